@@ -1,0 +1,3 @@
+#include "app/forms/InicioDoPrograma.h"
+
+int main(int argc, char** argv) { return ExecutaZev800a(argc, argv); }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "database/ErroDeBanco.h"
+
+// Rows of a statement, read as the database holds them. Through a UTF-8
+// connection the engine pads a CHAR(n) value with blanks to 4n bytes; the value
+// is given back as its n characters, as the column declares.
+class TConsulta {
+ public:
+  explicit TConsulta(QSqlQuery consulta);
+
+  bool next() { return m_consulta.next(); }
+  QVariant value(int coluna) const;
+  QVariant value(const QString& coluna) const;
+  QSqlRecord record() const { return m_consulta.record(); }
+  int numRowsAffected() const { return m_consulta.numRowsAffected(); }
+  QSqlQuery& Query() { return m_consulta; }
+
+ private:
+  QSqlQuery m_consulta;
+  std::vector<int> m_larguras;
+};
+
+// One connection to a Firebird database: an embedded file ("/pasta/ZEV.FDB") or a
+// server ("HOST:/pasta/ZEV.FDB"). Texts travel as UTF-8 so Qt sees Unicode while
+// the columns keep their Windows-1252 character set. Every statement takes its
+// values as bound parameters.
+class TConexao {
+ public:
+  explicit TConexao(const QString& nome);
+  ~TConexao();
+  TConexao(const TConexao&) = delete;
+  TConexao& operator=(const TConexao&) = delete;
+
+  QString Nome() const { return m_nome; }
+  QString Banco() const { return m_banco; }
+  void DefineBanco(const QString& banco);
+  // Login for this connection; without it the installation's settings apply.
+  void DefineCredenciais(const QString& usuario, const QString& senha);
+
+  void Conecta();
+  void Desconecta();
+  bool Conectado() const;
+
+  QSqlDatabase Base() const;
+  // A query on this connection that reads NUMERIC columns exactly.
+  QSqlQuery NovaConsulta() const;
+  // Runs one statement; throws EErroDeBanco with the engine's text.
+  TConsulta Executa(const QString& sql, const QVariantList& parametros = {}) const;
+  // The first column of the first row, or an invalid value when there is no row.
+  QVariant Valor(const QString& sql, const QVariantList& parametros = {}) const;
+
+  void IniciaTransacao();
+  void Confirma();
+  void Desfaz();
+  bool EmTransacao() const { return m_emTransacao; }
+
+ private:
+  QString m_nome;
+  QString m_banco;
+  QString m_usuario;
+  QString m_senha;
+  bool m_credenciais = false;
+  bool m_emTransacao = false;
+};
+
+// All or nothing: commits on Confirma(), rolls back when the scope ends without it.
+class TTransacao {
+ public:
+  explicit TTransacao(TConexao& conexao);
+  ~TTransacao();
+  TTransacao(const TTransacao&) = delete;
+  TTransacao& operator=(const TTransacao&) = delete;
+  void Confirma();
+
+ private:
+  TConexao& m_conexao;
+  bool m_propria;
+  bool m_confirmada = false;
+};
+
+// Text of a failed query as the engine gave it.
+QString TextoDoErro(const QSqlError& erro);

@@ -1,0 +1,71 @@
+#include "database/FirebirdEmbutido.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+bool g_preparado = false;
+
+void Liga(const QString& alvo, const QString& ligacao) {
+  if (QFileInfo(ligacao).isSymLink() || QFileInfo::exists(ligacao)) return;
+  // Another process may have made it a moment ago; that is fine.
+  QFile::link(alvo, ligacao);
+}
+
+void EscreveSeDiferente(const QString& arquivo, const QByteArray& conteudo) {
+  QFile atual(arquivo);
+  if (atual.open(QIODevice::ReadOnly) && atual.readAll() == conteudo) return;
+  QSaveFile novo(arquivo);
+  if (!novo.open(QIODevice::WriteOnly) || novo.write(conteudo) != conteudo.size() || !novo.commit())
+    throw std::runtime_error(("Erro: não foi possível preparar " + arquivo).toStdString());
+}
+
+void CopiaSeDiferente(const QString& origem, const QString& destino) {
+  const QFileInfo de(origem);
+  const QFileInfo para(destino);
+  if (para.exists() && para.size() == de.size() && para.lastModified() >= de.lastModified()) return;
+  QDir().mkpath(para.absolutePath());
+  QFile arquivo(origem);
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw std::runtime_error(("Erro: não foi possível ler " + origem).toStdString());
+  EscreveSeDiferente(destino, arquivo.readAll());
+}
+
+}  // namespace
+
+QString RaizDoFirebird() {
+  const QByteArray doAmbiente = qgetenv("BRISCA_FIREBIRD_ROOT");
+  return doAmbiente.isEmpty() ? QStringLiteral(BRISCA_FIREBIRD_ROOT) : QString::fromLocal8Bit(doAmbiente);
+}
+
+void PreparaFirebirdEmbutido() {
+  if (g_preparado) return;
+  const QString raiz = RaizDoFirebird();
+  const QString sistema = QStringLiteral(FIREBIRD_SYSTEM_ROOT);
+  const QString trava = raiz + QStringLiteral("/lock");
+  if (!QDir().mkpath(trava))
+    throw std::runtime_error(("Erro: não foi possível criar " + trava).toStdString());
+
+  EscreveSeDiferente(raiz + "/firebird.conf",
+                     "# Embedded engine shared by several processes of this installation.\n"
+                     "ServerMode = SuperClassic\n"
+                     "Providers = Remote, Engine12, Loopback\n"
+                     "RemoteBindAddress = localhost\n"
+                     "UdfAccess = None\n");
+  for (const char* item : {"plugins", "firebird.msg", "plugins.conf", "UDF"})
+    Liga(sistema + "/" + item, raiz + "/" + item);
+  // The engine refuses a character-set module reached through a link (WIN1252
+  // would be "not installed"), so the module is copied into the root.
+  if (QFileInfo(raiz + "/intl").isSymLink()) QFile::remove(raiz + "/intl");
+  CopiaSeDiferente(sistema + "/intl/libfbintl.so", raiz + "/intl/libfbintl.so");
+  Liga(sistema + "/intl/fbintl.conf", raiz + "/intl/fbintl.conf");
+
+  qputenv("FIREBIRD", QFile::encodeName(raiz));
+  qputenv("FIREBIRD_LOCK", QFile::encodeName(trava));
+  g_preparado = true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Settings of one installation that must not be built into the program: the
+// database login, the privileged users, the update server, the key that protects
+// stored secrets and the first user's defaults. They live in an INI file beside
+// the main database, readable only by its owner, and never in ARQCONFIG, which
+// every user can write.
+class TConfiguracaoDaInstalacao {
+ public:
+  static QString NomeDoArquivo(const QString& pastaBase);
+
+  // Reads the file of `pastaBase`; a missing file is written with the defaults
+  // and a fresh key.
+  explicit TConfiguracaoDaInstalacao(const QString& pastaBase);
+
+  QString Arquivo() const { return m_arquivo; }
+
+  QString UsuarioDoBanco() const;
+  QString SenhaDoBanco() const;
+  void DefineSenhaDoBanco(const QString& senha);
+
+  QString NomeDoPrimeiroUsuario() const;
+  QString SenhaDoPrimeiroUsuario() const;
+  int NivelDoPrimeiroUsuario() const;
+
+  QStringList UsuariosPrivilegiados() const;
+  // Membership compares both names padded with blanks to 10 characters.
+  bool EhUsuarioPrivilegiado(const QString& usuario) const;
+  QString ServidorDeAtualizacao() const;
+
+  QString Valor(const QString& chave, const QString& padrao = QString()) const;
+  void DefineValor(const QString& chave, const QString& valor);
+  // Secrets are kept encrypted and come back in clear only to the caller.
+  QString Segredo(const QString& chave) const;
+  void DefineSegredo(const QString& chave, const QString& valor);
+
+ private:
+  void Grava() const;
+
+  QString m_arquivo;
+  QByteArray m_chave;
+};
+
+// The installation of the base folder the program runs on; set at start-up.
+TConfiguracaoDaInstalacao& Instalacao();
+void DefineInstalacao(const QString& pastaBase);
+bool TemInstalacao();

@@ -1,0 +1,19 @@
+#include "foundation/HashSenha.h"
+
+#include <QCryptographicHash>
+
+#include "foundation/Cp1252.h"
+
+QString CalculaHashSenha(const QString& nome, const QString& senha) {
+  const QString texto = nome.leftJustified(10, QLatin1Char(' '), true) +
+                        senha.leftJustified(10, QLatin1Char(' '), true);
+  return QString::fromLatin1(
+      QCryptographicHash::hash(ParaCp1252(texto), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+QString SenhaMaiuscula(const QString& senha) {
+  QString saida = senha;
+  for (QChar& c : saida)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return saida;
+}
