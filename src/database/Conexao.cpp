@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlField>
+#include <cmath>
 
 #include "database/FirebirdEmbutido.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
@@ -13,21 +14,46 @@ QString TextoDoErro(const QSqlError& erro) {
   return texto;
 }
 
+namespace {
+
+// The stored integer of a scaled number the driver handed over as a double (or
+// its text), written back as exact decimal text. Exact while the integer stays
+// below 2^52, far beyond any amount the program keeps.
+QString DecimalExato(const QVariant& valor, int escala) {
+  bool ok = false;
+  const double numero = valor.toString().toDouble(&ok);
+  if (!ok) return valor.toString();
+  const qint64 inteiro = std::llround(numero * std::pow(10.0, escala));
+  const qint64 potencia = static_cast<qint64>(std::llround(std::pow(10.0, escala)));
+  const qint64 absoluto = inteiro < 0 ? -inteiro : inteiro;
+  return QStringLiteral("%1%2.%3")
+      .arg(inteiro < 0 ? QStringLiteral("-") : QString())
+      .arg(absoluto / potencia)
+      .arg(absoluto % potencia, escala, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
 TConsulta::TConsulta(QSqlQuery consulta) : m_consulta(std::move(consulta)) {
   const QSqlRecord registro = m_consulta.record();
   m_larguras.reserve(registro.count());
+  m_escalas.reserve(registro.count());
   for (int i = 0; i < registro.count(); ++i) {
     const QSqlField campo = registro.field(i);
-    // Byte length of a text column over UTF-8 is four per character.
-    m_larguras.push_back(campo.metaType().id() == QMetaType::QString && campo.length() > 0 ? campo.length() / 4
-                                                                                          : -1);
+    const bool texto = campo.metaType().id() == QMetaType::QString;
+    const bool numerico = campo.metaType().id() == QMetaType::Double;
+    // Byte length of a text column over UTF-8 is four per character; the
+    // driver reports a NUMERIC column as double, with its scale as precision.
+    m_larguras.push_back(texto && campo.length() > 0 ? campo.length() / 4 : -1);
+    m_escalas.push_back(numerico && campo.precision() > 0 ? campo.precision() : 0);
   }
 }
 
 QVariant TConsulta::value(int coluna) const {
   QVariant valor = m_consulta.value(coluna);
-  if (coluna >= 0 && coluna < static_cast<int>(m_larguras.size()) && m_larguras[coluna] > 0 &&
-      valor.typeId() == QMetaType::QString) {
+  if (coluna < 0 || coluna >= static_cast<int>(m_larguras.size()) || valor.isNull()) return valor;
+  if (m_escalas[coluna] > 0) return DecimalExato(valor, m_escalas[coluna]);
+  if (m_larguras[coluna] > 0 && valor.typeId() == QMetaType::QString) {
     const QString texto = valor.toString();
     if (texto.size() > m_larguras[coluna]) valor = texto.left(m_larguras[coluna]);
   }

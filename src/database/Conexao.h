@@ -11,7 +11,14 @@
 
 // Rows of a statement, read as the database holds them. Through a UTF-8
 // connection the engine pads a CHAR(n) value with blanks to 4n bytes; the value
-// is given back as its n characters, as the column declares.
+// is given back as its n characters, as the column declares. A NUMERIC(p,s)
+// value comes back as exact decimal text with s decimals ("1234.50"): the Qt
+// driver passes scaled numbers through double ("4.3500000000000005"), and the
+// stored integer is recovered from that before anyone sees it.
+//
+// Writing: the driver also turns a bound NUMERIC parameter into a double and
+// rounds it to the column's scale, so money is bound already rounded to the
+// column's decimals, by the rule of the calculation that produced it.
 class TConsulta {
  public:
   explicit TConsulta(QSqlQuery consulta);
@@ -25,7 +32,8 @@ class TConsulta {
 
  private:
   QSqlQuery m_consulta;
-  std::vector<int> m_larguras;
+  std::vector<int> m_larguras;  // characters of a text column, -1 for others
+  std::vector<int> m_escalas;   // decimals of a NUMERIC column, 0 for others
 };
 
 // One connection to a Firebird database: an embedded file ("/pasta/ZEV.FDB") or a

@@ -1,15 +1,14 @@
 #include "app/forms/InicioDoPrograma.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <cstdio>
 
+#include "app/Inicializacao.h"
 #include "app/uDMPrincipal.h"
-#include "database/ConstrutorDeBancos.h"
-#include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -31,26 +30,10 @@ int ExecutaZev800a(int argc, char** argv) {
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);
 
-  int status = 0;
-  {
-    InicializaPrograma();
-    CriaDMPrincipal();
-    try {
-      BDPrincipal().DefineCaminhos();
-      DefineInstalacao(BDPrincipal().PastaBase);
-      if (BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(BDPrincipal().ArquivoPrincipal)) {
-        CursorDeEspera ampulheta;
-        CriaBasePrincipal(BDPrincipal().PastaBase);
-      }
-      DMPrincipal().ConectaBancoPrincipal();
-    } catch (const std::exception& erro) {
-      Mensagem(QString::fromStdString(erro.what()));
-      DestroiDMPrincipal();
-      InstalaDialogos(nullptr);
-      return 1;
-    }
-    InicializaGlobais();
-
+  QStringList parametros = QCoreApplication::arguments();
+  parametros.removeFirst();
+  int status = 1;
+  if (IniciaBancoPrincipal(parametros, QDir::currentPath())) {
     QMainWindow janela;
     janela.setWindowTitle(Programa().Titulo);
     janela.setCentralWidget(new QLabel(BDPrincipal().ArquivoPrincipal, &janela));
