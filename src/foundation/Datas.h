@@ -10,7 +10,7 @@
 // "dd/mm/yyyy", optionally followed by "hh:mm" or "hh:mm:ss[.zzz]". A day past the
 // month's end becomes the month's last day (without the time) and the user is
 // told through Mensagem. A text that is no date throws EErroDeConversao.
-// The result is a plain calendar date and clock time (UTC spec, so no
+// The result is a plain calendar date and clock time (kept as UTC, so no
 // daylight-saving gap can move it).
 QDateTime TextoParaDataHora(const QString& texto);
 QDate TextoParaData(const QString& texto);
