@@ -22,6 +22,12 @@ QByteArray ParaCp1252(const QString& texto) {
       saida.append(static_cast<char>(u));
       continue;
     }
+    // The five bytes the page leaves undefined come back as the code points
+    // DeCp1252 gives them, so any byte string survives the round trip.
+    if (u >= 0x80 && u <= 0x9F && kFaixa80[u - 0x80] == 0) {
+      saida.append(static_cast<char>(u));
+      continue;
+    }
     char byte = '?';
     for (std::size_t i = 0; i < kFaixa80.size(); ++i) {
       if (kFaixa80[i] != 0 && kFaixa80[i] == u) {

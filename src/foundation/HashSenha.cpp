@@ -1,14 +1,11 @@
 #include "foundation/HashSenha.h"
 
-#include <QCryptographicHash>
-
-#include "foundation/Cp1252.h"
+#include "foundation/MD5.h"
 
 QString CalculaHashSenha(const QString& nome, const QString& senha) {
   const QString texto = nome.leftJustified(10, QLatin1Char(' '), true) +
                         senha.leftJustified(10, QLatin1Char(' '), true);
-  return QString::fromLatin1(
-      QCryptographicHash::hash(ParaCp1252(texto), QCryptographicHash::Md5).toHex().toUpper());
+  return BytesParaHex(MD5Texto(texto));
 }
 
 QString SenhaMaiuscula(const QString& senha) {

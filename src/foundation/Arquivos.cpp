@@ -1,0 +1,49 @@
+#include "foundation/Arquivos.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+namespace {
+
+QString NomeDoArquivo(const QString& caminho) {
+  qsizetype separador = -1;
+  for (const char c : {'/', '\\', ':'})
+    separador = qMax(separador, caminho.lastIndexOf(QLatin1Char(c)));
+  return caminho.mid(separador + 1);
+}
+
+// Whole number as written between the parentheses; anything else reads 0.
+qint64 ValorInteiro(const QString& texto) {
+  static const QRegularExpression inteiro(QStringLiteral(R"(^[+-]?[0-9]+$)"));
+  const QString t = texto.trimmed();
+  if (!inteiro.match(t).hasMatch()) return 0;
+  bool ok = false;
+  const qint64 valor = t.toLongLong(&ok);
+  return ok ? valor : 0;
+}
+
+}  // namespace
+
+QString NomeSemExtensao(const QString& caminho) {
+  const QString nome = NomeDoArquivo(caminho);
+  // Only the final extension goes: "a.b.b" keeps "a.b".
+  const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+  return ponto >= 0 ? nome.left(ponto) : nome;
+}
+
+QString ProximoNomeLivre(const QString& nome) {
+  const qsizetype abre = nome.indexOf(QLatin1Char('('));
+  if (abre < 0) {
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    if (ponto < 0) return nome + QStringLiteral("(1)");
+    return nome.left(ponto) + QStringLiteral("(1)") + nome.mid(ponto);
+  }
+  if (abre >= nome.size() - 2) return QString();
+  const qsizetype fecha = nome.indexOf(QLatin1Char(')'), abre + 1);
+  qint64 numero = 1;
+  if (fecha >= 0) {
+    const qint64 atual = ValorInteiro(nome.mid(abre + 1, fecha - abre - 1));
+    numero = atual == std::numeric_limits<qint64>::max() ? 1 : atual + 1;
+  }
+  return nome.left(abre + 1) + QString::number(numero) + (fecha >= 0 ? nome.mid(fecha) : QString());
+}

@@ -1,0 +1,13 @@
+#include "foundation/DataZero.h"
+
+QDate DataZero() { return QDate(1899, 12, 30); }
+
+bool EhDataZero(const QDate& data) { return !data.isValid() || data == DataZero(); }
+
+QDate SemDataNula(const QDate& data) { return data.isValid() ? data : DataZero(); }
+
+qint64 DataParaSerial(const QDate& data) {
+  return data.isValid() ? DataZero().daysTo(data) : 0;
+}
+
+QDate SerialParaData(qint64 serial) { return DataZero().addDays(serial); }

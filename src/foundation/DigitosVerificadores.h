@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Modulo-11 check digit of the worker codes: weights from (length + 1) down to
+// 2, a character that is no digit weighs 0.
+QString DigitoModulo11(const QString& digitos);
+
+// Check digits of the CPF (11 characters) and the CNPJ (14), written with or
+// without ".", "-" and "/". A short number is told to the user as "incompleto"
+// (for the CNPJ only when asked); a wrong digit is for the caller to tell.
+bool ValidaCPF(const QString& numero);
+bool ValidaCNPJ(const QString& numero, bool mostraMensagem);
