@@ -132,12 +132,6 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.Conecta();
 }
 
-void TDMPrincipal::DefineAtualizacao(std::function<bool(TDMPrincipal&)> atualizacao) {
-  m_atualizacao = std::move(atualizacao);
-}
-
-bool TDMPrincipal::AtualizaBancoDeDados() { return m_atualizacao ? m_atualizacao(*this) : true; }
-
 QString TDMPrincipal::LeVersaoDoBanco() {
   QString resultado = QStringLiteral("xxxxx");
   TConsulta q = m_conexao.Executa(QStringLiteral("SELECT * FROM VERSAODOBANCODADOS"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,10 +35,11 @@ class TDMPrincipal {
   // The database text the connection opens: server prefix + base folder + file.
   QString CaminhoDoBancoPrincipal(const TClssBDPrincipal& bd) const;
   void ConectaBancoPrincipal();
-  // The start-up upgrade of the main database; until the upgrade steps are
-  // plugged in (DefineAtualizacao) nothing is due.
+  // The start-up upgrade of the main database (AtualizacaoPrincipal.cpp).
   bool AtualizaBancoDeDados();
-  void DefineAtualizacao(std::function<bool(TDMPrincipal&)> atualizacao);
+  // Moves the version row to `codigo` + `data` when that is newer than the
+  // stored version, and has the descriptor read it again.
+  bool GravaVersao(const QString& codigo, const QDate& data);
 
   QString LeVersaoDoBanco();
   void LeVersaoBancoPrincipal(TClssBDPrincipal& bd);
@@ -60,7 +62,6 @@ class TDMPrincipal {
   QStringList m_parametros;
   QString m_pastaAtual;
   bool m_linhaDefinida = false;
-  std::function<bool(TDMPrincipal&)> m_atualizacao;
   bool m_configuracaoAberta = false;
   std::vector<LinhaDeConfiguracao> m_configuracao;
   TEstilosDeGrade m_estilos;

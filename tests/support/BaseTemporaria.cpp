@@ -26,6 +26,9 @@ QString ModeloDoBancoPrincipal() {
   static QString modelo;
   if (modelo.isEmpty()) {
     const QString pasta = PastaDoModelo().path();
+    // The upgrade's messages belong to the template, not to the test that
+    // happens to build it.
+    TDialogosRoteirizados silencio;
     CriaBasePrincipal(pasta);
     // Brought to the current version once, so every copy starts there.
     InicializaPrograma();

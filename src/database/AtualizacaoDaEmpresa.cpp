@@ -1,0 +1,175 @@
+#include "database/AtualizacaoDaEmpresa.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "database/Conexao.h"
+#include "database/VersaoDoBanco.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Mensagens.h"
+
+namespace {
+
+const QString kIlegivel = QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!");
+const QString kIlegivelESocial =
+    QStringLiteral("Erro: Versão do banco de dados do eSocial não pode ser identificada!");
+const QString kSemPasta = QStringLiteral("Erro: não achei o diretorio temporário para o salvar Backup");
+const QString kErroNoBackup = QStringLiteral("Erro no Backup antes de fazer atualizacao!");
+const QString kHouveErro = QStringLiteral(" HOUVE ERRO!!!!");
+const QString kAtualizado = QStringLiteral(" Arquivo Atualizado!");
+constexpr int kNomesNumerados = 1000;
+
+// name.ext -> name(1).ext -> name(2).ext ...; empty when the name ends in "(".
+QString ProximoNomeLivre(const QString& nome) {
+  const int abre = nome.indexOf(QLatin1Char('('));
+  if (abre < 0) {
+    const int ponto = nome.lastIndexOf(QLatin1Char('.'));
+    const QString base = ponto < 0 ? nome : nome.left(ponto);
+    const QString extensao = ponto < 0 ? QString() : nome.mid(ponto);
+    return base + QStringLiteral("(1)") + extensao;
+  }
+  if (abre >= nome.size() - 2) return QString();
+  const int fecha = nome.indexOf(QLatin1Char(')'), abre + 1);
+  int n = 1;
+  if (fecha >= 0) {
+    bool ok = false;
+    const int lido = nome.mid(abre + 1, fecha - abre - 1).trimmed().toInt(&ok);
+    n = (ok ? lido : 0) + 1;
+  }
+  return nome.left(abre + 1) + QString::number(n) + (fecha >= 0 ? nome.mid(fecha) : QString());
+}
+
+QString TextoDoErro(const std::exception& erro) {
+  if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
+  return QString::fromUtf8(erro.what());
+}
+
+// Copies `origem` into `pasta` under its own name or the next free numbered
+// one, never over an existing file, and checks that the copy is whole.
+bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& log) {
+  QString nome = QFileInfo(origem).fileName();
+  const QDir destino(pasta);
+  for (int tentativas = 0; QFileInfo::exists(destino.filePath(nome)) && tentativas < kNomesNumerados;
+       ++tentativas) {
+    nome = ProximoNomeLivre(nome);
+    if (nome.isEmpty()) break;
+  }
+  const QString alvo = destino.filePath(nome);
+  const QFileInfo original(origem);
+  bool copiou = !nome.isEmpty() && original.isFile() && !QFileInfo::exists(alvo) && QFile::copy(origem, alvo);
+  if (copiou) {
+    const QFileInfo copia(alvo);
+    copiou = copia.isFile() && copia.size() == original.size();
+    if (!copiou) QFile::remove(alvo);
+  }
+  if (!copiou)
+    log << QStringLiteral("Erro: não foi possível copiar ") + origem + QStringLiteral(" para ") + alvo;
+  return copiou;
+}
+
+}  // namespace
+
+TAtualizacaoDaEmpresa::TAtualizacaoDaEmpresa(TConexao& empresa, TConexao& esocial, TArquivosDaEmpresa arquivos)
+    : m_empresa(empresa), m_esocial(esocial), m_arquivos(std::move(arquivos)) {}
+
+QString TAtualizacaoDaEmpresa::LeVersaoEmpresa() {
+  const QString chave = LeChaveDeVersao(m_empresa);
+  if (chave == kVersaoIlegivel) Mensagem(kIlegivel);
+  return chave;
+}
+
+QString TAtualizacaoDaEmpresa::LeVersaoESocial() {
+  const QString chave = LeChaveDeVersao(m_esocial);
+  if (chave == kVersaoIlegivel) Mensagem(kIlegivel);
+  return chave;
+}
+
+bool TAtualizacaoDaEmpresa::GravaVersaoEmpresa(const QString& codigo, const QDateTime& data) {
+  const TGravacaoDeVersao r = GravaChaveDeVersao(m_empresa, codigo, data);
+  if (r == TGravacaoDeVersao::Ilegivel) Mensagem(kIlegivel);
+  return r == TGravacaoDeVersao::Gravada;
+}
+
+bool TAtualizacaoDaEmpresa::GravaVersaoESocial(const QString& codigo, const QDateTime& data) {
+  const TGravacaoDeVersao r = GravaChaveDeVersao(m_esocial, codigo, data);
+  if (r == TGravacaoDeVersao::Ilegivel) Mensagem(kIlegivelESocial);
+  return r == TGravacaoDeVersao::Gravada;
+}
+
+void TAtualizacaoDaEmpresa::ExecutaSQLEmpresa(const QString& sql, const QVariantList& parametros) {
+  m_empresa.Executa(sql, parametros);
+}
+
+void TAtualizacaoDaEmpresa::ExecutaSQLESocial(const QString& sql, const QVariantList& parametros) {
+  m_esocial.Executa(sql, parametros);
+}
+
+bool TAtualizacaoDaEmpresa::FazBackup(QStringList& log) {
+  const QDate dia = m_dataDoBackup.isValid() ? m_dataDoBackup : QDate::currentDate();
+  const QString backup = m_arquivos.PastaBase + QStringLiteral("Backup");
+  const QString doDia = backup + QLatin1Char('/') + dia.toString(QStringLiteral("yyyyMMdd"));
+  const QString dados = doDia + QStringLiteral("/Dados");
+  if (!QDir().mkpath(backup) || !QDir().mkpath(doDia) || !QDir().mkpath(dados)) {
+    log << kSemPasta;
+    return false;
+  }
+  // A file copied while a write is pending on it is no backup.
+  if (m_empresa.EmTransacao() || m_esocial.EmTransacao()) {
+    log << QStringLiteral("Erro: há uma transação aberta no banco de dados da empresa");
+    return false;
+  }
+  CursorDeEspera ampulheta;
+  return CopiaParaBackup(m_arquivos.ArquivoESocial, dados, log) &&
+         CopiaParaBackup(m_arquivos.ArquivoEmpresa, dados, log);
+}
+
+void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtualizacao>& passos) {
+  QStringList log;
+  bool backupFeito = false;
+
+  QString chaveEmpresa = LeVersaoEmpresa();
+  if (ChaveIlegivel(chaveEmpresa)) {
+    Mensagem(kIlegivel);
+    return;
+  }
+  QString chaveESocial = LeVersaoESocial();
+  if (ChaveIlegivel(chaveESocial)) {
+    Mensagem(kIlegivel);
+    return;
+  }
+
+  for (const TPassoDeAtualizacao& passo : passos) {
+    const bool ehESocial = passo.Alvo == TAlvoDaAtualizacao::ESocial;
+    QString& chave = ehESocial ? chaveESocial : chaveEmpresa;
+    if (!ChaveMenor(chave, passo.Chave())) continue;
+    log << QStringLiteral("Atualização ") + passo.Data.toString(QStringLiteral("dd/MM/yyyy")) +
+               QLatin1Char('!');
+    try {
+      if (passo.PrecisaDeBackup && !backupFeito) {
+        if (!FazBackup(log)) throw EErroDeBanco(kErroNoBackup);
+        backupFeito = true;
+      }
+      const QDateTime carimbo(passo.Data, kHoraDoPasso);
+      // A seed that declined has shown its own message; a version that could
+      // not be written would have the next step skip this one for good.
+      const bool completo = passo.Executa(ehESocial ? m_esocial : m_empresa) &&
+                            (ehESocial ? GravaVersaoESocial(kVersaoAtual, carimbo)
+                                       : GravaVersaoEmpresa(kVersaoAtual, carimbo));
+      if (!completo) {
+        log.last() += kHouveErro;
+        break;
+      }
+      chave = passo.Chave();
+      log.last() += kAtualizado;
+    } catch (const std::exception& erro) {
+      // Work a data fix left pending is not kept half-done.
+      m_empresa.Desfaz();
+      m_esocial.Desfaz();
+      Mensagem(TextoDoErro(erro));
+      log.last() += kHouveErro;
+      break;
+    }
+  }
+  if (!log.isEmpty()) MensagemLista(QStringLiteral("Log das atualizações"), log);
+}

@@ -1,0 +1,136 @@
+#include "database/PassosDoPrincipal.h"
+
+#include "database/Conexao.h"
+#include "database/VersaoDoBanco.h"
+#include "foundation/Mensagens.h"
+
+namespace {
+
+const QString kIlegivel = QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!");
+
+TPassoDeAtualizacao Passo(int dia, int mes, int ano, std::vector<TOperacao> operacoes) {
+  TPassoDeAtualizacao passo;
+  passo.Data = QDate(ano, mes, dia);
+  passo.Alvo = TAlvoDaAtualizacao::Principal;
+  passo.Operacoes = std::move(operacoes);
+  return passo;
+}
+
+TOperacao Evento(const QString& atribuicoes, int codigo, const QVariantList& valores) {
+  QVariantList parametros = valores;
+  parametros << codigo;
+  return Dados(QStringLiteral("UPDATE EVENTOS SET ") + atribuicoes + QStringLiteral(" WHERE CODIGO = ?"),
+               parametros);
+}
+
+TOperacao RubricasSemTabela() {
+  return Dados(QStringLiteral("UPDATE EVENTOS SET TABELADERUBRICAS = ? WHERE TABELADERUBRICAS IS NULL"),
+               {QStringLiteral("100000")});
+}
+
+std::vector<TOperacao> IncidenciasDe2022() {
+  std::vector<TOperacao> operacoes;
+  for (const auto& [codigo, irrf] : {std::pair{809, "13"}, {905, "13"}, {921, "09"}, {923, "09"}})
+    operacoes.push_back(Evento(QStringLiteral("CODINCIDIRRF = ?"), codigo, {QString::fromLatin1(irrf)}));
+  struct Incidencia {
+    int codigo;
+    const char* prev;
+    const char* irrf;
+  };
+  for (const Incidencia& i : {Incidencia{922, "31", "41"}, {925, "31", "41"}, {928, "00", "09"},
+                              {937, "11", "11"}, {965, "11", "09"}, {966, "11", "09"},
+                              {967, "00", "00"}, {968, "11", "09"}})
+    operacoes.push_back(Evento(QStringLiteral("CODINCIDPREV = ?, CODINCIDIRRF = ?"), i.codigo,
+                               {QString::fromLatin1(i.prev), QString::fromLatin1(i.irrf)}));
+  operacoes.push_back(Evento(QStringLiteral("CLASSESOCIAL = ?"), 827, {QStringLiteral("9240")}));
+  operacoes.push_back(Evento(QStringLiteral("CLASSESOCIAL = ?"), 864, {QStringLiteral("2903")}));
+  operacoes.push_back(RubricasSemTabela());
+  return operacoes;
+}
+
+std::vector<TPassoDeAtualizacao> MontaPassos() {
+  const QString perfil = QStringLiteral("PERFIL1FUNCIONARIO");
+  return {
+      // The salary unit gets its eSocial name; the copy reads the old column
+      // only while it is still there.
+      Passo(6, 1, 2020,
+            {AdicionaColuna(perfil, "REMUNERACAOUNDSALFIXO", "CHAR(1)"), Confirma(),
+             Dados("UPDATE PERFIL1FUNCIONARIO SET REMUNERACAOUNDSALFIXO = TIPOSALARI").SeExisteColuna(perfil,
+                                                                                                     "TIPOSALARI"),
+             RemoveColuna(perfil, "TIPOSALARI")}),
+      Passo(7, 5, 2020,
+            {AdicionaColuna("EVENTOS", "FORMULAINICIAL", "VARCHAR(1024)"),
+             AlteraTipoDaColuna("EVENTOS", "FORMULA", "VARCHAR(1024)"), Confirma(),
+             Evento("FORMULAINICIAL = ?, FORMULA = ?", 1,
+                    {QStringLiteral("_quantidade:=_diastrabalhados"), QStringLiteral("_sal_mensal/30*_quantidade")}),
+             Dados("UPDATE EVENTOS SET SALFAMILIA = ? WHERE CODIGO = ? AND DESCRICAO = ?",
+                   {QStringLiteral("N"), 800, QStringLiteral("Faltas")})}),
+      Passo(12, 5, 2020,
+            {AdicionaColuna("EVENTOS", "TABELADERUBRICAS", "VARCHAR(8)"), Confirma(),
+             Dados("UPDATE EVENTOS SET TABELADERUBRICAS = ?", {QStringLiteral("100000")})}),
+      Passo(13, 5, 2020, {Semente(TSemente::EventosPadrao)}),
+      Passo(9, 8, 2020,
+            {AlteraTipoDaColuna("EVENTOS", "DESCRICAO", "VARCHAR(100)"),
+             Evento("DESCRICAO = ?", 923, {QStringLiteral("-Previdencia Social/INSS Ferias Provisao Contribuicao")})}),
+      Passo(3, 4, 2021,
+            {Dados("UPDATE EVENTOS SET FGTS = ? WHERE CODIGO IN (809, 905)", {QStringLiteral("N")}),
+             Dados("UPDATE EVENTOS SET FGTS = ? WHERE CODIGO IN (965, 966)", {QStringLiteral("S")})}),
+      Passo(3, 6, 2021, {Evento("CODINCIDIRRF = ?", 925, {QStringLiteral("41")})}),
+      Passo(13, 6, 2021,
+            {AdicionaColuna(perfil, "INFOAGNOCIVOGRAUEXP", "CHAR(1)"), Confirma(),
+             Dados("UPDATE PERFIL1FUNCIONARIO SET INFOAGNOCIVOGRAUEXP = ?", {QStringLiteral("1")}),
+             AdicionaColuna("PERFIS", "EMPSIMPLESTIPOTRIBUTINSS", "CHAR(1)"), Confirma(),
+             Dados("UPDATE PERFIS SET EMPSIMPLESTIPOTRIBUTINSS = ? WHERE OPTASIMPLES = ?",
+                   {QStringLiteral("1"), QStringLiteral("2")})}),
+      Passo(16, 6, 2021,
+            {Evento("DESCRICAO = ?", 808, {QStringLiteral("Desconto de Adiantamentos")}),
+             Evento("CODINCIDIRRF = ?", 808, {QStringLiteral("00")})}),
+      Passo(17, 6, 2021, {Semente(TSemente::EventosPadrao)}),
+      Passo(15, 1, 2022, IncidenciasDe2022()),
+      Passo(25, 1, 2022, {Semente(TSemente::FaixasDeImposto)}),
+      // February 2022 is never seeded; its rows go, and the TABELA1 counter
+      // restarts from the table's highest key.
+      Passo(28, 1, 2022,
+            {Dados("DELETE FROM TABELA1 WHERE DATA = ?", {QDate(2022, 2, 28)}),
+             Dados("DELETE FROM GERAID WHERE UPPER(TABELA) = ?", {QStringLiteral("TABELA1")})}),
+      Passo(3, 2, 2022, {Semente(TSemente::EventosPadrao)}),
+      Passo(18, 3, 2022, {Semente(TSemente::EventosPadrao)}),
+      Passo(12, 1, 2023, {Semente(TSemente::FaixasDeImposto)}),
+      Passo(1, 5, 2023, {Semente(TSemente::FaixasDeImposto)}),
+      Passo(7, 6, 2023, {Semente(TSemente::EventosPadrao)}),
+      Passo(8, 11, 2023,
+            {Dados("UPDATE EVENTOS SET CLASSESOCIAL = ? WHERE CODIGO IN (809, 965, 977)", {QStringLiteral("1016")}),
+             Dados("UPDATE EVENTOS SET CLASSESOCIAL = ? WHERE CODIGO IN (905, 966, 978)", {QStringLiteral("1017")}),
+             RubricasSemTabela()}),
+      Passo(1, 1, 2024, {Semente(TSemente::FaixasDeImposto)}),
+      Passo(12, 2, 2024, {Semente(TSemente::FaixasDeImposto)}),
+  };
+}
+
+}  // namespace
+
+const std::vector<TPassoDeAtualizacao>& PassosDoBancoPrincipal() {
+  static const std::vector<TPassoDeAtualizacao> passos = MontaPassos();
+  return passos;
+}
+
+bool ExecutaAtualizacaoPrincipal(TConexao& conexao, const std::vector<TPassoDeAtualizacao>& passos,
+                                 const TGravaVersao& gravaVersao) {
+  QString chave = LeChaveDeVersao(conexao);
+  if (ChaveIlegivel(chave)) {
+    Mensagem(kIlegivel);
+    return false;
+  }
+  for (const TPassoDeAtualizacao& passo : passos) {
+    if (!ChaveMenor(chave, passo.Chave())) continue;
+    Mensagem(QStringLiteral("Atualização ") + passo.Data.toString(QStringLiteral("dd/MM/yyyy")) +
+             QLatin1Char('!'));
+    // A later step recording its date would have this one skipped for good:
+    // the run stops here and the next start takes it up again.
+    if (!passo.Executa(conexao)) return false;
+    if (!gravaVersao(kVersaoAtual, passo.Data)) return false;
+    chave = passo.Chave();
+    Mensagem(QStringLiteral("Arquivo Atualizado!"));
+  }
+  return true;
+}
