@@ -7,10 +7,13 @@ class TConexao;
 
 // Makes a new main database ZEV.FDB in a base folder: the schema it had before
 // the dated upgrade steps, its version row, the first user from the
-// installation settings, then what the upper layers registered for a new base
-// (the seeds that must run before the upgrade). The start-up upgrade brings it
-// to the current version. On any failure the partial file is removed.
-void CriaBasePrincipal(const QString& pastaBase);
+// installation settings, what the upper layers registered for a new base (the
+// seeds that must run before the dated steps), then every dated step, quietly,
+// up to the current version. On any failure the partial file is removed.
+// `Inicial` stops before the dated steps: a database as old installations have
+// them, for what must be shown on an upgrade.
+enum class TVersaoDaBase { Atual, Inicial };
+void CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao = TVersaoDaBase::Atual);
 
 QString ArquivoPrincipalDe(const QString& pastaBase);
 

@@ -30,7 +30,7 @@ struct TBaseNaVersaoInicial {
     // The template (compared against) is built first: building it resets the
     // data module and the descriptor.
     ModeloDoBancoPrincipal();
-    CriaBasePrincipal(pasta.path());
+    CriaBasePrincipal(pasta.path(), TVersaoDaBase::Inicial);
     NomeDaConfiguracao.clear();
     InicializaPrograma();
     CriaDMPrincipal();

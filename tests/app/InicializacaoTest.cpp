@@ -20,6 +20,8 @@ TEST(IniciaBancoPrincipal, PastaNovaGanhaOBancoEConecta) {
   EXPECT_TRUE(DMPrincipal().ConnectionPrincipal().Conectado());
   EXPECT_EQ(BDPrincipal().PastaBase, base + "/");
   EXPECT_EQ(UsuarioAtual, QString(10, ' '));
+  // A new installation is not an upgrade: no step announces itself.
+  EXPECT_TRUE(dialogos.Mensagens.isEmpty()) << dialogos.Mensagens.join(" | ").toStdString();
   DestroiDMPrincipal();
 }
 

@@ -21,7 +21,9 @@ TEST(ConstrutorDeBancos, BaseNovaTemTabelasVersaoEPrimeiroUsuario) {
               QStringList{"1"})
         << tabela;
   }
-  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM VERSAODOBANCODADOS"), QStringList{"1"});
+  EXPECT_EQ(base.Consulta("SELECT VERSAOBD || EXTRACT(YEAR FROM DATA) || '-' || EXTRACT(MONTH FROM DATA) || '-' || "
+                          "EXTRACT(DAY FROM DATA) FROM VERSAODOBANCODADOS"),
+            QStringList{"800A2024-2-12"});
   EXPECT_EQ(base.Consulta("SELECT IDUSR || '|' || COALESCE(NMEUSR, '') || '|' || NHAUSR || '|' || NVLUSR "
                           "FROM CADUSUARIO"),
             QStringList{"1||7BC1BE694E088FB0BD327C16548C09EF|0"});
