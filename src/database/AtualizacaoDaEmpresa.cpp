@@ -1,5 +1,7 @@
 #include "database/AtualizacaoDaEmpresa.h"
 
+#include "foundation/Arquivos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,25 +23,6 @@ const QString kAtualizado = QStringLiteral(" Arquivo Atualizado!");
 constexpr int kNomesNumerados = 1000;
 
 // name.ext -> name(1).ext -> name(2).ext ...; empty when the name ends in "(".
-QString ProximoNomeLivre(const QString& nome) {
-  const int abre = nome.indexOf(QLatin1Char('('));
-  if (abre < 0) {
-    const int ponto = nome.lastIndexOf(QLatin1Char('.'));
-    const QString base = ponto < 0 ? nome : nome.left(ponto);
-    const QString extensao = ponto < 0 ? QString() : nome.mid(ponto);
-    return base + QStringLiteral("(1)") + extensao;
-  }
-  if (abre >= nome.size() - 2) return QString();
-  const int fecha = nome.indexOf(QLatin1Char(')'), abre + 1);
-  int n = 1;
-  if (fecha >= 0) {
-    bool ok = false;
-    const int lido = nome.mid(abre + 1, fecha - abre - 1).trimmed().toInt(&ok);
-    n = (ok ? lido : 0) + 1;
-  }
-  return nome.left(abre + 1) + QString::number(n) + (fecha >= 0 ? nome.mid(fecha) : QString());
-}
-
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
   return QString::fromUtf8(erro.what());
