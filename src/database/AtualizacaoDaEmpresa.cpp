@@ -1,13 +1,12 @@
 #include "database/AtualizacaoDaEmpresa.h"
 
-#include "foundation/Arquivos.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "database/Conexao.h"
 #include "database/VersaoDoBanco.h"
+#include "foundation/Arquivos.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
 
