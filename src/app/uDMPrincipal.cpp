@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <limits>
 
 #include "database/GeradorDeID.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/Textos.h"
+#include "foundation/Valores.h"
 
 namespace {
 
@@ -33,23 +36,6 @@ bool Comeca(const QString& texto, const QString& prefixo) { return texto.toUpper
 QString ComBarra(QString pasta) {
   if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
   return pasta;
-}
-
-// Blanks on the left up to `tamanho`, cut to it.
-QString PreencheEsquerda(const QString& texto, int tamanho) {
-  return texto.rightJustified(tamanho, QLatin1Char(' '), false).right(tamanho);
-}
-
-int InteiroOuZero(const QString& texto) {
-  bool ok = false;
-  const int n = texto.trimmed().toInt(&ok);
-  return ok ? n : 0;
-}
-
-QString RemoveBrancosADireita(const QString& texto) {
-  int fim = texto.size();
-  while (fim > 0 && texto.at(fim - 1).isSpace()) --fim;
-  return texto.left(fim);
 }
 
 }  // namespace
@@ -201,11 +187,13 @@ void TDMPrincipal::LeConfiguracao() {
     if (linha.nome != nome || linha.seccao.toUpper() != QLatin1String("CONFIGURACAO")) continue;
     const QString chave = linha.atributo.toUpper();
     if (chave == QLatin1String("MOEDA CORRENTE")) {
-      MoedaCorrente = PreencheEsquerda(RemoveBrancosADireita(linha.conteudo), 5).toUpper();
+      MoedaCorrente = LPad(linha.conteudo, 5).toUpper();
     } else if (chave == QLatin1String("AO INICIAR VA PARA")) {
       TelaInicial = linha.conteudo.trimmed();
     } else if (chave == QLatin1String("TAMANHO DA FONTE PADRAO")) {
-      ConfiguracaoDoUsuario().TamanhoDaFonte = InteiroOuZero(linha.conteudo);
+      const qint64 tamanho = ValorInteiro(linha.conteudo);
+      ConfiguracaoDoUsuario().TamanhoDaFonte =
+          tamanho >= std::numeric_limits<int>::min() && tamanho <= std::numeric_limits<int>::max() ? int(tamanho) : 0;
       mudouFonte = true;
     }
   }

@@ -7,8 +7,7 @@
 // the caller, who decides whether the user sees it.
 class EErroDeConversao : public std::runtime_error {
  public:
-  explicit EErroDeConversao(const QString& texto)
-      : std::runtime_error(texto.toStdString()), m_texto(texto) {}
+  explicit EErroDeConversao(const QString& texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
   QString Texto() const { return m_texto; }
 
  private:

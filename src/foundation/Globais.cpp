@@ -44,6 +44,8 @@ TClssConfiguracaoDoUsuario& ConfiguracaoDoUsuario() {
   return *g_configuracao;
 }
 
+bool ExisteConfiguracaoDoUsuario() { return g_configuracao != nullptr; }
+
 void RegistraNaInicializacao(void (*criador)()) { Criadores().push_back(criador); }
 
 void InicializaPrograma() {

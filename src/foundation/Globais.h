@@ -25,6 +25,8 @@ extern QString NomeDaConfiguracao;  // configuration name of the logged-in user
 TClssPrograma& Programa();
 TClssBDPrincipal& BDPrincipal();
 TClssConfiguracaoDoUsuario& ConfiguracaoDoUsuario();
+// Whether the display settings were created yet (the accessor above creates them).
+bool ExisteConfiguracaoDoUsuario();
 
 // Creates the identity and the main-database descriptor, sets the menu colour and
 // runs what the upper layers registered to be created with them.

@@ -1,32 +1,12 @@
 #include "foundation/Mensagens.h"
 
-#include <QDate>
-#include <QDateTime>
-
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "foundation/Valores.h"
 
 QString TextoDaMensagem(const QVariant& valor) {
-  if (!valor.isValid()) return QString();
-  if (valor.isNull() && valor.typeId() != QMetaType::QString) return QStringLiteral("<Null>");
-  switch (valor.typeId()) {
-    case QMetaType::QDate:
-      return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime: {
-      const QDateTime dt = valor.toDateTime();
-      if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-      return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
-    case QMetaType::Double:
-    case QMetaType::Float: {
-      // Brazilian notation whatever the machine's locale: decimal comma.
-      QString texto = QString::number(valor.toDouble(), 'g', 15);
-      texto.replace(QLatin1Char('.'), QLatin1Char(','));
-      return texto;
-    }
-    default:
-      return valor.toString();
-  }
+  if (EhNulo(valor)) return QStringLiteral("<Null>");
+  return TextoDoValor(valor);
 }
 
 void Mensagem(const QVariant& valor) { Aviso(TextoDaMensagem(valor)); }

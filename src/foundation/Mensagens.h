@@ -17,5 +17,6 @@ QString Pergunta(const QString& pergunta, const QString& padrao);
 // Allowed when the user's level is lower than `nivel`; "SEM BIP" refuses silently.
 bool TemPermissao(int nivel, const QString& mensagem);
 
-// The text Mensagem shows for a value.
+// The text Mensagem shows for a value: its ordinary text (Brazilian numbers and
+// dates), "<Null>" for Null, nothing for an unassigned value.
 QString TextoDaMensagem(const QVariant& valor);

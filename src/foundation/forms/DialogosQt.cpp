@@ -1,38 +1,40 @@
 #include "foundation/forms/DialogosQt.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+
+#include "foundation/forms/Mens1.h"
+#include "foundation/forms/Quest1.h"
+
+// Every call owns a fresh form for the length of its modal loop.
 
 void TDialogosQt::Aviso(const QString& texto) {
+  TFormMensagem forma;
+  forma.PreparaAviso(texto);
   QApplication::beep();
-  QMessageBox caixa(QMessageBox::Information, QStringLiteral("Aviso"), texto, QMessageBox::Ok);
-  caixa.setWindowFlag(Qt::WindowStaysOnTopHint);
-  caixa.exec();
+  forma.raise();
+  forma.exec();
 }
 
 void TDialogosQt::MostraMensagem(const QString& texto) {
-  QMessageBox caixa(QMessageBox::Information, texto, texto, QMessageBox::Ok);
-  caixa.exec();
+  TFormMensagem forma;
+  forma.PreparaMostraMensagem(texto);
+  QApplication::beep();
+  forma.exec();
 }
 
 void TDialogosQt::MensagemLista(const QString& titulo, const QStringList& linhas) {
+  TFormMensagem forma;
+  forma.PreparaLista(titulo, linhas);
   QApplication::beep();
-  QMessageBox caixa(QMessageBox::Information, titulo, titulo, QMessageBox::Ok);
-  caixa.setDetailedText(linhas.join(QLatin1Char('\n')));
-  caixa.exec();
+  forma.raise();
+  forma.exec();
 }
 
 QString TDialogosQt::Pergunta(const QString& pergunta, const QString& padrao) {
-  QMessageBox caixa(QMessageBox::Question, QStringLiteral("Atencão"), pergunta);
-  QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-  QPushButton* nao = caixa.addButton(QStringLiteral("&Nao"), QMessageBox::NoRole);
-  caixa.setDefaultButton(padrao == QLatin1String("S") ? sim : nao);
-  caixa.setEscapeButton(padrao == QLatin1String("S") ? sim : nao);
-  caixa.exec();
-  if (caixa.clickedButton() == sim) return QStringLiteral("S");
-  if (caixa.clickedButton() == nao) return QStringLiteral("N");
-  return padrao;
+  TFormPergunta forma;
+  forma.PreparaPergunta(pergunta, padrao);
+  forma.exec();
+  return forma.RespostaDada();
 }
 
 void TDialogosQt::CursorOcupado(bool ocupado) {

@@ -2,7 +2,8 @@
 
 #include "foundation/Dialogos.h"
 
-// The programs' messages and questions as modal windows.
+// The programs' messages and questions in the system's own message and question
+// windows, shown modally.
 class TDialogosQt final : public IDialogos {
  public:
   void Aviso(const QString& texto) override;
