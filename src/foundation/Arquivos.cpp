@@ -1,7 +1,8 @@
 #include "foundation/Arquivos.h"
 
-#include <QRegularExpression>
 #include <limits>
+
+#include "foundation/Valores.h"
 
 namespace {
 
@@ -10,16 +11,6 @@ QString NomeDoArquivo(const QString& caminho) {
   for (const char c : {'/', '\\', ':'})
     separador = qMax(separador, caminho.lastIndexOf(QLatin1Char(c)));
   return caminho.mid(separador + 1);
-}
-
-// Whole number as written between the parentheses; anything else reads 0.
-qint64 ValorInteiro(const QString& texto) {
-  static const QRegularExpression inteiro(QStringLiteral(R"(^[+-]?[0-9]+$)"));
-  const QString t = texto.trimmed();
-  if (!inteiro.match(t).hasMatch()) return 0;
-  bool ok = false;
-  const qint64 valor = t.toLongLong(&ok);
-  return ok ? valor : 0;
 }
 
 }  // namespace

@@ -4,18 +4,12 @@
 #include <initializer_list>
 
 #include "foundation/Mensagens.h"
+#include "foundation/Valores.h"
 
 namespace {
 
 int ValorDoDigito(QChar c) {
   return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
-}
-
-// The check-digit pair as written: a signed whole number, anything else 0.
-int ValorDoPar(const QString& texto) {
-  static const QRegularExpression inteiro(QStringLiteral(R"(^[+-]?[0-9]+$)"));
-  const QString t = texto.trimmed();
-  return inteiro.match(t).hasMatch() ? t.toInt() : 0;
 }
 
 QString SemPontuacao(const QString& numero) {
@@ -42,7 +36,7 @@ bool DigitosConferem(const QString& numero, std::initializer_list<int> pesos1,
   const int d1 = Digito(s1);
   const int d2 = Digito(s2 + 2 * d1);
   const qsizetype n = qsizetype(pesos1.size());
-  return d1 * 10 + d2 == ValorDoPar(numero.mid(n, 2));
+  return d1 * 10 + d2 == ValorInteiro(numero.mid(n, 2));
 }
 
 }  // namespace
