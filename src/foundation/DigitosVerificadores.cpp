@@ -1,6 +1,5 @@
 #include "foundation/DigitosVerificadores.h"
 
-#include <QRegularExpression>
 #include <initializer_list>
 
 #include "foundation/Mensagens.h"
