@@ -139,3 +139,8 @@ QString Extenso(const QString& valor, const QString& moedaSingular, const QStrin
   }
   return ExtensoDeCentavos(total, moedaSingular, moedaPlural, opcao);
 }
+
+QString Extenso(const Moeda& valor, const QString& moedaSingular, const QString& moedaPlural,
+                const QString& opcao) {
+  return Extenso(valor.Texto(Moeda::kCasas, QLatin1Char('.')), moedaSingular, moedaPlural, opcao);
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "foundation/Moeda.h"
+
 // An amount in upper-case Portuguese words for receipts and cheques, 254
 // characters long: followed by one blank and "*" up to the end, or, with the
 // option "SEM ASTERISCO", by blanks. The sign is ignored; the amount must be
@@ -12,6 +14,8 @@ QString Extenso(qint64 centavos, const QString& moedaSingular, const QString& mo
 // digits past the cents round half to even. A text that is no number throws
 // EErroDeConversao.
 QString Extenso(const QString& valor, const QString& moedaSingular, const QString& moedaPlural,
+                const QString& opcao = QString());
+QString Extenso(const Moeda& valor, const QString& moedaSingular, const QString& moedaPlural,
                 const QString& opcao = QString());
 
 // Appends to `texto` the words of a digit text, three digits at a time, with

@@ -102,3 +102,13 @@ TEST(ExtensoTrinca, AcrescentaAoTextoJaFeito) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Extenso, MoedaLeOsQuatroDecimaisComoOTexto) {
+  EXPECT_EQ(Extenso(Moeda::DeCentavos(123456), "REAL", "REAIS"),
+            Extenso(QString("1234.56"), "REAL", "REAIS"));
+  EXPECT_EQ(Extenso(Moeda::DeDezMilesimos(1250), "REAL", "REAIS"), Extenso(QString("0.125"), "REAL", "REAIS"));
+}
+
+}  // namespace
