@@ -16,11 +16,15 @@ QString TextoDoErro(const QSqlError& erro) {
 TConsulta::TConsulta(QSqlQuery consulta) : m_consulta(std::move(consulta)) {
   const QSqlRecord registro = m_consulta.record();
   m_larguras.reserve(registro.count());
+  m_escalas.reserve(registro.count());
   for (int i = 0; i < registro.count(); ++i) {
     const QSqlField campo = registro.field(i);
     // Byte length of a text column over UTF-8 is four per character.
     m_larguras.push_back(campo.metaType().id() == QMetaType::QString && campo.length() > 0 ? campo.length() / 4
                                                                                           : -1);
+    // Scaled numerics are reported as doubles with their scale as precision.
+    m_escalas.push_back(campo.metaType().id() == QMetaType::Double && campo.precision() > 0 ? campo.precision()
+                                                                                           : -1);
   }
 }
 
@@ -30,6 +34,11 @@ QVariant TConsulta::value(int coluna) const {
       valor.typeId() == QMetaType::QString) {
     const QString texto = valor.toString();
     if (texto.size() > m_larguras[coluna]) valor = texto.left(m_larguras[coluna]);
+  } else if (coluna >= 0 && coluna < static_cast<int>(m_escalas.size()) && m_escalas[coluna] > 0 &&
+             valor.typeId() == QMetaType::QString && !valor.isNull()) {
+    bool ok = false;
+    const double numero = valor.toString().toDouble(&ok);
+    if (ok) valor = QString::number(numero, 'f', m_escalas[coluna]);
   }
   return valor;
 }

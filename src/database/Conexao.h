@@ -11,7 +11,10 @@
 
 // Rows of a statement, read as the database holds them. Through a UTF-8
 // connection the engine pads a CHAR(n) value with blanks to 4n bytes; the value
-// is given back as its n characters, as the column declares.
+// is given back as its n characters, as the column declares. The driver hands a
+// NUMERIC(p,s) value over as the text of a double ("0.5700000000000001"); it is
+// given back with exactly s decimals ("0.57"), which restores the stored value
+// for every amount below 2^53 units of its last decimal.
 class TConsulta {
  public:
   explicit TConsulta(QSqlQuery consulta);
@@ -26,6 +29,7 @@ class TConsulta {
  private:
   QSqlQuery m_consulta;
   std::vector<int> m_larguras;
+  std::vector<int> m_escalas;
 };
 
 // One connection to a Firebird database: an embedded file ("/pasta/ZEV.FDB") or a
