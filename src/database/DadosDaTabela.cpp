@@ -96,6 +96,12 @@ void TDadosDaTabela::Recarrega(std::vector<TColuna> colunas, std::vector<QVarian
 }
 
 void TDadosDaTabela::Fecha() {
+  Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
+  m_colunas.clear();
+  m_indices.clear();
+  m_chave = -1;
+  m_linhas.clear();
+  Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
   Avisa([](IObservadorDosDados* o) { o->DadosFechados(); });
 }
 

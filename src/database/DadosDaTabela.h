@@ -62,6 +62,7 @@ class TDadosDaTabela {
   // same order only the rows whose values changed are announced; otherwise the
   // whole set is.
   void Recarrega(std::vector<TColuna> colunas, std::vector<QVariantList> linhas);
+  // Empties the rows and lets every cursor over them go.
   void Fecha();
 
   void Observa(IObservadorDosDados* observador);

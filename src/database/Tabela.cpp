@@ -84,7 +84,10 @@ bool TAlteracao::Mudou(const QString& coluna) const {
 // ---------------------------------------------------------------------------
 
 TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabela, QString chave)
-    : m_conexao(conexao), m_nome(std::move(nome)), m_consulta(std::move(consulta)) {
+    : m_conexao(conexao),
+      m_linhas(std::make_shared<TDadosDaTabela>()),
+      m_nome(std::move(nome)),
+      m_consulta(std::move(consulta)) {
   const TTabelaConhecida& conhecida = ExigeChaveConhecida(tabela, chave);
   m_tabela = QString::fromLatin1(conhecida.Tabela);
   m_chave = QString::fromLatin1(conhecida.Chave);
@@ -125,9 +128,8 @@ void TTabela::Abre() {
   while (campos.next()) m_gravaveis.insert(campos.value(0).toString(), true);
   if (m_gravaveis.isEmpty()) throw EErroDeBanco(QStringLiteral("Erro: tabela desconhecida: ") + m_tabela);
 
-  auto dados = std::make_shared<TDadosDaTabela>();
   m_estado = TEstadoDaTabela::Navegacao;
-  Liga(dados);
+  Liga(m_linhas);
   try {
     Reler();
   } catch (...) {
@@ -142,10 +144,7 @@ void TTabela::Fecha() {
   m_pendentes.clear();
   m_buffer.clear();
   m_original.clear();
-  if (m_dados) {
-    const std::shared_ptr<TDadosDaTabela> dados = m_dados;
-    dados->Fecha();  // every cursor over the rows lets go, this one too
-  }
+  if (m_dados) m_linhas->Fecha();  // every cursor over the rows lets go, this one too
 }
 
 void TTabela::Reler() {
@@ -475,6 +474,8 @@ bool TTabela::AplicaAlteracoes() {
 // ---------------------------------------------------------------------------
 
 TTabelaDePesquisa::TTabelaDePesquisa(TTabela& origem, QString nome) : m_origem(origem), m_nome(std::move(nome)) {}
+
+TTabelaDePesquisa::~TTabelaDePesquisa() = default;
 
 void TTabelaDePesquisa::Clona() {
   if (!m_origem.Ativa())

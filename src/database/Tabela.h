@@ -52,6 +52,9 @@ class TTabela : public TCursorDeDados {
   ~TTabela() override;
 
   QString Nome() const { return m_nome; }
+  // The rows, kept by the register from creation to destruction: empty while
+  // it is closed. Grids observe them.
+  std::shared_ptr<TDadosDaTabela> Linhas() const { return m_linhas; }
   QString NomeDaTabela() const { return m_tabela; }
   QString NomeDaChave() const { return m_chave; }
   TConexao& Conexao() const { return m_conexao; }
@@ -114,6 +117,7 @@ class TTabela : public TCursorDeDados {
   QVariant Converte(const TColuna& coluna, const QVariant& valor) const;
 
   TConexao& m_conexao;
+  std::shared_ptr<TDadosDaTabela> m_linhas;
   QString m_nome;
   QString m_consulta;
   QString m_tabela;
@@ -134,6 +138,7 @@ class TTabela : public TCursorDeDados {
 class TTabelaDePesquisa : public TCursorDeDados {
  public:
   TTabelaDePesquisa(TTabela& origem, QString nome);
+  ~TTabelaDePesquisa() override;
   QString Nome() const { return m_nome; }
   TTabela& Origem() const { return m_origem; }
 

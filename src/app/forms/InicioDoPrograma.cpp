@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "app/forms/FormErroNosDados.h"
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
@@ -30,6 +31,7 @@ int ExecutaZev800a(int argc, char** argv) {
   if (QScreen* tela = QGuiApplication::primaryScreen()) DefineTamanhoDaTela(tela->size());
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);
+  InstalaFormErroNosDados();
 
   int status = 0;
   {
