@@ -62,7 +62,7 @@ class TDMPrincipal {
   void TabelaGeralReconcileError(TTabela& tabela, const QString& erro, TTipoDeAlteracao tipo);
   // Attaches the shared handlers to a register of this module: `afterInsert`
   // gives the key, the update-error box where the register has one, and the
-  // write-time check of Registros::VerificacaoDoRegistroPrincipal.
+  // write-time check of its table (VerificacaoDoRegistroPrincipal).
   void PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados);
 
   qint64 GeraID(const QString& tabela, const QString& campo);
