@@ -7,15 +7,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <limits>
 
-#include "database/GeradorDeID.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
-#include "foundation/Textos.h"
-#include "foundation/Valores.h"
 
 namespace {
 
@@ -24,12 +20,6 @@ std::unique_ptr<TDMPrincipal> g_dmPrincipal;
 const QString kUso = QStringLiteral("Use ZEV00 DriveDir /servidor=NomeServidor /driveservidor=C:");
 const QString kServidor = QStringLiteral("/SERVIDOR=");
 const QString kDrive = QStringLiteral("/DRIVESERVIDOR=");
-
-// Widths of the ARQCONFIG columns: longer values are cut, never refused.
-constexpr int kNomeConfig = 8;
-constexpr int kSeccao = 20;
-constexpr int kAtributo = 25;
-constexpr int kConteudo = 50;
 
 bool Comeca(const QString& texto, const QString& prefixo) { return texto.toUpper().startsWith(prefixo); }
 
@@ -41,6 +31,7 @@ QString ComBarra(QString pasta) {
 }  // namespace
 
 TDMPrincipal::TDMPrincipal() : m_conexao(QStringLiteral("ConnectionPrincipal")) {
+  CriaRegistros();
   TClssBDPrincipal::DefineLeitores([this](TClssBDPrincipal& bd) { LeLinhaDeComando(bd); },
                                    [this](TClssBDPrincipal& bd) { LeVersaoBancoPrincipal(bd); });
 }
@@ -108,12 +99,13 @@ QString TDMPrincipal::CaminhoDoBancoPrincipal(const TClssBDPrincipal& bd) const 
 }
 
 void TDMPrincipal::ConectaBancoPrincipal() {
+  FechaRegistros();
   m_conexao.Desconecta();
-  m_configuracaoAberta = false;
   m_conexao.DefineBanco(CaminhoDoBancoPrincipal(BDPrincipal()));
   m_conexao.Conecta();
   AtualizaBancoDeDados();
   // Reconnected so that everything opened from here on sees the upgraded schema.
+  FechaRegistros();
   m_conexao.Desconecta();
   m_conexao.Conecta();
 }
@@ -158,81 +150,6 @@ void TDMPrincipal::EliminaBancosDaEmpresa(const QString& codigo) {
   if (!QFile::exists(prefixo + bd.Extensao)) return;
   QFile::remove(prefixo + bd.Extensao);
   QFile::remove(prefixo + QStringLiteral("ES") + bd.Extensao);
-}
-
-bool TDMPrincipal::AbreConfiguracao() {
-  CursorDeEspera ampulheta;
-  try {
-    TConsulta q = m_conexao.Executa(QStringLiteral(
-        "SELECT IDCONFIG, NOMECONFIG, SECCAO, ATRIBUTO, CONTEUDO FROM ARQCONFIG ORDER BY IDCONFIG"));
-    m_configuracao.clear();
-    while (q.next())
-      m_configuracao.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                                q.value(3).toString(), q.value(4).toString()});
-    m_configuracaoAberta = true;
-    return true;
-  } catch (const EErroDeBanco& erro) {
-    m_configuracaoAberta = false;
-    Mensagem(erro.Texto());
-    return false;
-  }
-}
-
-void TDMPrincipal::LeConfiguracao() {
-  if (!AbreConfiguracao()) return;
-  // Rows are stored under the name cut to its column, so they are read that way.
-  const QString nome = NomeDaConfiguracao.left(kNomeConfig);
-  bool mudouFonte = false;
-  for (const LinhaDeConfiguracao& linha : m_configuracao) {
-    if (linha.nome != nome || linha.seccao.toUpper() != QLatin1String("CONFIGURACAO")) continue;
-    const QString chave = linha.atributo.toUpper();
-    if (chave == QLatin1String("MOEDA CORRENTE")) {
-      MoedaCorrente = LPad(linha.conteudo, 5).toUpper();
-    } else if (chave == QLatin1String("AO INICIAR VA PARA")) {
-      TelaInicial = linha.conteudo.trimmed();
-    } else if (chave == QLatin1String("TAMANHO DA FONTE PADRAO")) {
-      const qint64 tamanho = ValorInteiro(linha.conteudo);
-      ConfiguracaoDoUsuario().TamanhoDaFonte =
-          tamanho >= std::numeric_limits<int>::min() && tamanho <= std::numeric_limits<int>::max() ? int(tamanho) : 0;
-      mudouFonte = true;
-    }
-  }
-  if (mudouFonte) AplicaTamanhoDaFonte();
-  m_configuracaoAberta = false;
-  m_configuracao.clear();
-}
-
-void TDMPrincipal::GravaConfiguracao(const QString& seccao, const QString& atributo, const QString& conteudo) {
-  if (!m_configuracaoAberta) AbreConfiguracao();
-  if (!m_configuracaoAberta) {
-    Mensagem(QStringLiteral("Erro: Arquivo de Configuração não Disponivel"));
-    return;
-  }
-  const QString nome = NomeDaConfiguracao.left(kNomeConfig);
-  const QString s = seccao.left(kSeccao);
-  const QString a = atributo.left(kAtributo);
-  const QString c = conteudo.left(kConteudo);
-  try {
-    TTransacao transacao(m_conexao);
-    const QVariant id = m_conexao.Valor(
-        QStringLiteral("SELECT FIRST 1 IDCONFIG FROM ARQCONFIG WHERE NOMECONFIG = ? AND SECCAO = ? "
-                       "AND ATRIBUTO = ? ORDER BY IDCONFIG"),
-        {nome, s, a});
-    if (id.isValid()) {
-      m_conexao.Executa(QStringLiteral("UPDATE ARQCONFIG SET CONTEUDO = ?, DIGITADOR = ?, "
-                                       "ALTERACAO = CURRENT_DATE WHERE IDCONFIG = ?"),
-                        {c, UsuarioAtual.left(10), id});
-    } else {
-      const qint64 novo = ProximoID(m_conexao, QStringLiteral("ARQCONFIG"), QStringLiteral("IDCONFIG"));
-      m_conexao.Executa(QStringLiteral("INSERT INTO ARQCONFIG (IDCONFIG, NOMECONFIG, SECCAO, ATRIBUTO, "
-                                       "CONTEUDO, DIGITADOR, DIGITACAO) VALUES (?, ?, ?, ?, ?, ?, CURRENT_DATE)"),
-                        {novo, nome, s, a, c, UsuarioAtual.left(10)});
-    }
-    transacao.Confirma();
-  } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
-  }
-  AbreConfiguracao();
 }
 
 void TDMPrincipal::AplicaTamanhoDaFonte() {

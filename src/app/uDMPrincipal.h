@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/ManipuladoresDeRegistro.h"
 #include "database/Conexao.h"
+#include "database/Tabela.h"
 
 class TClssBDPrincipal;
 
@@ -52,18 +54,42 @@ class TDMPrincipal {
   void AplicaTamanhoDaFonte();
   const TEstilosDeGrade& EstilosDeGrade() const { return m_estilos; }
 
+  // Registers and their shared handlers (TabelasPrincipais.cpp).
+  TTabela& TabelaConfig() { return *m_tabelaConfig; }
+  TTabelaDePesquisa& TabelaPesquisaConfig() { return *m_tabelaPesquisaConfig; }
+  void TabelaConfigAfterInsert(TTabela& tabela);
+  void TabelaGeralAfterInsert(TTabela& tabela, const QString& nomeDaTabela, const QString& chave);
+  void TabelaGeralAfterPost(TTabela& tabela);
+  bool TabelaGeralBeforeDelete(TTabela& tabela);
+  void TabelaGeralReconcileError(TTabela& tabela, const QString& erro, TTipoDeAlteracao tipo);
+  // Attaches the shared handlers to a register of this module: `afterInsert`
+  // gives the key, the update-error box where the register has one, and the
+  // write-time check of its table (VerificacaoDoRegistroPrincipal).
+  void PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados);
+
+  qint64 GeraID(const QString& tabela, const QString& campo);
+  void PreencheID(TTabela& tabela, const QString& nomeDaTabela, const QString& chave);
+  QVariant ValorDoCampo(const TAlteracao& alteracao, const QString& coluna) const;
+  void ExigeCampo(const QString& coluna, const QString& rotulo, const QVariant& valor) const;
+  bool ExisteOutroRegistro(const QString& tabela, const QString& coluna, const QVariant& valor,
+                           const QString& chave, const QVariant& id);
+
+  // The data side of the record classes' verbs on this module's registers.
+  bool LocalizaNoRegistro(TTabela& tabela, TTabelaDePesquisa& pesquisa, const QString& campos,
+                          const QVariant& valores);
+  QVariant InsereNoRegistro(TTabela& tabela);
+  bool GravaNoRegistro(TTabela& tabela);
+
  private:
-  struct LinhaDeConfiguracao {
-    qint64 id;
-    QString nome, seccao, atributo, conteudo;
-  };
+  void CriaRegistros();
+  void FechaRegistros();
 
   TConexao m_conexao;
   QStringList m_parametros;
   QString m_pastaAtual;
   bool m_linhaDefinida = false;
-  bool m_configuracaoAberta = false;
-  std::vector<LinhaDeConfiguracao> m_configuracao;
+  std::unique_ptr<TTabela> m_tabelaConfig;
+  std::unique_ptr<TTabelaDePesquisa> m_tabelaPesquisaConfig;
   TEstilosDeGrade m_estilos;
 };
 

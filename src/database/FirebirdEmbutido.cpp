@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -65,6 +66,13 @@ void PreparaFirebirdEmbutido() {
   CopiaSeDiferente(sistema + "/intl/libfbintl.so", raiz + "/intl/libfbintl.so");
   Liga(sistema + "/intl/fbintl.conf", raiz + "/intl/fbintl.conf");
 
+  // Without TZ the C library looks at /etc/localtime again for every date the
+  // driver converts (a third of the time of reading a register); named once,
+  // the same zone file is read once.
+  if (!qEnvironmentVariableIsSet("TZ") && QFile::exists(QStringLiteral("/etc/localtime"))) {
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+  }
   qputenv("FIREBIRD", QFile::encodeName(raiz));
   qputenv("FIREBIRD_LOCK", QFile::encodeName(trava));
   g_preparado = true;

@@ -4,16 +4,35 @@
 
 class TConexao;
 
-// Next key of `tabela`.`campo` from the counter table GERAID. The counter is
-// advanced by one UPDATE ... RETURNING inside the caller's transaction (or one
-// of its own), so two programs never receive the same key. A missing counter,
-// or one at 0 or below, restarts from the table's highest key + 1. Names are
-// matched without regard to case and must exist in the database's catalogue.
-qint64 ProximoID(TConexao& conexao, const QString& tabela, const QString& campo);
+// Keys of the registers come from the counter table GERAID (TABELA, CAMPO, ID
+// as decimal text). A counter is advanced by one UPDATE ... RETURNING inside
+// the caller's transaction (or one of its own), so two programs never receive
+// the same key. Counter rows are found without regard to the case of the
+// names; where old databases hold several rows for one pair, the highest
+// counter is the one advanced. A missing counter, or one at 0 or below,
+// restarts from the table's highest key + 1. Table and key must be a pair of
+// the fixed list of tables (TabelasDosBancos.h).
 
-// Highest value of `campo` in `tabela` (0 for an empty table), names checked
-// against the catalogue before they reach the statement.
-qint64 MaiorValorDaColuna(TConexao& conexao, const QString& tabela, const QString& campo);
+// How a new counter row spells the names: the main database stores them
+// upper-cased, the company databases as the caller wrote them.
+enum class TNomesDoContador { Maiusculos, ComoPassados };
+
+qint64 ProximoID(TConexao& conexao, const QString& tabela, const QString& campo,
+                 TNomesDoContador nomes = TNomesDoContador::Maiusculos);
+
+// Main database: the next key of `tabela`.
+qint64 GeraID(TConexao& conexao, const QString& tabela, const QString& campo);
+
+// Company databases.
+qint64 Incrementa(TConexao& conexao, const QString& tabela, const QString& campo);
+// Sets the counter to `valor` (the highest key when `valor` is below 1) and
+// returns the counter as stored. A counter is never moved back: keys below
+// it may already be in use.
+qint64 GravaID(TConexao& conexao, const QString& tabela, const QString& campo, qint64 valor);
+// Appends the counter row with ID 0 when the pair has none.
+void CriaGeraID(TConexao& conexao, const QString& tabela, const QString& campo);
+// Highest key of the table, 0 when there is none or it is not positive.
+qint64 MaiorID(TConexao& conexao, const QString& tabela, const QString& campo);
 
 // Throws when `tabela`.`campo` is not a column of the database.
 void ExigeColunaDoCatalogo(TConexao& conexao, const QString& tabela, const QString& campo);

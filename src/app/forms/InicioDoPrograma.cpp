@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/Inicializacao.h"
+#include "app/forms/FormErroNosDados.h"
 #include "app/uDMPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -29,6 +30,7 @@ int ExecutaZev800a(int argc, char** argv) {
   if (QScreen* tela = QGuiApplication::primaryScreen()) DefineTamanhoDaTela(tela->size());
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);
+  InstalaFormErroNosDados();
 
   QStringList parametros = QCoreApplication::arguments();
   parametros.removeFirst();

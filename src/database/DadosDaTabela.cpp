@@ -1,0 +1,287 @@
+#include "database/DadosDaTabela.h"
+
+#include <algorithm>
+
+#include "database/ErroDeBanco.h"
+
+bool ValoresIguais(const QVariant& a, const QVariant& b) {
+  if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+  return a == b;
+}
+
+int TDadosDaTabela::ExigeColuna(const QString& nome) const {
+  const int i = IndiceDaColuna(nome);
+  if (i < 0) throw EErroDeBanco(QStringLiteral("Erro: campo não encontrado: ") + nome);
+  return i;
+}
+
+QVariant TDadosDaTabela::Chave(int linha) const {
+  return m_chave >= 0 ? Valores(linha).at(m_chave) : QVariant();
+}
+
+int TDadosDaTabela::LinhaDaChave(const QVariant& chave) const {
+  if (m_chave < 0 || chave.isNull()) return -1;
+  for (int i = 0; i < Quantidade(); ++i)
+    if (ValoresIguais(Valores(i).at(m_chave), chave)) return i;
+  return -1;
+}
+
+int TDadosDaTabela::LinhaDoSerial(quint64 serial) const {
+  for (int i = 0; i < Quantidade(); ++i)
+    if (m_linhas[static_cast<size_t>(i)].serial == serial) return i;
+  return -1;
+}
+
+quint64 TDadosDaTabela::Insere(int linha, QVariantList valores) {
+  linha = std::clamp(linha, 0, Quantidade());
+  Avisa([linha](IObservadorDosDados* o) { o->AntesDeInserir(linha); });
+  const quint64 serial = m_proximoSerial++;
+  m_linhas.insert(m_linhas.begin() + linha, Linha{serial, std::move(valores)});
+  Avisa([linha](IObservadorDosDados* o) { o->DepoisDeInserir(linha); });
+  return serial;
+}
+
+void TDadosDaTabela::Remove(int linha) {
+  Avisa([linha](IObservadorDosDados* o) { o->AntesDeRemover(linha); });
+  m_linhas.erase(m_linhas.begin() + linha);
+  Avisa([linha](IObservadorDosDados* o) { o->DepoisDeRemover(linha); });
+}
+
+void TDadosDaTabela::Substitui(int linha, QVariantList valores) {
+  m_linhas[static_cast<size_t>(linha)].valores = std::move(valores);
+  Avisa([linha](IObservadorDosDados* o) { o->LinhaAlterada(linha); });
+}
+
+namespace {
+
+bool MesmasColunas(const std::vector<TColuna>& a, const std::vector<TColuna>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].Nome != b[i].Nome || a[i].Tipo != b[i].Tipo) return false;
+  return true;
+}
+
+}  // namespace
+
+void TDadosDaTabela::Recarrega(std::vector<TColuna> colunas, std::vector<QVariantList> linhas) {
+  int chave = -1;
+  for (size_t i = 0; i < colunas.size(); ++i)
+    if (colunas[i].Chave) chave = static_cast<int>(i);
+
+  // After a post the order of the keys seldom changes: then the rows stay
+  // where they are and only the changed ones are announced.
+  bool mesmaOrdem = chave >= 0 && chave == m_chave && linhas.size() == m_linhas.size() &&
+                    MesmasColunas(colunas, m_colunas);
+  for (size_t i = 0; mesmaOrdem && i < linhas.size(); ++i)
+    mesmaOrdem = ValoresIguais(linhas[i].at(chave), m_linhas[i].valores.at(chave));
+  if (mesmaOrdem) {
+    for (size_t i = 0; i < linhas.size(); ++i) {
+      QVariantList& atuais = m_linhas[i].valores;
+      bool igual = true;
+      for (int c = 0; igual && c < atuais.size(); ++c) igual = ValoresIguais(atuais.at(c), linhas[i].at(c));
+      if (!igual) Substitui(static_cast<int>(i), std::move(linhas[i]));
+    }
+    return;
+  }
+
+  Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
+  m_colunas = std::move(colunas);
+  m_indices.clear();
+  for (size_t i = 0; i < m_colunas.size(); ++i) m_indices.insert(m_colunas[i].Nome, static_cast<int>(i));
+  m_chave = chave;
+  m_linhas.clear();
+  m_linhas.reserve(linhas.size());
+  for (QVariantList& valores : linhas) m_linhas.push_back(Linha{m_proximoSerial++, std::move(valores)});
+  Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
+}
+
+void TDadosDaTabela::Fecha() {
+  Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
+  m_colunas.clear();
+  m_indices.clear();
+  m_chave = -1;
+  m_linhas.clear();
+  Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
+  Avisa([](IObservadorDosDados* o) { o->DadosFechados(); });
+}
+
+void TDadosDaTabela::Observa(IObservadorDosDados* observador) {
+  if (std::find(m_observadores.begin(), m_observadores.end(), observador) == m_observadores.end())
+    m_observadores.push_back(observador);
+}
+
+void TDadosDaTabela::DeixaDeObservar(IObservadorDosDados* observador) {
+  m_observadores.erase(std::remove(m_observadores.begin(), m_observadores.end(), observador),
+                       m_observadores.end());
+}
+
+// ---------------------------------------------------------------------------
+
+TCursorDeDados::~TCursorDeDados() {
+  if (m_dados) m_dados->DeixaDeObservar(this);
+}
+
+const std::vector<TColuna>& TCursorDeDados::Colunas() const {
+  static const std::vector<TColuna> nenhuma;
+  return m_dados ? m_dados->Colunas() : nenhuma;
+}
+
+bool TCursorDeDados::TemColuna(const QString& nome) const { return m_dados && m_dados->IndiceDaColuna(nome) >= 0; }
+
+void TCursorDeDados::Liga(std::shared_ptr<TDadosDaTabela> dados) {
+  Desliga();
+  m_dados = std::move(dados);
+  m_dados->Observa(this);
+  Primeiro();
+}
+
+void TCursorDeDados::Desliga() {
+  if (!m_dados) return;
+  m_dados->DeixaDeObservar(this);
+  m_dados.reset();
+  m_linha = -1;
+  m_fim = m_inicio = true;
+}
+
+void TCursorDeDados::Posiciona(int linha) {
+  const int n = Quantidade();
+  m_linha = n == 0 ? -1 : std::clamp(linha, 0, n - 1);
+}
+
+void TCursorDeDados::Primeiro() {
+  AntesDeMover();
+  Posiciona(0);
+  m_inicio = true;
+  m_fim = Quantidade() == 0;
+}
+
+void TCursorDeDados::Ultimo() {
+  AntesDeMover();
+  Posiciona(Quantidade() - 1);
+  m_fim = Quantidade() == 0;
+  m_inicio = m_fim;
+}
+
+void TCursorDeDados::Proximo() {
+  AntesDeMover();
+  if (m_linha + 1 < Quantidade()) {
+    Posiciona(m_linha + 1);
+    m_inicio = false;
+  } else {
+    m_fim = true;
+  }
+}
+
+void TCursorDeDados::Anterior() {
+  AntesDeMover();
+  if (m_linha > 0) {
+    Posiciona(m_linha - 1);
+    m_fim = false;
+  } else {
+    m_inicio = true;
+  }
+}
+
+void TCursorDeDados::MoveParaLinha(int linha) {
+  AntesDeMover();
+  Posiciona(linha);
+  m_fim = m_inicio = Quantidade() == 0;
+}
+
+QVariant TCursorDeDados::Valor(const QString& coluna) const {
+  if (!m_dados) throw EErroDeBanco(QStringLiteral("Erro: tabela fechada"));
+  return Valor(m_dados->ExigeColuna(coluna));
+}
+
+QVariant TCursorDeDados::Valor(int coluna) const {
+  if (!m_dados || m_linha < 0) {
+    const auto& colunas = Colunas();
+    if (coluna >= 0 && coluna < static_cast<int>(colunas.size()))
+      return QVariant(QMetaType(colunas[static_cast<size_t>(coluna)].Tipo));
+    return QVariant();
+  }
+  return m_dados->Valores(m_linha).at(coluna);
+}
+
+namespace {
+
+QString SemBrancosADireita(const QString& texto) {
+  int fim = texto.size();
+  while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' ')) --fim;
+  return texto.left(fim);
+}
+
+bool Corresponde(const TColuna& coluna, const QVariant& valor, const QVariant& procurado, int opcoes) {
+  const bool parcial = opcoes & TCursorDeDados::Parcial;
+  const Qt::CaseSensitivity caixa = opcoes & TCursorDeDados::SemCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  if (procurado.isNull() || !procurado.isValid()) return valor.isNull();
+  if (valor.isNull()) return false;
+  if (coluna.Tipo == QMetaType::QString || procurado.typeId() == QMetaType::QString) {
+    const QString a = SemBrancosADireita(valor.toString());
+    const QString b = SemBrancosADireita(procurado.toString());
+    if (parcial) return a.startsWith(b, caixa);
+    if (coluna.Tipo == QMetaType::QString) return a.compare(b, caixa) == 0;
+  }
+  // A value of another type is compared as the column's type, as typed text
+  // ("007" for a number) is.
+  QVariant convertido = procurado;
+  if (!convertido.convert(QMetaType(coluna.Tipo))) return false;
+  if (coluna.Escala > 0) return valor.toString().toDouble() == convertido.toString().toDouble();
+  return valor == convertido;
+}
+
+}  // namespace
+
+bool TCursorDeDados::Localiza(const QStringList& colunas, const QVariantList& valores, int opcoes) {
+  if (!m_dados) return false;
+  AntesDeMover();
+  std::vector<int> indices;
+  for (const QString& c : colunas) indices.push_back(m_dados->ExigeColuna(c.trimmed()));
+  for (int linha = 0; linha < Quantidade(); ++linha) {
+    const QVariantList& v = m_dados->Valores(linha);
+    bool achou = true;
+    for (size_t i = 0; achou && i < indices.size(); ++i) {
+      const QVariant procurado = i < static_cast<size_t>(valores.size()) ? valores.at(static_cast<int>(i)) : QVariant();
+      achou = Corresponde(m_dados->Colunas()[static_cast<size_t>(indices[i])], v.at(indices[i]), procurado, opcoes);
+    }
+    if (achou) {
+      MoveParaLinha(linha);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TCursorDeDados::AntesDeInserir(int) { m_vaziaAntesDeInserir = Quantidade() == 0; }
+
+void TCursorDeDados::DepoisDeInserir(int linha) {
+  if (m_vaziaAntesDeInserir) {
+    Posiciona(0);
+    m_fim = m_inicio = false;
+  } else if (m_linha >= linha) {
+    ++m_linha;
+  }
+}
+
+void TCursorDeDados::DepoisDeRemover(int linha) {
+  if (m_linha > linha) {
+    --m_linha;
+  } else if (m_linha == linha) {
+    Posiciona(m_linha);
+  }
+  if (Quantidade() == 0) m_fim = m_inicio = true;
+}
+
+void TCursorDeDados::AntesDeReler() {
+  m_linhaAntesDeReler = m_linha;
+  m_chaveAntesDeReler = m_linha >= 0 ? m_dados->Chave(m_linha) : QVariant();
+}
+
+void TCursorDeDados::DepoisDeReler() {
+  // The same row where it still is; else the same place.
+  const int porChave = m_dados->LinhaDaChave(m_chaveAntesDeReler);
+  Posiciona(porChave >= 0 ? porChave : m_linhaAntesDeReler);
+  m_fim = m_inicio = Quantidade() == 0;
+}
+
+void TCursorDeDados::DadosFechados() { Desliga(); }

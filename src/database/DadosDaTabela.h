@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// One column of a register as its select describes it.
+struct TColuna {
+  QString Nome;                             // upper case
+  QMetaType::Type Tipo = QMetaType::UnknownType;
+  int Tamanho = 0;                          // characters of a text column, 0 when unbounded
+  int Escala = -1;                          // decimals of a NUMERIC column
+  bool Chave = false;
+  bool Gravavel = false;                    // a column of the table itself, written back
+};
+
+// Told of every change of the rows, so cursors keep their row and views repaint.
+class IObservadorDosDados {
+ public:
+  virtual ~IObservadorDosDados() = default;
+  virtual void AntesDeInserir(int /*linha*/) {}
+  virtual void DepoisDeInserir(int /*linha*/) {}
+  virtual void AntesDeRemover(int /*linha*/) {}
+  virtual void DepoisDeRemover(int /*linha*/) {}
+  virtual void LinhaAlterada(int /*linha*/) {}
+  virtual void AntesDeReler() {}
+  virtual void DepoisDeReler() {}
+  virtual void DadosFechados() {}
+};
+
+// The rows of a register in memory, shared by its edit dataset, its search
+// dataset and any grid over them.
+class TDadosDaTabela {
+ public:
+  TDadosDaTabela() = default;
+  TDadosDaTabela(const TDadosDaTabela&) = delete;
+  TDadosDaTabela& operator=(const TDadosDaTabela&) = delete;
+
+  const std::vector<TColuna>& Colunas() const { return m_colunas; }
+  int IndiceDaColuna(const QString& nome) const { return m_indices.value(nome.toUpper(), -1); }
+  // Throws when the register has no such column.
+  int ExigeColuna(const QString& nome) const;
+  int IndiceDaChave() const { return m_chave; }
+
+  int Quantidade() const { return static_cast<int>(m_linhas.size()); }
+  const QVariantList& Valores(int linha) const { return m_linhas[static_cast<size_t>(linha)].valores; }
+  QVariant Chave(int linha) const;
+  int LinhaDaChave(const QVariant& chave) const;
+  quint64 Serial(int linha) const { return m_linhas[static_cast<size_t>(linha)].serial; }
+  int LinhaDoSerial(quint64 serial) const;
+
+  // Each change is announced to the observers; the serial names the row for as
+  // long as it is in memory.
+  quint64 Insere(int linha, QVariantList valores);
+  void Remove(int linha);
+  void Substitui(int linha, QVariantList valores);
+  // Puts the rows just read in place of the old ones. When the keys come in the
+  // same order only the rows whose values changed are announced; otherwise the
+  // whole set is.
+  void Recarrega(std::vector<TColuna> colunas, std::vector<QVariantList> linhas);
+  // Empties the rows and lets every cursor over them go.
+  void Fecha();
+
+  void Observa(IObservadorDosDados* observador);
+  void DeixaDeObservar(IObservadorDosDados* observador);
+
+ private:
+  struct Linha {
+    quint64 serial;
+    QVariantList valores;
+  };
+  template <typename F>
+  void Avisa(F&& f) {
+    // A copy: an observer may stop observing while it is told.
+    const std::vector<IObservadorDosDados*> observadores = m_observadores;
+    for (IObservadorDosDados* o : observadores) f(o);
+  }
+
+  std::vector<TColuna> m_colunas;
+  QHash<QString, int> m_indices;
+  int m_chave = -1;
+  std::vector<Linha> m_linhas;
+  quint64 m_proximoSerial = 1;
+  std::vector<IObservadorDosDados*> m_observadores;
+};
+
+// Equal as the database would store them: Null differs from an empty text.
+bool ValoresIguais(const QVariant& a, const QVariant& b);
+
+// A position over shared rows. Like the datasets users know: `Fim` after a
+// step past the last row (the cursor stays on it), `Inicio` before the first.
+class TCursorDeDados : protected IObservadorDosDados {
+ public:
+  TCursorDeDados() = default;
+  ~TCursorDeDados() override;
+  TCursorDeDados(const TCursorDeDados&) = delete;
+  TCursorDeDados& operator=(const TCursorDeDados&) = delete;
+
+  bool Ativa() const { return m_dados != nullptr; }
+  const std::shared_ptr<TDadosDaTabela>& Dados() const { return m_dados; }
+  const std::vector<TColuna>& Colunas() const;
+  bool TemColuna(const QString& nome) const;
+  int Quantidade() const { return m_dados ? m_dados->Quantidade() : 0; }
+  bool Vazia() const { return Quantidade() == 0; }
+
+  int Linha() const { return m_linha; }  // -1 when there is no row
+  bool Fim() const { return m_fim; }
+  bool Inicio() const { return m_inicio; }
+  void Primeiro();
+  void Ultimo();
+  void Proximo();
+  void Anterior();
+  void MoveParaLinha(int linha);
+
+  // Value of the current row; Null when there is none.
+  virtual QVariant Valor(const QString& coluna) const;
+  QVariant Valor(int coluna) const;
+
+  // Moves to the first row whose columns all equal the values (texts without
+  // regard to trailing blanks, as the database compares them). Not found: the
+  // cursor stays where it was.
+  enum OpcaoDeLocalizacao { Exata = 0, SemCaixa = 1, Parcial = 2 };
+  bool Localiza(const QStringList& colunas, const QVariantList& valores, int opcoes = Exata);
+
+ protected:
+  void Liga(std::shared_ptr<TDadosDaTabela> dados);
+  void Desliga();
+  // Before the cursor is moved on request (not when rows move under it).
+  virtual void AntesDeMover() {}
+
+  void AntesDeInserir(int linha) override;
+  void DepoisDeInserir(int linha) override;
+  void DepoisDeRemover(int linha) override;
+  void AntesDeReler() override;
+  void DepoisDeReler() override;
+  void DadosFechados() override;
+
+  // Puts the cursor on a row (clamped) without the checks of a requested move.
+  void Posiciona(int linha);
+
+  std::shared_ptr<TDadosDaTabela> m_dados;
+  int m_linha = -1;
+  bool m_fim = true;
+  bool m_inicio = true;
+
+ private:
+  QVariant m_chaveAntesDeReler;
+  int m_linhaAntesDeReler = -1;
+  bool m_vaziaAntesDeInserir = false;
+};

@@ -1,0 +1,499 @@
+#include "database/Tabela.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "database/Conexao.h"
+#include "database/TabelasDosBancos.h"
+#include "foundation/Mensagens.h"
+
+namespace {
+
+const QString kRegistroNaoEncontrado =
+    QStringLiteral("Registro não encontrado: foi eliminado ou teve a chave alterada por outro usuário.");
+
+QVariant Nulo(const TColuna& coluna) { return QVariant(QMetaType(coluna.Tipo)); }
+
+// Decimal text with exactly `escala` decimals, rounded half away from zero,
+// as the database rounds what it stores; an empty result when `texto` is no
+// decimal number. No floating point, no locale.
+QString DecimalNaEscala(const QString& texto, int escala) {
+  static const QRegularExpression kNumero(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
+  const QRegularExpressionMatch m = kNumero.match(texto.trimmed());
+  if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return QString();
+  QString digitos = m.captured(2) + m.captured(3).leftJustified(escala, QLatin1Char('0'), true);
+  const bool sobe = m.captured(3).size() > escala && m.captured(3).at(escala) >= QLatin1Char('5');
+  if (sobe) {
+    int i = digitos.size() - 1;
+    while (i >= 0 && digitos.at(i) == QLatin1Char('9')) digitos[i--] = QLatin1Char('0');
+    if (i >= 0)
+      digitos[i] = QChar(digitos.at(i).unicode() + 1);
+    else
+      digitos.prepend(QLatin1Char('1'));
+  }
+  digitos = digitos.rightJustified(escala + 1, QLatin1Char('0'));
+  QString inteiro = digitos.left(digitos.size() - escala);
+  while (inteiro.size() > 1 && inteiro.at(0) == QLatin1Char('0')) inteiro.remove(0, 1);
+  const QString decimais = digitos.right(escala);
+  const bool zero = inteiro == QLatin1String("0") && !decimais.contains(QRegularExpression(QStringLiteral("[1-9]")));
+  QString resultado = (m.captured(1) == QLatin1String("-") && !zero ? QStringLiteral("-") : QString()) + inteiro;
+  if (escala > 0) resultado += QLatin1Char('.') + decimais;
+  return resultado;
+}
+
+[[noreturn]] void ValorInvalido(const TColuna& coluna, const QVariant& valor) {
+  throw EErroDeBanco(QStringLiteral("Erro: '%1' não é um valor válido para o campo %2")
+                         .arg(valor.toString(), coluna.Nome));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TAlteracao::TAlteracao(TTipoDeAlteracao tipo, const TDadosDaTabela& dados, QVariantList antigos, QVariantList novos)
+    : m_tipo(tipo), m_dados(&dados), m_antigos(std::move(antigos)), m_novos(std::move(novos)) {}
+
+QVariant TAlteracao::ValorDoCampo(const QString& coluna) const {
+  const int i = m_dados->ExigeColuna(coluna);
+  return m_tipo == TTipoDeAlteracao::Exclusao ? m_antigos.at(i) : m_novos.at(i);
+}
+
+QVariant TAlteracao::ValorAntigo(const QString& coluna) const {
+  const int i = m_dados->ExigeColuna(coluna);
+  return m_antigos.isEmpty() ? QVariant() : m_antigos.at(i);
+}
+
+bool TAlteracao::Mudou(const QString& coluna) const {
+  const int i = m_dados->ExigeColuna(coluna);
+  switch (m_tipo) {
+    case TTipoDeAlteracao::Alteracao:
+      return !ValoresIguais(m_antigos.at(i), m_novos.at(i));
+    case TTipoDeAlteracao::Insercao:
+      return !m_novos.at(i).isNull();
+    case TTipoDeAlteracao::Exclusao:
+      return false;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+
+TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabela, QString chave)
+    : m_conexao(conexao),
+      m_linhas(std::make_shared<TDadosDaTabela>()),
+      m_nome(std::move(nome)),
+      m_consulta(std::move(consulta)) {
+  const TTabelaConhecida& conhecida = ExigeChaveConhecida(tabela, chave);
+  m_tabela = QString::fromLatin1(conhecida.Tabela);
+  m_chave = QString::fromLatin1(conhecida.Chave);
+}
+
+TTabela::~TTabela() {
+  if (Ativa()) Fecha();
+}
+
+void TTabela::ExigeAtiva() const {
+  if (!Ativa()) throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome + QStringLiteral(" está fechada"));
+}
+
+std::vector<TColuna> TTabela::LeColunas(const QSqlRecord& registro) const {
+  std::vector<TColuna> colunas;
+  colunas.reserve(static_cast<size_t>(registro.count()));
+  for (int i = 0; i < registro.count(); ++i) {
+    const QSqlField campo = registro.field(i);
+    TColuna c;
+    c.Nome = campo.name().toUpper();
+    c.Tipo = static_cast<QMetaType::Type>(campo.metaType().id());
+    // Over the UTF-8 connection a text column's length is 4 bytes a character.
+    if (c.Tipo == QMetaType::QString && campo.length() > 0) c.Tamanho = campo.length() / 4;
+    if (c.Tipo == QMetaType::Double && campo.precision() > 0) c.Escala = campo.precision();
+    c.Chave = c.Nome == m_chave;
+    c.Gravavel = m_gravaveis.contains(c.Nome);
+    colunas.push_back(std::move(c));
+  }
+  return colunas;
+}
+
+void TTabela::Abre() {
+  if (Ativa()) return;
+  m_gravaveis.clear();
+  TConsulta campos = m_conexao.Executa(
+      QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = ?"),
+      {m_tabela});
+  while (campos.next()) m_gravaveis.insert(campos.value(0).toString(), true);
+  if (m_gravaveis.isEmpty()) throw EErroDeBanco(QStringLiteral("Erro: tabela desconhecida: ") + m_tabela);
+
+  m_estado = TEstadoDaTabela::Navegacao;
+  Liga(m_linhas);
+  try {
+    Reler();
+  } catch (...) {
+    Fecha();
+    throw;
+  }
+  Primeiro();
+}
+
+void TTabela::Fecha() {
+  m_estado = TEstadoDaTabela::Fechada;
+  m_pendentes.clear();
+  m_buffer.clear();
+  m_original.clear();
+  if (m_dados) m_linhas->Fecha();  // every cursor over the rows lets go, this one too
+}
+
+void TTabela::Reler() {
+  ExigeAtiva();
+  if (!m_conexao.Conectado())
+    throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
+  QSqlQuery consulta = m_conexao.NovaConsulta();
+  consulta.setForwardOnly(true);
+  if (!consulta.prepare(m_consulta) || !consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+  TConsulta linhas(std::move(consulta));
+  std::vector<TColuna> colunas = LeColunas(linhas.record());
+  const int n = static_cast<int>(colunas.size());
+  std::vector<QVariantList> lidas;
+  while (linhas.next()) {
+    QVariantList valores;
+    valores.reserve(n);
+    for (int i = 0; i < n; ++i) valores.append(linhas.value(i));
+    lidas.push_back(std::move(valores));
+  }
+  m_pendentes.clear();
+  m_dados->Recarrega(std::move(colunas), std::move(lidas));
+}
+
+QVariant TTabela::Valor(const QString& coluna) const {
+  if (m_estado == TEstadoDaTabela::Insercao || m_estado == TEstadoDaTabela::Edicao)
+    return m_buffer.at(m_dados->ExigeColuna(coluna));
+  return TCursorDeDados::Valor(coluna);
+}
+
+QVariant TTabela::Converte(const TColuna& coluna, const QVariant& valor) const {
+  if (!valor.isValid() || valor.isNull()) return Nulo(coluna);
+  switch (coluna.Tipo) {
+    case QMetaType::QString: {
+      const QString texto = valor.toString();
+      return coluna.Tamanho > 0 ? texto.left(coluna.Tamanho) : texto;
+    }
+    case QMetaType::Double: {
+      if (coluna.Escala <= 0) break;
+      QString texto;
+      if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
+        texto = QString::number(valor.toDouble(), 'f', coluna.Escala);
+      else
+        texto = DecimalNaEscala(valor.toString(), coluna.Escala);
+      if (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty()) return Nulo(coluna);
+      if (texto.isEmpty()) ValorInvalido(coluna, valor);
+      return texto;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+      if (valor.typeId() == QMetaType::QString) {
+        const QString texto = valor.toString().trimmed();
+        if (texto.isEmpty()) return Nulo(coluna);
+        bool ok = false;
+        const qlonglong n = texto.toLongLong(&ok);
+        if (!ok) ValorInvalido(coluna, valor);
+        return coluna.Tipo == QMetaType::Int ? QVariant(static_cast<int>(n)) : QVariant(n);
+      }
+      break;
+    }
+    case QMetaType::QDate:
+      if (valor.typeId() == QMetaType::QDateTime) return valor.toDateTime().date();
+      break;
+    case QMetaType::QDateTime:
+      if (valor.typeId() == QMetaType::QDate) return QDateTime(valor.toDate(), QTime(0, 0));
+      break;
+    default:
+      break;
+  }
+  QVariant convertido = valor;
+  if (!convertido.convert(QMetaType(coluna.Tipo))) ValorInvalido(coluna, valor);
+  return convertido;
+}
+
+void TTabela::DefineValor(const QString& coluna, const QVariant& valor) {
+  ExigeAtiva();
+  if (m_estado != TEstadoDaTabela::Insercao && m_estado != TEstadoDaTabela::Edicao)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome + QStringLiteral(" não está em edição"));
+  const int i = m_dados->ExigeColuna(coluna);
+  const QVariant novo = Converte(m_dados->Colunas()[static_cast<size_t>(i)], valor);
+  const auto validador = m_validadores.constFind(m_dados->Colunas()[static_cast<size_t>(i)].Nome);
+  if (validador == m_validadores.constEnd()) {
+    m_buffer[i] = novo;
+    return;
+  }
+  // The validator reads the row with the new value in it, as typed.
+  const QVariant anterior = m_buffer.at(i);
+  m_buffer[i] = novo;
+  try {
+    (*validador)(novo);
+  } catch (...) {
+    m_buffer[i] = anterior;
+    throw;
+  }
+}
+
+void TTabela::DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador) {
+  m_validadores.insert(coluna.toUpper(), std::move(validador));
+}
+
+void TTabela::AntesDeMover() { ConfirmaEdicao(); }
+
+void TTabela::ConfirmaEdicao() {
+  if (m_estado == TEstadoDaTabela::Insercao || m_estado == TEstadoDaTabela::Edicao) Grava();
+}
+
+void TTabela::Insere() {
+  ExigeAtiva();
+  ConfirmaEdicao();
+  m_buffer.clear();
+  for (const TColuna& c : m_dados->Colunas()) m_buffer.append(Nulo(c));
+  m_original.clear();
+  m_chaveEmEdicao = QVariant();
+  m_estado = TEstadoDaTabela::Insercao;
+  if (AfterInsert) AfterInsert(*this);
+}
+
+void TTabela::Edita() {
+  ExigeAtiva();
+  if (m_estado == TEstadoDaTabela::Insercao || m_estado == TEstadoDaTabela::Edicao) return;
+  if (Vazia()) {
+    Insere();
+    return;
+  }
+  m_original = m_buffer = m_dados->Valores(m_linha);
+  m_chaveEmEdicao = m_dados->Chave(m_linha);
+  m_estado = TEstadoDaTabela::Edicao;
+}
+
+bool TTabela::Grava() {
+  if (m_estado != TEstadoDaTabela::Insercao && m_estado != TEstadoDaTabela::Edicao) return true;
+  m_recusou = false;
+  const bool insercao = m_estado == TEstadoDaTabela::Insercao;
+  QVariantList buffer = std::move(m_buffer);
+  m_buffer.clear();
+  m_estado = TEstadoDaTabela::Navegacao;
+
+  if (insercao) {
+    const quint64 serial = m_dados->Insere(Quantidade(), buffer);
+    Posiciona(m_dados->LinhaDoSerial(serial));
+    m_fim = m_inicio = false;
+    TAlteracao alteracao(TTipoDeAlteracao::Insercao, *m_dados, {}, std::move(buffer));
+    alteracao.m_serial = serial;
+    m_pendentes.push_back(std::move(alteracao));
+  } else {
+    const int linha = m_dados->LinhaDaChave(m_chaveEmEdicao);
+    if (linha < 0) {
+      // The row left the register while it was being edited.
+      m_recusou = true;
+      if (OnReconcileError)
+        OnReconcileError(*this, kRegistroNaoEncontrado, TTipoDeAlteracao::Alteracao);
+      else
+        Mensagem(kRegistroNaoEncontrado);
+      return false;
+    }
+    // Only what was typed changes: columns changed meanwhile by a re-read keep
+    // the values they were read with.
+    const QVariantList atuais = m_dados->Valores(linha);
+    QVariantList novos = atuais;
+    for (int i = 0; i < novos.size(); ++i)
+      if (!ValoresIguais(buffer.at(i), m_original.at(i))) novos[i] = buffer.at(i);
+    const quint64 serial = m_dados->Serial(linha);
+    m_original.clear();
+    Posiciona(linha);
+    bool mudou = false;
+    for (int i = 0; !mudou && i < novos.size(); ++i) mudou = !ValoresIguais(novos.at(i), atuais.at(i));
+    if (mudou) {
+      m_dados->Substitui(linha, novos);
+      auto anterior = std::find_if(m_pendentes.begin(), m_pendentes.end(),
+                                   [serial](const TAlteracao& a) { return a.m_serial == serial; });
+      if (anterior != m_pendentes.end()) {
+        anterior->m_novos = std::move(novos);
+      } else {
+        TAlteracao alteracao(TTipoDeAlteracao::Alteracao, *m_dados, atuais, std::move(novos));
+        alteracao.m_serial = serial;
+        m_pendentes.push_back(std::move(alteracao));
+      }
+    }
+  }
+  if (AfterPost) AfterPost(*this);
+  return !m_recusou;
+}
+
+void TTabela::Cancela() {
+  if (m_estado != TEstadoDaTabela::Insercao && m_estado != TEstadoDaTabela::Edicao) return;
+  m_estado = TEstadoDaTabela::Navegacao;
+  m_buffer.clear();
+  m_original.clear();
+}
+
+bool TTabela::Elimina() {
+  ExigeAtiva();
+  if (m_estado == TEstadoDaTabela::Insercao) {
+    Cancela();
+    return false;
+  }
+  Cancela();
+  if (Vazia() || m_linha < 0) return false;
+  if (BeforeDelete && !BeforeDelete(*this)) return false;
+  m_recusou = false;
+  const int linha = m_linha;
+  const quint64 serial = m_dados->Serial(linha);
+  QVariantList antigos = m_dados->Valores(linha);
+  m_dados->Remove(linha);
+
+  auto anterior = std::find_if(m_pendentes.begin(), m_pendentes.end(),
+                               [serial](const TAlteracao& a) { return a.m_serial == serial; });
+  if (anterior != m_pendentes.end() && anterior->m_tipo == TTipoDeAlteracao::Insercao) {
+    m_pendentes.erase(anterior);  // never reached the database: nothing to write
+  } else {
+    if (anterior != m_pendentes.end()) {
+      antigos = anterior->m_antigos;
+      m_pendentes.erase(anterior);
+    }
+    TAlteracao alteracao(TTipoDeAlteracao::Exclusao, *m_dados, std::move(antigos), {});
+    alteracao.m_serial = serial;
+    alteracao.m_linha = linha;
+    m_pendentes.push_back(std::move(alteracao));
+  }
+  if (AfterDelete) AfterDelete(*this);
+  return !m_recusou;
+}
+
+void TTabela::Escreve(const TAlteracao& alteracao) const {
+  const std::vector<TColuna>& colunas = m_dados->Colunas();
+  const int chave = m_dados->IndiceDaChave();
+  QStringList nomes;
+  QVariantList valores;
+  switch (alteracao.m_tipo) {
+    case TTipoDeAlteracao::Insercao: {
+      // Columns left empty get the table's defaults.
+      for (size_t i = 0; i < colunas.size(); ++i) {
+        const QVariant& v = alteracao.m_novos.at(static_cast<int>(i));
+        if (colunas[i].Gravavel && !v.isNull()) {
+          nomes << colunas[i].Nome;
+          valores << v;
+        }
+      }
+      if (nomes.isEmpty()) {
+        m_conexao.Executa(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela));
+      } else {
+        QStringList marcas;
+        for (int i = 0; i < nomes.size(); ++i) marcas << QStringLiteral("?");
+        m_conexao.Executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(m_tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                          valores);
+      }
+      return;
+    }
+    case TTipoDeAlteracao::Alteracao: {
+      for (size_t i = 0; i < colunas.size(); ++i) {
+        const int c = static_cast<int>(i);
+        if (colunas[i].Gravavel && !ValoresIguais(alteracao.m_antigos.at(c), alteracao.m_novos.at(c))) {
+          nomes << colunas[i].Nome + QStringLiteral(" = ?");
+          valores << alteracao.m_novos.at(c);
+        }
+      }
+      if (nomes.isEmpty()) return;
+      if (chave < 0) throw EErroDeBanco(QStringLiteral("Erro: a consulta de ") + m_nome + QStringLiteral(" não traz a chave"));
+      valores << alteracao.m_antigos.at(chave);
+      TConsulta q = m_conexao.Executa(
+          QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(m_tabela, nomes.join(QLatin1Char(',')), m_chave),
+          valores);
+      if (q.numRowsAffected() == 0) throw EErroDeBanco(kRegistroNaoEncontrado);
+      return;
+    }
+    case TTipoDeAlteracao::Exclusao:
+      if (chave < 0) throw EErroDeBanco(QStringLiteral("Erro: a consulta de ") + m_nome + QStringLiteral(" não traz a chave"));
+      // A row another user deleted first is just as gone: no refusal.
+      m_conexao.Executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tabela, m_chave),
+                        {alteracao.m_antigos.at(chave)});
+      return;
+  }
+}
+
+void TTabela::Desfaz(const TAlteracao& alteracao) {
+  switch (alteracao.m_tipo) {
+    case TTipoDeAlteracao::Insercao: {
+      const int linha = m_dados->LinhaDoSerial(alteracao.m_serial);
+      if (linha >= 0) m_dados->Remove(linha);
+      return;
+    }
+    case TTipoDeAlteracao::Alteracao: {
+      const int linha = m_dados->LinhaDoSerial(alteracao.m_serial);
+      if (linha >= 0) m_dados->Substitui(linha, alteracao.m_antigos);
+      return;
+    }
+    case TTipoDeAlteracao::Exclusao: {
+      const quint64 serial = m_dados->Insere(alteracao.m_linha, alteracao.m_antigos);
+      Posiciona(m_dados->LinhaDoSerial(serial));
+      m_fim = m_inicio = false;
+      return;
+    }
+  }
+}
+
+bool TTabela::AplicaAlteracoes() {
+  if (m_pendentes.empty()) return true;
+  std::vector<TAlteracao> alteracoes = std::move(m_pendentes);
+  m_pendentes.clear();
+  size_t atual = 0;
+  QString erro;
+  try {
+    // Every check before the first write: a question or a message never waits
+    // with a transaction open.
+    for (atual = 0; atual < alteracoes.size(); ++atual)
+      if (BeforeUpdateRecord) BeforeUpdateRecord(alteracoes[atual]);
+    TTransacao transacao(m_conexao);
+    for (atual = 0; atual < alteracoes.size(); ++atual) Escreve(alteracoes[atual]);
+    atual = alteracoes.size() - 1;
+    transacao.Confirma();
+    return true;
+  } catch (const EErroDeBanco& e) {
+    erro = e.Texto();
+  } catch (const std::exception& e) {
+    erro = QString::fromUtf8(e.what());
+  }
+  const TTipoDeAlteracao tipo = alteracoes[qMin(atual, alteracoes.size() - 1)].m_tipo;
+  for (auto a = alteracoes.rbegin(); a != alteracoes.rend(); ++a) Desfaz(*a);
+  m_recusou = true;
+  if (OnReconcileError)
+    OnReconcileError(*this, erro, tipo);
+  else
+    Mensagem(erro);
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+
+TTabelaDePesquisa::TTabelaDePesquisa(TTabela& origem, QString nome) : m_origem(origem), m_nome(std::move(nome)) {}
+
+TTabelaDePesquisa::~TTabelaDePesquisa() = default;
+
+void TTabelaDePesquisa::Clona() {
+  if (!m_origem.Ativa())
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_origem.Nome() + QStringLiteral(" está fechada"));
+  Liga(m_origem.Dados());
+}
+
+void TTabelaDePesquisa::Reler() {
+  if (!Ativa()) throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome + QStringLiteral(" está fechada"));
+  m_origem.Reler();
+}
+
+void AbreRegistro(TTabela& tabela, TTabelaDePesquisa& pesquisa, const std::function<void()>& aoAbrir) {
+  if (!tabela.Ativa()) {
+    tabela.Abre();
+    if (aoAbrir) aoAbrir();
+  } else {
+    tabela.Reler();
+  }
+  if (!pesquisa.Ativa()) pesquisa.Clona();
+}

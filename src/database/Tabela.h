@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "database/DadosDaTabela.h"
+
+class TConexao;
+
+enum class TEstadoDaTabela { Fechada, Navegacao, Insercao, Edicao };
+enum class TTipoDeAlteracao { Alteracao, Insercao, Exclusao };
+
+// One row on its way to the database, as the write-time checks see it.
+class TAlteracao {
+ public:
+  TAlteracao(TTipoDeAlteracao tipo, const TDadosDaTabela& dados, QVariantList antigos, QVariantList novos);
+
+  TTipoDeAlteracao Tipo() const { return m_tipo; }
+  // The value the row will hold (a delete: the one it held).
+  QVariant ValorDoCampo(const QString& coluna) const;
+  QVariant ValorAntigo(const QString& coluna) const;
+  bool Mudou(const QString& coluna) const;
+  const QVariantList& Antigos() const { return m_antigos; }
+  const QVariantList& Novos() const { return m_novos; }
+
+ private:
+  friend class TTabela;
+  TTipoDeAlteracao m_tipo;
+  const TDadosDaTabela* m_dados;
+  QVariantList m_antigos;
+  QVariantList m_novos;
+  quint64 m_serial = 0;
+  int m_linha = -1;  // where a deleted row stood
+};
+
+// The edit dataset of a register: every row of its select in memory, in the
+// select's order, and the one place where rows are inserted, changed and
+// deleted. Changes are written back by the key column alone: an UPDATE of the
+// changed columns, a DELETE and an INSERT of the columns that hold a value.
+// What happens around a post or a delete is up to the handlers the data
+// module attaches (identifiers, audit stamps, writing at once, questions).
+class TTabela : public TCursorDeDados {
+ public:
+  // `nome`: the name the user sees in error boxes ("TabelaCadUF"); `consulta`:
+  // the select of every row; `tabela` and `chave`: where rows are written,
+  // from the fixed list of tables.
+  TTabela(TConexao& conexao, QString nome, QString consulta, QString tabela, QString chave);
+  ~TTabela() override;
+
+  QString Nome() const { return m_nome; }
+  // The rows, kept by the register from creation to destruction: empty while
+  // it is closed. Grids observe them.
+  std::shared_ptr<TDadosDaTabela> Linhas() const { return m_linhas; }
+  QString NomeDaTabela() const { return m_tabela; }
+  QString NomeDaChave() const { return m_chave; }
+  TConexao& Conexao() const { return m_conexao; }
+
+  // Reads every row. Throws EErroDeBanco.
+  void Abre();
+  void Fecha();
+  // Reads the rows again; the cursor stays on its row where it still exists.
+  // A row being typed stays in the editing buffer; changes kept in memory and
+  // not yet written are dropped.
+  void Reler();
+
+  TEstadoDaTabela Estado() const { return m_estado; }
+  bool EmInsercao() const { return m_estado == TEstadoDaTabela::Insercao; }
+  bool EmEdicao() const { return m_estado == TEstadoDaTabela::Edicao; }
+
+  using TCursorDeDados::Valor;
+  QVariant Valor(const QString& coluna) const override;
+  // Sets a column of the row being inserted or edited, converted to the
+  // column's type and cut to its width; the column's validator runs first and
+  // its error reaches the caller.
+  void DefineValor(const QString& coluna, const QVariant& valor);
+  void DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador);
+
+  // A new row at the end (handlers: AfterInsert).
+  void Insere();
+  // The current row into edit state; on an empty register, a new row.
+  void Edita();
+  // Keeps the row in memory as a pending change, then AfterPost. False when
+  // the change was refused on its way to the database.
+  bool Grava();
+  void Cancela();
+  // BeforeDelete may refuse; then AfterDelete. False when nothing was deleted.
+  bool Elimina();
+
+  bool TemAlteracoesPendentes() const { return !m_pendentes.empty(); }
+  // Writes the pending changes in one transaction, after the write-time check
+  // of each. On any refusal nothing is written and every pending change is
+  // undone in memory; the refusal goes to OnReconcileError, or to Mensagem
+  // when the register has none. True when everything was written.
+  bool AplicaAlteracoes();
+
+  std::function<void(TTabela&)> AfterInsert;
+  std::function<void(TTabela&)> AfterPost;
+  std::function<void(TTabela&)> AfterDelete;
+  std::function<bool(TTabela&)> BeforeDelete;
+  std::function<void(TTabela&, const QString& erro, TTipoDeAlteracao tipo)> OnReconcileError;
+  // The write-time check run for each row before its statement; throws to refuse.
+  std::function<void(const TAlteracao&)> BeforeUpdateRecord;
+
+ protected:
+  void AntesDeMover() override;
+
+ private:
+  void ExigeAtiva() const;
+  void ConfirmaEdicao();
+  std::vector<TColuna> LeColunas(const class QSqlRecord& registro) const;
+  void Escreve(const TAlteracao& alteracao) const;
+  void Desfaz(const TAlteracao& alteracao);
+  QVariant Converte(const TColuna& coluna, const QVariant& valor) const;
+
+  TConexao& m_conexao;
+  std::shared_ptr<TDadosDaTabela> m_linhas;
+  QString m_nome;
+  QString m_consulta;
+  QString m_tabela;
+  QString m_chave;
+  QHash<QString, bool> m_gravaveis;  // columns of the table, by upper-case name
+  TEstadoDaTabela m_estado = TEstadoDaTabela::Fechada;
+  QVariantList m_buffer;
+  QVariantList m_original;
+  QVariant m_chaveEmEdicao;
+  std::vector<TAlteracao> m_pendentes;
+  QHash<QString, std::function<void(const QVariant&)>> m_validadores;  // by upper-case column name
+  bool m_recusou = false;
+};
+
+// The search dataset of a register: a read-only second cursor over the rows of
+// its edit dataset, which sees every change and re-read of them and moves on
+// its own.
+class TTabelaDePesquisa : public TCursorDeDados {
+ public:
+  TTabelaDePesquisa(TTabela& origem, QString nome);
+  ~TTabelaDePesquisa() override;
+  QString Nome() const { return m_nome; }
+  TTabela& Origem() const { return m_origem; }
+
+  // Opens over the edit dataset's rows, on their first row.
+  void Clona();
+  void Fecha() { Desliga(); }
+  // Reads the shared rows again from the database.
+  void Reler();
+
+ private:
+  TTabela& m_origem;
+  QString m_nome;
+};
+
+// Opening of a register as the data modules do it: the edit dataset is opened
+// when closed (then `aoAbrir` attaches its validators) or else re-read; the
+// search dataset is cloned when closed.
+void AbreRegistro(TTabela& tabela, TTabelaDePesquisa& pesquisa, const std::function<void()>& aoAbrir = {});

@@ -1,0 +1,58 @@
+#include "database/TabelasDosBancos.h"
+
+#include <iterator>
+
+#include "database/ErroDeBanco.h"
+
+namespace {
+
+// Main database, company database, and the payroll movement tables whose keys
+// come from the company counters. A new register adds its table here.
+constexpr TTabelaConhecida kTabelas[] = {
+    {"GERAID", "IDGERAID"},
+    {"ARQCONFIG", "IDCONFIG"},
+    {"CADUSUARIO", "IDUSR"},
+    {"ESTADOS", "IDESTADO"},
+    {"CIDADES", "IDCIDADE"},
+    {"CADEMP", "IDEMPRESA"},
+    {"SOFTHOUSE", "IDSOFTHOUSE"},
+    {"SINDICATOS", "IDSINDICATO"},
+    {"ITINERARIOS", "IDITINERARIO"},
+    {"PERFIS", "IDPERFIL"},
+    {"PERFIL1FUNCIONARIO", "IDPERFIL1"},
+    {"TABELA1", "IDTABELA1"},
+    {"EVENTOS", "IDEVENTO"},
+    {"MSGESOCIAL", "IDMSGESOCIAL"},
+    {"TRABALHADOR", "IDFUNCIONARIO"},
+    {"FUNCIONARIOS2", "IDFUNCIONARIOS2"},
+    {"FILHOS", "IDFILHO"},
+    {"PARTICIPANTES", "IDPARTICIPANTE"},
+    {"GRUPOCONTAB1", "IDGRUPOCONTAB1"},
+    {"DEPARTAMENTOS", "IDDEPARTAMENTO"},
+    {"CARGOS", "IDCARGO"},
+    {"HORARIOS", "IDHORARIO"},
+    {"LOTACAOTRIBUT", "IDLOTACAO"},
+    {"CONTAS", "IDCONTA"},
+    {"MOVTO2", "IDMOVTO2"},
+    {"MOVTO3", "IDMOVTO3"},
+    {"MOVTO4", "IDMOVTO4"},
+    {"MOVTO5PLANOSAUDE", "IDMOVTO5PLANOSAUDE"},
+    {"MOVTOGPS", "IDMOVTOGPS"},
+    {"MOVTOSEFIP", "IDMOVTOSEFIP"},
+};
+
+}  // namespace
+
+const TTabelaConhecida& ExigeTabelaConhecida(const QString& tabela) {
+  const QString nome = tabela.trimmed();
+  for (const TTabelaConhecida& t : kTabelas)
+    if (nome.compare(QLatin1String(t.Tabela), Qt::CaseInsensitive) == 0) return t;
+  throw EErroDeBanco(QStringLiteral("Erro: tabela desconhecida: ") + tabela);
+}
+
+const TTabelaConhecida& ExigeChaveConhecida(const QString& tabela, const QString& chave) {
+  const TTabelaConhecida& t = ExigeTabelaConhecida(tabela);
+  if (chave.trimmed().compare(QLatin1String(t.Chave), Qt::CaseInsensitive) != 0)
+    throw EErroDeBanco(QStringLiteral("Erro: coluna desconhecida ") + tabela + QLatin1Char('.') + chave);
+  return t;
+}

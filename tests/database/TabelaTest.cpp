@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QDate>
+#include <QDateTime>
+#include <QUuid>
+
+#include "BaseTemporaria.h"
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "database/ModeloDaTabela.h"
+#include "database/Tabela.h"
+
+namespace {
+
+// The itineraries of a fresh main database as a register that writes every
+// post and delete at once, and a second connection standing for another
+// workstation.
+class Registro : public ::testing::Test {
+ protected:
+  Registro()
+      : base(false),
+        c("registro-" + QUuid::createUuid().toString()),
+        outra("outra-" + QUuid::createUuid().toString()),
+        tabela(c, "TabelaCadItinerarios", "SELECT * FROM ITINERARIOS ORDER BY NOME", "ITINERARIOS", "IDITINERARIO"),
+        pesquisa(tabela, "TabelaPesquisaCadItinerarios") {
+    for (TConexao* conexao : {&c, &outra}) {
+      conexao->DefineBanco(base.ArquivoPrincipal());
+      conexao->Conecta();
+    }
+    tabela.AfterPost = tabela.AfterDelete = [](TTabela& t) {
+      if (t.TemAlteracoesPendentes()) t.AplicaAlteracoes();
+      t.Reler();
+    };
+    tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao tipo) {
+      recusas << t.Nome() + ": " + erro;
+      tiposRecusados.push_back(tipo);
+    };
+  }
+
+  void Insere(int id, const QString& nome, const QString& valor = "0") {
+    outra.Executa("INSERT INTO ITINERARIOS (IDITINERARIO, CODIGO, NOME, VALOR) VALUES (?, ?, ?, ?)",
+                  {id, id * 10, nome, valor});
+  }
+  QStringList NoBanco(const QString& coluna = "NOME") {
+    TConsulta q = outra.Executa("SELECT " + coluna + " FROM ITINERARIOS ORDER BY IDITINERARIO");
+    QStringList linhas;
+    while (q.next()) linhas << q.value(0).toString();
+    return linhas;
+  }
+  QStringList NaMemoria(TCursorDeDados& cursor, const QString& coluna = "NOME") {
+    QStringList linhas;
+    for (int i = 0; i < cursor.Quantidade(); ++i)
+      linhas << cursor.Dados()->Valores(i).at(cursor.Dados()->ExigeColuna(coluna)).toString();
+    return linhas;
+  }
+  void Abre() { AbreRegistro(tabela, pesquisa); }
+
+  TBaseTemporaria base;
+  TConexao c;
+  TConexao outra;
+  TTabela tabela;
+  TTabelaDePesquisa pesquisa;
+  QStringList recusas;
+  std::vector<TTipoDeAlteracao> tiposRecusados;
+};
+
+TEST_F(Registro, AbreTodasAsLinhasNaOrdemDaConsultaComSeusTipos) {
+  Insere(3, "CENTRO", "1.5");
+  Insere(1, "ANEL", "0.57");
+  Insere(2, "BAIRRO", "123456789012.34");
+  Abre();
+  EXPECT_EQ(NaMemoria(tabela), (QStringList{"ANEL", "BAIRRO", "CENTRO"}));
+  EXPECT_EQ(NaMemoria(tabela, "VALOR"), (QStringList{"0.57", "123456789012.34", "1.50"}));
+  EXPECT_EQ(tabela.Valor("CODIGO"), QVariant(10));
+  const TColuna& chave = tabela.Colunas()[0];
+  EXPECT_TRUE(chave.Chave);
+  EXPECT_EQ(tabela.Colunas()[tabela.Dados()->ExigeColuna("NOME")].Tamanho, 50);
+  EXPECT_EQ(tabela.Colunas()[tabela.Dados()->ExigeColuna("VALOR")].Escala, 2);
+  EXPECT_EQ(pesquisa.Quantidade(), 3);
+  EXPECT_EQ(pesquisa.Valor("NOME").toString(), "ANEL");
+}
+
+TEST_F(Registro, PesquisaAndaSozinhaEVeOQueAEdicaoGrava) {
+  Insere(1, "ANEL");
+  Insere(2, "BAIRRO");
+  Insere(3, "CENTRO");
+  Abre();
+  ASSERT_TRUE(pesquisa.Localiza({"NOME"}, {"BAIRRO"}));
+  tabela.Ultimo();
+  tabela.Primeiro();
+  EXPECT_EQ(pesquisa.Valor("NOME").toString(), "BAIRRO");
+
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 9);
+  tabela.DefineValor("NOME", "AAA");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(NaMemoria(pesquisa), (QStringList{"AAA", "ANEL", "BAIRRO", "CENTRO"}));
+  EXPECT_EQ(pesquisa.Valor("NOME").toString(), "BAIRRO");
+  EXPECT_EQ(tabela.Valor("NOME").toString(), "AAA");
+  EXPECT_TRUE(pesquisa.Localiza({"NOME"}, {"aaa"}, TCursorDeDados::SemCaixa));
+  EXPECT_EQ(pesquisa.Linha(), 0);
+}
+
+TEST_F(Registro, AlteracaoGravaSoAsColunasMudadasPelaChave) {
+  Insere(1, "ANEL", "1");
+  Abre();
+  // Another workstation changes the amount after this one read the row.
+  outra.Executa("UPDATE ITINERARIOS SET VALOR = 7 WHERE IDITINERARIO = 1");
+  tabela.Edita();
+  tabela.DefineValor("NOME", "ANEL VIARIO");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(NoBanco("NOME || '|' || VALOR"), QStringList{"ANEL VIARIO|7.00"});
+  EXPECT_EQ(tabela.Valor("VALOR").toString(), "7.00");
+
+  // Only the key identifies the row: the last writer wins.
+  outra.Executa("UPDATE ITINERARIOS SET NOME = 'OUTRO' WHERE IDITINERARIO = 1");
+  tabela.Edita();
+  tabela.DefineValor("NOME", "MEU");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(NoBanco(), QStringList{"MEU"});
+}
+
+TEST_F(Registro, InsercaoDeixaOPadraoDoBancoNasColunasVaziasEEliminacaoApagaPelaChave) {
+  Abre();
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 4);
+  tabela.DefineValor("NOME", "NOVO");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(NoBanco("NOME || '|' || VALOR"), QStringList{"NOVO|0.00"});
+  EXPECT_EQ(tabela.Valor("VALOR").toString(), "0.00");
+
+  Insere(5, "OUTRO");
+  tabela.Reler();
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"NOVO"}));
+  ASSERT_TRUE(tabela.Elimina());
+  EXPECT_EQ(NoBanco(), QStringList{"OUTRO"});
+  EXPECT_EQ(NaMemoria(pesquisa), QStringList{"OUTRO"});
+}
+
+TEST_F(Registro, TextosComAspasEPontoEVirgulaSaoGravadosComoDigitados) {
+  Abre();
+  const QString nome = "D'Ávila\"; DROP TABLE ITINERARIOS;--";
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 1);
+  tabela.DefineValor("NOME", nome);
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(NoBanco(), QStringList{nome});
+  ASSERT_TRUE(pesquisa.Localiza({"NOME"}, {nome}));
+}
+
+TEST_F(Registro, ValoresViramOTipoDaColuna) {
+  Abre();
+  tabela.Insere();
+  struct Caso {
+    const char* coluna;
+    QVariant valor;
+    QVariant esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"NOME", QString(60, 'x'), QString(50, 'x')},
+      {"VALOR", "1.005", "1.01"},
+      {"VALOR", "-0.005", "-0.01"},
+      {"VALOR", "-0.004", "0.00"},
+      {"VALOR", "99.999", "100.00"},
+      {"VALOR", " 12 ", "12.00"},
+      {"VALOR", 3, "3.00"},
+      {"VALOR", 0.57, "0.57"},
+      {"VALOR", "123456789012.34", "123456789012.34"},
+      {"CODIGO", "007", 7},
+      {"CODIGO", "", QVariant(QMetaType(QMetaType::Int))},
+      {"DIGITACAO", QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.coluna) + " = " + caso.valor.toString().toStdString());
+    tabela.DefineValor(caso.coluna, caso.valor);
+    EXPECT_EQ(tabela.Valor(caso.coluna), caso.esperado);
+    EXPECT_EQ(tabela.Valor(caso.coluna).isNull(), caso.esperado.isNull());
+  }
+  for (const auto& [coluna, valor] : std::vector<std::pair<QString, QVariant>>{
+           {"VALOR", "1,5"}, {"VALOR", "abc"}, {"CODIGO", "x"}, {"CODIGO", "1.5"}, {"NAOEXISTE", 1}}) {
+    SCOPED_TRACE(coluna.toStdString() + " = " + valor.toString().toStdString());
+    EXPECT_THROW(tabela.DefineValor(coluna, valor), EErroDeBanco);
+  }
+}
+
+TEST_F(Registro, ValoresExatosIdaEVolta) {
+  Abre();
+  int id = 1;
+  for (const char* valor : {"0.57", "4.35", "1.15", "-0.57", "123456789012.34", "0.01"}) {
+    tabela.Insere();
+    tabela.DefineValor("IDITINERARIO", id);
+    tabela.DefineValor("NOME", QString::number(id));
+    tabela.DefineValor("VALOR", valor);
+    ASSERT_TRUE(tabela.Grava());
+    EXPECT_EQ(outra.Valor("SELECT CAST(VALOR AS VARCHAR(30)) FROM ITINERARIOS WHERE IDITINERARIO = ?", {id}).toString(),
+              valor);
+    EXPECT_EQ(tabela.Valor("VALOR").toString(), valor);
+    ++id;
+  }
+  // Other scales read through the same rule.
+  outra.Executa("INSERT INTO EVENTOS (IDEVENTO, QUANTIDADE, VALORCOEFI) VALUES (1, 1.2345, 4.35)");
+  outra.Executa("INSERT INTO PERFIS (IDPERFIL, ALIQSAT, INSSTAXAEMPRESA1) VALUES (1, 0.57, 20.1)");
+  EXPECT_EQ(outra.Valor("SELECT QUANTIDADE FROM EVENTOS").toString(), "1.2345");
+  EXPECT_EQ(outra.Valor("SELECT VALORCOEFI FROM EVENTOS").toString(), "4.35");
+  EXPECT_EQ(outra.Valor("SELECT ALIQSAT FROM PERFIS").toString(), "0.57");
+  EXPECT_EQ(outra.Valor("SELECT INSSTAXAEMPRESA1 FROM PERFIS").toString(), "20.10");
+}
+
+TEST_F(Registro, RecusaNaGravacaoDesfazAMudancaNaMemoria) {
+  Insere(1, "ANEL");
+  Insere(2, "BAIRRO");
+  Abre();
+  tabela.BeforeUpdateRecord = [](const TAlteracao& a) {
+    if (a.ValorDoCampo("NOME").toString() == "RUIM") throw EErroDeBanco("nome ruim");
+    if (a.Tipo() == TTipoDeAlteracao::Exclusao && a.ValorDoCampo("NOME").toString() == "BAIRRO")
+      throw EErroDeBanco("não pode eliminar");
+  };
+
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"ANEL"}));
+  tabela.Edita();
+  tabela.DefineValor("NOME", "RUIM");
+  tabela.DefineValor("VALOR", "9");
+  EXPECT_FALSE(tabela.Grava());
+  EXPECT_EQ(NaMemoria(tabela), (QStringList{"ANEL", "BAIRRO"}));
+  EXPECT_EQ(NaMemoria(tabela, "VALOR"), (QStringList{"0.00", "0.00"}));
+
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 3);
+  tabela.DefineValor("NOME", "RUIM");
+  EXPECT_FALSE(tabela.Grava());
+  EXPECT_EQ(NaMemoria(tabela), (QStringList{"ANEL", "BAIRRO"}));
+
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"BAIRRO"}));
+  EXPECT_FALSE(tabela.Elimina());
+  EXPECT_EQ(NaMemoria(pesquisa), (QStringList{"ANEL", "BAIRRO"}));
+
+  EXPECT_EQ(recusas, (QStringList{"TabelaCadItinerarios: nome ruim", "TabelaCadItinerarios: nome ruim",
+                                  "TabelaCadItinerarios: não pode eliminar"}));
+  EXPECT_EQ(tiposRecusados, (std::vector<TTipoDeAlteracao>{TTipoDeAlteracao::Alteracao, TTipoDeAlteracao::Insercao,
+                                                             TTipoDeAlteracao::Exclusao}));
+  EXPECT_EQ(NoBanco(), (QStringList{"ANEL", "BAIRRO"}));
+  EXPECT_EQ(NoBanco("VALOR"), (QStringList{"0.00", "0.00"}));
+}
+
+TEST_F(Registro, AlteracaoDeLinhaQueOutroEliminouEhRecusada) {
+  Insere(1, "ANEL");
+  Abre();
+  outra.Executa("DELETE FROM ITINERARIOS");
+  tabela.Edita();
+  tabela.DefineValor("NOME", "NOVO");
+  EXPECT_FALSE(tabela.Grava());
+  ASSERT_EQ(recusas.size(), 1);
+  EXPECT_TRUE(recusas.first().contains("Registro não encontrado")) << recusas.first().toStdString();
+  EXPECT_TRUE(tabela.Vazia());
+  EXPECT_TRUE(NoBanco().isEmpty());
+}
+
+TEST_F(Registro, VariasMudancasPendentesVaoJuntasOuNenhuma) {
+  Insere(1, "ANEL");
+  Abre();
+  tabela.AfterPost = nullptr;
+  tabela.Edita();
+  tabela.DefineValor("NOME", "ANEL VIARIO");
+  tabela.Grava();
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 2);
+  tabela.DefineValor("NOME", "BAIRRO");
+  tabela.Grava();
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 1);  // the key of ANEL: the database refuses it
+  tabela.DefineValor("NOME", "CENTRO");
+  tabela.Grava();
+  EXPECT_EQ(NaMemoria(tabela), (QStringList{"ANEL VIARIO", "BAIRRO", "CENTRO"}));
+  EXPECT_FALSE(tabela.AplicaAlteracoes());
+  EXPECT_EQ(NaMemoria(tabela), QStringList{"ANEL"});
+  EXPECT_EQ(NoBanco(), QStringList{"ANEL"});
+  EXPECT_FALSE(tabela.TemAlteracoesPendentes());
+}
+
+TEST_F(Registro, EliminacaoRecusadaAntesNaoMudaNada) {
+  Insere(1, "ANEL");
+  Abre();
+  int perguntas = 0;
+  tabela.BeforeDelete = [&perguntas](TTabela&) {
+    ++perguntas;
+    return false;
+  };
+  EXPECT_FALSE(tabela.Elimina());
+  EXPECT_EQ(perguntas, 1);
+  EXPECT_EQ(NaMemoria(tabela), QStringList{"ANEL"});
+  EXPECT_EQ(NoBanco(), QStringList{"ANEL"});
+}
+
+TEST_F(Registro, ValidadorRecusaOValorAoSerDigitado) {
+  Insere(1, "ANEL");
+  Abre();
+  QString vistoPeloValidador;
+  tabela.DefineValidador("nome", [this, &vistoPeloValidador](const QVariant& v) {
+    vistoPeloValidador = tabela.Valor("NOME").toString();
+    if (v.toString().trimmed().isEmpty()) throw EErroDeBanco("vazio");
+  });
+  tabela.Edita();
+  tabela.DefineValor("NOME", "NOVO");
+  EXPECT_EQ(vistoPeloValidador, "NOVO");
+  EXPECT_THROW(tabela.DefineValor("NOME", "  "), EErroDeBanco);
+  EXPECT_EQ(tabela.Valor("NOME").toString(), "NOVO");
+}
+
+TEST_F(Registro, ReleituraMantemOCursorNaMesmaLinha) {
+  Insere(1, "BAIRRO");
+  Insere(2, "CENTRO");
+  Abre();
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"CENTRO"}));
+  ASSERT_TRUE(pesquisa.Localiza({"NOME"}, {"BAIRRO"}));
+  Insere(3, "ANEL");
+  pesquisa.Reler();
+  EXPECT_EQ(tabela.Valor("NOME").toString(), "CENTRO");
+  EXPECT_EQ(pesquisa.Valor("NOME").toString(), "BAIRRO");
+  outra.Executa("DELETE FROM ITINERARIOS WHERE NOME = 'BAIRRO'");
+  tabela.Reler();
+  EXPECT_EQ(pesquisa.Valor("NOME").toString(), "CENTRO");
+}
+
+TEST_F(Registro, NavegacaoComoNosConjuntosDeDados) {
+  Abre();
+  EXPECT_TRUE(tabela.Fim());
+  EXPECT_TRUE(tabela.Inicio());
+  EXPECT_TRUE(tabela.Valor("NOME").isNull());
+  Insere(1, "ANEL");
+  Insere(2, "BAIRRO");
+  tabela.Reler();
+  QStringList lidos;
+  for (tabela.Primeiro(); !tabela.Fim(); tabela.Proximo()) lidos << tabela.Valor("NOME").toString();
+  EXPECT_EQ(lidos, (QStringList{"ANEL", "BAIRRO"}));
+  // Past the end the cursor still stands on the last row.
+  EXPECT_EQ(tabela.Valor("NOME").toString(), "BAIRRO");
+  tabela.Primeiro();
+  tabela.Anterior();
+  EXPECT_TRUE(tabela.Inicio());
+  EXPECT_EQ(tabela.Valor("NOME").toString(), "ANEL");
+}
+
+TEST_F(Registro, EditarRegistroVazioInsereEFecharFechaAPesquisa) {
+  Abre();
+  tabela.Edita();
+  EXPECT_TRUE(tabela.EmInsercao());
+  tabela.Cancela();
+  tabela.Fecha();
+  EXPECT_FALSE(pesquisa.Ativa());
+  EXPECT_THROW(tabela.Insere(), EErroDeBanco);
+  Insere(1, "ANEL");
+  Abre();
+  EXPECT_TRUE(pesquisa.Ativa());
+  EXPECT_EQ(NaMemoria(pesquisa), QStringList{"ANEL"});
+}
+
+TEST_F(Registro, TabelaForaDaListaNaoViraRegistro) {
+  EXPECT_THROW(TTabela(c, "X", "SELECT * FROM RDB$RELATIONS", "RDB$RELATIONS", "RDB$RELATION_ID"), EErroDeBanco);
+  EXPECT_THROW(TTabela(c, "X", "SELECT * FROM ESTADOS", "ESTADOS", "UF"), EErroDeBanco);
+}
+
+TEST_F(Registro, GradeSegueInsercoesAlteracoesEliminacoesEReleituras) {
+  Insere(1, "ANEL", "1234.5");
+  outra.Executa("UPDATE ITINERARIOS SET DIGITACAO = '2024-02-29 13:45:00'");
+  TModeloDaTabela grade(tabela);
+  QAbstractItemModelTester verificador(&grade, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(grade.rowCount(), 0);
+  Abre();
+  ASSERT_EQ(grade.rowCount(), 1);
+  const int nome = tabela.Dados()->ExigeColuna("NOME");
+  const int valor = tabela.Dados()->ExigeColuna("VALOR");
+  const int digitacao = tabela.Dados()->ExigeColuna("DIGITACAO");
+  EXPECT_EQ(grade.headerData(nome, Qt::Horizontal).toString(), "NOME");
+  grade.DefineTitulo("NOME", "Nome");
+  EXPECT_EQ(grade.headerData(nome, Qt::Horizontal).toString(), "Nome");
+  EXPECT_EQ(grade.data(grade.index(0, valor)).toString(), "1234,50");
+  EXPECT_EQ(grade.data(grade.index(0, digitacao)).toString(), "29/02/2024 13:45:00");
+
+  int inseridas = 0, removidas = 0, alteradas = 0, refeitas = 0;
+  QObject::connect(&grade, &QAbstractItemModel::rowsInserted, [&] { ++inseridas; });
+  QObject::connect(&grade, &QAbstractItemModel::rowsRemoved, [&] { ++removidas; });
+  QObject::connect(&grade, &QAbstractItemModel::dataChanged, [&] { ++alteradas; });
+  QObject::connect(&grade, &QAbstractItemModel::modelReset, [&] { ++refeitas; });
+
+  tabela.Edita();
+  tabela.DefineValor("VALOR", "2");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(grade.data(grade.index(0, valor)).toString(), "2,00");
+  EXPECT_GE(alteradas, 1);
+  EXPECT_EQ(refeitas, 0);  // same rows in the same order: no reset, the view keeps its place
+
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 2);
+  tabela.DefineValor("NOME", "BAIRRO");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(grade.rowCount(), 2);
+  EXPECT_EQ(grade.data(grade.index(1, nome)).toString(), "BAIRRO");
+  EXPECT_EQ(inseridas, 1);
+
+  ASSERT_TRUE(tabela.Elimina());
+  EXPECT_EQ(grade.rowCount(), 1);
+  EXPECT_EQ(removidas, 1);
+
+  tabela.Fecha();
+  EXPECT_EQ(grade.rowCount(), 0);
+  Abre();
+  EXPECT_EQ(grade.rowCount(), 1);
+  EXPECT_EQ(grade.data(grade.index(0, nome)).toString(), "ANEL");
+}
+
+}  // namespace
