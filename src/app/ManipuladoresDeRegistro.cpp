@@ -99,20 +99,21 @@ std::function<void(const TAlteracao&)> VerificacaoDeGravacao(TVerificacaoDoRegis
 }
 
 bool LocalizaNoRegistro(TTabela& tabela, TTabelaDePesquisa& pesquisa, const QString& campos,
-                        const QVariant& valores) {
-  pesquisa.Reler();
+                        const QVariant& valores, TComoLocalizar como) {
+  if (como.Rele) pesquisa.Reler();
+  const int opcoes = TCursorDeDados::SemCaixa | (como.Parcial ? TCursorDeDados::Parcial : 0);
   bool achou = false;
   if (!campos.contains(QLatin1Char(';'))) {
-    achou = pesquisa.Localiza({campos}, {valores}, TCursorDeDados::SemCaixa);
+    achou = pesquisa.Localiza({campos}, {valores}, opcoes);
   } else {
     const QString texto = valores.toString();
     const int virgula = texto.indexOf(QLatin1Char(','));
     const QString primeiro = virgula < 0 ? texto : texto.left(virgula);
     const QString segundo = virgula < 0 ? QString() : texto.mid(virgula + 1);
-    achou = pesquisa.Localiza(campos.split(QLatin1Char(';')), {primeiro, segundo}, TCursorDeDados::SemCaixa);
+    achou = pesquisa.Localiza(campos.split(QLatin1Char(';')), {primeiro, segundo}, opcoes);
   }
   if (achou) {
-    tabela.MoveParaLinha(pesquisa.Linha());
+    if (como.EdicaoAcompanha) tabela.MoveParaLinha(pesquisa.Linha());
     return true;
   }
   pesquisa.Ultimo();

@@ -61,12 +61,20 @@ struct TVerificacaoDoRegistro {
 std::function<void(const TAlteracao&)> VerificacaoDeGravacao(TVerificacaoDoRegistro verificacao);
 
 // Record routines behind the record classes.
-// Locate on the search dataset, re-read first, without regard to case: one
-// column, or "A;B" with the values "a,b" (cut at the first comma). Found: the
-// edit dataset moves to the same row. Not found: the search dataset stands
+// How a register carries out the locate: the main module's registers re-read
+// first and move the edit dataset with the search dataset; some record
+// classes locate without either.
+struct TComoLocalizar {
+  bool Rele = true;
+  bool EdicaoAcompanha = true;
+  bool Parcial = false;  // the column's value begins with the one sought
+};
+// Locate on the search dataset without regard to case: one column, or "A;B"
+// with the values "a,b" (cut at the first comma). Found: the edit dataset
+// moves to the same row where it follows. Not found: the search dataset stands
 // past its last row, so a following read finds nothing.
 bool LocalizaNoRegistro(TTabela& tabela, TTabelaDePesquisa& pesquisa, const QString& campos,
-                        const QVariant& valores);
+                        const QVariant& valores, TComoLocalizar como = {});
 // Inserts a row (its handlers give the key) and returns the key.
 QVariant InsereNoRegistro(TTabela& tabela);
 // Stamps the audit columns of the row being written and posts it. The main

@@ -51,11 +51,20 @@ void TDMPrincipal::CriaRegistros() {
   m_tabelaPesquisaConfig = std::make_unique<TTabelaDePesquisa>(*m_tabelaConfig, QStringLiteral("TabelaPesquisaConfig"));
   PreparaRegistro(
       *m_tabelaConfig, [this](TTabela& t) { TabelaConfigAfterInsert(t); }, false);
+
+  m_tabelaUsuarios = std::make_unique<TTabela>(m_conexao, QStringLiteral("TabelaUsuarios"),
+                                               QStringLiteral("SELECT * FROM CADUSUARIO ORDER BY IDUSR"),
+                                               QStringLiteral("CADUSUARIO"), QStringLiteral("IDUSR"));
+  m_tabelaPesquisaUsuarios =
+      std::make_unique<TTabelaDePesquisa>(*m_tabelaUsuarios, QStringLiteral("TabelaPesquisaUsuarios"));
+  PreparaRegistro(
+      *m_tabelaUsuarios, [this](TTabela& t) { TabelaUsuariosAfterInsert(t); }, false);
 }
 
 void TDMPrincipal::FechaRegistros() {
   m_tabelaPesquisaConfig->Fecha();
   m_tabelaConfig->Fecha();
+  FechaUsuarios();
 }
 
 void TDMPrincipal::PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados) {
@@ -67,7 +76,12 @@ void TDMPrincipal::PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)
     tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao tipo) {
       TabelaGeralReconcileError(t, erro, tipo);
     };
-  tabela.BeforeUpdateRecord = Registros::VerificacaoDeGravacao(VerificacaoDoRegistroPrincipal(tabela.NomeDaTabela()));
+  // The users' check compares levels and names, beyond what the table of checks holds.
+  if (tabela.NomeDaTabela() == QLatin1String("CADUSUARIO"))
+    tabela.BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderUsuariosBeforeUpdateRecord(a); };
+  else
+    tabela.BeforeUpdateRecord =
+        Registros::VerificacaoDeGravacao(VerificacaoDoRegistroPrincipal(tabela.NomeDaTabela()));
 }
 
 void TDMPrincipal::TabelaConfigAfterInsert(TTabela& tabela) {

@@ -142,8 +142,7 @@ void TDMPrincipal::LeVersaoBancoPrincipal(TClssBDPrincipal& bd) {
 
 void TDMPrincipal::EliminaBancosDaEmpresa(const QString& codigo) {
   // The code becomes part of a file name: only a company code may get there.
-  static const QRegularExpression kCodigo(QStringLiteral("^[A-Za-z0-9]{1,3}$"));
-  if (!kCodigo.match(codigo.trimmed()).hasMatch()) return;
+  if (!CodigoDeEmpresaParaArquivo(codigo)) return;
   CursorDeEspera ampulheta;
   const TClssBDPrincipal& bd = BDPrincipal();
   const QString prefixo = bd.PastaBase + QStringLiteral("Dados/ZEV") + codigo.trimmed();
@@ -155,6 +154,11 @@ void TDMPrincipal::EliminaBancosDaEmpresa(const QString& codigo) {
 void TDMPrincipal::AplicaTamanhoDaFonte() {
   m_estilos.TamanhoDoConteudo = ConfiguracaoDoUsuario().TamanhoDaFonte;
   m_estilos.TamanhoDoDestaque = ConfiguracaoDoUsuario().TamanhoDaFonte + 1;
+}
+
+bool CodigoDeEmpresaParaArquivo(const QString& codigo) {
+  static const QRegularExpression kCodigo(QStringLiteral("^[A-Za-z0-9]{1,3}$"));
+  return kCodigo.match(codigo.trimmed()).hasMatch();
 }
 
 TDMPrincipal& DMPrincipal() {

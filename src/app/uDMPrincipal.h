@@ -67,6 +67,26 @@ class TDMPrincipal {
   // write-time check of its table (VerificacaoDoRegistroPrincipal).
   void PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados);
 
+  // Users (Usuarios.cpp). Writing user rows takes a level below 2, and nobody
+  // writes a row whose old or new level is above his own.
+  TTabela& TabelaUsuarios() { return *m_tabelaUsuarios; }
+  TTabelaDePesquisa& TabelaPesquisaUsuarios() { return *m_tabelaPesquisaUsuarios; }
+  // Shows the error and returns false when the register does not open.
+  bool AbreUsuarios();
+  // The same opening, leaving the error to the caller.
+  void AbreRegistroDeUsuarios();
+  void FechaUsuarios();
+  QString CalculaHashSenha(const QString& nome, const QString& senha) const;
+  // The check of a typed user name on the current row of TabelaUsuarios;
+  // throws EErroDeBanco with the refusal. A new user gets the digest of the
+  // name and an empty password.
+  bool ValidaUsuario(const QVariant& valor);
+  // Stores the digest in the row of UsuarioAtual; throws when the database
+  // refuses or no such row exists.
+  void GravaSenhaUsuario(const QString& digest);
+  void DSProviderUsuariosBeforeUpdateRecord(const TAlteracao& alteracao);
+  void TabelaUsuariosAfterInsert(TTabela& tabela);
+
   qint64 GeraID(const QString& tabela, const QString& campo);
   void PreencheID(TTabela& tabela, const QString& nomeDaTabela, const QString& chave);
   QVariant ValorDoCampo(const TAlteracao& alteracao, const QString& coluna) const;
@@ -90,8 +110,14 @@ class TDMPrincipal {
   bool m_linhaDefinida = false;
   std::unique_ptr<TTabela> m_tabelaConfig;
   std::unique_ptr<TTabelaDePesquisa> m_tabelaPesquisaConfig;
+  std::unique_ptr<TTabela> m_tabelaUsuarios;
+  std::unique_ptr<TTabelaDePesquisa> m_tabelaPesquisaUsuarios;
   TEstilosDeGrade m_estilos;
 };
+
+// A company code that may become part of a file name: one to three letters or
+// digits, blanks around it ignored.
+bool CodigoDeEmpresaParaArquivo(const QString& codigo);
 
 // The main data module of the running program.
 TDMPrincipal& DMPrincipal();

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/Inicializacao.h"
+#include "app/forms/FonteInstalada.h"
 #include "app/forms/FormErroNosDados.h"
 #include "app/uDMPrincipal.h"
 #include "foundation/Dialogos.h"
@@ -31,6 +32,7 @@ int ExecutaZev800a(int argc, char** argv) {
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);
   InstalaFormErroNosDados();
+  InstalaVerificadorDeFonte();
 
   QStringList parametros = QCoreApplication::arguments();
   parametros.removeFirst();
