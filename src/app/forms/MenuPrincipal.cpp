@@ -242,14 +242,13 @@ bool TMenuPrincipal::FormCreate(const QStringList& parametros, const QString& pa
 
   setWindowTitle(Programa().Titulo);
   const QSize tela = TamanhoDaTela();
-  const auto registro = ValoresLembrados(kArquivoDoRegistro);
-  if (registro->value(kEstadoDaJanela).toString() == QLatin1String("maximizada")) {
+  // A window left maximised opens maximised; the size from the screen is then
+  // the one it takes when restored.
+  const QRect geometria = GeometriaDaJanelaPrincipal(tela);
+  move(geometria.topLeft());
+  resize(geometria.size());
+  if (ValoresLembrados(kArquivoDoRegistro)->value(kEstadoDaJanela).toString() == QLatin1String("maximizada"))
     setWindowState(Qt::WindowMaximized);
-  } else {
-    const QRect geometria = GeometriaDaJanelaPrincipal(tela);
-    move(geometria.topLeft());
-    resize(geometria.size());
-  }
 
   ConfiguracaoDoUsuario().TamanhoDaFonte = TamanhoDaFonteInicial(tela);
   if (tela.height() > 768) AplicaPintorDeMenus(11);
