@@ -1,6 +1,7 @@
 #include "app/Inicializacao.h"
 
 #include <QFileInfo>
+#include <map>
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
@@ -9,9 +10,38 @@
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 
+namespace {
+
+struct TCicloDoModulo {
+  std::function<void()> cria;
+  std::function<void()> destroi;
+};
+
+std::map<TModuloDeDados, TCicloDoModulo>& Modulos() {
+  static std::map<TModuloDeDados, TCicloDoModulo> modulos;
+  return modulos;
+}
+
+}  // namespace
+
+void RegistraModuloDeDados(TModuloDeDados modulo, std::function<void()> cria, std::function<void()> destroi) {
+  Modulos()[modulo] = {std::move(cria), std::move(destroi)};
+}
+
+void CriaModulosDeDados() {
+  CriaDMPrincipal();
+  for (const auto& [modulo, ciclo] : Modulos())
+    if (ciclo.cria) ciclo.cria();
+}
+
+void DestroiModulosDeDados() {
+  for (auto it = Modulos().rbegin(); it != Modulos().rend(); ++it)
+    if (it->second.destroi) it->second.destroi();
+  DestroiDMPrincipal();
+}
+
 bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtual) {
   InicializaPrograma();
-  CriaDMPrincipal();
   DMPrincipal().DefineLinhaDeComando(parametros, pastaAtual);
   try {
     BDPrincipal().DefineCaminhos();
@@ -24,7 +54,6 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
     DMPrincipal().ConectaBancoPrincipal();
   } catch (const std::exception& erro) {
     Mensagem(QString::fromStdString(erro.what()));
-    DestroiDMPrincipal();
     return false;
   }
   InicializaGlobais();

@@ -166,6 +166,10 @@ TDMPrincipal& DMPrincipal() {
   return *g_dmPrincipal;
 }
 
-void CriaDMPrincipal() { g_dmPrincipal = std::make_unique<TDMPrincipal>(); }
+void CriaDMPrincipal() {
+  // The old module goes first: it holds the connection name and the path readers.
+  g_dmPrincipal.reset();
+  g_dmPrincipal = std::make_unique<TDMPrincipal>();
+}
 
 void DestroiDMPrincipal() { g_dmPrincipal.reset(); }

@@ -1,11 +1,14 @@
 // Test program entry: offscreen Qt, a fixed C locale for the process, one
-// application object for every case, and the second-process entry point.
+// application object for every case, remembered values in a folder of the run,
+// and the second-process entry point.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <clocale>
 
 #include "ProcessoFilho.h"
 #include "database/FirebirdEmbutido.h"
+#include "foundation/ValoresLembrados.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +16,9 @@ int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   std::setlocale(LC_ALL, qgetenv("LC_ALL").constData());
   PreparaFirebirdEmbutido();
+  // Window states and remembered values stay out of the user's configuration.
+  QTemporaryDir valoresLembrados;
+  DefinePastaDosValoresLembrados(valoresLembrados.path());
 
   int status = 0;
   if (EhProcessoFilho(argc, argv, status)) return status;

@@ -2,19 +2,18 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
 #include <QScreen>
 #include <cstdio>
 
+#include "app/ArqMenus.h"
 #include "app/Inicializacao.h"
 #include "app/forms/FonteInstalada.h"
 #include "app/forms/FormErroNosDados.h"
-#include "app/uDMPrincipal.h"
+#include "app/forms/MenuPrincipal.h"
+#include "app/forms/Sobre.h"
 #include "foundation/Dialogos.h"
-#include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Tela.h"
+#include "foundation/forms/AlteraData.h"
 #include "foundation/forms/DialogosQt.h"
 
 bool TemTelaGrafica(const char* programa) {
@@ -25,9 +24,38 @@ bool TemTelaGrafica(const char* programa) {
   return false;
 }
 
+void RegistraComandosDoApp() {
+  RegistraComando(TDespachante::AbreSobre, 1, [](const TComando&) {
+    // Not modal: it frees itself when closed.
+    auto* sobre = new TAboutBox(MenuPrincipal());
+    sobre->show();
+  });
+  RegistraComando(TDespachante::MudaDataAtual, 1, [](const TComando&) {
+    TMudaAData dialogo(MenuPrincipal());
+    dialogo.exec();
+  });
+}
+
+int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
+  RegistraComandosDoApp();
+  CriaModulosDeDados();
+  int status = 1;
+  {
+    TMenuPrincipal janela;
+    if (janela.FormCreate(parametros, pastaAtual)) {
+      janela.Exibe();
+      status = QApplication::exec();
+    }
+  }
+  DestroiModulosDeDados();
+  return status;
+}
+
 int ExecutaZev800a(int argc, char** argv) {
   if (!TemTelaGrafica("zev800a")) return 2;
   QApplication aplicacao(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Brisca"));
+  QCoreApplication::setApplicationName(QStringLiteral("zev800a"));
   if (QScreen* tela = QGuiApplication::primaryScreen()) DefineTamanhoDaTela(tela->size());
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);
@@ -36,16 +64,7 @@ int ExecutaZev800a(int argc, char** argv) {
 
   QStringList parametros = QCoreApplication::arguments();
   parametros.removeFirst();
-  int status = 1;
-  if (IniciaBancoPrincipal(parametros, QDir::currentPath())) {
-    QMainWindow janela;
-    janela.setWindowTitle(Programa().Titulo);
-    janela.setCentralWidget(new QLabel(BDPrincipal().ArquivoPrincipal, &janela));
-    janela.resize(1004, 731);
-    janela.show();
-    status = aplicacao.exec();
-    DestroiDMPrincipal();
-  }
+  const int status = RodaZev800a(parametros, QDir::currentPath());
   InstalaDialogos(nullptr);
   return status;
 }

@@ -1,8 +1,21 @@
 #pragma once
 
-// Start of zev800a: checks for a screen, prepares the globals and the main
-// database (created on first start) and runs the interface loop.
+#include <QString>
+#include <QStringList>
+
+// Start of zev800a: checks for a screen, creates the application and its Qt
+// dialogs, then runs RodaZev800a on the command line.
 int ExecutaZev800a(int argc, char** argv);
+
+// The program proper, on an existing application and dialogs: the data modules,
+// then the main window (which connects the main database, created on first
+// start) and the interface loop until the main window closes. The status the
+// program ends with.
+int RodaZev800a(const QStringList& parametros, const QString& pastaAtual);
+
+// What this layer's screens answer in the dispatchers: the About box and the
+// working-date dialog.
+void RegistraComandosDoApp();
 
 // True when a window system can be reached; says so on stderr when not.
 bool TemTelaGrafica(const char* programa);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "app/ArqMenus.h"
+
+// One entry of the main menu or of the quick-access menu: a submenu when it has
+// items, otherwise a command (or, for a few informational entries, none).
+struct TItemDeMenu {
+  QString Texto;
+  std::optional<TComando> Comando;
+  QList<TItemDeMenu> Itens;
+  QString Atalho;       // "Ctrl+L"
+  int NivelExigido = 0;  // runs only when TemPermissao(NivelExigido, "SEM BIP") allows it
+  bool Informativo = false;
+};
+
+// The menu bar of the main window, top items first.
+const QList<TItemDeMenu>& ItensDoMenuPrincipal();
+// The quick-access menu ("Acesso Rápido" and the home screen's right click).
+const QList<TItemDeMenu>& ItensDoMenuRapido();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+// The screens were drawn with Windows faces ("Segoe UI" and its weights). Where
+// a face is missing, free faces of the same kind stand in, in this order, so a
+// Debian machine without Segoe shows the same layout in a near face.
+QStringList FamiliasDaFonte(const QString& familia);
+
+// The face `familia` ("Segoe UI", "Segoe UI Light", "Segoe UI Semibold") with
+// its stand-ins, at a height in pixels as the layouts give it.
+QFont FonteEmPixels(const QString& familia, int pixels);
+// The same face at a size in points (the user's font size).
+QFont FonteEmPontos(const QString& familia, int pontos);
+
+// The stand-in list written for a style sheet's font-family.
+QString FamiliasParaEstilo(const QString& familia);

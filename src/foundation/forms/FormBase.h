@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QMdiArea;
+
+// Base of the program's own screens: the user's font size from creation on,
+// maximised whenever it is activated, and an open flag that code waiting on the
+// form reads. A form frees itself when it is closed.
+class TFormBasico : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormBasico(QWidget* parent = nullptr);
+
+  // Where the program's screens open: a maximised sub-window of the main window
+  // when it has set its area, otherwise a maximised window of its own.
+  void Mostra();
+
+  // True from construction until the close runs; descendants set it again when
+  // they show themselves.
+  bool Aberto = true;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool event(QEvent* evento) override;
+};
+
+// The main window's area for the screens; nullptr when there is none.
+void DefineAreaDosFormularios(QMdiArea* area);
+QMdiArea* AreaDosFormularios();
+
+// Shows `form` without blocking and keeps the interface answering until it is
+// closed (and freed); the caller must not touch `form` afterwards.
+void AguardaFechamento(TFormBasico* form);
