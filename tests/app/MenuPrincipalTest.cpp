@@ -19,6 +19,7 @@
 #include "BaseTemporaria.h"
 #include "app/ArqMenus.h"
 #include "app/JanelaPrincipal.h"
+#include "app/forms/EscolheUsuario.h"
 #include "app/forms/InicioDoPrograma.h"
 #include "app/forms/MenuPrincipal.h"
 #include "app/forms/Sobre.h"
@@ -476,23 +477,29 @@ TEST(Sobre, MostraONomeEAVersaoDoExecutavel) {
   EXPECT_TRUE(sobre.isNull());
 }
 
-// The program as users run it: main window, "&Muda Data...", then "&Sair.."
-// answered "N" and then "S".
+// The program as users run it: the first user's login, "&Muda Data...", then
+// "&Sair.." answered "N" and then "S".
 TEST(Zev800aNaTela, MudaADataESaiComStatus0SoDepoisDoS) {
   TBaseTemporaria base(false);
   const QString pastaAntes = QDir::currentPath();
-  DefineLogin({});
-  DataAtual = QDate(2024, 1, 31);
+  ValoresLembrados(kArquivoDoLogin)->remove("ZEVLogin");
   base.Dialogos.Responde("N", "encerrar");
   base.Dialogos.Responde("S", "encerrar");
 
-  bool mudouAData = false, continuouAposN = false;
+  bool mudouAData = false, continuouAposN = false, entrou = false;
   int passo = 0;
-  // The working-date dialog is modal: a timer of its own answers it while the
-  // step that opened it waits.
+  // The login and the working-date dialog are modal: a timer of its own
+  // answers them while the step that opened them waits. The login keeps the
+  // date it shows, 31/01/2024.
   QTimer respondeDialogo;
-  QTimer::connect(&respondeDialogo, &QTimer::timeout, [] {
+  QTimer::connect(&respondeDialogo, &QTimer::timeout, [&entrou] {
+    if (auto* login = qobject_cast<TEscolhaDoUsuario*>(QApplication::activeModalWidget())) {
+      login->findChild<TEditorDeData*>("mData")->setDate(QDate(2024, 1, 31));
+      login->findChild<QPushButton*>("mBotaoGravar")->click();
+      entrou = true;
+    }
     if (auto* dialogo = qobject_cast<TMudaAData*>(QApplication::activeModalWidget())) {
+      EXPECT_EQ(DataAtual, QDate(2024, 1, 31));
       dialogo->findChild<TEditorDeData*>("Calendario")->setDate(QDate(2024, 3, 15));
       dialogo->findChild<QPushButton*>("mBotaoOk")->click();
     }
@@ -500,7 +507,7 @@ TEST(Zev800aNaTela, MudaADataESaiComStatus0SoDepoisDoS) {
   QTimer roteiro;
   QTimer::connect(&roteiro, &QTimer::timeout, [&] {
     TMenuPrincipal* janela = MenuPrincipal();
-    if (!janela || !janela->isVisible()) return;
+    if (!entrou || !janela || !janela->isVisible() || QApplication::activeModalWidget()) return;
     const QList<QAction*> menu = janela->menuBar()->actions();
     switch (passo++) {
       case 0:

@@ -7,6 +7,8 @@
 
 #include "app/ArqMenus.h"
 #include "app/Inicializacao.h"
+#include "app/JanelaPrincipal.h"
+#include "app/forms/EscolheUsuario.h"
 #include "app/forms/FonteInstalada.h"
 #include "app/forms/FormErroNosDados.h"
 #include "app/forms/MenuPrincipal.h"
@@ -38,6 +40,7 @@ void RegistraComandosDoApp() {
 
 int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
   RegistraComandosDoApp();
+  DefineLogin(&EscolheUsuario);
   CriaModulosDeDados();
   int status = 1;
   {
@@ -48,6 +51,7 @@ int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
     }
   }
   DestroiModulosDeDados();
+  DefineLogin({});
   return status;
 }
 
