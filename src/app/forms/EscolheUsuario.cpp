@@ -163,12 +163,14 @@ TImagemDoFundo::TImagemDoFundo(QWidget* parent) : QWidget(parent) { setAttribute
 
 void TImagemDoFundo::DefineFigura(const QImage& figura) {
   m_figura = figura;
+  m_pintada = QPixmap();
   update();
 }
 
 void TImagemDoFundo::DefineLadoALado(bool ladoALado) {
   if (ladoALado == m_ladoALado) return;
   m_ladoALado = ladoALado;
+  m_pintada = QPixmap();
   update();
 }
 
@@ -179,11 +181,13 @@ void TImagemDoFundo::paintEvent(QPaintEvent*) {
     return;
   }
   if (m_ladoALado) {
-    p.drawTiledPixmap(rect(), QPixmap::fromImage(m_figura));
+    if (m_pintada.isNull()) m_pintada = QPixmap::fromImage(m_figura);
+    p.drawTiledPixmap(rect(), m_pintada);
     return;
   }
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(rect(), m_figura);
+  if (m_pintada.size() != size())
+    m_pintada = QPixmap::fromImage(m_figura.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  p.drawPixmap(0, 0, m_pintada);
 }
 
 TEscolhaDoUsuario::TEscolhaDoUsuario(QWidget* parent) : TFormBasico(parent) {
@@ -230,15 +234,15 @@ TEscolhaDoUsuario::TEscolhaDoUsuario(QWidget* parent) : TFormBasico(parent) {
   mData = new TEditorDeData(this);
   mData->setObjectName(QStringLiteral("mData"));
   mData->setToolTip(QStringLiteral("Data do lançamento"));
-  const QString estiloDosCampos = QStringLiteral(
-      "QLineEdit, QDateEdit { background: rgba(255, 255, 255, 235); color: rgb(40, 40, 40);"
-      " border: 1px solid rgba(255, 255, 255, 120); border-radius: 2px; padding: 1px 4px; }"
-      "QLineEdit:focus, QDateEdit:focus { border: 1px solid rgb(25, 121, 202); }"
-      "QLineEdit { lineedit-password-character: 42; }");
+  mAuxSenhaUsuario->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+  QPalette paletaDosCampos = mAuxNomeUsuario->palette();
+  paletaDosCampos.setColor(QPalette::Base, Qt::white);
+  paletaDosCampos.setColor(QPalette::Text, QColor(40, 40, 40));
+  paletaDosCampos.setColor(QPalette::Highlight, QColor(25, 121, 202));
   for (QWidget* campo : std::initializer_list<QWidget*>{mAuxNomeUsuario, mAuxSenhaUsuario, mData}) {
     campo->setFont(fonteDosCampos);
+    campo->setPalette(paletaDosCampos);
     campo->resize(kLarguraDoCampo, kAlturaDoCampo);
-    campo->setStyleSheet(estiloDosCampos);
     campo->installEventFilter(this);
   }
   // Keys typed in the date reach its inner editor first.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTime>
 
@@ -37,6 +38,8 @@ class TImagemDoFundo : public QWidget {
  private:
   QImage m_figura;
   bool m_ladoALado = false;
+  // The picture as last painted: a photo is scaled once per size, not per paint.
+  QPixmap m_pintada;
 };
 
 // The first screen of every run: user name, password and working date over a
