@@ -9,6 +9,17 @@ function(brisca_library name folder)
   file(GLOB _src CONFIGURE_DEPENDS
        "${folder}/*.cpp" "${folder}/*.h" "${folder}/*.qrc")
   add_library(${name} STATIC ${_src})
+  # The moc step does not notice a header that appears after the first build:
+  # when the source list changes, its stamp goes, so it runs again.
+  set(_lista "${CMAKE_CURRENT_BINARY_DIR}/${name}_fontes.txt")
+  set(_anterior "")
+  if(EXISTS "${_lista}")
+    file(READ "${_lista}" _anterior)
+  endif()
+  if(NOT _anterior STREQUAL "${_src}")
+    file(WRITE "${_lista}" "${_src}")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+  endif()
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_compile_options(${name} PRIVATE ${BRISCA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
