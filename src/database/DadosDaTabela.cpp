@@ -52,6 +52,18 @@ void TDadosDaTabela::Substitui(int linha, QVariantList valores) {
   Avisa([linha](IObservadorDosDados* o) { o->LinhaAlterada(linha); });
 }
 
+void TDadosDaTabela::Desloca(int de, int para) {
+  if (de == para) return;
+  Avisa([de, para](IObservadorDosDados* o) { o->AntesDeDeslocar(de, para); });
+  const auto origem = m_linhas.begin() + de;
+  const auto destino = m_linhas.begin() + para;
+  if (de < para)
+    std::rotate(origem, origem + 1, destino + 1);
+  else
+    std::rotate(destino, origem, origem + 1);
+  Avisa([de, para](IObservadorDosDados* o) { o->DepoisDeDeslocar(de, para); });
+}
+
 namespace {
 
 bool MesmasColunas(const std::vector<TColuna>& a, const std::vector<TColuna>& b) {
@@ -270,6 +282,16 @@ void TCursorDeDados::DepoisDeRemover(int linha) {
     Posiciona(m_linha);
   }
   if (Quantidade() == 0) m_fim = m_inicio = true;
+}
+
+void TCursorDeDados::DepoisDeDeslocar(int de, int para) {
+  // The cursor keeps its row, wherever it went.
+  if (m_linha == de)
+    m_linha = para;
+  else if (de < m_linha && m_linha <= para)
+    --m_linha;
+  else if (para <= m_linha && m_linha < de)
+    ++m_linha;
 }
 
 void TCursorDeDados::AntesDeReler() {

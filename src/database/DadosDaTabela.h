@@ -27,6 +27,9 @@ class IObservadorDosDados {
   virtual void AntesDeRemover(int /*linha*/) {}
   virtual void DepoisDeRemover(int /*linha*/) {}
   virtual void LinhaAlterada(int /*linha*/) {}
+  // A row taken from `de` and put so that it ends at `para`.
+  virtual void AntesDeDeslocar(int /*de*/, int /*para*/) {}
+  virtual void DepoisDeDeslocar(int /*de*/, int /*para*/) {}
   virtual void AntesDeReler() {}
   virtual void DepoisDeReler() {}
   virtual void DadosFechados() {}
@@ -58,6 +61,8 @@ class TDadosDaTabela {
   quint64 Insere(int linha, QVariantList valores);
   void Remove(int linha);
   void Substitui(int linha, QVariantList valores);
+  // Moves a row, keeping its serial, so that it ends at `para`.
+  void Desloca(int de, int para);
   // Puts the rows just read in place of the old ones. When the keys come in the
   // same order only the rows whose values changed are announced; otherwise the
   // whole set is.
@@ -135,6 +140,7 @@ class TCursorDeDados : protected IObservadorDosDados {
   void AntesDeInserir(int linha) override;
   void DepoisDeInserir(int linha) override;
   void DepoisDeRemover(int linha) override;
+  void DepoisDeDeslocar(int de, int para) override;
   void AntesDeReler() override;
   void DepoisDeReler() override;
   void DadosFechados() override;

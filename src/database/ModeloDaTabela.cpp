@@ -73,5 +73,11 @@ void TModeloDaTabela::LinhaAlterada(int linha) {
   if (columnCount() > 0) emit dataChanged(index(linha, 0), index(linha, columnCount() - 1));
 }
 
+void TModeloDaTabela::AntesDeDeslocar(int de, int para) {
+  // Qt names the destination as the row before which it goes, counted before the move.
+  beginMoveRows(QModelIndex(), de, de, QModelIndex(), para > de ? para + 1 : para);
+}
+void TModeloDaTabela::DepoisDeDeslocar(int, int) { endMoveRows(); }
+
 void TModeloDaTabela::AntesDeReler() { beginResetModel(); }
 void TModeloDaTabela::DepoisDeReler() { endResetModel(); }

@@ -29,6 +29,8 @@ class TModeloDaTabela : public QAbstractTableModel, private IObservadorDosDados 
   void AntesDeRemover(int linha) override;
   void DepoisDeRemover(int linha) override;
   void LinhaAlterada(int linha) override;
+  void AntesDeDeslocar(int de, int para) override;
+  void DepoisDeDeslocar(int de, int para) override;
   void AntesDeReler() override;
   void DepoisDeReler() override;
 
