@@ -9,6 +9,7 @@
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -25,12 +26,20 @@ int CriaPrincipal(const QString& pasta) {
   }
   InicializaPrograma();
   CriaDMPrincipal();
+  // Whatever stops the work, the connection is let go before the exit.
+  struct TFimDoModulo {
+    ~TFimDoModulo() { DestroiDMPrincipal(); }
+  } fimDoModulo;
   DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
-  CriaBasePrincipal(base);
+  {
+    // A signal stops the build between two statements and nothing is left of
+    // it; once the database is whole the check that follows runs to its end.
+    TInterrompivelPorSinal interrompivel;
+    CriaBasePrincipal(base);
+  }
   DMPrincipal().ConectaBancoPrincipal();
-  DestroiDMPrincipal();
   std::printf("%s\n", qPrintable(ArquivoPrincipalDe(base)));
   return 0;
 }
@@ -38,6 +47,9 @@ int CriaPrincipal(const QString& pasta) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A signal stops the work between two statements: the transaction under way
+  // is rolled back and the tool ends with an error, like any other failure.
+  InstalaTerminoPorSinal();
   QCoreApplication aplicacao(argc, argv);
   const QStringList args = aplicacao.arguments();
   if (args.size() != 3 || args.at(1) != QLatin1String("criar-principal")) return Uso();
