@@ -19,14 +19,17 @@ QVariant TDadosDaTabela::Chave(int linha) const {
   return m_chave >= 0 ? Valores(linha).at(m_chave) : QVariant();
 }
 
-int TDadosDaTabela::LinhaDaChave(const QVariant& chave) const {
+int TDadosDaTabela::LinhaDaChave(const QVariant& chave, int provavel) const {
   if (m_chave < 0 || chave.isNull()) return -1;
+  if (provavel >= 0 && provavel < Quantidade() && ValoresIguais(Valores(provavel).at(m_chave), chave)) return provavel;
   for (int i = 0; i < Quantidade(); ++i)
     if (ValoresIguais(Valores(i).at(m_chave), chave)) return i;
   return -1;
 }
 
-int TDadosDaTabela::LinhaDoSerial(quint64 serial) const {
+int TDadosDaTabela::LinhaDoSerial(quint64 serial, int provavel) const {
+  if (provavel >= 0 && provavel < Quantidade() && m_linhas[static_cast<size_t>(provavel)].serial == serial)
+    return provavel;
   for (int i = 0; i < Quantidade(); ++i)
     if (m_linhas[static_cast<size_t>(i)].serial == serial) return i;
   return -1;

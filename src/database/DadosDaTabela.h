@@ -52,9 +52,11 @@ class TDadosDaTabela {
   int Quantidade() const { return static_cast<int>(m_linhas.size()); }
   const QVariantList& Valores(int linha) const { return m_linhas[static_cast<size_t>(linha)].valores; }
   QVariant Chave(int linha) const;
-  int LinhaDaChave(const QVariant& chave) const;
+  // `provavel`: where the row most likely is (the cursor's row, the last
+  // one), looked at first so that the usual case does not scan the register.
+  int LinhaDaChave(const QVariant& chave, int provavel = -1) const;
   quint64 Serial(int linha) const { return m_linhas[static_cast<size_t>(linha)].serial; }
-  int LinhaDoSerial(quint64 serial) const;
+  int LinhaDoSerial(quint64 serial, int provavel = -1) const;
 
   // Each change is announced to the observers; the serial names the row for as
   // long as it is in memory.

@@ -194,7 +194,7 @@ void TTabela::RelerGravadas() {
   const QString sql = QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = ?").arg(m_ordem.SemOrdem(), m_chave);
   const int n = static_cast<int>(m_dados->Colunas().size());
   for (const quint64 serial : gravadas) {
-    const int linha = m_dados->LinhaDoSerial(serial);
+    const int linha = m_dados->LinhaDoSerial(serial, m_linha);
     if (linha < 0) continue;  // deleted since it was written
     const QVariant valorDaChave = m_dados->Chave(linha);
     if (valorDaChave.isNull()) {
@@ -355,13 +355,13 @@ bool TTabela::Grava() {
 
   if (insercao) {
     const quint64 serial = m_dados->Insere(Quantidade(), buffer);
-    Posiciona(m_dados->LinhaDoSerial(serial));
+    Posiciona(m_dados->LinhaDoSerial(serial, Quantidade() - 1));
     m_fim = m_inicio = false;
     TAlteracao alteracao(TTipoDeAlteracao::Insercao, *m_dados, {}, std::move(buffer));
     alteracao.m_serial = serial;
     m_pendentes.push_back(std::move(alteracao));
   } else {
-    const int linha = m_dados->LinhaDaChave(m_chaveEmEdicao);
+    const int linha = m_dados->LinhaDaChave(m_chaveEmEdicao, m_linha);
     if (linha < 0) {
       // The row left the register while it was being edited.
       m_recusou = true;
