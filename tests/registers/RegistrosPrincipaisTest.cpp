@@ -11,7 +11,9 @@
 #include "database/CriaBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "registers/CadPerfilEmpresa.h"
 #include "registers/CadSindicatos.h"
+#include "registers/Endereco.h"
 
 namespace {
 
@@ -214,6 +216,67 @@ TEST_F(RegistrosPrincipais, SindicatoNovoLidoESalvo) {
   lido.Salva();
   EXPECT_EQ(base.Dialogos.Perguntas, QStringList{"Atenção: cadastro já existe! Atualiza e sobrescreve?"});
   EXPECT_EQ(base.Consulta("SELECT EMAIL FROM SINDICATOS WHERE CODIGO = 'S1'"), QStringList{"sind@example.com"});
+}
+
+TEST_F(RegistrosPrincipais, PerfilDaEmpresaLido) {
+  TClssCadPerfilEmpresa perfil;
+  EXPECT_EQ(perfil.TipoIdentificador, "1");
+  EXPECT_TRUE(perfil.UsaProLabore);
+  EXPECT_TRUE(perfil.CalculosAutomaticos);
+
+  base.Consulta(
+      "INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, USAPROLABORE, CALCAUTOMATICOS, INSSTAXAEMPRESA1, "
+      "INSSTAXAEMPRESA2, FGTSACRESCIMO, COD_FPAS, EMPSIMPLESTIPOTRIBUTINSS, TIPOIDENTIFICADOR) "
+      "VALUES (9, 7, 'Lucro real', 'N', 'S', 20.5, 3, 0.5, '515', '2', '2')");
+  DMPrincipal().TabelaCadPerfisEmpresa().Reler();
+  ASSERT_TRUE(perfil.Localiza("CODIGO", 7));
+  perfil.LeRegistro();
+  EXPECT_EQ(perfil.Id, 9);
+  EXPECT_EQ(perfil.Descricao, "Lucro real");
+  EXPECT_FALSE(perfil.UsaProLabore);
+  EXPECT_TRUE(perfil.CalculosAutomaticos);
+  EXPECT_EQ(perfil.INSSTaxaEmpresa1, 20.5);
+  EXPECT_EQ(perfil.FGTSAcrescimo, 0.5);
+  EXPECT_EQ(perfil.CodFPAS, "515");
+  EXPECT_EQ(perfil.EmpSimplesTipoTributINSS, "2");
+  EXPECT_EQ(perfil.TipoIdentificador, "2");
+}
+
+TEST_F(RegistrosPrincipais, CidadeGravadaELidaPeloNomeDoEndereco) {
+  TClssCadCidade cidade;
+  cidade.InsereRegistro();
+  cidade.Codigo = "3509502";
+  cidade.Nome = "CAMPINAS";
+  cidade.Estado.UF = "SP";
+  ASSERT_TRUE(cidade.GravaRegistro());
+
+  TClssEndereco endereco;
+  endereco.LeCidadePeloNome("campinas");
+  EXPECT_EQ(endereco.Cidade.Id, cidade.Id);
+  EXPECT_EQ(endereco.Cidade.Codigo, "3509502");
+  EXPECT_EQ(endereco.Cidade.Estado.UF, "SP");
+  // A city not registered keeps only its name.
+  endereco.LeCidadePeloNome("ATLANTIDA");
+  EXPECT_EQ(endereco.Cidade.Nome, "ATLANTIDA");
+  EXPECT_EQ(endereco.Cidade.Id, -1);
+  EXPECT_EQ(endereco.Cidade.Codigo, "");
+}
+
+TEST_F(RegistrosPrincipais, ListaDeEmpresasPorNome) {
+  base.Consulta("INSERT INTO CADEMP (IDEMPRESA, CODIGO, NOME) VALUES (1, '001', 'zeta')");
+  base.Consulta("INSERT INTO CADEMP (IDEMPRESA, CODIGO, NOME) VALUES (2, '002', 'Alfa')");
+  base.Consulta("INSERT INTO CADEMP (IDEMPRESA, CODIGO, NOME) VALUES (3, '003', 'beta')");
+  DMPrincipal().TabelaCadEmpresas().Reler();
+  DMPrincipal().CriaIndicesEmpresas();
+  DMPrincipal().OrdenaPesquisaEmpresas("NOME");
+  TTabelaDePesquisa& p = DMPrincipal().TabelaPesquisaCadEmpresas();
+  QStringList codigos;
+  for (p.Primeiro(); !p.Fim(); p.Proximo()) codigos << p.Valor("CODIGO").toString();
+  EXPECT_EQ(codigos, QStringList({"002", "003", "001"}));
+  // The edit dataset keeps the select's order.
+  TTabela& t = DMPrincipal().TabelaCadEmpresas();
+  t.Primeiro();
+  EXPECT_EQ(t.Valor("CODIGO").toString(), "001");
 }
 
 }  // namespace
