@@ -142,12 +142,12 @@ bool AtualizaTabelaUF(TRegistrosPrincipais& registros, const QString& nomeDoRegi
   if (!ChaveMenor(chave, ChaveDeVersao(kVersaoDosEstados, kDataDosEstados))) return true;
   Mensagem(QStringLiteral("Atualização ") + kDataDosEstados.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('!'));
   registros.AbreUF();
-  bool todos = true;
+  // The first refusal (shown by the register) stops the run: the states
+  // written stay, and a step recorded without the others would leave them
+  // missing for good, so the next opening tries again.
   for (const TEstado& e : kEstados)
-    if (!InsereUF(registros, QString::fromLatin1(e.uf), QString::fromLatin1(e.nome))) todos = false;
-  // A refused state would be missing for good once the step is recorded:
-  // the next opening tries again.
-  if (!todos || !gravaVersao(kVersaoDosEstados, kDataDosEstados)) return false;
+    if (!InsereUF(registros, QString::fromLatin1(e.uf), QString::fromLatin1(e.nome))) return false;
+  if (!gravaVersao(kVersaoDosEstados, kDataDosEstados)) return false;
   Mensagem(QStringLiteral("Arquivo Atualizado!"));
   return true;
 }

@@ -66,6 +66,8 @@ TEST(SementeDosEstados, EstadoRecusadoNaoRegistraAVersao) {
   EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM ESTADOS"), QStringList{"0"});
   EXPECT_EQ(Versao(base), "700A 2012-01-01");
   EXPECT_FALSE(base.Dialogos.Mostrou("Arquivo Atualizado!"));
+  // One refusal shown, not one per state.
+  EXPECT_EQ(base.Dialogos.Listas.size(), 1);
 
   // The next opening by someone who may write completes the step.
   base.Dialogos.Limpa();
@@ -122,6 +124,18 @@ TEST(SementeDosEventos, FalhaNoMeioDoGrupoParaOPassoSemVersao) {
   ASSERT_EQ(base.Dialogos.Listas.size(), 1);
   EXPECT_TRUE(base.Dialogos.Listas.first().second.join('\n').contains("evento 966 recusado pelo teste"));
   EXPECT_FALSE(base.Dialogos.Mostrou("Arquivo Atualizado!"));
+}
+
+TEST(AberturaDosRegistros, RegistroQueNaoAbreMostraOErroEDaFalso) {
+  TBaseTemporaria base;
+  base.Consulta("DROP TABLE ITINERARIOS");
+  base.Dialogos.Limpa();
+  EXPECT_FALSE(DMPrincipal().AbreTabelas());
+  ASSERT_EQ(base.Dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(base.Dialogos.Mensagens.first().contains("ITINERARIOS"));
+  // The ten before it are open.
+  EXPECT_TRUE(DMPrincipal().TabelaCadEventos().Ativa());
+  EXPECT_TRUE(DMPrincipal().TabelaPesquisaCadUF().Ativa());
 }
 
 }  // namespace
