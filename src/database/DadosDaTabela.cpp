@@ -151,14 +151,14 @@ void TCursorDeDados::Posiciona(int linha) {
 
 void TCursorDeDados::Primeiro() {
   AntesDeMover();
-  Posiciona(Quantidade() == 0 ? 0 : Sequencia().front());
+  Posiciona(Quantidade() == 0 ? 0 : NaPosicao(0));
   m_inicio = true;
   m_fim = Quantidade() == 0;
 }
 
 void TCursorDeDados::Ultimo() {
   AntesDeMover();
-  Posiciona(Quantidade() == 0 ? 0 : Sequencia().back());
+  Posiciona(Quantidade() == 0 ? 0 : NaPosicao(Quantidade() - 1));
   m_fim = Quantidade() == 0;
   m_inicio = m_fim;
 }
@@ -167,7 +167,7 @@ void TCursorDeDados::Proximo() {
   AntesDeMover();
   const int i = Sequencial(m_linha);
   if (i >= 0 && i + 1 < Quantidade()) {
-    Posiciona(Sequencia()[static_cast<size_t>(i + 1)]);
+    Posiciona(NaPosicao(i + 1));
     m_inicio = false;
   } else {
     m_fim = true;
@@ -178,7 +178,7 @@ void TCursorDeDados::Anterior() {
   AntesDeMover();
   const int i = Sequencial(m_linha);
   if (i > 0) {
-    Posiciona(Sequencia()[static_cast<size_t>(i - 1)]);
+    Posiciona(NaPosicao(i - 1));
     m_fim = false;
   } else {
     m_inicio = true;
@@ -214,8 +214,13 @@ const std::vector<int>& TCursorDeDados::Sequencia() const {
   return m_sequencia;
 }
 
+int TCursorDeDados::NaPosicao(int posicao) const {
+  return m_colunaDaOrdem.isEmpty() ? posicao : Sequencia()[static_cast<size_t>(posicao)];
+}
+
 int TCursorDeDados::Sequencial(int linha) const {
   if (linha < 0 || linha >= Quantidade()) return -1;
+  if (m_colunaDaOrdem.isEmpty()) return linha;
   Sequencia();
   return m_posicaoNaSequencia[static_cast<size_t>(linha)];
 }
@@ -277,7 +282,8 @@ bool TCursorDeDados::Localiza(const QStringList& colunas, const QVariantList& va
   AntesDeMover();
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(m_dados->ExigeColuna(c.trimmed()));
-  for (const int linha : std::vector<int>(Sequencia())) {
+  for (int posicao = 0; posicao < Quantidade(); ++posicao) {
+    const int linha = NaPosicao(posicao);
     const QVariantList& v = m_dados->Valores(linha);
     bool achou = true;
     for (size_t i = 0; achou && i < indices.size(); ++i) {

@@ -157,7 +157,8 @@ class TCursorDeDados : protected IObservadorDosDados {
  private:
   // Row numbers in the chosen order, made again when the rows change.
   const std::vector<int>& Sequencia() const;
-  int Sequencial(int linha) const;
+  int NaPosicao(int posicao) const;  // the row at a place of the order
+  int Sequencial(int linha) const;   // the place of a row in the order
 
   QVariant m_chaveAntesDeReler;
   int m_linhaAntesDeReler = -1;

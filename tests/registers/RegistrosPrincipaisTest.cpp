@@ -277,6 +277,18 @@ TEST_F(RegistrosPrincipais, ListaDeEmpresasPorNome) {
   TTabela& t = DMPrincipal().TabelaCadEmpresas();
   t.Primeiro();
   EXPECT_EQ(t.Valor("CODIGO").toString(), "001");
+
+  // A company written later takes its place in the order.
+  t.Insere();
+  t.DefineValor("CODIGO", "004");
+  t.DefineValor("NOME", "Gama");
+  ASSERT_TRUE(t.Grava());
+  codigos.clear();
+  for (p.Primeiro(); !p.Fim(); p.Proximo()) codigos << p.Valor("CODIGO").toString();
+  EXPECT_EQ(codigos, QStringList({"002", "003", "004", "001"}));
+  QStringList deTrasParaFrente;
+  for (p.Ultimo(); !p.Inicio(); p.Anterior()) deTrasParaFrente << p.Valor("CODIGO").toString();
+  EXPECT_EQ(deTrasParaFrente, QStringList({"001", "004", "003", "002"}));
 }
 
 }  // namespace
