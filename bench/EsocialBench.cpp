@@ -62,7 +62,8 @@ QByteArray Rubrica(const QString& id) {
 }
 
 // RSA-2048 signatures a second on this core, from `openssl speed`'s
-// machine-readable line "+F2:<n>:2048:<seconds per sign>:<seconds per verify>".
+// machine-readable line "+F2:<n>:2048:<sign>:<verify>": OpenSSL 3 gives
+// operations a second there, older ones seconds an operation.
 double AssinaturasDoOpenssl() {
   QProcess speed;
   speed.start(QStringLiteral("openssl"), {"speed", "-mr", "-seconds", "3", "rsa2048"});
@@ -71,8 +72,9 @@ double AssinaturasDoOpenssl() {
   for (const QString& linha : saida.split('\n')) {
     const QStringList campos = linha.trimmed().split(':');
     if (campos.size() >= 5 && campos.at(0) == QLatin1String("+F2") && campos.at(2) == QLatin1String("2048")) {
-      const double segundos = campos.at(3).toDouble();
-      if (segundos > 0) return 1.0 / segundos;
+      const double valor = campos.at(3).toDouble();
+      if (valor >= 1) return valor;
+      if (valor > 0) return 1.0 / valor;
     }
   }
   std::fprintf(stderr, "bench_esocial: saída do openssl speed não reconhecida:\n%s\n", saida.toUtf8().constData());
