@@ -5,6 +5,7 @@
 #include <array>
 
 #include "esocial/framework/TipoCampoXML.h"
+#include "foundation/NumeroDecimal.h"  // decimals come back as TNumeroDecimal
 
 // 1-based position of `nome` + "=" in `texto` from `inicio`, or failing that of
 // `nome` + " "; a name that already ends with "=" is sought as it is. 0 when
