@@ -2,7 +2,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <functional>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "EventoDeTeste.h"
 #include "PKIDeTeste.h"
@@ -95,4 +100,51 @@ TEST(ValidadorDeEsquema, SchemaCompiladoUmaVez) {
   EXPECT_TRUE(TValidadorDeEsquema::Valida(assinado, copia).Valido);
   GravaArquivoDeTeste(copia, "<nada/>");
   EXPECT_TRUE(TValidadorDeEsquema::Valida(assinado, copia).Valido);
+}
+
+// A listening socket on 127.0.0.1 that tells whether anyone knocked.
+class TEscutaLocal {
+ public:
+  TEscutaLocal() : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    bind(m_socket, reinterpret_cast<sockaddr*>(&endereco), tamanho);
+    listen(m_socket, 4);
+    getsockname(m_socket, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+    m_porta = ntohs(endereco.sin_port);
+  }
+  ~TEscutaLocal() { close(m_socket); }
+  TEscutaLocal(const TEscutaLocal&) = delete;
+  TEscutaLocal& operator=(const TEscutaLocal&) = delete;
+  int Porta() const { return m_porta; }
+  bool AlguemConectou() const {
+    pollfd espera{m_socket, POLLIN, 0};
+    return poll(&espera, 1, 200) > 0;
+  }
+
+ private:
+  int m_socket;
+  int m_porta = 0;
+};
+
+// A schema that points at the network is refused, and the network is never
+// touched.
+TEST(ValidadorDeEsquema, IncludeDaRedeNuncaEBuscado) {
+  const TEscutaLocal escuta;
+  ASSERT_GT(escuta.Porta(), 0);
+  QTemporaryDir pasta;
+  const QString xsd = pasta.filePath("remoto.xsd");
+  GravaArquivoDeTeste(xsd, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                           "<xs:include schemaLocation=\"http://127.0.0.1:" +
+                               QByteArray::number(escuta.Porta()) +
+                               "/tipos.xsd\"/><xs:element name=\"a\" type=\"TRemoto\"/></xs:schema>");
+  try {
+    TValidadorDeEsquema::Valida("<a/>", xsd);
+    ADD_FAILURE() << "schema com tipo remoto compilado";
+  } catch (const EDFeException& erro) {
+    EXPECT_TRUE(erro.Texto().startsWith("Não foi possível ler o schema " + xsd)) << erro.Texto().toStdString();
+  }
+  EXPECT_FALSE(escuta.AlguemConectou());
 }
