@@ -82,6 +82,9 @@ TEST_F(EsocialctlSeguranca, CertificadoRecusadoSemDocumentoESemSenha) {
   const QString senhaErrada = Arquivo("senha_errada.txt");
   GravaArquivoDeTeste(senhaErrada, "Senha-Errada-987\n");
   const QString pfx = ArquivoDaPKI("cliente.pfx");
+  const QString comDoctype = Arquivo("doctype.xml");
+  GravaArquivoDeTeste(comDoctype, "<!DOCTYPE eSocial [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" + ExclusaoDeTeste());
+  const QString semSchema = Arquivo("evtInexistente-v_S_01_02_00.xsd");
   struct Caso {
     QStringList argumentos;
     QString mensagem;
@@ -97,6 +100,8 @@ TEST_F(EsocialctlSeguranca, CertificadoRecusadoSemDocumentoESemSenha) {
        "Não foi possível abrir o certificado " + pfx + ": senha incorreta ou arquivo inválido."},
       {Assinar("cliente.pfx", m_senha) << "--elemento" << "evtAdmissao" << m_evento,
        "Elemento evtAdmissao não encontrado no documento a assinar."},
+      {Assinar("cliente.pfx", m_senha) << comDoctype, "Documento com DOCTYPE não é aceito."},
+      {{"validate", "--xsd", semSchema, m_evento}, "Arquivo de schema não encontrado: " + semSchema},
   };
   for (const Caso& caso : casos) {
     const TSaidaDoComando s = Esocialctl(caso.argumentos);
