@@ -10,6 +10,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
+#include "registers/CamadaDeRegistros.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int CriaPrincipal(const QString& pasta) {
     std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(ArquivoPrincipalDe(base)));
     return 1;
   }
+  RegistraCamadaDeRegistros();
   InicializaPrograma();
   CriaDMPrincipal();
   // Whatever stops the work, the connection is let go before the exit.
