@@ -338,6 +338,7 @@ void TCursorDeDados::DepoisDeRemover(int linha) {
 }
 
 void TCursorDeDados::DepoisDeDeslocar(int de, int para) {
+  m_sequenciaValida = false;
   // The cursor keeps its row, wherever it went.
   if (m_linha == de)
     m_linha = para;

@@ -494,6 +494,22 @@ TEST_F(Registro, LinhaGravadaTomaOLugarQueAReleituraDaria) {
     EXPECT_EQ(pesquisa.Valor("IDITINERARIO"), QVariant(3));
   }
   EXPECT_GE(movidas, 4);
+
+  // A search cursor walking in an order of its own (walked once, so that
+  // order is in place before the write) sees the rows where they went.
+  pesquisa.Ordena("NOME");
+  QStringList andando;
+  for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo()) andando << pesquisa.Valor("NOME").toString();
+  tabela.Localiza({"IDITINERARIO"}, {11});
+  tabela.Edita();
+  tabela.DefineValor("NOME", "AAAA");
+  ASSERT_TRUE(tabela.Grava());
+  andando.clear();
+  for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo()) andando << pesquisa.Valor("NOME").toString();
+  QStringList semCaixa = NaMemoria(tabela);
+  std::stable_sort(semCaixa.begin(), semCaixa.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  EXPECT_EQ(andando, semCaixa);
 }
 
 // An order the memory cannot follow (an expression) leaves a written row
