@@ -459,7 +459,11 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
                          throw EErroDeBanco("Erro provocado");
                        }));
       TConexao& alvo = comFalha[i].Alvo == TAlvoDaAtualizacao::ESocial ? interrompida.esocial : interrompida.empresa;
-      const QString antes = LeChaveDeVersao(alvo);
+      // The step that failed before this one completes now; the failing one
+      // leaves its database at the last step of its kind.
+      QString antes = comFalha[i].Alvo == TAlvoDaAtualizacao::ESocial ? kBaseESocial : kBaseEmpresa;
+      for (size_t j = 0; j < i; ++j)
+        if (passos[j].Alvo == passos[i].Alvo) antes = passos[j].Chave();
       interrompida.dialogos.Limpa();
       interrompida.Atualiza(comFalha);
       ASSERT_EQ(interrompida.Log().last(),
@@ -474,6 +478,30 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
   }
+}
+
+// A database stamped before what it already holds (a step that stopped after
+// its last change, a copy put back) runs those steps again without losing
+// rows: the copy takes only missing workers, the Saturday schedule is not
+// doubled, and the payment tables of 2024 are kept in their new shape.
+TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
+  velha.Atualiza(PassosDaEmpresa());
+  velha.esocial.Executa("INSERT INTO S1210_1 (IDS1210_1, CPFBENEF) VALUES (1, '12345678901')");
+  velha.esocial.Executa("INSERT INTO S1210_3PLANSAUDE (IDS1210_3PLANSAUDE, IDS1210_1, CNPJOPER) VALUES (1, 1, 'X')");
+  velha.esocial.Executa("INSERT INTO S1210_4INFOPAGTOEXT (IDS1210_4INFOPAGTOEXT, IDS1210_1, NIFBENEF) VALUES (1, 1, 'N')");
+  velha.empresa.Executa("UPDATE VERSAODOBANCODADOS SET DATA = ?", {QDateTime(QDate(2019, 12, 31), QTime(1, 1, 1))});
+  velha.esocial.Executa("UPDATE VERSAODOBANCODADOS SET DATA = ?", {QDateTime(QDate(2020, 6, 29), QTime(1, 1, 1))});
+  const QStringList catalogo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
+
+  velha.Atualiza(PassosDaEmpresa());
+  EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20240315");
+  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20240317");
+  EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
+  EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM HORARIOS").toInt(), 1);
+  EXPECT_EQ(Linhas(velha.esocial, "SELECT IDS1210_1, CNPJOPER FROM S1210_3PLANSAUDE"), QStringList{"1|X"});
+  EXPECT_EQ(Linhas(velha.esocial, "SELECT IDS1210_1, NIFBENEF FROM S1210_4INFOPAGTOEXT"), QStringList{"1|N"});
 }
 
 // An eSocial database older than the payment tables creates the twelve of
