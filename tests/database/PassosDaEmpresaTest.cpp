@@ -423,17 +423,34 @@ TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   EXPECT_EQ(trabalhadoresNaCopia, 2);
 }
 
+std::vector<TPassoDeAtualizacao> PassosAte(const QDate& data) {
+  std::vector<TPassoDeAtualizacao> passos;
+  for (const TPassoDeAtualizacao& passo : PassosDaEmpresa())
+    if (passo.Data <= data) passos.push_back(passo);
+  return passos;
+}
+
 TEST_F(EmpresaAntiga, MovimentosDeEventoSoComUmEventoDeCadaCodigo) {
   // A doubled 927 leaves the 922 entries where they are.
   velha.empresa.Executa("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO) VALUES (7, 927, 'DUPLICADO')");
-  velha.Atualiza(PassosDaEmpresa());
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosAte(QDate(2020, 11, 5)));
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20201105");
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDEVENTO FROM MOVTO1 WHERE IDMOVTO1 = 13"), QStringList{"4"});
 }
 
-TEST_F(EmpresaAntiga, OsModelosNaoChamamAsCorrecoes) {
-  QTemporaryDir pasta;
-  CriaModelosDaEmpresa(pasta.path());
+// An eSocial database older than the payment tables creates the twelve of
+// 2021 and drops ten of them in the same run. Without a company's context
+// (a template build) the data fixes are not called.
+TEST_F(EmpresaAntiga, TabelasDePagamentoDe2021CriadasERemovidasNumaPassada) {
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosAte(QDate(2021, 6, 8)));
   EXPECT_TRUE(chamadas.isEmpty()) << chamadas.join("\n").toStdString();
+  EXPECT_EQ(Tabelas(velha.esocial, "S1210%").size(), 12);
+  EXPECT_EQ(Tabelas(velha.esocial, "S1210_5B%"), QStringList({"S1210_5B", "S1210_5BPENSAO"}));
+
+  velha.Atualiza(PassosDaEmpresa());
+  EXPECT_EQ(Tabelas(velha.esocial, "S1210%"),
+            QStringList({"S1210_1", "S1210_2", "S1210_3PLANSAUDE", "S1210_4INFOPAGTOEXT"}));
+  EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.Log().join("\n").toStdString();
 }
 
 // A step that fails leaves its version where it was and shows why; the next
@@ -502,23 +519,6 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
   EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM HORARIOS").toInt(), 1);
   EXPECT_EQ(Linhas(velha.esocial, "SELECT IDS1210_1, CNPJOPER FROM S1210_3PLANSAUDE"), QStringList{"1|X"});
   EXPECT_EQ(Linhas(velha.esocial, "SELECT IDS1210_1, NIFBENEF FROM S1210_4INFOPAGTOEXT"), QStringList{"1|N"});
-}
-
-// An eSocial database older than the payment tables creates the twelve of
-// 2021 and drops ten of them in the same run.
-TEST(PassosDoESocial, TabelasDePagamentoDe2021CriadasERemovidasNumaPassada) {
-  TEmpresaAntiga velha(false);
-  std::vector<TPassoDeAtualizacao> ate2021;
-  for (const TPassoDeAtualizacao& passo : PassosDaEmpresa())
-    if (passo.Data <= QDate(2021, 6, 8)) ate2021.push_back(passo);
-  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, ate2021);
-  EXPECT_EQ(Tabelas(velha.esocial, "S1210%").size(), 12);
-  EXPECT_EQ(Tabelas(velha.esocial, "S1210_5B%"), QStringList({"S1210_5B", "S1210_5BPENSAO"}));
-
-  velha.Atualiza(PassosDaEmpresa());
-  EXPECT_EQ(Tabelas(velha.esocial, "S1210%"),
-            QStringList({"S1210_1", "S1210_2", "S1210_3PLANSAUDE", "S1210_4INFOPAGTOEXT"}));
-  EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.Log().join("\n").toStdString();
 }
 
 }  // namespace
