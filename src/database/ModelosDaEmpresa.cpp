@@ -1,5 +1,6 @@
 #include "database/ModelosDaEmpresa.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,22 +76,38 @@ void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
   if (!QDir().mkpath(QFileInfo(empresa).absolutePath()))
     throw EErroDeBanco(QStringLiteral("Erro: não foi possível criar a pasta ") + QFileInfo(empresa).absolutePath());
 
+  // Built under names of this process and renamed when complete, so that a
+  // company is never copied from a half-made template.
+  const QString sufixo = QStringLiteral(".%1.novo").arg(QCoreApplication::applicationPid());
+  const QString novaEmpresa = empresa + sufixo;
+  const QString novoESocial = esocial + sufixo;
   const TConfiguracaoDaInstalacao instalacao(pastaBase);
   QStringList criados;
   try {
-    for (const QString& arquivo : {empresa, esocial}) {
+    for (const QString& arquivo : {novaEmpresa, novoESocial}) {
       CriaArquivoDeBanco(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
       criados << arquivo;
     }
-    TConexao conexaoEmpresa(QStringLiteral("construtor-") + empresa);
-    TConexao conexaoESocial(QStringLiteral("construtor-") + esocial);
-    Conecta(conexaoEmpresa, empresa, instalacao);
-    Conecta(conexaoESocial, esocial, instalacao);
-    ExecutaScript(conexaoEmpresa, QStringLiteral("empresa.sql"));
-    ExecutaScript(conexaoESocial, QStringLiteral("esocial.sql"));
-    if (versao == TVersaoDaBase::Atual) AplicaPassosSemCorrecoes(conexaoEmpresa, conexaoESocial, PassosDaEmpresa());
-    conexaoEmpresa.Desconecta();
-    conexaoESocial.Desconecta();
+    {
+      TConexao conexaoEmpresa(QStringLiteral("construtor-") + novaEmpresa);
+      TConexao conexaoESocial(QStringLiteral("construtor-") + novoESocial);
+      Conecta(conexaoEmpresa, novaEmpresa, instalacao);
+      Conecta(conexaoESocial, novoESocial, instalacao);
+      ExecutaScript(conexaoEmpresa, QStringLiteral("empresa.sql"));
+      ExecutaScript(conexaoESocial, QStringLiteral("esocial.sql"));
+      if (versao == TVersaoDaBase::Atual)
+        AplicaPassosSemCorrecoes(conexaoEmpresa, conexaoESocial, PassosDaEmpresa());
+      conexaoEmpresa.Desconecta();
+      conexaoESocial.Desconecta();
+    }
+    // The eSocial template goes first: a company file without its eSocial
+    // partner is what a reader must never find.
+    for (const auto& [novo, final] : {std::pair{novoESocial, esocial}, {novaEmpresa, empresa}}) {
+      if (!QFile::rename(novo, final))
+        throw EErroDeBanco(QStringLiteral("Erro: não foi possível gravar ") + final);
+      criados.removeAll(novo);
+      criados << final;
+    }
   } catch (...) {
     for (const QString& arquivo : criados) QFile::remove(arquivo);
     throw;

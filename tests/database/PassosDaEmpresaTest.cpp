@@ -240,6 +240,8 @@ TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240317");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
+  EXPECT_EQ(QDir(s_pasta->filePath("Dados")).entryList(QDir::Files, QDir::Name),
+            QStringList({"ZEVxxx.FDB", "ZEVxxxES.FDB"}));
 
   // Only the rows every new company starts with.
   EXPECT_EQ(Linhas(empresa, "SELECT IDHORARIO, CODIGO, DESCRICAO, DURJORNADA, HRENTR, HRSAIDA FROM HORARIOS"),
