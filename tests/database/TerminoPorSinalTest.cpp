@@ -22,7 +22,7 @@ std::vector<TPassoDeAtualizacao> Passos(bool comSinal) {
   TPassoDeAtualizacao primeiro;
   primeiro.Data = QDate(2099, 1, 1);
   primeiro.Operacoes = {Dados("INSERT INTO CIDADES (IDCIDADE, NOME) VALUES (901, 'ANTES DO SINAL')"),
-                        Rotina([comSinal](TConexao&) {
+                        Rotina([comSinal](TConexao&, const TContextoDoPasso&) {
                           if (comSinal) std::raise(SIGTERM);
                         }),
                         Dados("INSERT INTO CIDADES (IDCIDADE, NOME) VALUES (902, 'DEPOIS DO SINAL')")};
