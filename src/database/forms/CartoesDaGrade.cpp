@@ -1,0 +1,90 @@
+#include "database/forms/CartoesDaGrade.h"
+
+#include <QPainter>
+
+#include "database/forms/FiltroDaGrade.h"
+
+namespace {
+constexpr int kLarguraDoCartao = 260;
+constexpr int kAlturaDaLinha = 18;
+}  // namespace
+
+TCartoesDaGrade::TCartoesDaGrade(QWidget* pai) : QListView(pai) {
+  setObjectName(QStringLiteral("mMeuBrowse1CardView1"));
+  setViewMode(QListView::ListMode);
+  setFlow(QListView::LeftToRight);
+  setWrapping(true);
+  setResizeMode(QListView::Adjust);
+  setSpacing(6);
+  setUniformItemSizes(false);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setItemDelegate(new TDelegadoDeCartoes(*this, m_filtro));
+}
+
+void TCartoesDaGrade::DefineFiltro(TFiltroDaGrade* filtro) {
+  m_filtro = filtro;
+  setModel(filtro);
+}
+
+void TCartoesDaGrade::DefineModo(TCartoesDaVisao modo) {
+  m_modo = modo;
+  MostraLinhaAtual(currentIndex().row());
+}
+
+void TCartoesDaGrade::DefineFolha(const TFolhaDeEstilosDaGrade& folha) {
+  static_cast<TDelegadoDeCartoes*>(itemDelegate())->DefineFolha(folha);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, folha.Fundo);
+  setPalette(p);
+  viewport()->update();
+}
+
+void TCartoesDaGrade::MostraLinhaAtual(int linha) {
+  if (!model()) return;
+  for (int i = 0; i < model()->rowCount(); ++i)
+    setRowHidden(i, m_modo == TCartoesDaVisao::LinhaAtual && i != linha);
+}
+
+TDelegadoDeCartoes::TDelegadoDeCartoes(TCartoesDaGrade& cartoes, TFiltroDaGrade*& filtro)
+    : QStyledItemDelegate(&cartoes), m_cartoes(cartoes), m_filtro(filtro), m_folha(FolhasDeEstilosDaGrade().front()) {}
+
+QList<QPair<QString, QString>> TDelegadoDeCartoes::Linhas(const QModelIndex& indice) const {
+  QList<QPair<QString, QString>> linhas;
+  if (!m_filtro || !m_filtro->Visao()) return linhas;
+  for (const TColunaDaVisao& c : m_filtro->Visao()->Colunas) {
+    if (c.Oculta) continue;
+    const int coluna = m_filtro->ColunaDoCampo(c.Campo);
+    if (coluna < 0) continue;
+    const QModelIndex celula = m_filtro->index(indice.row(), coluna);
+    QString texto = celula.data(TFiltroDaGrade::kPapelDeExportacao).toString();
+    if (c.Editor == TEditorDaColuna::Marca) texto = texto == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não");
+    linhas.append({c.Titulo, texto});
+  }
+  return linhas;
+}
+
+QSize TDelegadoDeCartoes::sizeHint(const QStyleOptionViewItem&, const QModelIndex& indice) const {
+  return QSize(kLarguraDoCartao, 8 + kAlturaDaLinha * static_cast<int>(Linhas(indice).size()));
+}
+
+void TDelegadoDeCartoes::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
+  pintor->save();
+  const bool atual = m_cartoes.currentIndex().row() == indice.row();
+  const QRect r = opcao.rect.adjusted(0, 0, -1, -1);
+  pintor->fillRect(r, atual ? m_folha.Selecao : m_folha.LinhaPar);
+  pintor->setPen(atual ? m_folha.PesquisaIncremental : m_folha.CabecalhoBase);
+  pintor->drawRect(r);
+  pintor->setFont(m_folha.Fonte);
+  int y = r.top() + 4;
+  for (const auto& [titulo, texto] : Linhas(indice)) {
+    const QRect rotulo(r.left() + 6, y, 100, kAlturaDaLinha);
+    const QRect valor(r.left() + 110, y, r.width() - 116, kAlturaDaLinha);
+    pintor->setPen(m_folha.CaixaDeAgrupamento);
+    pintor->drawText(rotulo, Qt::AlignLeft | Qt::AlignVCenter, titulo + QLatin1Char(':'));
+    pintor->setPen(m_folha.Texto);
+    pintor->drawText(valor, Qt::AlignLeft | Qt::AlignVCenter,
+                     pintor->fontMetrics().elidedText(texto, Qt::ElideRight, valor.width()));
+    y += kAlturaDaLinha;
+  }
+  pintor->restore();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QListView>
+#include <QStyledItemDelegate>
+
+#include "database/VisaoDoCadastro.h"
+#include "database/forms/EstilosDaGrade.h"
+
+class TFiltroDaGrade;
+
+// The card view of a browse grid: one card per row, or only the current row's
+// card, each listing the view's columns as "caption: value".
+class TCartoesDaGrade : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit TCartoesDaGrade(QWidget* pai);
+  void DefineFiltro(TFiltroDaGrade* filtro);
+  void DefineModo(TCartoesDaVisao modo);
+  TCartoesDaVisao Modo() const { return m_modo; }
+  void DefineFolha(const TFolhaDeEstilosDaGrade& folha);
+  // Shows the cards from `linha` of the grid on (only that one in the current-row mode).
+  void MostraLinhaAtual(int linha);
+
+ private:
+  TFiltroDaGrade* m_filtro = nullptr;
+  TCartoesDaVisao m_modo = TCartoesDaVisao::UmPorLinha;
+};
+
+class TDelegadoDeCartoes : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  TDelegadoDeCartoes(TCartoesDaGrade& cartoes, TFiltroDaGrade*& filtro);
+  void DefineFolha(const TFolhaDeEstilosDaGrade& folha) { m_folha = folha; }
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+  QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+
+ private:
+  QList<QPair<QString, QString>> Linhas(const QModelIndex& indice) const;
+
+  TCartoesDaGrade& m_cartoes;
+  TFiltroDaGrade*& m_filtro;
+  TFolhaDeEstilosDaGrade m_folha;
+};
