@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "database/GeradorDeID.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
+#include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/CartoesDaGrade.h"
 #include "database/forms/ExportaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
@@ -97,8 +99,8 @@ class PainelDoCadastro : public ::testing::Test {
   QStringList NaGrade(const QString& campo = "NOME") const {
     QStringList linhas;
     const int coluna = painel->Filtro()->ColunaDoCampo(campo);
-    for (int l = 0; l < painel->Filtro()->rowCount(); ++l)
-      linhas << painel->Filtro()->index(l, coluna).data().toString();
+    for (int l = 0; l < painel->Agrupamento()->rowCount(); ++l)
+      linhas << painel->Agrupamento()->index(l, coluna).data().toString();
     return linhas;
   }
   // Keys go where the user's keys go: to the widget with the focus.
@@ -202,6 +204,9 @@ TEST(PainelDoCadastroSemBase, PreparaTiraOsBuracosDosBotoesEscondidos) {
 TEST_F(PainelDoCadastro, LinhaDigitadaSoComOTecladoEGravadaAoSair) {
   Insere("Olinda", "PE");
   Abre();
+  // Every layer under the grid stays a consistent model through the typing.
+  QAbstractItemModelTester adaptador(painel->Modelo(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QAbstractItemModelTester grupos(painel->Agrupamento(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   painel->FocaCelula(0, "NOME");
   painel->mBotaoNovo->click();
   EXPECT_EQ(painel->CampoAtual(), "NOME");
@@ -506,7 +511,7 @@ TEST_F(PainelDoCadastro, MarcaEscolhasEPesquisaEditamPelaVisao) {
   EXPECT_EQ(NaGrade("UF"), (QStringList{"RN - Rio Grande do Norte"}));
 
   // The check box: unset is unticked; the space bar stores "S", then "N".
-  const QModelIndex capital = painel->Filtro()->index(0, painel->Filtro()->ColunaDoCampo("CODCIDADE"));
+  const QModelIndex capital = painel->Agrupamento()->index(0, painel->Filtro()->ColunaDoCampo("CODCIDADE"));
   EXPECT_EQ(capital.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
   painel->FocaCelula(0, "CODCIDADE");
   Tecla(Qt::Key_Space);
@@ -526,6 +531,51 @@ TEST_F(PainelDoCadastro, MarcaEscolhasEPesquisaEditamPelaVisao) {
   Tecla(Qt::Key_Return);
   painel->mBotaoGravar->click();
   EXPECT_EQ(NoBanco("UF"), QStringList{"PE"});
+}
+
+TEST_F(PainelDoCadastro, AgrupamentoAbreUmaLinhaPorGrupoEEditaAsDeBaixo) {
+  Insere("Recife", "PE");
+  Insere("Natal", "RN");
+  Insere("Olinda", "PE");
+  Abre();
+  TVisaoDoCadastro visao;
+  visao.Acrescenta("NOME", "Nome", TEditorDaColuna::Texto, 200);
+  visao.Acrescenta("UF", "UF", TEditorDaColuna::Texto, 50);
+  visao.Agrupamento = {"UF"};
+  painel->DefineVisao(visao);
+  TAgrupamentoDaGrade* grupos = painel->Agrupamento();
+  QAbstractItemModelTester consistencia(grupos, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  auto comGrupos = [&] {
+    QStringList linhas;
+    for (int l = 0; l < grupos->rowCount(); ++l)
+      linhas << (grupos->EhGrupo(l) ? "[" + grupos->index(l, 0).data(TAgrupamentoDaGrade::kPapelDoGrupo).toString() + "]"
+                                    : grupos->index(l, painel->Filtro()->ColunaDoCampo("NOME")).data().toString());
+    return linhas;
+  };
+  EXPECT_EQ(comGrupos(), (QStringList{"[UF: PE]", "Olinda", "Recife", "[UF: RN]", "Natal"}));
+  EXPECT_TRUE(painel->CaixaDeAgrupamentoVisivel());
+  EXPECT_FALSE(grupos->flags(grupos->index(0, 0)) & Qt::ItemIsEditable);
+
+  // Natal moves to its new group once its state is typed and the row posted.
+  painel->FocaCelula(4, "UF");
+  Digita("PB");
+  Tecla(Qt::Key_Return);
+  painel->mBotaoGravar->click();
+  EXPECT_EQ(NoBanco("UF"), (QStringList{"PB", "PE", "PE"}));
+  EXPECT_EQ(comGrupos(), (QStringList{"[UF: PB]", "Natal", "[UF: PE]", "Olinda", "Recife"}));
+
+  // Enter past the last cell skips the group row on the way down.
+  painel->FocaCelula(1, "UF");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(grade()->currentIndex().row(), 3);
+
+  // The export writes register rows only.
+  PastaTemporariaDoTeste temporaria;
+  base.Dialogos.RespondeArquivo(QString());
+  base.Dialogos.Responde("N", "Abre o arquivo");
+  QFile arquivo(ExportaGrade("HTML", *grade(), "Cadastro"));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(arquivo.readAll()).count("<tr>"), 4);
 }
 
 TEST_F(PainelDoCadastro, VisaoDeCartoesMostraALinhaAtualOuTodas) {

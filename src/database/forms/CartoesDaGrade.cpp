@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 
 namespace {
@@ -21,9 +22,9 @@ TCartoesDaGrade::TCartoesDaGrade(QWidget* pai) : QListView(pai) {
   setItemDelegate(new TDelegadoDeCartoes(*this, m_filtro));
 }
 
-void TCartoesDaGrade::DefineFiltro(TFiltroDaGrade* filtro) {
+void TCartoesDaGrade::DefineFiltro(TFiltroDaGrade* filtro, QAbstractItemModel* modelo) {
   m_filtro = filtro;
-  setModel(filtro);
+  setModel(modelo ? modelo : filtro);
 }
 
 void TCartoesDaGrade::DefineModo(TCartoesDaVisao modo) {
@@ -43,6 +44,7 @@ void TCartoesDaGrade::MostraLinhaAtual(int linha) {
   if (!model()) return;
   for (int i = 0; i < model()->rowCount(); ++i)
     setRowHidden(i, m_modo == TCartoesDaVisao::LinhaAtual && i != linha);
+  // The groups stay in sight in the one-card-per-row mode only.
 }
 
 TDelegadoDeCartoes::TDelegadoDeCartoes(TCartoesDaGrade& cartoes, TFiltroDaGrade*& filtro)
@@ -55,7 +57,7 @@ QList<QPair<QString, QString>> TDelegadoDeCartoes::Linhas(const QModelIndex& ind
     if (c.Oculta) continue;
     const int coluna = m_filtro->ColunaDoCampo(c.Campo);
     if (coluna < 0) continue;
-    const QModelIndex celula = m_filtro->index(indice.row(), coluna);
+    const QModelIndex celula = indice.model()->index(indice.row(), coluna);
     QString texto = celula.data(TFiltroDaGrade::kPapelDeExportacao).toString();
     if (c.Editor == TEditorDaColuna::Marca) texto = texto == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não");
     linhas.append({c.Titulo, texto});
@@ -64,11 +66,23 @@ QList<QPair<QString, QString>> TDelegadoDeCartoes::Linhas(const QModelIndex& ind
 }
 
 QSize TDelegadoDeCartoes::sizeHint(const QStyleOptionViewItem&, const QModelIndex& indice) const {
+  // A group opens a line of its own across the cards.
+  if (indice.data(TAgrupamentoDaGrade::kPapelDoGrupo).isValid()) return QSize(m_cartoes.viewport()->width() - 16, 24);
   return QSize(kLarguraDoCartao, 8 + kAlturaDaLinha * static_cast<int>(Linhas(indice).size()));
 }
 
 void TDelegadoDeCartoes::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
   pintor->save();
+  if (const QVariant grupo = indice.data(TAgrupamentoDaGrade::kPapelDoGrupo); grupo.isValid()) {
+    pintor->fillRect(opcao.rect, m_folha.Grupo);
+    QFont fonte = m_folha.Fonte;
+    fonte.setBold(true);
+    pintor->setFont(fonte);
+    pintor->setPen(m_folha.Texto);
+    pintor->drawText(opcao.rect.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, grupo.toString());
+    pintor->restore();
+    return;
+  }
   const bool atual = m_cartoes.currentIndex().row() == indice.row();
   const QRect r = opcao.rect.adjusted(0, 0, -1, -1);
   pintor->fillRect(r, atual ? m_folha.Selecao : m_folha.LinhaPar);

@@ -15,7 +15,8 @@ class TCartoesDaGrade : public QListView {
 
  public:
   explicit TCartoesDaGrade(QWidget* pai);
-  void DefineFiltro(TFiltroDaGrade* filtro);
+  // `filtro` describes the columns; `modelo` is what the cards show (the filter, or its groups).
+  void DefineFiltro(TFiltroDaGrade* filtro, QAbstractItemModel* modelo = nullptr);
   void DefineModo(TCartoesDaVisao modo);
   TCartoesDaVisao Modo() const { return m_modo; }
   void DefineFolha(const TFolhaDeEstilosDaGrade& folha);

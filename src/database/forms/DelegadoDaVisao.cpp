@@ -6,6 +6,8 @@
 #include <QCompleter>
 #include <QDate>
 #include <QDateTime>
+#include <QHeaderView>
+#include <QTableView>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QSpinBox>
 
 #include "database/ModeloDaTabela.h"
+#include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "foundation/Dialogos.h"
 #include "foundation/forms/EditorDeData.h"
@@ -50,6 +53,29 @@ TDelegadoDaVisao::TDelegadoDaVisao(QAbstractItemView& grade, TFiltroDaGrade& fil
 void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
   QStyleOptionViewItem o(opcao);
   initStyleOption(&o, indice);
+  if (const QVariant grupo = indice.data(TAgrupamentoDaGrade::kPapelDoGrupo); grupo.isValid()) {
+    // A group row: its colour across, its caption in the first column shown.
+    pintor->save();
+    pintor->fillRect(o.rect, m_folha.Grupo);
+    pintor->setPen(m_folha.CabecalhoBase.darker(120));
+    pintor->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+    const auto* tabela = qobject_cast<const QTableView*>(&m_grade);
+    const QHeaderView* titulos = tabela ? tabela->horizontalHeader() : nullptr;
+    int primeira = 0;
+    while (titulos && primeira < titulos->count() && titulos->isSectionHidden(titulos->logicalIndex(primeira))) ++primeira;
+    if (!titulos || titulos->logicalIndex(primeira) == indice.column()) {
+      const auto* agrupamento = qobject_cast<const TAgrupamentoDaGrade*>(indice.model());
+      const int recuo = 4 + 16 * (agrupamento ? agrupamento->Nivel(indice.row()) : 0);
+      QFont fonte = m_folha.Fonte;
+      fonte.setBold(true);
+      pintor->setFont(fonte);
+      pintor->setPen(m_folha.Texto);
+      pintor->setClipping(false);
+      pintor->drawText(o.rect.adjusted(recuo, 0, 400, 0), Qt::AlignVCenter | Qt::AlignLeft, grupo.toString());
+    }
+    pintor->restore();
+    return;
+  }
   const QModelIndex atual = m_grade.currentIndex();
   const bool linhaAtual = atual.isValid() && atual.row() == indice.row();
   const bool celulaAtual = linhaAtual && atual.column() == indice.column();
@@ -100,7 +126,7 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
 
 QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
                                        const QModelIndex& indice) const {
-  const int origem = m_filtro.mapToSource(indice).column();
+  const int origem = indice.column();  // columns are the register's at every level
   const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(origem);
   const TColuna* doRegistro = m_filtro.ColunaDoRegistro(origem);
   QWidget* editor = nullptr;
@@ -176,7 +202,7 @@ QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem
 
 void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice) const {
   const QVariant valor = indice.data(Qt::EditRole);
-  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(m_filtro.mapToSource(indice).column());
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
   const TEditorDaColuna tipo = coluna ? coluna->Editor : TEditorDaColuna::Texto;
   if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
     const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
@@ -201,7 +227,7 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
 }
 
 void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const {
-  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(m_filtro.mapToSource(indice).column());
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
   const TEditorDaColuna tipo = coluna ? coluna->Editor : TEditorDaColuna::Texto;
   QVariant valor;
   if (auto* data = qobject_cast<TEditorDeData*>(editor)) {

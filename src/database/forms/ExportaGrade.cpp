@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QUrl>
 
+#include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "foundation/Dialogos.h"
 #include "foundation/EscritaDaGrade.h"
@@ -45,6 +46,8 @@ QString ExportaGrade(const QString& formato, const QTableView& grade, const QStr
   }
   std::vector<QStringList> linhas;
   for (int l = 0; modelo && l < modelo->rowCount(); ++l) {
+    // Group rows are the grid's headings, not register rows.
+    if (modelo->index(l, 0).data(TAgrupamentoDaGrade::kPapelDoGrupo).isValid()) continue;
     QStringList linha;
     for (int c : colunas) {
       const QModelIndex celula = modelo->index(l, c);

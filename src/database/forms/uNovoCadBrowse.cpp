@@ -18,6 +18,7 @@
 #include "database/ErroDeBanco.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
+#include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/CabecalhosDaGrade.h"
 #include "database/forms/CartoesDaGrade.h"
 #include "database/forms/DelegadoDaVisao.h"
@@ -115,6 +116,7 @@ TmMaisNovoMeuBrowse::~TmMaisNovoMeuBrowse() {
   // The views let go of the models before the models go.
   mMeuBrowse1DBTableView1->setModel(nullptr);
   mMeuBrowse1CardView1->DefineFiltro(nullptr);
+  delete m_delegado;
 }
 
 void TmMaisNovoMeuBrowse::CriaGrade() {
@@ -307,6 +309,17 @@ void TmMaisNovoMeuBrowse::Prepara() {
   PosicionaBarra();
 }
 
+int TmMaisNovoMeuBrowse::LinhaDoModelo(const QModelIndex& daGrade) const {
+  if (!m_agrupamento || !daGrade.isValid()) return -1;
+  const QModelIndex noFiltro = m_agrupamento->mapToSource(daGrade);
+  return noFiltro.isValid() ? m_filtro->mapToSource(noFiltro).row() : -1;
+}
+
+QModelIndex TmMaisNovoMeuBrowse::IndiceDaGrade(int linhaDoModelo, int coluna) const {
+  if (!m_agrupamento || linhaDoModelo < 0) return QModelIndex();
+  return m_agrupamento->mapFromSource(m_filtro->mapFromSource(m_modelo->index(linhaDoModelo, coluna)));
+}
+
 TTabela* TmMaisNovoMeuBrowse::Tabela() const { return dynamic_cast<TTabela*>(SourcePrincipal1->DataSet()); }
 
 void TmMaisNovoMeuBrowse::LigaDataSet() {
@@ -314,6 +327,7 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
   mMeuBrowse1CardView1->DefineFiltro(nullptr);
   delete m_delegado;
   m_delegado = nullptr;
+  m_agrupamento.reset();
   m_filtro.reset();
   m_modelo.reset();
   TTabela* tabela = Tabela();
@@ -321,8 +335,10 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
   m_modelo = std::make_unique<TModeloDaTabela>(*tabela);
   m_filtro = std::make_unique<TFiltroDaGrade>(*m_modelo);
   m_filtro->DefineVisao(m_visao.Colunas.empty() ? nullptr : &m_visao);
-  mMeuBrowse1DBTableView1->setModel(m_filtro.get());
-  mMeuBrowse1CardView1->DefineFiltro(m_filtro.get());
+  m_agrupamento = std::make_unique<TAgrupamentoDaGrade>(*m_filtro);
+  m_agrupamento->DefineCampos(m_visao.Agrupamento);
+  mMeuBrowse1DBTableView1->setModel(m_agrupamento.get());
+  mMeuBrowse1CardView1->DefineFiltro(m_filtro.get(), m_agrupamento.get());
   mMeuBrowse1CardView1->setSelectionModel(mMeuBrowse1DBTableView1->selectionModel());
   m_delegado = new TDelegadoDaVisao(*mMeuBrowse1DBTableView1, *m_filtro);
   mMeuBrowse1DBTableView1->setItemDelegate(m_delegado);
@@ -331,11 +347,15 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
           &TmMaisNovoMeuBrowse::LinhaAtualMudou);
   connect(m_filtro.get(), &TFiltroDaGrade::FiltroMudou, this, &TmMaisNovoMeuBrowse::MostraFiltro);
   for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(m_filtro.get(), sinal, this, [this] {
+    connect(m_agrupamento.get(), sinal, this, [this] {
       if (mMeuBrowse1CardView1->Modo() == TCartoesDaVisao::LinhaAtual)
         mMeuBrowse1CardView1->MostraLinhaAtual(mMeuBrowse1DBTableView1->currentIndex().row());
     });
-  connect(m_filtro.get(), &QAbstractItemModel::modelReset, this, [this] { LinhaAtualMudou(); });
+  connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] { LinhaAtualMudou(); });
+  connect(m_agrupamento.get(), &QAbstractItemModel::layoutChanged, this, [this] {
+    if (mMeuBrowse1CardView1->Modo() == TCartoesDaVisao::LinhaAtual)
+      mMeuBrowse1CardView1->MostraLinhaAtual(mMeuBrowse1DBTableView1->currentIndex().row());
+  });
   AplicaVisao();
   AplicaFolha(m_folha);
 }
@@ -343,6 +363,7 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
 void TmMaisNovoMeuBrowse::DefineVisao(const TVisaoDoCadastro& visao) {
   m_visao = visao;
   if (m_filtro) m_filtro->DefineVisao(m_visao.Colunas.empty() ? nullptr : &m_visao);
+  if (m_agrupamento) m_agrupamento->DefineCampos(m_visao.Agrupamento);
   AplicaVisao();
 }
 
@@ -438,14 +459,14 @@ QString TmMaisNovoMeuBrowse::CampoAtual() const {
 void TmMaisNovoMeuBrowse::FocaCelula(int linha, const QString& campo) {
   if (!m_filtro) return;
   const int coluna = campo.isEmpty() ? PrimeiraColunaVisivel() : m_filtro->ColunaDoCampo(campo);
-  mMeuBrowse1DBTableView1->setCurrentIndex(m_filtro->index(linha, std::max(coluna, 0)));
+  mMeuBrowse1DBTableView1->setCurrentIndex(m_agrupamento->index(linha, std::max(coluna, 0)));
 }
 
 void TmMaisNovoMeuBrowse::LinhaAtualMudou() {
   if (!m_modelo || m_mudandoDeLinha) return;
   m_mudandoDeLinha = true;
   const QModelIndex atual = mMeuBrowse1DBTableView1->currentIndex();
-  const int linha = atual.isValid() ? m_filtro->mapToSource(atual).row() : -1;
+  const int linha = LinhaDoModelo(atual);
   // Leaving the row being typed posts it; the rows may move under the grid.
   const int editada = m_modelo->LinhaEmEdicao();
   if (editada >= 0 && linha != editada) {
@@ -456,12 +477,12 @@ void TmMaisNovoMeuBrowse::LinhaAtualMudou() {
     m_modelo->Grava();
     const int dados = chave.isValid() ? m_modelo->Tabela().Linhas()->LinhaDaChave(chave) : -1;
     if (dados >= 0) {
-      const QModelIndex destino = m_filtro->mapFromSource(m_modelo->index(m_modelo->LinhaDaGrade(dados), 0));
+      const QModelIndex destino = IndiceDaGrade(m_modelo->LinhaDaGrade(dados));
       if (destino.isValid()) FocaCelula(destino.row(), campo);
     }
   }
   const QModelIndex agora = mMeuBrowse1DBTableView1->currentIndex();
-  const int linhaAgora = agora.isValid() ? m_filtro->mapToSource(agora).row() : -1;
+  const int linhaAgora = LinhaDoModelo(agora);
   const int dados = linhaAgora >= 0 ? m_modelo->LinhaDosDados(linhaAgora) : -1;
   TTabela& tabela = m_modelo->Tabela();
   if (dados >= 0 && tabela.Linha() != dados && !tabela.EmInsercao() && !tabela.EmEdicao()) tabela.MoveParaLinha(dados);
@@ -478,7 +499,8 @@ void TmMaisNovoMeuBrowse::Novo() {
   const QModelIndex atual = mMeuBrowse1DBTableView1->currentIndex();
   int onde = m_modelo->Tabela().Quantidade();
   if (!AcrescentaNoFim && atual.isValid()) {
-    const int dados = m_modelo->LinhaDosDados(m_filtro->mapToSource(atual).row());
+    const int linha = LinhaDoModelo(atual);
+    const int dados = linha >= 0 ? m_modelo->LinhaDosDados(linha) : -1;
     if (dados >= 0) onde = dados;
   }
   m_mudandoDeLinha = true;
@@ -492,7 +514,7 @@ void TmMaisNovoMeuBrowse::Novo() {
   if (linha < 0) return;
   mMeuBrowse1DBTableView1->setFocus();
   // The view focuses the first cell of a new row.
-  const QModelIndex nova = m_filtro->mapFromSource(m_modelo->index(linha, 0));
+  const QModelIndex nova = IndiceDaGrade(linha);
   FocaCelula(nova.row(), QString());
   LinhaAtualMudou();
 }
@@ -505,7 +527,8 @@ void TmMaisNovoMeuBrowse::Elimina() {
     m_modelo->Cancela();
   } else {
     const QModelIndex atual = mMeuBrowse1DBTableView1->currentIndex();
-    const int dados = atual.isValid() ? m_modelo->LinhaDosDados(m_filtro->mapToSource(atual).row()) : -1;
+    const int linha = LinhaDoModelo(atual);
+    const int dados = linha >= 0 ? m_modelo->LinhaDosDados(linha) : -1;
     if (dados >= 0) {
       m_modelo->Grava();
       if (tabela.Linha() != dados && dados < tabela.Quantidade()) tabela.MoveParaLinha(dados);
@@ -547,7 +570,7 @@ void TmMaisNovoMeuBrowse::Pesquisa() {
     if (tabela.EmInsercao() || tabela.EmEdicao()) m_modelo->Grava();
     achou = tabela.Localiza({campo}, {texto}, TCursorDeDados::SemCaixa | TCursorDeDados::Parcial);
     if (achou) {
-      const QModelIndex linha = m_filtro->mapFromSource(m_modelo->index(m_modelo->LinhaDaGrade(tabela.Linha()), 0));
+      const QModelIndex linha = IndiceDaGrade(m_modelo->LinhaDaGrade(tabela.Linha()));
       if (linha.isValid()) FocaCelula(linha.row(), campo);
     }
   } catch (const std::exception&) {
@@ -578,12 +601,14 @@ void TmMaisNovoMeuBrowse::ProximaCelula() {
   for (int v = titulos->visualIndex(atual.column()) + 1; v < titulos->count(); ++v) {
     const int c = titulos->logicalIndex(v);
     if (!titulos->isSectionHidden(c)) {
-      grade->setCurrentIndex(m_filtro->index(atual.row(), c));
+      grade->setCurrentIndex(m_agrupamento->index(atual.row(), c));
       return;
     }
   }
   // Past the last cell: the first cell of the next row, which posts this one.
-  if (atual.row() + 1 < m_filtro->rowCount()) FocaCelula(atual.row() + 1, QString());
+  int proxima = atual.row() + 1;
+  while (m_agrupamento->EhGrupo(proxima)) ++proxima;
+  if (proxima < m_agrupamento->rowCount()) FocaCelula(proxima, QString());
 }
 
 bool TmMaisNovoMeuBrowse::TeclaDaGrade(QKeyEvent* tecla) {

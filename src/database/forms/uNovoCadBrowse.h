@@ -19,7 +19,9 @@ class QTableView;
 class QToolButton;
 class TCursorDeDados;
 class TDelegadoDaVisao;
+class TAgrupamentoDaGrade;
 class TFiltroDaGrade;
+class QModelIndex;
 class TIndicadorDaGrade;
 class TModeloDaTabela;
 class TTabela;
@@ -82,9 +84,14 @@ class TmMaisNovoMeuBrowse : public QFrame {
   TTabela* Tabela() const;
   TModeloDaTabela* Modelo() const { return m_modelo.get(); }
   TFiltroDaGrade* Filtro() const { return m_filtro.get(); }
+  // What the grid shows: the filtered rows, in their groups.
+  TAgrupamentoDaGrade* Agrupamento() const { return m_agrupamento.get(); }
+  // The register row (of the grid adapter) behind a grid cell; -1 on a group row.
+  int LinhaDoModelo(const QModelIndex& daGrade) const;
+  QModelIndex IndiceDaGrade(int linhaDoModelo, int coluna = 0) const;
   // The register column the grid's focused cell is in; empty when none.
   QString CampoAtual() const;
-  // Puts the grid's focus on `campo` of the grid row `linha`.
+  // Puts the grid's focus on `campo` of the grid row `linha` (the grid's own numbering).
   void FocaCelula(int linha, const QString& campo);
 
   QWidget* mMeuBrowse1;
@@ -128,6 +135,7 @@ class TmMaisNovoMeuBrowse : public QFrame {
   TVisaoDoCadastro m_visao;
   std::unique_ptr<TModeloDaTabela> m_modelo;
   std::unique_ptr<TFiltroDaGrade> m_filtro;
+  std::unique_ptr<TAgrupamentoDaGrade> m_agrupamento;
   TDelegadoDaVisao* m_delegado = nullptr;
   TTitulosDaGrade* m_titulos;
   TIndicadorDaGrade* m_indicador;
