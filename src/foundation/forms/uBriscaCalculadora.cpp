@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/Calculadora.h"
+#include "foundation/ValoresLembrados.h"
 #include "foundation/forms/AbreCalculadora.h"
 
 namespace {
@@ -160,6 +161,9 @@ TCalculadoraInterna::TCalculadoraInterna(QWidget* parent)
   MenuDoSistema->addSeparator();
 
   EstadoDaCalculadora().Restaura();
+  auto lembrados = ValoresLembrados(kArquivoDoRegistro);
+  const QByteArray janela = lembrados->value(QStringLiteral("Tovan/CalculadoraInterna/Janela")).toByteArray();
+  if (!janela.isEmpty()) restoreGeometry(janela);
   Mostra();
 }
 
@@ -219,6 +223,7 @@ void TCalculadoraInterna::showEvent(QShowEvent* evento) {
 
 void TCalculadoraInterna::closeEvent(QCloseEvent* evento) {
   EstadoDaCalculadora().Guarda();
+  ValoresLembrados(kArquivoDoRegistro)->setValue(QStringLiteral("Tovan/CalculadoraInterna/Janela"), saveGeometry());
   QWidget::closeEvent(evento);
 }
 
