@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
+#include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/CartoesDaGrade.h"
 #include "database/forms/ExportaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
@@ -578,26 +580,54 @@ TEST_F(PainelDoCadastro, AgrupamentoAbreUmaLinhaPorGrupoEEditaAsDeBaixo) {
   EXPECT_EQ(QString::fromUtf8(arquivo.readAll()).count("<tr>"), 4);
 }
 
-TEST_F(PainelDoCadastro, VisaoDeCartoesMostraALinhaAtualOuTodas) {
+TEST_F(PainelDoCadastro, VisaoDeCartoesUmPorLinhaOuOCartaoDaLinhaAtualQueEdita) {
   Insere("Natal", "RN");
   Insere("Recife", "PE");
   Abre();
   TVisaoDoCadastro cartoes;
   cartoes.Tipo = TTipoDaVisao::Cartoes;
-  cartoes.Cartoes = TCartoesDaVisao::LinhaAtual;
+  cartoes.Cartoes = TCartoesDaVisao::UmPorLinha;
   cartoes.Acrescenta("NOME", "Nome");
   cartoes.Acrescenta("UF", "UF");
+  cartoes.Acrescenta("CODCIDADE", "Capital", TEditorDaColuna::Marca);
   painel->DefineVisao(cartoes);
-  painel->FocaCelula(1, "NOME");
-  TCartoesDaGrade* vista = painel->mMeuBrowse1CardView1;
-  EXPECT_TRUE(vista->isVisible());
+  EXPECT_TRUE(painel->mMeuBrowse1CardView1->isVisible());
   EXPECT_FALSE(grade()->isVisible());
-  EXPECT_TRUE(vista->isRowHidden(0));
-  EXPECT_FALSE(vista->isRowHidden(1));
-  cartoes.Cartoes = TCartoesDaVisao::UmPorLinha;
+  EXPECT_EQ(painel->mMeuBrowse1CardView1->model()->rowCount(), 2);
+
+  cartoes.Cartoes = TCartoesDaVisao::LinhaAtual;
   painel->DefineVisao(cartoes);
-  EXPECT_FALSE(vista->isRowHidden(0));
-  EXPECT_FALSE(vista->isRowHidden(1));
+  TCartaoDaLinhaAtual* cartao = painel->mCartaoAtual;
+  EXPECT_TRUE(cartao->isVisible());
+  painel->FocaCelula(1, "NOME");
+  auto* nome = qobject_cast<QLineEdit*>(cartao->Editor("NOME"));
+  ASSERT_NE(nome, nullptr);
+  EXPECT_EQ(nome->text(), "Recife");
+  auto* capital = qobject_cast<QCheckBox*>(cartao->Editor("CODCIDADE"));
+  ASSERT_NE(capital, nullptr);
+  EXPECT_FALSE(capital->isChecked());  // a code is no "S"
+
+  // Typed in the card, kept with Enter, written when the row is left.
+  nome->setFocus();
+  nome->selectAll();
+  Digita("Olinda");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(tabela.Valor("NOME").toString(), "Olinda");
+  EXPECT_EQ(QApplication::focusWidget(), cartao->Editor("UF"));
+  painel->FocaCelula(0, "NOME");
+  EXPECT_EQ(NoBanco(), (QStringList{"Natal", "Olinda"}));
+  EXPECT_EQ(nome->text(), "Natal");
+
+  // "Novo" in the card view opens an empty card on its first field.
+  painel->mBotaoNovo->click();
+  EXPECT_TRUE(tabela.EmInsercao());
+  EXPECT_EQ(nome->text(), "");
+  Digita("Caico");
+  Tecla(Qt::Key_Return);
+  Digita("RN");
+  Tecla(Qt::Key_Return);
+  painel->mBotaoGravar->click();
+  EXPECT_EQ(NoBanco(), (QStringList{"Caico", "Natal", "Olinda"}));
 }
 
 // The panel as a register screen shows it, over a sample of cities.

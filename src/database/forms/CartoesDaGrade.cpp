@@ -27,24 +27,12 @@ void TCartoesDaGrade::DefineFiltro(TFiltroDaGrade* filtro, QAbstractItemModel* m
   setModel(modelo ? modelo : filtro);
 }
 
-void TCartoesDaGrade::DefineModo(TCartoesDaVisao modo) {
-  m_modo = modo;
-  MostraLinhaAtual(currentIndex().row());
-}
-
 void TCartoesDaGrade::DefineFolha(const TFolhaDeEstilosDaGrade& folha) {
   static_cast<TDelegadoDeCartoes*>(itemDelegate())->DefineFolha(folha);
   QPalette p = palette();
   p.setColor(QPalette::Base, folha.Fundo);
   setPalette(p);
   viewport()->update();
-}
-
-void TCartoesDaGrade::MostraLinhaAtual(int linha) {
-  if (!model()) return;
-  for (int i = 0; i < model()->rowCount(); ++i)
-    setRowHidden(i, m_modo == TCartoesDaVisao::LinhaAtual && i != linha);
-  // The groups stay in sight in the one-card-per-row mode only.
 }
 
 TDelegadoDeCartoes::TDelegadoDeCartoes(TCartoesDaGrade& cartoes, TFiltroDaGrade*& filtro)

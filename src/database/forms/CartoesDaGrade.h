@@ -8,8 +8,8 @@
 
 class TFiltroDaGrade;
 
-// The card view of a browse grid: one card per row, or only the current row's
-// card, each listing the view's columns as "caption: value".
+// The card view of a browse grid with one card per row, each listing the
+// view's columns as "caption: value"; the groups open lines of their own.
 class TCartoesDaGrade : public QListView {
   Q_OBJECT
 
@@ -17,15 +17,10 @@ class TCartoesDaGrade : public QListView {
   explicit TCartoesDaGrade(QWidget* pai);
   // `filtro` describes the columns; `modelo` is what the cards show (the filter, or its groups).
   void DefineFiltro(TFiltroDaGrade* filtro, QAbstractItemModel* modelo = nullptr);
-  void DefineModo(TCartoesDaVisao modo);
-  TCartoesDaVisao Modo() const { return m_modo; }
   void DefineFolha(const TFolhaDeEstilosDaGrade& folha);
-  // Shows the cards from `linha` of the grid on (only that one in the current-row mode).
-  void MostraLinhaAtual(int linha);
 
  private:
   TFiltroDaGrade* m_filtro = nullptr;
-  TCartoesDaVisao m_modo = TCartoesDaVisao::UmPorLinha;
 };
 
 class TDelegadoDeCartoes : public QStyledItemDelegate {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDate>
@@ -204,7 +205,9 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
   const QVariant valor = indice.data(Qt::EditRole);
   const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
   const TEditorDaColuna tipo = coluna ? coluna->Editor : TEditorDaColuna::Texto;
-  if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
+  if (auto* marca = qobject_cast<QCheckBox*>(editor)) {
+    marca->setChecked(TColunaDaVisao::Marcado(valor));
+  } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
     const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
     data->setDate(d.isValid() ? d : QDate::currentDate());
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
@@ -230,7 +233,11 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
   const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
   const TEditorDaColuna tipo = coluna ? coluna->Editor : TEditorDaColuna::Texto;
   QVariant valor;
-  if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
+  if (auto* marca = qobject_cast<QCheckBox*>(editor)) {
+    // Unset stays unset until the box is really changed.
+    if (marca->isChecked() == TColunaDaVisao::Marcado(indice.data(Qt::EditRole))) return;
+    valor = marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+  } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
     valor = data->date();
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
     valor = giro->value();

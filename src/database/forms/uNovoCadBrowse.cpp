@@ -20,6 +20,7 @@
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/CabecalhosDaGrade.h"
+#include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/CartoesDaGrade.h"
 #include "database/forms/DelegadoDaVisao.h"
 #include "database/forms/ExportaGrade.h"
@@ -114,6 +115,7 @@ TmMaisNovoMeuBrowse::TmMaisNovoMeuBrowse(QWidget* dono)
 
 TmMaisNovoMeuBrowse::~TmMaisNovoMeuBrowse() {
   // The views let go of the models before the models go.
+  mCartaoAtual->Desmonta();
   mMeuBrowse1DBTableView1->setModel(nullptr);
   mMeuBrowse1CardView1->DefineFiltro(nullptr);
   delete m_delegado;
@@ -158,6 +160,10 @@ void TmMaisNovoMeuBrowse::CriaGrade() {
   mMeuBrowse1CardView1->installEventFilter(this);
   mMeuBrowse1CardView1->setContextMenuPolicy(Qt::CustomContextMenu);
   m_visoes->addWidget(mMeuBrowse1CardView1);
+
+  mCartaoAtual = new TCartaoDaLinhaAtual(m_visoes);
+  mCartaoAtual->installEventFilter(this);
+  m_visoes->addWidget(mCartaoAtual);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -323,6 +329,7 @@ QModelIndex TmMaisNovoMeuBrowse::IndiceDaGrade(int linhaDoModelo, int coluna) co
 TTabela* TmMaisNovoMeuBrowse::Tabela() const { return dynamic_cast<TTabela*>(SourcePrincipal1->DataSet()); }
 
 void TmMaisNovoMeuBrowse::LigaDataSet() {
+  mCartaoAtual->Desmonta();
   mMeuBrowse1DBTableView1->setModel(nullptr);
   mMeuBrowse1CardView1->DefineFiltro(nullptr);
   delete m_delegado;
@@ -346,16 +353,7 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
   connect(mMeuBrowse1DBTableView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TmMaisNovoMeuBrowse::LinhaAtualMudou);
   connect(m_filtro.get(), &TFiltroDaGrade::FiltroMudou, this, &TmMaisNovoMeuBrowse::MostraFiltro);
-  for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(m_agrupamento.get(), sinal, this, [this] {
-      if (mMeuBrowse1CardView1->Modo() == TCartoesDaVisao::LinhaAtual)
-        mMeuBrowse1CardView1->MostraLinhaAtual(mMeuBrowse1DBTableView1->currentIndex().row());
-    });
   connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] { LinhaAtualMudou(); });
-  connect(m_agrupamento.get(), &QAbstractItemModel::layoutChanged, this, [this] {
-    if (mMeuBrowse1CardView1->Modo() == TCartoesDaVisao::LinhaAtual)
-      mMeuBrowse1CardView1->MostraLinhaAtual(mMeuBrowse1DBTableView1->currentIndex().row());
-  });
   AplicaVisao();
   AplicaFolha(m_folha);
 }
@@ -368,9 +366,16 @@ void TmMaisNovoMeuBrowse::DefineVisao(const TVisaoDoCadastro& visao) {
 }
 
 void TmMaisNovoMeuBrowse::AplicaVisao() {
-  m_visoes->setCurrentWidget(m_visao.Tipo == TTipoDaVisao::Cartoes ? static_cast<QWidget*>(mMeuBrowse1CardView1)
-                                                                   : mMeuBrowse1DBTableView1);
-  mMeuBrowse1CardView1->DefineModo(m_visao.Cartoes);
+  const bool cartoes = m_visao.Tipo == TTipoDaVisao::Cartoes;
+  const bool cartaoAtual = cartoes && m_visao.Cartoes == TCartoesDaVisao::LinhaAtual;
+  m_visoes->setCurrentWidget(cartaoAtual ? static_cast<QWidget*>(mCartaoAtual)
+                             : cartoes   ? static_cast<QWidget*>(mMeuBrowse1CardView1)
+                                         : mMeuBrowse1DBTableView1);
+  if (cartaoAtual && m_filtro)
+    mCartaoAtual->Monta(m_visao, *m_filtro, *m_agrupamento, *mMeuBrowse1DBTableView1);
+  else
+    mCartaoAtual->Desmonta();
+  mCartaoAtual->MostraLinha(mMeuBrowse1DBTableView1->currentIndex().row());
   mMeuBrowse1DBTableView1->setProperty("Visao", m_visao.Nome);
   if (!m_filtro) return;
   QHeaderView* titulos = mMeuBrowse1DBTableView1->horizontalHeader();
@@ -488,7 +493,7 @@ void TmMaisNovoMeuBrowse::LinhaAtualMudou() {
   if (dados >= 0 && tabela.Linha() != dados && !tabela.EmInsercao() && !tabela.EmEdicao()) tabela.MoveParaLinha(dados);
   m_indicador->DefineLinhaAtual(agora.isValid() ? agora.row() : -1, m_modelo->LinhaEmEdicao() >= 0 &&
                                                                       linhaAgora == m_modelo->LinhaEmEdicao());
-  if (mMeuBrowse1CardView1->Modo() == TCartoesDaVisao::LinhaAtual) mMeuBrowse1CardView1->MostraLinhaAtual(agora.row());
+  mCartaoAtual->MostraLinha(agora.isValid() ? agora.row() : -1);
   mMeuBrowse1DBTableView1->viewport()->update();
   mMeuBrowse1CardView1->viewport()->update();
   m_mudandoDeLinha = false;
@@ -517,6 +522,8 @@ void TmMaisNovoMeuBrowse::Novo() {
   const QModelIndex nova = IndiceDaGrade(linha);
   FocaCelula(nova.row(), QString());
   LinhaAtualMudou();
+  if (m_visoes->currentWidget() != mMeuBrowse1DBTableView1) m_visoes->currentWidget()->setFocus();
+  if (m_visoes->currentWidget() == mCartaoAtual) mCartaoAtual->FocaPrimeiroCampo();
 }
 
 void TmMaisNovoMeuBrowse::Elimina() {
@@ -639,7 +646,8 @@ bool TmMaisNovoMeuBrowse::TeclaDaGrade(QKeyEvent* tecla) {
 
 bool TmMaisNovoMeuBrowse::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == PanelBarraNavegacao3 && evento->type() == QEvent::Resize) PosicionaBarra();
-  if ((objeto == mMeuBrowse1DBTableView1 || objeto == mMeuBrowse1CardView1) && evento->type() == QEvent::KeyPress &&
+  if ((objeto == mMeuBrowse1DBTableView1 || objeto == mMeuBrowse1CardView1 || objeto == mCartaoAtual) &&
+      evento->type() == QEvent::KeyPress &&
       TeclaDaGrade(static_cast<QKeyEvent*>(evento)))
     return true;
   if (objeto == mTextoProcurar && evento->type() == QEvent::KeyPress) {

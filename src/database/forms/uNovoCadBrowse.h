@@ -27,6 +27,7 @@ class TModeloDaTabela;
 class TTabela;
 class TTitulosDaGrade;
 class TCartoesDaGrade;
+class TCartaoDaLinhaAtual;
 
 // Where a panel finds a dataset; the owner points it at its own.
 class TFonteDeDados : public QObject {
@@ -96,7 +97,8 @@ class TmMaisNovoMeuBrowse : public QFrame {
 
   QWidget* mMeuBrowse1;
   QTableView* mMeuBrowse1DBTableView1;
-  TCartoesDaGrade* mMeuBrowse1CardView1;
+  TCartoesDaGrade* mMeuBrowse1CardView1;      // one card per row
+  TCartaoDaLinhaAtual* mCartaoAtual;          // the current row's card
   TFonteDeDados* SourcePrincipal1;
   TFonteDeDados* SourcePesquisa1;
   QWidget* cxFilterControl1;
