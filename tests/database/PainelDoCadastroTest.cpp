@@ -81,7 +81,6 @@ class PainelDoCadastro : public ::testing::Test {
     dono = std::make_unique<QWidget>();
     dono->resize(largura, 420);
     painel = new TmMaisNovoMeuBrowse(dono.get());
-    painel->setGeometry(0, 0, largura, 420);
     TVisaoDoCadastro visao;
     visao.Nome = "ViewCidades";
     visao.Acrescenta("NOME", "Nome", TEditorDaColuna::Texto, 220);
@@ -172,13 +171,15 @@ TEST(PainelDoCadastroSemBase, BarraDeBaixoSegueALargura) {
   QWidget dono;
   TmMaisNovoMeuBrowse painel(&dono);
   dono.resize(1200, 400);
-  painel.resize(1200, 400);
   dono.show();
   QApplication::processEvents();
+  // The panel fills its owner, and the search box sits by the bar's width.
+  EXPECT_EQ(painel.geometry(), dono.rect());
   EXPECT_EQ(painel.PanelPesquisa->width(), 408);
   EXPECT_EQ(painel.PanelPesquisa->x(), (1200 - 408) / 2);
-  painel.resize(800, 400);
+  dono.resize(800, 400);
   QApplication::processEvents();
+  EXPECT_EQ(painel.width(), 800);
   EXPECT_EQ(painel.PanelPesquisa->x(), painel.PanelBotoes->geometry().right() + 1 + 15);
 }
 

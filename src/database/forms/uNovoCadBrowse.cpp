@@ -111,6 +111,11 @@ TmMaisNovoMeuBrowse::TmMaisNovoMeuBrowse(QWidget* dono)
   layout->addWidget(PanelBarraNavegacao3);
   AplicaFolha(m_folha);
   connect(SourcePrincipal1, &TFonteDeDados::DataSetMudou, this, &TmMaisNovoMeuBrowse::LigaDataSet);
+  // The panel fills its owner unless the owner lays it out itself.
+  if (dono) {
+    dono->installEventFilter(this);
+    if (!dono->layout()) setGeometry(dono->rect());
+  }
 }
 
 TmMaisNovoMeuBrowse::~TmMaisNovoMeuBrowse() {
@@ -537,7 +542,7 @@ void TmMaisNovoMeuBrowse::Elimina() {
     const int linha = LinhaDoModelo(atual);
     const int dados = linha >= 0 ? m_modelo->LinhaDosDados(linha) : -1;
     if (dados >= 0) {
-      m_modelo->Grava();
+      // Typed changes of the row are dropped by the delete itself, as datasets do.
       if (tabela.Linha() != dados && dados < tabela.Quantidade()) tabela.MoveParaLinha(dados);
       try {
         tabela.Elimina();  // the dataset asks
@@ -646,6 +651,8 @@ bool TmMaisNovoMeuBrowse::TeclaDaGrade(QKeyEvent* tecla) {
 
 bool TmMaisNovoMeuBrowse::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == PanelBarraNavegacao3 && evento->type() == QEvent::Resize) PosicionaBarra();
+  if (objeto == parentWidget() && evento->type() == QEvent::Resize && !parentWidget()->layout())
+    setGeometry(parentWidget()->rect());
   if ((objeto == mMeuBrowse1DBTableView1 || objeto == mMeuBrowse1CardView1 || objeto == mCartaoAtual) &&
       evento->type() == QEvent::KeyPress &&
       TeclaDaGrade(static_cast<QKeyEvent*>(evento)))
