@@ -439,6 +439,28 @@ TEST_F(PainelDoCadastro, ExportacaoQueNaoGravaAvisaENaoPergunta) {
   EXPECT_TRUE(QString::fromUtf8(xml.readAll()).contains("<Celula coluna=\"Nome\">Natal</Celula>"));
 }
 
+TEST_F(PainelDoCadastro, PastaTemporariaQueNaoSeCriaNuncaViraARaiz) {
+  Insere("Natal", "RN");
+  Abre();
+  // The temporary location is a file: the program's folder cannot be made in it.
+  QTemporaryDir pasta;
+  const QString arquivoNoLugar = pasta.filePath("nao-e-pasta");
+  QFile ocupa(arquivoNoLugar);
+  ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+  ocupa.close();
+  const QByteArray anterior = qgetenv("TMPDIR");
+  qputenv("TMPDIR", arquivoNoLugar.toLocal8Bit());
+  base.Dialogos.RespondeArquivo(QString());
+  const QString escrito = ExportaGrade("HTML", *grade(), "Cadastro");
+  qputenv("TMPDIR", anterior);
+  EXPECT_TRUE(escrito.isEmpty());
+  ASSERT_EQ(base.Dialogos.Mensagens.size(), 2);
+  EXPECT_EQ(base.Dialogos.Mensagens.at(0), "Erro: não achei o diretorio temporário");
+  EXPECT_TRUE(base.Dialogos.Mensagens.at(1).startsWith("Erro: não foi possível gravar o arquivo " + arquivoNoLugar + "/Cadastro.HTML"));
+  EXPECT_FALSE(base.Dialogos.ArquivosPropostos.first().startsWith("/Cadastro"));
+  EXPECT_TRUE(base.Dialogos.Perguntas.isEmpty());
+}
+
 TEST_F(PainelDoCadastro, TeclaTabEAtalhosAlcancamTodosOsBotoes) {
   Abre();
   painel->mBotaoNovo->setFocus();
