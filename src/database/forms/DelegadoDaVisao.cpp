@@ -125,8 +125,7 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
   pintor->restore();
 }
 
-QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
-                                       const QModelIndex& indice) const {
+QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex& indice) const {
   const int origem = indice.column();  // columns are the register's at every level
   const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(origem);
   const TColuna* doRegistro = m_filtro.ColunaDoRegistro(origem);
@@ -172,18 +171,9 @@ QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem
     case TEditorDaColuna::Memo:
       editor = new QPlainTextEdit(pai);
       break;
-    case TEditorDaColuna::Figura: {
-      // A picture is chosen from a file, not typed.
-      const QString arquivo = Dialogos().EscolheArquivo(TEscolhaDeArquivo::Abrir, QString(),
-                                                        QStringLiteral("Figuras (*.png *.jpg *.bmp)|*.png;*.jpg;*.bmp"));
-      if (!arquivo.isEmpty()) {
-        QFile f(arquivo);
-        if (f.open(QIODevice::ReadOnly)) const_cast<QAbstractItemModel*>(indice.model())->setData(indice, f.readAll());
-      }
-      return nullptr;
-    }
     case TEditorDaColuna::Marca:
-      return nullptr;
+    case TEditorDaColuna::Figura:
+      return nullptr;  // ticked or chosen, never typed: see editorEvent
     default: {
       auto* texto = new QLineEdit(pai);
       if (tipo == TEditorDaColuna::Mascara && coluna && !coluna->Mascara.isEmpty())
@@ -197,7 +187,6 @@ QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem
   }
   editor->setObjectName(QStringLiteral("Editor") + (doRegistro ? doRegistro->Nome : QString()));
   editor->installEventFilter(const_cast<TDelegadoDaVisao*>(this));
-  Q_UNUSED(opcao);
   return editor;
 }
 
@@ -277,6 +266,19 @@ bool TDelegadoDaVisao::editorEvent(QEvent* evento, QAbstractItemModel* modelo, c
       return modelo->setData(indice, marcado ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
     if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick) return true;
+  }
+  // A picture is chosen from a file with a double click or F2.
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
+  if (coluna && coluna->Editor == TEditorDaColuna::Figura && (indice.flags() & Qt::ItemIsEditable)) {
+    const bool escolhe = evento->type() == QEvent::MouseButtonDblClick ||
+                         (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2);
+    if (escolhe) {
+      const QString arquivo = Dialogos().EscolheArquivo(
+          TEscolhaDeArquivo::Abrir, QString(), QStringLiteral("Figuras (*.png *.jpg *.bmp)|*.png;*.jpg;*.bmp"));
+      QFile figura(arquivo);
+      if (!arquivo.isEmpty() && figura.open(QIODevice::ReadOnly)) modelo->setData(indice, figura.readAll(), Qt::EditRole);
+      return true;
+    }
   }
   return QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice);
 }

@@ -436,8 +436,6 @@ void TmMaisNovoMeuBrowse::AplicaFolha(const TFolhaDeEstilosDaGrade& folha) {
 
 void TmMaisNovoMeuBrowse::EscolheEstilo(int escolha) {
   m_linhas = ProximasLinhas(m_linhas);
-  // Lines that stayed white would not show on the rows.
-  if (m_corDasLinhas == Qt::white) m_corDasLinhas = QColor(208, 208, 208);
   static const char* const kFolhas[] = {"GridTableViewStyleSheetDevExpress", "cxGridTableViewStyleSheet2",
                                          "cxGridTableViewStyleSheet1", "cxGridTableViewStyleSheet3",
                                          "cxGridTableViewStyleSheet4"};
