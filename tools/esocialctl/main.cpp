@@ -11,6 +11,8 @@
 //         X <level> <tag> [<end tag> [<occurrence>]]    cuts a group out
 //         C <type> <tag> [<stop tag>]                   reads a field of the group
 //         A <attribute> [<element>]                     reads an attribute
+//   esocialctl sign | verify | validate | cert ...
+//       the certificate, signature and schema verbs (see Seguranca.cpp).
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -27,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Seguranca.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -269,5 +272,6 @@ int main(int argc, char** argv) {
   const QStringList args = aplicacao.arguments();
   if (args.size() >= 2 && args.at(1) == QLatin1String("gerar")) return Gerar(args.mid(2));
   if (args.size() == 3 && args.at(1) == QLatin1String("ler")) return Ler(args.at(2));
+  if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   return Uso();
 }

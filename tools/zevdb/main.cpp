@@ -9,6 +9,7 @@
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "registers/CamadaDeRegistros.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int CriaPrincipal(const QString& pasta) {
     std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(ArquivoPrincipalDe(base)));
     return 1;
   }
+  RegistraCamadaDeRegistros();
   InicializaPrograma();
   CriaDMPrincipal();
   DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
