@@ -518,8 +518,13 @@ TEST(VisaoDoCadastro, TextoDasCelulasPorTipoDeEditor) {
 
 TEST_F(PainelDoCadastro, MarcaEscolhasEPesquisaEditamPelaVisao) {
   // The state column as a choice, and the name as a lookup into the states register.
-  c.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (1, 'PE', 'Pernambuco')");
-  c.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (2, 'RN', 'Rio Grande do Norte')");
+  // The main database may come with its states already; the two used here are there either way.
+  for (const auto& [sigla, nome] : {std::pair{"PE", "Pernambuco"}, std::pair{"RN", "Rio Grande do Norte"}})
+    if (base.Consulta("SELECT UF FROM ESTADOS WHERE UF = ?", {sigla}).isEmpty())
+      c.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (?, ?, ?)",
+                {GeraID(c, "ESTADOS", "IDESTADO"), sigla, nome});
+  const QString pernambuco = base.Consulta("SELECT NOME FROM ESTADOS WHERE UF = 'PE'").value(0).trimmed();
+  const QString rioGrande = base.Consulta("SELECT NOME FROM ESTADOS WHERE UF = 'RN'").value(0).trimmed();
   TTabela estados(c, "TabelaCadUF", "SELECT * FROM ESTADOS ORDER BY UF", "ESTADOS", "IDESTADO");
   estados.Abre();
   Insere("Natal", "RN");
@@ -533,7 +538,7 @@ TEST_F(PainelDoCadastro, MarcaEscolhasEPesquisaEditamPelaVisao) {
   uf.ColunasDaPesquisa = {"UF", "NOME"};
   visao.Acrescenta("CODCIDADE", "Capital", TEditorDaColuna::Marca, 60);
   painel->DefineVisao(visao);
-  EXPECT_EQ(NaGrade("UF"), (QStringList{"RN - Rio Grande do Norte"}));
+  EXPECT_EQ(NaGrade("UF"), (QStringList{"RN - " + rioGrande}));
 
   // The check box: unset is unticked; the space bar stores "S", then "N".
   const QModelIndex capital = painel->Agrupamento()->index(0, painel->Filtro()->ColunaDoCampo("CODCIDADE"));
@@ -551,8 +556,10 @@ TEST_F(PainelDoCadastro, MarcaEscolhasEPesquisaEditamPelaVisao) {
   grade()->edit(grade()->currentIndex());
   auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
   ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->itemText(1), "PE - Pernambuco");
-  combo->setCurrentIndex(1);
+  const int pe = combo->findData("PE");
+  ASSERT_GT(pe, 0);  // after the empty choice
+  EXPECT_EQ(combo->itemText(pe), "PE - " + pernambuco);
+  combo->setCurrentIndex(pe);
   Tecla(Qt::Key_Return);
   painel->mBotaoGravar->click();
   EXPECT_EQ(NoBanco("UF"), QStringList{"PE"});
