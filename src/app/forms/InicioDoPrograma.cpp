@@ -17,7 +17,9 @@
 #include "foundation/Tela.h"
 #include "foundation/TerminoPorSinal.h"
 #include "foundation/forms/AlteraData.h"
+#include "foundation/forms/AbreCalculadora.h"
 #include "foundation/forms/DialogosQt.h"
+#include "foundation/forms/uBriscaCalculadora.h"
 
 bool TemTelaGrafica(const char* programa) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -37,6 +39,9 @@ void RegistraComandosDoApp() {
     TMudaAData dialogo(MenuPrincipal());
     dialogo.exec();
   });
+  RegistraCalculadoraInterna();
+  RegistraComando(TDespachante::Calculadora, kSemCodigo,
+                  [](const TComando&) { AbreCalculadora(MenuPrincipal()); });
 }
 
 int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {

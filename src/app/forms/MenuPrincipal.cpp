@@ -23,6 +23,7 @@
 #include "foundation/Tela.h"
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/FormBase.h"
+#include "foundation/forms/MenuBar.h"
 
 namespace {
 
@@ -176,6 +177,12 @@ void TMenuPrincipal::CriaMenus() {
     PreencheMenu(menu, topo.Itens);
   }
   PreencheMenu(m_menuRapido, ItensDoMenuRapido());
+  // The tool-bar mirror of the menu, kept hidden as the main window always had it.
+  auto* espelho = new TMenuBar(this);
+  espelho->setObjectName(QStringLiteral("ToolBar3"));
+  addToolBar(espelho);
+  espelho->DefineMenu(barra);
+  espelho->hide();
 }
 
 void TMenuPrincipal::PreencheMenu(QMenu* menu, const QList<TItemDeMenu>& itens) {
