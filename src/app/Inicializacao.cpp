@@ -45,9 +45,13 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
   DMPrincipal().DefineLinhaDeComando(parametros, pastaAtual);
   try {
     BDPrincipal().DefineCaminhos();
-    DefineInstalacao(BDPrincipal().PastaBase);
     // Through a server the file is not ours to create.
-    if (BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(BDPrincipal().ArquivoPrincipal)) {
+    const bool novo =
+        BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(BDPrincipal().ArquivoPrincipal);
+    // Checked before the settings file is written: a mistyped folder stays as it was.
+    if (novo) ExigePastaParaInstalacaoNova(BDPrincipal().PastaBase);
+    DefineInstalacao(BDPrincipal().PastaBase);
+    if (novo) {
       CursorDeEspera ampulheta;
       CriaBasePrincipal(BDPrincipal().PastaBase);
     }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "database/ConstrutorDeBancos.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -103,6 +104,7 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.Desconecta();
   m_conexao.DefineBanco(CaminhoDoBancoPrincipal(BDPrincipal()));
   m_conexao.Conecta();
+  ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
   AtualizaBancoDeDados();
   // Reconnected so that everything opened from here on sees the upgraded schema.
   FechaRegistros();

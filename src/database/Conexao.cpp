@@ -6,6 +6,7 @@
 
 #include "database/FirebirdEmbutido.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/PontoDeFalha.h"
 
 QString TextoDoErro(const QSqlError& erro) {
   QString texto = erro.databaseText().trimmed();
@@ -140,7 +141,9 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   // definition refused at commit looks done): writes outside a transaction get
   // one of their own whose commit is checked.
   QSqlDatabase base = Base();
-  const bool propria = !m_emTransacao && !EhLeitura(sql);
+  const bool leitura = EhLeitura(sql);
+  if (!leitura) PontoDeFalha();
+  const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
   bool ok = consulta.prepare(sql);

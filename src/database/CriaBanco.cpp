@@ -51,3 +51,20 @@ void CriaArquivoDeBanco(const QString& arquivo, const QString& usuario, const QS
   }
   isc_detach_database(status, &banco);
 }
+
+void DefineGravacaoForcada(const QString& arquivo, const QString& usuario, const QString& senha, bool forcada) {
+  PreparaFirebirdEmbutido();
+  const QByteArray nome = QFile::encodeName(arquivo);
+  const QByteArray login = (usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario).toUtf8();
+  const QByteArray segredo = senha.toUtf8();
+  QByteArray dpb;
+  dpb.append(char(isc_dpb_version1));
+  dpb.append(char(isc_dpb_user_name)).append(char(login.size())).append(login);
+  if (!segredo.isEmpty()) dpb.append(char(isc_dpb_password)).append(char(segredo.size())).append(segredo);
+  dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(forcada ? 1 : 0));
+  ISC_STATUS_ARRAY status{};
+  isc_db_handle banco = 0;
+  if (isc_attach_database(status, 0, nome.constData(), &banco, static_cast<short>(dpb.size()), dpb.constData()) != 0)
+    throw EErroDeBanco(TextoDoStatus(status));
+  isc_detach_database(status, &banco);
+}

@@ -28,7 +28,10 @@ int CriaPrincipal(const QString& pasta) {
   DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
-  CriaBasePrincipal(base);
+  if (!CriaBasePrincipal(base)) {
+    std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(ArquivoPrincipalDe(base)));
+    return 1;
+  }
   DMPrincipal().ConectaBancoPrincipal();
   DestroiDMPrincipal();
   std::printf("%s\n", qPrintable(ArquivoPrincipalDe(base)));
