@@ -18,7 +18,7 @@ QString TextoDoStatus(const ISC_STATUS* status) {
     if (!texto.isEmpty()) texto += QLatin1Char('\n');
     texto += QString::fromLocal8Bit(linha);
   }
-  return texto;
+  return TextoDoMotorEmPortugues(texto);
 }
 
 // Quotes a literal for the one statement the engine cannot take with parameters.
