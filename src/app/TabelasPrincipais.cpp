@@ -77,9 +77,10 @@ void TDMPrincipal::PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)
       TabelaGeralReconcileError(t, erro, tipo);
     };
   // The users' check compares levels and names, beyond what the table of checks holds.
-  if (tabela.NomeDaTabela() == QLatin1String("CADUSUARIO"))
+  if (tabela.NomeDaTabela() == QLatin1String("CADUSUARIO")) {
     tabela.BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderUsuariosBeforeUpdateRecord(a); };
-  else
+    tabela.NaTransacao = [this](const TAlteracao& a) { UsuarioNaGravacao(a); };
+  } else
     tabela.BeforeUpdateRecord =
         Registros::VerificacaoDeGravacao(VerificacaoDoRegistroPrincipal(tabela.NomeDaTabela()));
 }

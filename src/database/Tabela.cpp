@@ -7,12 +7,15 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include "database/Conexao.h"
 #include "database/TabelasDosBancos.h"
 #include "foundation/Mensagens.h"
 
 namespace {
+
+constexpr int kTentativasDeGravacao = 20;
 
 const QString kRegistroNaoEncontrado =
     QStringLiteral("Registro não encontrado: foi eliminado ou teve a chave alterada por outro usuário.");
@@ -451,11 +454,24 @@ bool TTabela::AplicaAlteracoes() {
     // with a transaction open.
     for (atual = 0; atual < alteracoes.size(); ++atual)
       if (BeforeUpdateRecord) BeforeUpdateRecord(alteracoes[atual]);
-    TTransacao transacao(m_conexao);
-    for (atual = 0; atual < alteracoes.size(); ++atual) Escreve(alteracoes[atual]);
-    atual = alteracoes.size() - 1;
-    transacao.Confirma();
-    return true;
+    for (int tentativa = 1;; ++tentativa) {
+      try {
+        TTransacao transacao(m_conexao);
+        for (atual = 0; atual < alteracoes.size(); ++atual) {
+          if (NaTransacao) NaTransacao(alteracoes[atual]);
+          Escreve(alteracoes[atual]);
+        }
+        atual = alteracoes.size() - 1;
+        transacao.Confirma();
+        return true;
+      } catch (const EErroDeBanco& e) {
+        // Another program wrote the same rows first: its work is in, so the
+        // checks run again on what it left. Inside a caller's transaction
+        // nothing can be tried again.
+        if (!EhConflitoDeTrava(e) || tentativa >= kTentativasDeGravacao || m_conexao.EmTransacao()) throw;
+        QThread::msleep(static_cast<unsigned long>(3 * tentativa));
+      }
+    }
   } catch (const EErroDeBanco& e) {
     erro = e.Texto();
   } catch (const std::exception& e) {

@@ -104,6 +104,11 @@ class TTabela : public TCursorDeDados {
   std::function<void(TTabela&, const QString& erro, TTipoDeAlteracao tipo)> OnReconcileError;
   // The write-time check run for each row before its statement; throws to refuse.
   std::function<void(const TAlteracao&)> BeforeUpdateRecord;
+  // Runs inside the write's transaction, just before each row's statement, to
+  // compare with the rows as the database holds them at that moment (and lock
+  // what must not change meanwhile). It never asks or shows anything; it
+  // throws to refuse. A lock conflict makes the whole write start again.
+  std::function<void(const TAlteracao&)> NaTransacao;
 
  protected:
   void AntesDeMover() override;
