@@ -73,7 +73,10 @@ void TDMPrincipal::LeLinhaDeComando(TClssBDPrincipal& bd) {
       base = pastaAtual;
     }
   }
-  if (p.size() == 2) {
+  if (p.size() == 2 && Comeca(p.at(1), kServidor)) {
+    // A base folder on a server: the folder as the server sees it.
+    bd.PrefixoServidor = p.at(1).mid(kServidor.size()).toUpper() + QLatin1Char(':');
+  } else if (p.size() == 2) {
     QString prefixo = p.at(0);
     bd.Drive = p.at(1);
     if (Comeca(bd.Drive, kDrive)) bd.Drive = bd.Drive.mid(kDrive.size()).toUpper();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include "database/Conexao.h"
@@ -51,6 +52,47 @@ TEST(Zev800a, SemTelaAvisaNumaLinhaESai) {
   EXPECT_EQ(saida.texto.trimmed().count('\n'), 0) << saida.texto.toStdString();
   EXPECT_TRUE(saida.texto.contains("tela")) << saida.texto.toStdString();
   EXPECT_FALSE(QFile::exists(pasta.filePath("ZEV.FDB")));
+}
+
+QStringList Arquivos(const QString& pasta) {
+  QStringList arquivos;
+  QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) arquivos << it.next();
+  return arquivos;
+}
+
+TEST(Zev800a, AjudaMostraOUsoESaiSemCriarNada) {
+  for (const char* pedido : {"--help", "-h", "/?"}) {
+    SCOPED_TRACE(pedido);
+    QTemporaryDir atual;
+    QTemporaryDir casa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("HOME", casa.path());
+    ambiente.insert("XDG_CONFIG_HOME", casa.path() + "/.config");
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setWorkingDirectory(atual.path());
+    processo.start(ZEV800A, {pedido});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(processo.readAllStandardOutput()).startsWith("uso: zev800a"));
+    EXPECT_EQ(Arquivos(atual.path()), QStringList{});
+    EXPECT_EQ(Arquivos(casa.path()), QStringList{});
+  }
+}
+
+TEST(Zev800a, OpcaoDesconhecidaOuParametroAMaisSaoRecusadosComOUso) {
+  for (const QStringList& parametros : {QStringList{"--banco=x"}, QStringList{"a", "b", "c", "d"}}) {
+    SCOPED_TRACE(parametros.join(' ').toStdString());
+    QTemporaryDir atual;
+    QProcess processo;
+    processo.setWorkingDirectory(atual.path());
+    processo.start(ZEV800A, parametros);
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 2);
+    EXPECT_TRUE(QString::fromLocal8Bit(processo.readAllStandardError()).contains("uso: zev800a"));
+    EXPECT_EQ(Arquivos(atual.path()), QStringList{});
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/ArqMenus.h"
 #include "app/Inicializacao.h"
 #include "app/JanelaPrincipal.h"
+#include "app/LinhaDeComando.h"
 #include "app/forms/EscolheUsuario.h"
 #include "app/forms/FonteInstalada.h"
 #include "app/forms/FormErroNosDados.h"
@@ -56,6 +57,20 @@ int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
 }
 
 int ExecutaZev800a(int argc, char** argv) {
+  // Judged before the screen, the application and any file: "--help" answers
+  // anywhere and creates nothing.
+  QStringList argumentos;
+  for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+  const TLinhaDeComandoAnalisada linha = AnalisaLinhaDeComando(argumentos);
+  if (linha.Pedido == TPedidoDaLinhaDeComando::Ajuda) {
+    std::fputs(qPrintable(UsoDaLinhaDeComando(QStringLiteral("zev800a"))), stdout);
+    return 0;
+  }
+  if (linha.Pedido == TPedidoDaLinhaDeComando::Recusada) {
+    std::fprintf(stderr, "zev800a: %s\n%s", qPrintable(linha.Erro),
+                 qPrintable(UsoDaLinhaDeComando(QStringLiteral("zev800a"))));
+    return 2;
+  }
   if (!TemTelaGrafica("zev800a")) return 2;
   QApplication aplicacao(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Brisca"));
