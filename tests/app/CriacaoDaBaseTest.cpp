@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -11,6 +12,7 @@
 #include "BaseTemporaria.h"
 #include "DialogosRoteirizados.h"
 #include "ProcessoFilho.h"
+#include "app/ControleDeLogin.h"
 #include "app/Inicializacao.h"
 #include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
@@ -163,6 +165,54 @@ TEST(CriacaoDaBase, PastaComOutrosArquivosESemBancoEhRecusada) {
   QTemporaryDir preparada;
   TConfiguracaoDaInstalacao(preparada.path()).DefineValor("PrimeiroUsuario/Nome", "ADMIN");
   EXPECT_TRUE(Inicia(preparada.path())) << dialogos.Mensagens.join('\n').toStdString();
+}
+
+QByteArray Le(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(CriacaoDaBase, PrimeiroUsuarioComSenhaEmClaroEntraComElaEOArquivoFicaSemEla) {
+  TDialogosRoteirizados dialogos;
+  QTemporaryDir pasta;
+  const QString ini = TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path());
+  {
+    QFile arquivo(ini);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    // As an administrator writes it before the first start, without a key.
+    arquivo.write("[PrimeiroUsuario]\nNome=MARIA\nSenha=segredo\nNivel=1\n");
+  }
+  NomeDaConfiguracao.clear();
+  CriaDMPrincipal();
+  ASSERT_TRUE(IniciaBancoPrincipal({pasta.path()}, QDir::currentPath())) << dialogos.Mensagens.join('\n').toStdString();
+  EXPECT_FALSE(Le(ini).contains("segredo"));
+  TControleDeLogin login;
+  ASSERT_EQ(login.Mostra(), TPassoDoLogin::FocaNome);
+  EXPECT_EQ(login.Confirma("MARIA", "segredo", QDate(2024, 3, 15)), TPassoDoLogin::Fecha);
+  EXPECT_TRUE(login.Sucesso());
+  login.Fecha();
+  EXPECT_EQ(NivelDoUsuario, 1);
+  DestroiDMPrincipal();
+}
+
+TEST(CriacaoDaBase, ZevdbSenhaLeDaEntradaEGuardaCifrada) {
+  QTemporaryDir pasta;
+  QProcess zevdb;
+  zevdb.start(ZEVDB, {"senha", pasta.path(), "BancoDeDados/Senha"});
+  ASSERT_TRUE(zevdb.waitForStarted());
+  zevdb.write("masterkey\n");
+  zevdb.closeWriteChannel();
+  ASSERT_TRUE(zevdb.waitForFinished(60000));
+  EXPECT_EQ(zevdb.exitCode(), 0) << zevdb.readAllStandardError().toStdString();
+  const QString ini = TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path());
+  EXPECT_FALSE(Le(ini).contains("masterkey"));
+  EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
+
+  QProcess recusado;
+  recusado.start(ZEVDB, {"senha", pasta.path(), "Seguranca/ChaveDeSegredos"});
+  recusado.closeWriteChannel();
+  ASSERT_TRUE(recusado.waitForFinished(60000));
+  EXPECT_NE(recusado.exitCode(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // zevdb: database chores from the shell, without a screen.
 //   zevdb criar-principal <pasta>   creates <pasta>/ZEV.FDB at the current version
+//   zevdb senha <pasta> <seção/chave>
+//                                   reads a secret from standard input and stores it
+//                                   encrypted in <pasta>/ZEVInstalacao.ini
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdio>
 
 #include "app/uDMPrincipal.h"
@@ -13,8 +18,26 @@
 namespace {
 
 int Uso() {
-  std::fprintf(stderr, "uso: zevdb criar-principal <pasta>\n");
+  std::fprintf(stderr, "uso: zevdb criar-principal <pasta>\n"
+                       "     zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
   return 2;
+}
+
+// The secret is read, never taken as an argument: the process list and the
+// shell history would show it.
+int GravaSenha(const QString& pasta, const QString& lugar) {
+  static const QRegularExpression kLugar(QStringLiteral("^[A-Za-z0-9_]+/[A-Za-z0-9_]+$"));
+  if (!kLugar.match(lugar).hasMatch() || lugar.compare(QLatin1String("Seguranca/ChaveDeSegredos"), Qt::CaseInsensitive) == 0) {
+    std::fprintf(stderr, "zevdb: \"%s\" não é uma seção/chave de senha.\n", qPrintable(lugar));
+    return 2;
+  }
+  QFile entrada;
+  if (!entrada.open(stdin, QIODevice::ReadOnly)) return 1;
+  QByteArray linha = entrada.readLine();
+  while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+  TConfiguracaoDaInstalacao instalacao(QDir(pasta).absolutePath());
+  instalacao.DefineSegredo(lugar, QString::fromUtf8(linha));
+  return 0;
 }
 
 int CriaPrincipal(const QString& pasta) {
@@ -43,9 +66,11 @@ int CriaPrincipal(const QString& pasta) {
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   const QStringList args = aplicacao.arguments();
-  if (args.size() != 3 || args.at(1) != QLatin1String("criar-principal")) return Uso();
+  const bool cria = args.size() == 3 && args.at(1) == QLatin1String("criar-principal");
+  const bool senha = args.size() == 4 && args.at(1) == QLatin1String("senha");
+  if (!cria && !senha) return Uso();
   try {
-    return CriaPrincipal(args.at(2));
+    return cria ? CriaPrincipal(args.at(2)) : GravaSenha(args.at(2), args.at(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());
     return 1;
