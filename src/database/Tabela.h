@@ -74,8 +74,11 @@ class TTabela : public TCursorDeDados {
   using TCursorDeDados::Valor;
   QVariant Valor(const QString& coluna) const override;
   // Sets a column of the row being inserted or edited, converted to the
-  // column's type and cut to its width; the column's validator runs first and
-  // its error reaches the caller.
+  // column's type and cut to its width (by whole characters); the column's
+  // validator runs first and its error reaches the caller. A value the column
+  // cannot hold (an integer out of its range, a character its character set
+  // lacks) is refused with a message naming the column, never changed into
+  // another one, and the row keeps what it had.
   void DefineValor(const QString& coluna, const QVariant& valor);
   void DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador);
 
@@ -128,6 +131,7 @@ class TTabela : public TCursorDeDados {
   QString m_tabela;
   QString m_chave;
   QHash<QString, bool> m_gravaveis;  // columns of the table, by upper-case name
+  QHash<QString, bool> m_oitoBits;   // its text columns of a one-byte character set
   TEstadoDaTabela m_estado = TEstadoDaTabela::Fechada;
   QVariantList m_buffer;
   QVariantList m_original;
