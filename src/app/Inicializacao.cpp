@@ -5,6 +5,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "database/FirebirdEmbutido.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -51,6 +52,7 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
     // Checked before the settings file is written: a mistyped folder stays as it was.
     if (novo) ExigePastaParaInstalacaoNova(BDPrincipal().PastaBase);
     DefineInstalacao(BDPrincipal().PastaBase);
+    if (BDPrincipal().PrefixoServidor.isEmpty()) CompartilhaTravasComOGrupoDe(BDPrincipal().PastaBase);
     if (novo) {
       CursorDeEspera ampulheta;
       CriaBasePrincipal(BDPrincipal().PastaBase);

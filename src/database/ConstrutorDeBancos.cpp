@@ -101,7 +101,7 @@ void GravaNoDisco(const QString& caminho, bool pasta) {
 
 }  // namespace
 
-bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao) {
+bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao, const QString& prefixoServidor) {
   if (!QDir().mkpath(pastaBase))
     throw EErroDeBanco(QStringLiteral("Erro: não foi possível criar a pasta ") + pastaBase);
   const QString arquivo = ArquivoPrincipalDe(pastaBase);
@@ -113,20 +113,21 @@ bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao) {
   // What a build cut short left behind is nobody's: the lock is ours.
   QFile::remove(novo);
   const TConfiguracaoDaInstalacao instalacao(pastaBase);
+  const QString banco = prefixoServidor + novo;
   PontoDeFalha();
-  CriaArquivoDeBanco(novo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
+  CriaArquivoDeBanco(banco, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
   PontoDeFalha();
   try {
-    DefineGravacaoForcada(novo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), false);
+    DefineGravacaoForcada(banco, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), false);
     {
       TConexao conexao(QStringLiteral("construtor-") + novo);
-      conexao.DefineBanco(novo);
+      conexao.DefineBanco(banco);
       conexao.DefineCredenciais(instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
       conexao.Conecta();
       PreencheBase(conexao, instalacao, versao);
       conexao.Desconecta();
     }
-    DefineGravacaoForcada(novo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), true);
+    DefineGravacaoForcada(banco, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), true);
     PontoDeFalha();
     GravaNoDisco(novo, false);
     PontoDeFalha();

@@ -17,7 +17,11 @@ class TConexao;
 // `Inicial` stops before the dated steps: a database as old installations have
 // them, for what must be shown on an upgrade.
 enum class TVersaoDaBase { Atual, Inicial };
-bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao = TVersaoDaBase::Atual);
+// `prefixoServidor` ("host/porta:") builds it through a Firebird server running
+// on this machine, which then owns the file: the engine works on the server's
+// path, the lock and the rename on the same folder here.
+bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao = TVersaoDaBase::Atual,
+                       const QString& prefixoServidor = QString());
 
 QString TravaDaBasePrincipal(const QString& pastaBase);
 QString BasePrincipalEmConstrucao(const QString& pastaBase);

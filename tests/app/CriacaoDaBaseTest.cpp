@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUuid>
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "BaseTemporaria.h"
 #include "DialogosRoteirizados.h"
@@ -17,6 +18,7 @@
 #include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
+#include "database/FirebirdEmbutido.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
@@ -213,6 +215,18 @@ TEST(CriacaoDaBase, ZevdbSenhaLeDaEntradaEGuardaCifrada) {
   recusado.closeWriteChannel();
   ASSERT_TRUE(recusado.waitForFinished(60000));
   EXPECT_NE(recusado.exitCode(), 0);
+}
+
+TEST(CriacaoDaBase, PastaDasTravasFicaComOGrupoDaPastaBase) {
+  TDialogosRoteirizados dialogos;
+  QTemporaryDir pasta;
+  ASSERT_TRUE(Inicia(pasta.path()));
+  struct stat travas {};
+  struct stat base {};
+  ASSERT_EQ(::stat(QFile::encodeName(PastaDasTravas()).constData(), &travas), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(pasta.path()).constData(), &base), 0);
+  EXPECT_EQ(travas.st_mode & 07777, 02770u);
+  EXPECT_EQ(travas.st_gid, base.st_gid);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // zevdb: database chores from the shell, without a screen.
-//   zevdb criar-principal <pasta>   creates <pasta>/ZEV.FDB at the current version
+//   zevdb criar-principal <pasta> [/SERVIDOR=host/porta]
+//                                   creates <pasta>/ZEV.FDB at the current version (through
+//                                   the Firebird server of this machine when one is named)
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
@@ -18,7 +20,7 @@
 namespace {
 
 int Uso() {
-  std::fprintf(stderr, "uso: zevdb criar-principal <pasta>\n"
+  std::fprintf(stderr, "uso: zevdb criar-principal <pasta> [/SERVIDOR=servidor/porta]\n"
                        "     zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
   return 2;
 }
@@ -40,7 +42,7 @@ int GravaSenha(const QString& pasta, const QString& lugar) {
   return 0;
 }
 
-int CriaPrincipal(const QString& pasta) {
+int CriaPrincipal(const QString& pasta, const QString& servidor) {
   const QString base = QDir(pasta).absolutePath();
   if (QFileInfo::exists(ArquivoPrincipalDe(base))) {
     std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(ArquivoPrincipalDe(base)));
@@ -48,10 +50,11 @@ int CriaPrincipal(const QString& pasta) {
   }
   InicializaPrograma();
   CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
+                                     QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base)) {
+  if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor)) {
     std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(ArquivoPrincipalDe(base)));
     return 1;
   }
@@ -66,11 +69,13 @@ int CriaPrincipal(const QString& pasta) {
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   const QStringList args = aplicacao.arguments();
-  const bool cria = args.size() == 3 && args.at(1) == QLatin1String("criar-principal");
-  const bool senha = args.size() == 4 && args.at(1) == QLatin1String("senha");
+  const bool cria = args.value(1) == QLatin1String("criar-principal") &&
+                    (args.size() == 3 ||
+                     (args.size() == 4 && args.at(3).startsWith(QLatin1String("/SERVIDOR="), Qt::CaseInsensitive)));
+  const bool senha = args.size() == 4 && args.value(1) == QLatin1String("senha");
   if (!cria && !senha) return Uso();
   try {
-    return cria ? CriaPrincipal(args.at(2)) : GravaSenha(args.at(2), args.at(3));
+    return cria ? CriaPrincipal(args.at(2), args.value(3)) : GravaSenha(args.at(2), args.at(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());
     return 1;
