@@ -2,6 +2,8 @@
 //   zevdb criar-principal <pasta> [/SERVIDOR=host/porta]
 //                                   creates <pasta>/ZEV.FDB at the current version (through
 //                                   the Firebird server of this machine when one is named)
+//   zevdb criar-modelos <pasta>     creates the company templates <pasta>/Dados/ZEVxxx.FDB and
+//                                   ZEVxxxES.FDB at the current version (and ZEV.FDB when missing)
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
@@ -14,22 +16,31 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "database/ModelosDaEmpresa.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "registers/CamadaDeRegistros.h"
 
 namespace {
 
 int Uso() {
   std::fprintf(stderr, "uso: zevdb criar-principal <pasta> [/SERVIDOR=servidor/porta]\n"
-                       "     zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
+                       "       zevdb criar-modelos <pasta>\n"
+                       "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
   return 2;
+}
+
+int JaExiste(const QString& arquivo) {
+  std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(arquivo));
+  return 1;
 }
 
 // The secret is read, never taken as an argument: the process list and the
 // shell history would show it.
 int GravaSenha(const QString& pasta, const QString& lugar) {
   static const QRegularExpression kLugar(QStringLiteral("^[A-Za-z0-9_]+/[A-Za-z0-9_]+$"));
-  if (!kLugar.match(lugar).hasMatch() || lugar.compare(QLatin1String("Seguranca/ChaveDeSegredos"), Qt::CaseInsensitive) == 0) {
+  if (!kLugar.match(lugar).hasMatch() ||
+      lugar.compare(QLatin1String("Seguranca/ChaveDeSegredos"), Qt::CaseInsensitive) == 0) {
     std::fprintf(stderr, "zevdb: \"%s\" não é uma seção/chave de senha.\n", qPrintable(lugar));
     return 2;
   }
@@ -42,12 +53,8 @@ int GravaSenha(const QString& pasta, const QString& lugar) {
   return 0;
 }
 
-int CriaPrincipal(const QString& pasta, const QString& servidor) {
-  const QString base = QDir(pasta).absolutePath();
-  if (QFileInfo::exists(ArquivoPrincipalDe(base))) {
-    std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(ArquivoPrincipalDe(base)));
-    return 1;
-  }
+// False when another program made the database meanwhile.
+bool CriaPrincipalEm(const QString& base, const QString& servidor = QString()) {
   InicializaPrograma();
   CriaDMPrincipal();
   DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
@@ -55,12 +62,30 @@ int CriaPrincipal(const QString& pasta, const QString& servidor) {
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
   if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor)) {
-    std::fprintf(stderr, "zevdb: %s já existe.\n", qPrintable(ArquivoPrincipalDe(base)));
-    return 1;
+    DestroiDMPrincipal();
+    return false;
   }
   DMPrincipal().ConectaBancoPrincipal();
   DestroiDMPrincipal();
   std::printf("%s\n", qPrintable(ArquivoPrincipalDe(base)));
+  return true;
+}
+
+int CriaPrincipal(const QString& pasta, const QString& servidor) {
+  const QString base = QDir(pasta).absolutePath();
+  if (QFileInfo::exists(ArquivoPrincipalDe(base))) return JaExiste(ArquivoPrincipalDe(base));
+  return CriaPrincipalEm(base, servidor) ? 0 : JaExiste(ArquivoPrincipalDe(base));
+}
+
+// The templates need the installation's settings and login, which the main
+// database brings along when it is made here.
+int CriaModelos(const QString& pasta) {
+  const QString base = QDir(pasta).absolutePath();
+  for (const QString& arquivo : {ModeloDaEmpresaDe(base), ModeloDoESocialDe(base)})
+    if (QFileInfo::exists(arquivo)) return JaExiste(arquivo);
+  if (!QFileInfo::exists(ArquivoPrincipalDe(base))) CriaPrincipalEm(base);
+  CriaModelosDaEmpresa(base);
+  std::printf("%s\n%s\n", qPrintable(ModeloDaEmpresaDe(base)), qPrintable(ModeloDoESocialDe(base)));
   return 0;
 }
 
@@ -69,13 +94,18 @@ int CriaPrincipal(const QString& pasta, const QString& servidor) {
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   const QStringList args = aplicacao.arguments();
-  const bool cria = args.value(1) == QLatin1String("criar-principal") &&
-                    (args.size() == 3 ||
-                     (args.size() == 4 && args.at(3).startsWith(QLatin1String("/SERVIDOR="), Qt::CaseInsensitive)));
-  const bool senha = args.size() == 4 && args.value(1) == QLatin1String("senha");
-  if (!cria && !senha) return Uso();
+  const QString verbo = args.value(1);
+  const bool principal =
+      verbo == QLatin1String("criar-principal") &&
+      (args.size() == 3 ||
+       (args.size() == 4 && args.at(3).startsWith(QLatin1String("/SERVIDOR="), Qt::CaseInsensitive)));
+  const bool modelos = verbo == QLatin1String("criar-modelos") && args.size() == 3;
+  const bool senha = verbo == QLatin1String("senha") && args.size() == 4;
+  if (!principal && !modelos && !senha) return Uso();
+  RegistraCamadaDeRegistros();
   try {
-    return cria ? CriaPrincipal(args.at(2), args.value(3)) : GravaSenha(args.at(2), args.at(3));
+    if (senha) return GravaSenha(args.at(2), args.at(3));
+    return modelos ? CriaModelos(args.at(2)) : CriaPrincipal(args.at(2), args.value(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());
     return 1;
