@@ -6,7 +6,7 @@ set -euo pipefail
 PACOTES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-ibase qt6-qpa-plugins
-  firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+  firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev libfbclient2
   libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils xmlsec1 openssl python3

@@ -5,6 +5,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "database/FirebirdEmbutido.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -49,9 +50,14 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
   TInterrompivelPorSinal interrompivel;
   try {
     BDPrincipal().DefineCaminhos();
-    DefineInstalacao(BDPrincipal().PastaBase);
     // Through a server the file is not ours to create.
-    if (BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(BDPrincipal().ArquivoPrincipal)) {
+    const bool novo =
+        BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(BDPrincipal().ArquivoPrincipal);
+    // Checked before the settings file is written: a mistyped folder stays as it was.
+    if (novo) ExigePastaParaInstalacaoNova(BDPrincipal().PastaBase);
+    DefineInstalacao(BDPrincipal().PastaBase);
+    if (BDPrincipal().PrefixoServidor.isEmpty()) CompartilhaTravasComOGrupoDe(BDPrincipal().PastaBase);
+    if (novo) {
       CursorDeEspera ampulheta;
       CriaBasePrincipal(BDPrincipal().PastaBase);
     }

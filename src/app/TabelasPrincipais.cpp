@@ -127,8 +127,10 @@ void PreparaRegistroPrincipal(TTabela& tabela, std::function<void(TTabela&)> aft
 void TDMPrincipal::PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados) {
   PreparaRegistroPrincipal(tabela, std::move(afterInsert), comErroNosDados);
   // The users' check compares levels and names, beyond what the table of checks holds.
-  if (tabela.NomeDaTabela() == QLatin1String("CADUSUARIO"))
+  if (tabela.NomeDaTabela() == QLatin1String("CADUSUARIO")) {
     tabela.BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderUsuariosBeforeUpdateRecord(a); };
+    tabela.NaTransacao = [this](const TAlteracao& a) { UsuarioNaGravacao(a); };
+  }
 }
 
 void TDMPrincipal::TabelaConfigAfterInsert(TTabela& tabela) {

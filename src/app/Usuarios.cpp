@@ -142,3 +142,20 @@ void TDMPrincipal::DSProviderUsuariosBeforeUpdateRecord(const TAlteracao& altera
 void TDMPrincipal::TabelaUsuariosAfterInsert(TTabela& tabela) {
   TabelaGeralAfterInsert(tabela, QStringLiteral("CADUSUARIO"), QStringLiteral("IDUSR"));
 }
+
+void TDMPrincipal::UsuarioNaGravacao(const TAlteracao& alteracao) {
+  // One user write at a time in the whole installation: two stations saving
+  // the same new name meet here, and the second one, started again after the
+  // first committed, sees that name.
+  m_conexao.Valor(QStringLiteral("SELECT VERSAOBD FROM VERSAODOBANCODADOS WITH LOCK"));
+  const TTipoDeAlteracao tipo = alteracao.Tipo();
+  if (tipo != TTipoDeAlteracao::Insercao) {
+    const QVariant gravado = m_conexao.Valor(QStringLiteral("SELECT NVLUSR FROM CADUSUARIO WHERE IDUSR = ?"),
+                                             {alteracao.ValorAntigo(QStringLiteral("IDUSR"))});
+    if (gravado.isValid() && NivelDaLinha(gravado) < NivelDoUsuario)
+      throw EErroDeBanco(Registros::kPermissaoNegada + QLatin1Char('\n') + Registros::kErroNaValidacao);
+  }
+  if (tipo == TTipoDeAlteracao::Exclusao) return;
+  ExigeNomeDeUsuario(*this, ValorDoCampo(alteracao, QStringLiteral("NMEUSR")),
+                     ValorDoCampo(alteracao, QStringLiteral("IDUSR")));
+}

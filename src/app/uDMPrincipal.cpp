@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "database/ConstrutorDeBancos.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -72,7 +73,10 @@ void TDMPrincipal::LeLinhaDeComando(TClssBDPrincipal& bd) {
       base = pastaAtual;
     }
   }
-  if (p.size() == 2) {
+  if (p.size() == 2 && Comeca(p.at(1), kServidor)) {
+    // A base folder on a server: the folder as the server sees it.
+    bd.PrefixoServidor = p.at(1).mid(kServidor.size()).toUpper() + QLatin1Char(':');
+  } else if (p.size() == 2) {
     QString prefixo = p.at(0);
     bd.Drive = p.at(1);
     if (Comeca(bd.Drive, kDrive)) bd.Drive = bd.Drive.mid(kDrive.size()).toUpper();
@@ -103,6 +107,7 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.Desconecta();
   m_conexao.DefineBanco(CaminhoDoBancoPrincipal(BDPrincipal()));
   m_conexao.Conecta();
+  ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
   AtualizaBancoDeDados();
   // Reconnected so that everything opened from here on sees the upgraded schema.
   FechaRegistros();

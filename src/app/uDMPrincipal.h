@@ -125,6 +125,10 @@ class TDMPrincipal {
   // refuses or no such row exists.
   void GravaSenhaUsuario(const QString& digest);
   void DSProviderUsuariosBeforeUpdateRecord(const TAlteracao& alteracao);
+  // The same checks again inside the write, on the rows as the database holds
+  // them then: the name is unique and the levels allow the change, whatever
+  // another station saved since the register was read.
+  void UsuarioNaGravacao(const TAlteracao& alteracao);
   void TabelaUsuariosAfterInsert(TTabela& tabela);
 
   qint64 GeraID(const QString& tabela, const QString& campo);

@@ -1,6 +1,8 @@
 #include "database/AtualizacaoDaEmpresa.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +31,36 @@ QString TextoDoErro(const std::exception& erro) {
 
 // Copies `origem` into `pasta` under its own name or the next free numbered
 // one, never over an existing file, and checks that the copy is whole.
+// Other programs attached to the database, as the engine lists them: while
+// they are, its file may change under the copy. This program's own
+// connections are idle during the upgrade and do not count.
+int OutrosProgramasLigados(TConexao& conexao) {
+  return conexao
+      .Valor(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                            "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0 AND COALESCE(MON$SERVER_PID, 0) <> ?"),
+             {static_cast<qint64>(QCoreApplication::applicationPid())})
+      .toInt();
+}
+
+// The engine's full validation of the copy (gfix -v -full, read only): a copy
+// it faults is no backup.
+QString FalhaNaValidacao(const QString& copia) {
+  QProcess gfix;
+  gfix.setProcessChannelMode(QProcess::MergedChannels);
+  gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"),
+                                      QStringLiteral("-user"), QStringLiteral("SYSDBA"), copia});
+  if (!gfix.waitForStarted(30000)) return QStringLiteral("o validador gfix não pôde ser executado");
+  if (!gfix.waitForFinished(30 * 60 * 1000)) {
+    gfix.kill();
+    gfix.waitForFinished();
+    return QStringLiteral("a validação da cópia não terminou");
+  }
+  const QString saida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
+  if (gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0 || !saida.isEmpty())
+    return QStringLiteral("a validação da cópia encontrou erros: ") + saida;
+  return QString();
+}
+
 bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& log) {
   QString nome = QFileInfo(origem).fileName();
   const QDir destino(pasta);
@@ -45,9 +77,18 @@ bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& l
     copiou = copia.isFile() && copia.size() == original.size();
     if (!copiou) QFile::remove(alvo);
   }
-  if (!copiou)
+  if (!copiou) {
     log << QStringLiteral("Erro: não foi possível copiar ") + origem + QStringLiteral(" para ") + alvo;
-  return copiou;
+    return false;
+  }
+  const QString falha = FalhaNaValidacao(alvo);
+  if (!falha.isEmpty()) {
+    QFile::remove(alvo);
+    log << QStringLiteral("Erro: a cópia de ") + origem + QStringLiteral(" não é um backup válido (") + falha +
+               QLatin1Char(')');
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -100,6 +141,16 @@ bool TAtualizacaoDaEmpresa::FazBackup(QStringList& log) {
   if (m_empresa.EmTransacao() || m_esocial.EmTransacao()) {
     log << QStringLiteral("Erro: há uma transação aberta no banco de dados da empresa");
     return false;
+  }
+  for (TConexao* conexao : {&m_esocial, &m_empresa}) {
+    const int outros = OutrosProgramasLigados(*conexao);
+    if (outros > 0) {
+      log << QStringLiteral("Erro: %1 outro(s) programa(s) está(ão) usando %2; feche-os (em todas as estações) "
+                            "e abra a empresa de novo para fazer o backup e a atualização.")
+                 .arg(outros)
+                 .arg(conexao->Banco());
+      return false;
+    }
   }
   CursorDeEspera ampulheta;
   return CopiaParaBackup(m_arquivos.ArquivoESocial, dados, log) &&

@@ -6,13 +6,14 @@
 
 #include "database/FirebirdEmbutido.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/PontoDeFalha.h"
 #include "foundation/TerminoPorSinal.h"
 
 QString TextoDoErro(const QSqlError& erro) {
   QString texto = erro.databaseText().trimmed();
   if (texto.isEmpty()) texto = erro.driverText().trimmed();
   if (texto.isEmpty()) texto = erro.text().trimmed();
-  return texto;
+  return TextoDoMotorEmPortugues(texto);
 }
 
 namespace {
@@ -66,6 +67,7 @@ QVariant TConsulta::value(const QString& coluna) const { return value(m_consulta
 TConexao::TConexao(const QString& nome) : m_nome(nome) {}
 
 TConexao::~TConexao() {
+  m_chaves.reset();
   if (QSqlDatabase::contains(m_nome)) {
     {
       QSqlDatabase base = QSqlDatabase::database(m_nome, false);
@@ -75,12 +77,26 @@ TConexao::~TConexao() {
   }
 }
 
-void TConexao::DefineBanco(const QString& banco) { m_banco = banco; }
+void TConexao::DefineBanco(const QString& banco) {
+  if (banco != m_banco) m_chaves.reset();
+  m_banco = banco;
+}
+
+TConexao& TConexao::ConexaoDasChaves() {
+  if (!m_chaves) {
+    m_chaves = std::make_unique<TConexao>(m_nome + QStringLiteral("-chaves"));
+    m_chaves->DefineBanco(m_banco);
+    if (m_credenciais) m_chaves->DefineCredenciais(m_usuario, m_senha);
+  }
+  if (!m_chaves->Conectado()) m_chaves->Conecta();
+  return *m_chaves;
+}
 
 void TConexao::DefineCredenciais(const QString& usuario, const QString& senha) {
   m_usuario = usuario;
   m_senha = senha;
   m_credenciais = true;
+  m_chaves.reset();
 }
 
 void TConexao::Conecta() {
@@ -108,6 +124,7 @@ void TConexao::Conecta() {
 }
 
 void TConexao::Desconecta() {
+  if (m_chaves) m_chaves->Desconecta();
   if (!QSqlDatabase::contains(m_nome)) return;
   QSqlDatabase base = QSqlDatabase::database(m_nome, false);
   if (m_emTransacao) {
@@ -154,7 +171,9 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   // definition refused at commit looks done): writes outside a transaction get
   // one of their own whose commit is checked.
   QSqlDatabase base = Base();
-  const bool propria = !m_emTransacao && !EhLeitura(sql);
+  const bool leitura = EhLeitura(sql);
+  if (!leitura) PontoDeFalha();
+  const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
   bool ok = consulta.prepare(sql);

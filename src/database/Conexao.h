@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 #include "database/ErroDeBanco.h"
@@ -70,6 +71,11 @@ class TConexao {
   void Desfaz();
   bool EmTransacao() const { return m_emTransacao; }
 
+  // A second connection to the same database with the same login, opened on
+  // first use, for work that must commit on its own while this one is inside
+  // a transaction: new keys are taken there before the save that uses them.
+  TConexao& ConexaoDasChaves();
+
  private:
   QString m_nome;
   QString m_banco;
@@ -77,6 +83,7 @@ class TConexao {
   QString m_senha;
   bool m_credenciais = false;
   mutable bool m_emTransacao = false;
+  std::unique_ptr<TConexao> m_chaves;
 };
 
 // All or nothing: commits on Confirma(), rolls back when the scope ends without it.

@@ -1,18 +1,26 @@
 #include "database/ConstrutorDeBancos.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "database/Conexao.h"
 #include "database/CriaBanco.h"
 #include "database/PassosDoPrincipal.h"
 #include "database/ScriptSql.h"
+#include "database/TravaDeArquivo.h"
 #include "database/VersaoDoBanco.h"
-#include "foundation/Dialogos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Dialogos.h"
 #include "foundation/HashSenha.h"
+#include "foundation/PontoDeFalha.h"
 
 namespace {
 
@@ -72,21 +80,116 @@ void RegistraNaCriacaoDoPrincipal(std::function<void(TConexao&)> etapa) {
   EtapasDeCriacao().push_back(std::move(etapa));
 }
 
-void CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao) {
+QString TravaDaBasePrincipal(const QString& pastaBase) {
+  return ArquivoPrincipalDe(pastaBase) + QStringLiteral(".trava");
+}
+
+QString BasePrincipalEmConstrucao(const QString& pastaBase) {
+  return ArquivoPrincipalDe(pastaBase) + QStringLiteral(".novo");
+}
+
+namespace {
+
+// Data and name reach the disk before the build counts as done: after a power
+// cut the folder holds the whole database or none.
+void GravaNoDisco(const QString& caminho, bool pasta) {
+  const int fd = ::open(QFile::encodeName(caminho).constData(), (pasta ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao, const QString& prefixoServidor) {
   if (!QDir().mkpath(pastaBase))
     throw EErroDeBanco(QStringLiteral("Erro: não foi possível criar a pasta ") + pastaBase);
   const QString arquivo = ArquivoPrincipalDe(pastaBase);
+  // Programs started together on a new folder: one builds, the others wait
+  // here and then find the finished file.
+  const TTravaDeArquivo trava(TravaDaBasePrincipal(pastaBase));
+  if (QFileInfo::exists(arquivo) || QFileInfo(arquivo).isSymLink()) return false;
+  const QString novo = BasePrincipalEmConstrucao(pastaBase);
+  // What a build cut short left behind is nobody's: the lock is ours.
+  QFile::remove(novo);
   const TConfiguracaoDaInstalacao instalacao(pastaBase);
-  CriaArquivoDeBanco(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
+  const QString banco = prefixoServidor + novo;
+  PontoDeFalha();
+  CriaArquivoDeBanco(banco, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
+  PontoDeFalha();
   try {
-    TConexao conexao(QStringLiteral("construtor-") + arquivo);
-    conexao.DefineBanco(arquivo);
-    conexao.DefineCredenciais(instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
-    conexao.Conecta();
-    PreencheBase(conexao, instalacao, versao);
-    conexao.Desconecta();
+    DefineGravacaoForcada(banco, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), false);
+    {
+      TConexao conexao(QStringLiteral("construtor-") + novo);
+      conexao.DefineBanco(banco);
+      conexao.DefineCredenciais(instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
+      conexao.Conecta();
+      PreencheBase(conexao, instalacao, versao);
+      conexao.Desconecta();
+    }
+    DefineGravacaoForcada(banco, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), true);
+    PontoDeFalha();
+    GravaNoDisco(novo, false);
+    PontoDeFalha();
+    if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(arquivo).constData()) != 0)
+      throw EErroDeBanco(QStringLiteral("Erro: não foi possível renomear ") + novo + QStringLiteral(" para ") +
+                         arquivo + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(errno)) +
+                         QLatin1Char(')'));
+    PontoDeFalha();
+    GravaNoDisco(QFileInfo(arquivo).absolutePath(), true);
   } catch (...) {
-    QFile::remove(arquivo);
+    QFile::remove(novo);
     throw;
   }
+  return true;
+}
+
+namespace {
+
+bool TemTabela(TConexao& conexao, const QString& tabela) {
+  return conexao
+      .Valor(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?"), {tabela})
+      .isValid();
+}
+
+}  // namespace
+
+void ExigeBasePrincipalCompleta(TConexao& conexao, const QString& arquivo) {
+  const QString inicio = QStringLiteral("Erro: o banco de dados principal ") + arquivo;
+  const QString fim = QStringLiteral(
+      " Ele não foi criado por inteiro ou foi danificado e não será usado assim. Restaure uma cópia de "
+      "segurança, ou mova-o para fora da pasta para que um banco novo seja criado.");
+  if (!TemTabela(conexao, QStringLiteral("VERSAODOBANCODADOS")) ||
+      !conexao.Valor(QStringLiteral("SELECT FIRST 1 1 FROM VERSAODOBANCODADOS")).isValid())
+    throw EErroDeBanco(inicio + QStringLiteral(" não tem a linha de versão.") + fim);
+  if (!TemTabela(conexao, QStringLiteral("CADUSUARIO")) ||
+      !conexao.Valor(QStringLiteral("SELECT FIRST 1 1 FROM CADUSUARIO")).isValid())
+    throw EErroDeBanco(inicio + QStringLiteral(" não tem nenhum usuário.") + fim);
+}
+
+void ExigePastaParaInstalacaoNova(const QString& pastaBase) {
+  const QDir pasta(pastaBase);
+  if (!pasta.exists()) {
+    if (QFileInfo::exists(pastaBase) || QFileInfo(pastaBase).isSymLink())
+      throw EErroDeBanco(QStringLiteral("Erro: ") + pastaBase + QStringLiteral(" não é uma pasta."));
+    return;
+  }
+  const QString arquivo = QFileInfo(ArquivoPrincipalDe(pastaBase)).fileName();
+  const QString instalacao = QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(pastaBase)).fileName();
+  QStringList estranhos;
+  for (const QString& nome :
+       pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+    // The settings file (and its temporary twin while it is written) and the
+    // build's lock and leftover belong to a new installation.
+    if (nome.startsWith(instalacao) || nome == arquivo + QStringLiteral(".trava") ||
+        nome == arquivo + QStringLiteral(".novo"))
+      continue;
+    estranhos << nome;
+  }
+  if (estranhos.isEmpty()) return;
+  throw EErroDeBanco(QStringLiteral("Erro: a pasta ") + pastaBase + QStringLiteral(" não tem o banco de dados ") +
+                     arquivo + QStringLiteral(" mas já contém outros arquivos (") +
+                     estranhos.mid(0, 5).join(QStringLiteral(", ")) + (estranhos.size() > 5 ? QStringLiteral(", ...") : QString()) +
+                     QStringLiteral("). Uma instalação nova só é criada numa pasta nova ou vazia: confira a pasta "
+                                    "informada na linha de comando."));
 }

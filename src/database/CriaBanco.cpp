@@ -19,7 +19,7 @@ QString TextoDoStatus(const ISC_STATUS* status) {
     if (!texto.isEmpty()) texto += QLatin1Char('\n');
     texto += QString::fromLocal8Bit(linha);
   }
-  return texto;
+  return TextoDoMotorEmPortugues(texto);
 }
 
 // Quotes a literal for the one statement the engine cannot take with parameters.
@@ -53,5 +53,22 @@ void CriaArquivoDeBanco(const QString& arquivo, const QString& usuario, const QS
     if (banco != 0) isc_detach_database(status, &banco);
     throw EErroDeBanco(texto);
   }
+  isc_detach_database(status, &banco);
+}
+
+void DefineGravacaoForcada(const QString& arquivo, const QString& usuario, const QString& senha, bool forcada) {
+  PreparaFirebirdEmbutido();
+  const QByteArray nome = QFile::encodeName(arquivo);
+  const QByteArray login = (usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario).toUtf8();
+  const QByteArray segredo = senha.toUtf8();
+  QByteArray dpb;
+  dpb.append(char(isc_dpb_version1));
+  dpb.append(char(isc_dpb_user_name)).append(char(login.size())).append(login);
+  if (!segredo.isEmpty()) dpb.append(char(isc_dpb_password)).append(char(segredo.size())).append(segredo);
+  dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(forcada ? 1 : 0));
+  ISC_STATUS_ARRAY status{};
+  isc_db_handle banco = 0;
+  if (isc_attach_database(status, 0, nome.constData(), &banco, static_cast<short>(dpb.size()), dpb.constData()) != 0)
+    throw EErroDeBanco(TextoDoStatus(status));
   isc_detach_database(status, &banco);
 }

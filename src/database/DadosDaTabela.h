@@ -16,6 +16,7 @@ struct TColuna {
   int Escala = -1;                          // decimals of a NUMERIC column
   bool Chave = false;
   bool Gravavel = false;                    // a column of the table itself, written back
+  bool OitoBits = false;                    // a one-byte character set (WIN1252): not every character fits
 };
 
 // Told of every change of the rows, so cursors keep their row and views repaint.

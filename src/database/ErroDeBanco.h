@@ -12,3 +12,14 @@ class EErroDeBanco : public std::runtime_error {
  private:
   QString m_texto;
 };
+
+// A refusal that waiting and trying again cures: another transaction held or
+// changed the same row (lock conflict, update conflict, deadlock), or took the
+// same new key a moment before.
+bool EhConflitoDeTrava(const EErroDeBanco& erro);
+
+// The engine's text preceded by a Portuguese sentence on what happened and
+// what to do, for the refusals a user can meet (conflicts with another user,
+// disk errors, a missing or unusable file, characters a column cannot keep);
+// any other text as it came.
+QString TextoDoMotorEmPortugues(const QString& textoDoMotor);

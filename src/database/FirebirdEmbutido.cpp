@@ -8,6 +8,9 @@
 #include <ctime>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 bool g_preparado = false;
@@ -76,4 +79,15 @@ void PreparaFirebirdEmbutido() {
   qputenv("FIREBIRD", QFile::encodeName(raiz));
   qputenv("FIREBIRD_LOCK", QFile::encodeName(trava));
   g_preparado = true;
+}
+
+QString PastaDasTravas() { return RaizDoFirebird() + QStringLiteral("/lock"); }
+
+void CompartilhaTravasComOGrupoDe(const QString& pastaBase) {
+  PreparaFirebirdEmbutido();
+  const QByteArray travas = QFile::encodeName(PastaDasTravas());
+  struct stat base {};
+  if (::stat(QFile::encodeName(pastaBase).constData(), &base) == 0)
+    [[maybe_unused]] const int grupo = ::chown(travas.constData(), static_cast<uid_t>(-1), base.st_gid);
+  [[maybe_unused]] const int modo = ::chmod(travas.constData(), 02770);
 }

@@ -9,3 +9,9 @@
 // chooses another root.
 void PreparaFirebirdEmbutido();
 QString RaizDoFirebird();
+
+// Two accounts of one group share an installation: the engine's lock folder
+// becomes writable by the base folder's group (0770, set-group-id so the lock
+// files keep that group). Only its owner can change it; others leave it as it is.
+void CompartilhaTravasComOGrupoDe(const QString& pastaBase);
+QString PastaDasTravas();

@@ -13,29 +13,33 @@ namespace {
 // a few retries before the user hears about it.
 constexpr int kTentativas = 40;
 
-bool EhConflito(const EErroDeBanco& erro) {
-  const QString t = erro.Texto().toLower();
-  return t.contains(QLatin1String("deadlock")) || t.contains(QLatin1String("update conflict")) ||
-         t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("violation of primary"));
-}
-
 // The counter as a number, 0 when ID holds no decimal number.
 const QString kIdNumerico = QStringLiteral(
     "(CASE WHEN TRIM(ID) SIMILAR TO '[0-9]{1,18}' THEN CAST(TRIM(ID) AS BIGINT) ELSE 0 END)");
 const QString kDoPar = QStringLiteral(" UPPER(TRIM(TABELA)) = ? AND UPPER(TRIM(CAMPO)) = ? ");
 
+// Keys are taken in a short transaction of their own, committed at once, so a
+// lock conflict on a counter costs a retry and never the save that needs the
+// key. When the caller's connection is inside its save's transaction, the key
+// comes through the companion connection of the same database: the save's
+// transaction is left as it was, and a save rolled back wastes its keys
+// without ever handing them out twice.
 template <typename F>
-auto ComRepeticao(TConexao& conexao, F&& trabalho) {
+auto ComRepeticao(TConexao& chamador, F&& trabalho) {
+  TConexao& conexao = chamador.EmTransacao() ? chamador.ConexaoDasChaves() : chamador;
   for (int tentativa = 1;; ++tentativa) {
     try {
       TTransacao transacao(conexao);
-      auto resultado = trabalho();
+      auto resultado = trabalho(conexao);
       transacao.Confirma();
       return resultado;
     } catch (const EErroDeBanco& erro) {
-      // Inside the caller's own transaction a retry would repeat half its work.
-      if (conexao.EmTransacao() || tentativa >= kTentativas || !EhConflito(erro)) throw;
-      QThread::msleep(static_cast<unsigned long>(5 * tentativa));
+      // Two programs creating the first counter row of a table at once take
+      // the same IDGERAID: the second one finds the row on its next try.
+      const bool repete = EhConflitoDeTrava(erro) ||
+                          erro.Texto().contains(QLatin1String("violation of PRIMARY"), Qt::CaseInsensitive);
+      if (tentativa >= kTentativas || !repete) throw;
+      QThread::msleep(static_cast<unsigned long>(2 * tentativa));
     }
   }
 }
@@ -102,9 +106,9 @@ void ExigeColunaDoCatalogo(TConexao& conexao, const QString& tabela, const QStri
 
 qint64 ProximoID(TConexao& conexao, const QString& tabela, const QString& campo, TNomesDoContador nomes) {
   const TTabelaConhecida& t = ExigeChaveConhecida(tabela, campo);
-  return ComRepeticao(conexao, [&] {
-    if (const auto id = AvancaContador(conexao, t)) return *id;
-    return Reinicia(conexao, t, tabela, campo, nomes);
+  return ComRepeticao(conexao, [&](TConexao& c) {
+    if (const auto id = AvancaContador(c, t)) return *id;
+    return Reinicia(c, t, tabela, campo, nomes);
   });
 }
 
@@ -122,25 +126,26 @@ qint64 MaiorID(TConexao& conexao, const QString& tabela, const QString& campo) {
 
 void CriaGeraID(TConexao& conexao, const QString& tabela, const QString& campo) {
   const TTabelaConhecida& t = ExigeChaveConhecida(tabela, campo);
-  ComRepeticao(conexao, [&] {
-    if (!PrimeiraLinhaDoPar(conexao, t).isValid()) InsereContador(conexao, tabela, campo, 0);
+  ComRepeticao(conexao, [&](TConexao& c) {
+    if (!PrimeiraLinhaDoPar(c, t).isValid()) InsereContador(c, tabela, campo, 0);
     return true;
   });
 }
 
 qint64 GravaID(TConexao& conexao, const QString& tabela, const QString& campo, qint64 valor) {
   const TTabelaConhecida& t = ExigeChaveConhecida(tabela, campo);
-  return ComRepeticao(conexao, [&] {
-    if (!PrimeiraLinhaDoPar(conexao, t).isValid()) {
-      InsereContador(conexao, tabela, campo, 0);
-      valor = MaiorDaTabela(conexao, t);
-    } else if (valor < 1) {
-      valor = MaiorDaTabela(conexao, t);
+  return ComRepeticao(conexao, [&](TConexao& c) {
+    qint64 v = valor;
+    if (!PrimeiraLinhaDoPar(c, t).isValid()) {
+      InsereContador(c, tabela, campo, 0);
+      v = MaiorDaTabela(c, t);
+    } else if (v < 1) {
+      v = MaiorDaTabela(c, t);
     }
-    const QVariant linha = PrimeiraLinhaDoPar(conexao, t);
-    conexao.Executa(QStringLiteral("UPDATE GERAID SET ID = ? WHERE IDGERAID = ? AND %1 < ?").arg(kIdNumerico),
-                    {QString::number(valor), linha, valor});
-    return conexao.Valor(QStringLiteral("SELECT ID FROM GERAID WHERE IDGERAID = ?"), {linha})
+    const QVariant linha = PrimeiraLinhaDoPar(c, t);
+    c.Executa(QStringLiteral("UPDATE GERAID SET ID = ? WHERE IDGERAID = ? AND %1 < ?").arg(kIdNumerico),
+                    {QString::number(v), linha, v});
+    return c.Valor(QStringLiteral("SELECT ID FROM GERAID WHERE IDGERAID = ?"), {linha})
         .toString()
         .trimmed()
         .toLongLong();

@@ -5,9 +5,12 @@
 class TConexao;
 
 // Keys of the registers come from the counter table GERAID (TABELA, CAMPO, ID
-// as decimal text). A counter is advanced by one UPDATE ... RETURNING inside
-// the caller's transaction (or one of its own), so two programs never receive
-// the same key. Counter rows are found without regard to the case of the
+// as decimal text). A counter is advanced by one UPDATE ... RETURNING in a
+// short transaction of its own, committed at once and retried on lock
+// conflicts, before the save that uses the key (through the connection's
+// companion when the caller is already inside its save's transaction): two
+// programs never receive the same key, a save never fails for one, and a save
+// rolled back wastes its keys. Counter rows are found without regard to the case of the
 // names; where old databases hold several rows for one pair, the highest
 // counter is the one advanced. A missing counter, or one at 0 or below,
 // restarts from the table's highest key + 1. Table and key must be a pair of

@@ -7,12 +7,18 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <cmath>
+#include <cstdint>
 
 #include "database/Conexao.h"
 #include "database/TabelasDosBancos.h"
+#include "foundation/Cp1252.h"
 #include "foundation/Mensagens.h"
 
 namespace {
+
+constexpr int kTentativasDeGravacao = 20;
 
 const QString kRegistroNaoEncontrado =
     QStringLiteral("Registro não encontrado: foi eliminado ou teve a chave alterada por outro usuário.");
@@ -44,6 +50,35 @@ QString DecimalNaEscala(const QString& texto, int escala) {
   QString resultado = (m.captured(1) == QLatin1String("-") && !zero ? QStringLiteral("-") : QString()) + inteiro;
   if (escala > 0) resultado += QLatin1Char('.') + decimais;
   return resultado;
+}
+
+// One-byte character sets the columns use, by the engine's id: ASCII,
+// ISO8859_1 and WIN1252. The first two are stricter, and checked as WIN1252 here
+// (the engine refuses what is left).
+bool ConjuntoDeOitoBits(int id) { return id == 2 || id == 21 || id == 53; }
+
+bool CabeEmCp1252(char32_t c) {
+  if (c > 0xFFFF) return false;
+  if (c == U'?') return true;
+  return ParaCp1252(QString(QChar(static_cast<char16_t>(c)))) != QByteArrayLiteral("?");
+}
+
+// The first `largura` characters, a character outside the basic plane counting as one.
+QString CortaPorCaracteres(const QString& texto, int largura) {
+  int usados = 0;
+  int i = 0;
+  while (i < texto.size() && usados < largura) {
+    i += (texto.at(i).isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    ++usados;
+  }
+  return texto.left(i);
+}
+
+[[noreturn]] void ValorForaDaFaixa(const TColuna& coluna, const QVariant& valor, qint64 minimo, qint64 maximo) {
+  throw EErroDeBanco(QStringLiteral("Erro: o valor %1 não cabe no campo %2, que aceita números inteiros de %3 a %4.")
+                         .arg(valor.toString(), coluna.Nome)
+                         .arg(minimo)
+                         .arg(maximo));
 }
 
 [[noreturn]] void ValorInvalido(const TColuna& coluna, const QVariant& valor) {
@@ -115,6 +150,7 @@ std::vector<TColuna> TTabela::LeColunas(const QSqlRecord& registro) const {
     if (c.Tipo == QMetaType::Double && campo.precision() > 0) c.Escala = campo.precision();
     c.Chave = c.Nome == m_chave;
     c.Gravavel = m_gravaveis.contains(c.Nome);
+    c.OitoBits = c.Tipo == QMetaType::QString && m_oitoBits.value(c.Nome);
     colunas.push_back(std::move(c));
   }
   return colunas;
@@ -123,10 +159,16 @@ std::vector<TColuna> TTabela::LeColunas(const QSqlRecord& registro) const {
 void TTabela::Abre() {
   if (Ativa()) return;
   m_gravaveis.clear();
+  m_oitoBits.clear();
   TConsulta campos = m_conexao.Executa(
-      QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = ?"),
+      QStringLiteral("SELECT TRIM(r.RDB$FIELD_NAME), f.RDB$CHARACTER_SET_ID FROM RDB$RELATION_FIELDS r "
+                     "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE WHERE TRIM(r.RDB$RELATION_NAME) = ?"),
       {m_tabela});
-  while (campos.next()) m_gravaveis.insert(campos.value(0).toString(), true);
+  while (campos.next()) {
+    m_gravaveis.insert(campos.value(0).toString(), true);
+    if (!campos.value(1).isNull() && ConjuntoDeOitoBits(campos.value(1).toInt()))
+      m_oitoBits.insert(campos.value(0).toString(), true);
+  }
   if (m_gravaveis.isEmpty()) throw EErroDeBanco(QStringLiteral("Erro: tabela desconhecida: ") + m_tabela);
 
   m_estado = TEstadoDaTabela::Navegacao;
@@ -251,7 +293,14 @@ QVariant TTabela::Converte(const TColuna& coluna, const QVariant& valor) const {
   switch (coluna.Tipo) {
     case QMetaType::QString: {
       const QString texto = valor.toString();
-      return coluna.Tamanho > 0 ? texto.left(coluna.Tamanho) : texto;
+      if (coluna.OitoBits)
+        for (const char32_t c : texto.toUcs4())
+          if (!CabeEmCp1252(c))
+            throw EErroDeBanco(
+                QStringLiteral("Erro: o campo %1 não aceita o caractere \"%2\": ele guarda só letras, números e "
+                               "sinais do português e de outras línguas ocidentais. Retire ou troque esse caractere.")
+                    .arg(coluna.Nome, QString::fromUcs4(&c, 1)));
+      return coluna.Tamanho > 0 ? CortaPorCaracteres(texto, coluna.Tamanho) : texto;
     }
     case QMetaType::Double: {
       if (coluna.Escala <= 0) break;
@@ -266,15 +315,35 @@ QVariant TTabela::Converte(const TColuna& coluna, const QVariant& valor) const {
     }
     case QMetaType::Int:
     case QMetaType::LongLong: {
+      qlonglong n = 0;
+      bool ok = false;
       if (valor.typeId() == QMetaType::QString) {
         const QString texto = valor.toString().trimmed();
         if (texto.isEmpty()) return Nulo(coluna);
-        bool ok = false;
-        const qlonglong n = texto.toLongLong(&ok);
-        if (!ok) ValorInvalido(coluna, valor);
-        return coluna.Tipo == QMetaType::Int ? QVariant(static_cast<int>(n)) : QVariant(n);
+        n = texto.toLongLong(&ok);
+        // Digits beyond what 64 bits hold are out of range, not "invalid".
+        static const QRegularExpression kInteiro(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!ok && kInteiro.match(texto).hasMatch())
+          ValorForaDaFaixa(coluna, texto, coluna.Tipo == QMetaType::Int ? INT32_MIN : INT64_MIN,
+                           coluna.Tipo == QMetaType::Int ? INT32_MAX : INT64_MAX);
+      } else if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
+        const double d = valor.toDouble();
+        ok = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18;
+        n = ok ? static_cast<qlonglong>(d) : 0;
+      } else {
+        n = valor.toLongLong(&ok);
+        if (!ok && valor.canConvert<qulonglong>()) {
+          bool semSinal = false;
+          valor.toULongLong(&semSinal);
+          if (semSinal) ValorForaDaFaixa(coluna, valor, INT64_MIN, INT64_MAX);
+        }
       }
-      break;
+      if (!ok) ValorInvalido(coluna, valor);
+      if (coluna.Tipo == QMetaType::Int) {
+        if (n < INT32_MIN || n > INT32_MAX) ValorForaDaFaixa(coluna, valor, INT32_MIN, INT32_MAX);
+        return QVariant(static_cast<int>(n));
+      }
+      return QVariant(n);
     }
     case QMetaType::QDate:
       if (valor.typeId() == QMetaType::QDateTime) return valor.toDateTime().date();
@@ -523,13 +592,26 @@ bool TTabela::AplicaAlteracoes() {
     // with a transaction open.
     for (atual = 0; atual < alteracoes.size(); ++atual)
       if (BeforeUpdateRecord) BeforeUpdateRecord(alteracoes[atual]);
-    TTransacao transacao(m_conexao);
-    for (atual = 0; atual < alteracoes.size(); ++atual) Escreve(alteracoes[atual]);
-    atual = alteracoes.size() - 1;
-    transacao.Confirma();
-    for (const TAlteracao& a : alteracoes)
-      if (a.m_tipo != TTipoDeAlteracao::Exclusao) m_gravadas.push_back(a.m_serial);
-    return true;
+    for (int tentativa = 1;; ++tentativa) {
+      try {
+        TTransacao transacao(m_conexao);
+        for (atual = 0; atual < alteracoes.size(); ++atual) {
+          if (NaTransacao) NaTransacao(alteracoes[atual]);
+          Escreve(alteracoes[atual]);
+        }
+        atual = alteracoes.size() - 1;
+        transacao.Confirma();
+        for (const TAlteracao& a : alteracoes)
+          if (a.m_tipo != TTipoDeAlteracao::Exclusao) m_gravadas.push_back(a.m_serial);
+        return true;
+      } catch (const EErroDeBanco& e) {
+        // Another program wrote the same rows first: its work is in, so the
+        // checks run again on what it left. Inside a caller's transaction
+        // nothing can be tried again.
+        if (!EhConflitoDeTrava(e) || tentativa >= kTentativasDeGravacao || m_conexao.EmTransacao()) throw;
+        QThread::msleep(static_cast<unsigned long>(3 * tentativa));
+      }
+    }
   } catch (const EErroDeBanco& e) {
     erro = e.Texto();
   } catch (const std::exception& e) {

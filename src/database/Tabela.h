@@ -81,8 +81,11 @@ class TTabela : public TCursorDeDados {
   using TCursorDeDados::Valor;
   QVariant Valor(const QString& coluna) const override;
   // Sets a column of the row being inserted or edited, converted to the
-  // column's type and cut to its width; the column's validator runs first and
-  // its error reaches the caller.
+  // column's type and cut to its width (by whole characters); the column's
+  // validator runs first and its error reaches the caller. A value the column
+  // cannot hold (an integer out of its range, a character its character set
+  // lacks) is refused with a message naming the column, never changed into
+  // another one, and the row keeps what it had.
   void DefineValor(const QString& coluna, const QVariant& valor);
   void DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador);
 
@@ -111,6 +114,11 @@ class TTabela : public TCursorDeDados {
   std::function<void(TTabela&, const QString& erro, TTipoDeAlteracao tipo)> OnReconcileError;
   // The write-time check run for each row before its statement; throws to refuse.
   std::function<void(const TAlteracao&)> BeforeUpdateRecord;
+  // Runs inside the write's transaction, just before each row's statement, to
+  // compare with the rows as the database holds them at that moment (and lock
+  // what must not change meanwhile). It never asks or shows anything; it
+  // throws to refuse. A lock conflict makes the whole write start again.
+  std::function<void(const TAlteracao&)> NaTransacao;
 
  protected:
   void AntesDeMover() override;
@@ -133,6 +141,7 @@ class TTabela : public TCursorDeDados {
   QString m_tabela;
   QString m_chave;
   QHash<QString, bool> m_gravaveis;  // columns of the table, by upper-case name
+  QHash<QString, bool> m_oitoBits;   // its text columns of a one-byte character set
   TEstadoDaTabela m_estado = TEstadoDaTabela::Fechada;
   QVariantList m_buffer;
   QVariantList m_original;

@@ -3,9 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "foundation/Segredos.h"
 
@@ -25,31 +31,81 @@ QString TConfiguracaoDaInstalacao::NomeDoArquivo(const QString& pastaBase) {
   return QDir(pastaBase).filePath(QStringLiteral("ZEVInstalacao.ini"));
 }
 
+namespace {
+
+// The settings a new installation starts with: the blank owner, the engine's
+// default login and a fresh key.
+QByteArray ConteudoInicial() {
+  return QByteArrayLiteral("[BancoDeDados]\nUsuario=SYSDBA\nSenha=\n\n"
+                           "[PrimeiroUsuario]\nNome=\nSenha=\nNivel=0\n\n"
+                           "[Seguranca]\nUsuariosPrivilegiados=\nChaveDeSegredos=") +
+         NovaChaveDeSegredos().toHex() + QByteArrayLiteral("\n\n[Atualizacao]\nServidor=\n");
+}
+
+[[noreturn]] void Recusa(const QString& arquivo, const QString& chave, const QString& motivo) {
+  throw std::runtime_error(("Erro no arquivo de configuração da instalação " + arquivo +
+                            (chave.isEmpty() ? QString() : QStringLiteral(", chave ") + chave) + ": " + motivo)
+                               .toStdString());
+}
+
+// Written beside under a private name at mode 0600 and linked into place:
+// never visible half-written nor readable by others for a moment, and a file
+// another program made meanwhile wins.
+void CriaArquivoNovo(const QString& arquivo) {
+  const QString pasta = QFileInfo(arquivo).absolutePath();
+  if (!QDir().mkpath(pasta)) Recusa(arquivo, QString(), QStringLiteral("não foi possível criar a pasta"));
+  QTemporaryFile novo(arquivo + QStringLiteral(".XXXXXX"));
+  if (!novo.open()) Recusa(arquivo, QString(), novo.errorString());
+  const QByteArray conteudo = ConteudoInicial();
+  if (novo.write(conteudo) != conteudo.size() || !novo.flush() || ::fsync(novo.handle()) != 0)
+    Recusa(arquivo, QString(), QStringLiteral("não foi possível gravar (") + novo.errorString() + QLatin1Char(')'));
+  if (::link(QFile::encodeName(novo.fileName()).constData(), QFile::encodeName(arquivo).constData()) != 0 &&
+      errno != EEXIST)
+    Recusa(arquivo, QString(), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+const char* const kSegredosConhecidos[] = {"BancoDeDados/Senha", "PrimeiroUsuario/Senha"};
+
+}  // namespace
+
 TConfiguracaoDaInstalacao::TConfiguracaoDaInstalacao(const QString& pastaBase)
     : m_arquivo(NomeDoArquivo(pastaBase)) {
-  if (!QFileInfo::exists(m_arquivo)) {
-    QDir().mkpath(QFileInfo(m_arquivo).absolutePath());
-    QSettings ini(m_arquivo, QSettings::IniFormat);
-    ini.setValue("BancoDeDados/Usuario", "SYSDBA");
-    ini.setValue("BancoDeDados/Senha", "");
-    ini.setValue("PrimeiroUsuario/Nome", "");
-    ini.setValue("PrimeiroUsuario/Senha", "");
-    ini.setValue("PrimeiroUsuario/Nivel", 0);
-    ini.setValue("Seguranca/UsuariosPrivilegiados", "");
-    ini.setValue("Atualizacao/Servidor", "");
-    ini.setValue(kChave, QString::fromLatin1(NovaChaveDeSegredos().toHex()));
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-      throw std::runtime_error(("Erro: não foi possível gravar " + m_arquivo).toStdString());
-  }
+  // A link could make the program read, and rewrite, a file it was never meant to.
+  if (QFileInfo(m_arquivo).isSymLink())
+    Recusa(m_arquivo, QString(), QStringLiteral("é um link simbólico; precisa ser um arquivo comum."));
+  if (!QFileInfo::exists(m_arquivo)) CriaArquivoNovo(m_arquivo);
+  if (!QFileInfo(m_arquivo).isFile()) Recusa(m_arquivo, QString(), QStringLiteral("não é um arquivo comum."));
+  // An administrator's editor may have left it open to others.
   QFile::setPermissions(m_arquivo, kSoDono);
-  QSettings ini(m_arquivo, QSettings::IniFormat);
-  m_chave = QByteArray::fromHex(ini.value(kChave).toString().toLatin1());
-  if (m_chave.size() != 32) {
-    m_chave = NovaChaveDeSegredos();
-    ini.setValue(kChave, QString::fromLatin1(m_chave.toHex()));
-    ini.sync();
+  {
+    QSettings ini(m_arquivo, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) Recusa(m_arquivo, QString(), QStringLiteral("não pode ser lido."));
   }
+
+  const QString chave = Valor(QString::fromLatin1(kChave)).trimmed();
+  static const QRegularExpression kHex64(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+  if (chave.isEmpty()) {
+    // A file written by hand without a key gets one; secrets typed in clear
+    // are encrypted with it just below.
+    m_chave = NovaChaveDeSegredos();
+    DefineValor(QString::fromLatin1(kChave), QString::fromLatin1(m_chave.toHex()));
+  } else if (!kHex64.match(chave).hasMatch()) {
+    Recusa(m_arquivo, QString::fromLatin1(kChave),
+           QStringLiteral("a chave de segredos está danificada (são 64 dígitos hexadecimais). Sem ela as senhas "
+                          "guardadas não podem ser lidas: restaure o arquivo de uma cópia de segurança."));
+  } else {
+    m_chave = QByteArray::fromHex(chave.toLatin1());
+  }
+
+  const QString nivel = Valor(QStringLiteral("PrimeiroUsuario/Nivel"), QStringLiteral("0")).trimmed();
+  static const QRegularExpression kNivel(QStringLiteral("^[0-4]$"));
+  if (!kNivel.match(nivel).hasMatch())
+    Recusa(m_arquivo, QStringLiteral("PrimeiroUsuario/Nivel"),
+           QStringLiteral("o nível \"") + nivel + QStringLiteral("\" não é válido: use um número de 0 a 4."));
+
+  // Read now, so a bad value stops the start instead of a later screen, and a
+  // secret typed in clear is encrypted before anything else runs.
+  for (const char* segredo : kSegredosConhecidos) Segredo(QString::fromLatin1(segredo));
 }
 
 QString TConfiguracaoDaInstalacao::Valor(const QString& chave, const QString& padrao) const {
@@ -71,11 +127,22 @@ void TConfiguracaoDaInstalacao::DefineValor(const QString& chave, const QString&
 QString TConfiguracaoDaInstalacao::Segredo(const QString& chave) const {
   const QString guardado = Valor(chave);
   if (guardado.isEmpty()) return QString();
-  return DecifraSegredo(m_chave, guardado).value_or(QString());
+  if (!PareceSegredoCifrado(guardado)) {
+    // Typed in clear by an administrator: kept, and encrypted in place.
+    const_cast<TConfiguracaoDaInstalacao*>(this)->DefineSegredo(chave, guardado);
+    return guardado;
+  }
+  const std::optional<QString> claro = DecifraSegredo(m_chave, guardado, chave);
+  if (!claro)
+    Recusa(m_arquivo, chave,
+           QStringLiteral("o valor cifrado não pode ser decifrado (foi alterado, copiado de outra chave ou de "
+                          "outra instalação). Grave-o de novo com: zevdb senha <pasta> ") +
+               chave);
+  return *claro;
 }
 
 void TConfiguracaoDaInstalacao::DefineSegredo(const QString& chave, const QString& valor) {
-  DefineValor(chave, valor.isEmpty() ? QString() : CifraSegredo(m_chave, valor));
+  DefineValor(chave, valor.isEmpty() ? QString() : CifraSegredo(m_chave, valor, chave));
 }
 
 void TConfiguracaoDaInstalacao::Grava() const { QFile::setPermissions(m_arquivo, kSoDono); }

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <QRegularExpression>
 #include <memory>
 #include <stdexcept>
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kNonce = 12;
 constexpr int kTag = 16;
-const QString kPrefixo = QStringLiteral("v1:");
+const QString kPrefixo = QStringLiteral("v2:");
 
 using Contexto = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -27,9 +28,15 @@ QByteArray NovaChaveDeSegredos() {
   return chave;
 }
 
-QString CifraSegredo(const QByteArray& chave, const QString& texto) {
+bool PareceSegredoCifrado(const QString& valor) {
+  static const QRegularExpression kForma(QStringLiteral("^v[0-9]+:[A-Za-z0-9+/=]*$"));
+  return kForma.match(valor).hasMatch();
+}
+
+QString CifraSegredo(const QByteArray& chave, const QString& texto, const QString& lugar) {
   if (chave.size() != 32) throw std::invalid_argument("Erro: chave de segredos inválida");
   const QByteArray claro = texto.toUtf8();
+  const QByteArray associado = lugar.toUtf8();
   QByteArray nonce(kNonce, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonce) != 1)
     throw std::runtime_error("Erro: não foi possível cifrar o segredo");
@@ -42,6 +49,7 @@ QString CifraSegredo(const QByteArray& chave, const QString& texto) {
   bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
             EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, Bytes(chave), Bytes(nonce)) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), nullptr, &n, Bytes(associado), associado.size()) == 1 &&
             EVP_EncryptUpdate(ctx.get(), saida, &n, Bytes(claro), claro.size()) == 1;
   total = n;
   ok = ok && EVP_EncryptFinal_ex(ctx.get(), saida + total, &n) == 1;
@@ -52,7 +60,8 @@ QString CifraSegredo(const QByteArray& chave, const QString& texto) {
   return kPrefixo + QString::fromLatin1((nonce + cifra).toBase64());
 }
 
-std::optional<QString> DecifraSegredo(const QByteArray& chave, const QString& cifrado) {
+std::optional<QString> DecifraSegredo(const QByteArray& chave, const QString& cifrado, const QString& lugar) {
+  const QByteArray associado = lugar.toUtf8();
   if (chave.size() != 32 || !cifrado.startsWith(kPrefixo)) return std::nullopt;
   const QByteArray dados = QByteArray::fromBase64(cifrado.mid(kPrefixo.size()).toLatin1());
   if (dados.size() < kNonce + kTag) return std::nullopt;
@@ -68,6 +77,7 @@ std::optional<QString> DecifraSegredo(const QByteArray& chave, const QString& ci
   bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
             EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, Bytes(chave), Bytes(nonce)) == 1 &&
+            EVP_DecryptUpdate(ctx.get(), nullptr, &n, Bytes(associado), associado.size()) == 1 &&
             EVP_DecryptUpdate(ctx.get(), saida, &n, Bytes(cifra), cifra.size()) == 1;
   total = n;
   ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1 &&

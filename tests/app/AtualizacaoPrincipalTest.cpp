@@ -175,7 +175,8 @@ TEST(AtualizacaoPrincipal, BaseIntermediariaRodaSoOsPassosMaisNovos) {
 }
 
 TEST(AtualizacaoPrincipal, VersaoIlegivelNaoRodaNenhumPasso) {
-  for (const char* comando : {"DELETE FROM VERSAODOBANCODADOS", "UPDATE VERSAODOBANCODADOS SET VERSAOBD = NULL"}) {
+  // A database without the row at all is refused before this point.
+  for (const char* comando : {"UPDATE VERSAODOBANCODADOS SET VERSAOBD = NULL"}) {
     TBaseNaVersaoInicial base;
     base.conexao.Executa(comando);
     DMPrincipal().ConectaBancoPrincipal();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogosRoteirizados.h"
+#include "app/LinhaDeComando.h"
 #include "app/uDMPrincipal.h"
 #include "foundation/Globais.h"
 
@@ -45,6 +46,8 @@ TEST_F(LinhaDeComando, DefinePastaPrefixoEBanco) {
       {{"/SERVIDOR="}, "/home/folha/", "", "", "/home/folha/ZEV.FDB"},
       {{"/data/folha", "/DRIVESERVIDOR=E:"}, "/data/folha/", "", "E:", "/data/folha/ZEV.FDB"},
       {{"/SERVIDOR=srv", "/DRIVESERVIDOR=e:"}, "/home/folha/", "SRV:", "E:", "SRV:/home/folha/ZEV.FDB"},
+      {{"/data/folha", "/SERVIDOR=127.0.0.1/3051"}, "/data/folha/", "127.0.0.1/3051:", "",
+       "127.0.0.1/3051:/data/folha/ZEV.FDB"},
       // Beyond three parameters only the first one counts.
       {{"/data/folha", "/servidor=srv", "/driveservidor=d:", "x"}, "/data/folha/", "", "", "/data/folha/ZEV.FDB"},
   };
@@ -75,6 +78,37 @@ TEST_F(LinhaDeComando, NomeDaConfiguracaoPadraoVemDoNomeCurto) {
   NomeDaConfiguracao = "OUTRA";
   Le({});
   EXPECT_EQ(NomeDaConfiguracao, "OUTRA");
+}
+
+TEST(AnaliseDaLinhaDeComando, AjudaFormasAceitasERecusadas) {
+  using P = TPedidoDaLinhaDeComando;
+  const std::vector<std::pair<QStringList, P>> casos = {
+      {{"--help"}, P::Ajuda},
+      {{"-h"}, P::Ajuda},
+      {{"/?"}, P::Ajuda},
+      {{"/data/folha", "-h"}, P::Ajuda},
+      {{}, P::Inicia},
+      {{"/data/folha"}, P::Inicia},
+      {{"dados"}, P::Inicia},
+      {{"/SERVIDOR=srv"}, P::Inicia},
+      {{"/SERVIDOR=srv", "/DRIVESERVIDOR=C:"}, P::Inicia},
+      {{"/data/folha", "/DRIVESERVIDOR=C:"}, P::Inicia},
+      {{"/data/folha", "/servidor=127.0.0.1/3051"}, P::Inicia},
+      {{"/data/folha", "/SERVIDOR=srv", "/DRIVESERVIDOR=C:"}, P::Inicia},
+      {{"--banco"}, P::Recusada},
+      {{"-x"}, P::Recusada},
+      {{"/CONFIG=outra"}, P::Recusada},
+      {{""}, P::Recusada},
+      {{"/data/folha", "outra"}, P::Recusada},
+      {{"/DRIVESERVIDOR=C:", "/data/folha"}, P::Recusada},
+      {{"/SERVIDOR=srv", "/data/folha"}, P::Recusada},
+      {{"/data/folha", "/SERVIDOR=srv", "/DRIVESERVIDOR=C:", "x"}, P::Recusada},
+  };
+  for (const auto& [parametros, pedido] : casos) {
+    const TLinhaDeComandoAnalisada analise = AnalisaLinhaDeComando(parametros);
+    EXPECT_EQ(analise.Pedido, pedido) << parametros.join(' ').toStdString();
+    EXPECT_EQ(analise.Erro.isEmpty(), pedido != P::Recusada) << parametros.join(' ').toStdString();
+  }
 }
 
 }  // namespace

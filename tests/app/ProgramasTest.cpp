@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -215,6 +216,47 @@ TEST(Zevdb, SinalNoMeioDaCriacaoEncerraEOutraExecucaoCompletaOBanco) {
     ASSERT_EQ(outra.status, 0) << outra.texto.toStdString();
   }
   EXPECT_EQ(VersaoDe(arquivo), VersaoDe(ModeloDoBancoPrincipal()));
+}
+
+QStringList Arquivos(const QString& pasta) {
+  QStringList arquivos;
+  QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) arquivos << it.next();
+  return arquivos;
+}
+
+TEST(Zev800a, AjudaMostraOUsoESaiSemCriarNada) {
+  for (const char* pedido : {"--help", "-h", "/?"}) {
+    SCOPED_TRACE(pedido);
+    QTemporaryDir atual;
+    QTemporaryDir casa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("HOME", casa.path());
+    ambiente.insert("XDG_CONFIG_HOME", casa.path() + "/.config");
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setWorkingDirectory(atual.path());
+    processo.start(ZEV800A, {pedido});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(processo.readAllStandardOutput()).startsWith("uso: zev800a"));
+    EXPECT_EQ(Arquivos(atual.path()), QStringList{});
+    EXPECT_EQ(Arquivos(casa.path()), QStringList{});
+  }
+}
+
+TEST(Zev800a, OpcaoDesconhecidaOuParametroAMaisSaoRecusadosComOUso) {
+  for (const QStringList& parametros : {QStringList{"--banco=x"}, QStringList{"a", "b", "c", "d"}}) {
+    SCOPED_TRACE(parametros.join(' ').toStdString());
+    QTemporaryDir atual;
+    QProcess processo;
+    processo.setWorkingDirectory(atual.path());
+    processo.start(ZEV800A, parametros);
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 2);
+    EXPECT_TRUE(QString::fromLocal8Bit(processo.readAllStandardError()).contains("uso: zev800a"));
+    EXPECT_EQ(Arquivos(atual.path()), QStringList{});
+  }
 }
 
 }  // namespace

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include "ProcessoFilho.h"
+#include "app/Inicializacao.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
 
 #include "BaseTemporaria.h"
 #include "app/ControleDeLogin.h"
@@ -319,6 +329,74 @@ TEST_F(Usuarios, GravaSenhaUsuarioNaLinhaDoUsuarioAtual) {
     EXPECT_THROW(DMPrincipal().GravaSenhaUsuario(CalculaHashSenha("X", "Y")), EErroDeBanco);
   }
   EXPECT_EQ(NoBanco("NHAUSR"), antes);
+}
+
+TEST_F(Usuarios, NivelComparadoComOQueOBancoTemNaHoraDeGravar) {
+  ASSERT_TRUE(Novo("ADM", 1));
+  ASSERT_TRUE(Novo("DIGITA", 3));
+  NivelDoUsuario = 1;
+  UsuarioAtual = "ADM       ";
+  ASSERT_TRUE(Localiza("DIGITA"));
+  // Meanwhile the owner, at another station, makes DIGITA an owner too.
+  base.Consulta("UPDATE CADUSUARIO SET NVLUSR = 0 WHERE NMEUSR = 'DIGITA' RETURNING IDUSR");
+  t.Edita();
+  t.DefineValor("ARQVCONFIG", "OUTRA");
+  base.Dialogos.Limpa();
+  EXPECT_FALSE(t.Grava());
+  EXPECT_EQ(base.Dialogos.Mensagens, QStringList{kSemPermissao + "\n" + kErroNaValidacao});
+  EXPECT_EQ(base.Consulta("SELECT NVLUSR || '|' || ARQVCONFIG FROM CADUSUARIO WHERE NMEUSR = 'DIGITA'"),
+            QStringList{"0|ZEV"});
+}
+
+// One station saving the new user MARIA, started together with the others.
+int GravaMaria(const QStringList& args) {
+  TDialogosRoteirizados dialogos;
+  NomeDaConfiguracao.clear();
+  CriaDMPrincipal();
+  if (!IniciaBancoPrincipal({args.at(0)}, QDir::currentPath())) return 3;
+  UsuarioAtual = "          ";
+  NivelDoUsuario = 0;
+  TTabela& t = DMPrincipal().TabelaUsuarios();
+  if (!DMPrincipal().AbreUsuarios()) return 4;
+  while (!QFile::exists(args.at(1))) QThread::msleep(1);
+  bool gravou = false;
+  try {
+    t.Insere();
+    t.DefineValor("NMEUSR", "MARIA");
+    t.DefineValor("NVLUSR", 3);
+    t.DefineValor("ARQVCONFIG", "ZEV");
+    gravou = t.Grava();
+  } catch (const EErroDeBanco& erro) {
+    // Typed after another station's save: refused as the name is typed.
+    dialogos.Mensagens << erro.Texto();
+  }
+  std::printf("%s\n", gravou ? "gravou" : qPrintable(dialogos.Mensagens.join('|')));
+  DestroiDMPrincipal();
+  return 0;
+}
+
+const bool registrado = (RegistraProcessoFilho("grava-maria", GravaMaria), true);
+
+TEST(UsuariosEmVariasEstacoes, QuatroGravandoOMesmoNomeGuardamUmaLinha) {
+  for (int rodada = 0; rodada < 10; ++rodada) {
+    SCOPED_TRACE(rodada);
+    TBaseTemporaria base(false);
+    const QString largada = base.Pasta() + "largada";
+    std::vector<std::unique_ptr<TProcessoFilho>> estacoes;
+    for (int i = 0; i < 4; ++i)
+      estacoes.push_back(std::make_unique<TProcessoFilho>("grava-maria", QStringList{base.Pasta(), largada}));
+    QThread::msleep(1500);
+    QFile(largada).open(QIODevice::WriteOnly);
+    QStringList saidas;
+    for (auto& estacao : estacoes) {
+      const TResultadoDoFilho r = estacao->Espera();
+      EXPECT_EQ(r.status, 0);
+      saidas << r.saida.trimmed();
+    }
+    EXPECT_EQ(saidas.count("gravou"), 1) << saidas.join(" / ").toStdString();
+    EXPECT_EQ(saidas.count(kNomeRepetido), 3) << saidas.join(" / ").toStdString();
+    EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM CADUSUARIO WHERE NMEUSR = 'MARIA'"), QStringList{"1"});
+  }
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cstdio>
 #include <memory>
 
+#include <QThread>
+
 #include "DialogosRoteirizados.h"
+#include "ProcessoFilho.h"
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/CriaBanco.h"
@@ -305,6 +309,74 @@ TEST(AtualizacaoDaEmpresa, VersaoQueNaoFoiGravadaParaARodada) {
             QStringList{"Erro: Versão do banco de dados do eSocial não pode ser identificada!"});
   EXPECT_EQ(t.Log(), QStringList{"Atualização 01/02/2024! HOUVE ERRO!!!!"});
   EXPECT_FALSE(ExisteTabela(t.empresa, "DEPOIS"));
+}
+
+// Another program with the company open until the parent lets it go.
+int SeguraOBanco(const QStringList& args) {
+  TConexao conexao("segura-" + QUuid::createUuid().toString());
+  conexao.DefineBanco(args.at(0));
+  conexao.DefineCredenciais("SYSDBA", "");
+  conexao.Conecta();
+  std::printf("ligado\n");
+  std::fflush(stdout);
+  for (int espera = 0; !QFile::exists(args.at(1)) && espera < 12000; ++espera) QThread::msleep(5);
+  return 0;
+}
+
+const bool registrado = (RegistraProcessoFilho("segura-o-banco", SeguraOBanco), true);
+
+TEST(AtualizacaoDaEmpresa, BackupSoComNenhumOutroProgramaNoBanco) {
+  TEmpresaDeTeste t("800A20240301", "800A20240301");
+  const QString solta = t.pasta.path() + "/solta";
+  TProcessoFilho outro("segura-o-banco", {t.arquivos.ArquivoEmpresa, solta});
+  // Attached before the upgrade starts.
+  for (int espera = 0; espera < 2000; ++espera) {
+    if (t.empresa.Valor("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                        "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0").toInt() > 0)
+      break;
+    QThread::msleep(10);
+  }
+  t.Atualizacao()->AtualizaBancoDeDados(Passos());
+  EXPECT_EQ(t.dialogos.Mensagens, QStringList{"Erro no Backup antes de fazer atualizacao!"});
+  ASSERT_EQ(t.Log().size(), 2);
+  EXPECT_TRUE(t.Log()[1].contains("outro(s) programa(s)")) << t.Log()[1].toStdString();
+  EXPECT_TRUE(t.Log()[1].contains(t.arquivos.ArquivoEmpresa)) << t.Log()[1].toStdString();
+  EXPECT_TRUE(t.Backups().isEmpty());
+  EXPECT_EQ(LeChaveDeVersao(t.empresa), "800A20240301");
+  QFile(solta).open(QIODevice::WriteOnly);
+  EXPECT_EQ(outro.Espera().status, 0);
+
+  // Alone again: the backup and the step go ahead.
+  t.dialogos.Limpa();
+  t.Atualizacao()->AtualizaBancoDeDados(Passos());
+  EXPECT_TRUE(t.dialogos.Mensagens.isEmpty()) << t.dialogos.Mensagens.join("\n").toStdString();
+  EXPECT_EQ(t.Backups(), (QStringList{"ZEV001.FDB", "ZEV001ES.FDB"}));
+}
+
+TEST(AtualizacaoDaEmpresa, CopiaQueAValidacaoRecusaNaoEhBackup) {
+  TEmpresaDeTeste t("800A20240301", "800A20240301");
+  t.empresa.Executa("CREATE TABLE VOLUME (ID INTEGER, TEXTO VARCHAR(200))");
+  {
+    TTransacao transacao(t.empresa);
+    for (int i = 0; i < 2000; ++i) t.empresa.Executa("INSERT INTO VOLUME VALUES (?, ?)", {i, QString(180, 'v')});
+    transacao.Confirma();
+  }
+  // Damage on the disk the running program has not noticed yet: the pages of
+  // the rows just written are overwritten with garbage.
+  {
+    QFile arquivo(t.arquivos.ArquivoEmpresa);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    const qint64 paginas = arquivo.size() / 8192;
+    for (qint64 p = paginas - 30; p < paginas - 2; ++p) {
+      arquivo.seek(p * 8192);
+      arquivo.write(QByteArray(8192, '\x5a'));
+    }
+  }
+  t.Atualizacao()->AtualizaBancoDeDados(Passos());
+  EXPECT_EQ(t.dialogos.Mensagens, QStringList{"Erro no Backup antes de fazer atualizacao!"});
+  ASSERT_FALSE(t.Log().isEmpty());
+  EXPECT_TRUE(t.Log().last().contains("não é um backup válido")) << t.Log().join("\n").toStdString();
+  EXPECT_FALSE(t.Backups().contains("ZEV001.FDB"));
 }
 
 }  // namespace

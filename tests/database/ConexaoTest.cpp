@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BaseTemporaria.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
 #include "database/Conexao.h"
 
 namespace {
@@ -73,6 +79,70 @@ TEST_F(Conexao, DefinicaoRecusadaNoCommitEhErro) {
   // A table whose character set the engine cannot take fails only at commit.
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE X (A VARCHAR(2) CHARACTER SET NAO_EXISTE)"), EErroDeBanco);
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE ESTADOS (A INTEGER)"), EErroDeBanco);
+}
+
+QString ErroDe(const std::function<void()>& acao) {
+  try {
+    acao();
+  } catch (const EErroDeBanco& erro) {
+    return erro.Texto();
+  }
+  return QString();
+}
+
+TEST_F(Conexao, RecusasDoMotorChegamComUmaFraseEmPortuguesEOTextoDele) {
+  QTemporaryDir pasta;
+  QFile lixo(pasta.filePath("LIXO.FDB"));
+  ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+  lixo.write(QByteArray(16384, 'x'));
+  lixo.close();
+  m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (1, 'SP', 'São Paulo')");
+  TConexao outra("outra-" + QUuid::createUuid().toString());
+  outra.DefineBanco(m_base.ArquivoPrincipal());
+  outra.Conecta();
+
+  struct Caso {
+    const char* nome;
+    std::function<void()> acao;
+    const char* frase;
+    const char* doMotor;
+  };
+  const Caso casos[] = {
+      {"conflito com outra estação",
+       [&] {
+         // The other station read before this one saved, then saves the same row.
+         TTransacao transacao(outra);
+         outra.Valor("SELECT NOME FROM ESTADOS");
+         m_conexao.Executa("UPDATE ESTADOS SET NOME = 'S. Paulo' WHERE IDESTADO = 1");
+         outra.Executa("UPDATE ESTADOS SET NOME = 'Sampa' WHERE IDESTADO = 1");
+       },
+       "Outro usuário ou programa está alterando", "update conflicts"},
+      {"arquivo que não existe",
+       [&] {
+         TConexao c("sem-arquivo");
+         c.DefineBanco(pasta.filePath("NAOEXISTE.FDB"));
+         c.Conecta();
+       },
+       "não foi encontrado", "NAOEXISTE.FDB"},
+      {"arquivo que não é banco",
+       [&] {
+         TConexao c("lixo");
+         c.DefineBanco(pasta.filePath("LIXO.FDB"));
+         c.Conecta();
+       },
+       "não pode ser usado", "LIXO.FDB"},
+      {"caractere fora do conjunto da coluna",
+       [&] { m_conexao.Executa("UPDATE ESTADOS SET NOME = ? WHERE IDESTADO = 1", {QString::fromUtf8("\xE6\x97\xA5")}); },
+       "caracteres que o campo não aceita", "transliterate"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const QString erro = ErroDe(caso.acao);
+    EXPECT_TRUE(erro.startsWith("O ") || erro.startsWith("Outro") || erro.startsWith("Houve")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QString::fromUtf8(caso.frase))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("Mensagem do banco de dados: ")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(caso.doMotor, Qt::CaseInsensitive)) << erro.toStdString();
+  }
 }
 
 }  // namespace

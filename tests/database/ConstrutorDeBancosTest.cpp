@@ -64,7 +64,7 @@ TEST(ConstrutorDeBancos, ArquivoExistenteNaoEhSobrescrito) {
   ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
   arquivo.write("dados do usuário");
   arquivo.close();
-  EXPECT_THROW(CriaBasePrincipal(pasta.path()), EErroDeBanco);
+  EXPECT_FALSE(CriaBasePrincipal(pasta.path()));
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
   EXPECT_EQ(arquivo.readAll(), QByteArray("dados do usuário"));
 }

@@ -13,6 +13,8 @@
 #include "database/CriaBanco.h"
 #include "database/ErroDeBanco.h"
 #include "database/GeradorDeID.h"
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -194,6 +196,71 @@ TEST_F(GeraIDDaEmpresa, DoisProgramasNuncaRecebemAMesmaChave) {
   EXPECT_EQ(distintas.size(), 200);
   c.Conecta();
   EXPECT_EQ(Contadores(c), "CARGOS|IDCARGO|200");
+}
+
+// A save of five new rows in one transaction, as a month or an import is
+// saved, repeated: the keys come from the counter while the save's transaction
+// is open. Prints how many saves failed.
+int GravaLotes(const QStringList& args) {
+  TConexao conexao("lotes-" + QUuid::createUuid().toString());
+  conexao.DefineBanco(args.at(0));
+  conexao.DefineCredenciais("SYSDBA", "");
+  conexao.Conecta();
+  for (int espera = 0; !QFile::exists(args.at(1)) && espera < 4000; ++espera) QThread::msleep(5);
+  int falhas = 0;
+  for (int lote = 0; lote < 200; ++lote) {
+    try {
+      TTransacao transacao(conexao);
+      for (int i = 0; i < 5; ++i)
+        conexao.Executa("INSERT INTO CARGOS (IDCARGO, CODIGO) VALUES (?, ?)",
+                        {Incrementa(conexao, "CARGOS", "IDCARGO"), args.at(2)});
+      transacao.Confirma();
+    } catch (const EErroDeBanco& erro) {
+      if (++falhas == 1) std::fprintf(stderr, "%s\n", qPrintable(erro.Texto()));
+    }
+  }
+  std::printf("%d\n", falhas);
+  return 0;
+}
+
+const bool registradoLotes = (RegistraProcessoFilho("grava-lotes", GravaLotes), true);
+
+TEST_F(GeraIDDaEmpresa, QuatroProgramasGravandoLotesNuncaFalhamPorChave) {
+  c.Desconecta();
+  DefineGravacaoForcada(arquivo, "SYSDBA", "", false);
+  c.Conecta();
+  for (const bool contadorExiste : {true, false}) {
+    SCOPED_TRACE(contadorExiste ? "contador presente" : "contador ausente");
+    c.Executa("DELETE FROM CARGOS");
+    c.Executa("DELETE FROM GERAID");
+    if (contadorExiste) c.Executa("INSERT INTO GERAID VALUES (1, 'CARGOS', 'IDCARGO', '0')");
+    const QString largada = pasta.filePath(contadorExiste ? "largada1" : "largada2");
+    std::vector<std::unique_ptr<TProcessoFilho>> programas;
+    for (int i = 0; i < 4; ++i)
+      programas.push_back(std::make_unique<TProcessoFilho>(
+          "grava-lotes", QStringList{arquivo, largada, QString::number(i)}));
+    QThread::msleep(300);
+    QFile(largada).open(QIODevice::WriteOnly);
+    for (auto& programa : programas) {
+      const TResultadoDoFilho resultado = programa->Espera(600000);
+      EXPECT_EQ(resultado.status, 0);
+      EXPECT_EQ(resultado.saida.trimmed(), "0");
+    }
+    EXPECT_EQ(Linhas(c, "SELECT COUNT(*) || '/' || COUNT(DISTINCT IDCARGO) FROM CARGOS"), QStringList{"4000/4000"});
+    EXPECT_EQ(Contadores(c), "CARGOS|IDCARGO|4000");
+  }
+}
+
+TEST_F(GeraIDDaEmpresa, GravacaoDesfeitaPerdeSuasChavesSemRepetilas) {
+  {
+    TTransacao transacao(c);
+    EXPECT_EQ(Incrementa(c, "CARGOS", "IDCARGO"), 1);
+    c.Executa("INSERT INTO CARGOS (IDCARGO) VALUES (1)");
+    EXPECT_EQ(Incrementa(c, "CARGOS", "IDCARGO"), 2);
+    // No confirmation: the save goes back, its keys stay taken.
+  }
+  EXPECT_EQ(Linhas(c, "SELECT COUNT(*) FROM CARGOS"), QStringList{"0"});
+  EXPECT_EQ(Incrementa(c, "CARGOS", "IDCARGO"), 3);
 }
 
 }  // namespace

@@ -590,4 +590,58 @@ TEST(OrdemDaConsulta, ComparaComoOBanco) {
   }
 }
 
+TEST_F(Registro, ValoresQueAColunaNaoGuardaSaoRecusadosNomeandoAColuna) {
+  Abre();
+  tabela.Insere();
+  tabela.DefineValor("CODIGO", 12);
+  tabela.DefineValor("NOME", "Rota");
+  struct Caso {
+    const char* coluna;
+    QVariant valor;
+  };
+  const std::vector<Caso> casos = {
+      {"CODIGO", "4294967297"},
+      {"CODIGO", qlonglong(9999999999)},
+      {"CODIGO", "-2147483649"},
+      {"CODIGO", "99999999999999999999"},
+      {"CODIGO", 1e10},
+      {"NOME", QString::fromUtf8("Rota \xF0\x9F\x9A\x8C")},  // an emoji
+      {"NOME", QString::fromUtf8("\xE6\x97\xA5")},              // a character outside WIN1252
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.coluna) + " = " + caso.valor.toString().toStdString());
+    try {
+      tabela.DefineValor(caso.coluna, caso.valor);
+      ADD_FAILURE() << "aceito como " << tabela.Valor(caso.coluna).toString().toStdString();
+    } catch (const EErroDeBanco& erro) {
+      EXPECT_TRUE(erro.Texto().contains(caso.coluna)) << erro.Texto().toStdString();
+    }
+  }
+  // The row stays as it was typed.
+  EXPECT_EQ(tabela.Valor("CODIGO"), 12);
+  EXPECT_EQ(tabela.Valor("NOME"), "Rota");
+  tabela.DefineValor("CODIGO", "2147483647");
+  EXPECT_EQ(tabela.Valor("CODIGO"), 2147483647);
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(NoBanco("CODIGO || '|' || NOME"), QStringList{"2147483647|Rota"});
+}
+
+TEST(TextoNaLargura, CortaPorCaracteresInteirosNumaColunaWin1252) {
+  TBaseTemporaria base(false);
+  TConexao c("largura-" + QUuid::createUuid().toString());
+  c.DefineBanco(base.ArquivoPrincipal());
+  c.Conecta();
+  TTabela empresas(c, "TabelaCadEmpresas", "SELECT * FROM CADEMP ORDER BY IDEMPRESA", "CADEMP", "IDEMPRESA");
+  empresas.AfterPost = [](TTabela& t) {
+    if (t.TemAlteracoesPendentes()) t.AplicaAlteracoes();
+  };
+  empresas.Abre();
+  empresas.Insere();
+  empresas.DefineValor("IDEMPRESA", 1);
+  empresas.DefineValor("CODIGO", QString::fromUtf8("Ação"));
+  EXPECT_EQ(empresas.Valor("CODIGO"), QString::fromUtf8("Açã"));
+  ASSERT_TRUE(empresas.Grava());
+  EXPECT_EQ(base.Consulta("SELECT CODIGO FROM CADEMP"), QStringList{QString::fromUtf8("Açã")});
+}
+
 }  // namespace

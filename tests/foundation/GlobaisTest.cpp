@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include "foundation/Globais.h"
 #include "foundation/Tela.h"
 
@@ -36,6 +39,16 @@ TEST(Globais, FonteSegueOTamanhoDaTela) {
     EXPECT_EQ(TClssConfiguracaoDoUsuario(c.tela).TamanhoDaFonte, c.fonte)
         << c.tela.width() << "x" << c.tela.height();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AmbienteDosTestes, CasaEConfiguracaoFicamNumaPastaTemporaria) {
+  // Window states and remembered values of a test never reach the user's ~/.config.
+  EXPECT_TRUE(QDir::homePath().startsWith(QDir::tempPath())) << QDir::homePath().toStdString();
+  EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(QDir::homePath()));
 }
 
 }  // namespace

@@ -1,28 +1,37 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <functional>
 
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Cp1252.h"
 #include "foundation/Segredos.h"
+#include "foundation/Textos.h"
 
 namespace {
 
-TEST(Segredos, CifraEDecifraSoComAMesmaChave) {
+TEST(Segredos, CifraEDecifraSoComAMesmaChaveNoMesmoLugar) {
   const QByteArray chave = NovaChaveDeSegredos();
-  const QString cifrado = CifraSegredo(chave, "senha do certificado ção");
-  EXPECT_TRUE(cifrado.startsWith("v1:"));
+  const QString lugar = "Certificado/Senha";
+  const QString cifrado = CifraSegredo(chave, "senha do certificado ção", lugar);
+  EXPECT_TRUE(cifrado.startsWith("v2:"));
+  EXPECT_TRUE(PareceSegredoCifrado(cifrado));
   EXPECT_FALSE(cifrado.contains("senha"));
-  EXPECT_EQ(DecifraSegredo(chave, cifrado).value_or("?"), "senha do certificado ção");
+  EXPECT_EQ(DecifraSegredo(chave, cifrado, lugar).value_or("?"), "senha do certificado ção");
   // The same secret twice never gives the same text.
-  EXPECT_NE(CifraSegredo(chave, "x"), CifraSegredo(chave, "x"));
+  EXPECT_NE(CifraSegredo(chave, "x", lugar), CifraSegredo(chave, "x", lugar));
 
-  EXPECT_FALSE(DecifraSegredo(NovaChaveDeSegredos(), cifrado).has_value());
+  EXPECT_FALSE(DecifraSegredo(NovaChaveDeSegredos(), cifrado, lugar).has_value());
+  // Moved to another setting, it does not open.
+  EXPECT_FALSE(DecifraSegredo(chave, cifrado, "BancoDeDados/Senha").has_value());
   QString alterado = cifrado;
   alterado[10] = alterado[10] == 'A' ? 'B' : 'A';
-  EXPECT_FALSE(DecifraSegredo(chave, alterado).has_value());
-  EXPECT_FALSE(DecifraSegredo(chave, "texto em claro").has_value());
+  EXPECT_FALSE(DecifraSegredo(chave, alterado, lugar).has_value());
+  EXPECT_FALSE(DecifraSegredo(chave, "texto em claro", lugar).has_value());
+  EXPECT_FALSE(PareceSegredoCifrado("segredo"));
 }
 
 TEST(ConfiguracaoDaInstalacao, ArquivoNovoTemPadroesESoODonoLe) {
@@ -70,6 +79,124 @@ TEST(Cp1252, IdaEVoltaComOsCaracteresDoIntervalo80) {
   EXPECT_EQ(static_cast<unsigned char>(bytes.at(0)), 0x80);
   EXPECT_EQ(DeCp1252(bytes), texto);
   EXPECT_EQ(ParaCp1252(QString::fromUtf8("日")), QByteArray("?"));
+}
+
+QString Arquivo(const QTemporaryDir& pasta) { return TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path()); }
+
+void Escreve(const QString& arquivo, const QByteArray& conteudo) {
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(conteudo);
+}
+
+QByteArray Le(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString ErroAoLer(const QTemporaryDir& pasta) {
+  try {
+    TConfiguracaoDaInstalacao instalacao(pasta.path());
+  } catch (const std::exception& erro) {
+    return QString::fromUtf8(erro.what());
+  }
+  return QString();
+}
+
+TEST(ConfiguracaoDaInstalacao, NasceComModo0600SemPassarPorOutro) {
+  // A permissive umask would show any moment at 0644 in the final mode.
+  const mode_t anterior = ::umask(0);
+  QTemporaryDir pasta;
+  TConfiguracaoDaInstalacao instalacao(pasta.path());
+  ::umask(anterior);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(Arquivo(pasta)).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZEVInstalacao.ini"});
+}
+
+TEST(ConfiguracaoDaInstalacao, SenhaEmClaroDoAdministradorECifradaNoLugar) {
+  QTemporaryDir pasta;
+  { TConfiguracaoDaInstalacao criada(pasta.path()); }
+  QByteArray conteudo = Le(Arquivo(pasta));
+  conteudo.replace("[PrimeiroUsuario]\nNome=\nSenha=", "[PrimeiroUsuario]\nNome=MARIA\nSenha=segredo");
+  Escreve(Arquivo(pasta), conteudo);
+  ASSERT_TRUE(Le(Arquivo(pasta)).contains("segredo"));
+
+  TConfiguracaoDaInstalacao instalacao(pasta.path());
+  EXPECT_FALSE(Le(Arquivo(pasta)).contains("segredo"));
+  EXPECT_EQ(instalacao.SenhaDoPrimeiroUsuario(), "segredo");
+  EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoPrimeiroUsuario(), "segredo");
+}
+
+TEST(ConfiguracaoDaInstalacao, ValoresRuinsParamOInicioNomeandoArquivoEChave) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const QString& arquivo)> estraga;
+    const char* chave;
+  };
+  const Caso casos[] = {
+      {"chave danificada",
+       [](const QString& a) {
+         QByteArray c = Le(a);
+         c.replace("ChaveDeSegredos=", "ChaveDeSegredos=zz");
+         Escreve(a, c);
+       },
+       "Seguranca/ChaveDeSegredos"},
+      {"valor que não decifra",
+       [](const QString& a) {
+         QByteArray c = Le(a);
+         c.replace("[BancoDeDados]\nUsuario=SYSDBA\nSenha=", "[BancoDeDados]\nUsuario=SYSDBA\nSenha=v2:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+         Escreve(a, c);
+       },
+       "BancoDeDados/Senha"},
+      {"valor cifrado trazido de outra chave",
+       [](const QString& a) {
+         TConfiguracaoDaInstalacao(QFileInfo(a).path()).DefineSenhaDoBanco("masterkey");
+         QSettings ini(a, QSettings::IniFormat);
+         ini.setValue("PrimeiroUsuario/Senha", ini.value("BancoDeDados/Senha"));
+       },
+       "PrimeiroUsuario/Senha"},
+      {"nível 5",
+       [](const QString& a) {
+         QByteArray c = Le(a);
+         c.replace("Nivel=0", "Nivel=5");
+         Escreve(a, c);
+       },
+       "PrimeiroUsuario/Nivel"},
+      {"nível em texto",
+       [](const QString& a) {
+         QByteArray c = Le(a);
+         c.replace("Nivel=0", "Nivel=dono");
+         Escreve(a, c);
+       },
+       "PrimeiroUsuario/Nivel"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    QTemporaryDir pasta;
+    { TConfiguracaoDaInstalacao criada(pasta.path()); }
+    caso.estraga(Arquivo(pasta));
+    const QByteArray antes = Le(Arquivo(pasta));
+    const QString erro = ErroAoLer(pasta);
+    EXPECT_TRUE(erro.contains(Arquivo(pasta))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(caso.chave)) << erro.toStdString();
+    // Nothing is "repaired" on the way.
+    EXPECT_EQ(Le(Arquivo(pasta)), antes);
+  }
+}
+
+TEST(ConfiguracaoDaInstalacao, LinkSimbolicoNoLugarDoArquivoERecusado) {
+  QTemporaryDir pasta;
+  QTemporaryDir outra;
+  { TConfiguracaoDaInstalacao criada(outra.path()); }
+  ASSERT_TRUE(QFile::link(Arquivo(outra), Arquivo(pasta)));
+  EXPECT_TRUE(ErroAoLer(pasta).contains("link simbólico"));
+  // A link to nowhere would otherwise be followed and created.
+  QTemporaryDir vazia;
+  ASSERT_TRUE(QFile::link(vazia.path() + "/nao-existe.ini", Arquivo(vazia)));
+  EXPECT_TRUE(ErroAoLer(vazia).contains("link simbólico"));
+  EXPECT_FALSE(QFile::exists(vazia.path() + "/nao-existe.ini"));
 }
 
 }  // namespace

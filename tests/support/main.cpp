@@ -1,7 +1,8 @@
 // Test program entry: offscreen Qt, a fixed C locale for the process, one
-// application object for every case, remembered values in a folder of the run,
+// application object for every case, a home and remembered values in folders of the run,
 // and the second-process entry point.
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <clocale>
@@ -11,6 +12,12 @@
 #include "foundation/ValoresLembrados.h"
 
 int main(int argc, char** argv) {
+  // A home of the run's own, inherited by every program a test starts: nothing
+  // a test does reaches the user's ~/.config.
+  QTemporaryDir casa;
+  qputenv("HOME", QFile::encodeName(casa.path()));
+  for (const char* pasta : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) qunsetenv(pasta);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(casa.path()));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
   QApplication aplicacao(argc, argv);

@@ -1,10 +1,17 @@
 // zevdb: database chores from the shell, without a screen.
-//   zevdb criar-principal <pasta>   creates <pasta>/ZEV.FDB at the current version
+//   zevdb criar-principal <pasta> [/SERVIDOR=host/porta]
+//                                   creates <pasta>/ZEV.FDB at the current version (through
+//                                   the Firebird server of this machine when one is named)
 //   zevdb criar-modelos <pasta>     creates the company templates <pasta>/Dados/ZEVxxx.FDB and
 //                                   ZEVxxxES.FDB at the current version (and ZEV.FDB when missing)
+//   zevdb senha <pasta> <seção/chave>
+//                                   reads a secret from standard input and stores it
+//                                   encrypted in <pasta>/ZEVInstalacao.ini
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdio>
 
 #include "app/uDMPrincipal.h"
@@ -18,7 +25,9 @@
 namespace {
 
 int Uso() {
-  std::fprintf(stderr, "uso: zevdb criar-principal <pasta>\n       zevdb criar-modelos <pasta>\n");
+  std::fprintf(stderr, "uso: zevdb criar-principal <pasta> [/SERVIDOR=servidor/porta]\n"
+                       "       zevdb criar-modelos <pasta>\n"
+                       "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
   return 2;
 }
 
@@ -27,31 +36,51 @@ int JaExiste(const QString& arquivo) {
   return 1;
 }
 
-void CriaPrincipalEm(const QString& base) {
+// The secret is read, never taken as an argument: the process list and the
+// shell history would show it.
+int GravaSenha(const QString& pasta, const QString& lugar) {
+  static const QRegularExpression kLugar(QStringLiteral("^[A-Za-z0-9_]+/[A-Za-z0-9_]+$"));
+  if (!kLugar.match(lugar).hasMatch() ||
+      lugar.compare(QLatin1String("Seguranca/ChaveDeSegredos"), Qt::CaseInsensitive) == 0) {
+    std::fprintf(stderr, "zevdb: \"%s\" não é uma seção/chave de senha.\n", qPrintable(lugar));
+    return 2;
+  }
+  QFile entrada;
+  if (!entrada.open(stdin, QIODevice::ReadOnly)) return 1;
+  QByteArray linha = entrada.readLine();
+  while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+  TConfiguracaoDaInstalacao instalacao(QDir(pasta).absolutePath());
+  instalacao.DefineSegredo(lugar, QString::fromUtf8(linha));
+  return 0;
+}
+
+// False when another program made the database meanwhile.
+bool CriaPrincipalEm(const QString& base, const QString& servidor = QString()) {
   InicializaPrograma();
   CriaDMPrincipal();
   // Whatever stops the work, the connection is let go before the exit.
   struct TFimDoModulo {
     ~TFimDoModulo() { DestroiDMPrincipal(); }
   } fimDoModulo;
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
+                                     QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
   {
     // A signal stops the build between two statements and nothing is left of
     // it; once the database is whole the check that follows runs to its end.
     TInterrompivelPorSinal interrompivel;
-    CriaBasePrincipal(base);
+    if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor)) return false;
   }
   DMPrincipal().ConectaBancoPrincipal();
   std::printf("%s\n", qPrintable(ArquivoPrincipalDe(base)));
+  return true;
 }
 
-int CriaPrincipal(const QString& pasta) {
+int CriaPrincipal(const QString& pasta, const QString& servidor) {
   const QString base = QDir(pasta).absolutePath();
   if (QFileInfo::exists(ArquivoPrincipalDe(base))) return JaExiste(ArquivoPrincipalDe(base));
-  CriaPrincipalEm(base);
-  return 0;
+  return CriaPrincipalEm(base, servidor) ? 0 : JaExiste(ArquivoPrincipalDe(base));
 }
 
 // The templates need the installation's settings and login, which the main
@@ -74,12 +103,18 @@ int main(int argc, char** argv) {
   InstalaTerminoPorSinal();
   QCoreApplication aplicacao(argc, argv);
   const QStringList args = aplicacao.arguments();
-  if (args.size() != 3) return Uso();
-  const QString verbo = args.at(1);
-  if (verbo != QLatin1String("criar-principal") && verbo != QLatin1String("criar-modelos")) return Uso();
+  const QString verbo = args.value(1);
+  const bool principal =
+      verbo == QLatin1String("criar-principal") &&
+      (args.size() == 3 ||
+       (args.size() == 4 && args.at(3).startsWith(QLatin1String("/SERVIDOR="), Qt::CaseInsensitive)));
+  const bool modelos = verbo == QLatin1String("criar-modelos") && args.size() == 3;
+  const bool senha = verbo == QLatin1String("senha") && args.size() == 4;
+  if (!principal && !modelos && !senha) return Uso();
   RegistraCamadaDeRegistros();
   try {
-    return verbo == QLatin1String("criar-modelos") ? CriaModelos(args.at(2)) : CriaPrincipal(args.at(2));
+    if (senha) return GravaSenha(args.at(2), args.at(3));
+    return modelos ? CriaModelos(args.at(2)) : CriaPrincipal(args.at(2), args.value(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());
     return 1;

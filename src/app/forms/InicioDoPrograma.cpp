@@ -8,6 +8,7 @@
 #include "app/ArqMenus.h"
 #include "app/Inicializacao.h"
 #include "app/JanelaPrincipal.h"
+#include "app/LinhaDeComando.h"
 #include "app/forms/EscolheUsuario.h"
 #include "app/forms/FonteInstalada.h"
 #include "app/forms/FormErroNosDados.h"
@@ -79,6 +80,20 @@ void PreparaAplicacao(const QString& nome) {
 }
 
 int ExecutaZev800a(int argc, char** argv) {
+  // Judged before the screen, the application and any file: "--help" answers
+  // anywhere and creates nothing.
+  QStringList argumentos;
+  for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+  const TLinhaDeComandoAnalisada linha = AnalisaLinhaDeComando(argumentos);
+  if (linha.Pedido == TPedidoDaLinhaDeComando::Ajuda) {
+    std::fputs(qPrintable(UsoDaLinhaDeComando(QStringLiteral("zev800a"))), stdout);
+    return 0;
+  }
+  if (linha.Pedido == TPedidoDaLinhaDeComando::Recusada) {
+    std::fprintf(stderr, "zev800a: %s\n%s", qPrintable(linha.Erro),
+                 qPrintable(UsoDaLinhaDeComando(QStringLiteral("zev800a"))));
+    return 2;
+  }
   if (!TemTelaGrafica("zev800a")) return 2;
   InstalaTerminoPorSinal();
   QApplication aplicacao(argc, argv);

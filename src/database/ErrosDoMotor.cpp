@@ -1,0 +1,61 @@
+// What the engine says, told to the user: a Portuguese sentence on what
+// happened and what to do, with the engine's own text kept after it for
+// whoever has to look further.
+#include <QStringList>
+
+#include "database/ErroDeBanco.h"
+
+namespace {
+
+struct TTraducao {
+  QStringList trechos;  // any of them, in the engine's text in lower case
+  const char* frase;
+};
+
+const std::vector<TTraducao>& Traducoes() {
+  static const std::vector<TTraducao> traducoes = {
+      {{QStringLiteral("lock conflict"), QStringLiteral("deadlock"), QStringLiteral("update conflicts with concurrent"),
+        QStringLiteral("concurrent transaction number")},
+       "Outro usuário ou programa está alterando estes mesmos dados neste momento. Aguarde um instante e "
+       "tente de novo."},
+      {{QStringLiteral("no such file or directory")},
+       "O arquivo do banco de dados não foi encontrado. Confira a pasta informada ao programa e se o arquivo "
+       "não foi movido, renomeado ou apagado."},
+      {{QStringLiteral("permission denied")},
+       "O programa não tem permissão para usar o arquivo do banco de dados. Peça ao administrador que confira "
+       "as permissões da pasta e do arquivo."},
+      {{QStringLiteral("no space left"), QStringLiteral("disk full"), QStringLiteral("i/o error"),
+        QStringLiteral("error while trying to write"), QStringLiteral("error while trying to read"),
+        QStringLiteral("read-only")},
+       "Houve um erro de leitura ou gravação no disco do banco de dados (disco cheio, somente leitura ou com "
+       "defeito). Libere espaço ou verifique o disco e tente de novo; os dados que estavam sendo gravados não "
+       "foram gravados."},
+      {{QStringLiteral("not a valid database"), QStringLiteral("unsupported on-disk structure"),
+        QStringLiteral("appears corrupt"), QStringLiteral("wrong page type"), QStringLiteral("database is shutdown"),
+        QStringLiteral("error while trying to open file")},
+       "O arquivo do banco de dados não pode ser usado: está danificado, incompleto, desligado ou é de outra "
+       "versão. Restaure uma cópia de segurança ou chame o suporte."},
+      {{QStringLiteral("transliterate"), QStringLiteral("malformed string"),
+        QStringLiteral("cannot be represented in")},
+       "O texto tem caracteres que o campo não aceita (o campo guarda só as letras e sinais do português e de "
+       "outras línguas ocidentais). Retire ou troque esses caracteres e grave de novo."},
+  };
+  return traducoes;
+}
+
+}  // namespace
+
+QString TextoDoMotorEmPortugues(const QString& textoDoMotor) {
+  const QString t = textoDoMotor.toLower();
+  for (const TTraducao& traducao : Traducoes())
+    for (const QString& trecho : traducao.trechos)
+      if (t.contains(trecho))
+        return QString::fromUtf8(traducao.frase) + QStringLiteral("\n\nMensagem do banco de dados: ") + textoDoMotor;
+  return textoDoMotor;
+}
+
+bool EhConflitoDeTrava(const EErroDeBanco& erro) {
+  const QString t = erro.Texto().toLower();
+  return t.contains(QLatin1String("deadlock")) || t.contains(QLatin1String("update conflicts")) ||
+         t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("concurrent transaction number"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Places where a crash would hurt most (each write of a database build, the
+// rename that publishes it) call this. Normally it only counts; with
+// BRISCA_MORRE_NO_PONTO=n in the environment the process kills itself without
+// any clean-up at the n-th call, as `kill -9` or a power cut would, so tests
+// can show that no such moment leaves a half-made installation behind.
+void PontoDeFalha();
+// Calls made so far in this process.
+long PontosDeFalhaPassados();

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "BaseTemporaria.h"
+#include "DialogosRoteirizados.h"
+#include "ProcessoFilho.h"
+#include "app/ControleDeLogin.h"
+#include "app/Inicializacao.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "database/ConstrutorDeBancos.h"
+#include "database/FirebirdEmbutido.h"
+#include "database/VersaoDoBanco.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Globais.h"
+#include "foundation/PontoDeFalha.h"
+
+namespace {
+
+// What a database is, for comparing two builds: version, every column with
+// its type, and the row count of every table.
+QStringList Retrato(const QString& arquivo) {
+  TConexao c("retrato-" + QUuid::createUuid().toString());
+  c.DefineBanco(arquivo);
+  c.Conecta();
+  QStringList retrato;
+  try {
+    retrato << LeChaveDeVersao(c);
+  } catch (const EErroDeBanco&) {
+    retrato << "sem tabela de versão";
+  }
+  TConsulta colunas = c.Executa(
+      "SELECT TRIM(r.RDB$RELATION_NAME) || '.' || TRIM(r.RDB$FIELD_NAME) || ':' || f.RDB$FIELD_TYPE || '/' || "
+      "COALESCE(f.RDB$CHARACTER_LENGTH, 0) || '/' || COALESCE(f.RDB$FIELD_SCALE, 0) "
+      "FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+      "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
+  QStringList tabelas;
+  while (colunas.next()) {
+    retrato << colunas.value(0).toString();
+    const QString tabela = colunas.value(0).toString().section('.', 0, 0);
+    if (!tabelas.contains(tabela)) tabelas << tabela;
+  }
+  for (const QString& tabela : tabelas)
+    retrato << tabela + "=" + c.Valor("SELECT COUNT(*) FROM " + tabela).toString();
+  retrato << c.Valor("SELECT LIST(IDUSR || '|' || COALESCE(NMEUSR, '') || '|' || NHAUSR || '|' || NVLUSR) "
+                     "FROM CADUSUARIO")
+                 .toString();
+  return retrato;
+}
+
+// A start of the program on `pasta`, up to the login.
+bool Inicia(const QString& pasta) {
+  NomeDaConfiguracao.clear();
+  CriaDMPrincipal();
+  const bool ok = IniciaBancoPrincipal({pasta}, QDir::currentPath());
+  DestroiDMPrincipal();
+  return ok;
+}
+
+int IniciaAteOLogin(const QStringList& args) {
+  TDialogosRoteirizados dialogos;
+  // The four start together.
+  while (!QFile::exists(args.at(1))) QThread::msleep(2);
+  const bool ok = Inicia(args.at(0));
+  for (const QString& m : dialogos.Mensagens) std::fprintf(stderr, "%s\n", qPrintable(m));
+  return ok ? 0 : 1;
+}
+
+const bool registrado = (RegistraProcessoFilho("inicia-ate-o-login", IniciaAteOLogin), true);
+
+QStringList Conteudo(const QString& pasta) {
+  return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(CriacaoDaBase, MorteEmQualquerEscritaDeixaABaseInteiraOuNenhuma) {
+  TDialogosRoteirizados dialogos;
+  QTemporaryDir limpa;
+  const long antes = PontosDeFalhaPassados();
+  ASSERT_TRUE(Inicia(limpa.path()));
+  const long pontos = PontosDeFalhaPassados() - antes;
+  ASSERT_GT(pontos, 20);
+  const QStringList referencia = Retrato(ArquivoPrincipalDe(limpa.path()));
+
+  // Spread over the whole build, the first and last writes and the rename included.
+  QList<long> mortes{1, 2, pontos - 2, pontos - 1, pontos};
+  for (int i = 1; i <= 10; ++i) mortes << 2 + i * (pontos - 4) / 11;
+  for (const long ponto : mortes) {
+    SCOPED_TRACE(ponto);
+    QTemporaryDir pasta;
+    QProcess zevdb;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(ponto));
+    zevdb.setProcessEnvironment(ambiente);
+    zevdb.start(ZEVDB, {"criar-principal", pasta.path()});
+    ASSERT_TRUE(zevdb.waitForFinished(120000));
+    ASSERT_EQ(zevdb.exitStatus(), QProcess::CrashExit);
+    const bool publicada = QFile::exists(ArquivoPrincipalDe(pasta.path()));
+
+    dialogos.Limpa();
+    ASSERT_TRUE(Inicia(pasta.path())) << dialogos.Mensagens.join('\n').toStdString() << " publicada " << publicada;
+    EXPECT_EQ(Retrato(ArquivoPrincipalDe(pasta.path())), referencia);
+    EXPECT_FALSE(QFile::exists(BasePrincipalEmConstrucao(pasta.path())));
+  }
+}
+
+TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
+  for (int rodada = 0; rodada < 20; ++rodada) {
+    SCOPED_TRACE(rodada);
+    QTemporaryDir raiz;
+    const QString pasta = raiz.filePath("base");
+    const QString largada = raiz.filePath("largada");
+    std::vector<std::unique_ptr<TProcessoFilho>> inicios;
+    for (int i = 0; i < 4; ++i)
+      inicios.push_back(std::make_unique<TProcessoFilho>("inicia-ate-o-login", QStringList{pasta, largada}));
+    QFile(largada).open(QIODevice::WriteOnly);
+    for (auto& inicio : inicios) {
+      const TResultadoDoFilho resultado = inicio->Espera();
+      EXPECT_EQ(resultado.status, 0) << resultado.saida.toStdString();
+    }
+    EXPECT_EQ(Conteudo(pasta), (QStringList{"ZEV.FDB", "ZEV.FDB.trava", "ZEVInstalacao.ini"}));
+  }
+}
+
+TEST(CriacaoDaBase, BaseSemVersaoOuSemUsuarioEhRecusadaSemConserto) {
+  for (const char* falta : {"DELETE FROM VERSAODOBANCODADOS", "DELETE FROM CADUSUARIO", "DROP TABLE VERSAODOBANCODADOS"}) {
+    SCOPED_TRACE(falta);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QFile::copy(ModeloDoBancoPrincipal(), ArquivoPrincipalDe(pasta.path())));
+    QFile::setPermissions(ArquivoPrincipalDe(pasta.path()), QFile::ReadOwner | QFile::WriteOwner);
+    {
+      TConexao c("quebra");
+      c.DefineBanco(ArquivoPrincipalDe(pasta.path()));
+      c.Conecta();
+      c.Executa(falta);
+    }
+    const QStringList antes = Retrato(ArquivoPrincipalDe(pasta.path()));
+    TDialogosRoteirizados dialogos;
+    EXPECT_FALSE(Inicia(pasta.path()));
+    ASSERT_EQ(dialogos.Mensagens.size(), 1) << dialogos.Mensagens.join('\n').toStdString();
+    EXPECT_TRUE(dialogos.Mensagens.first().contains(ArquivoPrincipalDe(pasta.path())));
+    EXPECT_EQ(Retrato(ArquivoPrincipalDe(pasta.path())), antes);
+  }
+}
+
+TEST(CriacaoDaBase, PastaComOutrosArquivosESemBancoEhRecusada) {
+  QTemporaryDir pasta;
+  QFile outro(pasta.filePath("planilha.xls"));
+  ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
+  outro.close();
+  TDialogosRoteirizados dialogos;
+  EXPECT_FALSE(Inicia(pasta.path()));
+  ASSERT_EQ(dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(dialogos.Mensagens.first().contains(pasta.path())) << dialogos.Mensagens.first().toStdString();
+  EXPECT_TRUE(dialogos.Mensagens.first().contains("planilha.xls"));
+  EXPECT_EQ(Conteudo(pasta.path()), QStringList{"planilha.xls"});
+
+  // Only the settings an administrator prepared: a new installation goes there.
+  QTemporaryDir preparada;
+  TConfiguracaoDaInstalacao(preparada.path()).DefineValor("PrimeiroUsuario/Nome", "ADMIN");
+  EXPECT_TRUE(Inicia(preparada.path())) << dialogos.Mensagens.join('\n').toStdString();
+}
+
+QByteArray Le(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(CriacaoDaBase, PrimeiroUsuarioComSenhaEmClaroEntraComElaEOArquivoFicaSemEla) {
+  TDialogosRoteirizados dialogos;
+  QTemporaryDir pasta;
+  const QString ini = TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path());
+  {
+    QFile arquivo(ini);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    // As an administrator writes it before the first start, without a key.
+    arquivo.write("[PrimeiroUsuario]\nNome=MARIA\nSenha=segredo\nNivel=1\n");
+  }
+  NomeDaConfiguracao.clear();
+  CriaDMPrincipal();
+  ASSERT_TRUE(IniciaBancoPrincipal({pasta.path()}, QDir::currentPath())) << dialogos.Mensagens.join('\n').toStdString();
+  EXPECT_FALSE(Le(ini).contains("segredo"));
+  TControleDeLogin login;
+  ASSERT_EQ(login.Mostra(), TPassoDoLogin::FocaNome);
+  EXPECT_EQ(login.Confirma("MARIA", "segredo", QDate(2024, 3, 15)), TPassoDoLogin::Fecha);
+  EXPECT_TRUE(login.Sucesso());
+  login.Fecha();
+  EXPECT_EQ(NivelDoUsuario, 1);
+  DestroiDMPrincipal();
+}
+
+TEST(CriacaoDaBase, ZevdbSenhaLeDaEntradaEGuardaCifrada) {
+  QTemporaryDir pasta;
+  QProcess zevdb;
+  zevdb.start(ZEVDB, {"senha", pasta.path(), "BancoDeDados/Senha"});
+  ASSERT_TRUE(zevdb.waitForStarted());
+  zevdb.write("masterkey\n");
+  zevdb.closeWriteChannel();
+  ASSERT_TRUE(zevdb.waitForFinished(60000));
+  EXPECT_EQ(zevdb.exitCode(), 0) << zevdb.readAllStandardError().toStdString();
+  const QString ini = TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path());
+  EXPECT_FALSE(Le(ini).contains("masterkey"));
+  EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
+
+  QProcess recusado;
+  recusado.start(ZEVDB, {"senha", pasta.path(), "Seguranca/ChaveDeSegredos"});
+  recusado.closeWriteChannel();
+  ASSERT_TRUE(recusado.waitForFinished(60000));
+  EXPECT_NE(recusado.exitCode(), 0);
+}
+
+TEST(CriacaoDaBase, PastaDasTravasFicaComOGrupoDaPastaBase) {
+  TDialogosRoteirizados dialogos;
+  QTemporaryDir pasta;
+  ASSERT_TRUE(Inicia(pasta.path()));
+  struct stat travas {};
+  struct stat base {};
+  ASSERT_EQ(::stat(QFile::encodeName(PastaDasTravas()).constData(), &travas), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(pasta.path()).constData(), &base), 0);
+  EXPECT_EQ(travas.st_mode & 07777, 02770u);
+  EXPECT_EQ(travas.st_gid, base.st_gid);
+}
+
+}  // namespace
