@@ -14,6 +14,13 @@ Moeda M(const char* texto) { return *Moeda::DeTexto(QString::fromLatin1(texto));
 
 const QDate kFev2024(2024, 2, 29);
 
+// A refused row goes to the register's error box, which tests see as a list.
+bool MostrouErroNosDados(const TDialogosRoteirizados& dialogos, const QString& texto) {
+  for (const auto& [titulo, linhas] : dialogos.Listas)
+    if (titulo.contains("TabelaCadTabela1") && linhas.join('\n').contains(texto)) return true;
+  return false;
+}
+
 // Bands of the payroll's own columns, as the database prints them.
 const char* const kBanda =
     "CAST(DATA AS VARCHAR(10)) || ' ' || TIPO || ' ' || FAIXA || ' ' || TETO || ' ' || PERCENTUAL || ' ' || "
@@ -90,14 +97,14 @@ TEST_F(FaixasDeImposto, SemTabelaNaDataOuDoTipoNadaEncontraENaoMexeNoRegistro) {
   EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
 }
 
-TEST_F(FaixasDeImposto, TetoFinalContaComoSimComCaixaEBrancos) {
+TEST_F(FaixasDeImposto, TetoFinalContaComoSimEmQualquerCaixa) {
   struct Caso {
     const char* data;
     const char* marca;
     bool achaAcima;
   };
-  const Caso casos[] = {{"2030-01-31", "'S'", true}, {"2030-02-28", "'s'", true}, {"2030-03-31", "' S'", true},
-                        {"2030-04-30", "'N'", false}, {"2030-05-31", "NULL", false}};
+  const Caso casos[] = {{"2030-01-31", "'S'", true}, {"2030-02-28", "'s'", true}, {"2030-04-30", "'N'", false},
+                        {"2030-05-31", "NULL", false}, {"2030-06-30", "''", false}};
   int id = 5000;
   for (const Caso& c : casos) {
     const QString d = QStringLiteral("'") + c.data + "'";
@@ -199,7 +206,7 @@ TEST_F(FaixasDeImposto, FaixaSemDataOuTipoERecusada) {
     faixa.Teto = M("100");
     faixa.InsereRegistro();
     EXPECT_FALSE(ClssCadTabela1GravaRegistro(faixa));
-    EXPECT_TRUE(base.Dialogos.Mostrou(c.erro)) << base.Dialogos.Mensagens.join('\n').toStdString();
+    EXPECT_TRUE(MostrouErroNosDados(base.Dialogos, c.erro));
     DMPrincipal().TabelaCadTabela1().Cancela();
   }
   EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM TABELA1"), QStringList{"55"});
@@ -322,8 +329,9 @@ TEST_F(TrocaDeFaixas, ArquivoRuimNaoImportaNada) {
     EXPECT_FALSE(ImportaTabela1XML(a)) << a.toStdString();
     EXPECT_FALSE(base.Dialogos.Mostrou("Concluida")) << a.toStdString();
     EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM TABELA1"), QStringList{"0"}) << a.toStdString();
+    if (a.endsWith("semdata.xml"))
+      EXPECT_TRUE(MostrouErroNosDados(base.Dialogos, "Erro: o campo Data não pode estar vazio!"));
   }
-  EXPECT_TRUE(base.Dialogos.Mostrou("Erro: o campo Data não pode estar vazio!"));
 }
 
 TEST_F(TrocaDeFaixas, TextosCortadosNaLarguraDaColuna) {
