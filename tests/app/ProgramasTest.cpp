@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -85,6 +86,39 @@ TEST(Zevdb, CriarPrincipalSemeiaEstadosEEventos) {
                          "966|Ferias Terço Adicional no Mes - Informativo B.Calc.INSS|P|V|0.0000|({965})/3|1017||09",
                          "970|-Desconto - Informativo Pgto de Ferias|D|V|0.0000|{965}+{966}+{969}+{972}-{971}|9989||09",
                          "977|Abono de Ferias - Informativo|P|V|0.0000||1016||09"}));
+}
+
+// The tool also makes the main database when the folder has none, and names
+// every file it made.
+TEST(Zevdb, CriarModelosFazOsDoisModelosEORecusaSobreArquivosExistentes) {
+  QTemporaryDir pasta;
+  const QDir base(pasta.path());
+  const Saida saida = Roda(ZEVDB, {"criar-modelos", pasta.path()}, QProcessEnvironment::systemEnvironment());
+  ASSERT_EQ(saida.status, 0) << saida.texto.toStdString();
+  for (const char* nome : {"ZEV.FDB", "Dados/ZEVxxx.FDB", "Dados/ZEVxxxES.FDB"}) {
+    EXPECT_TRUE(QFile::exists(base.filePath(nome))) << nome;
+    EXPECT_TRUE(saida.texto.contains(base.filePath(nome))) << saida.texto.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(base.filePath("Backup")));
+  TConexao conexao("zevdb-modelo");
+  conexao.DefineBanco(base.filePath("Dados/ZEVxxx.FDB"));
+  conexao.Conecta();
+  EXPECT_EQ(conexao.Valor("SELECT VERSAOBD || CAST(CAST(DATA AS DATE) AS VARCHAR(10)) FROM VERSAODOBANCODADOS")
+                .toString(),
+            "800A2024-03-15");
+  conexao.Desconecta();
+
+  const QByteArray antes = [&] {
+    QFile f(base.filePath("Dados/ZEVxxxES.FDB"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  const Saida outra = Roda(ZEVDB, {"criar-modelos", pasta.path()}, QProcessEnvironment::systemEnvironment());
+  EXPECT_EQ(outra.status, 1);
+  EXPECT_TRUE(outra.texto.contains("já existe")) << outra.texto.toStdString();
+  QFile depois(base.filePath("Dados/ZEVxxxES.FDB"));
+  depois.open(QIODevice::ReadOnly);
+  EXPECT_EQ(depois.readAll(), antes);
 }
 
 TEST(Zev800a, SemTelaAvisaNumaLinhaESai) {
