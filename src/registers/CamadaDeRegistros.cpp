@@ -7,6 +7,7 @@
 #include "database/PassoDeAtualizacao.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
+#include "registers/SementesDasFaixas.h"
 #include "registers/SementesPrincipais.h"
 
 namespace {
@@ -33,6 +34,7 @@ class TDialogosQuietos final : public IDialogos {
 void RegistraCamadaDeRegistros() {
   RegistraSemente(TSemente::EventosPadrao,
                   [](TConexao& conexao, const QDate& data) { return AtualizaEventosPadrao(conexao, data); });
+  RegistraSemente(TSemente::FaixasDeImposto, AtualizaFaixasDeImposto);
   RegistraAtualizacaoDosEstados([](TRegistrosPrincipais& registros, const QString& nome) {
     AtualizaTabelaUF(registros, nome, [](const QString& codigo, const QDate& data) {
       return DMPrincipal().GravaVersao(codigo, data);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -70,11 +71,18 @@ QStringList EsquemaDoModelo() {
 }
 
 // The messages of a run through the steps from `primeiro` (1 to 21) on.
-QStringList MensagensDosPassos(int primeiro) {
+QStringList MensagensDosPassos(int primeiro, bool comFaixas = true) {
   QStringList mensagens;
   const auto& passos = PassosDoBancoPrincipal();
-  for (size_t i = primeiro - 1; i < passos.size(); ++i)
-    mensagens << "Atualização " + passos[i].Data.toString("dd/MM/yyyy") + "!" << "Arquivo Atualizado!";
+  // The steps that seed a month's tax bands name it.
+  const QMap<QDate, QString> meses = {{QDate(2022, 1, 25), "Jan/2022"}, {QDate(2023, 1, 12), "Jan/2023"},
+                                      {QDate(2023, 5, 1), "Mai/2023"},  {QDate(2024, 1, 1), "Jan/2024"},
+                                      {QDate(2024, 2, 12), "Fev/2024"}};
+  for (size_t i = primeiro - 1; i < passos.size(); ++i) {
+    mensagens << "Atualização " + passos[i].Data.toString("dd/MM/yyyy") + "!";
+    if (comFaixas && meses.contains(passos[i].Data)) mensagens << "Atenção: Atualizando as Tabelas para " + meses[passos[i].Data];
+    mensagens << "Arquivo Atualizado!";
+  }
   return mensagens;
 }
 
@@ -147,8 +155,11 @@ TEST(AtualizacaoPrincipal, BaseInicialChegaAoUltimoPassoComAsMensagensDeCadaUm) 
   EXPECT_EQ(evento(977, "CLASSESOCIAL"), "1016");
   // The nine typed events and the eighteen system events they lacked.
   EXPECT_EQ(base.Texto("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000'"), "27");
-  EXPECT_EQ(base.Texto("SELECT LIST(IDTABELA1) FROM TABELA1"), "2");
-  EXPECT_EQ(base.Texto("SELECT LIST(TABELA) FROM (SELECT TABELA FROM GERAID ORDER BY TABELA)"), "ESTADOS,EVENTOS");
+  // The typed rows gave way to the five seeded months; the keys went on from
+  // the counter (8) and, once 28/01/2022 removed it, from the highest key.
+  EXPECT_EQ(base.Texto("SELECT COUNT(*) || ' ' || MIN(IDTABELA1) || ' ' || MAX(IDTABELA1) FROM TABELA1"), "55 8 62");
+  EXPECT_EQ(base.Texto("SELECT LIST(TABELA) FROM (SELECT TABELA FROM GERAID ORDER BY TABELA)"),
+            "ESTADOS,EVENTOS,TABELA1");
 
   EXPECT_EQ(Esquema(c), EsquemaDoModelo());
 
@@ -244,7 +255,7 @@ TEST(AtualizacaoPrincipal, SementesRecebemADataDoPassoEPodemPararARodada) {
   eventos.clear();
   base.dialogos.Limpa();
   EXPECT_TRUE(DMPrincipal().AtualizaBancoDeDados());
-  EXPECT_EQ(base.dialogos.Mensagens, MensagensDosPassos(4));
+  EXPECT_EQ(base.dialogos.Mensagens, MensagensDosPassos(4, false));
   EXPECT_EQ(eventos, (QList<QDate>{QDate(2020, 5, 13), QDate(2021, 6, 17), QDate(2022, 2, 3), QDate(2022, 3, 18),
                                    QDate(2023, 6, 7)}));
   EXPECT_EQ(faixas, (QList<QDate>{QDate(2022, 1, 25), QDate(2023, 1, 12), QDate(2023, 5, 1), QDate(2024, 1, 1),

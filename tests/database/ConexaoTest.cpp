@@ -35,6 +35,8 @@ TEST_F(Conexao, TextoCharVoltaComAsuaLarguraEAcentos) {
 TEST_F(Conexao, NumericoSaiExatoETextoNuloFicaNulo) {
   // Values whose double is not exact: the driver alone gives 4.3500000000000005.
   const char* valores[] = {"4.35", "1.15", "19.99", "-8.07", "0.00", "98765432109.87", "-0.01", "1.00"};
+  // A new database holds the seeded tax bands: only these rows are read back.
+  m_conexao.Executa("DELETE FROM TABELA1");
   int id = 0;
   for (const char* v : valores)
     m_conexao.Executa("INSERT INTO TABELA1 (IDTABELA1, TETO, PERCENTUAL, FAIXA) VALUES (?, ?, ?, NULL)",

@@ -1,0 +1,244 @@
+#include "registers/FaixasDeImposto.h"
+
+#include <QDir>
+#include <QSet>
+#include <set>
+
+#include "app/RegistrosPrincipais.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "foundation/BDPrincipal.h"
+#include "foundation/Globais.h"
+#include "foundation/Datas.h"
+#include "foundation/Dialogos.h"
+#include "foundation/ErroDeConversao.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Valores.h"
+#include "registers/CadTabela1.h"
+#include "registers/PacoteDeDadosXML.h"
+
+namespace {
+
+const QString kData = QStringLiteral("DATA");
+
+TRegistrosPrincipais& Resolve(TRegistrosPrincipais* registros) {
+  return registros ? *registros : DMPrincipal().Registros();
+}
+
+QString DiaMesAno(const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString Tipo(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString().trimmed(); }
+
+bool NaData(const TCursorDeDados& cursor, const QDate& data) {
+  return cursor.Ativa() && !cursor.Fim() && cursor.Linha() >= 0 && cursor.Valor(kData).toDate() == data;
+}
+
+// The first row of the table of `data` in the search dataset.
+bool LocalizaData(TTabelaDePesquisa& pesquisa, const QDate& data) {
+  return data.isValid() && pesquisa.Ativa() && pesquisa.Localiza({kData}, {data});
+}
+
+void AcompanhaPesquisa(TRegistrosPrincipais& r) {
+  TTabelaDePesquisa& pesquisa = r.TabelaPesquisaCadTabela1();
+  if (pesquisa.Ativa() && pesquisa.Linha() >= 0) r.TabelaCadTabela1().MoveParaLinha(pesquisa.Linha());
+}
+
+// Inserts and writes the bands in one transaction. A refusal (shown by the
+// register) undoes them all, and the register reads back what is stored.
+bool GravaFaixas(TRegistrosPrincipais& r, TListaDeFaixas& faixas) {
+  bool gravou = true;
+  try {
+    TTransacao transacao(r.Conexao());
+    for (const auto& faixa : faixas) {
+      faixa->InsereRegistro();
+      if (!ClssCadTabela1GravaRegistro(*faixa)) {
+        gravou = false;
+        break;
+      }
+    }
+    if (gravou) transacao.Confirma();
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+    gravou = false;
+  }
+  if (!gravou) {
+    TTabela& tabela = r.TabelaCadTabela1();
+    if (tabela.EmInsercao() || tabela.EmEdicao()) tabela.Cancela();
+    tabela.Reler();
+  }
+  return gravou;
+}
+
+}  // namespace
+
+bool LocalizaFaixaTabela1(const QString& tipo, const QDate& data, const Moeda& base, TRegistrosPrincipais* registros) {
+  TRegistrosPrincipais& r = Resolve(registros);
+  TTabelaDePesquisa& pesquisa = r.TabelaPesquisaCadTabela1();
+  bool achou = false;
+  if (LocalizaData(pesquisa, data)) {
+    const QString procurado = tipo.trimmed();
+    for (; NaData(pesquisa, data); pesquisa.Proximo()) {
+      if (Tipo(pesquisa.Valor(QStringLiteral("TIPO"))) != procurado) continue;
+      const Moeda teto =
+          Moeda::DeTexto(pesquisa.Valor(QStringLiteral("TETO")).toString()).value_or(Moeda());
+      if (teto >= base || EhSim(pesquisa.Valor(QStringLiteral("TETOFINAL")))) {
+        achou = true;
+        break;
+      }
+    }
+  }
+  AcompanhaPesquisa(r);
+  return achou;
+}
+
+void ListaFaixasTabela1(const QString& tipo, TListaDeFaixas& lista, const QDate& data,
+                        TRegistrosPrincipais* registros) {
+  lista.push_back(std::make_unique<TClssCadTabela1>(registros));
+  TTabelaDePesquisa& pesquisa = Resolve(registros).TabelaPesquisaCadTabela1();
+  if (!LocalizaData(pesquisa, data)) return;
+  const QString procurado = tipo.trimmed();
+  for (; NaData(pesquisa, data); pesquisa.Proximo()) {
+    if (Tipo(pesquisa.Valor(QStringLiteral("TIPO"))) != procurado) continue;
+    auto faixa = std::make_unique<TClssCadTabela1>(registros);
+    ClssCadTabela1LeRegistro(*faixa);
+    const bool fecha = EhSim(faixa->TetoFinal);
+    lista.push_back(std::move(faixa));
+    if (fecha) break;
+  }
+}
+
+bool ExistemTabelasNaCompetencia(const QString& competencia, TRegistrosPrincipais* registros) {
+  bool anoOk = false, mesOk = false;
+  const int ano = competencia.left(4).toInt(&anoOk);
+  const int mes = qMin(competencia.mid(4, 2).toInt(&mesOk), 12);
+  // "01/00/..." or letters name no month: no tables rather than a failure.
+  if (!anoOk || !mesOk || mes < 1 || ano < 1) return false;
+  const QDate data = UltimoDiaDoMes(QDate(ano, mes, 1));
+  TRegistrosPrincipais& r = Resolve(registros);
+  CursorDeEspera cursor;
+  if (!LocalizaData(r.TabelaPesquisaCadTabela1(), data)) return false;
+  AcompanhaPesquisa(r);
+  return true;
+}
+
+void ClssCadTabela1LeRegistro(TClssCadTabela1& faixa) { faixa.LeRegistro(); }
+
+bool ClssCadTabela1GravaRegistro(TClssCadTabela1& faixa) { return faixa.GravaRegistro(); }
+
+bool RepeteTabelas(const QDate& novaData, const QDate& dataDeOrigem, TRegistrosPrincipais* registros) {
+  TRegistrosPrincipais& r = Resolve(registros);
+  TTabelaDePesquisa& pesquisa = r.TabelaPesquisaCadTabela1();
+  CursorDeEspera cursor;
+  if (!LocalizaData(pesquisa, dataDeOrigem)) {
+    Mensagem(QStringLiteral("Erro: não ha tabela em ") + DiaMesAno(dataDeOrigem) + QStringLiteral(" a repetir!"));
+    return false;
+  }
+  AcompanhaPesquisa(r);
+  TListaDeFaixas faixas;
+  for (; NaData(pesquisa, dataDeOrigem); pesquisa.Proximo()) {
+    faixas.push_back(std::make_unique<TClssCadTabela1>(&r));
+    ClssCadTabela1LeRegistro(*faixas.back());
+  }
+  if (!novaData.isValid() || LocalizaData(pesquisa, novaData)) {
+    Mensagem(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(novaData) + QStringLiteral("!"));
+    return false;
+  }
+  for (const auto& faixa : faixas) faixa->Data = novaData;
+  return GravaFaixas(r, faixas);
+}
+
+bool ExportaTabela1XML(const QString& qual, TRegistrosPrincipais* registros) {
+  TRegistrosPrincipais& r = Resolve(registros);
+  const QString pasta = BDPrincipal().PastaBase + QStringLiteral("Exporta");
+  if (!QDir().mkpath(pasta)) {
+    Mensagem(QStringLiteral("Erro: não achei o diretorio temporário de exportacao"));
+    return false;
+  }
+  // One date is compared as a date, never as text built into a filter.
+  const bool todas = qual.trimmed().compare(QLatin1String("TODAS"), Qt::CaseInsensitive) == 0;
+  QDate data;
+  if (!todas) {
+    try {
+      data = ConverteTextoEmData(qual.trimmed());
+    } catch (const EErroDeConversao&) {
+    }
+    if (!data.isValid()) {
+      Mensagem(QStringLiteral("Erro: '") + qual + QStringLiteral("' não é uma data válida!"));
+      return false;
+    }
+  }
+  TTabela& tabela = r.TabelaCadTabela1();
+  const std::shared_ptr<TDadosDaTabela> dados = tabela.Linhas();
+  TPacoteDeDados pacote = TPacoteDeDados::DasColunas(dados->Colunas());
+  const int colunaData = dados->IndiceDaColuna(kData);
+  for (int i = 0; i < dados->Quantidade(); ++i) {
+    const QVariantList& linha = dados->Valores(i);
+    if (todas || (colunaData >= 0 && linha.at(colunaData).toDate() == data)) pacote.AdicionaLinha(linha);
+  }
+  const QString arquivo = pasta + QStringLiteral("/Tabela1.XML");
+  try {
+    pacote.Grava(arquivo);
+  } catch (const EErroDeArquivo& erro) {
+    Mensagem(erro.Texto());
+    return false;
+  }
+  Mensagem(QStringLiteral("Concluido! gravado ") + arquivo);
+  return true;
+}
+
+bool ImportaTabela1XML(const QString& arquivo, TRegistrosPrincipais* registros) {
+  TRegistrosPrincipais& r = Resolve(registros);
+  TPacoteDeDados pacote;
+  try {
+    pacote = TPacoteDeDados::Le(arquivo);
+  } catch (const EErroDeArquivo& erro) {
+    Mensagem(erro.Texto());
+    return false;
+  }
+  std::map<QString, int> coluna;
+  for (const char* nome : {"DATA", "TIPO", "FAIXA", "TETO", "PERCENTUAL", "TETOFINAL", "DEPENDENTE", "DEDUCAO"}) {
+    const int i = pacote.IndiceDaColuna(QString::fromLatin1(nome));
+    if (i < 0) {
+      Mensagem(QStringLiteral("Erro: o arquivo ") + arquivo + QStringLiteral(" não tem a coluna ") +
+               QString::fromLatin1(nome) + QStringLiteral("!"));
+      return false;
+    }
+    coluna[QString::fromLatin1(nome)] = i;
+  }
+  Mensagem(QStringLiteral("Atenção: pronto para inciar a importação"));
+
+  // The tables (date and type) already stored: importing one again would
+  // double its bands and every tax computed over them.
+  std::set<std::pair<QDate, QString>> existentes;
+  try {
+    TConsulta q = r.Conexao().Executa(QStringLiteral("SELECT DISTINCT DATA, TIPO FROM TABELA1"));
+    while (q.next()) existentes.insert({q.value(0).toDate(), Tipo(q.value(1))});
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+    return false;
+  }
+  std::set<QDate> recusadas;
+  TListaDeFaixas faixas;
+  for (const QVariantList& linha : pacote.Linhas) {
+    auto valor = [&](const char* nome) { return linha.at(coluna[QString::fromLatin1(nome)]); };
+    auto faixa = std::make_unique<TClssCadTabela1>(&r);
+    faixa->Data = valor("DATA").toDate();
+    faixa->Tipo = Tipo(valor("TIPO"));
+    if (existentes.count({faixa->Data, faixa->Tipo})) {
+      recusadas.insert(faixa->Data);
+      continue;
+    }
+    auto moeda = [&](const char* nome) { return Moeda::DeTexto(valor(nome).toString()).value_or(Moeda()); };
+    faixa->Faixa = valor("FAIXA").toString();
+    faixa->Teto = moeda("TETO");
+    faixa->Percentual = moeda("PERCENTUAL");
+    faixa->TetoFinal = valor("TETOFINAL").toString();
+    faixa->Dependente = moeda("DEPENDENTE");
+    faixa->Deducao = moeda("DEDUCAO");
+    faixas.push_back(std::move(faixa));
+  }
+  for (const QDate& data : recusadas) Mensagem(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(data) + QStringLiteral("!"));
+  if (!GravaFaixas(r, faixas)) return false;
+  Mensagem(QStringLiteral("Concluida a importação!"));
+  return true;
+}
