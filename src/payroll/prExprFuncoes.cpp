@@ -203,7 +203,7 @@ double TMathExpression::ReadFloat() const {
   using namespace aritmetica;
   if (m_funcao == TRUNC || m_funcao == ROUND) return ReadInteger();
   if (m_funcao == PI) return std::numbers::pi;
-  if (m_funcao == NUMMESES) TExpression::ReadFloat();
+  if (m_funcao == NUMMESES) return TExpression::ReadFloat();  // its parameters never pass
   const double x = Param(0).ReadFloat();
   switch (m_funcao) {
     case ABS: return std::fabs(x);
