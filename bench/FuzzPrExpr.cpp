@@ -8,9 +8,15 @@
 #include <QObject>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define FUZZ_COM_SANITIZADOR 1
+#endif
 
 #include "payroll/prExpr.h"
 
@@ -207,6 +213,23 @@ QByteArray Escapado(const QString& texto) {
   return saida;
 }
 
+// The input being read, shown when the process dies on it (a crash, or a
+// sanitizer's report) instead of returning a failure.
+QByteArray g_entradaAtual;
+
+void MostraEntradaAtual() {
+  static const char cabecalho[] = "fuzz_prexpr: a entrada que derrubou o processo:\n  ";
+  [[maybe_unused]] auto r = write(STDOUT_FILENO, cabecalho, sizeof cabecalho - 1);
+  r = write(STDOUT_FILENO, g_entradaAtual.constData(), static_cast<size_t>(g_entradaAtual.size()));
+  r = write(STDOUT_FILENO, "\n", 1);
+}
+
+extern "C" void AoMorrer(int sinal) {
+  MostraEntradaAtual();
+  std::signal(sinal, SIG_DFL);
+  std::raise(sinal);
+}
+
 template <class Leitura>
 void Le(Leitura leitura) {
   try {
@@ -262,19 +285,25 @@ int main(int argc, char** argv) {
     if (nome == QLatin1String("OBJ")) resultado = new TObjetoNomeado(&objeto, std::move(parametros));
   };
 
+  for (int sinal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sinal, AoMorrer);
+#ifdef FUZZ_COM_SANITIZADOR
+  __sanitizer_set_death_callback(MostraEntradaAtual);
+#endif
+
   TGerador gerador(semente);
   for (long long i = 0; i < total; ++i) {
     const QString texto = gerador.Proxima();
+    g_entradaAtual = Escapado(texto);
     const auto inicio = std::chrono::steady_clock::now();
     try {
       Avalia(texto, i % 2 ? hook : IdentifierHook());
     } catch (const std::exception& erro) {
-      std::printf("fuzz_prexpr: falha na entrada %lld: %s\n  %s\n", i + 1, erro.what(), Escapado(texto).constData());
+      std::printf("fuzz_prexpr: falha na entrada %lld: %s\n  %s\n", i + 1, erro.what(), g_entradaAtual.constData());
       return 1;
     }
     const auto segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     if (segundos > 2.0) {
-      std::printf("fuzz_prexpr: entrada %lld levou %.1f s\n  %s\n", i + 1, segundos, Escapado(texto).constData());
+      std::printf("fuzz_prexpr: entrada %lld levou %.1f s\n  %s\n", i + 1, segundos, g_entradaAtual.constData());
       return 1;
     }
   }
