@@ -1,6 +1,9 @@
 #include "payroll/AritmeticaDaExpressao.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "payroll/prExpr.h"
 
@@ -71,6 +74,40 @@ double Logaritmo(double x) {
 double RaizQuadrada(double x) {
   if (x < 0.0 || std::isnan(x)) OperacaoInvalida();
   return Verificado(std::sqrt(x));
+}
+
+std::optional<double> LeDecimal(std::string_view texto) {
+  double valor = 0.0;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (r.ec == std::errc()) {
+    if (r.ptr != texto.data() + texto.size()) return std::nullopt;
+    return valor;
+  }
+  // Out of range: tell too small from too large by the order of the first
+  // significant digit, exponent included.
+  const std::size_t e = texto.find_first_of("eE");
+  long long expoente = 0;
+  if (e != std::string_view::npos) {
+    std::size_t i = e + 1;
+    const bool negativo = i < texto.size() && texto[i] == '-';
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) ++i;
+    for (; i < texto.size(); ++i) expoente = std::min(expoente * 10 + (texto[i] - '0'), 1000000LL);
+    if (negativo) expoente = -expoente;
+  }
+  const std::string_view mantissa = texto.substr(0, e);
+  const std::size_t ponto = mantissa.find('.');
+  const std::string_view inteiros = mantissa.substr(0, ponto);
+  const std::string_view decimais = ponto == std::string_view::npos ? std::string_view() : mantissa.substr(ponto + 1);
+  long long ordem = 0;
+  if (const std::size_t primeiro = inteiros.find_first_not_of('0'); primeiro != std::string_view::npos) {
+    ordem = static_cast<long long>(inteiros.size() - 1 - primeiro);
+  } else {
+    const std::size_t primeiroDecimal = decimais.find_first_not_of('0');
+    if (primeiroDecimal == std::string_view::npos) return 0.0;
+    ordem = -static_cast<long long>(primeiroDecimal) - 1;
+  }
+  if (ordem + expoente < 0) return 0.0;
+  return std::nullopt;
 }
 
 qint32 Baixos32Bits(double inteiro) {

@@ -5,6 +5,8 @@
 // that travels on into a payroll.
 
 #include <QtGlobal>
+#include <optional>
+#include <string_view>
 
 namespace aritmetica {
 
@@ -27,6 +29,11 @@ double Divide(double a, double b);
 double Potencia(double base, double expoente);
 double Logaritmo(double x);
 double RaizQuadrada(double x);
+
+// A decimal already checked to be digits with at most one "." and an
+// optional exponent (e or E, optional sign, digits), read with "." whatever
+// the locale. Below the smallest double it is 0; beyond the largest, nothing.
+std::optional<double> LeDecimal(std::string_view texto);
 
 // Low 32 bits of an integral double of any size; non-finite raises.
 qint32 Baixos32Bits(double inteiro);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "payroll/AritmeticaDaExpressao.h"
 #include "payroll/prExpr.h"
 
 namespace {
@@ -254,38 +255,9 @@ class TCompilador {
         Erro(QStringLiteral("'%1' is not a valid integer value").arg(texto));
       return new TIntegerLiteral(valor);
     }
-    // from_chars reads "." as the decimal point whatever the locale says.
-    double valor = 0.0;
-    const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valor);
-    if (r.ptr != ascii.data() + ascii.size() || (r.ec != std::errc() && !Minusculo(ascii)))
-      Erro(QStringLiteral("'%1' is not a valid floating point value").arg(texto));
-    return new TFloatLiteral(r.ec == std::errc() ? valor : 0.0);
-  }
-
-  // A literal out of range below the smallest double: it is 0, not an error.
-  static bool Minusculo(const std::string& numero) {
-    const std::size_t e = numero.find_first_of("eE");
-    const std::string mantissa = numero.substr(0, e);
-    long long expoente = 0;
-    if (e != std::string::npos) {
-      const bool negativo = numero[e + 1] == '-';
-      for (std::size_t i = e + (negativo ? 2 : 1); i < numero.size(); ++i)
-        expoente = std::min(expoente * 10 + (numero[i] - '0'), 1000000LL);
-      if (negativo) expoente = -expoente;
-    }
-    const std::size_t ponto = mantissa.find('.');
-    const std::string inteiros = mantissa.substr(0, ponto);
-    const std::string decimais = ponto == std::string::npos ? std::string() : mantissa.substr(ponto + 1);
-    long long ordem = 0;
-    const std::size_t primeiro = inteiros.find_first_not_of('0');
-    if (primeiro != std::string::npos) {
-      ordem = static_cast<long long>(inteiros.size() - 1 - primeiro);
-    } else {
-      const std::size_t primeiroDecimal = decimais.find_first_not_of('0');
-      if (primeiroDecimal == std::string::npos) return true;
-      ordem = -static_cast<long long>(primeiroDecimal) - 1;
-    }
-    return ordem + expoente < 0;
+    const std::optional<double> valor = aritmetica::LeDecimal(ascii);
+    if (!valor) Erro(QStringLiteral("'%1' is not a valid floating point value").arg(texto));
+    return new TFloatLiteral(*valor);
   }
 
   TNo Nome() {

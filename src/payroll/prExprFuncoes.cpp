@@ -1,5 +1,4 @@
 // The built-in functions of formulas: casts, math and text functions, IF.
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -34,43 +33,23 @@ double TextoParaFloat(const QString& texto) {
   const bool negativo = i < s.size() && s[i] == '-';
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   const std::size_t inicio = i;
-  std::string inteiros, decimais;
-  while (i < s.size() && EhDigito(s[i])) inteiros += s[i++];
+  bool temDigito = false;
+  for (; i < s.size() && EhDigito(s[i]); ++i) temDigito = true;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && EhDigito(s[i])) decimais += s[i++];
+    for (; i < s.size() && EhDigito(s[i]); ++i) temDigito = true;
   }
-  if (inteiros.empty() && decimais.empty()) return falha();
-  long long expoente = 0;
+  if (!temDigito) return falha();
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
-    const bool expoenteNegativo = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     if (i == s.size() || !EhDigito(s[i])) return falha();
-    while (i < s.size() && EhDigito(s[i])) expoente = std::min(expoente * 10 + (s[i++] - '0'), 1000000LL);
-    if (expoenteNegativo) expoente = -expoente;
+    while (i < s.size() && EhDigito(s[i])) ++i;
   }
   if (i != s.size()) return falha();
-  // from_chars knows no "+" and no locale; what it reads was checked above.
-  double valor = 0.0;
-  const auto r = std::from_chars(s.data() + inicio, s.data() + s.size(), valor);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Too small to show is zero; too large is no number a formula can keep.
-    long long ordem = 0;
-    const std::size_t primeiro = inteiros.find_first_not_of('0');
-    if (primeiro != std::string::npos) {
-      ordem = static_cast<long long>(inteiros.size() - 1 - primeiro);
-    } else {
-      const std::size_t primeiroDecimal = decimais.find_first_not_of('0');
-      if (primeiroDecimal == std::string::npos) return negativo ? -0.0 : 0.0;
-      ordem = -static_cast<long long>(primeiroDecimal) - 1;
-    }
-    if (ordem + expoente >= 0) return falha();
-    valor = 0.0;
-  } else if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-    return falha();
-  }
-  return negativo ? -valor : valor;
+  const std::optional<double> valor = aritmetica::LeDecimal(std::string_view(s).substr(inicio));
+  if (!valor) return falha();
+  return negativo ? -*valor : *valor;
 }
 
 int ValorDoDigito(QChar c) {
