@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <QMetaType>
 #include <optional>
 #include <string>
 
@@ -51,3 +52,6 @@ class TNumeroDecimal {
   std::string m_digitos;  // no leading or trailing zeros; empty is zero
   int m_expoente = 0;     // value = m_digitos x 10^m_expoente
 };
+
+// Carried in a QVariant by the readers that hand back exact decimals.
+Q_DECLARE_METATYPE(TNumeroDecimal)

@@ -1,0 +1,273 @@
+// esocialctl: the eSocial writer and reader from the shell, for checking what
+// a document becomes without the programs.
+//   esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]
+//       reads lines of TAB-separated fields from stdin:
+//         G <tag>                                   opens or closes (/tag) a group
+//         N <text>                                  the same, not counted as a level
+//         C <type> <tag> <min> <max> <occurrence> [<value>]   one element
+//       writes the document to stdout and the alerts to stderr.
+//   esocialctl ler <file>
+//       reads commands from stdin and prints one line for each:
+//         X <level> <tag> [<end tag> [<occurrence>]]    cuts a group out
+//         C <type> <tag> [<stop tag>]                   reads a field of the group
+//         A <attribute> [<element>]                     reads an attribute
+// Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTime>
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "esocial/framework/Gerador.h"
+#include "esocial/framework/Leitor.h"
+#include "foundation/DataZero.h"
+#include "foundation/NumeroDecimal.h"
+
+namespace {
+
+constexpr std::array<const char*, 24> kTipos = {
+    "tcTexto",        "tcInteiro",      "tcData",         "tcDataHora",         "tcDigitos",  "tcDecimal2",
+    "tcDecimal3",     "tcDecimal4",     "tcDecimal5",     "tcDecimal6",         "tcDecimal7", "tcDecimal8",
+    "tcDecimal10",    "tcHora",         "tcDataCompacta", "tcHoraCompacta",     "tcDataBarra", "tcDataHoraCompacta",
+    "tcLogico",       "tcTextoOriginal", "tcTextoZeros",  "tcInteiro64",        "tcDecimal1", "tcDataDDMMAAAA"};
+
+// A fault of the input: the verb stops and says why.
+class EFalha : public std::runtime_error {
+ public:
+  explicit EFalha(const QString& texto) : std::runtime_error(texto.toStdString()) {}
+};
+
+int Uso() {
+  std::fputs(
+      "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
+      "     esocialctl ler <arquivo>\n",
+      stderr);
+  return 2;
+}
+
+int Falha(const std::string& texto) {
+  std::fprintf(stderr, "esocialctl: %s\n", texto.c_str());
+  return 1;
+}
+
+void Escreve(FILE* saida, const QString& texto) {
+  const QByteArray bytes = texto.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), saida);
+}
+
+QStringList LinhasDaEntrada() {
+  const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  QStringList linhas = QString::fromUtf8(bruto.data(), static_cast<qsizetype>(bruto.size())).split(QLatin1Char('\n'));
+  for (QString& linha : linhas)
+    if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+  return linhas;
+}
+
+std::optional<TTipoCampoXML> TipoDoNome(const QString& nome) {
+  for (std::size_t i = 0; i < kTipos.size(); ++i)
+    if (nome == QLatin1String(kTipos[i])) return static_cast<TTipoCampoXML>(i);
+  return std::nullopt;
+}
+
+QString Prefixo(int numero) { return QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": "); }
+
+qint16 Limite(const QString& texto, int numero) {
+  bool ok = false;
+  const short valor = texto.trimmed().toShort(&ok);
+  if (!ok) throw EFalha(Prefixo(numero) + QStringLiteral("número inválido: ") + texto);
+  return valor;
+}
+
+bool EhDataOuHora(TTipoCampoXML tipo) {
+  switch (tipo) {
+    case TTipoCampoXML::tcData:
+    case TTipoCampoXML::tcDataHora:
+    case TTipoCampoXML::tcHora:
+    case TTipoCampoXML::tcDataCompacta:
+    case TTipoCampoXML::tcHoraCompacta:
+    case TTipoCampoXML::tcDataBarra:
+    case TTipoCampoXML::tcDataHoraCompacta:
+    case TTipoCampoXML::tcDataDDMMAAAA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// yyyy-mm-dd[Thh:mm:ss] or hh:mm:ss; empty is the zero date.
+QVariant MomentoDoTexto(const QString& texto, int numero) {
+  if (texto.isEmpty()) return DataZero();
+  static const QRegularExpression data(
+      QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2}):([0-9]{2}))?$)"));
+  static const QRegularExpression hora(QStringLiteral(R"(^([0-9]{2}):([0-9]{2}):([0-9]{2})$)"));
+  const auto n = [](const QRegularExpressionMatch& m, int i) { return m.captured(i).toInt(); };
+  if (const auto m = data.match(texto); m.hasMatch()) {
+    const QDate dia(n(m, 1), n(m, 2), n(m, 3));
+    if (dia.isValid()) {
+      if (!m.hasCaptured(4)) return dia;
+      const QTime tempo(n(m, 4), n(m, 5), n(m, 6));
+      if (tempo.isValid()) return QDateTime(dia, tempo);
+    }
+  } else if (const auto h = hora.match(texto); h.hasMatch()) {
+    const QTime tempo(n(h, 1), n(h, 2), n(h, 3));
+    if (tempo.isValid()) return tempo;
+  }
+  throw EFalha(Prefixo(numero) + QStringLiteral("data ou hora inválida: ") + texto);
+}
+
+QVariant ValorDoCampo(TTipoCampoXML tipo, const QString& texto, int numero) {
+  if (EhDataOuHora(tipo)) return MomentoDoTexto(texto, numero);
+  if (tipo == TTipoCampoXML::tcLogico) {
+    if (texto == QLatin1String("true")) return true;
+    if (texto == QLatin1String("false")) return false;
+    throw EFalha(Prefixo(numero) + QStringLiteral("valor lógico inválido: ") + texto);
+  }
+  return texto;
+}
+
+int Gerar(const QStringList& opcoes) {
+  TGerador gerador;
+  for (const QString& opcao : opcoes) {
+    if (opcao == QLatin1String("--identar"))
+      gerador.Opcoes.IdentarXML = true;
+    else if (opcao == QLatin1String("--manter-acentos"))
+      gerador.Opcoes.RetirarAcentos = false;
+    else if (opcao == QLatin1String("--manter-espacos"))
+      gerador.Opcoes.RetirarEspacos = false;
+    else if (opcao == QLatin1String("--somente-validar"))
+      gerador.Opcoes.SomenteValidar = true;
+    else
+      return Uso();
+  }
+
+  try {
+    const QStringList linhas = LinhasDaEntrada();
+    for (int i = 0; i < linhas.size(); ++i) {
+      const int numero = i + 1;
+      if (linhas.at(i).isEmpty()) continue;
+      const QStringList campos = linhas.at(i).split(QLatin1Char('\t'));
+      const QString& comando = campos.at(0);
+      if ((comando == QLatin1String("G") || comando == QLatin1String("N")) && campos.size() >= 2) {
+        gerador.EscreveGrupo(campos.mid(1).join(QLatin1Char('\t')), QString(), comando == QLatin1String("G"));
+      } else if (comando == QLatin1String("C") && campos.size() >= 6) {
+        const auto tipo = TipoDoNome(campos.at(1));
+        if (!tipo) throw EFalha(Prefixo(numero) + QStringLiteral("tipo desconhecido: ") + campos.at(1));
+        const QString valor = campos.mid(6).join(QLatin1Char('\t'));
+        gerador.EscreveCampo(*tipo, QString(), campos.at(2), Limite(campos.at(3), numero),
+                             Limite(campos.at(4), numero), Limite(campos.at(5), numero),
+                             ValorDoCampo(*tipo, valor, numero));
+      } else {
+        throw EFalha(Prefixo(numero) + QStringLiteral("comando inválido: ") + linhas.at(i));
+      }
+    }
+  } catch (const std::exception& erro) {
+    return Falha(erro.what());
+  }
+  // Only a whole document leaves: nothing is written before every line was taken.
+  Escreve(stdout, gerador.ArquivoFormatoXML);
+  for (const QString& alerta : gerador.ListaDeAlertas) Escreve(stderr, alerta + QLatin1Char('\n'));
+  return 0;
+}
+
+QString DoisDigitos(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+
+QString TextoDaData(const QDate& d) {
+  return QString::number(d.year()).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') + DoisDigitos(d.month()) +
+         QLatin1Char('-') + DoisDigitos(d.day());
+}
+
+QString TextoDaHora(const QTime& t) {
+  return DoisDigitos(t.hour()) + QLatin1Char(':') + DoisDigitos(t.minute()) + QLatin1Char(':') + DoisDigitos(t.second());
+}
+
+QString TextoDoLido(const QVariant& valor) {
+  if (valor.typeId() == qMetaTypeId<TNumeroDecimal>()) return valor.value<TNumeroDecimal>().TextoGeral(QLatin1Char('.'));
+  switch (valor.typeId()) {
+    case QMetaType::QDate:
+      return TextoDaData(valor.toDate());
+    case QMetaType::QDateTime: {
+      const QDateTime m = valor.toDateTime();
+      return TextoDaData(m.date()) + QLatin1Char('T') + TextoDaHora(m.time());
+    }
+    case QMetaType::QTime:
+      return TextoDaHora(valor.toTime());
+    case QMetaType::LongLong:
+      return QString::number(valor.toLongLong());
+    default:
+      return valor.toString();
+  }
+}
+
+// One line per command: line breaks inside a value are shown as \r and \n.
+QString UmaLinha(QString texto) {
+  texto.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+  texto.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  return texto;
+}
+
+QString Executa(TLeitor& leitor, const QStringList& campos) {
+  const QString& comando = campos.at(0);
+  const auto campo = [&campos](int i) { return i < campos.size() ? campos.at(i) : QString(); };
+  if (comando == QLatin1String("X") && campos.size() >= 3 && campos.size() <= 5) {
+    bool ok = false;
+    const int nivel = campo(1).trimmed().toInt(&ok);
+    if (!ok) throw EFalha(QStringLiteral("nível inválido: ") + campo(1));
+    int ocorrencia = 1;
+    if (campos.size() == 5) {
+      ocorrencia = campo(4).trimmed().toInt(&ok);
+      if (!ok) throw EFalha(QStringLiteral("ocorrência inválida: ") + campo(4));
+    }
+    return leitor.ExtraiGrupo(nivel, campo(2), campo(3), ocorrencia);
+  }
+  if (comando == QLatin1String("C") && campos.size() >= 3 && campos.size() <= 4) {
+    const auto tipo = TipoDoNome(campo(1));
+    if (!tipo) throw EFalha(QStringLiteral("tipo desconhecido: ") + campo(1));
+    return TextoDoLido(leitor.LeCampo(*tipo, campo(2), campo(3)));
+  }
+  if (comando == QLatin1String("A") && campos.size() >= 2 && campos.size() <= 3)
+    return leitor.LeAtributo(campo(1), campo(2));
+  throw EFalha(QStringLiteral("comando inválido: ") + campos.join(QLatin1Char('\t')));
+}
+
+int Ler(const QString& caminho) {
+  QFile arquivo(caminho);
+  if (!arquivo.exists())
+    return Falha((QStringLiteral("Arquivo: ") + caminho + QStringLiteral(" não encontrado.")).toStdString());
+  if (!arquivo.open(QIODevice::ReadOnly))
+    return Falha((QStringLiteral("Não foi possível ler o arquivo ") + caminho + QLatin1Char('.')).toStdString());
+  TLeitor leitor;
+  leitor.Arquivo = QString::fromUtf8(arquivo.readAll());
+  leitor.Grupo = leitor.Arquivo;
+
+  // A value that cannot be read is that command's answer; the reading goes on.
+  for (const QString& linha : LinhasDaEntrada()) {
+    if (linha.isEmpty()) continue;
+    QString resposta;
+    try {
+      resposta = Executa(leitor, linha.split(QLatin1Char('\t')));
+    } catch (const std::exception& erro) {
+      resposta = QStringLiteral("ERRO: ") + QString::fromUtf8(erro.what());
+    }
+    Escreve(stdout, UmaLinha(resposta) + QLatin1Char('\n'));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication aplicacao(argc, argv);
+  const QStringList args = aplicacao.arguments();
+  if (args.size() >= 2 && args.at(1) == QLatin1String("gerar")) return Gerar(args.mid(2));
+  if (args.size() == 3 && args.at(1) == QLatin1String("ler")) return Ler(args.at(2));
+  return Uso();
+}
