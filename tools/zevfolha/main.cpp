@@ -1,0 +1,42 @@
+// zevfolha: payroll chores from the shell, without a screen.
+//   zevfolha formula TEXTO   prints the formula's value ("." as decimal point,
+//                            up to 15 significant digits); on an error prints
+//                            "ERRO: " and the message and exits with 1
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "payroll/prExpr.h"
+
+namespace {
+
+int Uso() {
+  std::fprintf(stderr, "uso: zevfolha formula TEXTO\n");
+  return 2;
+}
+
+int Formula(const QString& texto) {
+  try {
+    const TRef<IValue> raiz = BuildExpression(texto);
+    const double valor = raiz->ReadFloat();
+    std::printf("%s\n", qPrintable(TextoDoFloat(valor, QLatin1Char('.'))));
+    return 0;
+  } catch (const EExpression& erro) {
+    std::printf("ERRO: %s\n", erro.Mensagem().toUtf8().constData());
+  } catch (const std::exception& erro) {
+    std::printf("ERRO: %s\n", erro.what());
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The application sets the process locale from the environment; formulas
+  // must read and write numbers the same way under any of them.
+  QCoreApplication aplicacao(argc, argv);
+  // Taken from argv itself: the text after "formula" is the formula, even
+  // when it is empty or starts with "-".
+  if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
+  return Formula(QString::fromUtf8(argv[2]));
+}
