@@ -11,6 +11,9 @@
 //         X <level> <tag> [<end tag> [<occurrence>]]    cuts a group out
 //         C <type> <tag> [<stop tag>]                   reads a field of the group
 //         A <attribute> [<element>]                     reads an attribute
+//   esocialctl codigo <enumeration> [<text>]    the code table, or the decoding of a text
+//   esocialctl matriz                           the event matrix, one row per line
+//   esocialctl tipo --versao <version> <file>   the event type of an XML or INI file
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -27,6 +30,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Tabelas.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -51,7 +55,7 @@ int Uso() {
       "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
       "     esocialctl ler <arquivo>\n",
       stderr);
-  return 2;
+  return UsoTabelas();
 }
 
 int Falha(const std::string& texto) {
@@ -269,5 +273,8 @@ int main(int argc, char** argv) {
   const QStringList args = aplicacao.arguments();
   if (args.size() >= 2 && args.at(1) == QLatin1String("gerar")) return Gerar(args.mid(2));
   if (args.size() == 3 && args.at(1) == QLatin1String("ler")) return Ler(args.at(2));
+  if (args.size() >= 2 && args.at(1) == QLatin1String("codigo")) return Codigo(args.mid(2));
+  if (args.size() >= 2 && args.at(1) == QLatin1String("matriz")) return Matriz(args.mid(2));
+  if (args.size() >= 2 && args.at(1) == QLatin1String("tipo")) return Tipo(args.mid(2));
   return Uso();
 }
