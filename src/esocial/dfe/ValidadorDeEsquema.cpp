@@ -1,0 +1,94 @@
+#include "esocial/dfe/ValidadorDeEsquema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <libxml/xmlschemas.h>
+
+#include "esocial/dfe/DFeException.h"
+#include "esocial/dfe/XmlSeguro.h"
+
+namespace dfe {
+
+namespace {
+
+struct LiberaEsquema {
+  void operator()(xmlSchemaPtr esquema) const { xmlSchemaFree(esquema); }
+};
+using EsquemaPtr = std::unique_ptr<xmlSchema, LiberaEsquema>;
+
+void Coleta(void* lista, xmlErrorPtr erro) {
+  if (erro == nullptr || erro->message == nullptr) return;
+  static_cast<QStringList*>(lista)->append(QString::fromUtf8(erro->message).trimmed());
+}
+
+// A compiled schema is only read by the validations, which may run on any
+// thread; compiling is done once, under the lock.
+std::mutex g_trava;
+std::map<QString, EsquemaPtr>& Esquemas() {
+  static std::map<QString, EsquemaPtr> esquemas;
+  return esquemas;
+}
+
+xmlSchemaPtr EsquemaCompilado(const QString& caminho) {
+  std::lock_guard trava(g_trava);
+  auto& esquemas = Esquemas();
+  if (const auto achado = esquemas.find(caminho); achado != esquemas.end()) return achado->second.get();
+
+  TColetorDeErrosXml erros;
+  QStringList mensagens;
+  xmlSchemaParserCtxtPtr leitura = xmlSchemaNewParserCtxt(QFile::encodeName(caminho).constData());
+  xmlSchemaSetParserStructuredErrors(leitura, Coleta, &mensagens);
+  EsquemaPtr esquema(xmlSchemaParse(leitura));
+  xmlSchemaFreeParserCtxt(leitura);
+  if (!esquema) {
+    mensagens << erros.Mensagens();
+    throw EDFeException(QStringLiteral("Não foi possível ler o schema ") + caminho + QStringLiteral(": ") +
+                        mensagens.join(QStringLiteral("; ")));
+  }
+  xmlSchemaPtr resultado = esquema.get();
+  esquemas.emplace(caminho, std::move(esquema));
+  return resultado;
+}
+
+}  // namespace
+
+QString TValidadorDeEsquema::LocalizaEsquema(const QString& xsd) {
+  const QFileInfo info(xsd);
+  if (info.isFile()) return info.absoluteFilePath();
+  const QDir pasta = info.absoluteDir();
+  if (!pasta.exists()) return QString();
+  for (const QString& nome : pasta.entryList(QDir::Files))
+    if (nome.compare(info.fileName(), Qt::CaseInsensitive) == 0) return pasta.absoluteFilePath(nome);
+  return QString();
+}
+
+TResultadoDaValidacao TValidadorDeEsquema::Valida(const QByteArray& xml, const QString& xsd) {
+  const QString caminho = LocalizaEsquema(xsd);
+  if (caminho.isEmpty()) throw EDFeException(QStringLiteral("Arquivo de schema não encontrado: ") + xsd);
+  xmlSchemaPtr esquema = EsquemaCompilado(caminho);
+
+  TResultadoDaValidacao resultado;
+  DocumentoXml documento;
+  try {
+    documento = LeXmlSeguro(xml);
+  } catch (const EDFeException& erro) {
+    resultado.Mensagens << erro.Texto();
+    return resultado;
+  }
+  TColetorDeErrosXml erros;
+  xmlSchemaValidCtxtPtr validacao = xmlSchemaNewValidCtxt(esquema);
+  xmlSchemaSetValidStructuredErrors(validacao, Coleta, &resultado.Mensagens);
+  const int situacao = xmlSchemaValidateDoc(validacao, documento.get());
+  xmlSchemaFreeValidCtxt(validacao);
+  resultado.Valido = situacao == 0;
+  if (!resultado.Valido && resultado.Mensagens.isEmpty())
+    resultado.Mensagens << (erros.Mensagens().isEmpty() ? QStringLiteral("Documento não confere com o schema.")
+                                                        : erros.Mensagens().join(QStringLiteral("; ")));
+  return resultado;
+}
+
+}  // namespace dfe

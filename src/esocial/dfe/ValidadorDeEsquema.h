@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace dfe {
+
+struct TResultadoDaValidacao {
+  bool Valido = false;
+  // libxml2's messages, one a fault, in document order.
+  QStringList Mensagens;
+};
+
+// Checks a document against one of the government's schemas. Each schema is
+// compiled once per process and kept; its includes and imports are read from
+// beside it and never from the network.
+class TValidadorDeEsquema {
+ public:
+  // `xml` in UTF-8. EDFeException "Arquivo de schema não encontrado: <caminho>"
+  // when the schema is missing; a document that is not XML is an invalid
+  // result, not an exception.
+  static TResultadoDaValidacao Valida(const QByteArray& xml, const QString& xsd);
+
+  // The file a schema name stands for: the name itself, or else the one file of
+  // its folder that differs from it only in letter case (some names are spelt
+  // otherwise than the government's files, and Linux tells them apart).
+  // Empty when there is none.
+  static QString LocalizaEsquema(const QString& xsd);
+};
+
+}  // namespace dfe

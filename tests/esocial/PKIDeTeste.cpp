@@ -1,0 +1,66 @@
+#include "PKIDeTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString& PastaDaPKI() {
+  static const std::unique_ptr<QTemporaryDir> pasta = [] {
+    auto nova = std::make_unique<QTemporaryDir>();
+    const TSaidaDoComando feita = RodaComando(QStringLiteral("bash"), {QStringLiteral(BRISCA_PKI_SCRIPT), nova->path()});
+    if (feita.status != 0)
+      throw std::runtime_error("cria_pki.sh falhou: " + feita.erros.toStdString());
+    return nova;
+  }();
+  static const QString caminho = pasta->path() + QLatin1Char('/');
+  return caminho;
+}
+
+}  // namespace
+
+QString ArquivoDaPKI(const QString& nome) { return PastaDaPKI() + nome; }
+
+QString SenhaDaPKI() { return QString::fromUtf8(LeArquivoDeTeste(ArquivoDaPKI(QStringLiteral("senha.txt")))).trimmed(); }
+
+QString PastaDosEsquemas(const QString& versao) {
+  QString base = qEnvironmentVariable("ESOCIAL_SCHEMAS");
+  if (base.isEmpty()) base = QStringLiteral(BRISCA_ESOCIAL_SCHEMAS);
+  const QString pasta = QDir(base).absoluteFilePath(versao) + QLatin1Char('/');
+  EXPECT_TRUE(QDir(pasta).exists()) << "schemas do eSocial ausentes: " << pasta.toStdString()
+                                    << " (ESOCIAL_SCHEMAS aponta outra pasta)";
+  return pasta;
+}
+
+QByteArray LeArquivoDeTeste(const QString& caminho) {
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadOnly)) throw std::runtime_error("não abriu " + caminho.toStdString());
+  return arquivo.readAll();
+}
+
+void GravaArquivoDeTeste(const QString& caminho, const QByteArray& conteudo) {
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("não gravou " + caminho.toStdString());
+  arquivo.write(conteudo);
+}
+
+TSaidaDoComando RodaComando(const QString& programa, const QStringList& argumentos, const QByteArray& entrada,
+                            const QProcessEnvironment& ambiente) {
+  QProcess processo;
+  processo.setProcessEnvironment(ambiente);
+  processo.start(programa, argumentos);
+  TSaidaDoComando saida;
+  if (!processo.waitForStarted(30000)) return saida;
+  processo.write(entrada);
+  processo.closeWriteChannel();
+  processo.waitForFinished(300000);
+  saida.status = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+  saida.saida = processo.readAllStandardOutput();
+  saida.erros = processo.readAllStandardError();
+  return saida;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// The test PKI of this test process, made once by cria_pki.sh with the openssl
+// command in a temporary folder (see the script for its files).
+QString ArquivoDaPKI(const QString& nome);
+// The password of every PKCS#12 of it.
+QString SenhaDaPKI();
+
+// The government's schemas of one layout version: ESOCIAL_SCHEMAS, or the
+// shared folder beside the project. Missing, the calling test fails.
+QString PastaDosEsquemas(const QString& versao = QStringLiteral("v_S_01_02_00"));
+
+QByteArray LeArquivoDeTeste(const QString& caminho);
+void GravaArquivoDeTeste(const QString& caminho, const QByteArray& conteudo);
+
+// A command run to the end, as the user runs it.
+struct TSaidaDoComando {
+  int status = -1;
+  QByteArray saida;
+  QByteArray erros;
+};
+TSaidaDoComando RodaComando(const QString& programa, const QStringList& argumentos,
+                            const QByteArray& entrada = QByteArray(),
+                            const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment());

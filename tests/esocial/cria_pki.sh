@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Makes the test PKI in the folder given (created when missing), with the
+# openssl command only. Nothing of it is committed: tests make it when they run.
+#   ca.pem / ca.key             test certifying authority "AC TESTE BRISCA"
+#   cliente.pfx                 employer's A1: CN "EMPRESA TESTE LTDA:12345678000195",
+#                               CNPJ in the ICP-Brasil otherName (OCTET STRING)
+#   cliente_com_cadeia.pfx      the same key and certificate, exported with ca.pem
+#   cliente_utf8.pfx            CNPJ otherName as UTF8String
+#   cliente_printable.pfx       CNPJ otherName as PrintableString
+#   vencido.pfx                 valid from 01/01/2020 to 01/01/2021
+#   futuro.pfx                  valid from 01/01/2090 to 01/01/2091
+#   outra_ca.pem / intruso.pfx  an authority nobody trusts and a certificate of it
+#   servidor.pem / servidor.key server certificate for IP 127.0.0.1
+#   senha.txt                   the password of every PKCS#12 (first line)
+#   cliente.pem                 the employer's certificate alone
+set -euo pipefail
+
+pasta=${1:?uso: cria_pki.sh <pasta>}
+mkdir -p "$pasta"
+cd "$pasta"
+senha='s3nh@ teste'
+printf '%s\n' "$senha" > senha.txt
+
+cat > ca.cnf <<'CNF'
+[ ca ]
+default_ca = ac
+[ ac ]
+dir = .
+database = index.txt
+new_certs_dir = emitidos
+serial = serial.txt
+default_md = sha256
+policy = livre
+unique_subject = no
+copy_extensions = none
+[ livre ]
+commonName = supplied
+organizationName = optional
+organizationalUnitName = optional
+countryName = optional
+[ req ]
+distinguished_name = dn
+prompt = no
+[ dn ]
+CN = unused
+[ ext_ca ]
+basicConstraints = critical, CA:true
+keyUsage = critical, keyCertSign, cRLSign
+subjectKeyIdentifier = hash
+[ ext_cliente ]
+basicConstraints = CA:false
+keyUsage = critical, digitalSignature, nonRepudiation, keyEncipherment
+extendedKeyUsage = clientAuth, emailProtection
+authorityKeyIdentifier = keyid
+subjectAltName = @san_octeto
+[ ext_cliente_utf8 ]
+basicConstraints = CA:false
+keyUsage = critical, digitalSignature, nonRepudiation, keyEncipherment
+subjectAltName = @san_utf8
+[ ext_cliente_printable ]
+basicConstraints = CA:false
+keyUsage = critical, digitalSignature, nonRepudiation, keyEncipherment
+subjectAltName = @san_printable
+[ ext_servidor ]
+basicConstraints = CA:false
+keyUsage = critical, digitalSignature, keyEncipherment
+extendedKeyUsage = serverAuth
+subjectAltName = IP:127.0.0.1
+[ san_octeto ]
+otherName.1 = 2.16.76.1.3.3;FORMAT:ASCII,OCTETSTRING:12345678000195
+email.1 = rh@empresateste.com.br
+[ san_utf8 ]
+otherName.1 = 2.16.76.1.3.3;UTF8:12345678000195
+[ san_printable ]
+otherName.1 = 2.16.76.1.3.3;PRINTABLESTRING:12345678000195
+CNF
+
+nova_ac() {  # <nome> <CN>
+  rm -rf "ac_$1"; mkdir -p "ac_$1/emitidos"
+  : > "ac_$1/index.txt"; echo 8F0A1B2C3D4E5F60 > "ac_$1/serial.txt"
+  # Valid since 2019, so that signatures made in the expired certificate's
+  # time can be checked at that time.
+  openssl req -new -newkey rsa:2048 -nodes -keyout "$1.key" -out "$1.csr" \
+    -subj "/C=BR/O=ICP-Brasil Teste/CN=$2" -config ca.cnf 2>/dev/null
+  (cd "ac_$1" && openssl ca -batch -selfsign -config ../ca.cnf -keyfile "../$1.key" -in "../$1.csr" \
+     -out "../$1.pem" -extfile ../ca.cnf -extensions ext_ca -startdate 20190101000000Z -enddate 20990101000000Z \
+     -notext -preserveDN 2>/dev/null)
+  rm -f "$1.csr"
+}
+
+emite() {  # <ac> <nome> <subject> <extensão> <início> <fim>
+  openssl req -new -newkey rsa:2048 -nodes -keyout "$2.key" -out "$2.csr" -subj "$3" -config ca.cnf 2>/dev/null
+  (cd "ac_$1" && openssl ca -batch -config ../ca.cnf -cert "../$1.pem" -keyfile "../$1.key" -in "../$2.csr" \
+     -out "../$2.pem" -extfile ../ca.cnf -extensions "$4" -startdate "$5" -enddate "$6" -notext -preserveDN 2>/dev/null)
+  rm -f "$2.csr"
+}
+
+pfx() {  # <nome> [opções de exportação]
+  local nome=$1; shift
+  openssl pkcs12 -export -inkey "$nome.key" -in "$nome.pem" -out "$nome.pfx" -passout "pass:$senha" "$@"
+}
+
+hoje=$(date -u +%Y%m%d)000000Z
+daqui=$(date -u -d '+5 years' +%Y%m%d)000000Z
+
+nova_ac ca "AC TESTE BRISCA"
+emite ca cliente "/C=BR/O=ICP-Brasil Teste/OU=RFB e-CNPJ A1/CN=EMPRESA TESTE LTDA:12345678000195" ext_cliente "$hoje" "$daqui"
+pfx cliente
+cp cliente.key cliente_com_cadeia.key; cp cliente.pem cliente_com_cadeia.pem
+pfx cliente_com_cadeia -certfile ca.pem
+emite ca cliente_utf8 "/C=BR/O=ICP-Brasil Teste/CN=EMPRESA UTF8 LTDA:12345678000195" ext_cliente_utf8 "$hoje" "$daqui"
+pfx cliente_utf8
+emite ca cliente_printable "/C=BR/O=ICP-Brasil Teste/CN=EMPRESA PRINTABLE LTDA" ext_cliente_printable "$hoje" "$daqui"
+pfx cliente_printable
+emite ca vencido "/C=BR/O=ICP-Brasil Teste/CN=EMPRESA VENCIDA LTDA:12345678000195" ext_cliente 20200101000000Z 20210101000000Z
+pfx vencido
+emite ca futuro "/C=BR/O=ICP-Brasil Teste/CN=EMPRESA FUTURA LTDA:12345678000195" ext_cliente 20900101000000Z 20910101000000Z
+pfx futuro
+emite ca servidor "/C=BR/O=ICP-Brasil Teste/CN=127.0.0.1" ext_servidor "$hoje" "$daqui"
+
+nova_ac outra_ca "AC DESCONHECIDA"
+emite outra_ca intruso "/C=BR/O=Outra/CN=EMPRESA TESTE LTDA:12345678000195" ext_cliente "$hoje" "$daqui"
+pfx intruso
+
+rm -f ./*.key.bak
+chmod 600 ./*.key ./*.pfx senha.txt
