@@ -1,3 +1,7 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "registers/CamadaDeRegistros.h"
 
-int main(int argc, char** argv) { return ExecutaZev800a(argc, argv); }
+int main(int argc, char** argv) {
+  RegistraCamadaDeRegistros();
+  return ExecutaZev800a(argc, argv);
+}

@@ -59,29 +59,76 @@ void TDMPrincipal::CriaRegistros() {
       std::make_unique<TTabelaDePesquisa>(*m_tabelaUsuarios, QStringLiteral("TabelaPesquisaUsuarios"));
   PreparaRegistro(
       *m_tabelaUsuarios, [this](TTabela& t) { TabelaUsuariosAfterInsert(t); }, false);
+
+  m_registros = std::make_unique<TRegistrosPrincipais>(m_conexao);
+  m_registros->AntesDeEliminarEmpresa = [this](const QString& codigo) { FechaEmpresaParaEliminar(codigo); };
+  m_registros->EliminaArquivosDaEmpresa = [this](const QString& codigo) { EliminaBancosDaEmpresa(codigo); };
+}
+
+namespace {
+
+TAtualizacaoDosEstados& AtualizacaoDosEstados() {
+  static TAtualizacaoDosEstados atualizacao;
+  return atualizacao;
+}
+
+std::function<void(const QString&)>& FechamentoDaEmpresa() {
+  static std::function<void(const QString&)> fecha;
+  return fecha;
+}
+
+}  // namespace
+
+void RegistraAtualizacaoDosEstados(TAtualizacaoDosEstados atualizacao) {
+  AtualizacaoDosEstados() = std::move(atualizacao);
+}
+
+void RegistraFechamentoDaEmpresa(std::function<void(const QString& codigo)> fecha) {
+  FechamentoDaEmpresa() = std::move(fecha);
+}
+
+void TDMPrincipal::FechaEmpresaParaEliminar(const QString& codigo) {
+  if (FechamentoDaEmpresa()) FechamentoDaEmpresa()(codigo);
+  ExigeBancosDaEmpresaLivres(codigo);
+}
+
+bool TDMPrincipal::AbreTabelas() {
+  CursorDeEspera ampulheta;
+  try {
+    m_registros->AbreTodas([this] {
+      if (AtualizacaoDosEstados()) AtualizacaoDosEstados()(*m_registros, m_registros->TabelaCadUF().Nome());
+    });
+    return true;
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+    return false;
+  }
 }
 
 void TDMPrincipal::FechaRegistros() {
+  if (m_registros) m_registros->FechaTodas();
   m_tabelaPesquisaConfig->Fecha();
   m_tabelaConfig->Fecha();
   FechaUsuarios();
 }
 
-void TDMPrincipal::PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados) {
+void PreparaRegistroPrincipal(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados) {
   tabela.AfterInsert = std::move(afterInsert);
-  tabela.AfterPost = [this](TTabela& t) { TabelaGeralAfterPost(t); };
-  tabela.AfterDelete = [this](TTabela& t) { TabelaGeralAfterPost(t); };
-  tabela.BeforeDelete = [this](TTabela& t) { return TabelaGeralBeforeDelete(t); };
+  tabela.AfterPost = [](TTabela& t) { Registros::TabelaGeralAfterPost(t); };
+  tabela.AfterDelete = [](TTabela& t) { Registros::TabelaGeralAfterPost(t); };
+  tabela.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(TModulo::Principal); };
   if (comErroNosDados)
-    tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao tipo) {
-      TabelaGeralReconcileError(t, erro, tipo);
+    tabela.OnReconcileError = [](TTabela& t, const QString& erro, TTipoDeAlteracao) {
+      Registros::TabelaGeralReconcileError(t, erro);
     };
+  tabela.BeforeUpdateRecord = Registros::VerificacaoDeGravacao(VerificacaoDoRegistroPrincipal(tabela.NomeDaTabela()));
+}
+
+void TDMPrincipal::PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados) {
+  PreparaRegistroPrincipal(tabela, std::move(afterInsert), comErroNosDados);
   // The users' check compares levels and names, beyond what the table of checks holds.
   if (tabela.NomeDaTabela() == QLatin1String("CADUSUARIO"))
     tabela.BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderUsuariosBeforeUpdateRecord(a); };
-  else
-    tabela.BeforeUpdateRecord =
-        Registros::VerificacaoDeGravacao(VerificacaoDoRegistroPrincipal(tabela.NomeDaTabela()));
 }
 
 void TDMPrincipal::TabelaConfigAfterInsert(TTabela& tabela) {

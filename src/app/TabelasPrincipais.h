@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "app/ManipuladoresDeRegistro.h"
 
@@ -10,3 +11,9 @@
 // check is a routine of their own (the user name, the company and software
 // house codes) get it from their register, in front of these columns.
 Registros::TVerificacaoDoRegistro VerificacaoDoRegistroPrincipal(const QString& tabela);
+
+// The shared handlers of a register of the main database: `afterInsert` gives
+// the key, writing at once after a post or a delete, the delete question, the
+// update-error box where the register has one, and the write-time check of
+// its table.
+void PreparaRegistroPrincipal(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados);

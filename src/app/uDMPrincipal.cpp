@@ -151,6 +151,37 @@ void TDMPrincipal::EliminaBancosDaEmpresa(const QString& codigo) {
   QFile::remove(prefixo + QStringLiteral("ES") + bd.Extensao);
 }
 
+void TDMPrincipal::ExigeBancosDaEmpresaLivres(const QString& codigo) {
+  if (!CodigoDeEmpresaParaArquivo(codigo)) return;
+  const TClssBDPrincipal& bd = BDPrincipal();
+  const QString prefixo = bd.PastaBase + QStringLiteral("Dados/ZEV") + codigo.trimmed();
+  for (const QString& arquivo : {prefixo + bd.Extensao, prefixo + QStringLiteral("ES") + bd.Extensao}) {
+    if (!QFile::exists(arquivo)) continue;
+    qint64 outras = 0;
+    {
+      TConexao conexao(QStringLiteral("verifica-") + arquivo);
+      conexao.DefineBanco(bd.PrefixoServidor + arquivo);
+      try {
+        conexao.Conecta();
+      } catch (const EErroDeBanco&) {
+        // A file the engine cannot open holds no one's work.
+        continue;
+      }
+      // Every program of the installation logs in with the same user, so the
+      // engine shows each of them here, whatever process it runs in.
+      outras = conexao
+                   .Valor(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS "
+                                         "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"))
+                   .toLongLong();
+      conexao.Desconecta();
+    }
+    if (outras > 0)
+      throw EErroDeBanco(QStringLiteral("Erro: a Empresa ") + codigo.trimmed() +
+                         QStringLiteral(" está aberta em outro programa. Feche-a em todos os computadores "
+                                        "e tente eliminar de novo."));
+  }
+}
+
 void TDMPrincipal::AplicaTamanhoDaFonte() {
   m_estilos.TamanhoDoConteudo = ConfiguracaoDoUsuario().TamanhoDaFonte;
   m_estilos.TamanhoDoDestaque = ConfiguracaoDoUsuario().TamanhoDaFonte + 1;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/ManipuladoresDeRegistro.h"
+#include "app/RegistrosPrincipais.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 
@@ -47,6 +48,10 @@ class TDMPrincipal {
   void LeVersaoBancoPrincipal(TClssBDPrincipal& bd);
 
   void EliminaBancosDaEmpresa(const QString& codigo);
+  // Throws EErroDeBanco when another program (or another connection of this
+  // one) has a database file of the company open: deleting it would lose
+  // that user's work.
+  void ExigeBancosDaEmpresaLivres(const QString& codigo);
 
   bool AbreConfiguracao();
   void LeConfiguracao();
@@ -66,6 +71,41 @@ class TDMPrincipal {
   // gives the key, the update-error box where the register has one, and the
   // write-time check of its table (VerificacaoDoRegistroPrincipal).
   void PreparaRegistro(TTabela& tabela, std::function<void(TTabela&)> afterInsert, bool comErroNosDados);
+
+  // The registers all companies share (RegistrosPrincipais.h).
+  TRegistrosPrincipais& Registros() { return *m_registros; }
+  TTabela& TabelaCadEmpresas() { return m_registros->TabelaCadEmpresas(); }
+  TTabelaDePesquisa& TabelaPesquisaCadEmpresas() { return m_registros->TabelaPesquisaCadEmpresas(); }
+  TTabela& TabelaCadPerfisEmpresa() { return m_registros->TabelaCadPerfisEmpresa(); }
+  TTabelaDePesquisa& TabelaPesquisaCadPerfisEmpresa() { return m_registros->TabelaPesquisaCadPerfisEmpresa(); }
+  TTabela& TabelaCadSoftHouse() { return m_registros->TabelaCadSoftHouse(); }
+  TTabelaDePesquisa& TabelaPesquisaCadSoftHouse() { return m_registros->TabelaPesquisaCadSoftHouse(); }
+  TTabela& TabelaCadSindicatos() { return m_registros->TabelaCadSindicatos(); }
+  TTabelaDePesquisa& TabelaPesquisaCadSindicatos() { return m_registros->TabelaPesquisaCadSindicatos(); }
+  TTabela& TabelaCadPerfil1Funcionario() { return m_registros->TabelaCadPerfil1Funcionario(); }
+  TTabelaDePesquisa& TabelaPesquisaCadPerfil1Funcionario() {
+    return m_registros->TabelaPesquisaCadPerfil1Funcionario();
+  }
+  TTabela& TabelaCadTabela1() { return m_registros->TabelaCadTabela1(); }
+  TTabelaDePesquisa& TabelaPesquisaCadTabela1() { return m_registros->TabelaPesquisaCadTabela1(); }
+  TTabela& TabelaCadUF() { return m_registros->TabelaCadUF(); }
+  TTabelaDePesquisa& TabelaPesquisaCadUF() { return m_registros->TabelaPesquisaCadUF(); }
+  TTabela& TabelaCadCidades() { return m_registros->TabelaCadCidades(); }
+  TTabelaDePesquisa& TabelaPesquisaCadCidades() { return m_registros->TabelaPesquisaCadCidades(); }
+  TTabela& TabelaCadEventos() { return m_registros->TabelaCadEventos(); }
+  TTabelaDePesquisa& TabelaPesquisaCadEventos() { return m_registros->TabelaPesquisaCadEventos(); }
+  TTabela& TabelaCadItinerarios() { return m_registros->TabelaCadItinerarios(); }
+  TTabelaDePesquisa& TabelaPesquisaCadItinerarios() { return m_registros->TabelaPesquisaCadItinerarios(); }
+  bool ValidaCodigoEmpresa(const QVariant& valor) { return m_registros->ValidaCodigoEmpresa(valor); }
+  bool ValidaCodigoSoftHouse(const QVariant& valor) { return m_registros->ValidaCodigoSoftHouse(valor); }
+  bool ValidaCodigoEvento(const QVariant& valor) { return m_registros->ValidaCodigoEvento(valor); }
+  void CriaIndicesEmpresas() { m_registros->CriaIndicesEmpresas(); }
+  void OrdenaPesquisaEmpresas(const QString& indice) { m_registros->OrdenaPesquisaEmpresas(indice); }
+  void CriaIndicesEventos() { m_registros->CriaIndicesEventos(); }
+  void OrdenaPesquisaEventos(const QString& indice) { m_registros->OrdenaPesquisaEventos(indice); }
+  // Opens the shared registers in their order, the states seed after the
+  // states; shows the error and answers false when one does not open.
+  bool AbreTabelas();
 
   // Users (Usuarios.cpp). Writing user rows takes a level below 2, and nobody
   // writes a row whose old or new level is above his own.
@@ -103,6 +143,7 @@ class TDMPrincipal {
  private:
   void CriaRegistros();
   void FechaRegistros();
+  void FechaEmpresaParaEliminar(const QString& codigo);
 
   TConexao m_conexao;
   QStringList m_parametros;
@@ -112,12 +153,21 @@ class TDMPrincipal {
   std::unique_ptr<TTabelaDePesquisa> m_tabelaPesquisaConfig;
   std::unique_ptr<TTabela> m_tabelaUsuarios;
   std::unique_ptr<TTabelaDePesquisa> m_tabelaPesquisaUsuarios;
+  std::unique_ptr<TRegistrosPrincipais> m_registros;
   TEstilosDeGrade m_estilos;
 };
 
 // A company code that may become part of a file name: one to three letters or
 // digits, blanks around it ignored.
 bool CodigoDeEmpresaParaArquivo(const QString& codigo);
+
+// The states seed, which needs the record classes of a higher layer: it runs
+// on the registers given, with the name of the register being opened.
+using TAtualizacaoDosEstados = std::function<void(TRegistrosPrincipais&, const QString& nomeDoRegistro)>;
+void RegistraAtualizacaoDosEstados(TAtualizacaoDosEstados atualizacao);
+// The open company, kept by a higher layer: told of a company about to be
+// deleted, it closes that company's databases when it is the open one.
+void RegistraFechamentoDaEmpresa(std::function<void(const QString& codigo)> fecha);
 
 // The main data module of the running program.
 TDMPrincipal& DMPrincipal();

@@ -133,9 +133,10 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
         backupFeito = true;
       }
       const QDateTime carimbo(passo.Data, kHoraDoPasso);
+      const TContextoDoPasso contexto{&m_empresa, &m_esocial, m_arquivos.Codigo, true};
       // A seed that declined has shown its own message; a version that could
       // not be written would have the next step skip this one for good.
-      const bool completo = passo.Executa(ehESocial ? m_esocial : m_empresa) &&
+      const bool completo = passo.Executa(ehESocial ? m_esocial : m_empresa, contexto) &&
                             (ehESocial ? GravaVersaoESocial(kVersaoAtual, carimbo)
                                        : GravaVersaoEmpresa(kVersaoAtual, carimbo));
       if (!completo) {

@@ -10,12 +10,14 @@
 
 class TConexao;
 
-// The two database files of a company and the base folder under which their
-// backups go.
+// The two database files of a company, the base folder under which their
+// backups go, and the company's code (the data fixes build worker numbers
+// with it).
 struct TArquivosDaEmpresa {
   QString PastaBase;       // ends with "/"
   QString ArquivoEmpresa;  // <base>Dados/ZEV<code>.FDB
   QString ArquivoESocial;  // <base>Dados/ZEV<code>ES.FDB
+  QString Codigo;
 };
 
 // Brings a company's database and its eSocial database to the current schema

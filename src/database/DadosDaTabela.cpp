@@ -131,6 +131,7 @@ bool TCursorDeDados::TemColuna(const QString& nome) const { return m_dados && m_
 void TCursorDeDados::Liga(std::shared_ptr<TDadosDaTabela> dados) {
   Desliga();
   m_dados = std::move(dados);
+  m_sequenciaValida = false;
   m_dados->Observa(this);
   Primeiro();
 }
@@ -150,22 +151,23 @@ void TCursorDeDados::Posiciona(int linha) {
 
 void TCursorDeDados::Primeiro() {
   AntesDeMover();
-  Posiciona(0);
+  Posiciona(Quantidade() == 0 ? 0 : NaPosicao(0));
   m_inicio = true;
   m_fim = Quantidade() == 0;
 }
 
 void TCursorDeDados::Ultimo() {
   AntesDeMover();
-  Posiciona(Quantidade() - 1);
+  Posiciona(Quantidade() == 0 ? 0 : NaPosicao(Quantidade() - 1));
   m_fim = Quantidade() == 0;
   m_inicio = m_fim;
 }
 
 void TCursorDeDados::Proximo() {
   AntesDeMover();
-  if (m_linha + 1 < Quantidade()) {
-    Posiciona(m_linha + 1);
+  const int i = Sequencial(m_linha);
+  if (i >= 0 && i + 1 < Quantidade()) {
+    Posiciona(NaPosicao(i + 1));
     m_inicio = false;
   } else {
     m_fim = true;
@@ -174,13 +176,56 @@ void TCursorDeDados::Proximo() {
 
 void TCursorDeDados::Anterior() {
   AntesDeMover();
-  if (m_linha > 0) {
-    Posiciona(m_linha - 1);
+  const int i = Sequencial(m_linha);
+  if (i > 0) {
+    Posiciona(NaPosicao(i - 1));
     m_fim = false;
   } else {
     m_inicio = true;
   }
 }
+
+void TCursorDeDados::Ordena(const QString& coluna) {
+  const QString nome = coluna.trimmed().toUpper();
+  if (!nome.isEmpty() && m_dados) m_dados->ExigeColuna(nome);
+  m_colunaDaOrdem = nome;
+  m_sequenciaValida = false;
+}
+
+const std::vector<int>& TCursorDeDados::Sequencia() const {
+  if (m_sequenciaValida) return m_sequencia;
+  const int n = Quantidade();
+  m_sequencia.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) m_sequencia[static_cast<size_t>(i)] = i;
+  const int coluna = m_colunaDaOrdem.isEmpty() || !m_dados ? -1 : m_dados->IndiceDaColuna(m_colunaDaOrdem);
+  if (coluna >= 0) {
+    const bool texto = m_dados->Colunas()[static_cast<size_t>(coluna)].Tipo == QMetaType::QString;
+    std::stable_sort(m_sequencia.begin(), m_sequencia.end(), [&](int a, int b) {
+      const QVariant& va = m_dados->Valores(a).at(coluna);
+      const QVariant& vb = m_dados->Valores(b).at(coluna);
+      if (va.isNull() || vb.isNull()) return va.isNull() && !vb.isNull();
+      if (texto) return va.toString().compare(vb.toString(), Qt::CaseInsensitive) < 0;
+      return QVariant::compare(va, vb) == QPartialOrdering::Less;
+    });
+  }
+  m_posicaoNaSequencia.assign(static_cast<size_t>(n), 0);
+  for (int i = 0; i < n; ++i) m_posicaoNaSequencia[static_cast<size_t>(m_sequencia[static_cast<size_t>(i)])] = i;
+  m_sequenciaValida = true;
+  return m_sequencia;
+}
+
+int TCursorDeDados::NaPosicao(int posicao) const {
+  return m_colunaDaOrdem.isEmpty() ? posicao : Sequencia()[static_cast<size_t>(posicao)];
+}
+
+int TCursorDeDados::Sequencial(int linha) const {
+  if (linha < 0 || linha >= Quantidade()) return -1;
+  if (m_colunaDaOrdem.isEmpty()) return linha;
+  Sequencia();
+  return m_posicaoNaSequencia[static_cast<size_t>(linha)];
+}
+
+void TCursorDeDados::LinhaAlterada(int) { m_sequenciaValida = false; }
 
 void TCursorDeDados::MoveParaLinha(int linha) {
   AntesDeMover();
@@ -237,7 +282,8 @@ bool TCursorDeDados::Localiza(const QStringList& colunas, const QVariantList& va
   AntesDeMover();
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(m_dados->ExigeColuna(c.trimmed()));
-  for (int linha = 0; linha < Quantidade(); ++linha) {
+  for (int posicao = 0; posicao < Quantidade(); ++posicao) {
+    const int linha = NaPosicao(posicao);
     const QVariantList& v = m_dados->Valores(linha);
     bool achou = true;
     for (size_t i = 0; achou && i < indices.size(); ++i) {
@@ -252,7 +298,10 @@ bool TCursorDeDados::Localiza(const QStringList& colunas, const QVariantList& va
   return false;
 }
 
-void TCursorDeDados::AntesDeInserir(int) { m_vaziaAntesDeInserir = Quantidade() == 0; }
+void TCursorDeDados::AntesDeInserir(int) {
+  m_vaziaAntesDeInserir = Quantidade() == 0;
+  m_sequenciaValida = false;
+}
 
 void TCursorDeDados::DepoisDeInserir(int linha) {
   if (m_vaziaAntesDeInserir) {
@@ -264,6 +313,7 @@ void TCursorDeDados::DepoisDeInserir(int linha) {
 }
 
 void TCursorDeDados::DepoisDeRemover(int linha) {
+  m_sequenciaValida = false;
   if (m_linha > linha) {
     --m_linha;
   } else if (m_linha == linha) {
@@ -278,6 +328,7 @@ void TCursorDeDados::AntesDeReler() {
 }
 
 void TCursorDeDados::DepoisDeReler() {
+  m_sequenciaValida = false;
   // The same row where it still is; else the same place.
   const int porChave = m_dados->LinhaDaChave(m_chaveAntesDeReler);
   Posiciona(porChave >= 0 ? porChave : m_linhaAntesDeReler);

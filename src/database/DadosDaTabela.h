@@ -126,6 +126,12 @@ class TCursorDeDados : protected IObservadorDosDados {
   enum OpcaoDeLocalizacao { Exata = 0, SemCaixa = 1, Parcial = 2 };
   bool Localiza(const QStringList& colunas, const QVariantList& valores, int opcoes = Exata);
 
+  // Walks (and locates) the rows in the order of a column, texts without
+  // regard to case, ties in the rows' own order; an empty name goes back to
+  // the rows' order. Linha stays the row's number in the shared rows.
+  void Ordena(const QString& coluna);
+  QString Ordem() const { return m_colunaDaOrdem; }
+
  protected:
   void Liga(std::shared_ptr<TDadosDaTabela> dados);
   void Desliga();
@@ -138,6 +144,7 @@ class TCursorDeDados : protected IObservadorDosDados {
   void AntesDeReler() override;
   void DepoisDeReler() override;
   void DadosFechados() override;
+  void LinhaAlterada(int linha) override;
 
   // Puts the cursor on a row (clamped) without the checks of a requested move.
   void Posiciona(int linha);
@@ -148,7 +155,16 @@ class TCursorDeDados : protected IObservadorDosDados {
   bool m_inicio = true;
 
  private:
+  // Row numbers in the chosen order, made again when the rows change.
+  const std::vector<int>& Sequencia() const;
+  int NaPosicao(int posicao) const;  // the row at a place of the order
+  int Sequencial(int linha) const;   // the place of a row in the order
+
   QVariant m_chaveAntesDeReler;
   int m_linhaAntesDeReler = -1;
+  QString m_colunaDaOrdem;
+  mutable std::vector<int> m_sequencia;
+  mutable std::vector<int> m_posicaoNaSequencia;
+  mutable bool m_sequenciaValida = false;
   bool m_vaziaAntesDeInserir = false;
 };

@@ -153,7 +153,9 @@ TOperacao TOperacao::SeNaoHaLinhas(const QString& consulta, const QVariantList& 
   return copia;
 }
 
-bool TOperacao::Executa(TConexao& conexao, const QDate& data) const {
+bool TOperacao::Executa(TConexao& conexao, const QDate& data, const TContextoDoPasso& contexto) const {
+  if (!CondicaoColuna.isEmpty() && !ExisteColuna(conexao, CondicaoTabela, CondicaoColuna)) return true;
+  if (!CondicaoConsulta.isEmpty() && TemLinha(conexao, CondicaoConsulta, CondicaoParametros)) return true;
   const auto altera = [&](const QString& resto) {
     conexao.Executa(QStringLiteral("ALTER TABLE ") + Identificador(Tabela) + QLatin1Char(' ') + resto);
   };
@@ -198,15 +200,13 @@ bool TOperacao::Executa(TConexao& conexao, const QDate& data) const {
       if (ExisteRestricao(conexao, Nome)) altera(QStringLiteral("DROP CONSTRAINT ") + Identificador(Nome));
       return true;
     case Tipo::Dados:
-      if (!CondicaoColuna.isEmpty() && !ExisteColuna(conexao, CondicaoTabela, CondicaoColuna)) return true;
-      if (!CondicaoConsulta.isEmpty() && TemLinha(conexao, CondicaoConsulta, CondicaoParametros)) return true;
       conexao.Executa(Sql, Parametros);
       return true;
     case Tipo::Confirma:
       conexao.Confirma();
       return true;
     case Tipo::Rotina:
-      if (FuncaoRotina) FuncaoRotina(conexao);
+      if (FuncaoRotina) FuncaoRotina(conexao, contexto);
       return true;
     case Tipo::Semente: {
       const auto semente = Sementes().find(SementeChamada);
@@ -307,7 +307,7 @@ TOperacao Dados(const QString& sql, const QVariantList& parametros) {
 
 TOperacao Confirma() { return Nova(TOperacao::Tipo::Confirma); }
 
-TOperacao Rotina(std::function<void(TConexao&)> rotina) {
+TOperacao Rotina(std::function<void(TConexao&, const TContextoDoPasso&)> rotina) {
   TOperacao o = Nova(TOperacao::Tipo::Rotina);
   o.FuncaoRotina = std::move(rotina);
   return o;
@@ -328,8 +328,8 @@ TOperacao Semente(TSemente semente) {
 
 QString TPassoDeAtualizacao::Chave() const { return ChaveDeVersao(kVersaoAtual, Data); }
 
-bool TPassoDeAtualizacao::Executa(TConexao& conexao) const {
+bool TPassoDeAtualizacao::Executa(TConexao& conexao, const TContextoDoPasso& contexto) const {
   for (const TOperacao& operacao : Operacoes)
-    if (!operacao.Executa(conexao, Data)) return false;
+    if (!operacao.Executa(conexao, Data, contexto)) return false;
   return true;
 }

@@ -12,6 +12,17 @@ class TConexao;
 // Seeds that steps call: the default payroll events and the tax bands of a month.
 enum class TSemente { EventosPadrao, FaixasDeImposto };
 
+// What the code of a company step may reach besides the step's own
+// connection: both databases of the run and the company's code. A company
+// template is built with no data fixes, as it must never receive rows of
+// the main database.
+struct TContextoDoPasso {
+  TConexao* Empresa = nullptr;
+  TConexao* ESocial = nullptr;
+  QString CodigoDaEmpresa;
+  bool ComCorrecoes = true;
+};
+
 // What an upgrade step does, one change at a time. Every change looks at the
 // catalogue first and is skipped when it is already in place (a column or
 // table that exists, a column already of the new type, one already renamed, a
@@ -36,14 +47,15 @@ struct TOperacao {
     Semente,
   };
 
-  // Conditions of a data statement, for the ones that could not run twice or
-  // that read a column a later change of the same step drops.
+  // Conditions of a change, for the ones that could not run twice, that read
+  // a column a later change of the same step drops, or whose target the
+  // catalogue tells apart from a later shape of the same name.
   TOperacao SeExisteColuna(const QString& tabela, const QString& coluna) const;
   TOperacao SeNaoHaLinhas(const QString& consulta, const QVariantList& parametros = {}) const;
 
   // Applies the change on `conexao`; `data` is the step's date (for seeds).
   // Answers false only when a seed declined; database errors throw.
-  bool Executa(TConexao& conexao, const QDate& data) const;
+  bool Executa(TConexao& conexao, const QDate& data, const TContextoDoPasso& contexto = {}) const;
 
   Tipo Qual = Tipo::Confirma;
   QString Tabela;
@@ -56,7 +68,7 @@ struct TOperacao {
   QVariantList Parametros;
   QString CondicaoTabela, CondicaoColuna, CondicaoConsulta;
   QVariantList CondicaoParametros;
-  std::function<void(TConexao&)> FuncaoRotina;
+  std::function<void(TConexao&, const TContextoDoPasso&)> FuncaoRotina;
   TSemente SementeChamada = TSemente::EventosPadrao;
 };
 
@@ -86,8 +98,9 @@ TOperacao Dados(const QString& sql, const QVariantList& parametros = {});
 // Every change is already committed on its own, so it only ends an open
 // transaction.
 TOperacao Confirma();
-// Code of its own (the data fixes), run with the step's connection.
-TOperacao Rotina(std::function<void(TConexao&)> rotina);
+// Code of its own (the data fixes), run with the step's connection and the
+// run's context.
+TOperacao Rotina(std::function<void(TConexao&, const TContextoDoPasso&)> rotina);
 
 // Seeds belong to upper layers, which register them at start-up. A step that
 // calls one records its version only when the seed answers true.
@@ -108,7 +121,7 @@ struct TPassoDeAtualizacao {
 
   QString Chave() const;
   // Runs the changes in order; false when a seed declined (the rest is not run).
-  bool Executa(TConexao& conexao) const;
+  bool Executa(TConexao& conexao, const TContextoDoPasso& contexto = {}) const;
 };
 
 // The catalogue, by names as the statements spell them (unquoted names are

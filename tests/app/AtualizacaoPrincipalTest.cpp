@@ -14,13 +14,14 @@
 #include "database/VersaoDoBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "registers/CamadaDeRegistros.h"
 
 namespace {
 
 const QString kIlegivel = "Erro: Versão do banco de dados não pode ser identificada!";
 
-// A main database just built, still at the base version ("700A" 01/01/2012),
-// with the data module pointed at it but not yet connected.
+// A main database just built, still at the base version with its states
+// ("700A" 30/07/2012), with the data module pointed at it but not yet connected.
 struct TBaseNaVersaoInicial {
   QTemporaryDir pasta;
   TDialogosRoteirizados dialogos;
@@ -83,6 +84,8 @@ struct TSementesDeTeste {
   ~TSementesDeTeste() {
     RegistraSemente(TSemente::EventosPadrao, {});
     RegistraSemente(TSemente::FaixasDeImposto, {});
+    // Back to the seeds every program registers.
+    RegistraCamadaDeRegistros();
   }
 };
 
@@ -113,8 +116,8 @@ TEST(AtualizacaoPrincipal, BaseInicialChegaAoUltimoPassoComAsMensagensDeCadaUm) 
               {++id, e.codigo, e.descricao, e.fgts});
   c.Executa("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO) VALUES (1, '2022-02-28', 1)");
   c.Executa("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO) VALUES (2, '2022-01-31', 1)");
-  c.Executa("INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (1, 'Tabela1', 'IDTABELA1', '7')");
-  c.Executa("INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (2, 'EVENTOS', 'IDEVENTO', '9')");
+  c.Executa("INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (101, 'Tabela1', 'IDTABELA1', '7')");
+  c.Executa("INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (102, 'EVENTOS', 'IDEVENTO', '9')");
 
   DMPrincipal().ConectaBancoPrincipal();
   EXPECT_EQ(base.dialogos.Mensagens, MensagensDosPassos(1));
@@ -133,17 +136,19 @@ TEST(AtualizacaoPrincipal, BaseInicialChegaAoUltimoPassoComAsMensagensDeCadaUm) 
   };
   EXPECT_EQ(evento(1, "FORMULAINICIAL || '|' || FORMULA"), "_quantidade:=_diastrabalhados|_sal_mensal/30*_quantidade");
   EXPECT_EQ(evento(800, "SALFAMILIA"), "N");
+  // Shortened on 09/08/2020, written whole again by the system events of 17/06/2021.
   EXPECT_EQ(evento(923, "DESCRICAO || '|' || CODINCIDIRRF"),
-            "-Previdencia Social/INSS Ferias Provisao Contribuicao|09");
+            "-Previdencia Social/INSS Ferias Provisao de Contribuicao|09");
   EXPECT_EQ(evento(808, "DESCRICAO || '|' || CODINCIDIRRF"), "Desconto de Adiantamentos|00");
   EXPECT_EQ(evento(809, "FGTS || CODINCIDIRRF || CLASSESOCIAL"), "N131016");
   EXPECT_EQ(evento(965, "FGTS || CODINCIDPREV || CODINCIDIRRF || CLASSESOCIAL"), "S11091016");
   EXPECT_EQ(evento(922, "CODINCIDPREV || CODINCIDIRRF"), "3141");
   EXPECT_EQ(evento(827, "CLASSESOCIAL"), "9240");
   EXPECT_EQ(evento(977, "CLASSESOCIAL"), "1016");
-  EXPECT_EQ(base.Texto("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000'"), "9");
+  // The nine typed events and the eighteen system events they lacked.
+  EXPECT_EQ(base.Texto("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000'"), "27");
   EXPECT_EQ(base.Texto("SELECT LIST(IDTABELA1) FROM TABELA1"), "2");
-  EXPECT_EQ(base.Texto("SELECT LIST(TABELA) FROM GERAID"), "EVENTOS");
+  EXPECT_EQ(base.Texto("SELECT LIST(TABELA) FROM (SELECT TABELA FROM GERAID ORDER BY TABELA)"), "ESTADOS,EVENTOS");
 
   EXPECT_EQ(Esquema(c), EsquemaDoModelo());
 
@@ -263,6 +268,7 @@ TEST(AtualizacaoPrincipal, VersaoNaoGravadaNaoDizArquivoAtualizado) {
 TEST(AtualizacaoPrincipal, GravaVersaoSoAvancaAVersao) {
   {
     TBaseNaVersaoInicial base;
+    base.conexao.Executa("UPDATE VERSAODOBANCODADOS SET DATA = '2012-01-01'");
     DMPrincipal().ConnectionPrincipal().DefineBanco(ArquivoPrincipalDe(base.pasta.path()));
     DMPrincipal().ConnectionPrincipal().Conecta();
     // The states seed records its own older key on a database below it.

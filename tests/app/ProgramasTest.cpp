@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,6 +41,84 @@ TEST(Zevdb, CriarPrincipalFazOBancoComSuasTabelas) {
   const Saida outra = Roda(ZEVDB, {"criar-principal", pasta.path()}, QProcessEnvironment::systemEnvironment());
   EXPECT_NE(outra.status, 0);
   EXPECT_TRUE(outra.texto.contains("já existe")) << outra.texto.toStdString();
+}
+
+// A new base holds the 27 states and the system events, written by the same
+// code that seeds an upgraded installation.
+TEST(Zevdb, CriarPrincipalSemeiaEstadosEEventos) {
+  QTemporaryDir pasta;
+  const Saida saida = Roda(ZEVDB, {"criar-principal", pasta.path()}, QProcessEnvironment::systemEnvironment());
+  ASSERT_EQ(saida.status, 0) << saida.texto.toStdString();
+  TConexao conexao("zevdb-sementes");
+  conexao.DefineBanco(pasta.filePath("ZEV.FDB"));
+  conexao.Conecta();
+  auto linhas = [&conexao](const QString& sql) {
+    TConsulta q = conexao.Executa(sql);
+    QStringList l;
+    while (q.next()) l << q.value(0).toString();
+    return l;
+  };
+  EXPECT_EQ(linhas("SELECT UF || ' ' || NOME FROM ESTADOS ORDER BY UF"),
+            QStringList({"AC ACRE", "AL ALAGOAS", "AM AMAZONAS", "AP AMAPA", "BA BAHIA", "CE CEARA",
+                         "DF DISTRITO FEDERAL", "ES ESPIRITO SANTO", "GO GOIAS", "MA MARANHAO", "MG MINAS GERAIS",
+                         "MS MATO GROSSO DO SUL", "MT MATO GROSSO", "PA PARA", "PB PARAIBA", "PE PERNAMBUCO",
+                         "PI PIAUI", "PR PARANA", "RJ RIO DE JANEIRO", "RN RIO GRANDE DO NORTE", "RO RONDONIA",
+                         "RR RORAIMA", "RS RIO GRANDE DO SUL", "SC SANTA CATARINA", "SE SERGIPE", "SP SAO PAULO",
+                         "TO TOCANTINS"}));
+  EXPECT_EQ(linhas("SELECT VERSAOBD || ' ' || CAST(CAST(DATA AS DATE) AS VARCHAR(10)) FROM VERSAODOBANCODADOS"),
+            QStringList{"800A 2024-02-12"});
+
+  EXPECT_EQ(linhas("SELECT CODIGO FROM EVENTOS ORDER BY CODIGO"),
+            QStringList({"810", "813", "920", "923", "926", "929", "965", "966", "967", "968", "969", "970", "971",
+                         "972", "973", "974", "975", "976", "977", "978", "979"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000' AND ESOCIALSTATUS = '1' "
+                   "AND INIVALIDADE = '2018-07-01' AND FIMVALIDADE = '2099-12-31'"),
+            QStringList{"21"});
+  const QString colunas =
+      "CODIGO || '|' || DESCRICAO || '|' || TIPO || '|' || COEFICIENTE || '|' || QUANTIDADE || '|' || "
+      "COALESCE(FORMULA, '') || '|' || CLASSESOCIAL || '|' || COALESCE(CLASSERESC, '') || '|' || CODINCIDIRRF";
+  EXPECT_EQ(linhas("SELECT " + colunas + " FROM EVENTOS WHERE CODIGO IN (810, 923, 929, 965, 966, 970, 977) "
+                   "ORDER BY CODIGO"),
+            QStringList({"810|Adiantamento de salario|P|T|40.0000|_sal_mensal/30*_diastrabalhados|5501||00",
+                         "923|-Previdencia Social/INSS Ferias Provisao de Contribuicao|D|V|0.0000||9205||09",
+                         "929|-Imposto de Renda/IRRF Desconto s/ Ferias|D|V|0.0000||9203|114.1|33",
+                         "965|Ferias no mes - Informativo B.Calc.INSS|P|V|0.0000||1016||09",
+                         "966|Ferias Terço Adicional no Mes - Informativo B.Calc.INSS|P|V|0.0000|({965})/3|1017||09",
+                         "970|-Desconto - Informativo Pgto de Ferias|D|V|0.0000|{965}+{966}+{969}+{972}-{971}|9989||09",
+                         "977|Abono de Ferias - Informativo|P|V|0.0000||1016||09"}));
+}
+
+// The tool also makes the main database when the folder has none, and names
+// every file it made.
+TEST(Zevdb, CriarModelosFazOsDoisModelosEORecusaSobreArquivosExistentes) {
+  QTemporaryDir pasta;
+  const QDir base(pasta.path());
+  const Saida saida = Roda(ZEVDB, {"criar-modelos", pasta.path()}, QProcessEnvironment::systemEnvironment());
+  ASSERT_EQ(saida.status, 0) << saida.texto.toStdString();
+  for (const char* nome : {"ZEV.FDB", "Dados/ZEVxxx.FDB", "Dados/ZEVxxxES.FDB"}) {
+    EXPECT_TRUE(QFile::exists(base.filePath(nome))) << nome;
+    EXPECT_TRUE(saida.texto.contains(base.filePath(nome))) << saida.texto.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(base.filePath("Backup")));
+  TConexao conexao("zevdb-modelo");
+  conexao.DefineBanco(base.filePath("Dados/ZEVxxx.FDB"));
+  conexao.Conecta();
+  EXPECT_EQ(conexao.Valor("SELECT VERSAOBD || CAST(CAST(DATA AS DATE) AS VARCHAR(10)) FROM VERSAODOBANCODADOS")
+                .toString(),
+            "800A2024-03-15");
+  conexao.Desconecta();
+
+  const QByteArray antes = [&] {
+    QFile f(base.filePath("Dados/ZEVxxxES.FDB"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  const Saida outra = Roda(ZEVDB, {"criar-modelos", pasta.path()}, QProcessEnvironment::systemEnvironment());
+  EXPECT_EQ(outra.status, 1);
+  EXPECT_TRUE(outra.texto.contains("já existe")) << outra.texto.toStdString();
+  QFile depois(base.filePath("Dados/ZEVxxxES.FDB"));
+  depois.open(QIODevice::ReadOnly);
+  EXPECT_EQ(depois.readAll(), antes);
 }
 
 TEST(Zev800a, SemTelaAvisaNumaLinhaESai) {

@@ -110,7 +110,7 @@ std::vector<TPassoDeAtualizacao> Passos(const bool* falha) {
       Passo(19, 3, 2022, E,
             {AdicionaColuna("MOVTO4", "SUBTIPOMOVTO", "CHAR(1)"), Confirma(),
              Dados("UPDATE MOVTO4 SET SUBTIPOMOVTO = TIPOMOVTO"),
-             Rotina([falha](TConexao&) {
+             Rotina([falha](TConexao&, const TContextoDoPasso&) {
                if (falha && *falha) throw EErroDeBanco("Erro provocado no meio do passo");
              }),
              Dados("UPDATE MOVTO4 SET SUBTIPOMOVTO = 'N' WHERE TIPOMOVTO = 'R'"), Confirma(),

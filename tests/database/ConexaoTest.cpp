@@ -10,6 +10,8 @@ class Conexao : public ::testing::Test {
   void SetUp() override {
     m_conexao.DefineBanco(m_base.ArquivoPrincipal());
     m_conexao.Conecta();
+    // These cases count the states they write themselves.
+    m_conexao.Executa("DELETE FROM ESTADOS");
   }
   TBaseTemporaria m_base{false};
   TConexao m_conexao{"teste-conexao"};

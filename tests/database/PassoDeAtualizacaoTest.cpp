@@ -154,6 +154,7 @@ TEST(PassoDeAtualizacao, SementeRecusadaParaOPasso) {
   passo.Operacoes = {Semente(TSemente::EventosPadrao), Dados("INSERT INTO T VALUES (1)")};
 
   // Nothing registered: nothing to seed, the step goes on.
+  RegistraSemente(TSemente::EventosPadrao, {});
   ASSERT_FALSE(SementeRegistrada(TSemente::EventosPadrao));
   EXPECT_TRUE(passo.Executa(banco.conexao));
   EXPECT_EQ(banco.conexao.Valor("SELECT COUNT(*) FROM T").toInt(), 1);

@@ -199,6 +199,7 @@ TEST_F(Registro, ValoresExatosIdaEVolta) {
     ++id;
   }
   // Other scales read through the same rule.
+  outra.Executa("DELETE FROM EVENTOS");
   outra.Executa("INSERT INTO EVENTOS (IDEVENTO, QUANTIDADE, VALORCOEFI) VALUES (1, 1.2345, 4.35)");
   outra.Executa("INSERT INTO PERFIS (IDPERFIL, ALIQSAT, INSSTAXAEMPRESA1) VALUES (1, 0.57, 20.1)");
   EXPECT_EQ(outra.Valor("SELECT QUANTIDADE FROM EVENTOS").toString(), "1.2345");

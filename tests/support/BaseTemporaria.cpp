@@ -12,6 +12,7 @@
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "registers/CamadaDeRegistros.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ QString ModeloDoBancoPrincipal() {
     // The upgrade's messages belong to the template, not to the test that
     // happens to build it.
     TDialogosRoteirizados silencio;
+    RegistraCamadaDeRegistros();
     CriaBasePrincipal(pasta);
     // Brought to the current version once, so every copy starts there.
     InicializaPrograma();

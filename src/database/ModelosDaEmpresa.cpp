@@ -1,0 +1,115 @@
+#include "database/ModelosDaEmpresa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "database/AtualizacaoDaEmpresa.h"
+#include "database/Conexao.h"
+#include "database/CriaBanco.h"
+#include "database/PassosDaEmpresa.h"
+#include "database/ScriptSql.h"
+#include "database/VersaoDoBanco.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+
+namespace {
+
+QString TextoDoErro(const std::exception& erro) {
+  if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
+  return QString::fromUtf8(erro.what());
+}
+
+void Conecta(TConexao& conexao, const QString& arquivo, const TConfiguracaoDaInstalacao& instalacao) {
+  conexao.DefineBanco(arquivo);
+  conexao.DefineCredenciais(instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
+  conexao.Conecta();
+}
+
+void ExecutaScript(TConexao& conexao, const QString& nome) {
+  for (const QString& comando : SeparaComandos(ScriptEmbutido(nome))) conexao.Executa(comando);
+}
+
+}  // namespace
+
+QString ModeloDaEmpresaDe(const QString& pastaBase) {
+  return QDir(pastaBase).absoluteFilePath(QStringLiteral("Dados/ZEVxxx.FDB"));
+}
+
+QString ModeloDoESocialDe(const QString& pastaBase) {
+  return QDir(pastaBase).absoluteFilePath(QStringLiteral("Dados/ZEVxxxES.FDB"));
+}
+
+void AplicaPassosSemCorrecoes(TConexao& empresa, TConexao& esocial,
+                              const std::vector<TPassoDeAtualizacao>& passos) {
+  QString chaveEmpresa = LeChaveDeVersao(empresa);
+  QString chaveESocial = LeChaveDeVersao(esocial);
+  if (ChaveIlegivel(chaveEmpresa) || ChaveIlegivel(chaveESocial))
+    throw EErroDeBanco(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
+  const TContextoDoPasso contexto{&empresa, &esocial, QString(), false};
+  for (const TPassoDeAtualizacao& passo : passos) {
+    const bool ehESocial = passo.Alvo == TAlvoDaAtualizacao::ESocial;
+    TConexao& conexao = ehESocial ? esocial : empresa;
+    QString& chave = ehESocial ? chaveESocial : chaveEmpresa;
+    if (!ChaveMenor(chave, passo.Chave())) continue;
+    const QString data = passo.Data.toString(QStringLiteral("dd/MM/yyyy"));
+    try {
+      if (!passo.Executa(conexao, contexto) ||
+          GravaChaveDeVersao(conexao, kVersaoAtual, QDateTime(passo.Data, kHoraDoPasso)) !=
+              TGravacaoDeVersao::Gravada)
+        throw EErroDeBanco(QStringLiteral("a versão não foi gravada"));
+    } catch (const std::exception& erro) {
+      conexao.Desfaz();
+      throw EErroDeBanco(QStringLiteral("Atualização ") + data + QStringLiteral("! HOUVE ERRO!!!!\n") +
+                         TextoDoErro(erro));
+    }
+    chave = passo.Chave();
+  }
+}
+
+void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
+  const QString empresa = ModeloDaEmpresaDe(pastaBase);
+  const QString esocial = ModeloDoESocialDe(pastaBase);
+  for (const QString& arquivo : {empresa, esocial})
+    if (QFileInfo::exists(arquivo))
+      throw EErroDeBanco(QStringLiteral("Erro: o arquivo ") + arquivo + QStringLiteral(" já existe!"));
+  if (!QDir().mkpath(QFileInfo(empresa).absolutePath()))
+    throw EErroDeBanco(QStringLiteral("Erro: não foi possível criar a pasta ") + QFileInfo(empresa).absolutePath());
+
+  // Built under names of this process and renamed when complete, so that a
+  // company is never copied from a half-made template.
+  const QString sufixo = QStringLiteral(".%1.novo").arg(QCoreApplication::applicationPid());
+  const QString novaEmpresa = empresa + sufixo;
+  const QString novoESocial = esocial + sufixo;
+  const TConfiguracaoDaInstalacao instalacao(pastaBase);
+  QStringList criados;
+  try {
+    for (const QString& arquivo : {novaEmpresa, novoESocial}) {
+      CriaArquivoDeBanco(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
+      criados << arquivo;
+    }
+    {
+      TConexao conexaoEmpresa(QStringLiteral("construtor-") + novaEmpresa);
+      TConexao conexaoESocial(QStringLiteral("construtor-") + novoESocial);
+      Conecta(conexaoEmpresa, novaEmpresa, instalacao);
+      Conecta(conexaoESocial, novoESocial, instalacao);
+      ExecutaScript(conexaoEmpresa, QStringLiteral("empresa.sql"));
+      ExecutaScript(conexaoESocial, QStringLiteral("esocial.sql"));
+      if (versao == TVersaoDaBase::Atual)
+        AplicaPassosSemCorrecoes(conexaoEmpresa, conexaoESocial, PassosDaEmpresa());
+      conexaoEmpresa.Desconecta();
+      conexaoESocial.Desconecta();
+    }
+    // The eSocial template goes first: a company file without its eSocial
+    // partner is what a reader must never find.
+    for (const auto& [novo, final] : {std::pair{novoESocial, esocial}, {novaEmpresa, empresa}}) {
+      if (!QFile::rename(novo, final))
+        throw EErroDeBanco(QStringLiteral("Erro: não foi possível gravar ") + final);
+      criados.removeAll(novo);
+      criados << final;
+    }
+  } catch (...) {
+    for (const QString& arquivo : criados) QFile::remove(arquivo);
+    throw;
+  }
+}

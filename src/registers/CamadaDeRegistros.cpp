@@ -1,0 +1,58 @@
+#include "registers/CamadaDeRegistros.h"
+
+#include "app/RegistrosPrincipais.h"
+#include "app/uDMPrincipal.h"
+#include "database/ConstrutorDeBancos.h"
+#include "database/ErroDeBanco.h"
+#include "database/PassoDeAtualizacao.h"
+#include "database/VersaoDoBanco.h"
+#include "foundation/Dialogos.h"
+#include "registers/SementesPrincipais.h"
+
+namespace {
+
+// A new database is not an upgrade: its states go in without a word, and
+// what would have been said goes with the error of a failed build.
+class TDialogosQuietos final : public IDialogos {
+ public:
+  TDialogosQuietos() : m_anterior(InstalaDialogos(this)) {}
+  ~TDialogosQuietos() override { InstalaDialogos(m_anterior); }
+  void Aviso(const QString& texto) override { Mensagens << texto; }
+  void MostraMensagem(const QString& texto) override { Mensagens << texto; }
+  void MensagemLista(const QString& titulo, const QStringList& linhas) override { Mensagens << titulo << linhas; }
+  QString Pergunta(const QString&, const QString& padrao) override { return padrao; }
+  void CursorOcupado(bool) override {}
+  QStringList Mensagens;
+
+ private:
+  IDialogos* m_anterior;
+};
+
+}  // namespace
+
+void RegistraCamadaDeRegistros() {
+  RegistraSemente(TSemente::EventosPadrao,
+                  [](TConexao& conexao, const QDate& data) { return AtualizaEventosPadrao(conexao, data); });
+  RegistraAtualizacaoDosEstados([](TRegistrosPrincipais& registros, const QString& nome) {
+    AtualizaTabelaUF(registros, nome, [](const QString& codigo, const QDate& data) {
+      return DMPrincipal().GravaVersao(codigo, data);
+    });
+  });
+  // A new database stands below the states step: they go in on the builder's
+  // own connection, before the dated steps. That list only grows: once.
+  static bool naCriacao = false;
+  if (naCriacao) return;
+  naCriacao = true;
+  RegistraNaCriacaoDoPrincipal([](TConexao& conexao) {
+    TDialogosQuietos quietos;
+    TRegistrosPrincipais registros(conexao);
+    const bool gravou = AtualizaTabelaUF(
+        registros, registros.TabelaCadUF().Nome(), [&conexao](const QString& codigo, const QDate& data) {
+          return GravaChaveDeVersao(conexao, codigo, QDateTime(data, QTime(0, 0))) == TGravacaoDeVersao::Gravada;
+        });
+    // A database without its states is not finished: the builder removes it.
+    if (!gravou)
+      throw EErroDeBanco(QStringLiteral("Erro: os estados não foram gravados no banco novo.\n") +
+                         quietos.Mensagens.join(QLatin1Char('\n')));
+  });
+}

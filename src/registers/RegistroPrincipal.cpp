@@ -1,0 +1,9 @@
+#include "registers/RegistroPrincipal.h"
+
+#include "app/uDMPrincipal.h"
+
+TClssRegistroPrincipal::TClssRegistroPrincipal(TRegistrosPrincipais* registros) : m_registros(registros) {}
+
+TRegistrosPrincipais& TClssRegistroPrincipal::Registros() const {
+  return m_registros ? *m_registros : DMPrincipal().Registros();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class TConexao;
+class TRegistrosPrincipais;
+class TClssCadEventos;
+
+// Seeds of every main database: the 27 states and the system events. They
+// write through the registers and records, so seeded rows look like typed
+// ones, and replace rows by their natural key (UF, CODIGO) without deleting others.
+
+// Records generation 700A's states step (30/07/2012) on a database below it.
+using TGravaVersaoDosEstados = std::function<bool(const QString& codigo, const QDate& data)>;
+// Runs only for the register "TabelaCadUF" and a database whose version key
+// is below 700A 30/07/2012. The step is recorded only when all 27 states were
+// written. An unreadable version row is shown and nothing is written.
+// False when the states were due and are not all in place.
+bool AtualizaTabelaUF(TRegistrosPrincipais& registros, const QString& nomeDoRegistro,
+                      const TGravaVersaoDosEstados& gravaVersao);
+// Writes one state over the row of its letters, or into a new row.
+bool InsereUF(TRegistrosPrincipais& registros, const QString& uf, const QString& nome);
+
+// The groups of system events due on an upgrade step's date: the first on
+// 13/05/2020 and 17/06/2021, the second on 18/03/2022, the third on
+// 07/06/2023; any other date writes nothing. False after a failure, which
+// was shown; the events written before it stay.
+bool AtualizaEventosPadrao(TConexao& conexao, const QDate& data);
+bool AtualizaEventosPadrao(TRegistrosPrincipais& registros, const QDate& data);
+void PreparaEventoPadrao(TClssCadEventos& evento);
+bool InsereEventosPadrao1(TClssCadEventos& evento, TRegistrosPrincipais& registros);
+bool InsereEventosPadrao2(TClssCadEventos& evento, TRegistrosPrincipais& registros);
+bool InsereEventosPadrao3(TClssCadEventos& evento, TRegistrosPrincipais& registros);

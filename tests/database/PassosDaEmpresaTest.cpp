@@ -1,0 +1,526 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <memory>
+
+#include "DialogosRoteirizados.h"
+#include "database/AtualizacaoDaEmpresa.h"
+#include "database/Conexao.h"
+#include "database/CorrecoesDeDados.h"
+#include "database/ModelosDaEmpresa.h"
+#include "database/PassosDaEmpresa.h"
+#include "database/VersaoDoBanco.h"
+
+namespace {
+
+const QString kBaseEmpresa = "800A20190920";
+const QString kBaseESocial = "800A20200629";
+
+QStringList Linhas(TConexao& conexao, const QString& sql, const QVariantList& parametros = {}) {
+  QStringList linhas;
+  TConsulta q = conexao.Executa(sql, parametros);
+  while (q.next()) {
+    QStringList campos;
+    for (int i = 0; i < q.record().count(); ++i)
+      campos << (q.value(i).isNull() ? QStringLiteral("null") : q.value(i).toString().trimmed());
+    linhas << campos.join(QLatin1Char('|'));
+  }
+  return linhas;
+}
+
+QStringList Tabelas(TConexao& conexao, const QString& padrao) {
+  return Linhas(conexao,
+                "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                "AND RDB$RELATION_NAME LIKE ? ORDER BY 1",
+                {padrao});
+}
+
+int NumeroDeColunas(TConexao& conexao, const QString& tabela) {
+  return conexao.Valor("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ?", {tabela}).toInt();
+}
+
+QStringList ColunasDe(TConexao& conexao, const QString& tabela) {
+  return Linhas(conexao,
+                "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                "ORDER BY RDB$FIELD_POSITION",
+                {tabela});
+}
+
+// Tables, columns with type and place, and the keys with their columns and
+// rules: what a second run must leave exactly as a clean one.
+QStringList Catalogo(TConexao& conexao) {
+  QStringList catalogo = Linhas(
+      conexao,
+      "SELECT TRIM(R.RDB$RELATION_NAME), TRIM(R.RDB$FIELD_NAME), R.RDB$FIELD_POSITION, F.RDB$FIELD_TYPE, "
+      "F.RDB$FIELD_SUB_TYPE, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE, "
+      "F.RDB$CHARACTER_SET_ID, R.RDB$NULL_FLAG, F.RDB$NULL_FLAG "
+      "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+      "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 2");
+  catalogo << Linhas(conexao,
+                     "SELECT TRIM(C.RDB$CONSTRAINT_NAME), CAST(C.RDB$CONSTRAINT_TYPE AS VARCHAR(11)), "
+                     "TRIM(C.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), TRIM(U.RDB$RELATION_NAME), "
+                     "CAST(RC.RDB$UPDATE_RULE AS VARCHAR(11)), CAST(RC.RDB$DELETE_RULE AS VARCHAR(11)) "
+                     "FROM RDB$RELATION_CONSTRAINTS C "
+                     "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                     "LEFT JOIN RDB$REF_CONSTRAINTS RC ON RC.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+                     "LEFT JOIN RDB$RELATION_CONSTRAINTS U ON U.RDB$CONSTRAINT_NAME = RC.RDB$CONST_NAME_UQ "
+                     "WHERE C.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'FOREIGN KEY', 'UNIQUE') ORDER BY 1, 4");
+  return catalogo;
+}
+
+// A company as old installations have it: two byte copies of base-version
+// templates, each with rows that the steps must carry over.
+struct TEmpresaAntiga {
+  QTemporaryDir pasta;
+  TDialogosRoteirizados dialogos;
+  TConexao empresa{QStringLiteral("empresa-") + QUuid::createUuid().toString()};
+  TConexao esocial{QStringLiteral("esocial-") + QUuid::createUuid().toString()};
+  TArquivosDaEmpresa arquivos;
+
+  explicit TEmpresaAntiga(bool comLinhas = true) {
+    const QString base = pasta.path() + "/";
+    CriaModelosDaEmpresa(base, TVersaoDaBase::Inicial);
+    arquivos = {base, base + "Dados/ZEV001.FDB", base + "Dados/ZEV001ES.FDB", "001"};
+    QFile::copy(ModeloDaEmpresaDe(base), arquivos.ArquivoEmpresa);
+    QFile::copy(ModeloDoESocialDe(base), arquivos.ArquivoESocial);
+    for (auto [conexao, arquivo] : {std::pair{&empresa, arquivos.ArquivoEmpresa}, {&esocial, arquivos.ArquivoESocial}}) {
+      conexao->DefineBanco(arquivo);
+      conexao->DefineCredenciais("SYSDBA", "");
+      conexao->Conecta();
+    }
+    if (comLinhas) PoeLinhas();
+  }
+
+  void PoeLinhas() {
+    for (const char* sql : {
+             "INSERT INTO CADEMP (IDEMPRESA, CODIGO, NOME, IDENTIFICA, CPF_CNPJ) "
+             "VALUES (1, '001', 'EMPRESA TESTE', '1', '12.345.678/0001-95')",
+             "INSERT INTO FUNCIONARIOS (IDFUNCIONARIO, CODIGO, NOME, VINCULO, FUNCAO, OCORRFGTS, FGTSCODIGO, ADMISSAO) "
+             "VALUES (1, '1', 'ANA', '10', 'AUXILIAR', '1', 'P1', '2015-02-01')",
+             "INSERT INTO FUNCIONARIOS (IDFUNCIONARIO, CODIGO, NOME, VINCULO, FUNCAO, ADMISSAO, DEMISSAO) "
+             "VALUES (2, '2', 'BETO', '20', 'VENDEDOR', '2016-03-01', '2019-05-31')",
+             "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TIPODEPEND, NOME) VALUES (1, 1, '1 ', 'A')",
+             "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TIPODEPEND, NOME) VALUES (2, 1, '2 ', 'B')",
+             "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TIPODEPEND, NOME) VALUES (3, 1, '3 ', 'C')",
+             "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TIPODEPEND, NOME) VALUES (4, 1, '4 ', 'D')",
+             "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TIPODEPEND, NOME) VALUES (5, 1, '9 ', 'E')",
+             "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TIPODEPEND, NOME) VALUES (6, 1, 'X ', 'F')",
+             "INSERT INTO FUNCIONARIOS2 (IDFUNCIONARIOS2, IDFUNCIONARIO, OCORRENCIA) VALUES (1, 2, 3)",
+             "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, BASEIRRFOUTRAEMPRESA) "
+             "VALUES (1, 1, '201901', 1234.56)",
+             "INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, TIPOMOVTO, FGTSCODIGO) VALUES (1, 2, 'A', 'P1')",
+             "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO) VALUES (1, 945, 'FERIAS')",
+             "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, E13NARESCI) VALUES (2, 100, 'GRATIFICACAO', 'S')",
+             "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, E13NARESCI) VALUES (3, 101, 'SALDO', 'N')",
+             "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO) VALUES (4, 922, '13 SALARIO')",
+             "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO) VALUES (5, 927, '13 SALARIO RESCISAO')",
+             "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO) VALUES (6, 929, 'FERIAS RESCISAO')",
+             "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) VALUES (10, 1, '201901', 'N', 1)",
+             "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) VALUES (11, 2, '201905', 'R', 2)",
+             "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) VALUES (12, 2, '201905', 'R', 3)",
+             "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) VALUES (13, 1, '201812', 'D', 4)",
+             "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) VALUES (14, 1, '201812', 'N', 4)",
+             "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) VALUES (15, 2, '201905', 'R', 6)",
+             "INSERT INTO MOVTO1 (IDMOVTO1) VALUES (16)",
+             "INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, DEBITAR, CREDITAR) VALUES (1, 'NAO', 'SIM')",
+             "INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, DEBITAR, CREDITAR) VALUES (2, 'SIM', 'SIM')",
+             "INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, DEBITAR, CREDITAR) VALUES (3, 'SIM', 'NAO')",
+             "INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (1, 'Horarios', 'IdHorario', '100')",
+             "INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (2, 'MOVTO1', 'IDMOVTO1', '16')",
+         })
+      empresa.Executa(sql);
+    for (const char* sql : {
+             "INSERT INTO S1010 (IDS1010, CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS) VALUES (1, '922', '11', '11', '11')",
+             "INSERT INTO S1010 (IDS1010, CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS) VALUES (2, '809', '11', '11', '11')",
+             "INSERT INTO S1010 (IDS1010, CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, IDETABRUBR) "
+             "VALUES (3, '100', '11', '11', '11', 'ABC')",
+             "INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (1, 'S1210_5B', 'IDS1210_5B', '9')",
+             "INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (2, 'S1200_1', 'IDS1200_1', '9')",
+             "INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (3, 's1210_1', 'IDS1210_1', '9')",
+         })
+      esocial.Executa(sql);
+  }
+
+  void Atualiza(const std::vector<TPassoDeAtualizacao>& passos) {
+    TAtualizacaoDaEmpresa atualizacao(empresa, esocial, arquivos);
+    atualizacao.AtualizaBancoDeDados(passos);
+  }
+
+  QStringList Log() const { return dialogos.Listas.isEmpty() ? QStringList() : dialogos.Listas.last().second; }
+
+  // What the steps write into rows, in both databases.
+  QStringList Conteudo() {
+    QStringList linhas;
+    for (const char* sql : {"SELECT IDFUNCIONARIO, CODIGO, NOME, CELETISTNATATIVIDADE, ICONTRCODCARGO, "
+                            "SEFIP_CODMOTAFAST, SEFIP_EXPOSTOAGTNOCIVO, DESLIGAMENTODTDESLIG, "
+                            "ICONTRHORCONTRATUALHORNOTURNO FROM TRABALHADOR ORDER BY 1",
+                            "SELECT IDFILHO, TPDEP, NMDEP FROM FILHOS ORDER BY 1",
+                            "SELECT IDMOVTO1, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO FROM MOVTO1 ORDER BY 1",
+                            "SELECT IDGRUPOCONTAB1, CONTABILIZA FROM GRUPOCONTAB1 ORDER BY 1",
+                            "SELECT TPINSCEMPREGADOR, NRINSCEMPREGADOR, MESPGTODAFOLHA, DIAPGTODAFOLHA FROM CADEMP",
+                            "SELECT IDHORARIO, CODIGO, DESCRICAO, DURJORNADA FROM HORARIOS ORDER BY 1",
+                            "SELECT TABELA, CAMPO FROM GERAID ORDER BY 1",
+                            "SELECT IDMOVTO2, VINCULOOUTRAEMPRESA1_VLRREMUNOE FROM MOVTO2 ORDER BY 1"})
+      linhas << Linhas(empresa, sql);
+    for (const char* sql : {"SELECT CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, IDETABRUBR FROM S1010 ORDER BY 1",
+                            "SELECT TABELA FROM GERAID ORDER BY 1"})
+      linhas << Linhas(esocial, sql);
+    return linhas;
+  }
+};
+
+// ------------------------------------------------------------ the list
+
+TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
+  const auto& passos = PassosDaEmpresa();
+  ASSERT_EQ(passos.size(), 54u);
+  int empresa = 0;
+  QStringList ordem;
+  for (size_t i = 0; i < passos.size(); ++i) {
+    if (passos[i].Alvo == TAlvoDaAtualizacao::Empresa) ++empresa;
+    if (i > 0) {
+      EXPECT_LE(passos[i - 1].Data, passos[i].Data) << i;
+    }
+    if (i > 0 && passos[i - 1].Data == passos[i].Data) {
+      ordem << passos[i].Data.toString("dd/MM/yyyy") +
+                   (passos[i - 1].Alvo == TAlvoDaAtualizacao::Empresa ? " empresa primeiro" : " eSocial primeiro");
+    }
+  }
+  EXPECT_EQ(empresa, 36);
+  EXPECT_EQ(ordem, QStringList({"17/01/2022 empresa primeiro", "20/05/2022 eSocial primeiro",
+                                "08/11/2023 eSocial primeiro"}));
+
+  QStringList comBackup;
+  for (const TPassoDeAtualizacao& passo : passos)
+    if (passo.PrecisaDeBackup)
+      comBackup << passo.Data.toString("dd/MM/yyyy") + (passo.Alvo == TAlvoDaAtualizacao::ESocial ? " S" : " E");
+  EXPECT_EQ(comBackup, QStringList({"15/12/2021 E", "14/03/2024 E", "15/03/2024 E", "17/03/2024 S"}));
+}
+
+// ------------------------------------------------------------ templates
+
+class ModelosDaEmpresa : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_pasta = new QTemporaryDir;
+    CriaModelosDaEmpresa(s_pasta->path());
+    s_empresa = Conecta("modelo-empresa", ModeloDaEmpresaDe(s_pasta->path()));
+    s_esocial = Conecta("modelo-esocial", ModeloDoESocialDe(s_pasta->path()));
+  }
+  static void TearDownTestSuite() {
+    delete s_empresa;
+    delete s_esocial;
+    delete s_pasta;
+  }
+  static TConexao* Conecta(const QString& nome, const QString& arquivo) {
+    auto* conexao = new TConexao(nome);
+    conexao->DefineBanco(arquivo);
+    conexao->DefineCredenciais("SYSDBA", "");
+    conexao->Conecta();
+    return conexao;
+  }
+
+  static QTemporaryDir* s_pasta;
+  static TConexao* s_empresa;
+  static TConexao* s_esocial;
+  TConexao& empresa = *s_empresa;
+  TConexao& esocial = *s_esocial;
+};
+
+QTemporaryDir* ModelosDaEmpresa::s_pasta = nullptr;
+TConexao* ModelosDaEmpresa::s_empresa = nullptr;
+TConexao* ModelosDaEmpresa::s_esocial = nullptr;
+
+TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20240315");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240317");
+  EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
+  EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
+  EXPECT_EQ(QDir(s_pasta->filePath("Dados")).entryList(QDir::Files, QDir::Name),
+            QStringList({"ZEVxxx.FDB", "ZEVxxxES.FDB"}));
+
+  // Only the rows every new company starts with.
+  EXPECT_EQ(Linhas(empresa, "SELECT IDHORARIO, CODIGO, DESCRICAO, DURJORNADA, HRENTR, HRSAIDA FROM HORARIOS"),
+            QStringList{"100|Sabado|Sabado 08:00-12:00|240|08:00|12:00"});
+  EXPECT_EQ(Linhas(empresa, "SELECT IDPARTICIPANTE, CPF_CNPJ FROM PARTICIPANTES"),
+            QStringList{"1|00.000.000/0000-00"});
+  for (const char* tabela : {"CADEMP", "FUNCIONARIOS", "TRABALHADOR", "EVENTOS", "MOVTO1", "GERAID", "S1000"})
+    EXPECT_EQ(empresa.Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(), 0) << tabela;
+  for (const char* tabela : {"MSGESOCIAL", "S1000", "S1010", "S2200", "GERAID"})
+    EXPECT_EQ(esocial.Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(), 0) << tabela;
+}
+
+TEST_F(ModelosDaEmpresa, TrabalhadorComSuas251ColunasESeusDependentesEmCascata) {
+  EXPECT_EQ(NumeroDeColunas(empresa, "TRABALHADOR"), 251);
+  EXPECT_EQ(Linhas(empresa,
+                   "SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
+                   "'TRABALHADOR' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+            QStringList{"PK_TRABALHADOR"});
+  const QStringList esperadas{
+      "FK_FILHOS_1|FILHOS|TRABALHADOR|CASCADE|CASCADE",
+      "FK_FUNCIONARIOS2_1|FUNCIONARIOS2|TRABALHADOR|CASCADE|CASCADE",
+      "FK_MOVTO1_1|MOVTO1|TRABALHADOR|CASCADE|CASCADE",
+      "FK_MOVTO2_1|MOVTO2|TRABALHADOR|CASCADE|CASCADE",
+      "FK_MOVTO3_1|MOVTO3|TRABALHADOR|CASCADE|CASCADE",
+      "FK_MOVTO5PLANOSAUDE_1|MOVTO5PLANOSAUDE|TRABALHADOR|CASCADE|CASCADE",
+  };
+  EXPECT_EQ(Linhas(empresa,
+                   "SELECT TRIM(C.RDB$CONSTRAINT_NAME), TRIM(C.RDB$RELATION_NAME), TRIM(U.RDB$RELATION_NAME), "
+                   "CAST(RC.RDB$UPDATE_RULE AS VARCHAR(11)), CAST(RC.RDB$DELETE_RULE AS VARCHAR(11)) "
+                   "FROM RDB$RELATION_CONSTRAINTS C "
+                   "JOIN RDB$REF_CONSTRAINTS RC ON RC.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+                   "JOIN RDB$RELATION_CONSTRAINTS U ON U.RDB$CONSTRAINT_NAME = RC.RDB$CONST_NAME_UQ "
+                   "WHERE U.RDB$RELATION_NAME IN ('TRABALHADOR', 'FUNCIONARIOS') ORDER BY 1"),
+            esperadas);
+  // The worker's CPF and the columns of the later steps are at the table's end.
+  EXPECT_EQ(ColunasDe(empresa, "TRABALHADOR").mid(220),
+            QStringList({"TSVDIRSINDCATEGORIG", "TSVDIRSINDCNPJORIG", "TSVDIRSINDDTADMORIG", "TSVDIRSINDMATRICORIG",
+                         "TSVTRABCEDIDOCATEGORIG", "TSVTRABCEDIDOCNPJTRABCEDNT", "TSVTRABCEDIDOMATRICCED",
+                         "TSVTRABCEDIDOTADMCED", "TSVTRABCEDIDOTPREGTRAB", "TSVTRABCEDIDOTPREGPREV",
+                         "TSVTRABCEDIDOINFONUS", "ESTAGNATESTAGIO", "ESTAGNIVESTAGIO", "ESTAGAREAATUACAO",
+                         "ESTAGNRAPOL", "ESTAGVLRBOLSA", "ESTAGDTPREVTERM", "ESTAGIDINSTENSINO",
+                         "ESTAGIDAGEINTEGRACAO", "ESTAGSUPERVISORCPFSUPERVISOR", "ESTAGSUPERVISORNMSUPERV",
+                         "MUDCPFCPFANT", "MUDCPFDTALTCPF", "MUDCPFCPFOBSERVACAO", "CODMTVDESLIGESOCIAL",
+                         "TRABIMIG_TMPRESID", "TRABIMIG_CONDING", "CELETISTNRPROCTRAB",
+                         "ICONTRHORCONTRATUALDSCJORN", "FGTSCODSAQUE", "ICONTRHORCONTRATUALHORNOTURNO"}));
+  EXPECT_EQ(TipoDaColuna(empresa, "TRABALHADOR", "CPFTRAB"), "VARCHAR(12) CHARACTER SET WIN1252");
+}
+
+TEST_F(ModelosDaEmpresa, EsquemasDaEmpresaComAsColunasDosPassos) {
+  struct Caso {
+    const char* tabela;
+    const char* coluna;
+    const char* tipo;
+  };
+  for (const Caso& c : {Caso{"PARTICIPANTES", "NOME", "VARCHAR(60) CHARACTER SET WIN1252"},
+                        {"PARTICIPANTES", "TIPOPARTICIPANTE", "VARCHAR(256) CHARACTER SET WIN1252"},
+                        {"PARTICIPANTES", "OBSERVACAO", "VARCHAR(256) CHARACTER SET WIN1252"},
+                        {"PARTICIPANTES", "TPINSC", "CHAR(1) CHARACTER SET WIN1252"},
+                        {"PARTICIPANTES", "REGANS", "VARCHAR(6) CHARACTER SET WIN1252"},
+                        {"FILHOS", "TPDEP", "CHAR(2) CHARACTER SET WIN1252"},
+                        {"FILHOS", "NMDEP", "VARCHAR(70) CHARACTER SET WIN1252"},
+                        {"FILHOS", "INCTRAB", "CHAR(1) CHARACTER SET WIN1252"},
+                        {"MOVTO1", "COMOCALCULOU", "VARCHAR(2048) CHARACTER SET WIN1252"},
+                        {"MOVTO1", "DESCRICAO", "VARCHAR(100) CHARACTER SET WIN1252"},
+                        {"EVENTOS", "FORMULA", "VARCHAR(1024) CHARACTER SET WIN1252"},
+                        {"MOVTO3", "SEFIP_CODMOTAFAST", "VARCHAR(2) CHARACTER SET WIN1252"},
+                        {"FUNCIONARIOS2", "SEFIP_CODMOTAFAST", "VARCHAR(2) CHARACTER SET WIN1252"},
+                        {"CADEMP", "NRINSCEMPREGADOR", "VARCHAR(15) CHARACTER SET WIN1252"},
+                        {"MOVTO4", "DETPGTOFL_VRLIQ", "NUMERIC(14,2)"},
+                        {"MOVTO4", "ESOCIALDATASTATUS", "DATE"},
+                        {"GRUPOCONTAB1", "CONTABILIZA", "CHAR(1) CHARACTER SET WIN1252"}})
+    EXPECT_EQ(TipoDaColuna(empresa, c.tabela, c.coluna), c.tipo) << c.tabela << "." << c.coluna;
+  EXPECT_EQ(ColunasDe(empresa, "MOVTO5PLANOSAUDE"),
+            QStringList({"IDMOVTO5PLANOSAUDE", "IDFUNCIONARIO", "COMPETENCIA", "IDPARTICIPANTE", "VRPGTIT", "IDFILHO",
+                         "VLRPGDEP", "DIGITADOR", "DIGITACAO", "ALTERACAO"}));
+}
+
+TEST_F(ModelosDaEmpresa, ESocialComAFamiliaDePagamentosDe2024) {
+  EXPECT_EQ(NumeroDeColunas(esocial, "S2300"), 146);
+  EXPECT_EQ(esocial.Valor("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'S2300' "
+                          "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
+                .toInt(),
+            0);
+  EXPECT_EQ(Tabelas(esocial, "S1210%"),
+            QStringList({"S1210_1", "S1210_2", "S1210_3PLANSAUDE", "S1210_4INFOPAGTOEXT"}));
+  EXPECT_EQ(Tabelas(esocial, "S1200%"), QStringList({"S1200_1", "S1200_2", "S1200_3", "S1200_3B", "S1200_4"}));
+  EXPECT_EQ(Tabelas(esocial, "S2299%"), QStringList({"S2299_1", "S2299_2", "S2299_3", "S2299_4"}));
+  EXPECT_EQ(ColunasDe(esocial, "S1210_3PLANSAUDE"),
+            QStringList({"IDS1210_3PLANSAUDE", "IDS1210_1", "CNPJOPER", "REGANS", "VLRSAUDETIT", "CPFDEP",
+                         "VLRSAUDEDEP", "DIGITADOR", "DIGITACAO", "ALTERACAO"}));
+  EXPECT_EQ(Linhas(esocial,
+                   "SELECT TRIM(C.RDB$CONSTRAINT_NAME), TRIM(C.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), "
+                   "TRIM(U.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                   "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                   "JOIN RDB$REF_CONSTRAINTS RC ON RC.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+                   "JOIN RDB$RELATION_CONSTRAINTS U ON U.RDB$CONSTRAINT_NAME = RC.RDB$CONST_NAME_UQ "
+                   "WHERE C.RDB$RELATION_NAME STARTING WITH 'S1210' ORDER BY 1"),
+            QStringList({"FK_S1210_2_1|S1210_2|IDS1210_1|S1210_1", "FK_S1210_3PLANSAUDE_1|S1210_3PLANSAUDE|IDS1210_1|S1210_1",
+                         "FK_S1210_4INFOPAGTOEXT1|S1210_4INFOPAGTOEXT|IDS1210_1|S1210_1"}));
+  EXPECT_EQ(TipoDaColuna(esocial, "S2200", "CPFTRAB"), "VARCHAR(12) CHARACTER SET WIN1252");
+  EXPECT_EQ(TipoDaColuna(esocial, "S1210_2", "PAISRESIDEXT"), "VARCHAR(3) CHARACTER SET WIN1252");
+  EXPECT_EQ(TipoDaColuna(esocial, "S1000", "INDPORTE"), "CHAR(1) CHARACTER SET WIN1252");
+}
+
+TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
+  const qint64 tamanho = QFileInfo(ModeloDoESocialDe(s_pasta->path())).size();
+  EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
+  EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20240315");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240317");
+}
+
+// ------------------------------------------------------------ an old company
+
+class EmpresaAntiga : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (auto correcao : {TCorrecaoDeDados::CidadesDosFuncionarios, TCorrecaoDeDados::CamposNovosFuncionarios,
+                          TCorrecaoDeDados::CopiaTabelaParaESocial})
+      RegistraCorrecaoDeDados(correcao, [this, correcao](const TContextoDoPasso& contexto, const QStringList& args) {
+        chamadas << QString::number(int(correcao)) + ":" + args.join(",") + ":" + contexto.CodigoDaEmpresa +
+                        (contexto.Empresa == &velha.empresa && contexto.ESocial == &velha.esocial ? ":ambas" : ":?");
+        // The worker copy must already be in place when the field copy runs.
+        if (correcao == TCorrecaoDeDados::CamposNovosFuncionarios && args.value(0).isEmpty())
+          trabalhadoresNaCopia = contexto.Empresa->Valor("SELECT COUNT(*) FROM TRABALHADOR").toInt();
+      });
+  }
+  void TearDown() override {
+    for (auto correcao : {TCorrecaoDeDados::CidadesDosFuncionarios, TCorrecaoDeDados::CamposNovosFuncionarios,
+                          TCorrecaoDeDados::CopiaTabelaParaESocial})
+      RegistraCorrecaoDeDados(correcao, {});
+  }
+
+  TEmpresaAntiga velha;
+  QStringList chamadas;
+  int trabalhadoresNaCopia = -1;
+};
+
+TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
+  velha.Atualiza(PassosDaEmpresa());
+  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20240315") << velha.dialogos.Mensagens.join("\n").toStdString();
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240317") << velha.dialogos.Mensagens.join("\n").toStdString();
+  EXPECT_EQ(velha.Log().size(), 54);
+  EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
+
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
+            QStringList({"1|03", "2|01", "3|09", "4|99", "5|99", "6|X"}));
+  // Sub-types: 'N' of 945 is vacation, 'R' of an event paid as 13th salary in
+  // a termination is 'D', other 'R' are normal; 929 is a vacation event.
+  // Moves: only the 'D' entry of 922 goes to 927; 929 keeps its event, as the
+  // company has no 921.
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO1, SUBTIPOMOVTO, IDEVENTO FROM MOVTO1 ORDER BY 1"),
+            QStringList({"10|F|1", "11|D|2", "12|N|3", "13|D|5", "14|N|4", "15|F|6"}));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDGRUPOCONTAB1, CONTABILIZA FROM GRUPOCONTAB1 ORDER BY 1"),
+            QStringList({"1|N", "2|null", "3|N"}));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT TPINSCEMPREGADOR, NRINSCEMPREGADOR, MESPGTODAFOLHA, DIAPGTODAFOLHA FROM CADEMP"),
+            QStringList{"1|12345678000195|3|5"});
+  EXPECT_EQ(Linhas(velha.empresa,
+                   "SELECT IDFUNCIONARIO, NOME, CELETISTNATATIVIDADE, ICONTRCODCARGO, SEFIP_CODMOTAFAST, "
+                   "SEFIP_EXPOSTOAGTNOCIVO, DESLIGAMENTODTDESLIG, ICONTRHORCONTRATUALHORNOTURNO "
+                   "FROM TRABALHADOR ORDER BY 1"),
+            QStringList({"1|ANA|1|AUXILIAR|P1|1|null|N", "2|BETO|2|VENDEDOR|null|null|2019-05-31|N"}));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT TRIM(TABELA) FROM GERAID ORDER BY 1"), QStringList{"MOVTO1"});
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT VINCULOOUTRAEMPRESA1_VLRREMUNOE FROM MOVTO2"), QStringList{"1234.56"});
+
+  EXPECT_EQ(Linhas(velha.esocial, "SELECT CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, IDETABRUBR FROM S1010 ORDER BY 1"),
+            QStringList({"100|11|11|11|ABC", "809|00|13|00|100000", "922|31|41|11|100000"}));
+  EXPECT_EQ(Linhas(velha.esocial, "SELECT TRIM(TABELA) FROM GERAID ORDER BY 1"), QStringList{"S1210_5B"});
+
+  // Deleting a worker takes his history, dependants and entries with him.
+  velha.empresa.Executa("DELETE FROM TRABALHADOR WHERE IDFUNCIONARIO = 2");
+  EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM MOVTO1 WHERE IDFUNCIONARIO = 2").toInt(), 0);
+  EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM FUNCIONARIOS2").toInt(), 0);
+  EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM MOVTO3").toInt(), 0);
+
+  // The data fixes run at their points, with both databases and the code.
+  EXPECT_EQ(chamadas, QStringList({"0:CIDADE,ESTADO:001:ambas", "0:NASCLOCAL,NASCESTADO:001:ambas", "1::001:ambas",
+                                   "2:MSGESOCIAL:001:ambas", "2:S1000:001:ambas", "2:S1005:001:ambas",
+                                   "2:S1010:001:ambas", "2:S1020:001:ambas", "2:S1030:001:ambas",
+                                   "2:S1050:001:ambas", "1:NISTRAB:001:ambas"}));
+  EXPECT_EQ(trabalhadoresNaCopia, 2);
+}
+
+std::vector<TPassoDeAtualizacao> PassosAte(const QDate& data) {
+  std::vector<TPassoDeAtualizacao> passos;
+  for (const TPassoDeAtualizacao& passo : PassosDaEmpresa())
+    if (passo.Data <= data) passos.push_back(passo);
+  return passos;
+}
+
+TEST_F(EmpresaAntiga, MovimentosDeEventoSoComUmEventoDeCadaCodigo) {
+  // A doubled 927 leaves the 922 entries where they are.
+  velha.empresa.Executa("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO) VALUES (7, 927, 'DUPLICADO')");
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosAte(QDate(2020, 11, 5)));
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20201105");
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDEVENTO FROM MOVTO1 WHERE IDMOVTO1 = 13"), QStringList{"4"});
+}
+
+// An eSocial database older than the payment tables creates the twelve of
+// 2021 and drops ten of them in the same run. Without a company's context
+// (a template build) the data fixes are not called.
+TEST_F(EmpresaAntiga, TabelasDePagamentoDe2021CriadasERemovidasNumaPassada) {
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosAte(QDate(2021, 6, 8)));
+  EXPECT_TRUE(chamadas.isEmpty()) << chamadas.join("\n").toStdString();
+  EXPECT_EQ(Tabelas(velha.esocial, "S1210%").size(), 12);
+  EXPECT_EQ(Tabelas(velha.esocial, "S1210_5B%"), QStringList({"S1210_5B", "S1210_5BPENSAO"}));
+
+  velha.Atualiza(PassosDaEmpresa());
+  EXPECT_EQ(Tabelas(velha.esocial, "S1210%"),
+            QStringList({"S1210_1", "S1210_2", "S1210_3PLANSAUDE", "S1210_4INFOPAGTOEXT"}));
+  EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.Log().join("\n").toStdString();
+}
+
+// A step that fails leaves its version where it was and shows why; the next
+// opening takes it up from its first change and ends where a clean run ends,
+// catalogue and rows alike. The failure is injected after the last change of
+// each step in turn, so every change runs twice; for the steps of several
+// changes a second pass stops them half-way.
+TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
+  velha.Atualiza(PassosDaEmpresa());
+  const QStringList catalogoLimpo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
+  const QStringList conteudoLimpo = velha.Conteudo();
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240317");
+
+  const auto& passos = PassosDaEmpresa();
+  for (const bool noMeio : {false, true}) {
+    SCOPED_TRACE(noMeio ? "no meio" : "no fim");
+    TEmpresaAntiga interrompida;
+    for (size_t i = 0; i < passos.size(); ++i) {
+      std::vector<TPassoDeAtualizacao> comFalha = passos;
+      auto& operacoes = comFalha[i].Operacoes;
+      const size_t ponto = noMeio ? operacoes.size() / 2 : operacoes.size();
+      operacoes.insert(operacoes.begin() + ponto, Rotina([](TConexao&, const TContextoDoPasso&) {
+                         throw EErroDeBanco("Erro provocado");
+                       }));
+      TConexao& alvo = comFalha[i].Alvo == TAlvoDaAtualizacao::ESocial ? interrompida.esocial : interrompida.empresa;
+      // The step that failed before this one completes now; the failing one
+      // leaves its database at the last step of its kind.
+      QString antes = comFalha[i].Alvo == TAlvoDaAtualizacao::ESocial ? kBaseESocial : kBaseEmpresa;
+      for (size_t j = 0; j < i; ++j)
+        if (passos[j].Alvo == passos[i].Alvo) antes = passos[j].Chave();
+      interrompida.dialogos.Limpa();
+      interrompida.Atualiza(comFalha);
+      ASSERT_EQ(interrompida.Log().last(),
+                "Atualização " + passos[i].Data.toString("dd/MM/yyyy") + "! HOUVE ERRO!!!!")
+          << i << " " << interrompida.dialogos.Mensagens.join("\n").toStdString();
+      ASSERT_TRUE(interrompida.dialogos.Mostrou("Erro provocado")) << i;
+      ASSERT_EQ(LeChaveDeVersao(alvo), antes) << i;
+    }
+    interrompida.Atualiza(passos);
+    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20240315");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20240317");
+    EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
+    EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
+  }
+}
+
+// A database stamped before what it already holds (a step that stopped after
+// its last change, a copy put back) runs those steps again without losing
+// rows: the copy takes only missing workers, the Saturday schedule is not
+// doubled, and the payment tables of 2024 are kept in their new shape.
+TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
+  velha.Atualiza(PassosDaEmpresa());
+  velha.esocial.Executa("INSERT INTO S1210_1 (IDS1210_1, CPFBENEF) VALUES (1, '12345678901')");
+  velha.esocial.Executa("INSERT INTO S1210_3PLANSAUDE (IDS1210_3PLANSAUDE, IDS1210_1, CNPJOPER) VALUES (1, 1, 'X')");
+  velha.esocial.Executa("INSERT INTO S1210_4INFOPAGTOEXT (IDS1210_4INFOPAGTOEXT, IDS1210_1, NIFBENEF) VALUES (1, 1, 'N')");
+  velha.empresa.Executa("UPDATE VERSAODOBANCODADOS SET DATA = ?", {QDateTime(QDate(2019, 12, 31), QTime(1, 1, 1))});
+  velha.esocial.Executa("UPDATE VERSAODOBANCODADOS SET DATA = ?", {QDateTime(QDate(2020, 6, 29), QTime(1, 1, 1))});
+  const QStringList catalogo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
+
+  velha.Atualiza(PassosDaEmpresa());
+  EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20240315");
+  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20240317");
+  EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
+  EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM HORARIOS").toInt(), 1);
+  EXPECT_EQ(Linhas(velha.esocial, "SELECT IDS1210_1, CNPJOPER FROM S1210_3PLANSAUDE"), QStringList{"1|X"});
+  EXPECT_EQ(Linhas(velha.esocial, "SELECT IDS1210_1, NIFBENEF FROM S1210_4INFOPAGTOEXT"), QStringList{"1|N"});
+}
+
+}  // namespace
