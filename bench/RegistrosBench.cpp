@@ -1,100 +1,140 @@
-// Cost of one post in a register of 10 000 rows: the write by key plus the
-// re-read of the whole register that follows every post.
+// Cost of the writes of a register (an edited row posted, a row inserted, a
+// row deleted) in registers of 100, 10 000 and 100 000 rows, each in a main
+// database of its own with the handlers every register carries; beside them
+// the whole re-read a write no longer pays, and the search on the rows.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
+#include <map>
 #include <memory>
 
-#include "app/uDMPrincipal.h"
+#include "app/ManipuladoresDeRegistro.h"
+#include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/FirebirdEmbutido.h"
+#include "database/Tabela.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 
 namespace {
 
-constexpr int kLinhas = 10000;
+using Registros::TModulo;
+
+const QString kConsulta = QStringLiteral("SELECT CIDADES.* FROM CIDADES ORDER BY NOME");
 
 struct TCenario {
   QTemporaryDir pasta;
+  std::unique_ptr<TConexao> conexao;
   std::unique_ptr<TTabela> cidades;
   std::unique_ptr<TTabelaDePesquisa> pesquisa;
+  int novas = 0;
 
-  TCenario() {
+  explicit TCenario(int linhas) {
     CriaBasePrincipal(pasta.path());
-    InicializaPrograma();
-    CriaDMPrincipal();
-    DMPrincipal().DefineLinhaDeComando({pasta.path()}, QDir::currentPath());
-    BDPrincipal().DefineCaminhos();
     DefineInstalacao(pasta.path() + QLatin1Char('/'));
-    InicializaGlobais();
-    DMPrincipal().ConectaBancoPrincipal();
-
-    TConexao& c = DMPrincipal().ConnectionPrincipal();
-    {
-      TTransacao transacao(c);
-      for (int i = 1; i <= kLinhas; ++i)
-        c.Executa(QStringLiteral("INSERT INTO CIDADES (IDCIDADE, CODCIDADE, NOME, UF, DIGITADOR, DIGITACAO) "
-                                 "VALUES (?, ?, ?, 'SP', 'FENARA', CURRENT_TIMESTAMP)"),
-                  {i, QString::number(3500000 + i), QStringLiteral("CIDADE %1").arg(i, 5, 10, QLatin1Char('0'))});
-      transacao.Confirma();
-    }
-    cidades = std::make_unique<TTabela>(c, QStringLiteral("TabelaCadCidades"),
-                                        QStringLiteral("SELECT CIDADES.* FROM CIDADES ORDER BY NOME"),
+    conexao = std::make_unique<TConexao>(QStringLiteral("bench-%1").arg(linhas));
+    conexao->DefineBanco(ArquivoPrincipalDe(pasta.path()));
+    conexao->Conecta();
+    conexao->Executa(QStringLiteral(
+                         "EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN "
+                         "WHILE (I <= N) DO BEGIN "
+                         "INSERT INTO CIDADES (IDCIDADE, CODCIDADE, NOME, UF, DIGITADOR, DIGITACAO) "
+                         "VALUES (:I, 3500000 + :I, 'CIDADE ' || LPAD(:I, 6, '0'), 'SP', 'FENARA', CURRENT_TIMESTAMP); "
+                         "I = I + 1; END END"),
+                     {linhas});
+    cidades = std::make_unique<TTabela>(*conexao, QStringLiteral("TabelaCadCidades"), kConsulta,
                                         QStringLiteral("CIDADES"), QStringLiteral("IDCIDADE"));
     pesquisa = std::make_unique<TTabelaDePesquisa>(*cidades, QStringLiteral("TabelaPesquisaCadCidades"));
-    DMPrincipal().PreparaRegistro(
-        *cidades, [](TTabela& t) { DMPrincipal().TabelaGeralAfterInsert(t, "CIDADES", "IDCIDADE"); }, true);
+    TConexao* c = conexao.get();
+    cidades->AfterInsert = [c](TTabela& t) {
+      Registros::TabelaGeralAfterInsert(TModulo::Principal, *c, t, QStringLiteral("CIDADES"),
+                                        QStringLiteral("IDCIDADE"));
+    };
+    cidades->AfterPost = cidades->AfterDelete = [](TTabela& t) { Registros::TabelaGeralAfterPost(t); };
+    // The delete question is the user's time, not the program's.
+    cidades->BeforeDelete = [](TTabela&) { return true; };
+    cidades->BeforeUpdateRecord = Registros::VerificacaoDeGravacao(
+        {4, Registros::kErroNaValidacao, {{QStringLiteral("UF"), QStringLiteral("UF"), {}},
+                                          {QStringLiteral("NOME"), QStringLiteral("Nome"), {}}}});
     AbreRegistro(*cidades, *pesquisa);
+  }
+
+  // A row of its own, posted and left current; its name sorts in the middle.
+  void InsereUma() {
+    TTabela& t = *cidades;
+    t.Insere();
+    t.DefineValor(QStringLiteral("NOME"),
+                  QStringLiteral("CIDADE %1X%2").arg(t.Quantidade() / 2, 6, 10, QLatin1Char('0')).arg(++novas));
+    t.DefineValor(QStringLiteral("UF"), QStringLiteral("MG"));
+    t.Grava();
   }
 };
 
-TCenario& Cenario() {
-  static TCenario cenario;
-  return cenario;
+std::map<int, std::unique_ptr<TCenario>>& Cenarios() {
+  static std::map<int, std::unique_ptr<TCenario>> cenarios;
+  return cenarios;
+}
+
+TCenario& Cenario(int linhas) {
+  auto& cenario = Cenarios()[linhas];
+  if (!cenario) cenario = std::make_unique<TCenario>(linhas);
+  return *cenario;
 }
 
 void GravaUmaLinhaEditada(benchmark::State& estado) {
-  TTabela& t = *Cenario().cidades;
-  t.MoveParaLinha(kLinhas / 2);
+  TCenario& cenario = Cenario(static_cast<int>(estado.range(0)));
+  TTabela& t = *cenario.cidades;
   int n = 0;
   for (auto _ : estado) {
+    t.MoveParaLinha(t.Quantidade() / 2);
     t.Edita();
     t.DefineValor(QStringLiteral("CODCIDADE"), QString::number(4000000 + ++n));
-    if (!DMPrincipal().GravaNoRegistro(t)) estado.SkipWithError("gravação recusada");
+    if (!Registros::GravaNoRegistro(TModulo::Principal, t)) estado.SkipWithError("gravação recusada");
   }
   estado.counters["linhas"] = t.Quantidade();
 }
 
 void InsereUmaLinha(benchmark::State& estado) {
-  TTabela& t = *Cenario().cidades;
-  int n = 0;
+  TCenario& cenario = Cenario(static_cast<int>(estado.range(0)));
+  TTabela& t = *cenario.cidades;
   for (auto _ : estado) {
-    DMPrincipal().InsereNoRegistro(t);
-    t.DefineValor(QStringLiteral("NOME"), QStringLiteral("NOVA %1").arg(++n, 5, 10, QLatin1Char('0')));
-    t.DefineValor(QStringLiteral("UF"), QStringLiteral("MG"));
-    if (!DMPrincipal().GravaNoRegistro(t)) estado.SkipWithError("gravação recusada");
+    cenario.InsereUma();
+    estado.PauseTiming();
+    t.Elimina();  // the register keeps its size
+    estado.ResumeTiming();
   }
   estado.counters["linhas"] = t.Quantidade();
 }
 
+void EliminaUmaLinha(benchmark::State& estado) {
+  TCenario& cenario = Cenario(static_cast<int>(estado.range(0)));
+  TTabela& t = *cenario.cidades;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    cenario.InsereUma();
+    estado.ResumeTiming();
+    if (!t.Elimina()) estado.SkipWithError("eliminação recusada");
+  }
+  estado.counters["linhas"] = t.Quantidade();
+}
+
+// What every write cost before: the whole register read again.
 void ReleOsRegistros(benchmark::State& estado) {
-  TTabela& t = *Cenario().cidades;
+  TTabela& t = *Cenario(static_cast<int>(estado.range(0))).cidades;
   for (auto _ : estado) t.Reler();
   estado.counters["linhas"] = t.Quantidade();
 }
 
 // The same rows read straight through the driver: the floor of a re-read.
 void LeituraPeloDriver(benchmark::State& estado) {
-  TConexao& c = DMPrincipal().ConnectionPrincipal();
+  TConexao& c = *Cenario(static_cast<int>(estado.range(0))).conexao;
   for (auto _ : estado) {
     QSqlQuery q = c.NovaConsulta();
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT CIDADES.* FROM CIDADES ORDER BY NOME"));
+    q.exec(kConsulta);
     const int colunas = q.record().count();
     while (q.next())
       for (int i = 0; i < colunas; ++i) benchmark::DoNotOptimize(q.value(i));
@@ -102,28 +142,30 @@ void LeituraPeloDriver(benchmark::State& estado) {
 }
 
 void LocalizaNaPesquisa(benchmark::State& estado) {
-  TTabelaDePesquisa& p = *Cenario().pesquisa;
+  TTabelaDePesquisa& p = *Cenario(static_cast<int>(estado.range(0))).pesquisa;
+  const QString ultima = QStringLiteral("cidade %1").arg(estado.range(0), 6, 10, QLatin1Char('0'));
   for (auto _ : estado) {
-    if (!p.Localiza({QStringLiteral("NOME")}, {QStringLiteral("cidade 09999")}, TCursorDeDados::SemCaixa))
-      estado.SkipWithError("não achou");
+    if (!p.Localiza({QStringLiteral("NOME")}, {ultima}, TCursorDeDados::SemCaixa)) estado.SkipWithError("não achou");
   }
 }
 
 }  // namespace
 
-BENCHMARK(GravaUmaLinhaEditada)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsereUmaLinha)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReleOsRegistros)->Unit(benchmark::kMillisecond);
-BENCHMARK(LeituraPeloDriver)->Unit(benchmark::kMillisecond);
-BENCHMARK(LocalizaNaPesquisa)->Unit(benchmark::kMillisecond);
+BENCHMARK(GravaUmaLinhaEditada)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsereUmaLinha)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EliminaUmaLinha)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReleOsRegistros)->Arg(100)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeituraPeloDriver)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LocalizaNaPesquisa)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   PreparaFirebirdEmbutido();
+  InicializaPrograma();
+  InicializaGlobais();
   benchmark::Initialize(&argc, argv);
-  Cenario();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  DestroiDMPrincipal();
+  Cenarios().clear();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void DestroiModulosDeDados() {
 bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtual) {
   InicializaPrograma();
   DMPrincipal().DefineLinhaDeComando(parametros, pastaAtual);
+  // A signal during the connection or the upgrade stops it between two
+  // statements: the step under way is rolled back and the next start does it.
+  TInterrompivelPorSinal interrompivel;
   try {
     BDPrincipal().DefineCaminhos();
     DefineInstalacao(BDPrincipal().PastaBase);
@@ -52,6 +56,9 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
       CriaBasePrincipal(BDPrincipal().PastaBase);
     }
     DMPrincipal().ConectaBancoPrincipal();
+  } catch (const ETerminoPorSinal&) {
+    DMPrincipal().ConnectionPrincipal().Desconecta();
+    return false;
   } catch (const std::exception& erro) {
     Mensagem(QString::fromStdString(erro.what()));
     return false;

@@ -47,8 +47,14 @@ void TabelaGeralAfterInsert(TModulo modulo, TConexao& conexao, TTabela& tabela, 
 }
 
 void TabelaGeralAfterPost(TTabela& tabela) {
-  if (tabela.TemAlteracoesPendentes()) tabela.AplicaAlteracoes();
-  tabela.Reler();
+  if (!tabela.TemAlteracoesPendentes()) return;
+  // Only the rows just written come back, so a post costs the same in a
+  // register of any size; after a refusal nothing is known for sure and the
+  // whole register is read again.
+  if (tabela.AplicaAlteracoes())
+    tabela.RelerGravadas();
+  else
+    tabela.Reler();
 }
 
 bool TabelaGeralBeforeDelete(TModulo modulo) {

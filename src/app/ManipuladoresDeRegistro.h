@@ -23,7 +23,8 @@ void PreencheID(TConexao& conexao, TTabela& tabela, const QString& nomeDaTabela,
 // Key, edit state and the stamps DIGITACAO := now, DIGITADOR := UsuarioAtual.
 void TabelaGeralAfterInsert(TModulo modulo, TConexao& conexao, TTabela& tabela, const QString& nomeDaTabela,
                             const QString& chave);
-// Writes what is pending, then reads the register again.
+// Writes what is pending, then reads back the rows written (after a refusal,
+// the whole register).
 void TabelaGeralAfterPost(TTabela& tabela);
 // Asks before a delete; "N" shows "Registro não Eliminado" and keeps the row.
 bool TabelaGeralBeforeDelete(TModulo modulo);

@@ -6,6 +6,7 @@
 
 #include "database/FirebirdEmbutido.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/TerminoPorSinal.h"
 
 QString TextoDoErro(const QSqlError& erro) {
   QString texto = erro.databaseText().trimmed();
@@ -100,7 +101,10 @@ void TConexao::Conecta() {
   base.setUserName(usuario);
   base.setPassword(senha);
   base.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-  if (!base.open()) throw EErroDeBanco(TextoDoErro(base.lastError()));
+  const bool aberta = base.open();
+  // The engine's first attachment takes the termination signals over.
+  ReinstalaTerminoPorSinal();
+  if (!aberta) throw EErroDeBanco(TextoDoErro(base.lastError()));
 }
 
 void TConexao::Desconecta() {
@@ -136,6 +140,16 @@ bool EhLeitura(const QString& sql) {
 
 TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) const {
   if (!Conectado()) throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_banco);
+  try {
+    VerificaTermino();
+  } catch (const ETerminoPorSinal&) {
+    // Stopped between two statements: what the open transaction did is undone.
+    if (m_emTransacao) {
+      Base().rollback();
+      m_emTransacao = false;
+    }
+    throw;
+  }
   // The driver's own commit after a lone statement hides its failure (a table
   // definition refused at commit looks done): writes outside a transaction get
   // one of their own whose commit is checked.

@@ -76,7 +76,7 @@ class TConexao {
   QString m_usuario;
   QString m_senha;
   bool m_credenciais = false;
-  bool m_emTransacao = false;
+  mutable bool m_emTransacao = false;
 };
 
 // All or nothing: commits on Confirma(), rolls back when the scope ends without it.

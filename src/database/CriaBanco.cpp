@@ -7,6 +7,7 @@
 
 #include "database/ErroDeBanco.h"
 #include "database/FirebirdEmbutido.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -43,8 +44,11 @@ void CriaArquivoDeBanco(const QString& arquivo, const QString& usuario, const QS
   isc_db_handle banco = 0;
   isc_tr_handle transacao = 0;
   const QByteArray comando = sql.toUtf8();
-  if (isc_dsql_execute_immediate(status, &banco, &transacao, 0, comando.constData(), SQL_DIALECT_V6,
-                                 nullptr) != 0) {
+  const bool recusado = isc_dsql_execute_immediate(status, &banco, &transacao, 0, comando.constData(),
+                                                   SQL_DIALECT_V6, nullptr) != 0;
+  // The engine's first use takes the termination signals over.
+  ReinstalaTerminoPorSinal();
+  if (recusado) {
     const QString texto = TextoDoStatus(status);
     if (banco != 0) isc_detach_database(status, &banco);
     throw EErroDeBanco(texto);

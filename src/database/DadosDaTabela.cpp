@@ -19,14 +19,17 @@ QVariant TDadosDaTabela::Chave(int linha) const {
   return m_chave >= 0 ? Valores(linha).at(m_chave) : QVariant();
 }
 
-int TDadosDaTabela::LinhaDaChave(const QVariant& chave) const {
+int TDadosDaTabela::LinhaDaChave(const QVariant& chave, int provavel) const {
   if (m_chave < 0 || chave.isNull()) return -1;
+  if (provavel >= 0 && provavel < Quantidade() && ValoresIguais(Valores(provavel).at(m_chave), chave)) return provavel;
   for (int i = 0; i < Quantidade(); ++i)
     if (ValoresIguais(Valores(i).at(m_chave), chave)) return i;
   return -1;
 }
 
-int TDadosDaTabela::LinhaDoSerial(quint64 serial) const {
+int TDadosDaTabela::LinhaDoSerial(quint64 serial, int provavel) const {
+  if (provavel >= 0 && provavel < Quantidade() && m_linhas[static_cast<size_t>(provavel)].serial == serial)
+    return provavel;
   for (int i = 0; i < Quantidade(); ++i)
     if (m_linhas[static_cast<size_t>(i)].serial == serial) return i;
   return -1;
@@ -50,6 +53,18 @@ void TDadosDaTabela::Remove(int linha) {
 void TDadosDaTabela::Substitui(int linha, QVariantList valores) {
   m_linhas[static_cast<size_t>(linha)].valores = std::move(valores);
   Avisa([linha](IObservadorDosDados* o) { o->LinhaAlterada(linha); });
+}
+
+void TDadosDaTabela::Desloca(int de, int para) {
+  if (de == para) return;
+  Avisa([de, para](IObservadorDosDados* o) { o->AntesDeDeslocar(de, para); });
+  const auto origem = m_linhas.begin() + de;
+  const auto destino = m_linhas.begin() + para;
+  if (de < para)
+    std::rotate(origem, origem + 1, destino + 1);
+  else
+    std::rotate(destino, origem, origem + 1);
+  Avisa([de, para](IObservadorDosDados* o) { o->DepoisDeDeslocar(de, para); });
 }
 
 namespace {
@@ -320,6 +335,17 @@ void TCursorDeDados::DepoisDeRemover(int linha) {
     Posiciona(m_linha);
   }
   if (Quantidade() == 0) m_fim = m_inicio = true;
+}
+
+void TCursorDeDados::DepoisDeDeslocar(int de, int para) {
+  m_sequenciaValida = false;
+  // The cursor keeps its row, wherever it went.
+  if (m_linha == de)
+    m_linha = para;
+  else if (de < m_linha && m_linha <= para)
+    --m_linha;
+  else if (para <= m_linha && m_linha < de)
+    ++m_linha;
 }
 
 void TCursorDeDados::AntesDeReler() {

@@ -27,6 +27,9 @@ class IObservadorDosDados {
   virtual void AntesDeRemover(int /*linha*/) {}
   virtual void DepoisDeRemover(int /*linha*/) {}
   virtual void LinhaAlterada(int /*linha*/) {}
+  // A row taken from `de` and put so that it ends at `para`.
+  virtual void AntesDeDeslocar(int /*de*/, int /*para*/) {}
+  virtual void DepoisDeDeslocar(int /*de*/, int /*para*/) {}
   virtual void AntesDeReler() {}
   virtual void DepoisDeReler() {}
   virtual void DadosFechados() {}
@@ -49,15 +52,19 @@ class TDadosDaTabela {
   int Quantidade() const { return static_cast<int>(m_linhas.size()); }
   const QVariantList& Valores(int linha) const { return m_linhas[static_cast<size_t>(linha)].valores; }
   QVariant Chave(int linha) const;
-  int LinhaDaChave(const QVariant& chave) const;
+  // `provavel`: where the row most likely is (the cursor's row, the last
+  // one), looked at first so that the usual case does not scan the register.
+  int LinhaDaChave(const QVariant& chave, int provavel = -1) const;
   quint64 Serial(int linha) const { return m_linhas[static_cast<size_t>(linha)].serial; }
-  int LinhaDoSerial(quint64 serial) const;
+  int LinhaDoSerial(quint64 serial, int provavel = -1) const;
 
   // Each change is announced to the observers; the serial names the row for as
   // long as it is in memory.
   quint64 Insere(int linha, QVariantList valores);
   void Remove(int linha);
   void Substitui(int linha, QVariantList valores);
+  // Moves a row, keeping its serial, so that it ends at `para`.
+  void Desloca(int de, int para);
   // Puts the rows just read in place of the old ones. When the keys come in the
   // same order only the rows whose values changed are announced; otherwise the
   // whole set is.
@@ -141,6 +148,7 @@ class TCursorDeDados : protected IObservadorDosDados {
   void AntesDeInserir(int linha) override;
   void DepoisDeInserir(int linha) override;
   void DepoisDeRemover(int linha) override;
+  void DepoisDeDeslocar(int de, int para) override;
   void AntesDeReler() override;
   void DepoisDeReler() override;
   void DadosFechados() override;

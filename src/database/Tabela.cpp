@@ -87,7 +87,8 @@ TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabe
     : m_conexao(conexao),
       m_linhas(std::make_shared<TDadosDaTabela>()),
       m_nome(std::move(nome)),
-      m_consulta(std::move(consulta)) {
+      m_consulta(std::move(consulta)),
+      m_ordem(m_consulta) {
   const TTabelaConhecida& conhecida = ExigeChaveConhecida(tabela, chave);
   m_tabela = QString::fromLatin1(conhecida.Tabela);
   m_chave = QString::fromLatin1(conhecida.Chave);
@@ -142,6 +143,7 @@ void TTabela::Abre() {
 void TTabela::Fecha() {
   m_estado = TEstadoDaTabela::Fechada;
   m_pendentes.clear();
+  m_gravadas.clear();
   m_buffer.clear();
   m_original.clear();
   if (m_dados) m_linhas->Fecha();  // every cursor over the rows lets go, this one too
@@ -165,7 +167,77 @@ void TTabela::Reler() {
     lidas.push_back(std::move(valores));
   }
   m_pendentes.clear();
+  m_gravadas.clear();
   m_dados->Recarrega(std::move(colunas), std::move(lidas));
+  // Rows written later are placed by our own comparison: only where it agrees
+  // with the order the database just gave (a collation we do not know, an
+  // expression) does it move them.
+  m_segueAOrdem = m_ordem.Liga(m_dados->Colunas());
+  for (int i = 1; m_segueAOrdem && i < m_dados->Quantidade(); ++i)
+    m_segueAOrdem = m_ordem.Compara(m_dados->Valores(i - 1), m_dados->Valores(i)) <= 0;
+}
+
+void TTabela::RelerGravadas() {
+  ExigeAtiva();
+  const std::vector<quint64> gravadas = std::move(m_gravadas);
+  m_gravadas.clear();
+  if (gravadas.empty()) return;
+  if (!m_conexao.Conectado())
+    throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
+  const int chave = m_dados->IndiceDaChave();
+  if (chave < 0) {
+    Reler();
+    return;
+  }
+  // The register's own select narrowed to one key, so the row comes back with
+  // the same columns, joins and conversions as in a whole re-read.
+  const QString sql = QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = ?").arg(m_ordem.SemOrdem(), m_chave);
+  const int n = static_cast<int>(m_dados->Colunas().size());
+  for (const quint64 serial : gravadas) {
+    const int linha = m_dados->LinhaDoSerial(serial, m_linha);
+    if (linha < 0) continue;  // deleted since it was written
+    const QVariant valorDaChave = m_dados->Chave(linha);
+    if (valorDaChave.isNull()) {
+      Reler();
+      return;
+    }
+    TConsulta lida = m_conexao.Executa(sql, {valorDaChave});
+    if (lida.record().count() != n || !lida.next()) {
+      // Gone or under another key (a trigger): only a whole re-read knows.
+      Reler();
+      return;
+    }
+    QVariantList valores;
+    valores.reserve(n);
+    for (int i = 0; i < n; ++i) valores.append(lida.value(i));
+    const QVariantList& atuais = m_dados->Valores(linha);
+    bool igual = true;
+    for (int c = 0; igual && c < n; ++c) igual = ValoresIguais(atuais.at(c), valores.at(c));
+    if (!igual) m_dados->Substitui(linha, std::move(valores));
+    PoeNaOrdem(linha);
+  }
+}
+
+void TTabela::PoeNaOrdem(int linha) {
+  if (!m_segueAOrdem) return;
+  const int n = m_dados->Quantidade();
+  const QVariantList& valores = m_dados->Valores(linha);
+  const bool depoisDoAnterior = linha == 0 || m_ordem.Compara(m_dados->Valores(linha - 1), valores) <= 0;
+  const bool antesDoProximo = linha == n - 1 || m_ordem.Compara(valores, m_dados->Valores(linha + 1)) <= 0;
+  if (depoisDoAnterior && antesDoProximo) return;
+  // Binary search among the other rows, which are in order; after its equals,
+  // as an appended row would be.
+  int de = 0;
+  int ate = n - 1;
+  while (de < ate) {
+    const int meio = (de + ate) / 2;
+    const int outra = meio < linha ? meio : meio + 1;
+    if (m_ordem.Compara(m_dados->Valores(outra), valores) <= 0)
+      de = meio + 1;
+    else
+      ate = meio;
+  }
+  m_dados->Desloca(linha, de);
 }
 
 QVariant TTabela::Valor(const QString& coluna) const {
@@ -283,13 +355,13 @@ bool TTabela::Grava() {
 
   if (insercao) {
     const quint64 serial = m_dados->Insere(Quantidade(), buffer);
-    Posiciona(m_dados->LinhaDoSerial(serial));
+    Posiciona(m_dados->LinhaDoSerial(serial, Quantidade() - 1));
     m_fim = m_inicio = false;
     TAlteracao alteracao(TTipoDeAlteracao::Insercao, *m_dados, {}, std::move(buffer));
     alteracao.m_serial = serial;
     m_pendentes.push_back(std::move(alteracao));
   } else {
-    const int linha = m_dados->LinhaDaChave(m_chaveEmEdicao);
+    const int linha = m_dados->LinhaDaChave(m_chaveEmEdicao, m_linha);
     if (linha < 0) {
       // The row left the register while it was being edited.
       m_recusou = true;
@@ -455,6 +527,8 @@ bool TTabela::AplicaAlteracoes() {
     for (atual = 0; atual < alteracoes.size(); ++atual) Escreve(alteracoes[atual]);
     atual = alteracoes.size() - 1;
     transacao.Confirma();
+    for (const TAlteracao& a : alteracoes)
+      if (a.m_tipo != TTipoDeAlteracao::Exclusao) m_gravadas.push_back(a.m_serial);
     return true;
   } catch (const EErroDeBanco& e) {
     erro = e.Texto();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/DadosDaTabela.h"
+#include "database/OrdemDaConsulta.h"
 
 class TConexao;
 
@@ -66,6 +67,12 @@ class TTabela : public TCursorDeDados {
   // A row being typed stays in the editing buffer; changes kept in memory and
   // not yet written are dropped.
   void Reler();
+  // Reads back, by key, only the rows the last AplicaAlteracoes wrote: what
+  // the database holds for them now (defaults and triggers included), each
+  // moved to the place the select's order gives it. Rows written by others
+  // meanwhile are left as they were read, so the cost does not grow with the
+  // register. Falls back to Reler when a written row cannot be found by its key.
+  void RelerGravadas();
 
   TEstadoDaTabela Estado() const { return m_estado; }
   bool EmInsercao() const { return m_estado == TEstadoDaTabela::Insercao; }
@@ -115,11 +122,14 @@ class TTabela : public TCursorDeDados {
   void Escreve(const TAlteracao& alteracao) const;
   void Desfaz(const TAlteracao& alteracao);
   QVariant Converte(const TColuna& coluna, const QVariant& valor) const;
+  void PoeNaOrdem(int linha);
 
   TConexao& m_conexao;
   std::shared_ptr<TDadosDaTabela> m_linhas;
   QString m_nome;
   QString m_consulta;
+  TOrdemDaConsulta m_ordem;
+  bool m_segueAOrdem = false;  // the rows read were in the order we compute
   QString m_tabela;
   QString m_chave;
   QHash<QString, bool> m_gravaveis;  // columns of the table, by upper-case name
@@ -128,6 +138,7 @@ class TTabela : public TCursorDeDados {
   QVariantList m_original;
   QVariant m_chaveEmEdicao;
   std::vector<TAlteracao> m_pendentes;
+  std::vector<quint64> m_gravadas;  // serials of the rows the last apply wrote
   QHash<QString, std::function<void(const QVariant&)>> m_validadores;  // by upper-case column name
   bool m_recusou = false;
 };

@@ -20,6 +20,14 @@ class DialogosDeConsole final : public IDialogos {
     return resposta;
   }
   void CursorOcupado(bool) override {}
+  QString EscolheArquivo(TEscolhaDeArquivo, const QString& proposto, const QString&) override {
+    Escreve(QStringLiteral("Arquivo: ") + proposto + QStringLiteral(" [cancelado]"));
+    return QString();
+  }
+  QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override {
+    Escreve(titulo + QStringLiteral(": ") + pergunta + QStringLiteral(" [") + padrao + QStringLiteral("]"));
+    return padrao;
+  }
 
  private:
   static void Escreve(const QString& texto) {
@@ -35,6 +43,10 @@ DialogosDeConsole& Console() {
 IDialogos* g_dialogos = nullptr;
 
 }  // namespace
+
+QString IDialogos::EscolheArquivo(TEscolhaDeArquivo, const QString&, const QString&) { return QString(); }
+
+QString IDialogos::CaixaDeEntrada(const QString&, const QString&, const QString& padrao) { return padrao; }
 
 IDialogos* InstalaDialogos(IDialogos* dialogos) {
   IDialogos* anterior = g_dialogos;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class TEscolhaDeArquivo { Abrir, Salvar };
+
 // The one way core code talks to the user. The programs install the Qt forms;
 // tests install a scripted fake; a tool without a screen keeps the console one.
 class IDialogos {
@@ -15,6 +17,12 @@ class IDialogos {
   // Answers "S" or "N"; the default is what closing the window gives.
   virtual QString Pergunta(const QString& pergunta, const QString& padrao) = 0;
   virtual void CursorOcupado(bool ocupado) = 0;
+  // A file to open or to save; `proposto` is the name offered, `filtro` reads
+  // like "HTML (*.HTML)|*.HTML". Empty when the user cancels, which is what a
+  // window-less implementation answers.
+  virtual QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro);
+  // A line typed by the user; the default when the user cancels.
+  virtual QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao);
 };
 
 // Installs `dialogos` (not owned) as the current implementation; nullptr goes back

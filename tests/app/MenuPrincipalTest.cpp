@@ -279,6 +279,26 @@ TEST(MenuPrincipal, JanelaTomaOTamanhoDaTelaEAFonteInicial) {
   }
 }
 
+TEST(MenuPrincipal, BarraDeMenusNaCorDoPintorETituloDoPrograma) {
+  TJanelaDeTeste teste;
+  ASSERT_TRUE(teste.criada);
+  QMenuBar* barra = teste.janela.menuBar();
+  barra->resize(1200, barra->sizeHint().height());
+  const QImage imagem = barra->grab().toImage();
+  // Right of the last menu only the bar's own colour shows.
+  EXPECT_EQ(imagem.pixelColor(imagem.width() - 5, imagem.height() / 2), QColor(244, 247, 247));
+
+  const QString organizacao = QCoreApplication::organizationName();
+  const QString nome = QCoreApplication::applicationName();
+  const QString titulo = QGuiApplication::applicationDisplayName();
+  PreparaAplicacao("zev800a");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Tovan Gestão de Pessoal - Brisca®");
+  EXPECT_EQ(QCoreApplication::applicationName(), "zev800a");
+  QCoreApplication::setOrganizationName(organizacao);
+  QCoreApplication::setApplicationName(nome);
+  QGuiApplication::setApplicationDisplayName(titulo);
+}
+
 TEST(MenuPrincipal, CadaItemDoMenuChamaSeuDespachanteComSeuCodigo) {
   TJanelaDeTeste teste;
   ASSERT_TRUE(teste.criada);

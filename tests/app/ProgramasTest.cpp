@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 
+#include "BaseTemporaria.h"
 #include "database/Conexao.h"
 
 namespace {
@@ -130,6 +134,87 @@ TEST(Zev800a, SemTelaAvisaNumaLinhaESai) {
   EXPECT_EQ(saida.texto.trimmed().count('\n'), 0) << saida.texto.toStdString();
   EXPECT_TRUE(saida.texto.contains("tela")) << saida.texto.toStdString();
   EXPECT_FALSE(QFile::exists(pasta.filePath("ZEV.FDB")));
+}
+
+// The program's own settings and remembered values stay in a folder of the test.
+QProcessEnvironment AmbienteDoPrograma(const QTemporaryDir& configuracao) {
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+  ambiente.insert("XDG_CONFIG_HOME", configuracao.path());
+  return ambiente;
+}
+
+QStringList VersaoDe(const QString& arquivo) {
+  TConexao conexao("versao-" + arquivo);
+  conexao.DefineBanco(arquivo);
+  conexao.Conecta();
+  QStringList versao;
+  for (TConsulta q = conexao.Executa("SELECT VERSAOBD, DATA FROM VERSAODOBANCODADOS"); q.next();)
+    versao << q.value(0).toString() << q.value(1).toString();
+  return versao;
+}
+
+// Started as a user starts it, left at the login, then ended by the signals a
+// terminal, a session's end and a service manager send.
+TEST(Zev800a, SinalDeTerminoEncerraComoOFechamentoDaJanela) {
+  for (const int sinal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sinal);
+    TBaseTemporaria base(false);
+    QTemporaryDir configuracao;
+    QProcess processo;
+    processo.setProcessEnvironment(AmbienteDoPrograma(configuracao));
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(ZEV800A, {base.Pasta()});
+    ASSERT_TRUE(processo.waitForStarted());
+    EXPECT_FALSE(processo.waitForFinished(3000)) << processo.readAll().toStdString();
+
+    QElapsedTimer tempo;
+    tempo.start();
+    ASSERT_EQ(::kill(static_cast<pid_t>(processo.processId()), sinal), 0);
+    const bool terminou = processo.waitForFinished(10000);
+    if (!terminou) processo.kill();
+    ASSERT_TRUE(terminou);
+    EXPECT_LT(tempo.elapsed(), 3000);
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAll().toStdString();
+
+    TConexao conexao("depois-do-sinal");
+    conexao.DefineBanco(base.ArquivoPrincipal());
+    ASSERT_NO_THROW(conexao.Conecta());
+    EXPECT_EQ(conexao.Valor("SELECT COUNT(*) FROM RDB$TRANSACTIONS WHERE RDB$TRANSACTION_STATE = 1").toInt(), 0);
+    EXPECT_EQ(conexao.Valor("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                            "AND MON$SYSTEM_FLAG = 0")
+                  .toInt(),
+              0);
+  }
+}
+
+TEST(Zevdb, SinalNoMeioDaCriacaoEncerraEOutraExecucaoCompletaOBanco) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("ZEV.FDB");
+  QProcess processo;
+  processo.setProcessChannelMode(QProcess::MergedChannels);
+  processo.start(ZEVDB, {"criar-principal", pasta.path()});
+  ASSERT_TRUE(processo.waitForStarted());
+  // Half-way: the file has begun to be filled.
+  for (int i = 0; i < 2000 && !QFile::exists(arquivo) && processo.state() == QProcess::Running; ++i)
+    QThread::msleep(5);
+  QThread::msleep(100);
+  QElapsedTimer tempo;
+  tempo.start();
+  ::kill(static_cast<pid_t>(processo.processId()), SIGTERM);
+  ASSERT_TRUE(processo.waitForFinished(10000));
+  EXPECT_LT(tempo.elapsed(), 3000);
+  EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+  const QString saida = QString::fromLocal8Bit(processo.readAll());
+  if (processo.exitCode() != 0) {
+    // Stopped: said so, as any failure of the tool, and the next run builds it all.
+    EXPECT_EQ(processo.exitCode(), 1);
+    EXPECT_TRUE(saida.contains("interrompida pelo sinal SIGTERM")) << saida.toStdString();
+    const Saida outra = Roda(ZEVDB, {"criar-principal", pasta.path()}, QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(outra.status, 0) << outra.texto.toStdString();
+  }
+  EXPECT_EQ(VersaoDe(arquivo), VersaoDe(ModeloDoBancoPrincipal()));
 }
 
 }  // namespace

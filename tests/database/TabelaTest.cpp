@@ -9,6 +9,7 @@
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "database/ModeloDaTabela.h"
+#include "database/OrdemDaConsulta.h"
 #include "database/Tabela.h"
 
 namespace {
@@ -28,9 +29,14 @@ class Registro : public ::testing::Test {
       conexao->DefineBanco(base.ArquivoPrincipal());
       conexao->Conecta();
     }
+    // As the data modules' handlers do: the rows written come back alone; a
+    // refusal reads the whole register again.
     tabela.AfterPost = tabela.AfterDelete = [](TTabela& t) {
-      if (t.TemAlteracoesPendentes()) t.AplicaAlteracoes();
-      t.Reler();
+      if (!t.TemAlteracoesPendentes()) return;
+      if (t.AplicaAlteracoes())
+        t.RelerGravadas();
+      else
+        t.Reler();
     };
     tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao tipo) {
       recusas << t.Nome() + ": " + erro;
@@ -408,6 +414,180 @@ TEST_F(Registro, GradeSegueInsercoesAlteracoesEliminacoesEReleituras) {
   Abre();
   EXPECT_EQ(grade.rowCount(), 1);
   EXPECT_EQ(grade.data(grade.index(0, nome)).toString(), "ANEL");
+}
+
+TEST_F(Registro, GravacaoTrazSoAsLinhasGravadasEReleituraTrazAsDosOutros) {
+  Insere(1, "ANEL");
+  Insere(2, "BAIRRO");
+  Abre();
+  // Another workstation renames one row and adds another; a trigger of the
+  // database changes what this one writes.
+  outra.Executa("UPDATE ITINERARIOS SET NOME = 'ANEL VIARIO' WHERE IDITINERARIO = 1");
+  Insere(3, "CENTRO");
+  outra.Executa("CREATE TRIGGER ITINERARIOS_TESTE FOR ITINERARIOS BEFORE UPDATE AS "
+                "BEGIN NEW.CODIGO = NEW.CODIGO + 1000; END");
+
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"BAIRRO"}));
+  tabela.Edita();
+  tabela.DefineValor("VALOR", "5");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(NaMemoria(tabela), (QStringList{"ANEL", "BAIRRO"}));
+  EXPECT_EQ(NaMemoria(tabela, "VALOR"), (QStringList{"0.00", "5.00"}));
+  EXPECT_EQ(tabela.Valor("CODIGO"), QVariant(1020));
+
+  tabela.Reler();
+  EXPECT_EQ(NaMemoria(pesquisa), (QStringList{"ANEL VIARIO", "BAIRRO", "CENTRO"}));
+  EXPECT_EQ(tabela.Valor("NOME").toString(), "BAIRRO");
+}
+
+TEST_F(Registro, RecusaDoBancoDesfazALinhaEReleTudo) {
+  Insere(1, "ANEL");
+  Abre();
+  Insere(2, "BAIRRO");
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 1);  // the key of ANEL
+  tabela.DefineValor("NOME", "CENTRO");
+  EXPECT_FALSE(tabela.Grava());
+  ASSERT_EQ(recusas.size(), 1);
+  EXPECT_EQ(NaMemoria(pesquisa), (QStringList{"ANEL", "BAIRRO"}));
+  EXPECT_EQ(NoBanco(), (QStringList{"ANEL", "BAIRRO"}));
+}
+
+// After every write the rows in memory stand in the order a whole re-read
+// would give them, the edit cursor on the row written and the search cursor
+// and the grid on their own rows.
+TEST_F(Registro, LinhaGravadaTomaOLugarQueAReleituraDaria) {
+  Insere(1, "BAIRRO");
+  Insere(2, "CENTRO");
+  Insere(3, "MORRO");
+  TModeloDaTabela grade(tabela);
+  QAbstractItemModelTester verificador(&grade, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  Abre();
+  ASSERT_TRUE(pesquisa.Localiza({"NOME"}, {"MORRO"}));
+  int movidas = 0;
+  QObject::connect(&grade, &QAbstractItemModel::rowsMoved, [&movidas] { ++movidas; });
+
+  struct Caso {
+    int id;  // 0: a new row
+    QString nome;
+  };
+  // Windows-1252 order: capitals, then small letters, then accented capitals.
+  const std::vector<Caso> casos = {{0, "ÁGUA"}, {0, "abc"}, {0, "CENTRO"}, {1, "ZONA"}, {0, "AAA"},
+                                   {3, "ÉDEN"}, {1, "BAIRRO"}, {2, "zz"}};
+  int proximo = 10;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome.toStdString());
+    if (caso.id == 0) {
+      tabela.Insere();
+      tabela.DefineValor("IDITINERARIO", ++proximo);
+    } else {
+      ASSERT_TRUE(tabela.Localiza({"IDITINERARIO"}, {caso.id}));
+      tabela.Edita();
+    }
+    tabela.DefineValor("NOME", caso.nome);
+    ASSERT_TRUE(tabela.Grava());
+    QStringList ordemDoBanco;
+    for (TConsulta q = outra.Executa("SELECT NOME FROM ITINERARIOS ORDER BY NOME"); q.next();)
+      ordemDoBanco << q.value(0).toString();
+    EXPECT_EQ(NaMemoria(tabela), ordemDoBanco);
+    EXPECT_EQ(tabela.Valor("NOME").toString(), caso.nome);
+    EXPECT_EQ(pesquisa.Valor("IDITINERARIO"), QVariant(3));
+  }
+  EXPECT_GE(movidas, 4);
+
+  // A search cursor walking in an order of its own (walked once, so that
+  // order is in place before the write) sees the rows where they went.
+  pesquisa.Ordena("NOME");
+  QStringList andando;
+  for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo()) andando << pesquisa.Valor("NOME").toString();
+  tabela.Localiza({"IDITINERARIO"}, {11});
+  tabela.Edita();
+  tabela.DefineValor("NOME", "AAAA");
+  ASSERT_TRUE(tabela.Grava());
+  andando.clear();
+  for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo()) andando << pesquisa.Valor("NOME").toString();
+  QStringList semCaixa = NaMemoria(tabela);
+  std::stable_sort(semCaixa.begin(), semCaixa.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  EXPECT_EQ(andando, semCaixa);
+}
+
+// An order the memory cannot follow (an expression) leaves a written row
+// where it was put, with what the database holds.
+TEST_F(Registro, OrdemDesconhecidaDeixaALinhaOndeEsta) {
+  TTabela porExpressao(c, "TabelaCadItinerarios", "SELECT * FROM ITINERARIOS ORDER BY UPPER(NOME)", "ITINERARIOS",
+                       "IDITINERARIO");
+  porExpressao.AfterPost = tabela.AfterPost;
+  Insere(1, "BAIRRO");
+  porExpressao.Abre();
+  porExpressao.Insere();
+  porExpressao.DefineValor("IDITINERARIO", 2);
+  porExpressao.DefineValor("NOME", "ANEL");
+  ASSERT_TRUE(porExpressao.Grava());
+  EXPECT_EQ(NaMemoria(porExpressao), (QStringList{"BAIRRO", "ANEL"}));
+  EXPECT_EQ(NaMemoria(porExpressao, "VALOR"), (QStringList{"0.00", "0.00"}));
+}
+
+TEST(OrdemDaConsulta, SoAOrdemDoNivelDeCimaESoDeColunas) {
+  std::vector<TColuna> colunas(3);
+  colunas[0].Nome = "IDITINERARIO";
+  colunas[0].Tipo = QMetaType::Int;
+  colunas[1].Nome = "NOME";
+  colunas[1].Tipo = QMetaType::QString;
+  colunas[2].Nome = "VALOR";
+  colunas[2].Tipo = QMetaType::Double;
+  colunas[2].Escala = 2;
+  struct Caso {
+    QString consulta;
+    QString semOrdem;
+    bool conhecida;
+  };
+  const std::vector<Caso> casos = {
+      {"SELECT * FROM ITINERARIOS ORDER BY NOME", "SELECT * FROM ITINERARIOS", true},
+      {"select i.* from ITINERARIOS i order by i.nome desc, i.IDITINERARIO", "select i.* from ITINERARIOS i", true},
+      {"SELECT * FROM ITINERARIOS WHERE NOME <> 'X ORDER BY Y' ORDER BY VALOR NULLS LAST",
+       "SELECT * FROM ITINERARIOS WHERE NOME <> 'X ORDER BY Y'", true},
+      {"SELECT * FROM (SELECT * FROM ITINERARIOS ORDER BY VALOR) ORDER BY 2",
+       "SELECT * FROM (SELECT * FROM ITINERARIOS ORDER BY VALOR)", false},
+      {"SELECT * FROM ITINERARIOS ORDER BY UPPER(NOME)", "SELECT * FROM ITINERARIOS", false},
+      {"SELECT * FROM ITINERARIOS ORDER BY CODIGO", "SELECT * FROM ITINERARIOS", false},
+      {"SELECT * FROM ITINERARIOS", "SELECT * FROM ITINERARIOS", false},
+  };
+  for (const Caso& caso : casos) {
+    TOrdemDaConsulta ordem(caso.consulta);
+    EXPECT_EQ(ordem.SemOrdem(), caso.semOrdem) << caso.consulta.toStdString();
+    EXPECT_EQ(ordem.Liga(colunas), caso.conhecida) << caso.consulta.toStdString();
+  }
+}
+
+TEST(OrdemDaConsulta, ComparaComoOBanco) {
+  std::vector<TColuna> colunas(2);
+  colunas[0].Nome = "NOME";
+  colunas[0].Tipo = QMetaType::QString;
+  colunas[1].Nome = "VALOR";
+  colunas[1].Tipo = QMetaType::Double;
+  colunas[1].Escala = 2;
+  TOrdemDaConsulta porNome("SELECT * FROM T ORDER BY NOME, VALOR DESC");
+  ASSERT_TRUE(porNome.Liga(colunas));
+  struct Caso {
+    QVariantList a, b;
+    int esperado;
+  };
+  const QVariant nulo(QMetaType(QMetaType::QString));
+  const std::vector<Caso> casos = {
+      {{"A", "1.00"}, {"B", "1.00"}, -1},
+      {{"Z", "1.00"}, {"a", "1.00"}, -1},       // capitals before small letters
+      {{"z", "1.00"}, {"Á", "1.00"}, -1},       // then the accented ones, by their codes
+      {{"A  ", "1.00"}, {"A", "1.00"}, 0},      // trailing blanks do not count
+      {{"A", "1.00"}, {"A\t", "1.00"}, 1},      // the shorter is padded with blanks, not cut
+      {{nulo, "1.00"}, {"", "1.00"}, -1},       // Null first when ascending
+      {{"A", "9.50"}, {"A", "10.00"}, 1},       // descending, as numbers
+      {{"A", QVariant(QMetaType(QMetaType::Double))}, {"A", "1.00"}, 1},  // Null last when descending
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(porNome.Compara(caso.a, caso.b), caso.esperado) << caso.a.at(0).toString().toStdString();
+    EXPECT_EQ(porNome.Compara(caso.b, caso.a), -caso.esperado) << caso.a.at(0).toString().toStdString();
+  }
 }
 
 }  // namespace

@@ -9,10 +9,39 @@ TDialogosRoteirizados::~TDialogosRoteirizados() {
   for (const Resposta& r : m_roteiro)
     ADD_FAILURE() << "resposta roteirizada não usada: " << r.resposta.toStdString() << " ("
                   << r.trecho.toStdString() << ")";
+  for (const QString& a : m_arquivos) ADD_FAILURE() << "escolha de arquivo roteirizada não usada: " << a.toStdString();
+  for (const QString& e : m_entradas) ADD_FAILURE() << "entrada roteirizada não usada: " << e.toStdString();
 }
 
 void TDialogosRoteirizados::Responde(const QString& resposta, const QString& trecho) {
   m_roteiro.push_back({resposta, trecho});
+}
+
+void TDialogosRoteirizados::RespondeArquivo(const QString& arquivo) { m_arquivos.push_back(arquivo); }
+
+void TDialogosRoteirizados::RespondeEntrada(const QString& texto) { m_entradas.push_back(texto); }
+
+QString TDialogosRoteirizados::EscolheArquivo(TEscolhaDeArquivo, const QString& proposto, const QString& filtro) {
+  ArquivosPropostos << proposto << filtro;
+  if (m_arquivos.empty()) {
+    ADD_FAILURE() << "escolha de arquivo sem resposta roteirizada: " << proposto.toStdString();
+    return QString();
+  }
+  const QString arquivo = m_arquivos.front();
+  m_arquivos.pop_front();
+  return arquivo;
+}
+
+QString TDialogosRoteirizados::CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) {
+  Entradas << pergunta;
+  if (m_entradas.empty()) {
+    ADD_FAILURE() << "caixa de entrada sem resposta roteirizada: " << titulo.toStdString() << ": "
+                  << pergunta.toStdString();
+    return padrao;
+  }
+  const QString texto = m_entradas.front();
+  m_entradas.pop_front();
+  return texto;
 }
 
 void TDialogosRoteirizados::Aviso(const QString& texto) { Mensagens << texto; }
@@ -47,4 +76,6 @@ void TDialogosRoteirizados::Limpa() {
   Mensagens.clear();
   Perguntas.clear();
   Listas.clear();
+  ArquivosPropostos.clear();
+  Entradas.clear();
 }

@@ -23,10 +23,18 @@ class TDialogosRoteirizados final : public IDialogos {
   void MensagemLista(const QString& titulo, const QStringList& linhas) override;
   QString Pergunta(const QString& pergunta, const QString& padrao) override;
   void CursorOcupado(bool ocupado) override;
+  // The next file choice gets `arquivo` (empty: the user cancels).
+  void RespondeArquivo(const QString& arquivo);
+  // The next input box gets `texto`.
+  void RespondeEntrada(const QString& texto);
+  QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
+  QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
 
   QStringList Mensagens;  // Aviso and MostraMensagem, in order
   QStringList Perguntas;
   QList<QPair<QString, QStringList>> Listas;
+  QStringList ArquivosPropostos;  // the name and the filter each file choice offered
+  QStringList Entradas;           // the prompt of each input box
   int CursorOcupadoNivel = 0;
 
   bool Mostrou(const QString& trecho) const;
@@ -38,5 +46,7 @@ class TDialogosRoteirizados final : public IDialogos {
     QString trecho;
   };
   std::deque<Resposta> m_roteiro;
+  std::deque<QString> m_arquivos;
+  std::deque<QString> m_entradas;
   IDialogos* m_anterior;
 };

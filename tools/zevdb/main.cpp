@@ -12,6 +12,7 @@
 #include "database/ModelosDaEmpresa.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -29,12 +30,20 @@ int JaExiste(const QString& arquivo) {
 void CriaPrincipalEm(const QString& base) {
   InicializaPrograma();
   CriaDMPrincipal();
+  // Whatever stops the work, the connection is let go before the exit.
+  struct TFimDoModulo {
+    ~TFimDoModulo() { DestroiDMPrincipal(); }
+  } fimDoModulo;
   DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
-  CriaBasePrincipal(base);
+  {
+    // A signal stops the build between two statements and nothing is left of
+    // it; once the database is whole the check that follows runs to its end.
+    TInterrompivelPorSinal interrompivel;
+    CriaBasePrincipal(base);
+  }
   DMPrincipal().ConectaBancoPrincipal();
-  DestroiDMPrincipal();
   std::printf("%s\n", qPrintable(ArquivoPrincipalDe(base)));
 }
 
@@ -60,6 +69,9 @@ int CriaModelos(const QString& pasta) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A signal stops the work between two statements: the transaction under way
+  // is rolled back and the tool ends with an error, like any other failure.
+  InstalaTerminoPorSinal();
   QCoreApplication aplicacao(argc, argv);
   const QStringList args = aplicacao.arguments();
   if (args.size() != 3) return Uso();

@@ -15,8 +15,11 @@
 #include "app/forms/Sobre.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Tela.h"
+#include "foundation/TerminoPorSinal.h"
 #include "foundation/forms/AlteraData.h"
+#include "foundation/forms/AbreCalculadora.h"
 #include "foundation/forms/DialogosQt.h"
+#include "foundation/forms/uBriscaCalculadora.h"
 
 bool TemTelaGrafica(const char* programa) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -36,6 +39,9 @@ void RegistraComandosDoApp() {
     TMudaAData dialogo(MenuPrincipal());
     dialogo.exec();
   });
+  RegistraCalculadoraInterna();
+  RegistraComando(TDespachante::Calculadora, kSemCodigo,
+                  [](const TComando&) { AbreCalculadora(MenuPrincipal()); });
 }
 
 int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
@@ -45,21 +51,38 @@ int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
   int status = 1;
   {
     TMenuPrincipal janela;
-    if (janela.FormCreate(parametros, pastaAtual)) {
+    // A termination signal ends every loop at once (a modal window, the login
+    // or a question, would refuse a polite quit) and then closes the main
+    // window as the user would, without the exit question; a message shown
+    // while the windows close no longer waits for anyone.
+    AoReceberSinalDeTermino([&janela] {
+      QCoreApplication::exit(0);
+      janela.close();
+    });
+    if (janela.FormCreate(parametros, pastaAtual) && !SinalDeTermino()) {
       janela.Exibe();
       status = QApplication::exec();
     }
+    AoReceberSinalDeTermino({});
+    if (SinalDeTermino()) status = 0;
   }
   DestroiModulosDeDados();
   DefineLogin({});
   return status;
 }
 
+void PreparaAplicacao(const QString& nome) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Brisca"));
+  QCoreApplication::setApplicationName(nome);
+  // What a window without a title of its own shows.
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovan Gestão de Pessoal - Brisca®"));
+}
+
 int ExecutaZev800a(int argc, char** argv) {
   if (!TemTelaGrafica("zev800a")) return 2;
+  InstalaTerminoPorSinal();
   QApplication aplicacao(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("Brisca"));
-  QCoreApplication::setApplicationName(QStringLiteral("zev800a"));
+  PreparaAplicacao(QStringLiteral("zev800a"));
   if (QScreen* tela = QGuiApplication::primaryScreen()) DefineTamanhoDaTela(tela->size());
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);

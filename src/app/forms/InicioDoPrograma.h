@@ -7,10 +7,14 @@
 // dialogs, then runs RodaZev800a on the command line.
 int ExecutaZev800a(int argc, char** argv);
 
+// Names of the application: its settings folder ("Brisca/<nome>") and the
+// title "Tovan Gestão de Pessoal - Brisca®" of windows without their own.
+void PreparaAplicacao(const QString& nome);
+
 // The program proper, on an existing application and dialogs: the data modules,
 // then the main window (which connects the main database, created on first
 // start) and the interface loop until the main window closes. The status the
-// program ends with.
+// program ends with: 0 also when a termination signal ended it.
 int RodaZev800a(const QStringList& parametros, const QString& pastaAtual);
 
 // What this layer's screens answer in the dispatchers: the About box and the

@@ -23,6 +23,7 @@
 #include "foundation/Tela.h"
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/FormBase.h"
+#include "foundation/forms/MenuBar.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ TMenuPrincipal* g_menuPrincipal = nullptr;
 
 const QColor kCorDaJanela(85, 85, 85);
 const QColor kCorDoPainel(105, 106, 172);
+// The menu bar's colour as the menu painter's settings keep it: 16250868,
+// a number whose low byte is red, then green, then blue.
+constexpr int kCorDaBarraDeMenusBGR = 16250868;
+const QColor kCorDaBarraDeMenus(kCorDaBarraDeMenusBGR & 0xFF, (kCorDaBarraDeMenusBGR >> 8) & 0xFF,
+                                (kCorDaBarraDeMenusBGR >> 16) & 0xFF);
 const QString kEstadoDaJanela = QStringLiteral("Tovan/WindowState");
 // The home screen stays open whatever closes the other screens.
 const QString kTelaPrincipal = QStringLiteral("FormPrincipal2");
@@ -171,6 +177,12 @@ void TMenuPrincipal::CriaMenus() {
     PreencheMenu(menu, topo.Itens);
   }
   PreencheMenu(m_menuRapido, ItensDoMenuRapido());
+  // The tool-bar mirror of the menu, kept hidden as the main window always had it.
+  auto* espelho = new TMenuBar(this);
+  espelho->setObjectName(QStringLiteral("ToolBar3"));
+  addToolBar(espelho);
+  espelho->DefineMenu(barra);
+  espelho->hide();
 }
 
 void TMenuPrincipal::PreencheMenu(QMenu* menu, const QList<TItemDeMenu>& itens) {
@@ -213,11 +225,11 @@ void TMenuPrincipal::AplicaPintorDeMenus(int pontos) {
       "QMenu::right-arrow { width: 8px; height: 8px; }")
                             .arg(fonte);
   menuBar()->setStyleSheet(QStringLiteral(
-      "QMenuBar { background: rgb(244, 245, 247); color: rgb(64, 64, 64); border: none; %1 }"
+      "QMenuBar { background: %2; color: rgb(64, 64, 64); border: none; %1 }"
       "QMenuBar::item { background: transparent; padding: 5px 10px; }"
       "QMenuBar::item:selected, QMenuBar::item:pressed { background: palette(highlight); "
       "color: palette(highlighted-text); }")
-                               .arg(fonte) +
+                               .arg(fonte, kCorDaBarraDeMenus.name()) +
                            itens);
   m_menuRapido->setStyleSheet(itens);
 }

@@ -1,6 +1,8 @@
 #include "foundation/forms/DialogosQt.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 
 #include "foundation/forms/Mens1.h"
 #include "foundation/forms/Quest1.h"
@@ -42,4 +44,29 @@ void TDialogosQt::CursorOcupado(bool ocupado) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
     QApplication::restoreOverrideCursor();
+}
+
+QString FiltroDoDialogo(const QString& filtro) {
+  // Descriptions and patterns alternate; the descriptions already show the patterns.
+  const QStringList partes = filtro.split(QLatin1Char('|'));
+  QStringList descricoes;
+  for (int i = 0; i < partes.size(); i += 2)
+    if (!partes.at(i).trimmed().isEmpty()) descricoes << partes.at(i);
+  return descricoes.join(QStringLiteral(";;"));
+}
+
+QString TDialogosQt::EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) {
+  QFileDialog dialogo(QApplication::activeWindow(), QString(), proposto, FiltroDoDialogo(filtro));
+  dialogo.setAcceptMode(escolha == TEscolhaDeArquivo::Salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogo.setFileMode(escolha == TEscolhaDeArquivo::Salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!proposto.isEmpty()) dialogo.selectFile(proposto);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
+  return dialogo.selectedFiles().constFirst();
+}
+
+QString TDialogosQt::CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) {
+  bool ok = false;
+  const QString texto =
+      QInputDialog::getText(QApplication::activeWindow(), titulo, pergunta, QLineEdit::Normal, padrao, &ok);
+  return ok ? texto : padrao;
 }

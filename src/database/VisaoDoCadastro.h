@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class TCursorDeDados;
+
+// How a register screen shows its table: the columns it picked from the
+// register, each with its caption and the editor the user types in. Screens
+// define their views in code and hand one to the browse panel.
+enum class TEditorDaColuna {
+  Texto,      // cut to the column's width
+  Mascara,    // an edit mask ("##\.###\.###\/####\-##;0;_")
+  Data,
+  Moeda,      // shown ",0.00;(,0.00)"
+  Taxa,       // a rate, up to four decimals
+  Giro,       // a whole number with arrows
+  Marca,      // a check box storing "S" or "N"; an unset value is unticked
+  Escolhas,   // one of fixed values, shown by its text
+  Sugestoes,  // free text with suggestions
+  Pesquisa,   // the key of a row of another register, shown by columns of that row
+  Figura,
+  Memo,
+};
+
+struct TColunaDaVisao {
+  QString Campo;   // column of the register
+  QString Titulo;
+  TEditorDaColuna Editor = TEditorDaColuna::Texto;
+  int Largura = 100;  // pixels
+  QString Mascara;
+  int Minimo = 0;
+  int Maximo = 999999;
+  QList<QPair<QString, QString>> Escolhas;  // stored value, shown text
+  QStringList Sugestoes;
+  const TCursorDeDados* Pesquisa = nullptr;  // the other register
+  QString ChaveDaPesquisa;                   // its column that the value names
+  QStringList ColunasDaPesquisa;             // its columns shown
+  bool Oculta = false;
+  bool SomenteLeitura = false;
+
+  // The text a cell of this column shows for a stored value.
+  QString Texto(const QVariant& valor) const;
+  // Whether a check-box column's value ticks the box.
+  static bool Marcado(const QVariant& valor);
+};
+
+enum class TTipoDaVisao { Tabela, Cartoes };
+enum class TCartoesDaVisao { UmPorLinha, LinhaAtual };
+
+struct TVisaoDoCadastro {
+  QString Nome;  // object name of the view
+  TTipoDaVisao Tipo = TTipoDaVisao::Tabela;
+  TCartoesDaVisao Cartoes = TCartoesDaVisao::UmPorLinha;
+  std::vector<TColunaDaVisao> Colunas;
+  QStringList Agrupamento;  // columns whose values gather the rows in groups, outermost first
+
+  TColunaDaVisao& Acrescenta(const QString& campo, const QString& titulo,
+                             TEditorDaColuna editor = TEditorDaColuna::Texto, int largura = 100);
+  // nullptr when the view has no such column.
+  const TColunaDaVisao* Coluna(const QString& campo) const;
+};
+
+// ",0.00;(,0.00)": thousands with ".", two decimals rounded half away from
+// zero, negatives between parentheses. Empty for Null.
+QString TextoEmMoeda(const QVariant& valor);

@@ -1,0 +1,198 @@
+#include "database/forms/AgrupamentoDaGrade.h"
+
+#include <algorithm>
+#include <map>
+
+#include "database/forms/FiltroDaGrade.h"
+
+TAgrupamentoDaGrade::TAgrupamentoDaGrade(TFiltroDaGrade& filtro, QObject* pai)
+    : QAbstractProxyModel(pai), m_filtro(filtro) {
+  QAbstractProxyModel::setSourceModel(&filtro);
+  // Structure changes below become one layout change here, so the grid keeps
+  // its current cell across them.
+  // Without groups the rows are the filter's: their insertions and removals
+  // pass as they are, so the grid moves its current row as it always does.
+  connect(&filtro, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int de, int ate) {
+    if (m_campos.isEmpty())
+      beginInsertRows(QModelIndex(), de, ate);
+    else
+      AntesDeMudar();
+  });
+  connect(&filtro, &QAbstractItemModel::rowsInserted, this, [this] {
+    if (!m_campos.isEmpty()) return DepoisDeMudar();
+    Monta();
+    endInsertRows();
+  });
+  connect(&filtro, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int de, int ate) {
+    if (m_campos.isEmpty())
+      beginRemoveRows(QModelIndex(), de, ate);
+    else
+      AntesDeMudar();
+  });
+  connect(&filtro, &QAbstractItemModel::rowsRemoved, this, [this] {
+    if (!m_campos.isEmpty()) return DepoisDeMudar();
+    Monta();
+    endRemoveRows();
+  });
+  connect(&filtro, &QAbstractItemModel::layoutAboutToBeChanged, this, &TAgrupamentoDaGrade::AntesDeMudar);
+  connect(&filtro, &QAbstractItemModel::layoutChanged, this, &TAgrupamentoDaGrade::DepoisDeMudar);
+  connect(&filtro, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+  connect(&filtro, &QAbstractItemModel::modelReset, this, [this] {
+    Monta();
+    endResetModel();
+  });
+  connect(&filtro, &QAbstractItemModel::dataChanged, this, &TAgrupamentoDaGrade::DadosMudaram);
+  connect(&filtro, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
+  Monta();
+}
+
+void TAgrupamentoDaGrade::DefineCampos(const QStringList& campos) {
+  beginResetModel();
+  m_campos.clear();
+  for (const QString& c : campos) m_campos << c.toUpper();
+  Monta();
+  endResetModel();
+}
+
+void TAgrupamentoDaGrade::Monta() {
+  m_linhas.clear();
+  const int total = m_filtro.rowCount();
+  m_daOrigem.assign(static_cast<size_t>(total), -1);
+  QList<int> colunas;
+  QStringList titulos;
+  for (const QString& campo : m_campos) {
+    const int c = m_filtro.ColunaDoCampo(campo);
+    if (c < 0) continue;
+    colunas << c;
+    titulos << m_filtro.headerData(c, Qt::Horizontal).toString();
+  }
+  if (colunas.isEmpty()) {
+    for (int l = 0; l < total; ++l) {
+      m_daOrigem[static_cast<size_t>(l)] = static_cast<int>(m_linhas.size());
+      m_linhas.push_back({l, 0, QString()});
+    }
+    return;
+  }
+  // Groups in the order of their values; the rows keep the register's order inside.
+  std::vector<std::pair<QStringList, int>> chaves;
+  chaves.reserve(static_cast<size_t>(total));
+  for (int l = 0; l < total; ++l) {
+    QStringList chave;
+    for (int c : colunas) chave << m_filtro.index(l, c).data().toString();
+    chaves.emplace_back(chave, l);
+  }
+  std::stable_sort(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) {
+    for (int i = 0; i < a.first.size(); ++i) {
+      const int r = QString::localeAwareCompare(a.first.at(i), b.first.at(i));
+      if (r != 0) return r < 0;
+    }
+    return false;
+  });
+  QStringList anterior;
+  for (const auto& [chave, origem] : chaves) {
+    int nivel = 0;
+    while (nivel < chave.size() && nivel < anterior.size() && chave.at(nivel) == anterior.at(nivel)) ++nivel;
+    for (int n = nivel; n < chave.size(); ++n)
+      m_linhas.push_back({-1, n, titulos.at(n) + QStringLiteral(": ") + chave.at(n)});
+    anterior = chave;
+    m_daOrigem[static_cast<size_t>(origem)] = static_cast<int>(m_linhas.size());
+    m_linhas.push_back({origem, static_cast<int>(chave.size()), QString()});
+  }
+}
+
+void TAgrupamentoDaGrade::AntesDeMudar() {
+  if (m_mudando) return;
+  m_mudando = true;
+  emit layoutAboutToBeChanged();
+  m_persistentes = persistentIndexList();
+  m_origens.clear();
+  for (const QModelIndex& i : std::as_const(m_persistentes)) m_origens << QPersistentModelIndex(mapToSource(i));
+}
+
+void TAgrupamentoDaGrade::DepoisDeMudar() {
+  if (!m_mudando) AntesDeMudar();
+  Monta();
+  QModelIndexList novos;
+  for (int i = 0; i < m_origens.size(); ++i) {
+    QModelIndex novo = mapFromSource(m_origens.at(i));
+    // A row that went leaves the grid on the row that takes its place.
+    if (!novo.isValid() && m_persistentes.at(i).isValid() && rowCount() > 0)
+      novo = index(std::min(m_persistentes.at(i).row(), rowCount() - 1), m_persistentes.at(i).column());
+    novos << novo;
+  }
+  changePersistentIndexList(m_persistentes, novos);
+  m_persistentes.clear();
+  m_origens.clear();
+  m_mudando = false;
+  emit layoutChanged();
+}
+
+void TAgrupamentoDaGrade::DadosMudaram(const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+  bool agrupada = false;
+  for (const QString& campo : m_campos) {
+    const int c = m_filtro.ColunaDoCampo(campo);
+    agrupada = agrupada || (c >= de.column() && c <= ate.column());
+  }
+  if (agrupada) {
+    // A value that names a group moves its row to that group.
+    AntesDeMudar();
+    DepoisDeMudar();
+    return;
+  }
+  for (int l = de.row(); l <= ate.row(); ++l) {
+    const QModelIndex i = mapFromSource(m_filtro.index(l, de.column()));
+    if (i.isValid()) emit dataChanged(index(i.row(), de.column()), index(i.row(), ate.column()), papeis);
+  }
+}
+
+bool TAgrupamentoDaGrade::EhGrupo(int linha) const {
+  return linha >= 0 && linha < rowCount() && m_linhas[static_cast<size_t>(linha)].origem < 0;
+}
+
+int TAgrupamentoDaGrade::Nivel(int linha) const {
+  return linha >= 0 && linha < rowCount() ? m_linhas[static_cast<size_t>(linha)].nivel : 0;
+}
+
+QModelIndex TAgrupamentoDaGrade::mapToSource(const QModelIndex& indice) const {
+  if (!indice.isValid() || indice.row() >= rowCount()) return QModelIndex();
+  const int origem = m_linhas[static_cast<size_t>(indice.row())].origem;
+  return origem < 0 ? QModelIndex() : m_filtro.index(origem, indice.column());
+}
+
+QModelIndex TAgrupamentoDaGrade::mapFromSource(const QModelIndex& indice) const {
+  if (!indice.isValid() || indice.row() >= static_cast<int>(m_daOrigem.size())) return QModelIndex();
+  const int linha = m_daOrigem[static_cast<size_t>(indice.row())];
+  return linha < 0 ? QModelIndex() : index(linha, indice.column());
+}
+
+QModelIndex TAgrupamentoDaGrade::index(int linha, int coluna, const QModelIndex& pai) const {
+  if (pai.isValid() || linha < 0 || linha >= rowCount() || coluna < 0 || coluna >= columnCount()) return QModelIndex();
+  return createIndex(linha, coluna);
+}
+
+int TAgrupamentoDaGrade::rowCount(const QModelIndex& pai) const {
+  return pai.isValid() ? 0 : static_cast<int>(m_linhas.size());
+}
+
+int TAgrupamentoDaGrade::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : m_filtro.columnCount(); }
+
+QVariant TAgrupamentoDaGrade::data(const QModelIndex& indice, int papel) const {
+  if (!indice.isValid()) return QVariant();
+  const Entrada& e = m_linhas[static_cast<size_t>(indice.row())];
+  if (e.origem >= 0) return papel == kPapelDoGrupo ? QVariant() : mapToSource(indice).data(papel);
+  if (papel == kPapelDoGrupo || papel == Qt::DisplayRole) return e.texto;
+  return QVariant();
+}
+
+Qt::ItemFlags TAgrupamentoDaGrade::flags(const QModelIndex& indice) const {
+  if (!indice.isValid()) return Qt::NoItemFlags;
+  if (EhGrupo(indice.row())) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  return m_filtro.flags(mapToSource(indice));
+}
+
+QVariant TAgrupamentoDaGrade::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+  if (orientacao == Qt::Horizontal) return m_filtro.headerData(secao, orientacao, papel);
+  if (EhGrupo(secao)) return QVariant();
+  const QModelIndex origem = mapToSource(index(secao, 0));
+  return origem.isValid() ? m_filtro.headerData(origem.row(), orientacao, papel) : QVariant();
+}

@@ -1,0 +1,105 @@
+#include "database/forms/CartaoDaLinhaAtual.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDataWidgetMapper>
+#include <QFormLayout>
+#include <QLabel>
+
+#include "database/forms/AgrupamentoDaGrade.h"
+#include "database/forms/DelegadoDaVisao.h"
+#include "database/forms/FiltroDaGrade.h"
+
+TCartaoDaLinhaAtual::TCartaoDaLinhaAtual(QWidget* pai) : QScrollArea(pai) {
+  setObjectName(QStringLiteral("mMeuBrowse1CardView1Atual"));
+  setWidgetResizable(true);
+  setFrameShape(QFrame::NoFrame);
+}
+
+void TCartaoDaLinhaAtual::Desmonta() {
+  delete m_mapa;
+  m_mapa = nullptr;
+  delete m_delegado;
+  m_delegado = nullptr;
+  m_editores.clear();
+  delete takeWidget();
+  m_corpo = nullptr;
+  m_campos = nullptr;
+}
+
+void TCartaoDaLinhaAtual::Monta(const TVisaoDoCadastro& visao, TFiltroDaGrade& filtro, QAbstractItemModel& modelo,
+                                QAbstractItemView& grade) {
+  Desmonta();
+  // A delegate of its own: the grid's would tell the grid of editors it does not own.
+  m_delegado = new TDelegadoDaVisao(grade, filtro);
+  m_delegado->setParent(this);
+  TDelegadoDaVisao& delegado = *m_delegado;
+  connect(m_delegado, &TDelegadoDaVisao::ProximaCelula, this, &TCartaoDaLinhaAtual::ProximoCampo);
+  m_corpo = new QWidget;
+  m_corpo->setObjectName(QStringLiteral("CorpoDoCartao"));
+  m_campos = new QFormLayout(m_corpo);
+  m_campos->setContentsMargins(16, 12, 16, 12);
+  m_mapa = new QDataWidgetMapper(this);
+  m_mapa->setModel(&modelo);
+  m_mapa->setItemDelegate(&delegado);
+  m_mapa->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
+  const int linha = modelo.rowCount() > 0 ? 0 : -1;
+  for (const TColunaDaVisao& coluna : visao.Colunas) {
+    const int c = filtro.ColunaDoCampo(coluna.Campo);
+    if (c < 0 || coluna.Oculta || coluna.Editor == TEditorDaColuna::Figura) continue;
+    QWidget* editor = nullptr;
+    if (coluna.Editor == TEditorDaColuna::Marca) {
+      editor = new QCheckBox(m_corpo);
+      editor->setObjectName(QStringLiteral("Editor") + coluna.Campo);
+      editor->installEventFilter(&delegado);
+    } else {
+      editor = delegado.createEditor(m_corpo, QStyleOptionViewItem(), modelo.index(std::max(linha, 0), c));
+    }
+    if (!editor) continue;
+    editor->setEnabled(!coluna.SomenteLeitura);
+    m_campos->addRow(coluna.Titulo + QLatin1Char(':'), editor);
+    m_mapa->addMapping(editor, c);
+    m_editores.insert(coluna.Campo.toUpper(), editor);
+  }
+  setWidget(m_corpo);
+}
+
+void TCartaoDaLinhaAtual::MostraLinha(int linha) {
+  if (!m_mapa || !m_corpo) return;
+  const auto* grupos = qobject_cast<const TAgrupamentoDaGrade*>(m_mapa->model());
+  const bool vazia = linha < 0 || linha >= m_mapa->model()->rowCount() || (grupos && grupos->EhGrupo(linha));
+  m_corpo->setEnabled(!vazia);
+  if (vazia) return;
+  if (m_mapa->currentIndex() == linha) {
+    m_mapa->revert();  // the row's values may have changed under the card
+    return;
+  }
+  m_mapa->setCurrentIndex(linha);
+}
+
+QWidget* TCartaoDaLinhaAtual::Editor(const QString& campo) const { return m_editores.value(campo.toUpper()); }
+
+void TCartaoDaLinhaAtual::ProximoCampo() {
+  QWidget* foco = QApplication::focusWidget();
+  bool passou = false;
+  for (int i = 0; m_campos && i < m_campos->rowCount(); ++i) {
+    QLayoutItem* campo = m_campos->itemAt(i, QFormLayout::FieldRole);
+    QWidget* editor = campo ? campo->widget() : nullptr;
+    if (!editor) continue;
+    if (passou && editor->isEnabled()) {
+      editor->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    passou = passou || editor == foco || editor->isAncestorOf(foco);
+  }
+}
+
+void TCartaoDaLinhaAtual::FocaPrimeiroCampo() {
+  for (int i = 0; m_campos && i < m_campos->rowCount(); ++i) {
+    QLayoutItem* campo = m_campos->itemAt(i, QFormLayout::FieldRole);
+    if (campo && campo->widget() && campo->widget()->isEnabled()) {
+      campo->widget()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}

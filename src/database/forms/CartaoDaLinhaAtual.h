@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QScrollArea>
+
+#include "database/VisaoDoCadastro.h"
+
+class QAbstractItemModel;
+class QDataWidgetMapper;
+class QFormLayout;
+class QAbstractItemView;
+class TDelegadoDaVisao;
+class TFiltroDaGrade;
+
+// The card of the current row, as a form: each column of the view with its
+// caption and its editor, written through the same path as a grid cell.
+class TCartaoDaLinhaAtual : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TCartaoDaLinhaAtual(QWidget* pai);
+
+  // Builds the editors of `visao` over `modelo` (the grid's rows), read and
+  // written as the cells of `grade` are.
+  void Monta(const TVisaoDoCadastro& visao, TFiltroDaGrade& filtro, QAbstractItemModel& modelo,
+             QAbstractItemView& grade);
+  void Desmonta();
+  // Shows the grid row `linha`; -1 or a group row empties the card.
+  void MostraLinha(int linha);
+  // The editor of `campo`, nullptr when the card has none.
+  QWidget* Editor(const QString& campo) const;
+  void ProximoCampo();
+  void FocaPrimeiroCampo();
+
+ private:
+  QWidget* m_corpo = nullptr;
+  QFormLayout* m_campos = nullptr;
+  QDataWidgetMapper* m_mapa = nullptr;
+  TDelegadoDaVisao* m_delegado = nullptr;
+  QHash<QString, QWidget*> m_editores;
+};

@@ -1,0 +1,300 @@
+#include "database/forms/DelegadoDaVisao.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDate>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QTableView>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include "database/ModeloDaTabela.h"
+#include "database/forms/AgrupamentoDaGrade.h"
+#include "database/forms/FiltroDaGrade.h"
+#include "foundation/Dialogos.h"
+#include "foundation/forms/EditorDeData.h"
+
+namespace {
+
+// Qt's input masks: "9" optional digit, "0" required one; the program's masks
+// write "#" for a digit or blank, "\" before literals, and ";0;_" at the end.
+QString MascaraDoQt(const QString& mascara) {
+  const QString corpo = mascara.section(QLatin1Char(';'), 0, 0);
+  QString qt;
+  for (int i = 0; i < corpo.size(); ++i) {
+    const QChar c = corpo.at(i);
+    if (c == QLatin1Char('\\') && i + 1 < corpo.size()) {
+      qt += QLatin1Char('\\');
+      qt += corpo.at(++i);
+    } else if (c == QLatin1Char('#')) {
+      qt += QLatin1Char('9');
+    } else {
+      qt += c;
+    }
+  }
+  return qt + QStringLiteral(";_");
+}
+
+bool SemLiterais(const QString& mascara) { return mascara.section(QLatin1Char(';'), 1, 1) == QLatin1String("0"); }
+
+}  // namespace
+
+TDelegadoDaVisao::TDelegadoDaVisao(QAbstractItemView& grade, TFiltroDaGrade& filtro)
+    : QStyledItemDelegate(&grade), m_grade(grade), m_filtro(filtro), m_folha(FolhasDeEstilosDaGrade().front()) {}
+
+void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
+  QStyleOptionViewItem o(opcao);
+  initStyleOption(&o, indice);
+  if (const QVariant grupo = indice.data(TAgrupamentoDaGrade::kPapelDoGrupo); grupo.isValid()) {
+    // A group row: its colour across, its caption in the first column shown.
+    pintor->save();
+    pintor->fillRect(o.rect, m_folha.Grupo);
+    pintor->setPen(m_folha.CabecalhoBase.darker(120));
+    pintor->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+    const auto* tabela = qobject_cast<const QTableView*>(&m_grade);
+    const QHeaderView* titulos = tabela ? tabela->horizontalHeader() : nullptr;
+    int primeira = 0;
+    while (titulos && primeira < titulos->count() && titulos->isSectionHidden(titulos->logicalIndex(primeira))) ++primeira;
+    if (!titulos || titulos->logicalIndex(primeira) == indice.column()) {
+      const auto* agrupamento = qobject_cast<const TAgrupamentoDaGrade*>(indice.model());
+      const int recuo = 4 + 16 * (agrupamento ? agrupamento->Nivel(indice.row()) : 0);
+      QFont fonte = m_folha.Fonte;
+      fonte.setBold(true);
+      pintor->setFont(fonte);
+      pintor->setPen(m_folha.Texto);
+      pintor->setClipping(false);
+      pintor->drawText(o.rect.adjusted(recuo, 0, 400, 0), Qt::AlignVCenter | Qt::AlignLeft, grupo.toString());
+    }
+    pintor->restore();
+    return;
+  }
+  const QModelIndex atual = m_grade.currentIndex();
+  const bool linhaAtual = atual.isValid() && atual.row() == indice.row();
+  const bool celulaAtual = linhaAtual && atual.column() == indice.column();
+  QColor fundo = indice.row() % 2 == 0 ? m_folha.LinhaPar : m_folha.LinhaImpar;
+  if (celulaAtual)
+    fundo = m_folha.Inativo;
+  else if (linhaAtual)
+    fundo = m_folha.Selecao;
+  pintor->save();
+  pintor->fillRect(o.rect, fundo);
+  if (celulaAtual) {
+    pintor->setPen(m_folha.PesquisaIncremental);
+    pintor->drawRect(o.rect.adjusted(0, 0, -1, -1));
+  }
+
+  const QRect area = o.rect.adjusted(4, 0, -4, 0);
+  if (o.features & QStyleOptionViewItem::HasCheckIndicator) {
+    QStyleOptionButton caixa;
+    caixa.state = QStyle::State_Enabled | (o.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+    const QSize tamanho(14, 14);
+    caixa.rect = QRect(QPoint(o.rect.center().x() - tamanho.width() / 2, o.rect.center().y() - tamanho.height() / 2),
+                       tamanho);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, pintor);
+  } else if (const QVariant figura = indice.data(Qt::DecorationRole); figura.canConvert<QPixmap>() &&
+                                                                       !figura.value<QPixmap>().isNull()) {
+    const QPixmap p = figura.value<QPixmap>().scaled(o.rect.size() - QSize(2, 2), Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation);
+    pintor->drawPixmap(o.rect.x() + 1, o.rect.y() + 1, p);
+  } else {
+    QFont fonte = m_folha.Fonte;
+    if (o.font.pointSize() > 0) fonte.setPointSize(o.font.pointSize());
+    pintor->setFont(fonte);
+    pintor->setPen(m_folha.Texto);
+    const auto alinhamento = Qt::Alignment(indice.data(Qt::TextAlignmentRole).toInt());
+    pintor->drawText(area, int(alinhamento ? alinhamento : (Qt::AlignVCenter | Qt::AlignLeft)),
+                     pintor->fontMetrics().elidedText(o.text, Qt::ElideRight, area.width()));
+  }
+
+  if (m_linhas != TLinhasDaGrade::Nenhuma) {
+    pintor->setPen(m_corDasLinhas);
+    if (m_linhas == TLinhasDaGrade::Ambas || m_linhas == TLinhasDaGrade::Horizontais)
+      pintor->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+    if (m_linhas == TLinhasDaGrade::Ambas || m_linhas == TLinhasDaGrade::Verticais)
+      pintor->drawLine(o.rect.topRight(), o.rect.bottomRight());
+  }
+  pintor->restore();
+}
+
+QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex& indice) const {
+  const int origem = indice.column();  // columns are the register's at every level
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(origem);
+  const TColuna* doRegistro = m_filtro.ColunaDoRegistro(origem);
+  QWidget* editor = nullptr;
+  const TEditorDaColuna tipo = coluna ? coluna->Editor : TEditorDaColuna::Texto;
+  switch (tipo) {
+    case TEditorDaColuna::Data:
+      editor = new TEditorDeData(pai);
+      break;
+    case TEditorDaColuna::Giro: {
+      auto* giro = new QSpinBox(pai);
+      giro->setRange(coluna->Minimo, coluna->Maximo);
+      editor = giro;
+      break;
+    }
+    case TEditorDaColuna::Escolhas: {
+      auto* escolhas = new QComboBox(pai);
+      for (const auto& [valor, texto] : coluna->Escolhas) escolhas->addItem(texto, valor);
+      editor = escolhas;
+      break;
+    }
+    case TEditorDaColuna::Sugestoes: {
+      auto* sugestoes = new QComboBox(pai);
+      sugestoes->setEditable(true);
+      sugestoes->addItems(coluna->Sugestoes);
+      sugestoes->setInsertPolicy(QComboBox::NoInsert);
+      if (doRegistro && doRegistro->Tamanho > 0) sugestoes->lineEdit()->setMaxLength(doRegistro->Tamanho);
+      editor = sugestoes;
+      break;
+    }
+    case TEditorDaColuna::Pesquisa: {
+      auto* pesquisa = new QComboBox(pai);
+      pesquisa->addItem(QString(), QVariant());
+      if (coluna->Pesquisa && coluna->Pesquisa->Ativa()) {
+        const TDadosDaTabela& dados = *coluna->Pesquisa->Dados();
+        const int chave = dados.IndiceDaColuna(coluna->ChaveDaPesquisa);
+        for (int i = 0; chave >= 0 && i < dados.Quantidade(); ++i)
+          pesquisa->addItem(coluna->Texto(dados.Valores(i).at(chave)), dados.Valores(i).at(chave));
+      }
+      editor = pesquisa;
+      break;
+    }
+    case TEditorDaColuna::Memo:
+      editor = new QPlainTextEdit(pai);
+      break;
+    case TEditorDaColuna::Marca:
+    case TEditorDaColuna::Figura:
+      return nullptr;  // ticked or chosen, never typed: see editorEvent
+    default: {
+      auto* texto = new QLineEdit(pai);
+      if (tipo == TEditorDaColuna::Mascara && coluna && !coluna->Mascara.isEmpty())
+        texto->setInputMask(MascaraDoQt(coluna->Mascara));
+      else if (doRegistro && doRegistro->Tamanho > 0)
+        texto->setMaxLength(doRegistro->Tamanho);
+      if (tipo == TEditorDaColuna::Moeda || tipo == TEditorDaColuna::Taxa) texto->setAlignment(Qt::AlignRight);
+      editor = texto;
+      break;
+    }
+  }
+  editor->setObjectName(QStringLiteral("Editor") + (doRegistro ? doRegistro->Nome : QString()));
+  editor->installEventFilter(const_cast<TDelegadoDaVisao*>(this));
+  return editor;
+}
+
+void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+  const QVariant valor = indice.data(Qt::EditRole);
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
+  const TEditorDaColuna tipo = coluna ? coluna->Editor : TEditorDaColuna::Texto;
+  if (auto* marca = qobject_cast<QCheckBox*>(editor)) {
+    marca->setChecked(TColunaDaVisao::Marcado(valor));
+  } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
+    const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+    data->setDate(d.isValid() ? d : QDate::currentDate());
+  } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
+    giro->setValue(valor.toInt());
+  } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    const int i = combo->findData(valor.toString().trimmed());
+    if (combo->isEditable())
+      combo->setEditText(valor.toString());
+    else
+      combo->setCurrentIndex(i >= 0 ? i : combo->findData(valor));
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    memo->setPlainText(valor.toString());
+  } else if (auto* texto = qobject_cast<QLineEdit*>(editor)) {
+    if (tipo == TEditorDaColuna::Moeda || tipo == TEditorDaColuna::Taxa)
+      texto->setText(valor.isNull() ? QString() : coluna->Texto(valor).remove(QLatin1Char('.')).remove(QLatin1Char('(')).remove(QLatin1Char(')')));
+    else
+      texto->setText(valor.toString());
+    texto->selectAll();
+  }
+}
+
+void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const {
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
+  const TEditorDaColuna tipo = coluna ? coluna->Editor : TEditorDaColuna::Texto;
+  QVariant valor;
+  if (auto* marca = qobject_cast<QCheckBox*>(editor)) {
+    // Unset stays unset until the box is really changed.
+    if (marca->isChecked() == TColunaDaVisao::Marcado(indice.data(Qt::EditRole))) return;
+    valor = marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+  } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
+    valor = data->date();
+  } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
+    valor = giro->value();
+  } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    valor = combo->isEditable() ? QVariant(combo->currentText()) : combo->currentData();
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    valor = memo->toPlainText();
+  } else if (auto* texto = qobject_cast<QLineEdit*>(editor)) {
+    QString t = texto->text();
+    if (tipo == TEditorDaColuna::Moeda || tipo == TEditorDaColuna::Taxa) {
+      // Typed the Brazilian way: "1.234,56" and "1234,56" alike.
+      t = t.trimmed();
+      if (t.contains(QLatin1Char(','))) t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (tipo == TEditorDaColuna::Mascara && coluna && SemLiterais(coluna->Mascara)) {
+      t = QString();
+      for (QChar c : texto->text())
+        if (c.isLetterOrNumber()) t += c;
+    }
+    valor = t;
+  }
+  // Nothing changed: no edit state for a row the user only went through.
+  if (ValoresIguais(valor, indice.data(Qt::EditRole)) ||
+      (valor.toString().isEmpty() && indice.data(Qt::EditRole).isNull()))
+    return;
+  modelo->setData(indice, valor, Qt::EditRole);
+}
+
+bool TDelegadoDaVisao::editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
+                                   const QModelIndex& indice) {
+  // A check box ticks with a click or the space bar anywhere in its cell.
+  if (indice.flags() & Qt::ItemIsUserCheckable) {
+    const bool clique = evento->type() == QEvent::MouseButtonRelease &&
+                        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
+    const bool espaco = evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space;
+    if (clique || espaco) {
+      const bool marcado = indice.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+      return modelo->setData(indice, marcado ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick) return true;
+  }
+  // A picture is chosen from a file with a double click or F2.
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(indice.column());
+  if (coluna && coluna->Editor == TEditorDaColuna::Figura && (indice.flags() & Qt::ItemIsEditable)) {
+    const bool escolhe = evento->type() == QEvent::MouseButtonDblClick ||
+                         (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2);
+    if (escolhe) {
+      const QString arquivo = Dialogos().EscolheArquivo(
+          TEscolhaDeArquivo::Abrir, QString(), QStringLiteral("Figuras (*.png *.jpg *.bmp)|*.png;*.jpg;*.bmp"));
+      QFile figura(arquivo);
+      if (!arquivo.isEmpty() && figura.open(QIODevice::ReadOnly)) modelo->setData(indice, figura.readAll(), Qt::EditRole);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice);
+}
+
+bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* editor = qobject_cast<QWidget*>(objeto);
+  if (editor && evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
+    if (enter && !(memo && tecla->modifiers() & Qt::ShiftModifier)) {
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      emit ProximaCelula();
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(objeto, evento);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include "database/forms/EstilosDaGrade.h"
+
+class TFiltroDaGrade;
+class QAbstractItemView;
+
+// Draws and edits the cells of a browse grid as its view's columns say: the
+// style sheet's row colours, the current row and focused cell, the grid lines
+// of the moment, and the editor of each column kind. Enter in an editor keeps
+// what was typed and asks for the next cell.
+class TDelegadoDaVisao : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  TDelegadoDaVisao(QAbstractItemView& grade, TFiltroDaGrade& filtro);
+
+  void DefineFolha(const TFolhaDeEstilosDaGrade& folha) { m_folha = folha; }
+  const TFolhaDeEstilosDaGrade& Folha() const { return m_folha; }
+  void DefineLinhas(TLinhasDaGrade linhas, const QColor& cor) {
+    m_linhas = linhas;
+    m_corDasLinhas = cor;
+  }
+
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+  bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override;
+
+ signals:
+  void ProximaCelula();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  QAbstractItemView& m_grade;
+  TFiltroDaGrade& m_filtro;
+  TFolhaDeEstilosDaGrade m_folha;
+  TLinhasDaGrade m_linhas = TLinhasDaGrade::Nenhuma;
+  QColor m_corDasLinhas = Qt::white;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+// SIGTERM, SIGINT and SIGHUP (a service manager, Ctrl+C, the end of a session)
+// end our programs and tools the way closing them does: open transactions
+// rolled back, windows closed, connections detached, no question asked.
+//
+// The embedded database engine installs handlers of its own for SIGTERM and
+// SIGINT when it attaches a database, and they shut the engine down under the
+// program's feet and leave the process running. So the three signals are
+// blocked in every thread and read from a descriptor by the program itself:
+// no handler ever runs for them. Programs that start other programs must
+// unblock them in the child.
+
+// Takes the three signals over: a program or tool calls it once, first thing,
+// before any thread starts.
+void InstalaTerminoPorSinal();
+// Blocks them again in this thread after the engine had its way with the
+// mask; nothing in a process that never took them over (tests keep the
+// default behaviour).
+void ReinstalaTerminoPorSinal();
+
+// For a program with an event loop: `aoTerminar` runs in the loop's thread
+// once a signal has arrived (as soon as the loop runs when one already has). Empty: nobody
+// listens any more.
+void AoReceberSinalDeTermino(std::function<void()> aoTerminar);
+
+// The signal received, or 0.
+int SinalDeTermino();
+QString NomeDoSinal(int sinal);
+
+// Work that a signal stops where it is, as a tool's whole run or a program's
+// start-up: while one of these lives, VerificaTermino throws.
+class TInterrompivelPorSinal {
+ public:
+  TInterrompivelPorSinal();
+  ~TInterrompivelPorSinal();
+  TInterrompivelPorSinal(const TInterrompivelPorSinal&) = delete;
+  TInterrompivelPorSinal& operator=(const TInterrompivelPorSinal&) = delete;
+};
+
+class ETerminoPorSinal : public std::runtime_error {
+ public:
+  explicit ETerminoPorSinal(int sinal);
+  int Sinal() const { return m_sinal; }
+
+ private:
+  int m_sinal;
+};
+
+// Throws ETerminoPorSinal when a signal has arrived inside interruptible work.
+void VerificaTermino();
+
+// Tests: forgets a signal received.
+void EsqueceSinalDeTermino();

@@ -1,0 +1,14 @@
+#include "Capturas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+bool SalvaCaptura(QWidget& janela, const QString& classe) {
+  const QString pasta = qEnvironmentVariable("BRISCA_CAPTURAS");
+  if (pasta.isEmpty()) return true;
+  QDir().mkpath(pasta);
+  QApplication::processEvents();
+  return janela.grab().save(QDir(pasta).filePath(classe + QStringLiteral(".png")));
+}
