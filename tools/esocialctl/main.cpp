@@ -11,6 +11,11 @@
 //         X <level> <tag> [<end tag> [<occurrence>]]    cuts a group out
 //         C <type> <tag> [<stop tag>]                   reads a field of the group
 //         A <attribute> [<element>]                     reads an attribute
+//   esocialctl codigo <enumeration> [<text>]    the code table, or the decoding of a text
+//   esocialctl matriz                           the event matrix, one row per line
+//   esocialctl tipo --versao <version> <file>   the event type of an XML or INI file
+//   esocialctl validate --schemas <folder> --versao <version> [<file>]
+//       validates an event against the schema of its type (see ValidacaoPorTipo.cpp)
 //   esocialctl sign | verify | validate | cert ...
 //       the certificate, signature and schema verbs (see Seguranca.cpp).
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
@@ -29,6 +34,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Tabelas.h"
+#include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
@@ -54,7 +61,7 @@ int Uso() {
       "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
       "     esocialctl ler <arquivo>\n",
       stderr);
-  return 2;
+  return UsoTabelas();
 }
 
 int Falha(const std::string& texto) {
@@ -272,6 +279,10 @@ int main(int argc, char** argv) {
   const QStringList args = aplicacao.arguments();
   if (args.size() >= 2 && args.at(1) == QLatin1String("gerar")) return Gerar(args.mid(2));
   if (args.size() == 3 && args.at(1) == QLatin1String("ler")) return Ler(args.at(2));
+  if (args.size() >= 2 && args.at(1) == QLatin1String("codigo")) return Codigo(args.mid(2));
+  if (args.size() >= 2 && args.at(1) == QLatin1String("matriz")) return Matriz(args.mid(2));
+  if (args.size() >= 2 && args.at(1) == QLatin1String("tipo")) return Tipo(args.mid(2));
+  if (PedeValidacaoPorTipo(args.mid(1))) return ValidaPorTipo(args.mid(2));
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   return Uso();
 }
