@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -83,10 +85,16 @@ TEST(Cp1252, IdaEVoltaComOsCaracteresDoIntervalo80) {
 
 QString Arquivo(const QTemporaryDir& pasta) { return TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path()); }
 
+// An edit of the same size within the same clock tick looks unchanged to the
+// settings cache of this process ("Nivel=0" -> "Nivel=5"), so the edit also
+// moves the file's time, as a hand edit between two starts always does.
 void Escreve(const QString& arquivo, const QByteArray& conteudo) {
   QFile f(arquivo);
+  const QDateTime antes = QFileInfo(arquivo).lastModified();
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(conteudo);
+  ASSERT_TRUE(f.flush());
+  ASSERT_TRUE(f.setFileTime(antes.addSecs(2), QFileDevice::FileModificationTime));
 }
 
 QByteArray Le(const QString& arquivo) {
