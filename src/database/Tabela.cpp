@@ -88,7 +88,7 @@ QString CortaPorCaracteres(const QString& texto, int largura) {
 
 // The ":name" placeholders of a select, each once, skipping quoted texts and
 // names the way the engine reads them.
-QStringList NomesDosParametros(const QString& sql) {
+QStringList ParametrosDaConsulta(const QString& sql) {
   QStringList nomes;
   QChar aspas;
   for (int i = 0; i < sql.size(); ++i) {
@@ -154,7 +154,7 @@ TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabe
       m_nome(std::move(nome)),
       m_consulta(std::move(consulta)),
       m_ordem(m_consulta),
-      m_nomesDosParametros(NomesDosParametros(m_consulta)) {
+      m_nomesDosParametros(ParametrosDaConsulta(m_consulta)) {
   const TTabelaConhecida& conhecida = ExigeChaveConhecida(tabela, chave);
   m_tabela = QString::fromLatin1(conhecida.Tabela);
   m_chave = QString::fromLatin1(conhecida.Chave);
@@ -168,30 +168,33 @@ void TTabela::DefineConsulta(const QString& consulta) {
   if (Ativa()) Fecha();
   m_consulta = consulta;
   m_ordem = TOrdemDaConsulta(m_consulta);
-  m_nomesDosParametros = NomesDosParametros(m_consulta);
+  m_nomesDosParametros = ParametrosDaConsulta(m_consulta);
   QHash<QString, QVariant> mantidos;
   for (const QString& nome : m_nomesDosParametros)
-    if (m_parametros.contains(nome.toUpper())) mantidos.insert(nome.toUpper(), m_parametros.value(nome.toUpper()));
-  m_parametros = std::move(mantidos);
+    if (m_parametrosNomeados.contains(nome.toUpper()))
+      mantidos.insert(nome.toUpper(), m_parametrosNomeados.value(nome.toUpper()));
+  m_parametrosNomeados = std::move(mantidos);
 }
 
 void TTabela::DefineParametro(const QString& nome, const QVariant& valor) {
   for (const QString& n : m_nomesDosParametros)
     if (n.compare(nome, Qt::CaseInsensitive) == 0) {
-      m_parametros.insert(n.toUpper(), valor);
+      m_parametrosNomeados.insert(n.toUpper(), valor);
       return;
     }
   throw EErroDeBanco(QStringLiteral("Erro: a consulta de ") + m_nome + QStringLiteral(" não tem o parâmetro ") + nome);
 }
 
-QVariant TTabela::Parametro(const QString& nome) const { return m_parametros.value(nome.toUpper()); }
+QVariant TTabela::Parametro(const QString& nome) const { return m_parametrosNomeados.value(nome.toUpper()); }
 
 QSqlQuery TTabela::Prepara(const QString& sql) const {
   QSqlQuery consulta = m_conexao.NovaConsulta();
   consulta.setForwardOnly(true);
   if (!consulta.prepare(sql)) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
   for (const QString& nome : m_nomesDosParametros)
-    consulta.bindValue(QLatin1Char(':') + nome, m_parametros.value(nome.toUpper()));
+    consulta.bindValue(QLatin1Char(':') + nome, m_parametrosNomeados.value(nome.toUpper()));
+  if (m_nomesDosParametros.isEmpty())
+    for (const QVariant& parametro : m_parametros) consulta.addBindValue(parametro);
   return consulta;
 }
 
@@ -299,8 +302,9 @@ void TTabela::RelerGravadas() {
   }
   // The register's own select narrowed to one key, so the row comes back with
   // the same columns, joins and conversions as in a whole re-read.
-  const QString sql = QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = :%3")
-                          .arg(m_ordem.SemOrdem(), m_chave, kParametroDaChave);
+  // Its key placeholder follows the select's own style: Qt mixes no "?" with names.
+  const QString marca = m_nomesDosParametros.isEmpty() ? QStringLiteral("?") : QLatin1Char(':') + kParametroDaChave;
+  const QString sql = QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = %3").arg(m_ordem.SemOrdem(), m_chave, marca);
   const int n = static_cast<int>(m_dados->Colunas().size());
   for (const quint64 serial : gravadas) {
     const int linha = m_dados->LinhaDoSerial(serial, m_linha);
@@ -311,7 +315,10 @@ void TTabela::RelerGravadas() {
       return;
     }
     QSqlQuery porChave = Prepara(sql);
-    porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
+    if (m_nomesDosParametros.isEmpty())
+      porChave.addBindValue(valorDaChave);
+    else
+      porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
     if (!porChave.exec()) throw EErroDeBanco(TextoDoErro(porChave.lastError()));
     TConsulta lida(std::move(porChave));
     if (lida.record().count() != n || !lida.next()) {

@@ -60,7 +60,7 @@ class TTabela : public TCursorDeDados {
   QString Consulta() const { return m_consulta; }
   // Another select for the same table; an open register is closed first.
   void DefineConsulta(const QString& consulta);
-  QStringList Parametros() const { return m_nomesDosParametros; }
+  QStringList NomesDosParametros() const { return m_nomesDosParametros; }
   // Throws when the select has no such parameter.
   void DefineParametro(const QString& nome, const QVariant& valor);
   QVariant Parametro(const QString& nome) const;
@@ -72,6 +72,12 @@ class TTabela : public TCursorDeDados {
   QString NomeDaTabela() const { return m_tabela; }
   QString NomeDaChave() const { return m_chave; }
   TConexao& Conexao() const { return m_conexao; }
+
+  // Values of the select's "?" placeholders, in order (the rows of one
+  // worker, say); they hold for every read until changed. A select uses
+  // either these or named parameters, never both.
+  void DefineParametros(QVariantList parametros) { m_parametros = std::move(parametros); }
+  const QVariantList& Parametros() const { return m_parametros; }
 
   // Reads every row. Throws EErroDeBanco.
   void Abre();
@@ -156,6 +162,7 @@ class TTabela : public TCursorDeDados {
   std::shared_ptr<TDadosDaTabela> m_linhas;
   QString m_nome;
   QString m_consulta;
+  QVariantList m_parametros;
   TOrdemDaConsulta m_ordem;
   bool m_segueAOrdem = false;  // the rows read were in the order we compute
   QString m_tabela;
@@ -163,7 +170,7 @@ class TTabela : public TCursorDeDados {
   QHash<QString, bool> m_gravaveis;  // columns of the table, by upper-case name
   QHash<QString, bool> m_oitoBits;   // its text columns of a one-byte character set
   QStringList m_nomesDosParametros;      // as the select spells them
-  QHash<QString, QVariant> m_parametros;  // by upper-case name
+  QHash<QString, QVariant> m_parametrosNomeados;  // by upper-case name
   TEstadoDaTabela m_estado = TEstadoDaTabela::Fechada;
   QVariantList m_buffer;
   QVariantList m_original;

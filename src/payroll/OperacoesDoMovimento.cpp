@@ -2,6 +2,7 @@
 // month, the payments and the browses.
 #include <QDateTime>
 
+#include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Datas.h"
@@ -641,4 +642,12 @@ int TDMMovimento::ContaDependentesIRRF(TCursorDeDados& filhos, const QDate& data
     if (EhSim(dados.Valores(i).at(depirrf)) && nascido.isValid() && nascido <= data) ++contados;
   }
   return contados;
+}
+
+int TDMMovimento::ContaFilhosSalarioFamilia(const TPeriodo& competencia) const {
+  return ContaFilhosSalarioFamilia(DMDaEmpresa().TabelaPesquisaCadFilhos(), competencia);
+}
+
+int TDMMovimento::ContaDependentesIRRF(const QDate& data) const {
+  return ContaDependentesIRRF(DMDaEmpresa().TabelaPesquisaCadFilhos(), data);
 }

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/ErroNosDados.h"
+#include "app/Inicializacao.h"
+#include "app/uDMEmpresa.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -11,6 +13,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "registers/CadEmpresa.h"
 
 const QString TDMMovimento::kFolhaFechada = QStringLiteral("Erro: Folha deste periodo já está fechada");
 
@@ -46,9 +49,11 @@ TDMMovimento::~TDMMovimento() = default;
 
 QDate TDMMovimento::BloqueioAlteracoes() const {
   if (m_fonteDoBloqueio) return m_fonteDoBloqueio();
-  return m_conexao
-      .Valor(QStringLiteral("SELECT FIRST 1 BLOQUEIAALTERACOES FROM CADEMP ORDER BY IDEMPRESA"))
-      .toDate();
+  const QDate gravado =
+      m_conexao.Valor(QStringLiteral("SELECT FIRST 1 BLOQUEIAALTERACOES FROM CADEMP ORDER BY IDEMPRESA")).toDate();
+  const QDate daEmpresa = EmpresaAtual().BloqueiaAlteracoes;
+  if (!DataPreenchida(daEmpresa)) return gravado;
+  return DataPreenchida(gravado) && gravado > daEmpresa ? gravado : daEmpresa;
 }
 
 bool TDMMovimento::PeriodoAberto(const QDate& ultimoDia) const {
@@ -95,7 +100,7 @@ void TDMMovimento::TabelaGeralAfterInsert(TTabela& tabela, const QString& nomeDa
 void TDMMovimento::TabelaGeralAfterPost(TTabela& tabela) {
   // A one-row dataset follows the row it just inserted, so the read-back
   // after the write finds it.
-  if (tabela.Parametros().contains(QStringLiteral("IDMovimento")) && !tabela.Vazia()) {
+  if (tabela.NomesDosParametros().contains(QStringLiteral("IDMovimento")) && !tabela.Vazia()) {
     const QVariant chave = tabela.Valor(tabela.NomeDaChave());
     if (!chave.isNull()) tabela.DefineParametro(QStringLiteral("IDMovimento"), chave);
   }
@@ -328,4 +333,13 @@ bool ExisteDMMovimento() { return g_dmMovimento != nullptr; }
 
 void CriaDMMovimento(TConexao& conexaoDaEmpresa) { g_dmMovimento = std::make_unique<TDMMovimento>(conexaoDaEmpresa); }
 
+void CriaDMMovimento() { CriaDMMovimento(DMDaEmpresa().ConnectionDaEmpresa()); }
+
 void DestroiDMMovimento() { g_dmMovimento.reset(); }
+
+void RegistraDMMovimento() {
+  static bool registrado = false;
+  if (registrado) return;
+  registrado = true;
+  RegistraModuloDeDados(TModuloDeDados::DMMovimento, [] { CriaDMMovimento(); }, [] { DestroiDMMovimento(); });
+}

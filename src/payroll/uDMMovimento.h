@@ -38,8 +38,10 @@ class TDMMovimento {
 
   TConexao& Conexao() const { return m_conexao; }
 
-  // The company's change-lock date; by default CADEMP.BLOQUEIAALTERACOES of
-  // the company database. A date whose year is 1900 or less locks nothing.
+  // The company's change-lock date: the later of the open company's record
+  // and CADEMP.BLOQUEIAALTERACOES of its database (another station may have
+  // closed a month since the company was opened). A date whose year is 1900
+  // or less locks nothing.
   void DefineFonteDoBloqueio(std::function<QDate()> fonte) { m_fonteDoBloqueio = std::move(fonte); }
   QDate BloqueioAlteracoes() const;
   // True when a month ending `ultimoDia` may still be changed.
@@ -135,6 +137,10 @@ class TDMMovimento {
   // birthday, that month included.
   int ContaFilhosSalarioFamilia(TCursorDeDados& filhos, const TPeriodo& competencia) const;
   int ContaDependentesIRRF(TCursorDeDados& filhos, const QDate& data) const;
+  // The same over the company module's dependants lookup, which the caller
+  // has limited to one worker (FiltraFilhos).
+  int ContaFilhosSalarioFamilia(const TPeriodo& competencia) const;
+  int ContaDependentesIRRF(const QDate& data) const;
 
  private:
   friend class TGravacaoDoMes;
@@ -191,4 +197,9 @@ class TGravacaoDoMes {
 TDMMovimento& DMMovimento();
 bool ExisteDMMovimento();
 void CriaDMMovimento(TConexao& conexaoDaEmpresa);
+// On the company data module's connection.
+void CriaDMMovimento();
 void DestroiDMMovimento();
+// The program creates the module with the other data modules, after the
+// company's; called once by the programs and the test fixtures.
+void RegistraDMMovimento();

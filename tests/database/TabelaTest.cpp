@@ -658,7 +658,7 @@ TEST_F(Registro, ConsultaComParametrosNomeados) {
                    ":minimo ORDER BY NOME",
                    "ITINERARIOS", "IDITINERARIO");
   filtrada.AfterPost = tabela.AfterPost;
-  EXPECT_EQ(filtrada.Parametros(), QStringList{"Minimo"});
+  EXPECT_EQ(filtrada.NomesDosParametros(), QStringList{"Minimo"});
   filtrada.DefineParametro("MINIMO", 20);
   filtrada.Abre();
   EXPECT_EQ(NaMemoria(filtrada), QStringList({"BIA", "CAIO"}));

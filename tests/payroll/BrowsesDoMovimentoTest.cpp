@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaDoMovimento.h"
+#include "app/uDMEmpresa.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 
 namespace {
@@ -135,6 +136,14 @@ TEST(BrowsesDoMovimento, FilhosEDependentesContados) {
     EXPECT_EQ(e.Modulo().ContaDependentesIRRF(filhos, periodo.DataFinal), caso.dependentes)
         << caso.nascimento << " " << caso.competencia;
   }
+  // Over the company module's dependants of the worker.
+  e.Executa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, DTNASCTO, DEPSF, DEPIRRF) VALUES (2, 1, '2012-01-01', 'S', 'S')");
+  TTabela& daEmpresa = DMDaEmpresa().TabelaCadFilhos();
+  daEmpresa.DefineParametros({1});
+  AbreRegistro(daEmpresa, DMDaEmpresa().TabelaPesquisaCadFilhos());
+  ASSERT_EQ(DMDaEmpresa().TabelaPesquisaCadFilhos().Quantidade(), 2);
+  EXPECT_EQ(e.Modulo().ContaFilhosSalarioFamilia({QDate(2024, 5, 1), QDate(2024, 5, 31)}), 1);
+  EXPECT_EQ(e.Modulo().ContaDependentesIRRF(QDate(2024, 5, 31)), 1);
 }
 
 // The workers of a competence: each once, a header of nobody left out with

@@ -1,50 +1,21 @@
 #include "EmpresaDoMovimento.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QUuid>
 #include <stdexcept>
 
-#include "database/ModelosDaEmpresa.h"
+#include "app/uDMEmpresa.h"
 #include "foundation/Globais.h"
 
-QString ModeloDaEmpresaDoTeste() {
-  static QTemporaryDir pasta;
-  static QString modelo;
-  if (modelo.isEmpty()) {
-    TDialogosRoteirizados silencio;
-    const QString base = pasta.path() + QLatin1Char('/');
-    CriaModelosDaEmpresa(base);
-    modelo = ModeloDaEmpresaDe(base);
-  }
-  return modelo;
-}
-
-TEmpresaDoMovimento::TEmpresaDoMovimento()
-    : Conexao(QStringLiteral("empresa-") + QUuid::createUuid().toString()) {
-  const QString modelo = ModeloDaEmpresaDoTeste();
-  QDir().mkpath(Base.Pasta() + QStringLiteral("Dados"));
-  const QString arquivo = Base.Pasta() + QStringLiteral("Dados/ZEV001.FDB");
-  if (!QFile::copy(modelo, arquivo)) throw std::runtime_error("não foi possível copiar o modelo da empresa");
-  QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-  Conexao.DefineBanco(arquivo);
-  Conexao.DefineCredenciais(QStringLiteral("SYSDBA"), QString());
-  Conexao.Conecta();
-  Executa(QStringLiteral("INSERT INTO CADEMP (IDEMPRESA, CODIGO, NOME) VALUES (1, '001', 'EMPRESA TESTE')"));
+TEmpresaDoMovimento::TEmpresaDoMovimento() : Conexao(DMDaEmpresa().ConnectionDaEmpresa()) {
   UsuarioAtual = QStringLiteral("TESTE     ");
   NivelDoUsuario = 0;
   DataAtual = QDate(2024, 5, 15);
-  CriaDMMovimento(Conexao);
+  CriaDMMovimento();
   if (!DMMovimento().AbreTabelas() ||
       !DMMovimento().AbreBrowses(QStringLiteral("202405"), {QDate(2024, 5, 1), QDate(2024, 5, 31)}))
     throw std::runtime_error("o módulo do movimento não abriu");
 }
 
-TEmpresaDoMovimento::~TEmpresaDoMovimento() {
-  DestroiDMMovimento();
-  Conexao.Desconecta();
-}
+TEmpresaDoMovimento::~TEmpresaDoMovimento() { DestroiDMMovimento(); }
 
 void TEmpresaDoMovimento::Executa(const QString& sql, const QVariantList& parametros) { Conexao.Executa(sql, parametros); }
 

@@ -5,14 +5,13 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "BaseTemporaria.h"
+#include "EmpresaTemporaria.h"
 #include "database/Conexao.h"
 #include "payroll/uDMMovimento.h"
 
-// An installation with an open company "001": its database made from the
-// templates the builder creates, connected, and the movement data module
-// created on that connection with its tables and browses open. The user is
-// "TESTE" at level 0 and the working date 15/05/2024.
+// An installation with the company "001" open, and the movement data module
+// created on the company connection with its tables and browses open. The
+// user is "TESTE" at level 0 and the working date 15/05/2024.
 class TEmpresaDoMovimento {
  public:
   TEmpresaDoMovimento();
@@ -30,12 +29,9 @@ class TEmpresaDoMovimento {
   qint32 NovoTrabalhador(const QString& codigo, const QString& nome, const QString& cpf, const QDate& admissao,
                          const QDate& desligamento = QDate(), const QString& categoriaFGTS = QStringLiteral("01"));
 
-  TBaseTemporaria Base;
-  TConexao Conexao;
+  TEmpresaTemporaria Base;
+  TConexao& Conexao;
 
  private:
   qint32 m_proximoTrabalhador = 1;
 };
-
-// Path of the company database template of this test process (made on first use).
-QString ModeloDaEmpresaDoTeste();

@@ -2,6 +2,7 @@
 
 #include "EmpresaDoMovimento.h"
 #include "foundation/Globais.h"
+#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -136,10 +137,12 @@ TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
   (void)geraid;
 }
 
-// With the lock at 31/05/2024 May is closed and June open.
+// With the lock at 31/05/2024 May is closed and June open, whether the lock
+// is in the open company's record or was written by another station.
 TEST(GravacaoDoMes, MesFechadoNaoGravaNada) {
   TEmpresaComAna e;
-  e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-05-31'");
+  EmpresaAtual().BloqueiaAlteracoes = QDate(2024, 5, 31);
+  e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-04-30'");
   TDMMovimento& m = e.Modulo();
   EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1")}));
   EXPECT_EQ(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), -1);
@@ -153,6 +156,11 @@ TEST(GravacaoDoMes, MesFechadoNaoGravaNada) {
 
   EXPECT_TRUE(m.GravaLancamentos(Mes(1, "202406"), {Lancamento("A", "1")}));
   EXPECT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202406")), 0);
+  EXPECT_EQ(e.Linhas("SELECT COMPETENCIA FROM MOVTO1"), QStringList{"202406"});
+
+  EmpresaAtual().BloqueiaAlteracoes = QDate();
+  e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-06-30'");
+  EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202406"), {}));
   EXPECT_EQ(e.Linhas("SELECT COMPETENCIA FROM MOVTO1"), QStringList{"202406"});
 }
 

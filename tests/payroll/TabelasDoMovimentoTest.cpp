@@ -58,7 +58,7 @@ std::vector<TCasoDeGravacao> CasosDeGravacao() {
     return [conjunto](TDMMovimento& m) {
       TTabela& t = std::string(conjunto) == "TabelaMovto4" ? m.TabelaMovto4() : m.CDSTemp1();
       t.Fecha();
-      if (t.Parametros().contains("IDMovimento")) t.DefineParametro("IDMovimento", 1);
+      if (t.NomesDosParametros().contains("IDMovimento")) t.DefineParametro("IDMovimento", 1);
       else t.DefineConsulta("SELECT * FROM MOVTO1");
       t.Abre();
     };
@@ -137,7 +137,7 @@ TEST(TabelasDoMovimento, LinhaNovaRecebeChaveDoContadorSoQuandoNaoTemUma) {
   EXPECT_EQ(e.Valor("SELECT CHAR_LENGTH(DIGITADOR) FROM MOVTO1 WHERE IDMOVTO1 = 42"), "10");
   EXPECT_EQ(e.Valor("SELECT CAST(DIGITACAO AS DATE) FROM MOVTO1 WHERE IDMOVTO1 = 42"),
             QDate::currentDate().toString("dd/MM/yyyy"));
-  EXPECT_EQ(e.Linhas("SELECT TRIM(TABELA), TRIM(CAMPO), ID FROM GERAID"), QStringList{"MOVTO1|IDMOVTO1|42"});
+  EXPECT_EQ(e.Linhas("SELECT TRIM(TABELA), TRIM(CAMPO), ID FROM GERAID WHERE TABELA LIKE 'MOVTO%'"), QStringList{"MOVTO1|IDMOVTO1|42"});
   // The one-row dataset stands on the row it inserted.
   EXPECT_EQ(t.Valor("IDMOVTO1").toInt(), 42);
 
@@ -148,7 +148,7 @@ TEST(TabelasDoMovimento, LinhaNovaRecebeChaveDoContadorSoQuandoNaoTemUma) {
   ASSERT_TRUE(t.Grava());
   EXPECT_EQ(e.Linhas("SELECT IDMOVTOGPS FROM MOVTOGPS"), QStringList{"500"});
   EXPECT_EQ(e.Linhas("SELECT IDMOVTO1 FROM MOVTO1 ORDER BY 1"), QStringList({"41", "42", "500"}));
-  EXPECT_EQ(e.Linhas("SELECT TRIM(TABELA), ID FROM GERAID ORDER BY 1"), QStringList{"MOVTO1|42"});
+  EXPECT_EQ(e.Linhas("SELECT TRIM(TABELA), ID FROM GERAID WHERE TABELA LIKE 'MOVTO%' ORDER BY 1"), QStringList{"MOVTO1|42"});
 }
 
 // Every way into the movement tables asks for a level below 4: a level-4
