@@ -64,21 +64,7 @@ void TDMMovimento::CriaTabelas() {
                      "WHERE M.IDFUNCIONARIO = :IDFuncionario AND M.COMPETENCIA = :Competencia "
                      "AND M.TIPOMOVTO = :IndicadorOperacao ORDER BY M.DATA, M.TIPO DESC, M.IDMOVTO1"),
       "MOVTO1", "IDMOVTO1");
-  m_movBrowse->AoLer = [](const std::vector<TColuna>& colunas, std::vector<QVariantList>& linhas) {
-    int evento = -1, numOrdem = -1, idEvento = -1;
-    for (size_t i = 0; i < colunas.size(); ++i) {
-      if (colunas[i].Nome == QLatin1String("EVENTO")) evento = static_cast<int>(i);
-      if (colunas[i].Nome == QLatin1String("NUMORDEM")) numOrdem = static_cast<int>(i);
-      if (colunas[i].Nome == QLatin1String("IDEVENTO")) idEvento = static_cast<int>(i);
-    }
-    const QHash<qint64, QVariant> codigos = linhas.empty() ? QHash<qint64, QVariant>() : CodigosDosEventos();
-    for (size_t n = 0; n < linhas.size(); ++n) {
-      // TabelaMovBrowseCalcFields: the entry screen finds the entry of a grid row by it.
-      linhas[n][numOrdem] = static_cast<int>(n + 1);
-      const QVariant id = linhas[n].at(idEvento);
-      if (!id.isNull() && codigos.contains(id.toLongLong())) linhas[n][evento] = codigos.value(id.toLongLong()).toInt();
-    }
-  };
+  m_movBrowse->AoLer = &TDMMovimento::TabelaMovBrowseCalcFields;
 
   m_informacoesMensaisBrowse = tabela(
       "TabelaInformacoesMensaisBrowse",
@@ -148,30 +134,31 @@ void TDMMovimento::CriaTabelas() {
     throw EErroDeBanco(QStringLiteral("Erro: a lista de funcionários só pode ser consultada aqui"));
   };
 
-  m_movto4Browse->AfterInsert = [this](TTabela& t) {
-    TabelaGeralAfterInsert(t, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"));
-    t.DefineValor(QStringLiteral("INFOPGTO_DTPGTO"), DataAtual);
+  // The handlers of the tables that have their own, by name.
+  m_movto1->AfterInsert = [this](TTabela& t) { TabelaMovto1AfterInsert(t); };
+  m_movto2->AfterInsert = [this](TTabela& t) { TabelaMovto2AfterInsert(t); };
+  m_movto3->AfterInsert = [this](TTabela& t) { TabelaMovto3AfterInsert(t); };
+  m_movto4->AfterInsert = [this](TTabela& t) { TabelaMovto4AfterInsert(t); };
+  m_movtoGPS->AfterInsert = [this](TTabela& t) { TabelaMovtoGPSAfterInsert(t); };
+  m_movtoSEFIP->AfterInsert = [this](TTabela& t) { TabelaMovtoSEFIPAfterInsert(t); };
+  m_movto4Browse->AfterInsert = [this](TTabela& t) { TabelaMovto4BrowseAfterInsert(t); };
+  m_movto5PlanSaudeBrowse->AfterInsert = [this](TTabela& t) { TabelaMovto5PlanSaudeBrowseAfterInsert(t); };
+  m_movto1->BeforeDelete = [this](TTabela& t) { return TabelaMovto1BeforeDelete(t); };
+  m_movto3->BeforeDelete = [this](TTabela& t) { return TabelaMovto3BeforeDelete(t); };
+  m_movto4->BeforeDelete = [this](TTabela& t) { return TabelaMovto4BeforeDelete(t); };
+  m_movto1->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto1BeforeUpdateRecord(a); };
+  m_movto2->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto2BeforeUpdateRecord(a); };
+  m_movto3->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto3BeforeUpdateRecord(a); };
+  m_movto4->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto4BeforeUpdateRecord(a); };
+  m_valeTransporteBrowse->BeforeUpdateRecord = [this](const TAlteracao& a) {
+    DSProviderValeTransporteBrowseBeforeUpdateRecord(a);
   };
-  m_movto5PlanSaudeBrowse->AfterInsert = [this](TTabela& t) {
-    TabelaGeralAfterInsert(t, QStringLiteral("MOVTO5PLANOSAUDE"), QStringLiteral("IDMOVTO5PLANOSAUDE"));
-    t.DefineValor(QStringLiteral("IDFUNCIONARIO"), t.Parametro(QStringLiteral("mIDFuncionario")));
-    t.DefineValor(QStringLiteral("COMPETENCIA"), t.Parametro(QStringLiteral("mCompetencia")));
-  };
+  m_movtoGPS->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovtoGPSBeforeUpdateRecord(a); };
+  m_movto4Browse->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto4BrowseBeforeUpdateRecord(a); };
   m_movto4Browse->DefineValidador(QStringLiteral("CPFBENEF"),
                                   [this](const QVariant& v) { TabelaMovto4BrowseCPFBENEFValidate(v); });
   m_movto4Browse->DefineValidador(QStringLiteral("INFOPGTO_DTPGTO"),
                                   [this](const QVariant& v) { TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(v); });
-  // A payment never reaches the database without a worker's CPF and a date,
-  // whether or not they were typed.
-  m_movto4Browse->BeforeUpdateRecord = [this](const TAlteracao& a) {
-    VerificaGravacao(a, QStringLiteral("MOVTO4"));
-    if (a.Tipo() == TTipoDeAlteracao::Exclusao) return;
-    const QString cpf = a.ValorDoCampo(QStringLiteral("CPFBENEF")).toString().trimmed();
-    if (cpf.isEmpty() || !m_conexao.Valor(QStringLiteral("SELECT FIRST 1 1 FROM TRABALHADOR WHERE CPFTRAB = ?"), {cpf})
-                              .isValid())
-      throw EErroDeBanco(QStringLiteral("Erro: CPF Invalido!"));
-    TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(a.ValorDoCampo(QStringLiteral("INFOPGTO_DTPGTO")));
-  };
 
   m_pesquisaMovto1 = std::make_unique<TTabelaDePesquisa>(*m_movto1, QStringLiteral("TabelaPesquisaMovto1"));
   m_pesquisaMovto2 = std::make_unique<TTabelaDePesquisa>(*m_movto2, QStringLiteral("TabelaPesquisaMovto2"));
@@ -188,4 +175,61 @@ void TDMMovimento::CriaTabelas() {
       std::make_unique<TTabelaDePesquisa>(*m_movto4Browse, QStringLiteral("TabelaPesquisaMovto4Browse"));
   m_pesquisaMovto5PlanSaudeBrowse = std::make_unique<TTabelaDePesquisa>(
       *m_movto5PlanSaudeBrowse, QStringLiteral("TabelaPesquisaMovto5PlanSaudeBrowse"));
+}
+
+void TDMMovimento::TabelaMovBrowseCalcFields(const std::vector<TColuna>& colunas, std::vector<QVariantList>& linhas) {
+  int evento = -1, numOrdem = -1, idEvento = -1;
+  for (size_t i = 0; i < colunas.size(); ++i) {
+    if (colunas[i].Nome == QLatin1String("EVENTO")) evento = static_cast<int>(i);
+    if (colunas[i].Nome == QLatin1String("NUMORDEM")) numOrdem = static_cast<int>(i);
+    if (colunas[i].Nome == QLatin1String("IDEVENTO")) idEvento = static_cast<int>(i);
+  }
+  const QHash<qint64, QVariant> codigos = linhas.empty() ? QHash<qint64, QVariant>() : CodigosDosEventos();
+  for (size_t n = 0; n < linhas.size(); ++n) {
+    // The entry screen finds the entry of a grid row by it.
+    linhas[n][numOrdem] = static_cast<int>(n + 1);
+    const QVariant id = linhas[n].at(idEvento);
+    if (!id.isNull() && codigos.contains(id.toLongLong())) linhas[n][evento] = codigos.value(id.toLongLong()).toInt();
+  }
+}
+
+void TDMMovimento::TabelaMovto1AfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"));
+}
+void TDMMovimento::TabelaMovto2AfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"));
+}
+void TDMMovimento::TabelaMovto3AfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"));
+}
+void TDMMovimento::TabelaMovto4AfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"));
+}
+void TDMMovimento::TabelaMovtoGPSAfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTOGPS"), QStringLiteral("IDMOVTOGPS"));
+}
+void TDMMovimento::TabelaMovtoSEFIPAfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTOSEFIP"), QStringLiteral("IDMOVTOSEFIP"));
+}
+
+void TDMMovimento::TabelaMovto4BrowseAfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"));
+  t.DefineValor(QStringLiteral("INFOPGTO_DTPGTO"), DataAtual);
+}
+
+void TDMMovimento::TabelaMovto5PlanSaudeBrowseAfterInsert(TTabela& t) {
+  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO5PLANOSAUDE"), QStringLiteral("IDMOVTO5PLANOSAUDE"));
+  t.DefineValor(QStringLiteral("IDFUNCIONARIO"), t.Parametro(QStringLiteral("mIDFuncionario")));
+  t.DefineValor(QStringLiteral("COMPETENCIA"), t.Parametro(QStringLiteral("mCompetencia")));
+}
+
+void TDMMovimento::DSProviderMovto4BrowseBeforeUpdateRecord(const TAlteracao& a) const {
+  VerificaGravacao(a, QStringLiteral("MOVTO4"));
+  if (a.Tipo() == TTipoDeAlteracao::Exclusao) return;
+  // Whether or not they were typed.
+  const QString cpf = a.ValorDoCampo(QStringLiteral("CPFBENEF")).toString().trimmed();
+  if (cpf.isEmpty() ||
+      !m_conexao.Valor(QStringLiteral("SELECT FIRST 1 1 FROM TRABALHADOR WHERE CPFTRAB = ?"), {cpf}).isValid())
+    throw EErroDeBanco(QStringLiteral("Erro: CPF Invalido!"));
+  TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(a.ValorDoCampo(QStringLiteral("INFOPGTO_DTPGTO")));
 }

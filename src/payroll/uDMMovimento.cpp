@@ -143,7 +143,7 @@ void TDMMovimento::TabelaMovto4BrowseCPFBENEFValidate(const QVariant& valor) {
   }
 }
 
-void TDMMovimento::TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(const QVariant& valor) {
+void TDMMovimento::TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(const QVariant& valor) const {
   if (!DataPreenchida(valor.toDate()))
     throw EErroDeBanco(QStringLiteral("Erro: Data do Pagamento Inválida!"));
 }
