@@ -8,6 +8,7 @@
 #include "EmpresaTemporaria.h"
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
@@ -155,8 +156,10 @@ TEST(AberturaDaEmpresa, AbreTabelasNaoMexeNoQueJaEstaAberto) {
   TConexao& c = DMDaEmpresa().ConnectionDaEmpresa();
   c.Executa("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO) VALUES (901, 'A1', 'PRIMEIRO')");
   c.Executa("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO) VALUES (902, 'A2', 'SEGUNDO')");
-  ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
   TTabela& cargos = DMDaEmpresa().TabelaCadCargos();
+  int validacoes = 0;
+  DMDaEmpresa().DefineValidacaoAoAbrir(cargos, [&validacoes](TTabela&) { ++validacoes; });
+  ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
   EXPECT_TRUE(DMDaEmpresa().TabelaPesquisaCadContas().Ativa());
   ASSERT_EQ(cargos.Quantidade(), 2);
   cargos.MoveParaLinha(1);
@@ -164,6 +167,7 @@ TEST(AberturaDaEmpresa, AbreTabelasNaoMexeNoQueJaEstaAberto) {
   ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
   EXPECT_EQ(cargos.Quantidade(), 2);
   EXPECT_EQ(cargos.Linha(), 1);
+  EXPECT_EQ(validacoes, 1);
   // The worker's rows come with no worker chosen yet.
   EXPECT_TRUE(DMDaEmpresa().TabelaCadFilhos().Vazia());
   // A new opening closes everything; the next call reads the files afresh.
@@ -171,6 +175,66 @@ TEST(AberturaDaEmpresa, AbreTabelasNaoMexeNoQueJaEstaAberto) {
   EXPECT_FALSE(cargos.Ativa());
   ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
   EXPECT_EQ(cargos.Quantidade(), 3);
+  EXPECT_EQ(validacoes, 2);
+  DMDaEmpresa().DefineValidacaoAoAbrir(cargos, {});
+}
+
+TEST(AberturaDaEmpresa, SemModelosOsModelosSaoFeitosAntesDaCopia) {
+  TBaseTemporaria base;
+  CriaEmpresaAtual();
+  CriaDMDaEmpresa();
+  RegistraDMDaEmpresa();
+  ASSERT_TRUE(DMPrincipal().AbreTabelas());
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  empresa.InsereRegistro();
+  empresa.Codigo = "010";
+  empresa.Nome = "SEM MODELOS";
+  ASSERT_TRUE(empresa.GravaRegistro());
+  ASSERT_FALSE(QFileInfo::exists(base.Pasta() + "Dados/ZEVxxx.FDB"));
+  EXPECT_TRUE(AbreEmpresaEscolhida(empresa));
+  EXPECT_TRUE(QFileInfo::exists(base.Pasta() + "Dados/ZEVxxx.FDB"));
+  EXPECT_TRUE(QFileInfo::exists(base.Pasta() + "Dados/ZEVxxxES.FDB"));
+  EXPECT_EQ(DMDaEmpresa().LeVersaoBD(), "800A20240315");
+  EXPECT_EQ(ConsultaNoArquivo(base.Pasta() + "Dados/ZEV010.FDB", "SELECT NOME FROM CADEMP"),
+            QStringList{"SEM MODELOS"});
+  // The templates stay as they were made: no company's row goes into them.
+  EXPECT_EQ(ConsultaNoArquivo(base.Pasta() + "Dados/ZEVxxx.FDB", "SELECT COUNT(*) FROM CADEMP"), QStringList{"0"});
+  DestroiDMDaEmpresa();
+  CriaEmpresaAtual();
+}
+
+TEST(AberturaDaEmpresa, UmaEmpresaAtrasadaEhAtualizadaNaAbertura) {
+  TEmpresaTemporaria base;
+  ASSERT_TRUE(DMDaEmpresa().DesconectaEmpresa());
+  ConsultaNoArquivo(base.ArquivoDaEmpresa(), "UPDATE VERSAODOBANCODADOS SET DATA = '2024-03-14 01:01:01' RETURNING VERSAOBD");
+  base.Dialogos.Limpa();
+  ASSERT_TRUE(Reabre());
+  EXPECT_EQ(DMDaEmpresa().LeVersaoBD(), "800A20240315");
+  ASSERT_EQ(base.Dialogos.Listas.size(), 1);
+  EXPECT_EQ(base.Dialogos.Listas.at(0).first, "Log das atualizações");
+  EXPECT_EQ(base.Dialogos.Listas.at(0).second, QStringList{"Atualização 15/03/2024! Arquivo Atualizado!"});
+  const QString backup = base.Pasta() + "Backup/" + QDate::currentDate().toString("yyyyMMdd") + "/Dados/";
+  EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001.FDB"));
+  EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001ES.FDB"));
+  // Reconnected after the upgrade: the registers open on the new schema.
+  EXPECT_TRUE(DMDaEmpresa().AbreTabelas());
+}
+
+TEST(AberturaDaEmpresa, CopiaDoCatalogoEhTudoOuNada) {
+  TEmpresaTemporaria base;
+  // In the catalogue's own order, so the refused row comes after the changed one.
+  const QStringList ids = base.Consulta("SELECT IDEVENTO FROM EVENTOS ORDER BY CODIGO");
+  ASSERT_GE(ids.size(), 2);
+  TConexao& principal = DMPrincipal().ConnectionPrincipal();
+  principal.Executa("UPDATE EVENTOS SET DESCRICAO = 'PRIMEIRO MUDADO' WHERE IDEVENTO = ?", {ids.first()});
+  principal.Executa("UPDATE EVENTOS SET DESCRICAO = 'RECUSADO' WHERE IDEVENTO = ?", {ids.last()});
+  DMPrincipal().TabelaCadEventos().Reler();
+  // The company's table refuses the last row of the copy.
+  DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      "ALTER TABLE EVENTOS ADD CONSTRAINT CK_TESTE CHECK (DESCRICAO IS DISTINCT FROM 'RECUSADO')");
+  EXPECT_THROW(DMDaEmpresa().CopiaEventosDoPrincipal(), EErroDeBanco);
+  EXPECT_EQ(base.ConsultaEmpresa("SELECT COUNT(*) FROM EVENTOS WHERE DESCRICAO = 'PRIMEIRO MUDADO'"),
+            QStringList{"0"});
 }
 
 TEST(ConfiguracaoDaEmpresa, IdentificadorDoEmpregadorReduzidoA8DigitosSoQuandoOPerfilPede) {
