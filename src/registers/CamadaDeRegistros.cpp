@@ -8,6 +8,7 @@
 #include "database/PassoDeAtualizacao.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
+#include "registers/RotinasDaEmpresa.h"
 #include "registers/SementesDasFaixas.h"
 #include "registers/SementesPrincipais.h"
 
@@ -41,6 +42,7 @@ void RegistraCamadaDeRegistros() {
       return DMPrincipal().GravaVersao(codigo, data);
     });
   });
+  RegistraDMDaEmpresa();
   // The company upgrade's data fixes.
   RegistraCorrecoesDaEmpresa();
   // A new database stands below the states step: they go in on the builder's
