@@ -49,7 +49,7 @@ struct TVerificacao {
   const char* Rotulo = nullptr;
 };
 
-void Prepara(TTabela& tabela, TVerificacao verificacao, bool validaAoDigitar) {
+void Prepara(TDMDaEmpresa& dm, TTabela& tabela, TVerificacao verificacao, bool validaAoDigitar) {
   TTabela* t = &tabela;
   tabela.BeforeUpdateRecord = [t, verificacao](const TAlteracao& alteracao) {
     if (!TemPermissao(4, Registros::kPermissaoNegada)) throw EErroDeBanco(Registros::kErroNaValidacao);
@@ -62,10 +62,14 @@ void Prepara(TTabela& tabela, TVerificacao verificacao, bool validaAoDigitar) {
       Registros::ExigeCampo(QLatin1String(verificacao.Exigida), QLatin1String(verificacao.Rotulo),
                             Registros::ValorDoCampo(alteracao, QLatin1String(verificacao.Exigida)));
   };
+  // The same code check while the user types, attached whenever the module opens the register.
   if (validaAoDigitar && verificacao.Codigo) {
     const TCodigoDoCadastro* codigo = verificacao.Codigo;
-    tabela.DefineValidador(QLatin1String(codigo->Coluna),
-                           [t, codigo](const QVariant& valor) { ValidaNaEdicao(*t, *codigo, valor); });
+    dm.DefineValidacaoAoAbrir(tabela, [codigo](TTabela& aberta) {
+      TTabela* a = &aberta;
+      aberta.DefineValidador(QLatin1String(codigo->Coluna),
+                             [a, codigo](const QVariant& valor) { ValidaNaEdicao(*a, *codigo, valor); });
+    });
   }
 }
 
@@ -90,14 +94,14 @@ bool g_indicesDepartamentos = false;
 }  // namespace
 
 void PreparaCadastrosDaEmpresa(TDMDaEmpresa& dm) {
-  Prepara(dm.TabelaCadCargos(), {&kCargo, "DESCRICAO", "Descricao"}, true);
-  Prepara(dm.TabelaCadHorarios(), {&kHorario, "DESCRICAO", "Descricao"}, true);
-  Prepara(dm.TabelaCadLotacaoTribut(), {&kLotacao, "DESCRICAO", "Descricao"}, true);
-  Prepara(dm.TabelaCadDepartamentos(), {&kDepartamento, "NOME", "Nome"}, true);
-  Prepara(dm.TabelaCadContas(), {&kConta, nullptr, nullptr}, false);
-  Prepara(dm.TabelaCadFilhos(), {nullptr, "NMDEP", "Nome"}, false);
-  Prepara(dm.TabelaCadFuncionarios2(), {}, false);
-  Prepara(dm.TabelaCadGruposContabeis(), {}, false);
+  Prepara(dm, dm.TabelaCadCargos(), {&kCargo, "DESCRICAO", "Descricao"}, true);
+  Prepara(dm, dm.TabelaCadHorarios(), {&kHorario, "DESCRICAO", "Descricao"}, true);
+  Prepara(dm, dm.TabelaCadLotacaoTribut(), {&kLotacao, "DESCRICAO", "Descricao"}, true);
+  Prepara(dm, dm.TabelaCadDepartamentos(), {&kDepartamento, "NOME", "Nome"}, true);
+  Prepara(dm, dm.TabelaCadContas(), {&kConta, nullptr, nullptr}, false);
+  Prepara(dm, dm.TabelaCadFilhos(), {nullptr, "NMDEP", "Nome"}, false);
+  Prepara(dm, dm.TabelaCadFuncionarios2(), {}, false);
+  Prepara(dm, dm.TabelaCadGruposContabeis(), {}, false);
   DoFuncionarioAtual(dm.TabelaCadFilhos(), dm.TabelaCadFuncionarios());
   DoFuncionarioAtual(dm.TabelaCadFuncionarios2(), dm.TabelaCadFuncionarios());
 }

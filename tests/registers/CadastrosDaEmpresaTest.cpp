@@ -5,6 +5,7 @@
 
 #include "EmpresaTemporaria.h"
 #include "app/CadastrosDaEmpresa.h"
+#include "app/ConsultasDaEmpresa.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
@@ -132,6 +133,21 @@ TEST_F(CadastrosDaEmpresa, ChecagensDeCadaCadastro) {
   }
   EXPECT_THROW(ValidaCodigoHorario(QVariant(" ")), EErroDeBanco);
   DM().TabelaCadDepartamentos().Cancela();
+}
+
+TEST_F(CadastrosDaEmpresa, HorarioPelaChave) {
+  TTabela& t = DM().TabelaCadHorarios();
+  const int id = Registros::InsereNoRegistro(t).toInt();
+  t.DefineValor("CODIGO", "MANHA");
+  t.DefineValor("DESCRICAO", "08:00 AS 12:00");
+  ASSERT_TRUE(Registros::GravaNoRegistro(Registros::TModulo::Empresa, t)) << Recusas().toStdString();
+  EXPECT_EQ(CodigoDoHorario(id), "MANHA");
+  EXPECT_EQ(CodigoDoHorario(id + 1000), "");
+  TClssCadHorarios horario;
+  ASSERT_TRUE(DM().TabelaPesquisaCadHorarios().Localiza({"CODIGO"}, {"MANHA"}));
+  ClssCadHorariosLeRegistro(horario);
+  EXPECT_EQ(horario.Id, id);
+  EXPECT_EQ(horario.Descricao, "08:00 AS 12:00");
 }
 
 TEST_F(CadastrosDaEmpresa, SemPermissaoNadaEhGravado) {
