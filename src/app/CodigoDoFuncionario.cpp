@@ -115,3 +115,8 @@ std::function<void(const TAlteracao&)> DSProviderCadFuncionariosBeforeUpdateReco
   verificacao.Campos.push_back({QStringLiteral("NOME"), QStringLiteral("Nome"), {}});
   return Registros::VerificacaoDeGravacao(std::move(verificacao));
 }
+
+void PreparaRegistroDeFuncionarios(TConexao& conexao, TTabela& tabela) {
+  tabela.AfterInsert = [&conexao](TTabela& t) { TabelaCadFuncionariosAfterInsert(conexao, t); };
+  tabela.BeforeUpdateRecord = DSProviderCadFuncionariosBeforeUpdateRecord(conexao, tabela);
+}

@@ -41,5 +41,9 @@ void TabelaCadFuncionariosAfterInsert(TConexao& conexao, TTabela& tabela);
 void ValidaCodigoFuncionario(TConexao& conexao, const QVariant& valor, const QVariant& idDaLinha);
 
 // The write-time check of the worker register: level 4, then CODIGO and NOME.
+// It has no validation while typing: its checks run when the row is written.
 std::function<void(const TAlteracao&)> DSProviderCadFuncionariosBeforeUpdateRecord(TConexao& conexao,
                                                                                     TTabela& tabela);
+
+// Attaches the two handlers above to the company module's worker register.
+void PreparaRegistroDeFuncionarios(TConexao& conexao, TTabela& tabela);

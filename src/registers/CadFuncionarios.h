@@ -72,9 +72,9 @@ class TClssCadFuncionarios : public TClssRegistro {
   // their keys (Id and worker -1), ready to be written for another worker.
   void Copia(const TClssCadFuncionarios& origem);
 
-  void GravaStatusESocial();
-  void GravaAquisitivoFerias();
-  void GravaSalario();
+  bool GravaStatusESocial();
+  bool GravaAquisitivoFerias();
+  bool GravaSalario();
 
   // The worker's eSocial education code (GRAUINSTR "01".."13") in the code
   // lists of the GRRF and unemployment-insurance files and of the RAIS.

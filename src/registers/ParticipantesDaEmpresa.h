@@ -2,29 +2,14 @@
 
 #include <QString>
 #include <QVariant>
-#include <functional>
 
-class TAlteracao;
 class TClssCadParticipante;
-class TTabela;
 
-// The participants register of the company data module (table PARTICIPANTES):
-// its checks, its delete rule, the participant record's routines, the
+// Routines of the company data module's participants register
+// (PARTICIPANTES) that take the participant record: the record's verbs, the
 // imports, the export, the proper-case correction and the filter by kind.
-// They live beside the record classes because they take them; they work on
-// the open company's register.
-
-// Attaches to the opened register what belongs to it: the write-time check,
-// the delete rule and the validators of NOME, RAZ_SOCIAL and CPF_CNPJ.
-void PreparaRegistroDeParticipantes(TTabela& tabela);
-
-// Checks, as typed and as written. Each throws EErroDeBanco with its text.
-void ValidaNomeParticipante(const QVariant& valor);
-void ValidaCpfCnpjParticipante(const QVariant& valor);
-std::function<void(const TAlteracao&)> DSProviderCadParticipantesBeforeUpdateRecord();
-// False keeps the row: participant 1, a participant with payroll entries, or
-// the user said "N".
-bool TabelaCadParticipantesBeforeDelete(TTabela& tabela);
+// They work on DMDaEmpresa(); the register's checks and delete rule are in
+// VerificacoesDeParticipantes.h.
 
 void ClssCadParticipanteInsereRegistro(TClssCadParticipante& participante);
 void ClssCadParticipanteEditaRegistro();
