@@ -82,6 +82,9 @@ bool TabelaCadParticipantesBeforeDelete(TTabela& tabela) {
 void PreparaRegistroDeParticipantes(TTabela& tabela) {
   tabela.BeforeUpdateRecord = DSProviderCadParticipantesBeforeUpdateRecord();
   tabela.BeforeDelete = TabelaCadParticipantesBeforeDelete;
+}
+
+void AnexaValidacoesDeParticipantes(TTabela& tabela) {
   tabela.DefineValidador(QStringLiteral("NOME"), ValidaNomeParticipante);
   tabela.DefineValidador(QStringLiteral("RAZ_SOCIAL"), [](const QVariant& v) {
     Registros::ExigeCampo(QStringLiteral("RAZ_SOCIAL"), QStringLiteral("Razão Social"), v);

@@ -10,9 +10,11 @@ class TTabela;
 // register (PARTICIPANTES). The record routines, the imports and the export
 // take the participant record and live beside it (ParticipantesDaEmpresa.h).
 
-// Attaches them to the register: the write-time check, the delete rule and
-// the validators of NOME, RAZ_SOCIAL and CPF_CNPJ that run while typing.
+// Attaches to the register its write-time check and its delete rule.
 void PreparaRegistroDeParticipantes(TTabela& tabela);
+// The checks of NOME, RAZ_SOCIAL and CPF_CNPJ that run while the user types,
+// attached when the module opens the register.
+void AnexaValidacoesDeParticipantes(TTabela& tabela);
 
 // Each throws EErroDeBanco with its text. The duplicate tests leave out the
 // row on which the register's edit dataset stands.

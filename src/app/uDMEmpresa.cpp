@@ -123,6 +123,7 @@ void TDMDaEmpresa::CriaRegistros() {
   // What is particular to the workers and the participants.
   PreparaRegistroDeFuncionarios(c, *m_cadFuncionarios);
   PreparaRegistroDeParticipantes(*m_cadParticipantes);
+  DefineValidacaoAoAbrir(*m_cadParticipantes, AnexaValidacoesDeParticipantes);
 }
 
 void TDMDaEmpresa::PreparaRegistro(TTabela& tabela, bool perguntaAoEliminar) {
