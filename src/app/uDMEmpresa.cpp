@@ -1,8 +1,8 @@
 #include "app/uDMEmpresa.h"
 
+#include "app/CadastrosDaEmpresa.h"
 #include "app/CodigoDoFuncionario.h"
 #include "app/VerificacoesDeParticipantes.h"
-
 #include "app/Inicializacao.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMPrincipal.h"
@@ -120,6 +120,7 @@ void TDMDaEmpresa::CriaRegistros() {
                      m_cadGruposContabeis.get(), m_cadDepartamentos.get(), m_cadCargos.get(), m_cadHorarios.get(),
                      m_cadLotacaoTribut.get(), m_cadContas.get()})
     PreparaRegistro(*t);
+  PreparaCadastrosDaEmpresa(*this);
   // What is particular to the workers and the participants.
   PreparaRegistroDeFuncionarios(c, *m_cadFuncionarios);
   PreparaRegistroDeParticipantes(*m_cadParticipantes);

@@ -1,5 +1,6 @@
 #include "registers/FuncionariosDaEmpresa.h"
 
+#include "app/CadastrosDaEmpresa.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
@@ -64,15 +65,6 @@ void LeDepartamento(TClssCadDepartamentos& d, int id) {
   d.Endereco.LeCidadePeloNome(cidade);
 }
 
-// The dependants register holds one worker's rows (none for an empty key).
-void FiltraFilhosDoFuncionario(int id) {
-  TTabela& filhos = DMDaEmpresa().TabelaCadFilhos();
-  filhos.DefineParametros({id == 0 ? -1 : id});
-  if (filhos.Ativa()) filhos.Reler();
-  TTabelaDePesquisa& pesquisa = DMDaEmpresa().TabelaPesquisaCadFilhos();
-  if (filhos.Ativa()) pesquisa.Clona();
-}
-
 bool Grava(TTabela& tabela) { return Registros::GravaNoRegistro(Registros::TModulo::Empresa, tabela); }
 
 QString TextoFixo(const TNumeroDecimal& n, int casas) { return n.TextoFixo(casas, QLatin1Char('.')); }
@@ -135,7 +127,7 @@ void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& f) {
   f.Rescisao.LeRegistro(linha);
   // 9: the dependants register now shows this worker's rows
   f.Dependentes.clear();
-  FiltraFilhosDoFuncionario(f.Id);
+  FiltraFilhos(f.Id);
   TTabelaDePesquisa& filhos = DMDaEmpresa().TabelaPesquisaCadFilhos();
   for (filhos.Primeiro(); !filhos.Fim(); filhos.Proximo()) {
     auto dependente = std::make_unique<TClssCadDependente>();
