@@ -1,6 +1,8 @@
 #include "app/uDMEmpresa.h"
 
 #include "app/CadastrosDaEmpresa.h"
+#include "app/CodigoDoFuncionario.h"
+#include "app/VerificacoesDeParticipantes.h"
 #include "app/Inicializacao.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMPrincipal.h"
@@ -119,6 +121,10 @@ void TDMDaEmpresa::CriaRegistros() {
                      m_cadLotacaoTribut.get(), m_cadContas.get()})
     PreparaRegistro(*t);
   PreparaCadastrosDaEmpresa(*this);
+  // What is particular to the workers and the participants.
+  PreparaRegistroDeFuncionarios(c, *m_cadFuncionarios);
+  PreparaRegistroDeParticipantes(*m_cadParticipantes);
+  DefineValidacaoAoAbrir(*m_cadParticipantes, AnexaValidacoesDeParticipantes);
 }
 
 void TDMDaEmpresa::PreparaRegistro(TTabela& tabela, bool perguntaAoEliminar) {
