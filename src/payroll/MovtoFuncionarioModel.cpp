@@ -1,0 +1,11 @@
+#include "payroll/MovtoFuncionarioModel.h"
+
+TClssMovtoFuncionarioModel::TClssMovtoFuncionarioModel(TClssMovtoFuncionarioCtrl* ctrl)
+    : Ctrl(ctrl), Competencia(ctrl) {
+  Limpa();
+}
+
+void TClssMovtoFuncionarioModel::Limpa() {
+  Validacao.Limpa();
+  Competencia.Limpa();
+}
