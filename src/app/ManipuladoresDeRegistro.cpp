@@ -33,6 +33,9 @@ void TabelaGeralAfterInsert(TModulo modulo, TConexao& conexao, TTabela& tabela, 
   if (modulo == TModulo::Principal) {
     PreencheID(conexao, tabela, nomeDaTabela, chave);
     if (!tabela.EmInsercao() && !tabela.EmEdicao()) tabela.Edita();
+  } else if (modulo == TModulo::Movimento) {
+    if (!tabela.EmInsercao() && !tabela.EmEdicao()) tabela.Edita();
+    if (EmBranco(tabela.Valor(chave))) tabela.DefineValor(chave, Incrementa(conexao, nomeDaTabela, chave));
   } else {
     // A row that already carries a key still takes a counter value.
     const qint64 id = Incrementa(conexao, nomeDaTabela, chave);
@@ -61,7 +64,8 @@ bool TabelaGeralBeforeDelete(TModulo modulo) {
   const QString pergunta = modulo == TModulo::Principal ? QStringLiteral("Deseja eliminar o registro?")
                                                         : QStringLiteral("Deseja eliminar o registro ?");
   if (Pergunta(pergunta, QStringLiteral("N")) != QLatin1String("N")) return true;
-  Mensagem(QStringLiteral("Registro não Eliminado"));
+  Mensagem(modulo == TModulo::Movimento ? QStringLiteral("Registro Não Eliminado")
+                                        : QStringLiteral("Registro não Eliminado"));
   return false;
 }
 

@@ -15,8 +15,9 @@ class TConexao;
 // the update-error box, and the write-time checks.
 namespace Registros {
 
-// Where the two modules' copies differ.
-enum class TModulo { Principal, Empresa };
+// Where the modules' copies differ. The movement module keeps a key the row
+// already carries and asks its own delete question.
+enum class TModulo { Principal, Empresa, Movimento };
 
 // Main module: when the key column is empty, the next key of the main counters.
 void PreencheID(TConexao& conexao, TTabela& tabela, const QString& nomeDaTabela, const QString& chave);
@@ -26,7 +27,8 @@ void TabelaGeralAfterInsert(TModulo modulo, TConexao& conexao, TTabela& tabela, 
 // Writes what is pending, then reads back the rows written (after a refusal,
 // the whole register).
 void TabelaGeralAfterPost(TTabela& tabela);
-// Asks before a delete; "N" shows "Registro não Eliminado" and keeps the row.
+// Asks before a delete; "N" shows "Registro não Eliminado" (the movement
+// module: "Registro Não Eliminado") and keeps the row.
 bool TabelaGeralBeforeDelete(TModulo modulo);
 void TabelaGeralReconcileError(TTabela& tabela, const QString& erro);
 

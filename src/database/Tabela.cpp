@@ -86,6 +86,36 @@ QString CortaPorCaracteres(const QString& texto, int largura) {
                          .arg(valor.toString(), coluna.Nome));
 }
 
+// The ":name" placeholders of a select, each once, skipping quoted texts and
+// names the way the engine reads them.
+QStringList NomesDosParametros(const QString& sql) {
+  QStringList nomes;
+  QChar aspas;
+  for (int i = 0; i < sql.size(); ++i) {
+    const QChar c = sql.at(i);
+    if (!aspas.isNull()) {
+      if (c == aspas) aspas = QChar();
+      continue;
+    }
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      aspas = c;
+      continue;
+    }
+    if (c != QLatin1Char(':') || i + 1 >= sql.size()) continue;
+    int fim = i + 1;
+    while (fim < sql.size() && (sql.at(fim).isLetterOrNumber() || sql.at(fim) == QLatin1Char('_'))) ++fim;
+    if (fim == i + 1 || sql.at(i + 1).isDigit()) continue;
+    const QString nome = sql.mid(i + 1, fim - i - 1);
+    bool repetido = false;
+    for (const QString& n : nomes) repetido = repetido || n.compare(nome, Qt::CaseInsensitive) == 0;
+    if (!repetido) nomes << nome;
+    i = fim - 1;
+  }
+  return nomes;
+}
+
+const QString kParametroDaChave = QStringLiteral("BriscaChaveLida");
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -123,7 +153,8 @@ TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabe
       m_linhas(std::make_shared<TDadosDaTabela>()),
       m_nome(std::move(nome)),
       m_consulta(std::move(consulta)),
-      m_ordem(m_consulta) {
+      m_ordem(m_consulta),
+      m_nomesDosParametros(NomesDosParametros(m_consulta)) {
   const TTabelaConhecida& conhecida = ExigeChaveConhecida(tabela, chave);
   m_tabela = QString::fromLatin1(conhecida.Tabela);
   m_chave = QString::fromLatin1(conhecida.Chave);
@@ -131,6 +162,37 @@ TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabe
 
 TTabela::~TTabela() {
   if (Ativa()) Fecha();
+}
+
+void TTabela::DefineConsulta(const QString& consulta) {
+  if (Ativa()) Fecha();
+  m_consulta = consulta;
+  m_ordem = TOrdemDaConsulta(m_consulta);
+  m_nomesDosParametros = NomesDosParametros(m_consulta);
+  QHash<QString, QVariant> mantidos;
+  for (const QString& nome : m_nomesDosParametros)
+    if (m_parametros.contains(nome.toUpper())) mantidos.insert(nome.toUpper(), m_parametros.value(nome.toUpper()));
+  m_parametros = std::move(mantidos);
+}
+
+void TTabela::DefineParametro(const QString& nome, const QVariant& valor) {
+  for (const QString& n : m_nomesDosParametros)
+    if (n.compare(nome, Qt::CaseInsensitive) == 0) {
+      m_parametros.insert(n.toUpper(), valor);
+      return;
+    }
+  throw EErroDeBanco(QStringLiteral("Erro: a consulta de ") + m_nome + QStringLiteral(" não tem o parâmetro ") + nome);
+}
+
+QVariant TTabela::Parametro(const QString& nome) const { return m_parametros.value(nome.toUpper()); }
+
+QSqlQuery TTabela::Prepara(const QString& sql) const {
+  QSqlQuery consulta = m_conexao.NovaConsulta();
+  consulta.setForwardOnly(true);
+  if (!consulta.prepare(sql)) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+  for (const QString& nome : m_nomesDosParametros)
+    consulta.bindValue(QLatin1Char(':') + nome, m_parametros.value(nome.toUpper()));
+  return consulta;
 }
 
 void TTabela::ExigeAtiva() const {
@@ -195,9 +257,8 @@ void TTabela::Reler() {
   ExigeAtiva();
   if (!m_conexao.Conectado())
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
-  QSqlQuery consulta = m_conexao.NovaConsulta();
-  consulta.setForwardOnly(true);
-  if (!consulta.prepare(m_consulta) || !consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+  QSqlQuery consulta = Prepara(m_consulta);
+  if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
   TConsulta linhas(std::move(consulta));
   std::vector<TColuna> colunas = LeColunas(linhas.record());
   const int n = static_cast<int>(colunas.size());
@@ -208,6 +269,7 @@ void TTabela::Reler() {
     for (int i = 0; i < n; ++i) valores.append(linhas.value(i));
     lidas.push_back(std::move(valores));
   }
+  if (AoLer) AoLer(colunas, lidas);
   m_pendentes.clear();
   m_gravadas.clear();
   m_dados->Recarrega(std::move(colunas), std::move(lidas));
@@ -224,6 +286,10 @@ void TTabela::RelerGravadas() {
   const std::vector<quint64> gravadas = std::move(m_gravadas);
   m_gravadas.clear();
   if (gravadas.empty()) return;
+  if (AoLer) {
+    Reler();
+    return;
+  }
   if (!m_conexao.Conectado())
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
   const int chave = m_dados->IndiceDaChave();
@@ -233,7 +299,8 @@ void TTabela::RelerGravadas() {
   }
   // The register's own select narrowed to one key, so the row comes back with
   // the same columns, joins and conversions as in a whole re-read.
-  const QString sql = QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = ?").arg(m_ordem.SemOrdem(), m_chave);
+  const QString sql = QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = :%3")
+                          .arg(m_ordem.SemOrdem(), m_chave, kParametroDaChave);
   const int n = static_cast<int>(m_dados->Colunas().size());
   for (const quint64 serial : gravadas) {
     const int linha = m_dados->LinhaDoSerial(serial, m_linha);
@@ -243,7 +310,10 @@ void TTabela::RelerGravadas() {
       Reler();
       return;
     }
-    TConsulta lida = m_conexao.Executa(sql, {valorDaChave});
+    QSqlQuery porChave = Prepara(sql);
+    porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
+    if (!porChave.exec()) throw EErroDeBanco(TextoDoErro(porChave.lastError()));
+    TConsulta lida(std::move(porChave));
     if (lida.record().count() != n || !lida.next()) {
       // Gone or under another key (a trigger): only a whole re-read knows.
       Reler();
@@ -391,7 +461,9 @@ void TTabela::ConfirmaEdicao() {
   if (m_estado == TEstadoDaTabela::Insercao || m_estado == TEstadoDaTabela::Edicao) Grava();
 }
 
-void TTabela::Insere() {
+void TTabela::Insere() { Insere(QHash<QString, QVariant>()); }
+
+void TTabela::Insere(const QHash<QString, QVariant>& valores) {
   ExigeAtiva();
   ConfirmaEdicao();
   m_buffer.clear();
@@ -399,6 +471,7 @@ void TTabela::Insere() {
   m_original.clear();
   m_chaveEmEdicao = QVariant();
   m_estado = TEstadoDaTabela::Insercao;
+  for (auto valor = valores.cbegin(); valor != valores.cend(); ++valor) DefineValor(valor.key(), valor.value());
   if (AfterInsert) AfterInsert(*this);
 }
 

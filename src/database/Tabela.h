@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -52,6 +54,17 @@ class TTabela : public TCursorDeDados {
   TTabela(TConexao& conexao, QString nome, QString consulta, QString tabela, QString chave);
   ~TTabela() override;
 
+  // The select may name parameters (":IDMovimento"), bound at every read;
+  // names are matched without regard to case. A parameter never set reads
+  // as Null.
+  QString Consulta() const { return m_consulta; }
+  // Another select for the same table; an open register is closed first.
+  void DefineConsulta(const QString& consulta);
+  QStringList Parametros() const { return m_nomesDosParametros; }
+  // Throws when the select has no such parameter.
+  void DefineParametro(const QString& nome, const QVariant& valor);
+  QVariant Parametro(const QString& nome) const;
+
   QString Nome() const { return m_nome; }
   // The rows, kept by the register from creation to destruction: empty while
   // it is closed. Grids observe them.
@@ -91,6 +104,9 @@ class TTabela : public TCursorDeDados {
 
   // A new row at the end (handlers: AfterInsert).
   void Insere();
+  // A new row that arrives with values (a copy, a row with its own key): they
+  // are in it when AfterInsert runs.
+  void Insere(const QHash<QString, QVariant>& valores);
   // The current row into edit state; on an empty register, a new row.
   void Edita();
   // Keeps the row in memory as a pending change, then AfterPost. False when
@@ -119,6 +135,9 @@ class TTabela : public TCursorDeDados {
   // what must not change meanwhile). It never asks or shows anything; it
   // throws to refuse. A lock conflict makes the whole write start again.
   std::function<void(const TAlteracao&)> NaTransacao;
+  // Fills the columns the select only reserves (calculated ones) of the rows
+  // just read, all of them at once. A register with it is always read whole.
+  std::function<void(const std::vector<TColuna>&, std::vector<QVariantList>&)> AoLer;
 
  protected:
   void AntesDeMover() override;
@@ -131,6 +150,7 @@ class TTabela : public TCursorDeDados {
   void Desfaz(const TAlteracao& alteracao);
   QVariant Converte(const TColuna& coluna, const QVariant& valor) const;
   void PoeNaOrdem(int linha);
+  QSqlQuery Prepara(const QString& sql) const;
 
   TConexao& m_conexao;
   std::shared_ptr<TDadosDaTabela> m_linhas;
@@ -142,6 +162,8 @@ class TTabela : public TCursorDeDados {
   QString m_chave;
   QHash<QString, bool> m_gravaveis;  // columns of the table, by upper-case name
   QHash<QString, bool> m_oitoBits;   // its text columns of a one-byte character set
+  QStringList m_nomesDosParametros;      // as the select spells them
+  QHash<QString, QVariant> m_parametros;  // by upper-case name
   TEstadoDaTabela m_estado = TEstadoDaTabela::Fechada;
   QVariantList m_buffer;
   QVariantList m_original;

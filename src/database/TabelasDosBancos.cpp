@@ -33,6 +33,7 @@ constexpr TTabelaConhecida kTabelas[] = {
     {"HORARIOS", "IDHORARIO"},
     {"LOTACAOTRIBUT", "IDLOTACAO"},
     {"CONTAS", "IDCONTA"},
+    {"MOVTO1", "IDMOVTO1"},
     {"MOVTO2", "IDMOVTO2"},
     {"MOVTO3", "IDMOVTO3"},
     {"MOVTO4", "IDMOVTO4"},

@@ -645,3 +645,38 @@ TEST(TextoNaLargura, CortaPorCaracteresInteirosNumaColunaWin1252) {
 }
 
 }  // namespace
+
+// A select may take named parameters, bound at every read (the same name twice,
+// any letter case); a written row is read back under them; an unknown name is
+// refused; another select drops the parameters it no longer has.
+TEST_F(Registro, ConsultaComParametrosNomeados) {
+  Insere(1, "ANA", "10");
+  Insere(2, "BIA", "20");
+  Insere(3, "CAIO", "30");
+  TTabela filtrada(c, "TabelaFiltrada",
+                   "SELECT * FROM ITINERARIOS WHERE (VALOR >= :Minimo AND NOME <> ':Minimo') OR IDITINERARIO = "
+                   ":minimo ORDER BY NOME",
+                   "ITINERARIOS", "IDITINERARIO");
+  filtrada.AfterPost = tabela.AfterPost;
+  EXPECT_EQ(filtrada.Parametros(), QStringList{"Minimo"});
+  filtrada.DefineParametro("MINIMO", 20);
+  filtrada.Abre();
+  EXPECT_EQ(NaMemoria(filtrada), QStringList({"BIA", "CAIO"}));
+  filtrada.DefineParametro("minimo", 2);
+  filtrada.Reler();
+  EXPECT_EQ(NaMemoria(filtrada), QStringList({"ANA", "BIA", "CAIO"}));
+  filtrada.DefineParametro("Minimo", 25);
+  filtrada.Reler();
+  filtrada.Edita();
+  filtrada.DefineValor("NOME", "CAIO NOVO");
+  ASSERT_TRUE(filtrada.Grava());
+  EXPECT_EQ(NaMemoria(filtrada), QStringList{"CAIO NOVO"});
+  EXPECT_THROW(filtrada.DefineParametro("Outro", 1), EErroDeBanco);
+
+  filtrada.DefineConsulta("SELECT * FROM ITINERARIOS WHERE NOME = :Nome");
+  EXPECT_FALSE(filtrada.Ativa());
+  filtrada.DefineParametro("Nome", "ANA");
+  filtrada.Abre();
+  EXPECT_EQ(NaMemoria(filtrada), QStringList{"ANA"});
+  EXPECT_TRUE(filtrada.Parametro("Minimo").isNull());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class TConexao;
+
+// A worker with a month header in a competence.
+struct TTrabalhadorDaCompetencia {
+  qint32 IDFUNCIONARIO = -1;
+  QString CODIGO;
+  QString NOME;
+};
+
+// The workers that have a MOVTO2 row in `competencia` ("YYYYMM"), each once
+// (by code), ordered by code. A header whose worker is not in the register is
+// left out after "Atenção: trabalhador nao identificado e não vai ser
+// incluído!" and its id. The eSocial generation's report record builds on
+// this list; until then it is the payroll's own.
+std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(TConexao& conexaoDaEmpresa,
+                                                                       const QString& competencia);

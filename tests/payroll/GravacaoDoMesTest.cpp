@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include "EmpresaDoMovimento.h"
+#include "foundation/Globais.h"
+
+namespace {
+
+TMesDoMovimento Mes(qint32 id, const QString& competencia, const QString& tipo = "N") {
+  const QDate primeiro = QDate::fromString(competencia + "01", "yyyyMMdd");
+  return {id, competencia, primeiro, primeiro.addMonths(1).addDays(-1), tipo, tipo == "R" ? "N" : tipo};
+}
+
+TLancamentoDoMovimento Lancamento(const QString& descricao, const char* valor, const char* tipo = "P") {
+  TLancamentoDoMovimento l;
+  l.SUBTIPOMOVTO = "N";
+  l.DATA = QDate(2024, 5, 31);
+  l.DESCRICAO = descricao;
+  l.TIPO = tipo;
+  l.COEFICIENTE = "V";
+  l.VALOR = *Moeda::DeTexto(QString::fromLatin1(valor));
+  l.BASECALC = *Moeda::DeTexto(QStringLiteral("2.00005"));
+  l.QUANTIDADE = *TNumeroDecimal::DeTexto(QStringLiteral("2.5"));
+  l.TAXA = *TNumeroDecimal::DeTexto(QStringLiteral("150"));
+  l.FAIXA = "2";
+  l.INSS = "S";
+  l.FGTS = "N";
+  return l;
+}
+
+QStringList Lancamentos(TEmpresaDoMovimento& e) {
+  return e.Linhas("SELECT IDMOVTO1, DESCRICAO, VALOR FROM MOVTO1 ORDER BY IDMOVTO1");
+}
+
+struct TEmpresaComAna : TEmpresaDoMovimento {
+  qint32 ana = NovoTrabalhador("1", "ANA", "11111111111", QDate(2020, 1, 1));
+};
+
+}  // namespace
+
+// Stored rows are taken again in order, whatever entry they held; only what
+// is missing is inserted and only what is left over is deleted.
+TEST(GravacaoDoMes, LancamentosReaproveitamAsLinhasGuardadas) {
+  TEmpresaComAna e;
+  e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DESCRICAO) "
+            "VALUES (3, 1, '202405', 'N', 'VELHO A')");
+  e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DESCRICAO) "
+            "VALUES (8, 1, '202405', 'N', 'VELHO B')");
+  e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DESCRICAO) "
+            "VALUES (9, 1, '202405', 'F', 'OUTRO TIPO')");
+  TDMMovimento& m = e.Modulo();
+  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("SALARIO", "1000", "S"), Lancamento("HORAS", "10.5"),
+                                                    Lancamento("VALE", "-50", "D")}));
+  EXPECT_EQ(Lancamentos(e), QStringList({"3|SALARIO|1000.00", "8|HORAS|10.50", "9|OUTRO TIPO|null",
+                                         "10|VALE|-50.00"}));
+  EXPECT_EQ(e.Valor("SELECT COMPETENCIA || TIPOMOVTO || SUBTIPOMOVTO || FAIXA || INSS || FGTS || QUANTIDADE || ' ' "
+                    "|| TAXA || ' ' || BASECALC FROM MOVTO1 WHERE IDMOVTO1 = 3"),
+            "202405NN2 SN2.50 150.00 2.00");
+
+  // What was stored reads back exactly, in the browse's order.
+  ASSERT_TRUE(m.AbreLancamentosBrowse(1, "202405", "N"));
+  const std::vector<TLancamentoDoMovimento> lidos = m.LeLancamentos();
+  ASSERT_EQ(lidos.size(), 3u);
+  // Same day: salary, provents, then discounts.
+  EXPECT_EQ(lidos[0].DESCRICAO, "SALARIO");
+  EXPECT_EQ(lidos[1].IDMOVTO1, 8);
+  EXPECT_EQ(lidos[1].QUANTIDADE.TextoFixo(2, '.'), "2.50");
+  EXPECT_EQ(lidos[2].DESCRICAO, "VALE");
+  EXPECT_EQ(lidos[2].VALOR, *Moeda::DeTexto(QStringLiteral("-50")));
+  EXPECT_EQ(lidos[2].FAIXA, "2");
+
+  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("SO UM", "1")}));
+  EXPECT_EQ(Lancamentos(e), QStringList({"3|SO UM|1.00", "9|OUTRO TIPO|null"}));
+  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {}));
+  EXPECT_EQ(Lancamentos(e), QStringList({"9|OUTRO TIPO|null"}));
+  // An empty band reads as "1".
+  e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO) VALUES (20, 1, '202405', 'N')");
+  m.AbreLancamentosBrowse(1, "202405", "N");
+  EXPECT_EQ(m.LeLancamentos().at(0).FAIXA, "1");
+}
+
+// Texts are stored as typed; a memo longer than the column keeps its first
+// 2048 characters.
+TEST(GravacaoDoMes, TextosGuardadosComoDigitados) {
+  TEmpresaComAna e;
+  TLancamentoDoMovimento l = Lancamento("O'BRIEN; \"AÇÃO\" -- ", "1");
+  l.COMOCALCULOU = QString(2000, 'a') + QString(100, 'b');
+  ASSERT_TRUE(e.Modulo().GravaLancamentos(Mes(1, "202405"), {l}));
+  EXPECT_EQ(e.Linhas("SELECT DESCRICAO FROM MOVTO1"), QStringList{"O'BRIEN; \"AÇÃO\" --"});
+  EXPECT_EQ(e.Valor("SELECT COMOCALCULOU FROM MOVTO1"), QString(2000, 'a') + QString(48, 'b'));
+}
+
+// A save refused halfway leaves header and entries exactly as they were.
+TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1"), Lancamento("B", "2")}));
+  const QStringList antes = Lancamentos(e);
+  const QString geraid = e.Valor("SELECT ID FROM GERAID WHERE TABELA = 'MOVTO1'");
+
+  // The third entry holds a character the WIN1252 column cannot keep.
+  EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202405"),
+                                  {Lancamento("X", "10"), Lancamento("Y", "20"), Lancamento("Z \u4E2D", "30")}));
+  EXPECT_EQ(Lancamentos(e), antes);
+  // The datasets show what the database holds.
+  m.AbreLancamentosBrowse(1, "202405", "N");
+  EXPECT_EQ(m.TabelaMovBrowse().Quantidade(), 2);
+
+  // A whole month as one: the header written first goes back with the entries.
+  ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+  const QString cabecalho = e.Valor("SELECT SALARIO FROM MOVTO2");
+  {
+    TGravacaoDoMes gravacao(m);
+    TDadosDoMesDoMovimento dados;
+    dados.SALARIO = Moeda::DeInteiro(3000);
+    EXPECT_TRUE(m.GravaDadosDoMes(dados));
+    EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10"), Lancamento("Z \u4E2D", "30")}));
+    // Once a part failed, the rest of the month refuses too.
+    EXPECT_FALSE(m.GravaDadosDoMes(dados));
+    EXPECT_FALSE(gravacao.Confirma());
+  }
+  EXPECT_EQ(e.Valor("SELECT SALARIO FROM MOVTO2"), cabecalho);
+  EXPECT_EQ(Lancamentos(e), antes);
+  EXPECT_TRUE(m.TabelaMovto2().Valor("SALARIO").isNull());
+
+  {
+    TGravacaoDoMes gravacao(m);
+    TDadosDoMesDoMovimento dados;
+    dados.SALARIO = Moeda::DeInteiro(3000);
+    EXPECT_TRUE(m.GravaDadosDoMes(dados));
+    EXPECT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10")}));
+    EXPECT_TRUE(gravacao.Confirma());
+  }
+  EXPECT_EQ(e.Valor("SELECT SALARIO FROM MOVTO2"), "3000.00");
+  EXPECT_EQ(Lancamentos(e).size(), 1);
+  EXPECT_NE(e.Valor("SELECT ID FROM GERAID WHERE TABELA = 'MOVTO1'"), QString());
+  (void)geraid;
+}
+
+// With the lock at 31/05/2024 May is closed and June open.
+TEST(GravacaoDoMes, MesFechadoNaoGravaNada) {
+  TEmpresaComAna e;
+  e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-05-31'");
+  TDMMovimento& m = e.Modulo();
+  EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1")}));
+  EXPECT_EQ(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), -1);
+  TFeriasDoMovimento ferias;
+  ferias.AQUISITIVO_INI = QDate(2023, 1, 1);
+  EXPECT_FALSE(m.GravaFerias(Mes(1, "202405", "F"), ferias));
+  EXPECT_EQ(e.Base.Dialogos.Mensagens.count(TDMMovimento::kFolhaFechada), 3);
+  EXPECT_EQ(e.Valor("SELECT (SELECT COUNT(*) FROM MOVTO1) + (SELECT COUNT(*) FROM MOVTO2) + "
+                    "(SELECT COUNT(*) FROM MOVTO3) FROM RDB$DATABASE"),
+            "0");
+
+  EXPECT_TRUE(m.GravaLancamentos(Mes(1, "202406"), {Lancamento("A", "1")}));
+  EXPECT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202406")), 0);
+  EXPECT_EQ(e.Linhas("SELECT COMPETENCIA FROM MOVTO1"), QStringList{"202406"});
+}
+
+// A level-4 user saves no part of a month and is told why.
+TEST(GravacaoDoMes, NivelQuatroNaoGravaOMes) {
+  TEmpresaComAna e;
+  NivelDoUsuario = 4;
+  EXPECT_FALSE(e.Modulo().GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1")}));
+  EXPECT_EQ(e.Modulo().LocalizaOuCriaCabecalho(Mes(1, "202405")), -1);
+  NivelDoUsuario = 0;
+  EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"));
+  EXPECT_TRUE(e.Linhas("SELECT 1 FROM MOVTO1 UNION ALL SELECT 1 FROM MOVTO2").isEmpty());
+}
+
+// The header: found (the lowest id when there are two), created once, read
+// only when it has a salary.
+TEST(GravacaoDoMes, CabecalhoLocalizadoCriadoELido) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  EXPECT_EQ(m.LocalizaCabecalho(1, "202405"), -1);
+  const qint32 id = m.LocalizaOuCriaCabecalho(Mes(1, "202405"));
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), id);
+  EXPECT_EQ(e.Linhas("SELECT IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, TRIM(DIGITADOR) FROM MOVTO2"),
+            QStringList{QString::number(id) + "|1|202405|TESTE"});
+
+  TDadosDoMesDoMovimento dados;
+  dados.FILHOS = 7;
+  EXPECT_FALSE(m.LeDadosDoMes(dados));  // SALARIO still empty: nothing read
+  EXPECT_EQ(dados.FILHOS, 7);
+
+  dados.CARGAHORA = 220;
+  dados.SALARIO = *Moeda::DeTexto(QStringLiteral("2500.555"));
+  dados.ATINGIUTETOINSSEMOUTRAEMPRESA = true;
+  dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda::DeInteiro(100);
+  dados.IDITINERARIO1 = 3;
+  dados.IDITINERARIO2 = 0;
+  ASSERT_TRUE(m.GravaDadosDoMes(dados));
+  EXPECT_EQ(e.Valor("SELECT SALARIO || ' ' || ATINGIUTETOINSSEMOUTRAEMPRESA || ' ' || IDITINERARIO1 || ' ' || "
+                    "COALESCE(IDITINERARIO2, 'null') FROM MOVTO2"),
+            "2500.56 S 3 null");
+  TDadosDoMesDoMovimento lidos;
+  m.AbreCabecalho(1, "202405");
+  ASSERT_TRUE(m.LeDadosDoMes(lidos));
+  EXPECT_EQ(lidos.SALARIO, *Moeda::DeTexto(QStringLiteral("2500.56")));
+  EXPECT_EQ(lidos.FILHOS, 7);
+  EXPECT_EQ(lidos.IDITINERARIO2, -1);
+  EXPECT_TRUE(lidos.ATINGIUTETOINSSEMOUTRAEMPRESA);
+
+  // Two headers of one month: the first one written is the one used.
+  e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (99, 1, '202406')");
+  e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (98, 1, '202406')");
+  EXPECT_EQ(m.LocalizaCabecalho(1, "202406"), 98);
+  // An empty competence looks for "188912" and finds nothing.
+  e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (97, 1, '')");
+  EXPECT_FALSE(m.AbreCabecalho(1, ""));
+  e.Executa("UPDATE MOVTO2 SET COMPETENCIA = '188912' WHERE IDMOVTO2 = 97");
+  EXPECT_TRUE(m.AbreCabecalho(1, ""));
+}
+
+// FGTS by type: a termination's own columns belong to its normal part, its
+// 13th-salary columns change only with a base; without a header nothing is
+// written.
+TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  TFGTSDoTipoDoMovimento r;
+  r.Codigo = "R";
+  r.SubTipo = "F";
+  r.TabFGTS = {Moeda::DeInteiro(1000), Moeda::DeInteiro(80), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
+  r.TabFGTSIden = {Moeda::DeInteiro(500), Moeda::DeInteiro(40), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
+
+  m.AbreCabecalho(1, "202405");
+  EXPECT_FALSE(m.GravaFGTSDoTipo(r));
+  EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains(
+      "Erro: Cabecalho nao encontrado. Nao pude gravar o FGTS funcionário! "));
+  EXPECT_TRUE(e.Linhas("SELECT 1 FROM MOVTO2").isEmpty());
+
+  ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405", "R")), 0);
+  e.Executa("UPDATE MOVTO2 SET FGTSRESCBAS = 7, FGTS13SBAS = 6");
+  m.AbreCabecalho(1, "202405");
+  ASSERT_TRUE(m.GravaFGTSDoTipo(r));
+  EXPECT_EQ(e.Valor("SELECT FGTSRESCBAS || ' ' || COALESCE(FGTSRESCVLR, 'null') || ' ' || FGTS13SBAS || ' ' || "
+                    "FGTSIDENBAS || ' ' || FGTSIDENVLR || ' ' || FGTSIDENTAX FROM MOVTO2"),
+            "7.00 null 6.00 500.00 40.00 8.00");
+  r.SubTipo = "N";
+  r.TabFGTS13S = {Moeda::DeInteiro(300), Moeda::DeInteiro(24), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
+  ASSERT_TRUE(m.GravaFGTSDoTipo(r));
+  EXPECT_EQ(e.Valor("SELECT FGTSRESCBAS || ' ' || FGTSRESCVLR || ' ' || FGTS13SBAS || ' ' || FGTS13SVLR FROM MOVTO2"),
+            "1000.00 80.00 300.00 24.00");
+
+  TFGTSDoTipoDoMovimento n;
+  n.Codigo = "N";
+  n.TabFGTS = {Moeda::DeInteiro(2000), Moeda::DeInteiro(160), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
+  n.BaseLiquidaINSS = Moeda::DeInteiro(2100);
+  ASSERT_TRUE(m.GravaFGTSDoTipo(n));
+  TFGTSDoTipoDoMovimento lido;
+  lido.Codigo = "R";
+  lido.TabFGTS.BaseCalculo = Moeda::DeInteiro(1);
+  m.AbreCabecalho(1, "202405");
+  m.LeFGTSDoTipo(lido);
+  EXPECT_EQ(lido.TabFGTS.BaseCalculo, Moeda::DeInteiro(1000));
+  EXPECT_EQ(lido.TabFGTS13S.ValorCalculado, Moeda::DeInteiro(24));
+  EXPECT_EQ(e.Valor("SELECT REMUNERACAO || ' ' || FGTSNORBAS || ' ' || FGTSNORTAX FROM MOVTO2"), "2100.00 2000.00 8.00");
+  // A type without FGTS columns reads zeros.
+  TFGTSDoTipoDoMovimento m2;
+  m2.Codigo = "M";
+  m2.TabFGTS.ValorCalculado = Moeda::DeInteiro(5);
+  m.LeFGTSDoTipo(m2);
+  EXPECT_TRUE(m2.TabFGTS.ValorCalculado.EhZero());
+}
+
+// The vacation row of a month: written with what is filled, read back with its
+// days, and deleted when the acquisition start is cleared.
+TEST(GravacaoDoMes, FeriasEAfastamentoDoMes) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  m.AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31));
+  TFeriasDoMovimento f;
+  f.AQUISITIVO_INI = QDate(2023, 1, 1);
+  f.AQUISITIVO_FIM = QDate(2023, 12, 31);
+  f.AFASTAMENTO_INI = QDate(2024, 5, 20);
+  f.AFASTAMENTO_FIM = QDate(2024, 6, 18);
+  f.DIASDIREITO = 30;
+  ASSERT_TRUE(m.GravaFerias(Mes(1, "202405", "F"), f));
+  EXPECT_EQ(e.Linhas("SELECT TIPOMOVTO, DATA, AQUISITIVO_INI, COALESCE(RETORNO, 'null'), DIASDIREITO FROM MOVTO3"),
+            QStringList{"F|31/05/2024|01/01/2023|null|30"});
+
+  TFeriasAfastamentosDoMes lidas;
+  m.AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31));
+  m.LeFeriasAfastamentos({QDate(2024, 5, 1), QDate(2024, 5, 31)}, lidas);
+  EXPECT_TRUE(lidas.TemFerias);
+  EXPECT_EQ(lidas.Ferias.DiasGozo, 30);
+  m.LeFeriasAfastamentos({QDate(2024, 7, 1), QDate(2024, 7, 31)}, lidas);
+  EXPECT_FALSE(lidas.TemFerias);
+
+  f.AQUISITIVO_INI = QDate();
+  ASSERT_TRUE(m.GravaFerias(Mes(1, "202405", "F"), f));
+  EXPECT_TRUE(e.Linhas("SELECT 1 FROM MOVTO3").isEmpty());
+
+  m.AbreFeriasAfastamento(1, "A", QDate(2024, 5, 31));
+  TAfastamentoDoMovimento a;
+  a.AFASTAMENTO_INI = QDate(2024, 5, 2);
+  a.SEFIP_CODMOTAFAST = "P1";
+  ASSERT_TRUE(m.GravaAfastamento(Mes(1, "202405", "A"), a));
+  m.AbreFeriasAfastamento(1, "", QDate(2024, 5, 31));
+  m.LeFeriasAfastamentos({QDate(2024, 5, 1), QDate(2024, 5, 31)}, lidas);
+  EXPECT_EQ(lidas.Afastamento.AFASTAMENTO_INI, QDate(2024, 5, 2));
+  EXPECT_EQ(lidas.Afastamento.SEFIP_CODMOTAFAST, "P1");
+}
+
+// A payment: a new row takes its key, the fields and the eSocial status.
+TEST(GravacaoDoMes, PagamentoNovoEGravado) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  TPagamentoDoMovimento p;
+  ASSERT_TRUE(m.NovoPagamento(p));
+  EXPECT_GT(p.IDMOVTO4, 0);
+  p.IDFUNCIONARIO = 1;
+  p.CPFBENEF = "11111111111";
+  p.INFOPGTO_DTPGTO = QDate(2024, 6, 5);
+  p.DETPGTOFL_PERREF = "2024-05";
+  p.DETPGTOFL_VRLIQ = *Moeda::DeTexto(QStringLiteral("1234.56"));
+  p.ESOCIALDATASTATUS = QDateTime(QDate(2024, 6, 5), QTime(10, 0));
+  ASSERT_TRUE(m.GravaPagamento(p));
+  EXPECT_EQ(e.Linhas("SELECT IDMOVTO4, CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_PERREF, DETPGTOFL_VRLIQ, ESOCIALSTATUS, "
+                     "ESOCIALDATASTATUS FROM MOVTO4"),
+            QStringList{QString::number(p.IDMOVTO4) + "|11111111111|05/06/2024|2024-05|1234.56|1|05/06/2024"});
+}
