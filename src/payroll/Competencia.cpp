@@ -16,6 +16,7 @@ bool DataDefinida(const QDate& data) { return data.isValid() && data.year() > 19
 
 TClssCompetencia::TClssCompetencia(TClssMovtoFuncionarioCtrl* ctrl)
     : Ctrl(ctrl),
+      DadosDoMes(ctrl),
       MovtoN(ctrl, QStringLiteral("N")),
       MovtoF(ctrl, QStringLiteral("F")),
       MovtoD(ctrl, QStringLiteral("D")),

@@ -7,12 +7,23 @@
 #include "payroll/FeriasItem.h"
 #include "registers/CadItinerarios.h"
 
+class TClssMovtoFuncionarioCtrl;
+
 // The worker's data for one month (the fields in capitals are the columns of
 // the month header MOVTO2), with the month's vacation and leave.
 class TClssDadosFuncionarioNoMes {
  public:
-  TClssDadosFuncionarioNoMes() { Limpa(); }
+  explicit TClssDadosFuncionarioNoMes(TClssMovtoFuncionarioCtrl* ctrl = nullptr) : Ctrl(ctrl) { Limpa(); }
   void Limpa();
+
+  // The open month header into the fields, and its two itineraries; false,
+  // with nothing read, when there is no header or its salary is 0.
+  bool LeDoCabecalho();
+  // The fields into the open month header; refused when the controller's
+  // month was not read.
+  bool GravaNoCabecalho();
+
+  TClssMovtoFuncionarioCtrl* Ctrl;  // not owned
 
   int CARGAHORA = 0;
   int CARGADIA = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "payroll/AcumuladoresBasesParaFormulas.h"
+#include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioModel.h"
 
 // The payroll of one worker in one month: told the competence and the
@@ -49,8 +50,38 @@ class TClssMovtoFuncionarioCtrl {
   // event's definition. The answer is whether it was found.
   bool CarregaEvento(TClssLancamento& lancamento);
 
-  // Whether the month was read whole since the last Limpa or competence.
+  // Loading, through the movement data module. Each answers false after
+  // showing the error once; the month is then marked as not read.
+  // LeMovimentoDoMes reads the worker's whole month (the caller has filled
+  // the worker and defined the competence); LeLancamentosDoMes the entries of
+  // the nine types; LeLancamentosDoTipo those of one type.
+  bool LeMovimentoDoMes();
+  bool LeLancamentosDoMes();
+  bool LeLancamentosDoTipo(TClssTipoMovto& tipo);
+  // The children for the family allowance and the dependants for income tax,
+  // from the worker's dependants in the company's lookup.
+  void ContaFilhos();
+  void ContaDependentesIRRF();
+  // The workers of the period for the mode ("DEMITIDOS" or any other), on
+  // the first one.
+  void AbreFuncionariosDoPeriodo(const QString& modo);
+
+  // Whether the month was read whole since the last Limpa or competence. A
+  // month not read is never saved: its save would delete the stored rows it
+  // never loaded. Every save below then says so and writes nothing.
   bool MovimentoLido() const { return m_movimentoLido; }
+  // False (after saying so) when the month was not read whole.
+  bool PodeGravar() const;
+
+  // Saving the current type, each all or nothing.
+  bool PreparaCabecalhoDoMes();
+  bool GravaLancamentos();
+  bool GravaFGTSDoTipo();
+  bool GravaFerias();
+  bool GravaAfastamento();
+
+  qint32 IdFuncionario() const { return m_idFuncionario; }
+  void DefineIdFuncionario(qint32 id) { m_idFuncionario = id; }
 
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
   QString CodigoTipoAtual;
@@ -58,8 +89,11 @@ class TClssMovtoFuncionarioCtrl {
   QStringList ExplicacaoSalarioMedio;
 
  private:
-  // False (after saying so) when the month was not read whole.
-  bool PodeGravar() const;
+  void CarregaMovimentoDoMes();
+  void CarregaLancamentosDoMes();
+  void CarregaTipo(TClssTipoMovto& tipo);
+  TMesDoMovimento MesDoMovimento();
 
   bool m_movimentoLido = false;
+  qint32 m_idFuncionario = -1;
 };

@@ -14,6 +14,11 @@ class TClssPagamento {
   // The status "1" and its time now: a cleared payment is one to send.
   void Limpa();
 
+  // A new payment row, whose key the record takes; then its fields, status
+  // and time, written at once.
+  bool Insere();
+  bool Grava();
+
   qint32 IDMOVTO4 = -1;
   qint32 IDMOVTO2 = -1;
   qint32 IDFUNCIONARIO = -1;
