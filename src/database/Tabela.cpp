@@ -258,6 +258,7 @@ void TTabela::Reler() {
   if (!m_conexao.Conectado())
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
   QSqlQuery consulta = Prepara(m_consulta);
+  for (const QVariant& parametro : m_parametrosPosicionais) consulta.addBindValue(parametro);
   if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
   TConsulta linhas(std::move(consulta));
   std::vector<TColuna> colunas = LeColunas(linhas.record());
@@ -301,6 +302,9 @@ void TTabela::RelerGravadas() {
   // the same columns, joins and conversions as in a whole re-read.
   const QString sql = QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = :%3")
                           .arg(m_ordem.SemOrdem(), m_chave, kParametroDaChave);
+  // A select with "?" placeholders takes the key as one more.
+  const QString sqlPosicional =
+      QStringLiteral("SELECT * FROM (%1) LIDA WHERE LIDA.%2 = ?").arg(m_ordem.SemOrdem(), m_chave);
   const int n = static_cast<int>(m_dados->Colunas().size());
   for (const quint64 serial : gravadas) {
     const int linha = m_dados->LinhaDoSerial(serial, m_linha);
@@ -310,8 +314,13 @@ void TTabela::RelerGravadas() {
       Reler();
       return;
     }
-    QSqlQuery porChave = Prepara(sql);
-    porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
+    QSqlQuery porChave = Prepara(m_parametrosPosicionais.isEmpty() ? sql : sqlPosicional);
+    if (m_parametrosPosicionais.isEmpty()) {
+      porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
+    } else {
+      for (const QVariant& parametro : m_parametrosPosicionais) porChave.addBindValue(parametro);
+      porChave.addBindValue(valorDaChave);
+    }
     if (!porChave.exec()) throw EErroDeBanco(TextoDoErro(porChave.lastError()));
     TConsulta lida(std::move(porChave));
     if (lida.record().count() != n || !lida.next()) {

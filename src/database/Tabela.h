@@ -73,6 +73,12 @@ class TTabela : public TCursorDeDados {
   QString NomeDaChave() const { return m_chave; }
   TConexao& Conexao() const { return m_conexao; }
 
+  // Values of the select's "?" placeholders, in order (the rows of one
+  // worker, say); they hold for every read until changed. A select uses
+  // either these or named parameters, never both.
+  void DefineParametros(QVariantList parametros) { m_parametrosPosicionais = std::move(parametros); }
+  const QVariantList& ParametrosPosicionais() const { return m_parametrosPosicionais; }
+
   // Reads every row. Throws EErroDeBanco.
   void Abre();
   void Fecha();
@@ -156,6 +162,7 @@ class TTabela : public TCursorDeDados {
   std::shared_ptr<TDadosDaTabela> m_linhas;
   QString m_nome;
   QString m_consulta;
+  QVariantList m_parametrosPosicionais;
   TOrdemDaConsulta m_ordem;
   bool m_segueAOrdem = false;  // the rows read were in the order we compute
   QString m_tabela;

@@ -1,5 +1,6 @@
 #include "registers/CamadaDeRegistros.h"
 
+#include "app/CorrecoesDaEmpresa.h"
 #include "app/RegistrosPrincipais.h"
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
@@ -7,6 +8,7 @@
 #include "database/PassoDeAtualizacao.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
+#include "registers/RotinasDaEmpresa.h"
 #include "registers/SementesDasFaixas.h"
 #include "registers/SementesPrincipais.h"
 
@@ -40,6 +42,9 @@ void RegistraCamadaDeRegistros() {
       return DMPrincipal().GravaVersao(codigo, data);
     });
   });
+  RegistraDMDaEmpresa();
+  // The company upgrade's data fixes.
+  RegistraCorrecoesDaEmpresa();
   // A new database stands below the states step: they go in on the builder's
   // own connection, before the dated steps. That list only grows: once.
   static bool naCriacao = false;
