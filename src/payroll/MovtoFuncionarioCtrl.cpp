@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/UtilitariosDaEmpresa.h"
+#include "app/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
@@ -14,6 +16,7 @@
 #include "foundation/Mensagens.h"
 #include "payroll/SalarioMinimo.h"
 #include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -21,14 +24,6 @@ namespace {
 const std::array<const char*, 9> kTiposPorIndice{"N", "F", "G", "D", "R", "P", "A", "T", "M"};
 constexpr int kIndice13Salario = 3;
 
-// PROVISORIO: until the company routines and the company record arrive.
-int ContaDomingosDoPeriodo(const QDate& inicio, const QDate& fim) {
-  int domingos = 0;
-  for (QDate dia = inicio; dia.isValid() && dia <= inicio.addDays(fim.day() - 1); dia = dia.addDays(1))
-    if (dia.dayOfWeek() == Qt::Sunday) ++domingos;
-  return domingos;
-}
-void DefineDataDeTrabalhoDaEmpresa(const QDate&) {}
 
 QString TextoDaExcecao(const std::exception& erro) {
   if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
@@ -145,8 +140,12 @@ TAfastamentoDoMovimento ParaAfastamentoDoMovimento(const TClssAfastamentosItem& 
   return linha;
 }
 
-// PROVISORIO: the company's dependants lookup arrives with the company module.
-int ContaDosDependentes(const std::function<int(TCursorDeDados&)>&) { return 0; }
+// Over the company's dependants lookup, which the loading has restricted to
+// the worker; none when no company is open.
+int ContaDosDependentes(const std::function<int(TCursorDeDados&)>& conta) {
+  if (!ExisteDMDaEmpresa()) return 0;
+  return conta(DMDaEmpresa().TabelaPesquisaCadFilhos());
+}
 
 // The types in the order the month is read.
 std::vector<TClssTipoMovto*> TiposNaOrdemDeLeitura(TClssCompetencia& c) {
@@ -191,10 +190,10 @@ void TClssMovtoFuncionarioCtrl::DefineCompetencia(const QString& anoMes, int ind
   competencia.DefineAnoMes(DataAAAAMMDD(competencia.DataFinal).left(6));
   if (indiceTipo == kIndice13Salario && competencia.DataFinal.month() == 12)
     competencia.DefineDataFinal(QDate(competencia.DataFinal.year(), 12, 20));
-  competencia.Domingos = ContaDomingosDoPeriodo(competencia.DataInicial, competencia.DataFinal);
+  competencia.Domingos = ContaDomingos(competencia.DataInicial, competencia.DataFinal);
   competencia.Feriados = feriados;
   competencia.FimEfetivo = competencia.DataFinal;
-  DefineDataDeTrabalhoDaEmpresa(UltimoDiaDoMes(competencia.DataFinal));
+  EmpresaAtual().DataDeTrabalho = UltimoDiaDoMes(competencia.DataFinal);
   DefineSalarioMinimo();
 }
 
