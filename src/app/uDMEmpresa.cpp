@@ -207,7 +207,10 @@ bool TDMDaEmpresa::AbreTabelas() {
   try {
     // What is open stays as it is, cursor and order included.
     for (const auto& [tabela, pesquisa] : registros) {
-      if (!tabela->Ativa()) tabela->Abre();
+      if (!tabela->Ativa()) {
+        tabela->Abre();
+        if (const auto v = m_validacoes.find(tabela); v != m_validacoes.end() && v->second) v->second(*tabela);
+      }
       if (!pesquisa->Ativa()) pesquisa->Clona();
     }
   } catch (const EErroDeBanco& erro) {
@@ -216,6 +219,10 @@ bool TDMDaEmpresa::AbreTabelas() {
   }
   if (m_esocial) m_esocial->AbreTabelas();
   return true;
+}
+
+void TDMDaEmpresa::DefineValidacaoAoAbrir(TTabela& tabela, std::function<void(TTabela&)> anexa) {
+  m_validacoes[&tabela] = std::move(anexa);
 }
 
 void TDMDaEmpresa::CopiaRegistros(TCursorDeDados& origem, TTabela& destino) {

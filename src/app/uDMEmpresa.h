@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "database/Conexao.h"
@@ -67,6 +69,10 @@ class TDMDaEmpresa {
   // module's tables; registers already open are left as they stand. Shows
   // the failure and answers false.
   bool AbreTabelas();
+  // What a register attaches to its edit dataset's fields whenever
+  // AbreTabelas opens it (the checks that run while the user types).
+  void DefineValidacaoAoAbrir(TTabela& tabela, std::function<void(TTabela&)> anexa);
+
   // Appends every row from the source's current one to its end into the
   // target, copying the values by position, each row posted.
   void CopiaRegistros(TCursorDeDados& origem, TTabela& destino);
@@ -125,6 +131,7 @@ class TDMDaEmpresa {
   TConexao m_conexao;
   TConexao m_conexaoESocial;
   IESocialDaEmpresa* m_esocial = nullptr;
+  std::map<const TTabela*, std::function<void(TTabela&)>> m_validacoes;
   std::unique_ptr<TTabela> m_configEmpresa, m_cadFuncionarios, m_cadFuncionarios2, m_cadFilhos, m_cadParticipantes,
       m_cadGruposContabeis, m_cadDepartamentos, m_cadCargos, m_cadHorarios, m_cadLotacaoTribut, m_cadContas, m_geraID;
   std::unique_ptr<TTabelaDePesquisa> m_pesquisaConfigEmpresa, m_pesquisaCadFuncionarios, m_pesquisaCadFuncionarios2,

@@ -1,12 +1,14 @@
 #include "Empresas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "database/ErroDeBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
@@ -58,8 +60,12 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
   const bool semPasta = !QFileInfo::exists(base);
   if (semPrincipal) {
     InicializaPrograma();
-    DefineInstalacao(base);
+    CriaDMPrincipal();
+    DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+    BDPrincipal().DefineCaminhos();
+    DefineInstalacao(BDPrincipal().PastaBase);
     CriaBasePrincipal(base);
+    DestroiDMPrincipal();
   }
   bool cadastrou = false;
   int status = 1;
@@ -67,10 +73,15 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
     TSessao sessao(base);
     if (DMPrincipal().AbreTabelas()) {
       TClssCadEmpresa& empresa = EmpresaAtual();
-      empresa.InsereRegistro();
-      empresa.Codigo = codigo;
-      empresa.Nome = nome;
-      cadastrou = empresa.GravaRegistro() && empresa.Id > 0 && empresa.Localiza(QStringLiteral("CODIGO"), codigo);
+      try {
+        empresa.InsereRegistro();
+        empresa.Codigo = codigo;
+        empresa.Nome = nome;
+        // The code is checked as it is typed and again when the row is written.
+        cadastrou = empresa.GravaRegistro() && empresa.Localiza(QStringLiteral("CODIGO"), codigo);
+      } catch (const EErroDeBanco& erro) {
+        std::fprintf(stderr, "%s\n", qPrintable(erro.Texto()));
+      }
       if (cadastrou) {
         empresa.LeRegistro();
         status = Abre(empresa);
@@ -81,6 +92,7 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
   }
   if (!cadastrou && semPrincipal) {
     QFile::remove(arquivoPrincipal);
+    QFile::remove(TravaDaBasePrincipal(base));
     if (semInstalacao) QFile::remove(instalacao);
     if (semPasta) QDir().rmdir(base);
   }
