@@ -1,5 +1,8 @@
 #include "app/uDMEmpresa.h"
 
+#include "app/CodigoDoFuncionario.h"
+#include "app/VerificacoesDeParticipantes.h"
+
 #include "app/Inicializacao.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMPrincipal.h"
@@ -117,6 +120,9 @@ void TDMDaEmpresa::CriaRegistros() {
                      m_cadGruposContabeis.get(), m_cadDepartamentos.get(), m_cadCargos.get(), m_cadHorarios.get(),
                      m_cadLotacaoTribut.get(), m_cadContas.get()})
     PreparaRegistro(*t);
+  // What is particular to the workers and the participants.
+  PreparaRegistroDeFuncionarios(c, *m_cadFuncionarios);
+  PreparaRegistroDeParticipantes(*m_cadParticipantes);
 }
 
 void TDMDaEmpresa::PreparaRegistro(TTabela& tabela, bool perguntaAoEliminar) {

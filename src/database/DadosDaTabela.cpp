@@ -166,22 +166,24 @@ void TCursorDeDados::Posiciona(int linha) {
 
 void TCursorDeDados::Primeiro() {
   AntesDeMover();
-  Posiciona(Quantidade() == 0 ? 0 : NaPosicao(0));
+  const int visiveis = Visiveis();
+  Posiciona(visiveis == 0 ? 0 : NaPosicao(0));
   m_inicio = true;
-  m_fim = Quantidade() == 0;
+  m_fim = visiveis == 0;
 }
 
 void TCursorDeDados::Ultimo() {
   AntesDeMover();
-  Posiciona(Quantidade() == 0 ? 0 : NaPosicao(Quantidade() - 1));
-  m_fim = Quantidade() == 0;
+  const int visiveis = Visiveis();
+  Posiciona(visiveis == 0 ? 0 : NaPosicao(visiveis - 1));
+  m_fim = visiveis == 0;
   m_inicio = m_fim;
 }
 
 void TCursorDeDados::Proximo() {
   AntesDeMover();
   const int i = Sequencial(m_linha);
-  if (i >= 0 && i + 1 < Quantidade()) {
+  if (i >= 0 && i + 1 < Visiveis()) {
     Posiciona(NaPosicao(i + 1));
     m_inicio = false;
   } else {
@@ -207,11 +209,22 @@ void TCursorDeDados::Ordena(const QString& coluna) {
   m_sequenciaValida = false;
 }
 
+void TCursorDeDados::Filtra(TFiltro filtro) {
+  m_filtro = std::move(filtro);
+  m_sequenciaValida = false;
+}
+
+int TCursorDeDados::Visiveis() const {
+  return m_filtro ? static_cast<int>(Sequencia().size()) : Quantidade();
+}
+
 const std::vector<int>& TCursorDeDados::Sequencia() const {
   if (m_sequenciaValida) return m_sequencia;
   const int n = Quantidade();
-  m_sequencia.resize(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) m_sequencia[static_cast<size_t>(i)] = i;
+  m_sequencia.clear();
+  m_sequencia.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    if (!m_filtro || m_filtro(m_dados->Valores(i))) m_sequencia.push_back(i);
   const int coluna = m_colunaDaOrdem.isEmpty() || !m_dados ? -1 : m_dados->IndiceDaColuna(m_colunaDaOrdem);
   if (coluna >= 0) {
     const bool texto = m_dados->Colunas()[static_cast<size_t>(coluna)].Tipo == QMetaType::QString;
@@ -223,19 +236,19 @@ const std::vector<int>& TCursorDeDados::Sequencia() const {
       return QVariant::compare(va, vb) == QPartialOrdering::Less;
     });
   }
-  m_posicaoNaSequencia.assign(static_cast<size_t>(n), 0);
-  for (int i = 0; i < n; ++i) m_posicaoNaSequencia[static_cast<size_t>(m_sequencia[static_cast<size_t>(i)])] = i;
+  m_posicaoNaSequencia.assign(static_cast<size_t>(n), -1);  // -1: a row the filter hides
+  for (size_t i = 0; i < m_sequencia.size(); ++i) m_posicaoNaSequencia[static_cast<size_t>(m_sequencia[i])] = int(i);
   m_sequenciaValida = true;
   return m_sequencia;
 }
 
 int TCursorDeDados::NaPosicao(int posicao) const {
-  return m_colunaDaOrdem.isEmpty() ? posicao : Sequencia()[static_cast<size_t>(posicao)];
+  return Reordenada() ? Sequencia()[static_cast<size_t>(posicao)] : posicao;
 }
 
 int TCursorDeDados::Sequencial(int linha) const {
   if (linha < 0 || linha >= Quantidade()) return -1;
-  if (m_colunaDaOrdem.isEmpty()) return linha;
+  if (!Reordenada()) return linha;
   Sequencia();
   return m_posicaoNaSequencia[static_cast<size_t>(linha)];
 }
@@ -297,7 +310,7 @@ bool TCursorDeDados::Localiza(const QStringList& colunas, const QVariantList& va
   AntesDeMover();
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(m_dados->ExigeColuna(c.trimmed()));
-  for (int posicao = 0; posicao < Quantidade(); ++posicao) {
+  for (int posicao = 0; posicao < Visiveis(); ++posicao) {
     const int linha = NaPosicao(posicao);
     const QVariantList& v = m_dados->Valores(linha);
     bool achou = true;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -140,6 +141,14 @@ class TCursorDeDados : protected IObservadorDosDados {
   void Ordena(const QString& coluna);
   QString Ordem() const { return m_colunaDaOrdem; }
 
+  // Walks (and locates) only the rows the filter accepts, in the same order;
+  // an empty filter shows every row again. The filter sees a row's values
+  // and compares them as typed values, never as text spliced into an
+  // expression. The row count stays that of every row.
+  using TFiltro = std::function<bool(const QVariantList& valores)>;
+  void Filtra(TFiltro filtro);
+  bool Filtrada() const { return static_cast<bool>(m_filtro); }
+
  protected:
   void Liga(std::shared_ptr<TDadosDaTabela> dados);
   void Desliga();
@@ -164,14 +173,18 @@ class TCursorDeDados : protected IObservadorDosDados {
   bool m_inicio = true;
 
  private:
-  // Row numbers in the chosen order, made again when the rows change.
+  // Row numbers in the chosen order (only the rows the filter accepts), made
+  // again when the rows change.
   const std::vector<int>& Sequencia() const;
+  bool Reordenada() const { return !m_colunaDaOrdem.isEmpty() || m_filtro; }
+  int Visiveis() const;  // rows the cursor walks
   int NaPosicao(int posicao) const;  // the row at a place of the order
   int Sequencial(int linha) const;   // the place of a row in the order
 
   QVariant m_chaveAntesDeReler;
   int m_linhaAntesDeReler = -1;
   QString m_colunaDaOrdem;
+  TFiltro m_filtro;
   mutable std::vector<int> m_sequencia;
   mutable std::vector<int> m_posicaoNaSequencia;
   mutable bool m_sequenciaValida = false;

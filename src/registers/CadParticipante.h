@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include "registers/PessoaBase.h"
 
@@ -19,4 +20,12 @@ class TClssCadParticipante : public TClssPessoaBase {
   using TClssPessoaBase::Copia;
   // The participant's own copy, beside the base's.
   void Copia(const TClssCadParticipante& origem);
+
+  // On the open company's participants register (ParticipantesDaEmpresa.h).
+  bool Localiza(const QString& campo, const QVariant& valor);
+  // Limpa, then the search dataset's current row unless it is past its end.
+  void LeRegistro();
+  void InsereRegistro();
+  void EditaRegistro();
+  bool GravaRegistro();
 };

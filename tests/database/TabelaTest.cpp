@@ -528,6 +528,43 @@ TEST_F(Registro, OrdemDesconhecidaDeixaALinhaOndeEsta) {
   EXPECT_EQ(NaMemoria(porExpressao, "VALOR"), (QStringList{"0.00", "0.00"}));
 }
 
+// A filter hides rows from the cursor's walks and locates, keeps the order
+// it walks in, follows the rows as they change and goes when emptied.
+TEST_F(Registro, FiltroMostraSoAsLinhasAceitasNaOrdemDoCursor) {
+  Insere(1, "DELTA", "1");
+  Insere(2, "ALFA", "2");
+  Insere(3, "CHARLIE", "1");
+  Insere(4, "BRAVO", "2");
+  Abre();
+  auto andando = [this] {
+    QStringList nomes;
+    for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo()) nomes << pesquisa.Valor("NOME").toString();
+    return nomes;
+  };
+  const int valor = pesquisa.Dados()->ExigeColuna("VALOR");
+  pesquisa.Filtra([valor](const QVariantList& v) { return v.at(valor).toString() == "1.00"; });
+  EXPECT_EQ(andando(), (QStringList{"CHARLIE", "DELTA"}));
+  EXPECT_FALSE(pesquisa.Localiza({"NOME"}, {"ALFA"}));
+  EXPECT_TRUE(pesquisa.Localiza({"NOME"}, {"DELTA"}));
+  pesquisa.Ultimo();
+  pesquisa.Anterior();
+  EXPECT_EQ(pesquisa.Valor("NOME").toString(), "CHARLIE");
+  EXPECT_EQ(pesquisa.Quantidade(), 4);
+
+  // A row written with the accepted value joins the walk in its place.
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"BRAVO"}));
+  tabela.Edita();
+  tabela.DefineValor("VALOR", "1");
+  ASSERT_TRUE(tabela.Grava());
+  EXPECT_EQ(andando(), (QStringList{"BRAVO", "CHARLIE", "DELTA"}));
+
+  pesquisa.Filtra([](const QVariantList&) { return false; });
+  pesquisa.Primeiro();
+  EXPECT_TRUE(pesquisa.Fim());
+  pesquisa.Filtra({});
+  EXPECT_EQ(andando(), (QStringList{"ALFA", "BRAVO", "CHARLIE", "DELTA"}));
+}
+
 TEST(OrdemDaConsulta, SoAOrdemDoNivelDeCimaESoDeColunas) {
   std::vector<TColuna> colunas(3);
   colunas[0].Nome = "IDITINERARIO";

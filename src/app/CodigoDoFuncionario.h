@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class TAlteracao;
+class TConexao;
+class TTabela;
+
+// Worker codes "nnnnn-d": the number right-aligned with blanks in five
+// characters, "-", and its modulo-11 check digit. The last number handed out
+// is CADEMP.ULTIMOCODIGO of the company database, the same five characters.
+// These routines belong to the company data module's worker register.
+
+// The largest worker number a company can hand out.
+constexpr int kUltimoNumeroDeFuncionario = 99999;
+
+// Advances the company's counter and returns its new text. The counter moves
+// in one statement (UPDATE ... RETURNING) inside a short transaction of its
+// own, committed at once and retried on lock conflicts, so two stations never
+// get one number and no lock is held while anybody types; when the caller is
+// inside a transaction the companion connection takes the number. Every
+// CADEMP row receives the new value. Without a CADEMP row: "Erro ao gerar
+// Código:0" and an empty text. At 99999 nothing moves and EErroDeBanco says
+// why.
+QString IncrementaUltimoCodigo(TConexao& conexao);
+
+// The code of the next number (of number 1 when the counter gave nothing).
+QString NovoCodigoFuncionario(TConexao& conexao);
+QString CodigoDoFuncionario(int numero);
+
+// The register's after-insert handler: the code is taken first, so a company
+// that has handed out its last number refuses the new worker before anything
+// is written (the row is dropped and EErroDeBanco carries the reason); then
+// the shared handler's key and stamps, and CODIGO.
+void TabelaCadFuncionariosAfterInsert(TConexao& conexao, TTabela& tabela);
+
+// Empty: "O Codigo do Funcionario Nao Pode Estar Vazio"; held by another row
+// than `idDaLinha`: "Já Existe Um Funcionario Com Esse Codigo !".
+void ValidaCodigoFuncionario(TConexao& conexao, const QVariant& valor, const QVariant& idDaLinha);
+
+// The write-time check of the worker register: level 4, then CODIGO and NOME.
+// It has no validation while typing: its checks run when the row is written.
+std::function<void(const TAlteracao&)> DSProviderCadFuncionariosBeforeUpdateRecord(TConexao& conexao,
+                                                                                    TTabela& tabela);
+
+// Attaches the two handlers above to the company module's worker register.
+void PreparaRegistroDeFuncionarios(TConexao& conexao, TTabela& tabela);

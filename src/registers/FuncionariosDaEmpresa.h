@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+class TClssCadFuncionarios;
+class TClssRescisao;
+class TClssCadDependente;
+class TCursorDeDados;
+
+// Routines of the company data module that read the worker record from the
+// worker register (TRABALHADOR) and write parts of it back. They take record
+// classes, so they live beside them.
+
+// The current row of the workers' search dataset into `funcionario` (nothing
+// when it stands past its end); also points the dependants register at this
+// worker.
+void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& funcionario);
+void ClssRescisaoLeRegistro(TClssRescisao& rescisao);
+void ClssCadDependenteLeRegistro(TClssCadDependente& dependente);
+
+// The eSocial worker groups of the record, filled from the current search
+// row by the eSocial layer, which registers the fill; without it the record
+// keeps them cleared.
+using TLeituraESocialDoFuncionario = std::function<void(TClssCadFuncionarios&, const TCursorDeDados&)>;
+void RegistraLeituraESocialDoFuncionario(TLeituraESocialDoFuncionario leitura);
+void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario);
+
+// Writes on the row the edit dataset stands on (a Localiza of the record
+// puts it there), with DIGITACAO on a row being inserted or ALTERACAO. The
+// status write expects the row in edit state already; the others put it
+// there. False when the row was refused (the refusal was shown).
+bool GravaStatusESocialFuncionario(const TClssCadFuncionarios& funcionario);
+bool GravaAquisitivoFerias(const TClssCadFuncionarios& funcionario);
+bool GravaSalarioFuncionario(const TClssCadFuncionarios& funcionario);
+bool GravaDadosRescisao(const TClssCadFuncionarios& funcionario);

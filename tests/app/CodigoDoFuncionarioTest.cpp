@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "DialogosRoteirizados.h"
+#include "ProcessoFilho.h"
+#include "app/CodigoDoFuncionario.h"
+#include "app/ManipuladoresDeRegistro.h"
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "database/ModelosDaEmpresa.h"
+#include "database/Tabela.h"
+#include "foundation/Globais.h"
+
+namespace {
+
+// The company template, made once per test process; each test works on a copy.
+QString ModeloDeEmpresa() {
+  static QTemporaryDir pasta;
+  static const QString modelo = [] {
+    CriaModelosDaEmpresa(pasta.path());
+    return ModeloDaEmpresaDe(pasta.path());
+  }();
+  return modelo;
+}
+
+// The worker register as the company data module prepares it, on one
+// connection to a company file.
+struct TRegistroDeFuncionarios {
+  explicit TRegistroDeFuncionarios(const QString& arquivo, const QString& nome = "empresa")
+      : conexao(nome),
+        tabela((conexao.DefineBanco(arquivo), conexao.DefineCredenciais("SYSDBA", ""), conexao.Conecta(), conexao),
+               "TabelaCadFuncionarios", "SELECT * FROM TRABALHADOR ORDER BY CODIGO", "TRABALHADOR",
+               "IDFUNCIONARIO") {
+    tabela.AfterInsert = [this](TTabela& t) { TabelaCadFuncionariosAfterInsert(conexao, t); };
+    tabela.AfterPost = [](TTabela& t) { Registros::TabelaGeralAfterPost(t); };
+    tabela.BeforeUpdateRecord = DSProviderCadFuncionariosBeforeUpdateRecord(conexao, tabela);
+    tabela.Abre();
+  }
+  bool Inclui(const QString& nomeDoFuncionario) {
+    tabela.Insere();
+    tabela.DefineValor("NOME", nomeDoFuncionario);
+    return tabela.Grava();
+  }
+
+  TConexao conexao;
+  TTabela tabela;
+};
+
+class CodigoDoFuncionario : public ::testing::Test {
+ protected:
+  CodigoDoFuncionario() {
+    arquivo = pasta.filePath("ZEV001.FDB");
+    EXPECT_TRUE(QFile::copy(ModeloDeEmpresa(), arquivo));
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    UsuarioAtual = "FULANO    ";
+    NivelDoUsuario = 0;
+    registro = std::make_unique<TRegistroDeFuncionarios>(arquivo);
+  }
+  void Empresa(const QVariant& ultimoCodigo, int linhas = 1) {
+    for (int i = 1; i <= linhas; ++i)
+      Banco().Executa("INSERT INTO CADEMP (IDEMPRESA, CODIGO, ULTIMOCODIGO) VALUES (?, '001', ?)", {i, ultimoCodigo});
+  }
+  TConexao& Banco() { return registro->conexao; }
+  QStringList Coluna(const QString& sql) {
+    QStringList valores;
+    TConsulta q = Banco().Executa(sql);
+    while (q.next()) valores << q.value(0).toString();
+    return valores;
+  }
+
+  QTemporaryDir pasta;
+  QString arquivo;
+  TDialogosRoteirizados dialogos;
+  std::unique_ptr<TRegistroDeFuncionarios> registro;
+};
+
+TEST_F(CodigoDoFuncionario, ONumeroSeguinteVemDoContadorDaEmpresaComDigitoModulo11) {
+  struct Caso {
+    QVariant ultimo;
+    QString codigo, contador;
+  };
+  const Caso casos[] = {
+      {QVariant(), "    1-9", "    1"},
+      {"     ", "    1-9", "    1"},
+      {"   41", "   42-6", "   42"},
+      {"99998", "99999-7", "99999"},
+  };
+  for (const Caso& caso : casos) {
+    Banco().Executa("DELETE FROM CADEMP");
+    Empresa(caso.ultimo);
+    EXPECT_EQ(NovoCodigoFuncionario(Banco()), caso.codigo) << caso.ultimo.toString().toStdString();
+    EXPECT_EQ(Coluna("SELECT ULTIMOCODIGO FROM CADEMP"), QStringList{caso.contador});
+  }
+  EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+}
+
+TEST_F(CodigoDoFuncionario, UmNovoFuncionarioRecebeOCodigoAoSerIncluidoEOCancelamentoNaoDevolveONumero) {
+  Empresa("   41", 2);
+  registro->tabela.Insere();
+  EXPECT_EQ(registro->tabela.Valor("CODIGO").toString(), "   42-6");
+  EXPECT_FALSE(registro->tabela.Valor("IDFUNCIONARIO").isNull());
+  EXPECT_EQ(registro->tabela.Valor("DIGITADOR").toString().trimmed(), "FULANO");
+  registro->tabela.Cancela();
+  // Every company row keeps the same counter.
+  EXPECT_EQ(Coluna("SELECT ULTIMOCODIGO FROM CADEMP"), QStringList({"   42", "   42"}));
+
+  EXPECT_TRUE(registro->Inclui("MARIA"));
+  EXPECT_EQ(Coluna("SELECT CODIGO FROM TRABALHADOR"), QStringList{"   43-4"});
+}
+
+TEST_F(CodigoDoFuncionario, SemLinhaDeConfiguracaoAvisaEDaOCodigoDoNumeroUm) {
+  EXPECT_TRUE(registro->Inclui("JOSE"));
+  EXPECT_EQ(dialogos.Mensagens, QStringList{"Erro ao gerar Código:0"});
+  EXPECT_EQ(Coluna("SELECT CODIGO FROM TRABALHADOR"), QStringList{"    1-9"});
+}
+
+TEST_F(CodigoDoFuncionario, NoUltimoNumeroRecusaONovoFuncionarioSemGravarNada) {
+  Empresa("99999");
+  const QStringList geraid = Coluna("SELECT TABELA || '=' || ID FROM GERAID ORDER BY IDGERAID");
+  try {
+    registro->tabela.Insere();
+    FAIL() << "inclusão aceita";
+  } catch (const EErroDeBanco& erro) {
+    EXPECT_TRUE(erro.Texto().contains("99999")) << erro.Texto().toStdString();
+  }
+  EXPECT_FALSE(registro->tabela.EmInsercao());
+  EXPECT_EQ(Coluna("SELECT ULTIMOCODIGO FROM CADEMP"), QStringList{"99999"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM TRABALHADOR"), QStringList{"0"});
+  EXPECT_EQ(Coluna("SELECT TABELA || '=' || ID FROM GERAID ORDER BY IDGERAID"), geraid);
+}
+
+TEST_F(CodigoDoFuncionario, AGravacaoExigeCodigoUnicoENome) {
+  Empresa(QVariant());
+  ASSERT_TRUE(registro->Inclui("ANA"));
+  ASSERT_TRUE(registro->Inclui("BIA"));
+  TTabela& t = registro->tabela;
+
+  // Renaming keeps the worker's own code.
+  ASSERT_TRUE(t.Localiza({"NOME"}, {"ANA"}));
+  t.Edita();
+  t.DefineValor("NOME", "ANA MARIA");
+  EXPECT_TRUE(t.Grava());
+
+  struct Caso {
+    QString codigo, nome, mensagem;
+  };
+  const Caso casos[] = {
+      {"    2-7", "BIA", "Já Existe Um Funcionario Com Esse Codigo !"},
+      {"", "BIA", "O Codigo do Funcionario Nao Pode Estar Vazio"},
+      {"    9-1", "  ", "Erro: o campo Nome não pode estar vazio!"},
+  };
+  for (const Caso& caso : casos) {
+    dialogos.Limpa();
+    ASSERT_TRUE(t.Localiza({"NOME"}, {"ANA MARIA"}));
+    t.Edita();
+    t.DefineValor("CODIGO", caso.codigo);
+    t.DefineValor("NOME", caso.nome);
+    EXPECT_FALSE(t.Grava());
+    EXPECT_TRUE(dialogos.Mostrou(caso.mensagem)) << dialogos.Mensagens.join("|").toStdString();
+  }
+  EXPECT_EQ(Coluna("SELECT CODIGO || NOME FROM TRABALHADOR ORDER BY CODIGO"),
+            QStringList({"    1-9ANA MARIA", "    2-7BIA"}));
+}
+
+// One station: its own connection and register, 50 workers typed in.
+int IncluiCinquenta(const QStringList& args) {
+  TRegistroDeFuncionarios registro(args.at(0), "estacao");
+  for (int i = 0; i < 50; ++i)
+    if (!registro.Inclui(args.at(1) + QString::number(i))) return 2;
+  return 0;
+}
+
+const bool registrado = (RegistraProcessoFilho("inclui-cinquenta", IncluiCinquenta), true);
+
+TEST_F(CodigoDoFuncionario, DuasEstacoesIncluindoAoMesmoTempoNuncaRepetemCodigo) {
+  Empresa(QVariant());
+  registro.reset();  // the two stations alone on the file
+  TProcessoFilho a("inclui-cinquenta", {arquivo, "A"});
+  TProcessoFilho b("inclui-cinquenta", {arquivo, "B"});
+  EXPECT_EQ(a.Espera().status, 0);
+  EXPECT_EQ(b.Espera().status, 0);
+
+  registro = std::make_unique<TRegistroDeFuncionarios>(arquivo);
+  const QStringList codigos = Coluna("SELECT CODIGO FROM TRABALHADOR");
+  EXPECT_EQ(codigos.size(), 100);
+  EXPECT_EQ(QSet<QString>(codigos.begin(), codigos.end()).size(), 100);
+  EXPECT_TRUE(codigos.contains("  100-7"));
+  EXPECT_EQ(Coluna("SELECT ULTIMOCODIGO FROM CADEMP"), QStringList{"  100"});
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "EmpresaTemporaria.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "foundation/DataZero.h"
+#include "foundation/Globais.h"
+#include "registers/CadFuncionarios.h"
+#include "registers/FuncionariosDaEmpresa.h"
+
+namespace {
+
+// An open company with its registers, and the main registers a worker points to.
+class Funcionarios : public ::testing::Test {
+ protected:
+  Funcionarios() {
+    UsuarioAtual = "FULANO    ";
+    NivelDoUsuario = 0;
+    EXPECT_TRUE(DMDaEmpresa().AbreTabelas());
+    Principal("INSERT INTO PERFIL1FUNCIONARIO (IDPERFIL1, CODIGO, DESCRICAO, EVENTOSALARIO) VALUES (7, 70, "
+              "'MENSALISTA', '1;2')");
+    Principal("INSERT INTO ITINERARIOS (IDITINERARIO, CODIGO, NOME, VALOR) VALUES (5, 50, 'LINHA 5', 4.40)");
+    Principal("INSERT INTO SINDICATOS (IDSINDICATO, CODIGO, NOME, NUMMESESMEDIA, MESDATABASE) VALUES "
+              "(3, 'S3', 'SINDICATO DOS COMERCIARIOS', 6, 5)");
+    DMPrincipal().TabelaCadPerfil1Funcionario().Reler();
+    DMPrincipal().TabelaCadItinerarios().Reler();
+    DMPrincipal().TabelaCadSindicatos().Reler();
+    Empresa("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME, CEI_CNPJ, CIDADE) VALUES "
+            "(4, '00004', 'VENDAS', '11222333000181', 'SANTOS')");
+  }
+
+  static void Principal(const QString& sql) { DMPrincipal().ConnectionPrincipal().Executa(sql); }
+  static void Empresa(const QString& sql, const QVariantList& parametros = {}) {
+    DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
+  }
+  static void Rele() {
+    DMDaEmpresa().TabelaCadFuncionarios().Reler();
+    DMDaEmpresa().TabelaCadDepartamentos().Reler();
+  }
+  // A worker row with what the reading needs; the rest stays Null.
+  static void Trabalhador(int id, const QString& codigo, const QString& nome, const QString& outras = "",
+                          const QString& valores = "") {
+    Empresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME" + outras + ") VALUES (" + QString::number(id) +
+            ", '" + codigo + "', '" + nome + "'" + valores + ")");
+  }
+  static void Le(TClssCadFuncionarios& f, const QString& codigo) {
+    Rele();
+    ASSERT_TRUE(f.Localiza("CODIGO", codigo));
+    f.LeRegistro();
+  }
+
+  TEmpresaTemporaria empresa;
+};
+
+TEST_F(Funcionarios, LeRegistroTrazOFuncionarioComTudoQueEleAponta) {
+  Trabalhador(10, "    1-9", "MARIA DA SILVA",
+              ", CPFTRAB, IDPERFIL1, IDDEPARTAMENTO, IDITINERARIO1, IDITINERARIO2, CARGAHORA, CARGADIA, "
+              "ICONTRREMUNERACAOVRSALFX, RECEBEOUTRAEMPRESA, ADMISSAO, BANCO, AGENCIA, CONTA, "
+              "CELETISTIDSINDCATEGPROF, ICONTRFILISINDIC01IDSINDTRAB, FILIADOASINDICATO, AVISPREVIO, AVISPREVDIAS, "
+              "DESLIGAMENTODTDESLIG, FGTSSALDO, FGTSINDMUL, FGTSNPAGO, PENSAALIM, VALORPENSAALIM",
+              ", '52998224725', 7, 4, 5, 99, 7.50, 30, 2345.67, 'S', '2020-02-03', '001', '1234', '5678-9', 3, "
+              "88, 'S', '2024-03-01', 30, '1900-01-01', 10000.01, 0.400000001, 's', 30, 412.34");
+  Empresa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TPDEP, NMDEP, DTNASCTO, CPFDEP, DEPIRRF, DEPSF, INCTRAB) "
+          "VALUES (1, 10, '03', 'JOAO', '2015-05-06', '111', 'S', 'S', 'N')");
+  Empresa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TPDEP, NMDEP, DTNASCTO, DEPIRRF, DEPSF, INCTRAB) "
+          "VALUES (2, 10, '01', 'ANA', '1990-01-02', 'S', 'N', 'N')");
+  int chamadasESocial = 0;
+  RegistraLeituraESocialDoFuncionario([&](TClssCadFuncionarios& f, const TCursorDeDados& linha) {
+    // The eSocial fill comes after the dependants and before the unions.
+    EXPECT_EQ(f.Dependentes.size(), 2u);
+    EXPECT_EQ(f.SindicatoCategoria.Codigo, "");
+    EXPECT_EQ(linha.Valor("IDFUNCIONARIO").toInt(), 10);
+    ++chamadasESocial;
+  });
+
+  TClssCadFuncionarios f;
+  Le(f, "    1-9");
+  RegistraLeituraESocialDoFuncionario({});
+  EXPECT_TRUE(f.Encontrado);
+  EXPECT_EQ(chamadasESocial, 1);
+  EXPECT_EQ(f.Id, 10);
+  EXPECT_EQ(f.Nome, "MARIA DA SILVA");
+  EXPECT_EQ(f.CPFCNPJSoNumeros, "00052998224725");
+  EXPECT_EQ(f.Perfil.Descricao, "MENSALISTA");
+  EXPECT_EQ(f.Departamento.Id, 4);
+  EXPECT_EQ(f.Departamento.Nome, "VENDAS");
+  EXPECT_EQ(f.Departamento.CEI, "11222333000181");
+  EXPECT_EQ(f.Itinerario1.Nome, "LINHA 5");
+  EXPECT_EQ(f.Itinerario1.Valor, Moeda::DeCentavos(440));
+  EXPECT_EQ(f.Itinerario2.Id, -1);  // no itinerary 99
+  EXPECT_EQ(f.Itinerario2.Nome, "");
+  EXPECT_EQ(f.CargaHora, 8);
+  EXPECT_EQ(f.CargaDia, 30);
+  EXPECT_EQ(f.SalarioFixo, Moeda::DeCentavos(234567));
+  EXPECT_TRUE(f.RecebeOutraEmpresa);
+  EXPECT_EQ(f.Admissao, QDate(2020, 2, 3));
+  EXPECT_EQ(f.ContaBancaria.Conta, "5678-9");
+  EXPECT_EQ(f.FiliadoASindicato, "S");
+  EXPECT_EQ(f.SindicatoCategoria.Codigo, "S3");
+  EXPECT_EQ(f.SindicatoCategoria.NumMesesMedia, 6);
+  EXPECT_EQ(f.SindicatoFiliacao.Codigo, "");  // no union 88: cleared
+  EXPECT_EQ(f.SindicatoFiliacao.NumMesesMedia, 12);
+
+  ASSERT_EQ(f.Dependentes.size(), 2u);
+  EXPECT_EQ(f.Dependentes[0]->NmDep, "JOAO");
+  EXPECT_EQ(f.Dependentes[0]->DtNascto, QDate(2015, 5, 6));
+  EXPECT_EQ(f.Dependentes[0]->Id, 1);
+  EXPECT_EQ(f.Dependentes[1]->NmDep, "ANA");
+  EXPECT_EQ(f.Dependentes[1]->IdFuncionario, 10);
+  // The dependants register now shows this worker's rows.
+  EXPECT_EQ(DMDaEmpresa().TabelaPesquisaCadFilhos().Quantidade(), 2);
+
+  const TClssRescisao& r = f.Rescisao;
+  EXPECT_EQ(r.AvisoPrevio, QDate(2024, 3, 1));
+  EXPECT_EQ(r.FimAvisoPrevio, QDate(2024, 3, 31));
+  EXPECT_TRUE(EhDataZero(r.DataDesligamento));  // 01/01/1900 is no dismissal
+  EXPECT_EQ(r.FGTSSaldo, Moeda::DeCentavos(1000001));
+  EXPECT_EQ(r.FGTSIndMul.TextoFixo(9, '.'), "0.400000001");
+  EXPECT_TRUE(r.FGTSNaoPago);
+  EXPECT_EQ(r.PensaoAlimenticiaPercentual.TextoFixo(0, '.'), "30");
+  EXPECT_EQ(r.PensaoAlimenticiaValor, Moeda::DeCentavos(41234));
+}
+
+TEST_F(Funcionarios, ReferenciasQueNaoExistemDeixamORegistroLimpo) {
+  Trabalhador(11, "    2-7", "JOSE", ", IDDEPARTAMENTO, IDPERFIL1, AVISPREVDIAS", ", 404, 0, 30");
+  TClssCadFuncionarios f;
+  Le(f, "    2-7");
+  EXPECT_EQ(f.Departamento.Nome, "(Departamento Não Encontrado)");
+  EXPECT_EQ(f.Departamento.Id, -1);
+  EXPECT_EQ(f.Perfil.Id, -1);
+  EXPECT_EQ(f.Perfil.EventoSalario, "1");
+  EXPECT_TRUE(f.Dependentes.empty());
+  EXPECT_EQ(f.Rescisao.FimAvisoPrevio, QDate(1900, 1, 29));  // zero date + 30 days
+
+  // A failed locate leaves nothing to read.
+  EXPECT_FALSE(f.Localiza("CODIGO", "99999-7"));
+  f.LeRegistro();
+  EXPECT_EQ(f.Id, 0);
+  EXPECT_EQ(f.Nome, "");
+}
+
+TEST_F(Funcionarios, CargaHorariaVaiAoInteiroMaisProximoComMeioParaOPar) {
+  Trabalhador(12, "    3-5", "ANA");
+  const std::pair<const char*, int> casos[] = {{"7.50", 8}, {"6.50", 6}, {"7.49", 7}, {"7.51", 8}, {"44.00", 44}};
+  for (const auto& [horas, esperado] : casos) {
+    Empresa("UPDATE TRABALHADOR SET CARGAHORA = ? WHERE IDFUNCIONARIO = 12", {QString(horas)});
+    TClssCadFuncionarios f;
+    Le(f, "    3-5");
+    EXPECT_EQ(f.CargaHora, esperado) << horas;
+  }
+}
+
+TEST_F(Funcionarios, CopiaTrazDependentesNovosSemChaves) {
+  Trabalhador(13, "    4-3", "BIA", ", IDPERFIL1, ICONTRREMUNERACAOVRSALFX", ", 7, 1500");
+  Empresa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, DEPIRRF) VALUES (5, 13, 'CAIO', 'S')");
+  Empresa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, DEPSF) VALUES (6, 13, 'LIA', 'S')");
+  TClssCadFuncionarios origem;
+  Le(origem, "    4-3");
+  origem.Rescisao.Linhas << "13° SALARIO";
+
+  TClssCadFuncionarios copia;
+  copia.Copia(origem);
+  ASSERT_EQ(copia.Dependentes.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(copia.Dependentes[i]->Id, -1);
+    EXPECT_EQ(copia.Dependentes[i]->IdFuncionario, -1);
+    EXPECT_EQ(copia.Dependentes[i]->NmDep, origem.Dependentes[i]->NmDep);
+    EXPECT_NE(copia.Dependentes[i].get(), origem.Dependentes[i].get());
+  }
+  EXPECT_EQ(copia.Dependentes[0]->DepIRRF, "S");
+  EXPECT_EQ(copia.Perfil.Descricao, "MENSALISTA");
+  EXPECT_EQ(copia.SalarioFixo, Moeda::DeInteiro(1500));
+  EXPECT_EQ(copia.Rescisao.Linhas, QStringList{"13° SALARIO"});
+  origem.Limpa();
+  EXPECT_EQ(copia.Dependentes.size(), 2u);
+  EXPECT_EQ(origem.Id, 0);
+  EXPECT_EQ(origem.ESocialStatus, "1");
+}
+
+TEST_F(Funcionarios, AsGravacoesMudamSoOFuncionarioLocalizado) {
+  Trabalhador(20, "    5-1", "PRIMEIRO", ", ICONTRREMUNERACAOVRSALFX", ", 1000");
+  Trabalhador(21, "    6-0", "SEGUNDO", ", ICONTRREMUNERACAOVRSALFX, AVISPREVIO", ", 1000, '2024-01-10'");
+  TClssCadFuncionarios f;
+  Le(f, "    6-0");
+  f.SalarioFixo = Moeda::DeCentavos(321099);
+  f.AquisitivoFerias = QDate(2024, 2, 1);
+  ASSERT_TRUE(f.Localiza("CODIGO", "    6-0"));
+  f.EditaRegistro();
+  f.GravaSalario();
+  f.GravaAquisitivoFerias();
+
+  f.Rescisao.AvisoPrevio = DataZero();  // written as no date
+  f.Rescisao.DataDesligamento = QDate(2024, 4, 30);
+  f.Rescisao.FGTSIndAnt = *TNumeroDecimal::DeTexto(u"1.234567891");
+  f.Rescisao.FGTSNaoPago = true;
+  f.Rescisao.CodMtvDesligESocial = "02";
+  ASSERT_TRUE(GravaDadosRescisao(f));
+  f.ESocialStatus = "3";
+  f.ESocialDataStatus = QDate(2024, 5, 2);
+  f.EditaRegistro();
+  ASSERT_TRUE(f.GravaStatusESocial());
+
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ICONTRREMUNERACAOVRSALFX FROM TRABALHADOR ORDER BY IDFUNCIONARIO"),
+            QStringList({"1000.00", "3210.99"}));
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COALESCE(CAST(AVISPREVIO AS VARCHAR(10)), 'NULL') || ' ' || "
+                                    "CAST(DESLIGAMENTODTDESLIG AS VARCHAR(10)) || ' ' || FGTSINDANT || ' ' || "
+                                    "FGTSNPAGO || CODMTVDESLIGESOCIAL || ESOCIALSTATUS || ' ' || "
+                                    "CAST(AQUISITIVOFERIAS AS VARCHAR(10)) FROM TRABALHADOR WHERE IDFUNCIONARIO = 21"),
+            QStringList{"NULL 2024-04-30 1.234567891 S023 2024-02-01"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COUNT(*) FROM TRABALHADOR WHERE ALTERACAO IS NOT NULL"),
+            QStringList{"1"});
+
+  // What was written reads back.
+  TClssCadFuncionarios lido;
+  Le(lido, "    6-0");
+  EXPECT_TRUE(EhDataZero(lido.Rescisao.AvisoPrevio));
+  EXPECT_EQ(lido.Rescisao.DataDesligamento, QDate(2024, 4, 30));
+  EXPECT_EQ(lido.Rescisao.FGTSIndAnt.TextoFixo(9, '.'), "1.234567891");
+}
+
+TEST(GrauDeInstrucao, CodigosDaGRRFEDaRAIS) {
+  struct Caso {
+    const char* grau;
+    const char* grrf;
+    const char* rais;
+  };
+  const Caso casos[] = {{"01", "01", "01"}, {"09", "09", "09"}, {"10", "09", "09"}, {"11", "10", "09"},
+                        {"12", "11", "09"}, {"13", "11", "09"}, {"00", "00", ""},    {"", "00", ""},
+                        {"14", "00", ""},   {"1", "00", ""}};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TClssCadFuncionarios::GrauInstrucaoGRRF(c.grau), c.grrf) << c.grau;
+    EXPECT_EQ(TClssCadFuncionarios::GrauInstrucaoRAIS(c.grau), c.rais) << c.grau;
+  }
+}
+
+}  // namespace
