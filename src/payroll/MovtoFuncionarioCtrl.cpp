@@ -215,6 +215,8 @@ void TClssMovtoFuncionarioCtrl::AtualizaAcumuladores() {
                                &competencia.MovtoG})
     TotalizaTipo(*tipo);
   const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  Acumuladores.Admissao = Modelo->Funcionario.Admissao;
+  Acumuladores.Demissao = Modelo->Funcionario.Rescisao.DataDesligamento;
   Acumuladores.CargaHora = dados.CARGAHORA;
   Acumuladores.CargaDia = dados.CARGADIA;
   Acumuladores.DiasTrabalhados = dados.DIASTRABALHADOS;
@@ -300,7 +302,21 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
   TClssCompetencia& competencia = Competencia();
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
   TDMMovimento& movimento = DMMovimento();
+  const TClssCadFuncionarios& funcionario = Modelo->Funcionario;
   Acumuladores.Limpa();
+
+  // What the register says of the worker, until the month header says otherwise.
+  dados.CARGAHORA = funcionario.CargaHora;
+  dados.CARGADIA = funcionario.CargaDia;
+  dados.DIASTRABALHADOS = funcionario.CargaDia;
+  dados.SALARIO = funcionario.SalarioFixo;
+  dados.SALMEDIO = funcionario.SalarioFixo;
+  dados.Itinerario1.Id = funcionario.Itinerario1.Id;
+  dados.Itinerario2.Id = funcionario.Itinerario2.Id;
+  dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda();
+  dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda();
+  dados.NUMVALETRANSPORTE1 = 0;
+  dados.INFOAGNOCIVOGRAUEXP = funcionario.Perfil.InfoAgNocivoGrauExp;
 
   // The month header holds the month's own values; without one (or with one
   // that has no salary) the worker's register and dependants give them.
@@ -328,6 +344,8 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
                                        competencia.DataFinal);
   else if (CodigoTipoAtual == QLatin1String("D"))
     competencia.FimEfetivo = competencia.DataFinal;
+  const QDate desligamento = funcionario.Rescisao.DataDesligamento;
+  if (DataPreenchida(desligamento) && competencia.DataFinal > desligamento) competencia.FimEfetivo = desligamento;
 
   competencia.DiasDeAfastamentoNoMes();
   competencia.DiasDeFeriasNoMes();

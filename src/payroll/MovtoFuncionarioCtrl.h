@@ -80,8 +80,7 @@ class TClssMovtoFuncionarioCtrl {
   bool GravaFerias();
   bool GravaAfastamento();
 
-  qint32 IdFuncionario() const { return m_idFuncionario; }
-  void DefineIdFuncionario(qint32 id) { m_idFuncionario = id; }
+  qint32 IdFuncionario() const { return Modelo->Funcionario.Id; }
 
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
   QString CodigoTipoAtual;
@@ -95,5 +94,4 @@ class TClssMovtoFuncionarioCtrl {
   TMesDoMovimento MesDoMovimento();
 
   bool m_movimentoLido = false;
-  qint32 m_idFuncionario = -1;
 };

@@ -7,5 +7,6 @@ TClssMovtoFuncionarioModel::TClssMovtoFuncionarioModel(TClssMovtoFuncionarioCtrl
 
 void TClssMovtoFuncionarioModel::Limpa() {
   Validacao.Limpa();
+  Funcionario.Limpa();
   Competencia.Limpa();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/Competencia.h"
+#include "registers/CadFuncionarios.h"
 #include "registers/Validacao.h"
 
 class TClssMovtoFuncionarioCtrl;
@@ -16,6 +17,7 @@ class TClssMovtoFuncionarioModel {
   void Limpa();
 
   TClssMovtoFuncionarioCtrl* Ctrl;
+  TClssCadFuncionarios Funcionario;
   TClssCompetencia Competencia;
   TClssValidacao Validacao;
 };

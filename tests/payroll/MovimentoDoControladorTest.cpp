@@ -54,7 +54,7 @@ class MovimentoDoControlador : public ::testing::Test {
 
 TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
   TClssMovtoFuncionarioCtrl ctrl;
-  ctrl.DefineIdFuncionario(ana);
+  ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 0, 0);
   ctrl.Competencia().MovtoN.Indice = 1;
   ASSERT_TRUE(ctrl.LeMovimentoDoMes());
@@ -114,7 +114,7 @@ TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
 TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
   const QStringList antes = Guardado();
   TClssMovtoFuncionarioCtrl ctrl;
-  ctrl.DefineIdFuncionario(ana);
+  ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 1, 0);
   ctrl.Competencia().MovtoF.SubTipo = "F";
   // The event catalogue cannot be read: the entries fail half-way through.
@@ -158,20 +158,14 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
   EXPECT_EQ(Guardado(), antes);
 }
 
-TEST_F(MovimentoDoControlador, SemCabecalhoOuComSalarioZeroMesNaoVemDoCabecalho) {
-  empresa.Executa("UPDATE MOVTO2 SET SALARIO = 0");
+TEST_F(MovimentoDoControlador, MesSemNadaGuardadoLeVazio) {
   TClssMovtoFuncionarioCtrl ctrl;
-  ctrl.DefineIdFuncionario(ana);
-  ctrl.DefineCompetencia("202403", 0, 0);
-  ctrl.Competencia().DadosDoMes.SALARIO = M("1234");
-  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
-  EXPECT_EQ(ctrl.Competencia().DadosDoMes.SALARIO, M("1234"));
-  EXPECT_EQ(ctrl.Competencia().DadosDoMes.CARGAHORA, 0);
-
+  ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202405", 0, 0);
   ASSERT_TRUE(ctrl.LeMovimentoDoMes());
   EXPECT_EQ(ctrl.Competencia().MovtoN.Quantidade(), 0);
   EXPECT_EQ(ctrl.Competencia().MovtoN.CalculoNormal.TabFGTS.ValorCalculado, Moeda());
+  EXPECT_TRUE(ctrl.MovimentoLido());
 }
 
 // Entry dates of a vacation month stop at the vacation's start day, held to
@@ -187,7 +181,7 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
       "SEFIP_CODMOTAFAST) VALUES (2, ?, '2024-02-29', 'A', '2024-02-10', '2024-03-20', 'P1')",
       {ana});
   TClssMovtoFuncionarioCtrl ferias;
-  ferias.DefineIdFuncionario(ana);
+  ferias.Modelo->Funcionario.Id = ana;
   ferias.DefineCompetencia("202402", 1, 0);
   ASSERT_TRUE(ferias.LeMovimentoDoMes());
   const TClssDadosFuncionarioNoMes& dados = ferias.Competencia().DadosDoMes;
@@ -198,7 +192,7 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
   EXPECT_EQ(ferias.Competencia().FimEfetivo, QDate(2024, 2, 29));
 
   TClssMovtoFuncionarioCtrl afastamento;
-  afastamento.DefineIdFuncionario(ana);
+  afastamento.Modelo->Funcionario.Id = ana;
   afastamento.DefineCompetencia("202402", 6, 0);
   ASSERT_TRUE(afastamento.LeMovimentoDoMes());
   const TClssDadosFuncionarioNoMes& doAfastamento = afastamento.Competencia().DadosDoMes;
@@ -213,6 +207,45 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
   ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
   EXPECT_TRUE(ctrl.GravaAfastamento());
   EXPECT_EQ(empresa.Linhas("SELECT TIPOMOVTO FROM MOVTO3 ORDER BY IDMOVTO3"), QStringList{"F"});
+}
+
+// Without a usable month header the register gives the month: its salary,
+// hours and days; a terminated worker's entries stop at the termination.
+TEST_F(MovimentoDoControlador, RegistroDoTrabalhadorSemCabecalhoEDesligamento) {
+  struct Caso {
+    const char* competencia;
+    const char* salarioDoCabecalho;  // nullptr: no header
+    QDate desligamento;
+    const char* salario;
+    int horas;
+    QDate fimEfetivo;
+  };
+  for (const Caso& c : {
+           Caso{"202403", "3000", QDate(), "3000", 200, QDate(2024, 3, 31)},
+           Caso{"202403", "0", QDate(), "2500.50", 220, QDate(2024, 3, 31)},
+           Caso{"202405", nullptr, QDate(), "2500.50", 220, QDate(2024, 5, 31)},
+           Caso{"202403", "3000", QDate(2024, 3, 10), "3000", 200, QDate(2024, 3, 10)},
+           Caso{"202403", "3000", QDate(2024, 3, 31), "3000", 200, QDate(2024, 3, 31)},
+           Caso{"202403", "3000", QDate(2024, 4, 2), "3000", 200, QDate(2024, 3, 31)},
+       }) {
+    SCOPED_TRACE(std::string(c.competencia) + " " + (c.salarioDoCabecalho ? c.salarioDoCabecalho : "-"));
+    empresa.Executa("UPDATE MOVTO2 SET SALARIO = ?", {QString::fromLatin1(c.salarioDoCabecalho ? c.salarioDoCabecalho : "3000")});
+    TClssMovtoFuncionarioCtrl ctrl;
+    TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+    funcionario.Id = ana;
+    funcionario.Admissao = QDate(2020, 1, 1);
+    funcionario.SalarioFixo = M("2500.50");
+    funcionario.CargaHora = 220;
+    funcionario.CargaDia = 30;
+    funcionario.Rescisao.DataDesligamento = c.desligamento;
+    ctrl.DefineCompetencia(QString::fromLatin1(c.competencia), 0, 0);
+    ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+    const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+    EXPECT_EQ(dados.SALARIO, M(c.salario));
+    EXPECT_EQ(dados.CARGAHORA, c.horas);
+    EXPECT_EQ(ctrl.Competencia().FimEfetivo, c.fimEfetivo);
+    EXPECT_EQ(ctrl.Acumuladores.Admissao, QDate(2020, 1, 1));
+  }
 }
 
 }  // namespace
