@@ -1,5 +1,6 @@
 #include "app/ConsultasDaEmpresa.h"
 
+#include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Numeros.h"
@@ -42,3 +43,5 @@ QString CnpjDoSindicato(int idSindicato) {
 QString CodigoDoHorario(TConexao& empresa, int idHorario) {
   return Primeiro(empresa, QStringLiteral("SELECT DISTINCT CODIGO FROM HORARIOS WHERE IDHORARIO = ?"), idHorario);
 }
+
+QString CodigoDoHorario(int idHorario) { return CodigoDoHorario(DMDaEmpresa().ConnectionDaEmpresa(), idHorario); }

@@ -18,5 +18,6 @@ QString AchaNomeMunicipio(int codigo);
 QString AchaNomeMunicipio(const QString& codigo);
 // CPF_CNPJ of the union.
 QString CnpjDoSindicato(int idSindicato);
-// CODIGO of the company's work schedule.
+// CODIGO of the open company's work schedule.
+QString CodigoDoHorario(int idHorario);
 QString CodigoDoHorario(TConexao& empresa, int idHorario);

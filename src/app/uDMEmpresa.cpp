@@ -1,8 +1,8 @@
 #include "app/uDMEmpresa.h"
 
+#include "app/CadastrosDaEmpresa.h"
 #include "app/CodigoDoFuncionario.h"
 #include "app/VerificacoesDeParticipantes.h"
-
 #include "app/Inicializacao.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMPrincipal.h"
@@ -123,6 +123,7 @@ void TDMDaEmpresa::CriaRegistros() {
   // What is particular to the workers and the participants.
   PreparaRegistroDeFuncionarios(c, *m_cadFuncionarios);
   PreparaRegistroDeParticipantes(*m_cadParticipantes);
+  PreparaCadastrosDaEmpresa(*this);
 }
 
 void TDMDaEmpresa::PreparaRegistro(TTabela& tabela, bool perguntaAoEliminar) {
