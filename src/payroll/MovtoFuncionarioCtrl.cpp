@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/CadastrosDaEmpresa.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
@@ -303,6 +304,8 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
   TDMMovimento& movimento = DMMovimento();
   const TClssCadFuncionarios& funcionario = Modelo->Funcionario;
+  // The company's dependants lookup holds this worker's only.
+  if (ExisteDMDaEmpresa()) FiltraFilhos(funcionario.Id);
   Acumuladores.Limpa();
 
   // What the register says of the worker, until the month header says otherwise.

@@ -79,6 +79,9 @@ class TClssMovtoFuncionarioCtrl {
   bool GravaFGTSDoTipo();
   bool GravaFerias();
   bool GravaAfastamento();
+  // A row of the worker's history (1 vacation, 2 leave, 3 salary change)
+  // from the month, through the company data module.
+  bool GravaHistorico(int ocorrencia);
 
   qint32 IdFuncionario() const { return Modelo->Funcionario.Id; }
 
