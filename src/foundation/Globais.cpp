@@ -15,6 +15,7 @@ QString MensagemCabecalho;
 int PaginaInicial = 1;
 QColor CorDoPainelDeMenus(105, 106, 172);
 QString NomeDaConfiguracao;
+Moeda SalarioMinimoAtual;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDoUsuario.h"
+#include "foundation/Moeda.h"
 #include "foundation/Programa.h"
 
 // Program-wide values. They live until the program ends; the login, the
@@ -20,6 +21,9 @@ extern QString MensagemCabecalho;   // report header set by the report forms
 extern int PaginaInicial;
 extern QColor CorDoPainelDeMenus;
 extern QString NomeDaConfiguracao;  // configuration name of the logged-in user
+// The minimum wage of the payroll month defined last, by any controller; the
+// formulas read it as "_SAL_MINIMO".
+extern Moeda SalarioMinimoAtual;
 
 // Long-lived objects, created by the start-up routines below.
 TClssPrograma& Programa();

@@ -1,6 +1,7 @@
 #include "foundation/Moeda.h"
 
 #include <QVariant>
+#include <algorithm>
 
 #include "foundation/NumeroDecimal.h"
 
@@ -63,6 +64,32 @@ Moeda Moeda::DeDouble(double valor) {
   const auto numero = TNumeroDecimal::DeDouble(valor);
   if (!numero) throw EEstouroDeMoeda();
   return DoDecimal(*numero);
+}
+
+Moeda Moeda::DeDecimalMetadeLongeDoZero(const TNumeroDecimal& valor, int casas) {
+  return DoDecimal(valor.ArredondadoMetadeLongeDoZero(std::min(casas, kCasas)));
+}
+
+Moeda Moeda::DeDecimalMetadeParaPar(const TNumeroDecimal& valor) {
+  return DoDecimal(valor.ArredondadoMetadeParaPar(kCasas));
+}
+
+Moeda Moeda::DeDecimalQuatroCasasETruncadoEmDuas(const TNumeroDecimal& valor) {
+  return DoDecimal(valor.ArredondadoMetadeLongeDoZero(kCasas).TruncadoEm(2));
+}
+
+Moeda Moeda::DeDoubleMetadeParaPar(double valor) {
+  const auto numero = TNumeroDecimal::DeDouble(valor);
+  if (!numero) throw EEstouroDeMoeda();
+  return DeDecimalMetadeParaPar(*numero);
+}
+
+TNumeroDecimal Moeda::Decimal() const { return TNumeroDecimal::DeEscala(m_valor, -kCasas); }
+
+TNumeroDecimal Moeda::ProdutoExato(const TNumeroDecimal& fator) const { return Decimal() * fator; }
+
+TNumeroDecimal Moeda::PercentualExato(const TNumeroDecimal& percentual) const {
+  return Decimal() * percentual * TNumeroDecimal::DeEscala(1, -2);
 }
 
 double Moeda::ParaDouble() const noexcept { return TNumeroDecimal::DeEscala(m_valor, -kCasas).ParaDouble(); }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+class TNumeroDecimal;
+
 // Money: an exact fixed point of four decimals on 64 bits (ten-thousandths of
 // a unit). Arithmetic that would leave the range throws instead of wrapping, and
 // every rounding says its rule in its name, so no caller rounds by accident.
@@ -28,6 +30,25 @@ class Moeda {
   // The decimal the double shows with 15 significant digits, rounded half away
   // from zero to four decimals: 1.005 is 1.0050, not 1.00499999...
   static Moeda DeDouble(double valor);
+
+  // Where a calculation leaves money as an exact decimal, it comes back into
+  // money by the rule of that calculation, named here:
+  // to `casas` decimals (at most four), halves away from zero;
+  static Moeda DeDecimalMetadeLongeDoZero(const TNumeroDecimal& valor, int casas);
+  // to the nearest ten-thousandth, halves to the even neighbour;
+  static Moeda DeDecimalMetadeParaPar(const TNumeroDecimal& valor);
+  // to four decimals halves away from zero, then the last two cut off
+  // (the social security contribution: 10.234999 -> 10.2350 -> 10.23);
+  static Moeda DeDecimalQuatroCasasETruncadoEmDuas(const TNumeroDecimal& valor);
+  // and a double of the formula evaluator, through the decimal it shows with
+  // 15 significant digits, to the nearest ten-thousandth, halves to even.
+  static Moeda DeDoubleMetadeParaPar(double valor);
+
+  // The exact value, and exact products with a factor or a rate in percent:
+  // no digit is lost until a named rule brings the result back into money.
+  TNumeroDecimal Decimal() const;
+  TNumeroDecimal ProdutoExato(const TNumeroDecimal& fator) const;
+  TNumeroDecimal PercentualExato(const TNumeroDecimal& percentual) const;
 
   constexpr qint64 DezMilesimos() const noexcept { return m_valor; }
   double ParaDouble() const noexcept;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,62 @@ void SomaUm(std::string& digitos) {
     digitos[i] = '0';
   }
   digitos.insert(digitos.begin(), '1');
+}
+
+// Whole numbers as strings of digits without leading zeros ("" is zero), for
+// the products and quotients that must not lose a digit.
+std::string SemZerosAEsquerda(std::string digitos) {
+  const auto primeiro = digitos.find_first_not_of('0');
+  return primeiro == std::string::npos ? std::string() : digitos.substr(primeiro);
+}
+
+int Compara(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+// a - b, for a >= b.
+std::string Diferenca(const std::string& a, const std::string& b) {
+  std::string r = a;
+  int emprestimo = 0;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const std::size_t ia = r.size() - 1 - i;
+    int d = (r[ia] - '0') - emprestimo - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+    emprestimo = d < 0 ? 1 : 0;
+    if (d < 0) d += 10;
+    r[ia] = static_cast<char>('0' + d);
+  }
+  return SemZerosAEsquerda(r);
+}
+
+std::string Produto(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return {};
+  std::vector<int> soma(a.size() + b.size(), 0);
+  for (std::size_t i = a.size(); i-- > 0;)
+    for (std::size_t j = b.size(); j-- > 0;) soma[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+  for (std::size_t k = soma.size(); k-- > 1;) {
+    soma[k - 1] += soma[k] / 10;
+    soma[k] %= 10;
+  }
+  std::string r;
+  for (int d : soma) r.push_back(static_cast<char>('0' + d));
+  return SemZerosAEsquerda(r);
+}
+
+// Long division: the quotient, and the remainder left in `resto`.
+std::string Quociente(const std::string& dividendo, const std::string& divisor, std::string& resto) {
+  std::string q;
+  resto.clear();
+  for (char d : dividendo) {
+    resto = SemZerosAEsquerda(resto + d);
+    char digito = '0';
+    while (Compara(resto, divisor) >= 0) {
+      resto = Diferenca(resto, divisor);
+      ++digito;
+    }
+    q.push_back(digito);
+  }
+  return SemZerosAEsquerda(q);
 }
 
 }  // namespace
@@ -145,6 +203,76 @@ TNumeroDecimal TNumeroDecimal::ArredondadoMetadeLongeDoZero(int casas) const {
   n.m_digitos = m_digitos.substr(0, static_cast<std::size_t>(tamanho - descartar));
   // Magnitude half up is the same as half away from zero on the signed value.
   if (m_digitos[static_cast<std::size_t>(tamanho - descartar)] >= '5') SomaUm(n.m_digitos);
+  n.Normaliza();
+  return n;
+}
+
+TNumeroDecimal TNumeroDecimal::ArredondadoMetadeParaPar(int casas) const {
+  return Arredondado(casas, Regra::MetadeParaPar);
+}
+
+TNumeroDecimal TNumeroDecimal::Arredondado(int casas, Regra regra) const {
+  if (regra == Regra::MetadeLongeDoZero) return ArredondadoMetadeLongeDoZero(casas);
+  if (EhZero()) return *this;
+  const long long descartar = -static_cast<long long>(casas) - m_expoente;
+  if (descartar <= 0) return *this;
+  const auto tamanho = static_cast<long long>(m_digitos.size());
+  TNumeroDecimal n;
+  n.m_negativo = m_negativo;
+  n.m_expoente = -casas;
+  if (descartar > tamanho) return TNumeroDecimal();  // below half a unit of the last place
+  n.m_digitos = m_digitos.substr(0, static_cast<std::size_t>(tamanho - descartar));
+  const char primeiroDescartado = m_digitos[static_cast<std::size_t>(tamanho - descartar)];
+  // Digits are kept without trailing zeros: a "5" that is the last digit is an exact half.
+  const bool metadeExata = primeiroDescartado == '5' && descartar == 1;
+  const bool ultimoImpar = !n.m_digitos.empty() && (n.m_digitos.back() - '0') % 2 == 1;
+  if (primeiroDescartado > '5' || (primeiroDescartado == '5' && (!metadeExata || ultimoImpar)))
+    SomaUm(n.m_digitos);
+  n.Normaliza();
+  return n;
+}
+
+TNumeroDecimal operator*(const TNumeroDecimal& a, const TNumeroDecimal& b) {
+  if (a.EhZero() || b.EhZero()) return TNumeroDecimal();
+  TNumeroDecimal n;
+  n.m_negativo = a.m_negativo != b.m_negativo;
+  n.m_digitos = Produto(a.m_digitos, b.m_digitos);
+  n.m_expoente = a.m_expoente + b.m_expoente;
+  n.Normaliza();
+  return n;
+}
+
+TNumeroDecimal TNumeroDecimal::DivididoMetadeLongeDoZero(const TNumeroDecimal& divisor, int casas) const {
+  return Dividido(divisor, casas, Regra::MetadeLongeDoZero);
+}
+
+TNumeroDecimal TNumeroDecimal::DivididoMetadeParaPar(const TNumeroDecimal& divisor, int casas) const {
+  return Dividido(divisor, casas, Regra::MetadeParaPar);
+}
+
+TNumeroDecimal TNumeroDecimal::Dividido(const TNumeroDecimal& divisor, int casas, Regra regra) const {
+  if (divisor.EhZero()) throw std::domain_error("divisão por zero");
+  if (EhZero()) return TNumeroDecimal();
+  // (a x 10^ea) / (b x 10^eb) x 10^casas = a x 10^k / b, as whole numbers.
+  const long long k = static_cast<long long>(m_expoente) - divisor.m_expoente + casas;
+  if (k > kMaiorExpoente * 4 || k < -kMaiorExpoente * 4) throw std::domain_error("divisão fora do limite");
+  std::string dividendo = m_digitos;
+  std::string denominador = divisor.m_digitos;
+  if (k >= 0)
+    dividendo.append(static_cast<std::size_t>(k), '0');
+  else
+    denominador.append(static_cast<std::size_t>(-k), '0');
+  std::string resto;
+  TNumeroDecimal n;
+  n.m_digitos = Quociente(dividendo, denominador, resto);
+  n.m_negativo = m_negativo != divisor.m_negativo;
+  n.m_expoente = -casas;
+  const int meio = Compara(Produto(resto, "2"), denominador);
+  const bool impar = !n.m_digitos.empty() && (n.m_digitos.back() - '0') % 2 == 1;
+  if (meio > 0 || (meio == 0 && (regra == Regra::MetadeLongeDoZero || impar))) {
+    if (n.m_digitos.empty()) n.m_digitos = "0";
+    SomaUm(n.m_digitos);
+  }
   n.Normaliza();
   return n;
 }

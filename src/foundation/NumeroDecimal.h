@@ -32,6 +32,17 @@ class TNumeroDecimal {
   // Negative `casas` round to tens, hundreds...
   TNumeroDecimal ArredondadoMetadeLongeDoZero(int casas) const;
   TNumeroDecimal TruncadoEm(int casas) const;
+  // Halves go to the even neighbour: 2.5 -> 2, 3.5 -> 4, 2.51 -> 3 (to 0 places).
+  TNumeroDecimal ArredondadoMetadeParaPar(int casas) const;
+
+  // Exact: no digit is lost, whatever the sizes.
+  friend TNumeroDecimal operator*(const TNumeroDecimal& a, const TNumeroDecimal& b);
+  // The quotient to `casas` decimals, by the rule in the name. A zero divisor
+  // throws std::domain_error.
+  TNumeroDecimal DivididoMetadeLongeDoZero(const TNumeroDecimal& divisor, int casas) const;
+  TNumeroDecimal DivididoMetadeParaPar(const TNumeroDecimal& divisor, int casas) const;
+
+  friend bool operator==(const TNumeroDecimal&, const TNumeroDecimal&) = default;
 
   // Exactly `casas` decimals after rounding half away from zero.
   QString TextoFixo(int casas, QChar separadorDecimal) const;
@@ -45,6 +56,9 @@ class TNumeroDecimal {
 
  private:
   void Normaliza();
+  enum class Regra { MetadeLongeDoZero, MetadeParaPar };
+  TNumeroDecimal Arredondado(int casas, Regra regra) const;
+  TNumeroDecimal Dividido(const TNumeroDecimal& divisor, int casas, Regra regra) const;
   // Position of the most significant digit: 0 for units, 1 for tens, -1 for tenths.
   int OrdemDoPrimeiroDigito() const { return m_expoente + static_cast<int>(m_digitos.size()) - 1; }
 

@@ -2,16 +2,20 @@
 //   zevfolha formula TEXTO   prints the formula's value ("." as decimal point,
 //                            up to 15 significant digits); on an error prints
 //                            "ERRO: " and the message and exits with 1
+//   zevfolha competencia AAAAMM [ÍNDICE]
+//                            prints the payroll month the controller defines
+//                            for the competence and type index (0 by default)
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
 #include "payroll/prExpr.h"
+#include "zevfolha/Competencia.h"
 
 namespace {
 
 int Uso() {
-  std::fprintf(stderr, "uso: zevfolha formula TEXTO\n");
+  std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n");
   return 2;
 }
 
@@ -37,6 +41,8 @@ int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   // Taken from argv itself: the text after "formula" is the formula, even
   // when it is empty or starts with "-".
+  if (argc >= 3 && argc <= 4 && QByteArray(argv[1]) == "competencia")
+    return ComandoCompetencia(QString::fromUtf8(argv[2]), argc == 4 ? QString::fromUtf8(argv[3]) : QString());
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
 }

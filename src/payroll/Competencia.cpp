@@ -1,0 +1,97 @@
+#include "payroll/Competencia.h"
+
+#include <algorithm>
+
+#include "foundation/DataZero.h"
+#include "foundation/Datas.h"
+#include "foundation/Valores.h"
+
+namespace {
+
+const QString kCompetenciaVazia = QStringLiteral("188912");
+
+bool DataDefinida(const QDate& data) { return data.isValid() && data.year() > 1900; }
+
+}  // namespace
+
+TClssCompetencia::TClssCompetencia(TClssMovtoFuncionarioCtrl* ctrl)
+    : Ctrl(ctrl),
+      DadosDoMes(ctrl),
+      MovtoN(ctrl, QStringLiteral("N")),
+      MovtoF(ctrl, QStringLiteral("F")),
+      MovtoD(ctrl, QStringLiteral("D")),
+      MovtoR(ctrl, QStringLiteral("R")),
+      MovtoP(ctrl, QStringLiteral("P")),
+      MovtoA(ctrl, QStringLiteral("A")),
+      MovtoT(ctrl, QStringLiteral("T")),
+      MovtoM(ctrl, QStringLiteral("M")),
+      MovtoG(ctrl, QStringLiteral("G")) {
+  Limpa();
+}
+
+void TClssCompetencia::Limpa() {
+  DefineAno(QStringLiteral("1889"));
+  DefineMes(QStringLiteral("12"));
+  DefineAnoMes(TextoAno + TextoMes);
+  DataInicial = DataZero();
+  DefineDataFinal(DataZero());
+  Domingos = 0;
+  Feriados = 0;
+  LimpaTipos();
+}
+
+void TClssCompetencia::LimpaTipos() {
+  DadosDoMes.Limpa();
+  for (TClssTipoMovto* tipo : {&MovtoN, &MovtoF, &MovtoD, &MovtoR, &MovtoP, &MovtoA, &MovtoT, &MovtoM, &MovtoG})
+    tipo->Limpa();
+}
+
+void TClssCompetencia::DefineAnoMes(const QString& anoMes) {
+  QString texto = anoMes;
+  if (texto.isEmpty() || texto == QLatin1String("000000") || texto.size() < 6) texto = kCompetenciaVazia;
+  TextoAnoMes = texto;
+  qint64 ano = ValorInteiro(texto.mid(0, 4));
+  qint64 mes = ValorInteiro(texto.mid(4, 2));
+  if (ano < 1890) ano = 1889;
+  mes = std::clamp<qint64>(mes, 1, 12);
+  TextoAno = QStringLiteral("%1").arg(ano, 4, 10, QLatin1Char('0'));
+  TextoMes = QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+  TextoAnoMes = TextoAno + TextoMes;
+
+  DataInicial = QDate(static_cast<int>(ano), static_cast<int>(mes), 1);
+  DataFinal = UltimoDiaDoMes(DataInicial);
+  // The empty competence ends on the day before 31/12/1889, as it always has.
+  if (TextoAnoMes == kCompetenciaVazia) DataFinal = DataFinal.addDays(-1);
+}
+
+void TClssCompetencia::DefineDataFinal(const QDate& data) {
+  DataFinal = data;
+  FimEfetivo = data;
+}
+
+int TClssCompetencia::DiasDentroDoPeriodo(const QDate& inicio, const QDate& fim) const {
+  if (!DataDefinida(inicio) || !DataDefinida(fim)) return 0;
+  const QDate de = std::max(inicio, DataInicial);
+  const QDate ate = std::min(fim, DataFinal);
+  const qint64 dias = de.daysTo(ate) + 1;
+  return static_cast<int>(std::clamp<qint64>(dias, 0, DataFinal.day()));
+}
+
+int TClssCompetencia::DiasDeAfastamentoNoMes() {
+  const TClssAfastamentosItem& afastamento = DadosDoMes.Afastamento;
+  DadosDoMes.DiasAfastamento = DiasDentroDoPeriodo(afastamento.AFASTAMENTO_INI, afastamento.AFASTAMENTO_FIM);
+  return DadosDoMes.DiasAfastamento;
+}
+
+int TClssCompetencia::DiasDeFeriasNoMes() {
+  const TClssFeriasItem& ferias = DadosDoMes.Ferias;
+  DadosDoMes.DiasFerias =
+      DadosDoMes.TemFerias ? DiasDentroDoPeriodo(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM) : 0;
+  return DadosDoMes.DiasFerias;
+}
+
+TClssTipoMovto* TClssCompetencia::Tipo(const QString& codigo) {
+  for (TClssTipoMovto* tipo : {&MovtoN, &MovtoF, &MovtoD, &MovtoR, &MovtoA, &MovtoP, &MovtoT, &MovtoM, &MovtoG})
+    if (tipo->Codigo == codigo) return tipo;
+  return nullptr;
+}

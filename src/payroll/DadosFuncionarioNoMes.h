@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include "foundation/Moeda.h"
+#include "payroll/AfastamentosItem.h"
+#include "payroll/FeriasItem.h"
+#include "registers/CadItinerarios.h"
+
+class TClssMovtoFuncionarioCtrl;
+
+// The worker's data for one month (the fields in capitals are the columns of
+// the month header MOVTO2), with the month's vacation and leave.
+class TClssDadosFuncionarioNoMes {
+ public:
+  explicit TClssDadosFuncionarioNoMes(TClssMovtoFuncionarioCtrl* ctrl = nullptr) : Ctrl(ctrl) { Limpa(); }
+  void Limpa();
+
+  // The open month header into the fields, and its two itineraries; false,
+  // with nothing read, when there is no header or its salary is 0.
+  bool LeDoCabecalho();
+  // The fields into the open month header; refused when the controller's
+  // month was not read.
+  bool GravaNoCabecalho();
+
+  TClssMovtoFuncionarioCtrl* Ctrl;  // not owned
+
+  int CARGAHORA = 0;
+  int CARGADIA = 0;
+  int FILHOS = 0;       // children counted for the family allowance
+  int DEPENDENTES = 0;  // dependants counted for income tax
+  Moeda SALARIO;
+  Moeda SALMEDIO;
+  bool ATINGIUTETOINSSEMOUTRAEMPRESA = false;
+  QString VINCULOOUTRAEMPRESA1_TPINSC;
+  QString VINCULOOUTRAEMPRESA1_NRINSC;
+  QString VINCULOOUTRAEMPRESA1_CODCATEG;
+  Moeda VINCULOOUTRAEMPRESA1_VLRREMUNOE;
+  QString VINCULOOUTRAEMPRESA2_TPINSC;
+  QString VINCULOOUTRAEMPRESA2_NRINSC;
+  QString VINCULOOUTRAEMPRESA2_CODCATEG;
+  Moeda VINCULOOUTRAEMPRESA2_VLRREMUNOE;
+  int DIASTRABALHADOS = 0;
+  bool Processa = true;        // the batch generation clears it to skip the worker
+  bool GravaCabecalho = true;  // the batch generation writes the header
+  int NUMVALETRANSPORTE1 = 0;
+  int Faltas = 0;              // typed on the entry screen, not stored
+  TClssFeriasItem Ferias;
+  bool TemFerias = false;      // the enjoyment overlaps the period
+  int DiasFerias = 0;
+  TClssAfastamentosItem Afastamento;
+  int DiasAfastamento = 0;
+  TClssCadItinerarios Itinerario1;
+  TClssCadItinerarios Itinerario2;
+  QString INFOAGNOCIVOGRAUEXP;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "payroll/AcumuladoresBasesParaFormulas.h"
+#include "payroll/DadosDoMovimento.h"
+#include "payroll/MovtoFuncionarioModel.h"
+
+// The payroll of one worker in one month: told the competence and the
+// movement type, it loads the month from the movement tables, keeps the
+// entries of the nine types, totals them and saves the current type back.
+// Every payroll operation (entry screen, batch generation, payments,
+// printouts, eSocial) works through one of these.
+//
+// A month that was not read whole is never saved: a save of it would delete
+// the stored rows it never loaded.
+class TClssMovtoFuncionarioCtrl {
+ public:
+  static const QString kMovimentoNaoLido;  // "Erro: movimento do mês não foi lido, nada foi gravado!"
+
+  TClssMovtoFuncionarioCtrl();
+  ~TClssMovtoFuncionarioCtrl();
+  TClssMovtoFuncionarioCtrl(const TClssMovtoFuncionarioCtrl&) = delete;
+  TClssMovtoFuncionarioCtrl& operator=(const TClssMovtoFuncionarioCtrl&) = delete;
+
+  // Worker, competence and types cleared, type N, accumulators zeroed.
+  void Limpa();
+
+  TClssCompetencia& Competencia() { return Modelo->Competencia; }
+
+  // The type by its index in the screens' choice (0 N, 1 F, 2 G, 3 D, 4 R,
+  // 5 P, 6 A, 7 T, 8 M; anything else N) and the period of the competence
+  // "YYYYMM": December's 13th salary ends on the 20th. A text that is no
+  // month throws the date conversion's error. Sets the program's minimum wage.
+  void DefineCompetencia(const QString& anoMes, int indiceTipo, int feriados);
+  // The type whose letter is CodigoTipoAtual; none for any other text.
+  TClssTipoMovto* TipoMovtoAtual();
+
+  // The minimum wage of the competence's first day becomes the program's.
+  void DefineSalarioMinimo();
+
+  // Zeroes the type's totals, adds up its entries and works out the net.
+  void TotalizaTipo(TClssTipoMovto& tipo);
+  // Totals every type, then takes what the formulas read.
+  void AtualizaAcumuladores();
+
+  // Looks up the entry's event by its code; found, the entry takes the
+  // event's definition. The answer is whether it was found.
+  bool CarregaEvento(TClssLancamento& lancamento);
+
+  // Loading, through the movement data module. Each answers false after
+  // showing the error once; the month is then marked as not read.
+  // LeMovimentoDoMes reads the worker's whole month (the caller has filled
+  // the worker and defined the competence); LeLancamentosDoMes the entries of
+  // the nine types; LeLancamentosDoTipo those of one type.
+  bool LeMovimentoDoMes();
+  bool LeLancamentosDoMes();
+  bool LeLancamentosDoTipo(TClssTipoMovto& tipo);
+  // The children for the family allowance and the dependants for income tax,
+  // from the worker's dependants in the company's lookup.
+  void ContaFilhos();
+  void ContaDependentesIRRF();
+  // The workers of the period for the mode ("DEMITIDOS" or any other), on
+  // the first one.
+  void AbreFuncionariosDoPeriodo(const QString& modo);
+
+  // Whether the month was read whole since the last Limpa or competence. A
+  // month not read is never saved: its save would delete the stored rows it
+  // never loaded. Every save below then says so and writes nothing.
+  bool MovimentoLido() const { return m_movimentoLido; }
+  // False (after saying so) when the month was not read whole.
+  bool PodeGravar() const;
+
+  // Saving the current type, each all or nothing.
+  bool PreparaCabecalhoDoMes();
+  bool GravaLancamentos();
+  bool GravaFGTSDoTipo();
+  bool GravaFerias();
+  bool GravaAfastamento();
+  // A row of the worker's history (1 vacation, 2 leave, 3 salary change)
+  // from the month, through the company data module.
+  bool GravaHistorico(int ocorrencia);
+
+  qint32 IdFuncionario() const { return Modelo->Funcionario.Id; }
+
+  std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
+  QString CodigoTipoAtual;
+  TClssAcumuladoresBasesParaFormulas Acumuladores;
+  QStringList ExplicacaoSalarioMedio;
+
+ private:
+  void CarregaMovimentoDoMes();
+  void CarregaLancamentosDoMes();
+  void CarregaTipo(TClssTipoMovto& tipo);
+  TMesDoMovimento MesDoMovimento();
+
+  bool m_movimentoLido = false;
+};

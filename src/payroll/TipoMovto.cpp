@@ -1,0 +1,67 @@
+#include "payroll/TipoMovto.h"
+
+#include <algorithm>
+
+#include "payroll/MovtoFuncionarioCtrl.h"
+
+namespace {
+
+// The event whose description keeps its "#" as typed.
+constexpr int kEventoComCerquilha = 924;
+
+// "10" for a whole quantity, "2.50" otherwise: "." as decimal point, no blanks.
+QString QuantidadeNaDescricao(const TNumeroDecimal& quantidade) {
+  const bool inteira = quantidade.TruncadoEm(0) == quantidade;
+  return quantidade.TextoFixo(inteira ? 0 : 2, QLatin1Char('.'));
+}
+
+}  // namespace
+
+TClssTipoMovto::TClssTipoMovto(TClssMovtoFuncionarioCtrl* ctrl, const QString& codigo) : Ctrl(ctrl), Codigo(codigo) {
+  Limpa();
+}
+
+void TClssTipoMovto::Limpa() {
+  Lancamentos.clear();
+  Indice = 0;
+  SubTipo = Codigo == QLatin1String("R") ? QStringLiteral("N") : Codigo;
+}
+
+TClssLancamento& TClssTipoMovto::AdicionaLancamento(std::unique_ptr<TClssLancamento> lancamento) {
+  if (!lancamento) lancamento = std::make_unique<TClssLancamento>();
+  Indice = Quantidade();
+  lancamento->Indice = Indice;
+  if (lancamento->Evento.Codigo() != kEventoComCerquilha)
+    lancamento->DESCRICAO.replace(QLatin1Char('#'), QuantidadeNaDescricao(lancamento->QUANTIDADE));
+  if (lancamento->SUBTIPOMOVTO.isEmpty() && Ctrl != nullptr) {
+    if (const TClssTipoMovto* atual = Ctrl->TipoMovtoAtual()) lancamento->SUBTIPOMOVTO = atual->SubTipo;
+  }
+  SomaNoTotal(*lancamento);
+  Lancamentos.push_back(std::move(lancamento));
+  return *Lancamentos.back();
+}
+
+void TClssTipoMovto::EliminaLancamento(int indice) {
+  if (indice < 0 || indice >= Quantidade()) return;
+  SubtraiDoTotal(Lancamento(indice));
+  Lancamentos.erase(Lancamentos.begin() + indice);
+  Indice = std::max(0, std::min(Indice, Quantidade() - 1));
+}
+
+void TClssTipoMovto::SomaNoTotal(const TClssLancamento& lancamento) {
+  if (lancamento.TIPO == QLatin1String("S"))
+    CalculoNormal.TotalSalario += lancamento.VALOR;
+  else if (lancamento.TIPO == QLatin1String("P"))
+    CalculoNormal.TotalProventos += lancamento.VALOR;
+  else if (lancamento.TIPO == QLatin1String("D"))
+    CalculoNormal.TotalDescontos += lancamento.VALOR.EhNegativo() ? -lancamento.VALOR : lancamento.VALOR;
+}
+
+void TClssTipoMovto::SubtraiDoTotal(const TClssLancamento& lancamento) {
+  if (lancamento.TIPO == QLatin1String("S"))
+    CalculoNormal.TotalSalario -= lancamento.VALOR;
+  else if (lancamento.TIPO == QLatin1String("P"))
+    CalculoNormal.TotalProventos -= lancamento.VALOR;
+  else if (lancamento.TIPO == QLatin1String("D"))
+    CalculoNormal.TotalDescontos -= lancamento.VALOR.EhNegativo() ? -lancamento.VALOR : lancamento.VALOR;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "BaseTemporaria.h"
+#include "app/uDMPrincipal.h"
+
+// Entries look their event up from the moment they are made, so whatever
+// makes one needs the main database's registers open, as the program has them.
+class TComCadastroPrincipal : public ::testing::Test {
+ protected:
+  TComCadastroPrincipal() { EXPECT_TRUE(DMPrincipal().AbreTabelas()); }
+
+  TBaseTemporaria base;
+};

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "EmpresaDoMovimento.h"
+#include "app/uDMPrincipal.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+
+namespace {
+
+Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).value(); }
+TNumeroDecimal D(const char* texto) { return TNumeroDecimal::DeTexto(QString::fromLatin1(texto)).value(); }
+
+// A company with worker ANA and her stored March 2024: a header, two normal
+// entries, one vacation entry, the normal FGTS, and the events in the main
+// catalogue.
+class MovimentoDoControlador : public ::testing::Test {
+ protected:
+  MovimentoDoControlador() {
+    EXPECT_TRUE(DMPrincipal().AbreTabelas());
+    empresa.Base.Consulta(
+        "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, INSS, FGTS) VALUES "
+        "(9101, 101, 'SALARIO', 'S', 'H', 100, 'S', 'S')");
+    empresa.Base.Consulta(
+        "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, INSS, FGTS) VALUES "
+        "(9102, 102, 'HORAS # EXTRAS', 'P', 'H', 150, 'S', 'S')");
+    empresa.Executa(
+        "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, SALARIO, SALMEDIO, CARGAHORA, CARGADIA, "
+        "DIASTRABALHADOS, FILHOS, DEPENDENTES, FGTSNORBAS, FGTSNORVLR, FGTSNORTAX) VALUES "
+        "(1, ?, '202403', 3000, 2900, 200, 25, 25, 1, 2, 3300, 264, 8)",
+        {ana});
+    Entrada(1, "N", 9101, "SALARIO", "S", "200", "3000.00");
+    Entrada(2, "N", 9102, "HORAS # EXTRAS", "P", "10", "300.10");
+    Entrada(3, "F", 9101, "FERIAS", "S", "30", "999.99");
+  }
+
+  void Entrada(int id, const char* tipo, int evento, const char* descricao, const char* natureza,
+               const char* quantidade, const char* valor) {
+    empresa.Executa(
+        "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
+        "DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, TAXA, VALOR, FAIXA, INSS) "
+        "VALUES (?, ?, '202403', ?, ?, '2024-03-31', ?, ?, ?, 'H', ?, 100, ?, ' ', 'S')",
+        {id, ana, tipo, tipo, evento, descricao, natureza, quantidade, valor});
+  }
+
+  QStringList Guardado() {
+    return empresa.Linhas(
+               "SELECT TIPOMOVTO, DESCRICAO, QUANTIDADE, VALOR FROM MOVTO1 ORDER BY TIPOMOVTO, IDMOVTO1") +
+           empresa.Linhas("SELECT COMPETENCIA, SALARIO, FGTSNORVLR FROM MOVTO2 ORDER BY IDMOVTO2") +
+           empresa.Linhas("SELECT TIPOMOVTO, AQUISITIVO_INI FROM MOVTO3 ORDER BY IDMOVTO3");
+  }
+
+  TEmpresaDoMovimento empresa;
+  qint32 ana = empresa.NovoTrabalhador("1", "ANA", "11111111111", QDate(2020, 1, 1));
+};
+
+TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
+  TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Modelo->Funcionario.Id = ana;
+  ctrl.DefineCompetencia("202403", 0, 0);
+  ctrl.Competencia().MovtoN.Indice = 1;
+  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  EXPECT_TRUE(ctrl.MovimentoLido());
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
+
+  const TClssCompetencia& c = ctrl.Competencia();
+  const TClssDadosFuncionarioNoMes& dados = c.DadosDoMes;
+  EXPECT_EQ(dados.SALARIO, M("3000"));
+  EXPECT_EQ(dados.SALMEDIO, M("2900"));
+  EXPECT_EQ(dados.CARGAHORA, 200);
+  EXPECT_EQ(dados.CARGADIA, 25);
+  EXPECT_EQ(dados.FILHOS, 1);
+  EXPECT_EQ(dados.DEPENDENTES, 2);
+
+  ASSERT_EQ(c.MovtoN.Quantidade(), 2);
+  ASSERT_EQ(c.MovtoF.Quantidade(), 1);
+  EXPECT_EQ(c.MovtoR.Quantidade(), 0);
+  EXPECT_EQ(c.MovtoN.Indice, 1);  // kept across the reading
+  const TClssLancamento& extras = *c.MovtoN.Lancamentos[1];
+  EXPECT_EQ(extras.IDMOVTO1, 2);
+  EXPECT_EQ(extras.Evento.Codigo(), 102);
+  EXPECT_EQ(extras.DESCRICAO, "HORAS # EXTRAS");  // as stored, "#" and all
+  EXPECT_EQ(extras.QUANTIDADE, D("10"));
+  EXPECT_EQ(extras.TAXA, D("100"));  // the row's, not the event's 150
+  EXPECT_EQ(extras.VALOR, M("300.10"));
+  EXPECT_EQ(extras.DATA, QDate(2024, 3, 31));
+  EXPECT_EQ(c.MovtoN.CalculoNormal.Liquido, M("3300.10"));
+  EXPECT_EQ(c.MovtoF.CalculoNormal.TotalSalario, M("999.99"));
+  EXPECT_EQ(c.MovtoN.CalculoNormal.TabFGTS.BaseCalculo, M("3300"));
+  EXPECT_EQ(c.MovtoN.CalculoNormal.TabFGTS.ValorCalculado, M("264"));
+  EXPECT_EQ(c.MovtoN.CalculoNormal.TabFGTS.Percentual, D("8"));
+  EXPECT_EQ(ctrl.Acumuladores.TotSalario, M("3000"));
+  EXPECT_EQ(ctrl.Acumuladores.SalMensal, M("3000"));
+  EXPECT_EQ(ctrl.CodigoTipoAtual, "N");
+
+  // The current type goes back whole: one entry changed, one gone, one new,
+  // quantities stored to the cent halves away from zero.
+  TClssTipoMovto& normal = ctrl.Competencia().MovtoN;
+  normal.Lancamento(0).VALOR = M("3100.00");
+  normal.EliminaLancamento(1);
+  TClssLancamento& novo = normal.AdicionaLancamento();
+  novo.Evento.SetCodigo(102);
+  ASSERT_TRUE(ctrl.CarregaEvento(novo));
+  novo.QUANTIDADE = D("2.125");
+  novo.VALOR = M("45.00");
+  ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
+  ASSERT_TRUE(ctrl.GravaLancamentos());
+  EXPECT_EQ(empresa.Linhas("SELECT TIPOMOVTO, DESCRICAO, QUANTIDADE, VALOR FROM MOVTO1 ORDER BY TIPOMOVTO, VALOR"),
+            QStringList({"F|FERIAS|30.00|999.99", "N|HORAS # EXTRAS|2.13|45.00", "N|SALARIO|200.00|3100.00"}));
+}
+
+// The fault this mends: a month whose reading failed was saved anyway and
+// its save deleted the stored rows it never loaded. Now the reading says so
+// once and answers false, and every save of that month refuses, writing
+// nothing.
+TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
+  const QStringList antes = Guardado();
+  TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Modelo->Funcionario.Id = ana;
+  ctrl.DefineCompetencia("202403", 1, 0);
+  ctrl.Competencia().MovtoF.SubTipo = "F";
+  // The event catalogue cannot be read: the entries fail half-way through.
+  DMPrincipal().TabelaPesquisaCadEventos().Fecha();
+  EXPECT_FALSE(ctrl.LeMovimentoDoMes());
+  EXPECT_FALSE(ctrl.MovimentoLido());
+  ASSERT_EQ(empresa.Base.Dialogos.Mensagens.size(), 1);
+  EXPECT_EQ(ctrl.CodigoTipoAtual, "F");
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "F");
+  EXPECT_FALSE(ctrl.LeLancamentosDoMes());
+  EXPECT_FALSE(ctrl.LeLancamentosDoTipo(ctrl.Competencia().MovtoN));
+  EXPECT_EQ(empresa.Base.Dialogos.Mensagens.size(), 3);
+  empresa.Base.Dialogos.Mensagens.clear();
+
+  ctrl.Competencia().DadosDoMes.Ferias.AQUISITIVO_INI = QDate(2023, 1, 1);
+  ctrl.Competencia().DadosDoMes.Afastamento.AFASTAMENTO_INI = QDate(2024, 3, 1);
+  const std::vector<std::pair<const char*, std::function<bool()>>> gravacoes = {
+      {"PreparaCabecalhoDoMes", [&] { return ctrl.PreparaCabecalhoDoMes(); }},
+      {"GravaLancamentos", [&] { return ctrl.GravaLancamentos(); }},
+      {"GravaFGTSDoTipo", [&] { return ctrl.GravaFGTSDoTipo(); }},
+      {"GravaFerias", [&] { return ctrl.GravaFerias(); }},
+      {"GravaAfastamento", [&] { return ctrl.GravaAfastamento(); }},
+      {"GravaNoCabecalho", [&] { return ctrl.Competencia().DadosDoMes.GravaNoCabecalho(); }},
+  };
+  for (const auto& [nome, grava] : gravacoes) {
+    EXPECT_FALSE(grava()) << nome;
+    EXPECT_EQ(empresa.Base.Dialogos.Mensagens, QStringList{TClssMovtoFuncionarioCtrl::kMovimentoNaoLido}) << nome;
+    empresa.Base.Dialogos.Mensagens.clear();
+  }
+  EXPECT_EQ(Guardado(), antes);
+
+  // Read again once the catalogue is back: the month may be saved.
+  DMPrincipal().TabelaPesquisaCadEventos().Clona();
+  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  EXPECT_EQ(ctrl.Competencia().MovtoF.Quantidade(), 1);
+  EXPECT_TRUE(ctrl.GravaLancamentos());
+  EXPECT_EQ(Guardado(), antes);
+  // A new competence is a month not read yet.
+  ctrl.DefineCompetencia("202404", 1, 0);
+  EXPECT_FALSE(ctrl.GravaLancamentos());
+  EXPECT_EQ(Guardado(), antes);
+}
+
+TEST_F(MovimentoDoControlador, MesSemNadaGuardadoLeVazio) {
+  TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Modelo->Funcionario.Id = ana;
+  ctrl.DefineCompetencia("202405", 0, 0);
+  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  EXPECT_EQ(ctrl.Competencia().MovtoN.Quantidade(), 0);
+  EXPECT_EQ(ctrl.Competencia().MovtoN.CalculoNormal.TabFGTS.ValorCalculado, Moeda());
+  EXPECT_TRUE(ctrl.MovimentoLido());
+}
+
+// Entry dates of a vacation month stop at the vacation's start day, held to
+// the month's end; a leave month reads its leave row.
+TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
+  empresa.Executa(
+      "INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AQUISITIVO_INI, AQUISITIVO_FIM, "
+      "AFASTAMENTO_INI, AFASTAMENTO_FIM, DIASDIREITO) VALUES (1, ?, '2024-02-29', 'F', '2023-01-01', '2023-12-31', "
+      "'2024-01-31', '2024-02-29', 30)",
+      {ana});
+  empresa.Executa(
+      "INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AFASTAMENTO_INI, AFASTAMENTO_FIM, "
+      "SEFIP_CODMOTAFAST) VALUES (2, ?, '2024-02-29', 'A', '2024-02-10', '2024-03-20', 'P1')",
+      {ana});
+  TClssMovtoFuncionarioCtrl ferias;
+  ferias.Modelo->Funcionario.Id = ana;
+  ferias.DefineCompetencia("202402", 1, 0);
+  ASSERT_TRUE(ferias.LeMovimentoDoMes());
+  const TClssDadosFuncionarioNoMes& dados = ferias.Competencia().DadosDoMes;
+  EXPECT_TRUE(dados.TemFerias);
+  EXPECT_EQ(dados.Ferias.DiasGozo, 30);
+  EXPECT_EQ(dados.Ferias.DIASDIREITO, 30);
+  EXPECT_EQ(dados.DiasFerias, 29);
+  EXPECT_EQ(ferias.Competencia().FimEfetivo, QDate(2024, 2, 29));
+
+  TClssMovtoFuncionarioCtrl afastamento;
+  afastamento.Modelo->Funcionario.Id = ana;
+  afastamento.DefineCompetencia("202402", 6, 0);
+  ASSERT_TRUE(afastamento.LeMovimentoDoMes());
+  const TClssDadosFuncionarioNoMes& doAfastamento = afastamento.Competencia().DadosDoMes;
+  EXPECT_EQ(doAfastamento.Afastamento.SEFIP_CODMOTAFAST, "P1");
+  EXPECT_EQ(doAfastamento.DiasAfastamento, 20);
+  EXPECT_FALSE(doAfastamento.TemFerias);
+  EXPECT_EQ(afastamento.Competencia().FimEfetivo, QDate(2024, 2, 29));
+
+  // The leave saved back: nothing to keep once its start is cleared.
+  TClssMovtoFuncionarioCtrl& ctrl = afastamento;
+  ctrl.Competencia().DadosDoMes.Afastamento.Limpa();
+  ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
+  EXPECT_TRUE(ctrl.GravaAfastamento());
+  EXPECT_EQ(empresa.Linhas("SELECT TIPOMOVTO FROM MOVTO3 ORDER BY IDMOVTO3"), QStringList{"F"});
+}
+
+// Without a usable month header the register gives the month: its salary,
+// hours and days; a terminated worker's entries stop at the termination.
+TEST_F(MovimentoDoControlador, RegistroDoTrabalhadorSemCabecalhoEDesligamento) {
+  struct Caso {
+    const char* competencia;
+    const char* salarioDoCabecalho;  // nullptr: no header
+    QDate desligamento;
+    const char* salario;
+    int horas;
+    QDate fimEfetivo;
+  };
+  for (const Caso& c : {
+           Caso{"202403", "3000", QDate(), "3000", 200, QDate(2024, 3, 31)},
+           Caso{"202403", "0", QDate(), "2500.50", 220, QDate(2024, 3, 31)},
+           Caso{"202405", nullptr, QDate(), "2500.50", 220, QDate(2024, 5, 31)},
+           Caso{"202403", "3000", QDate(2024, 3, 10), "3000", 200, QDate(2024, 3, 10)},
+           Caso{"202403", "3000", QDate(2024, 3, 31), "3000", 200, QDate(2024, 3, 31)},
+           Caso{"202403", "3000", QDate(2024, 4, 2), "3000", 200, QDate(2024, 3, 31)},
+       }) {
+    SCOPED_TRACE(std::string(c.competencia) + " " + (c.salarioDoCabecalho ? c.salarioDoCabecalho : "-"));
+    empresa.Executa("UPDATE MOVTO2 SET SALARIO = ?", {QString::fromLatin1(c.salarioDoCabecalho ? c.salarioDoCabecalho : "3000")});
+    TClssMovtoFuncionarioCtrl ctrl;
+    TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+    funcionario.Id = ana;
+    funcionario.Admissao = QDate(2020, 1, 1);
+    funcionario.SalarioFixo = M("2500.50");
+    funcionario.CargaHora = 220;
+    funcionario.CargaDia = 30;
+    funcionario.Rescisao.DataDesligamento = c.desligamento;
+    ctrl.DefineCompetencia(QString::fromLatin1(c.competencia), 0, 0);
+    ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+    const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+    EXPECT_EQ(dados.SALARIO, M(c.salario));
+    EXPECT_EQ(dados.CARGAHORA, c.horas);
+    EXPECT_EQ(ctrl.Competencia().FimEfetivo, c.fimEfetivo);
+    EXPECT_EQ(ctrl.Acumuladores.Admissao, QDate(2020, 1, 1));
+  }
+}
+
+}  // namespace
