@@ -19,7 +19,9 @@ namespace {
 // Reads what the INI holds; a setting it lacks keeps its value.
 class TLeitorConf : public TVisitanteConf {
  public:
-  TLeitorConf(const TIniEmMemoria& ini, const QString& secao) : m_ini(ini), m_secao(secao) {}
+  // `segredosEmClaro`: the INI is a copy in memory, whose secrets are not protected.
+  TLeitorConf(const TIniEmMemoria& ini, const QString& secao, bool segredosEmClaro = false)
+      : m_ini(ini), m_secao(secao), m_segredosEmClaro(segredosEmClaro) {}
 
   void Secao(const QString& secao) override { m_secao = secao; }
 
@@ -32,7 +34,7 @@ class TLeitorConf : public TVisitanteConf {
                const std::function<void(const QString&)>& define) override {
     if (!m_ini.ChaveExiste(m_secao, nome)) return;
     const QString guardado = m_ini.LeTexto(m_secao, nome);
-    if (guardado.isEmpty() || !PareceSegredoCifrado(guardado)) {
+    if (m_segredosEmClaro || guardado.isEmpty() || !PareceSegredoCifrado(guardado)) {
       // Typed in clear (or left so by an older program): taken, and
       // protected when the settings are saved.
       define(guardado);
@@ -64,11 +66,13 @@ class TLeitorConf : public TVisitanteConf {
  private:
   const TIniEmMemoria& m_ini;
   QString m_secao;
+  bool m_segredosEmClaro;
 };
 
 class TGravadorConf : public TVisitanteConf {
  public:
-  TGravadorConf(TIniEmMemoria& ini, const QString& secao) : m_ini(ini), m_secao(secao) {}
+  TGravadorConf(TIniEmMemoria& ini, const QString& secao, bool segredosEmClaro = false)
+      : m_ini(ini), m_secao(secao), m_segredosEmClaro(segredosEmClaro) {}
 
   void Secao(const QString& secao) override { m_secao = secao; }
 
@@ -80,8 +84,8 @@ class TGravadorConf : public TVisitanteConf {
   void Segredo(const QString& nome, const std::function<QString()>& le,
                const std::function<void(const QString&)>&) override {
     const QString claro = le();
-    if (claro.isEmpty()) {
-      m_ini.EscreveTexto(m_secao, nome, QString());
+    if (claro.isEmpty() || m_segredosEmClaro) {
+      m_ini.EscreveTexto(m_secao, nome, claro);
       return;
     }
     if (!TemInstalacao())
@@ -106,6 +110,7 @@ class TGravadorConf : public TVisitanteConf {
  private:
   TIniEmMemoria& m_ini;
   QString m_secao;
+  bool m_segredosEmClaro;
 };
 
 class TListadorConf : public TVisitanteConf {
@@ -213,7 +218,6 @@ void TGeralConf::Percorre(TVisitanteConf& v) {
   BRISCA_BOOLEANO(v, "RetirarAcentos", RetirarAcentos);
   BRISCA_BOOLEANO(v, "RetirarEspacos", RetirarEspacos);
   BRISCA_BOOLEANO(v, "IdentarXML", IdentarXML);
-  BRISCA_BOOLEANO(v, "ValidarDigest", ValidarDigest);
   BRISCA_BOOLEANO(v, "Salvar", Salvar);
 }
 
@@ -339,17 +343,34 @@ std::unique_ptr<TCertificadosConf> TConfiguracoes::CriaCertificados() {
 
 void TConfiguracoes::LoadFromIni(const QString& textoOuArquivo) { LoadFromIni(TIniEmMemoria(textoOuArquivo)); }
 
+QList<TGrupoConf*> TConfiguracoes::Grupos() {
+  return {&Geral(), &Arquivos(), &WebServices(), &Certificados()};
+}
+
 void TConfiguracoes::LoadFromIni(const TIniEmMemoria& ini) {
-  for (TGrupoConf* grupo : {static_cast<TGrupoConf*>(&Geral()), static_cast<TGrupoConf*>(&Arquivos()),
-                            static_cast<TGrupoConf*>(&WebServices()), static_cast<TGrupoConf*>(&Certificados())}) {
-    TLeitorConf leitor(ini, grupo->NomeDoGrupo());
-    grupo->Percorre(leitor);
+  // A file refused halfway leaves the settings as they were: the values
+  // before it are kept in memory, passwords as they stand.
+  TIniEmMemoria anteriores;
+  for (TGrupoConf* grupo : Grupos()) {
+    TGravadorConf copia(anteriores, grupo->NomeDoGrupo(), true);
+    grupo->Percorre(copia);
+  }
+  try {
+    for (TGrupoConf* grupo : Grupos()) {
+      TLeitorConf leitor(ini, grupo->NomeDoGrupo());
+      grupo->Percorre(leitor);
+    }
+  } catch (...) {
+    for (TGrupoConf* grupo : Grupos()) {
+      TLeitorConf volta(anteriores, grupo->NomeDoGrupo(), true);
+      grupo->Percorre(volta);
+    }
+    throw;
   }
 }
 
 void TConfiguracoes::SaveToIni(TIniEmMemoria& ini) {
-  for (TGrupoConf* grupo : {static_cast<TGrupoConf*>(&Geral()), static_cast<TGrupoConf*>(&Arquivos()),
-                            static_cast<TGrupoConf*>(&WebServices()), static_cast<TGrupoConf*>(&Certificados())}) {
+  for (TGrupoConf* grupo : Grupos()) {
     TGravadorConf gravador(ini, grupo->NomeDoGrupo());
     grupo->Percorre(gravador);
   }
@@ -363,8 +384,7 @@ void TConfiguracoes::SaveToIni(const QString& arquivo) {
 
 QList<QPair<QString, QString>> TConfiguracoes::Lista() {
   QList<QPair<QString, QString>> lista;
-  for (TGrupoConf* grupo : {static_cast<TGrupoConf*>(&Geral()), static_cast<TGrupoConf*>(&Arquivos()),
-                            static_cast<TGrupoConf*>(&WebServices()), static_cast<TGrupoConf*>(&Certificados())}) {
+  for (TGrupoConf* grupo : Grupos()) {
     TListadorConf listador(lista, grupo->NomeDoGrupo());
     grupo->Percorre(listador);
   }

@@ -82,7 +82,6 @@ class TGeralConf : public TGrupoConf {
   bool RetirarAcentos = true;
   bool RetirarEspacos = true;
   bool IdentarXML = false;
-  bool ValidarDigest = true;
   // Saves the documents built and the requests and answers exchanged.
   bool Salvar = true;
 
@@ -217,7 +216,7 @@ class TConfiguracoes {
   virtual std::unique_ptr<TCertificadosConf> CriaCertificados();
 
  private:
-  void Percorre(TVisitanteConf& visitante);
+  QList<TGrupoConf*> Grupos();
 
   std::unique_ptr<TGeralConf> m_geral;
   std::unique_ptr<TArquivosConf> m_arquivos;

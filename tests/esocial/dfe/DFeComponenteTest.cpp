@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "EventoDeTeste.h"
 #include "PKIDeTeste.h"
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeComponente.h"
@@ -88,4 +89,18 @@ TEST(DFeComponente, StatusAvisaSoQuandoMuda) {
   componente.OnStatusChange = [&] { avisos.append(componente.Status()); };
   for (int status : {1, 1, 0, 0, 3}) componente.SetStatus(status);
   EXPECT_EQ(avisos, QList<int>({1, 0, 3}));
+}
+
+TEST(DFeComponente, AssinaComOCertificadoDasConfiguracoesDepoisDoAvisoAntesDeAssinar) {
+  TDFeComponente componente;
+  componente.Configuracoes().Certificados().SetArquivoPFX(ArquivoDaPKI("cliente.pfx"));
+  componente.Configuracoes().Certificados().SetSenha(SenhaDaPKI());
+  componente.OnAntesDeAssinar = [](QByteArray& xml) { xml.replace("Brisca S\xC3\xA3o 8.0", "Brisca 8.1"); };
+  const QByteArray assinado = componente.Assina(ExclusaoDeTeste(), "evtExclusao");
+  EXPECT_TRUE(assinado.contains("<verProc>Brisca 8.1</verProc>"));
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("assinado.xml");
+  GravaArquivoDeTeste(arquivo, assinado);
+  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
+  EXPECT_EQ(xmlsec.status, 0) << xmlsec.erros.toStdString();
 }

@@ -138,6 +138,19 @@ TEST_F(ComponenteeSocial, BibliotecasDoWindowsSaoRecusadas) {
   }
 }
 
+TEST_F(ComponenteeSocial, ArquivoRecusadoNoMeioNaoMudaNada) {
+  TComponenteeSocial componente;
+  componente.Configuracoes().Certificados().SetSenha("anterior");
+  const QString erro = MensagemDe([&] {
+    componente.Configuracoes().LoadFromIni(
+        "[eSocial]\nVersaoDF=2\n[WebServices]\nTentativas=9\n[Certificados]\nSenha=v2:QUJDRA==\n");
+  });
+  EXPECT_EQ(erro, "Segredo não pode ser lido com a chave desta instalação: Senha");
+  EXPECT_EQ(componente.Configuracoes().Geral().VersaoDF, TVersaoeSocial::veS01_01_00);
+  EXPECT_EQ(componente.Configuracoes().WebServices().Tentativas, 5);
+  EXPECT_EQ(componente.Configuracoes().Certificados().Senha(), "anterior");
+}
+
 TEST_F(ComponenteeSocial, EnderecosPorAmbienteEListaPropria) {
   TComponenteeSocial componente;
   EXPECT_EQ(componente.URLDoServico("EnviarLoteEventos"),
