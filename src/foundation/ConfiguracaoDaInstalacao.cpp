@@ -145,6 +145,14 @@ void TConfiguracaoDaInstalacao::DefineSegredo(const QString& chave, const QStrin
   DefineValor(chave, valor.isEmpty() ? QString() : CifraSegredo(m_chave, valor, chave));
 }
 
+QString TConfiguracaoDaInstalacao::ProtegeSegredo(const QString& texto, const QString& lugar) const {
+  return CifraSegredo(m_chave, texto, lugar);
+}
+
+std::optional<QString> TConfiguracaoDaInstalacao::AbreSegredo(const QString& protegido, const QString& lugar) const {
+  return DecifraSegredo(m_chave, protegido, lugar);
+}
+
 void TConfiguracaoDaInstalacao::Grava() const { QFile::setPermissions(m_arquivo, kSoDono); }
 
 QString TConfiguracaoDaInstalacao::UsuarioDoBanco() const {

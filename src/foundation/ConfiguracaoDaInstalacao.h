@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Settings of one installation that must not be built into the program: the
 // database login, the privileged users, the update server, the key that protects
@@ -37,6 +38,10 @@ class TConfiguracaoDaInstalacao {
   // Secrets are kept encrypted and come back in clear only to the caller.
   QString Segredo(const QString& chave) const;
   void DefineSegredo(const QString& chave, const QString& valor);
+  // Secrets kept in other settings files (the eSocial component's) are
+  // protected with this installation's key; `lugar` names the setting.
+  QString ProtegeSegredo(const QString& texto, const QString& lugar) const;
+  std::optional<QString> AbreSegredo(const QString& protegido, const QString& lugar) const;
 
  private:
   void Grava() const;

@@ -1,5 +1,6 @@
-// esocialctl sign --pfx F --senha-arquivo F [--elemento NOME] [arquivo]
-//     signs the document (default element: the root's first child) and writes it.
+// esocialctl sign [--pfx F --senha-arquivo F] [--elemento NOME] [arquivo]
+//     signs the document (default element: the root's first child) and writes it;
+//     without --pfx, with the certificate of the settings (--config, --base).
 // esocialctl verify --ca PEM [arquivo]
 //     prints OK when the signature holds and its certificate comes from the CA.
 // esocialctl validate --xsd F [arquivo]
@@ -11,6 +12,8 @@
 // of the machine can read it, and never in any output.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include "Seguranca.h"
+
+#include "Configuracao.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -26,6 +29,7 @@
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
+#include "esocial/framework/ComponenteeSocial.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ class EUso {};
 
 int UsoDosVerbos() {
   std::fputs(
-      "uso: esocialctl sign --pfx F --senha-arquivo F [--elemento NOME] [arquivo]\n"
+      "uso: esocialctl sign [--pfx F --senha-arquivo F] [--elemento NOME] [arquivo]\n"
       "     esocialctl verify --ca PEM [arquivo]\n"
       "     esocialctl validate --xsd F [arquivo]\n"
       "     esocialctl cert --pfx F --senha-arquivo F\n",
@@ -120,14 +124,19 @@ QString PrimeiroFilhoDaRaiz(const QByteArray& xml) {
 int Assina(const QStringList& lista) {
   const TArgumentos lidos = LeArgumentos(
       lista, {QStringLiteral("--pfx"), QStringLiteral("--senha-arquivo"), QStringLiteral("--elemento")}, true);
+  const bool usaConfiguracao = !lidos.opcoes.contains(QStringLiteral("--pfx"));
+  if (usaConfiguracao && lidos.opcoes.contains(QStringLiteral("--senha-arquivo"))) throw EUso();
   dfe::TCertificado certificado;
-  CarregaCertificado(certificado, lidos);
+  if (!usaConfiguracao) CarregaCertificado(certificado, lidos);
   const QByteArray xml = Documento(lidos);
   QString elemento = lidos.opcoes.value(QStringLiteral("--elemento"));
   if (elemento.isEmpty()) elemento = PrimeiroFilhoDaRaiz(xml);
   if (elemento.isEmpty()) elemento = QStringLiteral("eSocial");
+  // Without --pfx the certificate is the settings' one (--config, --base).
   // Nothing is written before the whole document is signed.
-  EscreveBytes(dfe::TAssinadorXml::Assina(xml, elemento, certificado) + '\n');
+  const QByteArray assinado = usaConfiguracao ? ComponenteDaLinhaDeComando().Assina(xml, elemento)
+                                              : dfe::TAssinadorXml::Assina(xml, elemento, certificado);
+  EscreveBytes(assinado + '\n');
   return 0;
 }
 

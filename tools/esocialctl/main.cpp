@@ -20,6 +20,10 @@
 //       the certificate, signature and schema verbs (see Seguranca.cpp).
 //   esocialctl post --url U --acao A ... [<file>]
 //       posts a SOAP request over HTTPS (see Post.cpp).
+//   esocialctl config | url | pasta ...
+//       the component's settings, service addresses and folders (see Configuracao.cpp).
+// Every verb takes --config FILE (the component's settings) and --base DIR (the
+// installation whose key protects their passwords).
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -36,6 +40,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Configuracao.h"
 #include "Tabelas.h"
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
@@ -279,7 +284,15 @@ int Ler(const QString& caminho) {
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
-  const QStringList args = aplicacao.arguments();
+  // --config and --base serve every verb: they leave the list here.
+  const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
+  if (!semOpcoes) return Uso();
+  try {
+    PreparaComponente();
+  } catch (const std::exception& erro) {
+    return Falha(erro.what());
+  }
+  const QStringList args = QStringList{aplicacao.arguments().first()} + *semOpcoes;
   if (args.size() >= 2 && args.at(1) == QLatin1String("gerar")) return Gerar(args.mid(2));
   if (args.size() == 3 && args.at(1) == QLatin1String("ler")) return Ler(args.at(2));
   if (args.size() >= 2 && args.at(1) == QLatin1String("codigo")) return Codigo(args.mid(2));
@@ -288,5 +301,6 @@ int main(int argc, char** argv) {
   if (PedeValidacaoPorTipo(args.mid(1))) return ValidaPorTipo(args.mid(2));
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   if (const auto status = ExecutaPost(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
   return Uso();
 }

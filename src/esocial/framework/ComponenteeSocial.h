@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "esocial/dfe/DFeComponente.h"
+#include "esocial/framework/ConfiguracoeseSocial.h"
+
+// What OnTransmissaoEventos is handed.
+enum class TeSocialEventos {
+  eseEnvioLote,
+  eseRetornoLote,
+  eseEnvioConsulta,
+  eseRetornoConsulta,
+  eseEnvioConsultaIdentEvt,
+  eseRetornoConsultaIdentEvt,
+  eseEnvioDownloadEvt,
+  eseRetornoDownloadEvt
+};
+using TNotifyEventoseSocial = std::function<void(const QString& xml, TeSocialEventos tipo)>;
+
+// The base of every eSocial namespace, as the government's schemas declare it.
+QString NameSpaceBaseeSocial();
+
+// The eSocial component both programs drive: its settings, the service
+// addresses and folders, and (with the event containers and the services)
+// everything a batch needs.
+class TComponenteeSocial : public dfe::TDFeComponente {
+ public:
+  TComponenteeSocial();
+  ~TComponenteeSocial() override;
+
+  TConfiguracoeseSocial& Configuracoes() {
+    return static_cast<TConfiguracoeseSocial&>(dfe::TDFeComponente::Configuracoes());
+  }
+
+  // Every request body sent and every answer received, with its kind.
+  TNotifyEventoseSocial OnTransmissaoEventos;
+
+  // "EnvioLoteEventos" for "EnviarLoteEventos" and so on; empty for a key
+  // that names no service.
+  QString NomeServicoToNomeSchema(const QString& servico) const override;
+  // 10.2 gives "_S_01_2_0", 2.05 gives "2_0_5"; 0 or less gives "".
+  QString VersaoNumeroToStr(double versao) const override;
+  // "2_0_5" gives 2.05; a text that is no number (the "_S_" form) gives 0.
+  double StrToVersaoNumero(const QString& texto) const override;
+  QString NomeModeloDFe() const override;
+  // Begins with a blank.
+  QString NameSpaceDosServicos() const override;
+
+ protected:
+  std::unique_ptr<dfe::TConfiguracoes> CriarConfiguracoes() override;
+};

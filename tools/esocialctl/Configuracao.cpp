@@ -1,0 +1,130 @@
+// esocialctl config [--gravar FILE]
+//     prints every setting as "Grupo.Configuração=valor" (enumerations by name,
+//     true/false, a password that is set as ********); with --gravar, saves the
+//     settings to FILE first (passwords protected with the key of --base).
+// esocialctl url SERVICE
+//     the address of the service in the environment of WebServices.Ambiente.
+// esocialctl pasta INSCRICAO yyyy-mm-dd
+//     makes and prints the folder of the event files of that employer and day.
+// Every verb of esocialctl takes --config FILE and --base DIR.
+#include "Configuracao.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <cstdio>
+#include <memory>
+
+#include "esocial/dfe/DFeException.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+
+namespace {
+
+QString g_config;
+QString g_base;
+std::unique_ptr<TComponenteeSocial> g_componente;
+
+class EUso {};
+
+void Escreve(const QString& texto) {
+  const QByteArray bytes = texto.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+int Uso() {
+  std::fputs(
+      "uso: esocialctl config [--gravar ARQUIVO]\n"
+      "     esocialctl url SERVICO\n"
+      "     esocialctl pasta INSCRICAO aaaa-mm-dd\n"
+      "     (todo verbo aceita --config ARQUIVO e --base PASTA)\n",
+      stderr);
+  return 2;
+}
+
+int Config(const QStringList& args) {
+  QString gravar;
+  if (args.size() == 2 && args.at(0) == QLatin1String("--gravar"))
+    gravar = args.at(1);
+  else if (!args.isEmpty())
+    throw EUso();
+  TConfiguracoeseSocial& configuracoes = ComponenteDaLinhaDeComando().Configuracoes();
+  if (!gravar.isEmpty()) configuracoes.SaveToIni(gravar);
+  QString texto;
+  for (const auto& [nome, valor] : configuracoes.Lista()) texto += nome + QLatin1Char('=') + valor + QLatin1Char('\n');
+  Escreve(texto);
+  return 0;
+}
+
+int Url(const QStringList& args) {
+  if (args.size() != 1) throw EUso();
+  Escreve(ComponenteDaLinhaDeComando().URLDoServico(args.at(0)) + QLatin1Char('\n'));
+  return 0;
+}
+
+int Pasta(const QStringList& args) {
+  if (args.size() != 2) throw EUso();
+  static const QRegularExpression kData(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+  const QDate data = QDate::fromString(args.at(1), QStringLiteral("yyyy-MM-dd"));
+  if (!kData.match(args.at(1)).hasMatch() || !data.isValid())
+    throw dfe::EDFeException(QStringLiteral("Data inválida: ") + args.at(1) + QStringLiteral(" (use aaaa-mm-dd)."));
+  Escreve(ComponenteDaLinhaDeComando().Configuracoes().Arquivos().MontaPatheSocial(args.at(0), data) +
+          QLatin1Char('\n'));
+  return 0;
+}
+
+}  // namespace
+
+std::optional<QStringList> RetiraOpcoesGlobais(const QStringList& argumentos) {
+  QStringList restantes;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& item = argumentos.at(i);
+    if (item == QLatin1String("--config") || item == QLatin1String("--base")) {
+      if (i + 1 >= argumentos.size() || argumentos.at(i + 1).isEmpty()) return std::nullopt;
+      (item == QLatin1String("--config") ? g_config : g_base) = argumentos.at(++i);
+    } else {
+      restantes.append(item);
+    }
+  }
+  return restantes;
+}
+
+bool TemConfiguracao() { return !g_config.isEmpty(); }
+
+TComponenteeSocial& ComponenteDaLinhaDeComando() {
+  if (!g_componente) {
+    if (!g_base.isEmpty()) DefineInstalacao(g_base);
+    auto componente = std::make_unique<TComponenteeSocial>();
+    if (!g_config.isEmpty()) componente->Configuracoes().LoadFromIni(g_config);
+    g_componente = std::move(componente);
+  }
+  return *g_componente;
+}
+
+void PreparaComponente() {
+  if (!g_config.isEmpty() || !g_base.isEmpty()) ComponenteDaLinhaDeComando();
+}
+
+std::optional<int> ExecutaVerboDeConfiguracao(const QStringList& argumentos) {
+  if (argumentos.isEmpty()) return std::nullopt;
+  const QString verbo = argumentos.first();
+  int (*executa)(const QStringList&) = nullptr;
+  if (verbo == QLatin1String("config"))
+    executa = Config;
+  else if (verbo == QLatin1String("url"))
+    executa = Url;
+  else if (verbo == QLatin1String("pasta"))
+    executa = Pasta;
+  else
+    return std::nullopt;
+  try {
+    return executa(argumentos.mid(1));
+  } catch (const EUso&) {
+    return Uso();
+  } catch (const dfe::EDFeException& erro) {
+    std::fprintf(stderr, "esocialctl: %s\n", erro.Texto().toUtf8().constData());
+    return 1;
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "esocialctl: %s\n", erro.what());
+    return 1;
+  }
+}

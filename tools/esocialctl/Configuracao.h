@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+class TComponenteeSocial;
+
+// The options every verb takes: --config FILE (the component's settings,
+// LoadFromIni) and --base DIR (the installation whose key protects the
+// passwords of those settings). They are taken out of `argumentos` wherever
+// they stand; empty when one lacks its value (wrong usage).
+std::optional<QStringList> RetiraOpcoesGlobais(const QStringList& argumentos);
+
+// The component with the settings of --config, made on first use. Raises the
+// reading errors (a missing file: "Arquivo: <file> não encontrado.").
+TComponenteeSocial& ComponenteDaLinhaDeComando();
+// Loads the settings now, so that a bad file stops any verb.
+void PreparaComponente();
+bool TemConfiguracao();
+
+// config [--gravar FILE], url SERVICE, pasta INSCRICAO yyyy-mm-dd. Empty when
+// `argumentos` (verb first) names none of them.
+std::optional<int> ExecutaVerboDeConfiguracao(const QStringList& argumentos);
