@@ -197,7 +197,9 @@ void TTabela::Reler() {
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
   QSqlQuery consulta = m_conexao.NovaConsulta();
   consulta.setForwardOnly(true);
-  if (!consulta.prepare(m_consulta) || !consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+  if (!consulta.prepare(m_consulta)) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+  for (const QVariant& parametro : m_parametros) consulta.addBindValue(parametro);
+  if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
   TConsulta linhas(std::move(consulta));
   std::vector<TColuna> colunas = LeColunas(linhas.record());
   const int n = static_cast<int>(colunas.size());
@@ -243,7 +245,9 @@ void TTabela::RelerGravadas() {
       Reler();
       return;
     }
-    TConsulta lida = m_conexao.Executa(sql, {valorDaChave});
+    QVariantList parametros = m_parametros;
+    parametros << valorDaChave;
+    TConsulta lida = m_conexao.Executa(sql, parametros);
     if (lida.record().count() != n || !lida.next()) {
       // Gone or under another key (a trigger): only a whole re-read knows.
       Reler();

@@ -60,6 +60,11 @@ class TTabela : public TCursorDeDados {
   QString NomeDaChave() const { return m_chave; }
   TConexao& Conexao() const { return m_conexao; }
 
+  // Values of the select's "?" placeholders, in order (the rows of one
+  // worker, say); they hold for every read until changed.
+  void DefineParametros(QVariantList parametros) { m_parametros = std::move(parametros); }
+  const QVariantList& Parametros() const { return m_parametros; }
+
   // Reads every row. Throws EErroDeBanco.
   void Abre();
   void Fecha();
@@ -136,6 +141,7 @@ class TTabela : public TCursorDeDados {
   std::shared_ptr<TDadosDaTabela> m_linhas;
   QString m_nome;
   QString m_consulta;
+  QVariantList m_parametros;
   TOrdemDaConsulta m_ordem;
   bool m_segueAOrdem = false;  // the rows read were in the order we compute
   QString m_tabela;

@@ -7,6 +7,7 @@
 #include "database/PassoDeAtualizacao.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
+#include "registers/RotinasDaEmpresa.h"
 #include "registers/SementesDasFaixas.h"
 #include "registers/SementesPrincipais.h"
 
@@ -40,6 +41,7 @@ void RegistraCamadaDeRegistros() {
       return DMPrincipal().GravaVersao(codigo, data);
     });
   });
+  RegistraDMDaEmpresa();
   // A new database stands below the states step: they go in on the builder's
   // own connection, before the dated steps. That list only grows: once.
   static bool naCriacao = false;

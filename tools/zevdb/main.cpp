@@ -4,6 +4,11 @@
 //                                   the Firebird server of this machine when one is named)
 //   zevdb criar-modelos <pasta>     creates the company templates <pasta>/Dados/ZEVxxx.FDB and
 //                                   ZEVxxxES.FDB at the current version (and ZEV.FDB when missing)
+//   zevdb criar-empresa <pasta> <codigo> <nome>
+//                                   adds a company to the list and opens it (its two
+//                                   databases made from the templates); prints both paths
+//   zevdb abrir-empresa <pasta> <codigo>
+//                                   opens a listed company (upgrade included); prints both paths
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
@@ -16,6 +21,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
@@ -27,6 +33,8 @@ namespace {
 int Uso() {
   std::fprintf(stderr, "uso: zevdb criar-principal <pasta> [/SERVIDOR=servidor/porta]\n"
                        "       zevdb criar-modelos <pasta>\n"
+                       "       zevdb criar-empresa <pasta> <codigo> <nome>\n"
+                       "       zevdb abrir-empresa <pasta> <codigo>\n"
                        "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
   return 2;
 }
@@ -110,10 +118,14 @@ int main(int argc, char** argv) {
        (args.size() == 4 && args.at(3).startsWith(QLatin1String("/SERVIDOR="), Qt::CaseInsensitive)));
   const bool modelos = verbo == QLatin1String("criar-modelos") && args.size() == 3;
   const bool senha = verbo == QLatin1String("senha") && args.size() == 4;
-  if (!principal && !modelos && !senha) return Uso();
+  const bool criaEmpresa = verbo == QLatin1String("criar-empresa") && args.size() == 5;
+  const bool abreEmpresa = verbo == QLatin1String("abrir-empresa") && args.size() == 4;
+  if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa) return Uso();
   RegistraCamadaDeRegistros();
   try {
     if (senha) return GravaSenha(args.at(2), args.at(3));
+    if (criaEmpresa) return CriaEmpresa(args.at(2), args.at(3), args.at(4));
+    if (abreEmpresa) return AbreEmpresaDaLista(args.at(2), args.at(3));
     return modelos ? CriaModelos(args.at(2)) : CriaPrincipal(args.at(2), args.value(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());

@@ -1,0 +1,497 @@
+// Routines of the company data module that take the company record or the
+// database descriptor. The module itself is in the app layer (uDMEmpresa);
+// these sit here because the record classes do.
+#include "registers/RotinasDaEmpresa.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/Inicializacao.h"
+#include "app/ManipuladoresDeRegistro.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/AtualizacaoDaEmpresa.h"
+#include "database/ModelosDaEmpresa.h"
+#include "foundation/DataZero.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Textos.h"
+#include "foundation/Valores.h"
+#include "registers/BDDaEmpresa.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+const QString kSemConexao = QStringLiteral("Erro: Não foi possível realizar a conexão com o BD ");
+
+QString TextoDoErro(const std::exception& erro) {
+  if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
+  return QString::fromUtf8(erro.what());
+}
+
+TTabela& Config() { return DMDaEmpresa().TabelaConfigEmpresa(); }
+
+QString Texto(const char* coluna) { return Config().Valor(QString::fromLatin1(coluna)).toString(); }
+
+QDate Data(const char* coluna) { return SemDataNula(Config().Valor(QString::fromLatin1(coluna)).toDate()); }
+
+double Numero(const char* coluna) {
+  const QVariant v = Config().Valor(QString::fromLatin1(coluna));
+  return v.isNull() ? 0.0 : v.toString().toDouble();
+}
+
+void Grava(const char* coluna, const QVariant& valor) { Config().DefineValor(QString::fromLatin1(coluna), valor); }
+
+// A copy appears under its final name only when whole: a company is never
+// opened on half a file.
+bool CopiaModelo(const QString& modelo, const QString& destino) {
+  if (QFileInfo::exists(destino) || !QFileInfo::exists(modelo)) return false;
+  const QString parcial = destino + QStringLiteral(".%1.copia").arg(QCoreApplication::applicationPid());
+  QFile::remove(parcial);
+  if (!QFile::copy(modelo, parcial)) return false;
+  QFile::setPermissions(parcial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+  // rename never replaces: a file another program made meanwhile stays.
+  if (!QFile::rename(parcial, destino)) {
+    QFile::remove(parcial);
+    return false;
+  }
+  return true;
+}
+
+// Profiles and software houses are read from the main registers.
+void ExigeRegistrosPrincipais() {
+  if (!DMPrincipal().TabelaCadPerfisEmpresa().Ativa() || !DMPrincipal().TabelaCadSoftHouse().Ativa() ||
+      !DMPrincipal().TabelaCadCidades().Ativa())
+    DMPrincipal().AbreTabelas();
+}
+
+// The descriptors' "ZEV" pair is this module's.
+class TBancosZEV final : public IBancosDaEmpresa {
+ public:
+  bool CriaBancos(TClssBDDaEmpresa& bd) override { return CriaBancosDaEmpresa(bd); }
+  bool Conecta(TClssBDDaEmpresa& bd) override { return ConectaEmpresa(bd); }
+  bool Desconecta(TClssBDDaEmpresa& bd) override { return DesconectaEmpresa(bd); }
+};
+
+TBancosZEV g_bancosZEV;
+
+}  // namespace
+
+void DefineArquivosDaEmpresa(TClssBDDaEmpresa& bd, const QString& codigo) {
+  if (bd.Sistema.isEmpty()) bd.Sistema = TClssBDDaEmpresa::SistemaZEV;
+  bd.DefineArquivos(BDPrincipal().PastaBase, codigo);
+}
+
+bool CriaBancosDaEmpresa(TClssBDDaEmpresa& bd) {
+  CursorDeEspera ampulheta;
+  DMDaEmpresa().DesconectaEmpresa();
+  bd.Criado = false;
+  bd.Conectado = false;
+  if (bd.ArquivoDoBanco.isEmpty() || bd.ArquivoDoBancoESocial.isEmpty()) return false;
+  const QString modeloEmpresa = ModeloDaEmpresaDe(bd.PastaBase);
+  const QString modeloESocial = ModeloDoESocialDe(bd.PastaBase);
+  const bool faltaArquivo = !QFileInfo::exists(bd.ArquivoDoBanco) || !QFileInfo::exists(bd.ArquivoDoBancoESocial);
+  if (faltaArquivo && !QFileInfo::exists(modeloEmpresa) && !QFileInfo::exists(modeloESocial)) {
+    // No template ships: the installation makes its own the first time. A
+    // template that cannot be made shows up at the connection.
+    try {
+      CriaModelosDaEmpresa(bd.PastaBase);
+    } catch (const std::exception&) {
+    }
+  }
+  if (!QFileInfo::exists(bd.ArquivoDoBancoESocial)) CopiaModelo(modeloESocial, bd.ArquivoDoBancoESocial);
+  if (!QFileInfo::exists(bd.ArquivoDoBanco) && CopiaModelo(modeloEmpresa, bd.ArquivoDoBanco)) {
+    bd.Criado = true;
+    return true;
+  }
+  return false;
+}
+
+bool ConectaEmpresa(TClssBDDaEmpresa& bd) {
+  CursorDeEspera ampulheta;
+  bd.Desconecta();
+  bool conectou = false;
+  try {
+    // A file that is not there is not created by the connection.
+    for (const QString& arquivo : {bd.ArquivoDoBanco, bd.ArquivoDoBancoESocial})
+      if (arquivo.isEmpty() || (BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(arquivo)))
+        throw EErroDeBanco(QStringLiteral("arquivo não encontrado: ") + arquivo);
+    DMDaEmpresa().ConectaArquivos(bd.ArquivoDoBanco, bd.ArquivoDoBancoESocial);
+    conectou = true;
+  } catch (const std::exception& erro) {
+    DMDaEmpresa().DesconectaEmpresa();
+    Mensagem(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + TextoDoErro(erro));
+  }
+  bd.Conectado = conectou;
+  return conectou;
+}
+
+bool DesconectaEmpresa(TClssBDDaEmpresa&) { return DMDaEmpresa().DesconectaEmpresa(); }
+
+bool AbreEmpresa(TClssCadEmpresa& empresa) {
+  TClssBDDaEmpresa& bd = empresa.BDDaEmpresa;
+  TDMDaEmpresa& dm = DMDaEmpresa();
+  bool abriu = false;
+  QString motivo;
+  {
+    CursorDeEspera ampulheta;
+    try {
+      bd.Desconecta();
+      // The connection says why it failed; the opening ends there.
+      if (!bd.Conecta()) return false;
+      dm.AtualizaBancoDeDados({bd.PastaBase, bd.ArquivoDoBanco, bd.ArquivoDoBancoESocial, empresa.Codigo.trimmed()});
+      bd.Desconecta();
+      if (!bd.Conecta()) return false;
+      abriu = dm.AbreConfigEmpresa();
+      if (!abriu) motivo = QStringLiteral("a configuração da empresa não pôde ser aberta");
+      if (abriu && bd.Criado) {
+        dm.EditaConfigEmpresa();
+        GravaDadosEmpresa(empresa);
+        dm.EditaConfigEmpresa();
+        GravaResponsavelEmpresa(empresa);
+        bd.Criado = false;
+      }
+    } catch (const std::exception& erro) {
+      abriu = false;
+      motivo = TextoDoErro(erro);
+    }
+  }
+  if (!abriu) {
+    Mensagem(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + motivo);
+    return false;
+  }
+  dm.CopiaEventosDoPrincipal();
+  return true;
+}
+
+void LeConfigEmpresa(TClssCadEmpresa& e) {
+  TTabela& config = Config();
+  if (!config.Ativa()) {
+    Mensagem(QStringLiteral("Erro: Nenhuma empresa aberta"));
+    return;
+  }
+  // 1. Without a row every column reads as empty.
+  config.Primeiro();
+  if (config.Vazia()) Mensagem(QStringLiteral("Erro: Nenhuma empresa aberta"));
+  ExigeRegistrosPrincipais();
+
+  // 2. The tax profile.
+  const QString perfil = Texto("PERFIL").trimmed();
+  if (e.Perfil.Localiza(QStringLiteral("CODIGO"), perfil))
+    e.Perfil.LeRegistro();
+  else
+    e.Perfil.Limpa();
+
+  // 3. Address, the city taken by its name.
+  e.Endereco.Cep = Texto("CEP");
+  e.Endereco.Logradouro = Texto("ENDERECO");
+  e.Endereco.Numero = Texto("NUMERO");
+  e.Endereco.Bairro = Texto("BAIRRO");
+  e.Endereco.LeCidadePeloNome(Texto("CIDADE"));
+
+  // 4.
+  e.Telefone = Texto("TELEFONE");
+  e.Email = Texto("EMAIL");
+  e.Contato = Texto("CONTATO");
+  e.CPF_CNPJ = Texto("CPF_CNPJ");
+  e.COD_CEI = Texto("COD_CEI");
+  e.CNO = Texto("CNO");
+  e.CAEPF = Texto("CAEPF");
+  e.TPCAEPF = Texto("TPCAEPF");
+  e.TpInscEmpregador = Texto("TPINSCEMPREGADOR");
+
+  // 5. A legal entity outside the public administration and the
+  // international bodies is identified by the 8-digit root of its CNPJ.
+  const QString classe = e.Perfil.ESocialClassTrib.trimmed();
+  const QString natureza = e.Perfil.NatJuridica.trimmed();
+  const bool naturezaListada =
+      !natureza.isEmpty() && QStringLiteral("1015|1040|1074|1163").contains(natureza);
+  if (e.Perfil.TipoIdentificador.trimmed() == QLatin1String("1") && classe != QLatin1String("21") &&
+      classe != QLatin1String("22") && !naturezaListada && !config.Vazia()) {
+    const QString numero = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
+    if (numero.size() > 8) {
+      Mensagem(QStringLiteral("Ajustando identificador do empregador para 8 digitos"));
+      DMDaEmpresa().EditaConfigEmpresa();
+      Grava("NRINSCEMPREGADOR", numero.left(8));
+      config.Grava();
+    }
+  }
+  // 6.
+  e.NrInscEmpregador = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
+
+  // 7. The establishment's number by its kind.
+  e.Identifica = Texto("IDENTIFICA");
+  const QString tipo = e.Identifica.trimmed();
+  if (tipo == QLatin1String("1") || tipo == QLatin1String("2"))
+    e.NrInscricao = RemovePontuacao(e.CPF_CNPJ);
+  else if (tipo == QLatin1String("3"))
+    e.NrInscricao = RemovePontuacao(e.CAEPF);
+  else if (tipo == QLatin1String("4"))
+    e.NrInscricao = RemovePontuacao(e.CNO);
+
+  // 8.
+  e.IdentInsc = Texto("IDENT_INSC");
+  e.InscMunicipal = Texto("INSCMUNICIPAL");
+  e.CodAcesso = Texto("CODACESSO");
+  e.CNAEFiscal = Texto("CNAEFISCAL");
+  e.CNAEPrepod = Texto("CNAEPREPOD");
+  e.IndOpcCP = Texto("INDOPCCP");
+  e.IndOptRegEletron = Texto("INDOPTREGELETRON");
+  e.NrRegEmpresaTrabTemp = Texto("NRREGEMPRESATRABTEMP");
+  e.MesPgtoDaFolha = Texto("MESPGTODAFOLHA");
+  e.DiaPgtoDaFolha = static_cast<int>(ValorInteiro(Config().Valor(QStringLiteral("DIAPGTODAFOLHA"))));
+
+  // 9.
+  TClssDadosIsencaoEmpresa& isencao = e.DadosIsencao;
+  isencao.IdeMinLei = Texto("IDEMINLEI");
+  isencao.NrCertif = Texto("NRCERTIF");
+  isencao.DtEmisCertif = Data("DTEMISCERTIF");
+  isencao.DtVencCertif = Data("DTVENCCERTIF");
+  isencao.NrProtRenov = Texto("NRPROTRENOV");
+  isencao.DtProtRenov = Data("DTPROTRENOV");
+  isencao.DataDOU = Data("DATA_DOU");
+  isencao.PaginaDOU = Texto("PAGINA_DOU");
+
+  // 10.
+  e.IndSitPJ = Texto("INDSITPJ");
+  e.IndSitPF = Texto("INDSITPF");
+  e.AliqRAT = Numero("ALIQ_RAT");
+  e.AliqFAP = Numero("ALIQ_FAP");
+  e.IntegraKOR = EhSim(Texto("INTEGRAKOR"));
+  e.UsaDepartamentos = EhSim(Texto("USADEPARTAMENTOS"));
+  e.CodigoEmpresaAberta = e.Codigo;
+  e.BloqueiaAlteracoes = Data("BLOQUEIAALTERACOES");
+
+  // 11.
+  LeResponsavelEmpresa(e.Responsavel);
+
+  // 12.
+  const QVariant softwareHouse = Config().Valor(QStringLiteral("IDSOFTHOUSE"));
+  if (e.SoftwareHouse.Localiza(QStringLiteral("IDSOFTHOUSE"), softwareHouse))
+    e.SoftwareHouse.LeRegistro();
+  else
+    e.SoftwareHouse.Limpa();
+
+  // 13.
+  e.ESocialTransmite = Texto("ESOCIALTRANSMITE");
+  e.ESocialInicioObrigatoriedade = Data("ESOCIALINICIOOBRIGATORIEDADE");
+  e.AmbienteESocial = e.ESocialTransmite == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("2");
+
+  // 14.
+  e.IniValidade = Data("INIVALIDADE");
+  e.FimValidade = Data("FIMVALIDADE");
+  e.ESocialStatus = Texto("ESOCIALSTATUS");
+  e.ESocialDataStatus = Data("ESOCIALDATASTATUS");
+  e.ESocialIdXml = Texto("ESOCIALIDXML");
+  e.ESocialRecibo = Texto("ESOCIALRECIBO");
+  e.CertifCaminho = Texto("CERTIFCAMINHO");
+  e.CertifNumSerie = Texto("CERTIFNUMSERIE");
+  e.CertifSnh = Texto("CERTIFSNH");
+  e.ProcAdmJudRat_TpProc = Texto("PROCADMJUDRAT_TPPROC");
+  e.ProcAdmJudRat_NrProc = Texto("PROCADMJUDRAT_NRPROC");
+  e.ProcAdmJudRat_CodSusp = Texto("PROCADMJUDRAT_CODSUSP");
+  e.ProcAdmJudFap_TpProc = Texto("PROCADMJUDFAP_TPPROC");
+  e.ProcAdmJudFap_NrProc = Texto("PROCADMJUDFAP_NRPROC");
+  e.ProcAdmJudFap_CodSusp = Texto("PROCADMJUDFAP_CODSUSP");
+  e.IndSubstPatrObra = Texto("INDSUBSTPATROBRA");
+  e.RegPontoEletroni = Texto("REGPONTOELETRONI");
+  e.Aprendiz_TpContrat = Texto("APRENDIZ_TPCONTRAT");
+  e.Aprendiz_NrProcJudContr = Texto("APRENDIZ_NRPROCJUDCONTR");
+  e.Aprendiz_ContratEntidEduc = Texto("APRENDIZ_CONTRATENTIDEDUC");
+  e.Aprendiz_InfoEnteEduc_NrInsc = Texto("APRENDIZ_INFOENTEDUC_NRINSC");
+  e.InfoPCD_ContPCD = Texto("INFOPCD_CONTPCD");
+  e.InfoPCD_NrProcJud = Texto("INFOPCD_NRPROCJUD");
+  e.CNPJPlanoDeSaudePrincipal = Texto("CNPJPLANODESAUDEPRINCIPAL");
+  e.CNPJCPFTransmissorESocial = Texto("CNPJCPFTRANSMISSORESOCIAL");
+}
+
+void LeResponsavelEmpresa(TClssCadResponsavel& r) {
+  TTabela& config = Config();
+  if (!config.Ativa() || config.Vazia() || config.Linha() < 0) return;
+  r.TipoInscricao = Texto("RESPTPINSC").trimmed();
+  r.Inscricao = Texto("RESPINSCRI");
+  r.Nome = Texto("RESPNOME").trimmed();
+  r.Endereco.Logradouro = Texto("RESPENDERE");
+  r.Endereco.Numero = Texto("RESPNUMERO");
+  r.Endereco.Bairro = Texto("RESPBAIRRO");
+  r.Endereco.Cep = Texto("RESPCEP");
+  ExigeRegistrosPrincipais();
+  r.Endereco.LeCidadePeloNome(Texto("RESPCIDADE"));
+  r.Telefone = Texto("RESPTELEFO");
+  r.TelefoneCelular = Texto("RESPTELEFOCEL");
+  r.Email = Texto("RESPEMAIL");
+  r.Contato = Texto("RESPCONTAT");
+  r.CPF = Texto("RESPCPF");
+  r.Nascimento = Data("RESPNASCIM");
+}
+
+bool GravaDadosEmpresa(TClssCadEmpresa& e) {
+  TTabela& config = Config();
+  try {
+    if (!e.MantemCodigo) Grava("CODIGO", e.Codigo);
+    Grava("NOME", e.Nome);
+    Grava("CPF_CNPJ", e.CPF_CNPJ);
+    Grava("COD_CEI", e.COD_CEI);
+    Grava("CNO", e.CNO);
+    Grava("CAEPF", e.CAEPF);
+    Grava("TPCAEPF", e.TPCAEPF);
+    Grava("IDENTIFICA", e.Identifica);
+    Grava("IDENT_INSC", e.IdentInsc);
+    Grava("INDOPTREGELETRON", e.IndOptRegEletron);
+    Grava("NRREGEMPRESATRABTEMP", e.NrRegEmpresaTrabTemp);
+    const TClssDadosIsencaoEmpresa& isencao = e.DadosIsencao;
+    Grava("IDEMINLEI", isencao.IdeMinLei);
+    Grava("NRCERTIF", isencao.NrCertif);
+    Grava("DTEMISCERTIF", isencao.DtEmisCertif);
+    Grava("DTVENCCERTIF", isencao.DtVencCertif);
+    Grava("NRPROTRENOV", isencao.NrProtRenov);
+    Grava("DTPROTRENOV", isencao.DtProtRenov);
+    Grava("DATA_DOU", isencao.DataDOU);
+    Grava("PAGINA_DOU", isencao.PaginaDOU);
+    Grava("INDSITPJ", e.IndSitPJ);
+    Grava("INDSITPF", e.IndSitPF);
+    // The street is read back whole: a number already at its end is not
+    // appended again on every save.
+    const QString& rua = e.Endereco.Logradouro;
+    const QString& numero = e.Endereco.Numero;
+    Grava("ENDERECO", rua.endsWith(QLatin1Char(' ') + numero) ? rua : rua + QLatin1Char(' ') + numero);
+    Grava("NUMERO", numero);
+    Grava("BAIRRO", e.Endereco.Bairro);
+    Grava("CEP", e.Endereco.Cep);
+    Grava("CIDADE", e.Endereco.Cidade.Nome);
+    Grava("ESTADO", e.Endereco.Cidade.Estado.UF);
+    Grava("CNAEFISCAL", e.CNAEFiscal);
+    Grava("USADEPARTAMENTOS", BoolParaSN(e.UsaDepartamentos));
+    Grava("ALIQ_RAT", e.AliqRAT);
+    Grava("ALIQ_FAP", e.AliqFAP);
+    Grava("MESPGTODAFOLHA", e.MesPgtoDaFolha);
+    Grava("DIAPGTODAFOLHA", e.DiaPgtoDaFolha);
+    Grava("INIVALIDADE", e.IniValidade);
+    Grava("FIMVALIDADE", e.FimValidade);
+    Grava("ESOCIALTRANSMITE", e.ESocialTransmite);
+    Grava("ESOCIALINICIOOBRIGATORIEDADE", e.ESocialInicioObrigatoriedade);
+    Grava("ESOCIALSTATUS", e.ESocialStatus);
+    Grava("ESOCIALDATASTATUS", e.ESocialDataStatus);
+    Grava("ESOCIALRECIBO", e.ESocialRecibo);
+    Grava("PROCADMJUDRAT_TPPROC", e.ProcAdmJudRat_TpProc);
+    Grava("PROCADMJUDRAT_NRPROC", e.ProcAdmJudRat_NrProc);
+    Grava("PROCADMJUDRAT_CODSUSP", e.ProcAdmJudRat_CodSusp);
+    Grava("PROCADMJUDFAP_TPPROC", e.ProcAdmJudFap_TpProc);
+    Grava("PROCADMJUDFAP_NRPROC", e.ProcAdmJudFap_NrProc);
+    Grava("PROCADMJUDFAP_CODSUSP", e.ProcAdmJudFap_CodSusp);
+    Grava("INDSUBSTPATROBRA", e.IndSubstPatrObra);
+    Grava("REGPONTOELETRONI", e.RegPontoEletroni);
+    Grava("APRENDIZ_TPCONTRAT", e.Aprendiz_TpContrat);
+    Grava("APRENDIZ_NRPROCJUDCONTR", e.Aprendiz_NrProcJudContr);
+    Grava("APRENDIZ_CONTRATENTIDEDUC", e.Aprendiz_ContratEntidEduc);
+    Grava("APRENDIZ_INFOENTEDUC_NRINSC", e.Aprendiz_InfoEnteEduc_NrInsc);
+    Grava("INFOPCD_CONTPCD", e.InfoPCD_ContPCD);
+    Grava("INFOPCD_NRPROCJUD", e.InfoPCD_NrProcJud);
+    Grava("CNPJPLANODESAUDEPRINCIPAL", e.CNPJPlanoDeSaudePrincipal);
+    Grava("CNPJCPFTRANSMISSORESOCIAL", e.CNPJCPFTransmissorESocial);
+  } catch (const EErroDeBanco& erro) {
+    config.Cancela();
+    Mensagem(erro.Texto());
+    return false;
+  }
+  return Registros::GravaNoRegistro(Registros::TModulo::Empresa, config);
+}
+
+bool GravaResponsavelEmpresa(TClssCadEmpresa& e) {
+  TTabela& config = Config();
+  const TClssCadResponsavel& r = e.Responsavel;
+  try {
+    Grava("RESPINSCRI", r.Inscricao);
+    Grava("RESPNOME", r.Nome);
+    Grava("RESPTPINSC", r.TipoInscricao);
+    Grava("RESPENDERE", r.Endereco.Logradouro);
+    Grava("RESPNUMERO", r.Endereco.Numero);
+    Grava("RESPBAIRRO", r.Endereco.Bairro);
+    Grava("RESPCEP", r.Endereco.Cep);
+    Grava("RESPCIDADE", r.Endereco.Cidade.Nome);
+    Grava("RESPCODMUN", r.Endereco.Cidade.Codigo);
+    Grava("RESPUF", r.Endereco.Cidade.Estado.UF);
+    Grava("RESPTELEFO", r.Telefone);
+    Grava("RESPTELEFOCEL", r.TelefoneCelular);
+    Grava("RESPEMAIL", r.Email);
+    Grava("RESPCONTAT", r.Contato);
+    Grava("RESPCPF", r.CPF);
+    Grava("RESPNASCIM", r.Nascimento);
+  } catch (const EErroDeBanco& erro) {
+    config.Cancela();
+    Mensagem(erro.Texto());
+    return false;
+  }
+  return Registros::GravaNoRegistro(Registros::TModulo::Empresa, config);
+}
+
+bool GravaStatusESocialEmpresa(TClssCadEmpresa& e) {
+  TTabela& config = Config();
+  Grava("ESOCIALSTATUS", e.ESocialStatus);
+  Grava("ESOCIALDATASTATUS", e.ESocialDataStatus);
+  Grava("ESOCIALIDXML", e.ESocialIdXml);
+  Grava("ESOCIALRECIBO", e.ESocialRecibo);
+  return Registros::GravaNoRegistro(Registros::TModulo::Empresa, config);
+}
+
+bool GravaCertificadoEmpresa(TClssCadEmpresa& e) {
+  TTabela& config = Config();
+  Grava("CERTIFCAMINHO", e.CertifCaminho);
+  Grava("CERTIFNUMSERIE", e.CertifNumSerie);
+  Grava("CERTIFSNH", e.CertifSnh);
+  return config.Grava();
+}
+
+void GravaBloqueioAlteracoes() {
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (empresa.Codigo == TClssCadEmpresa::kSemEmpresa) return;
+  TTabela& config = Config();
+  if (!config.Ativa()) return;
+  DMDaEmpresa().EditaConfigEmpresa();
+  Grava("BLOQUEIAALTERACOES", empresa.BloqueiaAlteracoes);
+  config.Grava();
+}
+
+bool AbreEmpresaEscolhida(TClssCadEmpresa& empresa) {
+  empresa.DefineArquivosBD();
+  empresa.BDDaEmpresa.CriaBancos();
+  empresa.BDDaEmpresa.Conecta();
+  if (empresa.BDDaEmpresa.Conectado) empresa.AbreEmpresa();
+  if (!empresa.BDDaEmpresa.Conectado || !DMDaEmpresa().TabelaConfigEmpresa().Ativa()) {
+    empresa.Limpa();
+    return false;
+  }
+  empresa.LeConfiguracao();
+  if (IESocialDaEmpresa* esocial = DMDaEmpresa().ESocial()) esocial->DefineEmpresa();
+  return true;
+}
+
+void RegistraDMDaEmpresa() {
+  // What a test may take away is put back on every call; the start-up lists
+  // only grow, so they are joined once.
+  DefineBancosDaEmpresa(TClssBDDaEmpresa::SistemaZEV, &g_bancosZEV);
+  // The company list's delete closes the company first when it is the open
+  // one, and clears the record.
+  RegistraFechamentoDaEmpresa([](const QString& codigo) {
+    TClssCadEmpresa& empresa = EmpresaAtual();
+    if (empresa.Codigo.trimmed() != codigo.trimmed() || !ExisteDMDaEmpresa()) return;
+    empresa.BDDaEmpresa.Desconecta();
+    empresa.Limpa();
+  });
+  static bool registrado = false;
+  if (registrado) return;
+  registrado = true;
+  RegistraNaInicializacao([] { CriaEmpresaAtual(); });
+  RegistraModuloDeDados(
+      TModuloDeDados::DMDaEmpresa,
+      [] {
+        CriaDMDaEmpresa();
+        DefineBancosDaEmpresa(TClssBDDaEmpresa::SistemaZEV, &g_bancosZEV);
+      },
+      [] {
+        DefineBancosDaEmpresa(TClssBDDaEmpresa::SistemaZEV, nullptr);
+        DestroiDMDaEmpresa();
+      });
+}

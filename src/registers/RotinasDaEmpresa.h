@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// Routines of the company data module (uDMEmpresa) that take a record class
+// or a database descriptor: they live in this layer, beside the records, and
+// work on DMDaEmpresa() and the main data module's registers.
+
+class TClssBDDaEmpresa;
+class TClssCadEmpresa;
+class TClssCadResponsavel;
+
+// Extension ".FDB", the installation's base folder and the two file names
+// of company `codigo` (none for a code that cannot name a file).
+void DefineArquivosDaEmpresa(TClssBDDaEmpresa& bd, const QString& codigo);
+// Closes the company's datasets and connections, then copies the templates
+// onto the files that are missing (the templates are first made when the
+// installation has none). True only when the company database was created.
+bool CriaBancosDaEmpresa(TClssBDDaEmpresa& bd);
+// Connects both files, after closing whatever was open; on failure shows
+// "Erro: Não foi possível realizar a conexão com o BD <arquivo>. Motivo
+// <texto>". The descriptor's connected flag follows the result.
+bool ConectaEmpresa(TClssBDDaEmpresa& bd);
+// The descriptor's disconnection.
+bool DesconectaEmpresa(TClssBDDaEmpresa& bd);
+
+// Connects, upgrades both files, reconnects, opens the configuration row,
+// writes a just-created company's identification into it and refreshes the
+// event catalogue. False (with the message) when the company could not be
+// opened; a failure of the catalogue copy reaches the caller.
+bool AbreEmpresa(TClssCadEmpresa& empresa);
+
+// The configuration row into the record, correcting an employer number the
+// profile wants as the 8-digit root of the CNPJ.
+void LeConfigEmpresa(TClssCadEmpresa& empresa);
+void LeResponsavelEmpresa(TClssCadResponsavel& responsavel);
+// Writers of parts of the configuration row; the caller has put it in edit
+// state. False when the row was refused (the refusal was shown).
+bool GravaDadosEmpresa(TClssCadEmpresa& empresa);
+bool GravaResponsavelEmpresa(TClssCadEmpresa& empresa);
+bool GravaStatusESocialEmpresa(TClssCadEmpresa& empresa);
+bool GravaCertificadoEmpresa(TClssCadEmpresa& empresa);
+// The open company's lock date into its row; nothing when no company is open.
+void GravaBloqueioAlteracoes();
+
+// The opening as the company choice runs it: files named, created when
+// missing, connected, opened, then the configuration read. When the company
+// could not be connected the record goes back to "$$$". True when open.
+bool AbreEmpresaEscolhida(TClssCadEmpresa& empresa);
+
+// The company data module and its database pair "ZEV", registered with the
+// data modules and the descriptors (called by RegistraCamadaDeRegistros).
+void RegistraDMDaEmpresa();

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "BaseTemporaria.h"
+#include "EmpresaTemporaria.h"
+#include "app/ArqMenus.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+
+namespace {
+
+TEST(CadastroDeEmpresas, SalvaInclusaoGuardaOQueFoiDigitadoEAbreAEscolha) {
+  TBaseTemporaria base;
+  ASSERT_TRUE(DMPrincipal().AbreTabelas());
+  int escolhas = 0;
+  RegistraComando(TDespachante::AbreEmpresas, 5, [&escolhas](const TComando&) { ++escolhas; });
+  TClssCadEmpresa empresa;
+
+  // Outside an insert nothing happens.
+  empresa.SalvaInclusao();
+  EXPECT_EQ(escolhas, 0);
+  EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
+
+  empresa.InsereRegistro();
+  DMPrincipal().TabelaCadEmpresas().DefineValor("CODIGO", "007");
+  empresa.Codigo = "XYZ";  // the dataset's code stays
+  empresa.Nome = "NOVA LTDA";
+  empresa.CPF_CNPJ = "12.345.678/0001-95";
+  empresa.CNAEFiscal = "6201501";
+  empresa.SalvaInclusao();
+  RemoveComando(TDespachante::AbreEmpresas, 5);
+
+  EXPECT_EQ(escolhas, 1);
+  EXPECT_TRUE(base.Dialogos.Mostrou("Atenção: NOVA LTDA cadastrado!"));
+  EXPECT_EQ(base.Consulta("SELECT CODIGO || '|' || NOME || '|' || CPF_CNPJ FROM CADEMP"),
+            QStringList{"007|NOVA LTDA|12.345.678/0001-95"});
+  EXPECT_EQ(empresa.Codigo, "007");
+  EXPECT_GT(empresa.Id, 0);
+  EXPECT_EQ(empresa.CNAEFiscal, "6201501");
+  EXPECT_FALSE(empresa.MantemCodigo);
+}
+
+TEST(CadastroDeEmpresas, CaminhoDoArquivoCriaASubpasta) {
+  QTemporaryDir pasta;
+  TClssCadEmpresa empresa;
+  empresa.BDDaEmpresa.PastaBase = pasta.path() + "/";
+  const QString caminho = empresa.CaminhoDoArquivo("Exporta/SEFIP", "SEFIP.RE");
+  EXPECT_EQ(caminho, pasta.path() + "/Exporta/SEFIP/SEFIP.RE");
+  EXPECT_TRUE(QFileInfo(pasta.path() + "/Exporta/SEFIP").isDir());
+}
+
+TEST(CadastroDeEmpresas, EliminarAEmpresaAbertaAFechaELimpaORegistro) {
+  TEmpresaTemporaria base;
+  TTabela& lista = DMPrincipal().TabelaCadEmpresas();
+  ASSERT_TRUE(lista.Localiza({"CODIGO"}, {"001"}));
+  base.Dialogos.Responde("S", "Deseja eliminar a Empresa?");
+  EXPECT_TRUE(lista.Elimina());
+  EXPECT_EQ(EmpresaAtual().Codigo, "$$$");
+  EXPECT_FALSE(DMDaEmpresa().Conectada());
+  EXPECT_FALSE(QFileInfo::exists(base.ArquivoDaEmpresa()));
+  EXPECT_FALSE(QFileInfo::exists(base.ArquivoESocial()));
+  EXPECT_TRUE(base.Consulta("SELECT CODIGO FROM CADEMP WHERE CODIGO = '001'").isEmpty());
+}
+
+// zevdb as a user runs it.
+struct TSaida {
+  int status;
+  QString saida;
+  QString erros;
+};
+TSaida Zevdb(const QStringList& argumentos) {
+  QProcess p;
+  p.start(QStringLiteral(ZEVDB_EMPRESAS), argumentos);
+  EXPECT_TRUE(p.waitForFinished(300000));
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(ZevdbEmpresas, CriaEAbreUmaEmpresaERecusaCodigosInvalidos) {
+  QTemporaryDir raiz;
+  const QString pasta = raiz.path() + "/base";
+  // A refusal on a new folder leaves nothing behind.
+  const TSaida zero = Zevdb({"criar-empresa", pasta, "000", "EMPRESA ZERO"});
+  EXPECT_EQ(zero.status, 1);
+  EXPECT_TRUE(zero.erros.contains("Codigo da Empresa Inválido :000:")) << zero.erros.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pasta));
+
+  // Templates made once for the folder, as an installation would have them.
+  CopiaModelosDaEmpresa(pasta + "/");
+  const TSaida criada = Zevdb({"criar-empresa", pasta, "001", "EMPRESA TESTE LTDA"});
+  ASSERT_EQ(criada.status, 0) << criada.erros.toStdString();
+  const QString banco = pasta + "/Dados/ZEV001.FDB";
+  const QString esocial = pasta + "/Dados/ZEV001ES.FDB";
+  EXPECT_EQ(criada.saida, banco + "\n" + esocial + "\n");
+  EXPECT_EQ(ConsultaNoArquivo(banco, "SELECT VERSAOBD || '|' || CAST(DATA AS DATE) FROM VERSAODOBANCODADOS"),
+            QStringList{"800A|2024-03-15"});
+  EXPECT_EQ(ConsultaNoArquivo(esocial, "SELECT VERSAOBD || '|' || CAST(DATA AS DATE) FROM VERSAODOBANCODADOS"),
+            QStringList{"800A|2024-03-17"});
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "/ZEV.FDB", "SELECT CODIGO || '|' || NOME FROM CADEMP"),
+            QStringList{"001|EMPRESA TESTE LTDA"});
+  EXPECT_EQ(ConsultaNoArquivo(banco, "SELECT CODIGO || '|' || NOME || '|' || MESPGTODAFOLHA || '|' || DIAPGTODAFOLHA "
+                                     "FROM CADEMP"),
+            QStringList{"001|EMPRESA TESTE LTDA|1|30"});
+  const char* catalogo = "SELECT IDEVENTO || '|' || CODIGO || '|' || COALESCE(VALORCOEFI, 0) FROM EVENTOS ORDER BY 1";
+  EXPECT_EQ(ConsultaNoArquivo(banco, catalogo), ConsultaNoArquivo(pasta + "/ZEV.FDB", catalogo));
+  EXPECT_EQ(ConsultaNoArquivo(banco, "SELECT DISTINCT DIGITADOR FROM EVENTOS"), QStringList{"IMPORTADO"});
+
+  struct Recusa {
+    const char* codigo;
+    const char* texto;
+  };
+  for (const Recusa& r : {Recusa{"000", "Codigo da Empresa Inválido :000:"},
+                          Recusa{"0 1", "O Codigo da Empresa Nao Pode Conter Espacos ou Simbolos Especiais"},
+                          Recusa{"001", "Ja Existe Uma Empresa Com Esse Codigo !"}}) {
+    const TSaida recusa = Zevdb({"criar-empresa", pasta, r.codigo, "OUTRA"});
+    EXPECT_EQ(recusa.status, 1) << r.codigo;
+    EXPECT_TRUE(recusa.erros.contains(QString::fromUtf8(r.texto))) << recusa.erros.toStdString();
+    EXPECT_TRUE(recusa.saida.isEmpty());
+  }
+  EXPECT_EQ(QDir(pasta + "/Dados").entryList({"ZEV0*"}), QStringList({"ZEV001.FDB", "ZEV001ES.FDB"}));
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "/ZEV.FDB", "SELECT COUNT(*) FROM CADEMP"), QStringList{"1"});
+
+  const TSaida aberta = Zevdb({"abrir-empresa", pasta, "001"});
+  EXPECT_EQ(aberta.status, 0) << aberta.erros.toStdString();
+  EXPECT_EQ(aberta.saida, banco + "\n" + esocial + "\n");
+  const TSaida ausente = Zevdb({"abrir-empresa", pasta, "002"});
+  EXPECT_EQ(ausente.status, 1);
+  EXPECT_TRUE(ausente.saida.isEmpty());
+}
+
+}  // namespace

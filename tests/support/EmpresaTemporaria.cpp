@@ -1,0 +1,91 @@
+#include "EmpresaTemporaria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <stdexcept>
+
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "database/ModelosDaEmpresa.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+
+namespace {
+
+QTemporaryDir& PastaDosModelos() {
+  static QTemporaryDir pasta;
+  return pasta;
+}
+
+}  // namespace
+
+void CopiaModelosDaEmpresa(const QString& pasta) {
+  static bool feitos = false;
+  const QString cache = PastaDosModelos().path() + QLatin1Char('/');
+  if (!feitos) {
+    // Built under the settings (the database login) of the test installations.
+    if (!QFile::copy(TConfiguracaoDaInstalacao::NomeDoArquivo(QFileInfo(ModeloDoBancoPrincipal()).path()),
+                     TConfiguracaoDaInstalacao::NomeDoArquivo(cache)))
+      throw std::runtime_error("não foi possível preparar a pasta dos modelos");
+    CriaModelosDaEmpresa(cache);
+    feitos = true;
+  }
+  QDir().mkpath(pasta + QStringLiteral("Dados"));
+  for (const auto& [de, para] : {std::pair{ModeloDaEmpresaDe(cache), ModeloDaEmpresaDe(pasta)},
+                                 std::pair{ModeloDoESocialDe(cache), ModeloDoESocialDe(pasta)}}) {
+    if (QFileInfo::exists(para)) continue;
+    if (!QFile::copy(de, para)) throw std::runtime_error("não foi possível copiar os modelos da empresa");
+    QFile::setPermissions(para, QFile::ReadOwner | QFile::WriteOwner);
+  }
+}
+
+QStringList ConsultaNoArquivo(const QString& arquivo, const QString& sql, const QVariantList& parametros) {
+  TConexao conexao(QStringLiteral("teste-") + QUuid::createUuid().toString());
+  conexao.DefineBanco(arquivo);
+  conexao.Conecta();
+  TConsulta q = conexao.Executa(sql, parametros);
+  QStringList linhas;
+  while (q.next()) linhas << q.value(0).toString();
+  return linhas;
+}
+
+TEmpresaTemporaria::TEmpresaTemporaria(const QString& codigo, const QString& nome) : m_codigo(codigo) {
+  CopiaModelosDaEmpresa(Pasta());
+  CriaEmpresaAtual();
+  CriaDMDaEmpresa();
+  RegistraDMDaEmpresa();
+  if (!DMPrincipal().AbreTabelas()) throw std::runtime_error("os registros principais não abriram");
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  empresa.InsereRegistro();
+  empresa.Codigo = codigo;
+  empresa.Nome = nome;
+  if (!empresa.GravaRegistro()) throw std::runtime_error("a empresa não entrou no cadastro");
+  if (!AbreEmpresaEscolhida(empresa)) throw std::runtime_error("a empresa não abriu");
+}
+
+TEmpresaTemporaria::~TEmpresaTemporaria() {
+  DestroiDMDaEmpresa();
+  CriaEmpresaAtual();
+}
+
+TClssCadEmpresa& TEmpresaTemporaria::Empresa() const { return EmpresaAtual(); }
+
+QString TEmpresaTemporaria::ArquivoDaEmpresa() const {
+  return Pasta() + QStringLiteral("Dados/ZEV") + m_codigo + QStringLiteral(".FDB");
+}
+
+QString TEmpresaTemporaria::ArquivoESocial() const {
+  return Pasta() + QStringLiteral("Dados/ZEV") + m_codigo + QStringLiteral("ES.FDB");
+}
+
+QStringList TEmpresaTemporaria::ConsultaEmpresa(const QString& sql, const QVariantList& parametros) const {
+  return ConsultaNoArquivo(ArquivoDaEmpresa(), sql, parametros);
+}
+
+QStringList TEmpresaTemporaria::ConsultaESocial(const QString& sql, const QVariantList& parametros) const {
+  return ConsultaNoArquivo(ArquivoESocial(), sql, parametros);
+}

@@ -1,0 +1,117 @@
+#include "Empresas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/ConstrutorDeBancos.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Globais.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+
+namespace {
+
+// The program's start-up as far as the registers of the main database, and
+// its end, whatever happens between.
+class TSessao {
+ public:
+  explicit TSessao(const QString& base) {
+    InicializaPrograma();
+    CriaDMPrincipal();
+    CriaDMDaEmpresa();
+    RegistraDMDaEmpresa();
+    DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+    BDPrincipal().DefineCaminhos();
+    DefineInstalacao(BDPrincipal().PastaBase);
+    DMPrincipal().ConectaBancoPrincipal();
+    InicializaGlobais();
+  }
+  ~TSessao() {
+    DestroiDMDaEmpresa();
+    CriaEmpresaAtual();
+    DestroiDMPrincipal();
+  }
+  TSessao(const TSessao&) = delete;
+  TSessao& operator=(const TSessao&) = delete;
+};
+
+int Abre(TClssCadEmpresa& empresa) {
+  if (!AbreEmpresaEscolhida(empresa)) return 1;
+  std::printf("%s\n%s\n", qPrintable(empresa.BDDaEmpresa.ArquivoDoBanco),
+              qPrintable(empresa.BDDaEmpresa.ArquivoDoBancoESocial));
+  return 0;
+}
+
+}  // namespace
+
+int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome) {
+  const QString base = QDir(pasta).absolutePath();
+  // What this run makes for a company the list then refuses is taken away
+  // again: a refusal leaves the folder as it was.
+  const QString arquivoPrincipal = ArquivoPrincipalDe(base);
+  const QString instalacao = TConfiguracaoDaInstalacao::NomeDoArquivo(base);
+  const bool semPrincipal = !QFileInfo::exists(arquivoPrincipal);
+  const bool semInstalacao = !QFileInfo::exists(instalacao);
+  const bool semPasta = !QFileInfo::exists(base);
+  if (semPrincipal) {
+    InicializaPrograma();
+    CriaDMPrincipal();
+    DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+    BDPrincipal().DefineCaminhos();
+    DefineInstalacao(BDPrincipal().PastaBase);
+    CriaBasePrincipal(base);
+    DestroiDMPrincipal();
+  }
+  bool cadastrou = false;
+  int status = 1;
+  {
+    TSessao sessao(base);
+    if (DMPrincipal().AbreTabelas()) {
+      TClssCadEmpresa& empresa = EmpresaAtual();
+      try {
+        empresa.InsereRegistro();
+        empresa.Codigo = codigo;
+        empresa.Nome = nome;
+        // The code is checked as it is typed and again when the row is written.
+        cadastrou = empresa.GravaRegistro() && empresa.Localiza(QStringLiteral("CODIGO"), codigo);
+      } catch (const EErroDeBanco& erro) {
+        std::fprintf(stderr, "%s\n", qPrintable(erro.Texto()));
+      }
+      if (cadastrou) {
+        empresa.LeRegistro();
+        status = Abre(empresa);
+      } else {
+        DMPrincipal().TabelaCadEmpresas().Cancela();
+      }
+    }
+  }
+  if (!cadastrou && semPrincipal) {
+    QFile::remove(arquivoPrincipal);
+    QFile::remove(TravaDaBasePrincipal(base));
+    if (semInstalacao) QFile::remove(instalacao);
+    if (semPasta) QDir().rmdir(base);
+  }
+  return status;
+}
+
+int AbreEmpresaDaLista(const QString& pasta, const QString& codigo) {
+  const QString base = QDir(pasta).absolutePath();
+  if (!QFileInfo::exists(ArquivoPrincipalDe(base))) {
+    std::fprintf(stderr, "zevdb: %s não existe.\n", qPrintable(ArquivoPrincipalDe(base)));
+    return 1;
+  }
+  TSessao sessao(base);
+  if (!DMPrincipal().AbreTabelas()) return 1;
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (codigo.trimmed().isEmpty() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo.trimmed())) {
+    std::fprintf(stderr, "zevdb: a empresa %s não está cadastrada.\n", qPrintable(codigo));
+    return 1;
+  }
+  empresa.LeRegistro();
+  return Abre(empresa);
+}
