@@ -13,6 +13,10 @@
 #   servidor.pem / servidor.key server certificate for IP 127.0.0.1
 #   senha.txt                   the password of every PKCS#12 (first line)
 #   cliente.pem                 the employer's certificate alone
+#   autoassinado.pem / .key     a server certificate for IP 127.0.0.1 signed by itself
+#   servidor_outro.pem / .key   a server certificate of the test authority for outro.invalid
+#   cliente_intermediaria.pfx   an employer's A1 issued by an intermediate authority of the test
+#                               one, exported with that intermediate (intermediaria.pem)
 set -euo pipefail
 
 pasta=${1:?uso: cria_pki.sh <pasta>}
@@ -62,6 +66,16 @@ basicConstraints = CA:false
 keyUsage = critical, digitalSignature, nonRepudiation, keyEncipherment
 subjectAltName = @san_printable
 [ ext_servidor ]
+basicConstraints = CA:false
+keyUsage = critical, digitalSignature, keyEncipherment
+extendedKeyUsage = serverAuth
+subjectAltName = IP:127.0.0.1
+[ ext_servidor_outro ]
+basicConstraints = CA:false
+keyUsage = critical, digitalSignature, keyEncipherment
+extendedKeyUsage = serverAuth
+subjectAltName = DNS:outro.invalid
+[ ext_autoassinado ]
 basicConstraints = CA:false
 keyUsage = critical, digitalSignature, keyEncipherment
 extendedKeyUsage = serverAuth
@@ -117,6 +131,19 @@ pfx vencido
 emite ca futuro "/C=BR/O=ICP-Brasil Teste/CN=EMPRESA FUTURA LTDA:12345678000195" ext_cliente 20900101000000Z 20910101000000Z
 pfx futuro
 emite ca servidor "/C=BR/O=ICP-Brasil Teste/CN=127.0.0.1" ext_servidor "$hoje" "$daqui"
+
+# Servers a client must refuse: one that vouches for itself, one named otherwise.
+emite ca servidor_outro "/C=BR/O=ICP-Brasil Teste/CN=outro.invalid" ext_servidor_outro "$hoje" "$daqui"
+# A server that trusts only the test authority accepts this employer only
+# when the client sends the intermediate along.
+rm -rf ac_intermediaria; mkdir -p ac_intermediaria/emitidos
+: > ac_intermediaria/index.txt; echo 7E0A1B2C3D4E5F60 > ac_intermediaria/serial.txt
+emite ca intermediaria "/C=BR/O=ICP-Brasil Teste/CN=AC INTERMEDIARIA BRISCA" ext_ca 20190101000000Z 20990101000000Z
+emite intermediaria cliente_intermediaria "/C=BR/O=ICP-Brasil Teste/CN=EMPRESA INTERMEDIADA LTDA:12345678000195" \
+  ext_cliente "$hoje" "$daqui"
+pfx cliente_intermediaria -certfile intermediaria.pem
+openssl req -x509 -newkey rsa:2048 -nodes -keyout autoassinado.key -out autoassinado.pem -days 1825 \
+  -subj "/C=BR/O=Sem Autoridade/CN=127.0.0.1" -config ca.cnf -extensions ext_autoassinado 2>/dev/null
 
 nova_ac outra_ca "AC DESCONHECIDA"
 emite outra_ca intruso "/C=BR/O=Outra/CN=EMPRESA TESTE LTDA:12345678000195" ext_cliente "$hoje" "$daqui"

@@ -18,6 +18,8 @@
 //       validates an event against the schema of its type (see ValidacaoPorTipo.cpp)
 //   esocialctl sign | verify | validate | cert ...
 //       the certificate, signature and schema verbs (see Seguranca.cpp).
+//   esocialctl post --url U --acao A ... [<file>]
+//       posts a SOAP request over HTTPS (see Post.cpp).
 //   esocialctl config | url | pasta ...
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
@@ -42,6 +44,7 @@
 #include "Tabelas.h"
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
+#include "Post.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -297,6 +300,7 @@ int main(int argc, char** argv) {
   if (args.size() >= 2 && args.at(1) == QLatin1String("tipo")) return Tipo(args.mid(2));
   if (PedeValidacaoPorTipo(args.mid(1))) return ValidaPorTipo(args.mid(2));
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
+  if (const auto status = ExecutaPost(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
   return Uso();
 }

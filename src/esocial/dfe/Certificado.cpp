@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <mutex>
+#include <vector>
 
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
@@ -154,6 +155,7 @@ QString DataCurta(const QDateTime& momento) { return momento.date().toString(QSt
 struct TCertificado::Dados {
   X509Ptr certificado;
   ChavePtr chave;
+  std::vector<X509Ptr> cadeia;
 };
 
 TCertificado::TCertificado() = default;
@@ -189,7 +191,8 @@ void TCertificado::Carrega(const QString& arquivoPFX, const QString& senha, cons
     if (!abriu && senha.isEmpty()) abriu = PKCS12_parse(pacote, nullptr, &chave, &certificado, &cadeia) == 1;
     dados->chave.reset(chave);
     dados->certificado.reset(certificado);
-    sk_X509_pop_free(cadeia, X509_free);
+    for (int i = 0; i < sk_X509_num(cadeia); ++i) dados->cadeia.emplace_back(sk_X509_value(cadeia, i));
+    sk_X509_free(cadeia);
     PKCS12_free(pacote);
   }
   ERR_clear_error();
@@ -299,5 +302,11 @@ QList<TItemDoRepositorio> TCertificado::ListaDoRepositorio() { return {}; }
 X509* TCertificado::X509Nativo() const { return Exige().certificado.get(); }
 
 EVP_PKEY* TCertificado::ChaveNativa() const { return Exige().chave.get(); }
+
+QList<X509*> TCertificado::CadeiaNativa() const {
+  QList<X509*> lista;
+  for (const X509Ptr& certificado : Exige().cadeia) lista.append(certificado.get());
+  return lista;
+}
 
 }  // namespace dfe

@@ -22,8 +22,9 @@ struct TItemDoRepositorio {
 // The employer's certificate: an A1 file (PKCS#12) with its private key, or a
 // bare certificate read from text. It lives in memory only. The password opens
 // the file and is forgotten: it is never kept, logged or put in a message.
-// A chain carried by the file is dropped; only the holder's certificate and key
-// stay, so a signature never carries anyone else's certificate.
+// A chain carried by the file is kept apart: signatures carry only the
+// holder's certificate, while the web client presents the chain to servers
+// that need it to reach their trusted authority.
 class TCertificado {
  public:
   TCertificado();
@@ -72,6 +73,8 @@ class TCertificado {
   // For the signer and the web client, which hand them to their libraries.
   X509* X509Nativo() const;
   EVP_PKEY* ChaveNativa() const;
+  // The authorities' certificates the PKCS#12 file carried (may be empty).
+  QList<X509*> CadeiaNativa() const;
 
  private:
   struct Dados;

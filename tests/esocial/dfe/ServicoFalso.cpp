@@ -1,0 +1,83 @@
+#include "ServicoFalso.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <stdexcept>
+
+#include "PKIDeTeste.h"
+
+TServicoFalso::TServicoFalso(const TCenario& cenario) {
+  QJsonObject json;
+  json.insert(QStringLiteral("status"), cenario.status);
+  json.insert(QStringLiteral("atraso"), cenario.atraso);
+  json.insert(QStringLiteral("tls_maximo"), cenario.tlsMaximo);
+  json.insert(QStringLiteral("bloco"), cenario.bloco);
+  json.insert(QStringLiteral("pausa"), cenario.pausa);
+  const QString corpo = m_pasta.filePath(QStringLiteral("resposta.bin"));
+  GravaArquivoDeTeste(corpo, cenario.corpo);
+  json.insert(QStringLiteral("arquivo"), corpo);
+  const QString arquivoCenario = m_pasta.filePath(QStringLiteral("cenario.json"));
+  GravaArquivoDeTeste(arquivoCenario, QJsonDocument(json).toJson());
+  QDir(m_pasta.path()).mkdir(QStringLiteral("requisicoes"));
+
+  m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  m_processo.start(QStringLiteral(BRISCA_PYTHON3),
+                   {QStringLiteral(BRISCA_SERVICO_FALSO), QStringLiteral("--certificado"),
+                    ArquivoDaPKI(cenario.certificado + QStringLiteral(".pem")), QStringLiteral("--chave"),
+                    ArquivoDaPKI(cenario.certificado + QStringLiteral(".key")), QStringLiteral("--ca"),
+                    ArquivoDaPKI(QStringLiteral("ca.pem")), QStringLiteral("--pasta"),
+                    m_pasta.filePath(QStringLiteral("requisicoes")), QStringLiteral("--cenario"), arquivoCenario});
+  // A busy machine may take a while to start Python.
+  while (!m_processo.canReadLine() && m_processo.waitForReadyRead(60000)) {
+  }
+  m_porta = m_processo.readLine().trimmed().toInt();
+  if (m_porta <= 0) throw std::runtime_error("o serviço falso não informou sua porta");
+}
+
+TServicoFalso::~TServicoFalso() {
+  m_processo.kill();
+  m_processo.waitForFinished(10000);
+}
+
+QString TServicoFalso::Url() const {
+  return QStringLiteral("https://127.0.0.1:") + QString::number(m_porta) +
+         QStringLiteral("/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc");
+}
+
+QList<TRequisicaoGravada> TServicoFalso::Requisicoes() const {
+  QList<TRequisicaoGravada> lista;
+  const QDir pasta(m_pasta.filePath(QStringLiteral("requisicoes")));
+  for (const QString& nome : pasta.entryList({QStringLiteral("*.http")}, QDir::Files, QDir::Name)) {
+    const QByteArray bruto = LeArquivoDeTeste(pasta.filePath(nome));
+    const qsizetype fimDosCabecalhos = bruto.indexOf("\r\n\r\n");
+    TRequisicaoGravada requisicao;
+    const QList<QByteArray> linhas = bruto.left(fimDosCabecalhos).split('\n');
+    requisicao.linha = linhas.value(0).trimmed();
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+      const qsizetype doisPontos = linhas.at(i).indexOf(':');
+      requisicao.cabecalhos.insert(linhas.at(i).left(doisPontos).trimmed().toLower(),
+                                   linhas.at(i).mid(doisPontos + 1).trimmed());
+    }
+    requisicao.corpo = bruto.mid(fimDosCabecalhos + 4);
+    lista.append(requisicao);
+  }
+  return lista;
+}
+
+// A port the system just gave out and took back: nothing listens there.
+int PortaFechada() {
+  const int soquete = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in endereco{};
+  endereco.sin_family = AF_INET;
+  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t tamanho = sizeof endereco;
+  bind(soquete, reinterpret_cast<sockaddr*>(&endereco), tamanho);
+  getsockname(soquete, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+  close(soquete);
+  return ntohs(endereco.sin_port);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// One request the fake service recorded.
+struct TRequisicaoGravada {
+  QByteArray linha;
+  // Names in lower case.
+  QMap<QByteArray, QByteArray> cabecalhos;
+  QByteArray corpo;
+};
+
+// The fake eSocial service (tests/esocial/servico_esocial.py) on 127.0.0.1,
+// started for one test and stopped with it.
+class TServicoFalso {
+ public:
+  struct TCenario {
+    // Server certificate of the test PKI: "servidor", "autoassinado", "servidor_outro".
+    QString certificado = QStringLiteral("servidor");
+    int status = 200;
+    double atraso = 0;
+    QByteArray corpo;
+    // "1.2": the server speaks no TLS 1.3.
+    QString tlsMaximo;
+    // A slow link: the body is read `bloco` bytes at a time, `pausa` s apart.
+    int bloco = 0;
+    double pausa = 0;
+  };
+  explicit TServicoFalso(const TCenario& cenario);
+  TServicoFalso() : TServicoFalso(TCenario()) {}
+  ~TServicoFalso();
+  TServicoFalso(const TServicoFalso&) = delete;
+  TServicoFalso& operator=(const TServicoFalso&) = delete;
+
+  int Porta() const { return m_porta; }
+  QString Url() const;
+  QList<TRequisicaoGravada> Requisicoes() const;
+
+ private:
+  QTemporaryDir m_pasta;
+  QProcess m_processo;
+  int m_porta = 0;
+};
+
+// A port nobody listens on.
+int PortaFechada();

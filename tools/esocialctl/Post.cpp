@@ -1,0 +1,134 @@
+// esocialctl post --url U --acao A [--pfx F --senha-arquivo F] [--ca PEM]
+//                 [--timeout ms] [--tentativas n] [--intervalo ms]
+//                 [--resultado ELEMENTO] [arquivo]
+//     posts the file (or stdin) byte for byte as a SOAP 1.1 request and prints
+//     the answer body, or with --resultado the content of that element.
+// The server is always verified: against --ca, or the system's authorities.
+// The password is the first line of --senha-arquivo, never on the command line.
+// Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
+#include "Post.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "esocial/dfe/Certificado.h"
+#include "esocial/dfe/ClienteHttps.h"
+#include "esocial/dfe/DFeException.h"
+#include "esocial/dfe/RespostaSoap.h"
+
+namespace {
+
+class EUsoDoPost {};
+
+int UsoDoPost() {
+  std::fputs(
+      "uso: esocialctl post --url U --acao A [--pfx F --senha-arquivo F] [--ca PEM] [--timeout ms]\n"
+      "                     [--tentativas n] [--intervalo ms] [--resultado ELEMENTO] [arquivo]\n",
+      stderr);
+  return 2;
+}
+
+int FalhaDoPost(QString texto) {
+  // One line, whatever the message carries.
+  texto.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  std::fprintf(stderr, "esocialctl: %s\n", texto.trimmed().toUtf8().constData());
+  return 1;
+}
+
+QByteArray LeArquivoDoPost(const QString& caminho) {
+  QFile arquivo(caminho);
+  if (!QFileInfo(caminho).isFile())
+    throw dfe::EDFeException(QStringLiteral("Arquivo: ") + caminho + QStringLiteral(" não encontrado."));
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw dfe::EDFeException(QStringLiteral("Não foi possível ler o arquivo ") + caminho + QLatin1Char('.'));
+  return arquivo.readAll();
+}
+
+QString PrimeiraLinha(const QString& caminho) {
+  QFile arquivo(caminho);
+  if (!QFileInfo(caminho).isFile() || !arquivo.open(QIODevice::ReadOnly))
+    throw dfe::EDFeException(QStringLiteral("Arquivo de senha não encontrado: ") + caminho);
+  QByteArray linha = arquivo.readLine();
+  while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+  return QString::fromUtf8(linha);
+}
+
+int Numero(const QMap<QString, QString>& opcoes, const QString& nome, int padrao, int minimo) {
+  if (!opcoes.contains(nome)) return padrao;
+  bool ok = false;
+  const int valor = opcoes.value(nome).toInt(&ok);
+  if (!ok || valor < minimo) throw EUsoDoPost();
+  return valor;
+}
+
+int Posta(const QStringList& lista) {
+  static const QStringList kOpcoes = {"--url",      "--acao",       "--pfx",       "--senha-arquivo", "--ca",
+                                      "--timeout",  "--tentativas", "--intervalo", "--resultado"};
+  QMap<QString, QString> opcoes;
+  QString arquivo;
+  for (int i = 0; i < lista.size(); ++i) {
+    const QString& item = lista.at(i);
+    if (kOpcoes.contains(item)) {
+      if (i + 1 >= lista.size() || opcoes.contains(item)) throw EUsoDoPost();
+      opcoes.insert(item, lista.at(++i));
+    } else if (!item.startsWith(QLatin1String("--")) && arquivo.isEmpty()) {
+      arquivo = item;
+    } else {
+      throw EUsoDoPost();
+    }
+  }
+  const QString url = opcoes.value(QStringLiteral("--url"));
+  const QString acao = opcoes.value(QStringLiteral("--acao"));
+  const bool temPfx = opcoes.contains(QStringLiteral("--pfx"));
+  if (url.isEmpty() || acao.isEmpty() || temPfx != opcoes.contains(QStringLiteral("--senha-arquivo")))
+    throw EUsoDoPost();
+
+  dfe::TOpcoesHttps configuracao;
+  configuracao.ArquivoCA = opcoes.value(QStringLiteral("--ca"));
+  configuracao.TimeOut = Numero(opcoes, QStringLiteral("--timeout"), configuracao.TimeOut, 1);
+  configuracao.Tentativas = Numero(opcoes, QStringLiteral("--tentativas"), configuracao.Tentativas, 1);
+  configuracao.IntervaloTentativas =
+      Numero(opcoes, QStringLiteral("--intervalo"), configuracao.IntervaloTentativas, 0);
+  if (!configuracao.ArquivoCA.isEmpty() && !QFileInfo(configuracao.ArquivoCA).isFile())
+    throw dfe::EDFeException(QStringLiteral("Arquivo: ") + configuracao.ArquivoCA + QStringLiteral(" não encontrado."));
+
+  dfe::TCertificado certificado;
+  if (temPfx)
+    certificado.Carrega(opcoes.value(QStringLiteral("--pfx")),
+                        PrimeiraLinha(opcoes.value(QStringLiteral("--senha-arquivo"))));
+
+  QByteArray corpo;
+  if (!arquivo.isEmpty()) {
+    corpo = LeArquivoDoPost(arquivo);
+  } else {
+    const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    corpo = QByteArray(bruto.data(), static_cast<qsizetype>(bruto.size()));
+  }
+
+  dfe::TClienteHttps cliente(configuracao);
+  QByteArray resposta = cliente.Envia(url, corpo, acao, temPfx ? &certificado : nullptr);
+  if (opcoes.contains(QStringLiteral("--resultado")))
+    resposta = dfe::ExtraiResultado(QString::fromUtf8(resposta), opcoes.value(QStringLiteral("--resultado"))).toUtf8() + '\n';
+  std::fwrite(resposta.constData(), 1, static_cast<size_t>(resposta.size()), stdout);
+  return 0;
+}
+
+}  // namespace
+
+std::optional<int> ExecutaPost(const QStringList& argumentos) {
+  if (argumentos.isEmpty() || argumentos.first() != QLatin1String("post")) return std::nullopt;
+  try {
+    return Posta(argumentos.mid(1));
+  } catch (const EUsoDoPost&) {
+    return UsoDoPost();
+  } catch (const dfe::EDFeException& erro) {
+    return FalhaDoPost(erro.Texto());
+  } catch (const std::exception& erro) {
+    return FalhaDoPost(QString::fromUtf8(erro.what()));
+  }
+}
