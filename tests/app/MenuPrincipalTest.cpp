@@ -471,7 +471,11 @@ TEST(MenuPrincipal, BarraDeStatusMostraAEmpresaAoLadoDoLogo) {
   TJanelaDeTeste teste;
   teste.janela.show();
   teste.janela.EscondeMenusDaEmpresa();
+  EXPECT_FALSE(teste.janela.menuBar()->isVisible());
+  for (const char* botao : {"mBotaoMenuRapido", "mBotaoAumentaFonte", "mBotaoDiminuiFonte"})
+    EXPECT_FALSE(teste.janela.findChild<QToolButton*>(botao)->isVisible()) << botao;
   teste.janela.MostraEmpresa("Padaria Estrela Ltda");
+  EXPECT_TRUE(teste.janela.menuBar()->isVisible());
   auto* empresa = teste.janela.findChild<QLabel*>("mTelaPrincipalNomeDaEmpresa");
   auto* logo = teste.janela.findChild<QLabel*>("mLogoDaBrisca");
   EXPECT_EQ(empresa->text(), QString("Padaria Estrela Ltda  ") + QChar(0x2022));
