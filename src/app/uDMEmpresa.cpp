@@ -1,5 +1,6 @@
 #include "app/uDMEmpresa.h"
 
+#include "app/CadastrosDaEmpresa.h"
 #include "app/Inicializacao.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMPrincipal.h"
@@ -117,6 +118,7 @@ void TDMDaEmpresa::CriaRegistros() {
                      m_cadGruposContabeis.get(), m_cadDepartamentos.get(), m_cadCargos.get(), m_cadHorarios.get(),
                      m_cadLotacaoTribut.get(), m_cadContas.get()})
     PreparaRegistro(*t);
+  PreparaCadastrosDaEmpresa(*this);
 }
 
 void TDMDaEmpresa::PreparaRegistro(TTabela& tabela, bool perguntaAoEliminar) {

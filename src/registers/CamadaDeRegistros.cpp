@@ -1,5 +1,6 @@
 #include "registers/CamadaDeRegistros.h"
 
+#include "app/CorrecoesDaEmpresa.h"
 #include "app/RegistrosPrincipais.h"
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
@@ -42,6 +43,8 @@ void RegistraCamadaDeRegistros() {
     });
   });
   RegistraDMDaEmpresa();
+  // The company upgrade's data fixes.
+  RegistraCorrecoesDaEmpresa();
   // A new database stands below the states step: they go in on the builder's
   // own connection, before the dated steps. That list only grows: once.
   static bool naCriacao = false;
