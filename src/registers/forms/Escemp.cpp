@@ -79,6 +79,11 @@ TEscolheEmpresa::TEscolheEmpresa(QWidget* parent) : TFormBasico(parent) {
   fechar->setObjectName(QStringLiteral("mBotaoFechar"));
   fechar->CabecalhoTexto = QStringLiteral("| &Fechar");
   connect(fechar, &TmBotaoFechar::Clicado, this, &TEscolheEmpresa::mBotaoFecharClick);
+  // The close button sits at the right end of the header.
+  auto* cabecalho = new QHBoxLayout(barra);
+  cabecalho->setContentsMargins(0, 0, 8, 0);
+  cabecalho->addStretch();
+  cabecalho->addWidget(fechar);
 
   auto* titulo = new QLabel(QStringLiteral("Seleção da Empresa de Trabalho"), this);
   titulo->setObjectName(QStringLiteral("Label1"));

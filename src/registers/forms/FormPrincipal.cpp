@@ -307,6 +307,8 @@ void TFormPrincipal2::AtualizaResumo() {
       negrito.setBold(true);
       grupo->setFont(negrito);
       CDSResumoMovimentacoes->appendRow(grupo);
+      // The group's text runs across the row.
+      cxGrid1->setFirstColumnSpanned(grupo->row(), QModelIndex(), true);
     }
     QList<QStandardItem*> celulas{new QStandardItem, new QStandardItem(linha.Codigo.left(7)),
                                   new QStandardItem(linha.Nome.left(35)),

@@ -60,7 +60,7 @@ TEST(Capturas, EscolhaDaEmpresa) {
     if (auto* e = qobject_cast<TEscolheEmpresa*>(w); e && e->isVisible()) escolha = e;
   ASSERT_TRUE(escolha);
   escolha->showNormal();
-  escolha->resize(1366, 768);
+  escolha->setFixedSize(1366, 768);
   EXPECT_EQ(escolha->wwDBLookUpNome->currentText(), "PADARIA ESTRELA DO NORTE LTDA");
   EXPECT_TRUE(SalvaCaptura(*escolha, "TEscolheEmpresa"));
   escolha->mBotaoOk->click();
@@ -90,7 +90,7 @@ TEST(Capturas, TelaPrincipal) {
   empresa.CPF_CNPJ = "11.222.333/0001-81";
   empresa.Perfil.Descricao = "Lucro Presumido";
   tela.show();
-  tela.resize(1366, 768);
+  tela.setFixedSize(1366, 768);
   tela.MostraEmpresa(empresa);
   tela.mLembretes01->setPlainText("Enviar a folha de março até o dia 5");
   tela.AtualizaResumo();
