@@ -233,6 +233,10 @@ void ConfereMenu(const QList<QAction*>& acoes, const std::vector<TItemEsperado>&
       continue;
     }
     const TComando esperadoComando = *item.comando;
+    // The payroll generation asks about the vacations first.
+    if (esperadoComando.Despachante == D::AbreMovimento &&
+        (esperadoComando.Codigo == 3 || esperadoComando.Codigo == 6))
+      dialogos.Responde("N", "Férias e Rescisões");
     if (esperadoComando.Despachante == D::ConfirmaSaida) {
       dialogos.Responde("N", "encerrar");
       acao->trigger();
