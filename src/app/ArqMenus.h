@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -43,12 +44,41 @@ enum class TDespachante {
   PapelDeParedeOriginal,
 };
 
-// What a menu item runs: the dispatcher, its code and, for AbreMovimento, the mode.
+// How a report, guide or listing screen opens for its code: the form, the
+// title and movement-type letter it shows, the parts it shows or hides and the
+// templates it offers. The dispatcher hands it to the action with the command.
+struct TAjustesDoFormulario {
+  QString Formulario;          // the form's class; empty: TListagemDaFolhaAnalitica
+  QString Titulo;              // the title label (Label5 of the reports)
+  bool DefineLetra = true;     // false: mLabelTipoMovto is left alone
+  QString Letra;               // mLabelTipoMovto; empty: no letter
+  QString Descricao;           // Label6; empty: left as designed
+  bool MensagensDoRecibo = false;   // mLabelMensagens, mMensagem1, mMensagem2 shown
+  bool SelecaoDeEventos = false;    // mGroupBoxSelEventos shown
+  bool PresetAdiantamento = false;  // event "810" selected, mCheckAdiantamento ticked and shown
+  bool CamposDaRescisao = false;    // mBotaoCalcula, mImprimeEventosZerados, DBGridRescisao shown
+  bool EscondeDataA = false;        // LabelDataA hidden
+  // The end-date adjustment of the form (AjustaDataFinal) runs instead of
+  // the template preparation.
+  bool AjustaDataFinal = false;
+  QString Mascara;             // the templates offered ("Folha Analitica*.REL")
+  QString ModeloPadrao;        // the one selected
+};
+
+// The settings of a code of AbreRelatorio, AbreFuncionarios (2, 3), AbreEventos
+// (2) or AbreDepartamentos (2); nullptr for any other.
+const TAjustesDoFormulario* AjustesDoFormulario(TDespachante despachante, int codigo);
+
+// What a menu item runs: the dispatcher, its code and, for AbreMovimento, the
+// mode. The dispatcher adds the settings of codes that have them.
 struct TComando {
   TDespachante Despachante;
   int Codigo = 1;
   int Modo = 1;
-  bool operator==(const TComando&) const = default;
+  const TAjustesDoFormulario* Ajustes = nullptr;
+  bool operator==(const TComando& outro) const {
+    return Despachante == outro.Despachante && Codigo == outro.Codigo && Modo == outro.Modo;
+  }
 };
 
 // Dispatchers without a code register and are called with this one.
@@ -98,11 +128,52 @@ void AbreConfiguracoes();
 void AbreConfiguracaoLancamentos();
 void AbreSobre(int tipo);
 void MudaDataAtual(int tipo);
+// Types 3 and 6 (the payroll generation) first ask whether the vacations and
+// terminations are to be entered; on "S" type 1 runs with mode 2, whose action
+// returns only once the entry screen has closed (AguardaFechamento), and the
+// generation opens after it.
 void AbreMovimento(int tipo, int modo);
 void AbreRelatorio(int codigo);
+// With the eSocial form registered: prepared, options put away, events emptied,
+// the code's creation, closed, "Processamento Concluído!".
 void AbreESocial(int codigo);
 // The exit question; on "S" the main window closes, which ends the program.
 void ConfirmaSaida();
+
+// The eSocial form as the dispatchers use it; the eSocial generation registers
+// its form here. Fecha frees the form: it is not touched afterwards.
+class TClssMovtoFuncionarioCtrl;
+class TClssLogDeProcesso;
+class IFormCriarESocial {
+ public:
+  virtual ~IFormCriarESocial() = default;
+  // Tables, the working month's period, the environment.
+  virtual void PreparaFormulario() = 0;
+  virtual void EscondePanelOpcoes() = 0;
+  // Empties the eSocial component's event containers.
+  virtual void LimpaEventos() = 0;
+  // The rows of an event code of AbreESocial (1000, 1005, 1020, 1030, 1050,
+  // 2200, 2300); any other does nothing.
+  virtual void Cria(int codigo) = 0;
+  virtual void CriaS1010(const QString& filtro1, const QString& filtro2) = 0;
+  virtual void CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) = 0;
+  virtual void CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) = 0;
+  virtual bool Visivel() const = 0;
+  virtual void Fecha() = 0;
+};
+// `cria` makes a new form (visible from creation); empty: none registered.
+void DefineFormCriarESocial(std::function<IFormCriarESocial*()> cria);
+bool TemFormCriarESocial();
+
+// The eSocial routines of the registers and of the payroll screens, each on a
+// form of its own, closed afterwards, with the base folder current again.
+// Without the eSocial form they say the option is not available.
+void CriaS1010DosEventos(const QString& filtro1, const QString& filtro2);
+void CriaS1200DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log);
+void CriaS2299DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log);
+// The S-1210 of a competence, without a form: the eSocial generation registers it.
+void DefineGeraS1210(std::function<void(const QDate& inicio, const QDate& fim)> gera);
+void GeraS1210(const QDate& inicio, const QDate& fim);
 
 // Runs after every change of the working date by MudaDataAtual, with its type:
 // the home screen and the open company follow the date through it.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "BaseTemporaria.h"
@@ -8,6 +11,7 @@
 #include "app/ArqMenus.h"
 #include "app/JanelaPrincipal.h"
 #include "foundation/Globais.h"
+#include "foundation/forms/FormBase.h"
 
 namespace {
 
@@ -148,6 +152,175 @@ TEST(Despachantes, SairPerguntaEFechaSoComS) {
   ConfirmaSaida();
   EXPECT_EQ(janela.pedidos, std::vector<QString>{"fecha"});
   EXPECT_EQ(dialogos.Perguntas, QStringList(2, "Tem certeza que deseja encerrar o programa ?"));
+}
+
+TEST(Despachantes, RelatoriosEListagensRecebemOsAjustesDoSeuCodigo) {
+  TBaseTemporaria base(false);
+  const QString antes = QDir::currentPath();
+  std::vector<TAjustesDoFormulario> recebidos;
+  const auto guarda = [&](const TComando& c) {
+    ASSERT_NE(c.Ajustes, nullptr) << c.Codigo;
+    recebidos.push_back(*c.Ajustes);
+  };
+  RegistraComando(TDespachante::AbreRelatorio, kTodosOsCodigos, guarda);
+  RegistraComando(TDespachante::AbreFuncionarios, 3, guarda);
+  RegistraComando(TDespachante::AbreEventos, 2, guarda);
+  RegistraComando(TDespachante::AbreDepartamentos, 2, guarda);
+  for (int codigo : {306, 104, 112, 203, 9, 303, 107}) AbreRelatorio(codigo);
+  AbreFuncionarios(3);
+  AbreEventos(2);
+  AbreDepartamentos(2);
+  for (auto [d, c] : {std::pair{TDespachante::AbreRelatorio, kTodosOsCodigos}, std::pair{TDespachante::AbreFuncionarios, 3},
+                      std::pair{TDespachante::AbreEventos, 2}, std::pair{TDespachante::AbreDepartamentos, 2}})
+    RemoveComando(d, c);
+  QDir::setCurrent(antes);
+  ASSERT_EQ(recebidos.size(), 10u);
+
+  const TAjustesDoFormulario& prestadores = recebidos[0];
+  EXPECT_EQ(prestadores.Formulario, "TListagemDaFolhaAnalitica");
+  EXPECT_EQ(prestadores.Titulo, "Folha de Prestadores de Serviços");
+  EXPECT_TRUE(prestadores.DefineLetra);
+  EXPECT_EQ(prestadores.Letra, "T");
+  EXPECT_EQ(prestadores.Descricao,
+            "Permite obter uma listagem da folha de prestadores de serviços do período. Escolha o período desejado, "
+            "os outros campos são opcionais.");
+  EXPECT_EQ(prestadores.Mascara, "Folha Prest*.REL");
+  EXPECT_EQ(prestadores.ModeloPadrao, "Folha Prestadores de Servicos Normal.REL");
+  EXPECT_FALSE(prestadores.MensagensDoRecibo || prestadores.SelecaoDeEventos || prestadores.AjustaDataFinal);
+
+  const TAjustesDoFormulario& rescisao = recebidos[1];
+  EXPECT_EQ(rescisao.Titulo, "Rescisao");
+  EXPECT_TRUE(rescisao.CamposDaRescisao);
+  EXPECT_FALSE(rescisao.MensagensDoRecibo);
+
+  const TAjustesDoFormulario& adiantamento = recebidos[2];
+  EXPECT_EQ(adiantamento.Letra, "M");
+  EXPECT_TRUE(adiantamento.PresetAdiantamento && adiantamento.SelecaoDeEventos && adiantamento.MensagensDoRecibo);
+
+  const TAjustesDoFormulario& grrf = recebidos[3];
+  EXPECT_EQ(grrf.Formulario, "TPreparaRelacaoGRRF");
+  EXPECT_EQ(grrf.Titulo, "Prepara GRRF Rescisorio FGTS");
+  EXPECT_TRUE(grrf.AjustaDataFinal);
+  EXPECT_TRUE(grrf.Mascara.isEmpty());
+
+  // The income statement leaves the letter as designed; the accounting payroll
+  // clears it and hides the "to" date.
+  EXPECT_FALSE(recebidos[4].DefineLetra);
+  EXPECT_EQ(recebidos[4].Formulario, "TPreparaInformeRendimentos");
+  EXPECT_TRUE(recebidos[5].DefineLetra);
+  EXPECT_EQ(recebidos[5].Letra, "");
+  EXPECT_TRUE(recebidos[5].EscondeDataA);
+  // The leave receipt describes itself with the leaves payroll's text.
+  EXPECT_EQ(recebidos[6].Descricao, AjustesDoFormulario(TDespachante::AbreRelatorio, 314)->Descricao);
+
+  EXPECT_EQ(recebidos[7].Formulario, "TListagemDosFuncionarios");
+  EXPECT_EQ(recebidos[7].Titulo, "Listagem dos Funcionarios");
+  EXPECT_EQ(recebidos[7].ModeloPadrao, "Documentacao - Contrato Experiencia I.REL");
+  EXPECT_EQ(recebidos[8].Mascara, "Eventos - *.REL");
+  EXPECT_EQ(recebidos[9].Titulo, "Listagem dos Departamentos");
+
+  // Every report code has its settings, and nothing else does.
+  for (int codigo : {101, 102, 103, 104, 105, 106, 107, 112, 302, 303, 304, 305, 306, 309, 310, 311, 312, 314, 315,
+                     201, 202, 203, 204, 8, 9})
+    EXPECT_NE(AjustesDoFormulario(TDespachante::AbreRelatorio, codigo), nullptr) << codigo;
+  EXPECT_EQ(AjustesDoFormulario(TDespachante::AbreRelatorio, 308), nullptr);
+  EXPECT_EQ(AjustesDoFormulario(TDespachante::AbreFuncionarios, 0), nullptr);
+  EXPECT_EQ(AjustesDoFormulario(TDespachante::AbreEventos, 1), nullptr);
+}
+
+TEST(Despachantes, GeracaoDaFolhaPerguntaEAbreOsLancamentosDeFeriasAntes) {
+  std::vector<QString> eventos;
+  // The entry screen as its action opens it in mode 2: the call returns only
+  // once the user has closed it.
+  RegistraComando(TDespachante::AbreMovimento, 1, [&](const TComando& c) {
+    eventos.push_back("lancamentos modo " + QString::number(c.Modo));
+    auto* tela = new TFormBasico;
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(30, tela, [&eventos, tela] {
+      eventos.push_back("lancamentos fechados");
+      tela->close();
+    });
+    AguardaFechamento(tela);
+  });
+  RegistraComando(TDespachante::AbreMovimento, 3, [&](const TComando& c) { eventos.push_back("geracao " + QString::number(c.Codigo)); });
+  RegistraComando(TDespachante::AbreMovimento, 6, [&](const TComando& c) { eventos.push_back("geracao " + QString::number(c.Codigo)); });
+
+  TDialogosRoteirizados dialogos;
+  dialogos.Responde("N");
+  AbreMovimento(3, 1);
+  EXPECT_EQ(eventos, std::vector<QString>{"geracao 3"});
+  eventos.clear();
+  dialogos.Responde("S");
+  AbreMovimento(6, 1);
+  EXPECT_EQ(eventos, (std::vector<QString>{"lancamentos modo 2", "lancamentos fechados", "geracao 6"}));
+  EXPECT_EQ(dialogos.Perguntas, QStringList(2, "Deseja Lançar Antes as Férias e Rescisões ?"));
+  RemoveComando(TDespachante::AbreMovimento, 1);
+  RemoveComando(TDespachante::AbreMovimento, 3);
+  RemoveComando(TDespachante::AbreMovimento, 6);
+
+  // Without the generation there is nothing to prepare for: no question.
+  dialogos.Limpa();
+  AbreMovimento(3, 1);
+  EXPECT_TRUE(dialogos.Perguntas.isEmpty());
+  EXPECT_EQ(dialogos.Mensagens, QStringList{kOpcaoIndisponivel});
+}
+
+// Records the eSocial form's calls; `visivel` false stands for a preparation
+// that failed and closed the form itself.
+struct TFormESocialFalso final : IFormCriarESocial {
+  TFormESocialFalso(std::vector<QString>& e, bool v) : eventos(e), visivel(v) {}
+  void PreparaFormulario() override { eventos.push_back("prepara"); }
+  void EscondePanelOpcoes() override { eventos.push_back("esconde opcoes"); }
+  void LimpaEventos() override { eventos.push_back("limpa eventos"); }
+  void Cria(int codigo) override { eventos.push_back("cria " + QString::number(codigo)); }
+  void CriaS1010(const QString& a, const QString& b) override { eventos.push_back("S-1010 " + a + "-" + b); }
+  void CriaS1200(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) override { eventos.push_back("S-1200"); }
+  void CriaS2299(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) override { eventos.push_back("S-2299"); }
+  bool Visivel() const override { return visivel; }
+  void Fecha() override {
+    eventos.push_back("fecha");
+    delete this;
+  }
+  std::vector<QString>& eventos;
+  bool visivel;
+};
+
+TEST(Despachantes, ESocialPreparaCriaFechaEAvisaComQualquerCodigo) {
+  TDialogosRoteirizados dialogos;
+  BDPrincipal().PastaBase.clear();
+  std::vector<QString> eventos;
+  bool visivel = true;
+  std::vector<std::unique_ptr<TFormESocialFalso>> invisiveis;
+  DefineFormCriarESocial([&]() -> IFormCriarESocial* {
+    eventos.push_back("novo");
+    auto* form = new TFormESocialFalso(eventos, visivel);
+    if (!visivel) invisiveis.emplace_back(form);
+    return form;
+  });
+  AbreESocial(9999);
+  EXPECT_EQ(eventos, (std::vector<QString>{"novo", "prepara", "esconde opcoes", "limpa eventos", "cria 9999", "fecha"}));
+  EXPECT_EQ(dialogos.Mensagens, QStringList{"Processamento Concluído!"});
+
+  eventos.clear();
+  CriaS1010DosEventos("0001", "0099");
+  EXPECT_EQ(eventos, (std::vector<QString>{"novo", "S-1010 0001-0099", "fecha"}));
+
+  // A form that closed itself is not closed again.
+  eventos.clear();
+  visivel = false;
+  AbreESocial(1000);
+  EXPECT_EQ(eventos, (std::vector<QString>{"novo", "prepara", "esconde opcoes", "limpa eventos", "cria 1000"}));
+  DefineFormCriarESocial({});
+
+  dialogos.Limpa();
+  CriaS1010DosEventos("1", "2");
+  GeraS1210(QDate(2024, 3, 1), QDate(2024, 3, 31));
+  EXPECT_EQ(dialogos.Mensagens, QStringList(2, kOpcaoIndisponivel));
+  std::vector<QDate> datas;
+  DefineGeraS1210([&](const QDate& i, const QDate& f) { datas = {i, f}; });
+  GeraS1210(QDate(2024, 3, 1), QDate(2024, 3, 31));
+  DefineGeraS1210({});
+  EXPECT_EQ(datas, (std::vector<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 31)}));
 }
 
 }  // namespace

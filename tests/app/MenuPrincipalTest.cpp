@@ -233,6 +233,10 @@ void ConfereMenu(const QList<QAction*>& acoes, const std::vector<TItemEsperado>&
       continue;
     }
     const TComando esperadoComando = *item.comando;
+    // The payroll generation asks about the vacations first.
+    if (esperadoComando.Despachante == D::AbreMovimento &&
+        (esperadoComando.Codigo == 3 || esperadoComando.Codigo == 6))
+      dialogos.Responde("N", "Férias e Rescisões");
     if (esperadoComando.Despachante == D::ConfirmaSaida) {
       dialogos.Responde("N", "encerrar");
       acao->trigger();
@@ -471,7 +475,11 @@ TEST(MenuPrincipal, BarraDeStatusMostraAEmpresaAoLadoDoLogo) {
   TJanelaDeTeste teste;
   teste.janela.show();
   teste.janela.EscondeMenusDaEmpresa();
+  EXPECT_FALSE(teste.janela.menuBar()->isVisible());
+  for (const char* botao : {"mBotaoMenuRapido", "mBotaoAumentaFonte", "mBotaoDiminuiFonte"})
+    EXPECT_FALSE(teste.janela.findChild<QToolButton*>(botao)->isVisible()) << botao;
   teste.janela.MostraEmpresa("Padaria Estrela Ltda");
+  EXPECT_TRUE(teste.janela.menuBar()->isVisible());
   auto* empresa = teste.janela.findChild<QLabel*>("mTelaPrincipalNomeDaEmpresa");
   auto* logo = teste.janela.findChild<QLabel*>("mLogoDaBrisca");
   EXPECT_EQ(empresa->text(), QString("Padaria Estrela Ltda  ") + QChar(0x2022));

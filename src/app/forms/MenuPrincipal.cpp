@@ -358,6 +358,9 @@ void TMenuPrincipal::FechaTodosForms() {
 }
 
 void TMenuPrincipal::EscondeMenusDaEmpresa() {
+  // No menu while the company choice is open: no command may run on a
+  // company that is being changed.
+  menuBar()->hide();
   m_botaoMenuRapido->hide();
   m_botaoAumentaFonte->hide();
   m_botaoDiminuiFonte->hide();
