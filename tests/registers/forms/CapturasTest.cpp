@@ -84,13 +84,19 @@ TEST(Capturas, TelaPrincipal) {
                                  {"Ferias", "000007", "ANA PAULA LIMA", "Ferias de 11/03/2024 a 09/04/2024"},
                                  {"Rescisoes", "000005", "PEDRO HENRIQUE ALVES", "Demitido em 08/03/2024"}};
   });
+  // A top-level form fills the screen, and the offscreen screen is 800 x 800:
+  // drawn inside a frame of a real station's size it lays out as users see it.
+  QWidget moldura;
+  moldura.resize(1366, 768);
   TFormPrincipal2 tela;
+  tela.setParent(&moldura);
+  tela.setGeometry(0, 0, 1366, 768);
   TClssCadEmpresa empresa;
   empresa.Nome = "PADARIA ESTRELA DO NORTE LTDA";
   empresa.CPF_CNPJ = "11.222.333/0001-81";
   empresa.Perfil.Descricao = "Lucro Presumido";
+  moldura.show();
   tela.show();
-  tela.setFixedSize(1366, 768);
   tela.MostraEmpresa(empresa);
   tela.mLembretes01->setPlainText("Enviar a folha de março até o dia 5");
   tela.AtualizaResumo();
