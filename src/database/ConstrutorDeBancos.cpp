@@ -170,9 +170,12 @@ void ExigeBasePrincipalCompleta(TConexao& conexao, const QString& arquivo) {
 void ExigePastaParaInstalacaoNova(const QString& pastaBase) {
   const QDir pasta(pastaBase);
   if (!pasta.exists()) {
-    if (QFileInfo::exists(pastaBase) || QFileInfo(pastaBase).isSymLink())
+    // Programs started together on a new folder: another one may make it
+    // between the two looks, and a folder is what it should be.
+    const QFileInfo agora(pastaBase);
+    if (agora.isSymLink() || (agora.exists() && !agora.isDir()))
       throw EErroDeBanco(QStringLiteral("Erro: ") + pastaBase + QStringLiteral(" não é uma pasta."));
-    return;
+    if (!agora.exists()) return;
   }
   const QString arquivo = QFileInfo(ArquivoPrincipalDe(pastaBase)).fileName();
   const QString instalacao = QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(pastaBase)).fileName();
