@@ -70,6 +70,14 @@ void GravaArea(TTabela& tabela, const TColunasFGTS& colunas, const TAreaFGTSDoMo
   tabela.DefineValor(QString::fromLatin1(colunas.Taxa), Decimal(area.Percentual));
 }
 
+// The month's vacation or leave row with nothing left to keep: a row being
+// typed is dropped, a stored one deleted.
+bool DescartaLinhaDoMes(TTabela& t) {
+  const bool nova = t.EmInsercao();
+  t.Cancela();
+  return nova || t.Elimina();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -440,12 +448,7 @@ bool TDMMovimento::GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovime
     }
     if (mes.TipoMovto == QLatin1String("F") && !DataPreenchida(f.AQUISITIVO_INI)) {
       // Nothing to keep: the month's vacation row goes.
-      if (t.EmInsercao()) {
-        t.Cancela();
-        return true;
-      }
-      t.Cancela();
-      return t.Elimina();
+      return DescartaLinhaDoMes(t);
     }
     t.DefineValor(QStringLiteral("IDFUNCIONARIO"), mes.IDFuncionario);
     t.DefineValor(QStringLiteral("DATA"), mes.DataFinal);
@@ -474,12 +477,7 @@ bool TDMMovimento::GravaAfastamento(const TMesDoMovimento& mes, const TAfastamen
         t.DefineValor(QString::fromLatin1(coluna), QVariant());
     }
     if (!DataPreenchida(a.AFASTAMENTO_INI)) {
-      if (t.EmInsercao()) {
-        t.Cancela();
-        return true;
-      }
-      t.Cancela();
-      return t.Elimina();
+      return DescartaLinhaDoMes(t);
     }
     t.DefineValor(QStringLiteral("IDFUNCIONARIO"), mes.IDFuncionario);
     t.DefineValor(QStringLiteral("DATA"), mes.DataFinal);
