@@ -42,6 +42,7 @@ struct TColunaDaVisao {
   QStringList ColunasDaPesquisa;             // its columns shown
   bool Oculta = false;
   bool SomenteLeitura = false;
+  bool Centralizada = false;  // the cells' text centred
 
   // The text a cell of this column shows for a stored value.
   QString Texto(const QVariant& valor) const;
