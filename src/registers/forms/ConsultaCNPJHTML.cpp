@@ -68,7 +68,8 @@ TConsultaCNPJHTML::TConsultaCNPJHTML(QWidget* dono, TClssAux* aux) : TFormBasico
   rotuloCNPJ->setObjectName(QStringLiteral("Label1"));
   EditCNPJ = new QLineEdit(this);
   EditCNPJ->setObjectName(QStringLiteral("EditCNPJ"));
-  EditCNPJ->setMaximumWidth(180);
+  EditCNPJ->setMinimumWidth(170);
+  EditCNPJ->setMaximumWidth(200);
   rotuloCNPJ->setBuddy(EditCNPJ);
   EditEndereco = new QLineEdit(this);
   EditEndereco->setObjectName(QStringLiteral("EditEndereco"));
