@@ -30,7 +30,9 @@
 #include "registers/forms/CadastroFiliais.h"
 #include "registers/forms/CadastroParticipantes.h"
 #include "registers/forms/ConsultaCNPJHTML.h"
+#include "registers/forms/CadastroSindicatos.h"
 #include "registers/forms/Escemp.h"
+#include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 
 namespace {
@@ -283,6 +285,24 @@ TEST_F(CadastrosDeEmpresas, TecladoPassaPaginasEApertaBotoesPeloAtalho) {
   QTest::keyClick(janela->mBotaoS1000, Qt::Key_Space);
   RemoveComando(TDespachante::AbreESocial, kTodosOsCodigos);
   EXPECT_EQ(criados, 1000);
+}
+
+TEST_F(CadastrosDeEmpresas, SindicatoNovoPeloBotaoDaConsulta) {
+  RegistraCadastros();
+  AbreSindicatos(1);
+  TCadastroSindicatos* janela = Aberta<TCadastroSindicatos>();
+  ASSERT_NE(janela, nullptr);
+  auto* botao = janela->findChild<QPushButton*>("mBotaoCNPJ");
+  ASSERT_NE(botao, nullptr);
+  EXPECT_EQ(botao->toolTip(), "Importar da dados pelo CNPJ");
+  DMPrincipal().TabelaCadSindicatos().Insere();
+  empresa.Dialogos.RespondeEntrada("5");
+  ColaPaginaNaConsulta(QString::fromUtf8(kPaginaDaEmpresaX));
+  botao->click();
+  EXPECT_EQ(empresa.Dialogos.Entradas, QStringList{"Novo sindicato. Digite um codigo para o sindicato:"});
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("Atenção: EMPRESA X LTDA cadastrado!"));
+  EXPECT_EQ(empresa.Consulta("SELECT CODIGO || '|' || CPF_CNPJ FROM SINDICATOS"),
+            QStringList{"5|11.222.333/0001-81"});
 }
 
 }  // namespace
