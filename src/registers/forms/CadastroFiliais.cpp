@@ -334,11 +334,13 @@ void TCadastroFiliais::PreparaPainel(TmMaisNovoMeuBrowse& painel, const TVisaoDo
   painel.mBotaoNovo->hide();
   painel.mBotaoElimina->hide();
   painel.PanelPesquisa->hide();
+  // The card shows the current row: the configuration's only one.
+  if (!visao.Colunas.empty()) painel.FocaCelula(0, visao.Colunas.front().Campo);
 }
 
 void TCadastroFiliais::AposAbrir() {
   PreparaPainel(*mPainelIdentificacao, Identificacao());
-  mPainelIdentificacao->PanelBotoes->hide();
+  mPainelIdentificacao->PanelBarraNavegacao3->hide();
   for (size_t i = 0; i < Paineis.size(); ++i) PreparaPainel(*Paineis[i], i == 0 ? VisaoDoCadastro() : VisaoDaPagina(int(i)));
   PageControl1->setCurrentIndex(0);
 }
