@@ -50,7 +50,8 @@ TCadastroCargos::TCadastroCargos(QWidget* parent)
   AcrescentaAuditoria(visao);
 }
 
-TCadastroCargos::~TCadastroCargos() = default;
+// The panel goes after the list its drop-down points at: it lets go of it first.
+TCadastroCargos::~TCadastroCargos() { mMaisNovoMeuBrowse->DefineVisao({}); }
 
 QStringList TCadastroCargos::ArquivosDeCodigos() const { return {kTabelaOcupacoesCBO}; }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -139,6 +140,25 @@ TEST_F(Configuracoes, EnterVaiAoProximoCampo) {
   EXPECT_EQ(lancamentos->mCheckNomeDaEmpresaNoRecibo->isChecked(), marcado);
   lancamentos->close();
   Libera();
+}
+
+// Without the main database none of the three forms stays open.
+TEST_F(Configuracoes, SemOsArquivosNadaAbre) {
+  UsuarioAtual = RPad("MARIA", 10);
+  CriaEmpresaAtual();
+  DMPrincipal().ConnectionPrincipal().Desconecta();
+  QFile::rename(base.ArquivoPrincipal(), base.ArquivoPrincipal() + ".fora");
+  const std::function<void()> abre[] = {[] { AbreConfiguracoes(); }, [] { AbreConfiguracaoLancamentos(); },
+                                        [] { AbreUsuarios(2); }};
+  for (const auto& a : abre) {
+    base.Dialogos.Limpa();
+    a();
+    Libera();
+    EXPECT_TRUE(base.Dialogos.Mensagens.contains("Nao Consegui Abrir os Arquivos"))
+        << base.Dialogos.Mensagens.join('|').toStdString();
+    EXPECT_EQ(Aberta<TFormDeAjustes>(), nullptr);
+  }
+  QFile::rename(base.ArquivoPrincipal() + ".fora", base.ArquivoPrincipal());
 }
 
 class AlteraSenha : public ::testing::Test {

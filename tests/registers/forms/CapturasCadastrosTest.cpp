@@ -130,7 +130,11 @@ TEST(Capturas, CadastrosEAjustes) {
   ASSERT_TRUE(DMPrincipal().AbreTabelas());
   ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
   LinhasDaEmpresa();
-  DMDaEmpresa().TabelaCadFuncionarios().Reler();
+  // Written behind the registers' back: read again, as another station's rows would be.
+  for (TTabela* t : {&DMDaEmpresa().TabelaCadFuncionarios(), &DMDaEmpresa().TabelaCadDepartamentos(),
+                     &DMDaEmpresa().TabelaCadCargos(), &DMDaEmpresa().TabelaCadHorarios(),
+                     &DMDaEmpresa().TabelaCadLotacaoTribut()})
+    t->Reler();
   ASSERT_TRUE(DMDaEmpresa().TabelaCadFuncionarios().Localiza({"IDFUNCIONARIO"}, {90}));
 
   Captura<TCadastroCidades>("TCadastroCidades");
