@@ -155,6 +155,21 @@ TEST_F(EventosAutomaticos, AvisoDoTetoVaiParaOColetor) {
   EXPECT_EQ(empresa.Base.Dialogos.Mensagens.first(), avisos.first());
 }
 
+// The header's flag that the other employer already withheld up to the
+// ceiling leaves nothing to withhold here; without other pay it means nothing.
+TEST_F(EventosAutomaticos, TetoAtingidoEmOutraEmpresa) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+  dados.ATINGIUTETOINSSEMOUTRAEMPRESA = true;
+  dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = M("1000.00");
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "921|N|13.20"}));
+  dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda();
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.81", "921|N|13.20"}));
+}
+
 TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {
   struct Caso {
     const char* categoria;

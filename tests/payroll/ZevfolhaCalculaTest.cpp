@@ -258,3 +258,20 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
 }
 
 }  // namespace
+
+namespace {
+
+// A closed month is refused with the lock's message and nothing is written.
+TEST_F(ZevfolhaCalcula, MesFechadoNaoEGravado) {
+  Empresa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2019-06-30'");
+  const TExecucao e = Calcula({"--codigo", "80", "--competencia", "201905", "--lancamento", "1=1000"});
+  Empresa("UPDATE CADEMP SET BLOQUEIAALTERACOES = NULL");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.endsWith("zevfolha: Erro: Folha deste periodo já está fechada\n")) << qPrintable(e.erro);
+  EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '80'"),
+            QStringList({"0"}));
+}
+
+}  // namespace
