@@ -345,7 +345,10 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
   if (pedido.Quantidade) lancamento->QUANTIDADE = *pedido.Quantidade;
   if (pedido.Valor) lancamento->VALOR = *pedido.Valor;
   ctrl.AtualizaAcumuladores();
-  // The entry calculation joins here (formulas, then the calculation by type).
+  // A failure of the formulas throws and ends the command; a missing value
+  // was told and the entry goes on with what it has, as in the batch run.
+  ctrl.CalculaFormulasIniciais(*lancamento);
+  ctrl.CalculaLancamento(*lancamento);
   const bool zero = lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero();
   if (!zero || ctrl.CodigoTipoAtual == QLatin1String("D") || pedido.Codigo == 922)
     tipo.AdicionaLancamento(std::move(lancamento));
