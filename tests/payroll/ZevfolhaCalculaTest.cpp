@@ -275,3 +275,86 @@ TEST_F(ZevfolhaCalcula, MesFechadoNaoEGravado) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entry calculation through the command: the same amounts and memo as
+// when the controller is driven directly.
+TEST_F(ZevfolhaCalcula, LancamentosCalculadosPelosSeusEventos) {
+  QFile eventos(Pasta() + "eventos-lancamentos.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write(
+      "CODIGO;DESCRICAO;TIPO;COEFICIENTE;QUANTIDADE;FORMULA\n"
+      "101;SALARIO;S;V;0;\n"
+      "102;PREMIO;P;V;0;\n"
+      "103;ADICIONAL;P;T;10;\n"
+      "104;HORA EXTRA;P;H;150;\n"
+      "105;DIAS;P;V;0;_QUANTIDADE := _DIASTRABALHADOS\n"
+      "106;FILHOS;P;V;0;_SE(_NUMFILHOS > 1, 10, 20)\n"
+      "107;DESCONTO;D;V;0;\n"
+      "108;LIQUIDO;P;V;0;_LIQUIDO*0.1\n"
+      "109;ANOS;P;V;0;_ANOSNAEMPRESA\n"
+      "110;MESES;P;V;0;_NUMMESES(_ADMISSAO,_DATAFINAL,'13SALARIO')\n");
+  eventos.close();
+  struct Caso {
+    const char* nome;
+    QStringList opcoes;
+    int codigo;
+    const char* linha;      // the entry's output line
+    QStringList memoria;    // memo lines expected among the output
+  };
+  const Caso casos[] = {
+      {"taxa", {"--codigo", "91", "--competencia", "202402", "--eventos", Pasta() + "eventos-lancamentos.csv",
+                "--lancamento", "101=1000", "--lancamento", "102=500", "--lancamento", "103"},
+       103, "103;N;P;ADICIONAL;0.00;10.00;0.00;150.00",
+       {"  | Calculos para ADICIONAL", "  | 1.000,00 + 500,00 = 1.500,00", "  | 1.500,00 x 10,00% = 150,00"}},
+      {"taxa com fator 1", {"--codigo", "92", "--competencia", "202402", "--lancamento", "101=1000", "--lancamento",
+                            "102=500", "--lancamento", "103:0.5"},
+       103, "103;N;P;ADICIONAL;0.50;10.00;0.00;150.00", {"  | 1.500,00 x (10,00% x 0,50) = 150,00"}},
+      {"hora", {"--codigo", "93", "--competencia", "202402", "--horas", "220", "--lancamento", "101=2200",
+                "--lancamento", "104:10"},
+       104, "104;N;P;HORA EXTRA;10.00;150.00;0.00;150.00",
+       {"  | 2.200,00 + 0,00 / 220 = 10,000000", "  | 10,000000 x 150,00% = 15,000000",
+        "  | 15,000000 x 10,00 = 150,00"}},
+      {"adiantamento", {"--codigo", "94", "--competencia", "202402", "--salario", "3000", "--dias", "30",
+                        "--lancamento", "810"},
+       810, "810;N;P;Adiantamento de salario;0.00;40.00;3000.00;1200.00",
+       {"  | Calculos para Adiantamento de salario Com Formula", "  | 3000.00/30*30",
+        "  | 3.000,00 x 40,00% = 1.200,00"}},
+      {"quantidade", {"--codigo", "95", "--competencia", "202402", "--trabalhados", "22", "--lancamento", "105"},
+       105, "105;N;P;DIAS;22.00;0.00;22.00;22.00", {}},
+      {"filhos", {"--codigo", "96", "--competencia", "202402", "--filhos", "2", "--lancamento", "106"},
+       106, "106;N;P;FILHOS;0.00;0.00;10.00;10.00", {}},
+      {"liquido", {"--codigo", "97", "--competencia", "202402", "--lancamento", "101=1000", "--lancamento", "102=200",
+                   "--lancamento", "107=50", "--lancamento", "108"},
+       108, "108;N;P;LIQUIDO;0.00;0.00;115.00;115.00", {}},
+      {"anos", {"--codigo", "98", "--competencia", "202401", "--admissao", "15/03/2019", "--lancamento", "109"},
+       109, "109;N;P;ANOS;0.00;0.00;4.00;4.00", {}},
+      {"meses", {"--codigo", "99", "--competencia", "202411", "--admissao", "15/03/2024", "--lancamento", "110"},
+       110, "110;N;P;MESES;0.00;0.00;9.00;9.00", {}},
+  };
+  for (const Caso& c : casos) {
+    const TExecucao e = Calcula(c.opcoes + QStringList{"--memoria"});
+    ASSERT_EQ(e.status, 0) << c.nome << ": " << qPrintable(e.erro);
+    EXPECT_TRUE(e.linhas.contains(QString::fromUtf8(c.linha))) << c.nome << "\n" << qPrintable(e.saida);
+    for (const QString& linha : c.memoria) EXPECT_TRUE(e.linhas.contains(linha)) << c.nome << ": " << qPrintable(linha);
+  }
+}
+
+// An evaluator error ends the command, and the month is left as it was.
+TEST_F(ZevfolhaCalcula, ErroDaFormulaNaoGravaNada) {
+  QFile eventos(Pasta() + "eventos-erro.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;FORMULA\n111;ERRADO;P;V;1+\n");
+  eventos.close();
+  const TExecucao e = Calcula({"--codigo", "89", "--competencia", "202402", "--eventos", Pasta() + "eventos-erro.csv",
+                               "--lancamento", "1=1000", "--lancamento", "111"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.startsWith("zevfolha: ")) << qPrintable(e.erro);
+  EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '89'"),
+            QStringList({"0"}));
+}
+
+}  // namespace
