@@ -9,6 +9,9 @@
 QStringList ListaPeriodosAquisitivos(const QDate& referencia, const QDate& inicio) {
   const QDate ref = SemDataNula(referencia);
   QDate comeco = SemDataNula(inicio);
+  // An empty reference is the zero date, before any start: nothing is due
+  // (the count of years would take it as the working date).
+  if (ref < comeco) return {};
   const int anos = std::max(AnosCompletos(comeco, ref, TRegraDeAnosCompletos::VesperaDoAniversario), 0);
   QStringList periodos;
   for (int i = 0; i < anos; ++i) {
