@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "payroll/AcumuladoresBasesParaFormulas.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioModel.h"
+#include "registers/FaixasDeImposto.h"
 
 // The payroll of one worker in one month: told the competence and the
 // movement type, it loads the month from the movement tables, keeps the
@@ -49,6 +51,36 @@ class TClssMovtoFuncionarioCtrl {
   // Looks up the entry's event by its code; found, the entry takes the
   // event's definition. The answer is whether it was found.
   bool CarregaEvento(TClssLancamento& lancamento);
+
+  // ---- automatic events: social security, income tax, family allowance, FGTS
+  // The filter is "" (every part of the type) or "SODOSUBTIPO" (the part of
+  // the type's current sub-type); any other text removes type N's automatic
+  // entries without calculating them again. Nothing when the company's tax
+  // profile turns the automatic calculation off.
+  void CalculosAutomaticos(const QString& filtro);
+  void CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro);
+  void MontaBases();
+  void LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo);
+  void MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo);
+  void SomaBaseINSS(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
+  void SomaBaseIRRF(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
+  void SomaBaseSalarioFamilia(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
+  void SomaBaseFGTS(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
+  // The social security entries of the type of that sub-type (all when empty).
+  Moeda SomaINSSDoTipo(const TClssTipoMovto& tipo, const QString& subTipo) const;
+  static bool EhVerbaDeFerias(int codigo);
+  static bool EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci);
+  bool CalculaINSS(TClssCalculo& parte);
+  // The progressive sum of the part's TabINSS base over the bands.
+  void SomaFaixasINSS(TClssCalculo& parte, const TListaDeFaixas& faixas);
+  bool CalculaIRRF(TClssCalculo& parte);
+  bool CalculaSalarioFamilia(TClssCalculo& parte);
+  void CalculaFGTS(TClssCalculo& parte);
+
+  // Where the notices of a calculation go (the social security ceiling): a
+  // batch run or a tool collects them; without a sink they are shown.
+  void DefineColetorDeAvisos(std::function<void(const QString&)> coletor) { m_coletorDeAvisos = std::move(coletor); }
+  void Avisa(const QString& texto);
 
   // Loading, through the movement data module. Each answers false after
   // showing the error once; the month is then marked as not read.
@@ -126,4 +158,5 @@ class TClssMovtoFuncionarioCtrl {
   void LancaPeriodo(int codigo, const QDate& data, const QString& periodo, QStringList& linhas);
 
   bool m_movimentoLido = false;
+  std::function<void(const QString&)> m_coletorDeAvisos;
 };

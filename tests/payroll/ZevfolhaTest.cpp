@@ -38,7 +38,7 @@ TEST(Zevfolha, FormulaImprimeValorOuErro) {
   EXPECT_EQ(Zevfolha({}, ambiente).status, 2);
   EXPECT_EQ(Zevfolha({"formula"}, ambiente).status, 2);
   EXPECT_EQ(Zevfolha({"formula", "1", "2"}, ambiente).status, 2);
-  EXPECT_EQ(Zevfolha({"calcula", "1"}, ambiente).status, 2);
+  EXPECT_EQ(Zevfolha({"calcular", "1"}, ambiente).status, 2);
 }
 
 // Under a locale with the decimal comma the tool reads and prints the same.

@@ -5,17 +5,23 @@
 //   zevfolha competencia AAAAMM [ÍNDICE]
 //                            prints the payroll month the controller defines
 //                            for the competence and type index (0 by default)
+//   zevfolha calcula PASTA --competencia AAAAMM [opções]
+//                            calculates and saves one worker's month; prints
+//                            its entries, totals and FGTS
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
 #include "payroll/prExpr.h"
 #include "zevfolha/Competencia.h"
+#include "zevfolha/Calcula.h"
+#include "registers/CamadaDeRegistros.h"
 
 namespace {
 
 int Uso() {
-  std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n");
+  std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n"
+                       "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n");
   return 2;
 }
 
@@ -43,6 +49,10 @@ int main(int argc, char** argv) {
   // when it is empty or starts with "-".
   if (argc >= 3 && argc <= 4 && QByteArray(argv[1]) == "competencia")
     return ComandoCompetencia(QString::fromUtf8(argv[2]), argc == 4 ? QString::fromUtf8(argv[3]) : QString());
+  if (argc >= 2 && QByteArray(argv[1]) == "calcula") {
+    RegistraCamadaDeRegistros();
+    return ComandoCalcula(aplicacao.arguments().mid(2));
+  }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
 }

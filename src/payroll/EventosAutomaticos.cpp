@@ -1,0 +1,275 @@
+// The automatic events of a worker's month: which entries they replace, the
+// bases the incidence flags of the entries build for every type and part, the
+// order in which social security, income tax, family allowance and FGTS run,
+// and the FGTS itself. Social security, income tax and family allowance have
+// their own files.
+#include <QSet>
+
+#include "foundation/Datas.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Mensagens.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/NumeroNaMemoria.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CadTabela1.h"
+
+namespace {
+
+const QChar kCR(13);
+const QString kSoDoSubTipo = QStringLiteral("SODOSUBTIPO");
+
+bool Eh(const QString& texto, const char* letra) { return texto == QLatin1String(letra); }
+bool Sim(const QString& flag) { return flag.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0; }
+
+// Entries the calculation itself adds and therefore takes away first.
+bool EhEventoAutomatico(int codigo, const QString& tipo) {
+  static const QSet<int> kAutomaticos{920, 921, 922, 924, 925, 927, 928, 929, 930, 973};
+  if (Eh(tipo, "F") && codigo == 922) return false;  // the stored social security of a vacation stays
+  if (codigo == 968) return Eh(tipo, "N");
+  return kAutomaticos.contains(codigo);
+}
+
+bool EhVerbaDeINSS(int codigo) {
+  static const QSet<int> kINSS{922, 923, 927, 920, 925, 926, 971};
+  return kINSS.contains(codigo);
+}
+
+void SomaNaArea(TClssCalculoTabelaAutomatica& area, const TClssLancamento& lancamento) {
+  if (Eh(lancamento.TIPO, "D"))
+    area.BaseDebitos += lancamento.VALOR;
+  else
+    area.BaseCreditos += lancamento.VALOR;
+}
+
+}  // namespace
+
+bool TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(int codigo) {
+  static const QSet<int> kFerias{923, 926, 929, 945, 946, 947, 948, 965, 966, 967, 969, 970, 971, 972, 973};
+  return kFerias.contains(codigo);
+}
+
+bool TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci) {
+  if (codigo == 913 || codigo == 914 || codigo == 955) return true;
+  if (codigo == 927 || codigo == 930) return false;
+  return Sim(e13NaResci);
+}
+
+void TClssMovtoFuncionarioCtrl::Avisa(const QString& texto) {
+  if (m_coletorDeAvisos)
+    m_coletorDeAvisos(texto);
+  else
+    Mensagem(texto);
+}
+
+void TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
+  AtualizaAcumuladores();
+  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return;
+  TClssTipoMovto* tipo = TipoMovtoAtual();
+  if (tipo == nullptr) return;
+  const bool soDoSubTipo = filtro == kSoDoSubTipo;
+
+  // Removing one entry moves the later ones up: the scan stays on the same
+  // place, which is where a scan from the first entry would stop again.
+  for (int i = 0; i < tipo->Quantidade();) {
+    const TClssLancamento& lancamento = tipo->Lancamento(i);
+    const bool deOutraParte = soDoSubTipo && lancamento.SUBTIPOMOVTO != tipo->SubTipo;
+    if (!deOutraParte && EhEventoAutomatico(lancamento.Evento.Codigo(), tipo->Codigo))
+      tipo->EliminaLancamento(i);
+    else
+      ++i;
+  }
+
+  const QString& codigo = tipo->Codigo;
+  if (Eh(codigo, "R")) {
+    const std::pair<const char*, TClssCalculo*> partes[] = {
+        {"N", &tipo->CalculoNormal}, {"F", &tipo->CalculoFerias}, {"D", &tipo->Calculo13}};
+    for (const auto& [subTipo, parte] : partes) {
+      tipo->SubTipo = QString::fromLatin1(subTipo);
+      MontaBases();
+      CalculaEventosAutomaticos(*parte, filtro);
+    }
+    return;
+  }
+  if (Eh(codigo, "N")) {
+    const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
+      tipo->SubTipo = QString::fromLatin1(subTipo);
+      MontaBases();
+      CalculaEventosAutomaticos(parte, filtro);
+    };
+    if (filtro.isEmpty()) {
+      roda("F", tipo->CalculoFerias);
+      roda("N", tipo->CalculoNormal);
+    } else if (soDoSubTipo) {
+      if (Eh(tipo->SubTipo, "F"))
+        roda("F", tipo->CalculoFerias);
+      else if (Eh(tipo->SubTipo, "N"))
+        roda("N", tipo->CalculoNormal);
+    }
+    return;
+  }
+  tipo->SubTipo = codigo;
+  MontaBases();
+  CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {
+  TClssTipoMovto* tipo = TipoMovtoAtual();
+  if (tipo == nullptr) return;
+  const QString& codigo = tipo->Codigo;
+  const QString& subTipo = tipo->SubTipo;
+  const bool semINSS = (Eh(codigo, "R") && Eh(subTipo, "F")) || (filtro.isEmpty() && Eh(codigo, "N") && Eh(subTipo, "F"));
+  if (!semINSS) CalculaINSS(parte);
+  parte.TabIRRF.DeducaoINSS = SomaINSSDoTipo(*tipo, subTipo);
+  CalculaIRRF(parte);
+  const bool semSalarioFamilia = Eh(codigo, "D") || (Eh(codigo, "R") && (Eh(subTipo, "F") || Eh(subTipo, "D")));
+  if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
+  CalculaFGTS(parte);
+  GravaFGTSDoTipo();
+}
+
+void TClssMovtoFuncionarioCtrl::MontaBases() {
+  const QString tipoGuardado = CodigoTipoAtual;
+  const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
+  for (const char* letra : {"N", "M", "F", "D", "R", "P", "A", "T", "G"}) {
+    CodigoTipoAtual = QString::fromLatin1(letra);
+    TClssTipoMovto& tipo = *TipoMovtoAtual();
+    if (Eh(CodigoTipoAtual, "R")) {
+      const std::pair<const char*, TClssCalculo*> partes[] = {
+          {"N", &tipo.CalculoNormal}, {"F", &tipo.CalculoFerias}, {"D", &tipo.Calculo13}};
+      for (const auto& [subTipo, parte] : partes) {
+        tipo.SubTipo = QString::fromLatin1(subTipo);
+        LimpaBases(*parte, tipo);
+        MontaBasesDoTipo(*parte, tipo);
+      }
+      tipo.SubTipo = QStringLiteral("N");
+    } else {
+      tipo.SubTipo = CodigoTipoAtual;
+      LimpaBases(tipo.CalculoNormal, tipo);
+      MontaBasesDoTipo(tipo.CalculoNormal, tipo);
+    }
+  }
+  CodigoTipoAtual = tipoGuardado;
+  if (TClssTipoMovto* tipo = TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
+}
+
+void TClssMovtoFuncionarioCtrl::LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo) {
+  for (TClssCalculoTabelaAutomatica* area : {&parte.TabIRRF, &parte.TabINSS, &parte.TabSalarioFamilia, &parte.TabFGTS,
+                                             &parte.TabFGTS13S, &parte.TabFGTSIden, &parte.TabFGTS13SIden}) {
+    area->BaseCreditos = Moeda();
+    area->BaseDebitos = Moeda();
+  }
+  if (Eh(tipo.Codigo, "R")) {
+    parte.TabAuxRescisao.BaseCreditos = Moeda();
+    parte.TabAuxRescisao.BaseDebitos = Moeda();
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo) {
+  const bool rescisao = Eh(tipo.Codigo, "R");
+  for (int i = 0; i < tipo.Quantidade(); ++i) {
+    tipo.Indice = i;
+    const TClssLancamento& lancamento = tipo.Lancamento(i);
+    if (rescisao) {
+      const int codigo = lancamento.Evento.Codigo();
+      const bool ferias = EhVerbaDeFerias(codigo);
+      const bool decimo = EhVerbaDe13NaRescisao(codigo, lancamento.E13NARESCI);
+      // In a termination each entry counts only for its own part.
+      if (Eh(tipo.SubTipo, "N") && (ferias || decimo)) continue;
+      if (Eh(tipo.SubTipo, "F") && !ferias) continue;
+      if (Eh(tipo.SubTipo, "D") && !decimo) continue;
+    }
+    SomaBaseINSS(parte, tipo, lancamento);
+    SomaBaseIRRF(parte, tipo, lancamento);
+    SomaBaseSalarioFamilia(parte, tipo, lancamento);
+    SomaBaseFGTS(parte, tipo, lancamento);
+  }
+  AtualizaAcumuladores();
+}
+
+void TClssMovtoFuncionarioCtrl::SomaBaseINSS(TClssCalculo& parte, const TClssTipoMovto& tipo,
+                                             const TClssLancamento& lancamento) {
+  const int codigo = lancamento.Evento.Codigo();
+  // Vacation amounts carried into the month are its social security base of
+  // their own (the vacation base), never the month's.
+  const bool feriasNoMes = Eh(tipo.Codigo, "N") &&
+                           (codigo == 965 || codigo == 966 || codigo == 967 || codigo == 969 || codigo == 972);
+  if (Sim(lancamento.INSS) && lancamento.SUBTIPOMOVTO == tipo.SubTipo && !feriasNoMes)
+    SomaNaArea(parte.TabINSS, lancamento);
+  if (codigo == 922 || codigo == 923 || codigo == 927) {
+    parte.TabINSS.BaseCalculo = lancamento.BASECALC;
+    parte.TabINSS.ValorCalculado = lancamento.VALOR;
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::SomaBaseIRRF(TClssCalculo& parte, const TClssTipoMovto& tipo,
+                                             const TClssLancamento& lancamento) {
+  if (!Sim(lancamento.IRRF) || lancamento.SUBTIPOMOVTO != tipo.SubTipo) return;
+  if (!Eh(lancamento.TIPO, "D"))
+    parte.TabIRRF.BaseCreditos += lancamento.VALOR;
+  else if (!EhVerbaDeINSS(lancamento.Evento.Codigo()))  // deducted through DeducaoINSS
+    parte.TabIRRF.BaseDebitos += lancamento.VALOR;
+}
+
+void TClssMovtoFuncionarioCtrl::SomaBaseSalarioFamilia(TClssCalculo& parte, const TClssTipoMovto&,
+                                                       const TClssLancamento& lancamento) {
+  if (Sim(lancamento.SALFAMILIA)) SomaNaArea(parte.TabSalarioFamilia, lancamento);
+}
+
+void TClssMovtoFuncionarioCtrl::SomaBaseFGTS(TClssCalculo& parte, const TClssTipoMovto& tipo,
+                                             const TClssLancamento& lancamento) {
+  if (!Sim(lancamento.FGTS)) return;
+  const int codigo = lancamento.Evento.Codigo();
+  const bool rescisao = Eh(tipo.Codigo, "R");
+  const bool desconto = Eh(lancamento.TIPO, "D");
+  const bool decimo = Sim(lancamento.E13NARESCI);
+  if (codigo == 912) {
+    SomaNaArea(parte.TabFGTSIden, lancamento);
+  } else if (codigo == 914) {
+    SomaNaArea(parte.TabFGTS13SIden, lancamento);
+  } else if (!desconto && (codigo == 913 || codigo == 954 || codigo == 956 || decimo)) {
+    (rescisao ? parte.TabFGTS13S : parte.TabFGTS).BaseCreditos += lancamento.VALOR;
+  } else if (desconto && (codigo == 955 || decimo)) {
+    if (!rescisao)
+      parte.TabFGTS.BaseDebitos += lancamento.VALOR;
+    else if (codigo != 927 && codigo != 930)
+      parte.TabFGTS13S.BaseDebitos += lancamento.VALOR;
+  } else {
+    SomaNaArea(parte.TabFGTS, lancamento);
+  }
+}
+
+Moeda TClssMovtoFuncionarioCtrl::SomaINSSDoTipo(const TClssTipoMovto& tipo, const QString& subTipo) const {
+  Moeda soma;
+  for (const auto& lancamento : tipo.Lancamentos)
+    if (EhVerbaDeINSS(lancamento->Evento.Codigo()) && (subTipo.isEmpty() || lancamento->SUBTIPOMOVTO == subTipo))
+      soma += lancamento->VALOR;
+  return soma;
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaFGTS(TClssCalculo& parte) {
+  TClssCalculoTabelaAutomatica* areas[] = {&parte.TabFGTS, &parte.TabFGTS13S, &parte.TabFGTSIden,
+                                           &parte.TabFGTS13SIden};
+  for (TClssCalculoTabelaAutomatica* area : areas) area->BaseLiquida = area->BaseCreditos - area->BaseDebitos;
+  const TClssCalculoTabelaAutomatica& fgts = parte.TabFGTS;
+  parte.Memoria = MemoriaM2(fgts.BaseCreditos) + QStringLiteral(" - ") + MemoriaM2(fgts.BaseDebitos) +
+                  QStringLiteral(" = ") + MemoriaM2(fgts.BaseLiquida) + kCR;
+
+  const QString categoria = Modelo->Funcionario.CatNoFGTS.trimmed();
+  TClssCadTabela1 faixa;
+  faixa.LocalizaFaixa(QStringLiteral("3"), UltimoDiaDoMes(Competencia().DataFinal), fgts.BaseLiquida);
+  TNumeroDecimal taxa = faixa.Percentual.Decimal();
+  if (categoria == QLatin1String("07")) taxa = TNumeroDecimal::DeInteiro(2);  // apprentices
+  taxa = (Moeda::DeDecimalMetadeLongeDoZero(taxa, 4) +
+          Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo)).Decimal();
+  // Self-employed workers (individual contributors) have no FGTS at all.
+  if (categoria == QLatin1String("11") || categoria == QLatin1String("13")) taxa = TNumeroDecimal();
+
+  for (TClssCalculoTabelaAutomatica* area : areas) {
+    area->BaseCalculo = area->BaseLiquida.EhNegativo() ? Moeda() : area->BaseLiquida;
+    area->Faixa = QStringLiteral("1");
+    area->Percentual = taxa;
+    area->ValorCalculado = Moeda::DeDecimalMetadeLongeDoZero(area->BaseCalculo.PercentualExato(taxa), 2);
+  }
+  parte.Memoria += MemoriaM2(fgts.BaseCalculo) + QStringLiteral(" x ") + MemoriaM2(taxa) + QStringLiteral("% = ") +
+                   MemoriaM2(fgts.ValorCalculado) + kCR;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "foundation/Moeda.h"
+#include "foundation/NumeroDecimal.h"
+
+// One social security band as the progressive sum reads it.
+struct TFaixaProgressivaINSS {
+  Moeda Teto;
+  Moeda Percentual;
+};
+
+struct TSomaPorFaixasINSS {
+  Moeda Base;                            // the base summed (never negative)
+  Moeda Valor;                           // the portions, each cut to the cent
+  std::optional<TNumeroDecimal> Percentual;  // the rate of the last band reached
+  QString Memoria;                       // "Descontos Por Faixa INSS" ... "TOTAL = "
+};
+
+// The social security of `base` band by band: each band's width taxed at its
+// own rate and cut to the cent (four places to the nearest, the last two
+// dropped), the portions added. `faixas` starts with the empty band of
+// ceiling 0; a base above the last ceiling is taxed only up to it.
+TSomaPorFaixasINSS SomaPorFaixasINSS(const Moeda& base, const std::vector<TFaixaProgressivaINSS>& faixas);

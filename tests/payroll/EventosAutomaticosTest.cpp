@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "EmpresaDoMovimento.h"
+#include "app/uDMPrincipal.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).value(); }
+
+// A company whose catalogue has the automatic events and a salary, a 13th
+// salary and a vacation event that count for every tax; a worker's month of
+// February 2024 read and its header made, so the FGTS can be written.
+class EventosAutomaticos : public ::testing::Test {
+ protected:
+  EventosAutomaticos() {
+    EXPECT_TRUE(DMPrincipal().AbreTabelas());
+    struct Evento {
+      int codigo;
+      const char* descricao;
+      const char* tipo;
+      const char* flags;  // INSS IRRF FGTS SALFAMILIA E13NARESCI
+    };
+    int id = 9000;
+    for (const Evento& e : {Evento{1, "SALARIO", "S", "SSSSN"}, Evento{913, "13 SALARIO", "P", "SSSNS"},
+                            Evento{946, "FERIAS VENCIDAS", "P", "SSNNN"}, Evento{921, "IRRF", "D", "NNNNN"},
+                            Evento{922, "INSS", "D", "NNNNN"}, Evento{924, "SALARIO FAMILIA", "P", "NNNNN"},
+                            Evento{925, "INSS AUTONOMO", "D", "NNNNN"}, Evento{927, "INSS 13", "D", "NNNNN"},
+                            Evento{928, "IRRF AUTONOMO", "D", "NNNNN"}, Evento{930, "IRRF 13", "D", "NNNNN"}}) {
+      const QString f = QString::fromLatin1(e.flags);
+      empresa.Base.Consulta(
+          "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, INSS, IRRF, FGTS, SALFAMILIA, "
+          "E13NARESCI) VALUES (?, ?, ?, ?, 'V', ?, ?, ?, ?, ?)",
+          {++id, e.codigo, e.descricao, e.tipo, f.mid(0, 1), f.mid(1, 1), f.mid(2, 1), f.mid(3, 1), f.mid(4, 1)});
+    }
+  }
+
+  // The worker's month of that type index read and its header made.
+  void Prepara(int indiceTipo, const QString& categoria = QStringLiteral("01"), const QString& exposicao = QString()) {
+    const qint32 id = empresa.NovoTrabalhador("7", "ANA", "11111111111", QDate(2020, 1, 1), QDate(), categoria);
+    TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
+    f.Id = id;
+    f.Codigo = QStringLiteral("    7-0");
+    f.Nome = QStringLiteral("ANA");
+    f.Admissao = QDate(2020, 1, 1);
+    f.CatNoFGTS = categoria;
+    f.SefipExpostoAgtNocivo = exposicao;
+    ctrl.DefineCompetencia("202402", indiceTipo, 0);
+    ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+    ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
+  }
+
+  TClssLancamento& Adiciona(int codigo, const char* subTipo, const char* valor) {
+    auto lancamento = std::make_unique<TClssLancamento>();
+    lancamento->Evento.SetCodigo(codigo);
+    EXPECT_TRUE(ctrl.CarregaEvento(*lancamento)) << codigo;
+    lancamento->SUBTIPOMOVTO = QString::fromLatin1(subTipo);
+    lancamento->VALOR = M(valor);
+    return ctrl.TipoMovtoAtual()->AdicionaLancamento(std::move(lancamento));
+  }
+
+  // "code|sub-type|amount" of the current type's entries, in order.
+  QStringList Entradas() {
+    QStringList linhas;
+    for (const auto& l : ctrl.TipoMovtoAtual()->Lancamentos)
+      linhas << QStringLiteral("%1|%2|%3").arg(l->Evento.Codigo()).arg(l->SUBTIPOMOVTO, l->VALOR.Texto(2, '.'));
+    return linhas;
+  }
+
+  TEmpresaDoMovimento empresa;
+  TClssMovtoFuncionarioCtrl ctrl;
+};
+
+TEST_F(EventosAutomaticos, RecalcularSubstituiOsAutomaticosDaVezAnterior) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  ctrl.CalculosAutomaticos("");
+  const QStringList primeira = Entradas();
+  EXPECT_EQ(primeira, QStringList({"1|N|3000.00", "922|N|258.81", "921|N|13.20"}));
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas(), primeira);
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "N");
+  EXPECT_EQ(empresa.Valor("SELECT FGTSNORBAS || '|' || FGTSNORVLR FROM MOVTO2"), "3000.00|240.00");
+}
+
+TEST_F(EventosAutomaticos, PerfilSemCalculosAutomaticosNaoMexeEmNada) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  Adiciona(922, "N", "1.00");
+  EmpresaAtual().Perfil.CalculosAutomaticos = false;
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
+}
+
+// A termination is taxed in three parts, each on the entries that belong
+// to it: the 13th salary and the vacation apart from the month's pay.
+TEST_F(EventosAutomaticos, RescisaoCalculadaEmTresPartes) {
+  Prepara(4);
+  Adiciona(1, "N", "3000.00");
+  Adiciona(913, "D", "8000.00");
+  Adiciona(946, "F", "6000.00");
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "913|D|8000.00", "946|F|6000.00", "922|N|258.81", "921|N|13.20",
+                                     "929|F|598.68", "927|D|908.85", "930|D|1054.07"}));
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "D");
+  const TClssTipoMovto& r = *ctrl.TipoMovtoAtual();
+  EXPECT_EQ(r.CalculoNormal.TabFGTS.BaseCalculo, M("3000.00"));
+  EXPECT_EQ(r.Calculo13.TabFGTS13S.BaseCalculo, M("8000.00"));
+  EXPECT_EQ(r.CalculoNormal.TabSalarioFamilia.BaseCreditos, M("3000.00"));
+}
+
+// The vacation keeps the social security it was paid with.
+TEST_F(EventosAutomaticos, FeriasGuardaOINSSGravado) {
+  Prepara(1);
+  Adiciona(1, "F", "3000.00");
+  TClssLancamento& inss = Adiciona(922, "F", "250.00");
+  inss.BASECALC = M("3000.00");
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas().mid(0, 2), QStringList({"1|F|3000.00", "922|F|250.00"}));
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, M("250.00"));
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.BaseCalculo, M("3000.00"));
+}
+
+TEST_F(EventosAutomaticos, FiltroDoSubTipoRefazSoAParteDeFerias) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  Adiciona(922, "N", "1.00");
+  Adiciona(921, "F", "2.00");
+  Adiciona(965, "F", "1000.00");
+  ctrl.TipoMovtoAtual()->SubTipo = "F";
+  ctrl.CalculosAutomaticos("SODOSUBTIPO");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00", "965|F|1000.00", "926|F|75.00", "968|F|75.00"}));
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->Lancamento(3).DESCRICAO, "-Previdencia Social/INSS Ferias 02/2024");
+
+  // Any other filter text only takes type N's automatic entries away.
+  ctrl.CalculosAutomaticos("OUTRO");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "965|F|1000.00", "926|F|75.00"}));
+}
+
+// The ceiling notice goes to whoever collects it; nobody collecting, it is shown.
+TEST_F(EventosAutomaticos, AvisoDoTetoVaiParaOColetor) {
+  Prepara(0);
+  Adiciona(1, "N", "10000.00");
+  QStringList avisos;
+  ctrl.DefineColetorDeAvisos([&avisos](const QString& texto) { avisos << texto; });
+  ctrl.CalculosAutomaticos("");
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_TRUE(avisos.first().startsWith("Calculo INSS 7-0 ANA\rPara INSS serao usadas")) << qPrintable(avisos.first());
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty());
+
+  ctrl.DefineColetorDeAvisos(nullptr);
+  ctrl.CalculosAutomaticos("");
+  ASSERT_EQ(empresa.Base.Dialogos.Mensagens.size(), 1);
+  EXPECT_EQ(empresa.Base.Dialogos.Mensagens.first(), avisos.first());
+}
+
+// The header's flag that the other employer already withheld up to the
+// ceiling leaves nothing to withhold here; without other pay it means nothing.
+TEST_F(EventosAutomaticos, TetoAtingidoEmOutraEmpresa) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+  dados.ATINGIUTETOINSSEMOUTRAEMPRESA = true;
+  dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = M("1000.00");
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "921|N|13.20"}));
+  dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda();
+  ctrl.CalculosAutomaticos("");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.81", "921|N|13.20"}));
+}
+
+TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {
+  struct Caso {
+    const char* categoria;
+    const char* exposicao;
+    double acrescimo;
+    QStringList entradas;
+    const char* taxaFGTS;
+    const char* fgts;
+  };
+  const Caso casos[] = {
+      // Apprentices: 2 % plus the profile's extra rate, whatever the table says.
+      {"07", "", 0.5, {"1|N|2000.00", "922|N|158.82"}, "2.5", "50.00"},
+      // Self-employed: no FGTS; 11 % flat; special retirement exposure: none.
+      {"11", "", 0.5, {"1|N|2000.00", "925|N|220.00"}, "0", "0.00"},
+      {"13", "6", 0, {"1|N|2000.00"}, "0", "0.00"},
+      {"13", "", 0, {"1|N|2000.00", "920|N|220.00"}, "0", "0.00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.categoria);
+    ctrl.Limpa();
+    empresa.Executa("DELETE FROM MOVTO2");
+    empresa.Executa("DELETE FROM TRABALHADOR");
+    Prepara(0, c.categoria, c.exposicao);
+    EmpresaAtual().Perfil.FGTSAcrescimo = c.acrescimo;
+    Adiciona(1, "N", "2000.00");
+    ctrl.CalculosAutomaticos("");
+    EXPECT_EQ(Entradas(), c.entradas);
+    const TClssCalculoTabelaAutomatica& fgts = ctrl.TipoMovtoAtual()->CalculoNormal.TabFGTS;
+    EXPECT_EQ(fgts.Percentual, M(c.taxaFGTS).Decimal());
+    EXPECT_EQ(fgts.ValorCalculado, M(c.fgts));
+  }
+}
+
+}  // namespace

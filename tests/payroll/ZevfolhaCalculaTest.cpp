@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "BaseTemporaria.h"
+#include "EmpresaTemporaria.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+
+namespace {
+
+struct TExecucao {
+  int status = -1;
+  QStringList linhas;  // stdout
+  QString erro;
+  QString saida;
+};
+
+// One installation for the whole suite: the main database and the company
+// templates copied in, the events of the checks in a file. Each case takes a
+// worker code of its own.
+class ZevfolhaCalcula : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    pasta = std::make_unique<QTemporaryDir>();
+    {
+      TBaseTemporaria modelo(false);
+      for (const QString& nome : {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
+        ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
+      CopiaModelosDaEmpresa(Pasta());
+    }
+    QFile eventos(Pasta() + "eventos.csv");
+    ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+    eventos.write(
+        "CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n"
+        "1;SALARIO;S;V;S;S;S;S\n"
+        "921;IRRF;D;V;N;N;N;N\n"
+        "922;INSS;D;V;N;N;N;N\n"
+        "924;SALARIO FAMILIA;P;V;N;N;N;N\n"
+        "925;INSS AUTONOMO;D;V;N;N;N;N\n"
+        "927;INSS 13;D;V;N;N;N;N\n"
+        "928;IRRF AUTONOMO;D;V;N;N;N;N\n"
+        "930;IRRF 13;D;V;N;N;N;N\n");
+    eventos.close();
+    // The first run writes the events and opens the company.
+    const TExecucao primeira = Calcula({"--codigo", "900", "--competencia", "202401", "--eventos", Pasta() + "eventos.csv"});
+    ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
+  }
+  static void TearDownTestSuite() { pasta.reset(); }
+
+  static QString Pasta() { return pasta->path() + QLatin1Char('/'); }
+
+  static TExecucao Calcula(const QStringList& opcoes) {
+    QProcess processo;
+    processo.start(QStringLiteral(ZEVFOLHA), QStringList{"calcula", Pasta()} + opcoes);
+    TExecucao execucao;
+    if (!processo.waitForFinished(120000) || processo.exitStatus() != QProcess::NormalExit) return execucao;
+    execucao.status = processo.exitCode();
+    execucao.saida = QString::fromUtf8(processo.readAllStandardOutput());
+    execucao.linhas = execucao.saida.split('\n', Qt::SkipEmptyParts);
+    execucao.erro = QString::fromUtf8(processo.readAllStandardError());
+    return execucao;
+  }
+
+  // The fields of the entry of that event ("" when there is none).
+  static QStringList Entrada(const TExecucao& e, int codigo) {
+    for (const QString& linha : e.linhas)
+      if (linha.startsWith(QString::number(codigo) + ';')) return linha.split(';');
+    return {};
+  }
+  static QString Valor(const TExecucao& e, int codigo) { return Entrada(e, codigo).value(7); }
+  static QString Linha(const TExecucao& e, const QString& inicio) {
+    for (const QString& linha : e.linhas)
+      if (linha.startsWith(inicio)) return linha;
+    return {};
+  }
+
+  static QStringList Empresa(const QString& sql, const QVariantList& parametros = {}) {
+    return ConsultaNoArquivo(Pasta() + "Dados/ZEV001.FDB", sql, parametros);
+  }
+
+  static std::unique_ptr<QTemporaryDir> pasta;
+};
+
+std::unique_ptr<QTemporaryDir> ZevfolhaCalcula::pasta;
+
+// Each case: the options, then the amounts expected by event ("-" for an
+// entry that must not be there) and the FGTS line when it matters.
+struct TCaso {
+  const char* nome;
+  QStringList opcoes;
+  std::map<int, QString> valores;
+  QString fgts;
+};
+
+void Confere(const TCaso& c, const TExecucao& e) {
+  ASSERT_EQ(e.status, 0) << c.nome << ": " << qPrintable(e.erro);
+  for (const auto& [codigo, valor] : c.valores) {
+    if (valor == "-") {
+      EXPECT_TRUE(ZevfolhaCalcula::Entrada(e, codigo).isEmpty()) << c.nome << ": " << codigo << "\n" << qPrintable(e.saida);
+    } else {
+      EXPECT_EQ(ZevfolhaCalcula::Valor(e, codigo), valor) << c.nome << ": " << codigo << "\n" << qPrintable(e.saida);
+    }
+  }
+  if (!c.fgts.isEmpty()) {
+    EXPECT_EQ(ZevfolhaCalcula::Linha(e, "FGTS;"), c.fgts) << c.nome;
+  }
+}
+
+TEST_F(ZevfolhaCalcula, ImpostosDoMesAoCentavo) {
+  const TCaso casos[] = {
+      {"jan/2024 3000", {"--codigo", "11", "--competencia", "202401", "--salario", "3000", "--lancamento", "1=3000.00"},
+       {{922, "258.81"}, {921, "27.00"}, {924, "-"}}, "FGTS;3000.00;8.00;240.00"},
+      {"fev/2024 3000", {"--codigo", "12", "--competencia", "202402", "--lancamento", "1=3000"},
+       {{922, "258.81"}, {921, "13.20"}}, ""},
+      {"teto", {"--codigo", "13", "--competencia", "202402", "--lancamento", "1=10000"},
+       {{922, "908.85"}, {921, "1604.07"}}, ""},
+      {"2 dependentes", {"--codigo", "14", "--competencia", "202402", "--dependentes", "2", "--lancamento", "1=5000"},
+       {{922, "518.81"}, {921, "260.18"}}, ""},
+      {"2 filhos", {"--codigo", "15", "--competencia", "202401", "--filhos", "2", "--lancamento", "1=1500"},
+       {{922, "113.82"}, {924, "124.08"}, {921, "-"}}, ""},
+      {"cota no limite", {"--codigo", "16", "--competencia", "202401", "--filhos", "2", "--lancamento", "1=1819.26"},
+       {{924, "124.08"}}, ""},
+      {"cota acima do limite", {"--codigo", "17", "--competencia", "202401", "--filhos", "2", "--lancamento", "1=1819.27"},
+       {{924, "-"}}, ""},
+      {"admitido no mes", {"--codigo", "18", "--competencia", "202402", "--filhos", "1", "--admissao", "15/02/2024",
+                           "--trabalhados", "15", "--lancamento", "1=750"},
+       {{924, "31.02"}}, ""},
+      {"desligado no mes", {"--codigo", "19", "--competencia", "202402", "--filhos", "1", "--desligamento", "10/02/2024",
+                            "--lancamento", "1=1500"},
+       {{924, "20.68"}}, ""},
+      {"imposto de 10,00", {"--codigo", "20", "--competencia", "202402", "--lancamento", "1=2957.30"}, {{921, "-"}}, ""},
+      {"imposto de 10,01", {"--codigo", "21", "--competencia", "202402", "--lancamento", "1=2957.45"}, {{921, "10.01"}}, ""},
+      {"categoria 11", {"--codigo", "22", "--competencia", "202402", "--categoria", "11", "--lancamento", "1=5000"},
+       {{925, "550.00"}, {928, "335.15"}, {922, "-"}, {921, "-"}}, "FGTS;5000.00;0.00;0.00"},
+      {"categoria 11 no teto", {"--codigo", "23", "--competencia", "202402", "--categoria", "11", "--lancamento", "1=10000"},
+       {{925, "856.46"}}, ""},
+      {"aprendiz", {"--codigo", "24", "--competencia", "202402", "--categoria", "07", "--lancamento", "1=1412"},
+       {}, "FGTS;1412.00;2.00;28.24"},
+      {"ferias no mes", {"--codigo", "25", "--competencia", "202402", "--lancamento", "1=2000", "--lancamento", "965=1000"},
+       {{922, "183.81"}, {968, "75.00"}}, ""},
+      {"outra empresa no teto", {"--codigo", "26", "--competencia", "202402", "--outra-empresa", "5000", "--lancamento", "1=5000"},
+       {{922, "390.04"}}, ""},
+      {"outra empresa passa o teto", {"--codigo", "27", "--competencia", "202402", "--outra-empresa", "1000", "--lancamento", "1=7000"},
+       {{922, "833.85"}}, ""},
+      {"outra empresa abaixo do teto", {"--codigo", "28", "--competencia", "202402", "--outra-empresa", "2000", "--lancamento", "1=2000"},
+       {{922, "219.99"}}, ""},
+      {"outra empresa ja no teto", {"--codigo", "29", "--competencia", "202402", "--outra-empresa", "8000", "--lancamento", "1=2000"},
+       {{922, "-"}}, ""},
+      {"mes sem tabelas", {"--codigo", "30", "--competencia", "202404", "--filhos", "1", "--lancamento", "1=3000"},
+       {{922, "-"}, {921, "-"}, {924, "-"}}, "FGTS;3000.00;0.00;0.00"},
+      {"mes sem tabelas categoria 11", {"--codigo", "31", "--competencia", "202404", "--categoria", "11", "--lancamento", "1=3000"},
+       {{925, "330.00"}}, ""},
+  };
+  for (const TCaso& c : casos) Confere(c, Calcula(c.opcoes));
+}
+
+TEST_F(ZevfolhaCalcula, SaidaTemCadaLancamentoOsTotaisEOFGTS) {
+  const TExecucao e = Calcula({"--codigo", "40", "--competencia", "202401", "--filhos", "2", "--lancamento", "1=1500"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(e.linhas, QStringList({"1;N;S;SALARIO;0.00;0.00;0.00;1500.00",
+                                   "922;N;D;INSS;0.00;9.00;1500.00;113.82",
+                                   "924;N;P;SALARIO FAMILIA;2.00;0.00;1500.00;124.08",
+                                   "TOTAIS;1500.00;124.08;113.82;1510.26",
+                                   "FGTS;1500.00;8.00;120.00"}));
+  EXPECT_TRUE(e.erro.isEmpty()) << qPrintable(e.erro);
+}
+
+// The ceiling is told once per calculation on stderr, the memo says it too.
+TEST_F(ZevfolhaCalcula, TetoNaMemoriaENaMensagem) {
+  const TExecucao e = Calcula({"--codigo", "41", "--competencia", "202402", "--memoria", "--lancamento", "1=10000"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(Entrada(e, 922).value(6), "7786.02");
+  EXPECT_TRUE(e.linhas.contains("  | 10.000,00 ATINGIU O TETO, será usado 7.786,02")) << qPrintable(e.saida);
+  EXPECT_TRUE(e.linhas.contains("  | 3.785,99 x 14,00% = 530,03")) << qPrintable(e.saida);
+  EXPECT_EQ(e.erro.count("MENSAGEM: Calculo INSS 41 TRABALHADOR 41"), 1) << qPrintable(e.erro);
+}
+
+// The other employer's pay is taken into the band sums: what all pay owes
+// up to the ceiling, less what the other employer withholds.
+TEST_F(ZevfolhaCalcula, OutraEmpresaNaMemoriaComAsDuasSomas) {
+  const TExecucao e =
+      Calcula({"--codigo", "42", "--competencia", "202402", "--memoria", "--outra-empresa", "5000", "--lancamento", "1=5000"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(Entrada(e, 922).value(6), "2786.02");  // this employer's share of the base
+  EXPECT_TRUE(e.linhas.contains("  | Esta Empresa: 908,85 - 518,81 = 390,04")) << qPrintable(e.saida);
+}
+
+TEST_F(ZevfolhaCalcula, DecimoTerceiroComTabelasRepetidasEINSSAntesDe2020) {
+  // May/2023's bands repeated for December, and a flat-rate table of 2020.
+  const QString principal = Pasta() + "ZEV.FDB";
+  ConsultaNoArquivo(principal,
+                    "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
+                    "SELECT IDTABELA1 + 100000, '2023-12-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL "
+                    "FROM TABELA1 WHERE DATA = '2023-05-31'");
+  for (const char* faixa : {"200001, '1', 1830.29, 8, 'N'", "200002, '2', 3050.52, 9, 'N'", "200003, '3', 6101.06, 11, 'S'"})
+    ConsultaNoArquivo(principal, QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, FAIXA, TETO, PERCENTUAL, TETOFINAL, DATA, "
+                                                "TIPO, DEDUCAO, DEPENDENTE) VALUES (%1, '2020-01-31', '2', 0, 0)")
+                                     .arg(QString::fromLatin1(faixa)));
+  const TExecucao d = Calcula({"--codigo", "50", "--competencia", "202312", "--tipo", "D", "--filhos", "1", "--lancamento", "1=3000"});
+  ASSERT_EQ(d.status, 0) << qPrintable(d.erro);
+  EXPECT_EQ(Valor(d, 927), "263.05");
+  EXPECT_EQ(Entrada(d, 927).value(1), "D");
+  EXPECT_EQ(Valor(d, 930), "27.00");
+  EXPECT_TRUE(Entrada(d, 924).isEmpty()) << qPrintable(d.saida);
+
+  const TCaso casos[] = {
+      {"faixa inteira", {"--codigo", "51", "--competencia", "202001", "--lancamento", "1=2000"}, {{922, "180.00"}}, ""},
+      {"teto de 2020", {"--codigo", "52", "--competencia", "202001", "--lancamento", "1=7000"}, {{922, "671.11"}}, ""},
+  };
+  for (const TCaso& c : casos) Confere(c, Calcula(c.opcoes));
+}
+
+TEST_F(ZevfolhaCalcula, RepetirOCalculoDaAMesmaSaidaEAsMesmasLinhas) {
+  const QStringList opcoes{"--codigo", "60", "--competencia", "202402", "--filhos", "1", "--lancamento", "1=1500"};
+  const TExecucao primeira = Calcula(opcoes);
+  ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
+  const QString sql =
+      "SELECT M.IDMOVTO1 || '|' || M.SUBTIPOMOVTO || '|' || M.VALOR FROM MOVTO1 M JOIN TRABALHADOR T ON "
+      "T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = '60' ORDER BY M.IDMOVTO1";
+  const QStringList linhas = Empresa(sql);
+  ASSERT_EQ(linhas.size(), 3);
+  const TExecucao segunda = Calcula(opcoes);
+  EXPECT_EQ(segunda.saida, primeira.saida);
+  EXPECT_EQ(Empresa(sql), linhas);
+  EXPECT_EQ(Empresa("SELECT FGTSNORVLR FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '60' AND COMPETENCIA = '202402'"),
+            QStringList({"120.00"}));
+}
+
+TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
+  struct Caso {
+    QStringList opcoes;
+    const char* erro;
+  };
+  for (const Caso& c : {
+           Caso{{"--codigo", "70"}, "zevfolha: falta a competência (--competencia AAAAMM)\n"},
+           Caso{{"--competencia", "202413"}, "zevfolha: --competencia: \"202413\" não é AAAAMM\n"},
+           Caso{{"--competencia", "202402", "--tipo", "X"}, "zevfolha: --tipo: \"X\" não é um tipo (N, F, G, D, R, P, A, T ou M)\n"},
+           Caso{{"--competencia", "202402", "--salaro", "1"}, "zevfolha: opção desconhecida: --salaro\n"},
+           Caso{{"--competencia", "202402", "--salario", "mil"}, "zevfolha: --salario: \"mil\" não é um valor\n"},
+           Caso{{"--competencia", "202402", "--lancamento", "1:x"}, "zevfolha: --lancamento: \"1:x\" não é CÓDIGO[:QUANTIDADE][=VALOR]\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--lancamento", "777=1"}, "zevfolha: evento 777 não encontrado\n"},
+       }) {
+    const TExecucao e = Calcula(c.opcoes);
+    EXPECT_EQ(e.status, 1) << qPrintable(c.opcoes.join(' '));
+    EXPECT_EQ(e.erro, QString::fromUtf8(c.erro));
+    EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
+  }
+  // Nothing of the refused month was written.
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '71'"),
+            QStringList({"0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A closed month is refused with the lock's message and nothing is written.
+TEST_F(ZevfolhaCalcula, MesFechadoNaoEGravado) {
+  Empresa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2019-06-30'");
+  const TExecucao e = Calcula({"--codigo", "80", "--competencia", "201905", "--lancamento", "1=1000"});
+  Empresa("UPDATE CADEMP SET BLOQUEIAALTERACOES = NULL");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.endsWith("zevfolha: Erro: Folha deste periodo já está fechada\n")) << qPrintable(e.erro);
+  EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '80'"),
+            QStringList({"0"}));
+}
+
+}  // namespace

@@ -1,0 +1,485 @@
+// zevfolha calcula: one worker's month from the shell, through the same
+// controller, data modules and registers as the program.
+#include "zevfolha/Calcula.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "database/ConstrutorDeBancos.h"
+#include "database/ErroDeBanco.h"
+#include "database/GeradorDeID.h"
+#include "foundation/BDPrincipal.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Dialogos.h"
+#include "foundation/ErroDeConversao.h"
+#include "foundation/Globais.h"
+#include "foundation/Textos.h"
+#include "app/RegistrosPrincipais.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/prExpr.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CadEventos.h"
+#include "registers/CadFuncionarios.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/RotinasPrincipais.h"
+#include "registers/SementesPrincipais.h"
+
+namespace {
+
+// A failure that ends the command: its text follows "zevfolha: ".
+struct EFalhaDoCalculo : std::runtime_error {
+  explicit EFalhaDoCalculo(const QString& texto) : std::runtime_error(texto.toStdString()), Texto(texto) {}
+  QString Texto;
+};
+
+void Falha(const QString& texto) { throw EFalhaDoCalculo(texto); }
+
+// Messages and questions of the calculation go to stderr; a question takes
+// its default. The last message is kept: a refused save says why there.
+class TDialogosDoCalculo final : public IDialogos {
+ public:
+  void Aviso(const QString& texto) override { Mostra(texto); }
+  void MostraMensagem(const QString& texto) override { Mostra(texto); }
+  void MensagemLista(const QString& titulo, const QStringList& linhas) override {
+    Mostra((QStringList{titulo} + linhas).join(QLatin1Char('\n')));
+  }
+  QString Pergunta(const QString& pergunta, const QString& padrao) override {
+    std::fprintf(stderr, "PERGUNTA: %s\n", pergunta.toUtf8().constData());
+    return padrao;
+  }
+  void CursorOcupado(bool) override {}
+  QString CaixaDeEntrada(const QString&, const QString& pergunta, const QString& padrao) override {
+    std::fprintf(stderr, "PERGUNTA: %s\n", pergunta.toUtf8().constData());
+    return padrao;
+  }
+  void Mostra(const QString& texto) {
+    Ultima = texto;
+    std::fprintf(stderr, "MENSAGEM: %s\n", texto.toUtf8().constData());
+  }
+  QString Ultima;
+};
+
+// ------------------------------------------------------------------ options
+
+std::optional<int> Inteiro(const QString& texto) {
+  bool ok = false;
+  const int valor = texto.trimmed().toInt(&ok);
+  if (!ok || valor < 0) return std::nullopt;
+  return valor;
+}
+
+QDate Data(const QString& opcao, const QString& texto) {
+  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  if (!data.isValid()) Falha(QStringLiteral("%1: \"%2\" não é uma data dd/mm/aaaa").arg(opcao, texto));
+  return data;
+}
+
+Moeda Valor(const QString& opcao, const QString& texto) {
+  const std::optional<Moeda> valor = Moeda::DeTexto(texto.trimmed());
+  if (!valor) Falha(QStringLiteral("%1: \"%2\" não é um valor").arg(opcao, texto));
+  return *valor;
+}
+
+int Numero(const QString& opcao, const QString& texto) {
+  const std::optional<int> valor = Inteiro(texto);
+  if (!valor) Falha(QStringLiteral("%1: \"%2\" não é um número inteiro").arg(opcao, texto));
+  return *valor;
+}
+
+TLancamentoPedido Lancamento(const QString& texto) {
+  static const QRegularExpression kForma(QStringLiteral("^(\\d+)(?::([-+]?\\d+(?:[.,]\\d+)?))?(?:=([-+]?\\d+(?:[.,]\\d+)?))?$"));
+  const QRegularExpressionMatch m = kForma.match(texto.trimmed());
+  if (!m.hasMatch())
+    Falha(QStringLiteral("--lancamento: \"%1\" não é CÓDIGO[:QUANTIDADE][=VALOR]").arg(texto));
+  TLancamentoPedido pedido;
+  pedido.Codigo = m.captured(1).toInt();
+  if (m.hasCaptured(2) && !m.captured(2).isEmpty())
+    pedido.Quantidade = TNumeroDecimal::DeTexto(QString(m.captured(2)).replace(QLatin1Char(','), QLatin1Char('.')));
+  if (m.hasCaptured(3) && !m.captured(3).isEmpty()) pedido.Valor = Valor(QStringLiteral("--lancamento"), m.captured(3));
+  return pedido;
+}
+
+// Each option with the value it takes: one table, so a new option is one line.
+using TLeitorDeOpcao = std::function<void(TOpcoesDoCalculo&, const QString& opcao, const QString& valor)>;
+
+const std::map<QString, TLeitorDeOpcao>& LeitoresDeOpcao() {
+  static const std::map<QString, TLeitorDeOpcao> leitores{
+      {QStringLiteral("--competencia"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) {
+         static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+         if (!kAnoMes.match(v).hasMatch()) Falha(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(op, v));
+         o.Competencia = v;
+       }},
+      {QStringLiteral("--tipo"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) {
+         const QString tipo = v.trimmed().toUpper();
+         if (tipo.size() != 1 || !QStringLiteral("NFGDRPATM").contains(tipo))
+           Falha(QStringLiteral("%1: \"%2\" não é um tipo (N, F, G, D, R, P, A, T ou M)").arg(op, v));
+         o.Tipo = tipo;
+       }},
+      {QStringLiteral("--empresa"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) {
+         if (v.trimmed().isEmpty()) Falha(op + QStringLiteral(": código vazio"));
+         o.Empresa = v.trimmed();
+       }},
+      {QStringLiteral("--codigo"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) {
+         if (v.trimmed().isEmpty()) Falha(op + QStringLiteral(": código vazio"));
+         o.Codigo = v.trimmed();
+       }},
+      {QStringLiteral("--categoria"), [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Categoria = v.trimmed(); }},
+      {QStringLiteral("--admissao"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Admissao = Data(op, v); }},
+      {QStringLiteral("--desligamento"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Desligamento = Data(op, v); }},
+      {QStringLiteral("--salario"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Salario = Valor(op, v); }},
+      {QStringLiteral("--horas"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Horas = Numero(op, v); }},
+      {QStringLiteral("--dias"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dias = Numero(op, v); }},
+      {QStringLiteral("--trabalhados"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Trabalhados = Numero(op, v); }},
+      {QStringLiteral("--filhos"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Filhos = Numero(op, v); }},
+      {QStringLiteral("--dependentes"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dependentes = Numero(op, v); }},
+      {QStringLiteral("--outra-empresa"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.OutraEmpresa = Valor(op, v); }},
+      {QStringLiteral("--eventos"), [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Eventos = v; }},
+      {QStringLiteral("--lancamento"),
+       [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Lancamentos.push_back(Lancamento(v)); }},
+  };
+  return leitores;
+}
+
+TOpcoesDoCalculo LeOpcoes(const QStringList& argumentos) {
+  TOpcoesDoCalculo opcoes;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& argumento = argumentos.at(i);
+    if (!argumento.startsWith(QLatin1String("--"))) {
+      if (!opcoes.Pasta.isEmpty()) Falha(QStringLiteral("argumento a mais: \"%1\"").arg(argumento));
+      opcoes.Pasta = argumento;
+      continue;
+    }
+    if (argumento == QLatin1String("--memoria")) {
+      opcoes.Memoria = true;
+      continue;
+    }
+    const int igual = argumento.indexOf(QLatin1Char('='));
+    const QString nome = igual < 0 ? argumento : argumento.left(igual);
+    const auto leitor = LeitoresDeOpcao().find(nome);
+    if (leitor == LeitoresDeOpcao().end()) Falha(QStringLiteral("opção desconhecida: %1").arg(nome));
+    QString valor;
+    if (igual >= 0) {
+      valor = argumento.mid(igual + 1);
+    } else {
+      if (i + 1 >= argumentos.size()) Falha(QStringLiteral("%1 pede um valor").arg(nome));
+      valor = argumentos.at(++i);
+    }
+    leitor->second(opcoes, nome, valor);
+  }
+  if (opcoes.Pasta.isEmpty()) Falha(QStringLiteral("falta a PASTA"));
+  if (opcoes.Competencia.isEmpty()) Falha(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  return opcoes;
+}
+
+// ------------------------------------------------------------------ events file
+
+// The catalogue columns the file may name, written as the system events' seed
+// writes them: every column the header does not name is that of a cleared event.
+void GravaEventosDoArquivo(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    Falha(QStringLiteral("não consegui ler %1: %2").arg(arquivo, f.errorString()));
+  QTextStream entrada(&f);
+  entrada.setEncoding(QStringConverter::Utf8);
+  QStringList linhas;
+  while (!entrada.atEnd()) {
+    const QString linha = entrada.readLine();
+    if (!linha.trimmed().isEmpty()) linhas << linha;
+  }
+  if (linhas.isEmpty()) return;
+  static const QStringList kColunas{"CODIGO",     "DESCRICAO", "TIPO",       "COEFICIENTE", "QUANTIDADE",
+                                    "VALORCOEFI", "PEDEQUANTI", "INSS",      "IRRF",        "FGTS",
+                                    "SALFAMILIA", "RAIS",      "E13NARESCI", "FORMULAINICIAL", "FORMULA"};
+  QStringList cabecalho;
+  SeparaTexto(linhas.first(), QLatin1Char(';'), cabecalho);
+  for (QString& coluna : cabecalho) {
+    coluna = coluna.trimmed().toUpper();
+    if (!kColunas.contains(coluna)) Falha(QStringLiteral("%1: coluna desconhecida \"%2\"").arg(arquivo, coluna));
+  }
+  if (!cabecalho.contains(QStringLiteral("CODIGO"))) Falha(QStringLiteral("%1: falta a coluna CODIGO").arg(arquivo));
+
+  TRegistrosPrincipais& registros = DMPrincipal().Registros();
+  TClssCadEventos evento(&registros);
+  for (int n = 1; n < linhas.size(); ++n) {
+    QStringList campos;
+    SeparaTexto(linhas.at(n), QLatin1Char(';'), campos);
+    std::map<QString, QString> valor;
+    for (int c = 0; c < cabecalho.size(); ++c) valor[cabecalho.at(c)] = campos.value(c).trimmed();
+    const auto numero = [&](const char* coluna) -> double {
+      const QString texto = valor[QString::fromLatin1(coluna)];
+      if (texto.isEmpty()) return 0;
+      const std::optional<TNumeroDecimal> d = TNumeroDecimal::DeTexto(QString(texto).replace(QLatin1Char(','), QLatin1Char('.')));
+      if (!d) Falha(QStringLiteral("%1, linha %2: %3 \"%4\" não é um número").arg(arquivo).arg(n + 1).arg(QString::fromLatin1(coluna), texto));
+      return d->ParaDouble();
+    };
+    const std::optional<int> codigo = Inteiro(valor[QStringLiteral("CODIGO")]);
+    if (!codigo) Falha(QStringLiteral("%1, linha %2: código \"%3\" inválido").arg(arquivo).arg(n + 1).arg(valor[QStringLiteral("CODIGO")]));
+    PreparaEventoPadrao(evento);
+    evento.SetCodigo(*codigo);
+    const auto texto = [&](const char* coluna, QString& campo) {
+      const auto it = valor.find(QString::fromLatin1(coluna));
+      if (it != valor.end()) campo = it->second;
+    };
+    texto("DESCRICAO", evento.Descricao);
+    texto("TIPO", evento.Tipo);
+    texto("COEFICIENTE", evento.Coeficiente);
+    texto("INSS", evento.INSS);
+    texto("IRRF", evento.IRRF);
+    texto("FGTS", evento.FGTS);
+    texto("SALFAMILIA", evento.SalFamilia);
+    texto("RAIS", evento.RAIS);
+    texto("E13NARESCI", evento.E13NaResci);
+    texto("FORMULAINICIAL", evento.FormulaInicial);
+    texto("FORMULA", evento.Formula);
+    // The register keeps the rate of T, H and D events in QUANTIDADE.
+    const QString coeficiente = evento.Coeficiente.trimmed().toUpper();
+    const double quantidade = numero("QUANTIDADE");
+    if (coeficiente == QLatin1String("T") || coeficiente == QLatin1String("H") || coeficiente == QLatin1String("D"))
+      evento.Taxa = quantidade;
+    else
+      evento.Quantidade = quantidade;
+    evento.ValorCoeficiente = numero("VALORCOEFI");
+    evento.PedeQuantidade = valor[QStringLiteral("PEDEQUANTI")].trimmed().toUpper() == QLatin1String("S");
+    if (!GravaEventoPorCodigo(evento, &registros))
+      Falha(QStringLiteral("%1, linha %2: o evento %3 foi recusado").arg(arquivo).arg(n + 1).arg(*codigo));
+  }
+}
+
+// ------------------------------------------------------------------ company and worker
+
+void AbreAEmpresa(const QString& codigo) {
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) {
+    empresa.InsereRegistro();
+    empresa.Codigo = codigo;
+    empresa.Nome = QStringLiteral("EMPRESA ") + codigo;
+    if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo)) {
+      DMPrincipal().TabelaCadEmpresas().Cancela();
+      Falha(QStringLiteral("a empresa %1 não pôde ser cadastrada").arg(codigo));
+    }
+  }
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa)) Falha(QStringLiteral("a empresa %1 não abriu").arg(codigo));
+}
+
+QString Texto2(const Moeda& valor) { return valor.Texto(2, QLatin1Char('.')); }
+
+// The worker of the trimmed code, made when missing; only the options given
+// change one that exists.
+qint32 PreparaOTrabalhador(const TOpcoesDoCalculo& o) {
+  TConexao& conexao = DMDaEmpresa().ConnectionDaEmpresa();
+  qint32 id = -1;
+  {
+    TConsulta q = conexao.Executa(QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"),
+                                  {o.Codigo});
+    if (q.next()) id = q.value(0).toInt();
+  }
+  const bool novo = id < 0;
+  if (novo) id = static_cast<qint32>(Incrementa(conexao, QStringLiteral("TRABALHADOR"), QStringLiteral("IDFUNCIONARIO")));
+  TTransacao transacao(conexao);
+  if (novo) {
+    conexao.Executa(QStringLiteral("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CATNOFGTS, ADMISSAO, "
+                                   "DESLIGAMENTODTDESLIG, ICONTRREMUNERACAOVRSALFX, CARGAHORA, CARGADIA) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), ?, ?)"),
+                    {id, o.Codigo, QStringLiteral("TRABALHADOR ") + o.Codigo, o.Categoria.value_or(QStringLiteral("01")),
+                     o.Admissao.value_or(QDate(2000, 1, 1)),
+                     o.Desligamento ? QVariant(*o.Desligamento) : QVariant(QMetaType(QMetaType::QDate)),
+                     Texto2(o.Salario.value_or(Moeda())), o.Horas.value_or(220), o.Dias.value_or(30)});
+  } else {
+    const auto muda = [&](const char* coluna, const QVariant& valor, const char* forma = "?") {
+      conexao.Executa(QStringLiteral("UPDATE TRABALHADOR SET %1 = %2 WHERE IDFUNCIONARIO = ?")
+                          .arg(QString::fromLatin1(coluna), QString::fromLatin1(forma)),
+                      {valor, id});
+    };
+    if (o.Categoria) muda("CATNOFGTS", *o.Categoria);
+    if (o.Admissao) muda("ADMISSAO", *o.Admissao);
+    if (o.Desligamento) muda("DESLIGAMENTODTDESLIG", *o.Desligamento);
+    if (o.Salario) muda("ICONTRREMUNERACAOVRSALFX", Texto2(*o.Salario), "CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2))");
+    if (o.Horas) muda("CARGAHORA", *o.Horas);
+    if (o.Dias) muda("CARGADIA", *o.Dias);
+  }
+  transacao.Confirma();
+  return id;
+}
+
+// ------------------------------------------------------------------ the month
+
+int IndiceDoTipo(const QString& tipo) { return static_cast<int>(QStringLiteral("NFGDRPATM").indexOf(tipo)); }
+
+QString Decimal2(const TNumeroDecimal& valor) { return valor.TextoFixo(2, QLatin1Char('.')); }
+
+// The entry's memo, one output line per memo line (CR, LF or both end one).
+QStringList LinhasDaMemoria(const QString& memoria) {
+  static const QRegularExpression kFim(QStringLiteral("\r\n|\r|\n"));
+  QStringList linhas = memoria.split(kFim);
+  if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+  return linhas;
+}
+
+void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedido& pedido) {
+  TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
+  auto lancamento = std::make_unique<TClssLancamento>();
+  lancamento->DATA = ctrl.Competencia().DataFinal;
+  lancamento->SUBTIPOMOVTO = tipo.SubTipo;
+  lancamento->Evento.SetCodigo(pedido.Codigo);
+  if (!ctrl.CarregaEvento(*lancamento)) Falha(QStringLiteral("evento %1 não encontrado").arg(pedido.Codigo));
+  if (pedido.Quantidade) lancamento->QUANTIDADE = *pedido.Quantidade;
+  if (pedido.Valor) lancamento->VALOR = *pedido.Valor;
+  ctrl.AtualizaAcumuladores();
+  // The entry calculation joins here (formulas, then the calculation by type).
+  const bool zero = lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero();
+  if (!zero || ctrl.CodigoTipoAtual == QLatin1String("D") || pedido.Codigo == 922)
+    tipo.AdicionaLancamento(std::move(lancamento));
+}
+
+void Imprime(const QString& linha) { std::printf("%s\n", linha.toUtf8().constData()); }
+
+int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
+  const QString base = QDir(o.Pasta).absolutePath();
+  if (!QFileInfo::exists(ArquivoPrincipalDe(base))) {
+    QDir().mkpath(base);
+    InicializaPrograma();
+    CriaDMPrincipal();
+    DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+    BDPrincipal().DefineCaminhos();
+    DefineInstalacao(BDPrincipal().PastaBase);
+    const bool criada = CriaBasePrincipal(base);
+    DestroiDMPrincipal();
+    if (!criada && !QFileInfo::exists(ArquivoPrincipalDe(base)))
+      Falha(QStringLiteral("não consegui criar %1").arg(ArquivoPrincipalDe(base)));
+  }
+
+  // The program's start-up as far as the open company, and its end.
+  struct TSessao {
+    explicit TSessao(const QString& pasta) {
+      InicializaPrograma();
+      CriaDMPrincipal();
+      CriaDMDaEmpresa();
+      RegistraDMDaEmpresa();
+      DMPrincipal().DefineLinhaDeComando({pasta}, QDir::currentPath());
+      BDPrincipal().DefineCaminhos();
+      DefineInstalacao(BDPrincipal().PastaBase);
+      DMPrincipal().ConectaBancoPrincipal();
+      InicializaGlobais();
+    }
+    ~TSessao() {
+      if (ExisteDMMovimento()) DestroiDMMovimento();
+      DestroiDMDaEmpresa();
+      CriaEmpresaAtual();
+      DestroiDMPrincipal();
+    }
+  } sessao(base);
+  UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
+  NivelDoUsuario = 0;
+  if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
+  if (!o.Eventos.isEmpty()) GravaEventosDoArquivo(o.Eventos);
+  AbreAEmpresa(o.Empresa);
+  const qint32 id = PreparaOTrabalhador(o);
+  // The company's registers, as a movement screen opens them.
+  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+
+  TClssMovtoFuncionarioCtrl ctrl;
+  QStringList avisos;
+  ctrl.DefineColetorDeAvisos([&avisos](const QString& texto) { avisos << texto; });
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  if (!funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id)) Falha(QStringLiteral("o trabalhador %1 não foi lido").arg(o.Codigo));
+  funcionario.LeRegistro();
+  ctrl.DefineCompetencia(o.Competencia, IndiceDoTipo(o.Tipo), 0);
+  DataAtual = ctrl.Competencia().DataFinal;
+  CriaDMMovimento();
+  TDMMovimento& movimento = DMMovimento();
+  const TClssCompetencia& competencia = ctrl.Competencia();
+  if (!movimento.AbreTabelas() ||
+      !movimento.AbreBrowses(competencia.TextoAnoMes, {competencia.DataInicial, competencia.DataFinal}))
+    Falha(QStringLiteral("as tabelas do movimento não abriram"));
+  if (!ctrl.LeMovimentoDoMes()) Falha(dialogos.Ultima);
+
+  TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+  if (o.Salario) {
+    dados.SALARIO = *o.Salario;
+    dados.SALMEDIO = *o.Salario;
+  }
+  if (o.Horas) dados.CARGAHORA = *o.Horas;
+  if (o.Dias) dados.CARGADIA = *o.Dias;
+  dados.DIASTRABALHADOS = o.Trabalhados.value_or(o.Dias.value_or(funcionario.CargaDia));
+  dados.FILHOS = o.Filhos;
+  dados.DEPENDENTES = o.Dependentes;
+  dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = o.OutraEmpresa;
+
+  TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
+  QStringList linhasExtras;
+  {
+    TGravacaoDoMes gravacao(movimento);
+    const auto recusada = [&] { Falha(dialogos.Ultima.isEmpty() ? QStringLiteral("gravação recusada") : dialogos.Ultima); };
+    if (!ctrl.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) recusada();
+    // The type's stored entries give way to those of this run.
+    while (tipo.Quantidade() > 0) tipo.EliminaLancamento(tipo.Quantidade() - 1);
+    QString erro;
+    if (!PreparaOTipo(ctrl, o, linhasExtras, erro)) Falha(erro);
+    for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
+    ctrl.CalculosAutomaticos(QString());
+    if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() || !gravacao.Confirma()) recusada();
+  }
+  for (const QString& aviso : avisos) dialogos.Mostra(aviso);
+
+  for (const auto& lancamento : tipo.Lancamentos) {
+    Imprime(QStringList{QString::number(lancamento->Evento.Codigo()), lancamento->SUBTIPOMOVTO, lancamento->TIPO,
+                        lancamento->DESCRICAO, Decimal2(lancamento->QUANTIDADE), Decimal2(lancamento->TAXA),
+                        Texto2(lancamento->BASECALC), Texto2(lancamento->VALOR)}
+                .join(QLatin1Char(';')));
+    if (o.Memoria)
+      for (const QString& linha : LinhasDaMemoria(lancamento->COMOCALCULOU)) Imprime(QStringLiteral("  | ") + linha);
+  }
+  ctrl.TotalizaTipo(tipo);
+  const TClssCalculo& normal = tipo.CalculoNormal;
+  Imprime(QStringList{QStringLiteral("TOTAIS"), Texto2(normal.TotalSalario), Texto2(normal.TotalProventos),
+                      Texto2(normal.TotalDescontos), Texto2(normal.Liquido)}
+              .join(QLatin1Char(';')));
+  Imprime(QStringList{QStringLiteral("FGTS"), Texto2(normal.TabFGTS.BaseCalculo), Decimal2(normal.TabFGTS.Percentual),
+                      Texto2(normal.TabFGTS.ValorCalculado)}
+              .join(QLatin1Char(';')));
+  for (const QString& linha : linhasExtras) Imprime(linha);
+  return 0;
+}
+
+}  // namespace
+
+int ComandoCalcula(const QStringList& argumentos) {
+  TDialogosDoCalculo dialogos;
+  IDialogos* anteriores = InstalaDialogos(&dialogos);
+  int status = 1;
+  try {
+    status = Calcula(LeOpcoes(argumentos), dialogos);
+  } catch (const EFalhaDoCalculo& falha) {
+    std::fprintf(stderr, "zevfolha: %s\n", falha.Texto.toUtf8().constData());
+  } catch (const EExpression& erro) {
+    std::fprintf(stderr, "zevfolha: %s\n", erro.Mensagem().toUtf8().constData());
+  } catch (const EErroDeBanco& erro) {
+    std::fprintf(stderr, "zevfolha: %s\n", erro.Texto().toUtf8().constData());
+  } catch (const EErroDeConversao& erro) {
+    std::fprintf(stderr, "zevfolha: %s\n", erro.Texto().toUtf8().constData());
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "zevfolha: %s\n", erro.what());
+  }
+  InstalaDialogos(anteriores);
+  return status;
+}
