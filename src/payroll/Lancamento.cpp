@@ -8,6 +8,9 @@ namespace {
 // column text; the decimal they show is that text again.
 TNumeroDecimal Exato(double valor) { return TNumeroDecimal::DeDouble(valor).value_or(TNumeroDecimal()); }
 
+// The event whose description keeps its "#" as typed.
+constexpr int kEventoComCerquilha = 924;
+
 }  // namespace
 
 TClssLancamento::TClssLancamento() { Limpa(); }
@@ -82,4 +85,10 @@ void TClssLancamento::CarregaDoEvento() {
   BASECALC = Moeda();
   FAIXA.clear();
   COMOCALCULOU.clear();
+}
+
+void TClssLancamento::TrocaCerquilhaPelaQuantidade() {
+  if (Evento.Codigo() == kEventoComCerquilha) return;
+  const bool inteira = QUANTIDADE.TruncadoEm(0) == QUANTIDADE;
+  DESCRICAO.replace(QLatin1Char('#'), QUANTIDADE.TextoFixo(inteira ? 0 : 2, QLatin1Char('.')));
 }

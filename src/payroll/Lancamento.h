@@ -21,6 +21,9 @@ class TClssLancamento {
   // The event register stands on the entry's event (the caller located it):
   // its row is read into Evento and its definition copied into the entry.
   void CarregaDoEvento();
+  // Every "#" of the description becomes the quantity ("10", or "2.50" when
+  // it has decimals); event 924 keeps its "#" as typed.
+  void TrocaCerquilhaPelaQuantidade();
 
   int Indice = -1;
   qint32 IDMOVTO1 = -1;

@@ -115,6 +115,45 @@ class TClssMovtoFuncionarioCtrl {
   // from the month, through the company data module.
   bool GravaHistorico(int ocorrencia);
 
+  // ------------------------------------------------ entry calculation
+  // The entry's amount by its event's calculation type ("T" a rate over a
+  // base, "H" hours, "D" days, "V" a value), through the event's formulas
+  // when it has any, with the memo COMOCALCULOU users read. False after a
+  // message when a value the calculation needs is missing (the entry is then
+  // as it was), and for any other type. Errors of the formulas are not
+  // caught: they reach the caller, the entry as the last good formula left it.
+  bool CalculaLancamento(TClssLancamento& lancamento);
+  // Each does nothing and answers true for an entry of another type.
+  bool CalculaPorTaxa(TClssLancamento& lancamento);
+  bool CalculaPorHora(TClssLancamento& lancamento);
+  bool CalculaPorDia(TClssLancamento& lancamento);
+  bool CalculaPorValor(TClssLancamento& lancamento);
+  // For the vacation, 13th and termination calculations: rate and amount
+  // cleared (the formulas may set a rate), the accumulators refreshed, the
+  // entry calculated and `explicacao` put before its memo. A copy of it is
+  // added to the current type when its amount is not 0.00, when the type is
+  // "D" or for event 922; the answer is that copy, or none when it was not
+  // added (the caller still has the calculated entry).
+  TClssLancamento* CalculaEAdiciona(TClssLancamento& lancamento, const QString& explicacao);
+
+  // ------------------------------------------------ event formulas
+  // The event's list "FORMULAVALOR" (FORMULA) or "FORMULAINICIAL", formulas
+  // separated by ";": BASECALC ends with the last one's value. False, with
+  // nothing changed, when the list is empty.
+  bool CalculaFormulas(TClssLancamento& lancamento, const QString& lista);
+  bool CalculaFormulaValor(TClssLancamento& lancamento);
+  bool CalculaFormulasIniciais(TClssLancamento& lancamento);
+  // One formula: the payroll macros replaced by the month's values, the text
+  // evaluated and appended to the memo; "_QUANTIDADE :=" or "_TAXA :=" send
+  // the value to the entry's quantity or rate.
+  double AvaliaFormula(TClssLancamento& lancamento, const QString& formula);
+  // The first "{code}" of the text replaced by the sum of that event's
+  // entries in the current type.
+  QString SomaEventoDaFormula(const QString& texto);
+  // The position (from 1) of the ")" closing the text's first "("; the
+  // length plus 1 when they never balance.
+  static int FimDoParentese(const QString& texto);
+
   qint32 IdFuncionario() const { return Modelo->Funcionario.Id; }
 
   // Termination dates and avos, on the worker's termination data

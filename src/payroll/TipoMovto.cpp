@@ -4,19 +4,6 @@
 
 #include "payroll/MovtoFuncionarioCtrl.h"
 
-namespace {
-
-// The event whose description keeps its "#" as typed.
-constexpr int kEventoComCerquilha = 924;
-
-// "10" for a whole quantity, "2.50" otherwise: "." as decimal point, no blanks.
-QString QuantidadeNaDescricao(const TNumeroDecimal& quantidade) {
-  const bool inteira = quantidade.TruncadoEm(0) == quantidade;
-  return quantidade.TextoFixo(inteira ? 0 : 2, QLatin1Char('.'));
-}
-
-}  // namespace
-
 TClssTipoMovto::TClssTipoMovto(TClssMovtoFuncionarioCtrl* ctrl, const QString& codigo) : Ctrl(ctrl), Codigo(codigo) {
   Limpa();
 }
@@ -31,8 +18,7 @@ TClssLancamento& TClssTipoMovto::AdicionaLancamento(std::unique_ptr<TClssLancame
   if (!lancamento) lancamento = std::make_unique<TClssLancamento>();
   Indice = Quantidade();
   lancamento->Indice = Indice;
-  if (lancamento->Evento.Codigo() != kEventoComCerquilha)
-    lancamento->DESCRICAO.replace(QLatin1Char('#'), QuantidadeNaDescricao(lancamento->QUANTIDADE));
+  lancamento->TrocaCerquilhaPelaQuantidade();
   if (lancamento->SUBTIPOMOVTO.isEmpty() && Ctrl != nullptr) {
     if (const TClssTipoMovto* atual = Ctrl->TipoMovtoAtual()) lancamento->SUBTIPOMOVTO = atual->SubTipo;
   }

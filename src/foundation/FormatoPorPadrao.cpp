@@ -1,0 +1,63 @@
+#include "foundation/FormatoPorPadrao.h"
+
+#include <algorithm>
+
+namespace {
+
+bool EhDoNumero(QChar c) {
+  return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+QString AgrupaMilhares(const QString& digitos, QChar separador) {
+  QString agrupado;
+  const qsizetype n = digitos.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) agrupado += separador;
+    agrupado += digitos.at(i);
+  }
+  return agrupado;
+}
+
+}  // namespace
+
+QString FormataPorPadrao(const TNumeroDecimal& valor, QStringView padrao, QChar separadorDeMilhar,
+                         QChar separadorDecimal) {
+  qsizetype inicio = 0;
+  while (inicio < padrao.size() && !EhDoNumero(padrao.at(inicio))) ++inicio;
+  qsizetype fim = padrao.size();
+  while (fim > inicio && !EhDoNumero(padrao.at(fim - 1))) --fim;
+  const QStringView prefixo = padrao.left(inicio);
+  const QStringView secao = padrao.mid(inicio, fim - inicio);
+  const QStringView sufixo = padrao.mid(fim);
+
+  const qsizetype ponto = secao.indexOf(QLatin1Char('.'));
+  const QStringView parteInteira = ponto < 0 ? secao : secao.left(ponto);
+  const QStringView parteDecimal = ponto < 0 ? QStringView() : secao.mid(ponto + 1);
+  const auto minimoInteiro = parteInteira.count(QLatin1Char('0'));
+  const bool agrupa = parteInteira.contains(QLatin1Char(','));
+  const auto minimoDecimal = parteDecimal.count(QLatin1Char('0'));
+  const auto maximoDecimal = minimoDecimal + parteDecimal.count(QLatin1Char('#'));
+
+  QString texto = valor.TextoFixo(static_cast<int>(maximoDecimal), QLatin1Char('.'));
+  const bool negativo = texto.startsWith(QLatin1Char('-'));
+  if (negativo) texto.remove(0, 1);
+  const qsizetype pontoDoTexto = texto.indexOf(QLatin1Char('.'));
+  QString inteiros = pontoDoTexto < 0 ? texto : texto.left(pontoDoTexto);
+  QString decimais = pontoDoTexto < 0 ? QString() : texto.mid(pontoDoTexto + 1);
+  // A value that rounds to zero shows no sign.
+  const bool temDigito = std::any_of(texto.cbegin(), texto.cend(),
+                                     [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+
+  while (decimais.size() > minimoDecimal && decimais.endsWith(QLatin1Char('0'))) decimais.chop(1);
+  while (inteiros.startsWith(QLatin1Char('0'))) inteiros.remove(0, 1);
+  if (inteiros.size() < minimoInteiro) inteiros = inteiros.rightJustified(minimoInteiro, QLatin1Char('0'));
+  if (agrupa) inteiros = AgrupaMilhares(inteiros, separadorDeMilhar);
+
+  QString resultado;
+  if (negativo && temDigito) resultado += QLatin1Char('-');
+  resultado += prefixo;
+  resultado += inteiros;
+  if (!decimais.isEmpty()) resultado += separadorDecimal + decimais;
+  resultado += sufixo;
+  return resultado;
+}

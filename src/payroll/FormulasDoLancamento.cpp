@@ -1,0 +1,116 @@
+// The event formulas of an entry: the lists FORMULA (each calculation) and
+// FORMULAINICIAL (when the entry is first prepared), evaluated one formula at
+// a time. Nothing here catches an error: the screen or batch that started the
+// calculation shows it, and the entry keeps what the formulas before the
+// failing one gave it.
+
+#include "foundation/ErroDeConversao.h"
+#include "foundation/Mensagens.h"
+#include "payroll/MacrosDaFormula.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/prExpr.h"
+
+namespace {
+
+const QString kFimDaLinhaDoTexto = QStringLiteral("\r\n");
+
+// The whole text as an integer, blanks around it allowed.
+int CodigoDoEvento(const QString& texto) {
+  bool ok = false;
+  const int codigo = texto.trimmed().toInt(&ok, 10);
+  if (!ok) throw EErroDeConversao(QStringLiteral("'") + texto + QStringLiteral("' não é um inteiro válido"));
+  return codigo;
+}
+
+}  // namespace
+
+bool TClssMovtoFuncionarioCtrl::CalculaFormulaValor(TClssLancamento& lancamento) {
+  return CalculaFormulas(lancamento, QStringLiteral("FORMULAVALOR"));
+}
+
+bool TClssMovtoFuncionarioCtrl::CalculaFormulasIniciais(TClssLancamento& lancamento) {
+  return CalculaFormulas(lancamento, QStringLiteral("FORMULAINICIAL"));
+}
+
+bool TClssMovtoFuncionarioCtrl::CalculaFormulas(TClssLancamento& lancamento, const QString& lista) {
+  QString resto;
+  if (lista == QLatin1String("FORMULAVALOR"))
+    resto = lancamento.Evento.Formula;
+  else if (lista == QLatin1String("FORMULAINICIAL"))
+    resto = lancamento.Evento.FormulaInicial;
+  if (resto.trimmed().isEmpty()) return false;
+
+  while (true) {
+    QString formula;
+    const qsizetype separador = resto.indexOf(QLatin1Char(';'));
+    if (separador > 0) {
+      formula = resto.left(separador);
+      resto = resto.mid(separador);
+      // A run of ";" (blanks between them included) is one separator.
+      while (resto.trimmed().startsWith(QLatin1Char(';'))) resto.remove(0, 1);
+    } else {
+      formula = resto;
+      resto.clear();
+    }
+    // The evaluator computes in floating point; BASECALC keeps the value at
+    // the ten-thousandth, halves to the even neighbour.
+    lancamento.BASECALC = Moeda::DeDoubleMetadeParaPar(AvaliaFormula(lancamento, formula));
+    if (resto.isEmpty()) return true;
+  }
+}
+
+double TClssMovtoFuncionarioCtrl::AvaliaFormula(TClssLancamento& lancamento, const QString& formula) {
+  QString texto = formula.toUpper();
+  QString alvo;
+  const auto tiraAlvo = [&texto, &alvo](const char* comEspaco, const char* semEspaco, const char* nome) {
+    while (texto.contains(QLatin1String(comEspaco)) || texto.contains(QLatin1String(semEspaco))) {
+      texto = texto.mid(texto.indexOf(QLatin1String(":=")) + 2);
+      alvo = QLatin1String(nome);
+    }
+  };
+  tiraAlvo("_QUANTIDADE :=", "_QUANTIDADE:=", "_QUANTIDADE");
+  tiraAlvo("_TAXA :=", "_TAXA:=", "_TAXA");
+
+  texto = SubstituiMacrosDaFormula(*this, lancamento, texto).trimmed();
+  // An empty text goes to the evaluator too, which refuses it.
+  const double valor = BuildExpression(texto)->ReadFloat();
+
+  lancamento.COMOCALCULOU += texto + kFimDaLinhaDoTexto;
+  if (alvo == QLatin1String("_QUANTIDADE"))
+    lancamento.QUANTIDADE = TNumeroDecimal::DeDouble(valor).value_or(TNumeroDecimal());
+  else if (alvo == QLatin1String("_TAXA"))
+    lancamento.TAXA = TNumeroDecimal::DeDouble(valor).value_or(TNumeroDecimal());
+  return valor;
+}
+
+QString TClssMovtoFuncionarioCtrl::SomaEventoDaFormula(const QString& texto) {
+  const qsizetype abre = texto.indexOf(QLatin1Char('{'));
+  if (abre < 0) return texto;
+  const qsizetype fecha = texto.indexOf(QLatin1Char('}'));
+  QString codigo;
+  if (fecha < abre)
+    Mensagem(QStringLiteral("Erro de Sintaxe Na Formula!"));
+  else
+    codigo = texto.mid(abre + 1, fecha - abre - 1);
+  TClssCadEventos evento;
+  Moeda soma;
+  if (evento.Localiza(QStringLiteral("CODIGO"), QString::number(CodigoDoEvento(codigo)))) {
+    evento.LeID();
+    if (const TClssTipoMovto* atual = TipoMovtoAtual())
+      for (const auto& lancamento : atual->Lancamentos)
+        if (lancamento->Evento.Id == evento.Id) soma += lancamento->VALOR;
+  }
+  return texto.left(abre) + soma.Decimal().TextoFixo(2, QLatin1Char('.')) + texto.mid(fecha + 1);
+}
+
+int TClssMovtoFuncionarioCtrl::FimDoParentese(const QString& texto) {
+  int abertos = 0;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (texto.at(i) == QLatin1Char('(')) {
+      ++abertos;
+    } else if (texto.at(i) == QLatin1Char(')') && abertos > 0) {
+      if (--abertos == 0) return static_cast<int>(i + 1);
+    }
+  }
+  return static_cast<int>(texto.size() + 1);
+}

@@ -1,0 +1,123 @@
+#include "payroll/MacrosDaFormula.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "app/UtilitariosDaEmpresa.h"
+#include "foundation/DataZero.h"
+#include "foundation/Datas.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/prExpr.h"
+
+namespace {
+
+const QString kNumMeses = QStringLiteral("_NUMMESES");
+
+QString Numero(const TNumeroDecimal& valor, int casas) { return valor.TextoFixo(casas, QLatin1Char('.')); }
+QString Numero(const Moeda& valor, int casas) { return Numero(valor.Decimal(), casas); }
+QString Numero(int valor) { return QString::number(valor); }
+QString Data(const QDate& data) { return DataDDMMAAAA(SemDataNula(data)); }
+
+// The text of the "_NUMMESES(...)" call that starts at `inicio`, up to the ")"
+// closing its parenthesis (the rest of the text when it is never closed).
+qsizetype FimDaChamada(const QString& texto, qsizetype inicio) {
+  return inicio + TClssMovtoFuncionarioCtrl::FimDoParentese(texto.mid(inicio));
+}
+
+// The dates are literal text meant for "_NUMMESES" alone: anywhere else the
+// evaluator would divide them.
+void ExigeDatasDentroDeNumMeses(QString texto) {
+  for (qsizetype i = texto.indexOf(kNumMeses); i >= 0; i = texto.indexOf(kNumMeses))
+    texto = texto.left(i) + texto.mid(FimDaChamada(texto, i));
+  for (const char* macro : {"_ADMISSAO", "_DEMISSAO", "_DATAINICIAL", "_DATAFINAL"})
+    if (texto.contains(QLatin1String(macro))) throw EExpression(kDataForaDeNumMeses);
+}
+
+// Whole years of 365.25 days from the admission to the termination, when it
+// came before the period's end, or else to the period's end.
+QString AnosNaEmpresa(const TClssAcumuladoresBasesParaFormulas& a) {
+  const QDate demissao = SemDataNula(a.Demissao);
+  const QDate fim = SemDataNula(a.DataFinal);
+  const QDate referencia = demissao.year() > 1900 && demissao < fim ? demissao : fim;
+  const qint64 dias = std::llabs(SemDataNula(a.Admissao).daysTo(referencia));
+  const qint64 anos = dias * 100 / 36525;
+  return Numero(TNumeroDecimal::DeInteiro(anos), 2);
+}
+
+// "_NUMMESES(start, end, mode)": the months the shared counter finds from
+// start to end by the mode ("'13SALARIO'", "'TESTAQUINZENA'"...).
+int NumMeses(const QString& chamada) {
+  const qsizetype fecha = chamada.indexOf(QLatin1Char(')'));
+  const QString ateFechar = fecha < 0 ? chamada : chamada.left(fecha);
+  const qsizetype abre = ateFechar.indexOf(QLatin1Char('('));
+  const QString argumentos = abre < 0 ? QString() : ateFechar.mid(abre + 1);
+  const qsizetype virgula1 = argumentos.indexOf(QLatin1Char(','));
+  const qsizetype virgula2 = virgula1 < 0 ? -1 : argumentos.indexOf(QLatin1Char(','), virgula1 + 1);
+  const QString inicio = virgula1 < 0 ? argumentos : argumentos.left(virgula1);
+  const QString fim = virgula1 < 0 ? QString()
+                      : virgula2 < 0 ? argumentos.mid(virgula1 + 1)
+                                     : argumentos.mid(virgula1 + 1, virgula2 - virgula1 - 1);
+  QString modo = virgula2 < 0 ? QString() : argumentos.mid(virgula2 + 1).trimmed();
+  const qsizetype aspa = modo.indexOf(QLatin1Char('\''));
+  if (aspa >= 0) {
+    const qsizetype outra = modo.indexOf(QLatin1Char('\''), aspa + 1);
+    modo = outra < 0 ? modo.mid(aspa + 1) : modo.mid(aspa + 1, outra - aspa - 1);
+  }
+  return ContaMesesAvos(modo, TextoParaData(inicio.trimmed()), TextoParaData(fim.trimmed()));
+}
+
+QString SubstituiNumMeses(QString texto) {
+  for (qsizetype i = texto.indexOf(kNumMeses); i >= 0; i = texto.indexOf(kNumMeses)) {
+    const QString chamada = texto.mid(i);
+    texto = texto.left(i) + Numero(NumMeses(chamada)) + texto.mid(FimDaChamada(texto, i));
+  }
+  return texto;
+}
+
+}  // namespace
+
+QString SubstituiMacrosDaFormula(TClssMovtoFuncionarioCtrl& ctrl, const TClssLancamento& lancamento,
+                                 QString texto) {
+  ExigeDatasDentroDeNumMeses(texto);
+  const TClssAcumuladoresBasesParaFormulas& a = ctrl.Acumuladores;
+  const TClssTipoMovto* atual = ctrl.TipoMovtoAtual();
+  const TClssCalculo vazio;
+  const TClssCalculo& vivo = atual ? atual->CalculoNormal : vazio;
+  const auto troca = [&texto](const char* macro, const QString& valor) {
+    texto.replace(QLatin1String(macro), valor);
+  };
+
+  troca("_ADMISSAO", Data(a.Admissao));
+  troca("_DEMISSAO", Data(a.Demissao));
+  troca("_DIASTRABALHADOS", Numero(a.DiasTrabalhados));
+  troca("_SAL_MENSAL", Numero(a.SalMensal, 2));
+  troca("_SAL_MINIMO", Numero(a.SalMinimo, 2));
+  troca("_SAL_MEDIO", Numero(a.SalMedio, 2));
+  troca("_DATAINICIAL", Data(a.DataInicial));
+  troca("_DATAFINAL", Data(a.DataFinal));
+  troca("_TOT_SALARIO", Numero(vivo.TotalSalario, 2));
+  troca("_TOT_PROV", Numero(vivo.TotalProventos, 2));
+  troca("_TOT_DESC", Numero(vivo.TotalDescontos, 2));
+  // In parentheses, so that "_LIQUIDO*0.1" is a tenth of the net and not of
+  // the discounts alone.
+  troca("_LIQUIDO", QLatin1Char('(') + Numero(vivo.TotalSalario, 2) + QLatin1Char('+') +
+                        Numero(vivo.TotalProventos, 2) + QLatin1Char('-') + Numero(vivo.TotalDescontos, 2) +
+                        QLatin1Char(')'));
+  troca("_QUANTDOMINGOS", Numero(a.QuantDomingos));
+  troca("_QUANTFERIADOS", Numero(a.QuantFeriados));
+  troca("_DIASUTEIS", Numero(SemDataNula(a.DataFinal).daysInMonth() - a.QuantFeriados - a.QuantDomingos));
+  while (texto.contains(QLatin1Char('{'))) texto = ctrl.SomaEventoDaFormula(texto);
+  troca("_VALORITINERARIO1", Numero(a.ValorItinerario1, 2));
+  troca("_VALORITINERARIO2", Numero(a.ValorItinerario2, 2));
+  troca("_NUMFILHOS", Numero(a.NumFilhos));
+  troca("_NUMDEPENDENTES", Numero(a.NumDependentes));
+  troca("_QUANTIDADE", Numero(lancamento.QUANTIDADE, 6));
+  troca("_TAXA", Numero(lancamento.TAXA, 6));
+  troca("_MAIOR", QStringLiteral("Max"));
+  troca("_MENOR", QStringLiteral("Min"));
+  troca("_INTEIRO", QStringLiteral("Trunc"));
+  troca("_ANOSNAEMPRESA", AnosNaEmpresa(a));
+  texto = SubstituiNumMeses(texto);
+  troca("_SE", QStringLiteral("IF"));
+  return texto;
+}
