@@ -10,11 +10,31 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 
-int AnosCompletos(const QDate& inicio, const QDate& referencia) {
+namespace {
+
+// The anniversary `anos` years after `comeco`; 29/02 falls on 01/03 in a
+// common year.
+QDate Aniversario(const QDate& comeco, int anos) {
+  const int ano = comeco.year() + anos;
+  if (comeco.month() == 2 && comeco.day() == 29 && !QDate::isLeapYear(ano)) return QDate(ano, 3, 1);
+  return QDate(ano, comeco.month(), comeco.day());
+}
+
+int AnosAteAVesperaDoAniversario(const QDate& comeco, const QDate& ref) {
+  const QDate diaSeguinte = ref.addDays(1);
+  int anos = diaSeguinte.year() - comeco.year();
+  while (anos > 0 && Aniversario(comeco, anos) > diaSeguinte) --anos;
+  return anos;
+}
+
+}  // namespace
+
+int AnosCompletos(const QDate& inicio, const QDate& referencia, TRegraDeAnosCompletos regra) {
   const QDate comeco = SemDataNula(inicio);
   QDate ref = SemDataNula(referencia);
   if (EhDataZero(ref)) ref = DataAtual;
   if (ref < comeco) ref = comeco;
+  if (regra == TRegraDeAnosCompletos::VesperaDoAniversario) return AnosAteAVesperaDoAniversario(comeco, ref);
   int anos = ref.year() - comeco.year();
   const auto mmdd = [](const QDate& d) { return d.month() * 100 + d.day(); };
   if (mmdd(ref) < mmdd(comeco)) {

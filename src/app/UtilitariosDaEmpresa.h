@@ -9,10 +9,24 @@
 // register forms and the company upgrade share. None of them touches a
 // database; the lookups are in ConsultasDaEmpresa.h.
 
-// Whole years from `inicio` to `referencia`; an empty reference (null or the
-// zero date) is the working date DataAtual. The year is complete on the day
-// before the anniversary, and a start on 29/02 completes on 28/02.
-int AnosCompletos(const QDate& inicio, const QDate& referencia);
+// How a year of service is complete.
+enum class TRegraDeAnosCompletos {
+  // The register's age rule: the year is complete on the day before the
+  // anniversary, a start on 29/02 completes on 28/02, and a reference on 31/12
+  // of the start's own year counts one year.
+  Cadastro,
+  // Notice days and vacation acquisition periods: a year is complete once the
+  // day after the reference reaches the anniversary, with a 29/02 anniversary
+  // falling on 01/03 in common years; no calendar-year shortcut, so
+  // 15/06/2020 to 31/12/2020 is no year and 01/01/2020 to 31/12/2020 is one.
+  VesperaDoAniversario,
+};
+
+// Whole years from `inicio` to `referencia` by the rule; an empty reference
+// (null or the zero date) is the working date DataAtual and a reference before
+// the start counts as the start.
+int AnosCompletos(const QDate& inicio, const QDate& referencia,
+                  TRegraDeAnosCompletos regra = TRegraDeAnosCompletos::Cadastro);
 
 // "1234" -> "  123-4": a "-" before the check digit, left-padded to 7.
 QString FormataCodigoComDigito(const QString& codigo);

@@ -156,6 +156,32 @@ class TClssMovtoFuncionarioCtrl {
 
   qint32 IdFuncionario() const { return Modelo->Funcionario.Id; }
 
+  // Termination dates and avos, on the worker's termination data
+  // (OperacoesDaRescisao.cpp): the entry screen calls the first three when
+  // the notice data change; each count sets its counter and adds its lines to
+  // the termination's explanation lines, and answers the avos.
+  bool CalculaDiasDeAviso(const QDate& admissao);
+  bool AjustaDataDeDesligamento();
+  int DiasTrabalhadosNaRescisao();
+  int ContaAvos13Proporcional(const QDate& admissao);
+  int ContaAvos13Indenizado();
+  int ContaAvosFeriasProporcionais(const QDate& inicio);
+  int ContaAvosFeriasIndenizadas(const QDate& aquisitivo);
+
+  // Vacation (type F, CalculoDeFerias.cpp) and termination (type R,
+  // CalculoDaRescisao.cpp) entries of the loaded month, on the current type;
+  // each entry's memo and a line holding " " go to `linhas`. An event missing
+  // from the register leaves its entry out.
+  void CalculaFerias(QStringList& linhas);
+  void CalculaFeriasDoPeriodo(QStringList& linhas);
+  void CalculaAbonoPecuniario(QStringList& linhas);
+  void CalculaVerbasDeFerias(QStringList& linhas);
+  void CalculaRescisao(QStringList& linhas);
+  void CalculaAvisoPrevio(QStringList& linhas);
+  void Calcula13NaRescisao(QStringList& linhas);
+  void CalculaFeriasNaRescisao(QStringList& linhas);
+  void CalculaSaldoDeSalario(QStringList& linhas);
+
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
   QString CodigoTipoAtual;
   TClssAcumuladoresBasesParaFormulas Acumuladores;
@@ -166,6 +192,9 @@ class TClssMovtoFuncionarioCtrl {
   void CarregaLancamentosDoMes();
   void CarregaTipo(TClssTipoMovto& tipo);
   TMesDoMovimento MesDoMovimento();
+  // A termination entry priced by avos or by one acquisition period.
+  void LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos, QStringList& linhas);
+  void LancaPeriodo(int codigo, const QDate& data, const QString& periodo, QStringList& linhas);
 
   bool m_movimentoLido = false;
   std::function<void(const QString&)> m_coletorDeAvisos;

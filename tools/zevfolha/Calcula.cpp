@@ -175,7 +175,8 @@ TOpcoesDoCalculo LeOpcoes(const QStringList& argumentos) {
     const int igual = argumento.indexOf(QLatin1Char('='));
     const QString nome = igual < 0 ? argumento : argumento.left(igual);
     const auto leitor = LeitoresDeOpcao().find(nome);
-    if (leitor == LeitoresDeOpcao().end()) Falha(QStringLiteral("opção desconhecida: %1").arg(nome));
+    const bool doCalculo = leitor != LeitoresDeOpcao().end();
+    if (!doCalculo && !EhOpcaoDeFeriasERescisao(nome)) Falha(QStringLiteral("opção desconhecida: %1").arg(nome));
     QString valor;
     if (igual >= 0) {
       valor = argumento.mid(igual + 1);
@@ -183,7 +184,10 @@ TOpcoesDoCalculo LeOpcoes(const QStringList& argumentos) {
       if (i + 1 >= argumentos.size()) Falha(QStringLiteral("%1 pede um valor").arg(nome));
       valor = argumentos.at(++i);
     }
-    leitor->second(opcoes, nome, valor);
+    if (doCalculo)
+      leitor->second(opcoes, nome, valor);
+    else
+      LeOpcaoDeFeriasERescisao(opcoes.FeriasERescisao, nome, valor);
   }
   if (opcoes.Pasta.isEmpty()) Falha(QStringLiteral("falta a PASTA"));
   if (opcoes.Competencia.isEmpty()) Falha(QStringLiteral("falta a competência (--competencia AAAAMM)"));
@@ -298,12 +302,14 @@ qint32 PreparaOTrabalhador(const TOpcoesDoCalculo& o) {
   TTransacao transacao(conexao);
   if (novo) {
     conexao.Executa(QStringLiteral("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CATNOFGTS, ADMISSAO, "
-                                   "DESLIGAMENTODTDESLIG, ICONTRREMUNERACAOVRSALFX, CARGAHORA, CARGADIA) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), ?, ?)"),
+                                   "DESLIGAMENTODTDESLIG, ICONTRREMUNERACAOVRSALFX, CARGAHORA, CARGADIA, AQUISITIVOFERIAS) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), ?, ?, ?)"),
                     {id, o.Codigo, QStringLiteral("TRABALHADOR ") + o.Codigo, o.Categoria.value_or(QStringLiteral("01")),
                      o.Admissao.value_or(QDate(2000, 1, 1)),
                      o.Desligamento ? QVariant(*o.Desligamento) : QVariant(QMetaType(QMetaType::QDate)),
-                     Texto2(o.Salario.value_or(Moeda())), o.Horas.value_or(220), o.Dias.value_or(30)});
+                     Texto2(o.Salario.value_or(Moeda())), o.Horas.value_or(220), o.Dias.value_or(30),
+                     // A new worker's first acquisition period starts at the admission.
+                     o.Admissao.value_or(QDate(2000, 1, 1))});
   } else {
     const auto muda = [&](const char* coluna, const QVariant& valor, const char* forma = "?") {
       conexao.Executa(QStringLiteral("UPDATE TRABALHADOR SET %1 = %2 WHERE IDFUNCIONARIO = ?")
@@ -429,7 +435,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = o.OutraEmpresa;
 
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
-  QStringList linhasExtras;
+  QStringList linhasIniciais, linhasExtras;
   {
     TGravacaoDoMes gravacao(movimento);
     const auto recusada = [&] { Falha(dialogos.Ultima.isEmpty() ? QStringLiteral("gravação recusada") : dialogos.Ultima); };
@@ -437,13 +443,14 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     // The type's stored entries give way to those of this run.
     while (tipo.Quantidade() > 0) tipo.EliminaLancamento(tipo.Quantidade() - 1);
     QString erro;
-    if (!PreparaOTipo(ctrl, o, linhasExtras, erro)) Falha(erro);
+    if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
     for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
     ctrl.CalculosAutomaticos(QString());
     if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() || !gravacao.Confirma()) recusada();
   }
   for (const QString& aviso : avisos) dialogos.Mostra(aviso);
 
+  for (const QString& linha : linhasIniciais) Imprime(linha);
   for (const auto& lancamento : tipo.Lancamentos) {
     Imprime(QStringList{QString::number(lancamento->Evento.Codigo()), lancamento->SUBTIPOMOVTO, lancamento->TIPO,
                         lancamento->DESCRICAO, Decimal2(lancamento->QUANTIDADE), Decimal2(lancamento->TAXA),

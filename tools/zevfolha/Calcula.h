@@ -8,6 +8,7 @@
 
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
+#include "zevfolha/FeriasERescisao.h"
 
 class TClssMovtoFuncionarioCtrl;
 
@@ -38,6 +39,7 @@ struct TOpcoesDoCalculo {
   QString Eventos;  // file of events for the catalogue
   std::vector<TLancamentoPedido> Lancamentos;
   bool Memoria = false;
+  TOpcoesDeFeriasERescisao FeriasERescisao;  // --tipo R and --tipo F
 };
 
 // zevfolha calcula PASTA [opções]: one worker's month calculated and saved;
@@ -51,3 +53,6 @@ int ComandoCalcula(const QStringList& argumentos);
 // into `linhasExtras`. False after an error, whose text goes in `erro`.
 bool PreparaOTipo(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoes, QStringList& linhasExtras,
                   QString& erro);
+// The same, with lines for the output before the entries in `linhasIniciais`.
+bool PreparaOTipo(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoes, QStringList& linhasIniciais,
+                  QStringList& linhasExtras, QString& erro);

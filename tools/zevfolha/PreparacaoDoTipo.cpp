@@ -6,9 +6,13 @@
 // others (N among them) take only the entries of --lancamento.
 bool PreparaOTipo(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoes, QStringList& linhasExtras,
                   QString& erro) {
-  Q_UNUSED(ctrl);
-  Q_UNUSED(opcoes);
-  Q_UNUSED(linhasExtras);
-  Q_UNUSED(erro);
+  QStringList linhasIniciais;
+  return PreparaOTipo(ctrl, opcoes, linhasIniciais, linhasExtras, erro);
+}
+
+bool PreparaOTipo(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoes, QStringList& linhasIniciais,
+                  QStringList& linhasExtras, QString& erro) {
+  if (opcoes.Tipo == QLatin1String("R")) return PreparaRescisao(ctrl, opcoes, linhasIniciais, linhasExtras, erro);
+  if (opcoes.Tipo == QLatin1String("F")) return PreparaFerias(ctrl, opcoes, linhasExtras, erro);
   return true;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+// The twelfths ("avos") of 13th salary and of vacation a termination pays,
+// each count adding the lines that explain it. `desligamento` is the
+// termination date, `fimProjetado` the end of the notice (the termination
+// date plus the notice days for an indemnified notice).
+namespace AvosDaRescisao {
+
+// From 01/01 of the termination year, or from the admission when later.
+int ContaAvos13Proporcional(const QDate& admissao, const QDate& desligamento, QStringList& linhas);
+
+// The months the indemnified notice projects; the termination month joins
+// them when fewer than 15 of its days were worked. None without notice days.
+int ContaAvos13Indenizado(const QDate& admissao, const QDate& desligamento, const QDate& fimProjetado,
+                          int diasDeAviso, QStringList& linhas);
+
+// The months of the open acquisition period started on `inicio`, and one
+// more for a remainder of more than 14 days.
+int ContaAvosFeriasProporcionais(const QDate& inicio, const QDate& desligamento, QStringList& linhas);
+
+// The months the notice projects past the termination within the acquisition
+// period of `aquisitivo`, plus the residual days up to the projected end.
+int ContaAvosFeriasIndenizadas(const QDate& aquisitivo, const QDate& desligamento, const QDate& fimProjetado,
+                               QStringList& linhas);
+
+}  // namespace AvosDaRescisao

@@ -1,0 +1,136 @@
+// The entries of a termination (type R), all dated the termination date:
+// notice, 13th salary, vacation and the balance of salary, each with the
+// avos or days its event's formula prices.
+#include <QStringList>
+#include <algorithm>
+
+#include "foundation/DataZero.h"
+#include "payroll/CausaDaRescisao.h"
+#include "payroll/LancamentosGerados.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/PeriodoConcessivo.h"
+#include "payroll/PeriodosAquisitivos.h"
+
+namespace {
+
+const QString kN = QStringLiteral("N");
+const QString kD = QStringLiteral("D");
+const QString kF = QStringLiteral("F");
+
+}  // namespace
+
+void TClssMovtoFuncionarioCtrl::CalculaRescisao(QStringList& linhas) {
+  TClssRescisao& r = Modelo->Funcionario.Rescisao;
+  r.Avos13Proporcional = r.Avos13Indenizado = r.AvosFeriasProporcionais = r.AvosFeriasIndenizadas = 0;
+  r.Linhas.clear();
+  const QString observacao = ObservacaoDaCausa(r.CodCausDesligHomologNet);
+  if (!observacao.isEmpty()) linhas << observacao << QStringLiteral(" ");
+  CalculaAvisoPrevio(linhas);
+  Calcula13NaRescisao(linhas);
+  CalculaFeriasNaRescisao(linhas);
+  CalculaSaldoDeSalario(linhas);
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaAvisoPrevio(QStringList& linhas) {
+  const TClssRescisao& r = Modelo->Funcionario.Rescisao;
+  const QDate t = SemDataNula(r.DataDesligamento);
+  // Events priced without the notice days run once with none; a dismissal for
+  // just cause owes no notice at all.
+  const bool justaCausa = DespedidaPorJustaCausa(r.CodCausDesligHomologNet);
+  const std::pair<int, QString> zerados[] = {{912, kN}, {914, kD}, {950, kN}};
+  for (const auto& [codigo, subTipo] : zerados) {
+    if (justaCausa && codigo != 950) continue;
+    if (auto lancamento = PreparaLancamento(*this, codigo, subTipo, t)) {
+      lancamento->QUANTIDADE = TNumeroDecimal();
+      lancamento->VALOR = Moeda();
+      CalculaEAdicionaComExplicacao(*this, *lancamento);
+    }
+  }
+  const bool avisoIndenizado = r.TipoAviso.trimmed() == QLatin1String("2");
+  if (avisoIndenizado && PedidoDeDemissao(r.CodCausDesligHomologNet)) {
+    if (auto lancamento = PreparaLancamento(*this, 950, kN, t)) {
+      lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(r.AvisoPrevioDias);
+      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      RegistraCalculo(*lancamento, linhas);
+    }
+  }
+  if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
+    if (auto lancamento = PreparaLancamento(*this, 912, kN, t)) {
+      lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(std::max<qint64>(t.daysTo(SemDataNula(r.FimAvisoPrevio)), 0));
+      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      RegistraCalculo(*lancamento, linhas);
+    }
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::Calcula13NaRescisao(QStringList& linhas) {
+  TClssRescisao& r = Modelo->Funcionario.Rescisao;
+  const QDate t = SemDataNula(r.DataDesligamento);
+  if (ProporcionaisDevidos(r.CodCausDesligHomologNet)) {
+    const int avos = ContaAvos13Proporcional(Modelo->Funcionario.Admissao);
+    LancaAvos(913, kD, t, avos, linhas);
+  }
+  if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
+    const int avos = ContaAvos13Indenizado();
+    LancaAvos(914, kD, t, avos, linhas);
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaFeriasNaRescisao(QStringList& linhas) {
+  TClssRescisao& r = Modelo->Funcionario.Rescisao;
+  const QDate t = SemDataNula(r.DataDesligamento);
+  const QDate aquisitivo = SemDataNula(Modelo->Funcionario.AquisitivoFerias);
+  QDate proximo = aquisitivo;
+  for (const QString& periodo : ListaPeriodosAquisitivos(t, aquisitivo)) {
+    proximo = InicioDoPeriodoSeguinte(FimDoPeriodoAquisitivo(periodo));
+    LancaPeriodo(946, t, periodo, linhas);
+    if (FeriasEmDobro(proximo, t)) LancaPeriodo(944, t, periodo, linhas);
+  }
+  if (ProporcionaisDevidos(r.CodCausDesligHomologNet)) {
+    const int avos = ContaAvosFeriasProporcionais(proximo);
+    LancaAvos(947, kF, t, avos, linhas);
+  }
+  if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
+    const int avos = ContaAvosFeriasIndenizadas(aquisitivo);
+    LancaAvos(945, kF, t, avos, linhas);
+  }
+  for (const int codigo : {952, 948, 951, 953}) {
+    if (auto lancamento = PreparaLancamento(*this, codigo, kF, t)) {
+      lancamento->QUANTIDADE = TNumeroDecimal();
+      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      RegistraCalculo(*lancamento, linhas);
+    }
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaSaldoDeSalario(QStringList& linhas) {
+  const QDate t = SemDataNula(Modelo->Funcionario.Rescisao.DataDesligamento);
+  if (auto lancamento = PreparaLancamento(*this, 949, kN, t)) {
+    lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(Competencia().DadosDoMes.DIASTRABALHADOS);
+    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    RegistraCalculo(*lancamento, linhas);
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos,
+                                          QStringList& linhas) {
+  auto lancamento = PreparaLancamento(*this, codigo, subTipo, data);
+  if (!lancamento) {
+    // The count's lines explain this entry only.
+    Modelo->Funcionario.Rescisao.Linhas.clear();
+    return;
+  }
+  lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(avos);
+  CalculaEAdicionaComExplicacao(*this, *lancamento);
+  RegistraCalculo(*lancamento, linhas);
+}
+
+void TClssMovtoFuncionarioCtrl::LancaPeriodo(int codigo, const QDate& data, const QString& periodo,
+                                             QStringList& linhas) {
+  if (auto lancamento = PreparaLancamento(*this, codigo, kF, data)) {
+    lancamento->DESCRICAO += QStringLiteral(" ") + periodo;
+    lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(1);
+    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    RegistraCalculo(*lancamento, linhas);
+  }
+}

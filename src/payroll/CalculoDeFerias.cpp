@@ -1,0 +1,77 @@
+// The entries of a vacation (type F): the enjoyed days of the first due
+// acquisition period, doubled when granted after its concession period; the
+// days sold; and the vacation's other events.
+#include <QStringList>
+
+#include "foundation/DataZero.h"
+#include "foundation/Datas.h"
+#include "foundation/Mensagens.h"
+#include "payroll/LancamentosGerados.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/PeriodoConcessivo.h"
+#include "payroll/PeriodosAquisitivos.h"
+
+void TClssMovtoFuncionarioCtrl::CalculaFerias(QStringList& linhas) {
+  CalculaFeriasDoPeriodo(linhas);
+  CalculaAbonoPecuniario(linhas);
+  CalculaVerbasDeFerias(linhas);
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaFeriasDoPeriodo(QStringList& linhas) {
+  TClssFeriasItem& ferias = Competencia().DadosDoMes.Ferias;
+  const QDate aquisitivoDoCadastro = SemDataNula(Modelo->Funcionario.AquisitivoFerias);
+  ferias.DataReferencia = ferias.AFASTAMENTO_FIM;
+  if (SemDataNula(ferias.AQUISITIVO_FIM) > Competencia().LeDataFinal()) {
+    Mensagem(QStringLiteral("Atencao: início aquisitivo de férias no cadastro do funcionário ") +
+             DataDDMMAAAA(aquisitivoDoCadastro));
+    if (Pergunta(QStringLiteral("Calcula férias a vencer ainda?"), QStringLiteral("N")) == QLatin1String("S"))
+      ferias.DataReferencia = ferias.AQUISITIVO_FIM;
+  }
+  const QStringList periodos = ListaPeriodosAquisitivos(ferias.DataReferencia, ferias.AQUISITIVO_INI);
+  const QString periodo = periodos.isEmpty() ? QString() : periodos.first();
+
+  if (auto lancamento = PreparaLancamento(*this, 809, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+    lancamento->DESCRICAO += QStringLiteral(" Aquis.") + DataDDMMAAAA(SemDataNula(ferias.AQUISITIVO_INI)) +
+                             QStringLiteral(" a ") + DataDDMMAAAA(SemDataNula(ferias.AQUISITIVO_FIM));
+    lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DiasGozo);
+    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    RegistraSeTemBase(*lancamento, linhas);
+  }
+
+  if (periodo.isEmpty()) return;
+  // The next period starts on the worker's own day of the month.
+  QDate proximo = InicioDoPeriodoSeguinte(FimDoPeriodoAquisitivo(periodo));
+  if (proximo.day() != aquisitivoDoCadastro.day()) proximo = DataNoMes(QString(), aquisitivoDoCadastro, proximo);
+  if (!FeriasEmDobro(proximo, ferias.AFASTAMENTO_INI)) return;
+  if (auto dobra = PreparaLancamento(*this, 811, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+    dobra->DESCRICAO += QStringLiteral(" ") + periodo;
+    dobra->QUANTIDADE = TNumeroDecimal::DeInteiro(1);
+    CalculaEAdicionaComExplicacao(*this, *dobra);
+    RegistraSeTemBase(*dobra, linhas);
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaAbonoPecuniario(QStringList& linhas) {
+  const TClssFeriasItem& ferias = Competencia().DadosDoMes.Ferias;
+  if (auto lancamento = PreparaLancamento(*this, 940, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+    lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DIASABONOPECUN);
+    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    RegistraSeTemBase(*lancamento, linhas);
+  }
+}
+
+void TClssMovtoFuncionarioCtrl::CalculaVerbasDeFerias(QStringList& linhas) {
+  const QDate inicio = Competencia().DadosDoMes.Ferias.AFASTAMENTO_INI;
+  // 941 keeps the quantity of its event.
+  if (auto lancamento = PreparaLancamento(*this, 941, QStringLiteral("F"), inicio)) {
+    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    RegistraSeTemBase(*lancamento, linhas);
+  }
+  for (const int codigo : {905, 906, 907}) {
+    if (auto lancamento = PreparaLancamento(*this, codigo, QStringLiteral("F"), inicio)) {
+      lancamento->QUANTIDADE = TNumeroDecimal();
+      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      RegistraSeTemBase(*lancamento, linhas);
+    }
+  }
+}

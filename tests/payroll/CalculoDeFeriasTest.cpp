@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "CadastroPrincipalAberto.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+
+namespace {
+
+QDate D(const char* texto) { return QDate::fromString(QString::fromLatin1(texto), "dd/MM/yyyy"); }
+
+// The enjoyed days priced by the monthly salary; the other vacation events
+// worth their quantity.
+class CalculoDeFerias : public TComCadastroPrincipal {
+ protected:
+  CalculoDeFerias() {
+    base.Consulta(
+        "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
+        "VALUES (8809, 809, 'FERIAS', 'P', 'V', 0, '_SAL_MENSAL/30*_QUANTIDADE')");
+    for (const int codigo : {811, 940, 905, 906, 907})
+      base.Consulta(
+          "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
+          "VALUES (?, ?, ?, 'P', 'V', 0, '_QUANTIDADE')",
+          {8000 + codigo, codigo, QStringLiteral("EVENTO ") + QString::number(codigo)});
+    base.Consulta(
+        "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
+        "VALUES (8941, 941, 'EVENTO 941', 'P', 'V', 5, '_QUANTIDADE')");
+  }
+
+  // A vacation of 30 days from `inicio`, in its month, of the acquisition
+  // period started on `aquisitivo` (the worker's register holds the same).
+  void Calcula(const char* aquisitivo, const char* inicio, int abono = 0) {
+    ctrl.DefineCompetencia(D(inicio).toString("yyyyMM"), 1, 0);
+    ctrl.Competencia().MovtoF.Limpa();
+    ctrl.Modelo->Funcionario.Admissao = D("01/02/2020");
+    ctrl.Modelo->Funcionario.AquisitivoFerias = D(aquisitivo);
+    TClssDadosFuncionarioNoMes& mes = ctrl.Competencia().DadosDoMes;
+    mes.SALARIO = Moeda::DeInteiro(3000);
+    TClssFeriasItem& f = mes.Ferias;
+    f.AQUISITIVO_INI = D(aquisitivo);
+    f.AQUISITIVO_FIM = D(aquisitivo).addYears(1).addDays(-1);
+    f.AFASTAMENTO_INI = D(inicio);
+    f.AFASTAMENTO_FIM = D(inicio).addDays(29);
+    f.DiasGozo = 30;
+    f.DIASABONOPECUN = abono;
+    linhas.clear();
+    ctrl.CalculaFerias(linhas);
+  }
+
+  const TClssLancamento* Lancamento(int codigo) {
+    for (const auto& l : ctrl.Competencia().MovtoF.Lancamentos)
+      if (l->Evento.Codigo() == codigo) return l.get();
+    return nullptr;
+  }
+
+  TClssMovtoFuncionarioCtrl ctrl;
+  QStringList linhas;
+};
+
+TEST_F(CalculoDeFerias, DiasGozadosDoPeriodoVencido) {
+  Calcula("01/02/2023", "01/03/2024", 10);
+  const TClssLancamento* ferias = Lancamento(809);
+  ASSERT_NE(ferias, nullptr);
+  EXPECT_EQ(ferias->QUANTIDADE, TNumeroDecimal::DeInteiro(30));
+  EXPECT_EQ(ferias->VALOR, Moeda::DeInteiro(3000));
+  EXPECT_TRUE(ferias->DESCRICAO.endsWith(" Aquis.01/02/2023 a 31/01/2024")) << qPrintable(ferias->DESCRICAO);
+  EXPECT_EQ(ferias->SUBTIPOMOVTO, "F");
+  EXPECT_EQ(ferias->DATA, D("01/03/2024"));
+  EXPECT_EQ(Lancamento(811), nullptr);
+  EXPECT_TRUE(base.Dialogos.Perguntas.isEmpty());
+
+  ASSERT_NE(Lancamento(940), nullptr);
+  EXPECT_EQ(Lancamento(940)->QUANTIDADE, TNumeroDecimal::DeInteiro(10));
+  ASSERT_NE(Lancamento(941), nullptr);
+  EXPECT_EQ(Lancamento(941)->QUANTIDADE, TNumeroDecimal::DeInteiro(5));  // its event's own
+  // Logged only what its formulas gave a base: 905 to 907 gave none.
+  EXPECT_EQ(linhas, QStringList({ferias->COMOCALCULOU, " ", Lancamento(940)->COMOCALCULOU, " ",
+                                 Lancamento(941)->COMOCALCULOU, " "}));
+}
+
+// Double pay is due only for a vacation started after the twelve months that
+// follow the acquisition period.
+TEST_F(CalculoDeFerias, DobraSoDepoisDoPeriodoConcessivo) {
+  Calcula("01/02/2022", "15/01/2024");
+  EXPECT_EQ(Lancamento(811), nullptr);
+  Calcula("01/02/2022", "01/02/2024");
+  const TClssLancamento* dobra = Lancamento(811);
+  ASSERT_NE(dobra, nullptr);
+  EXPECT_TRUE(dobra->DESCRICAO.endsWith(" 01/02/2022 a 31/01/2023")) << qPrintable(dobra->DESCRICAO);
+  EXPECT_EQ(dobra->QUANTIDADE, TNumeroDecimal::DeInteiro(1));
+}
+
+TEST_F(CalculoDeFerias, PeriodoAindaAbertoPergunta) {
+  base.Dialogos.Responde("N", "Calcula férias a vencer ainda?");
+  Calcula("01/06/2023", "01/03/2024");
+  EXPECT_TRUE(base.Dialogos.Mostrou("Atencao: início aquisitivo de férias no cadastro do funcionário 01/06/2023"));
+  EXPECT_EQ(base.Dialogos.Perguntas, QStringList({"Calcula férias a vencer ainda?"}));
+  ASSERT_NE(Lancamento(809), nullptr);
+  EXPECT_EQ(ctrl.Competencia().DadosDoMes.Ferias.DataReferencia, D("30/03/2024"));
+
+  base.Dialogos.Responde("S", "Calcula férias a vencer ainda?");
+  Calcula("01/06/2023", "01/03/2024");
+  EXPECT_EQ(ctrl.Competencia().DadosDoMes.Ferias.DataReferencia, D("31/05/2024"));
+}
+
+}  // namespace

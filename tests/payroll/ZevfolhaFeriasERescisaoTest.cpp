@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "BaseTemporaria.h"
+#include "EmpresaTemporaria.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+
+namespace {
+
+struct TExecucao {
+  int status = -1;
+  QStringList linhas;  // stdout
+  QString erro;
+};
+
+// One installation for the suite with vacation and termination events priced
+// from a salary of 3000.00; each case takes a worker code of its own.
+class ZevfolhaFeriasERescisao : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    pasta = std::make_unique<QTemporaryDir>();
+    {
+      TBaseTemporaria modelo(false);
+      for (const QString& nome :
+           {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
+        ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
+      CopiaModelosDaEmpresa(Pasta());
+    }
+    QFile eventos(Pasta() + "eventos.csv");
+    ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+    eventos.write(
+        "CODIGO;DESCRICAO;TIPO;COEFICIENTE;FORMULA\n"
+        "809;FERIAS;P;V;_SAL_MENSAL/30*_QUANTIDADE\n"
+        "912;AVISO PREVIO INDENIZADO;P;V;_SAL_MENSAL/30*_QUANTIDADE\n"
+        "913;13 PROPORCIONAL;P;V;_SAL_MENSAL/12*_QUANTIDADE\n"
+        "914;13 INDENIZADO;P;V;_SAL_MENSAL/12*_QUANTIDADE\n"
+        "944;FERIAS EM DOBRO;P;V;_SAL_MENSAL*_QUANTIDADE\n"
+        "945;FERIAS INDENIZADAS;P;V;_SAL_MENSAL/12*_QUANTIDADE\n"
+        "946;FERIAS VENCIDAS;P;V;_SAL_MENSAL*_QUANTIDADE\n"
+        "947;FERIAS PROPORCIONAIS;P;V;_SAL_MENSAL/12*_QUANTIDADE\n"
+        "949;SALDO DE SALARIO;P;V;_SAL_MENSAL/30*_QUANTIDADE\n"
+        "950;AVISO PREVIO DESCONTADO;D;V;_SAL_MENSAL/30*_QUANTIDADE\n");
+    eventos.close();
+  }
+  static void TearDownTestSuite() { pasta.reset(); }
+
+  static QString Pasta() { return pasta->path() + QLatin1Char('/'); }
+
+  static TExecucao Calcula(const QStringList& opcoes) {
+    QProcess processo;
+    processo.start(QStringLiteral(ZEVFOLHA), QStringList{"calcula", Pasta(), "--eventos", Pasta() + "eventos.csv",
+                                                         "--salario", "3000.00"} +
+                                                 opcoes);
+    TExecucao execucao;
+    if (!processo.waitForFinished(120000) || processo.exitStatus() != QProcess::NormalExit) return execucao;
+    execucao.status = processo.exitCode();
+    execucao.linhas = QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    execucao.erro = QString::fromUtf8(processo.readAllStandardError());
+    return execucao;
+  }
+
+  static QString Entrada(const TExecucao& e, int codigo) {
+    for (const QString& linha : e.linhas)
+      if (linha.startsWith(QString::number(codigo) + ';')) return linha;
+    return {};
+  }
+  static QStringList Comecando(const TExecucao& e, const QString& inicio) {
+    QStringList linhas;
+    for (const QString& linha : e.linhas)
+      if (linha.startsWith(inicio)) linhas << linha;
+    return linhas;
+  }
+
+  static QStringList Empresa(const QString& sql, const QVariantList& parametros = {}) {
+    return ConsultaNoArquivo(Pasta() + "Dados/ZEV001.FDB", sql, parametros);
+  }
+
+  // The columns of the first row the rest of the statement selects ("" for a null).
+  static QStringList Colunas(const QStringList& colunas, const QString& deOnde) {
+    QStringList valores;
+    for (const QString& coluna : colunas) valores << Empresa("SELECT " + coluna + " " + deOnde).value(0);
+    return valores;
+  }
+
+  static std::unique_ptr<QTemporaryDir> pasta;
+};
+
+std::unique_ptr<QTemporaryDir> ZevfolhaFeriasERescisao::pasta;
+
+TEST_F(ZevfolhaFeriasERescisao, RescisaoSemAvisoImprimeAvisoAvosEntradasELinhas) {
+  const TExecucao e = Calcula({"--codigo", "10", "--tipo", "R", "--competencia", "202411", "--admissao", "15/03/2024",
+                               "--aviso-tipo", "4", "--aviso", "20/11/2024", "--causa", "SJ2"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  ASSERT_GE(e.linhas.size(), 2);
+  EXPECT_EQ(e.linhas.at(0), "AVISO;0;20/11/2024;20/11/2024;20");
+  EXPECT_EQ(e.linhas.at(1), "AVOS;9;0;8;0");
+  EXPECT_EQ(Entrada(e, 913), "913;D;P;13 PROPORCIONAL;9.00;0.00;2250.00;2250.00");
+  EXPECT_EQ(Entrada(e, 947), "947;F;P;FERIAS PROPORCIONAIS;8.00;0.00;2000.00;2000.00");
+  EXPECT_EQ(Entrada(e, 949), "949;N;P;SALDO DE SALARIO;20.00;0.00;2000.00;2000.00");
+  EXPECT_EQ(Entrada(e, 912), "");
+  const QStringList linhas = Comecando(e, "LINHA;");
+  EXPECT_TRUE(linhas.contains("LINHA;13° Proporcional de 15/03/2024 a 20/11/2024 - 9 avo(s)")) << qPrintable(linhas.join('\n'));
+  EXPECT_TRUE(linhas.contains("LINHA; "));
+  EXPECT_GT(e.linhas.indexOf(linhas.value(0)), e.linhas.indexOf(Entrada(e, 949)));
+  // The termination data went back to the worker, the entries to the month.
+  EXPECT_EQ(Colunas({"TIPOAVISO", "AVISPREVIO", "AVISPREVDIAS", "DESLIGAMENTODTDESLIG", "CODCAUSDESLIGHOMOLOGNET",
+                     "AQUISITIVOFERIAS"},
+                    "FROM TRABALHADOR WHERE TRIM(CODIGO) = '10'"),
+            QStringList({"4", "2024-11-20", "0", "2024-11-20", "SJ2", "2024-03-15"}));
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '10' AND M.TIPOMOVTO = 'R'"),
+            QStringList({"3"}));
+}
+
+TEST_F(ZevfolhaFeriasERescisao, DatasDoAvisoPorTipoECausa) {
+  struct {
+    const char* codigo;
+    const char* admissao;
+    const char* tipo;
+    const char* causa;
+    const char* aviso;
+    const char* linha;
+  } const casos[] = {
+      {"11", "01/03/2019", "2", "SJ2", "01/03/2024", "AVISO;45;15/04/2024;01/03/2024;1"},
+      {"12", "01/03/1999", "2", "SJ2", "01/03/2024", "AVISO;90;30/05/2024;01/03/2024;1"},
+      {"13", "15/06/2020", "2", "SJ2", "01/12/2020", "AVISO;30;31/12/2020;01/12/2020;1"},
+      {"14", "01/01/2020", "2", "SJ2", "01/12/2020", "AVISO;33;03/01/2021;01/12/2020;1"},
+      {"15", "01/03/2019", "1", "SJ1", "01/03/2024", "AVISO;30;31/03/2024;31/03/2024;30"},
+      {"16", "01/03/2019", "1", "SJ2", "01/03/2024", "AVISO;45;15/04/2024;15/04/2024;15"},
+      {"17", "05/03/2024", "4", "SJ2", "20/03/2024", "AVISO;0;20/03/2024;20/03/2024;16"},
+  };
+  for (const auto& c : casos) {
+    const QString competencia = QString::fromLatin1(c.aviso).mid(6, 4) + QString::fromLatin1(c.aviso).mid(3, 2);
+    const TExecucao e = Calcula({"--codigo", c.codigo, "--tipo", "R", "--competencia", competencia, "--admissao",
+                                 c.admissao, "--aviso-tipo", c.tipo, "--aviso", c.aviso, "--causa", c.causa});
+    ASSERT_EQ(e.status, 0) << c.codigo << qPrintable(e.erro);
+    EXPECT_EQ(e.linhas.value(0), c.linha) << c.codigo;
+  }
+}
+
+TEST_F(ZevfolhaFeriasERescisao, AvisoIndenizadoEPedidoDeDemissao) {
+  const TExecucao dispensa = Calcula({"--codigo", "18", "--tipo", "R", "--competencia", "202403", "--admissao",
+                                      "01/03/2019", "--aviso-tipo", "2", "--aviso", "01/03/2024", "--causa", "SJ2"});
+  ASSERT_EQ(dispensa.status, 0) << qPrintable(dispensa.erro);
+  EXPECT_EQ(Entrada(dispensa, 912), "912;N;P;AVISO PREVIO INDENIZADO;45.00;0.00;4500.00;4500.00");
+  EXPECT_NE(Entrada(dispensa, 914), "");
+  EXPECT_NE(Entrada(dispensa, 945), "");
+  EXPECT_EQ(Entrada(dispensa, 950), "");
+
+  const TExecucao pedido = Calcula({"--codigo", "19", "--tipo", "R", "--competencia", "202403", "--admissao",
+                                    "01/03/2019", "--aviso-tipo", "2", "--aviso", "01/03/2024", "--causa", "SJ1"});
+  ASSERT_EQ(pedido.status, 0) << qPrintable(pedido.erro);
+  EXPECT_EQ(Entrada(pedido, 950), "950;N;D;AVISO PREVIO DESCONTADO;30.00;0.00;3000.00;3000.00");
+  for (const int codigo : {912, 914, 945}) EXPECT_EQ(Entrada(pedido, codigo), "") << codigo;
+}
+
+TEST_F(ZevfolhaFeriasERescisao, SemInicioAquisitivoRecusaSemGravar) {
+  ASSERT_EQ(Calcula({"--codigo", "30", "--competencia", "202403", "--admissao", "01/03/2019"}).status, 0);
+  Empresa("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = NULL WHERE TRIM(CODIGO) = '30'");
+  for (const char* tipo : {"R", "F"}) {
+    const TExecucao e = Calcula({"--codigo", "30", "--tipo", tipo, "--competencia", "202403", "--aviso-tipo", "4",
+                                 "--aviso", "20/03/2024", "--gozo", "01/03/2024-30/03/2024"});
+    EXPECT_EQ(e.status, 1) << tipo;
+    EXPECT_EQ(e.erro, "zevfolha: Atencao: funcionário sem informação do início aquisitivo de férias no cadastro!\n");
+    EXPECT_TRUE(e.linhas.isEmpty());
+  }
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '30' AND M.TIPOMOVTO IN ('R', 'F')"),
+            QStringList({"0"}));
+  EXPECT_EQ(Empresa("SELECT DESLIGAMENTODTDESLIG FROM TRABALHADOR WHERE TRIM(CODIGO) = '30'"), QStringList({""}));
+
+  const TExecucao e = Calcula({"--codigo", "30", "--tipo", "R", "--competencia", "202403", "--aviso-tipo", "4",
+                               "--aviso", "20/03/2024", "--aquisitivo", "10/03/2022"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(Comecando(e, "946;"), QStringList({"946;F;P;FERIAS VENCIDAS 10/03/2022 a 09/03/2023;1.00;0.00;3000.00;3000.00",
+                                               "946;F;P;FERIAS VENCIDAS 10/03/2023 a 09/03/2024;1.00;0.00;3000.00;3000.00"}));
+  EXPECT_EQ(Comecando(e, "944;"),
+            QStringList({"944;F;P;FERIAS EM DOBRO 10/03/2022 a 09/03/2023;1.00;0.00;3000.00;3000.00"}));
+}
+
+TEST_F(ZevfolhaFeriasERescisao, OpcoesInvalidas) {
+  struct {
+    QStringList opcoes;
+    const char* erro;
+  } const casos[] = {
+      {{"--aviso-tipo", "5"}, "zevfolha: --aviso-tipo: \"5\" não é um tipo de aviso (1, 2, 3 ou 4)\n"},
+      {{"--aviso", "31/02/2024"}, "zevfolha: --aviso: \"31/02/2024\" não é uma data DD/MM/AAAA\n"},
+      {{"--gozo", "01/03/2024"}, "zevfolha: --gozo: \"01/03/2024\" não é DD/MM/AAAA-DD/MM/AAAA\n"},
+      {{"--gozo", "30/03/2024-01/03/2024"}, "zevfolha: --gozo: o fim do gozo é anterior ao início\n"},
+      {{"--abono", "-1"}, "zevfolha: --abono: \"-1\" não é um número de dias\n"},
+  };
+  for (const auto& c : casos) {
+    const TExecucao e = Calcula(QStringList{"--codigo", "40", "--tipo", "R", "--competencia", "202403"} + c.opcoes);
+    EXPECT_EQ(e.status, 1) << qPrintable(c.opcoes.join(' '));
+    EXPECT_EQ(e.erro, c.erro);
+  }
+}
+
+TEST_F(ZevfolhaFeriasERescisao, FeriasGravaOPeriodoECalculaOsDias) {
+  const TExecucao e = Calcula({"--codigo", "20", "--tipo", "F", "--competencia", "202403", "--admissao", "01/02/2023",
+                               "--gozo", "01/03/2024-30/03/2024", "--abono", "0"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(Entrada(e, 809), "809;F;P;FERIAS Aquis.01/02/2023 a 31/01/2024;30.00;0.00;3000.00;3000.00");
+  EXPECT_FALSE(e.erro.contains("PERGUNTA")) << qPrintable(e.erro);
+  EXPECT_EQ(Colunas({"M.AQUISITIVO_INI", "M.AQUISITIVO_FIM", "M.DIASDIREITO", "M.DIASABONOPECUN", "M.AFASTAMENTO_INI",
+                     "M.AFASTAMENTO_FIM", "M.RETORNO"},
+                    "FROM MOVTO3 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                    "WHERE TRIM(T.CODIGO) = '20' AND M.TIPOMOVTO = 'F'"),
+            QStringList({"2023-02-01", "2024-01-31", "30", "0", "2024-03-01", "2024-03-30", "2024-03-31"}));
+
+  // A period still open at the month's end is asked about; the default is no.
+  const TExecucao aVencer = Calcula({"--codigo", "21", "--tipo", "F", "--competencia", "202403", "--admissao",
+                                     "01/02/2023", "--aquisitivo", "01/06/2023", "--gozo", "01/03/2024-30/03/2024"});
+  ASSERT_EQ(aVencer.status, 0) << qPrintable(aVencer.erro);
+  EXPECT_TRUE(aVencer.erro.contains("PERGUNTA: Calcula férias a vencer ainda?")) << qPrintable(aVencer.erro);
+  EXPECT_TRUE(aVencer.erro.contains("MENSAGEM: Atencao: início aquisitivo de férias no cadastro do funcionário 01/06/2023"));
+  EXPECT_EQ(Entrada(aVencer, 809), "809;F;P;FERIAS Aquis.01/06/2023 a 31/05/2024;30.00;0.00;3000.00;3000.00");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The vacation and termination roads of `zevfolha calcula`.
+#include "zevfolha/FeriasERescisao.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "app/UtilitariosDaEmpresa.h"
+#include "foundation/DataZero.h"
+#include "foundation/Datas.h"
+#include "payroll/DadosDoMovimento.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "registers/FuncionariosDaEmpresa.h"
+#include "zevfolha/Calcula.h"
+
+namespace {
+
+const QString kSemAquisitivo =
+    QStringLiteral("Atencao: funcionário sem informação do início aquisitivo de férias no cadastro!");
+
+[[noreturn]] void Recusa(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
+
+QDate DataDaOpcao(const QString& nome, const QString& texto) {
+  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  if (!data.isValid()) Recusa(QStringLiteral("%1: \"%2\" não é uma data DD/MM/AAAA").arg(nome, texto));
+  return data;
+}
+
+QString D(const QDate& data) { return DataDDMMAAAA(SemDataNula(data)); }
+
+// Each line of the calculation, split where its memos break lines.
+QStringList LinhasDoCalculo(const QStringList& linhas) {
+  static const QRegularExpression kFim(QStringLiteral("\r\n|\r|\n"));
+  QStringList saida;
+  for (const QString& linha : linhas) {
+    QStringList partes = linha.split(kFim);
+    if (partes.size() > 1 && partes.last().isEmpty()) partes.removeLast();
+    for (const QString& parte : partes) saida << QStringLiteral("LINHA;") + parte;
+  }
+  return saida;
+}
+
+// The worker's acquisition start: the option's, written to the register,
+// or the one registered; none refuses the calculation.
+bool AquisitivoDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDeFeriasERescisao& o, QString& erro) {
+  TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
+  if (o.Aquisitivo) {
+    f.AquisitivoFerias = *o.Aquisitivo;
+    if (!GravaAquisitivoFerias(f)) {
+      erro = QStringLiteral("o início aquisitivo não foi gravado");
+      return false;
+    }
+  }
+  if (!DataPreenchida(f.AquisitivoFerias)) {
+    erro = kSemAquisitivo;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool EhOpcaoDeFeriasERescisao(const QString& nome) {
+  static const QStringList kOpcoes{QStringLiteral("--aviso-tipo"), QStringLiteral("--aviso"),
+                                   QStringLiteral("--causa"),      QStringLiteral("--aquisitivo"),
+                                   QStringLiteral("--gozo"),       QStringLiteral("--abono")};
+  return kOpcoes.contains(nome);
+}
+
+bool LeOpcaoDeFeriasERescisao(TOpcoesDeFeriasERescisao& o, const QString& nome, const QString& valor) {
+  if (nome == QLatin1String("--aviso-tipo")) {
+    const QString tipo = valor.trimmed();
+    if (tipo.size() != 1 || !QStringLiteral("1234").contains(tipo))
+      Recusa(QStringLiteral("%1: \"%2\" não é um tipo de aviso (1, 2, 3 ou 4)").arg(nome, valor));
+    o.TipoAviso = tipo;
+  } else if (nome == QLatin1String("--aviso")) {
+    o.Aviso = DataDaOpcao(nome, valor);
+  } else if (nome == QLatin1String("--causa")) {
+    o.Causa = valor.trimmed().toUpper();
+  } else if (nome == QLatin1String("--aquisitivo")) {
+    o.Aquisitivo = DataDaOpcao(nome, valor);
+  } else if (nome == QLatin1String("--gozo")) {
+    const QStringList datas = valor.split(QLatin1Char('-'));
+    if (datas.size() != 2) Recusa(QStringLiteral("%1: \"%2\" não é DD/MM/AAAA-DD/MM/AAAA").arg(nome, valor));
+    o.GozoInicio = DataDaOpcao(nome, datas.at(0));
+    o.GozoFim = DataDaOpcao(nome, datas.at(1));
+    if (*o.GozoFim < *o.GozoInicio) Recusa(QStringLiteral("%1: o fim do gozo é anterior ao início").arg(nome));
+  } else if (nome == QLatin1String("--abono")) {
+    bool ok = false;
+    const int dias = valor.trimmed().toInt(&ok);
+    if (!ok || dias < 0) Recusa(QStringLiteral("%1: \"%2\" não é um número de dias").arg(nome, valor));
+    o.Abono = dias;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool PreparaRescisao(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoes, QStringList& iniciais,
+                     QStringList& finais, QString& erro) {
+  const TOpcoesDeFeriasERescisao& o = opcoes.FeriasERescisao;
+  if (!AquisitivoDoTrabalhador(ctrl, o, erro)) return false;
+  TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
+  TClssRescisao& r = f.Rescisao;
+  if (o.TipoAviso) r.TipoAviso = *o.TipoAviso;
+  if (o.Aviso) r.AvisoPrevio = *o.Aviso;
+  if (o.Causa) r.CodCausDesligHomologNet = *o.Causa;
+  ctrl.CalculaDiasDeAviso(f.Admissao);
+  if (opcoes.Desligamento)
+    r.DataDesligamento = *opcoes.Desligamento;
+  else
+    ctrl.AjustaDataDeDesligamento();
+  TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+  dados.DIASTRABALHADOS = opcoes.Trabalhados ? *opcoes.Trabalhados : ctrl.DiasTrabalhadosNaRescisao();
+
+  QStringList linhas;
+  ctrl.CalculaRescisao(linhas);
+  if (!GravaDadosRescisao(f)) {
+    erro = QStringLiteral("os dados da rescisão não foram gravados");
+    return false;
+  }
+  iniciais << QStringList{QStringLiteral("AVISO"), QString::number(r.AvisoPrevioDias), D(r.FimAvisoPrevio),
+                          D(r.DataDesligamento), QString::number(dados.DIASTRABALHADOS)}
+                  .join(QLatin1Char(';'));
+  iniciais << QStringList{QStringLiteral("AVOS"), QString::number(r.Avos13Proporcional),
+                          QString::number(r.Avos13Indenizado), QString::number(r.AvosFeriasProporcionais),
+                          QString::number(r.AvosFeriasIndenizadas)}
+                  .join(QLatin1Char(';'));
+  finais << LinhasDoCalculo(linhas);
+  return true;
+}
+
+bool PreparaFerias(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoes, QStringList& finais,
+                   QString& erro) {
+  const TOpcoesDeFeriasERescisao& o = opcoes.FeriasERescisao;
+  if (!AquisitivoDoTrabalhador(ctrl, o, erro)) return false;
+  if (!o.GozoInicio) {
+    erro = QStringLiteral("falta o gozo das férias (--gozo DD/MM/AAAA-DD/MM/AAAA)");
+    return false;
+  }
+  TClssCompetencia& competencia = ctrl.Competencia();
+  TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  TClssFeriasItem& ferias = dados.Ferias;
+  // As the vacation panel fills the row from the acquisition start.
+  ferias.Limpa();
+  ferias.AQUISITIVO_INI = ctrl.Modelo->Funcionario.AquisitivoFerias;
+  ferias.AQUISITIVO_FIM = CalcProxAquisitivoFerias(ferias.AQUISITIVO_INI).addDays(-1);
+  ferias.DIASDIREITO = 30;
+  ferias.DIASABONOPECUN = o.Abono;
+  ferias.AFASTAMENTO_INI = *o.GozoInicio;
+  ferias.AFASTAMENTO_FIM = *o.GozoFim;
+  ferias.DiasGozo = static_cast<int>(o.GozoInicio->daysTo(*o.GozoFim)) + 1;
+  ferias.RETORNO = o.GozoFim->addDays(1);
+  ferias.FERIASDATAPGTO = o.GozoInicio->addDays(-2);
+  dados.TemFerias = *o.GozoInicio <= competencia.DataFinal && *o.GozoFim >= competencia.DataInicial;
+  if (!ctrl.GravaFerias()) {
+    erro = QStringLiteral("as férias do mês não foram gravadas");
+    return false;
+  }
+  QStringList linhas;
+  ctrl.CalculaFerias(linhas);
+  finais << LinhasDoCalculo(linhas);
+  return true;
+}
