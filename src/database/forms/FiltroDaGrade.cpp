@@ -38,32 +38,15 @@ void TFiltroDaGrade::DefineFiltro(const QString& campo, const QString& texto) {
   emit FiltroMudou();
 }
 
-void TFiltroDaGrade::DefineCondicao(const QString& campo, const QString& descricao,
-                                    std::function<bool(const QVariant&)> aceita) {
-  m_campoDaCondicao = campo.toUpper();
-  m_descricaoDaCondicao = descricao;
-  m_condicao = std::move(aceita);
-  invalidateFilter();
-  emit FiltroMudou();
-}
-
 void TFiltroDaGrade::LimpaFiltro() {
   m_campo.clear();
   m_texto.clear();
-  m_campoDaCondicao.clear();
-  m_descricaoDaCondicao.clear();
-  m_condicao = nullptr;
   invalidateFilter();
   emit FiltroMudou();
 }
 
 bool TFiltroDaGrade::filterAcceptsRow(int linha, const QModelIndex&) const {
-  if (linha == m_modelo.LinhaEmEdicao()) return true;
-  if (m_condicao) {
-    const int coluna = ColunaDoCampo(m_campoDaCondicao);
-    if (coluna >= 0 && !m_condicao(m_modelo.ValorDaCelula(linha, coluna))) return false;
-  }
-  if (m_campo.isEmpty()) return true;
+  if (m_campo.isEmpty() || linha == m_modelo.LinhaEmEdicao()) return true;
   const int coluna = ColunaDoCampo(m_campo);
   if (coluna < 0) return true;
   // Like the database's LIKE 'text%': on the stored value, not on its picture.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
-#include <functional>
 
 #include "database/DadosDaTabela.h"
 #include "database/VisaoDoCadastro.h"
@@ -31,14 +30,8 @@ class TFiltroDaGrade : public QSortFilterProxyModel {
 
   // Rows whose `campo` begins with `texto`, case ignored.
   void DefineFiltro(const QString& campo, const QString& texto);
-  // Rows whose `campo` satisfies `aceita`, told in the filter line as
-  // `descricao` (a screen's standing filter, such as the active workers). It
-  // holds together with the search and goes with LimpaFiltro.
-  void DefineCondicao(const QString& campo, const QString& descricao, std::function<bool(const QVariant&)> aceita);
-  QString DescricaoDaCondicao() const { return m_descricaoDaCondicao; }
-  bool TemCondicao() const { return static_cast<bool>(m_condicao); }
   void LimpaFiltro();
-  bool Filtrando() const { return !m_campo.isEmpty() || TemCondicao(); }
+  bool Filtrando() const { return !m_campo.isEmpty(); }
   QString CampoDoFiltro() const { return m_campo; }
   QString TextoDoFiltro() const { return m_texto; }
 
@@ -58,7 +51,4 @@ class TFiltroDaGrade : public QSortFilterProxyModel {
   const TVisaoDoCadastro* m_visao = nullptr;
   QString m_campo;
   QString m_texto;
-  QString m_campoDaCondicao;
-  QString m_descricaoDaCondicao;
-  std::function<bool(const QVariant&)> m_condicao;
 };

@@ -595,14 +595,9 @@ void TmMaisNovoMeuBrowse::MostraFiltro() {
     cxFilterControl1->hide();
     return;
   }
-  QStringList partes;
-  if (m_filtro->TemCondicao()) partes << m_filtro->DescricaoDaCondicao();
-  if (!m_filtro->CampoDoFiltro().isEmpty()) {
-    const TColunaDaVisao* coluna = m_visao.Coluna(m_filtro->CampoDoFiltro());
-    const QString titulo = coluna ? coluna->Titulo : m_filtro->CampoDoFiltro();
-    partes << titulo + QStringLiteral(" começa com \"") + m_filtro->TextoDoFiltro() + QStringLiteral("\"");
-  }
-  m_textoDoFiltro->setText(partes.join(QStringLiteral(" e ")));
+  const TColunaDaVisao* coluna = m_visao.Coluna(m_filtro->CampoDoFiltro());
+  const QString titulo = coluna ? coluna->Titulo : m_filtro->CampoDoFiltro();
+  m_textoDoFiltro->setText(titulo + QStringLiteral(" começa com \"") + m_filtro->TextoDoFiltro() + QStringLiteral("\""));
   cxFilterControl1->show();
 }
 
