@@ -2,10 +2,12 @@
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"
+#include "registers/forms/RegistroDosCadastros.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraEscolhaDaEmpresa();
+  RegistraCadastros();
   return ExecutaZev800a(argc, argv);
 }

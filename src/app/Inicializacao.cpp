@@ -6,6 +6,7 @@
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/FirebirdEmbutido.h"
+#include "database/TabelasDeCodigos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -62,6 +63,8 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
       CriaBasePrincipal(BDPrincipal().PastaBase);
     }
     DMPrincipal().ConectaBancoPrincipal();
+    // The code tables the register windows read, where they look for them.
+    CopiaTabelasDeCodigos(BDPrincipal().PastaBase);
   } catch (const ETerminoPorSinal&) {
     DMPrincipal().ConnectionPrincipal().Desconecta();
     return false;

@@ -82,7 +82,9 @@ QString TColunaDaVisao::Texto(const QVariant& valor) const {
         QStringList partes;
         for (const QString& c : ColunasDaPesquisa) {
           const int indice = dados.IndiceDaColuna(c);
-          if (indice >= 0) partes << dados.Valores(i).at(indice).toString().trimmed();
+          // An empty column of the other row leaves no dangling separator.
+          if (indice >= 0 && !dados.Valores(i).at(indice).toString().trimmed().isEmpty())
+            partes << dados.Valores(i).at(indice).toString().trimmed();
         }
         return partes.join(QStringLiteral(" - "));
       }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 class TCursorDeDados;
@@ -42,6 +43,9 @@ struct TColunaDaVisao {
   QStringList ColunasDaPesquisa;             // its columns shown
   bool Oculta = false;
   bool SomenteLeitura = false;
+  // The screen's own check of a value as it was typed, before the register
+  // converts it; throws EErroDeBanco with the refusal. Empty: none.
+  std::function<void(const QVariant& digitado)> Validador;
 
   // The text a cell of this column shows for a stored value.
   QString Texto(const QVariant& valor) const;

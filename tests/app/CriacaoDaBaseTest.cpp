@@ -19,6 +19,7 @@
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/FirebirdEmbutido.h"
+#include "database/TabelasDeCodigos.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
@@ -126,7 +127,10 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
       const TResultadoDoFilho resultado = inicio->Espera();
       EXPECT_EQ(resultado.status, 0) << resultado.saida.toStdString();
     }
-    EXPECT_EQ(Conteudo(pasta), (QStringList{"ZEV.FDB", "ZEV.FDB.trava", "ZEVInstalacao.ini"}));
+    // The code tables come along, each whole and once.
+    QStringList esperado = TabelasDeCodigosDoPrograma() << "ZEV.FDB" << "ZEV.FDB.trava" << "ZEVInstalacao.ini";
+    esperado.sort();
+    EXPECT_EQ(Conteudo(pasta), esperado);
   }
 }
 

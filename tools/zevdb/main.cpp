@@ -23,6 +23,7 @@
 #include "database/ConstrutorDeBancos.h"
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
+#include "database/TabelasDeCodigos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
@@ -81,6 +82,7 @@ bool CriaPrincipalEm(const QString& base, const QString& servidor = QString()) {
     if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor)) return false;
   }
   DMPrincipal().ConectaBancoPrincipal();
+  CopiaTabelasDeCodigos(BDPrincipal().PastaBase);
   std::printf("%s\n", qPrintable(ArquivoPrincipalDe(base)));
   return true;
 }

@@ -2,7 +2,9 @@
 
 #include <QPixmap>
 
+#include "database/ErroDeBanco.h"
 #include "database/ModeloDaTabela.h"
+#include "foundation/Mensagens.h"
 
 TFiltroDaGrade::TFiltroDaGrade(TModeloDaTabela& modelo, QObject* pai) : QSortFilterProxyModel(pai), m_modelo(modelo) {
   setSourceModel(&modelo);
@@ -38,6 +40,12 @@ void TFiltroDaGrade::DefineFiltro(const QString& campo, const QString& texto) {
   emit FiltroMudou();
 }
 
+void TFiltroDaGrade::DefineCondicao(TCondicao condicao) {
+  m_condicao = std::move(condicao);
+  invalidateFilter();
+  emit FiltroMudou();
+}
+
 void TFiltroDaGrade::LimpaFiltro() {
   m_campo.clear();
   m_texto.clear();
@@ -46,7 +54,9 @@ void TFiltroDaGrade::LimpaFiltro() {
 }
 
 bool TFiltroDaGrade::filterAcceptsRow(int linha, const QModelIndex&) const {
-  if (m_campo.isEmpty() || linha == m_modelo.LinhaEmEdicao()) return true;
+  if (linha == m_modelo.LinhaEmEdicao()) return true;
+  if (m_condicao && !m_condicao(m_modelo, linha)) return false;
+  if (m_campo.isEmpty()) return true;
   const int coluna = ColunaDoCampo(m_campo);
   if (coluna < 0) return true;
   // Like the database's LIKE 'text%': on the stored value, not on its picture.
@@ -91,6 +101,14 @@ bool TFiltroDaGrade::setData(const QModelIndex& indice, const QVariant& valor, i
     if (!coluna || coluna->Editor != TEditorDaColuna::Marca) return false;
     const bool marcado = valor.toInt() == Qt::Checked;
     return QSortFilterProxyModel::setData(indice, marcado ? QStringLiteral("S") : QStringLiteral("N"), Qt::EditRole);
+  }
+  if (coluna && coluna->Validador && papel == Qt::EditRole) {
+    try {
+      coluna->Validador(valor);
+    } catch (const EErroDeBanco& erro) {
+      Mensagem(erro.Texto());
+      return false;
+    }
   }
   return QSortFilterProxyModel::setData(indice, valor, papel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
+#include <functional>
 
 #include "database/DadosDaTabela.h"
 #include "database/VisaoDoCadastro.h"
@@ -32,6 +33,10 @@ class TFiltroDaGrade : public QSortFilterProxyModel {
   void DefineFiltro(const QString& campo, const QString& texto);
   void LimpaFiltro();
   bool Filtrando() const { return !m_campo.isEmpty(); }
+  // A condition of the screen's own over the register rows (a worker history's
+  // kind); empty: every row. Kept apart from the search above.
+  using TCondicao = std::function<bool(const TModeloDaTabela& modelo, int linha)>;
+  void DefineCondicao(TCondicao condicao);
   QString CampoDoFiltro() const { return m_campo; }
   QString TextoDoFiltro() const { return m_texto; }
 
@@ -51,4 +56,5 @@ class TFiltroDaGrade : public QSortFilterProxyModel {
   const TVisaoDoCadastro* m_visao = nullptr;
   QString m_campo;
   QString m_texto;
+  TCondicao m_condicao;
 };
