@@ -3,11 +3,13 @@
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"
 #include "registers/forms/RegistroDosCadastros.h"
+#include "registers/forms/RegistroDosCadastrosDePessoal.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
+  RegistraCadastrosDePessoal();
   return ExecutaZev800a(argc, argv);
 }

@@ -400,6 +400,14 @@ TVisaoDoCadastro VisaoDosFilhos() {
   return v;
 }
 
+QString NomeDoEditor(const QString& campo) {
+  static const QStringList mistos{"RAIS_VinculoAprendizGravida", "RAIS_TrabalhoIntermitente", "RAIS_Teletrabalho",
+                                  "RAIS_TrabalhoParcial", "FiliadoASindicato"};
+  for (const QString& nome : mistos)
+    if (nome.compare(campo, Qt::CaseInsensitive) == 0) return nome;
+  return campo.toUpper();
+}
+
 QStringList CamposQueViramAPagina() {
   QStringList campos;
   for (const TPaginaDoTrabalhador& p : PaginasDoTrabalhador()) campos << p.CampoQueViraAPagina;

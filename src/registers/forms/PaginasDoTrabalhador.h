@@ -26,5 +26,9 @@ TVisaoDoCadastro VisaoDaListaDeTrabalhadores();
 // The dependants' panel of the "Filhos" page.
 TVisaoDoCadastro VisaoDosFilhos();
 
+// The object name of a column's editor: the column as the register's
+// documents spell it (a few keep their mixed case, RAIS_TrabalhoParcial).
+QString NomeDoEditor(const QString& campo);
+
 // The fields whose Enter or Tab turns the page, in page order.
 QStringList CamposQueViramAPagina();
