@@ -3,6 +3,7 @@
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"
 #include "registers/forms/RegistroDosCadastros.h"
+#include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   RegistraDMMovimento();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
+  RegistraCadastrosDeEmpresas();
   RegistraCadastrosDePessoal();
   return ExecutaZev800a(argc, argv);
 }

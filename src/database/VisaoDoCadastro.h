@@ -43,6 +43,7 @@ struct TColunaDaVisao {
   QStringList ColunasDaPesquisa;             // its columns shown
   bool Oculta = false;
   bool SomenteLeitura = false;
+  bool Centralizada = false;  // the cells' text centred
   // The screen's own check of a value as it was typed, before the register
   // converts it; throws EErroDeBanco with the refusal. Empty: none.
   std::function<void(const QVariant& digitado)> Validador;

@@ -203,19 +203,20 @@ void TClssCadEmpresa::SincronizaPesquisa() {
   pesquisa.MoveParaLinha(Tabela().Linha());
 }
 
-void TClssCadEmpresa::SalvaInclusao() {
-  if (!EmInsercao()) return;
+bool TClssCadEmpresa::SalvaInclusao() {
+  if (!EmInsercao()) return false;
   MantemCodigo = true;
   const bool gravou = GravaRegistro();
   MantemCodigo = false;
   // A row the list refused is not a company: nothing to announce or open.
-  if (!gravou) return;
+  if (!gravou) return false;
   // What the user typed beyond the list's columns stays in the record: the
   // new company's configuration row is written from it when it is opened.
   Mensagem(QStringLiteral("Atenção: ") + Nome + QStringLiteral(" cadastrado!"));
   SincronizaPesquisa();
   LeRegistro();
   AbreEmpresas(5);
+  return true;
 }
 
 void TClssCadEmpresa::DefineArquivosBD() { DefineArquivosDaEmpresa(BDDaEmpresa, Codigo); }

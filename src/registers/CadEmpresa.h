@@ -146,8 +146,9 @@ class TClssCadEmpresa : public TClssRegistroPrincipal {
   // everything else stays as it is. Nothing past the end.
   void LeRegistro();
   // Posts a company being added to the list, announces it and opens it
-  // through the company choice; nothing outside an insert.
-  void SalvaInclusao();
+  // through the company choice; nothing outside an insert. True when a
+  // company was added.
+  bool SalvaInclusao();
   void SincronizaPesquisa();
 
   // Names the company's two files under the installation's base folder.

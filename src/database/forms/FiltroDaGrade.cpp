@@ -85,6 +85,7 @@ QVariant TFiltroDaGrade::data(const QModelIndex& indice, int papel) const {
       }
       return QVariant();
     case Qt::TextAlignmentRole:
+      if (coluna->Centralizada) return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignHCenter);
       if (coluna->Editor == TEditorDaColuna::Moeda || coluna->Editor == TEditorDaColuna::Taxa ||
           coluna->Editor == TEditorDaColuna::Giro)
         return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);

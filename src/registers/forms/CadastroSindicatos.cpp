@@ -1,4 +1,5 @@
 #include "registers/forms/CadastroSindicatos.h"
+#include "registers/forms/SindicatosPeloCNPJ.h"
 
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
@@ -23,6 +24,7 @@ TCadastroSindicatos::TCadastroSindicatos(QWidget* parent) : TFormCadastro(parent
   visao.Acrescenta(QStringLiteral("ESTADO"), QStringLiteral("UF"), TEditorDaColuna::Texto, 50);
   visao.Acrescenta(QStringLiteral("CEP"), QStringLiteral("CEP"), TEditorDaColuna::Texto, 80);
   AcrescentaAuditoria(visao);
+  AcrescentaConsultaCNPJ(*this);
 }
 
 // As the software houses: the company's opening, the main registers kept open.

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "Capturas.h"
+#include "EmpresaTemporaria.h"
+#include "app/ArqMenus.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/ModeloDaTabela.h"
+#include "database/Tabela.h"
+#include "database/forms/FiltroDaGrade.h"
+#include "database/forms/uNovoCadBrowse.h"
+#include "foundation/Globais.h"
+#include "foundation/forms/BarraVerde.h"
+#include "foundation/forms/BotaoFechar.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/CadCidade.h"
+#include "registers/CadEmpresa.h"
+#include "registers/ClssAux.h"
+#include "registers/PaginaDaConsultaCNPJ.h"
+#include "registers/forms/CadastroEmpresas.h"
+#include "registers/forms/CadastroFiliais.h"
+#include "registers/forms/CadastroParticipantes.h"
+#include "registers/forms/ConsultaCNPJHTML.h"
+#include "registers/forms/Escemp.h"
+#include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
+
+namespace {
+
+template <typename T>
+T* Aberta() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+void Libera() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+const char* kPaginaDaEmpresaX =
+    "Comprovante de Inscrição e de Situação Cadastral\n"
+    "NÚMERO DE INSCRIÇÃO\n11.222.333/0001-81\nMATRIZ\n"
+    "NOME EMPRESARIAL\nEMPRESA X LTDA\n"
+    "CÓDIGO E DESCRIÇÃO DA ATIVIDADE ECONÔMICA PRINCIPAL\n"
+    "62.01-5-01 - Desenvolvimento de programas de computador sob encomenda\n"
+    "CÓDIGO E DESCRIÇÃO DA NATUREZA JURÍDICA\n206-2 - Sociedade Empresária Limitada\n"
+    "LOGRADOURO\nAV PAULISTA\nNÚMERO\n1000\nCOMPLEMENTO\nANDAR 5\nCEP\n01.310-100\n"
+    "BAIRRO/DISTRITO\nBELA VISTA\nMUNICÍPIO\nSAO PAULO\nUF\nSP\n";
+
+// Plays the user in the lookup window once it is up: the CNPJ typed, the
+// page's text pasted, "Dados" pressed.
+void ColaPaginaNaConsulta(const QString& pagina, const QString& cnpj = "11.222.333/0001-81") {
+  QTimer::singleShot(0, [pagina, cnpj] {
+    TConsultaCNPJHTML* consulta = Aberta<TConsultaCNPJHTML>();
+    ASSERT_NE(consulta, nullptr);
+    consulta->EditCNPJ->setText(cnpj);
+    consulta->MemoDados->setPlainText(pagina);
+    consulta->mBotaoDados->click();
+  });
+}
+
+class CadastrosDeEmpresas : public ::testing::Test {
+ protected:
+  CadastrosDeEmpresas() {
+    UsuarioAtual = "FULANO    ";
+    NivelDoUsuario = 0;
+    RegistraCadastrosDeEmpresas();
+    RegistraEscolhaDaEmpresa();
+    DefineTelaPrincipalDaEmpresa({});
+    TClssCadCidade cidade;
+    cidade.InsereRegistro();
+    cidade.Codigo = "3550308";
+    cidade.Nome = "SAO PAULO";
+    cidade.Estado.UF = "SP";
+    EXPECT_TRUE(cidade.GravaRegistro());
+  }
+  ~CadastrosDeEmpresas() override {
+    // Closing the complementary data opens the company again, which makes and
+    // frees windows of its own: the list is taken first.
+    QList<QPointer<QWidget>> janelas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TFormBasico*>(w)) janelas << w;
+    for (const QPointer<QWidget>& w : janelas)
+      if (w) w->close();
+    Libera();
+    RemoveComando(TDespachante::AbreEmpresas, 1);
+    RemoveComando(TDespachante::AbreEmpresas, 5);
+    DefineAposMudarDataAtual({});
+  }
+  TEmpresaTemporaria empresa;
+};
+
+TEST_F(CadastrosDeEmpresas, EmpresasMostramCodigoRazaoEInativoERecusamCodigosCurtos) {
+  AbreEmpresas(2);
+  TCadastroEmpresas* janela = Aberta<TCadastroEmpresas>();
+  ASSERT_NE(janela, nullptr);
+  const TVisaoDoCadastro& visao = janela->mMaisNovoMeuBrowse->Visao();
+  QStringList colunas;
+  for (const TColunaDaVisao& c : visao.Colunas)
+    if (!c.Oculta) colunas << c.Campo + "=" + c.Titulo;
+  EXPECT_EQ(colunas, QStringList({"CODIGO=Código", "NOME=Razão Social", "INATIVO=Inativo"}));
+  EXPECT_TRUE(visao.Coluna("CODIGO")->Centralizada);
+  EXPECT_EQ(visao.Coluna("INATIVO")->Texto("N"), "Não");
+  EXPECT_TRUE(visao.Coluna("DIGITACAO")->Oculta);
+  EXPECT_EQ(janela->mBotaoCNPJ->toolTip(), "Importar da dados pelo CNPJ");
+
+  TModeloDaTabela* modelo = janela->mMaisNovoMeuBrowse->Modelo();
+  janela->mMaisNovoMeuBrowse->mBotaoNovo->click();
+  const int coluna = modelo->Tabela().Dados()->IndiceDaColuna("CODIGO");
+  // Typed in the grid: through its filter, where the window's check sits.
+  TFiltroDaGrade* filtro = janela->mMaisNovoMeuBrowse->Filtro();
+  const QModelIndex celula = filtro->mapFromSource(modelo->index(modelo->LinhaEmEdicao(), coluna));
+  for (const char* recusado : {"01", "0 1"}) {
+    EXPECT_FALSE(filtro->setData(celula, QString::fromUtf8(recusado))) << recusado;
+    EXPECT_EQ(empresa.Dialogos.Mensagens.constLast(), "Erro: Codigo " + QString::fromUtf8(recusado) + " Inválido!");
+  }
+  EXPECT_TRUE(filtro->setData(celula, "002"));
+  EXPECT_EQ(DMPrincipal().TabelaCadEmpresas().Valor("CODIGO").toString(), "002");
+  // The list's own checks still run behind the window's.
+  empresa.Dialogos.Limpa();
+  EXPECT_FALSE(filtro->setData(celula, "001"));
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("Ja Existe Uma Empresa Com Esse Codigo !"));
+}
+
+TEST_F(CadastrosDeEmpresas, ConsultaAoIncluirGravaAnunciaEAbreANovaEmpresa) {
+  AbreEmpresas(2);
+  TCadastroEmpresas* janela = Aberta<TCadastroEmpresas>();
+  ASSERT_NE(janela, nullptr);
+  // The new row is opened on the list itself: posting a grid's new row into a
+  // register that has rows is not safe in the browse panel yet.
+  EmpresaAtual().InsereRegistro();
+  DMPrincipal().TabelaCadEmpresas().DefineValor("CODIGO", "002");
+  ColaPaginaNaConsulta(QString::fromUtf8(kPaginaDaEmpresaX));
+  janela->mBotaoCNPJ->click();
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("Atenção: EMPRESA X LTDA cadastrado!"));
+  EXPECT_EQ(EmpresaAtual().Codigo.trimmed(), "002");
+  EXPECT_EQ(ConsultaNoArquivo(empresa.Pasta() + "Dados/ZEV002.FDB", "SELECT CPF_CNPJ || '|' || NOME FROM CADEMP"),
+            QStringList{"11.222.333/0001-81|EMPRESA X LTDA"});
+}
+
+TEST_F(CadastrosDeEmpresas, ConsultaForaDeInclusaoDeixaAEmpresaAbertaComoEstava) {
+  AbreEmpresas(2);
+  TCadastroEmpresas* janela = Aberta<TCadastroEmpresas>();
+  ASSERT_NE(janela, nullptr);
+  const QString cnpj = EmpresaAtual().CPF_CNPJ;
+  ColaPaginaNaConsulta(QString::fromUtf8(kPaginaDaEmpresaX));
+  janela->mBotaoCNPJ->click();
+  EXPECT_EQ(EmpresaAtual().Nome, "EMPRESA TESTE LTDA");
+  EXPECT_EQ(EmpresaAtual().CPF_CNPJ, cnpj);
+  EXPECT_TRUE(EmpresaAtual().Endereco.Cidade.Nome.isEmpty());
+  EXPECT_EQ(empresa.Consulta("SELECT COUNT(*) FROM CADEMP"), QStringList{"1"});
+}
+
+TEST_F(CadastrosDeEmpresas, DadosComplementaresEmSetePaginasDeCartoes) {
+  AbreEmpresas(4);
+  TCadastroFiliais* janela = Aberta<TCadastroFiliais>();
+  ASSERT_NE(janela, nullptr);
+  EXPECT_EQ(janela->mBarraVerdeSup->CabecalhoTexto(), "Dados Complementares da Empresa");
+  QStringList paginas;
+  for (int i = 0; i < janela->PageControl1->count(); ++i) paginas << janela->PageControl1->tabText(i);
+  EXPECT_EQ(paginas, QStringList({"Principal", "Documentação", "Endereço", "Titular e Contato",
+                                  "Responsável pelas Informações", "Outros Dados", "Processos Judiciais"}));
+  EXPECT_EQ(janela->PageControl1->currentIndex(), 0);
+  for (TmMaisNovoMeuBrowse* painel : janela->Paineis) {
+    EXPECT_FALSE(painel->mBotaoNovo->isVisibleTo(janela));
+    EXPECT_FALSE(painel->mBotaoElimina->isVisibleTo(janela));
+    EXPECT_FALSE(painel->PanelPesquisa->isVisibleTo(janela));
+    EXPECT_EQ(painel->Visao().Tipo, TTipoDaVisao::Cartoes);
+  }
+  EXPECT_EQ(janela->findChild<QPushButton*>("mBotaoImportar"), nullptr);
+  EXPECT_EQ(janela->mBotaoS1000->toolTip(), "Criar S-1000 Empregador - no módulo de envio do eSocial");
+  EXPECT_EQ(janela->mBotaoS1005->toolTip(), "Criar S-1005 Estabelecimento - no módulo de envio do eSocial");
+  // The statuses are the program's eight, numbered as every eSocial row.
+  const TColunaDaVisao* status = janela->Paineis[0]->Visao().Coluna("ESOCIALSTATUS");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->Escolhas.size(), 8);
+  EXPECT_EQ(status->Texto("2"), "2.Criado o registro Para Transmitir;");
+  EXPECT_EQ(status->Texto("7"), "7.Retransmitir;");
+  EXPECT_EQ(janela->Paineis[2]->Visao().Coluna("ENDERECO")->Titulo, "Logradouro");
+  EXPECT_TRUE(janela->Paineis[5]->Visao().Coluna("PAGINA_DOU")->Oculta);
+  EXPECT_EQ(janela->mPainelIdentificacao->Visao().Coluna("NOME")->Titulo, "Nome da Filial/Matriz");
+  EXPECT_TRUE(janela->mPainelIdentificacao->Visao().Coluna("CODIGO")->SomenteLeitura);
+}
+
+TEST_F(CadastrosDeEmpresas, DadosComplementaresPelaConsultaEFecharReabreAEmpresa) {
+  int reaberturas = 0;
+  RegistraComando(TDespachante::AbreEmpresas, 5, [&reaberturas](const TComando&) {
+    ++reaberturas;
+    AbreEmpresaEscolhida(EmpresaAtual());
+  });
+  AbreEmpresas(4);
+  TCadastroFiliais* janela = Aberta<TCadastroFiliais>();
+  ASSERT_NE(janela, nullptr);
+  ColaPaginaNaConsulta(QString::fromUtf8(kPaginaDaEmpresaX));
+  janela->mBotaoCNPJ->click();
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT CPF_CNPJ || '|' || NOME || '|' || CIDADE FROM CADEMP"),
+            QStringList{"11.222.333/0001-81|EMPRESA X LTDA|SAO PAULO"});
+  EXPECT_EQ(reaberturas, 0);
+  emit janela->mBotaoFechar->Clicado();
+  Libera();
+  EXPECT_EQ(reaberturas, 1);
+  EXPECT_EQ(Aberta<TCadastroFiliais>(), nullptr);
+  EXPECT_EQ(EmpresaAtual().CPF_CNPJ, "11.222.333/0001-81");
+}
+
+TEST_F(CadastrosDeEmpresas, ParticipantesComSuasColunasEAConsultaDoAtual) {
+  AbreParticipantes(1);
+  TCadastroParticipantes* janela = Aberta<TCadastroParticipantes>();
+  ASSERT_NE(janela, nullptr);
+  EXPECT_EQ(janela->mBarraVerdeSup->CabecalhoTexto(), "Cadastro de Participantes");
+  const TVisaoDoCadastro& visao = janela->mMaisNovoMeuBrowse->Visao();
+  QStringList visiveis;
+  for (const TColunaDaVisao& c : visao.Colunas)
+    if (!c.Oculta) visiveis << c.Titulo;
+  EXPECT_EQ(visiveis, QStringList({"CNPJ/CPF", "Codigo", "Razao Social", "Nome Fantasia", "Tipo", "CRT",
+                                   "Insc.Estadual/Identid.", "Insc.Municipal", "Cod.Município", "Cidade", "Estado",
+                                   "Cod.País", "Cod.Contabil", "SUFRAMA", "Reg.ANS para Empresas de Saúde", "CEP",
+                                   "Endereco", "Número", "Bairro", "Telefone", "eMail", "Pessoa Para Contato",
+                                   "Atividade", "Observacao"}));
+  EXPECT_TRUE(visao.Coluna("MARCADO")->Oculta);
+  EXPECT_TRUE(visao.Coluna("CPFCNPJSoNumeros")->Oculta);
+  EXPECT_EQ(visao.Coluna("TIPOPARTICIPANTE")->Texto("41"), "40 Instituição de Ensino");
+  EXPECT_EQ(janela->mBotaoExportar->toolTip(), "Salvar em um arquivo para outra empresa");
+  EXPECT_EQ(janela->mBotaoImportar->toolTip(), "Copiar de Outra Empresa");
+  EXPECT_EQ(janela->mBotaoCNPJ->toolTip(), "Importar da dados pelo CNPJ");
+
+  TTabela& participantes = DMDaEmpresa().TabelaCadParticipantes();
+  participantes.Insere();
+  participantes.DefineValor("NOME", "EMPRESA X");
+  participantes.DefineValor("RAZ_SOCIAL", "EMPRESA X LTDA");
+  participantes.DefineValor("CPF_CNPJ", "11.222.333/0001-81");
+  ASSERT_TRUE(participantes.Grava());
+  janela->mBotaoCNPJ->click();
+  TConsultaCNPJHTML* consulta = Aberta<TConsultaCNPJHTML>();
+  ASSERT_NE(consulta, nullptr);
+  EXPECT_EQ(consulta->EditCNPJ->text(), "11222333000181");
+  // The lookup outlives the register and copies nothing back.
+  janela->close();
+  Libera();
+  consulta->MemoDados->setPlainText(QString::fromUtf8(kPaginaDaEmpresaX));
+  consulta->mBotaoDados->click();
+  Libera();
+  EXPECT_EQ(Aberta<TConsultaCNPJHTML>(), nullptr);
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT RAZ_SOCIAL FROM PARTICIPANTES WHERE CPF_CNPJ = '11.222.333/0001-81'"),
+            QStringList{"EMPRESA X LTDA"});
+
+  // The default participant has no CNPJ to look up... an empty one gives an empty box.
+  AbreParticipantes(1);
+  janela = Aberta<TCadastroParticipantes>();
+  ASSERT_NE(janela, nullptr);
+  participantes.Insere();
+  participantes.DefineValor("NOME", "SEM DOCUMENTO");
+  participantes.DefineValor("RAZ_SOCIAL", "SEM DOCUMENTO");
+  janela->mBotaoCNPJ->click();
+  participantes.Cancela();
+  consulta = Aberta<TConsultaCNPJHTML>();
+  ASSERT_NE(consulta, nullptr);
+  EXPECT_EQ(consulta->EditCNPJ->text(), "");
+}
+
+TEST_F(CadastrosDeEmpresas, TecladoPassaPaginasEApertaBotoesPeloAtalho) {
+  AbreEmpresas(4);
+  TCadastroFiliais* janela = Aberta<TCadastroFiliais>();
+  ASSERT_NE(janela, nullptr);
+  janela->activateWindow();
+  janela->PageControl1->setFocus();
+  QTest::keyClick(janela->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(janela->PageControl1->currentIndex(), 1);
+  int criados = 0;
+  RegistraComando(TDespachante::AbreESocial, kTodosOsCodigos, [&criados](const TComando& c) { criados = c.Codigo; });
+  // Each header button has its mnemonic; a focused one runs on the space bar.
+  EXPECT_EQ(janela->mBotaoS1000->shortcut(), QKeySequence(Qt::ALT | Qt::Key_0));
+  EXPECT_EQ(janela->mBotaoS1005->shortcut(), QKeySequence(Qt::ALT | Qt::Key_5));
+  EXPECT_EQ(janela->mBotaoCNPJ->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
+  janela->mBotaoS1000->setFocus();
+  QTest::keyClick(janela->mBotaoS1000, Qt::Key_Space);
+  RemoveComando(TDespachante::AbreESocial, kTodosOsCodigos);
+  EXPECT_EQ(criados, 1000);
+}
+
+}  // namespace
