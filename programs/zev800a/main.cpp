@@ -4,6 +4,7 @@
 #include "registers/forms/Escemp.h"
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
+#include "registers/forms/RegistroDosCadastrosDePessoal.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();
+  RegistraCadastrosDePessoal();
   return ExecutaZev800a(argc, argv);
 }

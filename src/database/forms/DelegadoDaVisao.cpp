@@ -199,6 +199,10 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
   } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
     const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
     data->setDate(d.isValid() ? d : QDate::currentDate());
+    // An empty date offers today's; a card keeps its editors open, so only a
+    // date really typed or changed may leave the field.
+    data->setProperty("DataVazia", !d.isValid());
+    data->setProperty("Digitada", false);
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
     giro->setValue(valor.toInt());
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -227,10 +231,15 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
     if (marca->isChecked() == TColunaDaVisao::Marcado(indice.data(Qt::EditRole))) return;
     valor = marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
   } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
+    if (data->property("DataVazia").toBool() && !data->property("Digitada").toBool() &&
+        data->date() == QDate::currentDate())
+      return;
     valor = data->date();
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
+    if (giro->value() == 0 && indice.data(Qt::EditRole).isNull()) return;  // passed through, not typed
     valor = giro->value();
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (!combo->isEditable() && combo->currentIndex() < 0) return;  // nothing chosen
     valor = combo->isEditable() ? QVariant(combo->currentText()) : combo->currentData();
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
     valor = memo->toPlainText();
@@ -289,6 +298,9 @@ bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
+    if (qobject_cast<TEditorDeData*>(editor) && !enter && tecla->key() != Qt::Key_Tab &&
+        tecla->key() != Qt::Key_Backtab)
+      editor->setProperty("Digitada", true);
     if (enter && !(memo && tecla->modifiers() & Qt::ShiftModifier)) {
       emit commitData(editor);
       emit closeEditor(editor, QAbstractItemDelegate::NoHint);

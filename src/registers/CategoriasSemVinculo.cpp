@@ -1,0 +1,22 @@
+#include "registers/CategoriasSemVinculo.h"
+
+#include "app/ArqMenus.h"
+#include "foundation/Mensagens.h"
+
+const QStringList& CategoriasSemVinculo() {
+  static const QStringList categorias{"201", "202", "401", "410", "701", "721", "722", "723",
+                                      "731", "734", "738", "761", "771", "901", "902"};
+  return categorias;
+}
+
+bool CategoriaSemVinculo(const QVariant& categoria) {
+  return !categoria.isNull() && CategoriasSemVinculo().contains(categoria.toString());
+}
+
+void CriaAdmissaoESocial(bool semVinculo) {
+  const QString evento = semVinculo ? QStringLiteral("S-2300") : QStringLiteral("S-2200");
+  if (Pergunta(QStringLiteral("Cria os registros ") + evento + QStringLiteral(" para o eSocial no módulo Tovan eSocial?"),
+               QStringLiteral("N")) != QLatin1String("S"))
+    return;
+  AbreESocial(semVinculo ? 2300 : 2200);
+}

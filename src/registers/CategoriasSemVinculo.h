@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+// Worker categories without an employment contract (partners, directors,
+// self-employed, trainees...): their admission goes to eSocial as S-2300
+// instead of S-2200.
+const QStringList& CategoriasSemVinculo();
+// The category as stored (ICONTRCODCATEG), compared as text; an empty one is
+// a worker with a contract.
+bool CategoriaSemVinculo(const QVariant& categoria);
+
+// "Cria S-2300 Sócio/Prest" (true) or "&Cria S-2200 Funcionário" (false):
+// asks whether to create the rows and, on "S", opens the eSocial creation of
+// that event. Any other answer does nothing.
+void CriaAdmissaoESocial(bool semVinculo);

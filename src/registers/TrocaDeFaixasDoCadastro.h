@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QVariant>
+
+// The exchange buttons of the tax-band register, for privileged users.
+
+// "Exportar": "Exportar todas as datas?" ("N" by default); "S" writes every
+// table, any other answer only the tables of `dataDaFaixaAtual` (the DATA of
+// the band the register stands on).
+bool ExportaFaixasDoCadastro(const QVariant& dataDaFaixaAtual);
+// "Importar": a file choice offering "Tabela1*.XML" ("*.xml"); the chosen file
+// goes to the tax-band import, a cancelled choice imports nothing.
+bool ImportaFaixasDoCadastro();

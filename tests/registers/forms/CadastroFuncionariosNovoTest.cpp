@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "ESocialFalso.h"
+#include "EmpresaTemporaria.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/TabelasDeCodigos.h"
+#include "database/forms/FiltroDaGrade.h"
+#include "database/forms/uNovoCadBrowse.h"
+#include "foundation/Globais.h"
+#include "foundation/Tela.h"
+#include "registers/forms/CadastroFuncionariosNovo.h"
+
+namespace {
+
+// Company 001 with four workers: two active (the termination date held
+// NULL and as the zero date), one terminated and a partner of category 721.
+class CadastroDeTrabalhadores : public ::testing::Test {
+ protected:
+  CadastroDeTrabalhadores() : telaAntes(TamanhoDaTela()) {
+    UsuarioAtual = "FULANO    ";
+    NivelDoUsuario = 0;
+    DefineTamanhoDaTela({1366, 768});
+    CopiaTabelasDeCodigos(empresa.Pasta());
+    EXPECT_TRUE(DMDaEmpresa().AbreTabelas());
+    Trabalhador(1, "   12-3", "ANA ATIVA", "'101'", "NULL", "NULL");
+    Trabalhador(2, "   13-1", "BRUNO DATA ZERO", "NULL", "'1899-12-30'", "'M-77'");
+    Trabalhador(3, "   14-0", "CARLOS DEMITIDO", "'101'", "'2024-03-08'", "NULL");
+    Trabalhador(4, "   15-8", "DORA SOCIA", "'721'", "NULL", "NULL");
+    DMDaEmpresa().TabelaCadFuncionarios().Reler();
+    moldura.resize(1366, 768);
+  }
+  ~CadastroDeTrabalhadores() override {
+    if (janela) janela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DefineTamanhoDaTela(telaAntes);
+  }
+  static void Trabalhador(int id, const QString& codigo, const QString& nome, const QString& categoria,
+                          const QString& desligamento, const QString& matricula) {
+    DMDaEmpresa().ConnectionDaEmpresa().Executa(
+        QStringLiteral("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ICONTRCODCATEG, DESLIGAMENTODTDESLIG, "
+                       "MATRICULA) VALUES (%1, '%2', '%3', %4, %5, %6)")
+            .arg(id)
+            .arg(codigo, nome, categoria, desligamento, matricula));
+  }
+
+  TCadastroFuncionariosNovo* Abre() {
+    janela = new TCadastroFuncionariosNovo;
+    janela->setParent(&moldura);
+    janela->setGeometry(0, 0, 1366, 768);
+    moldura.show();
+    janela->show();
+    QCoreApplication::processEvents();
+    return janela;
+  }
+  QStringList Nomes(QAbstractItemModel* modelo, int coluna) const {
+    QStringList nomes;
+    for (int r = 0; r < modelo->rowCount(); ++r) nomes << modelo->index(r, coluna).data().toString();
+    return nomes;
+  }
+  QStringList NomesDaLista() const {
+    auto* filtro = qobject_cast<TFiltroDaGrade*>(janela->cxGridFuncionarios->model());
+    return Nomes(filtro, filtro->ColunaDoCampo("NOME"));
+  }
+  void ClicaNaLista(const QString& nome) {
+    auto* filtro = qobject_cast<TFiltroDaGrade*>(janela->cxGridFuncionarios->model());
+    const int coluna = filtro->ColunaDoCampo("NOME");
+    for (int r = 0; r < filtro->rowCount(); ++r)
+      if (filtro->index(r, coluna).data().toString() == nome) {
+        const QRect onde = janela->cxGridFuncionarios->visualRect(filtro->index(r, coluna));
+        QTest::mouseClick(janela->cxGridFuncionarios->viewport(), Qt::LeftButton, {}, onde.center());
+        return;
+      }
+    ADD_FAILURE() << "não está na lista: " << nome.toStdString();
+  }
+  QString PaginaAtual() const { return janela->PageControl1->tabText(janela->PageControl1->currentIndex()); }
+  void VaiParaAPagina(const QString& titulo) {
+    for (int i = 0; i < janela->PageControl1->count(); ++i)
+      if (janela->PageControl1->tabText(i) == titulo) janela->PageControl1->setCurrentIndex(i);
+  }
+
+  TEmpresaTemporaria empresa;
+  QSize telaAntes;
+  QWidget moldura;
+  QPointer<TCadastroFuncionariosNovo> janela;
+};
+
+TEST_F(CadastroDeTrabalhadores, AbreNaIdentificacaoComAsPaginasBotoesEEditoresDoCadastro) {
+  Abre();
+  ASSERT_TRUE(janela);
+  QStringList paginas;
+  for (int i = 0; i < janela->PageControl1->count(); ++i) paginas << janela->PageControl1->tabText(i);
+  EXPECT_EQ(paginas, (QStringList{"Grade", "Identificação", "Nascimento", "Endereço", "Documentos", "Infor.Contrato",
+                                  "Celetista", "Horários", "Estágio", "Outros Dados", "Filhos"}));
+  EXPECT_EQ(PaginaAtual(), "Identificação");
+  EXPECT_EQ(janela->mBotaoHistorico->text(), "Historico");
+  EXPECT_EQ(janela->mBotaoNovo->toolTip(), "Novo Lançamento");
+  EXPECT_EQ(janela->mBotaoGravar->text(), "&Gravar");
+  EXPECT_EQ(janela->mBotaoGravar->toolTip(), "Grava alterações sobre o funcionário");
+  EXPECT_EQ(janela->mBrowseFilhos->windowTitle(), "Cadastro de Filhos\n");
+  for (const char* campo : {"NOME", "NMSOC", "CODIGO", "SEXO", "NASCIMENTO_NMMAE", "ENDERECO_BRASIL_TPLOGRAD",
+                            "DOCUMENTOS_CNH_CATEGORIACNH", "ICONTRCODCATEG", "ICONTRREMUNERACAOVRSALFX",
+                            "RAIS_TrabalhoParcial", "ICONTRHORARIO00IDHORCONTRAT", "ESTAGSUPERVISORNMSUPERV",
+                            "AFASTAMENTOCODMOTAFAST", "DESLIGAMENTODTDESLIG", "FiliadoASindicato"}) {
+    QWidget* editor = janela->Editor(campo);
+    ASSERT_TRUE(editor) << campo;
+    EXPECT_EQ(editor->objectName(), QString(campo));
+  }
+  ASSERT_TRUE(janela->Editor("MATRICULA"));
+  EXPECT_EQ(janela->Editor("MATRICULA")->objectName(), "mMATRICULA");
+  // The choices of the code tables came from their files.
+  auto* categorias = qobject_cast<QComboBox*>(janela->Editor("ICONTRCODCATEG"));
+  ASSERT_TRUE(categorias);
+  EXPECT_GE(categorias->findText("721", Qt::MatchStartsWith), 0);
+  auto* motivos = qobject_cast<QComboBox*>(janela->Editor("AFASTAMENTOCODMOTAFAST"));
+  ASSERT_TRUE(motivos);
+  EXPECT_GT(motivos->count(), 5);
+}
+
+TEST_F(CadastroDeTrabalhadores, ListaEGradeMostramOsAtivosEDataVaziaNaoEDemissao) {
+  Abre();
+  ASSERT_TRUE(janela);
+  EXPECT_EQ(NomesDaLista(), (QStringList{"ANA ATIVA", "BRUNO DATA ZERO", "DORA SOCIA"}));
+  TFiltroDaGrade* grade = janela->mMaisNovoMeuBrowse->Filtro();
+  ASSERT_TRUE(grade);
+  EXPECT_EQ(Nomes(grade, grade->ColunaDoCampo("NOME")), (QStringList{"ANA ATIVA", "BRUNO DATA ZERO", "DORA SOCIA"}));
+  // The filter line shows the condition and removes it.
+  auto* remove = janela->findChild<QToolButton*>("BotaoRemoveFiltroAtivos");
+  ASSERT_TRUE(remove);
+  VaiParaAPagina("Grade");
+  remove->click();
+  EXPECT_EQ(Nomes(grade, grade->ColunaDoCampo("NOME")).size(), 4);
+  EXPECT_EQ(NomesDaLista().size(), 4);
+  EXPECT_FALSE(janela->PanelFiltroAtivos->isVisibleTo(janela));
+  // The register stands on its last row after the opening.
+  EXPECT_EQ(janela->cxGridFuncionarios->currentIndex().data().toString(), "DORA SOCIA");
+}
+
+TEST_F(CadastroDeTrabalhadores, BotaoDoESocialSegueACategoriaEPerguntaAntesDeCriar) {
+  TESocialFalso esocial;
+  Abre();
+  ASSERT_TRUE(janela);
+  struct Caso {
+    const char* nome;
+    bool s2300;
+  };
+  for (const Caso& c : {Caso{"DORA SOCIA", true}, Caso{"ANA ATIVA", false}, Caso{"BRUNO DATA ZERO", false}}) {
+    SCOPED_TRACE(c.nome);
+    ClicaNaLista(c.nome);
+    EXPECT_EQ(janela->mBotaoCriaS2300->isVisibleTo(janela), c.s2300);
+    EXPECT_EQ(janela->mBotaoCriaS2200->isVisibleTo(janela), !c.s2300);
+  }
+  empresa.Dialogos.Responde("N");
+  janela->mBotaoCriaS2200->click();
+  empresa.Dialogos.Responde("S");
+  janela->mBotaoCriaS2200->click();
+  EXPECT_EQ(esocial.Chamadas, QStringList{"cria 2200"});
+  EXPECT_EQ(empresa.Dialogos.Perguntas.first(), "Cria os registros S-2200 para o eSocial no módulo Tovan eSocial?");
+}
+
+TEST_F(CadastroDeTrabalhadores, MatriculaVaziaGanhaOPadraoAoEntrarEAPreenchidaFica) {
+  Abre();
+  ASSERT_TRUE(janela);
+  ClicaNaLista("ANA ATIVA");
+  auto* matricula = qobject_cast<QLineEdit*>(janela->Editor("MATRICULA"));
+  ASSERT_TRUE(matricula);
+  matricula->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(matricula->text(), "001.00012-3");
+  janela->mBotaoGravar->click();
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT MATRICULA FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"),
+            QStringList{"001.00012-3"});
+
+  ClicaNaLista("BRUNO DATA ZERO");
+  matricula->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(matricula->text(), "M-77");
+  EXPECT_FALSE(DMDaEmpresa().TabelaCadFuncionarios().EmEdicao());
+}
+
+TEST_F(CadastroDeTrabalhadores, EnterOuTabNoCampoFinalViraAPaginaEEnterNosOutrosAvanca) {
+  Abre();
+  ASSERT_TRUE(janela);
+  struct Caso {
+    const char* campo;
+    const char* pagina;
+    const char* proxima;
+  };
+  const Caso casos[] = {
+      {"NRRECINFPRELIM", "Identificação", "Nascimento"},
+      {"NASCIMENTO_NMMAE", "Nascimento", "Endereço"},
+      {"CONTATO_EMAILALTERNAT", "Endereço", "Documentos"},
+      {"DOCUMENTOS_CNH_CATEGORIACNH", "Documentos", "Infor.Contrato"},
+      {"EVENTOSMENSAIS", "Infor.Contrato", "Celetista"},
+      {"RAIS_TrabalhoParcial", "Celetista", "Horários"},
+      {"ICONTRHORARIO00IDHORCONTRAT", "Horários", "Estágio"},
+      {"ESTAGSUPERVISORNMSUPERV", "Estágio", "Outros Dados"},
+      {"AFASTAMENTOCODMOTAFAST", "Outros Dados", "Filhos"},
+  };
+  for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.campo) + (tecla == Qt::Key_Tab ? " Tab" : " Enter"));
+      VaiParaAPagina(c.pagina);
+      QWidget* editor = janela->Editor(c.campo);
+      ASSERT_TRUE(editor);
+      editor->setFocus();
+      QCoreApplication::processEvents();
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_TRUE(foco == editor || editor->isAncestorOf(foco));
+      QTest::keyClick(foco, tecla);
+      EXPECT_EQ(PaginaAtual(), QString(c.proxima));
+    }
+  }
+  VaiParaAPagina("Identificação");
+  janela->Editor("NOME")->setFocus();
+  QTest::keyClick(janela->Editor("NOME"), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), janela->Editor("NMSOC"));
+  EXPECT_EQ(PaginaAtual(), "Identificação");
+}
+
+TEST_F(CadastroDeTrabalhadores, PassarPelosCamposVaziosNaoGravaNada) {
+  Abre();
+  ASSERT_TRUE(janela);
+  ClicaNaLista("ANA ATIVA");
+  // Enter through the whole "Outros Dados" page, the termination date included.
+  VaiParaAPagina("Outros Dados");
+  QWidget* filiado = janela->Editor("FiliadoASindicato");
+  ASSERT_TRUE(filiado);
+  filiado->setFocus();
+  for (int i = 0; i < 40 && PaginaAtual() == "Outros Dados"; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(PaginaAtual(), "Filhos");
+  janela->mBotaoGravar->click();
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COALESCE(CAST(DESLIGAMENTODTDESLIG AS VARCHAR(10)), '-') || "
+                                    "COALESCE(CAST(AFASTAMENTODTINIAFAST AS VARCHAR(10)), '-') "
+                                    "FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"),
+            QStringList{"--"});
+  EXPECT_TRUE(NomesDaLista().contains("ANA ATIVA"));
+
+  // A date typed into an empty one is kept.
+  VaiParaAPagina("Celetista");
+  QWidget* admissao = janela->Editor("ADMISSAO");
+  admissao->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), admissao);
+  QTest::keyClicks(admissao, "08032024");
+  QTest::keyClick(admissao, Qt::Key_Return);
+  janela->mBotaoGravar->click();
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ADMISSAO FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"),
+            QStringList{"2024-03-08"});
+}
+
+TEST_F(CadastroDeTrabalhadores, GradeEFilhosEscondemOsBotoes) {
+  Abre();
+  ASSERT_TRUE(janela);
+  for (const auto& [pagina, botoes] : {std::pair{"Grade", false}, std::pair{"Documentos", true},
+                                       std::pair{"Filhos", false}, std::pair{"Identificação", true}}) {
+    VaiParaAPagina(pagina);
+    EXPECT_EQ(janela->PanelBotoes->isVisibleTo(janela), botoes) << pagina;
+  }
+}
+
+TEST_F(CadastroDeTrabalhadores, UmTrabalhadorDigitadoSoComOTeclado) {
+  Abre();
+  ASSERT_TRUE(janela);
+  janela->mBotaoNovo->click();
+  QWidget* nome = janela->Editor("NOME");
+  ASSERT_EQ(QApplication::focusWidget(), nome);
+  QTest::keyClicks(nome, "ELISA TECLADO");
+  QTest::keyClick(nome, Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "ELISA");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  janela->mBotaoGravar->setFocus();
+  QTest::keyClick(janela->mBotaoGravar, Qt::Key_Space);
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT NMSOC FROM TRABALHADOR WHERE NOME = 'ELISA TECLADO'"), QStringList{"ELISA"});
+  EXPECT_TRUE(NomesDaLista().contains("ELISA TECLADO"));
+}
+
+TEST_F(CadastroDeTrabalhadores, FotoVemDeUmArquivoEscolhido) {
+  Abre();
+  ASSERT_TRUE(janela);
+  ClicaNaLista("ANA ATIVA");
+  QImage figura(24, 32, QImage::Format_RGB32);
+  figura.fill(Qt::darkCyan);
+  const QString arquivo = empresa.Pasta() + "ana.png";
+  ASSERT_TRUE(figura.save(arquivo));
+  empresa.Dialogos.RespondeArquivo(arquivo);
+  janela->FOTO->click();
+  janela->mBotaoGravar->click();
+  QFile gravada(arquivo);
+  ASSERT_TRUE(gravada.open(QIODevice::ReadOnly));
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT OCTET_LENGTH(FOTO) FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"),
+            QStringList{QString::number(gravada.size())});
+
+  // Not a picture: said, and nothing changes.
+  const QString texto = empresa.Pasta() + "nao.png";
+  QFile(texto).open(QIODevice::WriteOnly);
+  empresa.Dialogos.RespondeArquivo(texto);
+  janela->FOTO->click();
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("não é uma figura"));
+  EXPECT_FALSE(DMDaEmpresa().TabelaCadFuncionarios().EmEdicao());
+}
+
+TEST_F(CadastroDeTrabalhadores, ArquivoDeCodigosFaltandoFechaAJanela) {
+  QFile::remove(empresa.Pasta() + "Tabela 18 - Motivos de Afastamento.TXT");
+  QFile::remove(empresa.Pasta() + "Tabela 20 - Tipos de Logradouros.TXT");
+  Abre();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(janela && janela->isVisible());
+  EXPECT_EQ(empresa.Dialogos.Mensagens,
+            QStringList{"Erro: Arquivo Tabela 18 - Motivos de Afastamento.TXT Não Existe!"});
+}
+
+TEST(CadastroDeTrabalhadoresLargura, ListaAlargaEmJanelasGrandes) {
+  EXPECT_EQ(TCadastroFuncionariosNovo::LarguraDaLista(1366, 250), 340);
+  EXPECT_EQ(TCadastroFuncionariosNovo::LarguraDaLista(1365, 250), 250);
+  EXPECT_EQ(TCadastroFuncionariosNovo::LarguraDaLista(1399, 250), 340);
+  EXPECT_EQ(TCadastroFuncionariosNovo::LarguraDaLista(1400, 250), 400);
+  EXPECT_EQ(TCadastroFuncionariosNovo::LarguraDaLista(1920, 250), 400);
+}
+
+}  // namespace
