@@ -1,17 +1,13 @@
 #include "database/GeradorDeID.h"
 
 #include <QRegularExpression>
-#include <QThread>
 #include <optional>
 
 #include "database/Conexao.h"
+#include "database/EsperaPorConflito.h"
 #include "database/TabelasDosBancos.h"
 
 namespace {
-
-// Another program may be advancing the same counter: its lock conflict is worth
-// a few retries before the user hears about it.
-constexpr int kTentativas = 40;
 
 // The counter as a number, 0 when ID holds no decimal number.
 const QString kIdNumerico = QStringLiteral(
@@ -27,7 +23,10 @@ const QString kDoPar = QStringLiteral(" UPPER(TRIM(TABELA)) = ? AND UPPER(TRIM(C
 template <typename F>
 auto ComRepeticao(TConexao& chamador, F&& trabalho) {
   TConexao& conexao = chamador.EmTransacao() ? chamador.ConexaoDasChaves() : chamador;
-  for (int tentativa = 1;; ++tentativa) {
+  // Another program may be advancing the same counter: its lock conflict is
+  // tried again before the user hears about it.
+  TEsperaPorConflito espera;
+  for (;;) {
     try {
       TTransacao transacao(conexao);
       auto resultado = trabalho(conexao);
@@ -38,8 +37,7 @@ auto ComRepeticao(TConexao& chamador, F&& trabalho) {
       // the same IDGERAID: the second one finds the row on its next try.
       const bool repete = EhConflitoDeTrava(erro) ||
                           erro.Texto().contains(QLatin1String("violation of PRIMARY"), Qt::CaseInsensitive);
-      if (tentativa >= kTentativas || !repete) throw;
-      QThread::msleep(static_cast<unsigned long>(2 * tentativa));
+      if (!repete || !espera.Espera()) throw;
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "database/Tabela.h"
 
+#include "database/EsperaPorConflito.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -7,7 +9,6 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <cmath>
 #include <cstdint>
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kTentativasDeGravacao = 20;
 
 const QString kRegistroNaoEncontrado =
     QStringLiteral("Registro não encontrado: foi eliminado ou teve a chave alterada por outro usuário.");
@@ -672,7 +672,8 @@ bool TTabela::AplicaAlteracoes() {
     // with a transaction open.
     for (atual = 0; atual < alteracoes.size(); ++atual)
       if (BeforeUpdateRecord) BeforeUpdateRecord(alteracoes[atual]);
-    for (int tentativa = 1;; ++tentativa) {
+    TEsperaPorConflito espera;
+    for (;;) {
       try {
         TTransacao transacao(m_conexao);
         for (atual = 0; atual < alteracoes.size(); ++atual) {
@@ -688,8 +689,7 @@ bool TTabela::AplicaAlteracoes() {
         // Another program wrote the same rows first: its work is in, so the
         // checks run again on what it left. Inside a caller's transaction
         // nothing can be tried again.
-        if (!EhConflitoDeTrava(e) || tentativa >= kTentativasDeGravacao || m_conexao.EmTransacao()) throw;
-        QThread::msleep(static_cast<unsigned long>(3 * tentativa));
+        if (!EhConflitoDeTrava(e) || m_conexao.EmTransacao() || !espera.Espera()) throw;
       }
     }
   } catch (const EErroDeBanco& e) {
