@@ -5,7 +5,8 @@
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
 
-// Numbers as the calculation memos of the automatic events write them: the
+// Numbers as the calculation memos of the automatic events write them (the
+// formats of every memo, see FormatosDaMemoria.h): the
 // Brazilian grouping ("10.000,00"), whatever the machine's locale, rounded
 // half away from zero to the places shown.
 QString MemoriaM2(const Moeda& valor);
