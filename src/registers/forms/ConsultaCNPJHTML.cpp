@@ -1,5 +1,6 @@
 #include "registers/forms/ConsultaCNPJHTML.h"
 
+#include "foundation/forms/CabecalhoDaJanela.h"
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -47,22 +48,8 @@ const char* const kNomesDasCaixas[] = {"EditNome",        "EditInscricao", "Edit
 TConsultaCNPJHTML::TConsultaCNPJHTML(QWidget* dono, TClssAux* aux) : TFormBasico(dono), m_aux(aux) {
   setObjectName(QStringLiteral("ConsultaCNPJHTML"));
   setWindowTitle(QStringLiteral("Consulta a CNPJ"));
-  setAutoFillBackground(true);
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, Qt::white);
-  setPalette(paleta);
-
-  auto* barra = new TmBarraVerdeSup(this);
-  barra->setObjectName(QStringLiteral("mBarraVerdeSup"));
-  barra->SetCabecalhoTexto(QStringLiteral("Consulta CNPJ"));
-  auto* fechar = new TmBotaoFechar(barra);
-  fechar->setObjectName(QStringLiteral("mBotaoFechar"));
-  fechar->CabecalhoTexto = QStringLiteral("| &Fechar");
-  connect(fechar, &TmBotaoFechar::Clicado, this, &TConsultaCNPJHTML::mBotaoFecharClick);
-  auto* cabecalho = new QHBoxLayout(barra);
-  cabecalho->setContentsMargins(0, 0, 8, 0);
-  cabecalho->addStretch();
-  cabecalho->addWidget(fechar);
+  auto* barra =
+      CriaCabecalhoDaJanela(this, QStringLiteral("Consulta CNPJ"), [this] { mBotaoFecharClick(); }).Barra;
 
   auto* rotuloCNPJ = new QLabel(QStringLiteral("&CNPJ:"), this);
   rotuloCNPJ->setObjectName(QStringLiteral("Label1"));

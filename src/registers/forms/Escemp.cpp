@@ -1,5 +1,6 @@
 #include "registers/forms/Escemp.h"
 
+#include "foundation/forms/CabecalhoDaJanela.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -67,23 +68,8 @@ TEscolheEmpresa::TEscolheEmpresa(QWidget* parent) : TFormBasico(parent) {
   setObjectName(QStringLiteral("EscolheEmpresa"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  setAutoFillBackground(true);
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, Qt::white);
-  setPalette(paleta);
-
-  auto* barra = new TmBarraVerdeSup(this);
-  barra->setObjectName(QStringLiteral("mBarraVerdeSup"));
-  barra->SetCabecalhoTexto(QStringLiteral("Empresa de Trabalho"));
-  auto* fechar = new TmBotaoFechar(barra);
-  fechar->setObjectName(QStringLiteral("mBotaoFechar"));
-  fechar->CabecalhoTexto = QStringLiteral("| &Fechar");
-  connect(fechar, &TmBotaoFechar::Clicado, this, &TEscolheEmpresa::mBotaoFecharClick);
-  // The close button sits at the right end of the header.
-  auto* cabecalho = new QHBoxLayout(barra);
-  cabecalho->setContentsMargins(0, 0, 8, 0);
-  cabecalho->addStretch();
-  cabecalho->addWidget(fechar);
+  auto* barra =
+      CriaCabecalhoDaJanela(this, QStringLiteral("Empresa de Trabalho"), [this] { mBotaoFecharClick(); }).Barra;
 
   auto* titulo = new QLabel(QStringLiteral("Seleção da Empresa de Trabalho"), this);
   titulo->setObjectName(QStringLiteral("Label1"));

@@ -1,5 +1,6 @@
 #include "registers/forms/FormCadastro.h"
 
+#include "foundation/forms/CabecalhoDaJanela.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPalette>
@@ -19,23 +20,12 @@
 #include "foundation/forms/BotaoFechar.h"
 
 TFormCadastro::TFormCadastro(QWidget* parent) : TFormBasico(parent) {
-  setAutoFillBackground(true);
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, Qt::white);
-  setPalette(paleta);
-
-  mBarraVerdeSup = new TmBarraVerdeSup(this);
-  mBarraVerdeSup->setObjectName(QStringLiteral("mBarraVerdeSup"));
-  mBotaoFechar = new TmBotaoFechar(mBarraVerdeSup);
-  mBotaoFechar->setObjectName(QStringLiteral("mBotaoFechar"));
-  mBotaoFechar->CabecalhoTexto = QStringLiteral("| &Fechar");
-  connect(mBotaoFechar, &TmBotaoFechar::Clicado, this, &TFormCadastro::mBotaoFecharClick);
-  auto* cabecalho = new QHBoxLayout(mBarraVerdeSup);
-  cabecalho->setContentsMargins(0, 0, 8, 0);
-  cabecalho->addStretch();
+  const TCabecalhoDaJanela topo = CriaCabecalhoDaJanela(this, QString(), [this] { mBotaoFecharClick(); });
+  mBarraVerdeSup = topo.Barra;
+  mBotaoFechar = topo.Fechar;
+  // The window's own buttons stand just before the close button.
   m_botoes = new QHBoxLayout;
-  cabecalho->addLayout(m_botoes);
-  cabecalho->addWidget(mBotaoFechar);
+  topo.Linha->insertLayout(topo.Linha->count() - 1, m_botoes);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

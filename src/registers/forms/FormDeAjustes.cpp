@@ -1,5 +1,6 @@
 #include "registers/forms/FormDeAjustes.h"
 
+#include "foundation/forms/CabecalhoDaJanela.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,22 +13,9 @@
 
 TFormDeAjustes::TFormDeAjustes(const QString& cabecalho, const QString& titulo, const QString& texto, QWidget* parent)
     : TFormBasico(parent) {
-  setAutoFillBackground(true);
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, Qt::white);
-  setPalette(paleta);
-
-  mBarraVerdeSup = new TmBarraVerdeSup(this);
-  mBarraVerdeSup->setObjectName(QStringLiteral("mBarraVerdeSup"));
-  mBarraVerdeSup->SetCabecalhoTexto(cabecalho);
-  mBotaoFechar = new TmBotaoFechar(mBarraVerdeSup);
-  mBotaoFechar->setObjectName(QStringLiteral("mBotaoFechar"));
-  mBotaoFechar->CabecalhoTexto = QStringLiteral("| &Fechar");
-  connect(mBotaoFechar, &TmBotaoFechar::Clicado, this, &TFormDeAjustes::mBotaoFecharClick);
-  auto* cabecalhoLayout = new QHBoxLayout(mBarraVerdeSup);
-  cabecalhoLayout->setContentsMargins(0, 0, 8, 0);
-  cabecalhoLayout->addStretch();
-  cabecalhoLayout->addWidget(mBotaoFechar);
+  const TCabecalhoDaJanela topo = CriaCabecalhoDaJanela(this, cabecalho, [this] { mBotaoFecharClick(); });
+  mBarraVerdeSup = topo.Barra;
+  mBotaoFechar = topo.Fechar;
 
   Label1 = new QLabel(titulo, this);
   Label1->setObjectName(QStringLiteral("Label1"));
