@@ -10,6 +10,7 @@
 
 #include "database/TabelasDeCodigos.h"
 #include "database/ErroDeBanco.h"
+#include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Dialogos.h"
@@ -157,7 +158,18 @@ bool TFormCadastro::AbreATabela() {
 
 void TFormCadastro::mBotaoFecharClick() { close(); }
 
+void TFormCadastro::GravaAoFechar() {
+  TTabela* tabela = m_tabelasAbertas ? TabelaDoCadastro() : nullptr;
+  TModeloDaTabela* modelo = mMaisNovoMeuBrowse->Modelo();
+  if (!tabela || !(tabela->EmInsercao() || tabela->EmEdicao()) || !modelo || &modelo->Tabela() != tabela) return;
+  mMaisNovoMeuBrowse->Grava();
+}
+
 void TFormCadastro::closeEvent(QCloseEvent* evento) {
+  // The row being typed is saved as leaving it would save it: closing never
+  // drops what was typed without a word. A refused row is reported by the
+  // register's own error dialog.
+  GravaAoFechar();
   TFormBasico::closeEvent(evento);
   if (!evento->isAccepted()) return;
   // The panel lets go of the datasets before the window goes: they stay open

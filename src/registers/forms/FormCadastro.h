@@ -55,6 +55,8 @@ class TFormCadastro : public TFormBasico {
   // Hourglass, the module's opening routine, normal cursor; whether it opened.
   bool AbreATabela();
   void mBotaoFecharClick();
+  // Saves the row being typed in the register, as leaving the row would.
+  void GravaAoFechar();
   // What a window does more when it closes; the base frees it.
   virtual void FormClose() {}
 

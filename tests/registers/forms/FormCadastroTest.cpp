@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "app/ArqMenus.h"
 #include "app/uDMPrincipal.h"
 #include "database/TabelasDeCodigos.h"
+#include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
@@ -128,6 +130,39 @@ TEST_F(FormCadastro, CidadesPeloDespachante) {
   EXPECT_TRUE(visao.Colunas[2].Texto("PE").startsWith("PE - ")) << visao.Colunas[2].Texto("PE").toStdString();
   janela->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closing saves the row being typed, as leaving the row would; a row the
+// register refuses is reported, not written.
+TEST_F(FormCadastro, FecharGravaALinhaDigitadaOuDizPorQueNao) {
+  RegistraCadastros();
+  const struct {
+    const char* codigo;
+    const char* nome;
+    bool gravada;
+  } casos[] = {{"2611606", "RECIFE", true}, {"2611607", "", false}};
+  for (const auto& c : casos) {
+    base.Dialogos.Limpa();
+    AbreCidades(1);
+    QPointer<TCadastroCidades> janela = Aberta<TCadastroCidades>();
+    ASSERT_TRUE(janela);
+    TmMaisNovoMeuBrowse& painel = *janela->mMaisNovoMeuBrowse;
+    painel.mBotaoNovo->click();
+    TModeloDaTabela* modelo = painel.Modelo();
+    for (const auto& [campo, valor] : {std::pair{"CODCIDADE", c.codigo}, std::pair{"NOME", c.nome},
+                                       std::pair{"UF", "PE"}}) {
+      const int coluna = modelo->Tabela().Dados()->IndiceDaColuna(campo);
+      painel.Filtro()->setData(painel.Filtro()->mapFromSource(modelo->index(modelo->LinhaEmEdicao(), coluna)),
+                               QString::fromUtf8(valor), Qt::EditRole);
+    }
+    janela->mBotaoFechar->findChild<QAbstractButton*>()->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(janela) << c.codigo;
+    EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM CIDADES WHERE CODCIDADE = ?", {c.codigo}),
+              QStringList{c.gravada ? "1" : "0"})
+        << c.codigo;
+    EXPECT_EQ(base.Dialogos.Listas.isEmpty(), c.gravada) << c.codigo;
+  }
 }
 
 }  // namespace
