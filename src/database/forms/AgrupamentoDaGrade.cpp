@@ -1,9 +1,40 @@
 #include "database/forms/AgrupamentoDaGrade.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <map>
 
 #include "database/forms/FiltroDaGrade.h"
+
+namespace {
+
+bool EhNumero(const QVariant& v) {
+  switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Short:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Dates and numbers by value, empty ones first; anything else by its caption.
+int ComparaValoresDoGrupo(const QVariant& a, const QVariant& b, const QString& textoA, const QString& textoB) {
+  const bool vazioA = a.isNull() || !a.isValid(), vazioB = b.isNull() || !b.isValid();
+  if (vazioA || vazioB) return vazioA == vazioB ? 0 : (vazioA ? -1 : 1);
+  if (a.metaType().id() == QMetaType::QDate && b.metaType().id() == QMetaType::QDate)
+    return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
+  if (a.metaType().id() == QMetaType::QDateTime && b.metaType().id() == QMetaType::QDateTime)
+    return a.toDateTime() < b.toDateTime() ? -1 : (b.toDateTime() < a.toDateTime() ? 1 : 0);
+  if (EhNumero(a) && EhNumero(b)) return a.toDouble() < b.toDouble() ? -1 : (b.toDouble() < a.toDouble() ? 1 : 0);
+  return QString::localeAwareCompare(textoA, textoB);
+}
+
+}  // namespace
 
 TAgrupamentoDaGrade::TAgrupamentoDaGrade(TFiltroDaGrade& filtro, QObject* pai)
     : QAbstractProxyModel(pai), m_filtro(filtro) {
@@ -73,23 +104,34 @@ void TAgrupamentoDaGrade::Monta() {
     }
     return;
   }
-  // Groups in the order of their values; the rows keep the register's order inside.
-  std::vector<std::pair<QStringList, int>> chaves;
+  // Groups in the order of their values, not of their captions (a date shown
+  // "29/02/2024" comes after "31/01/2022"); the rows keep the register's
+  // order inside.
+  struct TChave {
+    QStringList textos;
+    QVariantList valores;
+    int origem;
+  };
+  std::vector<TChave> chaves;
   chaves.reserve(static_cast<size_t>(total));
   for (int l = 0; l < total; ++l) {
-    QStringList chave;
-    for (int c : colunas) chave << m_filtro.index(l, c).data().toString();
-    chaves.emplace_back(chave, l);
+    TChave chave{{}, {}, l};
+    for (int c : colunas) {
+      const QModelIndex celula = m_filtro.index(l, c);
+      chave.textos << celula.data().toString();
+      chave.valores << celula.data(Qt::EditRole);
+    }
+    chaves.push_back(std::move(chave));
   }
-  std::stable_sort(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) {
-    for (int i = 0; i < a.first.size(); ++i) {
-      const int r = QString::localeAwareCompare(a.first.at(i), b.first.at(i));
+  std::stable_sort(chaves.begin(), chaves.end(), [](const TChave& a, const TChave& b) {
+    for (int i = 0; i < a.textos.size(); ++i) {
+      const int r = ComparaValoresDoGrupo(a.valores.at(i), b.valores.at(i), a.textos.at(i), b.textos.at(i));
       if (r != 0) return r < 0;
     }
     return false;
   });
   QStringList anterior;
-  for (const auto& [chave, origem] : chaves) {
+  for (const auto& [chave, valores, origem] : chaves) {
     int nivel = 0;
     while (nivel < chave.size() && nivel < anterior.size() && chave.at(nivel) == anterior.at(nivel)) ++nivel;
     for (int n = nivel; n < chave.size(); ++n)

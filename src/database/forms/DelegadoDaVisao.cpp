@@ -55,7 +55,9 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
   QStyleOptionViewItem o(opcao);
   initStyleOption(&o, indice);
   if (const QVariant grupo = indice.data(TAgrupamentoDaGrade::kPapelDoGrupo); grupo.isValid()) {
-    // A group row: its colour across, its caption in the first column shown.
+    // A group row: its colour and its caption across the row, from the first
+    // column shown. Each cell draws its own slice of the caption: a caption
+    // drawn once would be painted over by the cells to its right.
     pintor->save();
     pintor->fillRect(o.rect, m_folha.Grupo);
     pintor->setPen(m_folha.CabecalhoBase.darker(120));
@@ -64,16 +66,18 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
     const QHeaderView* titulos = tabela ? tabela->horizontalHeader() : nullptr;
     int primeira = 0;
     while (titulos && primeira < titulos->count() && titulos->isSectionHidden(titulos->logicalIndex(primeira))) ++primeira;
-    if (!titulos || titulos->logicalIndex(primeira) == indice.column()) {
-      const auto* agrupamento = qobject_cast<const TAgrupamentoDaGrade*>(indice.model());
-      const int recuo = 4 + 16 * (agrupamento ? agrupamento->Nivel(indice.row()) : 0);
-      QFont fonte = m_folha.Fonte;
-      fonte.setBold(true);
-      pintor->setFont(fonte);
-      pintor->setPen(m_folha.Texto);
-      pintor->setClipping(false);
-      pintor->drawText(o.rect.adjusted(recuo, 0, 400, 0), Qt::AlignVCenter | Qt::AlignLeft, grupo.toString());
-    }
+    const int inicio = titulos && primeira < titulos->count()
+                           ? titulos->sectionViewportPosition(titulos->logicalIndex(primeira))
+                           : o.rect.left();
+    const auto* agrupamento = qobject_cast<const TAgrupamentoDaGrade*>(indice.model());
+    const int recuo = 4 + 16 * (agrupamento ? agrupamento->Nivel(indice.row()) : 0);
+    QFont fonte = m_folha.Fonte;
+    fonte.setBold(true);
+    pintor->setFont(fonte);
+    pintor->setPen(m_folha.Texto);
+    pintor->setClipRect(o.rect);
+    const QRect legenda(inicio + recuo, o.rect.top(), std::max(o.rect.right() - inicio - recuo, 0) + 1, o.rect.height());
+    pintor->drawText(legenda, Qt::AlignVCenter | Qt::AlignLeft, grupo.toString());
     pintor->restore();
     return;
   }

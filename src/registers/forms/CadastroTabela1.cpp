@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "app/uDMPrincipal.h"
 #include "database/ModeloDaTabela.h"
@@ -45,7 +46,21 @@ void TCadastroTabela1::AposAbrir() {
   TabelaDoCadastro()->Ultimo();
   if (TModeloDaTabela* modelo = mMaisNovoMeuBrowse->Modelo()) {
     const QModelIndex ultima = mMaisNovoMeuBrowse->IndiceDaGrade(modelo->LinhaDaGrade(TabelaDoCadastro()->Linha()));
-    if (ultima.isValid()) mMaisNovoMeuBrowse->mMeuBrowse1DBTableView1->setCurrentIndex(ultima);
+    if (ultima.isValid()) {
+      QTableView* grade = mMaisNovoMeuBrowse->mMeuBrowse1DBTableView1;
+      grade->setCurrentIndex(ultima);
+      // Once the window has its size, the last band is brought into view;
+      // through a column shown, as a hidden one scrolls nothing.
+      QTimer::singleShot(0, grade, [grade] {
+        const QModelIndex atual = grade->currentIndex();
+        for (int c = 0; atual.isValid() && c < grade->horizontalHeader()->count(); ++c) {
+          const int logica = grade->horizontalHeader()->logicalIndex(c);
+          if (grade->isColumnHidden(logica)) continue;
+          grade->scrollTo(atual.sibling(atual.row(), logica));
+          return;
+        }
+      });
+    }
     connect(modelo, &QAbstractItemModel::rowsInserted, this, [this] { SourceCadTabela1StateChange(); });
   }
 }

@@ -158,6 +158,14 @@ void TNovoCadEventos::MostraEventoAtual() {
   const int coluna = std::max(m_filtroDaLista->ColunaDoCampo(QStringLiteral("CODIGO")), 0);
   if (cxGridEventos->currentIndex().row() != naLista.row())
     cxGridEventos->setCurrentIndex(naLista.sibling(naLista.row(), coluna));
+  // The card shows the row the panel's grid stands on: at opening it stands
+  // nowhere, and the card would show an empty, disabled event.
+  TModeloDaTabela* daGrade = mMaisNovoMeuBrowse->Modelo();
+  if (!daGrade || eventos.Linha() < 0 || eventos.EmInsercao()) return;
+  const QModelIndex naGrade = mMaisNovoMeuBrowse->IndiceDaGrade(daGrade->LinhaDaGrade(eventos.Linha()));
+  QTableView* grade = mMaisNovoMeuBrowse->mMeuBrowse1DBTableView1;
+  if (naGrade.isValid() && grade->currentIndex().row() != naGrade.row())
+    grade->setCurrentIndex(naGrade.sibling(naGrade.row(), std::max(grade->currentIndex().column(), 0)));
 }
 
 void TNovoCadEventos::ListaClicada(const QModelIndex& indice) {

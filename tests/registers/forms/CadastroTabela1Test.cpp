@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QScrollBar>
 
 #include "BaseTemporaria.h"
 #include "app/uDMPrincipal.h"
 #include "database/ModeloDaTabela.h"
+#include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
@@ -101,6 +103,36 @@ TEST_F(CadastroDeFaixas, AgrupadaAbreNaUltimaEANovaVaiParaOFimComDataETipo) {
   EXPECT_EQ(janela->mMaisNovoMeuBrowse->Modelo()->Texto(faixas.Quantidade() - 1, "DATA"), "31/01/2030");
   // Once shown they stay.
   EXPECT_TRUE(ColunaVisivel("DATA"));
+}
+
+}  // namespace
+
+namespace {
+
+// Dates group in the order of the calendar, not of their captions, each kind
+// by its name; the window opens with the last band in view.
+TEST_F(CadastroDeFaixas, GruposEmOrdemDeDataEUltimaFaixaAVista) {
+  Abre();
+  ASSERT_TRUE(janela);
+  QTableView* grade = janela->mMaisNovoMeuBrowse->mMeuBrowse1DBTableView1;
+  QAbstractItemModel* linhas = grade->model();
+  QStringList datas, tipos;
+  for (int r = 0; r < linhas->rowCount(); ++r) {
+    const QString grupo = linhas->index(r, 0).data(TAgrupamentoDaGrade::kPapelDoGrupo).toString();
+    if (grupo.startsWith("Data: ")) datas << grupo;
+    if (grupo.startsWith("Tipo: ") && datas.size() == 1) tipos << grupo;
+  }
+  EXPECT_EQ(datas, QStringList({"Data: 31/01/2022", "Data: 31/01/2023", "Data: 31/05/2023", "Data: 31/01/2024",
+                                "Data: 29/02/2024"}));
+  EXPECT_EQ(tipos, QStringList({"Tipo: 1 Imposto de Renda IRRF", "Tipo: 2 Previdencia Social INSS",
+                                "Tipo: 3 Fundo de Garantia FGTS", "Tipo: 4 Salario Familia"}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grade->currentIndex().row(), linhas->rowCount() - 1);
+  const int y = grade->visualRect(grade->currentIndex().sibling(grade->currentIndex().row(),
+                                                                janela->mMaisNovoMeuBrowse->Filtro()->ColunaDoCampo("FAIXA")))
+                    .center()
+                    .y();
+  EXPECT_TRUE(grade->viewport()->rect().contains(QPoint(1, y))) << y;
 }
 
 }  // namespace

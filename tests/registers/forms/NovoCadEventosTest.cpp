@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,6 +86,11 @@ TEST_F(CadastroDeEventosNaJanela, ListaCartaoEmGruposEBotoesDoCabecalho) {
   TCartaoDaLinhaAtual* cartao = janela->mMaisNovoMeuBrowse->mCartaoAtual;
   EXPECT_TRUE(cartao->Editor("CLASSERESC"));
   EXPECT_FALSE(cartao->Editor("ESOCIALRECIBO"));  // the hidden "Status" group
+  // It opens showing the event the list stands on, ready to be typed over.
+  auto* codigo = qobject_cast<QLineEdit*>(cartao->Editor("CODIGO"));
+  ASSERT_TRUE(codigo);
+  EXPECT_EQ(codigo->text(), DMPrincipal().TabelaCadEventos().Valor("CODIGO").toString());
+  EXPECT_TRUE(codigo->isEnabled());
 
   // The list moves the card.
   ClicaNoEvento(810);
