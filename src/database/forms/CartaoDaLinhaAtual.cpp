@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QFormLayout>
 #include <QLabel>
@@ -56,6 +57,13 @@ void TCartaoDaLinhaAtual::Monta(const TVisaoDoCadastro& visao, TFiltroDaGrade& f
       editor = delegado.createEditor(m_corpo, QStyleOptionViewItem(), modelo.index(std::max(linha, 0), c));
     }
     if (!editor) continue;
+    // A choice sized by its longest text (a category's description) would
+    // widen the card past the window, and right-aligned values would leave
+    // the view: the card's width decides.
+    if (auto* escolha = qobject_cast<QComboBox*>(editor)) {
+      escolha->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      escolha->setMinimumContentsLength(12);
+    }
     editor->setEnabled(!coluna.SomenteLeitura);
     m_campos->addRow(coluna.Titulo + QLatin1Char(':'), editor);
     m_mapa->addMapping(editor, c);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
 #include "database/TabelasDeCodigos.h"
+#include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Globais.h"
@@ -129,6 +131,14 @@ TEST_F(CadastroDeTrabalhadores, AbreNaIdentificacaoComAsPaginasBotoesEEditoresDo
   auto* motivos = qobject_cast<QComboBox*>(janela->Editor("AFASTAMENTOCODMOTAFAST"));
   ASSERT_TRUE(motivos);
   EXPECT_GT(motivos->count(), 5);
+  // No page is wider than the window: a long choice would push the
+  // right-aligned values (the salary) out of sight.
+  for (int i = 0; i < janela->PageControl1->count(); ++i) {
+    janela->PageControl1->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    if (auto* cartao = qobject_cast<TCartaoDaLinhaAtual*>(janela->PageControl1->currentWidget()))
+      EXPECT_EQ(cartao->horizontalScrollBar()->maximum(), 0) << janela->PageControl1->tabText(i).toStdString();
+  }
 }
 
 TEST_F(CadastroDeTrabalhadores, ListaEGradeMostramOsAtivosEDataVaziaNaoEDemissao) {
