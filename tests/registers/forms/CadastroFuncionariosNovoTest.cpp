@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "ESocialFalso.h"
 #include "EmpresaTemporaria.h"
@@ -262,6 +263,52 @@ TEST_F(CadastroDeTrabalhadores, PassarPelosCamposVaziosNaoGravaNada) {
   janela->mBotaoGravar->click();
   EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ADMISSAO FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"),
             QStringList{"2024-03-08"});
+}
+
+// A termination date typed on its page, with nothing else pressed, reaches the
+// database whichever way the user leaves it: "&Gravar" by the mouse or by its
+// shortcut, or on to the next worker by the window's ">" or the navigator's.
+TEST_F(CadastroDeTrabalhadores, DemissaoDigitadaChegaAoBancoAoGravarOuIrAoProximo) {
+  Abre();
+  ASSERT_TRUE(janela);
+  janela->DefineSoAtivos(false);  // the list keeps the workers as they are terminated
+  struct Caso {
+    const char* como;
+    const char* nome;
+    int id;
+    const char* digitada;
+    const char* gravada;
+    std::function<void()> sai;
+  };
+  const Caso casos[] = {
+      {"Gravar", "ANA ATIVA", 1, "10042024", "2024-04-10",
+       [&] { QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton); }},
+      {"Alt+G", "BRUNO DATA ZERO", 2, "11042024", "2024-04-11",
+       [&] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+         QTest::qWait(300);  // the shortcut's click is animated
+       }},
+      {">", "CARLOS DEMITIDO", 3, "12042024", "2024-04-12",
+       [&] { QTest::mouseClick(janela->mBotaoProximo, Qt::LeftButton); }},
+      {"> do navegador", "ANA ATIVA", 1, "13042024", "2024-04-13",
+       [&] { QTest::mouseClick(janela->findChild<QToolButton*>("NavegadorProximo"), Qt::LeftButton); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    ClicaNaLista(c.nome);
+    VaiParaAPagina("Outros Dados");
+    QWidget* demissao = janela->Editor("DESLIGAMENTODTDESLIG");
+    ASSERT_TRUE(demissao);
+    demissao->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), demissao);
+    QTest::keyClicks(demissao, c.digitada);
+    c.sai();
+    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT DESLIGAMENTODTDESLIG FROM TRABALHADOR WHERE IDFUNCIONARIO = ?", {c.id}),
+              QStringList{c.gravada});
+  }
+  EXPECT_EQ(janela->cxGridFuncionarios->currentIndex().data().toString(), "BRUNO DATA ZERO");
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
 }
 
 TEST_F(CadastroDeTrabalhadores, GradeEFilhosEscondemOsBotoes) {
