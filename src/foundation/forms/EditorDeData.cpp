@@ -30,8 +30,8 @@ TEditorDeData::TEditorDeData(QWidget* parent) : QDateEdit(parent) {
   setSpecialValueText(kSemData);
 }
 
-void TEditorDeData::DefineData(const QDate& data) {
-  setDate(data.isValid() && !EhDataZero(data) ? data : minimumDate());
+void TEditorDeData::DefineData(const QDate& dia) {
+  setDate(dia.isValid() && !EhDataZero(dia) ? dia : minimumDate());
 }
 
 QDate TEditorDeData::Data() const { return Vazia() ? QDate() : date(); }

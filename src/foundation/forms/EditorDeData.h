@@ -13,7 +13,7 @@ class TEditorDeData : public QDateEdit {
   explicit TEditorDeData(QWidget* parent = nullptr);
 
   // A null or zero date leaves the field empty.
-  void DefineData(const QDate& data);
+  void DefineData(const QDate& dia);
   // The date shown; a null date when the field is empty.
   QDate Data() const;
   bool Vazia() const;
