@@ -34,7 +34,7 @@ int TModeloDaTabela::LinhaDaGrade(int linhaDosDados) const {
 }
 
 int TModeloDaTabela::LinhaEmEdicao() const {
-  if (m_linhaNova >= 0) return m_linhaNova;
+  if (m_linhaNova >= 0 && !m_linhaNovaSaindo) return m_linhaNova;
   if (m_tabela.EmEdicao() && m_tabela.Linha() >= 0) return LinhaDaGrade(m_tabela.Linha());
   return -1;
 }
@@ -80,9 +80,14 @@ int TModeloDaTabela::NovaLinha(int linha) {
 }
 
 void TModeloDaTabela::RemoveLinhaNova() {
-  if (m_linhaNova < 0) return;
+  if (m_linhaNova < 0 || m_linhaNovaSaindo) return;
+  // The views answer the removal at once (the grid's current cell leaves the
+  // row, and the panel posts what it thinks is still being typed). The row is
+  // posted or dropped already: it is no longer typed, and it leaves once.
+  m_linhaNovaSaindo = true;
   beginRemoveRows(QModelIndex(), m_linhaNova, m_linhaNova);
   m_linhaNova = -1;
+  m_linhaNovaSaindo = false;
   endRemoveRows();
 }
 

@@ -71,6 +71,7 @@ class TModeloDaTabela : public QAbstractTableModel, private IObservadorDosDados 
   std::shared_ptr<TDadosDaTabela> m_linhas;
   QHash<QString, QString> m_titulos;
   int m_linhaNova = -1;  // grid row of the row being inserted
+  bool m_linhaNovaSaindo = false;  // between the announcement of its removal and the removal
 };
 
 // A value as a grid cell shows it.

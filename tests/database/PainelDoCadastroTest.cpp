@@ -260,6 +260,35 @@ TEST_F(PainelDoCadastro, NovoInsereNaLinhaAtualEAcrescentaNoFimQuandoPedido) {
   EXPECT_EQ(NaGrade().last(), "");
 }
 
+// The screens' own buttons post the typed row on the dataset itself, while the
+// grid's current cell is still on it (a company looked up by its CNPJ).
+TEST_F(PainelDoCadastro, LinhaNovaGravadaPorForaDaGradeSaiDelaUmaVez) {
+  Insere("Belem", "PA");
+  Insere("Natal", "RN");
+  // Written at once and not read back: no reset or re-read hides a slip of the grid.
+  tabela.AfterPost = [](TTabela& t) { t.AplicaAlteracoes(); };
+  Abre();
+  QAbstractItemModelTester filtro(painel->Filtro(), QAbstractItemModelTester::FailureReportingMode::Warning);
+  QAbstractItemModelTester grupos(painel->Agrupamento(), QAbstractItemModelTester::FailureReportingMode::Warning);
+  painel->FocaCelula(1, "NOME");
+  painel->mBotaoNovo->click();
+  Digita("Macapa");
+  Tecla(Qt::Key_Tab);
+  Digita("AP");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NaGrade(), (QStringList{"Belem", "Macapa", "Natal"}));
+  ASSERT_EQ(grade()->currentIndex().row(), 1);
+  ASSERT_TRUE(tabela.Grava());
+  painel->Modelo()->Sincroniza();
+  EXPECT_EQ(painel->Modelo()->LinhaEmEdicao(), -1);
+  // Where the dataset holds it now: at the end, nothing read back puts it in order.
+  EXPECT_EQ(NaGrade(), (QStringList{"Belem", "Natal", "Macapa"}));
+  EXPECT_EQ(NoBanco(), (QStringList{"Belem", "Macapa", "Natal"}));
+  EXPECT_EQ(painel->Filtro()->rowCount(), 3);
+  EXPECT_EQ(painel->Agrupamento()->rowCount(), 3);
+  EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty()) << base.Dialogos.Mensagens.join('|').toStdString();
+}
+
 TEST_F(PainelDoCadastro, GravarSemLinhaEmEdicaoNaoFazNada) {
   Insere("Natal", "RN");
   Abre();

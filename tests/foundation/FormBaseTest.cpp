@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -245,6 +246,30 @@ TEST(EditorDeData, AnoDeDoisDigitosCaiNoSeculoEmVolta) {
       {0, 2024, 2000},  {20, 2019, 2020}, {39, 2019, 1939}, {38, 2019, 2038},
   };
   for (const Caso& c : casos) EXPECT_EQ(TEditorDeData::AnoCompleto(c.doisDigitos, c.anoAtual), c.esperado) << c.doisDigitos << " em " << c.anoAtual;
+}
+
+// No date shows as nothing, a missing date and the zero date alike; digits
+// typed into the empty field make a date, and erasing them empties it again.
+TEST(EditorDeData, SemDataNaoMostraNadaAteSerDigitadaEApagadaEsvazia) {
+  TEditorDeData editor;
+  editor.show();
+  QApplication::setActiveWindow(&editor);
+  for (const QDate& vazia : {QDate(), QDate(1899, 12, 30)}) {
+    editor.DefineData(vazia);
+    EXPECT_TRUE(editor.Vazia());
+    EXPECT_EQ(editor.text().trimmed(), "");
+    EXPECT_EQ(editor.Data(), QDate());
+  }
+  editor.setFocus();
+  QTest::keyClicks(&editor, "15032024");
+  EXPECT_EQ(editor.text(), "15/03/2024");
+  EXPECT_EQ(editor.Data(), QDate(2024, 3, 15));
+
+  QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&editor, Qt::Key_Delete);
+  editor.interpretText();
+  EXPECT_TRUE(editor.Vazia());
+  EXPECT_EQ(editor.text().trimmed(), "");
 }
 
 TEST(Fontes, FaceDoWindowsSemInstalarCaiNumaSubstitutaInstalada) {

@@ -111,3 +111,13 @@ void TCartaoDaLinhaAtual::FocaPrimeiroCampo() {
     }
   }
 }
+
+void TCartaoDaLinhaAtual::ConfirmaCampoComFoco() {
+  QWidget* foco = QApplication::focusWidget();
+  if (!m_delegado || !foco) return;
+  for (QWidget* editor : std::as_const(m_editores))
+    if (editor == foco || editor->isAncestorOf(foco)) {
+      emit m_delegado->commitData(editor);
+      return;
+    }
+}

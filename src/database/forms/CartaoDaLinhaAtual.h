@@ -30,6 +30,9 @@ class TCartaoDaLinhaAtual : public QScrollArea {
   QWidget* Editor(const QString& campo) const;
   void ProximoCampo();
   void FocaPrimeiroCampo();
+  // What the focused editor of the card holds goes to the row now, as leaving
+  // the editor would do: for moves that leave the focus where it is.
+  void ConfirmaCampoComFoco();
 
  private:
   QWidget* m_corpo = nullptr;

@@ -20,6 +20,7 @@
 #include "database/ModeloDaTabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
+#include "foundation/DataZero.h"
 #include "foundation/Dialogos.h"
 #include "foundation/forms/EditorDeData.h"
 
@@ -201,12 +202,7 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
   if (auto* marca = qobject_cast<QCheckBox*>(editor)) {
     marca->setChecked(TColunaDaVisao::Marcado(valor));
   } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
-    const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
-    data->setDate(d.isValid() ? d : QDate::currentDate());
-    // An empty date offers today's; a card keeps its editors open, so only a
-    // date really typed or changed may leave the field.
-    data->setProperty("DataVazia", !d.isValid());
-    data->setProperty("Digitada", false);
+    data->DefineData(valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate());
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
     giro->setValue(valor.toInt());
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -235,10 +231,15 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
     if (marca->isChecked() == TColunaDaVisao::Marcado(indice.data(Qt::EditRole))) return;
     valor = marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
   } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
-    if (data->property("DataVazia").toBool() && !data->property("Digitada").toBool() &&
-        data->date() == QDate::currentDate())
-      return;
-    valor = data->date();
+    data->interpretText();  // digits just erased count before the field is left
+    if (data->Vazia()) {
+      // An empty field over an empty date (NULL or the zero date) changes nothing.
+      const QVariant atual = indice.data(Qt::EditRole);
+      const QDate d = atual.typeId() == QMetaType::QDateTime ? atual.toDateTime().date() : atual.toDate();
+      if (!d.isValid() || EhDataZero(d)) return;
+    } else {
+      valor = data->date();
+    }
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
     if (giro->value() == 0 && indice.data(Qt::EditRole).isNull()) return;  // passed through, not typed
     valor = giro->value();
@@ -302,9 +303,6 @@ bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
-    if (qobject_cast<TEditorDeData*>(editor) && !enter && tecla->key() != Qt::Key_Tab &&
-        tecla->key() != Qt::Key_Backtab)
-      editor->setProperty("Digitada", true);
     if (enter && !(memo && tecla->modifiers() & Qt::ShiftModifier)) {
       emit commitData(editor);
       emit closeEditor(editor, QAbstractItemDelegate::NoHint);

@@ -4,16 +4,27 @@
 
 // The program's date field: "dd/mm/yyyy", a pop-up calendar, and a year typed
 // with two digits completed to four. Text that is no date brings the last good
-// date back.
+// date back. A field without a date shows nothing: a NULL column and the zero
+// date (30/12/1899) alike. Typing into it fills it; erasing its digits empties it.
 class TEditorDeData : public QDateEdit {
   Q_OBJECT
 
  public:
   explicit TEditorDeData(QWidget* parent = nullptr);
 
+  // A null or zero date leaves the field empty.
+  void DefineData(const QDate& dia);
+  // The date shown; a null date when the field is empty.
+  QDate Data() const;
+  bool Vazia() const;
+
   void fixup(QString& texto) const override;
 
   // The four-digit year of a two-digit one: within the eighty years before and
   // the nineteen after `anoAtual`, so this year's dates need no century.
   static int AnoCompleto(int doisDigitos, int anoAtual);
+
+ protected:
+  void keyPressEvent(QKeyEvent* tecla) override;
+  void mousePressEvent(QMouseEvent* evento) override;
 };

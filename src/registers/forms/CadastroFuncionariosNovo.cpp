@@ -223,12 +223,14 @@ void TCadastroFuncionariosNovo::CriaBotoes() {
     navegador->addWidget(b);
   };
   passo("NavegadorPrimeiro", "|<", "Primeiro", [this] {
+    ConfirmaCampoComFoco();
     TabelaDoCadastro()->Primeiro();
     MostraTrabalhadorAtual();
   });
   passo("NavegadorAnterior", "<", "Anterior", [this] { Move(-1); });
   passo("NavegadorProximo", ">", "Próximo", [this] { Move(1); });
   passo("NavegadorUltimo", ">|", "Último", [this] {
+    ConfirmaCampoComFoco();
     TabelaDoCadastro()->Ultimo();
     MostraTrabalhadorAtual();
   });
@@ -480,7 +482,14 @@ void TCadastroFuncionariosNovo::Grava() {
   MostraTrabalhadorAtual();
 }
 
+void TCadastroFuncionariosNovo::ConfirmaCampoComFoco() {
+  // The navigator's buttons take no focus, so the field typed last is not left
+  // before the register moves: it is taken here, or the move drops it.
+  for (TCartaoDaLinhaAtual* cartao : m_cartoes) cartao->ConfirmaCampoComFoco();
+}
+
 void TCadastroFuncionariosNovo::Move(int passo) {
+  ConfirmaCampoComFoco();
   TTabela& tabela = *TabelaDoCadastro();
   if (passo > 0)
     tabela.Proximo();

@@ -87,6 +87,7 @@ class TCadastroFuncionariosNovo : public TFormCadastro {
   void Elimina();
   void Grava();
   void Move(int passo);
+  void ConfirmaCampoComFoco();
   void ViraAPagina(QWidget* editor);
   int LinhaAtualNoModelo() const;
 

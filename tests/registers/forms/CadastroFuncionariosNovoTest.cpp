@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "ESocialFalso.h"
 #include "EmpresaTemporaria.h"
@@ -272,6 +273,112 @@ TEST_F(CadastroDeTrabalhadores, PassarPelosCamposVaziosNaoGravaNada) {
   janela->mBotaoGravar->click();
   EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ADMISSAO FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"),
             QStringList{"2024-03-08"});
+}
+
+// An empty date on a worker page shows an empty field, a NULL and the zero
+// date alike, and stays as stored unless a date is typed; a date typed and
+// then erased leaves the column NULL.
+TEST_F(CadastroDeTrabalhadores, DataVaziaApareceVaziaEApagadaGravaNulo) {
+  Abre();
+  ASSERT_TRUE(janela);
+  janela->DefineSoAtivos(false);
+  const auto editor = [this](const char* pagina, const char* campo) {
+    VaiParaAPagina(pagina);
+    auto* data = qobject_cast<QDateEdit*>(janela->Editor(campo));
+    EXPECT_TRUE(data) << campo;
+    return data;
+  };
+  struct Mostrada {
+    const char* nome;
+    const char* pagina;
+    const char* campo;
+    const char* texto;
+  };
+  for (const Mostrada& m : {Mostrada{"ANA ATIVA", "Outros Dados", "DESLIGAMENTODTDESLIG", ""},
+                            Mostrada{"BRUNO DATA ZERO", "Outros Dados", "DESLIGAMENTODTDESLIG", ""},
+                            Mostrada{"CARLOS DEMITIDO", "Outros Dados", "DESLIGAMENTODTDESLIG", "08/03/2024"},
+                            Mostrada{"ANA ATIVA", "Celetista", "ADMISSAO", ""}}) {
+    SCOPED_TRACE(std::string(m.nome) + " " + m.campo);
+    ClicaNaLista(m.nome);
+    QDateEdit* data = editor(m.pagina, m.campo);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text().trimmed(), QString(m.texto));
+  }
+
+  // The zero date passed through and saved stays the zero date.
+  ClicaNaLista("BRUNO DATA ZERO");
+  QDateEdit* demissao = editor("Outros Dados", "DESLIGAMENTODTDESLIG");
+  demissao->setFocus();
+  QTest::keyClick(demissao, Qt::Key_Return);
+  QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton);
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT DESLIGAMENTODTDESLIG FROM TRABALHADOR WHERE IDFUNCIONARIO = 2"),
+            QStringList{"1899-12-30"});
+
+  const QString consulta = "SELECT COALESCE(CAST(%1 AS VARCHAR(10)), 'NULL') FROM TRABALHADOR WHERE IDFUNCIONARIO = 4";
+  for (const auto& [pagina, campo] : {std::pair{"Outros Dados", "DESLIGAMENTODTDESLIG"}, std::pair{"Celetista", "ADMISSAO"}}) {
+    SCOPED_TRACE(campo);
+    ClicaNaLista("DORA SOCIA");
+    QDateEdit* data = editor(pagina, campo);
+    data->setFocus();
+    QTest::keyClicks(data, "01022024");
+    QTest::keyClick(data, Qt::Key_Return);
+    QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton);
+    EXPECT_EQ(empresa.ConsultaEmpresa(consulta.arg(campo)), QStringList{"2024-02-01"});
+    data->setFocus();
+    QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(data, Qt::Key_Delete);
+    QTest::keyClick(data, Qt::Key_Return);
+    QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton);
+    EXPECT_EQ(empresa.ConsultaEmpresa(consulta.arg(campo)), QStringList{"NULL"});
+    EXPECT_EQ(data->text().trimmed(), "");
+  }
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
+}
+
+// A termination date typed on its page, with nothing else pressed, reaches the
+// database whichever way the user leaves it: "&Gravar" by the mouse or by its
+// shortcut, or on to the next worker by the window's ">" or the navigator's.
+TEST_F(CadastroDeTrabalhadores, DemissaoDigitadaChegaAoBancoAoGravarOuIrAoProximo) {
+  Abre();
+  ASSERT_TRUE(janela);
+  janela->DefineSoAtivos(false);  // the list keeps the workers as they are terminated
+  struct Caso {
+    const char* como;
+    const char* nome;
+    int id;
+    const char* digitada;
+    const char* gravada;
+    std::function<void()> sai;
+  };
+  const Caso casos[] = {
+      {"Gravar", "ANA ATIVA", 1, "10042024", "2024-04-10",
+       [&] { QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton); }},
+      {"Alt+G", "BRUNO DATA ZERO", 2, "11042024", "2024-04-11",
+       [&] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+         QTest::qWait(300);  // the shortcut's click is animated
+       }},
+      {">", "CARLOS DEMITIDO", 3, "12042024", "2024-04-12",
+       [&] { QTest::mouseClick(janela->mBotaoProximo, Qt::LeftButton); }},
+      {"> do navegador", "ANA ATIVA", 1, "13042024", "2024-04-13",
+       [&] { QTest::mouseClick(janela->findChild<QToolButton*>("NavegadorProximo"), Qt::LeftButton); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    ClicaNaLista(c.nome);
+    VaiParaAPagina("Outros Dados");
+    QWidget* demissao = janela->Editor("DESLIGAMENTODTDESLIG");
+    ASSERT_TRUE(demissao);
+    demissao->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), demissao);
+    QTest::keyClicks(demissao, c.digitada);
+    c.sai();
+    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT DESLIGAMENTODTDESLIG FROM TRABALHADOR WHERE IDFUNCIONARIO = ?", {c.id}),
+              QStringList{c.gravada});
+  }
+  EXPECT_EQ(janela->cxGridFuncionarios->currentIndex().data().toString(), "BRUNO DATA ZERO");
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
 }
 
 TEST_F(CadastroDeTrabalhadores, GradeEFilhosEscondemOsBotoes) {

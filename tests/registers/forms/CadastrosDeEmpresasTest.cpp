@@ -5,9 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "Capturas.h"
 #include "EmpresaTemporaria.h"
@@ -45,6 +47,37 @@ T* Aberta() {
 }
 
 void Libera() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The list's grid, in an active window, so that keys and clicks move the
+// focus as they do for the user.
+QTableView* AtivaAGrade(QWidget* janela) {
+  QApplication::setActiveWindow(janela->window());
+  QTableView* grade = janela->findChild<TmMaisNovoMeuBrowse*>()->mMeuBrowse1DBTableView1;
+  grade->setFocus();
+  QCoreApplication::processEvents();
+  return grade;
+}
+
+// Typed into the grid's current cell: F2 opens its editor, which takes the text.
+void Digita(QTableView* grade, const QString& texto) {
+  QTest::keyClick(grade, Qt::Key_F2);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_TRUE(editor && grade->isAncestorOf(editor)) << texto.toStdString();
+  QTest::keyClicks(editor, texto);
+}
+
+// The codes the grid shows, in its order ("*" marks the row being added).
+QStringList CodigosDaGrade(TCadastroEmpresas* janela) {
+  TmMaisNovoMeuBrowse* painel = janela->mMaisNovoMeuBrowse;
+  QAbstractItemModel* grade = painel->mMeuBrowse1DBTableView1->model();
+  const int coluna = painel->Filtro()->ColunaDoCampo("CODIGO");
+  QStringList codigos;
+  for (int r = 0; r < grade->rowCount(); ++r) {
+    const int linha = painel->LinhaDoModelo(grade->index(r, coluna));
+    codigos << (linha == painel->Modelo()->LinhaEmEdicao() ? "*" : "") + grade->index(r, coluna).data().toString();
+  }
+  return codigos;
+}
 
 const char* kPaginaDaEmpresaX =
     "Comprovante de Inscrição e de Situação Cadastral\n"
@@ -135,16 +168,87 @@ TEST_F(CadastrosDeEmpresas, ConsultaAoIncluirGravaAnunciaEAbreANovaEmpresa) {
   AbreEmpresas(2);
   TCadastroEmpresas* janela = Aberta<TCadastroEmpresas>();
   ASSERT_NE(janela, nullptr);
-  // The new row is opened on the list itself: posting a grid's new row into a
-  // register that has rows is not safe in the browse panel yet.
-  EmpresaAtual().InsereRegistro();
-  DMPrincipal().TabelaCadEmpresas().DefineValor("CODIGO", "002");
+  // "Novo" and the code typed in the grid; the lookup posts the row behind
+  // the grid's back while the grid still shows it as new.
+  QTableView* grade = AtivaAGrade(janela);
+  QTest::mouseClick(janela->mMaisNovoMeuBrowse->mBotaoNovo, Qt::LeftButton);
+  Digita(grade, "002");
   ColaPaginaNaConsulta(QString::fromUtf8(kPaginaDaEmpresaX));
-  janela->mBotaoCNPJ->click();
+  QTest::mouseClick(janela->mBotaoCNPJ, Qt::LeftButton);
   EXPECT_TRUE(empresa.Dialogos.Mostrou("Atenção: EMPRESA X LTDA cadastrado!"));
   EXPECT_EQ(EmpresaAtual().Codigo.trimmed(), "002");
+  EXPECT_EQ(janela->mMaisNovoMeuBrowse->Modelo()->LinhaEmEdicao(), -1);
+  EXPECT_EQ(CodigosDaGrade(janela), QStringList({"001", "002"}));
   EXPECT_EQ(ConsultaNoArquivo(empresa.Pasta() + "Dados/ZEV002.FDB", "SELECT CPF_CNPJ || '|' || NOME FROM CADEMP"),
             QStringList{"11.222.333/0001-81|EMPRESA X LTDA"});
+}
+
+// "Novo" in a list that already has rows, typed in the grid and left each way
+// a user leaves it: the row is written once, takes its place in the code
+// order, and the grid shows it as one of the others.
+TEST_F(CadastrosDeEmpresas, LinhaNovaDaGradeGravaDeCadaJeitoQueOUsuarioSaiDela) {
+  AbreEmpresas(2);
+  TCadastroEmpresas* janela = Aberta<TCadastroEmpresas>();
+  ASSERT_NE(janela, nullptr);
+  TmMaisNovoMeuBrowse* painel = janela->mMaisNovoMeuBrowse;
+  QTableView* grade = AtivaAGrade(janela);
+  const auto clicaNaLinha = [&](const QString& codigo) {
+    const int linha = CodigosDaGrade(janela).indexOf(codigo);
+    ASSERT_GE(linha, 0) << codigo.toStdString();
+    const QModelIndex celula = grade->model()->index(linha, painel->Filtro()->ColunaDoCampo("NOME"));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
+  };
+  struct Caso {
+    const char* como;
+    const char* codigo;
+    std::function<void()> sai;
+  };
+  const Caso casos[] = {
+      {"seta para baixo", "005", [&] { QTest::keyClick(grade, Qt::Key_Down); }},
+      // Written after 005: it moves back to its place in the order.
+      {"Gravar", "003", [&] { QTest::mouseClick(painel->mBotaoGravar, Qt::LeftButton); }},
+      {"clique em outra linha", "004", [&] { clicaNaLinha("001"); }},
+      {"Enter depois da última coluna", "002", [&] { QTest::keyClick(grade, Qt::Key_Return); }},
+      // A second "Novo" writes the first, and Esc drops the second.
+      {"Novo de novo e Esc", "006",
+       [&] {
+         QTest::mouseClick(painel->mBotaoNovo, Qt::LeftButton);
+         QTest::keyClick(grade, Qt::Key_Escape);
+       }},
+  };
+  QStringList codigos{"001"};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    QTest::mouseClick(painel->mBotaoNovo, Qt::LeftButton);
+    ASSERT_GE(painel->Modelo()->LinhaEmEdicao(), 0);
+    Digita(grade, c.codigo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Digita(grade, QStringLiteral("EMPRESA %1").arg(c.codigo));
+    // Enter keeps the row, moving to its last cell.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(painel->CampoAtual(), "INATIVO");
+    c.sai();
+    codigos << c.codigo;
+    codigos.sort();
+    EXPECT_EQ(CodigosDaGrade(janela), codigos);
+    EXPECT_EQ(empresa.Consulta("SELECT CODIGO FROM CADEMP ORDER BY CODIGO"), codigos);
+  }
+  EXPECT_EQ(empresa.Consulta("SELECT NOME FROM CADEMP WHERE CODIGO = '003'"), QStringList{"EMPRESA 003"});
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
+
+  // With a search on: the new row stays in sight while typed, and is written.
+  grade->setCurrentIndex(grade->model()->index(0, painel->Filtro()->ColunaDoCampo("CODIGO")));
+  painel->mTextoProcurar->setText("00");
+  painel->Pesquisa();
+  QTest::mouseClick(painel->mBotaoNovo, Qt::LeftButton);
+  Digita(grade, "007");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Digita(grade, "EMPRESA 007");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::mouseClick(painel->mBotaoGravar, Qt::LeftButton);
+  codigos << "007";
+  EXPECT_EQ(CodigosDaGrade(janela), codigos);
+  EXPECT_EQ(empresa.Consulta("SELECT CODIGO FROM CADEMP ORDER BY CODIGO"), codigos);
 }
 
 TEST_F(CadastrosDeEmpresas, ConsultaForaDeInclusaoDeixaAEmpresaAbertaComoEstava) {
