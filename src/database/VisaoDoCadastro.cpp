@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "database/DadosDaTabela.h"
+#include "foundation/DataZero.h"
 #include "foundation/MascaraDeEdicao.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
@@ -59,10 +60,15 @@ QString TColunaDaVisao::Texto(const QVariant& valor) const {
       return QString();  // the box says it
     case TEditorDaColuna::Figura:
       return QString();
-    case TEditorDaColuna::Data:
-      if (valor.typeId() == QMetaType::QDateTime) return valor.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
-      if (valor.typeId() == QMetaType::QDate) return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case TEditorDaColuna::Data: {
+      // The zero date is how old rows hold "no date": it shows as none, as
+      // its editor does.
+      const QDate data = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date()
+                         : valor.typeId() == QMetaType::QDate   ? valor.toDate()
+                                                                : QDate();
+      if (data.isValid()) return EhDataZero(data) ? QString() : data.toString(QStringLiteral("dd/MM/yyyy"));
       break;
+    }
     case TEditorDaColuna::Mascara:
       if (valor.isNull() || valor.toString().trimmed().isEmpty()) return QString();
       return FormataMascara(valor, Mascara);

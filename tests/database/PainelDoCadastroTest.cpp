@@ -538,6 +538,8 @@ TEST(VisaoDoCadastro, TextoDasCelulasPorTipoDeEditor) {
       {&mascara, QString("12345678000195"), "12.345.678/0001-95"},
       {&taxa, QString("8.5000"), "8,5"},
       {&data, QDate(2026, 12, 14), "14/12/2026"},
+      {&data, QDate(1899, 12, 30), ""},
+      {&data, QDateTime(QDate(1899, 12, 30), QTime(0, 0)), ""},
   };
   for (const Caso& caso : casos) EXPECT_EQ(caso.coluna->Texto(caso.valor), caso.texto) << caso.valor.toString().toStdString();
   for (const auto& [valor, marcado] : {std::pair{QVariant("S"), true}, std::pair{QVariant("N"), false},
