@@ -44,7 +44,6 @@ void TCartaoDaLinhaAtual::Monta(const TVisaoDoCadastro& visao, TFiltroDaGrade& f
   m_mapa->setModel(&modelo);
   m_mapa->setItemDelegate(&delegado);
   m_mapa->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
-  const int linha = modelo.rowCount() > 0 ? 0 : -1;
   for (const TColunaDaVisao& coluna : visao.Colunas) {
     const int c = filtro.ColunaDoCampo(coluna.Campo);
     if (c < 0 || coluna.Oculta || coluna.Editor == TEditorDaColuna::Figura) continue;
@@ -54,7 +53,7 @@ void TCartaoDaLinhaAtual::Monta(const TVisaoDoCadastro& visao, TFiltroDaGrade& f
       editor->setObjectName(QStringLiteral("Editor") + coluna.Campo);
       editor->installEventFilter(&delegado);
     } else {
-      editor = delegado.createEditor(m_corpo, QStyleOptionViewItem(), modelo.index(std::max(linha, 0), c));
+      editor = delegado.CriaEditor(m_corpo, c);
     }
     if (!editor) continue;
     // A choice sized by its longest text (a category's description) would

@@ -131,7 +131,10 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
 }
 
 QWidget* TDelegadoDaVisao::createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex& indice) const {
-  const int origem = indice.column();  // columns are the register's at every level
+  return CriaEditor(pai, indice.column());  // columns are the register's at every level
+}
+
+QWidget* TDelegadoDaVisao::CriaEditor(QWidget* pai, int origem) const {
   const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(origem);
   const TColuna* doRegistro = m_filtro.ColunaDoRegistro(origem);
   QWidget* editor = nullptr;

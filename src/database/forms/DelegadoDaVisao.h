@@ -26,6 +26,9 @@ class TDelegadoDaVisao : public QStyledItemDelegate {
 
   void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
   QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+  // The editor of a register column, with or without a row: a card built
+  // over an empty register needs its choices and dates all the same.
+  QWidget* CriaEditor(QWidget* pai, int coluna) const;
   void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
   bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,

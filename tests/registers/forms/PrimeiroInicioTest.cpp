@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/BotaoFechar.h"
+#include "foundation/forms/EditorDeData.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/CadastroEmpresas.h"
 #include "registers/forms/CadastroFiliais.h"
@@ -168,6 +170,10 @@ TEST(Capturas, PrimeiroInicio) {
       {"11-TCadastroFuncionariosNovo-novo", [] { return Visivel<TCadastroFuncionariosNovo>(); },
        [](QWidget* w) {
          auto* janela = static_cast<TCadastroFuncionariosNovo*>(w);
+         // The register was empty when the pages were built: they still
+         // offer their choices and dates.
+         EXPECT_TRUE(qobject_cast<QComboBox*>(janela->Editor("SEXO")));
+         EXPECT_TRUE(qobject_cast<TEditorDeData*>(janela->Editor("DESLIGAMENTODTDESLIG")));
          janela->mBotaoNovo->click();
          Digita("ANA PRIMEIRA");
          Tecla(Qt::Key_Return);
