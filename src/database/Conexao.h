@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,16 +24,22 @@
 class TConsulta {
  public:
   explicit TConsulta(QSqlQuery consulta);
+  // `colunas`: the statement's columns as its connection described them
+  // before (TConexao::Resultado).
+  TConsulta(QSqlQuery consulta, QSqlRecord colunas);
 
   bool next() { return m_consulta.next(); }
   QVariant value(int coluna) const;
   QVariant value(const QString& coluna) const;
-  QSqlRecord record() const { return m_consulta.record(); }
+  QSqlRecord record() const { return m_colunas; }
   int numRowsAffected() const { return m_consulta.numRowsAffected(); }
   QSqlQuery& Query() { return m_consulta; }
 
  private:
+  void DescreveColunas();
+
   QSqlQuery m_consulta;
+  QSqlRecord m_colunas;
   std::vector<int> m_larguras;  // characters of a text column, -1 for others
   std::vector<int> m_escalas;   // decimals of a NUMERIC column, 0 for others
 };
@@ -63,6 +70,14 @@ class TConexao {
   QSqlQuery NovaConsulta() const;
   // Runs one statement; throws EErroDeBanco with the engine's text.
   TConsulta Executa(const QString& sql, const QVariantList& parametros = {}) const;
+  // An executed statement with the description of its columns. The driver
+  // describes a statement's scaled NUMERIC columns by asking the catalogue,
+  // one query per column, every time it is asked: a statement's description
+  // is kept here by its text and asked once. A statement that may change a
+  // table's definition, run here, or a new connection asks again; a
+  // definition another program changes meanwhile is seen at the next
+  // connection.
+  TConsulta Resultado(QSqlQuery consulta) const;
   // The first column of the first row, or an invalid value when there is no row.
   QVariant Valor(const QString& sql, const QVariantList& parametros = {}) const;
 
@@ -84,6 +99,7 @@ class TConexao {
   bool m_credenciais = false;
   mutable bool m_emTransacao = false;
   std::unique_ptr<TConexao> m_chaves;
+  mutable QHash<QString, QSqlRecord> m_descricoes;  // by the statement's text
 };
 
 // All or nothing: commits on Confirma(), rolls back when the scope ends without it.

@@ -262,7 +262,7 @@ void TTabela::Reler() {
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
   QSqlQuery consulta = Prepara(m_consulta);
   if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
-  TConsulta linhas(std::move(consulta));
+  TConsulta linhas = m_conexao.Resultado(std::move(consulta));
   std::vector<TColuna> colunas = LeColunas(linhas.record());
   const int n = static_cast<int>(colunas.size());
   std::vector<QVariantList> lidas;
@@ -320,7 +320,7 @@ void TTabela::RelerGravadas() {
     else
       porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
     if (!porChave.exec()) throw EErroDeBanco(TextoDoErro(porChave.lastError()));
-    TConsulta lida(std::move(porChave));
+    TConsulta lida = m_conexao.Resultado(std::move(porChave));
     if (lida.record().count() != n || !lida.next()) {
       // Gone or under another key (a trigger): only a whole re-read knows.
       Reler();

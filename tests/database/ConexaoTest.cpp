@@ -83,6 +83,37 @@ TEST_F(Conexao, DefinicaoRecusadaNoCommitEhErro) {
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE ESTADOS (A INTEGER)"), EErroDeBanco);
 }
 
+// A statement's columns are described once and reused while the table stays
+// as it is; a change of the table made through the connection, or a new
+// connection, describes them again (a stale description would drop a new
+// column or read a number at its old scale).
+TEST_F(Conexao, ColunasDaConsultaSeguemAMudancaDaTabela) {
+  m_conexao.Executa("CREATE TABLE DESCRITA (A INTEGER, V NUMERIC(9,2))");
+  m_conexao.Executa("INSERT INTO DESCRITA (A, V) VALUES (1, 4.35)");
+  const QString sql = "SELECT * FROM DESCRITA";
+  auto linha = [&](TConexao& conexao) {
+    TConsulta q = conexao.Executa(sql);
+    QStringList valores;
+    while (q.next())
+      for (int i = 0; i < q.record().count(); ++i) valores << q.record().fieldName(i) + "=" + q.value(i).toString();
+    return valores.join(' ');
+  };
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.35");
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.35");
+  m_conexao.Executa("ALTER TABLE DESCRITA ALTER V TYPE NUMERIC(12,4)");
+  m_conexao.Executa("ALTER TABLE DESCRITA ADD W NUMERIC(9,3)");
+  m_conexao.Executa("UPDATE DESCRITA SET W = 1.005");
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.3500 W=1.005");
+
+  // Changed by another program: this connection sees it once connected again.
+  TConexao outra("outra-" + QUuid::createUuid().toString());
+  outra.DefineBanco(m_base.ArquivoPrincipal());
+  outra.Conecta();
+  outra.Executa("ALTER TABLE DESCRITA DROP W");
+  m_conexao.Conecta();
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.3500");
+}
+
 QString ErroDe(const std::function<void()>& acao) {
   try {
     acao();
