@@ -90,7 +90,7 @@ TConexao::~TConexao() {
 void TConexao::DefineBanco(const QString& banco) {
   if (banco != m_banco) {
     m_chaves.reset();
-    m_descricoes.clear();
+    EsqueceDefinicoes();
   }
   m_banco = banco;
 }
@@ -115,7 +115,7 @@ void TConexao::DefineCredenciais(const QString& usuario, const QString& senha) {
 void TConexao::Conecta() {
   PreparaFirebirdEmbutido();
   Desconecta();
-  m_descricoes.clear();
+  EsqueceDefinicoes();
   QSqlDatabase base = QSqlDatabase::contains(m_nome) ? QSqlDatabase::database(m_nome, false)
                                                       : QSqlDatabase::addDatabase("QIBASE", m_nome);
   base.setDatabaseName(m_banco);
@@ -200,7 +200,7 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   QSqlDatabase base = Base();
   const bool leitura = EhLeitura(sql);
   if (!leitura) PontoDeFalha();
-  if (!leitura && !SoMudaLinhas(sql)) m_descricoes.clear();
+  if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
   const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
@@ -233,6 +233,23 @@ TConsulta TConexao::Resultado(QSqlQuery consulta) const {
     m_descricoes.insert(texto, colunas);
   }
   return TConsulta(std::move(consulta), std::move(colunas));
+}
+
+void TConexao::EsqueceDefinicoes() const {
+  m_descricoes.clear();
+  m_catalogo.clear();
+}
+
+const TColunasDoCatalogo& TConexao::ColunasDoCatalogo(const QString& tabela) const {
+  const auto lidas = m_catalogo.constFind(tabela);
+  if (lidas != m_catalogo.constEnd()) return *lidas;
+  TColunasDoCatalogo colunas = LeColunasDoCatalogo(*this, tabela);
+  // An unknown table is asked again next time: it may be created meanwhile.
+  if (colunas.Gravaveis.isEmpty()) {
+    static const TColunasDoCatalogo kNenhuma;
+    return kNenhuma;
+  }
+  return *m_catalogo.insert(tabela, std::move(colunas));
 }
 
 QVariant TConexao::Valor(const QString& sql, const QVariantList& parametros) const {

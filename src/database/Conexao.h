@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/ColunasDoCatalogo.h"
 #include "database/ErroDeBanco.h"
 
 // Rows of a statement, read as the database holds them. Through a UTF-8
@@ -78,6 +79,10 @@ class TConexao {
   // definition another program changes meanwhile is seen at the next
   // connection.
   TConsulta Resultado(QSqlQuery consulta) const;
+  // The catalogue's columns of a table, read once per connection and
+  // forgotten with the statements' descriptions: every opening of a register
+  // needs them.
+  const TColunasDoCatalogo& ColunasDoCatalogo(const QString& tabela) const;
   // The first column of the first row, or an invalid value when there is no row.
   QVariant Valor(const QString& sql, const QVariantList& parametros = {}) const;
 
@@ -100,6 +105,8 @@ class TConexao {
   mutable bool m_emTransacao = false;
   std::unique_ptr<TConexao> m_chaves;
   mutable QHash<QString, QSqlRecord> m_descricoes;  // by the statement's text
+  mutable QHash<QString, TColunasDoCatalogo> m_catalogo;  // by table
+  void EsqueceDefinicoes() const;
 };
 
 // All or nothing: commits on Confirma(), rolls back when the scope ends without it.

@@ -83,10 +83,11 @@ TEST_F(Conexao, DefinicaoRecusadaNoCommitEhErro) {
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE ESTADOS (A INTEGER)"), EErroDeBanco);
 }
 
-// A statement's columns are described once and reused while the table stays
-// as it is; a change of the table made through the connection, or a new
-// connection, describes them again (a stale description would drop a new
-// column or read a number at its old scale).
+// A statement's columns and a table's columns in the catalogue are read once
+// and reused while the table stays as it is; a change of the table made
+// through the connection, or a new connection, reads them again (a stale
+// description would drop a new column or read a number at its old scale; a
+// stale catalogue would keep a register from writing a new column).
 TEST_F(Conexao, ColunasDaConsultaSeguemAMudancaDaTabela) {
   m_conexao.Executa("CREATE TABLE DESCRITA (A INTEGER, V NUMERIC(9,2))");
   m_conexao.Executa("INSERT INTO DESCRITA (A, V) VALUES (1, 4.35)");
@@ -98,12 +99,19 @@ TEST_F(Conexao, ColunasDaConsultaSeguemAMudancaDaTabela) {
       for (int i = 0; i < q.record().count(); ++i) valores << q.record().fieldName(i) + "=" + q.value(i).toString();
     return valores.join(' ');
   };
+  auto gravaveis = [&] {
+    QStringList nomes = m_conexao.ColunasDoCatalogo("DESCRITA").Gravaveis.keys();
+    nomes.sort();
+    return nomes.join(' ');
+  };
   EXPECT_EQ(linha(m_conexao), "A=1 V=4.35");
   EXPECT_EQ(linha(m_conexao), "A=1 V=4.35");
+  EXPECT_EQ(gravaveis(), "A V");
   m_conexao.Executa("ALTER TABLE DESCRITA ALTER V TYPE NUMERIC(12,4)");
   m_conexao.Executa("ALTER TABLE DESCRITA ADD W NUMERIC(9,3)");
   m_conexao.Executa("UPDATE DESCRITA SET W = 1.005");
   EXPECT_EQ(linha(m_conexao), "A=1 V=4.3500 W=1.005");
+  EXPECT_EQ(gravaveis(), "A V W");
 
   // Changed by another program: this connection sees it once connected again.
   TConexao outra("outra-" + QUuid::createUuid().toString());
@@ -112,6 +120,8 @@ TEST_F(Conexao, ColunasDaConsultaSeguemAMudancaDaTabela) {
   outra.Executa("ALTER TABLE DESCRITA DROP W");
   m_conexao.Conecta();
   EXPECT_EQ(linha(m_conexao), "A=1 V=4.3500");
+  EXPECT_EQ(gravaveis(), "A V");
+  EXPECT_TRUE(m_conexao.ColunasDoCatalogo("NAO_EXISTE").Gravaveis.isEmpty());
 }
 
 QString ErroDe(const std::function<void()>& acao) {
