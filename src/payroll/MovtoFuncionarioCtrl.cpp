@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CadastrosDaEmpresa.h"
+#include "app/ReleituraUnica.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
@@ -261,6 +262,8 @@ bool TClssMovtoFuncionarioCtrl::LeMovimentoDoMes() {
   const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
+    // Each entry read looks up its event: the events as one reading gave them.
+    TReleituraUnica umaLeitura;
     CarregaMovimentoDoMes();
     lido = true;
   } catch (const std::exception& erro) {
@@ -277,6 +280,7 @@ bool TClssMovtoFuncionarioCtrl::LeLancamentosDoMes() {
   const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
+    TReleituraUnica umaLeitura;
     CarregaLancamentosDoMes();
     lido = true;
   } catch (const std::exception& erro) {
