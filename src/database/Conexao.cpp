@@ -1,6 +1,7 @@
 #include "database/Conexao.h"
 
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlField>
 #include <cmath>
 
@@ -176,6 +177,16 @@ bool SoMudaLinhas(const QString& sql) {
   return false;
 }
 
+// The table an insert, update or delete writes to, upper case; "*" for any
+// other statement.
+QString TabelaEscrita(const QString& sql) {
+  static const QRegularExpression kTabela(
+      QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE\\s+OR\\s+INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+\"?([A-Za-z0-9_$]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = kTabela.match(sql);
+  return m.hasMatch() ? m.captured(1).toUpper() : QStringLiteral("*");
+}
+
 // Statements are a fixed set of texts; a program that builds many of them
 // still keeps no more than these descriptions.
 constexpr int kMaximoDeDescricoes = 1000;
@@ -201,6 +212,7 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   const bool leitura = EhLeitura(sql);
   if (!leitura) PontoDeFalha();
   if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
+  if (!leitura && m_emTransacao) m_escritasNaTransacao << TabelaEscrita(sql);
   const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
@@ -257,11 +269,18 @@ QVariant TConexao::Valor(const QString& sql, const QVariantList& parametros) con
   return consulta.next() ? consulta.value(0) : QVariant();
 }
 
+bool TConexao::EscreveuNaTransacao(const QString& tabela) const {
+  return m_emTransacao && (m_escritasNaTransacao.contains(tabela.toUpper()) ||
+                           m_escritasNaTransacao.contains(QStringLiteral("*")));
+}
+
 void TConexao::IniciaTransacao() {
   if (m_emTransacao) return;
   QSqlDatabase base = Base();
   if (!base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   m_emTransacao = true;
+  ++m_transacao;
+  m_escritasNaTransacao.clear();
 }
 
 void TConexao::Confirma() {

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -90,6 +91,14 @@ class TConexao {
   void Confirma();
   void Desfaz();
   bool EmTransacao() const { return m_emTransacao; }
+  // The transaction this connection is in, by a number none of its other
+  // transactions had; 0 outside one. The engine shows a transaction every
+  // row as it was when the transaction began, changed only by what the
+  // transaction itself writes: what it read once it may keep.
+  quint64 Transacao() const { return m_emTransacao ? m_transacao : 0; }
+  // Whether the current transaction wrote to the table (a statement other
+  // than an insert, update or delete counts as writing to every table).
+  bool EscreveuNaTransacao(const QString& tabela) const;
 
   // A second connection to the same database with the same login, opened on
   // first use, for work that must commit on its own while this one is inside
@@ -103,6 +112,8 @@ class TConexao {
   QString m_senha;
   bool m_credenciais = false;
   mutable bool m_emTransacao = false;
+  quint64 m_transacao = 0;
+  mutable QStringList m_escritasNaTransacao;  // tables; "*" for any
   std::unique_ptr<TConexao> m_chaves;
   mutable QHash<QString, QSqlRecord> m_descricoes;  // by the statement's text
   mutable QHash<QString, TColunasDoCatalogo> m_catalogo;  // by table

@@ -190,6 +190,8 @@ class TDMMovimento {
 
   TConexao& m_conexao;
   std::function<QDate()> m_fonteDoBloqueio;
+  mutable QDate m_bloqueioGravado;          // CADEMP.BLOQUEIAALTERACOES as last read
+  mutable quint64 m_transacaoDoBloqueio = 0;  // the transaction it was read in
   bool m_falhouNaTransacao = false;  // a write inside the caller's transaction failed
   int m_gravacoesDoMes = 0;          // open TGravacaoDoMes scopes
 

@@ -77,6 +77,38 @@ TEST_F(Conexao, TransacaoSemConfirmacaoNaoDeixaNada) {
   EXPECT_EQ(m_conexao.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 1);
 }
 
+// What a transaction read it may keep: the engine shows it every row as it
+// was when it began, changed only by its own writes, which it names by table.
+TEST_F(Conexao, TransacaoVeAsLinhasComoEramNoInicioESabeOQueEscreveu) {
+  m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (1, 'SP', 'São Paulo')");
+  TConexao outra("outra-" + QUuid::createUuid().toString());
+  outra.DefineBanco(m_base.ArquivoPrincipal());
+  outra.Conecta();
+  EXPECT_EQ(m_conexao.Transacao(), 0u);
+  quint64 primeira = 0;
+  {
+    TTransacao transacao(m_conexao);
+    primeira = m_conexao.Transacao();
+    EXPECT_NE(primeira, 0u);
+    EXPECT_EQ(m_conexao.Valor("SELECT NOME FROM ESTADOS").toString(), "São Paulo");
+    outra.Executa("UPDATE ESTADOS SET NOME = 'Sampa' WHERE IDESTADO = 1");
+    EXPECT_EQ(m_conexao.Valor("SELECT NOME FROM ESTADOS").toString(), "São Paulo");
+    EXPECT_FALSE(m_conexao.EscreveuNaTransacao("ESTADOS"));
+    m_conexao.Executa("insert into Estados (IDESTADO, UF) VALUES (2, 'RJ')");
+    EXPECT_TRUE(m_conexao.EscreveuNaTransacao("estados"));
+    EXPECT_FALSE(m_conexao.EscreveuNaTransacao("CADEMP"));
+    m_conexao.Executa("EXECUTE BLOCK AS BEGIN END");
+    EXPECT_TRUE(m_conexao.EscreveuNaTransacao("CADEMP"));
+    transacao.Confirma();
+  }
+  EXPECT_EQ(m_conexao.Transacao(), 0u);
+  EXPECT_FALSE(m_conexao.EscreveuNaTransacao("ESTADOS"));
+  TTransacao segunda(m_conexao);
+  EXPECT_NE(m_conexao.Transacao(), primeira);
+  EXPECT_FALSE(m_conexao.EscreveuNaTransacao("ESTADOS"));
+  EXPECT_EQ(m_conexao.Valor("SELECT NOME FROM ESTADOS WHERE IDESTADO = 1").toString(), "Sampa");
+}
+
 TEST_F(Conexao, DefinicaoRecusadaNoCommitEhErro) {
   // A table whose character set the engine cannot take fails only at commit.
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE X (A VARCHAR(2) CHARACTER SET NAO_EXISTE)"), EErroDeBanco);
