@@ -6,6 +6,7 @@
 // not timed.
 //   ./build/bench/bench_folha [N]     (10 000 months by default)
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -106,6 +107,24 @@ void CalculaMes(qint32 idFuncionario, const QString& codigo, TFases& fases) {
   fases.Marca(4);
 }
 
+// A digest of what the months wrote, the clock's stamps left out: a change
+// made for speed must leave it as it was.
+QByteArray ResumoDoGravado(const TConexao& conexao) {
+  QCryptographicHash resumo(QCryptographicHash::Sha1);
+  for (const char* sql : {"SELECT * FROM MOVTO1 ORDER BY IDMOVTO1", "SELECT * FROM MOVTO2 ORDER BY IDMOVTO2",
+                          "SELECT * FROM MOVTO3 ORDER BY IDMOVTO3", "SELECT TABELA, CAMPO, ID FROM GERAID ORDER BY IDGERAID"}) {
+    TConsulta linhas = conexao.Executa(QString::fromLatin1(sql));
+    const QSqlRecord colunas = linhas.record();
+    while (linhas.next())
+      for (int i = 0; i < colunas.count(); ++i) {
+        const QString nome = colunas.fieldName(i);
+        if (nome == QLatin1String("DIGITACAO") || nome == QLatin1String("ALTERACAO")) continue;
+        resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
+      }
+  }
+  return resumo.result().toHex().left(16);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +184,7 @@ int main(int argc, char** argv) {
   TFases fases;
   for (int i = 1; i <= meses; ++i) CalculaMes(i, QString::number(i), fases);
   const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+  const QByteArray resumo = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa());
 
   DestroiDMMovimento();
   DestroiDMDaEmpresa();
@@ -172,6 +192,7 @@ int main(int argc, char** argv) {
   DestroiDMPrincipal();
   const char* nomes[] = {"leitura do mês", "cabeçalho", "lançamentos", "eventos automáticos", "gravação"};
   for (int fase = 0; fase < 5; ++fase) std::printf("  %-20s %8.2f s\n", nomes[fase], fases.segundos[fase]);
+  std::printf("  conteúdo gravado     %s\n", resumo.constData());
   std::printf("bench_folha: %d meses em %.2f s\n", meses, segundos);
   return 0;
 }

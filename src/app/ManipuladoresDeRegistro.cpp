@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "app/ErroNosDados.h"
+#include "app/ReleituraUnica.h"
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
 #include "database/TabelasDosBancos.h"
@@ -110,7 +111,7 @@ std::function<void(const TAlteracao&)> VerificacaoDeGravacao(TVerificacaoDoRegis
 
 bool LocalizaNoRegistro(TTabela& tabela, TTabelaDePesquisa& pesquisa, const QString& campos,
                         const QVariant& valores, TComoLocalizar como) {
-  if (como.Rele) pesquisa.Reler();
+  if (como.Rele && TReleituraUnica::DeveReler(pesquisa.Origem())) pesquisa.Reler();
   const int opcoes = TCursorDeDados::SemCaixa | (como.Parcial ? TCursorDeDados::Parcial : 0);
   bool achou = false;
   if (!campos.contains(QLatin1Char(';'))) {

@@ -72,7 +72,8 @@ struct TComoLocalizar {
   bool EdicaoAcompanha = true;
   bool Parcial = false;  // the column's value begins with the one sought
 };
-// Locate on the search dataset without regard to case: one column, or "A;B"
+// Locate on the search dataset without regard to case (read again first, as
+// `como` says, once per TReleituraUnica while one lives): one column, or "A;B"
 // with the values "a,b" (cut at the first comma). Found: the edit dataset
 // moves to the same row where it follows. Not found: the search dataset stands
 // past its last row, so a following read finds nothing.

@@ -1,6 +1,7 @@
 #include "database/Conexao.h"
 
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlField>
 #include <cmath>
 
@@ -37,7 +38,17 @@ QString DecimalExato(const QVariant& valor, int escala) {
 }  // namespace
 
 TConsulta::TConsulta(QSqlQuery consulta) : m_consulta(std::move(consulta)) {
-  const QSqlRecord registro = m_consulta.record();
+  m_colunas = m_consulta.record();
+  DescreveColunas();
+}
+
+TConsulta::TConsulta(QSqlQuery consulta, QSqlRecord colunas)
+    : m_consulta(std::move(consulta)), m_colunas(std::move(colunas)) {
+  DescreveColunas();
+}
+
+void TConsulta::DescreveColunas() {
+  const QSqlRecord& registro = m_colunas;
   m_larguras.reserve(registro.count());
   m_escalas.reserve(registro.count());
   for (int i = 0; i < registro.count(); ++i) {
@@ -62,7 +73,7 @@ QVariant TConsulta::value(int coluna) const {
   return valor;
 }
 
-QVariant TConsulta::value(const QString& coluna) const { return value(m_consulta.record().indexOf(coluna)); }
+QVariant TConsulta::value(const QString& coluna) const { return value(m_colunas.indexOf(coluna)); }
 
 TConexao::TConexao(const QString& nome) : m_nome(nome) {}
 
@@ -78,7 +89,10 @@ TConexao::~TConexao() {
 }
 
 void TConexao::DefineBanco(const QString& banco) {
-  if (banco != m_banco) m_chaves.reset();
+  if (banco != m_banco) {
+    m_chaves.reset();
+    EsqueceDefinicoes();
+  }
   m_banco = banco;
 }
 
@@ -102,6 +116,7 @@ void TConexao::DefineCredenciais(const QString& usuario, const QString& senha) {
 void TConexao::Conecta() {
   PreparaFirebirdEmbutido();
   Desconecta();
+  EsqueceDefinicoes();
   QSqlDatabase base = QSqlDatabase::contains(m_nome) ? QSqlDatabase::database(m_nome, false)
                                                       : QSqlDatabase::addDatabase("QIBASE", m_nome);
   base.setDatabaseName(m_banco);
@@ -153,6 +168,29 @@ bool EhLeitura(const QString& sql) {
   return inicio == QLatin1String("SELECT") || inicio.startsWith(QLatin1String("WITH"));
 }
 
+// Rows only, never a table's definition; anything else (a block may run a
+// definition of its own) is taken as possibly changing one.
+bool SoMudaLinhas(const QString& sql) {
+  const QString inicio = sql.trimmed().left(7).toUpper();
+  for (const char* palavra : {"INSERT", "UPDATE", "DELETE", "MERGE"})
+    if (inicio.startsWith(QLatin1String(palavra))) return true;
+  return false;
+}
+
+// The table an insert, update or delete writes to, upper case; "*" for any
+// other statement.
+QString TabelaEscrita(const QString& sql) {
+  static const QRegularExpression kTabela(
+      QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE\\s+OR\\s+INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+\"?([A-Za-z0-9_$]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = kTabela.match(sql);
+  return m.hasMatch() ? m.captured(1).toUpper() : QStringLiteral("*");
+}
+
+// Statements are a fixed set of texts; a program that builds many of them
+// still keeps no more than these descriptions.
+constexpr int kMaximoDeDescricoes = 1000;
+
 }  // namespace
 
 TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) const {
@@ -173,6 +211,8 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   QSqlDatabase base = Base();
   const bool leitura = EhLeitura(sql);
   if (!leitura) PontoDeFalha();
+  if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
+  if (!leitura && m_emTransacao) m_escritasNaTransacao << TabelaEscrita(sql);
   const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
@@ -191,7 +231,37 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
     base.rollback();
     throw EErroDeBanco(texto);
   }
-  return TConsulta(std::move(consulta));
+  return Resultado(std::move(consulta));
+}
+
+TConsulta TConexao::Resultado(QSqlQuery consulta) const {
+  const QString texto = consulta.lastQuery();
+  const auto descrita = m_descricoes.constFind(texto);
+  if (descrita != m_descricoes.constEnd()) return TConsulta(std::move(consulta), *descrita);
+  QSqlRecord colunas = consulta.record();
+  // Nothing to describe (a write without RETURNING, a failed statement) costs nothing to ask again.
+  if (!colunas.isEmpty()) {
+    if (m_descricoes.size() >= kMaximoDeDescricoes) m_descricoes.clear();
+    m_descricoes.insert(texto, colunas);
+  }
+  return TConsulta(std::move(consulta), std::move(colunas));
+}
+
+void TConexao::EsqueceDefinicoes() const {
+  m_descricoes.clear();
+  m_catalogo.clear();
+}
+
+const TColunasDoCatalogo& TConexao::ColunasDoCatalogo(const QString& tabela) const {
+  const auto lidas = m_catalogo.constFind(tabela);
+  if (lidas != m_catalogo.constEnd()) return *lidas;
+  TColunasDoCatalogo colunas = LeColunasDoCatalogo(*this, tabela);
+  // An unknown table is asked again next time: it may be created meanwhile.
+  if (colunas.Gravaveis.isEmpty()) {
+    static const TColunasDoCatalogo kNenhuma;
+    return kNenhuma;
+  }
+  return *m_catalogo.insert(tabela, std::move(colunas));
 }
 
 QVariant TConexao::Valor(const QString& sql, const QVariantList& parametros) const {
@@ -199,11 +269,18 @@ QVariant TConexao::Valor(const QString& sql, const QVariantList& parametros) con
   return consulta.next() ? consulta.value(0) : QVariant();
 }
 
+bool TConexao::EscreveuNaTransacao(const QString& tabela) const {
+  return m_emTransacao && (m_escritasNaTransacao.contains(tabela.toUpper()) ||
+                           m_escritasNaTransacao.contains(QStringLiteral("*")));
+}
+
 void TConexao::IniciaTransacao() {
   if (m_emTransacao) return;
   QSqlDatabase base = Base();
   if (!base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   m_emTransacao = true;
+  ++m_transacao;
+  m_escritasNaTransacao.clear();
 }
 
 void TConexao::Confirma() {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
 
+#include "database/ColunasDoCatalogo.h"
 #include "database/ErroDeBanco.h"
 
 // Rows of a statement, read as the database holds them. Through a UTF-8
@@ -23,16 +26,22 @@
 class TConsulta {
  public:
   explicit TConsulta(QSqlQuery consulta);
+  // `colunas`: the statement's columns as its connection described them
+  // before (TConexao::Resultado).
+  TConsulta(QSqlQuery consulta, QSqlRecord colunas);
 
   bool next() { return m_consulta.next(); }
   QVariant value(int coluna) const;
   QVariant value(const QString& coluna) const;
-  QSqlRecord record() const { return m_consulta.record(); }
+  QSqlRecord record() const { return m_colunas; }
   int numRowsAffected() const { return m_consulta.numRowsAffected(); }
   QSqlQuery& Query() { return m_consulta; }
 
  private:
+  void DescreveColunas();
+
   QSqlQuery m_consulta;
+  QSqlRecord m_colunas;
   std::vector<int> m_larguras;  // characters of a text column, -1 for others
   std::vector<int> m_escalas;   // decimals of a NUMERIC column, 0 for others
 };
@@ -63,6 +72,18 @@ class TConexao {
   QSqlQuery NovaConsulta() const;
   // Runs one statement; throws EErroDeBanco with the engine's text.
   TConsulta Executa(const QString& sql, const QVariantList& parametros = {}) const;
+  // An executed statement with the description of its columns. The driver
+  // describes a statement's scaled NUMERIC columns by asking the catalogue,
+  // one query per column, every time it is asked: a statement's description
+  // is kept here by its text and asked once. A statement that may change a
+  // table's definition, run here, or a new connection asks again; a
+  // definition another program changes meanwhile is seen at the next
+  // connection.
+  TConsulta Resultado(QSqlQuery consulta) const;
+  // The catalogue's columns of a table, read once per connection and
+  // forgotten with the statements' descriptions: every opening of a register
+  // needs them.
+  const TColunasDoCatalogo& ColunasDoCatalogo(const QString& tabela) const;
   // The first column of the first row, or an invalid value when there is no row.
   QVariant Valor(const QString& sql, const QVariantList& parametros = {}) const;
 
@@ -70,6 +91,14 @@ class TConexao {
   void Confirma();
   void Desfaz();
   bool EmTransacao() const { return m_emTransacao; }
+  // The transaction this connection is in, by a number none of its other
+  // transactions had; 0 outside one. The engine shows a transaction every
+  // row as it was when the transaction began, changed only by what the
+  // transaction itself writes: what it read once it may keep.
+  quint64 Transacao() const { return m_emTransacao ? m_transacao : 0; }
+  // Whether the current transaction wrote to the table (a statement other
+  // than an insert, update or delete counts as writing to every table).
+  bool EscreveuNaTransacao(const QString& tabela) const;
 
   // A second connection to the same database with the same login, opened on
   // first use, for work that must commit on its own while this one is inside
@@ -83,7 +112,12 @@ class TConexao {
   QString m_senha;
   bool m_credenciais = false;
   mutable bool m_emTransacao = false;
+  quint64 m_transacao = 0;
+  mutable QStringList m_escritasNaTransacao;  // tables; "*" for any
   std::unique_ptr<TConexao> m_chaves;
+  mutable QHash<QString, QSqlRecord> m_descricoes;  // by the statement's text
+  mutable QHash<QString, TColunasDoCatalogo> m_catalogo;  // by table
+  void EsqueceDefinicoes() const;
 };
 
 // All or nothing: commits on Confirma(), rolls back when the scope ends without it.

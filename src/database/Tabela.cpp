@@ -52,11 +52,6 @@ QString DecimalNaEscala(const QString& texto, int escala) {
   return resultado;
 }
 
-// One-byte character sets the columns use, by the engine's id: ASCII,
-// ISO8859_1 and WIN1252. The first two are stricter, and checked as WIN1252 here
-// (the engine refuses what is left).
-bool ConjuntoDeOitoBits(int id) { return id == 2 || id == 21 || id == 53; }
-
 bool CabeEmCp1252(char32_t c) {
   if (c > 0xFFFF) return false;
   if (c == U'?') return true;
@@ -223,17 +218,9 @@ std::vector<TColuna> TTabela::LeColunas(const QSqlRecord& registro) const {
 
 void TTabela::Abre() {
   if (Ativa()) return;
-  m_gravaveis.clear();
-  m_oitoBits.clear();
-  TConsulta campos = m_conexao.Executa(
-      QStringLiteral("SELECT TRIM(r.RDB$FIELD_NAME), f.RDB$CHARACTER_SET_ID FROM RDB$RELATION_FIELDS r "
-                     "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE WHERE TRIM(r.RDB$RELATION_NAME) = ?"),
-      {m_tabela});
-  while (campos.next()) {
-    m_gravaveis.insert(campos.value(0).toString(), true);
-    if (!campos.value(1).isNull() && ConjuntoDeOitoBits(campos.value(1).toInt()))
-      m_oitoBits.insert(campos.value(0).toString(), true);
-  }
+  const TColunasDoCatalogo& catalogo = m_conexao.ColunasDoCatalogo(m_tabela);
+  m_gravaveis = catalogo.Gravaveis;
+  m_oitoBits = catalogo.OitoBits;
   if (m_gravaveis.isEmpty()) throw EErroDeBanco(QStringLiteral("Erro: tabela desconhecida: ") + m_tabela);
 
   m_estado = TEstadoDaTabela::Navegacao;
@@ -262,7 +249,7 @@ void TTabela::Reler() {
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
   QSqlQuery consulta = Prepara(m_consulta);
   if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
-  TConsulta linhas(std::move(consulta));
+  TConsulta linhas = m_conexao.Resultado(std::move(consulta));
   std::vector<TColuna> colunas = LeColunas(linhas.record());
   const int n = static_cast<int>(colunas.size());
   std::vector<QVariantList> lidas;
@@ -320,7 +307,7 @@ void TTabela::RelerGravadas() {
     else
       porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
     if (!porChave.exec()) throw EErroDeBanco(TextoDoErro(porChave.lastError()));
-    TConsulta lida(std::move(porChave));
+    TConsulta lida = m_conexao.Resultado(std::move(porChave));
     if (lida.record().count() != n || !lida.next()) {
       // Gone or under another key (a trigger): only a whole re-read knows.
       Reler();

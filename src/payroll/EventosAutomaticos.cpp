@@ -5,6 +5,7 @@
 // their own files.
 #include <QSet>
 
+#include "app/ReleituraUnica.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
@@ -62,6 +63,8 @@ void TClssMovtoFuncionarioCtrl::Avisa(const QString& texto) {
 }
 
 void TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
+  // The events and tax bands of one calculation as one reading gave them.
+  TReleituraUnica umaLeitura;
   AtualizaAcumuladores();
   if (!EmpresaAtual().Perfil.CalculosAutomaticos) return;
   TClssTipoMovto* tipo = TipoMovtoAtual();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CadastrosDaEmpresa.h"
+#include "app/ReleituraUnica.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
@@ -261,6 +262,8 @@ bool TClssMovtoFuncionarioCtrl::LeMovimentoDoMes() {
   const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
+    // Each entry read looks up its event: the events as one reading gave them.
+    TReleituraUnica umaLeitura;
     CarregaMovimentoDoMes();
     lido = true;
   } catch (const std::exception& erro) {
@@ -277,6 +280,7 @@ bool TClssMovtoFuncionarioCtrl::LeLancamentosDoMes() {
   const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
+    TReleituraUnica umaLeitura;
     CarregaLancamentosDoMes();
     lido = true;
   } catch (const std::exception& erro) {
@@ -373,18 +377,38 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
 
 void TClssMovtoFuncionarioCtrl::CarregaLancamentosDoMes() {
   TClssCompetencia& competencia = Competencia();
-  for (TClssTipoMovto* tipo : TiposNaOrdemDeLeitura(competencia)) CarregaTipo(*tipo);
-  // The current type last, so the data module's entries browse shows it.
-  if (TClssTipoMovto* atual = TipoMovtoAtual()) CarregaTipo(*atual);
+  TDMMovimento& movimento = DMMovimento();
+  const auto porTipo = movimento.LeLancamentosDoMes(IdFuncionario(), competencia.TextoAnoMes);
+  static const std::vector<TLancamentoDoMovimento> kNenhum;
+  // The entries browse goes back to the row it stood on only when every type
+  // has that many rows, as when it was opened for each type in turn.
+  TTabela& browse = movimento.TabelaMovBrowse();
+  const int registro = browse.Ativa() ? browse.Linha() : -1;
+  bool voltaAoRegistro = registro > 0;
+  for (TClssTipoMovto* tipo : TiposNaOrdemDeLeitura(competencia)) {
+    const auto lidos = porTipo.find(tipo->Codigo);
+    const std::vector<TLancamentoDoMovimento>& linhas = lidos == porTipo.end() ? kNenhum : lidos->second;
+    voltaAoRegistro = voltaAoRegistro && registro < static_cast<int>(linhas.size());
+    CarregaTipo(*tipo, linhas);
+  }
+  if (!voltaAoRegistro) browse.Fecha();
+  // The browse shows the current type (the last one read when there is none).
+  const TClssTipoMovto* atual = TipoMovtoAtual();
+  movimento.AbreLancamentosBrowse(IdFuncionario(), competencia.TextoAnoMes,
+                                  atual ? atual->Codigo : competencia.MovtoG.Codigo);
   AtualizaAcumuladores();
 }
 
 void TClssMovtoFuncionarioCtrl::CarregaTipo(TClssTipoMovto& tipo) {
-  const int indice = tipo.Indice;
-  tipo.Limpa();
   TDMMovimento& movimento = DMMovimento();
   movimento.AbreLancamentosBrowse(IdFuncionario(), Competencia().TextoAnoMes, tipo.Codigo);
-  for (const TLancamentoDoMovimento& linha : movimento.LeLancamentos()) {
+  CarregaTipo(tipo, movimento.LeLancamentos());
+}
+
+void TClssMovtoFuncionarioCtrl::CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) {
+  const int indice = tipo.Indice;
+  tipo.Limpa();
+  for (const TLancamentoDoMovimento& linha : linhas) {
     // Added empty, as a new entry is, then filled: a stored description is
     // kept as it was written.
     DoMovimento(linha, tipo.AdicionaLancamento());

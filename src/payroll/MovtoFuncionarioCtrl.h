@@ -191,6 +191,7 @@ class TClssMovtoFuncionarioCtrl {
   void CarregaMovimentoDoMes();
   void CarregaLancamentosDoMes();
   void CarregaTipo(TClssTipoMovto& tipo);
+  void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
   TMesDoMovimento MesDoMovimento();
   // A termination entry priced by avos or by one acquisition period.
   void LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos, QStringList& linhas);

@@ -109,19 +109,24 @@ std::vector<TLancamentoDoMovimento> TDMMovimento::LeLancamentos() {
 void TDMMovimento::LeLancamento(TLancamentoDoMovimento& l) {
   const TTabelaDePesquisa& p = *m_pesquisaMovto1;
   if (!p.Ativa() || p.Vazia()) return;
-  auto texto = [&p](const char* coluna) { return p.Valor(QString::fromLatin1(coluna)).toString(); };
-  l.IDMOVTO1 = p.Valor(QStringLiteral("IDMOVTO1")).toInt();
-  l.DATA = DataDe(p.Valor(QStringLiteral("DATA")));
+  LancamentoDaLinha([&p](const QString& coluna) { return p.Valor(coluna); }, l);
+}
+
+void TDMMovimento::LancamentoDaLinha(const std::function<QVariant(const QString&)>& valor,
+                                     TLancamentoDoMovimento& l) {
+  auto texto = [&valor](const char* coluna) { return valor(QString::fromLatin1(coluna)).toString(); };
+  l.IDMOVTO1 = valor(QStringLiteral("IDMOVTO1")).toInt();
+  l.DATA = DataDe(valor(QStringLiteral("DATA")));
   l.SUBTIPOMOVTO = texto("SUBTIPOMOVTO");
-  l.IDEVENTO = p.Valor(QStringLiteral("IDEVENTO")).isNull() ? -1 : p.Valor(QStringLiteral("IDEVENTO")).toInt();
+  l.IDEVENTO = valor(QStringLiteral("IDEVENTO")).isNull() ? -1 : valor(QStringLiteral("IDEVENTO")).toInt();
   l.DESCRICAO = texto("DESCRICAO");
   l.TIPO = texto("TIPO");
   l.COEFICIENTE = texto("COEFICIENTE");
-  l.VALORCOEFICIENTE = ValorEmMoeda(p.Valor(QStringLiteral("VALORCOEFICIENTE")));
-  l.QUANTIDADE = DecimalDe(p.Valor(QStringLiteral("QUANTIDADE")));
-  l.TAXA = DecimalDe(p.Valor(QStringLiteral("TAXA")));
-  l.VALOR = ValorEmMoeda(p.Valor(QStringLiteral("VALOR")));
-  l.BASECALC = ValorEmMoeda(p.Valor(QStringLiteral("BASECALC")));
+  l.VALORCOEFICIENTE = ValorEmMoeda(valor(QStringLiteral("VALORCOEFICIENTE")));
+  l.QUANTIDADE = DecimalDe(valor(QStringLiteral("QUANTIDADE")));
+  l.TAXA = DecimalDe(valor(QStringLiteral("TAXA")));
+  l.VALOR = ValorEmMoeda(valor(QStringLiteral("VALOR")));
+  l.BASECALC = ValorEmMoeda(valor(QStringLiteral("BASECALC")));
   l.FAIXA = texto("FAIXA").trimmed().isEmpty() ? QStringLiteral("1") : texto("FAIXA").trimmed();
   l.IRRF = texto("IRRF");
   l.INSS = texto("INSS");
@@ -132,6 +137,24 @@ void TDMMovimento::LeLancamento(TLancamentoDoMovimento& l) {
   l.FERIASTERC = texto("FERIASTERC");
   l.E13NARESCI = texto("E13NARESCI");
   l.COMOCALCULOU = texto("COMOCALCULOU");
+}
+
+std::map<QString, std::vector<TLancamentoDoMovimento>> TDMMovimento::LeLancamentosDoMes(qint32 idFuncionario,
+                                                                                        const QString& competencia) {
+  // The entries browse's rows, its join and its order, for every type at once.
+  TConsulta linhas = m_conexao.Executa(
+      QStringLiteral("SELECT M.* FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                     "WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ? "
+                     "ORDER BY M.TIPOMOVTO, M.DATA, M.TIPO DESC, M.IDMOVTO1"),
+      {idFuncionario, competencia});
+  std::map<QString, std::vector<TLancamentoDoMovimento>> porTipo;
+  while (linhas.next()) {
+    TLancamentoDoMovimento lancamento;
+    LancamentoDaLinha([&linhas](const QString& coluna) { return linhas.value(coluna); }, lancamento);
+    // As the browse's parameter matches it: the engine ignores trailing blanks.
+    porTipo[linhas.value(QStringLiteral("TIPOMOVTO")).toString().trimmed()].push_back(std::move(lancamento));
+  }
+  return porTipo;
 }
 
 bool TDMMovimento::AbreMovto1(qint32 id) { return ReabreNoId(*m_movto1, m_pesquisaMovto1.get(), id); }

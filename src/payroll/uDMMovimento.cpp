@@ -49,8 +49,17 @@ TDMMovimento::~TDMMovimento() = default;
 
 QDate TDMMovimento::BloqueioAlteracoes() const {
   if (m_fonteDoBloqueio) return m_fonteDoBloqueio();
-  const QDate gravado =
-      m_conexao.Valor(QStringLiteral("SELECT FIRST 1 BLOQUEIAALTERACOES FROM CADEMP ORDER BY IDEMPRESA")).toDate();
+  // A month's save asks for every row it writes; inside its transaction the
+  // engine gives the company row as it was when the save began, so it is
+  // read once there (again if the save itself writes the company row).
+  const quint64 transacao = m_conexao.Transacao();
+  if (transacao == 0 || transacao != m_transacaoDoBloqueio ||
+      m_conexao.EscreveuNaTransacao(QStringLiteral("CADEMP"))) {
+    m_bloqueioGravado =
+        m_conexao.Valor(QStringLiteral("SELECT FIRST 1 BLOQUEIAALTERACOES FROM CADEMP ORDER BY IDEMPRESA")).toDate();
+    m_transacaoDoBloqueio = transacao;
+  }
+  const QDate gravado = m_bloqueioGravado;
   const QDate daEmpresa = EmpresaAtual().BloqueiaAlteracoes;
   if (!DataPreenchida(daEmpresa)) return gravado;
   return DataPreenchida(gravado) && gravado > daEmpresa ? gravado : daEmpresa;

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "database/Tabela.h"
 #include "payroll/DadosDoMovimento.h"
@@ -118,6 +120,14 @@ class TDMMovimento {
   // The rows of the open entries browse, in its order.
   std::vector<TLancamentoDoMovimento> LeLancamentos();
   void LeLancamento(TLancamentoDoMovimento& lancamento);
+  // The entries of every type of the worker's month, by type, each in the
+  // browse's order, as LeLancamentos reads them: one statement instead of a
+  // browse opening per type and a row opening per entry.
+  std::map<QString, std::vector<TLancamentoDoMovimento>> LeLancamentosDoMes(qint32 idFuncionario,
+                                                                            const QString& competencia);
+  // One MOVTO1 row, by the value of each column.
+  static void LancamentoDaLinha(const std::function<QVariant(const QString&)>& valor,
+                                TLancamentoDoMovimento& lancamento);
   bool AbreMovto1(qint32 id);
   bool EliminaMovto1();
   bool EliminaLancamento(qint32 id);
@@ -190,6 +200,8 @@ class TDMMovimento {
 
   TConexao& m_conexao;
   std::function<QDate()> m_fonteDoBloqueio;
+  mutable QDate m_bloqueioGravado;          // CADEMP.BLOQUEIAALTERACOES as last read
+  mutable quint64 m_transacaoDoBloqueio = 0;  // the transaction it was read in
   bool m_falhouNaTransacao = false;  // a write inside the caller's transaction failed
   int m_gravacoesDoMes = 0;          // open TGravacaoDoMes scopes
 

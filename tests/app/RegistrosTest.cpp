@@ -9,6 +9,7 @@
 #include "BaseTemporaria.h"
 #include "app/ErroNosDados.h"
 #include "app/ManipuladoresDeRegistro.h"
+#include "app/ReleituraUnica.h"
 #include "app/forms/FormErroNosDados.h"
 #include "app/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
@@ -224,6 +225,29 @@ TEST_F(RegistroPrincipal, LocalizaUmOuDoisCamposSemDiferencaDeCaixa) {
   outra.Conecta();
   outra.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (99, 'BA', 'Bahia')");
   ASSERT_TRUE(DMPrincipal().LocalizaNoRegistro(uf, pesquisa, "NOME", "BAHIA"));
+  EXPECT_EQ(uf.Valor("IDESTADO"), QVariant(99));
+}
+
+// Inside a calculation's scope the register is read again at its first
+// locate only; nested scopes keep that one reading until the outermost ends.
+TEST_F(RegistroPrincipal, DentroDeUmaReleituraUnicaOsLocalizaLeemUmaVez) {
+  Insere("SP", "São Paulo");
+  TConexao outra("outra-estacao");
+  outra.DefineBanco(base.ArquivoPrincipal());
+  outra.Conecta();
+  outra.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (98, 'BA', 'Bahia')");
+  {
+    TReleituraUnica calculo;
+    ASSERT_TRUE(DMPrincipal().LocalizaNoRegistro(uf, pesquisa, "UF", "BA"));
+    outra.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (99, 'PE', 'Pernambuco')");
+    {
+      TReleituraUnica parte;
+      EXPECT_FALSE(DMPrincipal().LocalizaNoRegistro(uf, pesquisa, "UF", "PE"));
+    }
+    EXPECT_FALSE(DMPrincipal().LocalizaNoRegistro(uf, pesquisa, "UF", "PE"));
+    ASSERT_TRUE(DMPrincipal().LocalizaNoRegistro(uf, pesquisa, "UF", "SP"));
+  }
+  ASSERT_TRUE(DMPrincipal().LocalizaNoRegistro(uf, pesquisa, "UF", "PE"));
   EXPECT_EQ(uf.Valor("IDESTADO"), QVariant(99));
 }
 

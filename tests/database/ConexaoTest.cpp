@@ -77,10 +77,83 @@ TEST_F(Conexao, TransacaoSemConfirmacaoNaoDeixaNada) {
   EXPECT_EQ(m_conexao.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 1);
 }
 
+// What a transaction read it may keep: the engine shows it every row as it
+// was when it began, changed only by its own writes, which it names by table.
+TEST_F(Conexao, TransacaoVeAsLinhasComoEramNoInicioESabeOQueEscreveu) {
+  m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (1, 'SP', 'São Paulo')");
+  TConexao outra("outra-" + QUuid::createUuid().toString());
+  outra.DefineBanco(m_base.ArquivoPrincipal());
+  outra.Conecta();
+  EXPECT_EQ(m_conexao.Transacao(), 0u);
+  quint64 primeira = 0;
+  {
+    TTransacao transacao(m_conexao);
+    primeira = m_conexao.Transacao();
+    EXPECT_NE(primeira, 0u);
+    EXPECT_EQ(m_conexao.Valor("SELECT NOME FROM ESTADOS").toString(), "São Paulo");
+    outra.Executa("UPDATE ESTADOS SET NOME = 'Sampa' WHERE IDESTADO = 1");
+    EXPECT_EQ(m_conexao.Valor("SELECT NOME FROM ESTADOS").toString(), "São Paulo");
+    EXPECT_FALSE(m_conexao.EscreveuNaTransacao("ESTADOS"));
+    m_conexao.Executa("insert into Estados (IDESTADO, UF) VALUES (2, 'RJ')");
+    EXPECT_TRUE(m_conexao.EscreveuNaTransacao("estados"));
+    EXPECT_FALSE(m_conexao.EscreveuNaTransacao("CADEMP"));
+    m_conexao.Executa("EXECUTE BLOCK AS BEGIN END");
+    EXPECT_TRUE(m_conexao.EscreveuNaTransacao("CADEMP"));
+    transacao.Confirma();
+  }
+  EXPECT_EQ(m_conexao.Transacao(), 0u);
+  EXPECT_FALSE(m_conexao.EscreveuNaTransacao("ESTADOS"));
+  TTransacao segunda(m_conexao);
+  EXPECT_NE(m_conexao.Transacao(), primeira);
+  EXPECT_FALSE(m_conexao.EscreveuNaTransacao("ESTADOS"));
+  EXPECT_EQ(m_conexao.Valor("SELECT NOME FROM ESTADOS WHERE IDESTADO = 1").toString(), "Sampa");
+}
+
 TEST_F(Conexao, DefinicaoRecusadaNoCommitEhErro) {
   // A table whose character set the engine cannot take fails only at commit.
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE X (A VARCHAR(2) CHARACTER SET NAO_EXISTE)"), EErroDeBanco);
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE ESTADOS (A INTEGER)"), EErroDeBanco);
+}
+
+// A statement's columns and a table's columns in the catalogue are read once
+// and reused while the table stays as it is; a change of the table made
+// through the connection, or a new connection, reads them again (a stale
+// description would drop a new column or read a number at its old scale; a
+// stale catalogue would keep a register from writing a new column).
+TEST_F(Conexao, ColunasDaConsultaSeguemAMudancaDaTabela) {
+  m_conexao.Executa("CREATE TABLE DESCRITA (A INTEGER, V NUMERIC(9,2))");
+  m_conexao.Executa("INSERT INTO DESCRITA (A, V) VALUES (1, 4.35)");
+  const QString sql = "SELECT * FROM DESCRITA";
+  auto linha = [&](TConexao& conexao) {
+    TConsulta q = conexao.Executa(sql);
+    QStringList valores;
+    while (q.next())
+      for (int i = 0; i < q.record().count(); ++i) valores << q.record().fieldName(i) + "=" + q.value(i).toString();
+    return valores.join(' ');
+  };
+  auto gravaveis = [&] {
+    QStringList nomes = m_conexao.ColunasDoCatalogo("DESCRITA").Gravaveis.keys();
+    nomes.sort();
+    return nomes.join(' ');
+  };
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.35");
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.35");
+  EXPECT_EQ(gravaveis(), "A V");
+  m_conexao.Executa("ALTER TABLE DESCRITA ALTER V TYPE NUMERIC(12,4)");
+  m_conexao.Executa("ALTER TABLE DESCRITA ADD W NUMERIC(9,3)");
+  m_conexao.Executa("UPDATE DESCRITA SET W = 1.005");
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.3500 W=1.005");
+  EXPECT_EQ(gravaveis(), "A V W");
+
+  // Changed by another program: this connection sees it once connected again.
+  TConexao outra("outra-" + QUuid::createUuid().toString());
+  outra.DefineBanco(m_base.ArquivoPrincipal());
+  outra.Conecta();
+  outra.Executa("ALTER TABLE DESCRITA DROP W");
+  m_conexao.Conecta();
+  EXPECT_EQ(linha(m_conexao), "A=1 V=4.3500");
+  EXPECT_EQ(gravaveis(), "A V");
+  EXPECT_TRUE(m_conexao.ColunasDoCatalogo("NAO_EXISTE").Gravaveis.isEmpty());
 }
 
 QString ErroDe(const std::function<void()>& acao) {

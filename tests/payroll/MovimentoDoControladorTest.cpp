@@ -107,6 +107,28 @@ TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
             QStringList({"F|FERIAS|30.00|999.99", "N|HORAS # EXTRAS|2.13|45.00", "N|SALARIO|200.00|3100.00"}));
 }
 
+// Each type's entries come in the entries browse's order (date, nature
+// descending, id), and the browse is left on the current type's rows.
+TEST_F(MovimentoDoControlador, CadaTipoNaOrdemDoBrowseQueFicaNoTipoAtual) {
+  empresa.Executa(
+      "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, IDEVENTO, DESCRICAO, TIPO, VALOR) "
+      "VALUES (7, ?, '202403', 'N', '2024-03-10', 9101, 'ADIANTAMENTO', 'D', 50)",
+      {ana});
+  Entrada(8, "N", 9101, "DESCONTO", "D", "1", "10.00");
+  TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Modelo->Funcionario.Id = ana;
+  ctrl.DefineCompetencia("202403", 1, 0);
+  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  QList<qint32> normais;
+  for (const auto& lancamento : ctrl.Competencia().MovtoN.Lancamentos) normais << lancamento->IDMOVTO1;
+  EXPECT_EQ(normais, QList<qint32>({7, 1, 2, 8}));
+  EXPECT_EQ(ctrl.Competencia().MovtoF.Quantidade(), 1);
+  TTabela& browse = empresa.Modulo().TabelaMovBrowse();
+  ASSERT_EQ(browse.Quantidade(), 1);
+  EXPECT_EQ(browse.Valor("IDMOVTO1").toInt(), 3);
+  EXPECT_EQ(browse.Valor("NUMORDEM").toInt(), 1);
+}
+
 // The fault this mends: a month whose reading failed was saved anyway and
 // its save deleted the stored rows it never loaded. Now the reading says so
 // once and answers false, and every save of that month refuses, writing

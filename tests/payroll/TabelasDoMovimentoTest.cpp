@@ -296,6 +296,38 @@ TEST(TabelasDoMovimento, MesFechadoRecusaGravacaoNosConjuntos) {
   EXPECT_TRUE(e.Modulo().PeriodoAberto(QDate(1950, 1, 31)));
 }
 
+// A save asks for the company's lock at every row it writes. Inside its
+// transaction the engine shows the company row as it was when the save
+// began, so the lock is read once there: a month another station closes
+// meanwhile is refused by the next transaction, and at once outside one; a
+// lock the transaction writes itself counts at once.
+TEST(TabelasDoMovimento, BloqueioDoMesLidoUmaVezPorTransacao) {
+  TEmpresaDoMovimento e;
+  TDMMovimento& m = e.Modulo();
+  TConexao outra("outra-estacao-do-bloqueio");
+  outra.DefineBanco(e.Conexao.Banco());
+  outra.Conecta();
+  const QDate maio(2024, 5, 31);
+  const QString fecha = "UPDATE CADEMP SET BLOQUEIAALTERACOES = ?";
+  EXPECT_TRUE(m.PeriodoAberto(maio));
+  outra.Executa(fecha, {QDate(2024, 5, 31)});
+  EXPECT_FALSE(m.PeriodoAberto(maio));
+  outra.Executa(fecha, {QDate(1900, 12, 31)});
+  {
+    TTransacao gravacao(e.Conexao);
+    EXPECT_TRUE(m.PeriodoAberto(maio));
+    outra.Executa(fecha, {QDate(2024, 5, 31)});
+    EXPECT_TRUE(m.PeriodoAberto(maio));
+  }
+  {
+    TTransacao gravacao(e.Conexao);
+    EXPECT_FALSE(m.PeriodoAberto(maio));
+    e.Conexao.Executa(fecha, {QDate(2024, 4, 30)});
+    EXPECT_TRUE(m.PeriodoAberto(maio));
+  }
+  EXPECT_FALSE(m.PeriodoAberto(maio));
+}
+
 // The entries browse numbers its rows from 1 in its order and shows each
 // entry's event code from the main catalogue.
 TEST(TabelasDoMovimento, BrowseDeLancamentosNumeraAsLinhas) {
