@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/RegistrosPrincipais.h"
 #include "app/uDMEmpresa.h"
@@ -31,6 +32,7 @@
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
+#include "registers/SessaoSemJanela.h"
 
 namespace {
 
@@ -143,15 +145,7 @@ int main(int argc, char** argv) {
   if (!CriaBasePrincipal(base)) Falha("a base principal não foi criada");
   DestroiDMPrincipal();
 
-  InicializaPrograma();
-  CriaDMPrincipal();
-  CriaDMDaEmpresa();
-  RegistraDMDaEmpresa();
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  DMPrincipal().ConectaBancoPrincipal();
-  InicializaGlobais();
+  std::optional<TSessaoSemJanela> sessao(std::in_place, base);
   UsuarioAtual = QStringLiteral("BENCH     ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
@@ -187,9 +181,7 @@ int main(int argc, char** argv) {
   const QByteArray resumo = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa());
 
   DestroiDMMovimento();
-  DestroiDMDaEmpresa();
-  CriaEmpresaAtual();
-  DestroiDMPrincipal();
+  sessao.reset();
   const char* nomes[] = {"leitura do mês", "cabeçalho", "lançamentos", "eventos automáticos", "gravação"};
   for (int fase = 0; fase < 5; ++fase) std::printf("  %-20s %8.2f s\n", nomes[fase], fases.segundos[fase]);
   std::printf("  conteúdo gravado     %s\n", resumo.constData());

@@ -13,32 +13,9 @@
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
 
 namespace {
-
-// The program's start-up as far as the registers of the main database, and
-// its end, whatever happens between.
-class TSessao {
- public:
-  explicit TSessao(const QString& base) {
-    InicializaPrograma();
-    CriaDMPrincipal();
-    CriaDMDaEmpresa();
-    RegistraDMDaEmpresa();
-    DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
-    BDPrincipal().DefineCaminhos();
-    DefineInstalacao(BDPrincipal().PastaBase);
-    DMPrincipal().ConectaBancoPrincipal();
-    InicializaGlobais();
-  }
-  ~TSessao() {
-    DestroiDMDaEmpresa();
-    CriaEmpresaAtual();
-    DestroiDMPrincipal();
-  }
-  TSessao(const TSessao&) = delete;
-  TSessao& operator=(const TSessao&) = delete;
-};
 
 int Abre(TClssCadEmpresa& empresa) {
   if (!AbreEmpresaEscolhida(empresa)) return 1;
@@ -70,7 +47,7 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
   bool cadastrou = false;
   int status = 1;
   {
-    TSessao sessao(base);
+    TSessaoSemJanela sessao(base);
     if (DMPrincipal().AbreTabelas()) {
       TClssCadEmpresa& empresa = EmpresaAtual();
       try {
@@ -105,7 +82,7 @@ int AbreEmpresaDaLista(const QString& pasta, const QString& codigo) {
     std::fprintf(stderr, "zevdb: %s não existe.\n", qPrintable(ArquivoPrincipalDe(base)));
     return 1;
   }
-  TSessao sessao(base);
+  TSessaoSemJanela sessao(base);
   if (!DMPrincipal().AbreTabelas()) return 1;
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (codigo.trimmed().isEmpty() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo.trimmed())) {

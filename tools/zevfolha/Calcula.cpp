@@ -34,6 +34,7 @@
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
+#include "registers/SessaoSemJanela.h"
 
 namespace {
 
@@ -377,26 +378,14 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
       Falha(QStringLiteral("não consegui criar %1").arg(ArquivoPrincipalDe(base)));
   }
 
-  // The program's start-up as far as the open company, and its end.
-  struct TSessao {
-    explicit TSessao(const QString& pasta) {
-      InicializaPrograma();
-      CriaDMPrincipal();
-      CriaDMDaEmpresa();
-      RegistraDMDaEmpresa();
-      DMPrincipal().DefineLinhaDeComando({pasta}, QDir::currentPath());
-      BDPrincipal().DefineCaminhos();
-      DefineInstalacao(BDPrincipal().PastaBase);
-      DMPrincipal().ConectaBancoPrincipal();
-      InicializaGlobais();
-    }
-    ~TSessao() {
+  // The program's start-up as far as the open company, and its end; the
+  // movement module goes first.
+  TSessaoSemJanela sessao(base);
+  struct TFimDoMovimento {
+    ~TFimDoMovimento() {
       if (ExisteDMMovimento()) DestroiDMMovimento();
-      DestroiDMDaEmpresa();
-      CriaEmpresaAtual();
-      DestroiDMPrincipal();
     }
-  } sessao(base);
+  } fimDoMovimento;
   UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));

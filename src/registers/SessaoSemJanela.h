@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The program's start-up as far as the registers of the main database, for
+// the tools and the bench that work on a base folder without windows, and its
+// end, whatever happens between. It lives here because the company record it
+// leaves empty at the end belongs to the registers.
+class TSessaoSemJanela {
+ public:
+  explicit TSessaoSemJanela(const QString& pastaBase);
+  ~TSessaoSemJanela();
+  TSessaoSemJanela(const TSessaoSemJanela&) = delete;
+  TSessaoSemJanela& operator=(const TSessaoSemJanela&) = delete;
+};
