@@ -1,0 +1,28 @@
+#include "esocial/framework/RetDownloadEvt.h"
+
+namespace {
+
+const TTabela<TRetDownloadEvt>& Tabela() {
+  using A = TArquivoCollectionItem;
+  static const TTabela<A> arquivo{
+      Grupo("status", &A::status, tabelas::StatusDaConsulta()),
+      Atributo({"Id", "evt"}, "Id", &A::Id),
+      Conteudo({"XML", "evt"}, &A::XML),
+      Atributo({"nrRecibo", "rec"}, "nrRec", &A::nrRecibo),
+      Conteudo({"XMLRecibo", "rec"}, &A::XMLRecibo),
+  };
+  static const TTabela<TRetDownloadEvt> tabela{
+      Grupo("status", &TRetDownloadEvt::status, tabelas::StatusDaConsulta()),
+      Lista({"arquivo", "retornoSolicDownloadEvts/arquivos/arquivo"}, &TRetDownloadEvt::arquivo, arquivo),
+  };
+  return tabela;
+}
+
+}  // namespace
+
+bool TRetDownloadEvt::LeXML() {
+  return LeDocumento(Leitor, QStringLiteral("download"), std::nullopt,
+                     [this](const TElementoXml& raiz, const TContextoDeLeitura& c) { Tabela().Le(*this, raiz, c); });
+}
+
+void TRetDownloadEvt::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }
