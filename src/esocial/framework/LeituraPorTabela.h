@@ -362,3 +362,11 @@ TEntrada<G> Derivado(const char* propriedade, std::function<QString(const G&)> v
 // was read before stays.
 bool LeDocumento(const TLeitor& leitor, const QString& raiz, std::optional<TVersaoeSocial> versao,
                  const std::function<void(const TElementoXml&, const TContextoDeLeitura&)>& le);
+
+// The same, with the root read by its table into `objeto`.
+template <typename G>
+bool LeDocumentoPorTabela(G& objeto, const TLeitor& leitor, const QString& raiz, const TTabela<G>& tabela,
+                          std::optional<TVersaoeSocial> versao = std::nullopt) {
+  return LeDocumento(leitor, raiz, versao,
+                     [&](const TElementoXml& elemento, const TContextoDeLeitura& c) { tabela.Le(objeto, elemento, c); });
+}

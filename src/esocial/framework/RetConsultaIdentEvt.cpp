@@ -24,8 +24,7 @@ const TTabela<TRetConsultaIdentEvt>& Tabela() {
 }  // namespace
 
 bool TRetConsultaIdentEvt::LeXML() {
-  return LeDocumento(Leitor, QStringLiteral("retornoConsultaIdentificadoresEvts"), std::nullopt,
-                     [this](const TElementoXml& raiz, const TContextoDeLeitura& c) { Tabela().Le(*this, raiz, c); });
+  return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("retornoConsultaIdentificadoresEvts"), Tabela());
 }
 
 void TRetConsultaIdentEvt::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }

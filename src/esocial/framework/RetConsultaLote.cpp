@@ -64,8 +64,7 @@ const TTabela<TRetConsultaLote>& Tabela() {
 bool EventoAceito(const TRetEventosCollectionItem& evento) { return EventoAceito(evento.processamento, evento.recibo); }
 
 bool TRetConsultaLote::LeXML() {
-  return LeDocumento(Leitor, QStringLiteral("retornoProcessamentoLoteEventos"), std::nullopt,
-                     [this](const TElementoXml& raiz, const TContextoDeLeitura& c) { Tabela().Le(*this, raiz, c); });
+  return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("retornoProcessamentoLoteEventos"), Tabela());
 }
 
 void TRetConsultaLote::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }

@@ -21,8 +21,7 @@ const TTabela<TRetDownloadEvt>& Tabela() {
 }  // namespace
 
 bool TRetDownloadEvt::LeXML() {
-  return LeDocumento(Leitor, QStringLiteral("download"), std::nullopt,
-                     [this](const TElementoXml& raiz, const TContextoDeLeitura& c) { Tabela().Le(*this, raiz, c); });
+  return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("download"), Tabela());
 }
 
 void TRetDownloadEvt::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }

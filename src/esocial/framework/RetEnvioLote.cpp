@@ -17,8 +17,7 @@ const TTabela<TRetEnvioLote>& Tabela() {
 }  // namespace
 
 bool TRetEnvioLote::LeXML() {
-  return LeDocumento(Leitor, QStringLiteral("retornoEnvioLoteEventos"), std::nullopt,
-                     [this](const TElementoXml& raiz, const TContextoDeLeitura& c) { Tabela().Le(*this, raiz, c); });
+  return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("retornoEnvioLoteEventos"), Tabela());
 }
 
 void TRetEnvioLote::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }
