@@ -169,6 +169,12 @@ TEST_F(ZevrelImprime, ListagemDeEventosPeloModeloEmTextoEPdf) {
   QFile arquivo(pdf);
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
   EXPECT_TRUE(arquivo.read(4) == "%PDF");
+  // With BRISCA_CAPTURAS the page is kept for a look, as the windows are.
+  if (const QString capturas = qEnvironmentVariable("BRISCA_CAPTURAS"); !capturas.isEmpty()) {
+    QDir().mkpath(capturas);
+    QFile::remove(capturas + QStringLiteral("/Eventos - Normal.pdf"));
+    QFile::copy(pdf, capturas + QStringLiteral("/Eventos - Normal.pdf"));
+  }
   const QString doPdf = TextoDoPdf(pdf);
   EXPECT_TRUE(doPdf.contains(QStringLiteral("Cadastro de Eventos Normal"))) << qPrintable(doPdf);
   EXPECT_TRUE(doPdf.contains(QStringLiteral("SALARIO FAMILIA")));
