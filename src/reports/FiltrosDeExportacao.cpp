@@ -46,8 +46,9 @@ std::vector<TFolha> Folhas(const TPaginasPreparadas& paginas, int primeira, TMod
   for (int i = std::max(0, primeira); i < paginas.Quantidade(); ++i) {
     const QSizeF tamanho = paginas.Pagina(i).Tamanho;
     if (modo == TModoDeImpressao::pmJoin) {
-      // Small pages are stacked on an A4 sheet of their orientation while they fit.
-      const QSizeF folha = tamanho.width() > tamanho.height() ? QSizeF(297, 210) : QSizeF(210, 297);
+      // Small pages are stacked down an A4 sheet while they fit: an upright
+      // sheet when they are no wider than one, else a lying one.
+      const QSizeF folha = tamanho.width() > 210.01 ? QSizeF(297, 210) : QSizeF(210, 297);
       if (tamanho.width() <= folha.width() + 0.01 && tamanho.height() <= folha.height() + 0.01) {
         if (!folhas.empty() && folhas.back().tamanho == folha) {
           TFolha& atual = folhas.back();
