@@ -22,6 +22,10 @@
 //       posts a SOAP request over HTTPS (see Post.cpp).
 //   esocialctl config | url | pasta ...
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
+//   esocialctl retorno [<file>]
+//       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
+//   esocialctl pedido-ident empregador | tabela | trabalhador ...
+//       the request of an identifier query (see PedidoIdent.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords).
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
@@ -45,6 +49,8 @@
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
 #include "Post.h"
+#include "PedidoIdent.h"
+#include "Retorno.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -67,7 +73,9 @@ class EFalha : public std::runtime_error {
 int Uso() {
   std::fputs(
       "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
-      "     esocialctl ler <arquivo>\n",
+      "     esocialctl ler <arquivo>\n"
+      "     esocialctl retorno [<arquivo>]\n"
+      "     esocialctl pedido-ident empregador|tabela|trabalhador ...\n",
       stderr);
   return UsoTabelas();
 }
@@ -302,5 +310,7 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   if (const auto status = ExecutaPost(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
+  if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
+  if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
   return Uso();
 }
