@@ -323,6 +323,9 @@ TEST_F(VisualizacaoLonga, PrimeiroPassoNaBarraEscCancelaEOSegundoFecha) {
 
 TEST_F(Visualizacao, Capturas) {
   TRelPreviewForm& j = Janela();
+  // A screen's worth of window, as a user sees it maximised.
+  j.setWindowState(Qt::WindowNoState);
+  j.setFixedSize(1366, 768);
   j.Preview()->SetZoomValue(1.0);
   j.Preview()->SetOutlineVisible(false);
   QApplication::processEvents();
