@@ -26,6 +26,8 @@
 //       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
 //   esocialctl pedido-ident empregador | tabela | trabalhador ...
 //       the request of an identifier query (see PedidoIdent.cpp).
+//   esocialctl totalizador [--tipo S5001|...] <file>
+//       a totalizer read and listed as "caminho=valor" lines (see Totalizador.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords).
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
@@ -51,6 +53,7 @@
 #include "Post.h"
 #include "PedidoIdent.h"
 #include "Retorno.h"
+#include "Totalizador.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -75,7 +78,8 @@ int Uso() {
       "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
       "     esocialctl ler <arquivo>\n"
       "     esocialctl retorno [<arquivo>]\n"
-      "     esocialctl pedido-ident empregador|tabela|trabalhador ...\n",
+      "     esocialctl pedido-ident empregador|tabela|trabalhador ...\n"
+      "     esocialctl totalizador [--tipo <tipo>] <arquivo>\n",
       stderr);
   return UsoTabelas();
 }
@@ -312,5 +316,6 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
   if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
   if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
+  if (const auto status = ExecutaTotalizador(args.mid(1))) return *status;
   return Uso();
 }
