@@ -1,31 +1,10 @@
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include "PKIDeTeste.h"
+#include "ListagemDeTeste.h"
 #include "TotalizadoresDeTeste.h"
 #include "esocial/dfe/AssinadorXml.h"
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 
 namespace {
-
-TSaidaDoComando Esocialctl(const QStringList& argumentos) {
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert("LC_ALL", "C.UTF-8");
-  return RodaComando(QStringLiteral(ESOCIALCTL), argumentos, {}, ambiente);
-}
-
-QStringList Linhas(const QByteArray& saida) {
-  QStringList linhas = QString::fromUtf8(saida).split(QLatin1Char('\n'));
-  if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-  return linhas;
-}
-
-bool TemPrefixo(const QStringList& linhas, const QString& prefixo) {
-  for (const QString& linha : linhas)
-    if (linha.startsWith(prefixo)) return true;
-  return false;
-}
 
 void EsperaLinhas(const QStringList& linhas, std::initializer_list<const char*> esperadas) {
   for (const char* linha : esperadas)
@@ -34,7 +13,7 @@ void EsperaLinhas(const QStringList& linhas, std::initializer_list<const char*> 
 
 // Totalizers arrive signed by the government: the samples are signed with the
 // test certificate and must pass their layout's schema.
-class EsocialctlTotalizador : public ::testing::Test {
+class EsocialctlTotalizador : public TListagemDeTeste {
  protected:
   QString Assinado(const QString& nome, const QByteArray& documento, const char* raiz, const char* versao) {
     dfe::TCertificado certificado;
@@ -45,21 +24,9 @@ class EsocialctlTotalizador : public ::testing::Test {
     EXPECT_TRUE(r.Valido) << nome.toStdString() << ": " << r.Mensagens.join('\n').toStdString();
     return Grava(nome, assinado);
   }
-  QString Grava(const QString& nome, const QByteArray& conteudo) {
-    const QString caminho = m_pasta.filePath(nome);
-    GravaArquivoDeTeste(caminho, conteudo);
-    return caminho;
-  }
-  // The listing of a totalizer read whole.
   QStringList Lido(const QStringList& argumentos) {
-    const TSaidaDoComando s = Esocialctl(QStringList{"totalizador"} + argumentos);
-    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-    const QStringList linhas = Linhas(s.saida);
-    EXPECT_EQ(linhas.value(linhas.size() - 1), "leitura=ok");
-    return linhas;
+    return TListagemDeTeste::Lido(QStringList{"totalizador"} + argumentos);
   }
-
-  QTemporaryDir m_pasta;
 };
 
 }  // namespace
