@@ -12,6 +12,7 @@
 #include "database/ScriptSql.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Dialogos.h"
 
 namespace {
 
@@ -47,12 +48,16 @@ void AplicaPassosSemCorrecoes(TConexao& empresa, TConexao& esocial,
   if (ChaveIlegivel(chaveEmpresa) || ChaveIlegivel(chaveESocial))
     throw EErroDeBanco(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
   const TContextoDoPasso contexto{&empresa, &esocial, QString(), false};
+  const int devidos = PassosDevidos(passos, chaveEmpresa, chaveESocial);
+  int feitos = 0;
+  TProgresso progresso(QStringLiteral("Atualizando os bancos de dados"));
   for (const TPassoDeAtualizacao& passo : passos) {
     const bool ehESocial = passo.Alvo == TAlvoDaAtualizacao::ESocial;
     TConexao& conexao = ehESocial ? esocial : empresa;
     QString& chave = ehESocial ? chaveESocial : chaveEmpresa;
     if (!ChaveMenor(chave, passo.Chave())) continue;
     const QString data = passo.Data.toString(QStringLiteral("dd/MM/yyyy"));
+    progresso.Passo(++feitos, devidos, QStringLiteral("Atualização ") + data);
     try {
       if (!passo.Executa(conexao, contexto) ||
           GravaChaveDeVersao(conexao, kVersaoAtual, QDateTime(passo.Data, kHoraDoPasso)) !=
@@ -83,7 +88,10 @@ void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
   const QString novoESocial = esocial + sufixo;
   const TConfiguracaoDaInstalacao instalacao(pastaBase);
   QStringList criados;
+  // Made once for an installation, on its first company: the wait is told.
+  TProgresso progresso(QStringLiteral("Criando os modelos das empresas"));
   try {
+    progresso.Passo(QStringLiteral("Criando os arquivos"));
     for (const QString& arquivo : {novaEmpresa, novoESocial}) {
       CriaArquivoDeBanco(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
       criados << arquivo;
@@ -93,6 +101,7 @@ void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
       TConexao conexaoESocial(QStringLiteral("construtor-") + novoESocial);
       Conecta(conexaoEmpresa, novaEmpresa, instalacao);
       Conecta(conexaoESocial, novoESocial, instalacao);
+      progresso.Passo(QStringLiteral("Criando as tabelas"));
       ExecutaScript(conexaoEmpresa, QStringLiteral("empresa.sql"));
       ExecutaScript(conexaoESocial, QStringLiteral("esocial.sql"));
       if (versao == TVersaoDaBase::Atual)
