@@ -92,9 +92,12 @@ void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
   TProgresso progresso(QStringLiteral("Criando os modelos das empresas"));
   try {
     progresso.Passo(QStringLiteral("Criando os arquivos"));
+    // Written without waiting for the disk at every statement, as the main
+    // database's build is, then made safe whole: the copies keep the setting.
     for (const QString& arquivo : {novaEmpresa, novoESocial}) {
       CriaArquivoDeBanco(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
       criados << arquivo;
+      DefineGravacaoForcada(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), false);
     }
     {
       TConexao conexaoEmpresa(QStringLiteral("construtor-") + novaEmpresa);
@@ -108,6 +111,10 @@ void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
         AplicaPassosSemCorrecoes(conexaoEmpresa, conexaoESocial, PassosDaEmpresa());
       conexaoEmpresa.Desconecta();
       conexaoESocial.Desconecta();
+    }
+    for (const QString& arquivo : {novaEmpresa, novoESocial}) {
+      DefineGravacaoForcada(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), true);
+      GravaNoDisco(arquivo, false);
     }
     // The eSocial template goes first: a company file without its eSocial
     // partner is what a reader must never find.
