@@ -1,6 +1,7 @@
 #include "registers/forms/FormCadastro.h"
 
 #include "foundation/forms/CabecalhoDaJanela.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPalette>
@@ -151,6 +152,13 @@ void TFormCadastro::FormShow() {
     return;
   }
   AposAbrir();
+  // The window just opened takes the keys, once it stands among the others:
+  // a clerk types into it at once, not into the window behind.
+  QTimer::singleShot(0, this, [this] {
+    if (isAncestorOf(QApplication::focusWidget())) return;
+    const QList<QWidget*> paradas = ParadasNaOrdemDaTela(*this, mBarraVerdeSup);
+    if (!paradas.isEmpty()) paradas.first()->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 bool TFormCadastro::AbreATabela() {

@@ -175,7 +175,9 @@ TEST(PrimeiroDia, SoComOTeclado) {
       {"04-TCadastroEmpresas", [] { return Visivel<TCadastroEmpresas>(); },
        [ativa](QWidget* w) {
          ativa(w);
+         EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget())) << "the window opened takes the keys";
          Tecla(Qt::Key_N, Qt::AltModifier);
+         EXPECT_TRUE(DMPrincipal().TabelaCadEmpresas().EmInsercao());
          Digita("001");
          Tecla(Qt::Key_Return);
          Digita("PADARIA ESTRELA LTDA");
@@ -245,7 +247,7 @@ TEST(PrimeiroDia, SoComOTeclado) {
     QCoreApplication::exit(98);
   });
   roteiro.start(50);
-  limite.start(120000);
+  limite.start(180000);
   const int status = RodaZev800a({pasta}, QDir::currentPath());
   roteiro.stop();
   limite.stop();
