@@ -72,6 +72,8 @@ void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) 
   QWidget* alvo = AlvoDasTeclas();
   ASSERT_NE(alvo, nullptr) << "nobody to take the key";
   QTest::keyClick(alvo, tecla, modificadores);
+  // A button's Alt shortcut presses it as a click does, shown for a moment.
+  if (modificadores & Qt::AltModifier) QTest::qWait(300);
   QApplication::processEvents();
 }
 
@@ -175,6 +177,7 @@ TEST(PrimeiroDia, SoComOTeclado) {
       {"04-TCadastroEmpresas", [] { return Visivel<TCadastroEmpresas>(); },
        [ativa](QWidget* w) {
          ativa(w);
+         QTest::qWait(50);
          EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget())) << "the window opened takes the keys";
          Tecla(Qt::Key_N, Qt::AltModifier);
          EXPECT_TRUE(DMPrincipal().TabelaCadEmpresas().EmInsercao());
