@@ -28,7 +28,9 @@
 #include "app/forms/EscolheUsuario.h"
 #include "app/forms/InicioDoPrograma.h"
 #include "app/forms/MenuPrincipal.h"
+#include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
+#include "database/forms/FiltroDaGrade.h"
 #include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/forms/BotaoFechar.h"
@@ -272,6 +274,43 @@ TEST(PrimeiroDia, SoComOTeclado) {
   EXPECT_FALSE(dialogos.ProgressoAberto);
   RemoveComando(TDespachante::AbreEmpresas, 1);
   RemoveComando(TDespachante::AbreEmpresas, 5);
+}
+
+// The README's new user: name and level typed, "Fechar" refused for the
+// configuration name; the row waits on the screen for it, then is saved.
+TEST(PrimeiroDia, UsuarioNovoEsperaPelaConfiguracao) {
+  TBaseTemporaria base;
+  UsuarioAtual = QString(10, QLatin1Char(' '));
+  NivelDoUsuario = 0;
+  RegistraCadastros();
+  AbreUsuarios(1);
+  QPointer<TCadastroUsuarios> janela = Visivel<TCadastroUsuarios>();
+  ASSERT_TRUE(janela);
+  TmMaisNovoMeuBrowse& painel = *janela->mMaisNovoMeuBrowse;
+  painel.mBotaoNovo->click();
+  TModeloDaTabela* modelo = painel.Modelo();
+  const auto digita = [&](const char* campo, const QVariant& valor) {
+    const int coluna = modelo->Tabela().Dados()->IndiceDaColuna(campo);
+    painel.Filtro()->setData(painel.Filtro()->mapFromSource(modelo->index(modelo->LinhaEmEdicao(), coluna)), valor,
+                             Qt::EditRole);
+  };
+  digita("NMEUSR", "MARIA");
+  digita("NVLUSR", 3);
+  const auto fecha = [&] {
+    janela->mBotaoFechar->findChild<QAbstractButton*>()->click();
+    Libera();
+  };
+  fecha();
+  ASSERT_TRUE(janela) << "the refused user stays on the screen";
+  EXPECT_TRUE(base.Dialogos.Mostrou("Erro: o campo Nome da Configuração não pode estar vazio!"))
+      << base.Dialogos.Mensagens.join(" | ").toStdString();
+  EXPECT_EQ(modelo->Tabela().Valor("NMEUSR").toString().trimmed(), "MARIA");
+  digita("ARQVCONFIG", "ZEVINI");
+  fecha();
+  EXPECT_FALSE(janela);
+  EXPECT_EQ(base.Consulta("SELECT TRIM(NMEUSR) || '|' || NVLUSR || '|' || TRIM(ARQVCONFIG) FROM CADUSUARIO "
+                          "WHERE NMEUSR = 'MARIA'"),
+            QStringList{"MARIA|3|ZEVINI"});
 }
 
 // The complementary data of a company whose employer's number is adjusted to
