@@ -222,7 +222,8 @@ TEST(PrimeiroDia, SoComOTeclado) {
        [ativa](QWidget* w) {
          ativa(w);
          Tecla(Qt::Key_N, Qt::AltModifier);
-         EXPECT_TRUE(EmFoco("EditorNOME")) << "Novo puts the cursor in the name";
+         EXPECT_EQ(QApplication::focusWidget(), static_cast<TCadastroFuncionariosNovo*>(w)->Editor("NOME"))
+             << "Novo puts the cursor in the name";
          Digita("ANA PRIMEIRA");
          Tecla(Qt::Key_G, Qt::AltModifier);
          Tecla(Qt::Key_F, Qt::AltModifier);
@@ -269,8 +270,10 @@ TEST(PrimeiroDia, SoComOTeclado) {
   EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001.FDB", "SELECT CODIGO || '|' || NOME FROM TRABALHADOR"),
             QStringList{"    1-9|ANA PRIMEIRA"});
   // The first company's templates, copy and upgrade were told as they went.
-  EXPECT_TRUE(dialogos.Progressos.filter("Criando os modelos das empresas").size() > 2)
-      << dialogos.Progressos.join(" | ").toStdString();
+  for (const char* passo : {"Criando os modelos das empresas: Criando as tabelas",
+                            "Atualizando os bancos de dados: 1 de ", "Criando os bancos de dados da empresa: Copiando ZEV001.FDB",
+                            "Abrindo a empresa 001: Gravando os dados da empresa"})
+    EXPECT_EQ(dialogos.Progressos.filter(QString::fromUtf8(passo)).size(), 1) << passo;
   EXPECT_FALSE(dialogos.ProgressoAberto);
   RemoveComando(TDespachante::AbreEmpresas, 1);
   RemoveComando(TDespachante::AbreEmpresas, 5);
