@@ -22,6 +22,8 @@
 //       posts a SOAP request over HTTPS (see Post.cpp).
 //   esocialctl config | url | pasta ...
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
+//   esocialctl id | assina-evento ...
+//       event identifiers and one event through the event base (see Eventos.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
@@ -41,6 +43,7 @@
 #include <string>
 
 #include "Configuracao.h"
+#include "Eventos.h"
 #include "Tabelas.h"
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
@@ -82,6 +85,8 @@ constexpr const char* kAjuda =
     "  config [--gravar ARQUIVO]\n"
     "  url SERVIÇO\n"
     "  pasta INSCRIÇÃO aaaa-mm-dd\n"
+    "  id INSCRIÇÃO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
+    "  assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {
@@ -320,5 +325,6 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   if (const auto status = ExecutaPost(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeEvento(args.mid(1))) return *status;
   return Uso();
 }
