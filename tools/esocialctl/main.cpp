@@ -24,6 +24,10 @@
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
 //   esocialctl id | assina-evento ...
 //       event identifiers and one event through the event base (see Eventos.cpp).
+//   esocialctl retorno [<file>]
+//       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
+//   esocialctl pedido-ident empregador | tabela | trabalhador ...
+//       the request of an identifier query (see PedidoIdent.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
@@ -48,6 +52,8 @@
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
 #include "Post.h"
+#include "PedidoIdent.h"
+#include "Retorno.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -72,6 +78,10 @@ constexpr const char* kAjuda =
     "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA]\n"
     "  gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]   < linhas\n"
     "  ler ARQUIVO   < comandos\n"
+    "  retorno [ARQUIVO]\n"
+    "  pedido-ident empregador INSCRIÇÃO S-xxxx aaaa-mm\n"
+    "  pedido-ident tabela INSCRIÇÃO S-xxxx [--chave C] [--inicio MOMENTO] [--fim MOMENTO]\n"
+    "  pedido-ident trabalhador INSCRIÇÃO CPF MOMENTO MOMENTO\n"
     "  codigo ENUMERAÇÃO [TEXTO]\n"
     "  matriz\n"
     "  tipo --versao VERSÃO ARQUIVO\n"
@@ -326,5 +336,7 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaPost(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeEvento(args.mid(1))) return *status;
+  if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
+  if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
   return Uso();
 }
