@@ -29,6 +29,8 @@
 //       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
 //   esocialctl pedido-ident empregador | tabela | trabalhador ...
 //       the request of an identifier query (see PedidoIdent.cpp).
+//   esocialctl totalizador [--tipo S5001|...] <file>
+//       a totalizer read and listed as "caminho=valor" lines (see Totalizador.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
@@ -55,6 +57,7 @@
 #include "Post.h"
 #include "PedidoIdent.h"
 #include "Retorno.h"
+#include "Totalizador.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -83,6 +86,7 @@ constexpr const char* kAjuda =
     "  pedido-ident empregador INSCRIÇÃO S-xxxx aaaa-mm\n"
     "  pedido-ident tabela INSCRIÇÃO S-xxxx [--chave C] [--inicio MOMENTO] [--fim MOMENTO]\n"
     "  pedido-ident trabalhador INSCRIÇÃO CPF MOMENTO MOMENTO\n"
+    "  totalizador [--tipo S5001|S5002|S5003|...] ARQUIVO\n"
     "  codigo ENUMERAÇÃO [TEXTO]\n"
     "  matriz\n"
     "  tipo --versao VERSÃO ARQUIVO\n"
@@ -341,5 +345,6 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeEvento(args.mid(1))) return *status;
   if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
   if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
+  if (const auto status = ExecutaTotalizador(args.mid(1))) return *status;
   return Uso();
 }
