@@ -7,6 +7,16 @@
 //     is when already signed; then saved to --saida (extension .xml, CR LF) with
 //     the lines id=, tipo=, esquema= and arquivo= on stdout, or, without
 //     --saida, the document itself on stdout.
+// esocialctl carrega ARQUIVO...
+//     each file loaded into the component (an INI text when its first character
+//     that is not blank is not "<"; else event documents or a batch), then all
+//     saved once to the settings' event folder; one line per file written:
+//     <S-xxxx> TAB <digits of the Id> TAB <file>.
+// esocialctl lote --grupo N [--saida ARQUIVO] ARQUIVO...
+//     the files loaded (not saved) and put into one batch of group N; with
+//     --saida the batch goes to that file and stdout gets one line per event in
+//     batch order, <S-xxxx> TAB <digits of the Id>, then "lote" TAB <file>;
+//     without it, the batch alone on stdout.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include "Eventos.h"
 
@@ -24,7 +34,10 @@
 #include "Verbos.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/Relogio.h"
+#include "esocial/dfe/TextosDFe.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/LoteEventos.h"
 #include "esocial/framework/eSocialEvento.h"
 
 namespace {
@@ -34,7 +47,9 @@ using EUso = EUsoDoVerbo;
 int UsoDosEventos() {
   std::fputs(
       "uso: esocialctl id INSCRICAO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
-      "     esocialctl assina-evento [--saida ARQUIVO] [ARQUIVO]\n",
+      "     esocialctl assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
+      "     esocialctl carrega ARQUIVO...\n"
+      "     esocialctl lote --grupo N [--saida ARQUIVO] ARQUIVO...\n",
       stderr);
   return 2;
 }
@@ -126,8 +141,67 @@ int AssinaEvento(const QStringList& args) {
   return 0;
 }
 
+// An event file is XML when its first character that is not blank is "<".
+bool ArquivoXML(const QString& arquivo) {
+  QFile entrada(arquivo);
+  if (!entrada.open(QIODevice::ReadOnly)) return true;  // the loading says why
+  for (const char c : entrada.read(4096))
+    if (!QChar::isSpace(static_cast<uchar>(c)) && c != '\xEF' && c != '\xBB' && c != '\xBF') return c == '<';
+  return true;
+}
+
+void CarregaOsArquivos(const QStringList& arquivos) {
+  TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
+  for (const QString& arquivo : arquivos) eventos.Carrega(arquivo, ArquivoXML(arquivo));
+}
+
+int Carrega(const QStringList& args) {
+  QStringList arquivos;
+  Opcoes(args, {}, arquivos);
+  if (arquivos.isEmpty()) throw EUso();
+  CarregaOsArquivos(arquivos);
+  TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
+  eventos.Salva();
+  QByteArray saida;
+  for (qsizetype i = 0; i < eventos.Gerados().Count(); ++i) {
+    const TGeradosCollectionItem& gerado = eventos.Gerados().Item(i);
+    saida += (TipoEventoToStr(gerado.TipoEvento) + QLatin1Char('\t') + gerado.IdEvento + QLatin1Char('\t') +
+              gerado.NomeArquivo + QStringLiteral(".xml\n"))
+                 .toUtf8();
+  }
+  Escreve(saida);
+  return 0;
+}
+
+int Lote(const QStringList& args) {
+  QStringList arquivos;
+  const QMap<QString, QString> opcoes = Opcoes(args, {QStringLiteral("--grupo"), QStringLiteral("--saida")}, arquivos);
+  if (arquivos.isEmpty() || !opcoes.contains(QStringLiteral("--grupo"))) throw EUso();
+  const int grupo = Inteiro(opcoes.value(QStringLiteral("--grupo")), QStringLiteral("Grupo"), 1);
+  if (grupo > 3)
+    throw dfe::EDFeException(QStringLiteral("Grupo inválido: ") + QString::number(grupo) +
+                             QStringLiteral(" (1, 2 ou 3)."));
+  CarregaOsArquivos(arquivos);
+  TLoteEventos lote(&ComponenteDaLinhaDeComando());
+  lote.GeraXML(grupo);
+  if (!opcoes.contains(QStringLiteral("--saida"))) {
+    Escreve(lote.XML);
+    return 0;
+  }
+  const QString arquivo = opcoes.value(QStringLiteral("--saida"));
+  dfe::TDFeComponente::GravaArquivoEscolhido(arquivo, lote.XML);
+  QByteArray saida;
+  for (qsizetype i = 0; i < lote.Count(); ++i)
+    saida += (TipoEventoToStr(lote.Item(i).TipoEvento) + QLatin1Char('\t') +
+              dfe::SomenteDigitos(lote.Item(i).IdEvento()) + QLatin1Char('\n'))
+                 .toUtf8();
+  Escreve(saida + "lote\t" + arquivo.toUtf8() + '\n');
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> ExecutaVerboDeEvento(const QStringList& argumentos) {
-  return ExecutaVerbo(argumentos, {{"id", Id}, {"assina-evento", AssinaEvento}}, UsoDosEventos);
+  return ExecutaVerbo(argumentos, {{"id", Id}, {"assina-evento", AssinaEvento}, {"carrega", Carrega}, {"lote", Lote}},
+                      UsoDosEventos);
 }

@@ -3,6 +3,6 @@
 #include <QStringList>
 #include <optional>
 
-// id and assina-evento (see Eventos.cpp). Empty when `argumentos` (verb
+// id, assina-evento, carrega and lote (see Eventos.cpp). Empty when `argumentos` (verb
 // first) names neither.
 std::optional<int> ExecutaVerboDeEvento(const QStringList& argumentos);

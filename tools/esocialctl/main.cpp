@@ -22,8 +22,9 @@
 //       posts a SOAP request over HTTPS (see Post.cpp).
 //   esocialctl config | url | pasta ...
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
-//   esocialctl id | assina-evento ...
-//       event identifiers and one event through the event base (see Eventos.cpp).
+//   esocialctl id | assina-evento | carrega | lote ...
+//       event identifiers, one event through the event base, event files loaded
+//       and saved, and a batch (see Eventos.cpp).
 //   esocialctl retorno [<file>]
 //       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
 //   esocialctl pedido-ident empregador | tabela | trabalhador ...
@@ -101,6 +102,8 @@ constexpr const char* kAjuda =
     "  pasta INSCRIÇÃO aaaa-mm-dd\n"
     "  id INSCRIÇÃO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
     "  assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
+    "  carrega ARQUIVO...\n"
+    "  lote --grupo N [--saida ARQUIVO] ARQUIVO...\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {

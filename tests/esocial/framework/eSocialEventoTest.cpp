@@ -15,15 +15,6 @@
 
 namespace {
 
-QString Erro(const std::function<void()>& acao) {
-  try {
-    acao();
-  } catch (const dfe::EDFeException& erro) {
-    return erro.Texto();
-  }
-  return QStringLiteral("(nenhum erro)");
-}
-
 // An exclusion of layout S-1.2 through the event base: the class writes only
 // its own group; `falha` makes the building fail halfway.
 class TExclusaoDeTeste : public TeSocialEvento {
@@ -84,7 +75,7 @@ class eSocialEvento : public ::testing::Test {
 }  // namespace
 
 TEST_F(eSocialEvento, SemComponenteNaoHaEvento) {
-  EXPECT_EQ(Erro([] { TeSocialEvento evento(nullptr); }),
+  EXPECT_EQ(TextoDoErroDFe([] { TeSocialEvento evento(nullptr); }),
             "Parâmetro AComponenteeSocial precisa ser do tipo TComponenteeSocial.");
 }
 
@@ -133,9 +124,10 @@ TEST_F(eSocialEvento, ConstroiAssinaValidaESalva) {
           "<nrRecEvt>1.1.1234567890123456789</nrRecEvt><ideTrabalhador><cpfTrab>12345678909</cpfTrab>"
           "</ideTrabalhador></infoExclusao></evtExclusao></eSocial>");
   EXPECT_FALSE(evento->ProntoParaEnvio());
-  EXPECT_EQ(Erro([&] { evento->VerificaEnvio(); }),
+  EXPECT_EQ(TextoDoErroDFe([&] { evento->VerificaEnvio(); }),
             "Evento " + id + " (S-3000) não pode ser enviado: não está assinado.");
-  EXPECT_EQ(Erro([&] { evento->Valida(TeSocialSchema::schevtExclusao); }), "Evento " + id + " não está assinado.");
+  EXPECT_EQ(TextoDoErroDFe([&] { evento->Valida(TeSocialSchema::schevtExclusao); }),
+            "Evento " + id + " não está assinado.");
 
   evento->AssinaEValida(evento->XML());
   EXPECT_TRUE(evento->ProntoParaEnvio());
@@ -176,38 +168,39 @@ TEST_F(eSocialEvento, FalhasDeConstrucaoAssinaturaEEsquema) {
   ASSERT_TRUE(evento->GeraXML());
   const QString anterior = evento->XML();
   evento->falha = true;
-  EXPECT_EQ(Erro([&] { evento->GeraXML(); }), "ID: " + id + "\r\n falha no meio");
+  EXPECT_EQ(TextoDoErroDFe([&] { evento->GeraXML(); }), "ID: " + id + "\r\n falha no meio");
   EXPECT_EQ(evento->XML(), anterior);
 
   // A schema fault: the short text or the full one, by ExibirErroSchema.
   evento->falha = false;
   evento->cpfTrab = QStringLiteral("123");
   ASSERT_TRUE(evento->GeraXML());
-  const QString completo = Erro([&] { evento->AssinaEValida(evento->XML()); });
+  const QString completo = TextoDoErroDFe([&] { evento->AssinaEValida(evento->XML()); });
   EXPECT_TRUE(completo.startsWith("Falha na validação dos dados do evento: evtExclusao-v_S_01_02_00\r\n\r\n"));
   EXPECT_TRUE(completo.contains("cpfTrab")) << completo.toStdString();
   EXPECT_EQ(evento->ErroValidacaoCompleto, completo);
   EXPECT_EQ(
-      Erro([&] { evento->VerificaEnvio(); }),
+      TextoDoErroDFe([&] { evento->VerificaEnvio(); }),
       "Evento " + id + " (S-3000) não pode ser enviado: não passou na validação do schema evtExclusao-v_S_01_02_00.");
   m_componente.Configuracoes().Geral().ExibirErroSchema = false;
-  EXPECT_EQ(Erro([&] { evento->Valida(TeSocialSchema::schevtExclusao); }),
+  EXPECT_EQ(TextoDoErroDFe([&] { evento->Valida(TeSocialSchema::schevtExclusao); }),
             "Falha na validação dos dados do evento: evtExclusao-v_S_01_02_00\r\n");
 
   // The signing gates of the layout: a digest other than SHA-256 is refused
   // in their words; a Windows library they pass is refused by the platform.
   m_componente.Configuracoes().Geral().SetSSLCryptLib(dfe::TSSLCryptLib::cryCapicom);
-  EXPECT_EQ(Erro([&] { evento->Assina(anterior, "evtExclusao"); }),
+  EXPECT_EQ(TextoDoErroDFe([&] { evento->Assina(anterior, "evtExclusao"); }),
             "Necessário DigestMethod Algorithm SHA256. use cryOpenSSL ou cryWinCrypt na propriedade SSLCryptLib.");
   m_componente.Configuracoes().Geral().SetSSLCryptLib(dfe::TSSLCryptLib::cryWinCrypt);
-  EXPECT_EQ(Erro([&] { evento->Assina(anterior, "evtExclusao"); }),
+  EXPECT_EQ(TextoDoErroDFe([&] { evento->Assina(anterior, "evtExclusao"); }),
             "cryWinCrypt não é suportado neste sistema; use cryOpenSSL.");
   m_componente.Configuracoes().Geral().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
   m_componente.Configuracoes().Geral().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsMsXml);
-  EXPECT_EQ(Erro([&] { evento->Assina(anterior, "evtExclusao"); }),
+  EXPECT_EQ(TextoDoErroDFe([&] { evento->Assina(anterior, "evtExclusao"); }),
             "Necessário DigestMethod Algorithm SHA256. use xsXmlSec ou xsLibXml2 na propriedade SSLXmlSignLib.");
 
   // A document that names no event of the layout.
-  EXPECT_TRUE(
-      Erro([&] { evento->AssinaEValida("<eSocial><semId/></eSocial>"); }).startsWith("Evento não identificado"));
+  EXPECT_TRUE(TextoDoErroDFe([&] {
+                evento->AssinaEValida("<eSocial><semId/></eSocial>");
+              }).startsWith("Evento não identificado"));
 }
