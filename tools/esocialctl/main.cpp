@@ -29,7 +29,7 @@
 //   esocialctl totalizador [--tipo S5001|...] <file>
 //       a totalizer read and listed as "caminho=valor" lines (see Totalizador.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
-// installation whose key protects their passwords).
+// installation whose key protects their passwords). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -73,15 +73,34 @@ class EFalha : public std::runtime_error {
   explicit EFalha(const QString& texto) : std::runtime_error(texto.toStdString()) {}
 };
 
-int Uso() {
-  std::fputs(
-      "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
-      "     esocialctl ler <arquivo>\n"
-      "     esocialctl retorno [<arquivo>]\n"
-      "     esocialctl pedido-ident empregador|tabela|trabalhador ...\n"
-      "     esocialctl totalizador [--tipo <tipo>] <arquivo>\n",
-      stderr);
-  return UsoTabelas();
+// Every verb with its options; what each one does is told at its source.
+constexpr const char* kAjuda =
+    "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA]\n"
+    "  gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]   < linhas\n"
+    "  ler ARQUIVO   < comandos\n"
+    "  retorno [ARQUIVO]\n"
+    "  pedido-ident empregador INSCRIÇÃO S-xxxx aaaa-mm\n"
+    "  pedido-ident tabela INSCRIÇÃO S-xxxx [--chave C] [--inicio MOMENTO] [--fim MOMENTO]\n"
+    "  pedido-ident trabalhador INSCRIÇÃO CPF MOMENTO MOMENTO\n"
+    "  totalizador [--tipo TIPO] ARQUIVO\n"
+    "  codigo ENUMERAÇÃO [TEXTO]\n"
+    "  matriz\n"
+    "  tipo --versao VERSÃO ARQUIVO\n"
+    "  validate --xsd ARQUIVO [ARQUIVO]\n"
+    "  validate --schemas PASTA --versao VERSÃO [ARQUIVO]\n"
+    "  sign [--pfx ARQUIVO --senha-arquivo ARQUIVO] [--elemento NOME] [ARQUIVO]\n"
+    "  verify --ca PEM [--ca PEM...] [ARQUIVO]\n"
+    "  cert --pfx ARQUIVO --senha-arquivo ARQUIVO\n"
+    "  post --url URL --acao AÇÃO [--pfx ARQUIVO --senha-arquivo ARQUIVO] [--ca PEM] [--timeout ms]\n"
+    "       [--tentativas n] [--intervalo ms] [--resultado ELEMENTO] [ARQUIVO]\n"
+    "  config [--gravar ARQUIVO]\n"
+    "  url SERVIÇO\n"
+    "  pasta INSCRIÇÃO aaaa-mm-dd\n"
+    "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
+
+int Uso(FILE* saida = stderr) {
+  std::fputs(kAjuda, saida);
+  return saida == stdout ? 0 : 2;
 }
 
 int Falha(const std::string& texto) {
@@ -296,6 +315,7 @@ int Ler(const QString& caminho) {
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
+  if (aplicacao.arguments().mid(1) == QStringList{QStringLiteral("--help")}) return Uso(stdout);
   // --config and --base serve every verb: they leave the list here.
   const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
   if (!semOpcoes) return Uso();
