@@ -5,12 +5,14 @@
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraDMRelatorios();
+  RegistraPreviewDeRelatorios();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();

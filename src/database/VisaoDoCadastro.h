@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/NumerosDeDocumentos.h"
+
 class TCursorDeDados;
 
 // How a register screen shows its table: the columns it picked from the
@@ -44,6 +46,9 @@ struct TColunaDaVisao {
   bool Oculta = false;
   bool SomenteLeitura = false;
   bool Centralizada = false;  // the cells' text centred
+  // A CPF, CNPJ, CEI, PIS or CEP: typed with or without its punctuation, its
+  // check digits told when wrong on leaving the field.
+  TNumeroDeDocumento Documento = TNumeroDeDocumento::Nenhum;
   // The screen's own check of a value as it was typed, before the register
   // converts it; throws EErroDeBanco with the refusal. Empty: none.
   std::function<void(const QVariant& digitado)> Validador;

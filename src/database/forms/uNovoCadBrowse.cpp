@@ -1,6 +1,7 @@
 #include "database/forms/uNovoCadBrowse.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "database/ErroDeBanco.h"
+#include "database/LinhaDigitada.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
@@ -217,11 +219,11 @@ void TmMaisNovoMeuBrowse::CriaBarra() {
 
   PanelBotoes = new QWidget(PanelBarraNavegacao3);
   PanelBotoes->setObjectName(QStringLiteral("PanelBotoes"));
-  mBotaoNovo = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoNovo"), QStringLiteral("Novo"),
+  mBotaoNovo = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoNovo"), QStringLiteral("&Novo"),
                             QStringLiteral("Novo registro"), Figura('+', Qt::white));
-  mBotaoElimina = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoElimina"), QStringLiteral("Eliminar"),
+  mBotaoElimina = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoElimina"), QStringLiteral("&Eliminar"),
                                QStringLiteral("Elimina o registro atual"), Figura('x', Qt::white));
-  mBotaoGravar = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoGravar"), QStringLiteral("Gravar"),
+  mBotaoGravar = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoGravar"), QStringLiteral("&Gravar"),
                               QStringLiteral("Grava o registro atual"), Figura('v', Qt::white));
   // Hidden holders of the delete button's pressed and normal pictures.
   mBotaoEliminarAux1 = new QPushButton(QIcon(Figura('x', QColor(218, 3, 57))), QStringLiteral("Del"), PanelBotoes);
@@ -254,12 +256,20 @@ void TmMaisNovoMeuBrowse::CriaBarra() {
   mTextoProcurar = new QLineEdit(PanelPesquisa);
   mTextoProcurar->setObjectName(QStringLiteral("mTextoProcurar"));
   mTextoProcurar->setPlaceholderText(QStringLiteral("Procurar na coluna atual"));
-  mTextoProcurar->setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 2px 6px; font: 10pt \"Segoe UI\"; }"));
+  mTextoProcurar->setStyleSheet(QStringLiteral(
+      "QLineEdit { border: none; padding: 2px 6px; font: 10pt \"Segoe UI\"; }"
+      "QLineEdit:focus { border: 2px solid rgb(255,202,62); }"));
   Image2 = new QLabel(PanelPesquisa);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setPixmap(Figura('o', QColor(255, 202, 62)));
   Image2->setCursor(Qt::PointingHandCursor);
   Image2->setToolTip(QStringLiteral("Procurar"));
+  // The keyboard's way into the search box; the pictures are the mouse's.
+  mRotuloProcurar = new QLabel(QStringLiteral("Procu&rar:"), PanelPesquisa);
+  mRotuloProcurar->setObjectName(QStringLiteral("mRotuloProcurar"));
+  mRotuloProcurar->setBuddy(mTextoProcurar);
+  mRotuloProcurar->setStyleSheet(QStringLiteral("QLabel { color: white; font: 10pt \"Segoe UI\"; }"));
+  pesquisa->addWidget(mRotuloProcurar);
   pesquisa->addWidget(Image1);
   pesquisa->addWidget(mTextoProcurar, 1);
   pesquisa->addWidget(Image2);
@@ -559,14 +569,39 @@ void TmMaisNovoMeuBrowse::MostraFiguraDeEliminar(bool pressionada) {
   mBotaoElimina->setProperty("Pressionado", pressionada);
 }
 
-void TmMaisNovoMeuBrowse::Grava() {
-  if (!m_modelo) return;
+bool TmMaisNovoMeuBrowse::Grava() {
+  if (!m_modelo) return true;
   TTabela& tabela = m_modelo->Tabela();
-  if (!tabela.EmInsercao() && !tabela.EmEdicao()) return;
+  if (!tabela.EmInsercao() && !tabela.EmEdicao()) return true;
   m_mudandoDeLinha = true;
-  m_modelo->Grava();
+  const bool gravou = m_modelo->Grava();
   m_mudandoDeLinha = false;
   LinhaAtualMudou();
+  return gravou;
+}
+
+bool TmMaisNovoMeuBrowse::GravaMantendoARecusada() {
+  if (!m_modelo) return true;
+  TTabela& tabela = m_modelo->Tabela();
+  const TLinhaDigitada digitada(tabela);
+  if (Grava()) return true;
+  m_mudandoDeLinha = true;
+  digitada.Retoma(tabela);
+  m_modelo->Sincroniza();
+  const QModelIndex linha = IndiceDaGrade(m_modelo->LinhaEmEdicao());
+  if (linha.isValid()) FocaCelula(linha.row(), QString());
+  m_mudandoDeLinha = false;
+  LinhaAtualMudou();
+  return false;
+}
+
+void TmMaisNovoMeuBrowse::ConfirmaCampoComFoco() {
+  mCartaoAtual->ConfirmaCampoComFoco();
+  // A cell's editor is a child of the grid's viewport.
+  QWidget* editor = QApplication::focusWidget();
+  QWidget* area = mMeuBrowse1DBTableView1->viewport();
+  while (editor && editor->parentWidget() != area) editor = editor->parentWidget();
+  if (editor && m_delegado) emit m_delegado->commitData(editor);
 }
 
 void TmMaisNovoMeuBrowse::Pesquisa() {

@@ -70,7 +70,14 @@ class TmMaisNovoMeuBrowse : public QFrame {
   // The buttons' work, for the keyboard and the owner alike.
   void Novo();
   void Elimina();
-  void Grava();
+  // Posts the row being typed; false when the register refused it.
+  bool Grava();
+  // The same, but a refused row comes back as it was typed, for correction:
+  // for a close, which must not drop what the user typed.
+  bool GravaMantendoARecusada();
+  // What the focused editor of the grid or of the card holds goes to the row
+  // now, as leaving it would do.
+  void ConfirmaCampoComFoco();
   void Pesquisa();
   void ExportaHtml();
   // "&Estilos": 0 "Padrão", 1 "Zebrado 1", 2 "Zebrado 2", 3 "Plano 1", 4 "Plano 2".
@@ -111,6 +118,7 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QPushButton* mBotaoEliminarAux2;
   QWidget* PanelPesquisa;
   QLineEdit* mTextoProcurar;
+  QLabel* mRotuloProcurar;  // "Procu&rar": Alt+R reaches the search box
   QLabel* Image1;
   QLabel* Image2;
   QPushButton* mBotaoExportarHTML;
