@@ -28,6 +28,10 @@ class DialogosDeConsole final : public IDialogos {
     Escreve(titulo + QStringLiteral(": ") + pergunta + QStringLiteral(" [") + padrao + QStringLiteral("]"));
     return padrao;
   }
+  std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                        const QString& padrao) override {
+    return CaixaDeEntrada(titulo, pergunta, padrao);
+  }
 
  private:
   static void Escreve(const QString& texto) {
@@ -47,6 +51,31 @@ IDialogos* g_dialogos = nullptr;
 QString IDialogos::EscolheArquivo(TEscolhaDeArquivo, const QString&, const QString&) { return QString(); }
 
 QString IDialogos::CaixaDeEntrada(const QString&, const QString&, const QString& padrao) { return padrao; }
+
+std::optional<QString> IDialogos::EntradaDeTexto(const QString&, const QString&, const QString& padrao) {
+  return padrao;
+}
+
+void IDialogos::IniciaProgresso(const QString&, int) {}
+
+bool IDialogos::PassoDoProgresso(int, const QString&) { return true; }
+
+void IDialogos::TerminaProgresso() {}
+
+QString TextoDoPasso(int passo, int total, const QString& texto) {
+  const QString contagem = QStringLiteral("%1 de %2").arg(passo).arg(total);
+  return texto.isEmpty() ? contagem : contagem + QStringLiteral(": ") + texto;
+}
+
+TProgresso::TProgresso(const QString& titulo, int total) { Dialogos().IniciaProgresso(titulo, total); }
+
+TProgresso::~TProgresso() { Dialogos().TerminaProgresso(); }
+
+bool TProgresso::Passo(int passo, const QString& texto) {
+  // Once asked to stop, the work stops: no later step is offered again.
+  if (!m_interrompido && !Dialogos().PassoDoProgresso(passo, texto)) m_interrompido = true;
+  return !m_interrompido;
+}
 
 IDialogos* InstalaDialogos(IDialogos* dialogos) {
   IDialogos* anterior = g_dialogos;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 
 #include "foundation/Dialogos.h"
 
@@ -27,14 +28,27 @@ class TDialogosRoteirizados final : public IDialogos {
   void RespondeArquivo(const QString& arquivo);
   // The next input box gets `texto`.
   void RespondeEntrada(const QString& texto);
+  // The user cancels the next input box.
+  void CancelaEntrada();
+  // The user presses "Cancela" while step `passo` of the next progress is
+  // shown: the step after it is refused.
+  void CancelaNoPasso(int passo);
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                        const QString& padrao) override;
+  void IniciaProgresso(const QString& titulo, int total) override;
+  bool PassoDoProgresso(int passo, const QString& texto) override;
+  void TerminaProgresso() override;
 
   QStringList Mensagens;  // Aviso and MostraMensagem, in order
   QStringList Perguntas;
   QList<QPair<QString, QStringList>> Listas;
   QStringList ArquivosPropostos;  // the name and the filter each file choice offered
   QStringList Entradas;           // the prompt of each input box
+  // Each progress shown: its title and the line of every step it showed.
+  QList<QPair<QString, QStringList>> Progressos;
+  int ProgressosAbertos = 0;
   int CursorOcupadoNivel = 0;
 
   bool Mostrou(const QString& trecho) const;
@@ -47,6 +61,9 @@ class TDialogosRoteirizados final : public IDialogos {
   };
   std::deque<Resposta> m_roteiro;
   std::deque<QString> m_arquivos;
-  std::deque<QString> m_entradas;
+  std::deque<std::optional<QString>> m_entradas;
+  std::deque<int> m_cancelamentos;
+  int m_totalDoProgresso = 0;
+  bool m_cancelouProgresso = false;
   IDialogos* m_anterior;
 };

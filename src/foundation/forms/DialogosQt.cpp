@@ -5,9 +5,14 @@
 #include <QInputDialog>
 
 #include "foundation/forms/Mens1.h"
+#include "foundation/forms/Progresso.h"
 #include "foundation/forms/Quest1.h"
 
 // Every call owns a fresh form for the length of its modal loop.
+
+TDialogosQt::TDialogosQt() = default;
+
+TDialogosQt::~TDialogosQt() = default;
 
 void TDialogosQt::Aviso(const QString& texto) {
   TFormMensagem forma;
@@ -65,8 +70,33 @@ QString TDialogosQt::EscolheArquivo(TEscolhaDeArquivo escolha, const QString& pr
 }
 
 QString TDialogosQt::CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) {
+  return EntradaDeTexto(titulo, pergunta, padrao).value_or(padrao);
+}
+
+std::optional<QString> TDialogosQt::EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                                   const QString& padrao) {
   bool ok = false;
   const QString texto =
       QInputDialog::getText(QApplication::activeWindow(), titulo, pergunta, QLineEdit::Normal, padrao, &ok);
-  return ok ? texto : padrao;
+  if (!ok) return std::nullopt;
+  return texto;
+}
+
+void TDialogosQt::IniciaProgresso(const QString& titulo, int total) {
+  if (m_progressosAbertos++ > 0 && m_progresso) return;
+  // Without a parent: the window outlives whatever window was active.
+  m_progresso = std::make_unique<TFormProgresso>();
+  m_progresso->Inicia(titulo, total);
+}
+
+bool TDialogosQt::PassoDoProgresso(int passo, const QString& texto) {
+  if (!m_progresso) return true;
+  // An inner work reports its steps, but its count is not the window's.
+  if (m_progressosAbertos > 1) return !m_progresso->PediuParaParar();
+  return m_progresso->Passo(passo, texto);
+}
+
+void TDialogosQt::TerminaProgresso() {
+  if (m_progressosAbertos == 0 || --m_progressosAbertos > 0) return;
+  m_progresso.reset();
 }
