@@ -28,6 +28,7 @@ class TTabela;
 class TTitulosDaGrade;
 class TCartoesDaGrade;
 class TCartaoDaLinhaAtual;
+class TRodapeDaGrade;
 
 // Where a panel finds a dataset; the owner points it at its own.
 class TFonteDeDados : public QObject {
@@ -94,11 +95,20 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QString CampoAtual() const;
   // Puts the grid's focus on `campo` of the grid row `linha` (the grid's own numbering).
   void FocaCelula(int linha, const QString& campo);
+  // What the grid shows while it has no row ("<Vazio>"); empty: nothing.
+  void DefineTextoSemLinhas(const QString& texto);
+  // An owner's button on the bar, drawn as the bar's own, after them in the
+  // order added; hidden ones leave no gap.
+  QPushButton* AcrescentaBotao(const QString& nome, const QString& texto, const QString& dica);
+  // Places the bar's buttons again after the owner showed or hid some.
+  void ArrumaBotoes();
 
   QWidget* mMeuBrowse1;
   QTableView* mMeuBrowse1DBTableView1;
   TCartoesDaGrade* mMeuBrowse1CardView1;      // one card per row
   TCartaoDaLinhaAtual* mCartaoAtual;          // the current row's card
+  TRodapeDaGrade* mRodape;                    // the sums of the view's summed columns
+  QLabel* mTextoSemLinhas;
   TFonteDeDados* SourcePrincipal1;
   TFonteDeDados* SourcePesquisa1;
   QWidget* cxFilterControl1;
@@ -131,6 +141,7 @@ class TmMaisNovoMeuBrowse : public QFrame {
   void ProximaCelula();
   void MostraFiltro();
   void MostraFiguraDeEliminar(bool pressionada);
+  void MostraRodapeETextoSemLinhas();
   int PrimeiraColunaVisivel() const;
   bool TeclaDaGrade(QKeyEvent* tecla);
 
@@ -144,6 +155,7 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QStackedWidget* m_visoes;
   QLabel* m_caixaDeAgrupamento;
   QLabel* m_textoDoFiltro;
+  QList<QPushButton*> m_botoesDoDono;
   TFolhaDeEstilosDaGrade m_folha;
   TLinhasDaGrade m_linhas = TLinhasDaGrade::Nenhuma;
   QColor m_corDasLinhas = Qt::white;
