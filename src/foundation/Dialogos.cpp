@@ -56,24 +56,54 @@ std::optional<QString> IDialogos::EntradaDeTexto(const QString&, const QString&,
   return padrao;
 }
 
-void IDialogos::IniciaProgresso(const QString&, int) {}
+void IDialogos::Progresso(const QString&, const QString&, int, int) {}
 
-bool IDialogos::PassoDoProgresso(int, const QString&) { return true; }
-
-void IDialogos::TerminaProgresso() {}
-
-QString TextoDoPasso(int passo, int total, const QString& texto) {
-  const QString contagem = QStringLiteral("%1 de %2").arg(passo).arg(total);
-  return texto.isEmpty() ? contagem : contagem + QStringLiteral(": ") + texto;
+bool IDialogos::ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) {
+  Progresso(titulo, passo, atual, total);
+  return true;
 }
 
-TProgresso::TProgresso(const QString& titulo, int total) { Dialogos().IniciaProgresso(titulo, total); }
+void IDialogos::FimDoProgresso() {}
 
-TProgresso::~TProgresso() { Dialogos().TerminaProgresso(); }
+namespace {
 
-bool TProgresso::Passo(int passo, const QString& texto) {
+// Nested scopes share one window: only the outermost one closes it, and only
+// when some step was shown.
+int g_niveisDeProgresso = 0;
+bool g_progressoMostrado = false;
+
+}  // namespace
+
+QString TextoDoPasso(int atual, int total, const QString& texto) {
+  return QStringLiteral("%1 de %2: %3").arg(atual).arg(total).arg(texto);
+}
+
+TProgresso::TProgresso(QString titulo, TInterrupcao interrupcao)
+    : m_titulo(std::move(titulo)), m_interrupcao(interrupcao) {
+  ++g_niveisDeProgresso;
+}
+
+TProgresso::~TProgresso() {
+  if (--g_niveisDeProgresso > 0 || !g_progressoMostrado) return;
+  g_progressoMostrado = false;
+  Dialogos().FimDoProgresso();
+}
+
+bool TProgresso::Passo(const QString& texto) { return Mostra(texto, 0, 0); }
+
+bool TProgresso::Passo(int atual, int total, const QString& texto) {
+  return Mostra(TextoDoPasso(atual, total, texto), atual, total);
+}
+
+bool TProgresso::Mostra(const QString& passo, int atual, int total) {
   // Once asked to stop, the work stops: no later step is offered again.
-  if (!m_interrompido && !Dialogos().PassoDoProgresso(passo, texto)) m_interrompido = true;
+  if (m_interrompido) return false;
+  g_progressoMostrado = true;
+  if (m_interrupcao == TInterrupcao::NaoPermite) {
+    Dialogos().Progresso(m_titulo, passo, atual, total);
+    return true;
+  }
+  m_interrompido = !Dialogos().ProgressoInterrompivel(m_titulo, passo, atual, total);
   return !m_interrompido;
 }
 

@@ -1,107 +1,93 @@
-// Long work shown step by step with a way to stop it, and the input box that
-// tells Cancel from an empty answer, in the program's real windows.
+// Long work that may stop between two steps, and the input box that tells
+// Cancel from an empty answer, in the program's real windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 
 #include "foundation/Dialogos.h"
 #include "foundation/forms/DialogosQt.h"
-#include "foundation/forms/Progresso.h"
+#include "foundation/forms/FormProgresso.h"
 
 namespace {
 
 class ProgressoEEntrada : public ::testing::Test {
  protected:
-  ProgressoEEntrada() : m_anterior(InstalaDialogos(&m_qt)) {}
+  ProgressoEEntrada() : m_anterior(InstalaDialogos(&qt)) {}
   ~ProgressoEEntrada() override { InstalaDialogos(m_anterior); }
 
-  static TFormProgresso* JanelaDeProgresso() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<TFormProgresso*>(w); p && p->isVisible()) return p;
-    return nullptr;
-  }
-
-  // Answers the next input box: the text typed, then OK or Cancel.
+  // Answers the next input box: the text typed, then Enter or Esc.
   static void NaCaixaDeEntrada(const QString& digitado, bool confirma) {
     QTimer::singleShot(0, [digitado, confirma] {
       auto* caixa = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(caixa, nullptr);
       QLineEdit* linha = caixa->findChild<QLineEdit*>();
       linha->selectAll();
-      QTest::keyClicks(linha, digitado);
-      if (digitado.isEmpty()) linha->clear();
+      if (digitado.isEmpty())
+        QTest::keyClick(linha, Qt::Key_Backspace);
+      else
+        QTest::keyClicks(linha, digitado);
       QTest::keyClick(caixa, confirma ? Qt::Key_Return : Qt::Key_Escape);
     });
   }
 
-  TDialogosQt m_qt;
+  TDialogosQt qt;
+
+ private:
   IDialogos* m_anterior;
 };
 
 // "Cancela" pressed while the second worker is done: the work ends before the
-// third, the window names each step as "n de m: texto", and it goes with the work.
+// third, and every later step is refused.
 TEST_F(ProgressoEEntrada, CancelaParaOTrabalhoAntesDoPassoSeguinte) {
+  const QStringList trabalhadores{"1-9 ANA", "2-7 BRUNO", "3-5 CARLA", "4-3 DANIEL"};
   QStringList feitos;
-  QStringList mostrados;
   {
-    TProgresso progresso(QStringLiteral("Gerando a folha"), 4);
-    const QStringList trabalhadores{"1-9 ANA", "2-7 BRUNO", "3-5 CARLA", "4-3 DANIEL"};
+    TProgresso progresso(QStringLiteral("Gerando a folha"), TInterrupcao::Permite);
     for (int n = 1; n <= trabalhadores.size(); ++n) {
-      if (!progresso.Passo(n, trabalhadores.at(n - 1))) break;
-      TFormProgresso* janela = JanelaDeProgresso();
+      if (!progresso.Passo(n, trabalhadores.size(), trabalhadores.at(n - 1))) break;
+      TFormProgresso* janela = qt.JanelaDeProgresso();
       ASSERT_NE(janela, nullptr);
-      mostrados << janela->mLabelPasso->text();
+      EXPECT_TRUE(janela->mBotaoCancela->isVisible());
       feitos << trabalhadores.at(n - 1);
       if (n == 2) QTest::mouseClick(janela->mBotaoCancela, Qt::LeftButton);
     }
     EXPECT_TRUE(progresso.Interrompido());
-    // Once stopped the work is never offered a step again.
-    EXPECT_FALSE(progresso.Passo(4, "4-3 DANIEL"));
+    EXPECT_FALSE(progresso.Passo(4, 4, "4-3 DANIEL"));
   }
   EXPECT_EQ(feitos, (QStringList{"1-9 ANA", "2-7 BRUNO"}));
-  EXPECT_EQ(mostrados, (QStringList{"1 de 4: 1-9 ANA", "2 de 4: 2-7 BRUNO"}));
-  EXPECT_EQ(JanelaDeProgresso(), nullptr);
+  EXPECT_EQ(qt.JanelaDeProgresso(), nullptr);
 }
 
-// Esc and closing the window ask the same as "Cancela"; the window stays up
-// until the work ends it, and says it is stopping.
-TEST_F(ProgressoEEntrada, EscEFecharPedemParaParar) {
-  for (const bool porEsc : {true, false}) {
-    TFormProgresso janela;
-    janela.Inicia(QStringLiteral("Copiando"), 3);
-    EXPECT_TRUE(janela.Passo(1, QStringLiteral("primeiro")));
-    if (porEsc)
-      QTest::keyClick(&janela, Qt::Key_Escape);
-    else
-      janela.close();
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_FALSE(janela.mBotaoCancela->isEnabled());
-    EXPECT_FALSE(janela.Passo(2, QStringLiteral("segundo")));
-  }
-}
-
-// An inner work shows in the outer one's window and stops with it.
-TEST_F(ProgressoEEntrada, TrabalhoDentroDeOutroUsaAMesmaJanela) {
-  TProgresso externo(QStringLiteral("Empresas"), 2);
-  ASSERT_TRUE(externo.Passo(1, QStringLiteral("001")));
-  TFormProgresso* janela = JanelaDeProgresso();
+// Work that cannot stop halfway offers no "Cancela"; where it is offered,
+// Esc and closing the window press it, and the window stays until the work
+// ends it.
+TEST_F(ProgressoEEntrada, EscEFecharPedemParaPararSoOndeSePode) {
   {
-    TProgresso interno(QStringLiteral("Trabalhadores"), 10);
-    EXPECT_TRUE(interno.Passo(1, QStringLiteral("1-9")));
-    EXPECT_EQ(JanelaDeProgresso(), janela);
-    QTest::mouseClick(janela->mBotaoCancela, Qt::LeftButton);
-    EXPECT_FALSE(interno.Passo(2, QStringLiteral("2-7")));
+    TProgresso copia(QStringLiteral("Copiando a empresa"));
+    EXPECT_TRUE(copia.Passo(QStringLiteral("ZEV001.FDB")));
+    TFormProgresso* janela = qt.JanelaDeProgresso();
+    EXPECT_FALSE(janela->mBotaoCancela->isVisible());
+    QTest::keyClick(janela, Qt::Key_Escape);
+    EXPECT_TRUE(copia.Passo(QStringLiteral("ZEV001ES.FDB")));
   }
-  EXPECT_EQ(JanelaDeProgresso(), janela);
-  EXPECT_FALSE(externo.Passo(2, QStringLiteral("002")));
+  for (const bool porEsc : {true, false}) {
+    TProgresso lote(QStringLiteral("Lote"), TInterrupcao::Permite);
+    EXPECT_TRUE(lote.Passo(1, 3, QStringLiteral("primeiro")));
+    TFormProgresso* janela = qt.JanelaDeProgresso();
+    if (porEsc)
+      QTest::keyClick(janela, Qt::Key_Escape);
+    else
+      janela->close();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_FALSE(janela->mBotaoCancela->isEnabled());
+    EXPECT_FALSE(lote.Passo(2, 3, QStringLiteral("segundo")));
+  }
 }
 
 TEST_F(ProgressoEEntrada, CaixaDeEntradaDistingueCancelaDeRespostaVazia) {

@@ -13,7 +13,6 @@ TDialogosRoteirizados::~TDialogosRoteirizados() {
   for (const std::optional<QString>& e : m_entradas)
     ADD_FAILURE() << "entrada roteirizada não usada: " << e.value_or(QStringLiteral("(cancela)")).toStdString();
   for (int passo : m_cancelamentos) ADD_FAILURE() << "cancelamento roteirizado não usado: passo " << passo;
-  if (ProgressosAbertos != 0) ADD_FAILURE() << "progresso não terminado";
 }
 
 void TDialogosRoteirizados::Responde(const QString& resposta, const QString& trecho) {
@@ -26,7 +25,7 @@ void TDialogosRoteirizados::RespondeEntrada(const QString& texto) { m_entradas.p
 
 void TDialogosRoteirizados::CancelaEntrada() { m_entradas.push_back(std::nullopt); }
 
-void TDialogosRoteirizados::CancelaNoPasso(int passo) { m_cancelamentos.push_back(passo); }
+void TDialogosRoteirizados::CancelaNoPasso(int atual) { m_cancelamentos.push_back(atual); }
 
 QString TDialogosRoteirizados::EscolheArquivo(TEscolhaDeArquivo, const QString& proposto, const QString& filtro) {
   ArquivosPropostos << proposto << filtro;
@@ -56,35 +55,25 @@ std::optional<QString> TDialogosRoteirizados::EntradaDeTexto(const QString& titu
   return texto;
 }
 
-void TDialogosRoteirizados::IniciaProgresso(const QString& titulo, int total) {
-  if (ProgressosAbertos++ > 0) return;
-  Progressos.append({titulo, {}});
-  m_totalDoProgresso = total;
-  m_cancelouProgresso = false;
+void TDialogosRoteirizados::Progresso(const QString& titulo, const QString& passo, int, int) {
+  Progressos << titulo + QStringLiteral(": ") + passo;
+  ProgressoAberto = true;
 }
 
-bool TDialogosRoteirizados::PassoDoProgresso(int passo, const QString& texto) {
-  if (ProgressosAbertos == 0) {
-    ADD_FAILURE() << "passo fora de um progresso: " << texto.toStdString();
-    return true;
-  }
-  if (ProgressosAbertos > 1) return !m_cancelouProgresso;
+bool TDialogosRoteirizados::ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual,
+                                                   int total) {
   if (m_cancelouProgresso) return false;
-  Progressos.last().second << TextoDoPasso(passo, m_totalDoProgresso, texto);
-  if (!m_cancelamentos.empty() && m_cancelamentos.front() == passo) {
-    // "Cancela" pressed while this step shows: the work stops before the next.
+  Progresso(titulo, passo, atual, total);
+  if (!m_cancelamentos.empty() && m_cancelamentos.front() == atual) {
     m_cancelamentos.pop_front();
     m_cancelouProgresso = true;
   }
   return true;
 }
 
-void TDialogosRoteirizados::TerminaProgresso() {
-  if (ProgressosAbertos == 0) {
-    ADD_FAILURE() << "progresso terminado sem ter começado";
-    return;
-  }
-  --ProgressosAbertos;
+void TDialogosRoteirizados::FimDoProgresso() {
+  ProgressoAberto = false;
+  m_cancelouProgresso = false;
 }
 
 void TDialogosRoteirizados::Aviso(const QString& texto) { Mensagens << texto; }

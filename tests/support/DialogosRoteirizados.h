@@ -30,25 +30,25 @@ class TDialogosRoteirizados final : public IDialogos {
   void RespondeEntrada(const QString& texto);
   // The user cancels the next input box.
   void CancelaEntrada();
-  // The user presses "Cancela" while step `passo` of the next progress is
-  // shown: the step after it is refused.
-  void CancelaNoPasso(int passo);
+  // The user presses "Cancela" while step `atual` of a work that may stop is
+  // shown: the work is told to stop at its next step.
+  void CancelaNoPasso(int atual);
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
   std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
                                         const QString& padrao) override;
-  void IniciaProgresso(const QString& titulo, int total) override;
-  bool PassoDoProgresso(int passo, const QString& texto) override;
-  void TerminaProgresso() override;
+  // Each step shown as "título: passo"; the window open until FimDoProgresso.
+  void Progresso(const QString& titulo, const QString& passo, int atual, int total) override;
+  bool ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) override;
+  void FimDoProgresso() override;
 
   QStringList Mensagens;  // Aviso and MostraMensagem, in order
   QStringList Perguntas;
   QList<QPair<QString, QStringList>> Listas;
   QStringList ArquivosPropostos;  // the name and the filter each file choice offered
   QStringList Entradas;           // the prompt of each input box
-  // Each progress shown: its title and the line of every step it showed.
-  QList<QPair<QString, QStringList>> Progressos;
-  int ProgressosAbertos = 0;
+  QStringList Progressos;         // every progress step, "título: passo"
+  bool ProgressoAberto = false;
   int CursorOcupadoNivel = 0;
 
   bool Mostrou(const QString& trecho) const;
@@ -63,7 +63,6 @@ class TDialogosRoteirizados final : public IDialogos {
   std::deque<QString> m_arquivos;
   std::deque<std::optional<QString>> m_entradas;
   std::deque<int> m_cancelamentos;
-  int m_totalDoProgresso = 0;
   bool m_cancelouProgresso = false;
   IDialogos* m_anterior;
 };

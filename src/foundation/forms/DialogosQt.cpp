@@ -4,15 +4,15 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
+#include "foundation/forms/FormProgresso.h"
 #include "foundation/forms/Mens1.h"
-#include "foundation/forms/Progresso.h"
 #include "foundation/forms/Quest1.h"
-
-// Every call owns a fresh form for the length of its modal loop.
 
 TDialogosQt::TDialogosQt() = default;
 
 TDialogosQt::~TDialogosQt() = default;
+
+// Every call owns a fresh form for the length of its modal loop.
 
 void TDialogosQt::Aviso(const QString& texto) {
   TFormMensagem forma;
@@ -82,21 +82,27 @@ std::optional<QString> TDialogosQt::EntradaDeTexto(const QString& titulo, const 
   return texto;
 }
 
-void TDialogosQt::IniciaProgresso(const QString& titulo, int total) {
-  if (m_progressosAbertos++ > 0 && m_progresso) return;
-  // Without a parent: the window outlives whatever window was active.
-  m_progresso = std::make_unique<TFormProgresso>();
-  m_progresso->Inicia(titulo, total);
+TFormProgresso& TDialogosQt::MostraProgresso(const QString& titulo, const QString& passo, int atual, int total) {
+  if (!m_progresso) m_progresso = std::make_unique<TFormProgresso>(QApplication::activeWindow());
+  m_progresso->Mostra(titulo, passo, atual, total);
+  if (!m_progresso->isVisible()) m_progresso->show();
+  return *m_progresso;
 }
 
-bool TDialogosQt::PassoDoProgresso(int passo, const QString& texto) {
-  if (!m_progresso) return true;
-  // An inner work reports its steps, but its count is not the window's.
-  if (m_progressosAbertos > 1) return !m_progresso->PediuParaParar();
-  return m_progresso->Passo(passo, texto);
+void TDialogosQt::Progresso(const QString& titulo, const QString& passo, int atual, int total) {
+  MostraProgresso(titulo, passo, atual, total);
+  // The work runs on this thread: the window is drawn now or never. Clicks
+  // and keys wait for the work's end.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TDialogosQt::TerminaProgresso() {
-  if (m_progressosAbertos == 0 || --m_progressosAbertos > 0) return;
-  m_progresso.reset();
+bool TDialogosQt::ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) {
+  TFormProgresso& janela = MostraProgresso(titulo, passo, atual, total);
+  janela.OfereceCancela();
+  // Here the window also takes the user's "Cancela"; being modal, it is the
+  // only one that takes anything.
+  QApplication::processEvents();
+  return !janela.PediuParaParar();
 }
+
+void TDialogosQt::FimDoProgresso() { m_progresso.reset(); }

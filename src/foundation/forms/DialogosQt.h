@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "foundation/Dialogos.h"
 
@@ -12,6 +13,7 @@ class TDialogosQt final : public IDialogos {
  public:
   TDialogosQt();
   ~TDialogosQt() override;
+
   void Aviso(const QString& texto) override;
   void MostraMensagem(const QString& texto) override;
   void MensagemLista(const QString& titulo, const QStringList& linhas) override;
@@ -21,15 +23,17 @@ class TDialogosQt final : public IDialogos {
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
   std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
                                         const QString& padrao) override;
-  void IniciaProgresso(const QString& titulo, int total) override;
-  bool PassoDoProgresso(int passo, const QString& texto) override;
-  void TerminaProgresso() override;
+  void Progresso(const QString& titulo, const QString& passo, int atual, int total) override;
+  bool ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) override;
+  void FimDoProgresso() override;
+
+  // The progress window while some work shows it; nullptr otherwise.
+  TFormProgresso* JanelaDeProgresso() const { return m_progresso.get(); }
 
  private:
-  // One window for the work under way; a work started inside another shows
-  // its steps in the same window and leaves it to the outer one.
+  TFormProgresso& MostraProgresso(const QString& titulo, const QString& passo, int atual, int total);
+
   std::unique_ptr<TFormProgresso> m_progresso;
-  int m_progressosAbertos = 0;
 };
 
 // A filter written "HTML (*.HTML)|*.HTML|XML (*.XML)|*.XML" as the file

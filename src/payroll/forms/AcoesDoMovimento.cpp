@@ -58,10 +58,13 @@ void TMovtoLctoView::CriaS1200DeTodos(TClssLogDeProcesso& log) {
       ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), competencia.TextoAnoMes);
   TProgresso progresso(QStringLiteral("Geração do S-1200 de ") + competencia.TextoMes + QLatin1Char('/') +
                            competencia.TextoAno,
-                       static_cast<int>(trabalhadores.size()));
+                       TInterrupcao::Permite);
+  const int total = static_cast<int>(trabalhadores.size());
   int passo = 0;
   for (const TTrabalhadorDaCompetencia& trabalhador : trabalhadores) {
-    if (!progresso.Passo(++passo, trabalhador.CODIGO.trimmed() + QLatin1Char(' ') + trabalhador.NOME.trimmed())) break;
+    // "Cancela" stops the road before the next worker, never inside one.
+    if (!progresso.Passo(++passo, total, trabalhador.CODIGO.trimmed() + QLatin1Char(' ') + trabalhador.NOME.trimmed()))
+      break;
     // Each worker on a controller of his own; the road ends at the first
     // worker it cannot take, and the log says which and why.
     TClssMovtoFuncionarioCtrl ctrl;

@@ -194,9 +194,10 @@ TEST(GradeDeLancamentos, CriaS1200DeTodosParaNoTrabalhadorSemCPF) {
   EXPECT_EQ(folha.Base.Dialogos.Listas.first().first, "Resultado");
   EXPECT_EQ(folha.Base.Dialogos.Listas.first().second,
             (QStringList{"S-1200 1-9 202402", "Erro: CPF do trabalhador 2-7 inválido!"}));
-  ASSERT_EQ(folha.Base.Dialogos.Progressos.size(), 1);
-  EXPECT_EQ(folha.Base.Dialogos.Progressos.first().second,
-            (QStringList{"1 de 3: 1-9 ANA PRIMEIRA", "2 de 3: 2-7 BRUNO SEGUNDO"}));
+  EXPECT_EQ(folha.Base.Dialogos.Progressos,
+            (QStringList{"Geração do S-1200 de 02/2024: 1 de 3: 1-9 ANA PRIMEIRA",
+                         "Geração do S-1200 de 02/2024: 2 de 3: 2-7 BRUNO SEGUNDO"}));
+  EXPECT_FALSE(folha.Base.Dialogos.ProgressoAberto);
 
   // Cancelled while the first worker is done: only his row, and no error.
   DMDaEmpresa().ConnectionDaEmpresa().Executa("UPDATE TRABALHADOR SET CPFTRAB = '52998224725' WHERE IDFUNCIONARIO = ?",
