@@ -388,6 +388,11 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
   connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] { LinhaAtualMudou(); });
   mRodape->DefineModelo(m_agrupamento.get());
   const auto mostra = [this] { MostraRodapeETextoSemLinhas(); };
+  // A register opened after the panel took it (a browse reopened for each
+  // worker) brings its columns only then: the view goes over them again.
+  connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] {
+    if (m_filtro && m_filtro->columnCount() != m_colunasDaVisao) AplicaVisao();
+  });
   connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, mostra);
   connect(m_agrupamento.get(), &QAbstractItemModel::layoutChanged, this, mostra);
   connect(m_agrupamento.get(), &QAbstractItemModel::rowsInserted, this, mostra);
@@ -431,6 +436,7 @@ void TmMaisNovoMeuBrowse::AplicaVisao() {
   if (!m_filtro) return;
   QHeaderView* titulos = mMeuBrowse1DBTableView1->horizontalHeader();
   const int colunas = m_filtro->columnCount();
+  m_colunasDaVisao = colunas;
   if (m_visao.Colunas.empty()) {
     for (int c = 0; c < colunas; ++c) titulos->setSectionHidden(c, false);
   } else {

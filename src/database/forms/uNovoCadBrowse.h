@@ -162,4 +162,5 @@ class TmMaisNovoMeuBrowse : public QFrame {
   int m_tamanhoDaFonte = 0;
   bool m_mudandoDeLinha = false;
   int m_linhaAnterior = -1;
+  int m_colunasDaVisao = -1;  // the register's columns when the view was last applied
 };
