@@ -150,16 +150,11 @@ bool ArquivoXML(const QString& arquivo) {
   return true;
 }
 
-void CarregaOsArquivos(const QStringList& arquivos) {
-  TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
-  for (const QString& arquivo : arquivos) eventos.Carrega(arquivo, ArquivoXML(arquivo));
-}
-
 int Carrega(const QStringList& args) {
   QStringList arquivos;
   Opcoes(args, {}, arquivos);
   if (arquivos.isEmpty()) throw EUso();
-  CarregaOsArquivos(arquivos);
+  CarregaArquivosDeEventos(arquivos);
   TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
   eventos.Salva();
   QByteArray saida;
@@ -181,7 +176,7 @@ int Lote(const QStringList& args) {
   if (grupo > 3)
     throw dfe::EDFeException(QStringLiteral("Grupo inválido: ") + QString::number(grupo) +
                              QStringLiteral(" (1, 2 ou 3)."));
-  CarregaOsArquivos(arquivos);
+  CarregaArquivosDeEventos(arquivos);
   TLoteEventos lote(&ComponenteDaLinhaDeComando());
   lote.GeraXML(grupo);
   if (!opcoes.contains(QStringLiteral("--saida"))) {
@@ -200,6 +195,11 @@ int Lote(const QStringList& args) {
 }
 
 }  // namespace
+
+void CarregaArquivosDeEventos(const QStringList& arquivos) {
+  TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
+  for (const QString& arquivo : arquivos) eventos.Carrega(arquivo, ArquivoXML(arquivo));
+}
 
 std::optional<int> ExecutaVerboDeEvento(const QStringList& argumentos) {
   return ExecutaVerbo(argumentos, {{"id", Id}, {"assina-evento", AssinaEvento}, {"carrega", Carrega}, {"lote", Lote}},
