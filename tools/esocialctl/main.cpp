@@ -106,7 +106,7 @@ constexpr const char* kAjuda =
     "  pasta INSCRIÇÃO aaaa-mm-dd\n"
     "  id INSCRIÇÃO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
     "  assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
-    "  carrega ARQUIVO...\n"
+    "  carrega [--sem-assinatura] [--refazer] ARQUIVO...\n"
     "  lote --grupo N [--saida ARQUIVO] ARQUIVO...\n"
     "  envia --grupo N ARQUIVO...\n"
     "  consulta PROTOCOLO\n"

@@ -96,6 +96,10 @@ void TEventos::Gera(bool assinaEValida) {
   Valida();
 }
 
+void TEventos::RefazCarregados(bool assina) {
+  for (auto& container : m_containers) container->RefazCarregados(assina);
+}
+
 void TEventos::Salva() {
   m_gerados.Limpa();
   TConfiguracoeseSocial& configuracoes = m_componente->Configuracoes();

@@ -46,6 +46,11 @@ class TEventos {
   TGeradosCollection& Gerados() { return m_gerados; }
   TComponenteeSocial* ComponenteeSocial() const { return m_componente; }
 
+  // Loading signs and validates what comes unsigned; off, event documents are
+  // kept as they come and INI events are only built (for layouts whose
+  // schemas do not ship).
+  bool AssinaAoCarregar = true;
+
   // How many events the containers hold.
   qsizetype Count() const;
   // Every event, container by container, in pass (and batch) order.
@@ -56,6 +61,9 @@ class TEventos {
   void Assina();
   void Valida();
   void Gera(bool assinaEValida);
+  // The events loaded from XML whose objects were read back, rebuilt under
+  // their Id (signed and validated when `assina`).
+  void RefazCarregados(bool assina);
   // Each event to the folder of IdEmpregador and today (MontaPatheSocial), as
   // <digits of Id>-<S-xxxx>-<position in its list>.xml; Gerados gets one entry
   // per event and nothing else.
