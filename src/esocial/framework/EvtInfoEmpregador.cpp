@@ -111,25 +111,25 @@ const TCampoDeTabela<TSoftwareHouseCollectionItem> kSoftwareHouse[] = {
 void EscreveInfoCadastro(TGerador& g, const C& c, const TInfoCadastro& i) {
   const bool ateV25 = c.versao <= TVersaoeSocial::ve02_05_00;
   g.EscreveGrupo(QStringLiteral("infoCadastro"));
-  EscreveCampos(g, c, i, kInfoCadastro);
+  EscreveElementos(g, c, i, kInfoCadastro);
   if (ateV25 && !(c.versao == TVersaoeSocial::ve02_05_00 && i.contato.nmCtt.isEmpty()))
-    EscreveGrupoDaTabela(g, QStringLiteral("contato"), c, i.contato, kContato);
+    EscreveGrupoDeElementos(g, QStringLiteral("contato"), c, i.contato, kContato);
   if (ateV25 && c.orgaoPublico) {
     g.EscreveGrupo(QStringLiteral("infoOP"));
-    EscreveCampos(g, c, i.infoOP, kInfoOP);
+    EscreveElementos(g, c, i.infoOP, kInfoOP);
     if (!i.infoOP.infoEFR.cnpjEFR.isEmpty())
-      EscreveGrupoDaTabela(g, QStringLiteral("infoEFR"), c, i.infoOP.infoEFR, kInfoEFR);
+      EscreveGrupoDeElementos(g, QStringLiteral("infoEFR"), c, i.infoOP.infoEFR, kInfoEFR);
     if (!i.infoOP.infoEnte.nmEnte.isEmpty())
-      EscreveGrupoDaTabela(g, QStringLiteral("infoEnte"), c, i.infoOP.infoEnte, kInfoEnte);
+      EscreveGrupoDeElementos(g, QStringLiteral("infoEnte"), c, i.infoOP.infoEnte, kInfoEnte);
     g.EscreveGrupo(QStringLiteral("/infoOP"));
   }
   if (const TDadosIsencao* isencao = i.dadosIsencaoCriado())
-    EscreveGrupoDaTabela(g, QStringLiteral("dadosIsencao"), c, *isencao, kDadosIsencao);
+    EscreveGrupoDeElementos(g, QStringLiteral("dadosIsencao"), c, *isencao, kDadosIsencao);
   if (const TInfoOrgInternacional* org = i.infoOrgInternacionalCriado())
-    EscreveGrupoDaTabela(g, QStringLiteral("infoOrgInternacional"), c, *org, kInfoOrgInternacional);
+    EscreveGrupoDeElementos(g, QStringLiteral("infoOrgInternacional"), c, *org, kInfoOrgInternacional);
   if (ateV25) {
     for (qsizetype n = 0; n < i.softwareHouse.Count(); ++n)
-      EscreveGrupoDaTabela(g, QStringLiteral("softwareHouse"), c, i.softwareHouse.Item(n), kSoftwareHouse);
+      EscreveGrupoDeElementos(g, QStringLiteral("softwareHouse"), c, i.softwareHouse.Item(n), kSoftwareHouse);
     if (i.softwareHouse.Count() > 99)
       g.AdicionaAlerta(QString(), QStringLiteral("softwareHouse"), QStringLiteral("Lista de Software House"),
                        QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo 99"));

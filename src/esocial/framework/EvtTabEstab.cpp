@@ -64,9 +64,9 @@ void EscreveInfoTrab(TGerador& g, const C& c, const TInfoTrab& trab) {
   g.EscreveGrupo(QStringLiteral("infoTrab"));
   if (apr != nullptr) {
     g.EscreveGrupo(QStringLiteral("infoApr"));
-    EscreveCampos(g, c, *apr, kInfoApr);
+    EscreveElementos(g, c, *apr, kInfoApr);
     for (qsizetype n = 0; n < apr->infoEntEduc.Count(); ++n)
-      EscreveGrupoDaTabela(g, QStringLiteral("infoEntEduc"), c, apr->infoEntEduc.Item(n), kInfoEntEduc);
+      EscreveGrupoDeElementos(g, QStringLiteral("infoEntEduc"), c, apr->infoEntEduc.Item(n), kInfoEntEduc);
     if (apr->infoEntEduc.Count() > 99)
       g.AdicionaAlerta(QString(), QStringLiteral("infoEntEduc"),
                        QStringLiteral("Lista de Informações das Entidades Educativas"),
@@ -74,7 +74,7 @@ void EscreveInfoTrab(TGerador& g, const C& c, const TInfoTrab& trab) {
     g.EscreveGrupo(QStringLiteral("/infoApr"));
   }
   if (pcd != nullptr && (ateV25 || pcdInformado))
-    EscreveGrupoDaTabela(g, QStringLiteral("infoPCD"), c, *pcd, kInfoPCD);
+    EscreveGrupoDeElementos(g, QStringLiteral("infoPCD"), c, *pcd, kInfoPCD);
   g.EscreveGrupo(QStringLiteral("/infoTrab"));
 }
 
@@ -83,18 +83,18 @@ void EscreveInfoTrab(TGerador& g, const C& c, const TInfoTrab& trab) {
 bool TEvtTabEstab::GeraXML() {
   return MontaEventoDeTabela(
       QStringLiteral("evtTabEstab"), QStringLiteral("infoEstab"),
-      [this](const C& c) { EscreveGrupoDaTabela(Gerador, QStringLiteral("ideEstab"), c, infoEstab.ideEstab, kIdeEstab); },
+      [this](const C& c) { EscreveGrupoDeElementos(Gerador, QStringLiteral("ideEstab"), c, infoEstab.ideEstab, kIdeEstab); },
       [this](const C& c) {
         TDadosEstab& dados = infoEstab.dadosEstab();
         Gerador.EscreveGrupo(QStringLiteral("dadosEstab"));
-        EscreveCampos(Gerador, c, dados, kDadosEstab);
+        EscreveElementos(Gerador, c, dados, kDadosEstab);
         GeraAliqGilRat(ideEmpregador, infoEstab.ideEstab.tpInsc, QStringLiteral("aliqGilrat"), dados.aliqGilrat);
         // A first ("not informed") value is no information.
         if (const TinfoCaepf* caepf = dados.infoCaepfCriado(); caepf != nullptr && caepf->tpCaepf != tpTpCaepf::v0)
-          EscreveGrupoDaTabela(Gerador, QStringLiteral("infoCaepf"), c, *caepf, kInfoCaepf);
+          EscreveGrupoDeElementos(Gerador, QStringLiteral("infoCaepf"), c, *caepf, kInfoCaepf);
         if (const TInfoObra* obra = dados.infoObraCriado();
             obra != nullptr && obra->indSubstPatrObra != tpIndSubstPatrObra::v0)
-          EscreveGrupoDaTabela(Gerador, QStringLiteral("infoObra"), c, *obra, kInfoObra);
+          EscreveGrupoDeElementos(Gerador, QStringLiteral("infoObra"), c, *obra, kInfoObra);
         EscreveInfoTrab(Gerador, c, dados.infoTrab);
         Gerador.EscreveGrupo(QStringLiteral("/dadosEstab"));
       },

@@ -72,20 +72,20 @@ bool TevtTabLotacao::GeraXML() {
   return MontaEventoDeTabela(
       QStringLiteral("evtTabLotacao"), QStringLiteral("infoLotacao"),
       [this](const C& c) {
-        EscreveGrupoDaTabela(Gerador, QStringLiteral("ideLotacao"), c, infoLotacao.ideLotacao, kIdeLotacao);
+        EscreveGrupoDeElementos(Gerador, QStringLiteral("ideLotacao"), c, infoLotacao.ideLotacao, kIdeLotacao);
       },
       [this](const C& c) {
         TDadosLotacao& dados = infoLotacao.dadosLotacao();
         Gerador.EscreveGrupo(QStringLiteral("dadosLotacao"));
-        EscreveCampos(Gerador, c, dados, kDadosLotacao);
+        EscreveElementos(Gerador, c, dados, kDadosLotacao);
         TFPasLotacao& fpas = dados.fpasLotacao;
         Gerador.EscreveGrupo(QStringLiteral("fpasLotacao"));
-        EscreveCampos(Gerador, c, fpas, kFPasLotacao);
+        EscreveElementos(Gerador, c, fpas, kFPasLotacao);
         const TProcJudTerceiroCollection& processos = fpas.infoProcJudTerceiros().procJudTerceiro;
         if (processos.Count() > 0) {
           Gerador.EscreveGrupo(QStringLiteral("infoProcJudTerceiros"));
           for (qsizetype i = 0; i < processos.Count(); ++i)
-            EscreveGrupoDaTabela(Gerador, QStringLiteral("procJudTerceiro"), c, processos.Item(i), kProcJudTerceiro);
+            EscreveGrupoDeElementos(Gerador, QStringLiteral("procJudTerceiro"), c, processos.Item(i), kProcJudTerceiro);
           if (processos.Count() > 99)
             Gerador.AdicionaAlerta(QString(), QStringLiteral("infoProcJudTerceiros"),
                                    QStringLiteral("Lista de Processos Judic. Terceiros"),
@@ -94,10 +94,10 @@ bool TevtTabLotacao::GeraXML() {
         }
         Gerador.EscreveGrupo(QStringLiteral("/fpasLotacao"));
         if (!dados.infoEmprParcial.nrInscContrat.isEmpty())
-          EscreveGrupoDaTabela(Gerador, QStringLiteral("infoEmprParcial"), c, dados.infoEmprParcial, kInfoEmprParcial);
+          EscreveGrupoDeElementos(Gerador, QStringLiteral("infoEmprParcial"), c, dados.infoEmprParcial, kInfoEmprParcial);
         if (c.versao >= TVersaoeSocial::veS01_00_00 && !dados.dadosOpPort.fap.EhZero() &&
             !dados.dadosOpPort.fap.EhNegativo())
-          EscreveGrupoDaTabela(Gerador, QStringLiteral("dadosOpPort"), c, dados.dadosOpPort, kDadosOpPort);
+          EscreveGrupoDeElementos(Gerador, QStringLiteral("dadosOpPort"), c, dados.dadosOpPort, kDadosOpPort);
         Gerador.EscreveGrupo(QStringLiteral("/dadosLotacao"));
       },
       infoLotacao.novaValidadeCriada());

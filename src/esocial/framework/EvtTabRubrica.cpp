@@ -71,15 +71,15 @@ bool TEvtTabRubrica::GeraXML() {
   return MontaEventoDeTabela(
       QStringLiteral("evtTabRubrica"), QStringLiteral("infoRubrica"),
       [this](const C& c) {
-        EscreveGrupoDaTabela(Gerador, QStringLiteral("ideRubrica"), c, infoRubrica.ideRubrica, kIdeRubrica);
+        EscreveGrupoDeElementos(Gerador, QStringLiteral("ideRubrica"), c, infoRubrica.ideRubrica, kIdeRubrica);
       },
       [this](const C& c) {
         TDadosRubrica& dados = infoRubrica.dadosRubrica();
         Gerador.EscreveGrupo(QStringLiteral("dadosRubrica"));
-        EscreveCampos(Gerador, c, dados, kDadosRubrica);
+        EscreveElementos(Gerador, c, dados, kDadosRubrica);
         if (const TIdeProcessoCPCollection* cp = dados.ideProcessoCPCriado()) {
           for (qsizetype i = 0; i < cp->Count(); ++i)
-            EscreveGrupoDaTabela(Gerador, QStringLiteral("ideProcessoCP"), c, cp->Item(i), kIdeProcessoCP);
+            EscreveGrupoDeElementos(Gerador, QStringLiteral("ideProcessoCP"), c, cp->Item(i), kIdeProcessoCP);
           if (cp->Count() > 99)
             Gerador.AdicionaAlerta(QString(), QStringLiteral("ideProcessoCP"), QStringLiteral("Lista de Processos"),
                                    kMaximo);

@@ -14,6 +14,7 @@
 #include "esocial/dfe/ConversoesDFe.h"
 #include "esocial/dfe/Entidades.h"
 #include "esocial/framework/ElementoXml.h"
+#include "esocial/framework/EscritaDeGrupos.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/LeitorINI.h"
 #include "esocial/framework/TiposEventoeSocial.h"
@@ -31,6 +32,7 @@ struct TContextoDaTabela {
 
 template <typename T>
 struct TCampoDeTabela {
+  using Contexto = TContextoDaTabela;
   TTipoCampoXML tipo;
   const char* tag;
   qint16 minimo;
@@ -121,24 +123,8 @@ bool PoeCodigo(T& o, const QString& v) {
 #define CAMPO_CODIGO(T, m, Conv) \
   &campos::Codigo<T, &T::m, &Conv##ToStr>, &campos::PoeCodigo<T, &T::m, &StrTo##Conv>
 
-// The elements of `campos` whose condition holds, in table order.
-template <typename T, std::size_t N>
-void EscreveCampos(TGerador& gerador, const TContextoDaTabela& contexto, const T& objeto,
-                   const TCampoDeTabela<T> (&campos)[N]) {
-  for (const TCampoDeTabela<T>& c : campos)
-    if (c.quando == nullptr || c.quando(objeto, contexto))
-      gerador.EscreveCampo(c.tipo, QString(), QString::fromLatin1(c.tag), c.minimo, c.maximo, c.ocorrencia,
-                           c.valor(objeto));
-}
-
-// The group around its elements.
-template <typename T, std::size_t N>
-void EscreveGrupoDaTabela(TGerador& gerador, const QString& grupo, const TContextoDaTabela& contexto,
-                          const T& objeto, const TCampoDeTabela<T> (&campos)[N]) {
-  gerador.EscreveGrupo(grupo);
-  EscreveCampos(gerador, contexto, objeto, campos);
-  gerador.EscreveGrupo(QLatin1Char('/') + grupo);
-}
+// The shared table writer writes them: EscreveElementos and
+// EscreveGrupoDeElementos of EscritaDeGrupos.h.
 
 // Reads the keys of the table from `secao`: a missing or empty key takes its
 // default, which fills the object but creates nothing; a value that does not
