@@ -87,21 +87,21 @@ TPresenca Chave(const char* chave) {
   return [chave](const TFonteDeCampos& f) { return f.Preenchido(chave); };
 }
 
-bool TLeitorDeGruposINI::Grupo(const char* secao, const char*, const TPresenca& presenca,
+bool TLeitorDeGruposINI::Grupo(const QString& secao, const char*, const TPresenca& presenca,
                                const std::function<void(const TFonteDeCampos&)>& le) {
-  const TFonteINI fonte(m_leitor, Nome(secao));
+  const TFonteINI fonte(m_leitor, secao);
   if (presenca && !presenca(fonte)) return false;
   le(fonte);
   return true;
 }
 
-int TLeitorDeGruposINI::Lista(const char* secao, int largura, const char*, const char* parada,
+int TLeitorDeGruposINI::Lista(const QString& secao, int largura, const char*, const char* parada,
                               const std::function<void(const TFonteDeCampos&)>& le) {
-  return m_leitor.LeLista(Nome(secao), largura, Nome(parada),
+  return m_leitor.LeLista(secao, largura, Nome(parada),
                           [&](const QString& secaoDoItem) { le(TFonteINI(m_leitor, secaoDoItem)); });
 }
 
-bool TLeitorDeGruposXML::Grupo(const char*, const char* caminho, const TPresenca&,
+bool TLeitorDeGruposXML::Grupo(const QString&, const char* caminho, const TPresenca&,
                                const std::function<void(const TFonteDeCampos&)>& le) {
   const TElementoXml* grupo = m_evento.Caminho(Nome(caminho));
   if (grupo == nullptr) return false;
@@ -109,7 +109,7 @@ bool TLeitorDeGruposXML::Grupo(const char*, const char* caminho, const TPresenca
   return true;
 }
 
-int TLeitorDeGruposXML::Lista(const char*, int, const char* caminho, const char*,
+int TLeitorDeGruposXML::Lista(const QString&, int, const char* caminho, const char*,
                               const std::function<void(const TFonteDeCampos&)>& le) {
   int lidos = 0;
   for (const TElementoXml* item : m_evento.Todos(Nome(caminho))) {

@@ -110,20 +110,20 @@ class TLeitorDeGrupos {
   virtual ~TLeitorDeGrupos() = default;
 
   // True when the group was read.
-  virtual bool Grupo(const char* secao, const char* caminho, const TPresenca& presenca,
+  virtual bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
                      const std::function<void(const TFonteDeCampos&)>& le) = 0;
   // How many items were read.
-  virtual int Lista(const char* secao, int largura, const char* caminho, const char* parada,
+  virtual int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
                     const std::function<void(const TFonteDeCampos&)>& le) = 0;
 
   template <typename G, std::size_t N>
-  bool Grupo(const char* secao, const char* caminho, const TPresenca& presenca, const TCampo<G> (&tabela)[N],
+  bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca, const TCampo<G> (&tabela)[N],
              std::type_identity_t<G>& alvo) {
     return Grupo(secao, caminho, presenca, [&](const TFonteDeCampos& f) { LeCampos(f, tabela, alvo); });
   }
   // Each item is a new one of `lista`.
   template <typename L, typename G, std::size_t N>
-  int Lista(const char* secao, int largura, const char* caminho, const TCampo<G> (&tabela)[N], L& lista) {
+  int Lista(const QString& secao, int largura, const char* caminho, const TCampo<G> (&tabela)[N], L& lista) {
     return Lista(secao, largura, caminho, tabela[0].chave.chave,
                  [&](const TFonteDeCampos& f) { LeCampos(f, tabela, lista.Novo()); });
   }
@@ -136,9 +136,9 @@ class TLeitorDeGrupos {
 class TLeitorDeGruposINI final : public TLeitorDeGrupos {
  public:
   TLeitorDeGruposINI(TLeitorINI& leitor, TVersaoeSocial versao) : TLeitorDeGrupos(versao), m_leitor(leitor) {}
-  bool Grupo(const char* secao, const char* caminho, const TPresenca& presenca,
+  bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
              const std::function<void(const TFonteDeCampos&)>& le) override;
-  int Lista(const char* secao, int largura, const char* caminho, const char* parada,
+  int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
             const std::function<void(const TFonteDeCampos&)>& le) override;
   using TLeitorDeGrupos::Grupo;
   using TLeitorDeGrupos::Lista;
@@ -153,9 +153,9 @@ class TLeitorDeGruposXML final : public TLeitorDeGrupos {
   // being there decides.
   TLeitorDeGruposXML(const TElementoXml& evento, TVersaoeSocial versao)
       : TLeitorDeGrupos(versao), m_evento(evento) {}
-  bool Grupo(const char* secao, const char* caminho, const TPresenca& presenca,
+  bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
              const std::function<void(const TFonteDeCampos&)>& le) override;
-  int Lista(const char* secao, int largura, const char* caminho, const char* parada,
+  int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
             const std::function<void(const TFonteDeCampos&)>& le) override;
   using TLeitorDeGrupos::Grupo;
   using TLeitorDeGrupos::Lista;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtDeslig.h"
+#include "esocial/events/EvtExclusao.h"
 #include "esocial/events/ListaDeEventos.h"
 #include "esocial/framework/ContainerDeEventos.h"
 
@@ -24,7 +26,6 @@ using TS2245Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEv
 using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
 using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
 using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
-using TS2299Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2299>>;
 using TS2300Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2300>>;
 using TS2306Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2306>>;
 using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
@@ -36,7 +37,6 @@ using TS2418Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEv
 using TS2420Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2420>>;
 using TS2500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2500>>;
 using TS2501Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2501>>;
-using TS3000Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS3000>>;
 using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS3500>>;
 
 // The 28 lists of the non-periodic events (S-2190 to S-3500) of one
