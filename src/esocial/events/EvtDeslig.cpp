@@ -61,7 +61,9 @@ const TElemento<TInfoDeslig> kInfoDeslig[] = {
 const TElemento<TIdeADCItem> kIdeADC[] = {
     {T::tcData, "dtAcConv", 10, 10, 0, [](const TIdeADCItem& a) -> QVariant { return a.dtAcConv; }},
     {T::tcTexto, "tpAcConv", 1, 1, 1, [](const TIdeADCItem& a) -> QVariant { return TpAcConvToStr(a.tpAcConv); }},
-    {T::tcTexto, "compAcConv", 7, 7, 0, [](const TIdeADCItem& a) -> QVariant { return a.compAcConv; }},
+    // The competence of the agreement left the layout with S-1.0.
+    {T::tcTexto, "compAcConv", 7, 7, 0, [](const TIdeADCItem& a) -> QVariant { return a.compAcConv; },
+     AteV25<TIdeADCItem>},
     {T::tcData, "dtEfAcConv", 10, 10, 1, [](const TIdeADCItem& a) -> QVariant { return a.dtEfAcConv; },
      AteV25<TIdeADCItem>},
     {T::tcTexto, "dsc", 1, 255, 1, [](const TIdeADCItem& a) -> QVariant { return a.dsc; }},
