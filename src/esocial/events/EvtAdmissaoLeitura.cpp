@@ -1,25 +1,12 @@
 // S-2200 read from its INI text and back from its own XML: one plan of groups
 // (INI section, path under evtAdmissao, presence) and one table per group.
 #include "esocial/events/EvtAdmissao.h"
-#include "esocial/events/LeituraDeCampos.h"
+#include "esocial/events/LeituraDaIdentificacao.h"
 #include "esocial/framework/ComponenteeSocial.h"
 
 namespace {
 
 using namespace campos;
-
-const TCampo<TIdeEvento2> kIdeEvento2[] = {
-    {{"indRetif", "1"}, Codigo<&TIdeEvento2::indRetif, StrToIndRetif>},
-    {{"nrRecibo"}, Texto<&TIdeEvento2::nrRecibo>},
-};
-const TCampo<TIdeEvento> kIdeEvento[] = {
-    {{"procEmi", "1"}, Codigo<&TIdeEvento::procEmi, StrToProcEmi>},
-    {{"verProc"}, Texto<&TIdeEvento::verProc>},
-};
-const TCampo<TInscricao> kInscricao[] = {
-    {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
-    {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
-};
 
 const TCampo<TTrabalhador> kTrabalhador[] = {
     {{"cpfTrab"}, Texto<&TTrabalhador::cpfTrab>},
@@ -306,10 +293,9 @@ bool AprendInformado(const TFonteDeCampos& f, TVersaoeSocial versao) {
 }
 
 // The plan both readers walk, in the INI's reading order.
-void LeAdmissao(TEvtAdmissao& e, TLeitorDeGrupos& l) {
-  l.Grupo("ideEvento", "ideEvento", {}, kIdeEvento2, e.ideEvento);
-  l.Grupo("ideEvento", "ideEvento", {}, kIdeEvento, e.ideEvento);
-  l.Grupo("ideEmpregador", "ideEmpregador", {}, kInscricao, e.ideEmpregador);
+void LeAdmissao(TEvtAdmissao& e, TLeitorDeGrupos& l, bool orgaoPublico) {
+  LeIdeEvento2(l, e.ideEvento, false);
+  LeIdeEmpregador(l, e.ideEmpregador, orgaoPublico);
 
   TTrabalhador& t = e.trabalhador;
   l.Grupo("trabalhador", "trabalhador", {}, kTrabalhador, t);
@@ -345,11 +331,11 @@ void LeAdmissao(TEvtAdmissao& e, TLeitorDeGrupos& l) {
     l.Grupo("FGTS", "vinculo/infoRegimeTrab/infoCeletista/FGTS", {}, kFGTS, celetista.FGTS);
     if (l.Grupo("trabTemporario", "vinculo/infoRegimeTrab/infoCeletista/trabTemporario", Chave("hipLeg"),
                 kTrabTemporario, celetista.trabTemporario))
-      l.Grupo("ideTomadorServ", "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideTomadorServ", {},
-              kInscricao, celetista.trabTemporario.ideTomadorServ);
+      LeInscricao(l, "ideTomadorServ", "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideTomadorServ", {},
+                  celetista.trabTemporario.ideTomadorServ);
   }
-  l.Grupo("ideEstabVinc", "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideEstabVinc", Chave("tpInsc"),
-          kInscricao, celetista.trabTemporario.ideEstabVinc);
+  LeInscricao(l, "ideEstabVinc", "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideEstabVinc",
+              Chave("tpInsc"), celetista.trabTemporario.ideEstabVinc);
   l.Lista("ideTrabSubstituido", 1, "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideTrabSubstituido",
           kIdeTrabSubstituido, celetista.trabTemporario.ideTrabSubstituido);
   const TVersaoeSocial versao = l.Versao;
@@ -400,9 +386,8 @@ bool TEvtAdmissao::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
   leitor.LeIdentificacao(*this);
   const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  ideEmpregador.OrgaoPublico = geral.TipoEmpregador == TEmpregador::teOrgaoPublico;
   TLeitorDeGruposINI grupos(leitor, geral.VersaoDF);
-  LeAdmissao(*this, grupos);
+  LeAdmissao(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
   leitor.Conclui(*this);
   return true;
 }
@@ -413,8 +398,7 @@ bool TEvtAdmissao::LeXML() {
   if (evento == nullptr) return true;
   if (Id.isEmpty()) Id = evento->Atributo(u"Id");
   const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  ideEmpregador.OrgaoPublico = geral.TipoEmpregador == TEmpregador::teOrgaoPublico;
   TLeitorDeGruposXML grupos(*evento, geral.VersaoDF);
-  LeAdmissao(*this, grupos);
+  LeAdmissao(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
   return true;
 }

@@ -3,7 +3,7 @@
 // rubric of the second establishment of the first statement).
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/events/EvtDeslig.h"
-#include "esocial/events/LeituraDeCampos.h"
+#include "esocial/events/LeituraDaIdentificacao.h"
 #include "esocial/framework/ComponenteeSocial.h"
 
 using namespace s2299;
@@ -32,17 +32,6 @@ tpSimNaoFacultativo SimNaoInformado(bool& ok, const QString& texto) {
   return tpSimNaoFacultativo::vNaoInformado;
 }
 
-const TCampo<TIdeEvento2> kIdeEvento2[] = {
-    {{"indRetif", "1"}, Codigo<&TIdeEvento2::indRetif, StrToIndRetif>},
-    {{"nrRecibo"}, Texto<&TIdeEvento2::nrRecibo>},
-    {{"indGuia"}, Texto<&TIdeEvento2::indGuia>},
-    {{"procEmi", "1"}, Codigo<&TIdeEvento2::procEmi, StrToProcEmi, TIdeEvento2>},
-    {{"verProc"}, Texto<&TIdeEvento2::verProc, TIdeEvento2>},
-};
-const TCampo<TInscricao> kInscricao[] = {
-    {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
-    {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
-};
 const TCampo<TIdeVinculo> kIdeVinculo[] = {
     {{"cpfTrab"}, Texto<&TIdeVinculo::cpfTrab>},
     {{"nisTrab"}, Texto<&TIdeVinculo::nisTrab>},
@@ -115,16 +104,10 @@ const TCampo<TRubricaCollectionItem> kDetVerbas[] = {
     {{"fatorRubr"}, Decimal<&TRubricaCollectionItem::fatorRubr>},
     {{"vrUnit"}, Decimal<&TRubricaCollectionItem::vrUnit>},
     {{"vrRubr"}, Decimal<&TRubricaCollectionItem::vrRubr>},
-    {{"indApurIR", "0"}, Codigo<&TRubricaCollectionItem::indApurIR, StrToIndApurIR>},
 };
-// The rubrics of earlier periods carry no income-tax indicator.
-const TCampo<TRubricaCollectionItem> kDetVerbasAnt[] = {
-    {{"codRubr"}, Texto<&TRubricaCollectionItem::codRubr>},
-    {{"ideTabRubr"}, Texto<&TRubricaCollectionItem::ideTabRubr>},
-    {{"qtdRubr"}, Decimal<&TRubricaCollectionItem::qtdRubr>},
-    {{"fatorRubr"}, Decimal<&TRubricaCollectionItem::fatorRubr>},
-    {{"vrUnit"}, Decimal<&TRubricaCollectionItem::vrUnit>},
-    {{"vrRubr"}, Decimal<&TRubricaCollectionItem::vrRubr>},
+// Only the rubrics of the termination month carry the income-tax indicator.
+const TCampo<TRubricaCollectionItem> kIndApurIR[] = {
+    {{"indApurIR", "0"}, Codigo<&TRubricaCollectionItem::indApurIR, StrToIndApurIR>},
 };
 const TCampo<TDetOperCollectionItem> kDetOper[] = {
     {{"cnpjOper"}, Texto<&TDetOperCollectionItem::cnpjOper>},
@@ -208,11 +191,11 @@ void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const TCampo<G
 // An establishment's rubrics, health plan, harmful agents and Simples option;
 // `sufixo` numbers its sections (the statement's and its own numbers).
 void LeEstabelecimento(TLeitorDeGrupos& l, TideEstabLotItem& estab, const QString& sufixo, bool doPeriodo) {
-  const auto rubrica = [&]() -> TRubricaCollectionItem& { return estab.detVerbas.Novo(); };
-  if (doPeriodo)
-    Itens(l, QStringLiteral("detVerbas") + sufixo, 3, kDetVerbasAnt, rubrica);
-  else
-    Itens(l, QStringLiteral("detVerbas") + sufixo, 3, kDetVerbas, rubrica);
+  l.Lista(QStringLiteral("detVerbas") + sufixo, 3, "", "codRubr", [&](const TFonteDeCampos& f) {
+    TRubricaCollectionItem& rubrica = estab.detVerbas.Novo();
+    LeCampos(f, kDetVerbas, rubrica);
+    if (!doPeriodo) LeCampos(f, kIndApurIR, rubrica);
+  });
   if (!doPeriodo)
     Itens(
         l, QStringLiteral("detOper") + sufixo, 2, kDetOper,
@@ -269,9 +252,8 @@ bool TEvtDeslig::LeINI(const QString& textoOuArquivo) {
   leitor.LeIdentificacao(*this);
   const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
   TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  l.Grupo("ideEvento", "", {}, kIdeEvento2, ideEvento);
-  l.Grupo("ideEmpregador", "", {}, kInscricao, ideEmpregador);
-  ideEmpregador.OrgaoPublico = geral.TipoEmpregador == TEmpregador::teOrgaoPublico;
+  LeIdeEvento2(l, ideEvento, true);
+  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
   l.Grupo("ideVinculo", "", {}, kIdeVinculo, ideVinculo);
   TInfoDeslig& info = infoDeslig;
   l.Grupo("infoDeslig", "", {}, kInfoDeslig, info);

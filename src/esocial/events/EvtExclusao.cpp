@@ -1,6 +1,6 @@
 #include "esocial/events/EvtExclusao.h"
 
-#include "esocial/events/LeituraDeCampos.h"
+#include "esocial/events/LeituraDaIdentificacao.h"
 #include "esocial/framework/ComponenteeSocial.h"
 
 using namespace s3000;
@@ -42,14 +42,6 @@ namespace {
 
 using namespace campos;
 
-const TCampo<TIdeEvento> kIdeEvento[] = {
-    {{"procEmi", "1"}, Codigo<&TIdeEvento::procEmi, StrToProcEmi>},
-    {{"verProc"}, Texto<&TIdeEvento::verProc>},
-};
-const TCampo<TInscricao> kInscricao[] = {
-    {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
-    {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
-};
 // An empty type is the unidentified one (its empty code); a code in no table
 // is refused, never taken for S-1000.
 const TCampo<TInfoExclusao> kInfoExclusao[] = {
@@ -91,9 +83,8 @@ bool TEvtExclusao::LeINI(const QString& textoOuArquivo) {
   leitor.LeIdentificacao(*this);
   const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
   TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  l.Grupo("ideEvento", "", {}, kIdeEvento, ideEvento);
-  l.Grupo("ideEmpregador", "", {}, kInscricao, ideEmpregador);
-  ideEmpregador.OrgaoPublico = geral.TipoEmpregador == TEmpregador::teOrgaoPublico;
+  LeIdeEvento(l, ideEvento);
+  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
   TInfoExclusao& info = infoExclusao;
   l.Grupo("infoExclusao", "", {}, kInfoExclusao, info);
   l.Grupo("ideTrabalhador", "", Chave("cpfTrab"), kIdeTrabalhador, info.ideTrabalhador);
