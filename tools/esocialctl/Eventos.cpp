@@ -172,7 +172,7 @@ int Carrega(const QStringList& args) {
   TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
   eventos.AssinaAoCarregar = !semAssinatura;
   CarregaArquivosDeEventos(arquivos);
-  if (refazer) eventos.RefazCarregados(!semAssinatura);
+  if (refazer) eventos.Refaz();
   eventos.Salva();
   QByteArray saida;
   for (qsizetype i = 0; i < eventos.Gerados().Count(); ++i) {

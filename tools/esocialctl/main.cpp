@@ -62,6 +62,7 @@
 #include "Retorno.h"
 #include "Servicos.h"
 #include "Totalizador.h"
+#include "esocial/events/RegistraEventoseSocial.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -335,6 +336,7 @@ int main(int argc, char** argv) {
   // --config and --base serve every verb: they leave the list here.
   const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
   if (!semOpcoes) return Uso();
+  RegistraEventoseSocial();
   try {
     PreparaComponente();
   } catch (const std::exception& erro) {

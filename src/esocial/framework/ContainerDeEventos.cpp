@@ -11,7 +11,8 @@
 #include "esocial/framework/eSocialEvento.h"
 
 void IContainerEventos::Salvou(const TEventoNoContainer&, const QString&) {}
-void IContainerEventos::RefazCarregados(bool) {}
+
+void IContainerEventos::Refaz() {}
 
 namespace {
 

@@ -115,7 +115,8 @@ bool TContainerDeTabelas::CarregaINI(const QString& texto) {
   return true;
 }
 
-void TContainerDeTabelas::RefazCarregados(bool assina) {
+void TContainerDeTabelas::Refaz() {
+  const bool assina = m_componente->Eventos().AssinaAoCarregar;
   for (TEntrada& entrada : m_entradas) {
     for (qsizetype i = 0; i < entrada.lista->Count(); ++i) {
       auto* evento = dynamic_cast<TEventoDeTabela*>(&entrada.lista->Evento(i));

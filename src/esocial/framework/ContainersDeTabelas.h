@@ -47,7 +47,8 @@ class TContainerDeTabelas : public IContainerEventos {
   bool CarregaINI(const QString& texto) override;
   qsizetype Count() const override;
   QList<TEventoNoContainer> Eventos() const override;
-  void RefazCarregados(bool assina) override;
+  // Signed and validated unless the loading signs nothing.
+  void Refaz() override;
 
  protected:
   void Registra(const TRegistroDaLista& registro, std::unique_ptr<IListaDeTabela> lista);

@@ -89,15 +89,15 @@ void TEventos::Valida() {
   for (auto& container : m_containers) container->Valida();
 }
 
+void TEventos::Refaz() {
+  for (auto& container : m_containers) container->Refaz();
+}
+
 void TEventos::Gera(bool assinaEValida) {
   GeraXMLs();
   if (!assinaEValida) return;
   Assina();
   Valida();
-}
-
-void TEventos::RefazCarregados(bool assina) {
-  for (auto& container : m_containers) container->RefazCarregados(assina);
 }
 
 void TEventos::Salva() {
