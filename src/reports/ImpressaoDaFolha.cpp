@@ -1,5 +1,6 @@
 #include "reports/ImpressaoDaFolha.h"
 
+#include "database/TabelasDeCodigos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
@@ -47,6 +48,12 @@ QString TImpressaoDaFolha::MensagemDoCabecalho(const TEscolhasDaFolha& e, const 
     return QStringLiteral(" Depto ") + e.Departamento + QStringLiteral(" - De ") + Data(e.DataInicial) +
            QStringLiteral(" A ") + Data(e.DataFinal);
   return QStringLiteral("Periodo De ") + Data(e.DataInicial) + QStringLiteral(" A ") + Data(e.DataFinal);
+}
+
+bool TImpressaoDaFolha::ConfereArquivoDeRubricas() {
+  if (ExisteTabelaDeCodigos(kTabelaRubricasRescisao)) return true;
+  Mensagem(MensagemDeArquivoFaltando(kTabelaRubricasRescisao));
+  return false;
 }
 
 void TImpressaoDaFolha::ConstroiOsDados(const TEscolhasDaFolha& e) {

@@ -62,6 +62,11 @@ class TImpressaoDaFolha {
   // (at OK, before the empty check). Without it the printed totals are zero.
   std::function<void()> MontaProventosDescontos;
 
+  // Every printout of the form, not only the termination form, needs the
+  // termination rubric file in the base folder; false after saying it is
+  // missing.
+  static bool ConfereArquivoDeRubricas();
+
   // The header line "mMsgCabecalho" of a printout.
   static QString MensagemDoCabecalho(const TEscolhasDaFolha& escolhas, const QString& nomeDoDepartamento);
 

@@ -411,6 +411,7 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   const TAjustesDoFormulario& ajustes = *o.Ajustes;
   if (!o.Eventos.isEmpty() && !ajustes.SelecaoDeEventos)
     Uso(QStringLiteral("--eventos: o relatório %1 não escolhe eventos").arg(o.Relatorio));
+  if (!TImpressaoDaFolha::ConfereArquivoDeRubricas()) return kFalhou;
   FaixaDoFormulario(o);
   TEscolhasDaFolha e;
   e.Titulo = ajustes.Titulo;
