@@ -97,6 +97,7 @@ void TImpressaoDaFolha::DefineVariaveis(const TEscolhasDaFolha& e, const QVarian
       {QStringLiteral("mDescrDepartamento"), nomeDoDepartamento},
       {QStringLiteral("mMsgCabecalho"), cabecalho},
       {QStringLiteral("mDataAtual"), Data(DataAtual)},
+      {QStringLiteral("mPaginaInicial"), QString::number(e.PaginaInicial)},
       {QStringLiteral("mNomCliente"), QString(QLatin1String(""))},
       {QStringLiteral("mImprNomEmpresa"), empresa.NomeDaEmpresaNoHolerite ? QStringLiteral("S") : QStringLiteral("N")},
       {QStringLiteral("mTipoMovto"), e.TipoMovto},

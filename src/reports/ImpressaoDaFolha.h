@@ -21,6 +21,7 @@ struct TEscolhasDaFolha {
   QStringList Eventos;  // the codes of the events box
   QString Mensagem1, Mensagem2;
   QString Modelo;  // the template chosen, without ".REL"
+  int PaginaInicial = 1;  // the number the first page prints
   // The "Filtrar" grid's filter: only the rows of the first pipeline whose
   // column begins with the text (case ignored) print. No column: no filter.
   QString CampoDoFiltro, TextoDoFiltro;

@@ -431,6 +431,7 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   }
   e.Mensagem1 = o.Mensagem1;
   e.Mensagem2 = o.Mensagem2;
+  e.PaginaInicial = o.PaginaInicial.value_or(1);
   e.Modelo = ModeloDoFormulario(dm, o);
   ExigeModelo(e.Modelo);
   TImpressaoDaFolha::AjustaEscolhas(e);
