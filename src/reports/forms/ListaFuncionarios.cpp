@@ -58,6 +58,7 @@ TListagemDosFuncionarios::TListagemDosFuncionarios(QWidget* parent)
   mPaginaInicial->setObjectName(QStringLiteral("mPaginaInicial"));
   mPaginaInicial->setRange(1, 99999);
   mPaginaInicial->setValue(2);
+  mPaginaInicial->setMaximumWidth(110);
   auto* rotuloDaPagina = new QLabel(QStringLiteral("Página &Inicial"), this);
   rotuloDaPagina->setBuddy(mPaginaInicial);
   formulario->addRow(rotuloDaPagina, mPaginaInicial);
