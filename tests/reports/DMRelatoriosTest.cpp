@@ -31,19 +31,11 @@ namespace {
 class DMRelatorios_ : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const QString pasta = PastaDaFolhaDeTeste();
+    PastaDaFolhaDeTeste();
     RegistraCamadaDeRegistros();
     RegistraDMRelatorios();
     dialogosDaSuite = std::make_unique<TDialogosRoteirizados>();
-    sessao = std::make_unique<TSessaoSemJanela>(QDir(pasta).absolutePath());
-    // What the program's start puts into its base folder.
-    PreparaPastaBase(BDPrincipal().PastaBase);
-    ASSERT_TRUE(DMPrincipal().AbreTabelas());
-    TClssCadEmpresa& empresa = EmpresaAtual();
-    ASSERT_TRUE(empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")));
-    empresa.LeRegistro();
-    ASSERT_TRUE(AbreEmpresaEscolhida(empresa));
-    ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
+    sessao = AbreAEmpresaDaFolhaDeTeste();
     CriaDMRelatorios();
   }
   static void TearDownTestSuite() {

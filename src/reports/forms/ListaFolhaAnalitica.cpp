@@ -56,39 +56,14 @@ TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
   mLabelTipoMovto->setObjectName(QStringLiteral("mLabelTipoMovto"));
   mLabelTipoMovto->hide();
 
-  auto* periodo = new QHBoxLayout;
-  mDataInicial = new TEditorDeData(escolhas);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
-  mDataFinal = new TEditorDeData(escolhas);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
-  periodo->addWidget(mDataInicial);
-  periodo->addWidget(new QLabel(QStringLiteral("a"), escolhas));
-  periodo->addWidget(mDataFinal);
-  periodo->addStretch();
-  auto* rotuloDoPeriodo = new QLabel(QStringLiteral("&Período"), escolhas);
-  rotuloDoPeriodo->setBuddy(mDataInicial);
-  formulario->addRow(rotuloDoPeriodo, periodo);
-
-  auto* faixa = new QHBoxLayout;
-  mFuncionarioInicial = new TListaDeFuncionarios(QStringLiteral("mFuncionarioInicial"), escolhas);
-  LabelDataA = new QLabel(QStringLiteral("a"), escolhas);
-  LabelDataA->setObjectName(QStringLiteral("LabelDataA"));
-  mFuncionarioFinal = new TListaDeFuncionarios(QStringLiteral("mFuncionarioFinal"), escolhas);
-  faixa->addWidget(mFuncionarioInicial);
-  faixa->addWidget(LabelDataA);
-  faixa->addWidget(mFuncionarioFinal);
-  faixa->addStretch();
-  auto* rotuloDaFaixa = new QLabel(QStringLiteral("&Funcionários"), escolhas);
-  rotuloDaFaixa->setBuddy(mFuncionarioInicial);
-  formulario->addRow(rotuloDaFaixa, faixa);
-
-  mLabelDepartamento = new QLabel(QStringLiteral("De&partamento"), escolhas);
-  mLabelDepartamento->setObjectName(QStringLiteral("mLabelDepartamento"));
-  mDepartamento = new QComboBox(escolhas);
-  mDepartamento->setObjectName(QStringLiteral("mDepartamento"));
-  mDepartamento->setEditable(true);
-  mLabelDepartamento->setBuddy(mDepartamento);
-  formulario->addRow(mLabelDepartamento, mDepartamento);
+  m_campos = TPeriodoEFaixa::Cria(escolhas, formulario, QStringLiteral("&Período"));
+  mDataInicial = m_campos.DataInicial;
+  mDataFinal = m_campos.DataFinal;
+  mFuncionarioInicial = m_campos.FuncionarioInicial;
+  LabelDataA = m_campos.LabelDataA;
+  mFuncionarioFinal = m_campos.FuncionarioFinal;
+  mLabelDepartamento = m_campos.LabelDepartamento;
+  mDepartamento = m_campos.Departamento;
 
   mGroupBoxSelEventos = new QGroupBox(QStringLiteral("Escolha os Eventos"), escolhas);
   mGroupBoxSelEventos->setObjectName(QStringLiteral("mGroupBoxSelEventos"));
@@ -214,31 +189,12 @@ bool TListagemDaFolhaAnalitica::AbreATabela() {
 
 bool TListagemDaFolhaAnalitica::AposAbrirTabelas() {
   const bool termino = Letra() == QLatin1String("R");
-  const bool departamentos = EmpresaAtual().UsaDepartamentos && !termino;
-  mLabelDepartamento->setVisible(departamentos);
-  mDepartamento->setVisible(departamentos);
-  if (departamentos) {
-    mDepartamento->clear();
-    mDepartamento->addItem(QString());
-    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT CODIGO, NOME FROM DEPARTAMENTOS ORDER BY CODIGO"));
-    while (q.next())
-      mDepartamento->addItem(q.value(0).toString().trimmed() + QStringLiteral(" - ") + q.value(1).toString().trimmed(),
-                             q.value(0).toString().trimmed());
-  }
   // The termination form works on one employee.
   if (termino) {
     mFuncionarioFinal->hide();
     LabelDataA->hide();
   }
-  const TPeriodo mes = MesDe(DataAtual);
-  mDataInicial->DefineData(mes.DataInicial);
-  mDataFinal->DefineData(mes.DataFinal);
-  const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
-  mFuncionarioInicial->Carrega();
-  mFuncionarioFinal->Carrega();
-  mFuncionarioInicial->DefineCodigo(faixa.first);
-  mFuncionarioFinal->DefineCodigo(faixa.second);
+  m_campos.AbreNoMes(DataAtual, EmpresaAtual().UsaDepartamentos && !termino);
   if (mEventoSelecionado->count() == 0) {
     TConsulta q = DMPrincipal().ConnectionPrincipal().Executa(
         QStringLiteral("SELECT CODIGO, DESCRICAO, TIPO FROM EVENTOS ORDER BY CODIGO"));
@@ -254,14 +210,8 @@ bool TListagemDaFolhaAnalitica::AposAbrirTabelas() {
 }
 
 void TListagemDaFolhaAnalitica::RefazFaixa(bool guardaDigitados) {
-  const QString primeiro = mFuncionarioInicial->Codigo();
-  const QString ultimo = mFuncionarioFinal->Codigo();
   if (ExisteDMMovimento()) DMMovimento().AbreFuncionariosBrowse(QString(), {mDataInicial->Data(), mDataFinal->Data()});
-  const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
-  mFuncionarioInicial->Carrega();
-  mFuncionarioFinal->Carrega();
-  mFuncionarioInicial->DefineCodigo(guardaDigitados ? primeiro : faixa.first);
-  mFuncionarioFinal->DefineCodigo(guardaDigitados ? ultimo : faixa.second);
+  m_campos.CarregaFaixa(guardaDigitados);
 }
 
 void TListagemDaFolhaAnalitica::mDataInicialExit() {
@@ -304,10 +254,7 @@ TEscolhasDaFolha TListagemDaFolhaAnalitica::Escolhas() const {
   e.DataFinal = mDataFinal->Data();
   e.FuncionarioInicial = mFuncionarioInicial->Codigo();
   e.FuncionarioFinal = mFuncionarioFinal->Codigo();
-  const int depto = mDepartamento->findText(mDepartamento->currentText());
-  e.Departamento = mDepartamento->isVisible() || !mDepartamento->currentText().isEmpty()
-                       ? (depto >= 0 ? mDepartamento->itemData(depto).toString() : mDepartamento->currentText())
-                       : QString();
+  e.Departamento = m_campos.DepartamentoEscolhido();
   const int evento = mEventoSelecionado->findText(mEventoSelecionado->currentText());
   e.EventoSelecionado = evento >= 0 ? mEventoSelecionado->itemData(evento).toString()
                                     : mEventoSelecionado->currentText().section(QLatin1Char(' '), 0, 0).trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/forms/FormularioDeRelatorio.h"
+#include "reports/forms/ListaDeFuncionarios.h"
 
 class QCheckBox;
 class QComboBox;
@@ -74,4 +75,6 @@ class TListagemDaFolhaAnalitica : public TFormularioDeRelatorio {
   void RefazFaixa(bool guardaDigitados);
   void MostraFuncionariosDoFiltro();
   void FiltraAGrade();
+
+  TPeriodoEFaixa m_campos;
 };

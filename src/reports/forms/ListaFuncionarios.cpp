@@ -22,37 +22,13 @@ TListagemDosFuncionarios::TListagemDosFuncionarios(QWidget* parent)
       "Aqui você pode obter uma listagem dos funcionários. Escolha o período desejado, os outros campos são "
       "opcionais."));
   auto* formulario = new QFormLayout;
-  auto* periodo = new QHBoxLayout;
-  mDataInicial = new TEditorDeData(this);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
-  mDataFinal = new TEditorDeData(this);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
-  periodo->addWidget(mDataInicial);
-  periodo->addWidget(new QLabel(QStringLiteral("a"), this));
-  periodo->addWidget(mDataFinal);
-  periodo->addStretch();
-  auto* rotuloDoPeriodo = new QLabel(QStringLiteral("&Período de Movimentação"), this);
-  rotuloDoPeriodo->setBuddy(mDataInicial);
-  formulario->addRow(rotuloDoPeriodo, periodo);
-
-  auto* faixa = new QHBoxLayout;
-  mFuncionarioInicial = new TListaDeFuncionarios(QStringLiteral("mFuncionarioInicial"), this);
-  mFuncionarioFinal = new TListaDeFuncionarios(QStringLiteral("mFuncionarioFinal"), this);
-  faixa->addWidget(mFuncionarioInicial);
-  faixa->addWidget(new QLabel(QStringLiteral("a"), this));
-  faixa->addWidget(mFuncionarioFinal);
-  faixa->addStretch();
-  auto* rotuloDaFaixa = new QLabel(QStringLiteral("&Funcionários"), this);
-  rotuloDaFaixa->setBuddy(mFuncionarioInicial);
-  formulario->addRow(rotuloDaFaixa, faixa);
-
-  mLabelDepartamento = new QLabel(QStringLiteral("De&partamento"), this);
-  mLabelDepartamento->setObjectName(QStringLiteral("mLabelDepartamento"));
-  mDepartamento = new QComboBox(this);
-  mDepartamento->setObjectName(QStringLiteral("mDepartamento"));
-  mDepartamento->setEditable(true);
-  mLabelDepartamento->setBuddy(mDepartamento);
-  formulario->addRow(mLabelDepartamento, mDepartamento);
+  m_campos = TPeriodoEFaixa::Cria(this, formulario, QStringLiteral("&Período de Movimentação"));
+  mDataInicial = m_campos.DataInicial;
+  mDataFinal = m_campos.DataFinal;
+  mFuncionarioInicial = m_campos.FuncionarioInicial;
+  mFuncionarioFinal = m_campos.FuncionarioFinal;
+  mLabelDepartamento = m_campos.LabelDepartamento;
+  mDepartamento = m_campos.Departamento;
 
   mPaginaInicial = new QSpinBox(this);
   mPaginaInicial->setObjectName(QStringLiteral("mPaginaInicial"));
@@ -70,26 +46,7 @@ TListagemDosFuncionarios::TListagemDosFuncionarios(QWidget* parent)
 bool TListagemDosFuncionarios::AbreATabela() { return AbreTabelasDoRelatorio(MesDe(DataAtual)); }
 
 bool TListagemDosFuncionarios::AposAbrirTabelas() {
-  const bool departamentos = EmpresaAtual().UsaDepartamentos;
-  mLabelDepartamento->setVisible(departamentos);
-  mDepartamento->setVisible(departamentos);
-  if (departamentos) {
-    mDepartamento->clear();
-    mDepartamento->addItem(QString());
-    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT CODIGO, NOME FROM DEPARTAMENTOS ORDER BY CODIGO"));
-    while (q.next())
-      mDepartamento->addItem(q.value(0).toString().trimmed() + QStringLiteral(" - ") + q.value(1).toString().trimmed(),
-                             q.value(0).toString().trimmed());
-  }
-  const TPeriodo mes = MesDe(DataAtual);
-  mDataInicial->DefineData(mes.DataInicial);
-  mDataFinal->DefineData(mes.DataFinal);
-  const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
-  mFuncionarioInicial->Carrega();
-  mFuncionarioFinal->Carrega();
-  mFuncionarioInicial->DefineCodigo(faixa.first);
-  mFuncionarioFinal->DefineCodigo(faixa.second);
+  m_campos.AbreNoMes(DataAtual, EmpresaAtual().UsaDepartamentos);
   return true;
 }
 
@@ -107,8 +64,7 @@ TEscolhasDaListagem TListagemDosFuncionarios::Escolhas() const {
   e.DataFinal = mDataFinal->Data();
   e.FuncionarioInicial = mFuncionarioInicial->Codigo();
   e.FuncionarioFinal = mFuncionarioFinal->Codigo();
-  const int depto = mDepartamento->findText(mDepartamento->currentText());
-  e.Departamento = depto >= 0 ? mDepartamento->itemData(depto).toString() : mDepartamento->currentText();
+  e.Departamento = m_campos.DepartamentoEscolhido();
   return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "reports/ImpressaoDasListagens.h"
 #include "reports/forms/FormularioDeRelatorio.h"
+#include "reports/forms/ListaDeFuncionarios.h"
 
 class QComboBox;
 class QSpinBox;
@@ -35,4 +36,6 @@ class TListagemDosFuncionarios : public TFormularioDeRelatorio {
 
  private:
   TEscolhasDaListagem Escolhas() const;
+
+  TPeriodoEFaixa m_campos;
 };

@@ -50,18 +50,11 @@ namespace {
 class FormulariosDosRelatorios : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const QString pasta = PastaDaFolhaDeTeste();
+    PastaDaFolhaDeTeste();
     RegistraCamadaDeRegistros();
     RegistraDMRelatorios();
     dialogosDaSuite = std::make_unique<TDialogosRoteirizados>();
-    sessao = std::make_unique<TSessaoSemJanela>(QDir(pasta).absolutePath());
-    PreparaPastaBase(BDPrincipal().PastaBase);
-    ASSERT_TRUE(DMPrincipal().AbreTabelas());
-    TClssCadEmpresa& empresa = EmpresaAtual();
-    ASSERT_TRUE(empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")));
-    empresa.LeRegistro();
-    ASSERT_TRUE(AbreEmpresaEscolhida(empresa));
-    ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
+    sessao = AbreAEmpresaDaFolhaDeTeste();
     CriaDMRelatorios();
     CriaDMMovimento();
     RegistraRelatorios();
