@@ -6,6 +6,7 @@
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/forms/RegistroDosRelatorios.h"
 #include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   RegistraDMMovimento();
   RegistraDMRelatorios();
   RegistraPreviewDeRelatorios();
+  RegistraRelatorios();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();

@@ -1,5 +1,6 @@
 #include "FolhaDeTeste.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,7 +10,15 @@
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
+#include "app/Inicializacao.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Globais.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
 
 namespace {
 
@@ -60,6 +69,19 @@ QString PastaDaFolhaDeTeste() {
     pasta = CriaAFolha(*dir);
   }
   return pasta;
+}
+
+std::unique_ptr<TSessaoSemJanela> AbreAEmpresaDaFolhaDeTeste() {
+  auto sessao = std::make_unique<TSessaoSemJanela>(QDir(PastaDaFolhaDeTeste()).absolutePath());
+  PreparaPastaBase(BDPrincipal().PastaBase);
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (!DMPrincipal().AbreTabelas() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001"))) {
+    ADD_FAILURE() << "a empresa 001 não foi achada";
+    return sessao;
+  }
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa) || !DMDaEmpresa().AbreTabelas()) ADD_FAILURE() << "a empresa 001 não abriu";
+  return sessao;
 }
 
 TExecucaoDoZevrel Zevrel(const QStringList& argumentos, int espera) {
