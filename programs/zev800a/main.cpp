@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
+  RegistraGeracaoESocial();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();
