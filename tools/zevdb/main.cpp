@@ -9,6 +9,10 @@
 //                                   databases made from the templates); prints both paths
 //   zevdb abrir-empresa <pasta> <codigo>
 //                                   opens a listed company (upgrade included); prints both paths
+//   zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]
+//                                   the rows of a table of the company's eSocial file
+//   zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]
+//                                   writes a message of the company's eSocial log
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
@@ -21,12 +25,14 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "ESocial.h"
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/TabelasDeCodigos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -36,6 +42,9 @@ int Uso() {
                        "       zevdb criar-modelos <pasta>\n"
                        "       zevdb criar-empresa <pasta> <codigo> <nome>\n"
                        "       zevdb abrir-empresa <pasta> <codigo>\n"
+                       "       zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]\n"
+                       "       zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] "
+                       "[COLUNA=valor...]\n"
                        "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
   return 2;
 }
@@ -122,9 +131,18 @@ int main(int argc, char** argv) {
   const bool senha = verbo == QLatin1String("senha") && args.size() == 4;
   const bool criaEmpresa = verbo == QLatin1String("criar-empresa") && args.size() == 5;
   const bool abreEmpresa = verbo == QLatin1String("abrir-empresa") && args.size() == 4;
-  if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa) return Uso();
+  const bool linhasESocial = verbo == QLatin1String("esocial-linhas") && args.size() >= 5;
+  const bool mensagemESocial = verbo == QLatin1String("esocial-mensagem") && args.size() >= 4;
+  if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial)
+    return Uso();
   RegistraCamadaDeRegistros();
+  RegistraGeracaoESocial();
   try {
+    if (linhasESocial) return ListaLinhasESocial(args.at(2), args.at(3), args.at(4), args.mid(5));
+    if (mensagemESocial) {
+      const int status = GravaMensagemESocial(args.at(2), args.at(3), args.mid(4));
+      return status == 2 ? Uso() : status;
+    }
     if (senha) return GravaSenha(args.at(2), args.at(3));
     if (criaEmpresa) return CriaEmpresa(args.at(2), args.at(3), args.at(4));
     if (abreEmpresa) return AbreEmpresaDaLista(args.at(2), args.at(3));
