@@ -3,7 +3,7 @@
 // whether the XML work around the signature costs more than the signature.
 //   ./build/bench/bench_esocial
 // The test PKI is made with tests/esocial/cria_pki.sh in a temporary folder;
-// the schemas come from ESOCIAL_SCHEMAS or the shared folder beside the project.
+// the schemas are those shipped beside the programs.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +16,7 @@
 #include "esocial/dfe/AssinadorXml.h"
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
+#include "esocial/dfe/EsquemasInstalados.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 #include "esocial/framework/Gerador.h"
 
@@ -98,8 +99,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_esocial: cria_pki.sh falhou\n");
     return 1;
   }
-  QString esquemas = qEnvironmentVariable("ESOCIAL_SCHEMAS");
-  if (esquemas.isEmpty()) esquemas = QStringLiteral(BRISCA_ESOCIAL_SCHEMAS);
+  const QString esquemas = dfe::PastaDosEsquemasInstalados();
   const QString xsd = QDir(esquemas).absoluteFilePath(QStringLiteral("v_S_01_02_00/evtTabRubrica-v_S_01_02_00.xsd"));
 
   QFile arquivoDaSenha(pki.filePath(QStringLiteral("senha.txt")));

@@ -6,10 +6,12 @@
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
+  RegistraDMRelatorios();
   RegistraGeracaoESocial();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();

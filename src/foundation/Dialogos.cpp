@@ -48,6 +48,41 @@ QString IDialogos::EscolheArquivo(TEscolhaDeArquivo, const QString&, const QStri
 
 QString IDialogos::CaixaDeEntrada(const QString&, const QString&, const QString& padrao) { return padrao; }
 
+void IDialogos::Progresso(const QString&, const QString&, int, int) {}
+
+void IDialogos::FimDoProgresso() {}
+
+namespace {
+
+// Nested scopes share one window: only the outermost one closes it, and only
+// when some step was shown.
+int g_niveisDeProgresso = 0;
+bool g_progressoMostrado = false;
+
+}  // namespace
+
+QString TextoDoPasso(int atual, int total, const QString& texto) {
+  return QStringLiteral("%1 de %2: %3").arg(atual).arg(total).arg(texto);
+}
+
+TProgresso::TProgresso(QString titulo) : m_titulo(std::move(titulo)) { ++g_niveisDeProgresso; }
+
+TProgresso::~TProgresso() {
+  if (--g_niveisDeProgresso > 0 || !g_progressoMostrado) return;
+  g_progressoMostrado = false;
+  Dialogos().FimDoProgresso();
+}
+
+void TProgresso::Passo(const QString& texto) {
+  g_progressoMostrado = true;
+  Dialogos().Progresso(m_titulo, texto, 0, 0);
+}
+
+void TProgresso::Passo(int atual, int total, const QString& texto) {
+  g_progressoMostrado = true;
+  Dialogos().Progresso(m_titulo, TextoDoPasso(atual, total, texto), atual, total);
+}
+
 IDialogos* InstalaDialogos(IDialogos* dialogos) {
   IDialogos* anterior = g_dialogos;
   g_dialogos = dialogos;

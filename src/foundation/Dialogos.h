@@ -23,12 +23,40 @@ class IDialogos {
   virtual QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro);
   // A line typed by the user; the default when the user cancels.
   virtual QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao);
+  // Long work names the step under way in a window titled `titulo`; each call
+  // replaces the step shown. `atual` of `total` when the steps are counted,
+  // total 0 otherwise. Nothing is shown without a screen.
+  virtual void Progresso(const QString& titulo, const QString& passo, int atual, int total);
+  // The work has ended: the progress window goes.
+  virtual void FimDoProgresso();
 };
 
 // Installs `dialogos` (not owned) as the current implementation; nullptr goes back
 // to the console one. Returns the previous implementation.
 IDialogos* InstalaDialogos(IDialogos* dialogos);
 IDialogos& Dialogos();
+
+// "2 de 5: Atualização 01/02/2024".
+QString TextoDoPasso(int atual, int total, const QString& texto);
+
+// The progress of long work for the length of a scope: the window appears at
+// the first step and goes when the outermost scope ends, also when the work
+// throws. Work inside other work (the templates made for a company being
+// opened) shows its own title and steps in the same window.
+class TProgresso {
+ public:
+  explicit TProgresso(QString titulo);
+  ~TProgresso();
+  TProgresso(const TProgresso&) = delete;
+  TProgresso& operator=(const TProgresso&) = delete;
+
+  void Passo(const QString& texto);
+  // Shown as "atual de total: texto".
+  void Passo(int atual, int total, const QString& texto);
+
+ private:
+  QString m_titulo;
+};
 
 // Hourglass for the length of a scope, also when the work throws.
 class CursorDeEspera {

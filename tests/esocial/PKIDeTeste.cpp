@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "esocial/dfe/EsquemasInstalados.h"
+
 namespace {
 
 const QString& PastaDaPKI() {
@@ -29,11 +31,8 @@ QString ArquivoDaPKI(const QString& nome) { return PastaDaPKI() + nome; }
 QString SenhaDaPKI() { return QString::fromUtf8(LeArquivoDeTeste(ArquivoDaPKI(QStringLiteral("senha.txt")))).trimmed(); }
 
 QString PastaDosEsquemas(const QString& versao) {
-  QString base = qEnvironmentVariable("ESOCIAL_SCHEMAS");
-  if (base.isEmpty()) base = QStringLiteral(BRISCA_ESOCIAL_SCHEMAS);
-  const QString pasta = QDir(base).absoluteFilePath(versao) + QLatin1Char('/');
-  EXPECT_TRUE(QDir(pasta).exists()) << "schemas do eSocial ausentes: " << pasta.toStdString()
-                                    << " (ESOCIAL_SCHEMAS aponta outra pasta)";
+  const QString pasta = QDir(dfe::PastaDosEsquemasInstalados()).absoluteFilePath(versao) + QLatin1Char('/');
+  EXPECT_TRUE(QDir(pasta).exists()) << "schemas do eSocial ausentes: " << pasta.toStdString();
   return pasta;
 }
 

@@ -11,8 +11,8 @@ QString ArquivoDaPKI(const QString& nome);
 // The password of every PKCS#12 of it.
 QString SenhaDaPKI();
 
-// The government's schemas of one layout version: ESOCIAL_SCHEMAS, or the
-// shared folder beside the project. Missing, the calling test fails.
+// The government's schemas of one layout version, as the program ships them
+// beside the programs. Missing, the calling test fails.
 QString PastaDosEsquemas(const QString& versao = QStringLiteral("v_S_01_02_00"));
 
 QByteArray LeArquivoDeTeste(const QString& caminho);

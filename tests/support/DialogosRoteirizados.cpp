@@ -44,6 +44,13 @@ QString TDialogosRoteirizados::CaixaDeEntrada(const QString& titulo, const QStri
   return texto;
 }
 
+void TDialogosRoteirizados::Progresso(const QString& titulo, const QString& passo, int, int) {
+  Progressos << titulo + QStringLiteral(": ") + passo;
+  ProgressoAberto = true;
+}
+
+void TDialogosRoteirizados::FimDoProgresso() { ProgressoAberto = false; }
+
 void TDialogosRoteirizados::Aviso(const QString& texto) { Mensagens << texto; }
 
 void TDialogosRoteirizados::MostraMensagem(const QString& texto) { Mensagens << texto; }
@@ -78,4 +85,5 @@ void TDialogosRoteirizados::Limpa() {
   Listas.clear();
   ArquivosPropostos.clear();
   Entradas.clear();
+  Progressos.clear();
 }

@@ -29,12 +29,17 @@ class TDialogosRoteirizados final : public IDialogos {
   void RespondeEntrada(const QString& texto);
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  // Each step shown as "título: passo"; the window open until FimDoProgresso.
+  void Progresso(const QString& titulo, const QString& passo, int atual, int total) override;
+  void FimDoProgresso() override;
 
   QStringList Mensagens;  // Aviso and MostraMensagem, in order
   QStringList Perguntas;
   QList<QPair<QString, QStringList>> Listas;
   QStringList ArquivosPropostos;  // the name and the filter each file choice offered
   QStringList Entradas;           // the prompt of each input box
+  QStringList Progressos;         // every progress step, "título: passo"
+  bool ProgressoAberto = false;
   int CursorOcupadoNivel = 0;
 
   bool Mostrou(const QString& trecho) const;

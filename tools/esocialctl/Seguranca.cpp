@@ -1,8 +1,10 @@
 // esocialctl sign [--pfx F --senha-arquivo F] [--elemento NOME] [arquivo]
 //     signs the document (default element: the root's first child) and writes it;
 //     without --pfx, with the certificate of the settings (--config, --base).
-// esocialctl verify --ca PEM [arquivo]
-//     prints OK when the signature holds and its certificate comes from the CA.
+// esocialctl verify --ca PEM [--ca PEM...] [arquivo]
+//     prints OK when the signature holds and its certificate comes from the
+//     authorities of the files (a root and its intermediates, in one file or
+//     several).
 // esocialctl validate --xsd F [arquivo]
 //     prints OK, or libxml2's messages one a line with exit status 1.
 // esocialctl cert --pfx F --senha-arquivo F
@@ -38,7 +40,7 @@ class EUso {};
 int UsoDosVerbos() {
   std::fputs(
       "uso: esocialctl sign [--pfx F --senha-arquivo F] [--elemento NOME] [arquivo]\n"
-      "     esocialctl verify --ca PEM [arquivo]\n"
+      "     esocialctl verify --ca PEM [--ca PEM...] [arquivo]\n"
       "     esocialctl validate --xsd F [arquivo]\n"
       "     esocialctl cert --pfx F --senha-arquivo F\n",
       stderr);
@@ -55,17 +57,19 @@ void EscreveBytes(const QByteArray& bytes) {
 }
 
 // Options "--nome valor" and at most one file; anything else is wrong usage.
+// Only the `repetiveis` options may come more than once.
 struct TArgumentos {
-  QMap<QString, QString> opcoes;
+  QMultiMap<QString, QString> opcoes;
   QString arquivo;
 };
 
-TArgumentos LeArgumentos(const QStringList& lista, const QStringList& permitidas, bool aceitaArquivo) {
+TArgumentos LeArgumentos(const QStringList& lista, const QStringList& permitidas, bool aceitaArquivo,
+                         const QStringList& repetiveis = {}) {
   TArgumentos lidos;
   for (int i = 0; i < lista.size(); ++i) {
     const QString& item = lista.at(i);
     if (permitidas.contains(item)) {
-      if (i + 1 >= lista.size() || lidos.opcoes.contains(item)) throw EUso();
+      if (i + 1 >= lista.size() || (lidos.opcoes.contains(item) && !repetiveis.contains(item))) throw EUso();
       lidos.opcoes.insert(item, lista.at(++i));
     } else if (aceitaArquivo && !item.startsWith(QLatin1String("--")) && lidos.arquivo.isEmpty()) {
       lidos.arquivo = item;
@@ -141,9 +145,15 @@ int Assina(const QStringList& lista) {
 }
 
 int Verifica(const QStringList& lista) {
-  const TArgumentos lidos = LeArgumentos(lista, {QStringLiteral("--ca")}, true);
-  const QByteArray ca = LeArquivo(Exigida(lidos, QStringLiteral("--ca")));
-  dfe::TAssinadorXml::Verifica(Documento(lidos), ca);
+  const TArgumentos lidos = LeArgumentos(lista, {QStringLiteral("--ca")}, true, {QStringLiteral("--ca")});
+  Exigida(lidos, QStringLiteral("--ca"));
+  QByteArray autoridades;
+  // values() gives the last given first: the order does not matter to a bundle.
+  for (const QString& arquivo : lidos.opcoes.values(QStringLiteral("--ca"))) {
+    if (arquivo.isEmpty()) throw EUso();
+    autoridades += LeArquivo(arquivo) + '\n';
+  }
+  dfe::TAssinadorXml::Verifica(Documento(lidos), autoridades);
   EscreveBytes("OK\n");
   return 0;
 }

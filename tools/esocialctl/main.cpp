@@ -22,8 +22,12 @@
 //       posts a SOAP request over HTTPS (see Post.cpp).
 //   esocialctl config | url | pasta ...
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
+//   esocialctl retorno [<file>]
+//       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
+//   esocialctl pedido-ident empregador | tabela | trabalhador ...
+//       the request of an identifier query (see PedidoIdent.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
-// installation whose key protects their passwords).
+// installation whose key protects their passwords). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -45,6 +49,8 @@
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
 #include "Post.h"
+#include "PedidoIdent.h"
+#include "Retorno.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -64,12 +70,33 @@ class EFalha : public std::runtime_error {
   explicit EFalha(const QString& texto) : std::runtime_error(texto.toStdString()) {}
 };
 
-int Uso() {
-  std::fputs(
-      "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
-      "     esocialctl ler <arquivo>\n",
-      stderr);
-  return UsoTabelas();
+// Every verb with its options; what each one does is told at its source.
+constexpr const char* kAjuda =
+    "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA]\n"
+    "  gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]   < linhas\n"
+    "  ler ARQUIVO   < comandos\n"
+    "  retorno [ARQUIVO]\n"
+    "  pedido-ident empregador INSCRIÇÃO S-xxxx aaaa-mm\n"
+    "  pedido-ident tabela INSCRIÇÃO S-xxxx [--chave C] [--inicio MOMENTO] [--fim MOMENTO]\n"
+    "  pedido-ident trabalhador INSCRIÇÃO CPF MOMENTO MOMENTO\n"
+    "  codigo ENUMERAÇÃO [TEXTO]\n"
+    "  matriz\n"
+    "  tipo --versao VERSÃO ARQUIVO\n"
+    "  validate --xsd ARQUIVO [ARQUIVO]\n"
+    "  validate --schemas PASTA --versao VERSÃO [ARQUIVO]\n"
+    "  sign [--pfx ARQUIVO --senha-arquivo ARQUIVO] [--elemento NOME] [ARQUIVO]\n"
+    "  verify --ca PEM [--ca PEM...] [ARQUIVO]\n"
+    "  cert --pfx ARQUIVO --senha-arquivo ARQUIVO\n"
+    "  post --url URL --acao AÇÃO [--pfx ARQUIVO --senha-arquivo ARQUIVO] [--ca PEM] [--timeout ms]\n"
+    "       [--tentativas n] [--intervalo ms] [--resultado ELEMENTO] [ARQUIVO]\n"
+    "  config [--gravar ARQUIVO]\n"
+    "  url SERVIÇO\n"
+    "  pasta INSCRIÇÃO aaaa-mm-dd\n"
+    "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
+
+int Uso(FILE* saida = stderr) {
+  std::fputs(kAjuda, saida);
+  return saida == stdout ? 0 : 2;
 }
 
 int Falha(const std::string& texto) {
@@ -284,6 +311,7 @@ int Ler(const QString& caminho) {
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
+  if (aplicacao.arguments().mid(1) == QStringList{QStringLiteral("--help")}) return Uso(stdout);
   // --config and --base serve every verb: they leave the list here.
   const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
   if (!semOpcoes) return Uso();
@@ -302,5 +330,7 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   if (const auto status = ExecutaPost(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
+  if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
+  if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
   return Uso();
 }

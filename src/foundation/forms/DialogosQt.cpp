@@ -4,8 +4,13 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
+#include "foundation/forms/FormProgresso.h"
 #include "foundation/forms/Mens1.h"
 #include "foundation/forms/Quest1.h"
+
+TDialogosQt::TDialogosQt() = default;
+
+TDialogosQt::~TDialogosQt() = default;
 
 // Every call owns a fresh form for the length of its modal loop.
 
@@ -70,3 +75,14 @@ QString TDialogosQt::CaixaDeEntrada(const QString& titulo, const QString& pergun
       QInputDialog::getText(QApplication::activeWindow(), titulo, pergunta, QLineEdit::Normal, padrao, &ok);
   return ok ? texto : padrao;
 }
+
+void TDialogosQt::Progresso(const QString& titulo, const QString& passo, int atual, int total) {
+  if (!m_progresso) m_progresso = std::make_unique<TFormProgresso>(QApplication::activeWindow());
+  m_progresso->Mostra(titulo, passo, atual, total);
+  if (!m_progresso->isVisible()) m_progresso->show();
+  // The work runs on this thread: the window is drawn now or never. Clicks
+  // and keys wait for the work's end.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TDialogosQt::FimDoProgresso() { m_progresso.reset(); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class TListagem;
+
+// What the listing verbs share (retorno, totalizador and the service verbs):
+// the document from a file or from stdin, and the listing with its last line.
+
+// The file's text, or stdin's without a file; 0, or the exit status of a
+// failure already told on stderr.
+int LeDocumentoDaEntrada(const QString& arquivo, QString& texto);
+// The listing one line each, then "leitura=ok" or "leitura=falha".
+void ImprimeListagem(const TListagem& listagem, bool lido);
+// One line on stderr; returns the exit status given.
+int FalhaDaListagem(const QString& texto, int status = 1);
