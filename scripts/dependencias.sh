@@ -10,7 +10,7 @@ PACOTES=(
   libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils xmlsec1 openssl python3 poppler-utils
-  xvfb xauth fonts-dejavu-core locales
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
 )
 
 faltando=()

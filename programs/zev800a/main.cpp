@@ -1,11 +1,13 @@
 #include "app/forms/InicioDoPrograma.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
@@ -13,9 +15,11 @@ int main(int argc, char** argv) {
   RegistraDMMovimento();
   RegistraDMRelatorios();
   RegistraGeracaoESocial();
+  RegistraPreviewDeRelatorios();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();
   RegistraCadastrosDePessoal();
+  RegistraFormulariosDaFolha();
   return ExecutaZev800a(argc, argv);
 }

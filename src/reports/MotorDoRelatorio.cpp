@@ -182,6 +182,7 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
       m_relatorio.m_primeiroPasso = passo == 0;
       m_totalDePaginas = passo == 0 ? 0 : m_paginasDoPrimeiroPasso;
       m_paginasFeitas = 0;
+      m_relatorio.m_paginasFeitas = 0;
       m_relatorio.m_paginas.Limpa();
       m_relatorio.m_paginas.Matricial = m_relatorio.DotMatrixReport;
       m_caminhoDoMarcador.clear();
@@ -425,6 +426,7 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
     m_paginaAberta = false;
     if (!m_relatorio.m_primeiroPasso) m_relatorio.m_paginas.Adiciona(std::move(m_pagina));
     const int feita = m_paginasFeitas++;
+    m_relatorio.m_paginasFeitas = m_paginasFeitas;
     if (IAcompanhamentoDoRelatorio* a = m_relatorio.m_acompanhamento) {
       a->RunProgress(feita);
       if (a->Cancelado()) m_relatorio.m_pedidoDeCancelamento = true;

@@ -73,6 +73,9 @@ class TRelatorio {
   void CarregaTexto(const QByteArray& texto, const QString& nome);
   QString Arquivo() const { return m_arquivo; }
   const TModeloDeRelatorio& Modelo() const { return *m_modelo; }
+  // The page settings of the loaded template, for the next preparation (the
+  // preview's "Margens" on every page); the file is not changed.
+  void DefinePaginaDoModelo(const TPaginaDoModelo& pagina) { m_modelo->Pagina = pagina; }
   bool Vazio() const { return m_modelo->Vazio(); }
 
   // Typed values: a Null stays Null; a template that declares the variable
@@ -93,6 +96,8 @@ class TRelatorio {
   bool Cancelado() const { return m_cancelado; }
   bool Preparando() const { return m_preparando; }
   bool EmPrimeiroPasso() const { return m_primeiroPasso; }
+  // Pages finished so far by the pass under way.
+  int PaginasFeitas() const { return m_paginasFeitas; }
   void CancelaPreparacao() { m_pedidoDeCancelamento = true; }
   void DefineAcompanhamento(IAcompanhamentoDoRelatorio* acompanhamento) { m_acompanhamento = acompanhamento; }
 
@@ -129,6 +134,7 @@ class TRelatorio {
   IAcompanhamentoDoRelatorio* m_acompanhamento = nullptr;
   bool m_preparando = false;
   bool m_primeiroPasso = false;
+  int m_paginasFeitas = 0;
   bool m_cancelado = false;
   bool m_pedidoDeCancelamento = false;
 };

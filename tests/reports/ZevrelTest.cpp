@@ -202,3 +202,36 @@ TEST_F(ZevrelImprime, ModeloComErroOuAusenteNaoDeixaArquivo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZevrelImprime, ConverteORelatorioPreparadoSemBancoDeDados) {
+  const QString fp3 = saida.filePath(QStringLiteral("a.fp3"));
+  const QString direto = saida.filePath(QStringLiteral("a.txt"));
+  ASSERT_EQ(Zevrel({"imprime", PastaDaFolhaDeTeste(), "ListaEventos", "--modelo", "Eventos - Normal", "--saida", fp3}).status, 0);
+  ASSERT_EQ(Zevrel({"imprime", PastaDaFolhaDeTeste(), "ListaEventos", "--modelo", "Eventos - Normal", "--saida", direto}).status, 0);
+  const QString convertido = saida.filePath(QStringLiteral("b.txt"));
+  const TExecucaoDoZevrel c = Zevrel({"converte", fp3, "--saida", convertido});
+  ASSERT_EQ(c.status, 0) << qPrintable(c.erro);
+  EXPECT_EQ(c.Linhas(), QStringList({"PAGINAS;1", "ARQUIVO;" + convertido}));
+  EXPECT_EQ(Le(convertido), Le(direto));
+  EXPECT_EQ(Zevrel({"converte", fp3, "--saida", saida.filePath(QStringLiteral("b.pdf"))}).status, 0);
+  EXPECT_TRUE(TextoDoPdf(saida.filePath(QStringLiteral("b.pdf"))).contains(QStringLiteral("SALARIO FAMILIA")));
+
+  QFile inteiro(fp3);
+  ASSERT_TRUE(inteiro.open(QIODevice::ReadOnly));
+  const QByteArray bytes = inteiro.readAll();
+  QFile cortado(saida.filePath(QStringLiteral("cortado.fp3")));
+  ASSERT_TRUE(cortado.open(QIODevice::WriteOnly));
+  cortado.write(bytes.left(bytes.size() / 2));
+  cortado.close();
+  const QString pdf = saida.filePath(QStringLiteral("c.pdf"));
+  const TExecucaoDoZevrel ruim = Zevrel({"converte", cortado.fileName(), "--saida", pdf});
+  EXPECT_EQ(ruim.status, 1);
+  EXPECT_TRUE(ruim.erro.startsWith(QStringLiteral("zevrel: Erro: o arquivo não é um relatório preparado ou está danificado.")))
+      << qPrintable(ruim.erro);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(Zevrel({"converte", fp3}).status, 2);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tabelas.h"
+#include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/LeituraPorTabela.h"
 
 namespace {
@@ -15,7 +16,20 @@ void EscreveTexto(FILE* saida, const QString& texto) {
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), saida);
 }
 
+qsizetype RaizEntre(const TElementoXml& elemento, const QStringList& raizes) {
+  for (const TElementoXml& filho : elemento.Filhos()) {
+    for (qsizetype i = 0; i < raizes.size(); ++i)
+      if (filho.Nome().compare(raizes.at(i), Qt::CaseInsensitive) == 0) return i;
+    if (const qsizetype dentro = RaizEntre(filho, raizes); dentro >= 0) return dentro;
+  }
+  return -1;
+}
+
 }  // namespace
+
+qsizetype PrimeiraRaiz(const QString& texto, const QStringList& raizes) {
+  return RaizEntre(TDocumentoXml(texto).Raiz(), raizes);
+}
 
 int LeDocumentoDaEntrada(const QString& arquivo, QString& texto) {
   if (!arquivo.isEmpty()) return LeArquivoDeTexto(arquivo, texto);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TListagem;
 
@@ -14,3 +15,6 @@ int LeDocumentoDaEntrada(const QString& arquivo, QString& texto);
 void ImprimeListagem(const TListagem& listagem, bool lido);
 // One line on stderr; returns the exit status given.
 int FalhaDaListagem(const QString& texto, int status = 1);
+// Which of `raizes` names the document's first element, in document order,
+// that bears one of them; -1 when none does.
+qsizetype PrimeiraRaiz(const QString& texto, const QStringList& raizes);

@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "Listagens.h"
-#include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/RetConsultaIdentEvt.h"
 #include "esocial/framework/RetConsultaLote.h"
 #include "esocial/framework/RetDownloadEvt.h"
@@ -44,16 +43,6 @@ constexpr TLeitorDeRetorno kRetornos[] = {
     {"download", LeELista<TRetDownloadEvt>},
 };
 
-// The first element, in document order, that is the root of a known answer.
-const TLeitorDeRetorno* RetornoDoDocumento(const TElementoXml& elemento) {
-  for (const TElementoXml& filho : elemento.Filhos()) {
-    for (const TLeitorDeRetorno& retorno : kRetornos)
-      if (filho.Nome().compare(QLatin1String(retorno.raiz), Qt::CaseInsensitive) == 0) return &retorno;
-    if (const TLeitorDeRetorno* dentro = RetornoDoDocumento(filho)) return dentro;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::optional<int> ExecutaRetorno(const QStringList& argumentos) {
@@ -65,10 +54,12 @@ std::optional<int> ExecutaRetorno(const QStringList& argumentos) {
   const QString arquivo = argumentos.value(1);
   QString texto;
   if (const int status = LeDocumentoDaEntrada(arquivo, texto)) return status;
-  const TLeitorDeRetorno* retorno = RetornoDoDocumento(TDocumentoXml(texto).Raiz());
-  if (!retorno)
+  QStringList raizes;
+  for (const TLeitorDeRetorno& retorno : kRetornos) raizes.append(QLatin1String(retorno.raiz));
+  const qsizetype qual = PrimeiraRaiz(texto, raizes);
+  if (qual < 0)
     return FalhaDaListagem(arquivo.isEmpty() ? QStringLiteral("Nenhum retorno reconhecido na entrada.")
                                              : QStringLiteral("Nenhum retorno reconhecido no arquivo ") + arquivo +
                                                    QLatin1Char('.'));
-  return retorno->le(texto);
+  return kRetornos[qual].le(texto);
 }

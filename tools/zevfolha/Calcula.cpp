@@ -36,6 +36,7 @@
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
 #include "registers/SessaoSemJanela.h"
+#include "zevfolha/Ajuda.h"
 
 namespace {
 
@@ -443,6 +444,8 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
 }  // namespace
 
 int ComandoCalcula(const QStringList& argumentos) {
+  // Asked anywhere among the options, the help is all that happens.
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("calcula"));
   TDialogosDoCalculo dialogos;
   IDialogos* anteriores = InstalaDialogos(&dialogos);
   int status = 1;

@@ -294,28 +294,36 @@ void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QStri
 
 // ------------------------------------------------------------------ the printout
 
-QStringList Exporta(TDMRelatorios& dm, TRelatorio& relatorio, const QString& saida) {
+// The prepared pages to the file the extension names.
+QStringList ExportaPaginas(const TPaginasPreparadas& paginas, const QString& saida, TModoDeImpressao modo) {
   const QString arquivo = QFileInfo(saida).absoluteFilePath();
   if (QFileInfo(arquivo).suffix().toLower() == QLatin1String("fp3")) {
     QByteArray conteudo;
     {
       QBuffer buffer(&conteudo);
       buffer.open(QIODevice::WriteOnly);
-      relatorio.PreparedPages().Salva(buffer);
+      paginas.Salva(buffer);
     }
     GravaArquivosJuntos({{arquivo, conteudo}});
     return {arquivo};
   }
-  std::vector<TRelExportFilter*> filtros;
-  for (TRelExportFilter* f : dm.FiltrosDeExportacao())
-    if (f != &dm.relDotMatrixExport1) filtros.push_back(f);
-  TRelExportFilter* filtro = FiltroDaExtensao(filtros, arquivo);
+  TRelPDFExport pdf(QStringLiteral("pdf"));
+  TRelXMLExport xml(QStringLiteral("xml"));
+  TRelJPEGExport jpeg(QStringLiteral("jpeg"));
+  TRelSimpleTextExport texto(QStringLiteral("texto"));
+  TRelTXTExport matricial(QStringLiteral("matricial"));
+  TRelDotMatrixExport daMatricial(QStringLiteral("matricial"));
+  TRelExportFilter* filtro = FiltroDaExtensao({&pdf, &xml, &jpeg, &texto, &matricial}, arquivo);
   // A dot-matrix report's text is its matrix text.
-  if (relatorio.DotMatrixReport && filtro == &dm.relSimpleTextExport1) filtro = &dm.relDotMatrixExport1;
-  const QStringList gravados = filtro->Exporta(relatorio.PreparedPages(), arquivo, 0, relatorio.PrintMode,
-                                               [](int, int) { return SinalDeTermino() == 0; });
+  if (paginas.Matricial && filtro == &texto) filtro = &daMatricial;
+  const QStringList gravados =
+      filtro->Exporta(paginas, arquivo, 0, modo, [](int, int) { return SinalDeTermino() == 0; });
   if (SinalDeTermino() != 0) Cancelada();
   return gravados;
+}
+
+void MostraArquivos(const QStringList& arquivos) {
+  for (const QString& arquivo : arquivos) std::printf("ARQUIVO;%s\n", arquivo.toUtf8().constData());
 }
 
 int Imprime(TOpcoesDaImpressao o) {
@@ -354,8 +362,7 @@ int Imprime(TOpcoesDaImpressao o) {
   if (relatorio.Cancelado()) Cancelada();
   if (!preparado) Falha(QStringLiteral("o modelo %1 tem erros").arg(o.Modelo));
   std::printf("PAGINAS;%d\n", relatorio.PreparedPages().Quantidade());
-  if (!o.Saida.isEmpty())
-    for (const QString& arquivo : Exporta(dm, relatorio, o.Saida)) std::printf("ARQUIVO;%s\n", arquivo.toUtf8().constData());
+  if (!o.Saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), o.Saida, relatorio.PrintMode));
   dm.LimpaDataSets();
   return kFeito;
 }
@@ -397,3 +404,30 @@ void GravaArquivosJuntos(const QList<QPair<QString, QByteArray>>& arquivos) {
 }
 
 int ComandoImprime(const QStringList& argumentos) { return Imprime(LeOpcoes(argumentos)); }
+
+int ComandoConverte(const QStringList& argumentos) {
+  QString origem, saida;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    if (argumentos.at(i) == QLatin1String("--saida") && i + 1 < argumentos.size()) saida = argumentos.at(++i);
+    else if (argumentos.at(i).startsWith(QLatin1String("--saida="))) saida = argumentos.at(i).mid(8);
+    else if (argumentos.at(i).startsWith(QLatin1String("--"))) Uso(QStringLiteral("opção desconhecida: %1").arg(argumentos.at(i)));
+    else if (origem.isEmpty()) origem = argumentos.at(i);
+    else Uso(QStringLiteral("argumento a mais: \"%1\"").arg(argumentos.at(i)));
+  }
+  if (origem.isEmpty() || saida.isEmpty()) Uso(QStringLiteral("use: zevrel converte ARQ.fp3 --saida ARQ"));
+  const QString extensao = QFileInfo(saida).suffix().toLower();
+  if (!QStringList{"pdf", "txt", "jpg", "xml", "prn"}.contains(extensao))
+    Uso(QStringLiteral("--saida: \"%1\" (use .pdf, .txt, .jpg, .xml ou .prn)").arg(saida));
+  QFile arquivo(origem);
+  if (!arquivo.open(QIODevice::ReadOnly)) Falha(QStringLiteral("não consegui abrir %1: %2").arg(origem, arquivo.errorString()));
+  TPaginasPreparadas paginas;
+  paginas.Carrega(arquivo);  // a damaged file throws, with its reason
+  if (paginas.Quantidade() == 0) {
+    std::fprintf(stderr, "zevrel: Não há registros para executar!\n");
+    return kNadaAImprimir;
+  }
+  TInterrompivelPorSinal interrompivel;
+  std::printf("PAGINAS;%d\n", paginas.Quantidade());
+  MostraArquivos(ExportaPaginas(paginas, saida, TModoDeImpressao::pmDefault));
+  return kFeito;
+}

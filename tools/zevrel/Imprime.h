@@ -18,6 +18,10 @@ struct EFalhaDoZevrel : std::runtime_error {
 // CSV (--dados) and through a template (--modelo) to a file (--saida).
 int ComandoImprime(const QStringList& argumentos);
 
+// zevrel converte ARQ.fp3 --saida ARQ: a prepared report exported, without a
+// database.
+int ComandoConverte(const QStringList& argumentos);
+
 // The base folder made ready as the program's start makes it: the
 // installation settings, the main database connected and upgraded, the code
 // tables and the shipped templates copied in. Throws EFalhaDoZevrel.

@@ -8,6 +8,8 @@
 //   zevrel imprime PASTA RELATÓRIO [opções]
 //        a builder's rows (--dados DIR: a CSV per dataset) and a template's
 //        pages (--modelo NOME, --saida ARQ.pdf|txt|jpg|xml|prn|fp3)
+//   zevrel converte ARQ.fp3 --saida ARQ.pdf|txt|jpg|xml|prn
+//        a prepared report exported, without a database
 // Status: 0 done, 1 refused or failed, 2 wrong usage, 3 nothing to print.
 // Messages go to stderr after "MENSAGEM: ", questions after "PERGUNTA: "
 // (their default is taken); a failure is "zevrel: " and the reason.
@@ -42,6 +44,7 @@ const char* const kUso =
     "                    [--data-atual D] [--trabalhadores INI[:FIM]] [--departamento C] [--tipo L]\n"
     "                    [--eventos C,...] [--evento C] [--guia N] [--modelo NOME] [--variavel N=V]...\n"
     "                    [--saida ARQ.pdf|txt|jpg|xml|prn|fp3] [--dados PASTA]\n"
+    "     zevrel converte ARQ.fp3 --saida ARQ.pdf|txt|jpg|xml|prn\n"
     "     RELATÓRIO: ListaEventos, ListaDepartamentos, ListaFuncionarios, ListaFolhaAnalitica,\n"
     "                ListaFolhaSintetica, ListaFolhaContabil, ListaGuiaGPS, ListaInformeRendimentos\n"
     "     saída: 0 feito, 1 recusado ou falhou, 2 uso errado, 3 nada a imprimir\n";
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
     if (verbo == QLatin1String("modelos")) status = Modelos(argumentos.mid(1));
     else if (verbo == QLatin1String("funcao")) status = Funcao(argumentos.mid(1));
     else if (verbo == QLatin1String("imprime")) status = ComandoImprime(argumentos.mid(1));
+    else if (verbo == QLatin1String("converte")) status = ComandoConverte(argumentos.mid(1));
     else status = Uso();
   } catch (const EFalhaDoZevrel& falha) {
     std::fprintf(stderr, "zevrel: %s\n", falha.Texto.toUtf8().constData());

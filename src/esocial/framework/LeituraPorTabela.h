@@ -76,6 +76,7 @@ class TVersoes {
   static TVersoes Todas() { return TVersoes(0, kUltima); }
   static TVersoes Desde(TVersaoeSocial v) { return TVersoes(static_cast<int>(v), kUltima); }
   static TVersoes Ate(TVersaoeSocial v) { return TVersoes(0, static_cast<int>(v)); }
+  static TVersoes So(TVersaoeSocial v) { return TVersoes(static_cast<int>(v), static_cast<int>(v)); }
   static TVersoes Nunca() { return TVersoes(1, 0); }
   TVersoes Com(const TVersoes& outra) const;
   bool Admite(const std::optional<TVersaoeSocial>& versao) const;
@@ -99,10 +100,26 @@ class TEntrada {
     requires(std::is_base_of_v<B, G> && !std::is_same_v<B, G>)
   TEntrada(const TEntrada<B>& base) : m_le(base.m_le), m_lista(base.m_lista), m_versoes(base.m_versoes) {}
 
+  TEntrada Em(const TVersoes& versoes) const { return ComVersoes(versoes); }
   TEntrada Desde(TVersaoeSocial v) const { return ComVersoes(TVersoes::Desde(v)); }
   TEntrada Ate(TVersaoeSocial v) const { return ComVersoes(TVersoes::Ate(v)); }
   // Shown, never read: a property this event's reader leaves as it was.
   TEntrada Nunca() const { return ComVersoes(TVersoes::Nunca()); }
+  // The same property, read by hand where a group is irregular.
+  TEntrada LidaPor(TLe le) const {
+    TEntrada outra = *this;
+    outra.m_le = std::move(le);
+    return outra;
+  }
+  // Read only when the condition holds for what the group read before it;
+  // the condition may raise, which ends the reading.
+  TEntrada Se(std::function<bool(const G&)> condicao) const {
+    TEntrada outra = *this;
+    outra.m_le = [le = m_le, condicao = std::move(condicao)](G& g, const TElementoXml& e, const TContextoDeLeitura& c) {
+      if (condicao(g)) le(g, e, c);
+    };
+    return outra;
+  }
 
   void Le(G& grupo, const TElementoXml& elemento, const TContextoDeLeitura& contexto) const {
     if (m_versoes.Admite(contexto.Versao)) m_le(grupo, elemento, contexto);
@@ -318,6 +335,20 @@ TEntrada<G> Lista(TNome nome, L G::*membro, const TTabela<T>& tabela) {
       });
 }
 
+// A list its owner creates and hands out through a getter.
+template <typename G, typename L, typename T>
+  requires std::is_base_of_v<T, leitura::ItemDaLista<L>>
+TEntrada<G> Lista(TNome nome, L& (G::*obtem)(), const TTabela<T>& tabela) {
+  return TEntrada<G>(
+      [nome, obtem, &tabela](G& g, const TElementoXml& grupo, const TContextoDeLeitura& c) {
+        leitura::LeItens((g.*obtem)(), grupo.Todos(nome.elemento), tabela, c);
+      },
+      [nome, obtem, &tabela](const G& g, const QString& caminho, TListagem& l) {
+        // The getter only hands over what the owner made.
+        leitura::ListaItens((const_cast<G&>(g).*obtem)(), listagem::Caminho(caminho, nome.propriedade), tabela, l);
+      });
+}
+
 // A list created on first access: made with its first item.
 template <typename G, typename L, typename T>
   requires std::is_base_of_v<T, leitura::ItemDaLista<L>>
@@ -367,6 +398,7 @@ bool LeDocumento(const TLeitor& leitor, const QString& raiz, std::optional<TVers
 template <typename G>
 bool LeDocumentoPorTabela(G& objeto, const TLeitor& leitor, const QString& raiz, const TTabela<G>& tabela,
                           std::optional<TVersaoeSocial> versao = std::nullopt) {
-  return LeDocumento(leitor, raiz, versao,
-                     [&](const TElementoXml& elemento, const TContextoDeLeitura& c) { tabela.Le(objeto, elemento, c); });
+  return LeDocumento(leitor, raiz, versao, [&](const TElementoXml& elemento, const TContextoDeLeitura& c) {
+    tabela.Le(objeto, elemento, c);
+  });
 }

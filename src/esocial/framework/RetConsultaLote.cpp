@@ -1,5 +1,7 @@
 #include "esocial/framework/RetConsultaLote.h"
 
+#include "esocial/framework/Totalizadores.h"
+
 namespace {
 
 // "true"/"false" in any letter case or a number (0 is false). Anything else
@@ -17,6 +19,19 @@ const TTabela<TtotCollectionItem>& Tot() {
   static const TTabela<TtotCollectionItem> tabela{
       Atributo({"tipo", ""}, "tipo", &TtotCollectionItem::tipo),
       Conteudo({"XML", ""}, &TtotCollectionItem::XML),
+      // The reader of a known tipo reads at once; whether it could does not
+      // change the answer.
+      TEntrada<TtotCollectionItem>(
+          [](TtotCollectionItem& t, const TElementoXml&, const TContextoDeLeitura&) {
+            t.Evento = TotalizadorDoTipo(t.tipo);
+            if (t.Evento) t.Evento->DefineXml(t.XML);
+          },
+          [](const TtotCollectionItem& t, const QString& caminho, TListagem& l) {
+            if (!t.Evento) return;
+            const QString evento = listagem::Caminho(caminho, QStringLiteral("Evento"));
+            l.Linha(listagem::Caminho(evento, QStringLiteral("tipo")), TipoEventoToStr(t.Evento->ObtemTipoEvento()));
+            t.Evento->EventoTotalizador().ListaCampos(l, evento);
+          }),
   };
   return tabela;
 }

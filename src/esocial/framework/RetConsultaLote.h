@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "esocial/framework/GruposDoRetorno.h"
+#include "esocial/framework/IEventoeSocial.h"
 #include "esocial/framework/Leitor.h"
 #include "esocial/framework/LeituraPorTabela.h"
 #include "esocial/framework/ListaeSocial.h"
@@ -14,6 +16,8 @@ class TtotCollectionItem {
   QString tipo;
   // The totalizer document, exactly as the answer carries it.
   QString XML;
+  // Its reader, already given XML; empty for a tipo this system does not read.
+  std::shared_ptr<IEventoeSocial> Evento;
 };
 
 class TtotCollection : public TListaeSocial<TtotCollectionItem> {};

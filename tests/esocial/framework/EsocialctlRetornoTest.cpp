@@ -1,52 +1,17 @@
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include "PKIDeTeste.h"
+#include "ListagemDeTeste.h"
 #include "RetornosDeTeste.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 
 namespace {
-
-TSaidaDoComando Esocialctl(const QStringList& argumentos, const QByteArray& entrada = {}) {
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert("LC_ALL", "C.UTF-8");
-  return RodaComando(QStringLiteral(ESOCIALCTL), argumentos, entrada, ambiente);
-}
-
-QStringList Linhas(const QByteArray& saida) {
-  QStringList linhas = QString::fromUtf8(saida).split(QLatin1Char('\n'));
-  if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-  return linhas;
-}
-
-bool TemPrefixo(const QStringList& linhas, const QString& prefixo) {
-  for (const QString& linha : linhas)
-    if (linha.startsWith(prefixo)) return true;
-  return false;
-}
 
 void EsperaValido(const QByteArray& xml, const QString& esquema) {
   const dfe::TResultadoDaValidacao r = dfe::TValidadorDeEsquema::Valida(xml, PastaDosEsquemas() + esquema);
   EXPECT_TRUE(r.Valido) << esquema.toStdString() << ": " << r.Mensagens.join('\n').toStdString();
 }
 
-class EsocialctlRetorno : public ::testing::Test {
+class EsocialctlRetorno : public TListagemDeTeste {
  protected:
-  QString Grava(const QString& nome, const QByteArray& conteudo) {
-    const QString caminho = m_pasta.filePath(nome);
-    GravaArquivoDeTeste(caminho, conteudo);
-    return caminho;
-  }
-  // The listing of the answer, which must have been read.
-  QStringList Lista(const QByteArray& xml) {
-    const TSaidaDoComando s = Esocialctl({"retorno", Grava("retorno.xml", xml)});
-    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-    const QStringList linhas = Linhas(s.saida);
-    EXPECT_EQ(linhas.value(linhas.size() - 1), "leitura=ok");
-    return linhas;
-  }
-
-  QTemporaryDir m_pasta;
+  QStringList Lista(const QByteArray& xml) { return Lido({"retorno", Grava("retorno.xml", xml)}); }
 };
 
 }  // namespace
