@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraDMRelatorios();
+  RegistraGeracaoESocial();
   RegistraPreviewDeRelatorios();
   RegistraRelatorios();
   RegistraEscolhaDaEmpresa();
