@@ -15,6 +15,8 @@ class QTextEdit;
 class QToolButton;
 class QTreeView;
 class TClssCadEmpresa;
+class TQOsemiPanel;
+class TTransparentPanel;
 
 // How a wallpaper fills the background: stretched or repeated, and the
 // background's size.
@@ -90,13 +92,13 @@ class TFormPrincipal2 : public TFormBasico {
   QCalendarWidget* MonthCalendar1;
   QToolButton* mBotaoDiminuiMes1;
   QToolButton* mBotaoAumentaMes1;
-  QFrame* QOsemiPanel1;
+  TQOsemiPanel* QOsemiPanel1;
   QTextEdit* mLembretes01;
   QWidget* PanelRelogio;
   TRelogio* Relogio1;
   QLabel* mImageRelogio;
   QLabel* mSombraRelogio;
-  QWidget* PanelResumoMovto;
+  TTransparentPanel* PanelResumoMovto;
   QLabel* mLabelNomeEmpresa;
   QLabel* mLabelNomeEmpresaSombra;
   QLabel* mLabelOutrosDados;
