@@ -9,10 +9,8 @@
 #include <QThread>
 #include <memory>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "PortaLivre.h"
 #include "app/VerificaAtualizacao.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Programa.h"
@@ -150,21 +148,6 @@ class AtualizacaoDoPrograma : public ::testing::Test {
   bool PediuOAtualizador() const { return Pedidos().contains("/download/zev800a.exe"); }
 };
 
-// A port of 127.0.0.1 that was free a moment ago: nothing listens there.
-int PortaFechada() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in endereco{};
-  endereco.sin_family = AF_INET;
-  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t tamanho = sizeof endereco;
-  int porta = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0)
-    porta = ntohs(endereco.sin_port);
-  ::close(s);
-  return porta;
-}
-
 QString UltimaLinha(const QString& saida) { return saida.trimmed().split('\n').last(); }
 
 TEST_F(AtualizacaoDoPrograma, OfereceSoUmaVersaoMaisNovaDoMesmoCodigo) {
@@ -268,7 +251,7 @@ TEST_F(AtualizacaoDoPrograma, SemAChaveDoFornecedorSoAvisa) {
 
 TEST_F(AtualizacaoDoPrograma, ServidorQueNaoRespondeTerminaEmSilencio) {
   // A closed port: a port that was just free.
-  const int fechada = PortaFechada();
+  const int fechada = PortaLivre();
   ASSERT_GT(fechada, 0);
   IniciaServidor(/*mudo=*/true);
   for (const int p : {fechada, porta}) {

@@ -229,9 +229,10 @@ TEST(PaineisTransparentes, TQOsemiPanelGuardaAsRegrasDeCadaPropriedade) {
   EXPECT_EQ(nota->size(), QSize(lado, lado));
   EXPECT_FALSE(nota->mask().contains(QPoint(2, 2)));
   EXPECT_TRUE(nota->mask().contains(QPoint(lado / 2, lado / 2)));
+  EXPECT_EQ(nota->CaptionAngle(), 550);
   nota->SetCaptionFixed(false);
   nota->SetAngle(0);
-  EXPECT_EQ(nota->CaptionAngle(), 1000) << "a free caption keeps its angle";
+  EXPECT_EQ(nota->CaptionAngle(), 550) << "a free caption keeps its angle";
 
   // The skin's raised and sunk copies: every byte 64 up or down, kept in 0..255.
   QImage skin(2, 1, QImage::Format_RGB888);

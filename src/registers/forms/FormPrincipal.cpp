@@ -39,8 +39,6 @@
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/AbreCalculadora.h"
 #include "foundation/forms/AlturaDaGrade.h"
-#include "foundation/forms/QOsemiPanel.h"
-#include "foundation/forms/TransparentPanel.h"
 #include "registers/CadEmpresa.h"
 #include "registers/ResumoDoMovimento.h"
 #include "registers/forms/Escemp.h"

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include "foundation/forms/FormBase.h"
+#include "foundation/forms/QOsemiPanel.h"
+#include "foundation/forms/TransparentPanel.h"
 
 class QCalendarWidget;
 class QFrame;
@@ -15,8 +17,6 @@ class QTextEdit;
 class QToolButton;
 class QTreeView;
 class TClssCadEmpresa;
-class TQOsemiPanel;
-class TTransparentPanel;
 
 // How a wallpaper fills the background: stretched or repeated, and the
 // background's size.
