@@ -125,6 +125,8 @@ TEST(Capturas, TTransparentPanelMostraAFiguraQueEstaEmbaixo) {
   painel->SetTransparent(true);
   EXPECT_EQ(painel->Origem(), onde);
   EXPECT_EQ(Desenho(*painel), cena.PapelEm(onde));
+  // Drawn with the whole window too, as the screen and the captures draw it.
+  EXPECT_EQ(cena.janela.grab(onde).toImage().convertToFormat(QImage::Format_RGB32), cena.PapelEm(onde));
   // Moved, it shows the picture under its new place.
   painel->move(20, 30);
   EXPECT_EQ(painel->Origem(), QRect(QPoint(20, 30), onde.size()));

@@ -46,10 +46,10 @@ void TTransparentPanel::paintEvent(QPaintEvent* evento) {
   QPainter pintor(this);
   // What the picture does not cover keeps the panel's colour.
   pintor.fillRect(rect(), palette().color(backgroundRole()));
-  // The picture draws its region from the region's corner: the part outside it stays out.
+  // Drawn apart into a picture of its own: rendering straight into this
+  // painter while the window itself is being grabbed draws nothing.
   const QRect coberta = origem & m_imagem->rect();
-  if (!coberta.isEmpty())
-    m_imagem->render(&pintor, coberta.topLeft() - origem.topLeft(), QRegion(coberta), QWidget::DrawWindowBackground);
+  if (!coberta.isEmpty()) pintor.drawPixmap(coberta.topLeft() - origem.topLeft(), m_imagem->grab(coberta));
 }
 
 void TTransparentPanel::moveEvent(QMoveEvent* evento) {
