@@ -13,6 +13,8 @@
 //                                   the rows of a table of the company's eSocial file
 //   zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]
 //                                   writes a message of the company's eSocial log
+//   zevdb atualizacao <pasta> [--resposta S|N]
+//                                   the update check, on <pasta>/ZEVInstalacao.ini
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
@@ -27,6 +29,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "Atualizacao.h"
 #include "ESocial.h"
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
@@ -76,6 +79,13 @@ const TVerbo kVerbos[] = {
      "aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss), no modo M: vazio grava todas as colunas, \"APENAS\n"
      "STATUS\" o status e a resposta, \"APENAS RECIBO\" o status, o recibo e o hash. Mostra\n"
      "IDMSGESOCIAL=n."},
+    {"atualizacao", "<pasta> [--resposta S|N]", "",
+     "verifica, como o ícone de atualização da tela principal, se o servidor de [Atualizacao]\n"
+     "de <pasta>/ZEVInstalacao.ini oferece uma versão mais nova; só inicia o atualizador com o\n"
+     "manifesto assinado pela ChavePublica e o sha256 conferido. --resposta responde à\n"
+     "pergunta (padrão S). Mostra pasta=<pasta dos arquivos> e, por último,\n"
+     "situacao=atualizado|disponivel|iniciada|desligada|falha; status 0 quando a verificação\n"
+     "rodou, 1 quando falhou."},
     {"senha", "<pasta> <seção/chave>", "   (a senha vem da entrada padrão)",
      "lê a primeira linha da entrada padrão e a grava cifrada em <pasta>/ZEVInstalacao.ini,\n"
      "na seção/chave dada (por exemplo BancoDeDados/Senha)."},
@@ -203,8 +213,14 @@ int main(int argc, char** argv) {
   const bool abreEmpresa = verbo == QLatin1String("abrir-empresa") && args.size() == 4;
   const bool linhasESocial = verbo == QLatin1String("esocial-linhas") && args.size() >= 5;
   const bool mensagemESocial = verbo == QLatin1String("esocial-mensagem") && args.size() >= 4;
-  if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial)
+  const bool atualizacao =
+      verbo == QLatin1String("atualizacao") &&
+      (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
+                            (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
+  if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
+      !atualizacao)
     return Uso();
+  if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
   RegistraGeracaoESocial();
   try {
