@@ -147,5 +147,7 @@ void TMovtoLctoView::PreencheListasDeCodigos() {
   mCodMotAfast2SEFIP->clear();
   mCodMotAfast2SEFIP->addItem(QString(), QString());
   for (const auto& [codigo, descricao] : EscolhasDasLinhas(m_codigosSEFIP))
-    mCodMotAfast2SEFIP->addItem(codigo + QStringLiteral(" - ") + descricao, codigo);
+    // The file's descriptions mostly begin with their code already.
+    mCodMotAfast2SEFIP->addItem(descricao.startsWith(codigo) ? descricao : codigo + QStringLiteral(" - ") + descricao,
+                                codigo);
 }
