@@ -195,8 +195,7 @@ TEST(GradeDeLancamentos, CriaS1200DeTodosParaNoTrabalhadorSemCPF) {
   EXPECT_EQ(folha.Base.Dialogos.Listas.first().first, "Resultado");
   EXPECT_EQ(folha.Base.Dialogos.Listas.first().second,
             (QStringList{"S-1200 1-9 202402", "Erro: CPF do trabalhador 2-7 inválido!"}));
-  // The company's opening shows progress of its own before.
-  EXPECT_EQ(folha.Base.Dialogos.Progressos.filter(QStringLiteral("Geração do S-1200")),
+  EXPECT_EQ(folha.Base.Dialogos.Progressos,
             (QStringList{"Geração do S-1200 de 02/2024: 1 de 3: 1-9 ANA PRIMEIRA",
                          "Geração do S-1200 de 02/2024: 2 de 3: 2-7 BRUNO SEGUNDO"}));
   EXPECT_FALSE(folha.Base.Dialogos.ProgressoAberto);
