@@ -78,11 +78,20 @@ QString AjudaDoCalculo() {
   return texto;
 }
 
+QString AjudaDoTransporte() {
+  return Bloco(QStringLiteral("zevfolha transporta PASTA --competencia AAAAMM [--empresa 001] [--codigo 1]"),
+               QStringLiteral("leva as férias gravadas na competência ao recibo de cada mês do gozo (tipo N)\n"
+                              "e ao mês do pagamento (tipo G), como \"Transporta ao Recibo\". Mostra cada\n"
+                              "lançamento gravado nesses meses, os do gozo primeiro, depois a competência (F)\n"
+                              "e o pagamento (G): AAAAMM;TIPO;CÓDIGO;SUBTIPO;QUANTIDADE;VALOR;DATA.\n"
+                              "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem férias."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
-         verbo == QLatin1String("calcula");
+         verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -90,6 +99,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("formula")) texto += AjudaDaFormula();
   if (verbo.isEmpty() || verbo == QLatin1String("competencia")) texto += AjudaDaCompetencia();
   if (verbo.isEmpty() || verbo == QLatin1String("calcula")) texto += AjudaDoCalculo();
+  if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"
