@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();
   RegistraCadastrosDePessoal();
+  RegistraFormulariosDaFolha();
   return ExecutaZev800a(argc, argv);
 }

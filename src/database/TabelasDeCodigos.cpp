@@ -24,7 +24,8 @@ constexpr int kTamanhoDaDescricao = 100;
 QStringList TabelasDeCodigosDoPrograma() {
   return {kTabelaCategorias,      kTabelaMotivosDeAfastamento, kTabelaTiposDeLogradouros,
           kTabelaRubricasRescisao, kTabelaRubricas,             kTabelaTiposDeLotacao,
-          kTabelaOcupacoesCBO,     kTabelaNaturezaJuridica,     kTabelaClassificacaoTributaria};
+          kTabelaOcupacoesCBO,     kTabelaNaturezaJuridica,     kTabelaClassificacaoTributaria,
+          kTabelaMovimentacaoSEFIP, kTabelaMotivosDeDesligamento};
 }
 
 QString CaminhoDaTabelaDeCodigos(const QString& nome) {

@@ -28,6 +28,10 @@ class DialogosDeConsole final : public IDialogos {
     Escreve(titulo + QStringLiteral(": ") + pergunta + QStringLiteral(" [") + padrao + QStringLiteral("]"));
     return padrao;
   }
+  std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                        const QString& padrao) override {
+    return CaixaDeEntrada(titulo, pergunta, padrao);
+  }
 
  private:
   static void Escreve(const QString& texto) {
@@ -48,7 +52,16 @@ QString IDialogos::EscolheArquivo(TEscolhaDeArquivo, const QString&, const QStri
 
 QString IDialogos::CaixaDeEntrada(const QString&, const QString&, const QString& padrao) { return padrao; }
 
+std::optional<QString> IDialogos::EntradaDeTexto(const QString&, const QString&, const QString& padrao) {
+  return padrao;
+}
+
 void IDialogos::Progresso(const QString&, const QString&, int, int) {}
+
+bool IDialogos::ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) {
+  Progresso(titulo, passo, atual, total);
+  return true;
+}
 
 void IDialogos::FimDoProgresso() {}
 
@@ -65,7 +78,10 @@ QString TextoDoPasso(int atual, int total, const QString& texto) {
   return QStringLiteral("%1 de %2: %3").arg(atual).arg(total).arg(texto);
 }
 
-TProgresso::TProgresso(QString titulo) : m_titulo(std::move(titulo)) { ++g_niveisDeProgresso; }
+TProgresso::TProgresso(QString titulo, TInterrupcao interrupcao)
+    : m_titulo(std::move(titulo)), m_interrupcao(interrupcao) {
+  ++g_niveisDeProgresso;
+}
 
 TProgresso::~TProgresso() {
   if (--g_niveisDeProgresso > 0 || !g_progressoMostrado) return;
@@ -73,14 +89,22 @@ TProgresso::~TProgresso() {
   Dialogos().FimDoProgresso();
 }
 
-void TProgresso::Passo(const QString& texto) {
-  g_progressoMostrado = true;
-  Dialogos().Progresso(m_titulo, texto, 0, 0);
+bool TProgresso::Passo(const QString& texto) { return Mostra(texto, 0, 0); }
+
+bool TProgresso::Passo(int atual, int total, const QString& texto) {
+  return Mostra(TextoDoPasso(atual, total, texto), atual, total);
 }
 
-void TProgresso::Passo(int atual, int total, const QString& texto) {
+bool TProgresso::Mostra(const QString& passo, int atual, int total) {
+  // Once asked to stop, the work stops: no later step is offered again.
+  if (m_interrompido) return false;
   g_progressoMostrado = true;
-  Dialogos().Progresso(m_titulo, TextoDoPasso(atual, total, texto), atual, total);
+  if (m_interrupcao == TInterrupcao::NaoPermite) {
+    Dialogos().Progresso(m_titulo, passo, atual, total);
+    return true;
+  }
+  m_interrompido = !Dialogos().ProgressoInterrompivel(m_titulo, passo, atual, total);
+  return !m_interrompido;
 }
 
 IDialogos* InstalaDialogos(IDialogos* dialogos) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/EsquemasInstalados.h"
 
 namespace {
@@ -62,4 +63,13 @@ TSaidaDoComando RodaComando(const QString& programa, const QStringList& argument
   saida.saida = processo.readAllStandardOutput();
   saida.erros = processo.readAllStandardError();
   return saida;
+}
+
+QString TextoDoErroDFe(const std::function<void()>& acao) {
+  try {
+    acao();
+  } catch (const dfe::EDFeException& erro) {
+    return erro.Texto();
+  }
+  return QStringLiteral("(nenhum erro)");
 }

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The test PKI of this test process, made once by cria_pki.sh with the openssl
 // command in a temporary folder (see the script for its files).
@@ -27,3 +28,6 @@ struct TSaidaDoComando {
 TSaidaDoComando RodaComando(const QString& programa, const QStringList& argumentos,
                             const QByteArray& entrada = QByteArray(),
                             const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment());
+
+// The text of the platform error the action raises ("(nenhum erro)" when none).
+QString TextoDoErroDFe(const std::function<void()>& acao);

@@ -16,6 +16,7 @@
 #include "Seguranca.h"
 
 #include "Configuracao.h"
+#include "Verbos.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -35,7 +36,7 @@
 
 namespace {
 
-class EUso {};
+using EUso = EUsoDoVerbo;
 
 int UsoDosVerbos() {
   std::fputs(
@@ -45,11 +46,6 @@ int UsoDosVerbos() {
       "     esocialctl cert --pfx F --senha-arquivo F\n",
       stderr);
   return 2;
-}
-
-int FalhaDoVerbo(const QString& texto) {
-  std::fprintf(stderr, "esocialctl: %s\n", texto.toUtf8().constData());
-  return 1;
 }
 
 void EscreveBytes(const QByteArray& bytes) {
@@ -192,26 +188,7 @@ int MostraCertificado(const QStringList& lista) {
 }  // namespace
 
 std::optional<int> ExecutaVerboDeSeguranca(const QStringList& argumentos) {
-  if (argumentos.isEmpty()) return std::nullopt;
-  const QString verbo = argumentos.first();
-  int (*executa)(const QStringList&) = nullptr;
-  if (verbo == QLatin1String("sign"))
-    executa = Assina;
-  else if (verbo == QLatin1String("verify"))
-    executa = Verifica;
-  else if (verbo == QLatin1String("validate"))
-    executa = Valida;
-  else if (verbo == QLatin1String("cert"))
-    executa = MostraCertificado;
-  else
-    return std::nullopt;
-  try {
-    return executa(argumentos.mid(1));
-  } catch (const EUso&) {
-    return UsoDosVerbos();
-  } catch (const dfe::EDFeException& erro) {
-    return FalhaDoVerbo(erro.Texto());
-  } catch (const std::exception& erro) {
-    return FalhaDoVerbo(QString::fromUtf8(erro.what()));
-  }
+  return ExecutaVerbo(argumentos,
+                      {{"sign", Assina}, {"verify", Verifica}, {"validate", Valida}, {"cert", MostraCertificado}},
+                      UsoDosVerbos);
 }

@@ -22,6 +22,9 @@
 //       posts a SOAP request over HTTPS (see Post.cpp).
 //   esocialctl config | url | pasta ...
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
+//   esocialctl id | assina-evento | carrega | lote ...
+//       event identifiers, one event through the event base, event files loaded
+//       and saved, and a batch (see Eventos.cpp).
 //   esocialctl retorno [<file>]
 //       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
 //   esocialctl pedido-ident empregador | tabela | trabalhador ...
@@ -47,6 +50,7 @@
 #include <string>
 
 #include "Configuracao.h"
+#include "Eventos.h"
 #include "Tabelas.h"
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
@@ -96,6 +100,10 @@ constexpr const char* kAjuda =
     "  config [--gravar ARQUIVO]\n"
     "  url SERVIÇO\n"
     "  pasta INSCRIÇÃO aaaa-mm-dd\n"
+    "  id INSCRIÇÃO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
+    "  assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
+    "  carrega ARQUIVO...\n"
+    "  lote --grupo N [--saida ARQUIVO] ARQUIVO...\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {
@@ -334,6 +342,7 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   if (const auto status = ExecutaPost(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeEvento(args.mid(1))) return *status;
   if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
   if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
   if (const auto status = ExecutaTotalizador(args.mid(1))) return *status;

@@ -82,6 +82,16 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
     pintor->fillRect(o.rect, m_folha.Grupo);
     pintor->setPen(m_folha.CabecalhoBase.darker(120));
     pintor->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+    if (const QVariant soma = indice.data(TAgrupamentoDaGrade::kPapelDaSoma); soma.isValid()) {
+      // A summed column shows the group's sum in place of the caption's slice.
+      QFont fonte = m_folha.Fonte;
+      fonte.setBold(true);
+      pintor->setFont(fonte);
+      pintor->setPen(m_folha.Texto);
+      pintor->drawText(o.rect.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, soma.toString());
+      pintor->restore();
+      return;
+    }
     const auto* tabela = qobject_cast<const QTableView*>(&m_grade);
     const QHeaderView* titulos = tabela ? tabela->horizontalHeader() : nullptr;
     int primeira = 0;

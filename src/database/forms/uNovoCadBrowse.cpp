@@ -27,6 +27,7 @@
 #include "database/forms/DelegadoDaVisao.h"
 #include "database/forms/ExportaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
+#include "database/forms/RodapeDaGrade.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 
@@ -172,6 +173,17 @@ void TmMaisNovoMeuBrowse::CriaGrade() {
   mCartaoAtual->installEventFilter(this);
   m_visoes->addWidget(mCartaoAtual);
 
+  mRodape = new TRodapeDaGrade(*mMeuBrowse1DBTableView1, mMeuBrowse1);
+  mRodape->hide();
+  layout->addWidget(mRodape);
+
+  mTextoSemLinhas = new QLabel(mMeuBrowse1DBTableView1->viewport());
+  mTextoSemLinhas->setObjectName(QStringLiteral("TextoSemLinhas"));
+  mTextoSemLinhas->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  mTextoSemLinhas->setAttribute(Qt::WA_TransparentForMouseEvents);
+  mTextoSemLinhas->hide();
+  mMeuBrowse1DBTableView1->viewport()->installEventFilter(this);
+
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu* estilos = PopupMenu1->addMenu(QStringLiteral("&Estilos"));
@@ -298,6 +310,12 @@ void TmMaisNovoMeuBrowse::PosicionaBarra() {
   int direita = 0;
   for (QPushButton* b : {mBotaoNovo, mBotaoElimina, mBotaoGravar})
     if (!b->isHidden()) direita = std::max(direita, b->geometry().right() + 1);
+  for (QPushButton* b : m_botoesDoDono) {
+    if (b->isHidden()) continue;
+    const int larguraDoBotao = std::max(kLarguraDoBotao, b->sizeHint().width());
+    b->setGeometry(direita > 0 ? direita + 1 : 0, 0, larguraDoBotao, kAlturaDaBarra);
+    direita = b->geometry().right() + 1;
+  }
   PanelBotoes->setGeometry(0, 0, std::max(direita, 1), kAlturaDaBarra);
   const int larguraDoExportar = mBotaoExportarHTML->sizeHint().width();
   mBotaoExportarHTML->setGeometry(largura - larguraDoExportar - 8, 0, larguraDoExportar, kAlturaDaBarra);
@@ -309,6 +327,15 @@ void TmMaisNovoMeuBrowse::PosicionaBarra() {
     PanelPesquisa->setGeometry(x, 0, std::clamp(livre, 120, kLarguraDaPesquisa), kAlturaDaBarra);
   }
 }
+
+QPushButton* TmMaisNovoMeuBrowse::AcrescentaBotao(const QString& nome, const QString& texto, const QString& dica) {
+  QPushButton* botao = BotaoDaBarra(PanelBotoes, nome, texto, dica, QPixmap());
+  m_botoesDoDono << botao;
+  PosicionaBarra();
+  return botao;
+}
+
+void TmMaisNovoMeuBrowse::ArrumaBotoes() { PosicionaBarra(); }
 
 void TmMaisNovoMeuBrowse::resizeEvent(QResizeEvent* evento) {
   QFrame::resizeEvent(evento);
@@ -369,8 +396,32 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
           &TmMaisNovoMeuBrowse::LinhaAtualMudou);
   connect(m_filtro.get(), &TFiltroDaGrade::FiltroMudou, this, &TmMaisNovoMeuBrowse::MostraFiltro);
   connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] { LinhaAtualMudou(); });
+  mRodape->DefineModelo(m_agrupamento.get());
+  const auto mostra = [this] { MostraRodapeETextoSemLinhas(); };
+  // A register opened after the panel took it (a browse reopened for each
+  // worker) brings its columns only then: the view goes over them again.
+  connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] {
+    if (m_filtro && m_filtro->columnCount() != m_colunasDaVisao) AplicaVisao();
+  });
+  connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, mostra);
+  connect(m_agrupamento.get(), &QAbstractItemModel::layoutChanged, this, mostra);
+  connect(m_agrupamento.get(), &QAbstractItemModel::rowsInserted, this, mostra);
+  connect(m_agrupamento.get(), &QAbstractItemModel::rowsRemoved, this, mostra);
   AplicaVisao();
   AplicaFolha(m_folha);
+}
+
+void TmMaisNovoMeuBrowse::DefineTextoSemLinhas(const QString& texto) {
+  mTextoSemLinhas->setText(texto);
+  MostraRodapeETextoSemLinhas();
+}
+
+void TmMaisNovoMeuBrowse::MostraRodapeETextoSemLinhas() {
+  const bool grade = m_visoes->currentWidget() == mMeuBrowse1DBTableView1;
+  mRodape->setVisible(grade && m_agrupamento && m_agrupamento->TemSomas());
+  const bool vazia = !m_agrupamento || m_agrupamento->rowCount() == 0;
+  mTextoSemLinhas->setGeometry(0, 8, mMeuBrowse1DBTableView1->viewport()->width(), mTextoSemLinhas->sizeHint().height());
+  mTextoSemLinhas->setVisible(grade && vazia && !mTextoSemLinhas->text().isEmpty());
 }
 
 void TmMaisNovoMeuBrowse::DefineVisao(const TVisaoDoCadastro& visao) {
@@ -395,6 +446,7 @@ void TmMaisNovoMeuBrowse::AplicaVisao() {
   if (!m_filtro) return;
   QHeaderView* titulos = mMeuBrowse1DBTableView1->horizontalHeader();
   const int colunas = m_filtro->columnCount();
+  m_colunasDaVisao = colunas;
   if (m_visao.Colunas.empty()) {
     for (int c = 0; c < colunas; ++c) titulos->setSectionHidden(c, false);
   } else {
@@ -414,6 +466,7 @@ void TmMaisNovoMeuBrowse::AplicaVisao() {
     if (const TColunaDaVisao* c = m_visao.Coluna(campo)) grupos << c->Titulo;
   m_caixaDeAgrupamento->setText(grupos.isEmpty() ? QString() : QStringLiteral("Agrupado por: ") + grupos.join(QStringLiteral(" > ")));
   m_caixaDeAgrupamento->setVisible(!grupos.isEmpty());
+  MostraRodapeETextoSemLinhas();
 }
 
 int TmMaisNovoMeuBrowse::AlturaDasLinhas() const { return mMeuBrowse1DBTableView1->verticalHeader()->defaultSectionSize(); }
@@ -432,6 +485,8 @@ void TmMaisNovoMeuBrowse::AplicaFolha(const TFolhaDeEstilosDaGrade& folha) {
   p.setColor(QPalette::Base, m_folha.Fundo);
   mMeuBrowse1DBTableView1->setPalette(p);
   m_titulos->DefineFolha(m_folha);
+  mRodape->DefineFolha(m_folha);
+  mTextoSemLinhas->setFont(m_folha.Fonte);
   m_titulos->setMinimumHeight(AlturaDaLinha(tamanho) + 4);
   m_indicador->DefineFolha(m_folha, m_corDasLinhas);
   mMeuBrowse1CardView1->DefineFolha(m_folha);
@@ -684,6 +739,7 @@ bool TmMaisNovoMeuBrowse::TeclaDaGrade(QKeyEvent* tecla) {
 
 bool TmMaisNovoMeuBrowse::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == PanelBarraNavegacao3 && evento->type() == QEvent::Resize) PosicionaBarra();
+  if (objeto == mMeuBrowse1DBTableView1->viewport() && evento->type() == QEvent::Resize) MostraRodapeETextoSemLinhas();
   if (objeto == parentWidget() && evento->type() == QEvent::Resize && !parentWidget()->layout())
     setGeometry(parentWidget()->rect());
   if ((objeto == mMeuBrowse1DBTableView1 || objeto == mMeuBrowse1CardView1 || objeto == mCartaoAtual) &&

@@ -28,6 +28,7 @@ class TTabela;
 class TTitulosDaGrade;
 class TCartoesDaGrade;
 class TCartaoDaLinhaAtual;
+class TRodapeDaGrade;
 
 // Where a panel finds a dataset; the owner points it at its own.
 class TFonteDeDados : public QObject {
@@ -101,11 +102,20 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QString CampoAtual() const;
   // Puts the grid's focus on `campo` of the grid row `linha` (the grid's own numbering).
   void FocaCelula(int linha, const QString& campo);
+  // What the grid shows while it has no row ("<Vazio>"); empty: nothing.
+  void DefineTextoSemLinhas(const QString& texto);
+  // An owner's button on the bar, drawn as the bar's own, after them in the
+  // order added; hidden ones leave no gap.
+  QPushButton* AcrescentaBotao(const QString& nome, const QString& texto, const QString& dica);
+  // Places the bar's buttons again after the owner showed or hid some.
+  void ArrumaBotoes();
 
   QWidget* mMeuBrowse1;
   QTableView* mMeuBrowse1DBTableView1;
   TCartoesDaGrade* mMeuBrowse1CardView1;      // one card per row
   TCartaoDaLinhaAtual* mCartaoAtual;          // the current row's card
+  TRodapeDaGrade* mRodape;                    // the sums of the view's summed columns
+  QLabel* mTextoSemLinhas;
   TFonteDeDados* SourcePrincipal1;
   TFonteDeDados* SourcePesquisa1;
   QWidget* cxFilterControl1;
@@ -139,6 +149,7 @@ class TmMaisNovoMeuBrowse : public QFrame {
   void ProximaCelula();
   void MostraFiltro();
   void MostraFiguraDeEliminar(bool pressionada);
+  void MostraRodapeETextoSemLinhas();
   int PrimeiraColunaVisivel() const;
   bool TeclaDaGrade(QKeyEvent* tecla);
 
@@ -152,10 +163,12 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QStackedWidget* m_visoes;
   QLabel* m_caixaDeAgrupamento;
   QLabel* m_textoDoFiltro;
+  QList<QPushButton*> m_botoesDoDono;
   TFolhaDeEstilosDaGrade m_folha;
   TLinhasDaGrade m_linhas = TLinhasDaGrade::Nenhuma;
   QColor m_corDasLinhas = Qt::white;
   int m_tamanhoDaFonte = 0;
   bool m_mudandoDeLinha = false;
   int m_linhaAnterior = -1;
+  int m_colunasDaVisao = -1;  // the register's columns when the view was last applied
 };

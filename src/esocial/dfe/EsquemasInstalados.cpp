@@ -15,9 +15,7 @@ QString PastaDoPrograma() {
   return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
 }
 
-}  // namespace
-
-QString PastaDosEsquemasInstalados() {
+QString ProcuraAPasta() {
   const QDir programa(PastaDoPrograma());
   for (const QString& candidata : {programa.filePath(QStringLiteral("esquemas")),
                                    programa.filePath(QStringLiteral("../esquemas"))}) {
@@ -25,6 +23,14 @@ QString PastaDosEsquemasInstalados() {
     if (pasta.isDir()) return pasta.canonicalFilePath();
   }
   return QString();
+}
+
+}  // namespace
+
+// The program does not move while it runs: the folder is sought once.
+QString PastaDosEsquemasInstalados() {
+  static const QString pasta = ProcuraAPasta();
+  return pasta;
 }
 
 }  // namespace dfe

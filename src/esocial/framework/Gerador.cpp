@@ -58,6 +58,8 @@ QString TextoDoValorXML(const QVariant& valor) {
     default:
       if (valor.typeId() == qMetaTypeId<Moeda>())
         return NumeroDoValor(valor).TextoGeral(QLatin1Char('.'));
+      if (valor.typeId() == qMetaTypeId<TNumeroDecimal>())
+        return valor.value<TNumeroDecimal>().TextoGeral(QLatin1Char('.'));
       return valor.toString();
   }
 }
@@ -79,6 +81,7 @@ std::optional<qint64> LeInteiro(const QString& texto) {
 std::optional<TNumeroDecimal> NumeroDoValorXML(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return TNumeroDecimal();
   if (EhTexto(valor)) return dfe::LeNumero(valor.toString());
+  if (valor.typeId() == qMetaTypeId<TNumeroDecimal>()) return valor.value<TNumeroDecimal>();
   try {
     return NumeroDoValor(valor);
   } catch (const EErroDeConversao&) {
@@ -349,6 +352,11 @@ QString TGerador::TrataTexto(const QString& texto) const {
     if (Opcoes.QuebraLinha != QLatin1String("\n")) tratado.replace(QLatin1Char('\n'), Opcoes.QuebraLinha);
   }
   return AllTrim(tratado);
+}
+
+QString TGerador::TrataAtributo(const QString& texto) const {
+  const QString tratado = Opcoes.RetirarAcentos ? dfe::TiraAcentos(texto) : texto;
+  return dfe::EscapaAtributoXML(dfe::TiraCaracteresProibidosXML(AllTrim(tratado)));
 }
 
 QString TGerador::Identacao() const {

@@ -76,6 +76,7 @@ class TVersoes {
   static TVersoes Todas() { return TVersoes(0, kUltima); }
   static TVersoes Desde(TVersaoeSocial v) { return TVersoes(static_cast<int>(v), kUltima); }
   static TVersoes Ate(TVersaoeSocial v) { return TVersoes(0, static_cast<int>(v)); }
+  static TVersoes So(TVersaoeSocial v) { return TVersoes(static_cast<int>(v), static_cast<int>(v)); }
   static TVersoes Nunca() { return TVersoes(1, 0); }
   TVersoes Com(const TVersoes& outra) const;
   bool Admite(const std::optional<TVersaoeSocial>& versao) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "foundation/Dialogos.h"
 
@@ -20,13 +21,18 @@ class TDialogosQt final : public IDialogos {
   void CursorOcupado(bool ocupado) override;
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                        const QString& padrao) override;
   void Progresso(const QString& titulo, const QString& passo, int atual, int total) override;
+  bool ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) override;
   void FimDoProgresso() override;
 
   // The progress window while some work shows it; nullptr otherwise.
   TFormProgresso* JanelaDeProgresso() const { return m_progresso.get(); }
 
  private:
+  TFormProgresso& MostraProgresso(const QString& titulo, const QString& passo, int atual, int total);
+
   std::unique_ptr<TFormProgresso> m_progresso;
 };
 

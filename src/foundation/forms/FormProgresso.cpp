@@ -1,7 +1,9 @@
 #include "foundation/forms/FormProgresso.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "foundation/Fontes.h"
@@ -10,7 +12,8 @@ TFormProgresso::TFormProgresso(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mTitulo(new QLabel(this)),
       mPasso(new QLabel(this)),
-      mBarra(new QProgressBar(this)) {
+      mBarra(new QProgressBar(this)),
+      mBotaoCancela(new QPushButton(QStringLiteral("&Cancela"), this)) {
   setObjectName(QStringLiteral("FormProgresso"));
   setWindowTitle(QStringLiteral("Aguarde"));
   // The user waits for it: nothing else is clicked meanwhile.
@@ -36,7 +39,33 @@ TFormProgresso::TFormProgresso(QWidget* pai)
   layout->addWidget(mTitulo);
   layout->addWidget(mPasso);
   layout->addWidget(mBarra);
+  mBotaoCancela->setObjectName(QStringLiteral("mBotaoCancela"));
+  mBotaoCancela->hide();
+  connect(mBotaoCancela, &QPushButton::clicked, this, &TFormProgresso::PedeParaParar);
+  layout->addWidget(mBotaoCancela, 0, Qt::AlignRight);
   setFixedWidth(460);
+}
+
+void TFormProgresso::OfereceCancela() {
+  if (!mBotaoCancela->isHidden()) return;
+  mBotaoCancela->show();
+  mBotaoCancela->setFocus();
+  adjustSize();
+}
+
+void TFormProgresso::PedeParaParar() {
+  if (mBotaoCancela->isHidden() || m_pediuParaParar) return;
+  m_pediuParaParar = true;
+  mBotaoCancela->setText(QStringLiteral("Cancelando..."));
+  mBotaoCancela->setEnabled(false);
+}
+
+void TFormProgresso::reject() { PedeParaParar(); }
+
+void TFormProgresso::closeEvent(QCloseEvent* evento) {
+  // The work closes the window when it ends.
+  PedeParaParar();
+  evento->ignore();
 }
 
 void TFormProgresso::Mostra(const QString& titulo, const QString& passo, int atual, int total) {

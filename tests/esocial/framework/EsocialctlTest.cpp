@@ -259,7 +259,7 @@ TEST(Esocialctl, AjudaListaTodosOsVerbos) {
   ASSERT_EQ(ajuda.status, 0);
   EXPECT_TRUE(ajuda.erros.isEmpty());
   for (const char* verbo : {"gerar", "ler", "codigo", "matriz", "tipo", "validate --xsd", "validate --schemas", "sign",
-                            "verify", "cert", "post", "config", "url", "pasta"})
+                            "verify", "cert", "post", "config", "url", "pasta", "id", "assina-evento"})
     EXPECT_TRUE(ajuda.saida.contains(QByteArray("\n  ") + verbo + ' ') ||
                 ajuda.saida.contains(QByteArray("\n  ") + verbo + '\n'))
         << verbo;

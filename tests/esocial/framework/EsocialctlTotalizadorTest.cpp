@@ -138,3 +138,83 @@ TEST_F(EsocialctlTotalizador, OutroTotalizadorVersaoDesconhecidaEFalhas) {
                                     QStringList{"totalizador", outro, outro}})
     EXPECT_EQ(Esocialctl(errado).status, 2) << errado.join(' ').toStdString();
 }
+
+TEST_F(EsocialctlTotalizador, S5011ContribuicoesDoEmpregador) {
+  const QStringList linhas = Lido({Assinado("s5011.xml", ContribuicoesSociais(), "evtCS", "v_S_01_02_00")});
+  EXPECT_EQ(linhas.mid(0, 3), QStringList({"tipo=S-5011", "Id=ID1123456780000002024040509080700011",
+                                           "VersaoDF=veS01_02_00"}));
+  EsperaLinhas(linhas, {"ideEvento.nrRecArqBase=", "ideEvento.indApuracao=1",
+                        "infoCS.nrRecArqBase=1.2.0000000000000000201", "infoCS.infoContrib.classTrib=01",
+                        "infoCS.infoContrib.infoPJ.infoAtConc.fatorMes=85.5000",
+                        "infoCS.infoContrib.infoPJ.infoAtConc.fator13=90.00",
+                        "infoCS.ideEstab.0.infoEstab.AliqRat=2", "infoCS.ideEstab.0.infoEstab.fap=1.0500",
+                        "infoCS.ideEstab.0.infoEstab.aliqRatAjust=2.1000",
+                        "infoCS.ideEstab.0.ideLotacao.0.basesRemun.0.basesCp.vrBcCp00VA=100.00",
+                        "infoCS.ideEstab.0.ideLotacao.1.infoEmprParcial.cnoObra=123456789012",
+                        "infoCS.ideEstab.0.ideLotacao.1.cnoObra=",
+                        "infoCS.ideEstab.0.ideLotacao.1.basesAvNPort.vrDescCP=90.00",
+                        "infoCS.ideEstab.0.basesComerc.0.vrBcComPr=1000.00",
+                        "infoCS.ideEstab.1.ideLotacao.0.codLotacao=LOT03", "infoCS.ideEstab.1.infoEstab.fap=0.0000",
+                        "infoCS.infoCRContrib.1.vrCR=84.15", "infoCS.infoCRContrib.1.vrCRSusp=10.00"});
+  EXPECT_FALSE(TemPrefixo(linhas, "infoCS.ideEstab.1.ideLotacao.1."));
+  EXPECT_FALSE(TemPrefixo(linhas, "infoCS.ideEstab.2."));
+}
+
+TEST_F(EsocialctlTotalizador, S5012PorLayout) {
+  const QStringList s12 = Lido({Assinado("s5012.xml", IrrfConsolidado(), "evtIrrf", "v_S_01_02_00")});
+  EsperaLinhas(s12, {"tipo=S-5012", "VersaoDF=veS01_02_00", "ideEvento.perApur=2024-03",
+                     "infoIRRF.nrRecArqBase=1.2.0000000000000000202", "infoIRRF.infoCRMen.1.CRMen=058806",
+                     "infoIRRF.infoCRMen.0.vrCRMen=1200.00", "infoIRRF.infoCRMen.0.vrCRMenSusp=0.00",
+                     "infoIRRF.infoCRDia.0.perApurDia=10", "infoIRRF.infoCRDia.0.CRDia=047301"});
+  EXPECT_FALSE(TemPrefixo(s12, "infoIRRF.infoCRContrib."));
+
+  const QStringList s11 =
+      Lido({Assinado("s5012-11.xml", IrrfConsolidado("v_S_01_01_00"), "evtIrrf", "v_S_01_01_00")});
+  EsperaLinhas(s11, {"VersaoDF=veS01_01_00", "infoIRRF.infoCRMen.0.vrCRMenSusp=12.34"});
+  EXPECT_FALSE(TemPrefixo(s11, "infoIRRF.infoCRDia."));
+
+  const TSaidaDoComando s13 =
+      Esocialctl({"totalizador", Grava("s5012-13.xml", IrrfConsolidado("v_S_01_03_00"))});
+  EXPECT_EQ(s13.status, 1);
+  const QStringList linhas = Linhas(s13.saida);
+  EXPECT_EQ(linhas.value(0), "tipo=S-5012");
+  EXPECT_EQ(linhas.value(linhas.size() - 1), "leitura=falha");
+  EXPECT_FALSE(TemPrefixo(linhas, "infoIRRF.infoCRMen."));
+}
+
+TEST_F(EsocialctlTotalizador, S5013FGTSDoEmpregador) {
+  const QStringList linhas = Lido({Assinado("s5013.xml", FGTSConsolidado(), "evtFGTS", "v_S_01_02_00")});
+  const QString bases = "infoFGTS.ideEstab.0.ideLotacao.0.infoBaseFGTS.";
+  EsperaLinhas(linhas, {"tipo=S-5013", "ideEvento.indApuracao=2", "ideEvento.perApur=2024",
+                        "infoFGTS.nrRecArqBase=1.2.0000000000000000203",
+                        "infoFGTS.ideEstab.0.ideLotacao.0.infoBaseFGTS.basePerApur.0.vrFGTS=240.0000",
+                        "infoFGTS.ideEstab.0.ideLotacao.0.infoBaseFGTS.basePerApur.1.baseFGTS=1500.5500",
+                        "infoFGTS.ideEstab.0.ideLotacao.0.infoBaseFGTS.infoBasePerAntE.0.perRef=2023-11",
+                        "infoFGTS.ideEstab.0.ideLotacao.0.infoBaseFGTS.infoBasePerAntE.1.perRef=2023-12",
+                        "infoFGTS.ideEstab.0.ideLotacao.0.infoBaseFGTS.infoBasePerAntE.1.basePerAntE.0.vrFGTSE=16.0000",
+                        "infoFGTS.ideEstab.0.ideLotacao.0.nrInsc=",
+                        "infoFGTS.ideEstab.0.ideLotacao.1.nrInsc=11222333000181"});
+  EXPECT_FALSE(TemPrefixo(linhas, "infoFGTS.ideEstab.0.ideLotacao.1.infoBaseFGTS."));
+  EXPECT_FALSE(TemPrefixo(linhas, "infoFGTS.infoBaseFGTS."));
+}
+
+TEST_F(EsocialctlTotalizador, S5501ES5503DoProcessoTrabalhista) {
+  const QStringList tributos =
+      Lido({Assinado("s5501.xml", TributosDoProcesso(), "evtTribProcTrab", "v_S_01_02_00")});
+  EXPECT_FALSE(TemPrefixo(tributos, "VersaoDF="));
+  EsperaLinhas(tributos, {"tipo=S-5501", "ideEvento.nrRecArqBase=1.2.0000000000000000204", "ideEvento.perApur=",
+                          "ideProc.nrProcTrab=00012345620245020001",
+                          "ideProc.infoTributos.0.infoCRContrib.1.vrCR=84.15",
+                          "ideProc.infoTributos.1.perRef=2023-02", "ideProc.infoCRIRRF.0.tpCR=056152"});
+  EXPECT_FALSE(TemPrefixo(tributos, "ideProc.infoTributos.1.infoCRContrib.1."));
+
+  const QStringList fgts = Lido({Assinado("s5503.xml", FGTSDoProcesso(), "evtFGTSProcTrab", "v_S_01_02_00")});
+  EsperaLinhas(fgts, {"tipo=S-5503", "VersaoDF=veS01_02_00", "ideProc.origem=1", "ideTrabalhador.cpfTrab=12345678909",
+                      "infoTrabFGTS.0.codCateg=101", "infoTrabFGTS.0.infoFGTSProcTrab.totalFGTS=88.00",
+                      "infoTrabFGTS.0.infoFGTSProcTrab.ideEstab.basePerRef.2.perRef=2023-03",
+                      "infoTrabFGTS.1.infoFGTSProcTrab.ideEstab.basePerRef.0.remFGTSSefip=0.00",
+                      "infoTrabFGTS.1.infoFGTSProcTrab.ideEstab.basePerRef.1.remFGTSSefip=100.00",
+                      "infoTrabFGTS.1.codCateg=0"});
+  EXPECT_FALSE(TemPrefixo(fgts, "infoTrabFGTS.1.infoFGTSProcTrab.ideEstab.basePerRef.3."));
+  EXPECT_FALSE(TemPrefixo(fgts, "infoTrabFGTS.2."));
+}

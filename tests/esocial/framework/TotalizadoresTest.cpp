@@ -6,6 +6,9 @@
 #include "esocial/framework/TotalizadorS5001.h"
 #include "esocial/framework/TotalizadorS5002.h"
 #include "esocial/framework/TotalizadorS5003.h"
+#include "esocial/framework/TotalizadorS5011.h"
+#include "esocial/framework/TotalizadorS5012.h"
+#include "esocial/framework/TotalizadorS5013.h"
 #include "esocial/framework/Totalizadores.h"
 
 namespace {
@@ -22,7 +25,10 @@ TEST(Totalizadores, OTipoDoTotEscolheOLeitorExatamente) {
     std::optional<TTipoEvento> evento;
   };
   for (const Caso& c : {Caso{"S5001", TTipoEvento::teS5001}, Caso{"S5002", TTipoEvento::teS5002},
-                        Caso{"S5003", TTipoEvento::teS5003}, Caso{"S-5001", std::nullopt},
+                        Caso{"S5003", TTipoEvento::teS5003}, Caso{"S5011", TTipoEvento::teS5011},
+                        Caso{"S5012", TTipoEvento::teS5012}, Caso{"S5013", TTipoEvento::teS5013},
+                        Caso{"S5501", TTipoEvento::teS5501}, Caso{"S5503", TTipoEvento::teS5503},
+                        Caso{"S5502", std::nullopt}, Caso{"S-5001", std::nullopt},
                         Caso{"s5001", std::nullopt}, Caso{" S5001", std::nullopt}, Caso{"", std::nullopt}}) {
     const std::shared_ptr<IEventoeSocial> leitor = TotalizadorDoTipo(QString::fromLatin1(c.tipo));
     ASSERT_EQ(leitor != nullptr, c.evento.has_value()) << c.tipo;
@@ -174,4 +180,94 @@ TEST(TotalizadorS5003, InscricaoDaLotacaoPeloTipo) {
     EXPECT_EQ(obra.TemInfoTrabFGTS(), c.lido) << c.tpLotacao;
     EXPECT_EQ(e.infoFGTS.ideEstab().Count(), c.lido ? 2 : 1) << c.tpLotacao;
   }
+}
+
+// Layout 2.x: the building site is the lotação's own, from its own partial
+// contract, never one read for a lotação before it; the FGTS base of casual
+// workers is read, the S-1.x amounts are not.
+TEST(TotalizadorS5011, Layout2xObraDaPropriaLotacao) {
+  const QString xml = QStringLiteral(
+      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtCS/v02_05_00\"><evtCS Id=\"ID3\">"
+      "<ideEvento><indApuracao>1</indApuracao><perApur>2019-05</perApur></ideEvento>"
+      "<infoCS><nrRecArqBase>1.1.03</nrRecArqBase><infoContrib><classTrib>99</classTrib></infoContrib>"
+      "<ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+      "<ideLotacao><codLotacao>OBRA</codLotacao><infoEmprParcial><tpInscContrat>1</tpInscContrat>"
+      "<cnoObra>111111111111</cnoObra></infoEmprParcial>"
+      "<basesRemun><basesCp><vrBcCp00>10.00</vrBcCp00><vrBcCp00VA>7.00</vrBcCp00VA></basesCp></basesRemun>"
+      "<basesAvNPort><vrBcFgts>300.00</vrBcFgts><vrDescCP>30.00</vrDescCP></basesAvNPort></ideLotacao>"
+      "<ideLotacao><codLotacao>SEDE</codLotacao></ideLotacao></ideEstab></infoCS></evtCS></eSocial>");
+  TS5011 totalizador;
+  totalizador.DefineXml(xml);
+  s5011::TEvtCS& e = totalizador.EvtCS();
+  EXPECT_TRUE(e.Lido());
+  EXPECT_EQ(e.infoCS.infoContrib.classTrib, "99");
+  const s5011::TideLotacaoCollection& lotacoes = e.infoCS.ideEstab.Item(0).ideLotacao;
+  ASSERT_EQ(lotacoes.Count(), 2);
+  EXPECT_EQ(lotacoes.Item(0).cnoObra, "111111111111");
+  EXPECT_TRUE(lotacoes.Item(0).infoEmprParcial.cnoObra.isEmpty());
+  EXPECT_TRUE(lotacoes.Item(1).cnoObra.isEmpty());
+  EXPECT_EQ(lotacoes.Item(0).basesRemun.Item(0).basesCp.vrBcCp00, Numero("10"));
+  EXPECT_TRUE(lotacoes.Item(0).basesRemun.Item(0).basesCp.vrBcCp00VA.EhZero());
+  EXPECT_EQ(lotacoes.Item(0).basesAvNPort.vrBcFgts, Numero("300"));
+  EXPECT_EQ(lotacoes.Item(0).basesAvNPort.vrDescCP, Numero("30"));
+}
+
+TEST(TotalizadorS5012, GruposPorLayout) {
+  struct Caso {
+    const char* versao;
+    qsizetype contrib;
+    bool mensal;
+  };
+  for (const Caso& c : {Caso{"v02_05_00", 1, false}, Caso{"v_S_01_00_00", 0, false}, Caso{"v_S_01_01_00", 0, true}}) {
+    const QString xml =
+        QStringLiteral(
+            "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtIrrf/%1\"><evtIrrf Id=\"ID4\">"
+            "<ideEvento><perApur>2019-05</perApur></ideEvento><infoIRRF><nrRecArqBase>1.1.04</nrRecArqBase>"
+            "<indExistInfo>1</indExistInfo><infoCRContrib><tpCR>056107</tpCR><vrCR>9.99</vrCR></infoCRContrib>"
+            "<infoCRMen><CRMen>056107</CRMen><vrCRMen>9.99</vrCRMen></infoCRMen></infoIRRF></evtIrrf></eSocial>")
+            .arg(QLatin1String(c.versao));
+    TS5012 totalizador;
+    totalizador.DefineXml(xml);
+    s5012::TEvtIrrf& e = totalizador.EvtIrrf();
+    EXPECT_TRUE(e.Lido()) << c.versao;
+    EXPECT_EQ(e.infoIRRF.nrRecArqBase, "1.1.04") << c.versao;
+    EXPECT_EQ(e.infoIRRF.indExistInfo, 1) << c.versao;
+    EXPECT_EQ(e.infoIRRF.infoCRContrib.Count(), c.contrib) << c.versao;
+    EXPECT_EQ(e.infoIRRF.TemInfoCRMen(), c.mensal) << c.versao;
+    EXPECT_FALSE(e.infoIRRF.TemInfoCRDia()) << c.versao;
+  }
+}
+
+// Layout 2.x: bases and deposits straight under infoFGTS, no apuration
+// indicator; from S-1.0 an empty lotação type ends the reading there (S-5003
+// reads no inscription instead).
+TEST(TotalizadorS5013, Layout2xETipoDeLotacaoVazio) {
+  const QString antigo = QStringLiteral(
+      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtFGTS/v02_05_00\"><evtFGTS Id=\"ID5\">"
+      "<ideEvento><indApuracao>2</indApuracao><perApur>2019</perApur></ideEvento>"
+      "<infoFGTS><nrRecArqBase>1.1.05</nrRecArqBase><infoBaseFGTS><basePerApur><tpValor>11</tpValor>"
+      "<indIncid>9</indIncid><baseFGTS>1234.5678</baseFGTS></basePerApur></infoBaseFGTS>"
+      "<infoDpsFGTS><dpsPerApur><tpDps>51</tpDps><vrFGTS>98.7654</vrFGTS></dpsPerApur></infoDpsFGTS>"
+      "</infoFGTS></evtFGTS></eSocial>");
+  TS5013 totalizador;
+  totalizador.DefineXml(antigo);
+  s5013::TEvtFGTS& e = totalizador.EvtFGTS();
+  EXPECT_TRUE(e.Lido());
+  EXPECT_EQ(e.ideEvento.indApuracao, tpIndApuracao::v1);
+  EXPECT_FALSE(e.infoFGTS.TemIdeEstab());
+  ASSERT_TRUE(e.infoFGTS.TemInfoBaseFGTS());
+  const s5013::TBasePerApurCollectionItem& base = e.infoFGTS.infoBaseFGTS().basePerApur().Item(0);
+  EXPECT_EQ(base.baseFGTS, Moeda::DeDezMilesimos(12345678));
+  EXPECT_EQ(base.indIncid, 0);
+  EXPECT_EQ(e.infoFGTS.infoDpsFGTS().dpsPerApur().Item(0).vrFGTS, Moeda::DeDezMilesimos(987654));
+
+  QString vazio = Texto(FGTSConsolidado());
+  vazio.replace("<tpLotacao>09</tpLotacao>", "<tpLotacao></tpLotacao>");
+  TS5013 outro;
+  outro.DefineXml(vazio);
+  EXPECT_FALSE(outro.EvtFGTS().Lido());
+  s5013::TIdeLotacaoCollection& lotacoes = outro.EvtFGTS().infoFGTS.ideEstab().Item(0).ideLotacao();
+  ASSERT_EQ(lotacoes.Count(), 2);
+  EXPECT_EQ(lotacoes.Item(1).codLotacao, "TOMADOR");
+  EXPECT_TRUE(lotacoes.Item(1).nrInsc.isEmpty());
 }
