@@ -7,12 +7,14 @@
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
 #include "reports/forms/relPreview.h"
+#include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraDMRelatorios();
+  RegistraDMContabilizacao();
   RegistraPreviewDeRelatorios();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();

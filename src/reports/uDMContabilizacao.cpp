@@ -8,7 +8,7 @@
 
 #include "app/Inicializacao.h"
 #include "database/ErroDeBanco.h"
-#include "foundation/BDPrincipal.h"
+#include "foundation/Globais.h"
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
@@ -212,6 +212,9 @@ void DestroiDMContabilizacao() {
 }
 
 void RegistraDMContabilizacao() {
+  static bool registrado = false;
+  if (registrado) return;
+  registrado = true;
   RegistraModuloDeDados(TModuloDeDados::DMContabilizacao, [] { CriaDMContabilizacao(); },
                         [] { DestroiDMContabilizacao(); });
 }

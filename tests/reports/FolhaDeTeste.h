@@ -8,6 +8,11 @@
 // month would be: worker 101 earns 3000.00; 102 5000.00 with 2 dependants
 // for income tax; 103 1500.00 with 2 children for the family allowance.
 QString PastaDaFolhaDeTeste();  // ends with "/"
+// The same month made in a folder of the caller's, for tests that change it.
+class QTemporaryDir;
+QString CriaFolhaDeTesteEm(QTemporaryDir& dir);
+// `zevfolha calcula PASTA opções`; a refusal fails the test with its stderr.
+bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes);
 
 struct TExecucaoDoZevrel {
   int status = -1;

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "FolhaDeTeste.h"
+#include "database/Conexao.h"
+#include "database/CriaBanco.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+
+namespace {
+
+struct TExecucao {
+  int status = -1;
+  QString saida;
+  QString erro;
+  QStringList Linhas(const QString& prefixo) const {
+    QStringList linhas;
+    for (const QString& l : saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      if (l.startsWith(prefixo + QLatin1Char(';'))) linhas << l;
+    return linhas;
+  }
+};
+
+// February 2024 as an office has it for its accountant: the test payroll with
+// overtime (event 5) of 150.00 for 101 and a hand-typed overtime of 50.00
+// under another description for 102, the stored guide, the accounting
+// product's chart of accounts and the office's groups.
+class Contabilizacao : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = std::make_unique<QTemporaryDir>();
+    pasta = CriaFolhaDeTesteEm(*dir);
+    QFile eventos(pasta + QStringLiteral("hora-extra.csv"));
+    ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+    eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n5;HORA EXTRA;P;V;S;S;S;S\n");
+    eventos.close();
+    ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "101", "--salario", "3000.00",
+                                           "--lancamento", "1=3000.00", "--lancamento", "5=150.00", "--eventos",
+                                           pasta + "hora-extra.csv"}));
+    DefineInstalacao(pasta);
+    Empresa(QStringLiteral("UPDATE CADEMP SET INTEGRAKOR = 'S'"));
+    Empresa(QStringLiteral(
+        "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
+        "DESCRICAO, VALOR, BASECALC, TIPO) SELECT 900001, T.IDFUNCIONARIO, '202402', 'N', 'N', DATE '2024-02-29', "
+        "E.IDEVENTO, 'Hora Extra 100%', 50.00, 0, 'P' FROM TRABALHADOR T, EVENTOS E "
+        "WHERE T.CODIGO = '102' AND E.CODIGO = 5"));
+    Empresa(QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, VLRLIQUIDO) "
+                           "VALUES (900001, '202402', '1', 3218.36)"));
+    const struct {
+      const char *tipo, *formula, *debitar, *creditar, *historico, *contabiliza;
+    } grupos[] = {{"N", "{1}", "101", "201", "Salarios", "S"},
+                  {"N", "{5}", "102", "201", "Horas Extras", "S"},
+                  {"N", "{922}", "201", "301", "INSS Descontado", "S"},
+                  {"N", "_LIQUIDO*0.1", "103", "202", "Provisao", "S"},
+                  {"N", "{921}", "106", "304", "IRRF", "N"},
+                  {"1", "_FGTS_NORMAL", "104", "302", "FGTS do Mes", "S"},
+                  {"2", "_GUIAINSS_NORMAL", "105", "303", "Guia da Previdencia", "S"}};
+    int id = 900001;
+    for (const auto& g : grupos)
+      Empresa(QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR, "
+                             "OBSERVACAO, CONTABILIZA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {id++, g.tipo, g.formula, g.debitar, g.creditar, g.historico, g.contabiliza});
+
+    // The accounting product's database of company 001, as that product leaves it.
+    pastaKOR = pasta + QStringLiteral("KOR/");
+    QDir().mkpath(pastaKOR + QStringLiteral("Dados"));
+    CriaArquivoDeBanco(ArquivoKOR(), QStringLiteral("SYSDBA"), QString());
+    for (const char* ddl :
+         {"CREATE TABLE CONTA (IDCONTA INTEGER NOT NULL PRIMARY KEY, ELIMINADO CHAR(1), CONTA VARCHAR(25), "
+          "DESCRICAO VARCHAR(45), REDUZIDO VARCHAR(7), DEPARASPED VARCHAR(25), DIGITO CHAR(1))",
+          "CREATE TABLE PLANOCONFIG (ORDEM VARCHAR(25), NIVEL INTEGER, DESCRICAO VARCHAR(70), CONTAS VARCHAR(100), "
+          "OCULTA CHAR(1))",
+          "CREATE TABLE DEPARTAMENTOS (IDDEPARTAMENTO INTEGER NOT NULL PRIMARY KEY, CODIGO VARCHAR(5), "
+          "NOME VARCHAR(50))"})
+      KOR(QString::fromLatin1(ddl));
+    const struct {
+      int id;
+      const char *conta, *descricao, *reduzido;
+    } plano[] = {{1, "1.1.01", "Salarios a Pagar", "101"},   {2, "1.1.02", "Horas Extras", "102"},
+                 {3, "1.1.03", "Provisoes", "103"},          {4, "1.1.04", "FGTS a Recolher", "104"},
+                 {5, "1.1.05", "INSS a Recolher", "105"},    {6, "1.1.06", "IRRF a Recolher", "106"},
+                 {7, "2.1.01", "Caixa", "201"},              {8, "2.1.02", "Bancos", "202"},
+                 {9, "3.1.01", "Despesas com Pessoal", "301"}, {10, "3.1.02", "Encargos FGTS", "302"},
+                 {11, "3.1.03", "Encargos INSS", "303"},     {12, "3.1.04", "Impostos Retidos", "304"}};
+    for (const auto& c : plano)
+      KOR(QStringLiteral("INSERT INTO CONTA (IDCONTA, ELIMINADO, CONTA, DESCRICAO, REDUZIDO) VALUES (?, 'N', ?, ?, ?)"),
+          {c.id, c.conta, c.descricao, c.reduzido});
+  }
+  static void TearDownTestSuite() { dir.reset(); }
+
+  static QString ArquivoKOR() { return pastaKOR + QStringLiteral("Dados/KOR001.FDB"); }
+  static QString Arquivo(const QString& nome) { return pasta + QStringLiteral("Contabilizar/") + nome; }
+
+  static QStringList Sql(const QString& banco, const QString& sql, const QVariantList& parametros = {}) {
+    QStringList valores;
+    {
+      TConexao conexao(QStringLiteral("teste-contabilizacao"));
+      conexao.DefineBanco(banco);
+      conexao.Conecta();
+      {
+        TTransacao transacao(conexao);
+        TConsulta q = conexao.Executa(sql, parametros);
+        while (q.Query().isSelect() && q.next()) valores << q.value(0).toString().trimmed();
+        transacao.Confirma();
+      }
+      conexao.Desconecta();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("teste-contabilizacao"));
+    return valores;
+  }
+  static QStringList Empresa(const QString& sql, const QVariantList& parametros = {}) {
+    return Sql(pasta + QStringLiteral("Dados/ZEV001.FDB"), sql, parametros);
+  }
+  static QStringList KOR(const QString& sql, const QVariantList& parametros = {}) {
+    return Sql(ArquivoKOR(), sql, parametros);
+  }
+
+  static TExecucao Contabiliza(const QStringList& opcoes) {
+    QProcess processo;
+    processo.start(QStringLiteral(ZEVFOLHA),
+                   QStringList{QStringLiteral("contabiliza"), pasta, QStringLiteral("--pasta-contabil"), pastaKOR} + opcoes);
+    TExecucao e;
+    if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) return e;
+    e.status = processo.exitCode();
+    e.saida = QString::fromUtf8(processo.readAllStandardOutput());
+    e.erro = QString::fromUtf8(processo.readAllStandardError());
+    return e;
+  }
+  static QStringList Plano() {
+    return KOR(QStringLiteral("SELECT CONTA || '|' || DESCRICAO || '|' || REDUZIDO FROM CONTA ORDER BY IDCONTA"));
+  }
+
+  void TearDown() override { QDir(pasta + QStringLiteral("Contabilizar")).removeRecursively(); }
+
+  static std::unique_ptr<QTemporaryDir> dir;
+  static QString pasta;
+  static QString pastaKOR;
+};
+
+std::unique_ptr<QTemporaryDir> Contabilizacao::dir;
+QString Contabilizacao::pasta;
+QString Contabilizacao::pastaKOR;
+
+TEST_F(Contabilizacao, OMesViraParesDeLancamentosNoArquivoDoProdutoContabil) {
+  const QStringList plano = Plano();
+  const TExecucao e = Contabiliza({"--competencia", "202402", "--nao-importa-eventos", "--arquivo"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro) << qPrintable(e.saida);
+
+  // Event 5 has two rows of step 1 (two descriptions); the groups take both.
+  EXPECT_EQ(e.Linhas("TOTAL").filter(QStringLiteral("TOTAL;N;5;P;")).size(), 2) << qPrintable(e.saida);
+  EXPECT_EQ(e.Linhas("GPS"), QStringList{"GPS;3218.36"});
+  EXPECT_EQ(e.Linhas("FGTS").size(), 1);
+  EXPECT_EQ(e.Linhas("RESUMO"),
+            (QStringList{"RESUMO;103;Provisoes;202;Bancos;Provisao;863.00",
+                         "RESUMO;101;Salarios a Pagar;201;Caixa;Salarios;9500.00",
+                         "RESUMO;102;Horas Extras;201;Caixa;Horas Extras;200.00",
+                         "RESUMO;201;Caixa;301;Despesas com Pessoal;INSS Descontado;909.44",
+                         "RESUMO;104;FGTS a Recolher;302;Encargos FGTS;FGTS do Mes;772.00",
+                         "RESUMO;105;INSS a Recolher;303;Encargos INSS;Guia da Previdencia;3218.36"}))
+      << qPrintable(e.saida);
+  const QStringList lancamentos = e.Linhas("LANCAMENTO");
+  ASSERT_EQ(lancamentos.size(), 12);
+  EXPECT_EQ(lancamentos.at(0), "LANCAMENTO;0;01;29/02/2024;103;Vlr.Ref.Provisao;863.00;");
+  EXPECT_EQ(lancamentos.at(1), "LANCAMENTO;0;02;29/02/2024;202;Vlr.Ref.Provisao;;863.00");
+  EXPECT_EQ(lancamentos.at(2).section(QLatin1Char(';'), 1, 2), "2;01");
+  EXPECT_EQ(lancamentos.at(11), "LANCAMENTO;10;02;29/02/2024;303;Vlr.Ref.Guia da Previdencia;;3218.36");
+
+  const QString arquivo = Arquivo(QStringLiteral("ZEV001_010224_290224.XML"));
+  EXPECT_EQ(e.Linhas("ARQUIVO"), QStringList{QStringLiteral("ARQUIVO;") + arquivo});
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&f);
+  QStringList campos, linhas;
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement) {
+      const QXmlStreamAttributes a = xml.attributes();
+      const auto v = [&a](const char* nome) { return a.value(QLatin1String(nome)).toString(); };
+      if (xml.name() == QLatin1String("FIELD"))
+        campos << QStringList{v("attrname"), v("fieldtype"), v("WIDTH"), v("SUBTYPE")}.join(QLatin1Char(':'));
+      else if (xml.name() == QLatin1String("ROW"))
+        linhas << QStringList{v("IDNota"), v("Sequencia"), v("Conta"), v("Debitos"), v("Creditos"),
+                              a.hasAttribute(QLatin1String("IDLancamento")) ? "com IDLancamento" : "",
+                              a.hasAttribute(QLatin1String("DescricaoDaConta")) ? "com DescricaoDaConta" : ""}
+                      .join(QLatin1Char('|'));
+    }
+  EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+  EXPECT_EQ(campos, (QStringList{"IDLancamento:i4::", "IDNota:i4::", "Sequencia:string:2:", "Data:dateTime::",
+                                 "Conta:string:23:", "DescricaoDaConta:string:50:", "Historico:string:105:",
+                                 "Debitos:r8::Money", "Creditos:r8::Money", "GrupoContabil:string:48:"}));
+  ASSERT_EQ(linhas.size(), 12);
+  EXPECT_EQ(linhas.at(0), "0|01|103|863.00|||");
+  EXPECT_EQ(linhas.at(1), "0|02|202||863.00||");
+  EXPECT_EQ(Plano(), plano);
+}
+
+TEST_F(Contabilizacao, EventosSemGrupoViramGruposNovosEPedemConfiguracaoAntesDeQualquerLancamento) {
+  const TExecucao e = Contabiliza({"--competencia", "202402", "--arquivo"});
+  EXPECT_EQ(e.status, 1) << qPrintable(e.erro);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral(
+      "MENSAGEM: Atencao: incluídos novos eventos nos Grupos Contabeis. Configure e reinicie a operação!")))
+      << qPrintable(e.erro);
+  EXPECT_TRUE(e.Linhas("RESUMO").isEmpty());
+  EXPECT_TRUE(e.Linhas("LANCAMENTO").isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(pasta + QStringLiteral("Contabilizar/ZEV001_010224_290224.XML")));
+  const QStringList novos =
+      Empresa(QStringLiteral("SELECT TIPOMOVTO || FORMULA || '|' || UPPER(OBSERVACAO) || '|' || "
+                             "COALESCE(DEBITAR, '') FROM GRUPOCONTAB1 WHERE IDGRUPOCONTAB1 NOT BETWEEN 900001 AND 900007"));
+  EXPECT_EQ(novos, QStringList{"N{924}|SALARIO FAMILIA|"});
+  Empresa(QStringLiteral("DELETE FROM GRUPOCONTAB1 WHERE IDGRUPOCONTAB1 NOT BETWEEN 900001 AND 900007"));
+}
+
+TEST_F(Contabilizacao, UmMesSemLancamentosNaoGravaArquivo) {
+  const TExecucao e = Contabiliza({"--competencia", "202403", "--nao-importa-eventos", "--arquivo"});
+  EXPECT_EQ(e.status, 3) << qPrintable(e.erro);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("MENSAGEM: Não há registros para executar!"))) << qPrintable(e.erro);
+  EXPECT_FALSE(QDir(pasta + QStringLiteral("Contabilizar")).exists() &&
+               !QDir(pasta + QStringLiteral("Contabilizar")).isEmpty());
+}
+
+// Each refusal says why, writes no file and leaves the chart as it was.
+TEST_F(Contabilizacao, RecusasDizemPorQueENaoGravamNada) {
+  const QStringList plano = Plano();
+  const struct {
+    const char* preparo;
+    const char* desfaz;
+    QStringList opcoes;
+    const char* mensagem;
+  } casos[] = {
+      {"UPDATE GRUPOCONTAB1 SET FORMULA = '{1' WHERE IDGRUPOCONTAB1 = 900001",
+       "UPDATE GRUPOCONTAB1 SET FORMULA = '{1}' WHERE IDGRUPOCONTAB1 = 900001", {}, "Erro de Sintaxe Na Formula!"},
+      {"UPDATE GRUPOCONTAB1 SET FORMULA = '{1}+_DATAFINAL' WHERE IDGRUPOCONTAB1 = 900001",
+       "UPDATE GRUPOCONTAB1 SET FORMULA = '{1}' WHERE IDGRUPOCONTAB1 = 900001", {},
+       "Erro Na Formula: data fora de _NUMMESES"},
+      {"UPDATE CADEMP SET INTEGRAKOR = 'N'", "UPDATE CADEMP SET INTEGRAKOR = 'S'", {},
+       "Erro: Empresa não configurada para integração com Contabilidade Fenara"},
+      {nullptr, nullptr, {"--pasta-contabil", "/nao/existe/KOR"},
+       "Erro: Não foi possível realizar a conexão com o BD /nao/existe/KOR/Dados/KOR001.FDB. Motivo "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    if (c.preparo) Empresa(QString::fromLatin1(c.preparo));
+    const TExecucao e = Contabiliza(QStringList{"--competencia", "202402", "--nao-importa-eventos", "--arquivo"} + c.opcoes);
+    if (c.desfaz) Empresa(QString::fromLatin1(c.desfaz));
+    EXPECT_EQ(e.status, 1) << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains(QStringLiteral("MENSAGEM: ") + QString::fromUtf8(c.mensagem))) << qPrintable(e.erro);
+    EXPECT_FALSE(e.erro.contains(QStringLiteral("SYSDBA"))) << qPrintable(e.erro);
+    EXPECT_TRUE(e.Linhas("ARQUIVO").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Arquivo(QStringLiteral("ZEV001_010224_290224.XML"))));
+  }
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/nao/existe/KOR/Dados/KOR001.FDB")));
+  EXPECT_EQ(Plano(), plano);
+}
+
+}  // namespace
