@@ -6,6 +6,7 @@
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/forms/RegistroDaContabilizacao.h"
 #include "reports/forms/relPreview.h"
 #include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   RegistraDMRelatorios();
   RegistraDMContabilizacao();
   RegistraPreviewDeRelatorios();
+  RegistraFormulariosDaContabilizacao();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();
