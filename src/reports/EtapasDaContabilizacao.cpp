@@ -53,13 +53,6 @@ Moeda Absoluto(const Moeda& valor) { return valor.EhNegativo() ? -valor : valor;
 // A number of a formula: twelve wide, six decimals, "." as decimal point.
 QString Numero(const Moeda& valor) { return FormataNumero(QVariant::fromValue(valor), 12, 6); }
 
-int CodigoDaReferencia(const QString& texto) {
-  bool ok = false;
-  const int codigo = texto.trimmed().toInt(&ok, 10);
-  if (!ok) throw EErroDeConversao(QStringLiteral("'") + texto + QStringLiteral("' não é um inteiro válido"));
-  return codigo;
-}
-
 }  // namespace
 
 const QString TEtapasDaContabilizacao::kPastaPadrao = QStringLiteral("/Tarvel/KOR/");
@@ -326,7 +319,7 @@ QString TEtapasDaContabilizacao::ProcessCodEvento(const QString& texto) {
   if (abre < 0) return texto;
   const qsizetype fecha = texto.indexOf(QLatin1Char('}'));
   if (fecha < abre) throw EExpression(QStringLiteral("Erro de Sintaxe Na Formula!"));
-  const int codigo = CodigoDaReferencia(texto.mid(abre + 1, fecha - abre - 1));
+  const int codigo = CodigoDoEvento(texto.mid(abre + 1, fecha - abre - 1));
   // Every row of the event counts: an event typed with two descriptions has two.
   Moeda soma;
   for (const TTotalDaFolha& linha : m_linhas)
