@@ -7,11 +7,14 @@
 //     is when already signed; then saved to --saida (extension .xml, CR LF) with
 //     the lines id=, tipo=, esquema= and arquivo= on stdout, or, without
 //     --saida, the document itself on stdout.
-// esocialctl carrega ARQUIVO...
+// esocialctl carrega [--refazer] ARQUIVO...
 //     each file loaded into the component (an INI text when its first character
 //     that is not blank is not "<"; else event documents or a batch), then all
 //     saved once to the settings' event folder; one line per file written:
-//     <S-xxxx> TAB <digits of the Id> TAB <file>.
+//     <S-xxxx> TAB <digits of the Id> TAB <file>. With --refazer an event loaded
+//     from XML whose class reads its XML back is built again from what was
+//     read (the same Id), signed and validated before it is saved; the others
+//     stay as loaded.
 // esocialctl lote --grupo N [--saida ARQUIVO] ARQUIVO...
 //     the files loaded (not saved) and put into one batch of group N; with
 //     --saida the batch goes to that file and stdout gets one line per event in
@@ -48,7 +51,7 @@ int UsoDosEventos() {
   std::fputs(
       "uso: esocialctl id INSCRICAO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
       "     esocialctl assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
-      "     esocialctl carrega ARQUIVO...\n"
+      "     esocialctl carrega [--refazer] ARQUIVO...\n"
       "     esocialctl lote --grupo N [--saida ARQUIVO] ARQUIVO...\n",
       stderr);
   return 2;
@@ -155,12 +158,15 @@ void CarregaOsArquivos(const QStringList& arquivos) {
   for (const QString& arquivo : arquivos) eventos.Carrega(arquivo, ArquivoXML(arquivo));
 }
 
-int Carrega(const QStringList& args) {
+int Carrega(const QStringList& argumentos) {
+  QStringList args = argumentos;
+  const bool refazer = args.removeAll(QStringLiteral("--refazer")) > 0;
   QStringList arquivos;
   Opcoes(args, {}, arquivos);
   if (arquivos.isEmpty()) throw EUso();
   CarregaOsArquivos(arquivos);
   TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
+  if (refazer) eventos.Refaz();
   eventos.Salva();
   QByteArray saida;
   for (qsizetype i = 0; i < eventos.Gerados().Count(); ++i) {

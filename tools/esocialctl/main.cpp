@@ -58,6 +58,7 @@
 #include "PedidoIdent.h"
 #include "Retorno.h"
 #include "Totalizador.h"
+#include "esocial/events/RegistraEventoseSocial.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -102,7 +103,7 @@ constexpr const char* kAjuda =
     "  pasta INSCRIÇÃO aaaa-mm-dd\n"
     "  id INSCRIÇÃO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
     "  assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
-    "  carrega ARQUIVO...\n"
+    "  carrega [--refazer] ARQUIVO...\n"
     "  lote --grupo N [--saida ARQUIVO] ARQUIVO...\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
@@ -327,6 +328,7 @@ int main(int argc, char** argv) {
   // --config and --base serve every verb: they leave the list here.
   const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
   if (!semOpcoes) return Uso();
+  RegistraEventoseSocial();
   try {
     PreparaComponente();
   } catch (const std::exception& erro) {

@@ -10,6 +10,8 @@
 
 void IContainerEventos::Salvou(const TEventoNoContainer&, const QString&) {}
 
+void IContainerEventos::Refaz() {}
+
 namespace {
 
 using T = TTipoEvento;

@@ -41,6 +41,9 @@ class IContainerEventos {
   virtual QList<TEventoNoContainer> Eventos() const = 0;
   // After an event was saved under `nomeArquivo` (folder and base name).
   virtual void Salvou(const TEventoNoContainer& evento, const QString& nomeArquivo);
+  // The events loaded from XML whose class reads its XML back are built again
+  // from what was read, signed and validated; the others stay as loaded.
+  virtual void Refaz();
 };
 
 // The four slots, in the order of every pass.

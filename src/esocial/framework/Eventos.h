@@ -56,6 +56,8 @@ class TEventos {
   void Assina();
   void Valida();
   void Gera(bool assinaEValida);
+  // Each container rebuilds the events it read back from their XML.
+  void Refaz();
   // Each event to the folder of IdEmpregador and today (MontaPatheSocial), as
   // <digits of Id>-<S-xxxx>-<position in its list>.xml; Gerados gets one entry
   // per event and nothing else.
