@@ -8,7 +8,9 @@
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
 #include "reports/forms/RegistroDosRelatorios.h"
+#include "reports/forms/RegistroDaContabilizacao.h"
 #include "reports/forms/relPreview.h"
+#include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   RegistraGeracaoESocial();
   RegistraPreviewDeRelatorios();
   RegistraRelatorios();
+  RegistraDMContabilizacao();
+  RegistraFormulariosDaContabilizacao();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();
