@@ -44,7 +44,7 @@ TEST_F(EventosDeTabelaNasLinhas, OpcaoPelaCPNaoInformadaEsvaziaAColunaEAssimVolt
   registro.ItemEvento = &item;
   TTabela& tabela = DMeSocial().TabelaS1000();
   tabela.Edita();
-  DMeSocial().GravaRegistro(TTabelaDoESocial::S1000, tabela, registro);
+  DMeSocial().ClssESocialS1000GravaRegistro(registro);
   ASSERT_TRUE(tabela.Grava());
   EXPECT_TRUE(Coluna("SELECT INDOPCCP FROM S1000 WHERE IDS1000 = 7").isNull());
 
