@@ -313,6 +313,30 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
   });
 }
 
+int ListaDependentesESocial(const QString& pasta, const QString& empresa, const QString& tipo, const QString& chave) {
+  const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(tipo);
+  if (!tabela || (*tabela != TTabelaDoESocial::S2200 && *tabela != TTabelaDoESocial::S2300)) return 2;
+  const TDescricaoDaTabela& d = DescricaoDe(*tabela);
+  bool ok = false;
+  const int id = chave.trimmed().toInt(&ok);
+  if (!ok) return Falha(QStringLiteral("%1 %2 não encontrado").arg(QLatin1String(d.Evento), chave));
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    // The dependants follow the table's current row, as on the screens.
+    TTabela& linhas = DMeSocial().Tabela(*tabela);
+    if (!linhas.Localiza({QLatin1String(d.Chave)}, {id}))
+      return Falha(QStringLiteral("%1 %2 não encontrado").arg(QLatin1String(d.Evento), chave));
+    const TDependentesDaLinha& dependentes = *tabela == TTabelaDoESocial::S2200
+                                                 ? DMeSocial().TabelaS2200Dependentes()
+                                                 : DMeSocial().TabelaS2300Dependentes();
+    for (const TDependenteDaLinha& dep : dependentes) {
+      const QStringList campos{dep.TPDEP, dep.NMDEP, dep.DTNASCTO.isValid() ? dep.DTNASCTO.toString("yyyy-MM-dd") : QString(),
+                               dep.CPFDEP, dep.DEPIRRF, dep.DEPSF, dep.INCTRAB};
+      std::printf("%s\n", campos.join(QLatin1Char(';')).toUtf8().constData());
+    }
+    return 0;
+  });
+}
+
 int ListaLinhasESocial(const QString& pasta, const QString& empresa, const QString& tabela,
                        const QStringList& colunas) {
   const std::optional<TTabelaDoESocial> qual = TabelaDoESocialPeloNome(tabela);
