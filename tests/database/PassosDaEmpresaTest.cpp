@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 55u);
+  ASSERT_EQ(passos.size(), 56u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -384,7 +384,7 @@ TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
   ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20240315") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240408") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 55);
+  EXPECT_EQ(velha.Log().size(), 56);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
 
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
