@@ -683,6 +683,12 @@ bool TTabela::AplicaAlteracoes() {
     erro = e.Texto();
   } catch (const std::exception& e) {
     erro = QString::fromUtf8(e.what());
+  } catch (...) {
+    // Not a refusal (the end of the program's work by a signal): nothing to
+    // tell the user, the rows only go back to what the database holds.
+    for (auto a = alteracoes.rbegin(); a != alteracoes.rend(); ++a) Desfaz(*a);
+    m_recusou = true;
+    throw;
   }
   const TTipoDeAlteracao tipo = alteracoes[qMin(atual, alteracoes.size() - 1)].m_tipo;
   for (auto a = alteracoes.rbegin(); a != alteracoes.rend(); ++a) Desfaz(*a);

@@ -142,7 +142,18 @@ QProcessEnvironment AmbienteDoPrograma(const QTemporaryDir& configuracao) {
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert("QT_QPA_PLATFORM", "offscreen");
   ambiente.insert("XDG_CONFIG_HOME", configuracao.path());
+  ambiente.insert("BRISCA_AVISA_PRONTO", "1");
   return ambiente;
+}
+
+// Until the program says it waits for its user (at the login).
+bool EsperaPronto(QProcess& processo) {
+  QByteArray lido;
+  while (!lido.contains("pronto\n")) {
+    if (processo.state() == QProcess::NotRunning || !processo.waitForReadyRead(120000)) return false;
+    lido += processo.readAllStandardOutput();
+  }
+  return true;
 }
 
 QStringList VersaoDe(const QString& arquivo) {
@@ -164,10 +175,9 @@ TEST(Zev800a, SinalDeTerminoEncerraComoOFechamentoDaJanela) {
     QTemporaryDir configuracao;
     QProcess processo;
     processo.setProcessEnvironment(AmbienteDoPrograma(configuracao));
-    processo.setProcessChannelMode(QProcess::MergedChannels);
     processo.start(ZEV800A, {base.Pasta()});
     ASSERT_TRUE(processo.waitForStarted());
-    EXPECT_FALSE(processo.waitForFinished(3000)) << processo.readAll().toStdString();
+    ASSERT_TRUE(EsperaPronto(processo)) << processo.readAllStandardError().toStdString();
 
     QElapsedTimer tempo;
     tempo.start();
@@ -190,6 +200,40 @@ TEST(Zev800a, SinalDeTerminoEncerraComoOFechamentoDaJanela) {
   }
 }
 
+// A signal while the first start builds the main database: the build stops
+// between two statements wherever it is (a seed's register write included,
+// which must not take it for a refused row and wait on an error box), the
+// program ends as closing it does, and the next start builds it whole.
+TEST(Zev800a, SinalNaCriacaoDaBaseEncerraEOProximoInicioACompleta) {
+  QTemporaryDir pasta;
+  QTemporaryDir configuracao;
+  QProcess processo;
+  processo.setProcessEnvironment(AmbienteDoPrograma(configuracao));
+  processo.start(ZEV800A, {pasta.path()});
+  ASSERT_TRUE(processo.waitForStarted());
+  const QString novo = pasta.filePath("ZEV.FDB.novo");
+  while (!QFile::exists(novo) && processo.state() == QProcess::Running) QThread::msleep(2);
+  QElapsedTimer tempo;
+  tempo.start();
+  ASSERT_EQ(::kill(static_cast<pid_t>(processo.processId()), SIGTERM), 0);
+  const bool terminou = processo.waitForFinished(10000);
+  if (!terminou) processo.kill();
+  ASSERT_TRUE(terminou);
+  EXPECT_LT(tempo.elapsed(), 3000);
+  EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+
+  QProcess outro;
+  outro.setProcessEnvironment(AmbienteDoPrograma(configuracao));
+  outro.start(ZEV800A, {pasta.path()});
+  ASSERT_TRUE(outro.waitForStarted());
+  ASSERT_TRUE(EsperaPronto(outro)) << outro.readAllStandardError().toStdString();
+  ::kill(static_cast<pid_t>(outro.processId()), SIGTERM);
+  ASSERT_TRUE(outro.waitForFinished(10000));
+  EXPECT_FALSE(QFile::exists(novo));
+  EXPECT_EQ(VersaoDe(pasta.filePath("ZEV.FDB")), VersaoDe(ModeloDoBancoPrincipal()));
+}
+
 TEST(Zevdb, SinalNoMeioDaCriacaoEncerraEOutraExecucaoCompletaOBanco) {
   QTemporaryDir pasta;
   const QString arquivo = pasta.filePath("ZEV.FDB");
@@ -197,10 +241,9 @@ TEST(Zevdb, SinalNoMeioDaCriacaoEncerraEOutraExecucaoCompletaOBanco) {
   processo.setProcessChannelMode(QProcess::MergedChannels);
   processo.start(ZEVDB, {"criar-principal", pasta.path()});
   ASSERT_TRUE(processo.waitForStarted());
-  // Half-way: the file has begun to be filled.
-  for (int i = 0; i < 2000 && !QFile::exists(arquivo) && processo.state() == QProcess::Running; ++i)
-    QThread::msleep(5);
-  QThread::msleep(100);
+  // Half-way: the file under construction has begun to be filled.
+  while (!QFile::exists(arquivo + ".novo") && !QFile::exists(arquivo) && processo.state() == QProcess::Running)
+    QThread::msleep(2);
   QElapsedTimer tempo;
   tempo.start();
   ::kill(static_cast<pid_t>(processo.processId()), SIGTERM);

@@ -132,5 +132,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());
     return 1;
+  } catch (const ETerminoPorSinal& termino) {
+    std::fprintf(stderr, "zevdb: %s\n", termino.what());
+    return 1;
   }
 }
