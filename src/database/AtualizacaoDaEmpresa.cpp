@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 
 #include "database/Conexao.h"
+#include "database/ValidacaoDaCopia.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Arquivos.h"
 #include "foundation/Dialogos.h"
@@ -23,14 +23,11 @@ const QString kHouveErro = QStringLiteral(" HOUVE ERRO!!!!");
 const QString kAtualizado = QStringLiteral(" Arquivo Atualizado!");
 constexpr int kNomesNumerados = 1000;
 
-// name.ext -> name(1).ext -> name(2).ext ...; empty when the name ends in "(".
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
   return QString::fromUtf8(erro.what());
 }
 
-// Copies `origem` into `pasta` under its own name or the next free numbered
-// one, never over an existing file, and checks that the copy is whole.
 // Other programs attached to the database, as the engine lists them: while
 // they are, its file may change under the copy. This program's own
 // connections are idle during the upgrade and do not count.
@@ -42,25 +39,8 @@ int OutrosProgramasLigados(TConexao& conexao) {
       .toInt();
 }
 
-// The engine's full validation of the copy (gfix -v -full, read only): a copy
-// it faults is no backup.
-QString FalhaNaValidacao(const QString& copia) {
-  QProcess gfix;
-  gfix.setProcessChannelMode(QProcess::MergedChannels);
-  gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"),
-                                      QStringLiteral("-user"), QStringLiteral("SYSDBA"), copia});
-  if (!gfix.waitForStarted(30000)) return QStringLiteral("o validador gfix não pôde ser executado");
-  if (!gfix.waitForFinished(30 * 60 * 1000)) {
-    gfix.kill();
-    gfix.waitForFinished();
-    return QStringLiteral("a validação da cópia não terminou");
-  }
-  const QString saida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
-  if (gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0 || !saida.isEmpty())
-    return QStringLiteral("a validação da cópia encontrou erros: ") + saida;
-  return QString();
-}
-
+// Copies `origem` into `pasta` under its own name or the next free numbered
+// one, never over an existing file, and checks that the copy is whole.
 bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& log) {
   QString nome = QFileInfo(origem).fileName();
   const QDir destino(pasta);
@@ -81,13 +61,17 @@ bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& l
     log << QStringLiteral("Erro: não foi possível copiar ") + origem + QStringLiteral(" para ") + alvo;
     return false;
   }
-  const QString falha = FalhaNaValidacao(alvo);
-  if (!falha.isEmpty()) {
+  // A copy the engine faults is no backup; what it only warns of (pages a
+  // killed program left unused) is told and the copy kept.
+  const TResultadoDaValidacao validacao = ValidaCopia(alvo);
+  if (!validacao.Erro.isEmpty()) {
     QFile::remove(alvo);
-    log << QStringLiteral("Erro: a cópia de ") + origem + QStringLiteral(" não é um backup válido (") + falha +
-               QLatin1Char(')');
+    log << QStringLiteral("Erro: a cópia de ") + origem + QStringLiteral(" não é um backup válido (") +
+               validacao.Erro + QLatin1Char(')');
     return false;
   }
+  for (const QString& aviso : validacao.Avisos)
+    log << QStringLiteral("Aviso: a validação da cópia de ") + origem + QStringLiteral(": ") + aviso;
   return true;
 }
 
@@ -176,6 +160,7 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
     const bool ehESocial = passo.Alvo == TAlvoDaAtualizacao::ESocial;
     QString& chave = ehESocial ? chaveESocial : chaveEmpresa;
     if (!ChaveMenor(chave, passo.Chave())) continue;
+    const qsizetype linhaDoPasso = log.size();
     log << QStringLiteral("Atualização ") + passo.Data.toString(QStringLiteral("dd/MM/yyyy")) +
                QLatin1Char('!');
     try {
@@ -195,7 +180,8 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
         break;
       }
       chave = passo.Chave();
-      log.last() += kAtualizado;
+      // The backup's warnings may follow the step's line.
+      log[linhaDoPasso] += kAtualizado;
     } catch (const std::exception& erro) {
       // Work a data fix left pending is not kept half-done.
       m_empresa.Desfaz();
