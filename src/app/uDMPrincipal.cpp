@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <optional>
 
 #include "database/ConstrutorDeBancos.h"
+#include "database/PassosDoPrincipal.h"
+#include "database/TravaDaAtualizacao.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -108,7 +111,14 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.DefineBanco(CaminhoDoBancoPrincipal(BDPrincipal()));
   m_conexao.Conecta();
   ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
-  AtualizaBancoDeDados();
+  {
+    // Stations started together on an old database take turns: one upgrades,
+    // the others find the steps done.
+    std::optional<TTravaDaAtualizacao> trava;
+    if (AtualizacaoPendente(m_conexao, PassosDoBancoPrincipal(), TAlvoDaAtualizacao::Principal))
+      trava.emplace(BDPrincipal().ArquivoPrincipal);
+    AtualizaBancoDeDados();
+  }
   // Reconnected so that everything opened from here on sees the upgraded schema.
   FechaRegistros();
   m_conexao.Desconecta();

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 
 #include "database/Conexao.h"
+#include "database/TravaDaAtualizacao.h"
 #include "database/ValidacaoDaCopia.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Arquivos.h"
@@ -22,6 +26,7 @@ const QString kErroNoBackup = QStringLiteral("Erro no Backup antes de fazer atua
 const QString kHouveErro = QStringLiteral(" HOUVE ERRO!!!!");
 const QString kAtualizado = QStringLiteral(" Arquivo Atualizado!");
 constexpr int kNomesNumerados = 1000;
+constexpr qint64 kEsperaPorQuemSai = 3000;  // ms
 
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
@@ -126,8 +131,16 @@ bool TAtualizacaoDaEmpresa::FazBackup(QStringList& log) {
     log << QStringLiteral("Erro: há uma transação aberta no banco de dados da empresa");
     return false;
   }
+  // A station that was only reading the versions lets go in a moment to
+  // wait for this upgrade: it gets that moment before the backup is refused.
+  QElapsedTimer relogio;
+  relogio.start();
   for (TConexao* conexao : {&m_esocial, &m_empresa}) {
-    const int outros = OutrosProgramasLigados(*conexao);
+    int outros = OutrosProgramasLigados(*conexao);
+    while (outros > 0 && relogio.elapsed() < kEsperaPorQuemSai) {
+      QThread::msleep(100);
+      outros = OutrosProgramasLigados(*conexao);
+    }
     if (outros > 0) {
       log << QStringLiteral("Erro: %1 outro(s) programa(s) está(ão) usando %2; feche-os (em todas as estações) "
                             "e abra a empresa de novo para fazer o backup e a atualização.")
@@ -142,6 +155,21 @@ bool TAtualizacaoDaEmpresa::FazBackup(QStringList& log) {
 }
 
 void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtualizacao>& passos) {
+  // Stations opening an old company together take turns. One that must wait
+  // lets go of both files meanwhile: the backup of the one upgrading must
+  // find nobody else on them.
+  std::optional<TTravaDaAtualizacao> trava;
+  if (AtualizacaoPendente(m_empresa, passos, TAlvoDaAtualizacao::Empresa) ||
+      AtualizacaoPendente(m_esocial, passos, TAlvoDaAtualizacao::ESocial))
+    trava.emplace(m_arquivos.ArquivoEmpresa, [this] {
+      m_empresa.Desconecta();
+      m_esocial.Desconecta();
+    });
+  if (trava && trava->Esperou()) {
+    m_empresa.Conecta();
+    m_esocial.Conecta();
+  }
+
   QStringList log;
   bool backupFeito = false;
 

@@ -48,6 +48,10 @@ QString IDialogos::EscolheArquivo(TEscolhaDeArquivo, const QString&, const QStri
 
 QString IDialogos::CaixaDeEntrada(const QString&, const QString&, const QString& padrao) { return padrao; }
 
+void IDialogos::MostraEspera(const QString& texto) {
+  if (!texto.isEmpty()) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+}
+
 IDialogos* InstalaDialogos(IDialogos* dialogos) {
   IDialogos* anterior = g_dialogos;
   g_dialogos = dialogos;

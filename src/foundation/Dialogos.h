@@ -23,6 +23,9 @@ class IDialogos {
   virtual QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro);
   // A line typed by the user; the default when the user cancels.
   virtual QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao);
+  // Why the program waits for another one, shown without asking anything until
+  // the same call with an empty text; without a screen, one line on stderr.
+  virtual void MostraEspera(const QString& texto);
 };
 
 // Installs `dialogos` (not owned) as the current implementation; nullptr goes back

@@ -146,12 +146,18 @@ bool AbreEmpresa(TClssCadEmpresa& empresa) {
       if (!bd.Conecta()) return false;
       abriu = dm.AbreConfigEmpresa();
       if (!abriu) motivo = QStringLiteral("a configuração da empresa não pôde ser aberta");
-      if (abriu && bd.Criado) {
+      // A company whose creation was cut short after its files were copied
+      // has no row yet: it gets it from the company list, as a new one does.
+      if (abriu && (bd.Criado || dm.TabelaConfigEmpresa().Vazia())) {
         dm.EditaConfigEmpresa();
-        GravaDadosEmpresa(empresa);
-        dm.EditaConfigEmpresa();
-        GravaResponsavelEmpresa(empresa);
+        abriu = GravaDadosEmpresa(empresa);
+        if (abriu) {
+          dm.EditaConfigEmpresa();
+          abriu = GravaResponsavelEmpresa(empresa);
+        }
         bd.Criado = false;
+        if (abriu && dm.TabelaConfigEmpresa().Vazia()) abriu = false;
+        if (!abriu) motivo = QStringLiteral("a configuração da empresa não pôde ser gravada");
       }
     } catch (const std::exception& erro) {
       abriu = false;
@@ -160,6 +166,8 @@ bool AbreEmpresa(TClssCadEmpresa& empresa) {
   }
   if (!abriu) {
     Mensagem(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + motivo);
+    // A company that did not open is not left looking open.
+    bd.Desconecta();
     return false;
   }
   dm.CopiaEventosDoPrincipal();

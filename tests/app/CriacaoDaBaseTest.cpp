@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -70,7 +71,7 @@ bool Inicia(const QString& pasta) {
 int IniciaAteOLogin(const QStringList& args) {
   TDialogosRoteirizados dialogos;
   // The four start together.
-  while (!QFile::exists(args.at(1))) QThread::msleep(2);
+  AvisaProntoEEsperaLargada();
   const bool ok = Inicia(args.at(0));
   for (const QString& m : dialogos.Mensagens) std::fprintf(stderr, "%s\n", qPrintable(m));
   return ok ? 0 : 1;
@@ -118,11 +119,9 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
     SCOPED_TRACE(rodada);
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("base");
-    const QString largada = raiz.filePath("largada");
     std::vector<std::unique_ptr<TProcessoFilho>> inicios;
-    for (int i = 0; i < 4; ++i)
-      inicios.push_back(std::make_unique<TProcessoFilho>("inicia-ate-o-login", QStringList{pasta, largada}));
-    QFile(largada).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 4; ++i) inicios.push_back(std::make_unique<TProcessoFilho>("inicia-ate-o-login", QStringList{pasta}));
+    ASSERT_TRUE(LargaJuntos(inicios));
     for (auto& inicio : inicios) {
       const TResultadoDoFilho resultado = inicio->Espera();
       EXPECT_EQ(resultado.status, 0) << resultado.saida.toStdString();
@@ -131,6 +130,30 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
     QStringList esperado = TabelasDeCodigosDoPrograma() << "ZEV.FDB" << "ZEV.FDB.trava" << "ZEVInstalacao.ini";
     esperado.sort();
     EXPECT_EQ(Conteudo(pasta), esperado);
+  }
+}
+
+// Stations started together on a database of the old generation: one
+// upgrades it while the others wait, then every one reaches the login.
+TEST(CriacaoDaBase, QuatroIniciosJuntosNumaBaseAntigaChegamTodosAoLogin) {
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    SCOPED_TRACE(rodada);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QFile::copy(TConfiguracaoDaInstalacao::NomeDoArquivo(QFileInfo(ModeloDoBancoPrincipal()).path()),
+                            TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path())));
+    {
+      TDialogosRoteirizados silencio;
+      ASSERT_TRUE(CriaBasePrincipal(pasta.path(), TVersaoDaBase::Inicial));
+    }
+    std::vector<std::unique_ptr<TProcessoFilho>> inicios;
+    for (int i = 0; i < 4; ++i)
+      inicios.push_back(std::make_unique<TProcessoFilho>("inicia-ate-o-login", QStringList{pasta.path()}));
+    ASSERT_TRUE(LargaJuntos(inicios));
+    for (auto& inicio : inicios) {
+      const TResultadoDoFilho resultado = inicio->Espera();
+      EXPECT_EQ(resultado.status, 0) << resultado.saida.toStdString();
+    }
+    EXPECT_EQ(Retrato(ArquivoPrincipalDe(pasta.path())).first(), Retrato(ModeloDoBancoPrincipal()).first());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
@@ -260,6 +261,46 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
 }  // namespace
 
 namespace {
+
+// Four stations calculating workers of one company together, right after the
+// main catalogue changed (each of them finds rows to copy when it opens the
+// company): every month is saved, with the entries one run after the other
+// gives.
+TEST_F(ZevfolhaCalcula, QuatroCalculosJuntosNaMesmaEmpresa) {
+  const auto opcoes = [](int i) {
+    return QStringList{"calcula", Pasta(), "--codigo", QString::number(300 + i), "--competencia", "202402",
+                       "--lancamento", QStringLiteral("1=%1").arg(1000 + 1500 * i)};
+  };
+  const char* lancamentos =
+      "SELECT T.CODIGO || '|' || M.TIPO || '|' || M.VALOR FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
+      "M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) IN ('301', '302', '303', '304') AND M.COMPETENCIA = '202402' ORDER BY 1";
+  std::map<int, QString> sequencial;
+  for (int i = 1; i <= 4; ++i) {
+    const TExecucao e = Calcula(opcoes(i).mid(2));
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    sequencial[i] = e.saida;
+  }
+  const QStringList gravados = Empresa(lancamentos);
+  ASSERT_FALSE(gravados.isEmpty());
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    SCOPED_TRACE(rodada);
+    // A column no calculation reads: the other cases share this installation.
+    ConsultaNoArquivo(Pasta() + "ZEV.FDB", "UPDATE EVENTOS SET CLASSERESC = ? WHERE CODIGO = 810",
+                      {QStringLiteral("RODADA%1").arg(rodada)});
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int i = 1; i <= 4; ++i) {
+      estacoes.push_back(std::make_unique<QProcess>());
+      estacoes.back()->start(QStringLiteral(ZEVFOLHA), opcoes(i));
+    }
+    for (int i = 1; i <= 4; ++i) {
+      QProcess& p = *estacoes[static_cast<size_t>(i - 1)];
+      ASSERT_TRUE(p.waitForFinished(600000));
+      EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+      EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), sequencial[i]);
+    }
+    EXPECT_EQ(Empresa(lancamentos), gravados);
+  }
+}
 
 // A closed month is refused with the lock's message and nothing is written.
 TEST_F(ZevfolhaCalcula, MesFechadoNaoEGravado) {

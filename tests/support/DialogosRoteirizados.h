@@ -29,8 +29,10 @@ class TDialogosRoteirizados final : public IDialogos {
   void RespondeEntrada(const QString& texto);
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  void MostraEspera(const QString& texto) override;
 
   QStringList Mensagens;  // Aviso and MostraMensagem, in order
+  QStringList Esperas;    // MostraEspera, the end of each wait as an empty text
   QStringList Perguntas;
   QList<QPair<QString, QStringList>> Listas;
   QStringList ArquivosPropostos;  // the name and the filter each file choice offered

@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
 
 #include "foundation/forms/Mens1.h"
 #include "foundation/forms/Quest1.h"
+
+TDialogosQt::TDialogosQt() = default;
+TDialogosQt::~TDialogosQt() = default;
 
 // Every call owns a fresh form for the length of its modal loop.
 
@@ -69,4 +74,25 @@ QString TDialogosQt::CaixaDeEntrada(const QString& titulo, const QString& pergun
   const QString texto =
       QInputDialog::getText(QApplication::activeWindow(), titulo, pergunta, QLineEdit::Normal, padrao, &ok);
   return ok ? texto : padrao;
+}
+
+void TDialogosQt::MostraEspera(const QString& texto) {
+  if (texto.isEmpty()) {
+    m_espera.reset();
+    return;
+  }
+  if (!m_espera) {
+    m_espera = std::make_unique<QLabel>();
+    m_espera->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_espera->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_espera->setMargin(16);
+    m_espera->setAlignment(Qt::AlignCenter);
+  }
+  m_espera->setText(texto);
+  m_espera->adjustSize();
+  if (const QScreen* tela = QGuiApplication::primaryScreen())
+    m_espera->move(tela->availableGeometry().center() - m_espera->rect().center());
+  m_espera->show();
+  // Painted now: the wait that follows holds the event loop.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/Dialogos.h"
+
+class QLabel;
 
 // The programs' messages and questions in the system's own message and question
 // windows, shown modally.
 class TDialogosQt final : public IDialogos {
  public:
+  TDialogosQt();
+  ~TDialogosQt() override;
   void Aviso(const QString& texto) override;
   void MostraMensagem(const QString& texto) override;
   void MensagemLista(const QString& titulo, const QStringList& linhas) override;
@@ -13,6 +19,12 @@ class TDialogosQt final : public IDialogos {
   void CursorOcupado(bool ocupado) override;
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  // A small window over the others, with no button: the wait it tells of
+  // blocks this program until the other one is done.
+  void MostraEspera(const QString& texto) override;
+
+ private:
+  std::unique_ptr<QLabel> m_espera;
 };
 
 // A filter written "HTML (*.HTML)|*.HTML|XML (*.XML)|*.XML" as the file
