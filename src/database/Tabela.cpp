@@ -364,7 +364,16 @@ QVariant TTabela::Converte(const TColuna& coluna, const QVariant& valor) const {
                 QStringLiteral("Erro: o campo %1 não aceita o caractere \"%2\": ele guarda só letras, números e "
                                "sinais do português e de outras línguas ocidentais. Retire ou troque esse caractere.")
                     .arg(coluna.Nome, QString::fromUcs4(&c, 1)));
-      return coluna.Tamanho > 0 ? CortaPorCaracteres(texto, coluna.Tamanho) : texto;
+      if (coluna.Tamanho <= 0) return texto;
+      // Blanks beyond the width are the padding of a fixed-width text; any
+      // other character would be lost without a word, so the value is refused.
+      const QString cabe = CortaPorCaracteres(texto, coluna.Tamanho);
+      for (qsizetype i = cabe.size(); i < texto.size(); ++i)
+        if (texto.at(i) != QLatin1Char(' '))
+          throw EErroDeBanco(QStringLiteral("Erro: o campo %1 aceita no máximo %2 caracteres")
+                                 .arg(coluna.Nome)
+                                 .arg(coluna.Tamanho));
+      return cabe;
     }
     case QMetaType::Double: {
       if (coluna.Escala <= 0) break;

@@ -262,6 +262,21 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
 
 namespace {
 
+// A description longer than the catalogue keeps is refused naming the
+// column, and the event is not stored.
+TEST_F(ZevfolhaCalcula, EventoComDescricaoLongaNaoEGravado) {
+  QFile eventos(Pasta() + "eventos-longos.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE\n502;" + QByteArray(128, 'D') + ";P;V\n");
+  eventos.close();
+  const TExecucao e = Calcula({"--codigo", "72", "--competencia", "202402", "--eventos", Pasta() + "eventos-longos.csv"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains("Erro: o campo DESCRICAO aceita no máximo 100 caracteres")) << qPrintable(e.erro);
+  EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
+  EXPECT_EQ(ConsultaNoArquivo(Pasta() + "ZEV.FDB", "SELECT COUNT(*) FROM EVENTOS WHERE CODIGO = 502"),
+            QStringList{"0"});
+}
+
 // Four stations calculating workers of one company together, right after the
 // main catalogue changed (each of them finds rows to copy when it opens the
 // company): every month is saved, with the entries one run after the other
