@@ -157,6 +157,30 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaBaseAntigaChegamTodosAoLogin) {
   }
 }
 
+// What the first start cannot use is refused in Portuguese before anything
+// is built: a first user the users' register cannot keep, a ZEV.FDB that is
+// no database (not taken for a failing disk).
+TEST(CriacaoDaBase, PrimeiroUsuarioLongoOuArquivoQueNaoEhBancoSaoRecusados) {
+  TDialogosRoteirizados dialogos;
+  QTemporaryDir longo;
+  TConfiguracaoDaInstalacao(longo.path()).DefineValor("PrimeiroUsuario/Nome", "ADMINISTRADOR");
+  EXPECT_FALSE(Inicia(longo.path()));
+  ASSERT_EQ(dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(dialogos.Mensagens.first().contains("PrimeiroUsuario/Nome")) << dialogos.Mensagens.first().toStdString();
+  EXPECT_FALSE(QFile::exists(ArquivoPrincipalDe(longo.path())));
+
+  dialogos.Limpa();
+  QTemporaryDir texto;
+  QFile arquivo(ArquivoPrincipalDe(texto.path()));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write("nome;salario\nMARIA;1500\n");
+  arquivo.close();
+  EXPECT_FALSE(Inicia(texto.path()));
+  ASSERT_EQ(dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(dialogos.Mensagens.first().contains("não é um banco de dados")) << dialogos.Mensagens.first().toStdString();
+  EXPECT_FALSE(dialogos.Mensagens.first().contains("disco")) << dialogos.Mensagens.first().toStdString();
+}
+
 TEST(CriacaoDaBase, BaseSemVersaoOuSemUsuarioEhRecusadaSemConserto) {
   for (const char* falta : {"DELETE FROM VERSAODOBANCODADOS", "DELETE FROM CADUSUARIO", "DROP TABLE VERSAODOBANCODADOS"}) {
     SCOPED_TRACE(falta);
@@ -242,6 +266,15 @@ TEST(CriacaoDaBase, ZevdbSenhaLeDaEntradaEGuardaCifrada) {
   recusado.closeWriteChannel();
   ASSERT_TRUE(recusado.waitForFinished(60000));
   EXPECT_NE(recusado.exitCode(), 0);
+
+  // Nothing on the input is no password: the one stored stays.
+  QProcess vazio;
+  vazio.start(ZEVDB, {"senha", pasta.path(), "BancoDeDados/Senha"});
+  vazio.closeWriteChannel();
+  ASSERT_TRUE(vazio.waitForFinished(60000));
+  EXPECT_EQ(vazio.exitCode(), 1);
+  EXPECT_TRUE(vazio.readAllStandardError().contains("nada foi gravado"));
+  EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
 }
 
 TEST(CriacaoDaBase, PastaDasTravasFicaComOGrupoDaPastaBase) {

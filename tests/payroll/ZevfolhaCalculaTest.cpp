@@ -246,6 +246,21 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
            Caso{{"--competencia", "202402", "--salario", "mil"}, "zevfolha: --salario: \"mil\" não é um valor\n"},
            Caso{{"--competencia", "202402", "--lancamento", "1:x"}, "zevfolha: --lancamento: \"1:x\" não é CÓDIGO[:QUANTIDADE][=VALOR]\n"},
            Caso{{"--codigo", "71", "--competencia", "202402", "--lancamento", "777=1"}, "zevfolha: evento 777 não encontrado\n"},
+           // A termination needs its date; a cause outside the list would be taken for another one.
+           Caso{{"--codigo", "71", "--competencia", "202402", "--tipo", "R"},
+                "zevfolha: --tipo R: falta a data do aviso (--aviso) ou do desligamento (--desligamento)\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--tipo", "R", "--aviso", "01/02/2024", "--causa", "XYZ"},
+                "zevfolha: --causa: \"XYZ\" não é uma causa de desligamento (SJ2, JC2, RA2, FE2, FE1, RA1, SJ1, FT1, "
+                "PD0, RI2, CR0, FM0, NC0)\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--salario", "-5000"},
+                "zevfolha: --salario: \"-5000\" é negativo\n"},
+           Caso{{"--codigo", "-1", "--competencia", "202402"},
+                "zevfolha: --codigo: \"-1\" não é um código de trabalhador (de 1 a 99999, como 42 ou 42-6)\n"},
+           Caso{{"--codigo", "1000000000000", "--competencia", "202402"},
+                "zevfolha: --codigo: \"1000000000000\" não é um código de trabalhador (de 1 a 99999, como 42 ou "
+                "42-6)\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--admissao", "01/03/2024"},
+                "zevfolha: --admissao: 01/03/2024 é depois do fim da competência 202402\n"},
        }) {
     const TExecucao e = Calcula(c.opcoes);
     EXPECT_EQ(e.status, 1) << qPrintable(c.opcoes.join(' '));
@@ -261,6 +276,19 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
 }  // namespace
 
 namespace {
+
+// An argument that looks like an option is never taken for the folder: the
+// refusal comes before anything is made.
+TEST(ZevfolhaCalculaSemPasta, OpcaoNoLugarDaPastaEhRecusada) {
+  QTemporaryDir atual;
+  QProcess processo;
+  processo.setWorkingDirectory(atual.path());
+  processo.start(QStringLiteral(ZEVFOLHA), {"calcula", "-h", "--competencia", "202401"});
+  ASSERT_TRUE(processo.waitForFinished(120000));
+  EXPECT_EQ(processo.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()), "zevfolha: opção desconhecida: -h\n");
+  EXPECT_TRUE(QDir(atual.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
 
 // A description longer than the catalogue keeps is refused naming the
 // column, and the event is not stored.

@@ -58,6 +58,12 @@ int GravaSenha(const QString& pasta, const QString& lugar) {
   if (!entrada.open(stdin, QIODevice::ReadOnly)) return 1;
   QByteArray linha = entrada.readLine();
   while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+  // Nothing typed (or no input at all) is no password: storing it would
+  // silently take the one in place away.
+  if (linha.isEmpty()) {
+    std::fprintf(stderr, "zevdb: nenhuma senha na entrada padrão; nada foi gravado.\n");
+    return 1;
+  }
   TConfiguracaoDaInstalacao instalacao(QDir(pasta).absolutePath());
   instalacao.DefineSegredo(lugar, QString::fromUtf8(linha));
   return 0;
