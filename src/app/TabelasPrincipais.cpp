@@ -182,11 +182,10 @@ bool TDMPrincipal::GravaNoRegistro(TTabela& tabela) { return Registros::GravaNoR
 
 namespace {
 
-// A value as its column will keep it: longer values are cut, never refused.
+// A value as its column will keep it: the configuration's names and values
+// are cut, never refused.
 QString NaLargura(const TTabela& tabela, const QString& coluna, const QString& valor) {
-  const int i = tabela.Dados()->ExigeColuna(coluna);
-  const int largura = tabela.Colunas()[static_cast<size_t>(i)].Tamanho;
-  return largura > 0 ? valor.left(largura) : valor;
+  return tabela.NaLargura(coluna, valor).toString();
 }
 
 }  // namespace
@@ -248,7 +247,7 @@ void TDMPrincipal::GravaConfiguracao(const QString& seccao, const QString& atrib
     t.DefineValor(QStringLiteral("NOMECONFIG"), nome);
     t.DefineValor(QStringLiteral("SECCAO"), s);
     t.DefineValor(QStringLiteral("ATRIBUTO"), a);
-    t.DefineValor(QStringLiteral("CONTEUDO"), conteudo);
+    t.DefineValor(QStringLiteral("CONTEUDO"), NaLargura(t, QStringLiteral("CONTEUDO"), conteudo));
     t.Grava();
     if (t.TemAlteracoesPendentes()) t.AplicaAlteracoes();
   } catch (const EErroDeBanco& erro) {

@@ -454,6 +454,12 @@ void TTabela::DefineValor(const QString& coluna, const QVariant& valor) {
   }
 }
 
+QVariant TTabela::NaLargura(const QString& coluna, const QVariant& valor) const {
+  const int largura = m_dados->Colunas()[static_cast<size_t>(m_dados->ExigeColuna(coluna))].Tamanho;
+  if (largura <= 0 || valor.typeId() != QMetaType::QString) return valor;
+  return CortaPorCaracteres(valor.toString(), largura);
+}
+
 void TTabela::DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador) {
   m_validadores.insert(coluna.toUpper(), std::move(validador));
 }

@@ -106,6 +106,10 @@ class TTabela : public TCursorDeDados {
   // character its character set lacks) is refused with a message naming the
   // column, never changed into another one, and the row keeps what it had.
   void DefineValor(const QString& coluna, const QVariant& valor);
+  // A text cut to the column's width (any other value as it is), for the
+  // copies that cut on purpose: a register's value into another's narrower
+  // column, a page or an import read from outside.
+  QVariant NaLargura(const QString& coluna, const QVariant& valor) const;
   void DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador);
 
   // A new row at the end (handlers: AfterInsert).

@@ -42,7 +42,13 @@ double Numero(const char* coluna) {
   return v.isNull() ? 0.0 : v.toString().toDouble();
 }
 
-void Grava(const char* coluna, const QVariant& valor) { Config().DefineValor(QString::fromLatin1(coluna), valor); }
+// The row keeps narrower copies of what other registers and the lookup page
+// hold (the list's 120-character name, a city's name, the page's activity
+// text into the 8-character CNAE): they are cut to its columns here, on purpose.
+void Grava(const char* coluna, const QVariant& valor) {
+  const QString nome = QString::fromLatin1(coluna);
+  Config().DefineValor(nome, Config().NaLargura(nome, valor));
+}
 
 // A copy appears under its final name only when whole: a company is never
 // opened on half a file.
