@@ -50,62 +50,96 @@ int ContaAvos13Indenizado(const QDate& admissao, const QDate& desligamento, cons
   return avos;
 }
 
-int ContaAvosFeriasProporcionais(const QDate& inicio, const QDate& desligamento, QStringList& linhas) {
-  const QDate comeco = SemDataNula(inicio);
-  const QDate t = SemDataNula(desligamento);
-  int avos = 0;
-  QDate ultimoPasso = comeco;  // the last month boundary reached
+namespace {
+
+// The acquisition months from `inicio` that `fim` completes, counted step by
+// step: each step is the start's day in the following month (held to that
+// month's end); a month counts when its step falls before `fim`, or on `fim`
+// or the day after it once a month has been counted. The days from the last
+// step reached to `fim` are the fraction.
+struct TMesesAquisitivos {
+  int Meses = 0;
+  QDate UltimoPasso;  // the start of the month the fraction lies in
+  qint64 Dias = 0;    // of that fraction; 0 when `fim` closed a month
+  // A fraction of more than 14 days is one more avo (CLT art. 146 sole
+  // paragraph), however the calendar months split it.
+  bool FracaoConta() const { return Dias > 14; }
+  int Avos() const { return Meses + (FracaoConta() ? 1 : 0); }
+};
+
+QDate PassoMensal(const QDate& inicio, int meses) { return DiaNoMes(inicio, inicio.addMonths(meses)); }
+
+TMesesAquisitivos ContaMesesAquisitivos(const QDate& inicio, const QDate& fim) {
+  TMesesAquisitivos contagem;
+  contagem.UltimoPasso = inicio;
   for (int meses = 1;; ++meses) {
-    const QDate passo = DiaNoMes(comeco, comeco.addMonths(meses));
-    if (passo < t) {
-      ++avos;
-      ultimoPasso = passo;
+    const QDate passo = PassoMensal(inicio, meses);
+    if (passo < fim) {
+      contagem.Meses = meses;
+      contagem.UltimoPasso = passo;
       continue;
     }
-    if (avos > 0 && (passo == t || passo == t.addDays(1))) {
-      ++avos;
-      ultimoPasso = passo;
+    if (contagem.Meses > 0 && (passo == fim || passo == fim.addDays(1))) {
+      contagem.Meses = meses;
+      contagem.UltimoPasso = passo;
     }
     break;
   }
-  if (avos > 0)
-    linhas << QStringLiteral("Ferias Proporcionais de ") + D(comeco) + QStringLiteral(" a ") +
-                  D(std::max(comeco, ultimoPasso.addDays(-1))) + QStringLiteral(" - ") + N(avos) +
-                  QStringLiteral(" avo(s)");
-  if (t >= ultimoPasso) {
-    const qint64 dias = ultimoPasso.daysTo(t) + 1;
-    linhas << QStringLiteral("Ferias Proporcionais de ") + D(ultimoPasso) + QStringLiteral(" a ") + D(t) +
-                  QStringLiteral(" - ") + N(dias) + QStringLiteral(" dia(s)");
-    // A fraction of more than 14 days is one more avo (CLT art. 146 sole
-    // paragraph), however the calendar months split it.
-    if (dias > 14) {
-      ++avos;
-      linhas << QStringLiteral("Tem direito a mais um avo porporcional por ") + N(dias) +
-                    QStringLiteral(" dias trabalhados.");
-    }
-  }
-  return avos;
+  if (fim >= contagem.UltimoPasso) contagem.Dias = contagem.UltimoPasso.daysTo(fim) + 1;
+  return contagem;
 }
 
-int ContaAvosFeriasIndenizadas(const QDate& aquisitivo, const QDate& desligamento, const QDate& fimProjetado,
-                               QStringList& linhas) {
-  const QDate aq = SemDataNula(aquisitivo);
+}  // namespace
+
+int ContaAvosFeriasProporcionais(const QDate& inicio, const QDate& desligamento, QStringList& linhas) {
+  const QDate comeco = SemDataNula(inicio);
   const QDate t = SemDataNula(desligamento);
-  const QDate p = SemDataNula(fimProjetado);
+  const TMesesAquisitivos contagem = ContaMesesAquisitivos(comeco, t);
+  if (contagem.Meses > 0)
+    linhas << QStringLiteral("Ferias Proporcionais de ") + D(comeco) + QStringLiteral(" a ") +
+                  D(std::max(comeco, contagem.UltimoPasso.addDays(-1))) + QStringLiteral(" - ") + N(contagem.Meses) +
+                  QStringLiteral(" avo(s)");
+  if (t >= contagem.UltimoPasso) {
+    linhas << QStringLiteral("Ferias Proporcionais de ") + D(contagem.UltimoPasso) + QStringLiteral(" a ") + D(t) +
+                  QStringLiteral(" - ") + N(contagem.Dias) + QStringLiteral(" dia(s)");
+    if (contagem.FracaoConta())
+      linhas << QStringLiteral("Tem direito a mais um avo porporcional por ") + N(contagem.Dias) +
+                    QStringLiteral(" dias trabalhados.");
+  }
+  return contagem.Avos();
+}
+
+int ContaAvosFeriasIndenizadas(const QDate& inicio, const QDate& desligamento, const QDate& fimProjetado,
+                               QStringList& linhas) {
+  const QDate comeco = SemDataNula(inicio);
+  const QDate t = SemDataNula(desligamento);
+  const QDate p = std::max(SemDataNula(fimProjetado), t);
   linhas << QStringLiteral("FERIAS INDENIZADAS");
-  const QDate b = DiaNoMes(aq, t);
-  const QDate inicio = t >= b && ContaMesesAvos(kTestaQuinzena, b, t) >= 1 ? DiaNoMes(aq, b.addMonths(1)) : b;
-  const QDate fim = std::max(DiaNoMes(aq, p).addDays(-1), inicio);
-  const int avos = ContaMesesAvos(kTestaQuinzena, inicio, fim);
-  linhas << QStringLiteral("Ferias Indenizadas: de ") + D(inicio) + QStringLiteral(" a ") + D(fim) +
-                QStringLiteral(" - ") + N(avos) + QStringLiteral(" avo(s)");
-  const QDate residuoInicio = fim.addDays(1);
-  const qint64 dias = std::max<qint64>(residuoInicio.daysTo(p) + 1, 0);
-  const int residuo = ContaMesesAvos(kTestaQuinzena, residuoInicio, p);
-  linhas << QStringLiteral("Ferias Residuais Indenizadas: de ") + D(residuoInicio) + QStringLiteral(" a ") + D(p) +
-                QStringLiteral(" - ") + N(dias) + QStringLiteral(" dias") + QStringLiteral(" - ") + N(residuo) +
-                QStringLiteral(" avo(s)");
-  return avos + residuo;
+  // The notice counts as service (CLT art. 487 §1): the open period is
+  // counted to the projected end as it is to the termination, and the notice
+  // pays the difference. A month counts only when it ends by the projected
+  // end, or with more than 14 of its days up to it.
+  const TMesesAquisitivos proporcionais = ContaMesesAquisitivos(comeco, t);
+  const TMesesAquisitivos projetados = ContaMesesAquisitivos(comeco, p);
+  // The first month the termination's avos left unpaid: the one the
+  // termination falls in, unless its fraction already earned an avo.
+  const int primeiroMes = proporcionais.Meses + (proporcionais.FracaoConta() ? 1 : 0);
+  const QDate inicioIndenizado = PassoMensal(comeco, primeiroMes);
+  const int meses = std::max(projetados.Meses - primeiroMes, 0);
+  if (meses > 0)
+    linhas << QStringLiteral("Ferias Indenizadas: de ") + D(inicioIndenizado) + QStringLiteral(" a ") +
+                  D(projetados.UltimoPasso.addDays(-1)) + QStringLiteral(" - ") + N(meses) + QStringLiteral(" avo(s)");
+  // The fraction up to the projected end, when no paid avo covers it.
+  int residuo = 0;
+  const QDate residuoInicio = std::max(projetados.UltimoPasso, inicioIndenizado);
+  if (residuoInicio <= p && projetados.Dias > 0) {
+    const qint64 dias = residuoInicio.daysTo(p) + 1;
+    residuo = dias > 14 ? 1 : 0;
+    linhas << QStringLiteral("Ferias Residuais Indenizadas: de ") + D(residuoInicio) + QStringLiteral(" a ") + D(p) +
+                  QStringLiteral(" - ") + N(dias) + QStringLiteral(" dias") + QStringLiteral(" - ") + N(residuo) +
+                  QStringLiteral(" avo(s)");
+  }
+  return meses + residuo;
 }
 
 }  // namespace AvosDaRescisao

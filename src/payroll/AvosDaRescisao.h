@@ -21,9 +21,12 @@ int ContaAvos13Indenizado(const QDate& admissao, const QDate& desligamento, cons
 // more for a remainder of more than 14 days.
 int ContaAvosFeriasProporcionais(const QDate& inicio, const QDate& desligamento, QStringList& linhas);
 
-// The months the notice projects past the termination within the acquisition
-// period of `aquisitivo`, plus the residual days up to the projected end.
-int ContaAvosFeriasIndenizadas(const QDate& aquisitivo, const QDate& desligamento, const QDate& fimProjetado,
+// What the notice adds to the proportional avos: the open acquisition
+// period started on `inicio` counted as ContaAvosFeriasProporcionais counts
+// it, once to the projected end and once to the termination, and the
+// difference. The lines name the whole months the notice completes and the
+// fraction up to the projected end.
+int ContaAvosFeriasIndenizadas(const QDate& inicio, const QDate& desligamento, const QDate& fimProjetado,
                                QStringList& linhas);
 
 }  // namespace AvosDaRescisao

@@ -90,8 +90,10 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasNaRescisao(QStringList& linhas) {
     const int avos = ContaAvosFeriasProporcionais(proximo);
     LancaAvos(947, kF, t, avos, linhas);
   }
+  // The notice projects the period that is open at the termination, as the
+  // proportional avos count it.
   if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
-    const int avos = ContaAvosFeriasIndenizadas(aquisitivo);
+    const int avos = ContaAvosFeriasIndenizadas(proximo);
     LancaAvos(945, kF, t, avos, linhas);
   }
   for (const int codigo : {952, 948, 951, 953}) {

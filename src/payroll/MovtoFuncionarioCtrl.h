@@ -166,7 +166,8 @@ class TClssMovtoFuncionarioCtrl {
   int ContaAvos13Proporcional(const QDate& admissao);
   int ContaAvos13Indenizado();
   int ContaAvosFeriasProporcionais(const QDate& inicio);
-  int ContaAvosFeriasIndenizadas(const QDate& aquisitivo);
+  // `inicio`: the start of the acquisition period open at the termination.
+  int ContaAvosFeriasIndenizadas(const QDate& inicio);
 
   // Vacation (type F, CalculoDeFerias.cpp) and termination (type R,
   // CalculoDaRescisao.cpp) entries of the loaded month, on the current type;

@@ -35,9 +35,9 @@ int TClssMovtoFuncionarioCtrl::ContaAvosFeriasProporcionais(const QDate& inicio)
   return r.AvosFeriasProporcionais;
 }
 
-int TClssMovtoFuncionarioCtrl::ContaAvosFeriasIndenizadas(const QDate& aquisitivo) {
+int TClssMovtoFuncionarioCtrl::ContaAvosFeriasIndenizadas(const QDate& inicio) {
   TClssRescisao& r = Modelo->Funcionario.Rescisao;
   r.AvosFeriasIndenizadas =
-      AvosDaRescisao::ContaAvosFeriasIndenizadas(aquisitivo, r.DataDesligamento, r.FimAvisoPrevio, r.Linhas);
+      AvosDaRescisao::ContaAvosFeriasIndenizadas(inicio, r.DataDesligamento, r.FimAvisoPrevio, r.Linhas);
   return r.AvosFeriasIndenizadas;
 }

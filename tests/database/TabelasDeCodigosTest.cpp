@@ -125,8 +125,8 @@ TEST(TabelasDeCodigos, CategoriasDoPrograma) {
   for (const auto& [valor, texto] :
        EscolhasDasLinhas(LeLinhasDeCodigos(base.filePath(kTabelaCategorias))))
     codigos << valor;
-  for (const char* codigo : {"101", "201", "202", "401", "410", "701", "721", "722", "723", "731", "734", "738",
-                             "761", "771", "901", "902"})
+  for (const char* codigo : {"101", "107", "108", "201", "202", "401", "410", "501", "701", "721", "722", "723",
+                             "731", "734", "738", "761", "771", "901", "902"})
     EXPECT_TRUE(codigos.contains(codigo)) << codigo;
   EXPECT_EQ(codigos.removeDuplicates(), 0);
 }

@@ -97,29 +97,63 @@ TEST(AvosDaRescisao, FeriasProporcionaisMesAMesMaisOAvoDaFracao) {
   }
 }
 
-TEST(AvosDaRescisao, FeriasIndenizadasPeloAvisoMaisOResiduo) {
+// The notice counts as service: the open period counted to the projected end,
+// less what the termination already paid.
+TEST(AvosDaRescisao, FeriasIndenizadasSaoOQueOAvisoAcrescentaAoPeriodoAberto) {
   struct {
+    const char* inicio;  // of the acquisition period open at the termination
     const char* desligamento;
     const char* fimProjetado;
     int avos;
     QStringList linhas;
   } const casos[] = {
-      {"20/05/2024", "19/06/2024", 1,
+      {"10/03/2024", "20/05/2024", "19/06/2024", 1,
        {"FERIAS INDENIZADAS", "Ferias Indenizadas: de 10/05/2024 a 09/06/2024 - 1 avo(s)",
         "Ferias Residuais Indenizadas: de 10/06/2024 a 19/06/2024 - 10 dias - 0 avo(s)"}},
-      // Fifteen days past the 10th already earned May: the span starts in June.
-      {"28/05/2024", "27/06/2024", 1,
-       {"FERIAS INDENIZADAS", "Ferias Indenizadas: de 10/06/2024 a 10/06/2024 - 0 avo(s)",
-        "Ferias Residuais Indenizadas: de 11/06/2024 a 27/06/2024 - 17 dias - 1 avo(s)"}},
-      {"05/05/2024", "18/07/2024", 2,
+      // The 19 days of May already earned their avo: the notice adds June's 18.
+      {"10/03/2024", "28/05/2024", "27/06/2024", 1,
+       {"FERIAS INDENIZADAS", "Ferias Residuais Indenizadas: de 10/06/2024 a 27/06/2024 - 18 dias - 1 avo(s)"}},
+      {"10/03/2024", "05/05/2024", "18/07/2024", 2,
        {"FERIAS INDENIZADAS", "Ferias Indenizadas: de 10/05/2024 a 09/07/2024 - 2 avo(s)",
         "Ferias Residuais Indenizadas: de 10/07/2024 a 18/07/2024 - 9 dias - 0 avo(s)"}},
+      // Twelve days worked in the month that starts on 25/01: the notice
+      // completes it and earns the next with 20 days.
+      {"25/01/2024", "05/02/2024", "15/03/2024", 2,
+       {"FERIAS INDENIZADAS", "Ferias Indenizadas: de 25/01/2024 a 24/02/2024 - 1 avo(s)",
+        "Ferias Residuais Indenizadas: de 25/02/2024 a 15/03/2024 - 20 dias - 1 avo(s)"}},
+      // The month ending on 24/03 runs past the projected end: 11 days earn nothing.
+      {"25/01/2024", "27/01/2024", "06/03/2024", 1,
+       {"FERIAS INDENIZADAS", "Ferias Indenizadas: de 25/01/2024 a 24/02/2024 - 1 avo(s)",
+        "Ferias Residuais Indenizadas: de 25/02/2024 a 06/03/2024 - 11 dias - 0 avo(s)"}},
+      {"25/01/2024", "10/02/2024", "20/03/2024", 1,
+       {"FERIAS INDENIZADAS", "Ferias Residuais Indenizadas: de 25/02/2024 a 20/03/2024 - 25 dias - 1 avo(s)"}},
+      // A notice that completes the period and runs into the next one.
+      {"25/01/2023", "10/01/2024", "20/02/2024", 1,
+       {"FERIAS INDENIZADAS", "Ferias Residuais Indenizadas: de 25/01/2024 a 20/02/2024 - 27 dias - 1 avo(s)"}},
+      // A projected end that closes a month exactly.
+      {"25/01/2024", "05/02/2024", "24/03/2024", 2,
+       {"FERIAS INDENIZADAS", "Ferias Indenizadas: de 25/01/2024 a 24/03/2024 - 2 avo(s)"}},
+      // No notice days: nothing.
+      {"25/01/2024", "10/02/2024", "10/02/2024", 0, {"FERIAS INDENIZADAS"}},
   };
   for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.inicio) + " " + c.desligamento + " " + c.fimProjetado);
     QStringList linhas;
-    EXPECT_EQ(ContaAvosFeriasIndenizadas(D("10/03/2023"), D(c.desligamento), D(c.fimProjetado), linhas), c.avos)
-        << c.desligamento;
+    const int avos = ContaAvosFeriasIndenizadas(D(c.inicio), D(c.desligamento), D(c.fimProjetado), linhas);
+    EXPECT_EQ(avos, c.avos);
     EXPECT_EQ(linhas, c.linhas);
+    // Together with the proportional avos: the period counted to the projected end.
+    QStringList ignoradas;
+    EXPECT_EQ(ContaAvosFeriasProporcionais(D(c.inicio), D(c.desligamento), ignoradas) + avos,
+              ContaAvosFeriasProporcionais(D(c.inicio), D(c.fimProjetado), ignoradas));
+    // Every span shown starts before it ends and ends by the projected end.
+    for (const QString& linha : linhas.mid(1)) {
+      const QStringList datas = linha.section(QStringLiteral(": de "), 1).split(QStringLiteral(" - ")).value(0).split(
+          QStringLiteral(" a "));
+      ASSERT_EQ(datas.size(), 2) << qPrintable(linha);
+      EXPECT_LE(D(qPrintable(datas[0])), D(qPrintable(datas[1]))) << qPrintable(linha);
+      EXPECT_LE(D(qPrintable(datas[1])), D(c.fimProjetado)) << qPrintable(linha);
+    }
   }
 }
 

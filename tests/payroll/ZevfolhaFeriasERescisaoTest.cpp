@@ -159,6 +159,46 @@ TEST_F(ZevfolhaFeriasERescisao, AvisoIndenizadoEPedidoDeDemissao) {
   for (const int codigo : {912, 914, 945}) EXPECT_EQ(Entrada(pedido, codigo), "") << codigo;
 }
 
+// Dismissed without cause with 39 days of indemnified notice, the open
+// acquisition period starting on the 25th: the notice pays the twelfths it
+// completes up to its projected end, no more, no fewer.
+TEST_F(ZevfolhaFeriasERescisao, FeriasIndenizadasAteOFimProjetadoDoAviso) {
+  struct {
+    const char* codigo;
+    const char* desligamento;
+    const char* aviso;
+    const char* avosDeFerias;  // proportional;indemnified
+    const char* ferias945;
+  } const casos[] = {
+      {"50", "05/02/2024", "AVISO;39;15/03/2024;05/02/2024;5", "0;2",
+       "945;F;P;FERIAS INDENIZADAS;2.00;0.00;500.00;500.00"},
+      {"51", "27/01/2024", "AVISO;39;06/03/2024;27/01/2024;27", "0;1",
+       "945;F;P;FERIAS INDENIZADAS;1.00;0.00;250.00;250.00"},
+      {"52", "10/02/2024", "AVISO;39;20/03/2024;10/02/2024;10", "1;1",
+       "945;F;P;FERIAS INDENIZADAS;1.00;0.00;250.00;250.00"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.desligamento);
+    const QString competencia = QString::fromLatin1(c.desligamento).mid(6, 4) + QString::fromLatin1(c.desligamento).mid(3, 2);
+    const TExecucao e = Calcula({"--codigo", c.codigo, "--tipo", "R", "--competencia", competencia, "--admissao",
+                                 "25/01/2021", "--aquisitivo", "25/01/2023", "--aviso-tipo", "2", "--aviso",
+                                 c.desligamento, "--causa", "SJ2"});
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    EXPECT_EQ(e.linhas.value(0), c.aviso);
+    EXPECT_EQ(e.linhas.value(1).section(';', 3, 4), c.avosDeFerias);
+    EXPECT_EQ(Entrada(e, 945), c.ferias945);
+    const QDate fimProjetado = QDate::fromString(QString::fromLatin1(c.aviso).section(';', 2, 2), "dd/MM/yyyy");
+    for (const QString& linha : Comecando(e, "LINHA;Ferias")) {
+      if (!linha.contains("Indenizadas: de ")) continue;
+      const QStringList datas = linha.section(": de ", 1).section(" - ", 0, 0).split(" a ");
+      ASSERT_EQ(datas.size(), 2) << qPrintable(linha);
+      const QDate inicio = QDate::fromString(datas[0], "dd/MM/yyyy"), fim = QDate::fromString(datas[1], "dd/MM/yyyy");
+      EXPECT_LE(inicio, fim) << qPrintable(linha);
+      EXPECT_LE(fim, fimProjetado) << qPrintable(linha);
+    }
+  }
+}
+
 TEST_F(ZevfolhaFeriasERescisao, SemInicioAquisitivoRecusaSemGravar) {
   ASSERT_EQ(Calcula({"--codigo", "30", "--competencia", "202403", "--admissao", "01/03/2019"}).status, 0);
   Empresa("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = NULL WHERE TRIM(CODIGO) = '30'");
