@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
@@ -10,6 +11,7 @@
 #include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
+  DefineEdicao(EdicaoPrincipal());
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraDMRelatorios();

@@ -4,6 +4,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/GeradorDeID.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -96,7 +97,15 @@ bool TDMPrincipal::AbreTabelas() {
   CursorDeEspera ampulheta;
   try {
     m_registros->AbreTodas([this] {
-      if (AtualizacaoDosEstados()) AtualizacaoDosEstados()(*m_registros, m_registros->TabelaCadUF().Nome());
+      if (SoConfereOsBancos()) {
+        // In place of the states seed: the version read again, which an
+        // unreadable row reports once more.
+        LeVersaoBancoPrincipal(BDPrincipal());
+        if (BDPrincipal().CodigoDaVersao.left(4) == QLatin1String("xxxx"))
+          Mensagem(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
+      } else if (AtualizacaoDosEstados()) {
+        AtualizacaoDosEstados()(*m_registros, m_registros->TabelaCadUF().Nome());
+      }
     });
     return true;
   } catch (const EErroDeBanco& erro) {

@@ -13,7 +13,9 @@
 #include "database/PassosDoPrincipal.h"
 #include "database/TravaDaAtualizacao.h"
 #include "foundation/BDPrincipal.h"
+#include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 
@@ -110,8 +112,12 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.Desconecta();
   m_conexao.DefineBanco(CaminhoDoBancoPrincipal(BDPrincipal()));
   m_conexao.Conecta();
-  ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
-  {
+  if (SoConfereOsBancos()) {
+    // No step, seed or creation: the version row is only read, and a database
+    // without one costs the message alone.
+    ConfereVersaoDoBanco();
+  } else {
+    ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
     // Stations started together on an old database take turns: one upgrades,
     // the others find the steps done.
     std::optional<TTravaDaAtualizacao> trava;
@@ -124,6 +130,8 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.Desconecta();
   m_conexao.Conecta();
 }
+
+bool TDMPrincipal::ConfereVersaoDoBanco() { return ::ConfereVersaoDoBanco(m_conexao); }
 
 QString TDMPrincipal::LeVersaoDoBanco() {
   QString resultado = QStringLiteral("xxxxx");

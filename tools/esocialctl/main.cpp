@@ -32,7 +32,9 @@
 //   esocialctl totalizador [--tipo S5001|...] <file>
 //       a totalizer read and listed as "caminho=valor" lines (see Totalizador.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
-// installation whose key protects their passwords). --help lists the verbs.
+// installation whose key protects their passwords), and --edicao
+// principal|envio: the program whose rules open a company (the sending one
+// creates and upgrades nothing). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -79,7 +81,7 @@ class EFalha : public std::runtime_error {
 
 // Every verb with its options; what each one does is told at its source.
 constexpr const char* kAjuda =
-    "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA]\n"
+    "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA] [--edicao principal|envio]\n"
     "  gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]   < linhas\n"
     "  ler ARQUIVO   < comandos\n"
     "  retorno [ARQUIVO]\n"

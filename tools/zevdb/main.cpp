@@ -7,8 +7,10 @@
 //   zevdb criar-empresa <pasta> <codigo> <nome>
 //                                   adds a company to the list and opens it (its two
 //                                   databases made from the templates); prints both paths
-//   zevdb abrir-empresa <pasta> <codigo>
-//                                   opens a listed company (upgrade included); prints both paths
+//   zevdb abrir-empresa <pasta> <codigo> [--edicao principal|envio]
+//                                   opens a listed company (upgrade included); prints both paths.
+//                                   With --edicao envio it opens as the sending program does:
+//                                   nothing created or upgraded, messages as "MENSAGEM: " lines
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
@@ -26,6 +28,8 @@
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/TabelasDeCodigos.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
@@ -55,9 +59,10 @@ const TVerbo kVerbos[] = {
      "escolha da empresa no programa: Dados/ZEV<codigo>.FDB e Dados/ZEV<codigo>ES.FDB copiados\n"
      "dos modelos e atualizados; mostra os dois caminhos. Um código ou nome recusado é dito\n"
      "na saída de erros e nada é gravado."},
-    {"abrir-empresa", "<pasta> <codigo>", "",
+    {"abrir-empresa", "<pasta> <codigo> [--edicao principal|envio]", "",
      "abre uma empresa cadastrada como a escolha da empresa no programa (uma empresa antiga é\n"
-     "atualizada); mostra os caminhos dos seus dois bancos."},
+     "atualizada); mostra os caminhos dos seus dois bancos. Com --edicao envio abre como o\n"
+     "programa de envio do eSocial: sem criar nem atualizar nada."},
     {"senha", "<pasta> <seção/chave>", "   (a senha vem da entrada padrão)",
      "lê a primeira linha da entrada padrão e a grava cifrada em <pasta>/ZEVInstalacao.ini,\n"
      "na seção/chave dada (por exemplo BancoDeDados/Senha)."},
@@ -177,8 +182,17 @@ int main(int argc, char** argv) {
   // is rolled back and the tool ends with an error, like any other failure.
   InstalaTerminoPorSinal();
   QCoreApplication aplicacao(argc, argv);
-  const QStringList args = aplicacao.arguments();
+  QStringList args = aplicacao.arguments();
   const QString verbo = args.value(1);
+  // The edition the company is opened as; only abrir-empresa takes it.
+  static TDialogosDaFerramenta dialogosDaFerramenta;
+  if (verbo == QLatin1String("abrir-empresa") && args.size() == 6 && args.at(4) == QLatin1String("--edicao")) {
+    const TEdicaoDoPrograma* edicao = EdicaoPeloNome(args.at(5));
+    if (!edicao) return Uso();
+    DefineEdicao(*edicao);
+    if (SoConfereOsBancos()) InstalaDialogos(&dialogosDaFerramenta);
+    args = args.mid(0, 4);
+  }
   if (args.size() == 2 && verbo == QLatin1String("--help")) return Ajuda(QString());
   if (args.size() == 3 && args.at(2) == QLatin1String("--help") && EhVerbo(verbo)) return Ajuda(verbo);
   const bool principal =

@@ -17,6 +17,7 @@
 #include "app/ArqMenus.h"
 #include "app/ArvoreDoMenu.h"
 #include "app/Inicializacao.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -202,6 +203,7 @@ void TMenuPrincipal::PreencheMenu(QMenu* menu, const QList<TItemDeMenu>& itens) 
     QAction* acao = menu->addAction(item.Texto);
     if (!item.Atalho.isEmpty()) acao->setShortcut(QKeySequence(item.Atalho));
     if (item.Informativo) acao->setEnabled(false);
+    if (!item.Visivel) acao->setVisible(false);
     if (!item.Comando) continue;
     const TComando comando = *item.Comando;
     const int nivel = item.NivelExigido;
@@ -265,7 +267,7 @@ bool TMenuPrincipal::FormCreate(const QStringList& parametros, const QString& pa
   ConfiguracaoDoUsuario().TamanhoDaFonte = TamanhoDaFonteInicial(tela);
   if (tela.height() > 768) AplicaPintorDeMenus(11);
 
-  Programa().DataDaVersao = QDateTime(QDate(2024, 3, 25), QTime(0, 0));
+  Programa().DataDaVersao = QDateTime(Edicao().DataDaVersaoNaJanela, QTime(0, 0));
   Programa().Release = QStringLiteral("0000");
 
   m_primeiraExibicao = true;
@@ -302,7 +304,9 @@ void TMenuPrincipal::FormShow() {
     m_primeiraExibicao = false;
   }
   Protegido([] {
-    if (PrimeiraExecucaoDoDia(QDate::currentDate())) ExecutaVerificacaoDeAtualizacao();
+    // The last-run date is kept by both programs; only one checks for updates.
+    if (PrimeiraExecucaoDoDia(QDate::currentDate()) && Edicao().VerificaAtualizacao)
+      ExecutaVerificacaoDeAtualizacao();
   });
   DefineCorDoPainel(kCorDoPainel);
   AtualizaBarraDeStatus();
@@ -362,6 +366,7 @@ void TMenuPrincipal::EscondeMenusDaEmpresa() {
   // company that is being changed.
   menuBar()->hide();
   m_botaoMenuRapido->hide();
+  if (!Edicao().EscondeFonteNaEscolha) return;
   m_botaoAumentaFonte->hide();
   m_botaoDiminuiFonte->hide();
 }
