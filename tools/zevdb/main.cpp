@@ -59,10 +59,11 @@ const TVerbo kVerbos[] = {
      "escolha da empresa no programa: Dados/ZEV<codigo>.FDB e Dados/ZEV<codigo>ES.FDB copiados\n"
      "dos modelos e atualizados; mostra os dois caminhos. Um código ou nome recusado é dito\n"
      "na saída de erros e nada é gravado."},
-    {"abrir-empresa", "<pasta> <codigo> [--edicao principal|envio]", "",
+    {"abrir-empresa", "<pasta> <codigo>", "",
      "abre uma empresa cadastrada como a escolha da empresa no programa (uma empresa antiga é\n"
      "atualizada); mostra os caminhos dos seus dois bancos. Com --edicao envio abre como o\n"
-     "programa de envio do eSocial: sem criar nem atualizar nada."},
+     "programa de envio do eSocial: sem criar nem atualizar nada (zevdb abrir-empresa <pasta>\n"
+     "<codigo> --edicao envio)."},
     {"senha", "<pasta> <seção/chave>", "   (a senha vem da entrada padrão)",
      "lê a primeira linha da entrada padrão e a grava cifrada em <pasta>/ZEVInstalacao.ini,\n"
      "na seção/chave dada (por exemplo BancoDeDados/Senha)."},
