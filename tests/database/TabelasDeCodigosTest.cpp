@@ -103,7 +103,8 @@ TEST(TabelasDeCodigos, CopiaAsQueFaltamSemSobrescrever) {
   const QByteArray propria = "101|Lista do escritorio\r\n";
   Escreve(base.filePath(kTabelaCategorias), propria);
   const QStringList copiadas = CopiaTabelasDeCodigos(base.path());
-  EXPECT_EQ(copiadas.size(), 8);
+  const qsizetype doPrograma = TabelasDeCodigosDoPrograma().size();
+  EXPECT_EQ(copiadas.size(), doPrograma - 1);
   EXPECT_FALSE(copiadas.contains(kTabelaCategorias));
   EXPECT_EQ(Conteudo(base.filePath(kTabelaCategorias)), propria);
   for (const QString& nome : TabelasDeCodigosDoPrograma()) {
@@ -112,7 +113,7 @@ TEST(TabelasDeCodigos, CopiaAsQueFaltamSemSobrescrever) {
     for (const QString& linha : linhas) EXPECT_TRUE(linha.contains('|')) << nome.toStdString() << linha.toStdString();
   }
   // Nothing else is left in the folder (no half-written copies).
-  EXPECT_EQ(QDir(base.path()).entryList(QDir::Files | QDir::Hidden).size(), 9);
+  EXPECT_EQ(QDir(base.path()).entryList(QDir::Files | QDir::Hidden).size(), doPrograma);
   EXPECT_TRUE(CopiaTabelasDeCodigos(base.path()).isEmpty());
 }
 

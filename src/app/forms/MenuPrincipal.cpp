@@ -17,6 +17,7 @@
 #include "app/ArqMenus.h"
 #include "app/ArvoreDoMenu.h"
 #include "app/Inicializacao.h"
+#include "app/VerificaAtualizacao.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
@@ -267,8 +268,7 @@ bool TMenuPrincipal::FormCreate(const QStringList& parametros, const QString& pa
   ConfiguracaoDoUsuario().TamanhoDaFonte = TamanhoDaFonteInicial(tela);
   if (tela.height() > 768) AplicaPintorDeMenus(11);
 
-  Programa().DataDaVersao = QDateTime(Edicao().DataDaVersaoNaJanela, QTime(0, 0));
-  Programa().Release = QStringLiteral("0000");
+  DefineIdentidadeDoExecutavel(Programa());
 
   m_primeiraExibicao = true;
   AtualizaBarraDeStatus();
@@ -308,6 +308,8 @@ void TMenuPrincipal::FormShow() {
     if (PrimeiraExecucaoDoDia(QDate::currentDate()) && Edicao().VerificaAtualizacao)
       ExecutaVerificacaoDeAtualizacao();
   });
+  // A started updater closed the window: the program ends here.
+  if (m_fechada) return;
   DefineCorDoPainel(kCorDoPainel);
   AtualizaBarraDeStatus();
   // Until the company choice is plugged in the program stays here with no company.
@@ -347,7 +349,10 @@ QStringList TMenuPrincipal::ListaModelosDeRelatorio(const QString& mascara, cons
   return ::ListaModelosDeRelatorio(mascara, pasta);
 }
 
-void TMenuPrincipal::Fecha() { close(); }
+void TMenuPrincipal::Fecha() {
+  m_fechada = true;
+  close();
+}
 
 void TMenuPrincipal::FechaTodosForms() {
   for (QMdiSubWindow* sub : m_area->subWindowList()) {

@@ -185,6 +185,7 @@ TEST(GradeDeLancamentos, CriaS1200DeTodosParaNoTrabalhadorSemCPF) {
   TFolhaNaTela::ReleTrabalhadores();
   TMovtoLctoView& tela = folha.AbreComCtrlL();
 
+  folha.Base.Dialogos.Progressos.clear();  // the company's own opening reports steps too
   folha.Base.Dialogos.Responde("S", "Gera para todos");
   QTest::mouseClick(tela.mBotaoGeraeSocialS1200, Qt::LeftButton);
   TFolhaNaTela::Processa();
