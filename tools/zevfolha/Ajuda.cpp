@@ -87,11 +87,19 @@ QString AjudaDoTransporte() {
                               "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem férias."));
 }
 
+QString AjudaDoResumo() {
+  return Bloco(QStringLiteral("zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]"),
+               QStringLiteral("mostra o resumo das movimentações do mês da data, como a tela inicial:\n"
+                              "Tipo;Codigo;Nome;Movimentacao. Status 0 feito, 1 falhou, 2 uso errado,\n"
+                              "3 nada a mostrar."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
-         verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta");
+         verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
+         verbo == QLatin1String("resumo");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -100,6 +108,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("competencia")) texto += AjudaDaCompetencia();
   if (verbo.isEmpty() || verbo == QLatin1String("calcula")) texto += AjudaDoCalculo();
   if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
+  if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

@@ -11,6 +11,8 @@
 //   zevfolha transporta PASTA --competencia AAAAMM [opções]
 //                            carries the worker's stored vacation of the
 //                            competence to the receipts and the payment month
+//   zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]
+//                            prints the home screen's summary of that month
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Competencia.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/Resumo.h"
 #include "zevfolha/Transporta.h"
 #include "registers/CamadaDeRegistros.h"
 
@@ -29,7 +32,8 @@ namespace {
 int Uso() {
   std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n"
                        "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n"
-                       "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n");
+                       "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n");
   return 2;
 }
 
@@ -67,6 +71,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "transporta") {
     RegistraCamadaDeRegistros();
     return ComandoTransporta(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "resumo") {
+    RegistraCamadaDeRegistros();
+    return ComandoResumo(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
