@@ -94,12 +94,28 @@ QString AjudaDoResumo() {
                               "3 nada a mostrar."));
 }
 
+QString AjudaDaContabilizacao() {
+  return Bloco(
+      QStringLiteral("zevfolha contabiliza PASTA (--competencia AAAAMM | --de DD/MM/AAAA --ate DD/MM/AAAA) [opções]"),
+      QStringLiteral("lança a folha do período para a Contabilidade Fenara: mostra\n"
+                     "TOTAL;tipo;evento;tipo do evento;descrição;valor;base por linha da etapa 1,\n"
+                     "FGTS;normal;férias;13;rescisão;indenizado, GPS;valor, depois\n"
+                     "RESUMO;débito;descrição;crédito;descrição;histórico;valor e\n"
+                     "LANCAMENTO;IDNota;Sequencia;data;Conta;Historico;Debitos;Creditos. Opções:\n"
+                     "    --empresa CÓDIGO          a empresa (001)\n"
+                     "    --pasta-contabil PASTA    onde está o KOR (/Tarvel/KOR/)\n"
+                     "    --nao-importa-eventos     não inclui eventos novos nos grupos contábeis\n"
+                     "    --arquivo                 grava o arquivo (ARQUIVO;caminho)\n"
+                     "Status 0 feito; 1 recusado ou com grupos novos; 2 uso errado; 3 nada a gravar."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
-         verbo == QLatin1String("resumo");
+         verbo == QLatin1String("resumo") ||
+         verbo == QLatin1String("contabiliza");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -109,6 +125,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("calcula")) texto += AjudaDoCalculo();
   if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
   if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
+  if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

@@ -13,6 +13,9 @@
 //                            competence to the receipts and the payment month
 //   zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]
 //                            prints the home screen's summary of that month
+//   zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]
+//                            the period's payroll as journal pairs for the
+//                            accounting product, and its file
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -25,6 +28,7 @@
 #include "zevfolha/Calcula.h"
 #include "zevfolha/Resumo.h"
 #include "zevfolha/Transporta.h"
+#include "zevfolha/Contabiliza.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -33,7 +37,8 @@ int Uso() {
   std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n"
                        "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
-                       "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n");
+                       "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
+                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n");
   return 2;
 }
 
@@ -75,6 +80,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "resumo") {
     RegistraCamadaDeRegistros();
     return ComandoResumo(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "contabiliza") {
+    RegistraCamadaDeRegistros();
+    return ComandoContabiliza(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
