@@ -37,7 +37,8 @@ bool DataVazia(const QDate& data) { return !data.isValid() || data.year() <= 190
 QList<TLinhaDoResumo> TDMMovimento::MostraResumoMovimentacoes(const QDate& dia) {
   QList<TLinhaDoResumo> resumo;
   const QDate primeiro = PrimeiroDiaDoMes(dia), ultimo = UltimoDiaDoMes(dia);
-  const QDate mesAnterior = PrimeiroDiaDoMes(primeiro.addDays(-31));
+  // The previous calendar month: 31 days back from 1 March reach January.
+  const QDate mesAnterior = primeiro.addMonths(-1);
   const QDate mesSeguinte = UltimoDiaDoMes(ultimo.addDays(1));
   const QDate limiteDoAquisitivo = UltimoDiaDoMes(primeiro.addMonths(3)).addDays(-730);
   TTabela& t = *m_temp1;
