@@ -189,11 +189,10 @@ void TMovtoLctoView::PreencheListasDaRescisao() {
   mCodMotAfast1SEFIP->addItem(QString(), QString());
   mCodAfastamentoeSocial->clear();
   mCodAfastamentoeSocial->addItem(QString(), QString());
-  // Value before the "|", shown as the value, a blank and the text.
-  for (const auto& [codigo, descricao] : EscolhasDasLinhas(m_codigosSEFIP))
-    mCodMotAfast1SEFIP->addItem(codigo + QLatin1Char(' ') + descricao, codigo);
+  // Each line's value before the "|", shown as the value, a blank and the text.
+  for (const auto& [codigo, descricao] : EscolhasDasLinhas(m_codigosSEFIP)) mCodMotAfast1SEFIP->addItem(descricao, codigo);
   for (const auto& [codigo, descricao] : EscolhasDasLinhas(m_motivosDeDesligamento))
-    mCodAfastamentoeSocial->addItem(codigo + QLatin1Char(' ') + descricao, codigo);
+    mCodAfastamentoeSocial->addItem(descricao, codigo);
   for (TComboComLista* lista : {mCodAfastamentoHomolognet, mCodCausaDesligamentoRAIS, mCodMotAfast1SEFIP,
                                 mCodAfastamentoeSocial})
     lista->setCurrentIndex(-1);

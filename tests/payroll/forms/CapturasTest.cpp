@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTreeView>
 
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
@@ -159,6 +160,8 @@ TEST(Capturas, TFormPrincipal2Resumo) {
               QStringLiteral("NASCIMENTO_DTNASCTO = '1988-03-22', AQUISITIVOFERIAS = '2022-05-01'"));
   const qint32 ferias = trabalhador("17", "ANA PAULA LIMA", QDate(2018, 2, 5), QString());
   const qint32 afastado = trabalhador("18", "ROBERTO NUNES", QDate(2017, 6, 12), QString());
+  // Only one vacation falls due: the others' periods are recent.
+  folha.Empresa(QStringLiteral("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = '2023-10-01' WHERE AQUISITIVOFERIAS < '2022-01-01'"));
   folha.Empresa(QStringLiteral("INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AFASTAMENTO_INI, "
                                "AFASTAMENTO_FIM) VALUES (9001, %1, '2024-03-31', 'F', '2024-03-11', '2024-04-09')")
                     .arg(ferias));
@@ -178,7 +181,13 @@ TEST(Capturas, TFormPrincipal2Resumo) {
   tela.MostraEmpresa(EmpresaAtual());
   tela.AtualizaResumo();
   tela.PosicionaComponentes();
+  tela.cxGrid1->scrollToTop();
   TFolhaNaTela::Processa();
-  EXPECT_GE(tela.CDSResumoMovimentacoes->rowCount(), 7);
+  QStringList grupos;
+  for (int i = 0; i < tela.CDSResumoMovimentacoes->rowCount(); ++i)
+    grupos << tela.CDSResumoMovimentacoes->item(i)->text().trimmed();
+  EXPECT_EQ(grupos, (QStringList{"Admitidos", "Afastamentos", "Aniversariantes", "Demitidos", "Ferias",
+                                 "Ferias Vencidas ou Vencendo", "Filho maior 14 anos"}))
+      << qPrintable(folha.Empresa("SELECT CODIGO || ';' || ADMISSAO FROM TRABALHADOR").join('\n'));
   EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TFormPrincipal2-Resumo")));
 }

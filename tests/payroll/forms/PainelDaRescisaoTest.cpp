@@ -124,10 +124,10 @@ TEST(PainelDaRescisao, CalculaRescisaoBateComOZevfolha) {
   const QString arquivo = "Logs/CalculoRescisao001_20240331.TXT";
   EXPECT_TRUE(QFile::exists(folha.Base.Pasta() + "Dados/" + arquivo) || QFile::exists(folha.Base.Pasta() + arquivo));
 
-  const QString daTela = "SELECT E.CODIGO || ';' || M.VALOR FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO "
-                         "WHERE M.TIPOMOVTO = 'R' AND M.COMPETENCIA = '202403' ORDER BY E.CODIGO";
+  const QString daTela = "SELECT TRIM(DESCRICAO) || ';' || VALOR FROM MOVTO1 WHERE TIPOMOVTO = 'R' "
+                         "AND COMPETENCIA = '202403' ORDER BY IDMOVTO1";
   const QStringList primeiroCalculo = folha.Empresa(daTela);
-  ASSERT_FALSE(primeiroCalculo.isEmpty());
+  ASSERT_EQ(primeiroCalculo.size(), 4) << qPrintable(primeiroCalculo.join('\n'));
 
   // Again: the generated entries are replaced, not added to.
   folha.Tecla(Qt::Key_Escape);
@@ -142,8 +142,11 @@ TEST(PainelDaRescisao, CalculaRescisaoBateComOZevfolha) {
                     "--aviso-tipo", "1", "--aviso", "01/03/2024", "--causa", "SJ1", "--aquisitivo", "01/02/2023",
                     "--desligamento", "31/03/2024", "--trabalhados", "30"});
   ASSERT_EQ(zevfolha.Status, 0) << qPrintable(zevfolha.Erro);
-  for (const QString& linha : primeiroCalculo) {
-    const QString evento = linha.section(';', 0, 0).trimmed();
-    EXPECT_EQ(zevfolha.Lancamento(evento.toInt()).value(7), linha.section(';', 1)) << qPrintable(linha);
+  // The tool's entries of the termination, "DESCRIÇÃO;VALOR" as the table keeps them.
+  QStringList doZevfolha;
+  for (const QString& linha : zevfolha.Linhas) {
+    const QStringList campos = linha.split(';');
+    if (campos.size() >= 8 && campos.at(0).toInt() >= 900) doZevfolha << campos.at(3).trimmed() + ';' + campos.at(7);
   }
+  EXPECT_EQ(doZevfolha, primeiroCalculo) << qPrintable(zevfolha.Linhas.join('\n'));
 }
