@@ -2,7 +2,7 @@
 // (INI section, path under evtCAT, presence) and one table per group.
 #include "esocial/events/EvtCAT.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
-#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/events/LeituraPorPlano.h"
 
 using namespace s2210;
 
@@ -97,23 +97,6 @@ void LeCAT(TEvtCAT& e, TLeitorDeGrupos& l, bool orgaoPublico) {
 
 }  // namespace
 
-bool TEvtCAT::LeINI(const QString& textoOuArquivo) {
-  TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI grupos(leitor, geral.VersaoDF);
-  LeCAT(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
-  leitor.Conclui(*this);
-  return true;
-}
+bool TEvtCAT::LeINI(const QString& textoOuArquivo) { return LeINIPeloPlano(*this, textoOuArquivo, LeCAT); }
 
-bool TEvtCAT::LeXML() {
-  const TDocumentoXml documento(XML());
-  const TElementoXml* evento = documento.Raiz().Descendente(u"evtCAT");
-  if (evento == nullptr) return false;
-  if (Id.isEmpty()) Id = evento->Atributo(u"Id");
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposXML grupos(*evento, geral.VersaoDF);
-  LeCAT(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
-  return true;
-}
+bool TEvtCAT::LeXML() { return LeXMLPeloPlano(*this, u"evtCAT", LeCAT); }

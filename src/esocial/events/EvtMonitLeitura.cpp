@@ -2,7 +2,7 @@
 // (INI section, path under evtMonit, presence) and one table per group.
 #include "esocial/events/EvtMonit.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
-#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/events/LeituraPorPlano.h"
 
 using namespace s2220;
 
@@ -55,23 +55,6 @@ void LeMonit(TevtMonit& e, TLeitorDeGrupos& l, bool orgaoPublico) {
 
 }  // namespace
 
-bool TevtMonit::LeINI(const QString& textoOuArquivo) {
-  TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI grupos(leitor, geral.VersaoDF);
-  LeMonit(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
-  leitor.Conclui(*this);
-  return true;
-}
+bool TevtMonit::LeINI(const QString& textoOuArquivo) { return LeINIPeloPlano(*this, textoOuArquivo, LeMonit); }
 
-bool TevtMonit::LeXML() {
-  const TDocumentoXml documento(XML());
-  const TElementoXml* evento = documento.Raiz().Descendente(u"evtMonit");
-  if (evento == nullptr) return false;
-  if (Id.isEmpty()) Id = evento->Atributo(u"Id");
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposXML grupos(*evento, geral.VersaoDF);
-  LeMonit(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
-  return true;
-}
+bool TevtMonit::LeXML() { return LeXMLPeloPlano(*this, u"evtMonit", LeMonit); }
