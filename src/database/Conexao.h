@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/ColunasDoCatalogo.h"
+#include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
 
 // Rows of a statement, read as the database holds them. Through a UTF-8
@@ -104,8 +105,15 @@ class TConexao {
   // first use, for work that must commit on its own while this one is inside
   // a transaction: new keys are taken there before the save that uses them.
   TConexao& ConexaoDasChaves();
+  // The same database through the engine's own client interface, attached on
+  // first use with this connection's login, closed with it: the payroll's
+  // reads and writes of a month prepare their statements there once.
+  TConexaoDireta& ConexaoDireta();
 
  private:
+  QString UsuarioDoBanco() const;
+  QString SenhaDoBanco() const;
+
   QString m_nome;
   QString m_banco;
   QString m_usuario;
@@ -115,6 +123,7 @@ class TConexao {
   quint64 m_transacao = 0;
   mutable QStringList m_escritasNaTransacao;  // tables; "*" for any
   std::unique_ptr<TConexao> m_chaves;
+  std::unique_ptr<TConexaoDireta> m_direta;
   mutable QHash<QString, QSqlRecord> m_descricoes;  // by the statement's text
   mutable QHash<QString, TColunasDoCatalogo> m_catalogo;  // by table
   void EsqueceDefinicoes() const;
