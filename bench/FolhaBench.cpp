@@ -4,10 +4,12 @@
 // FGTS), the month's header and entries written under a savepoint of a batch
 // committed every few hundred months. The installation, the company, the
 // events and the workers are made first and not timed.
-//   ./build/bench/bench_folha [N] [--nucleos K]     (10 000 months by default)
+//   ./build/bench/bench_folha [N] [--nucleos K] [--servidor]     (10 000 months by default)
 // With --nucleos the same months are calculated again in a second company by
 // K processes at once, each over its share of the workers and a connection
-// of its own; their rows must be the same, keys apart.
+// of its own; their rows must be the same, keys apart. With --servidor every
+// database is opened through a Firebird server of the bench's own on
+// 127.0.0.1 instead of the embedded engine.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -39,6 +41,7 @@
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
 #include "registers/SessaoSemJanela.h"
+#include "ServidorFirebird.h"
 
 namespace {
 
@@ -196,8 +199,8 @@ void AbreMovimento() {
     Falha("as tabelas do movimento não abriram");
 }
 
-void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base) {
-  sessao.emplace(base);
+void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base, const QString& servidor) {
+  sessao.emplace(base, servidor);
   UsuarioAtual = QStringLiteral("BENCH     ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
@@ -205,11 +208,11 @@ void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base) {
 
 // One of the processes of --nucleos: the workers `de` to `ate` of the
 // company, in a session of its own; prints the seconds its months took.
-int Parte(const QString& base, const QString& empresa, qint32 de, qint32 ate) {
+int Parte(const QString& base, const QString& servidor, const QString& empresa, qint32 de, qint32 ate) {
   RegistraCamadaDeRegistros();
   InicializaPrograma();
   std::optional<TSessaoSemJanela> sessao;
-  Sessao(sessao, base);
+  Sessao(sessao, base, servidor);
   AbreEmpresa(empresa, QString(), false);
   AbreMovimento();
   TFases fases;
@@ -225,32 +228,47 @@ int Parte(const QString& base, const QString& empresa, qint32 de, qint32 ate) {
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   const QStringList argumentos = aplicacao.arguments().mid(1);
-  if (argumentos.value(0) == QLatin1String("--parte") && argumentos.size() == 5)
-    return Parte(argumentos.at(1), argumentos.at(2), argumentos.at(3).toInt(), argumentos.at(4).toInt());
+  if (argumentos.value(0) == QLatin1String("--parte") && argumentos.size() == 6)
+    return Parte(argumentos.at(1), argumentos.at(2), argumentos.at(3), argumentos.at(4).toInt(),
+                 argumentos.at(5).toInt());
   int meses = 10000;
   int nucleos = 1;
+  bool comServidor = false;
   for (int i = 0; i < argumentos.size(); ++i) {
     if (argumentos.at(i) == QLatin1String("--nucleos") && i + 1 < argumentos.size())
       nucleos = argumentos.at(++i).toInt();
+    else if (argumentos.at(i) == QLatin1String("--servidor"))
+      comServidor = true;
     else
       meses = argumentos.at(i).toInt();
   }
-  if (meses < 1 || nucleos < 1) Falha("uso: bench_folha [N] [--nucleos K]");
+  if (meses < 1 || nucleos < 1) Falha("uso: bench_folha [N] [--nucleos K] [--servidor]");
   RegistraCamadaDeRegistros();
+  // The server, when asked for, is one of the bench's own on 127.0.0.1, as
+  // the tests start it: what an office pays for the network is its figure
+  // against the embedded one's.
+  std::optional<TServidorFirebird> servidorFirebird;
+  if (comServidor) {
+    servidorFirebird.emplace();
+    if (!servidorFirebird->Pronto()) Falha("o servidor Firebird não atendeu");
+  }
+  const QString servidor = servidorFirebird ? servidorFirebird->Parametro() : QString();
   QTemporaryDir pasta;
   const QString base = pasta.path();
-  if (qEnvironmentVariableIsSet("BENCH_MANTEM")) { pasta.setAutoRemove(false); std::fprintf(stderr, "base %s\n", qPrintable(base)); }
+  if (servidorFirebird) TConfiguracaoDaInstalacao(base).DefineSenhaDoBanco(TServidorFirebird::kSenha);
 
   InicializaPrograma();
   CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
+                                     QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base)) Falha("a base principal não foi criada");
+  if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor))
+    Falha("a base principal não foi criada");
   DestroiDMPrincipal();
 
   std::optional<TSessaoSemJanela> sessao;
-  Sessao(sessao, base);
+  Sessao(sessao, base, servidor);
   Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
   Evento(2, "ADICIONAL", "P", "T", 10, "", true);
   Evento(921, "IRRF", "D", "V", 0, "", false);
@@ -280,7 +298,7 @@ int main(int argc, char** argv) {
       const qint32 ate = static_cast<qint32>(static_cast<qint64>(meses) * (n + 1) / nucleos);
       auto parte = std::make_unique<QProcess>();
       parte->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-      parte->start(aplicacao.applicationFilePath(), {QStringLiteral("--parte"), base, QStringLiteral("002"),
+      parte->start(aplicacao.applicationFilePath(), {QStringLiteral("--parte"), base, servidor, QStringLiteral("002"),
                                                      QString::number(de), QString::number(ate)});
       partes.push_back(std::move(parte));
     }
@@ -296,6 +314,7 @@ int main(int argc, char** argv) {
     std::printf("  %-20s %8.2f s\n", nomes[fase], fases.segundos[fase]);
   std::printf("  por mês              %8.3f ms\n", segundos * 1000.0 / meses);
   std::printf("  memória máxima       %8.1f MiB\n", MemoriaMaxima());
+  if (servidorFirebird) std::printf("  banco                %s\n", qPrintable(servidor));
   std::printf("  conteúdo gravado     %s\n", resumo.constData());
   if (emParalelo)
     std::printf("  %d núcleos           %8.2f s (%s)\n", nucleos, *emParalelo,

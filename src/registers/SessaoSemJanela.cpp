@@ -9,12 +9,13 @@
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 
-TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase) {
+TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase, const QString& servidor) {
   InicializaPrograma();
   CriaDMPrincipal();
   CriaDMDaEmpresa();
   RegistraDMDaEmpresa();
-  DMPrincipal().DefineLinhaDeComando({pastaBase}, QDir::currentPath());
+  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{pastaBase} : QStringList{pastaBase, servidor},
+                                     QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
   DMPrincipal().ConectaBancoPrincipal();
