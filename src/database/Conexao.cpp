@@ -75,6 +75,12 @@ QVariant TConsulta::value(int coluna) const {
 
 QVariant TConsulta::value(const QString& coluna) const { return value(m_colunas.indexOf(coluna)); }
 
+TConsulta TConsulta::SemLinhas(QSqlQuery consulta, int afetadas) {
+  TConsulta resultado(std::move(consulta), QSqlRecord());
+  resultado.m_afetadas = afetadas;
+  return resultado;
+}
+
 TConexao::TConexao(const QString& nome) : m_nome(nome) {}
 
 TConexao::~TConexao() {
@@ -224,6 +230,9 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   if (!leitura) PontoDeFalha();
   if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
   if (!leitura && m_emTransacao) m_escritasNaTransacao << TabelaEscrita(sql);
+  if (!leitura && m_direta && m_direta->EmTransacao() && SoMudaLinhas(sql) &&
+      !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
+    return TConsulta::SemLinhas(NovaConsulta(), m_direta->Executa(sql, parametros));
   const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();

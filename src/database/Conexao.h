@@ -35,7 +35,9 @@ class TConsulta {
   QVariant value(int coluna) const;
   QVariant value(const QString& coluna) const;
   QSqlRecord record() const { return m_colunas; }
-  int numRowsAffected() const { return m_consulta.numRowsAffected(); }
+  int numRowsAffected() const { return m_afetadas >= 0 ? m_afetadas : m_consulta.numRowsAffected(); }
+  // A statement run elsewhere that returns no rows, and the rows it changed.
+  static TConsulta SemLinhas(QSqlQuery consulta, int afetadas);
   QSqlQuery& Query() { return m_consulta; }
 
  private:
@@ -45,6 +47,7 @@ class TConsulta {
   QSqlRecord m_colunas;
   std::vector<int> m_larguras;  // characters of a text column, -1 for others
   std::vector<int> m_escalas;   // decimals of a NUMERIC column, 0 for others
+  int m_afetadas = -1;          // set when the statement ran elsewhere
 };
 
 // One connection to a Firebird database: an embedded file ("/pasta/ZEV.FDB") or a
@@ -107,7 +110,12 @@ class TConexao {
   TConexao& ConexaoDasChaves();
   // The same database through the engine's own client interface, attached on
   // first use with this connection's login, closed with it: the payroll's
-  // reads and writes of a month prepare their statements there once.
+  // reads and writes of a month prepare their statements there once. While
+  // it holds a transaction (a worker's month, a batch of months), the rows
+  // this connection inserts, updates or deletes go into that transaction:
+  // what is written with a month (the worker's data) is kept or undone with
+  // it, and the month's rows never wait for a change of this connection's
+  // own transaction, which would wait for them in turn.
   TConexaoDireta& ConexaoDireta();
 
  private:
