@@ -1,9 +1,10 @@
-// bench_esocial: how many events one core builds, signs and validates a second,
+// bench_esocial: how many events one core builds (through the event base),
+// signs and validates a second,
 // next to what OpenSSL signs with RSA-2048 on the same core. The ratio tells
 // whether the XML work around the signature costs more than the signature.
 //   ./build/bench/bench_esocial
 // The test PKI is made with tests/esocial/cria_pki.sh in a temporary folder;
-// the schemas come from ESOCIAL_SCHEMAS or the shared folder beside the project.
+// the schemas are those shipped beside the programs.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,53 +14,47 @@
 #include <cstdio>
 #include <sched.h>
 
-#include "esocial/dfe/AssinadorXml.h"
-#include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
-#include "esocial/dfe/ValidadorDeEsquema.h"
-#include "esocial/framework/Gerador.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/eSocialEvento.h"
 
 namespace {
 
-QString NovoId(int sequencia) {
-  return QStringLiteral("ID11234567800000020261214120000") + QString::number(sequencia % 100000).rightJustified(5, '0');
-}
+// An S-1010 inclusion of layout S-1.2 as an event class writes it: the event
+// base gives the identifier, envelope, ideEvento and ideEmpregador; the class
+// writes only its own groups.
+class TRubricaDoBench : public TeSocialEvento {
+ public:
+  using TeSocialEvento::TeSocialEvento;
 
-QByteArray Rubrica(const QString& id) {
-  TGerador g;
-  g.EscreveGrupo(QStringLiteral("?xml version=\"1.0\" encoding=\"UTF-8\"?"), QString(), false);
-  g.EscreveGrupo(QStringLiteral("eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtTabRubrica/v_S_01_02_00\""));
-  g.EscreveGrupo(QStringLiteral("evtTabRubrica Id=\"") + id + QLatin1Char('"'));
-  g.EscreveGrupo(QStringLiteral("ideEvento"));
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "tpAmb", 1, 1, 1, "2");
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "procEmi", 1, 1, 1, "1");
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "verProc", 1, 20, 1, "Brisca 8.0");
-  g.EscreveGrupo(QStringLiteral("/ideEvento"));
-  g.EscreveGrupo(QStringLiteral("ideEmpregador"));
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "tpInsc", 1, 1, 1, "1");
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "nrInsc", 8, 8, 1, "12345678");
-  g.EscreveGrupo(QStringLiteral("/ideEmpregador"));
-  g.EscreveGrupo(QStringLiteral("infoRubrica"));
-  g.EscreveGrupo(QStringLiteral("inclusao"));
-  g.EscreveGrupo(QStringLiteral("ideRubrica"));
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codRubr", 1, 30, 1, "1000");
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "ideTabRubr", 1, 8, 1, "RUBR");
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "iniValid", 7, 7, 1, "2026-01");
-  g.EscreveGrupo(QStringLiteral("/ideRubrica"));
-  g.EscreveGrupo(QStringLiteral("dadosRubrica"));
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "dscRubr", 1, 100, 1, "Salário base");
-  g.EscreveCampo(TTipoCampoXML::tcInteiro, {}, "natRubr", 4, 4, 1, 1000);
-  g.EscreveCampo(TTipoCampoXML::tcInteiro, {}, "tpRubr", 1, 1, 1, 1);
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codIncCP", 2, 2, 1, "00");
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codIncIRRF", 1, 4, 1, "11");
-  g.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codIncFGTS", 2, 2, 1, "00");
-  g.EscreveGrupo(QStringLiteral("/dadosRubrica"));
-  g.EscreveGrupo(QStringLiteral("/inclusao"));
-  g.EscreveGrupo(QStringLiteral("/infoRubrica"));
-  g.EscreveGrupo(QStringLiteral("/evtTabRubrica"));
-  g.EscreveGrupo(QStringLiteral("/eSocial"));
-  return g.ArquivoFormatoXML.toUtf8();
-}
+  bool GeraXML() override {
+    TIdeEmpregador empregador;
+    empregador.tpInsc = tpTpInsc::v1;
+    empregador.nrInsc = QStringLiteral("12345678000195");
+    TIdeEvento ideEvento;
+    ideEvento.procEmi = tpProcEmi::v1;
+    ideEvento.verProc = QStringLiteral("Brisca 8.0");
+    return MontaXML(QStringLiteral("evtTabRubrica"), empregador, [&] { GeraIdeEvento(ideEvento); }, [this] {
+      Gerador.EscreveGrupo(QStringLiteral("infoRubrica"));
+      AbreModoLancamento(tpModoLancamento::vinclusao);
+      Gerador.EscreveGrupo(QStringLiteral("ideRubrica"));
+      Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codRubr", 1, 30, 1, "1000");
+      Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, "ideTabRubr", 1, 8, 1, "RUBR");
+      Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, "iniValid", 7, 7, 1, "2026-01");
+      Gerador.EscreveGrupo(QStringLiteral("/ideRubrica"));
+      Gerador.EscreveGrupo(QStringLiteral("dadosRubrica"));
+      Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, "dscRubr", 1, 100, 1, "Salário base");
+      Gerador.EscreveCampo(TTipoCampoXML::tcInteiro, {}, "natRubr", 4, 4, 1, 1000);
+      Gerador.EscreveCampo(TTipoCampoXML::tcInteiro, {}, "tpRubr", 1, 1, 1, 1);
+      Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codIncCP", 2, 2, 1, "00");
+      Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codIncIRRF", 1, 4, 1, "11");
+      Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, "codIncFGTS", 2, 2, 1, "00");
+      Gerador.EscreveGrupo(QStringLiteral("/dadosRubrica"));
+      FechaModoLancamento(tpModoLancamento::vinclusao);
+      Gerador.EscreveGrupo(QStringLiteral("/infoRubrica"));
+    });
+  }
+};
 
 // RSA-2048 signatures a second on this core, from `openssl speed`'s
 // machine-readable line "+F2:<n>:2048:<sign>:<verify>": OpenSSL 3 gives
@@ -98,25 +93,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_esocial: cria_pki.sh falhou\n");
     return 1;
   }
-  QString esquemas = qEnvironmentVariable("ESOCIAL_SCHEMAS");
-  if (esquemas.isEmpty()) esquemas = QStringLiteral(BRISCA_ESOCIAL_SCHEMAS);
-  const QString xsd = QDir(esquemas).absoluteFilePath(QStringLiteral("v_S_01_02_00/evtTabRubrica-v_S_01_02_00.xsd"));
-
   QFile arquivoDaSenha(pki.filePath(QStringLiteral("senha.txt")));
   arquivoDaSenha.open(QIODevice::ReadOnly);
   const QString senha = QString::fromUtf8(arquivoDaSenha.readLine()).trimmed();
 
   try {
-    dfe::TCertificado certificado;
-    certificado.Carrega(pki.filePath(QStringLiteral("cliente.pfx")), senha);
+    // The settings of an S-1.2 employer, with the schemas shipped beside the
+    // programs (an empty PathSchemas).
+    TComponenteeSocial componente;
+    componente.Configuracoes().Geral().VersaoDF = TVersaoeSocial::veS01_02_00;
+    componente.Configuracoes().Certificados().SetArquivoPFX(pki.filePath(QStringLiteral("cliente.pfx")));
+    componente.Configuracoes().Certificados().SetSenha(senha);
 
-    // The schema is compiled on its first use, once per process: not timed.
-    int sequencia = 1;
-    const auto umEvento = [&] {
-      const QByteArray assinado =
-          dfe::TAssinadorXml::Assina(Rubrica(NovoId(sequencia++)), QStringLiteral("evtTabRubrica"), certificado);
-      const dfe::TResultadoDaValidacao resultado = dfe::TValidadorDeEsquema::Valida(assinado, xsd);
-      if (!resultado.Valido) throw dfe::EDFeException(resultado.Mensagens.join(QLatin1Char('\n')));
+    // The certificate is loaded and the schema compiled on the first event,
+    // once per process: not timed.
+    const auto umEvento = [&componente] {
+      TRubricaDoBench evento(&componente);
+      evento.GeraXML();
+      evento.AssinaEValida(evento.XML());
     };
     umEvento();
 

@@ -9,8 +9,8 @@ PACOTES=(
   firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev libfbclient2
   libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-utils xmlsec1 openssl python3
-  xvfb xauth fonts-dejavu-core locales
+  libxml2-utils xmlsec1 openssl python3 poppler-utils
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
 )
 
 faltando=()

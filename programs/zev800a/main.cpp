@@ -1,17 +1,23 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/forms/relPreview.h"
+#include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
+  RegistraDMRelatorios();
+  RegistraPreviewDeRelatorios();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();
   RegistraCadastrosDePessoal();
+  RegistraFormulariosDaFolha();
   return ExecutaZev800a(argc, argv);
 }

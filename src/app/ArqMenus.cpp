@@ -26,6 +26,11 @@ std::function<void(const QDate&, const QDate&)>& GeradorDoS1210() {
   return gera;
 }
 
+TListagemAnualDeFerias& ListagemDeFerias() {
+  static TListagemAnualDeFerias listagem;
+  return listagem;
+}
+
 const QString kDescricaoDosAfastamentos = QStringLiteral(
     "Permite obter uma listagem dos afastamentos efetuados do período. Escolha o período desejado, os outros "
     "campos são opcionais.");
@@ -389,6 +394,18 @@ void CriaS1200DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcess
 
 void CriaS2299DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) {
   NoFormularioDoESocial([&](IFormCriarESocial& form) { form.CriaS2299(controle, log); });
+}
+
+void DefineListagemAnualDeFerias(TListagemAnualDeFerias listagem) { ListagemDeFerias() = std::move(listagem); }
+
+void ListagemAnualDeFerias(const QString& codigo, const QDate& admissao, const QDate& fimDaCompetencia) {
+  if (!ListagemDeFerias()) {
+    Mensagem(kOpcaoIndisponivel);
+    return;
+  }
+  AtualizaListaDeDiretorios();
+  ListagemDeFerias()(codigo, admissao, fimDaCompetencia);
+  AtualizaListaDeDiretorios();
 }
 
 void GeraS1210(const QDate& inicio, const QDate& fim) {

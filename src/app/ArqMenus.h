@@ -175,6 +175,15 @@ void CriaS2299DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcess
 void DefineGeraS1210(std::function<void(const QDate& inicio, const QDate& fim)> gera);
 void GeraS1210(const QDate& inicio, const QDate& fim);
 
+// "Folha de Férias" of one worker from the monthly entry screen: the printouts
+// form on code 310 from the admission to the competence's last day, for that
+// worker, with the report "Folha de Ferias - Listagem Anual". The printouts
+// register it; without them the option is not available.
+using TListagemAnualDeFerias =
+    std::function<void(const QString& codigo, const QDate& admissao, const QDate& fimDaCompetencia)>;
+void DefineListagemAnualDeFerias(TListagemAnualDeFerias listagem);
+void ListagemAnualDeFerias(const QString& codigo, const QDate& admissao, const QDate& fimDaCompetencia);
+
 // Runs after every change of the working date by MudaDataAtual, with its type:
 // the home screen and the open company follow the date through it.
 void DefineAposMudarDataAtual(std::function<void(int tipo)> acao);

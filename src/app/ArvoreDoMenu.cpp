@@ -68,7 +68,7 @@ QList<TItemDeMenu> CriaMenuPrincipal() {
               Item(QStringLiteral("&Contabilizar"), D::AbreContabilizacao),
               Item(QStringLiteral("&Sair.."), D::ConfirmaSaida, kSemCodigo),
           }),
-      Sub(QStringLiteral("Gestao de Pessoal"),
+      Sub(QStringLiteral("Gestao de &Pessoal"),
           {
               Sub(QStringLiteral("&Cadastros              "),
                   {

@@ -2,6 +2,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
+#include "foundation/Fontes.h"
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"
 #include "foundation/Mensagens.h"
@@ -19,7 +20,7 @@ std::function<bool(const QString&)>& VerificadorDeFonte() {
 
 }  // namespace
 
-const QString TControleDeLogin::FonteDosRelatorios = QStringLiteral("Swis721 LtCn BT");
+const QString TControleDeLogin::FonteDosRelatorios = kFonteCondensada;
 
 void TControleDeLogin::DefineVerificadorDeFonte(std::function<bool(const QString&)> verificador) {
   VerificadorDeFonte() = std::move(verificador);
@@ -96,9 +97,13 @@ TPassoDoLogin TControleDeLogin::Confirma(const QString& nome, const QString& sen
   const QString configuracao = usuarios.Valor(QStringLiteral("ARQVCONFIG")).toString().trimmed();
   NomeDaConfiguracao = configuracao.isEmpty() ? Programa().NomeCurto.trimmed() + QStringLiteral("INI") : configuracao;
   DMPrincipal().LeConfiguracao();
+  // Only a machine without the package the program installs lacks it: the
+  // message says which package brings it, and nobody has to call anyone.
   if (VerificadorDeFonte() && !VerificadorDeFonte()(FonteDosRelatorios))
     Mensagem(QStringLiteral("ERRO: A fonte \"") + FonteDosRelatorios +
-             QStringLiteral("\" não está instalada, isto prejudica seus relatórios.\n\nLigue para a Brisca!"));
+             QStringLiteral("\" não está instalada, isto prejudica seus relatórios.\n\nInstale o pacote ") +
+             kPacoteDaFonteCondensada + QStringLiteral(" (apt-get install ") + kPacoteDaFonteCondensada +
+             QStringLiteral(")."));
   DataAtual = data;
   return TPassoDoLogin::Fecha;
 }

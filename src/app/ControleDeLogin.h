@@ -46,7 +46,8 @@ class TControleDeLogin {
   // How the login learns whether a font family is installed; the forms layer
   // installs the window system's answer. Without one the report font is not checked.
   static void DefineVerificadorDeFonte(std::function<bool(const QString& familia)> verificador);
-  static const QString FonteDosRelatorios;  // "Swis721 LtCn BT"
+  // The face that stands in for the reports' "Swis721 LtCn BT" (Fontes.h).
+  static const QString FonteDosRelatorios;
 
  private:
   int m_tentativaDeNome = 1;

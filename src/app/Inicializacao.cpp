@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <map>
+#include <vector>
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
@@ -25,7 +26,21 @@ std::map<TModuloDeDados, TCicloDoModulo>& Modulos() {
   return modulos;
 }
 
+std::vector<std::function<void(const QString&)>>& Preparacoes() {
+  static std::vector<std::function<void(const QString&)>> preparacoes;
+  return preparacoes;
+}
+
 }  // namespace
+
+void RegistraPreparacaoDaPastaBase(std::function<void(const QString& pastaBase)> prepara) {
+  Preparacoes().push_back(std::move(prepara));
+}
+
+void PreparaPastaBase(const QString& pastaBase) {
+  CopiaTabelasDeCodigos(pastaBase);
+  for (const auto& prepara : Preparacoes()) prepara(pastaBase);
+}
 
 void RegistraModuloDeDados(TModuloDeDados modulo, std::function<void()> cria, std::function<void()> destroi) {
   Modulos()[modulo] = {std::move(cria), std::move(destroi)};
@@ -63,8 +78,9 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
       CriaBasePrincipal(BDPrincipal().PastaBase);
     }
     DMPrincipal().ConectaBancoPrincipal();
-    // The code tables the register windows read, where they look for them.
-    CopiaTabelasDeCodigos(BDPrincipal().PastaBase);
+    // The code tables the register windows read and the shipped templates,
+    // where they look for them.
+    PreparaPastaBase(BDPrincipal().PastaBase);
   } catch (const ETerminoPorSinal&) {
     DMPrincipal().ConnectionPrincipal().Desconecta();
     return false;

@@ -16,6 +16,11 @@ enum class TModuloDeDados {
 // The layers above plug in how their module is created and destroyed.
 void RegistraModuloDeDados(TModuloDeDados modulo, std::function<void()> cria, std::function<void()> destroi);
 
+// What an upper layer puts into every base folder the program starts on,
+// beside the code tables (the report layer's templates).
+void RegistraPreparacaoDaPastaBase(std::function<void(const QString& pastaBase)> prepara);
+void PreparaPastaBase(const QString& pastaBase);
+
 // The main data module first, then the registered ones in their order.
 void CriaModulosDeDados();
 // In the reverse order; they close their datasets and connections as they go.

@@ -129,7 +129,9 @@ void TRegistrosPrincipais::Prepara(TTabela& tabela) {
 
 bool TRegistrosPrincipais::ValidaCodigoEmpresa(const QVariant& valor) {
   const QString v = valor.isNull() ? QString() : valor.toString();
-  if (Vazio(v) || v == QLatin1String("000") || v.size() < 3)
+  // The code names the company's files (ZEV001.FDB): exactly the three
+  // characters its column holds, never a longer one cut to them.
+  if (Vazio(v) || v == QLatin1String("000") || v.size() != 3)
     throw EErroDeBanco(QStringLiteral("Codigo da Empresa Inválido :") + v + QLatin1Char(':'));
   for (const QChar c : {QLatin1Char(' '), QLatin1Char('.'), QLatin1Char('\\'), QLatin1Char('/')})
     if (v.contains(c))

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "database/Conexao.h"
 #include "database/VersaoDoBanco.h"
@@ -172,12 +173,16 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
     return;
   }
 
+  const int devidos = PassosDevidos(passos, chaveEmpresa, chaveESocial);
+  int feitos = 0;
+  std::optional<TProgresso> progresso(std::in_place, QStringLiteral("Atualizando a empresa ") + m_arquivos.Codigo);
   for (const TPassoDeAtualizacao& passo : passos) {
     const bool ehESocial = passo.Alvo == TAlvoDaAtualizacao::ESocial;
     QString& chave = ehESocial ? chaveESocial : chaveEmpresa;
     if (!ChaveMenor(chave, passo.Chave())) continue;
-    log << QStringLiteral("Atualização ") + passo.Data.toString(QStringLiteral("dd/MM/yyyy")) +
-               QLatin1Char('!');
+    const QString data = passo.Data.toString(QStringLiteral("dd/MM/yyyy"));
+    progresso->Passo(++feitos, devidos, QStringLiteral("Atualização ") + data);
+    log << QStringLiteral("Atualização ") + data + QLatin1Char('!');
     try {
       if (passo.PrecisaDeBackup && !backupFeito) {
         if (!FazBackup(log)) throw EErroDeBanco(kErroNoBackup);
@@ -205,5 +210,6 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
       break;
     }
   }
+  progresso.reset();  // the window goes before the log is shown
   if (!log.isEmpty()) MensagemLista(QStringLiteral("Log das atualizações"), log);
 }

@@ -88,18 +88,12 @@ QString BasePrincipalEmConstrucao(const QString& pastaBase) {
   return ArquivoPrincipalDe(pastaBase) + QStringLiteral(".novo");
 }
 
-namespace {
-
-// Data and name reach the disk before the build counts as done: after a power
-// cut the folder holds the whole database or none.
 void GravaNoDisco(const QString& caminho, bool pasta) {
   const int fd = ::open(QFile::encodeName(caminho).constData(), (pasta ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
-
-}  // namespace
 
 bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao, const QString& prefixoServidor) {
   if (!QDir().mkpath(pastaBase))

@@ -5,6 +5,10 @@
 
 class TConexao;
 
+// Data and name reach the disk before a build counts as done: after a power
+// cut the folder holds the whole database or none.
+void GravaNoDisco(const QString& caminho, bool pasta);
+
 // Makes a new main database ZEV.FDB in a base folder: the schema it had before
 // the dated upgrade steps, its version row, the first user from the
 // installation settings, what the upper layers registered for a new base (the

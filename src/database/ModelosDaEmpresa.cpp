@@ -12,6 +12,7 @@
 #include "database/ScriptSql.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Dialogos.h"
 
 namespace {
 
@@ -47,12 +48,16 @@ void AplicaPassosSemCorrecoes(TConexao& empresa, TConexao& esocial,
   if (ChaveIlegivel(chaveEmpresa) || ChaveIlegivel(chaveESocial))
     throw EErroDeBanco(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
   const TContextoDoPasso contexto{&empresa, &esocial, QString(), false};
+  const int devidos = PassosDevidos(passos, chaveEmpresa, chaveESocial);
+  int feitos = 0;
+  TProgresso progresso(QStringLiteral("Atualizando os bancos de dados"));
   for (const TPassoDeAtualizacao& passo : passos) {
     const bool ehESocial = passo.Alvo == TAlvoDaAtualizacao::ESocial;
     TConexao& conexao = ehESocial ? esocial : empresa;
     QString& chave = ehESocial ? chaveESocial : chaveEmpresa;
     if (!ChaveMenor(chave, passo.Chave())) continue;
     const QString data = passo.Data.toString(QStringLiteral("dd/MM/yyyy"));
+    progresso.Passo(++feitos, devidos, QStringLiteral("Atualização ") + data);
     try {
       if (!passo.Executa(conexao, contexto) ||
           GravaChaveDeVersao(conexao, kVersaoAtual, QDateTime(passo.Data, kHoraDoPasso)) !=
@@ -83,22 +88,33 @@ void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
   const QString novoESocial = esocial + sufixo;
   const TConfiguracaoDaInstalacao instalacao(pastaBase);
   QStringList criados;
+  // Made once for an installation, on its first company: the wait is told.
+  TProgresso progresso(QStringLiteral("Criando os modelos das empresas"));
   try {
+    progresso.Passo(QStringLiteral("Criando os arquivos"));
+    // Written without waiting for the disk at every statement, as the main
+    // database's build is, then made safe whole: the copies keep the setting.
     for (const QString& arquivo : {novaEmpresa, novoESocial}) {
       CriaArquivoDeBanco(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco());
       criados << arquivo;
+      DefineGravacaoForcada(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), false);
     }
     {
       TConexao conexaoEmpresa(QStringLiteral("construtor-") + novaEmpresa);
       TConexao conexaoESocial(QStringLiteral("construtor-") + novoESocial);
       Conecta(conexaoEmpresa, novaEmpresa, instalacao);
       Conecta(conexaoESocial, novoESocial, instalacao);
+      progresso.Passo(QStringLiteral("Criando as tabelas"));
       ExecutaScript(conexaoEmpresa, QStringLiteral("empresa.sql"));
       ExecutaScript(conexaoESocial, QStringLiteral("esocial.sql"));
       if (versao == TVersaoDaBase::Atual)
         AplicaPassosSemCorrecoes(conexaoEmpresa, conexaoESocial, PassosDaEmpresa());
       conexaoEmpresa.Desconecta();
       conexaoESocial.Desconecta();
+    }
+    for (const QString& arquivo : {novaEmpresa, novoESocial}) {
+      DefineGravacaoForcada(arquivo, instalacao.UsuarioDoBanco(), instalacao.SenhaDoBanco(), true);
+      GravaNoDisco(arquivo, false);
     }
     // The eSocial template goes first: a company file without its eSocial
     // partner is what a reader must never find.

@@ -333,3 +333,11 @@ bool TPassoDeAtualizacao::Executa(TConexao& conexao, const TContextoDoPasso& con
     if (!operacao.Executa(conexao, Data, contexto)) return false;
   return true;
 }
+
+int PassosDevidos(const std::vector<TPassoDeAtualizacao>& passos, const QString& chaveEmpresa,
+                  const QString& chaveESocial) {
+  int devidos = 0;
+  for (const TPassoDeAtualizacao& passo : passos)
+    if (ChaveMenor(passo.Alvo == TAlvoDaAtualizacao::ESocial ? chaveESocial : chaveEmpresa, passo.Chave())) ++devidos;
+  return devidos;
+}

@@ -124,6 +124,11 @@ struct TPassoDeAtualizacao {
   bool Executa(TConexao& conexao, const TContextoDoPasso& contexto = {}) const;
 };
 
+// How many steps of a company's list are due for the keys its two databases
+// hold: what a progress window counts.
+int PassosDevidos(const std::vector<TPassoDeAtualizacao>& passos, const QString& chaveEmpresa,
+                  const QString& chaveESocial);
+
 // The catalogue, by names as the statements spell them (unquoted names are
 // stored upper-cased).
 bool ExisteTabela(TConexao& conexao, const QString& tabela);

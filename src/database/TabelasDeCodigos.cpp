@@ -1,5 +1,7 @@
 #include "database/TabelasDeCodigos.h"
 
+#include "foundation/Arquivos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,8 @@ constexpr int kTamanhoDaDescricao = 100;
 QStringList TabelasDeCodigosDoPrograma() {
   return {kTabelaCategorias,      kTabelaMotivosDeAfastamento, kTabelaTiposDeLogradouros,
           kTabelaRubricasRescisao, kTabelaRubricas,             kTabelaTiposDeLotacao,
-          kTabelaOcupacoesCBO,     kTabelaNaturezaJuridica,     kTabelaClassificacaoTributaria};
+          kTabelaOcupacoesCBO,     kTabelaNaturezaJuridica,     kTabelaClassificacaoTributaria,
+          kTabelaMovimentacaoSEFIP, kTabelaMotivosDeDesligamento};
 }
 
 QString CaminhoDaTabelaDeCodigos(const QString& nome) {
@@ -115,25 +118,5 @@ QString TListaDeOcupacoes::DescricaoDe(const QString& cbo) const {
 
 QStringList CopiaTabelasDeCodigos(const QString& pastaBase) {
   IniciaTabelasDeCodigos();
-  QStringList copiados;
-  const QDir pasta(pastaBase);
-  if (!pasta.exists()) return copiados;
-  for (const QString& nome : TabelasDeCodigosDoPrograma()) {
-    const QString destino = pasta.filePath(nome);
-    if (QFileInfo::exists(destino)) continue;
-    QFile origem(QStringLiteral(":/tabelasdecodigos/") + nome);
-    if (!origem.open(QIODevice::ReadOnly)) continue;
-    // Written under a name of its own and then given its name, which fails
-    // when another program put the file there meanwhile: a window never reads
-    // half a file and an existing one is never replaced.
-    const QString temporario = pasta.filePath(QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128));
-    QFile copia(temporario);
-    const bool escrito = copia.open(QIODevice::WriteOnly) && copia.write(origem.readAll()) >= 0 && copia.flush();
-    copia.close();
-    if (escrito && QFile::rename(temporario, destino))
-      copiados << nome;
-    else
-      QFile::remove(temporario);
-  }
-  return copiados;
+  return CopiaArquivosQueFaltam(QStringLiteral(":/tabelasdecodigos/"), TabelasDeCodigosDoPrograma(), pastaBase);
 }

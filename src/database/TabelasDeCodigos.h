@@ -9,7 +9,7 @@
 // there (the first missing one closes the window with MensagemDeArquivoFaltando)
 // and reads them whole with LeLinhasDeCodigos; the window then turns the lines
 // into a column's choices with EscolhasDasLinhas, or the occupation lines into a
-// TListaDeOcupacoes for a drop-down. The program ships the nine files and
+// TListaDeOcupacoes for a drop-down. The program ships the files and
 // CopiaTabelasDeCodigos puts each missing one into a base folder when it is
 // prepared.
 
@@ -29,8 +29,10 @@ inline const QString kTabelaTiposDeLotacao = QStringLiteral("Tabela 10 - Tipos d
 inline const QString kTabelaOcupacoesCBO = QStringLiteral("Tabela CBO2002 - Ocupacao2018.TXT");
 inline const QString kTabelaNaturezaJuridica = QStringLiteral("Tabela 21 - Natureza Juridica.TXT");
 inline const QString kTabelaClassificacaoTributaria = QStringLiteral("Tabela 08 - Classificacao Tributaria.TXT");
+inline const QString kTabelaMovimentacaoSEFIP = QStringLiteral("SEFIP - Codigos de Movimentacao.txt");
+inline const QString kTabelaMotivosDeDesligamento = QStringLiteral("Tabela 19 - Motivos de Desligamento.TXT");
 
-// The nine files the program ships.
+// The files the program ships.
 QStringList TabelasDeCodigosDoPrograma();
 
 // Where a code table of the running program lies: the base folder, never the

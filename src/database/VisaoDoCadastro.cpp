@@ -5,13 +5,12 @@
 
 #include "database/DadosDaTabela.h"
 #include "foundation/DataZero.h"
+#include "foundation/FormatoPorPadrao.h"
 #include "foundation/MascaraDeEdicao.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
 
-namespace {
-
-std::optional<TNumeroDecimal> NumeroDe(const QVariant& valor) {
+std::optional<TNumeroDecimal> NumeroDaCelula(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return std::nullopt;
   if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
     return TNumeroDecimal::DeDouble(valor.toDouble());
@@ -25,6 +24,8 @@ std::optional<TNumeroDecimal> NumeroDe(const QVariant& valor) {
   return TNumeroDecimal::DeTexto(valor.toString());
 }
 
+namespace {
+
 QString ComMilhares(const QString& inteiro) {
   QString resultado;
   for (int i = 0; i < inteiro.size(); ++i) {
@@ -37,7 +38,7 @@ QString ComMilhares(const QString& inteiro) {
 }  // namespace
 
 QString TextoEmMoeda(const QVariant& valor) {
-  const auto numero = NumeroDe(valor);
+  const auto numero = NumeroDaCelula(valor);
   if (!numero) return valor.isValid() && !valor.isNull() ? valor.toString() : QString();
   const QString fixo = numero->Absoluto().TextoFixo(2, QLatin1Char(','));
   const int virgula = fixo.indexOf(QLatin1Char(','));
@@ -48,12 +49,20 @@ QString TextoEmMoeda(const QVariant& valor) {
 
 bool TColunaDaVisao::Marcado(const QVariant& valor) { return EhSim(valor); }
 
+QString TColunaDaVisao::TextoDaSoma(const TNumeroDecimal& soma) const {
+  if (Formato.isEmpty()) return TextoEmMoeda(soma.TextoFixo(4, QLatin1Char('.')));
+  return FormataPorSecoes(soma, Formato, QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString TColunaDaVisao::Texto(const QVariant& valor) const {
+  if (!Formato.isEmpty()) {
+    if (const auto numero = NumeroDaCelula(valor)) return FormataPorSecoes(*numero, Formato, QLatin1Char('.'), QLatin1Char(','));
+  }
   switch (Editor) {
     case TEditorDaColuna::Moeda:
       return TextoEmMoeda(valor);
     case TEditorDaColuna::Taxa: {
-      const auto numero = NumeroDe(valor);
+      const auto numero = NumeroDaCelula(valor);
       return numero ? numero->ArredondadoMetadeLongeDoZero(4).TextoGeral(QLatin1Char(',')) : QString();
     }
     case TEditorDaColuna::Marca:

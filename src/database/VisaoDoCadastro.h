@@ -6,9 +6,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "foundation/NumerosDeDocumentos.h"
+
 class TCursorDeDados;
+class TNumeroDecimal;
 
 // How a register screen shows its table: the columns it picked from the
 // register, each with its caption and the editor the user types in. Screens
@@ -44,12 +48,25 @@ struct TColunaDaVisao {
   bool Oculta = false;
   bool SomenteLeitura = false;
   bool Centralizada = false;  // the cells' text centred
+  // A CPF, CNPJ, CEI, PIS or CEP: typed with or without its punctuation, its
+  // check digits told when wrong on leaving the field.
+  TNumeroDeDocumento Documento = TNumeroDeDocumento::Nenhum;
+
+  // A number's display format in the grid: up to three pictures
+  // "positive;negative;zero" (" ,0.00; ,0.00; " writes zero as a blank).
+  // Empty: the editor's own text.
+  QString Formato;
+  // The column's values add up in the grid's footer and in each group row,
+  // written with Formato (as money when it has none).
+  bool Soma = false;
   // The screen's own check of a value as it was typed, before the register
   // converts it; throws EErroDeBanco with the refusal. Empty: none.
   std::function<void(const QVariant& digitado)> Validador;
 
   // The text a cell of this column shows for a stored value.
   QString Texto(const QVariant& valor) const;
+  // A sum of the column's values as the footer and the group rows write it.
+  QString TextoDaSoma(const TNumeroDecimal& soma) const;
   // Whether a check-box column's value ticks the box.
   static bool Marcado(const QVariant& valor);
 };
@@ -73,3 +90,6 @@ struct TVisaoDoCadastro {
 // ",0.00;(,0.00)": thousands with ".", two decimals rounded half away from
 // zero, negatives between parentheses. Empty for Null.
 QString TextoEmMoeda(const QVariant& valor);
+// A cell's value as an exact number (exact NUMERIC columns arrive as text with
+// a point, typed amounts with a comma); nothing for Null or a text that is no number.
+std::optional<TNumeroDecimal> NumeroDaCelula(const QVariant& valor);

@@ -1,5 +1,9 @@
 #include "foundation/Arquivos.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 #include <limits>
 
 #include "foundation/Valores.h"
@@ -37,4 +41,25 @@ QString ProximoNomeLivre(const QString& nome) {
     numero = atual == std::numeric_limits<qint64>::max() ? 1 : atual + 1;
   }
   return nome.left(abre + 1) + QString::number(numero) + (fecha >= 0 ? nome.mid(fecha) : QString());
+}
+
+QStringList CopiaArquivosQueFaltam(const QString& recurso, const QStringList& nomes, const QString& pasta) {
+  QStringList copiados;
+  const QDir destino(pasta);
+  if (!destino.exists()) return copiados;
+  for (const QString& nome : nomes) {
+    const QString final = destino.filePath(nome);
+    if (QFileInfo::exists(final)) continue;
+    QFile origem(recurso + nome);
+    if (!origem.open(QIODevice::ReadOnly)) continue;
+    const QString temporario = destino.filePath(QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128));
+    QFile copia(temporario);
+    const bool escrito = copia.open(QIODevice::WriteOnly) && copia.write(origem.readAll()) >= 0 && copia.flush();
+    copia.close();
+    if (escrito && QFile::rename(temporario, final))
+      copiados << nome;
+    else
+      QFile::remove(temporario);
+  }
+  return copiados;
 }

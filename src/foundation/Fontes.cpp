@@ -31,6 +31,8 @@ QFont FonteBase(const QString& familia) {
 
 QStringList FamiliasDaFonte(const QString& familia) {
   QStringList familias{familia};
+  if (familia.compare(kFonteDosRelatorios, Qt::CaseInsensitive) == 0)
+    familias << kFonteCondensada << QStringLiteral("Liberation Sans Narrow") << QStringLiteral("Nimbus Sans Narrow");
   const QString base = FamiliaBase(familia);
   if (base != familia) familias << base;
   // The light face only reads as light in a family that has such a weight.

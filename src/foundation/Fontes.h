@@ -9,6 +9,13 @@
 // Debian machine without Segoe shows the same layout in a near face.
 QStringList FamiliasDaFonte(const QString& familia);
 
+// The reports were drawn in "Swis721 LtCn BT", a condensed Windows face that
+// no Debian package has. A condensed sans-serif of the package the program
+// installs stands in for it (first in its stand-in list).
+inline const QString kFonteDosRelatorios = QStringLiteral("Swis721 LtCn BT");
+inline const QString kFonteCondensada = QStringLiteral("DejaVu Sans Condensed");
+inline const QString kPacoteDaFonteCondensada = QStringLiteral("fonts-dejavu-extra");
+
 // The face `familia` ("Segoe UI", "Segoe UI Light", "Segoe UI Semibold") with
 // its stand-ins, at a height in pixels as the layouts give it.
 QFont FonteEmPixels(const QString& familia, int pixels);

@@ -1,5 +1,6 @@
 #include "foundation/FormatoPorPadrao.h"
 
+#include <QList>
 #include <algorithm>
 
 namespace {
@@ -60,4 +61,20 @@ QString FormataPorPadrao(const TNumeroDecimal& valor, QStringView padrao, QChar 
   if (!decimais.isEmpty()) resultado += separadorDecimal + decimais;
   resultado += sufixo;
   return resultado;
+}
+
+QString FormataPorSecoes(const TNumeroDecimal& valor, QStringView formato, QChar separadorDeMilhar,
+                         QChar separadorDecimal) {
+  const QList<QStringView> secoes = formato.split(QLatin1Char(';'));
+  const QStringView positiva = secoes.at(0);
+  const auto casas = [](QStringView secao) {
+    const qsizetype ponto = secao.indexOf(QLatin1Char('.'));
+    return ponto < 0 ? 0 : static_cast<int>(secao.mid(ponto + 1).count(QLatin1Char('0')) +
+                                            secao.mid(ponto + 1).count(QLatin1Char('#')));
+  };
+  if (secoes.size() >= 3 && !secoes.at(2).isEmpty() && valor.ArredondadoMetadeLongeDoZero(casas(positiva)).EhZero())
+    return secoes.at(2).toString();
+  if (secoes.size() >= 2 && !secoes.at(1).isEmpty() && valor.EhNegativo())
+    return FormataPorPadrao(valor.Absoluto(), secoes.at(1), separadorDeMilhar, separadorDecimal);
+  return FormataPorPadrao(valor, positiva, separadorDeMilhar, separadorDecimal);
 }

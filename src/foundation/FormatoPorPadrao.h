@@ -15,3 +15,11 @@
 // process locale, so a memo reads the same on every machine.
 QString FormataPorPadrao(const TNumeroDecimal& valor, QStringView padrao, QChar separadorDeMilhar,
                          QChar separadorDecimal);
+
+// A display format of up to three pictures "positive;negative;zero", as the
+// grids write them (" ,0.00; ,0.00; "): a negative value takes the second
+// picture without its sign (the picture writes one if it wants it), a value
+// that rounds to zero the third as it stands. An empty or missing picture is
+// the first one; with one picture a negative value keeps its sign.
+QString FormataPorSecoes(const TNumeroDecimal& valor, QStringView formato, QChar separadorDeMilhar,
+                         QChar separadorDecimal);

@@ -70,6 +70,12 @@ QString CharRem(const QString& caracteres, const QVariant& valor) {
   return texto;
 }
 
+QString SemBrancosNoFim(const QString& texto) {
+  qsizetype fim = texto.size();
+  while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' ')) --fim;
+  return texto.left(fim);
+}
+
 QString RemovePontuacao(const QString& texto) { return CharRem(kPontuacao, texto); }
 
 QString Espaceja(const QVariant& valor) {

@@ -9,6 +9,9 @@
 // takes control characters with the blanks.
 
 QString AllTrim(const QString& texto);
+// The text without the blanks at its end: what a fixed-width value holds
+// beyond what was typed.
+QString SemBrancosNoFim(const QString& texto);
 // Cut to `largura` or padded on the right with blanks; 0 gives "", a negative
 // width leaves the text as it is.
 QString RPad(const QString& texto, int largura);

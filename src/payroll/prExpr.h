@@ -332,7 +332,9 @@ class TConditional : public TFunction {
 
 // Offered every name that is neither TRUE, FALSE nor built in: the name in
 // upper case, the parameters (none without parentheses) and the result slot.
-// A node put in the slot takes the parameters by moving them out.
+// A node put in the slot takes the parameters by moving them out. A name
+// followed by "." and another name is first offered whole ("DADOS.VALOR");
+// left empty, the dot reads a property of the first name's object.
 using IdentifierHook =
     std::function<void(const QString& nome, std::unique_ptr<TParameterList>& parametros, TRef<IValue>& resultado)>;
 

@@ -264,6 +264,7 @@ class TCompilador {
     const qsizetype inicio = m_pos;
     while (!NoFim() && EhDeNome(Atual())) ++m_pos;
     const QString nome = Maiusculas(m_texto.mid(inicio, m_pos - inicio));
+    if (TRef<IValue> qualificado = NomeQualificado(nome)) return {std::move(qualificado), 1};
     if (nome == QLatin1String("TRUE")) return {new TBooleanLiteral(true), 1};
     if (nome == QLatin1String("FALSE")) return {new TBooleanLiteral(false), 1};
 
@@ -295,6 +296,22 @@ class TCompilador {
     if (!no) Erro(QStringLiteral("Unknown Identifier %1").arg(nome));
     if (!no->ParametersValid()) Erro(QStringLiteral("Invalid parameters to %1").arg(nome));
     return {std::move(no), profundidade};
+  }
+
+  // "CONJUNTO.COLUNA": a host may know a name with a dot as one name (the
+  // columns of a report's datasets). It is offered whole first; when the host
+  // has nothing for it, the dot reads an object's property as always.
+  TRef<IValue> NomeQualificado(const QString& primeiro) {
+    if (!m_hook || Atual() != QLatin1Char('.') || !(EhLetra(Em(m_pos + 1)) || Em(m_pos + 1) == QLatin1Char('_')))
+      return {};
+    qsizetype fim = m_pos + 1;
+    while (fim < m_texto.size() && EhDeNome(m_texto.at(fim))) ++fim;
+    const QString nome = primeiro + QLatin1Char('.') + Maiusculas(m_texto.mid(m_pos + 1, fim - m_pos - 1));
+    std::unique_ptr<TParameterList> nenhum;
+    TRef<IValue> no;
+    m_hook(nome, nenhum, no);
+    if (no) m_pos = fim;
+    return no;
   }
 
   static TRef<IValue> Embutida(const QString& nome, std::unique_ptr<TParameterList>& parametros) {

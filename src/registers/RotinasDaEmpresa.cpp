@@ -42,7 +42,21 @@ double Numero(const char* coluna) {
   return v.isNull() ? 0.0 : v.toString().toDouble();
 }
 
-void Grava(const char* coluna, const QVariant& valor) { Config().DefineValor(QString::fromLatin1(coluna), valor); }
+// A record's cleared texts are blanks of the column's width; the row keeps
+// only what was typed, so an editor opens on an empty field.
+void Grava(const char* coluna, const QVariant& valor) {
+  Config().DefineValor(QString::fromLatin1(coluna),
+                       valor.typeId() == QMetaType::QString ? QVariant(SemBrancosNoFim(valor.toString())) : valor);
+}
+
+// The street with the number after it, as the register keeps the address;
+// a number already at the street's end is not appended again on every save.
+QString RuaComNumero(const QString& rua, const QString& numero) {
+  const QString r = SemBrancosNoFim(rua).trimmed();
+  const QString n = numero.trimmed();
+  if (n.isEmpty() || r.endsWith(QLatin1Char(' ') + n)) return r;
+  return r.isEmpty() ? n : r + QLatin1Char(' ') + n;
+}
 
 // A copy appears under its final name only when whole: a company is never
 // opened on half a file.
@@ -101,7 +115,12 @@ bool CriaBancosDaEmpresa(TClssBDDaEmpresa& bd) {
     } catch (const std::exception&) {
     }
   }
-  if (!QFileInfo::exists(bd.ArquivoDoBancoESocial)) CopiaModelo(modeloESocial, bd.ArquivoDoBancoESocial);
+  TProgresso progresso(QStringLiteral("Criando os bancos de dados da empresa"));
+  if (!QFileInfo::exists(bd.ArquivoDoBancoESocial)) {
+    progresso.Passo(QStringLiteral("Copiando ") + QFileInfo(bd.ArquivoDoBancoESocial).fileName());
+    CopiaModelo(modeloESocial, bd.ArquivoDoBancoESocial);
+  }
+  if (!QFileInfo::exists(bd.ArquivoDoBanco)) progresso.Passo(QStringLiteral("Copiando ") + QFileInfo(bd.ArquivoDoBanco).fileName());
   if (!QFileInfo::exists(bd.ArquivoDoBanco) && CopiaModelo(modeloEmpresa, bd.ArquivoDoBanco)) {
     bd.Criado = true;
     return true;
@@ -147,6 +166,8 @@ bool AbreEmpresa(TClssCadEmpresa& empresa) {
       abriu = dm.AbreConfigEmpresa();
       if (!abriu) motivo = QStringLiteral("a configuração da empresa não pôde ser aberta");
       if (abriu && bd.Criado) {
+        TProgresso progresso(QStringLiteral("Abrindo a empresa ") + empresa.Codigo.trimmed());
+        progresso.Passo(QStringLiteral("Gravando os dados da empresa"));
         dm.EditaConfigEmpresa();
         GravaDadosEmpresa(empresa);
         dm.EditaConfigEmpresa();
@@ -352,12 +373,8 @@ bool GravaDadosEmpresa(TClssCadEmpresa& e) {
     Grava("PAGINA_DOU", isencao.PaginaDOU);
     Grava("INDSITPJ", e.IndSitPJ);
     Grava("INDSITPF", e.IndSitPF);
-    // The street is read back whole: a number already at its end is not
-    // appended again on every save.
-    const QString& rua = e.Endereco.Logradouro;
-    const QString& numero = e.Endereco.Numero;
-    Grava("ENDERECO", rua.endsWith(QLatin1Char(' ') + numero) ? rua : rua + QLatin1Char(' ') + numero);
-    Grava("NUMERO", numero);
+    Grava("ENDERECO", RuaComNumero(e.Endereco.Logradouro, e.Endereco.Numero));
+    Grava("NUMERO", e.Endereco.Numero);
     Grava("BAIRRO", e.Endereco.Bairro);
     Grava("CEP", e.Endereco.Cep);
     Grava("CIDADE", e.Endereco.Cidade.Nome);
@@ -455,6 +472,9 @@ void GravaBloqueioAlteracoes() {
 }
 
 bool AbreEmpresaEscolhida(TClssCadEmpresa& empresa) {
+  // Whatever the opening shows of its long steps (templates, copies, an
+  // upgrade) stays in one window until the company is open.
+  TProgresso progresso(QStringLiteral("Abrindo a empresa ") + empresa.Codigo.trimmed());
   empresa.DefineArquivosBD();
   empresa.BDDaEmpresa.CriaBancos();
   empresa.BDDaEmpresa.Conecta();

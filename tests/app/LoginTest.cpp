@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/Fontes.h"
 #include "BaseTemporaria.h"
 #include "app/ControleDeLogin.h"
 #include "app/forms/FonteInstalada.h"
@@ -186,10 +187,11 @@ TEST_F(Login, FonteDosRelatoriosAusenteAvisaMasEntra) {
       EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
     else
       EXPECT_EQ(base.Dialogos.Mensagens,
-                QStringList{"ERRO: A fonte \"Swis721 LtCn BT\" não está instalada, isto prejudica seus relatórios."
-                            "\n\nLigue para a Brisca!"});
+                QStringList{"ERRO: A fonte \"DejaVu Sans Condensed\" não está instalada, isto prejudica seus "
+                            "relatórios.\n\nInstale o pacote fonts-dejavu-extra (apt-get install fonts-dejavu-extra)."});
   }
-  EXPECT_EQ(perguntadas, QStringList(2, "Swis721 LtCn BT"));
+  // The face that stands in for the reports' Windows one is what is checked.
+  EXPECT_EQ(perguntadas, QStringList(2, "DejaVu Sans Condensed"));
 }
 
 TEST(FonteInstalada, ComparaAFamiliaSemCaixaESemFundidora) {
@@ -199,6 +201,13 @@ TEST(FonteInstalada, ComparaAFamiliaSemCaixaESemFundidora) {
   familia.remove(QRegularExpression("\\s*\\[[^\\]]*\\]$"));
   EXPECT_TRUE(FonteInstalada(familia.toUpper()));
   EXPECT_FALSE(FonteInstalada("Fonte Que Nao Existe 0xA1"));
+}
+
+// The package the program installs brings the reports' stand-in under the
+// name the login asks for.
+TEST(FonteInstalada, SubstitutaDosRelatoriosEstaInstalada) {
+  EXPECT_TRUE(FonteInstalada(TControleDeLogin::FonteDosRelatorios));
+  EXPECT_EQ(FamiliasDaFonte(kFonteDosRelatorios).value(1), TControleDeLogin::FonteDosRelatorios);
 }
 
 TEST(UsuarioNenhum, FechamentoDaJanelaDeixaDezCifroes) {

@@ -93,9 +93,9 @@ TComando C(D d, int codigo = 1, int modo = 1) { return TComando{d, codigo, modo}
 // The menu tree as the users know it: every caption, blanks and "&" included.
 std::vector<TItemEsperado> MenuEsperado() {
   const QString a = "&Arquivo|", e = "&Arquivo|&Empresas|";
-  const QString c = "Gestao de Pessoal|&Cadastros              |";
-  const QString m = "Gestao de Pessoal|&Movimento|";
-  const QString r = "Gestao de Pessoal|&Relatorios|";
+  const QString c = "Gestao de &Pessoal|&Cadastros              |";
+  const QString m = "Gestao de &Pessoal|&Movimento|";
+  const QString r = "Gestao de &Pessoal|&Relatorios|";
   const QString rec = r + "Recibos                                            |";
   const QString fol = r + "Folhas de Pagamento - Normais   |";
   const QString gui = r + "Geração de Arquivos e Guias|";
@@ -308,13 +308,13 @@ TEST(MenuPrincipal, CadaItemDoMenuChamaSeuDespachanteComSeuCodigo) {
   ASSERT_TRUE(teste.criada);
   ConfereMenu(teste.janela.menuBar()->actions(), MenuEsperado(), teste.base.Dialogos);
   ConfereMenu(teste.janela.MenuRapido()->actions(), MenuRapidoEsperado(), teste.base.Dialogos);
-  EXPECT_EQ(Acao(teste.janela.menuBar()->actions(), {"Gestao de Pessoal", "&Movimento", "&Lançamento Mensais"})->shortcut(),
+  EXPECT_EQ(Acao(teste.janela.menuBar()->actions(), {"Gestao de &Pessoal", "&Movimento", "&Lançamento Mensais"})->shortcut(),
             QKeySequence("Ctrl+L"));
 }
 
 TEST(MenuPrincipal, FolhaAnaliticaSemSuaTelaAvisaQueNaoEstaDisponivel) {
   TJanelaDeTeste teste;
-  QAction* folha = Acao(teste.janela.menuBar()->actions(), {"Gestao de Pessoal", "&Relatorios",
+  QAction* folha = Acao(teste.janela.menuBar()->actions(), {"Gestao de &Pessoal", "&Relatorios",
                                                             "Folhas de Pagamento - Normais   ",
                                                             "Folha Mensal Analitica                  "});
   ASSERT_NE(folha, nullptr);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <tuple>
 
 #include "BaseTemporaria.h"
 #include "database/Conexao.h"
@@ -256,6 +257,47 @@ TEST(Zev800a, OpcaoDesconhecidaOuParametroAMaisSaoRecusadosComOUso) {
     EXPECT_EQ(processo.exitCode(), 2);
     EXPECT_TRUE(QString::fromLocal8Bit(processo.readAllStandardError()).contains("uso: zev800a"));
     EXPECT_EQ(Arquivos(atual.path()), QStringList{});
+  }
+}
+
+// "--help" answers with the verbs and their arguments on stdout, status 0,
+// and creates nothing; wrong usage keeps its message and status.
+TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
+  const auto roda = [](const QStringList& argumentos, const QString& pasta) {
+    QProcess processo;
+    processo.setWorkingDirectory(pasta);
+    processo.start(ZEVDB, argumentos);
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    return std::tuple{processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+                      QString::fromUtf8(processo.readAllStandardError())};
+  };
+  QTemporaryDir atual;
+  const QStringList verbos{"criar-principal", "criar-modelos", "criar-empresa", "abrir-empresa", "senha"};
+  const auto [status, ajuda, erros] = roda({"--help"}, atual.path());
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(erros.isEmpty());
+  for (const QString& verbo : verbos) EXPECT_TRUE(ajuda.contains("zevdb " + verbo + " <pasta>")) << verbo.toStdString();
+  EXPECT_TRUE(ajuda.contains("/SERVIDOR=servidor/porta"));
+  for (const QString& verbo : verbos) {
+    const auto [statusDoVerbo, ajudaDoVerbo, errosDoVerbo] = roda({verbo, "--help"}, atual.path());
+    EXPECT_EQ(statusDoVerbo, 0) << verbo.toStdString();
+    EXPECT_TRUE(ajudaDoVerbo.startsWith("  zevdb " + verbo + " ")) << ajudaDoVerbo.toStdString();
+    EXPECT_EQ(ajudaDoVerbo.count("  zevdb "), 1) << "only the verb asked about";
+  }
+  EXPECT_EQ(Arquivos(atual.path()), QStringList{});
+
+  const QString uso =
+      "uso: zevdb criar-principal <pasta> [/SERVIDOR=servidor/porta]\n"
+      "       zevdb criar-modelos <pasta>\n"
+      "       zevdb criar-empresa <pasta> <codigo> <nome>\n"
+      "       zevdb abrir-empresa <pasta> <codigo>\n"
+      "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n";
+  for (const QStringList& errado : {QStringList{}, QStringList{"--help", "x"}, QStringList{"apagar", "--help"},
+                                    QStringList{"criar-empresa", "p"}}) {
+    const auto [statusErrado, saida, mensagem] = roda(errado, atual.path());
+    EXPECT_EQ(statusErrado, 2) << errado.join(' ').toStdString();
+    EXPECT_TRUE(saida.isEmpty());
+    EXPECT_EQ(mensagem, uso);
   }
 }
 

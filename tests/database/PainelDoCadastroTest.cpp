@@ -129,15 +129,18 @@ TEST_F(PainelDoCadastro, ControlesDoPainelPeloNome) {
   EXPECT_EQ(painel->PanelBarraNavegacao3->height(), 50);
   EXPECT_EQ(painel->PanelBarraNavegacao3->palette().color(QPalette::Window), QColor(91, 91, 91));
   const QList<std::tuple<QPushButton*, QString, QString>> botoes = {
-      {painel->mBotaoNovo, "Novo", "Novo registro"},
-      {painel->mBotaoElimina, "Eliminar", "Elimina o registro atual"},
-      {painel->mBotaoGravar, "Gravar", "Grava o registro atual"},
+      {painel->mBotaoNovo, "&Novo", "Novo registro"},
+      {painel->mBotaoElimina, "&Eliminar", "Elimina o registro atual"},
+      {painel->mBotaoGravar, "&Gravar", "Grava o registro atual"},
   };
   for (const auto& [botao, texto, dica] : botoes) {
     EXPECT_EQ(botao->text(), texto);
     EXPECT_EQ(botao->toolTip(), dica);
   }
   EXPECT_EQ(painel->mBotaoExportarHTML->text(), "Salvar &Html");
+  // The keyboard's way to the search box.
+  EXPECT_EQ(painel->mRotuloProcurar->buddy(), painel->mTextoProcurar);
+  EXPECT_EQ(painel->mRotuloProcurar->text(), "Procu&rar:");
   ASSERT_EQ(painel->PopupMenu1->actions().size(), 1);
   QMenu* estilos = painel->PopupMenu1->actions().first()->menu();
   ASSERT_NE(estilos, nullptr);

@@ -103,7 +103,8 @@ TEST(TabelasDeCodigos, CopiaAsQueFaltamSemSobrescrever) {
   const QByteArray propria = "101|Lista do escritorio\r\n";
   Escreve(base.filePath(kTabelaCategorias), propria);
   const QStringList copiadas = CopiaTabelasDeCodigos(base.path());
-  EXPECT_EQ(copiadas.size(), 8);
+  const qsizetype doPrograma = TabelasDeCodigosDoPrograma().size();
+  EXPECT_EQ(copiadas.size(), doPrograma - 1);
   EXPECT_FALSE(copiadas.contains(kTabelaCategorias));
   EXPECT_EQ(Conteudo(base.filePath(kTabelaCategorias)), propria);
   for (const QString& nome : TabelasDeCodigosDoPrograma()) {
@@ -112,7 +113,7 @@ TEST(TabelasDeCodigos, CopiaAsQueFaltamSemSobrescrever) {
     for (const QString& linha : linhas) EXPECT_TRUE(linha.contains('|')) << nome.toStdString() << linha.toStdString();
   }
   // Nothing else is left in the folder (no half-written copies).
-  EXPECT_EQ(QDir(base.path()).entryList(QDir::Files | QDir::Hidden).size(), 9);
+  EXPECT_EQ(QDir(base.path()).entryList(QDir::Files | QDir::Hidden).size(), doPrograma);
   EXPECT_TRUE(CopiaTabelasDeCodigos(base.path()).isEmpty());
 }
 
@@ -125,8 +126,8 @@ TEST(TabelasDeCodigos, CategoriasDoPrograma) {
   for (const auto& [valor, texto] :
        EscolhasDasLinhas(LeLinhasDeCodigos(base.filePath(kTabelaCategorias))))
     codigos << valor;
-  for (const char* codigo : {"101", "201", "202", "401", "410", "701", "721", "722", "723", "731", "734", "738",
-                             "761", "771", "901", "902"})
+  for (const char* codigo : {"101", "107", "108", "201", "202", "401", "410", "501", "701", "721", "722", "723",
+                             "731", "734", "738", "761", "771", "901", "902"})
     EXPECT_TRUE(codigos.contains(codigo)) << codigo;
   EXPECT_EQ(codigos.removeDuplicates(), 0);
 }

@@ -8,6 +8,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "esocial/dfe/DFeException.h"
+#include "esocial/dfe/EsquemasInstalados.h"
+
 namespace {
 
 const QString& PastaDaPKI() {
@@ -29,11 +32,8 @@ QString ArquivoDaPKI(const QString& nome) { return PastaDaPKI() + nome; }
 QString SenhaDaPKI() { return QString::fromUtf8(LeArquivoDeTeste(ArquivoDaPKI(QStringLiteral("senha.txt")))).trimmed(); }
 
 QString PastaDosEsquemas(const QString& versao) {
-  QString base = qEnvironmentVariable("ESOCIAL_SCHEMAS");
-  if (base.isEmpty()) base = QStringLiteral(BRISCA_ESOCIAL_SCHEMAS);
-  const QString pasta = QDir(base).absoluteFilePath(versao) + QLatin1Char('/');
-  EXPECT_TRUE(QDir(pasta).exists()) << "schemas do eSocial ausentes: " << pasta.toStdString()
-                                    << " (ESOCIAL_SCHEMAS aponta outra pasta)";
+  const QString pasta = QDir(dfe::PastaDosEsquemasInstalados()).absoluteFilePath(versao) + QLatin1Char('/');
+  EXPECT_TRUE(QDir(pasta).exists()) << "schemas do eSocial ausentes: " << pasta.toStdString();
   return pasta;
 }
 
@@ -63,4 +63,13 @@ TSaidaDoComando RodaComando(const QString& programa, const QStringList& argument
   saida.saida = processo.readAllStandardOutput();
   saida.erros = processo.readAllStandardError();
   return saida;
+}
+
+QString TextoDoErroDFe(const std::function<void()>& acao) {
+  try {
+    acao();
+  } catch (const dfe::EDFeException& erro) {
+    return erro.Texto();
+  }
+  return QStringLiteral("(nenhum erro)");
 }

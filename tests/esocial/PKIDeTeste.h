@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The test PKI of this test process, made once by cria_pki.sh with the openssl
 // command in a temporary folder (see the script for its files).
@@ -11,8 +12,8 @@ QString ArquivoDaPKI(const QString& nome);
 // The password of every PKCS#12 of it.
 QString SenhaDaPKI();
 
-// The government's schemas of one layout version: ESOCIAL_SCHEMAS, or the
-// shared folder beside the project. Missing, the calling test fails.
+// The government's schemas of one layout version, as the program ships them
+// beside the programs. Missing, the calling test fails.
 QString PastaDosEsquemas(const QString& versao = QStringLiteral("v_S_01_02_00"));
 
 QByteArray LeArquivoDeTeste(const QString& caminho);
@@ -27,3 +28,6 @@ struct TSaidaDoComando {
 TSaidaDoComando RodaComando(const QString& programa, const QStringList& argumentos,
                             const QByteArray& entrada = QByteArray(),
                             const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment());
+
+// The text of the platform error the action raises ("(nenhum erro)" when none).
+QString TextoDoErroDFe(const std::function<void()>& acao);

@@ -17,6 +17,7 @@
 #   servidor_outro.pem / .key   a server certificate of the test authority for outro.invalid
 #   cliente_intermediaria.pfx   an employer's A1 issued by an intermediate authority of the test
 #                               one, exported with that intermediate (intermediaria.pem)
+#   cadeia.pem                  the intermediate and the test authority in one file
 set -euo pipefail
 
 pasta=${1:?uso: cria_pki.sh <pasta>}
@@ -142,6 +143,7 @@ emite ca intermediaria "/C=BR/O=ICP-Brasil Teste/CN=AC INTERMEDIARIA BRISCA" ext
 emite intermediaria cliente_intermediaria "/C=BR/O=ICP-Brasil Teste/CN=EMPRESA INTERMEDIADA LTDA:12345678000195" \
   ext_cliente "$hoje" "$daqui"
 pfx cliente_intermediaria -certfile intermediaria.pem
+cat intermediaria.pem ca.pem > cadeia.pem
 openssl req -x509 -newkey rsa:2048 -nodes -keyout autoassinado.key -out autoassinado.pem -days 1825 \
   -subj "/C=BR/O=Sem Autoridade/CN=127.0.0.1" -config ca.cnf -extensions ext_autoassinado 2>/dev/null
 

@@ -50,4 +50,31 @@ TEST(FormatoPorPadrao, SeparadoresSaoArgumentos) {
   EXPECT_EQ(FormataPorPadrao(N("1234567.5"), u"#,##0.00", QLatin1Char(' '), QLatin1Char(',')), "1 234 567,50");
 }
 
+// The grids' display formats: a picture for positives, one for negatives
+// (its own sign or none) and what zero shows.
+TEST(FormatoPorPadrao, FormatoDeTresSecoesDasGrades) {
+  struct Caso {
+    const char* valor;
+    const char* formato;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"3204.55", " ,0.00; ,0.00; ", " 3.204,55"},
+      {"-12.5", " ,0.00; ,0.00; ", " 12,50"},
+      {"0", " ,0.00; ,0.00; ", " "},
+      // Zero is what rounds to zero at the positive picture's decimals.
+      {"0.004", ",0.00;,0.00; ", " "},
+      {"0.005", ",0.00;,0.00; ", "0,01"},
+      {"-5", ",0.00;(,0.00)", "(5,00)"},
+      // One picture keeps the sign; an empty section falls back to the first.
+      {"-1234.5", ",0.00", "-1.234,50"},
+      {"-7", ",0.00;;zero", "-7,00"},
+      {"0", ",0.00;;", "0,00"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FormataPorSecoes(N(c.valor), QString::fromLatin1(c.formato), QLatin1Char('.'), QLatin1Char(',')),
+              QString::fromLatin1(c.esperado))
+        << c.valor << " [" << c.formato << "]";
+}
+
 }  // namespace

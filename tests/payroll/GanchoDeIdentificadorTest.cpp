@@ -173,3 +173,20 @@ TEST_F(GanchoDeIdentificador, ArvoreLiberadaInteira) {
 }  // namespace
 
 #include "GanchoDeIdentificadorTest.moc"
+
+// A host that knows "NAME.NAME" as one name (a report's dataset and column)
+// gets it whole; the dot reads a property only when the host declines it.
+TEST(GanchoDeIdentificadorQualificado, NomeComPontoOferecidoInteiroAntes) {
+  QStringList oferecidos;
+  const IdentifierHook gancho = [&](const QString& nome, std::unique_ptr<TParameterList>&, TRef<IValue>& resultado) {
+    oferecidos << nome;
+    if (nome == QLatin1String("DADOS.VALOR")) resultado = new TIntegerLiteral(7);
+  };
+  EXPECT_EQ(BuildExpression("Dados.Valor * 2 + dados.valor", gancho)->ReadInteger(), 21);
+  EXPECT_EQ(oferecidos, QStringList({"DADOS.VALOR", "DADOS.VALOR"}));
+  oferecidos.clear();
+  EXPECT_THROW(BuildExpression("Outro.Campo", gancho), EExpression);
+  EXPECT_EQ(oferecidos, QStringList({"OUTRO.CAMPO", "OUTRO"}));
+  // Numbers keep their decimal point; without a hook nothing changes.
+  EXPECT_DOUBLE_EQ(BuildExpression("1.5 + 2", gancho)->ReadFloat(), 3.5);
+}

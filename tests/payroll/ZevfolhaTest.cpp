@@ -2,6 +2,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "CasosDeFormula.h"
 #include "LocalidadeBrasileira.h"
@@ -53,6 +55,40 @@ TEST(Zevfolha, MesmaSaidaNaLocalidadeBrasileira) {
   ASSERT_TRUE(locale.waitForFinished(60000));
   ASSERT_EQ(locale.readAllStandardOutput().trimmed(), ",");
   ConfereATabela(ambiente);
+}
+
+// "--help" lists the verbs, and "calcula --help" every option of the
+// calculation, on stdout with status 0; nothing is made.
+TEST(Zevfolha, AjudaMostraOsVerbosETodasAsOpcoes) {
+  const QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  const TSaida geral = Zevfolha({"--help"}, ambiente);
+  EXPECT_EQ(geral.status, 0);
+  for (const char* verbo : {"zevfolha formula TEXTO", "zevfolha competencia AAAAMM", "zevfolha calcula PASTA"})
+    EXPECT_TRUE(geral.texto.contains(verbo)) << verbo;
+  const TSaida formula = Zevfolha({"formula", "--help"}, ambiente);
+  EXPECT_EQ(formula.status, 0);
+  EXPECT_TRUE(formula.texto.startsWith("  zevfolha formula TEXTO")) << formula.texto.toStdString();
+  EXPECT_EQ(Zevfolha({"competencia", "--help"}, ambiente).status, 0);
+
+  QTemporaryDir atual;
+  QProcess processo;
+  processo.setProcessEnvironment(ambiente);
+  processo.setWorkingDirectory(atual.path());
+  for (const QStringList& pedido : {QStringList{"calcula", "--help"},
+                                    QStringList{"calcula", "pasta", "--competencia", "202401", "--help"}}) {
+    processo.start(QStringLiteral(ZEVFOLHA), pedido);
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0) << pedido.join(' ').toStdString();
+    const QString ajuda = QString::fromUtf8(processo.readAllStandardOutput());
+    for (const char* opcao : {"--competencia", "--tipo", "--empresa", "--codigo", "--categoria", "--admissao",
+                              "--desligamento", "--salario", "--horas", "--dias", "--trabalhados", "--filhos",
+                              "--dependentes", "--outra-empresa", "--eventos", "--lancamento", "--memoria",
+                              "--aviso-tipo", "--aviso", "--causa", "--aquisitivo", "--gozo", "--abono"})
+      EXPECT_TRUE(ajuda.contains(QStringLiteral("      ") + opcao + QLatin1Char(' ')) ||
+                  ajuda.contains(QStringLiteral("      ") + opcao + QLatin1Char('\n')))
+          << opcao;
+  }
+  EXPECT_TRUE(QDir(atual.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty()) << "nothing made";
 }
 
 }  // namespace

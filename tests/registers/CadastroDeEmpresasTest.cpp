@@ -109,12 +109,17 @@ TEST(ZevdbEmpresas, CriaEAbreUmaEmpresaERecusaCodigosInvalidos) {
   const char* catalogo = "SELECT IDEVENTO || '|' || CODIGO || '|' || COALESCE(VALORCOEFI, 0) FROM EVENTOS ORDER BY 1";
   EXPECT_EQ(ConsultaNoArquivo(banco, catalogo), ConsultaNoArquivo(pasta + "/ZEV.FDB", catalogo));
   EXPECT_EQ(ConsultaNoArquivo(banco, "SELECT DISTINCT DIGITADOR FROM EVENTOS"), QStringList{"IMPORTADO"});
+  // No padding the user never typed: the fields open empty for typing.
+  EXPECT_EQ(ConsultaNoArquivo(banco, "SELECT COALESCE(CPF_CNPJ, '') || '|' || COALESCE(COD_CEI, '') || '|' || "
+                                     "COALESCE(ENDERECO, '') FROM CADEMP"),
+            QStringList{"||"});
 
   struct Recusa {
     const char* codigo;
     const char* texto;
   };
   for (const Recusa& r : {Recusa{"000", "Codigo da Empresa Inválido :000:"},
+                          Recusa{"ABCD", "Codigo da Empresa Inválido :ABCD:"},  // never cut to "ABC"
                           Recusa{"0 1", "O Codigo da Empresa Nao Pode Conter Espacos ou Simbolos Especiais"},
                           Recusa{"001", "Ja Existe Uma Empresa Com Esse Codigo !"}}) {
     const TSaida recusa = Zevdb({"criar-empresa", pasta, r.codigo, "OUTRA"});

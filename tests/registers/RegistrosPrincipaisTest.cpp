@@ -59,6 +59,8 @@ TEST_F(RegistrosPrincipais, CodigoDaEmpresa) {
   // The company's own row keeps its code.
   ASSERT_TRUE(t.Localiza({"CODIGO"}, {"002"}));
   EXPECT_EQ(Erro([] { DMPrincipal().ValidaCodigoEmpresa("002"); }), "");
+  // A code longer than the column is refused as given, not cut to it.
+  EXPECT_EQ(Erro([] { DMPrincipal().ValidaCodigoEmpresa("ABCD"); }), invalido.arg("ABCD"));
 }
 
 TEST_F(RegistrosPrincipais, RazaoSocialVaziaERecusadaAoGravar) {

@@ -10,7 +10,9 @@ TDialogosRoteirizados::~TDialogosRoteirizados() {
     ADD_FAILURE() << "resposta roteirizada não usada: " << r.resposta.toStdString() << " ("
                   << r.trecho.toStdString() << ")";
   for (const QString& a : m_arquivos) ADD_FAILURE() << "escolha de arquivo roteirizada não usada: " << a.toStdString();
-  for (const QString& e : m_entradas) ADD_FAILURE() << "entrada roteirizada não usada: " << e.toStdString();
+  for (const std::optional<QString>& e : m_entradas)
+    ADD_FAILURE() << "entrada roteirizada não usada: " << e.value_or(QStringLiteral("(cancela)")).toStdString();
+  for (int passo : m_cancelamentos) ADD_FAILURE() << "cancelamento roteirizado não usado: passo " << passo;
 }
 
 void TDialogosRoteirizados::Responde(const QString& resposta, const QString& trecho) {
@@ -20,6 +22,10 @@ void TDialogosRoteirizados::Responde(const QString& resposta, const QString& tre
 void TDialogosRoteirizados::RespondeArquivo(const QString& arquivo) { m_arquivos.push_back(arquivo); }
 
 void TDialogosRoteirizados::RespondeEntrada(const QString& texto) { m_entradas.push_back(texto); }
+
+void TDialogosRoteirizados::CancelaEntrada() { m_entradas.push_back(std::nullopt); }
+
+void TDialogosRoteirizados::CancelaNoPasso(int atual) { m_cancelamentos.push_back(atual); }
 
 QString TDialogosRoteirizados::EscolheArquivo(TEscolhaDeArquivo, const QString& proposto, const QString& filtro) {
   ArquivosPropostos << proposto << filtro;
@@ -33,15 +39,41 @@ QString TDialogosRoteirizados::EscolheArquivo(TEscolhaDeArquivo, const QString& 
 }
 
 QString TDialogosRoteirizados::CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) {
+  return EntradaDeTexto(titulo, pergunta, padrao).value_or(padrao);
+}
+
+std::optional<QString> TDialogosRoteirizados::EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                                             const QString& padrao) {
   Entradas << pergunta;
   if (m_entradas.empty()) {
     ADD_FAILURE() << "caixa de entrada sem resposta roteirizada: " << titulo.toStdString() << ": "
                   << pergunta.toStdString();
     return padrao;
   }
-  const QString texto = m_entradas.front();
+  const std::optional<QString> texto = m_entradas.front();
   m_entradas.pop_front();
   return texto;
+}
+
+void TDialogosRoteirizados::Progresso(const QString& titulo, const QString& passo, int, int) {
+  Progressos << titulo + QStringLiteral(": ") + passo;
+  ProgressoAberto = true;
+}
+
+bool TDialogosRoteirizados::ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual,
+                                                   int total) {
+  if (m_cancelouProgresso) return false;
+  Progresso(titulo, passo, atual, total);
+  if (!m_cancelamentos.empty() && m_cancelamentos.front() == atual) {
+    m_cancelamentos.pop_front();
+    m_cancelouProgresso = true;
+  }
+  return true;
+}
+
+void TDialogosRoteirizados::FimDoProgresso() {
+  ProgressoAberto = false;
+  m_cancelouProgresso = false;
 }
 
 void TDialogosRoteirizados::Aviso(const QString& texto) { Mensagens << texto; }
@@ -78,4 +110,5 @@ void TDialogosRoteirizados::Limpa() {
   Listas.clear();
   ArquivosPropostos.clear();
   Entradas.clear();
+  Progressos.clear();
 }

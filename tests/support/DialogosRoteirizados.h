@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 
 #include "foundation/Dialogos.h"
 
@@ -27,14 +28,27 @@ class TDialogosRoteirizados final : public IDialogos {
   void RespondeArquivo(const QString& arquivo);
   // The next input box gets `texto`.
   void RespondeEntrada(const QString& texto);
+  // The user cancels the next input box.
+  void CancelaEntrada();
+  // The user presses "Cancela" while step `atual` of a work that may stop is
+  // shown: the work is told to stop at its next step.
+  void CancelaNoPasso(int atual);
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                        const QString& padrao) override;
+  // Each step shown as "título: passo"; the window open until FimDoProgresso.
+  void Progresso(const QString& titulo, const QString& passo, int atual, int total) override;
+  bool ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) override;
+  void FimDoProgresso() override;
 
   QStringList Mensagens;  // Aviso and MostraMensagem, in order
   QStringList Perguntas;
   QList<QPair<QString, QStringList>> Listas;
   QStringList ArquivosPropostos;  // the name and the filter each file choice offered
   QStringList Entradas;           // the prompt of each input box
+  QStringList Progressos;         // every progress step, "título: passo"
+  bool ProgressoAberto = false;
   int CursorOcupadoNivel = 0;
 
   bool Mostrou(const QString& trecho) const;
@@ -47,6 +61,8 @@ class TDialogosRoteirizados final : public IDialogos {
   };
   std::deque<Resposta> m_roteiro;
   std::deque<QString> m_arquivos;
-  std::deque<QString> m_entradas;
+  std::deque<std::optional<QString>> m_entradas;
+  std::deque<int> m_cancelamentos;
+  bool m_cancelouProgresso = false;
   IDialogos* m_anterior;
 };

@@ -9,6 +9,8 @@
 // Every verb of esocialctl takes --config FILE and --base DIR.
 #include "Configuracao.h"
 
+#include "Verbos.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <cstdio>
@@ -24,7 +26,7 @@ QString g_config;
 QString g_base;
 std::unique_ptr<TComponenteeSocial> g_componente;
 
-class EUso {};
+using EUso = EUsoDoVerbo;
 
 void Escreve(const QString& texto) {
   const QByteArray bytes = texto.toUtf8();
@@ -105,26 +107,5 @@ void PreparaComponente() {
 }
 
 std::optional<int> ExecutaVerboDeConfiguracao(const QStringList& argumentos) {
-  if (argumentos.isEmpty()) return std::nullopt;
-  const QString verbo = argumentos.first();
-  int (*executa)(const QStringList&) = nullptr;
-  if (verbo == QLatin1String("config"))
-    executa = Config;
-  else if (verbo == QLatin1String("url"))
-    executa = Url;
-  else if (verbo == QLatin1String("pasta"))
-    executa = Pasta;
-  else
-    return std::nullopt;
-  try {
-    return executa(argumentos.mid(1));
-  } catch (const EUso&) {
-    return Uso();
-  } catch (const dfe::EDFeException& erro) {
-    std::fprintf(stderr, "esocialctl: %s\n", erro.Texto().toUtf8().constData());
-    return 1;
-  } catch (const std::exception& erro) {
-    std::fprintf(stderr, "esocialctl: %s\n", erro.what());
-    return 1;
-  }
+  return ExecutaVerbo(argumentos, {{"config", Config}, {"url", Url}, {"pasta", Pasta}}, Uso);
 }

@@ -8,6 +8,8 @@
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include "Post.h"
 
+#include "Verbos.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -23,7 +25,7 @@
 
 namespace {
 
-class EUsoDoPost {};
+using EUsoDoPost = EUsoDoVerbo;
 
 int UsoDoPost() {
   std::fputs(
@@ -33,12 +35,6 @@ int UsoDoPost() {
   return 2;
 }
 
-int FalhaDoPost(QString texto) {
-  // One line, whatever the message carries.
-  texto.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  std::fprintf(stderr, "esocialctl: %s\n", texto.trimmed().toUtf8().constData());
-  return 1;
-}
 
 QByteArray LeArquivoDoPost(const QString& caminho) {
   QFile arquivo(caminho);
@@ -121,14 +117,5 @@ int Posta(const QStringList& lista) {
 }  // namespace
 
 std::optional<int> ExecutaPost(const QStringList& argumentos) {
-  if (argumentos.isEmpty() || argumentos.first() != QLatin1String("post")) return std::nullopt;
-  try {
-    return Posta(argumentos.mid(1));
-  } catch (const EUsoDoPost&) {
-    return UsoDoPost();
-  } catch (const dfe::EDFeException& erro) {
-    return FalhaDoPost(erro.Texto());
-  } catch (const std::exception& erro) {
-    return FalhaDoPost(QString::fromUtf8(erro.what()));
-  }
+  return ExecutaVerbo(argumentos, {{"post", Posta}}, UsoDoPost);
 }

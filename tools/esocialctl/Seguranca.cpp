@@ -1,8 +1,10 @@
 // esocialctl sign [--pfx F --senha-arquivo F] [--elemento NOME] [arquivo]
 //     signs the document (default element: the root's first child) and writes it;
 //     without --pfx, with the certificate of the settings (--config, --base).
-// esocialctl verify --ca PEM [arquivo]
-//     prints OK when the signature holds and its certificate comes from the CA.
+// esocialctl verify --ca PEM [--ca PEM...] [arquivo]
+//     prints OK when the signature holds and its certificate comes from the
+//     authorities of the files (a root and its intermediates, in one file or
+//     several).
 // esocialctl validate --xsd F [arquivo]
 //     prints OK, or libxml2's messages one a line with exit status 1.
 // esocialctl cert --pfx F --senha-arquivo F
@@ -14,6 +16,7 @@
 #include "Seguranca.h"
 
 #include "Configuracao.h"
+#include "Verbos.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -33,21 +36,16 @@
 
 namespace {
 
-class EUso {};
+using EUso = EUsoDoVerbo;
 
 int UsoDosVerbos() {
   std::fputs(
       "uso: esocialctl sign [--pfx F --senha-arquivo F] [--elemento NOME] [arquivo]\n"
-      "     esocialctl verify --ca PEM [arquivo]\n"
+      "     esocialctl verify --ca PEM [--ca PEM...] [arquivo]\n"
       "     esocialctl validate --xsd F [arquivo]\n"
       "     esocialctl cert --pfx F --senha-arquivo F\n",
       stderr);
   return 2;
-}
-
-int FalhaDoVerbo(const QString& texto) {
-  std::fprintf(stderr, "esocialctl: %s\n", texto.toUtf8().constData());
-  return 1;
 }
 
 void EscreveBytes(const QByteArray& bytes) {
@@ -55,17 +53,19 @@ void EscreveBytes(const QByteArray& bytes) {
 }
 
 // Options "--nome valor" and at most one file; anything else is wrong usage.
+// Only the `repetiveis` options may come more than once.
 struct TArgumentos {
-  QMap<QString, QString> opcoes;
+  QMultiMap<QString, QString> opcoes;
   QString arquivo;
 };
 
-TArgumentos LeArgumentos(const QStringList& lista, const QStringList& permitidas, bool aceitaArquivo) {
+TArgumentos LeArgumentos(const QStringList& lista, const QStringList& permitidas, bool aceitaArquivo,
+                         const QStringList& repetiveis = {}) {
   TArgumentos lidos;
   for (int i = 0; i < lista.size(); ++i) {
     const QString& item = lista.at(i);
     if (permitidas.contains(item)) {
-      if (i + 1 >= lista.size() || lidos.opcoes.contains(item)) throw EUso();
+      if (i + 1 >= lista.size() || (lidos.opcoes.contains(item) && !repetiveis.contains(item))) throw EUso();
       lidos.opcoes.insert(item, lista.at(++i));
     } else if (aceitaArquivo && !item.startsWith(QLatin1String("--")) && lidos.arquivo.isEmpty()) {
       lidos.arquivo = item;
@@ -141,9 +141,15 @@ int Assina(const QStringList& lista) {
 }
 
 int Verifica(const QStringList& lista) {
-  const TArgumentos lidos = LeArgumentos(lista, {QStringLiteral("--ca")}, true);
-  const QByteArray ca = LeArquivo(Exigida(lidos, QStringLiteral("--ca")));
-  dfe::TAssinadorXml::Verifica(Documento(lidos), ca);
+  const TArgumentos lidos = LeArgumentos(lista, {QStringLiteral("--ca")}, true, {QStringLiteral("--ca")});
+  Exigida(lidos, QStringLiteral("--ca"));
+  QByteArray autoridades;
+  // values() gives the last given first: the order does not matter to a bundle.
+  for (const QString& arquivo : lidos.opcoes.values(QStringLiteral("--ca"))) {
+    if (arquivo.isEmpty()) throw EUso();
+    autoridades += LeArquivo(arquivo) + '\n';
+  }
+  dfe::TAssinadorXml::Verifica(Documento(lidos), autoridades);
   EscreveBytes("OK\n");
   return 0;
 }
@@ -182,26 +188,7 @@ int MostraCertificado(const QStringList& lista) {
 }  // namespace
 
 std::optional<int> ExecutaVerboDeSeguranca(const QStringList& argumentos) {
-  if (argumentos.isEmpty()) return std::nullopt;
-  const QString verbo = argumentos.first();
-  int (*executa)(const QStringList&) = nullptr;
-  if (verbo == QLatin1String("sign"))
-    executa = Assina;
-  else if (verbo == QLatin1String("verify"))
-    executa = Verifica;
-  else if (verbo == QLatin1String("validate"))
-    executa = Valida;
-  else if (verbo == QLatin1String("cert"))
-    executa = MostraCertificado;
-  else
-    return std::nullopt;
-  try {
-    return executa(argumentos.mid(1));
-  } catch (const EUso&) {
-    return UsoDosVerbos();
-  } catch (const dfe::EDFeException& erro) {
-    return FalhaDoVerbo(erro.Texto());
-  } catch (const std::exception& erro) {
-    return FalhaDoVerbo(QString::fromUtf8(erro.what()));
-  }
+  return ExecutaVerbo(argumentos,
+                      {{"sign", Assina}, {"verify", Verifica}, {"validate", Valida}, {"cert", MostraCertificado}},
+                      UsoDosVerbos);
 }

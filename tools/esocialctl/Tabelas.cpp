@@ -6,174 +6,13 @@
 
 #include <QFile>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
 #include "esocial/dfe/DFeException.h"
+#include "esocial/framework/ListasDeCodigoseSocial.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
-#include "esocial/framework/TabelasDeCodigoseSocial.h"
 
 namespace {
-
-// An enumeration as the tool reaches it: how many values it has, the code of
-// each one, and the decoder a caller would use (none for the enumerations that
-// are only ever written). The codes come from the enumeration's own ToStr, so
-// the special rules show; the enumerations only ever read show their table.
-struct TEnumeracao {
-  const char* nome;
-  int quantidade;
-  std::function<QString(int)> codigo;
-  std::function<int(bool&, const QString&)> valor;
-};
-
-template <typename E>
-int Quantidade() {
-  return static_cast<int>(TCodigosDe<E>::quantidade);
-}
-
-#define AMBOS(E, Nome)                                                              \
-  TEnumeracao {                                                                     \
-    #E, Quantidade<E>(), [](int i) { return Nome##ToStr(static_cast<E>(i)); },      \
-        [](bool& ok, const QString& t) { return static_cast<int>(StrTo##Nome(ok, t)); } \
-  }
-#define PARA_CODIGO(E, Nome) \
-  TEnumeracao { #E, Quantidade<E>(), [](int i) { return Nome##ToStr(static_cast<E>(i)); }, nullptr }
-#define DO_CODIGO(E, Nome)                                                                        \
-  TEnumeracao {                                                                                   \
-    #E, Quantidade<E>(), [](int i) { return CodigoDoValor(static_cast<E>(i)); },                 \
-        [](bool& ok, const QString& t) { return static_cast<int>(StrTo##Nome(ok, t)); }           \
-  }
-#define EXATO(E, Nome)                                                                       \
-  TEnumeracao {                                                                              \
-    #E, Quantidade<E>(), [](int i) { return Nome##ToStr(static_cast<E>(i)); },               \
-        [](bool&, const QString& t) { return static_cast<int>(StrTo##Nome(t)); }             \
-  }
-#define SO_EXATO(E, Nome)                                                                    \
-  TEnumeracao {                                                                              \
-    #E, Quantidade<E>(), [](int i) { return CodigoDoValor(static_cast<E>(i)); },             \
-        [](bool&, const QString& t) { return static_cast<int>(StrTo##Nome(t)); }             \
-  }
-
-const std::vector<TEnumeracao>& Enumeracoes() {
-  static const std::vector<TEnumeracao> lista = {
-  AMBOS(TTipoAmbiente, TipoAmbiente),
-  PARA_CODIGO(TTipoEmissao, TipoEmissao),
-  AMBOS(TTipoEvento, TipoEvento),
-  EXATO(TVersaoeSocial, VersaoeSocial),
-  PARA_CODIGO(TeSocialSchema, SchemaeSocial),
-  AMBOS(TServicoeSocial, ServicoeSocial),
-  AMBOS(tpSimNao, SimNao),
-  AMBOS(tpSimNaoFacultativo, SimNaoFacultativo),
-  PARA_CODIGO(tpSimFacultativo, SimFacultativo),
-  AMBOS(tpNatEstagio, NatEstagio),
-  AMBOS(tpIndConstr, IndConstr),
-  AMBOS(tpIndOptRegEletron, IndOptRegEletron),
-  AMBOS(tpIndAcordoIsenMulta, IndAcordoIsenMulta),
-  AMBOS(tpOpcFGTS, OpcFGTS),
-  AMBOS(tpIndProvim, IndProvim),
-  AMBOS(tpResAso, ResAso),
-  AMBOS(tpOrdExame, OrdExame),
-  AMBOS(tpIndOpcCP, IndOpcCP),
-  AMBOS(tpExtDecisao, ExtDecisao),
-  AMBOS(tpTpInscContrat, TpInscContrat),
-  AMBOS(tpTpInscProp, TpInscProp),
-  AMBOS(tpIndAutoria, IndAutoria),
-  AMBOS(tpIndRetif, IndRetif),
-  AMBOS(tpIndApuracao, IndApuracao),
-  AMBOS(tpTpProcRRA, TpProcRRA),
-  AMBOS(tpTpProcRet, TpProcRet),
-  AMBOS(tpTpAval, TpAval),
-  AMBOS(tpTpProf, TpProf),
-  AMBOS(tpNacProf, NacProf),
-  AMBOS(tpRepercProc, RepercProc),
-  AMBOS(tpOrigem, Origem),
-  AMBOS(tpIndAprend, IndAprend),
-  AMBOS(tpIndApurIR, IndApurIR),
-  EXATO(tpTpPenMorte, TpPenMorte),
-  AMBOS(tpTpRegTrab, TpRegTrab),
-  AMBOS(tpIndSubstPatr, IndSubstPatr),
-  AMBOS(tpIndDesFolha, IndDesFolha),
-  AMBOS(tpIndSubstPatrObra, IndSubstPatrObra),
-  AMBOS(tpNatAtividade, NatAtividade),
-  AMBOS(tpUtilizEPC, UtilizEPC),
-  AMBOS(tpUtilizEPI, UtilizEPI),
-  AMBOS(tpTmpResid, TmpResid),
-  AMBOS(tpIndAdmissao, IndAdmissao),
-  AMBOS(tpTpContr, TpContr),
-  AMBOS(tpTpCat, TpCat),
-  AMBOS(tpIniciatCAT, IniciatCAT),
-  AMBOS(tpAliqRat, AliqRat),
-  AMBOS(tpIndMV, IndMV),
-  AMBOS(tpIndNIF, IndNIF),
-  AMBOS(tpLocalAmb, LocalAmb),
-  AMBOS(tpInfOnus, InfOnus),
-  AMBOS(tpInfOnusRemun, InfOnusRemun),
-  AMBOS(tpModTreiCap, ModTreiCap),
-  AMBOS(tpTpCCP, TpCCP),
-  PARA_CODIGO(tpIndReperc, IndReperc),
-  AMBOS(tpTpPrev, TpPrev),
-  AMBOS(tpIndTpDeducaoSusp, IndTpDeducaoSusp),
-  AMBOS(tpMtvSuspensao, MtvSuspensao),
-  AMBOS(tpModoLancamento, ModoLancamento),
-  AMBOS(tpTpPlanRP, TpPlanRP),
-  AMBOS(tpTpRegPrev, TpRegPrev),
-  AMBOS(tpTpRegPrevCedido, TpRegPrevCedido),
-  AMBOS(tpLateralidade, Lateralidade),
-  AMBOS(tpIndCoop, IndCoop),
-  AMBOS(tpIndSimples, IndSimples),
-  AMBOS(tpTpCaepf, TpCaepf),
-  AMBOS(tpPensAlim, PensAlim),
-  AMBOS(tpIndRemun, IndRemun),
-  AMBOS(tpTpRegJor, TpRegJor),
-  AMBOS(tpIndResult, IndResult),
-  AMBOS(tpTpProc, TpProc),
-  AMBOS(tpTpTrib, TpTrib),
-  AMBOS(tpGrauExp, GrauExp),
-  AMBOS(tpTpRubr, TpRubr),
-  AMBOS(tpAcumCargo, AcumCargo),
-  AMBOS(tpContagemEsp, ContagemEsp),
-  AMBOS(tpTpAcidTransito, TpAcidTransito),
-  AMBOS(tpMtvAlter, MtvAlter),
-  AMBOS(tpTmpParc, TmpParc),
-  SO_EXATO(tpPensaoAlim, PensaoAlim),
-  AMBOS(tpIndCumprParc, IndCumprParc),
-  AMBOS(tpTpPgto, TpPgto),
-  AMBOS(tpTpTreiCap, TpTreiCap),
-  DO_CODIGO(tpPercTransf, PercTransf),
-  AMBOS(tpIndComerc, IndComerc),
-  AMBOS(tpTpExameOcup, TpExameOcup),
-  EXATO(tpIdeOC, IdeOC),
-  AMBOS(tpTpInsc, TpInsc),
-  AMBOS(tpIndAquis, IndAquis),
-  AMBOS(tpIndTpDeducao, IndTpDeducao),
-  AMBOS(tpTpReint, TpReint),
-  AMBOS(tpNivEstagio, NivEstagio),
-  AMBOS(tpProcEmi, ProcEmi),
-  AMBOS(tpUndSalFixo, UndSalFixo),
-  AMBOS(tpTpAdmissao, TpAdmissao),
-  AMBOS(tpTpLocal, TpLocal),
-  AMBOS(tpTpAcConv, TpAcConv),
-  AMBOS(tpCodIncFGTS, CodIncFGTS),
-  AMBOS(tpCondIng, CondIng),
-  AMBOS(tpDia, Dia),
-  AMBOS(tpTpJornada, TpJornada),
-  AMBOS(tpCodIncCPRP, CodIncCPRP),
-  PARA_CODIGO(tpRelDep, RelDep),
-  AMBOS(tpTpContrProcTrab, TpContrProcTrab),
-  AMBOS(tpIndMatProc, IndMatProc),
-  AMBOS(tpCategoriaCnh, CategoriaCnh),
-  AMBOS(tpTpProv, TpProv),
-  AMBOS(tpTpDep, TpDep),
-  EXATO(tpMotCessBenef, MotCessBenef),
-  AMBOS(tpClassTrabEstrang, ClassTrabEstrang),
-  AMBOS(tpIndSusp, IndSusp),
-  AMBOS(tpClassTrib, ClassTrib),
-  AMBOS(tpCodIncCP, CodIncCP),
-  AMBOS(tpCodMotAfast, CodMotAfast),
-  AMBOS(tpCodIncIRRF, CodIncIRRF),
-  };
-  return lista;
-}
 
 void Escreve(FILE* saida, const QString& texto) {
   const QByteArray bytes = texto.toUtf8();
@@ -183,12 +22,6 @@ void Escreve(FILE* saida, const QString& texto) {
 int Falha(const QString& texto, int status) {
   Escreve(stderr, QStringLiteral("esocialctl: ") + texto + QLatin1Char('\n'));
   return status;
-}
-
-const TEnumeracao* EnumeracaoDoNome(const QString& nome) {
-  for (const TEnumeracao& e : Enumeracoes())
-    if (nome == QLatin1String(e.nome)) return &e;
-  return nullptr;
 }
 
 std::optional<TVersaoeSocial> VersaoDoIdentificador(const QString& nome) {
@@ -201,7 +34,7 @@ std::optional<TVersaoeSocial> VersaoDoIdentificador(const QString& nome) {
 
 int UsoTabelas() {
   std::fputs(
-      "     esocialctl codigo <enumeração> [<texto>]\n"
+      "uso: esocialctl codigo <enumeração> [<texto>]\n"
       "     esocialctl matriz\n"
       "     esocialctl tipo --versao <versão> <arquivo>\n",
       stderr);
@@ -210,21 +43,21 @@ int UsoTabelas() {
 
 int Codigo(const QStringList& args) {
   if (args.isEmpty() || args.size() > 2) return UsoTabelas();
-  const TEnumeracao* e = EnumeracaoDoNome(args.at(0));
+  const TListaDeCodigos* e = ListaDeCodigoseSocial(args.at(0));
   if (!e) return Falha(QStringLiteral("enumeração desconhecida: ") + args.at(0), 2);
   if (args.size() == 1) {
-    for (int i = 0; i < e->quantidade; ++i) Escreve(stdout, QString::number(i) + QLatin1Char('\t') + e->codigo(i) + QLatin1Char('\n'));
+    for (int i = 0; i < e->Quantidade; ++i) Escreve(stdout, QString::number(i) + QLatin1Char('\t') + e->Codigo(i) + QLatin1Char('\n'));
     return 0;
   }
-  if (!e->valor) return Falha(QStringLiteral("enumeração sem conversão de texto: ") + args.at(0), 2);
+  if (!e->Valor) return Falha(QStringLiteral("enumeração sem conversão de texto: ") + args.at(0), 2);
   bool ok = true;
   int valor = 0;
   try {
-    valor = e->valor(ok, args.at(1));
+    valor = e->Valor(ok, args.at(1));
   } catch (const dfe::EDFeException& erro) {
     return Falha(erro.Texto(), 1);
   }
-  Escreve(stdout, QString::number(valor) + QLatin1Char('\t') + e->codigo(valor) + QLatin1Char('\t') +
+  Escreve(stdout, QString::number(valor) + QLatin1Char('\t') + e->Codigo(valor) + QLatin1Char('\t') +
                       (ok ? QStringLiteral("ok") : QStringLiteral("falha")) + QLatin1Char('\n'));
   return 0;
 }

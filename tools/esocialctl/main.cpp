@@ -22,8 +22,17 @@
 //       posts a SOAP request over HTTPS (see Post.cpp).
 //   esocialctl config | url | pasta ...
 //       the component's settings, service addresses and folders (see Configuracao.cpp).
+//   esocialctl id | assina-evento | carrega | lote ...
+//       event identifiers, one event through the event base, event files loaded
+//       and saved, and a batch (see Eventos.cpp).
+//   esocialctl retorno [<file>]
+//       a government answer read and listed as "caminho=valor" lines (see Retorno.cpp).
+//   esocialctl pedido-ident empregador | tabela | trabalhador ...
+//       the request of an identifier query (see PedidoIdent.cpp).
+//   esocialctl totalizador [--tipo S5001|...] <file>
+//       a totalizer read and listed as "caminho=valor" lines (see Totalizador.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
-// installation whose key protects their passwords).
+// installation whose key protects their passwords). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -41,10 +50,14 @@
 #include <string>
 
 #include "Configuracao.h"
+#include "Eventos.h"
 #include "Tabelas.h"
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
 #include "Post.h"
+#include "PedidoIdent.h"
+#include "Retorno.h"
+#include "Totalizador.h"
 #include "esocial/framework/Gerador.h"
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
@@ -64,12 +77,38 @@ class EFalha : public std::runtime_error {
   explicit EFalha(const QString& texto) : std::runtime_error(texto.toStdString()) {}
 };
 
-int Uso() {
-  std::fputs(
-      "uso: esocialctl gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]\n"
-      "     esocialctl ler <arquivo>\n",
-      stderr);
-  return UsoTabelas();
+// Every verb with its options; what each one does is told at its source.
+constexpr const char* kAjuda =
+    "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA]\n"
+    "  gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]   < linhas\n"
+    "  ler ARQUIVO   < comandos\n"
+    "  retorno [ARQUIVO]\n"
+    "  pedido-ident empregador INSCRIÇÃO S-xxxx aaaa-mm\n"
+    "  pedido-ident tabela INSCRIÇÃO S-xxxx [--chave C] [--inicio MOMENTO] [--fim MOMENTO]\n"
+    "  pedido-ident trabalhador INSCRIÇÃO CPF MOMENTO MOMENTO\n"
+    "  totalizador [--tipo S5001|S5002|S5003|...] ARQUIVO\n"
+    "  codigo ENUMERAÇÃO [TEXTO]\n"
+    "  matriz\n"
+    "  tipo --versao VERSÃO ARQUIVO\n"
+    "  validate --xsd ARQUIVO [ARQUIVO]\n"
+    "  validate --schemas PASTA --versao VERSÃO [ARQUIVO]\n"
+    "  sign [--pfx ARQUIVO --senha-arquivo ARQUIVO] [--elemento NOME] [ARQUIVO]\n"
+    "  verify --ca PEM [--ca PEM...] [ARQUIVO]\n"
+    "  cert --pfx ARQUIVO --senha-arquivo ARQUIVO\n"
+    "  post --url URL --acao AÇÃO [--pfx ARQUIVO --senha-arquivo ARQUIVO] [--ca PEM] [--timeout ms]\n"
+    "       [--tentativas n] [--intervalo ms] [--resultado ELEMENTO] [ARQUIVO]\n"
+    "  config [--gravar ARQUIVO]\n"
+    "  url SERVIÇO\n"
+    "  pasta INSCRIÇÃO aaaa-mm-dd\n"
+    "  id INSCRIÇÃO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
+    "  assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
+    "  carrega ARQUIVO...\n"
+    "  lote --grupo N [--saida ARQUIVO] ARQUIVO...\n"
+    "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
+
+int Uso(FILE* saida = stderr) {
+  std::fputs(kAjuda, saida);
+  return saida == stdout ? 0 : 2;
 }
 
 int Falha(const std::string& texto) {
@@ -284,6 +323,7 @@ int Ler(const QString& caminho) {
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
+  if (aplicacao.arguments().mid(1) == QStringList{QStringLiteral("--help")}) return Uso(stdout);
   // --config and --base serve every verb: they leave the list here.
   const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
   if (!semOpcoes) return Uso();
@@ -302,5 +342,9 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeSeguranca(args.mid(1))) return *status;
   if (const auto status = ExecutaPost(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeConfiguracao(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeEvento(args.mid(1))) return *status;
+  if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
+  if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
+  if (const auto status = ExecutaTotalizador(args.mid(1))) return *status;
   return Uso();
 }

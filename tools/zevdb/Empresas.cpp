@@ -51,6 +51,9 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
     if (DMPrincipal().AbreTabelas()) {
       TClssCadEmpresa& empresa = EmpresaAtual();
       try {
+        // The list's check of the code as it was given, before anything is
+        // written: a longer code would reach the list cut to its column.
+        DMPrincipal().ValidaCodigoEmpresa(codigo);
         empresa.InsereRegistro();
         empresa.Codigo = codigo;
         empresa.Nome = nome;

@@ -12,6 +12,8 @@
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
+//   zevdb --help, zevdb <verbo> --help
+//                                   the verbs and their arguments, on stdout
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,13 +33,70 @@
 
 namespace {
 
+// The verbs, as the usage lines and the help show them.
+struct TVerbo {
+  const char* Nome;
+  const char* Argumentos;
+  const char* NotaDoUso;  // after the arguments on the usage line
+  const char* Ajuda;
+};
+
+const TVerbo kVerbos[] = {
+    {"criar-principal", "<pasta> [/SERVIDOR=servidor/porta]", "",
+     "cria <pasta>/ZEV.FDB na versão atual, com os estados, os eventos do sistema e as faixas\n"
+     "de imposto; com /SERVIDOR, pelo servidor Firebird desta máquina. Copia para <pasta> as\n"
+     "tabelas de códigos que faltam. Um ZEV.FDB que já existe é recusado."},
+    {"criar-modelos", "<pasta>", "",
+     "cria os modelos de onde se copiam as empresas novas, <pasta>/Dados/ZEVxxx.FDB e\n"
+     "<pasta>/Dados/ZEVxxxES.FDB, na versão atual (e ZEV.FDB, se a pasta não tem). Modelos que\n"
+     "já existem são recusados."},
+    {"criar-empresa", "<pasta> <codigo> <nome>", "",
+     "cadastra a empresa (código de 3 caracteres, sem espaços nem símbolos) e a abre como a\n"
+     "escolha da empresa no programa: Dados/ZEV<codigo>.FDB e Dados/ZEV<codigo>ES.FDB copiados\n"
+     "dos modelos e atualizados; mostra os dois caminhos. Um código ou nome recusado é dito\n"
+     "na saída de erros e nada é gravado."},
+    {"abrir-empresa", "<pasta> <codigo>", "",
+     "abre uma empresa cadastrada como a escolha da empresa no programa (uma empresa antiga é\n"
+     "atualizada); mostra os caminhos dos seus dois bancos."},
+    {"senha", "<pasta> <seção/chave>", "   (a senha vem da entrada padrão)",
+     "lê a primeira linha da entrada padrão e a grava cifrada em <pasta>/ZEVInstalacao.ini,\n"
+     "na seção/chave dada (por exemplo BancoDeDados/Senha)."},
+};
+
 int Uso() {
-  std::fprintf(stderr, "uso: zevdb criar-principal <pasta> [/SERVIDOR=servidor/porta]\n"
-                       "       zevdb criar-modelos <pasta>\n"
-                       "       zevdb criar-empresa <pasta> <codigo> <nome>\n"
-                       "       zevdb abrir-empresa <pasta> <codigo>\n"
-                       "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n");
+  QString texto;
+  for (const TVerbo& v : kVerbos)
+    texto += QStringLiteral("%1zevdb %2 %3%4\n")
+                 .arg(texto.isEmpty() ? QStringLiteral("uso: ") : QStringLiteral("       "),
+                      QString::fromUtf8(v.Nome), QString::fromUtf8(v.Argumentos), QString::fromUtf8(v.NotaDoUso));
+  std::fputs(texto.toUtf8().constData(), stderr);
   return 2;
+}
+
+QString AjudaDoVerbo(const TVerbo& v) {
+  QString ajuda = QStringLiteral("  zevdb %1 %2\n").arg(QString::fromUtf8(v.Nome), QString::fromUtf8(v.Argumentos));
+  for (const QString& linha : QString::fromUtf8(v.Ajuda).split(QLatin1Char('\n')))
+    ajuda += QStringLiteral("      ") + linha + QLatin1Char('\n');
+  return ajuda;
+}
+
+// "--help" alone, or after a verb for that verb only: the text on stdout, status 0.
+int Ajuda(const QString& verbo) {
+  QString texto;
+  for (const TVerbo& v : kVerbos)
+    if (verbo.isEmpty() || verbo == QLatin1String(v.Nome)) texto += AjudaDoVerbo(v);
+  if (verbo.isEmpty())
+    texto = QStringLiteral("zevdb: tarefas dos bancos de dados pela linha de comando, sem janela.\n\n") + texto +
+            QStringLiteral("  zevdb --help | zevdb <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"
+                           "Status de saída: 0 feito, 1 falhou (o motivo na saída de erros), 2 uso errado.\n");
+  std::fputs(texto.toUtf8().constData(), stdout);
+  return 0;
+}
+
+bool EhVerbo(const QString& nome) {
+  for (const TVerbo& v : kVerbos)
+    if (nome == QLatin1String(v.Nome)) return true;
+  return false;
 }
 
 int JaExiste(const QString& arquivo) {
@@ -114,6 +173,8 @@ int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   const QStringList args = aplicacao.arguments();
   const QString verbo = args.value(1);
+  if (args.size() == 2 && verbo == QLatin1String("--help")) return Ajuda(QString());
+  if (args.size() == 3 && args.at(2) == QLatin1String("--help") && EhVerbo(verbo)) return Ajuda(verbo);
   const bool principal =
       verbo == QLatin1String("criar-principal") &&
       (args.size() == 3 ||

@@ -21,6 +21,7 @@
 #include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
+#include "foundation/DialogosDaFerramenta.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
 #include "foundation/Textos.h"
@@ -35,6 +36,7 @@
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
 #include "registers/SessaoSemJanela.h"
+#include "zevfolha/Ajuda.h"
 
 namespace {
 
@@ -48,28 +50,7 @@ void Falha(const QString& texto) { throw EFalhaDoCalculo(texto); }
 
 // Messages and questions of the calculation go to stderr; a question takes
 // its default. The last message is kept: a refused save says why there.
-class TDialogosDoCalculo final : public IDialogos {
- public:
-  void Aviso(const QString& texto) override { Mostra(texto); }
-  void MostraMensagem(const QString& texto) override { Mostra(texto); }
-  void MensagemLista(const QString& titulo, const QStringList& linhas) override {
-    Mostra((QStringList{titulo} + linhas).join(QLatin1Char('\n')));
-  }
-  QString Pergunta(const QString& pergunta, const QString& padrao) override {
-    std::fprintf(stderr, "PERGUNTA: %s\n", pergunta.toUtf8().constData());
-    return padrao;
-  }
-  void CursorOcupado(bool) override {}
-  QString CaixaDeEntrada(const QString&, const QString& pergunta, const QString& padrao) override {
-    std::fprintf(stderr, "PERGUNTA: %s\n", pergunta.toUtf8().constData());
-    return padrao;
-  }
-  void Mostra(const QString& texto) {
-    Ultima = texto;
-    std::fprintf(stderr, "MENSAGEM: %s\n", texto.toUtf8().constData());
-  }
-  QString Ultima;
-};
+using TDialogosDoCalculo = TDialogosDaFerramenta;
 
 // ------------------------------------------------------------------ options
 
@@ -463,6 +444,8 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
 }  // namespace
 
 int ComandoCalcula(const QStringList& argumentos) {
+  // Asked anywhere among the options, the help is all that happens.
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("calcula"));
   TDialogosDoCalculo dialogos;
   IDialogos* anteriores = InstalaDialogos(&dialogos);
   int status = 1;

@@ -8,11 +8,14 @@
 //   zevfolha calcula PASTA --competencia AAAAMM [opções]
 //                            calculates and saves one worker's month; prints
 //                            its entries, totals and FGTS
+//   zevfolha --help, zevfolha <verbo> --help
+//                            the verbs and every option, on stdout
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
 #include "payroll/prExpr.h"
+#include "zevfolha/Ajuda.h"
 #include "zevfolha/Competencia.h"
 #include "zevfolha/Calcula.h"
 #include "registers/CamadaDeRegistros.h"
@@ -45,6 +48,9 @@ int main(int argc, char** argv) {
   // The application sets the process locale from the environment; formulas
   // must read and write numbers the same way under any of them.
   QCoreApplication aplicacao(argc, argv);
+  if (argc == 2 && QByteArray(argv[1]) == "--help") return AjudaDoZevfolha(QString());
+  if (argc == 3 && QByteArray(argv[2]) == "--help" && EhVerboDoZevfolha(QString::fromUtf8(argv[1])))
+    return AjudaDoZevfolha(QString::fromUtf8(argv[1]));
   // Taken from argv itself: the text after "formula" is the formula, even
   // when it is empty or starts with "-".
   if (argc >= 3 && argc <= 4 && QByteArray(argv[1]) == "competencia")

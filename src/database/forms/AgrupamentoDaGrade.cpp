@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <map>
 
+#include "database/VisaoDoCadastro.h"
 #include "database/forms/FiltroDaGrade.h"
+#include "foundation/NumeroDecimal.h"
 
 namespace {
 
@@ -100,8 +102,9 @@ void TAgrupamentoDaGrade::Monta() {
   if (colunas.isEmpty()) {
     for (int l = 0; l < total; ++l) {
       m_daOrigem[static_cast<size_t>(l)] = static_cast<int>(m_linhas.size());
-      m_linhas.push_back({l, 0, QString()});
+      m_linhas.push_back({l, 0, QString(), {}});
     }
+    Soma();
     return;
   }
   // Groups in the order of their values, not of their captions (a date shown
@@ -135,11 +138,54 @@ void TAgrupamentoDaGrade::Monta() {
     int nivel = 0;
     while (nivel < chave.size() && nivel < anterior.size() && chave.at(nivel) == anterior.at(nivel)) ++nivel;
     for (int n = nivel; n < chave.size(); ++n)
-      m_linhas.push_back({-1, n, titulos.at(n) + QStringLiteral(": ") + chave.at(n)});
+      m_linhas.push_back({-1, n, titulos.at(n) + QStringLiteral(": ") + chave.at(n), {}});
     anterior = chave;
     m_daOrigem[static_cast<size_t>(origem)] = static_cast<int>(m_linhas.size());
-    m_linhas.push_back({origem, static_cast<int>(chave.size()), QString()});
+    m_linhas.push_back({origem, static_cast<int>(chave.size()), QString(), {}});
   }
+  Soma();
+}
+
+Moeda TAgrupamentoDaGrade::ValorSomado(int linhaDoFiltro, int coluna) const {
+  const std::optional<TNumeroDecimal> numero = NumeroDaCelula(m_filtro.index(linhaDoFiltro, coluna).data(Qt::EditRole));
+  return numero ? Moeda::DeDecimalMetadeLongeDoZero(*numero, Moeda::kCasas) : Moeda();
+}
+
+void TAgrupamentoDaGrade::Soma() {
+  m_colunasSomadas.clear();
+  m_rodape.clear();
+  for (int c = 0; c < m_filtro.columnCount(); ++c)
+    if (const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(c); coluna && coluna->Soma) m_colunasSomadas.push_back(c);
+  if (m_colunasSomadas.empty()) return;
+  for (int c : m_colunasSomadas) m_rodape[c] = Moeda();
+  // Each data row adds to the footer and to every group row still open above
+  // it: the group rows of its levels, the nearest one of each.
+  std::vector<Entrada*> abertos;
+  for (Entrada& e : m_linhas) {
+    if (e.origem < 0) {
+      abertos.resize(static_cast<size_t>(e.nivel));
+      for (int c : m_colunasSomadas) e.somas[c] = Moeda();
+      abertos.push_back(&e);
+      continue;
+    }
+    for (int c : m_colunasSomadas) {
+      const Moeda valor = ValorSomado(e.origem, c);
+      m_rodape[c] += valor;
+      for (Entrada* grupo : abertos) grupo->somas[c] += valor;
+    }
+  }
+}
+
+Moeda TAgrupamentoDaGrade::SomaDoRodape(int coluna) const {
+  const auto achou = m_rodape.find(coluna);
+  return achou == m_rodape.end() ? Moeda() : achou->second;
+}
+
+QString TAgrupamentoDaGrade::TextoDoRodape(int coluna) const {
+  const auto achou = m_rodape.find(coluna);
+  const TColunaDaVisao* visao = m_filtro.ColunaDaVisao(coluna);
+  if (achou == m_rodape.end() || !visao) return QString();
+  return visao->TextoDaSoma(achou->second.Decimal());
 }
 
 void TAgrupamentoDaGrade::AntesDeMudar() {
@@ -175,8 +221,10 @@ void TAgrupamentoDaGrade::DadosMudaram(const QModelIndex& de, const QModelIndex&
     const int c = m_filtro.ColunaDoCampo(campo);
     agrupada = agrupada || (c >= de.column() && c <= ate.column());
   }
+  for (int c : m_colunasSomadas) agrupada = agrupada || (c >= de.column() && c <= ate.column());
   if (agrupada) {
-    // A value that names a group moves its row to that group.
+    // A value that names a group moves its row to that group; a summed value
+    // changes its group's sums and the footer.
     AntesDeMudar();
     DepoisDeMudar();
     return;
@@ -221,8 +269,15 @@ int TAgrupamentoDaGrade::columnCount(const QModelIndex& pai) const { return pai.
 QVariant TAgrupamentoDaGrade::data(const QModelIndex& indice, int papel) const {
   if (!indice.isValid()) return QVariant();
   const Entrada& e = m_linhas[static_cast<size_t>(indice.row())];
-  if (e.origem >= 0) return papel == kPapelDoGrupo ? QVariant() : mapToSource(indice).data(papel);
+  if (e.origem >= 0)
+    return papel == kPapelDoGrupo || papel == kPapelDaSoma ? QVariant() : mapToSource(indice).data(papel);
   if (papel == kPapelDoGrupo || papel == Qt::DisplayRole) return e.texto;
+  if (papel == kPapelDaSoma) {
+    const auto soma = e.somas.find(indice.column());
+    const TColunaDaVisao* visao = m_filtro.ColunaDaVisao(indice.column());
+    if (soma == e.somas.end() || !visao) return QVariant();
+    return visao->TextoDaSoma(soma->second.Decimal());
+  }
   return QVariant();
 }
 

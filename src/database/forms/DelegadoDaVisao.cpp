@@ -15,13 +15,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "database/ModeloDaTabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "foundation/DataZero.h"
 #include "foundation/Dialogos.h"
+#include "foundation/NumerosDeDocumentos.h"
+#include "foundation/Textos.h"
 #include "foundation/forms/EditorDeData.h"
 
 namespace {
@@ -45,6 +50,20 @@ QString MascaraDoQt(const QString& mascara) {
   return qt + QStringLiteral(";_");
 }
 
+// A memo takes no more than its column holds, as a line edit with its
+// maximum length: typing beyond it does nothing, a paste is cut there.
+void LimitaMemo(QPlainTextEdit& memo, int limite) {
+  QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo, [&memo, limite] {
+    const QString texto = memo.toPlainText();
+    if (texto.size() <= limite) return;
+    const int posicao = std::min(memo.textCursor().position(), limite);
+    memo.setPlainText(texto.left(limite));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(posicao);
+    memo.setTextCursor(cursor);
+  });
+}
+
 bool SemLiterais(const QString& mascara) { return mascara.section(QLatin1Char(';'), 1, 1) == QLatin1String("0"); }
 
 }  // namespace
@@ -63,6 +82,16 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
     pintor->fillRect(o.rect, m_folha.Grupo);
     pintor->setPen(m_folha.CabecalhoBase.darker(120));
     pintor->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+    if (const QVariant soma = indice.data(TAgrupamentoDaGrade::kPapelDaSoma); soma.isValid()) {
+      // A summed column shows the group's sum in place of the caption's slice.
+      QFont fonte = m_folha.Fonte;
+      fonte.setBold(true);
+      pintor->setFont(fonte);
+      pintor->setPen(m_folha.Texto);
+      pintor->drawText(o.rect.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, soma.toString());
+      pintor->restore();
+      return;
+    }
     const auto* tabela = qobject_cast<const QTableView*>(&m_grade);
     const QHeaderView* titulos = tabela ? tabela->horizontalHeader() : nullptr;
     int primeira = 0;
@@ -176,18 +205,31 @@ QWidget* TDelegadoDaVisao::CriaEditor(QWidget* pai, int origem) const {
       editor = pesquisa;
       break;
     }
-    case TEditorDaColuna::Memo:
-      editor = new QPlainTextEdit(pai);
+    case TEditorDaColuna::Memo: {
+      auto* memo = new QPlainTextEdit(pai);
+      if (doRegistro && doRegistro->Tamanho > 0) LimitaMemo(*memo, doRegistro->Tamanho);
+      editor = memo;
       break;
+    }
     case TEditorDaColuna::Marca:
     case TEditorDaColuna::Figura:
       return nullptr;  // ticked or chosen, never typed: see editorEvent
     default: {
       auto* texto = new QLineEdit(pai);
-      if (tipo == TEditorDaColuna::Mascara && coluna && !coluna->Mascara.isEmpty())
+      const int largura = doRegistro ? doRegistro->Tamanho : 0;
+      if (tipo == TEditorDaColuna::Mascara && coluna && !coluna->Mascara.isEmpty()) {
         texto->setInputMask(MascaraDoQt(coluna->Mascara));
-      else if (doRegistro && doRegistro->Tamanho > 0)
-        texto->setMaxLength(doRegistro->Tamanho);
+      } else if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum) {
+        // Typed with its punctuation even where the column only holds the
+        // digits; never more digits than the column keeps.
+        const int digitos = largura > 0 ? std::min(largura, DigitosDoDocumento(coluna->Documento))
+                                        : DigitosDoDocumento(coluna->Documento);
+        texto->setMaxLength(std::max(largura, TamanhoDoDocumentoPontuado(coluna->Documento)));
+        texto->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(PadraoDoDocumento(digitos)), texto));
+      } else if (largura > 0) {
+        texto->setMaxLength(largura);
+      }
       if (tipo == TEditorDaColuna::Moeda || tipo == TEditorDaColuna::Taxa) texto->setAlignment(Qt::AlignRight);
       editor = texto;
       break;
@@ -211,7 +253,7 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     const int i = combo->findData(valor.toString().trimmed());
     if (combo->isEditable())
-      combo->setEditText(valor.toString());
+      combo->setEditText(SemBrancosNoFim(valor.toString()));
     else
       combo->setCurrentIndex(i >= 0 ? i : combo->findData(valor));
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
@@ -219,8 +261,10 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
   } else if (auto* texto = qobject_cast<QLineEdit*>(editor)) {
     if (tipo == TEditorDaColuna::Moeda || tipo == TEditorDaColuna::Taxa)
       texto->setText(valor.isNull() ? QString() : coluna->Texto(valor).remove(QLatin1Char('.')).remove(QLatin1Char('(')).remove(QLatin1Char(')')));
-    else
+    else if (tipo == TEditorDaColuna::Mascara)
       texto->setText(valor.toString());
+    else
+      texto->setText(SemBrancosNoFim(valor.toString()));  // the blanks that fill a value are no typing
     texto->selectAll();
   }
 }
@@ -261,14 +305,24 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
       t = QString();
       for (QChar c : texto->text())
         if (c.isLetterOrNumber()) t += c;
+    } else if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum) {
+      const TColuna* doRegistro = m_filtro.ColunaDoRegistro(indice.column());
+      t = DocumentoParaColuna(t, doRegistro ? doRegistro->Tamanho : 0);
     }
     valor = t;
   }
+  // What the editor showed of a value padded with blanks is that value.
+  const QVariant atual = indice.data(Qt::EditRole);
+  if (valor.typeId() == QMetaType::QString && atual.typeId() == QMetaType::QString && tipo != TEditorDaColuna::Mascara &&
+      valor.toString() == SemBrancosNoFim(atual.toString()))
+    return;
   // Nothing changed: no edit state for a row the user only went through.
   if (ValoresIguais(valor, indice.data(Qt::EditRole)) ||
       (valor.toString().isEmpty() && indice.data(Qt::EditRole).isNull()))
     return;
-  modelo->setData(indice, valor, Qt::EditRole);
+  if (!modelo->setData(indice, valor, Qt::EditRole)) return;
+  if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum)
+    ConfereDigitosDoDocumento(coluna->Documento, valor.toString());
 }
 
 bool TDelegadoDaVisao::editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,

@@ -87,7 +87,7 @@ QVariant TFiltroDaGrade::data(const QModelIndex& indice, int papel) const {
     case Qt::TextAlignmentRole:
       if (coluna->Centralizada) return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignHCenter);
       if (coluna->Editor == TEditorDaColuna::Moeda || coluna->Editor == TEditorDaColuna::Taxa ||
-          coluna->Editor == TEditorDaColuna::Giro)
+          coluna->Editor == TEditorDaColuna::Giro || !coluna->Formato.isEmpty())
         return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
       return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeft);
     default:

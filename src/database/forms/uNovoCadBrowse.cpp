@@ -1,6 +1,7 @@
 #include "database/forms/uNovoCadBrowse.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "database/ErroDeBanco.h"
+#include "database/LinhaDigitada.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
@@ -25,6 +27,7 @@
 #include "database/forms/DelegadoDaVisao.h"
 #include "database/forms/ExportaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
+#include "database/forms/RodapeDaGrade.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 
@@ -170,6 +173,17 @@ void TmMaisNovoMeuBrowse::CriaGrade() {
   mCartaoAtual->installEventFilter(this);
   m_visoes->addWidget(mCartaoAtual);
 
+  mRodape = new TRodapeDaGrade(*mMeuBrowse1DBTableView1, mMeuBrowse1);
+  mRodape->hide();
+  layout->addWidget(mRodape);
+
+  mTextoSemLinhas = new QLabel(mMeuBrowse1DBTableView1->viewport());
+  mTextoSemLinhas->setObjectName(QStringLiteral("TextoSemLinhas"));
+  mTextoSemLinhas->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  mTextoSemLinhas->setAttribute(Qt::WA_TransparentForMouseEvents);
+  mTextoSemLinhas->hide();
+  mMeuBrowse1DBTableView1->viewport()->installEventFilter(this);
+
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu* estilos = PopupMenu1->addMenu(QStringLiteral("&Estilos"));
@@ -217,11 +231,11 @@ void TmMaisNovoMeuBrowse::CriaBarra() {
 
   PanelBotoes = new QWidget(PanelBarraNavegacao3);
   PanelBotoes->setObjectName(QStringLiteral("PanelBotoes"));
-  mBotaoNovo = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoNovo"), QStringLiteral("Novo"),
+  mBotaoNovo = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoNovo"), QStringLiteral("&Novo"),
                             QStringLiteral("Novo registro"), Figura('+', Qt::white));
-  mBotaoElimina = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoElimina"), QStringLiteral("Eliminar"),
+  mBotaoElimina = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoElimina"), QStringLiteral("&Eliminar"),
                                QStringLiteral("Elimina o registro atual"), Figura('x', Qt::white));
-  mBotaoGravar = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoGravar"), QStringLiteral("Gravar"),
+  mBotaoGravar = BotaoDaBarra(PanelBotoes, QStringLiteral("mBotaoGravar"), QStringLiteral("&Gravar"),
                               QStringLiteral("Grava o registro atual"), Figura('v', Qt::white));
   // Hidden holders of the delete button's pressed and normal pictures.
   mBotaoEliminarAux1 = new QPushButton(QIcon(Figura('x', QColor(218, 3, 57))), QStringLiteral("Del"), PanelBotoes);
@@ -254,12 +268,20 @@ void TmMaisNovoMeuBrowse::CriaBarra() {
   mTextoProcurar = new QLineEdit(PanelPesquisa);
   mTextoProcurar->setObjectName(QStringLiteral("mTextoProcurar"));
   mTextoProcurar->setPlaceholderText(QStringLiteral("Procurar na coluna atual"));
-  mTextoProcurar->setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 2px 6px; font: 10pt \"Segoe UI\"; }"));
+  mTextoProcurar->setStyleSheet(QStringLiteral(
+      "QLineEdit { border: none; padding: 2px 6px; font: 10pt \"Segoe UI\"; }"
+      "QLineEdit:focus { border: 2px solid rgb(255,202,62); }"));
   Image2 = new QLabel(PanelPesquisa);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setPixmap(Figura('o', QColor(255, 202, 62)));
   Image2->setCursor(Qt::PointingHandCursor);
   Image2->setToolTip(QStringLiteral("Procurar"));
+  // The keyboard's way into the search box; the pictures are the mouse's.
+  mRotuloProcurar = new QLabel(QStringLiteral("Procu&rar:"), PanelPesquisa);
+  mRotuloProcurar->setObjectName(QStringLiteral("mRotuloProcurar"));
+  mRotuloProcurar->setBuddy(mTextoProcurar);
+  mRotuloProcurar->setStyleSheet(QStringLiteral("QLabel { color: white; font: 10pt \"Segoe UI\"; }"));
+  pesquisa->addWidget(mRotuloProcurar);
   pesquisa->addWidget(Image1);
   pesquisa->addWidget(mTextoProcurar, 1);
   pesquisa->addWidget(Image2);
@@ -288,6 +310,12 @@ void TmMaisNovoMeuBrowse::PosicionaBarra() {
   int direita = 0;
   for (QPushButton* b : {mBotaoNovo, mBotaoElimina, mBotaoGravar})
     if (!b->isHidden()) direita = std::max(direita, b->geometry().right() + 1);
+  for (QPushButton* b : m_botoesDoDono) {
+    if (b->isHidden()) continue;
+    const int larguraDoBotao = std::max(kLarguraDoBotao, b->sizeHint().width());
+    b->setGeometry(direita > 0 ? direita + 1 : 0, 0, larguraDoBotao, kAlturaDaBarra);
+    direita = b->geometry().right() + 1;
+  }
   PanelBotoes->setGeometry(0, 0, std::max(direita, 1), kAlturaDaBarra);
   const int larguraDoExportar = mBotaoExportarHTML->sizeHint().width();
   mBotaoExportarHTML->setGeometry(largura - larguraDoExportar - 8, 0, larguraDoExportar, kAlturaDaBarra);
@@ -299,6 +327,15 @@ void TmMaisNovoMeuBrowse::PosicionaBarra() {
     PanelPesquisa->setGeometry(x, 0, std::clamp(livre, 120, kLarguraDaPesquisa), kAlturaDaBarra);
   }
 }
+
+QPushButton* TmMaisNovoMeuBrowse::AcrescentaBotao(const QString& nome, const QString& texto, const QString& dica) {
+  QPushButton* botao = BotaoDaBarra(PanelBotoes, nome, texto, dica, QPixmap());
+  m_botoesDoDono << botao;
+  PosicionaBarra();
+  return botao;
+}
+
+void TmMaisNovoMeuBrowse::ArrumaBotoes() { PosicionaBarra(); }
 
 void TmMaisNovoMeuBrowse::resizeEvent(QResizeEvent* evento) {
   QFrame::resizeEvent(evento);
@@ -359,8 +396,32 @@ void TmMaisNovoMeuBrowse::LigaDataSet() {
           &TmMaisNovoMeuBrowse::LinhaAtualMudou);
   connect(m_filtro.get(), &TFiltroDaGrade::FiltroMudou, this, &TmMaisNovoMeuBrowse::MostraFiltro);
   connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] { LinhaAtualMudou(); });
+  mRodape->DefineModelo(m_agrupamento.get());
+  const auto mostra = [this] { MostraRodapeETextoSemLinhas(); };
+  // A register opened after the panel took it (a browse reopened for each
+  // worker) brings its columns only then: the view goes over them again.
+  connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, [this] {
+    if (m_filtro && m_filtro->columnCount() != m_colunasDaVisao) AplicaVisao();
+  });
+  connect(m_agrupamento.get(), &QAbstractItemModel::modelReset, this, mostra);
+  connect(m_agrupamento.get(), &QAbstractItemModel::layoutChanged, this, mostra);
+  connect(m_agrupamento.get(), &QAbstractItemModel::rowsInserted, this, mostra);
+  connect(m_agrupamento.get(), &QAbstractItemModel::rowsRemoved, this, mostra);
   AplicaVisao();
   AplicaFolha(m_folha);
+}
+
+void TmMaisNovoMeuBrowse::DefineTextoSemLinhas(const QString& texto) {
+  mTextoSemLinhas->setText(texto);
+  MostraRodapeETextoSemLinhas();
+}
+
+void TmMaisNovoMeuBrowse::MostraRodapeETextoSemLinhas() {
+  const bool grade = m_visoes->currentWidget() == mMeuBrowse1DBTableView1;
+  mRodape->setVisible(grade && m_agrupamento && m_agrupamento->TemSomas());
+  const bool vazia = !m_agrupamento || m_agrupamento->rowCount() == 0;
+  mTextoSemLinhas->setGeometry(0, 8, mMeuBrowse1DBTableView1->viewport()->width(), mTextoSemLinhas->sizeHint().height());
+  mTextoSemLinhas->setVisible(grade && vazia && !mTextoSemLinhas->text().isEmpty());
 }
 
 void TmMaisNovoMeuBrowse::DefineVisao(const TVisaoDoCadastro& visao) {
@@ -385,6 +446,7 @@ void TmMaisNovoMeuBrowse::AplicaVisao() {
   if (!m_filtro) return;
   QHeaderView* titulos = mMeuBrowse1DBTableView1->horizontalHeader();
   const int colunas = m_filtro->columnCount();
+  m_colunasDaVisao = colunas;
   if (m_visao.Colunas.empty()) {
     for (int c = 0; c < colunas; ++c) titulos->setSectionHidden(c, false);
   } else {
@@ -404,6 +466,7 @@ void TmMaisNovoMeuBrowse::AplicaVisao() {
     if (const TColunaDaVisao* c = m_visao.Coluna(campo)) grupos << c->Titulo;
   m_caixaDeAgrupamento->setText(grupos.isEmpty() ? QString() : QStringLiteral("Agrupado por: ") + grupos.join(QStringLiteral(" > ")));
   m_caixaDeAgrupamento->setVisible(!grupos.isEmpty());
+  MostraRodapeETextoSemLinhas();
 }
 
 int TmMaisNovoMeuBrowse::AlturaDasLinhas() const { return mMeuBrowse1DBTableView1->verticalHeader()->defaultSectionSize(); }
@@ -422,6 +485,8 @@ void TmMaisNovoMeuBrowse::AplicaFolha(const TFolhaDeEstilosDaGrade& folha) {
   p.setColor(QPalette::Base, m_folha.Fundo);
   mMeuBrowse1DBTableView1->setPalette(p);
   m_titulos->DefineFolha(m_folha);
+  mRodape->DefineFolha(m_folha);
+  mTextoSemLinhas->setFont(m_folha.Fonte);
   m_titulos->setMinimumHeight(AlturaDaLinha(tamanho) + 4);
   m_indicador->DefineFolha(m_folha, m_corDasLinhas);
   mMeuBrowse1CardView1->DefineFolha(m_folha);
@@ -559,14 +624,39 @@ void TmMaisNovoMeuBrowse::MostraFiguraDeEliminar(bool pressionada) {
   mBotaoElimina->setProperty("Pressionado", pressionada);
 }
 
-void TmMaisNovoMeuBrowse::Grava() {
-  if (!m_modelo) return;
+bool TmMaisNovoMeuBrowse::Grava() {
+  if (!m_modelo) return true;
   TTabela& tabela = m_modelo->Tabela();
-  if (!tabela.EmInsercao() && !tabela.EmEdicao()) return;
+  if (!tabela.EmInsercao() && !tabela.EmEdicao()) return true;
   m_mudandoDeLinha = true;
-  m_modelo->Grava();
+  const bool gravou = m_modelo->Grava();
   m_mudandoDeLinha = false;
   LinhaAtualMudou();
+  return gravou;
+}
+
+bool TmMaisNovoMeuBrowse::GravaMantendoARecusada() {
+  if (!m_modelo) return true;
+  TTabela& tabela = m_modelo->Tabela();
+  const TLinhaDigitada digitada(tabela);
+  if (Grava()) return true;
+  m_mudandoDeLinha = true;
+  digitada.Retoma(tabela);
+  m_modelo->Sincroniza();
+  const QModelIndex linha = IndiceDaGrade(m_modelo->LinhaEmEdicao());
+  if (linha.isValid()) FocaCelula(linha.row(), QString());
+  m_mudandoDeLinha = false;
+  LinhaAtualMudou();
+  return false;
+}
+
+void TmMaisNovoMeuBrowse::ConfirmaCampoComFoco() {
+  mCartaoAtual->ConfirmaCampoComFoco();
+  // A cell's editor is a child of the grid's viewport.
+  QWidget* editor = QApplication::focusWidget();
+  QWidget* area = mMeuBrowse1DBTableView1->viewport();
+  while (editor && editor->parentWidget() != area) editor = editor->parentWidget();
+  if (editor && m_delegado) emit m_delegado->commitData(editor);
 }
 
 void TmMaisNovoMeuBrowse::Pesquisa() {
@@ -649,6 +739,7 @@ bool TmMaisNovoMeuBrowse::TeclaDaGrade(QKeyEvent* tecla) {
 
 bool TmMaisNovoMeuBrowse::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == PanelBarraNavegacao3 && evento->type() == QEvent::Resize) PosicionaBarra();
+  if (objeto == mMeuBrowse1DBTableView1->viewport() && evento->type() == QEvent::Resize) MostraRodapeETextoSemLinhas();
   if (objeto == parentWidget() && evento->type() == QEvent::Resize && !parentWidget()->layout())
     setGeometry(parentWidget()->rect());
   if ((objeto == mMeuBrowse1DBTableView1 || objeto == mMeuBrowse1CardView1 || objeto == mCartaoAtual) &&

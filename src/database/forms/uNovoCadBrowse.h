@@ -28,6 +28,7 @@ class TTabela;
 class TTitulosDaGrade;
 class TCartoesDaGrade;
 class TCartaoDaLinhaAtual;
+class TRodapeDaGrade;
 
 // Where a panel finds a dataset; the owner points it at its own.
 class TFonteDeDados : public QObject {
@@ -70,7 +71,14 @@ class TmMaisNovoMeuBrowse : public QFrame {
   // The buttons' work, for the keyboard and the owner alike.
   void Novo();
   void Elimina();
-  void Grava();
+  // Posts the row being typed; false when the register refused it.
+  bool Grava();
+  // The same, but a refused row comes back as it was typed, for correction:
+  // for a close, which must not drop what the user typed.
+  bool GravaMantendoARecusada();
+  // What the focused editor of the grid or of the card holds goes to the row
+  // now, as leaving it would do.
+  void ConfirmaCampoComFoco();
   void Pesquisa();
   void ExportaHtml();
   // "&Estilos": 0 "Padrão", 1 "Zebrado 1", 2 "Zebrado 2", 3 "Plano 1", 4 "Plano 2".
@@ -94,11 +102,20 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QString CampoAtual() const;
   // Puts the grid's focus on `campo` of the grid row `linha` (the grid's own numbering).
   void FocaCelula(int linha, const QString& campo);
+  // What the grid shows while it has no row ("<Vazio>"); empty: nothing.
+  void DefineTextoSemLinhas(const QString& texto);
+  // An owner's button on the bar, drawn as the bar's own, after them in the
+  // order added; hidden ones leave no gap.
+  QPushButton* AcrescentaBotao(const QString& nome, const QString& texto, const QString& dica);
+  // Places the bar's buttons again after the owner showed or hid some.
+  void ArrumaBotoes();
 
   QWidget* mMeuBrowse1;
   QTableView* mMeuBrowse1DBTableView1;
   TCartoesDaGrade* mMeuBrowse1CardView1;      // one card per row
   TCartaoDaLinhaAtual* mCartaoAtual;          // the current row's card
+  TRodapeDaGrade* mRodape;                    // the sums of the view's summed columns
+  QLabel* mTextoSemLinhas;
   TFonteDeDados* SourcePrincipal1;
   TFonteDeDados* SourcePesquisa1;
   QWidget* cxFilterControl1;
@@ -111,6 +128,7 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QPushButton* mBotaoEliminarAux2;
   QWidget* PanelPesquisa;
   QLineEdit* mTextoProcurar;
+  QLabel* mRotuloProcurar;  // "Procu&rar": Alt+R reaches the search box
   QLabel* Image1;
   QLabel* Image2;
   QPushButton* mBotaoExportarHTML;
@@ -131,6 +149,7 @@ class TmMaisNovoMeuBrowse : public QFrame {
   void ProximaCelula();
   void MostraFiltro();
   void MostraFiguraDeEliminar(bool pressionada);
+  void MostraRodapeETextoSemLinhas();
   int PrimeiraColunaVisivel() const;
   bool TeclaDaGrade(QKeyEvent* tecla);
 
@@ -144,10 +163,12 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QStackedWidget* m_visoes;
   QLabel* m_caixaDeAgrupamento;
   QLabel* m_textoDoFiltro;
+  QList<QPushButton*> m_botoesDoDono;
   TFolhaDeEstilosDaGrade m_folha;
   TLinhasDaGrade m_linhas = TLinhasDaGrade::Nenhuma;
   QColor m_corDasLinhas = Qt::white;
   int m_tamanhoDaFonte = 0;
   bool m_mudandoDeLinha = false;
   int m_linhaAnterior = -1;
+  int m_colunasDaVisao = -1;  // the register's columns when the view was last applied
 };

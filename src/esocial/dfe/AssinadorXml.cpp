@@ -4,6 +4,7 @@
 
 #include <libxml/xmlsave.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/keys.h>
@@ -118,6 +119,43 @@ QByteArray Serializa(xmlDoc* documento) {
   return bytes;
 }
 
+// Only a reference to "" covers the whole document; one to "#ID" leaves the
+// rest of it open to change. Told before xmlsec tries, which would otherwise
+// stop at an ID it does not know and call the signature malformed.
+bool SoReferenciasAoDocumentoInteiro(xmlNode* assinatura) {
+  xmlNode* informacao = xmlSecFindChild(assinatura, xmlSecNodeSignedInfo, xmlSecDSigNs);
+  if (informacao == nullptr) return true;  // xmlsec says what is missing
+  for (xmlNode* no = informacao->children; no != nullptr; no = no->next) {
+    if (no->type != XML_ELEMENT_NODE || !xmlStrEqual(no->name, xmlSecNodeReference)) continue;
+    xmlChar* uri = xmlGetProp(no, xmlSecAttrURI);
+    const bool inteiro = uri != nullptr && uri[0] == '\0';
+    xmlFree(uri);
+    if (!inteiro) return false;
+  }
+  return true;
+}
+
+// Every certificate of the PEM text as a trusted authority: a bundle carries
+// the root and its intermediates, and the signer's own certificate reaches the
+// root only through them.
+int CarregaAutoridades(xmlSecKeysMngrPtr gerente, const QByteArray& pem) {
+  std::unique_ptr<BIO, decltype(&BIO_free)> entrada(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())),
+                                                   BIO_free);
+  int carregados = 0;
+  while (X509* lido = PEM_read_bio_X509(entrada.get(), nullptr, nullptr, nullptr)) {
+    std::unique_ptr<X509, decltype(&X509_free)> certificado(lido, X509_free);
+    unsigned char* der = nullptr;
+    const int tamanho = i2d_X509(certificado.get(), &der);
+    if (tamanho <= 0) return -1;
+    const int situacao = xmlSecCryptoAppKeysMngrCertLoadMemory(gerente, der, static_cast<xmlSecSize>(tamanho),
+                                                               xmlSecKeyDataFormatDer, xmlSecKeyDataTypeTrusted);
+    OPENSSL_free(der);
+    if (situacao < 0) return -1;
+    ++carregados;
+  }
+  return carregados;
+}
+
 [[noreturn]] void FalhaAoAssinar(const TColetorDeErrosXml& erros) {
   throw EDFeException(QStringLiteral("Falha ao assinar o documento: ") +
                       (erros.Mensagens().isEmpty() ? QStringLiteral("erro desconhecido")
@@ -151,6 +189,8 @@ QByteArray TAssinadorXml::Assina(const QByteArray& xml, const QString& elemento,
   DocumentoXml documento = LeXmlSeguro(xml);
   TColetorDeErrosXml erros;
   xmlNode* raiz = xmlDocGetRootElement(documento.get());
+  // A second signature would make a document no receiver takes.
+  if (ContaAssinaturas(raiz) > 0) throw EDFeException(QStringLiteral("Documento já assinado."));
   if (!NomeLocalIgual(raiz, elementoDocumento.toUtf8()))
     throw EDFeException(QStringLiteral("Elemento ") + elementoDocumento +
                         QStringLiteral(" não encontrado na raiz do documento a assinar."));
@@ -192,11 +232,10 @@ void TAssinadorXml::Verifica(const QByteArray& xml, const QByteArray& caPem) {
   GerenteXmlSec gerente(xmlSecKeysMngrCreate());
   if (!gerente || xmlSecCryptoAppDefaultKeysMngrInit(gerente.get()) < 0)
     throw EDFeException(QStringLiteral("Não foi possível preparar a verificação da assinatura."));
-  if (caPem.isEmpty() ||
-      xmlSecCryptoAppKeysMngrCertLoadMemory(gerente.get(), reinterpret_cast<const xmlSecByte*>(caPem.constData()),
-                                            static_cast<xmlSecSize>(caPem.size()), xmlSecKeyDataFormatPem,
-                                            xmlSecKeyDataTypeTrusted) < 0)
+  if (CarregaAutoridades(gerente.get(), caPem) <= 0)
     throw EDFeException(QStringLiteral("Certificado da autoridade certificadora inválido (PEM esperado)."));
+  if (!SoReferenciasAoDocumentoInteiro(assinatura))
+    Invalida(QStringLiteral("a referência assinada não cobre o documento inteiro"));
 
   ContextoXmlSec contexto(xmlSecDSigCtxCreate(gerente.get()));
   if (!contexto) throw EDFeException(QStringLiteral("Não foi possível preparar a verificação da assinatura."));

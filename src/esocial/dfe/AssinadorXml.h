@@ -21,12 +21,14 @@ class TCertificado;
 class TAssinadorXml {
  public:
   // `elemento` must exist in the document, whose root must be
-  // `elementoDocumento`. The certificate must be inside its validity.
+  // `elementoDocumento`. The certificate must be inside its validity. A
+  // document that already holds a signature raises "Documento já assinado.".
   static QByteArray Assina(const QByteArray& xml, const QString& elemento, const TCertificado& certificado,
                            const QString& elementoDocumento = QStringLiteral("eSocial"));
 
   // Checks the signature and that the signer's certificate comes from `caPem`
-  // (one or more PEM certificates), at the platform clock. Raises
+  // (one or more PEM certificates, all trusted: a root and the intermediates
+  // between it and the signer), at the platform clock. Raises
   // "Documento sem assinatura." or "Assinatura inválida: <motivo>".
   static void Verifica(const QByteArray& xml, const QByteArray& caPem);
 };

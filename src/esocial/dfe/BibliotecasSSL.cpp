@@ -51,8 +51,6 @@ QString NomeDe(TSSLXmlSignLib valor) { return NomeNaLista(NomesDeTSSLXmlSignLib(
 QString NomeDe(TSSLType valor) { return NomeNaLista(NomesDeTSSLType(), valor); }
 
 void TBibliotecasSSL::DefineSSLLib(TSSLLib valor) {
-  if (valor != TSSLLib::libNone && valor != TSSLLib::libOpenSSL)
-    NaoSuportado(NomeDe(valor), NomeDe(TSSLLib::libOpenSSL));
   SSLLib = valor;
   if (valor == TSSLLib::libOpenSSL) {
     SSLCryptLib = TSSLCryptLib::cryOpenSSL;
@@ -62,18 +60,27 @@ void TBibliotecasSSL::DefineSSLLib(TSSLLib valor) {
 }
 
 // Each job is checked when it is about to run, so a settings file written on
-// another system still opens and shows what it holds.
+// another system still opens and shows what it holds. A Windows SSLLib stands
+// for Windows back-ends whatever the three say.
+void TBibliotecasSSL::VerificaSSLLib() const {
+  if (SSLLib == TSSLLib::libCapicom || SSLLib == TSSLLib::libCapicomDelphiSoap || SSLLib == TSSLLib::libWinCrypt)
+    NaoSuportado(NomeDe(SSLLib), NomeDe(TSSLLib::libOpenSSL));
+}
+
 void TBibliotecasSSL::VerificaCripto() const {
+  VerificaSSLLib();
   if (SSLCryptLib != TSSLCryptLib::cryNone && SSLCryptLib != TSSLCryptLib::cryOpenSSL)
     NaoSuportado(NomeDe(SSLCryptLib), NomeDe(TSSLCryptLib::cryOpenSSL));
 }
 
 void TBibliotecasSSL::VerificaHttp() const {
+  VerificaSSLLib();
   if (SSLHttpLib != TSSLHttpLib::httpNone && SSLHttpLib != TSSLHttpLib::httpOpenSSL)
     NaoSuportado(NomeDe(SSLHttpLib), NomeDe(TSSLHttpLib::httpOpenSSL));
 }
 
 void TBibliotecasSSL::VerificaAssinaturaXml() const {
+  VerificaSSLLib();
   if (SSLXmlSignLib != TSSLXmlSignLib::xsNone && SSLXmlSignLib != TSSLXmlSignLib::xsXmlSec &&
       SSLXmlSignLib != TSSLXmlSignLib::xsLibXml2)
     NaoSuportado(NomeDe(SSLXmlSignLib), NomeDe(TSSLXmlSignLib::xsXmlSec));

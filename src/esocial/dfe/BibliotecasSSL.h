@@ -38,14 +38,19 @@ struct TBibliotecasSSL {
   TSSLHttpLib SSLHttpLib = TSSLHttpLib::httpNone;
   TSSLXmlSignLib SSLXmlSignLib = TSSLXmlSignLib::xsNone;
 
-  // Refuses (as below, nothing changed) a library this system does not have.
+  // Keeps any value, as a settings file written elsewhere holds it;
+  // libOpenSSL also chooses the matching three.
   void DefineSSLLib(TSSLLib valor);
 
   // Each raises EDFeException "<valor> não é suportado neste sistema; use
-  // <valor que funciona>." when its choice has no back-end here.
+  // <valor que funciona>." when its choice (or a Windows SSLLib) has no
+  // back-end here; signing, loading the certificate and sending call them.
   void VerificaCripto() const;
   void VerificaHttp() const;
   void VerificaAssinaturaXml() const;
+
+ private:
+  void VerificaSSLLib() const;
 };
 
 }  // namespace dfe

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QUrl>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -115,6 +116,9 @@ bool FalhaDeVerificacao(CURLcode codigo) {
   return codigo == CURLE_PEER_FAILED_VERIFICATION || codigo == CURLE_SSL_CACERT_BADFILE ||
          codigo == CURLE_SSL_ISSUER_ERROR;
 }
+
+// libcurl's words when the server's certificate names another host.
+bool NomeNaoConfere(const QString& erro) { return erro.contains(QLatin1String("target host name")); }
 
 void Define(CURL* curl, CURLoption opcao, const QByteArray& valor) { curl_easy_setopt(curl, opcao, valor.constData()); }
 
@@ -249,7 +253,10 @@ QByteArray TClienteHttps::Envia(const QString& url, const QByteArray& dados, con
   if (tentativa.codigo != CURLE_OK) {
     QString texto = QString::fromUtf8(tentativa.erro).trimmed();
     if (texto.isEmpty()) texto = QString::fromUtf8(curl_easy_strerror(tentativa.codigo));
-    if (FalhaDeVerificacao(tentativa.codigo))
+    // A name that does not match is the address's fault, not the authorities'.
+    if (NomeNaoConfere(texto))
+      texto += QStringLiteral(" (o certificado do servidor não é de ") + QUrl(url).host() + QLatin1Char(')');
+    else if (FalhaDeVerificacao(tentativa.codigo))
       texto += QStringLiteral(" (servidor não verificado com WebServices.ArquivoCA: ") +
                (m_opcoes.ArquivoCA.isEmpty() ? QStringLiteral("certificados do sistema") : m_opcoes.ArquivoCA) +
                QLatin1Char(')');

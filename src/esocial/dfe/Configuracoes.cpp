@@ -180,24 +180,15 @@ void TGeralConf::SetSSLLib(TSSLLib valor) {
 }
 
 void TGeralConf::SetSSLCryptLib(TSSLCryptLib valor) {
-  TBibliotecasSSL nova = m_bibliotecas;
-  nova.SSLCryptLib = valor == TSSLCryptLib::cryNone ? TSSLCryptLib::cryOpenSSL : valor;
-  nova.VerificaCripto();
-  m_bibliotecas = nova;
+  m_bibliotecas.SSLCryptLib = valor == TSSLCryptLib::cryNone ? TSSLCryptLib::cryOpenSSL : valor;
 }
 
 void TGeralConf::SetSSLHttpLib(TSSLHttpLib valor) {
-  TBibliotecasSSL nova = m_bibliotecas;
-  nova.SSLHttpLib = valor == TSSLHttpLib::httpNone ? TSSLHttpLib::httpOpenSSL : valor;
-  nova.VerificaHttp();
-  m_bibliotecas = nova;
+  m_bibliotecas.SSLHttpLib = valor == TSSLHttpLib::httpNone ? TSSLHttpLib::httpOpenSSL : valor;
 }
 
 void TGeralConf::SetSSLXmlSignLib(TSSLXmlSignLib valor) {
-  TBibliotecasSSL nova = m_bibliotecas;
-  nova.SSLXmlSignLib = valor == TSSLXmlSignLib::xsNone ? TSSLXmlSignLib::xsXmlSec : valor;
-  nova.VerificaAssinaturaXml();
-  m_bibliotecas = nova;
+  m_bibliotecas.SSLXmlSignLib = valor == TSSLXmlSignLib::xsNone ? TSSLXmlSignLib::xsXmlSec : valor;
 }
 
 void TGeralConf::Percorre(TVisitanteConf& v) {

@@ -65,8 +65,9 @@ class TGeralConf : public TGrupoConf {
   void Percorre(TVisitanteConf& visitante) override;
 
   // The "None" values and libOpenSSL choose this system's back-ends (OpenSSL,
-  // and xmlsec for XML signatures); the Windows ones raise "<valor> não é
-  // suportado neste sistema; use <valor>." and change nothing.
+  // and xmlsec for XML signatures). A Windows value is kept, so a settings
+  // file written on Windows opens and shows what it holds; signing, loading
+  // the certificate and sending refuse it (TBibliotecasSSL::Verifica...).
   TSSLLib SSLLib() const { return m_bibliotecas.SSLLib; }
   void SetSSLLib(TSSLLib valor);
   TSSLCryptLib SSLCryptLib() const { return m_bibliotecas.SSLCryptLib; }

@@ -13,10 +13,11 @@ struct Entidade {
   QChar caractere;
 };
 
-constexpr std::array<Entidade, 4> kEntidades = {{{QLatin1StringView("&amp;"), QLatin1Char('&')},
+constexpr std::array<Entidade, 5> kEntidades = {{{QLatin1StringView("&amp;"), QLatin1Char('&')},
                                                  {QLatin1StringView("&lt;"), QLatin1Char('<')},
                                                  {QLatin1StringView("&gt;"), QLatin1Char('>')},
-                                                 {QLatin1StringView("&quot;"), QLatin1Char('"')}}};
+                                                 {QLatin1StringView("&quot;"), QLatin1Char('"')},
+                                                 {QLatin1StringView("&apos;"), QLatin1Char('\'')}}};
 
 bool EhAlfanumerico(QChar c) {
   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -54,18 +55,20 @@ qsizetype DecodificaReferencia(const QString& texto, qsizetype i, QString& saida
 
 QString DecodificaEntidades(const QString& texto) {
   const QLatin1StringView inicioCData("<![CDATA[");
-  if (texto.contains(inicioCData)) {
-    QString semCData = texto;
-    semCData.remove(semCData.indexOf(inicioCData), inicioCData.size());
-    const qsizetype fimCData = semCData.indexOf(QLatin1StringView("]]>"));
-    if (fimCData >= 0) semCData.remove(fimCData, 3);
-    return AllTrim(semCData);
-  }
-
+  const QLatin1StringView fimCData("]]>");
   QString saida;
   saida.reserve(texto.size());
   qsizetype i = 0;
   while (i < texto.size()) {
+    // A CDATA section is taken as it stands, entities and markup included;
+    // one left open runs to the end of the text.
+    if (QStringView(texto).mid(i).startsWith(inicioCData)) {
+      const qsizetype inicio = i + inicioCData.size();
+      const qsizetype fim = texto.indexOf(fimCData, inicio);
+      saida += QStringView(texto).mid(inicio, (fim < 0 ? texto.size() : fim) - inicio);
+      i = fim < 0 ? texto.size() : fim + fimCData.size();
+      continue;
+    }
     if (texto.at(i) != QLatin1Char('&')) {
       saida += texto.at(i++);
       continue;

@@ -14,6 +14,11 @@ QDateTime AgoraUTC() {
   return g_fixo.isValid() ? g_fixo : QDateTime::currentDateTimeUtc();
 }
 
+QDateTime AgoraLocal() {
+  std::lock_guard trava(g_trava);
+  return g_fixo.isValid() ? g_fixo.toLocalTime() : QDateTime::currentDateTime();
+}
+
 void FixaRelogio(const QDateTime& momento) {
   std::lock_guard trava(g_trava);
   g_fixo = momento.isValid() ? momento.toUTC() : QDateTime();

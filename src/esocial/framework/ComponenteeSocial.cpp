@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "esocial/framework/Eventos.h"
+
 // The built-in service address list is a resource of this static library:
 // it must be registered before the first lookup.
 static void RegistraServicoseSocial() { Q_INIT_RESOURCE(eSocialServicos); }
@@ -11,6 +13,16 @@ QString NameSpaceBaseeSocial() { return QStringLiteral("http://www.esocial.gov.b
 TComponenteeSocial::TComponenteeSocial() { RegistraServicoseSocial(); }
 
 TComponenteeSocial::~TComponenteeSocial() = default;
+
+TEventos& TComponenteeSocial::Eventos() {
+  if (!m_eventos) m_eventos = std::make_unique<TEventos>(this);
+  return *m_eventos;
+}
+
+void TComponenteeSocial::GeraEventos() {
+  Eventos().Gera(true);
+  if (Configuracoes().Geral().Salvar) Eventos().Salva();
+}
 
 std::unique_ptr<dfe::TConfiguracoes> TComponenteeSocial::CriarConfiguracoes() {
   return std::make_unique<TConfiguracoeseSocial>();

@@ -7,6 +7,8 @@
 #include "esocial/dfe/DFeComponente.h"
 #include "esocial/framework/ConfiguracoeseSocial.h"
 
+class TEventos;
+
 // What OnTransmissaoEventos is handed.
 enum class TeSocialEventos {
   eseEnvioLote,
@@ -38,6 +40,12 @@ class TComponenteeSocial : public dfe::TDFeComponente {
   // Every request body sent and every answer received, with its kind.
   TNotifyEventoseSocial OnTransmissaoEventos;
 
+  // All its events, made with the containers registered by then.
+  TEventos& Eventos();
+  // Builds, signs and validates every event; then saves them when Geral.Salvar
+  // is on.
+  void GeraEventos();
+
   // "EnvioLoteEventos" for "EnviarLoteEventos" and so on; empty for a key
   // that names no service.
   QString NomeServicoToNomeSchema(const QString& servico) const override;
@@ -51,4 +59,7 @@ class TComponenteeSocial : public dfe::TDFeComponente {
 
  protected:
   std::unique_ptr<dfe::TConfiguracoes> CriarConfiguracoes() override;
+
+ private:
+  std::unique_ptr<TEventos> m_eventos;
 };

@@ -1,5 +1,9 @@
 #include "esocial/framework/ConfiguracoeseSocial.h"
 
+#include <QDir>
+
+#include "esocial/dfe/EsquemasInstalados.h"
+
 QStringList NomesDeTEmpregador() {
   return {QStringLiteral("tePessoaJuridica"),
           QStringLiteral("teOrgaoPublico"),
@@ -45,6 +49,12 @@ void TArquivosConfeSocial::Percorre(dfe::TVisitanteConf& v) {
 QString TArquivosConfeSocial::MontaPatheSocial(const QString& inscricao, const QDate& data) const {
   const QString modelo = QStringLiteral("eSocial");
   return GetPath(PatheSocial.isEmpty() ? PathSalvar : PatheSocial, modelo, inscricao, data, modelo);
+}
+
+QString TArquivosConfeSocial::PastaDosSchemas(TVersaoeSocial versao) const {
+  if (!PathSchemas.isEmpty()) return PathSchemas;
+  const QString instalados = dfe::PastaDosEsquemasInstalados();
+  return instalados.isEmpty() ? QString() : QDir(instalados).filePath(VersaoeSocialToStr(versao));
 }
 
 TConfiguracoeseSocial::TConfiguracoeseSocial() {

@@ -45,6 +45,11 @@ class TArquivosConfeSocial : public dfe::TArquivosConf {
 
   // The folder of the event files of `inscricao` at `data`, made when missing.
   QString MontaPatheSocial(const QString& inscricao, const QDate& data) const;
+
+  // Where the schemas of `versao` are read: PathSchemas when set, else the
+  // folder of that layout among the schemas shipped beside the programs
+  // ("esquemas/v_S_01_02_00"), so an empty setting follows VersaoDF.
+  QString PastaDosSchemas(TVersaoeSocial versao) const;
 };
 
 class TConfiguracoeseSocial : public dfe::TConfiguracoes {

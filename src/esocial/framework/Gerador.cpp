@@ -20,6 +20,7 @@ const QString kConteudoInvalido = QStringLiteral("Conteúdo inválido");
 const QString kNenhumValor = QStringLiteral("Nenhum valor informado");
 const QString kMenorQueMinimo = QStringLiteral("Tamanho menor que o mínimo permitido");
 const QString kMaiorQueMaximo = QStringLiteral("Tamanho maior que o máximo permitido");
+const QString kSeparadorAmbiguo = QStringLiteral("Valor com separador ambíguo");
 
 QString DoisDigitos(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 QString QuatroDigitos(int n) { return QString::number(n).rightJustified(4, QLatin1Char('0')); }
@@ -57,6 +58,8 @@ QString TextoDoValorXML(const QVariant& valor) {
     default:
       if (valor.typeId() == qMetaTypeId<Moeda>())
         return NumeroDoValor(valor).TextoGeral(QLatin1Char('.'));
+      if (valor.typeId() == qMetaTypeId<TNumeroDecimal>())
+        return valor.value<TNumeroDecimal>().TextoGeral(QLatin1Char('.'));
       return valor.toString();
   }
 }
@@ -78,6 +81,7 @@ std::optional<qint64> LeInteiro(const QString& texto) {
 std::optional<TNumeroDecimal> NumeroDoValorXML(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return TNumeroDecimal();
   if (EhTexto(valor)) return dfe::LeNumero(valor.toString());
+  if (valor.typeId() == qMetaTypeId<TNumeroDecimal>()) return valor.value<TNumeroDecimal>();
   try {
     return NumeroDoValor(valor);
   } catch (const EErroDeConversao&) {
@@ -122,6 +126,19 @@ QString TextoDaHora(const QTime& t, const QString& separador) {
 
 bool EhDecimal(TTipoCampoXML tipo) { return CasasDecimais(tipo) > 0; }
 
+// "1.000" and "1,000": one separator and exactly three digits after it. Read
+// as a decimal point it is 1, though a thousand is as likely what was meant.
+bool SeparadorAmbiguo(const QVariant& valor) {
+  if (!EhTexto(valor)) return false;
+  const QString texto = AllTrim(valor.toString());
+  const qsizetype ponto = texto.count(QLatin1Char('.'));
+  const qsizetype virgula = texto.count(QLatin1Char(','));
+  if (ponto + virgula != 1) return false;
+  const qsizetype separador = texto.indexOf(ponto == 1 ? QLatin1Char('.') : QLatin1Char(','));
+  const QString depois = texto.mid(separador + 1);
+  return depois.size() == 3 && depois == dfe::SomenteDigitos(depois);
+}
+
 }  // namespace
 
 bool DataVazia(int ano, int mes, int dia) { return ano == 1899 && mes == 12 && dia == 30; }
@@ -130,6 +147,7 @@ struct TGerador::TCampoFormatado {
   QString texto;
   bool vazio = false;
   bool invalido = false;
+  bool ambiguo = false;
 };
 
 TGerador::TCampoFormatado TGerador::Formata(TTipoCampoXML tipo, qint16 minimo, qint16 ocorrencia,
@@ -181,6 +199,7 @@ TGerador::TCampoFormatado TGerador::Formata(TTipoCampoXML tipo, qint16 minimo, q
     const int casas = CasasDecimais(tipo);
     const auto numero = NumeroDoValorXML(valor);
     campo.invalido = !numero.has_value();
+    campo.ambiguo = numero.has_value() && SeparadorAmbiguo(valor);
     if (!numero) {
       campo.texto = QStringLiteral("0.00");
     } else {
@@ -285,6 +304,10 @@ void TGerador::EscreveCampo(TTipoCampoXML tipo, const QString& id, const QString
 
   const TCampoFormatado campo = Formata(tipo, minimo, ocorrencia, valor);
   if (campo.invalido) AdicionaAlerta(identificador, nome, descricao, kConteudoInvalido);
+  if (campo.ambiguo)
+    AdicionaAlerta(identificador, nome, descricao,
+                   kSeparadorAmbiguo + QStringLiteral(" [") + AllTrim(valor.toString()) + QStringLiteral("]: lido como ") +
+                       campo.texto.trimmed());
 
   QString mensagem;
   const int tamanho = static_cast<int>(campo.texto.size());
@@ -329,6 +352,11 @@ QString TGerador::TrataTexto(const QString& texto) const {
     if (Opcoes.QuebraLinha != QLatin1String("\n")) tratado.replace(QLatin1Char('\n'), Opcoes.QuebraLinha);
   }
   return AllTrim(tratado);
+}
+
+QString TGerador::TrataAtributo(const QString& texto) const {
+  const QString tratado = Opcoes.RetirarAcentos ? dfe::TiraAcentos(texto) : texto;
+  return dfe::EscapaAtributoXML(dfe::TiraCaracteresProibidosXML(AllTrim(tratado)));
 }
 
 QString TGerador::Identacao() const {

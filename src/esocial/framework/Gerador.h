@@ -34,7 +34,7 @@ class TGerador {
   void EscreveGrupo(const QString& tag, const QString& id = QString(), bool contaNivel = true);
 
   // One element. `valor` may be a text, a number, a date, a date-time, a time,
-  // a Boolean or Moeda; a text given to a number kind is read with either
+  // a Boolean, Moeda or TNumeroDecimal; a text given to a number kind is read with either
   // decimal separator. `ocorrencia` 1 always writes the element (in the short
   // empty form when empty); 0 writes it only when not empty; below 0 nothing.
   void EscreveCampo(TTipoCampoXML tipo, const QString& id, const QString& tag, qint16 minimo, qint16 maximo,
@@ -44,6 +44,9 @@ class TGerador {
   // One line of FormatoAlerta, only when the message is not blank.
   void AdicionaAlerta(const QString& id, const QString& tag, const QString& descricao, const QString& mensagem);
   void AcrescentaXML(const QString& texto) { ArquivoFormatoXML += texto; }
+  // An attribute value as the options treat element text (accents, forbidden
+  // characters), escaped for double quotes.
+  QString TrataAtributo(const QString& texto) const;
 
  private:
   struct TCampoFormatado;

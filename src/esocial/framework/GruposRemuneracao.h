@@ -71,10 +71,13 @@ class TideEstabLotItem {
 
   TInfoSaudeColet& infoSaudeColet() { return m_infoSaudeColet.Obtem(); }
   bool TemInfoSaudeColet() const { return m_infoSaudeColet.Existe(); }
+  const TInfoSaudeColet* infoSaudeColetCriado() const { return m_infoSaudeColet.Criado(); }
   TInfoAgNocivo& infoAgNocivo() { return m_infoAgNocivo.Obtem(); }
   bool TemInfoAgNocivo() const { return m_infoAgNocivo.Existe(); }
+  const TInfoAgNocivo* infoAgNocivoCriado() const { return m_infoAgNocivo.Criado(); }
   TinfoSimples& infoSimples() { return m_infoSimples.Obtem(); }
   bool TemInfoSimples() const { return m_infoSimples.Existe(); }
+  const TinfoSimples* infoSimplesCriado() const { return m_infoSimples.Criado(); }
 
  private:
   TSobDemanda<TInfoSaudeColet> m_infoSaudeColet;
@@ -215,8 +218,10 @@ class TInfoRRA {
 
   TDespProcJud& despProcJud() { return m_despProcJud.Obtem(); }
   bool TemDespProcJud() const { return m_despProcJud.Existe(); }
+  const TDespProcJud* despProcJudCriado() const { return m_despProcJud.Criado(); }
   TIdeAdvCollection& ideAdv() { return m_ideAdv.Obtem(); }
   bool TemIdeAdv() const { return m_ideAdv.Existe(); }
+  const TIdeAdvCollection* ideAdvCriado() const { return m_ideAdv.Criado(); }
 
  private:
   TSobDemanda<TDespProcJud> m_despProcJud;
@@ -249,8 +254,10 @@ class TAliqGilRat {
 
   TProcAdmJudRat& procAdmJudRat() { return m_procAdmJudRat.Obtem(); }
   bool TemProcAdmJudRat() const { return m_procAdmJudRat.Existe(); }
+  const TProcAdmJudRat* procAdmJudRatCriado() const { return m_procAdmJudRat.Criado(); }
   TProcAdmJudFap& procAdmJudFap() { return m_procAdmJudFap.Obtem(); }
   bool TemProcAdmJudFap() const { return m_procAdmJudFap.Existe(); }
+  const TProcAdmJudFap* procAdmJudFapCriado() const { return m_procAdmJudFap.Criado(); }
 
  private:
   TSobDemanda<TProcAdmJudRat> m_procAdmJudRat;

@@ -198,6 +198,7 @@ class TInfoContrato {
 
   TtreiCapCollection& treiCap() { return m_treiCap.Obtem(); }
   bool TemTreiCap() const { return m_treiCap.Existe(); }
+  const TtreiCapCollection* treiCapCriado() const { return m_treiCap.Criado(); }
 
  private:
   TSobDemanda<TtreiCapCollection> m_treiCap;

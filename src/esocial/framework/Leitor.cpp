@@ -175,7 +175,11 @@ QVariant TLeitor::NumeroDecimal(const QString& texto, int casas) const {
 }
 
 QVariant TLeitor::LeCampo(TTipoCampoXML tipo, const QString& tag, const QString& tagParada) const {
-  const QString texto = TextoDoCampo(tag, tagParada);
+  return ConverteCampo(tipo, TextoDoCampo(tag, tagParada), tag);
+}
+
+QVariant TLeitor::ConverteCampo(TTipoCampoXML tipo, const QString& textoDoElemento, const QString& tag) const {
+  const QString texto = AllTrim(textoDoElemento);
   const bool vazio = texto.isEmpty();
   const QDate zero = DataZero();
   switch (tipo) {

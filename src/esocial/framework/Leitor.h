@@ -37,6 +37,9 @@ class TLeitor {
   // A kind without a reading rule raises dfe::EDFeException; a malformed date
   // or time, EErroDeConversao.
   QVariant LeCampo(TTipoCampoXML tipo, const QString& tag, const QString& tagParada = QString()) const;
+  // An element's text (trimmed here) as LeCampo turns it into a value, for
+  // readers that find the element themselves; `tag` only names it in faults.
+  QVariant ConverteCampo(TTipoCampoXML tipo, const QString& texto, const QString& tag) const;
 
   // The attribute's value from Grupo, from `elemento` on when it is given and
   // found; empty when missing or unquoted.

@@ -37,6 +37,9 @@ class TSobDemanda {
     return *m_objeto;
   }
   bool Existe() const { return m_objeto != nullptr; }
+  // The group when it was created, else null: writers read it without
+  // creating it.
+  const T* Criado() const { return m_objeto.get(); }
 
  private:
   std::unique_ptr<T> m_objeto;

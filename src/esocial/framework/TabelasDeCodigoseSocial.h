@@ -11,7 +11,9 @@
 
 namespace CodigoseSocial {
 
-inline constexpr std::array<const char*, 2> kCodigosTipoAmbiente{"1", "2"};
+// 7, 8 and 9 are the government's internal environments: answers may carry
+// them, this system never sends to them.
+inline constexpr std::array<const char*, 5> kCodigosTipoAmbiente{"1", "2", "7", "8", "9"};
 inline constexpr std::array<const char*, 9> kCodigosTipoEmissao{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 inline constexpr std::array<const char*, 2> kCodigos_S_N{"S", "N"};
 inline constexpr std::array<const char*, 3> kCodigos_Vazio_S_N{"", "S", "N"};
@@ -36,13 +38,12 @@ inline constexpr std::array<const char*, 5> kCodigos_2_3_7_8_9{"2", "3", "7", "8
 inline constexpr std::array<const char*, 6> kCodigos_0_1_2_3_4_9{"0", "1", "2", "3", "4", "9"};
 inline constexpr std::array<const char*, 6> kCodigos_1_2_3_4_5_6{"1", "2", "3", "4", "5", "6"};
 inline constexpr std::array<const char*, 6> kCodigos_1_2_3_4_5_7{"1", "2", "3", "4", "5", "7"};
-inline constexpr std::array<const char*, 6> kCodigos_1_2_3_4_5_9{"1", "2", "3", "4", "5", "9"};
 inline constexpr std::array<const char*, 6> kCodigos_1_2_3_4_8_9{"1", "2", "3", "4", "8", "9"};
 inline constexpr std::array<const char*, 7> kCodigos_1_2_3_4_8_9_22{"1", "2", "3", "4", "8", "9", "22"};
 inline constexpr std::array<const char*, 7> kCodigos_1_2_3_4_5_6_7{"1", "2", "3", "4", "5", "6", "7"};
 inline constexpr std::array<const char*, 7> kCodigos_1_2_3_4_5_6_9{"1", "2", "3", "4", "5", "6", "9"};
-inline constexpr std::array<const char*, 7> kCodigos_A_B_C_D_E_F_G{"A", "B", "C", "D", "E", "F", "G"};
-inline constexpr std::array<const char*, 7> kCodigos_00_11_12_21_91_92_93{"00", "11", "12", "21", "91", "92", "93"};
+inline constexpr std::array<const char*, 10> kCodigos_A_a_J{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+inline constexpr std::array<const char*, 8> kCodigos_00_11_12_21_31_91_92_93{"00", "11", "12", "21", "31", "91", "92", "93"};
 inline constexpr std::array<const char*, 8> kCodigos_0_1_2_3_4_5_6_7{"0", "1", "2", "3", "4", "5", "6", "7"};
 inline constexpr std::array<const char*, 8> kCodigos_1_2_3_4_5_6_7_8{"1", "2", "3", "4", "5", "6", "7", "8"};
 inline constexpr std::array<const char*, 8> kCodigos_1_2_3_4_5_6_7_9{"1", "2", "3", "4", "5", "6", "7", "9"};
@@ -58,7 +59,7 @@ inline constexpr std::array<const char*, 13> kCodigosClassTrabEstrang{"01", "02"
 inline constexpr std::array<const char*, 14> kCodigosIndSusp{"01", "02", "03", "04", "05", "08", "09", "10", "11", "12", "13", "14", "90", "92"};
 inline constexpr std::array<const char*, 20> kCodigosClassTrib{"00", "01", "02", "03", "04", "06", "07", "08", "09", "10", "11", "13", "14", "21", "22", "60", "70", "80", "85", "99"};
 inline constexpr std::array<const char*, 28> kCodigosCodIncCP{"00", "01", "11", "12", "13", "14", "15", "16", "21", "22", "23", "24", "25", "26", "31", "32", "34", "35", "51", "61", "91", "92", "93", "94", "95", "96", "97", "98"};
-inline constexpr std::array<const char*, 33> kCodigosCodMotAfast{"01", "03", "05", "06", "07", "08", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "33", "34", "35", "37", "38"};
+inline constexpr std::array<const char*, 36> kCodigosCodMotAfast{"01", "03", "05", "06", "07", "08", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "33", "34", "35", "36", "37", "38", "39", "40"};
 inline constexpr std::array<const char*, 83> kCodigosCodIncIRRF{"00", "01", "09", "11", "12", "13", "14", "15", "31", "32", "33", "34", "35", "41", "42", "43", "44", "46", "47", "48", "51", "52", "53", "54", "55", "61", "62", "63", "64", "65", "66", "67", "70", "71", "72", "73", "74", "75", "76", "77", "78", "79", "81", "82", "83", "91", "92", "93", "94", "95", "700", "701", "9011", "9012", "9013", "9014", "9031", "9032", "9033", "9034", "9831", "9832", "9833", "9834", "9041", "9042", "9043", "9046", "9047", "9048", "9051", "9052", "9053", "9054", "9061", "9062", "9063", "9064", "9065", "9066", "9067", "9082", "9083"};
 
 inline constexpr std::array<const char*, 78> kCodigosTipoEvento{
@@ -108,7 +109,7 @@ BRISCA_TABELA_DE_CODIGOS(TTipoEvento, CodigoseSocial::kCodigosTipoEvento, 78);
 BRISCA_TABELA_DE_CODIGOS(TVersaoeSocial, CodigoseSocial::kTextosVersao, 6);
 BRISCA_TABELA_DE_CODIGOS(TeSocialSchema, CodigoseSocial::kNomesSchema, 69);
 BRISCA_TABELA_DE_CODIGOS(TServicoeSocial, CodigoseSocial::kChavesServico, 4);
-BRISCA_TABELA_DE_CODIGOS(TTipoAmbiente, CodigoseSocial::kCodigosTipoAmbiente, 2);
+BRISCA_TABELA_DE_CODIGOS(TTipoAmbiente, CodigoseSocial::kCodigosTipoAmbiente, 5);
 BRISCA_TABELA_DE_CODIGOS(TTipoEmissao, CodigoseSocial::kCodigosTipoEmissao, 9);
 BRISCA_TABELA_DE_CODIGOS(tpSimNao, CodigoseSocial::kCodigos_S_N, 2);
 BRISCA_TABELA_DE_CODIGOS(tpSimNaoFacultativo, CodigoseSocial::kCodigos_Vazio_S_N, 3);
@@ -164,7 +165,7 @@ BRISCA_TABELA_DE_CODIGOS(tpIndTpDeducaoSusp, CodigoseSocial::kCodigos_1_5_7, 3);
 BRISCA_TABELA_DE_CODIGOS(tpMtvSuspensao, CodigoseSocial::kCodigos_00_01_99, 3);
 BRISCA_TABELA_DE_CODIGOS(tpModoLancamento, CodigoseSocial::kCodigos_inclusao_alteracao_exclusao, 3);
 BRISCA_TABELA_DE_CODIGOS(tpTpPlanRP, CodigoseSocial::kCodigos_0_1_2_3, 4);
-BRISCA_TABELA_DE_CODIGOS(tpTpRegPrev, CodigoseSocial::kCodigos_0_1_2_3, 4);
+BRISCA_TABELA_DE_CODIGOS(tpTpRegPrev, CodigoseSocial::kCodigos_0_1_2_3_4, 5);
 BRISCA_TABELA_DE_CODIGOS(tpTpRegPrevCedido, CodigoseSocial::kCodigos_0_1_2_3, 4);
 BRISCA_TABELA_DE_CODIGOS(tpLateralidade, CodigoseSocial::kCodigos_0_1_2_3, 4);
 BRISCA_TABELA_DE_CODIGOS(tpIndCoop, CodigoseSocial::kCodigos_0_1_2_3, 4);
@@ -194,14 +195,14 @@ BRISCA_TABELA_DE_CODIGOS(tpIdeOC, CodigoseSocial::kCodigos_0_1_2_3_4_9, 6);
 BRISCA_TABELA_DE_CODIGOS(tpTpInsc, CodigoseSocial::kCodigos_1_2_3_4_5_6, 6);
 BRISCA_TABELA_DE_CODIGOS(tpIndAquis, CodigoseSocial::kCodigos_1_2_3_4_5_6, 6);
 BRISCA_TABELA_DE_CODIGOS(tpIndTpDeducao, CodigoseSocial::kCodigos_1_2_3_4_5_7, 6);
-BRISCA_TABELA_DE_CODIGOS(tpTpReint, CodigoseSocial::kCodigos_1_2_3_4_5_9, 6);
+BRISCA_TABELA_DE_CODIGOS(tpTpReint, CodigoseSocial::kCodigos_1_2_3_4_5_6_9, 7);
 BRISCA_TABELA_DE_CODIGOS(tpNivEstagio, CodigoseSocial::kCodigos_1_2_3_4_8_9, 6);
 BRISCA_TABELA_DE_CODIGOS(tpProcEmi, CodigoseSocial::kCodigos_1_2_3_4_8_9_22, 7);
 BRISCA_TABELA_DE_CODIGOS(tpUndSalFixo, CodigoseSocial::kCodigos_1_2_3_4_5_6_7, 7);
 BRISCA_TABELA_DE_CODIGOS(tpTpAdmissao, CodigoseSocial::kCodigos_1_2_3_4_5_6_7, 7);
 BRISCA_TABELA_DE_CODIGOS(tpTpLocal, CodigoseSocial::kCodigos_1_2_3_4_5_6_9, 7);
-BRISCA_TABELA_DE_CODIGOS(tpTpAcConv, CodigoseSocial::kCodigos_A_B_C_D_E_F_G, 7);
-BRISCA_TABELA_DE_CODIGOS(tpCodIncFGTS, CodigoseSocial::kCodigos_00_11_12_21_91_92_93, 7);
+BRISCA_TABELA_DE_CODIGOS(tpTpAcConv, CodigoseSocial::kCodigos_A_a_J, 10);
+BRISCA_TABELA_DE_CODIGOS(tpCodIncFGTS, CodigoseSocial::kCodigos_00_11_12_21_31_91_92_93, 8);
 BRISCA_TABELA_DE_CODIGOS(tpCondIng, CodigoseSocial::kCodigos_0_1_2_3_4_5_6_7, 8);
 BRISCA_TABELA_DE_CODIGOS(tpDia, CodigoseSocial::kCodigos_1_2_3_4_5_6_7_8, 8);
 BRISCA_TABELA_DE_CODIGOS(tpTpJornada, CodigoseSocial::kCodigos_1_2_3_4_5_6_7_9, 8);
@@ -217,5 +218,5 @@ BRISCA_TABELA_DE_CODIGOS(tpClassTrabEstrang, CodigoseSocial::kCodigosClassTrabEs
 BRISCA_TABELA_DE_CODIGOS(tpIndSusp, CodigoseSocial::kCodigosIndSusp, 14);
 BRISCA_TABELA_DE_CODIGOS(tpClassTrib, CodigoseSocial::kCodigosClassTrib, 20);
 BRISCA_TABELA_DE_CODIGOS(tpCodIncCP, CodigoseSocial::kCodigosCodIncCP, 28);
-BRISCA_TABELA_DE_CODIGOS(tpCodMotAfast, CodigoseSocial::kCodigosCodMotAfast, 33);
+BRISCA_TABELA_DE_CODIGOS(tpCodMotAfast, CodigoseSocial::kCodigosCodMotAfast, 36);
 BRISCA_TABELA_DE_CODIGOS(tpCodIncIRRF, CodigoseSocial::kCodigosCodIncIRRF, 83);

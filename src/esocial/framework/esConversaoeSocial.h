@@ -17,7 +17,9 @@
 // StrToMotCessBenef) raise dfe::EDFeException instead, because a wrong code
 // there would silently change a legal fact.
 
-enum class TTipoAmbiente { taProducao, taHomologacao };
+// The environment of a document (tpAmb). The last three are the government's
+// own, which answers may name; the settings choose only the first two.
+enum class TTipoAmbiente { taProducao, taHomologacao, taValidacao, taTeste, taDesenvolvimento };
 QString TipoAmbienteToStr(TTipoAmbiente valor);
 TTipoAmbiente StrToTipoAmbiente(bool& ok, const QString& texto);
 
@@ -243,7 +245,7 @@ enum class tpTpPlanRP { v0, v1, v2, v3 };
 QString TpPlanRPToStr(tpTpPlanRP valor);
 tpTpPlanRP StrToTpPlanRP(bool& ok, const QString& texto);
 
-enum class tpTpRegPrev { v0, v1, v2, v3 };
+enum class tpTpRegPrev { v0, v1, v2, v3, v4 };
 QString TpRegPrevToStr(tpTpRegPrev valor);
 tpTpRegPrev StrToTpRegPrev(bool& ok, const QString& texto);
 
@@ -363,7 +365,7 @@ enum class tpIndTpDeducao { v1, v2, v3, v4, v5, v7 };
 QString IndTpDeducaoToStr(tpIndTpDeducao valor);
 tpIndTpDeducao StrToIndTpDeducao(bool& ok, const QString& texto);
 
-enum class tpTpReint { v1, v2, v3, v4, v5, v9 };
+enum class tpTpReint { v1, v2, v3, v4, v5, v6, v9 };
 QString TpReintToStr(tpTpReint valor);
 tpTpReint StrToTpReint(bool& ok, const QString& texto);
 
@@ -387,11 +389,11 @@ enum class tpTpLocal { v1, v2, v3, v4, v5, v6, v9 };
 QString TpLocalToStr(tpTpLocal valor);
 tpTpLocal StrToTpLocal(bool& ok, const QString& texto);
 
-enum class tpTpAcConv { vA, vB, vC, vD, vE, vF, vG };
+enum class tpTpAcConv { vA, vB, vC, vD, vE, vF, vG, vH, vI, vJ };
 QString TpAcConvToStr(tpTpAcConv valor);
 tpTpAcConv StrToTpAcConv(bool& ok, const QString& texto);
 
-enum class tpCodIncFGTS { v00, v11, v12, v21, v91, v92, v93 };
+enum class tpCodIncFGTS { v00, v11, v12, v21, v31, v91, v92, v93 };
 QString CodIncFGTSToStr(tpCodIncFGTS valor);
 tpCodIncFGTS StrToCodIncFGTS(bool& ok, const QString& texto);
 
@@ -455,7 +457,7 @@ enum class tpCodIncCP { v00, v01, v11, v12, v13, v14, v15, v16, v21, v22, v23, v
 QString CodIncCPToStr(tpCodIncCP valor);
 tpCodIncCP StrToCodIncCP(bool& ok, const QString& texto);
 
-enum class tpCodMotAfast { v01, v03, v05, v06, v07, v08, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v21, v22, v23, v24, v25, v26, v27, v28, v29, v30, v31, v33, v34, v35, v37, v38 };
+enum class tpCodMotAfast { v01, v03, v05, v06, v07, v08, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v21, v22, v23, v24, v25, v26, v27, v28, v29, v30, v31, v33, v34, v35, v36, v37, v38, v39, v40 };
 QString CodMotAfastToStr(tpCodMotAfast valor);
 tpCodMotAfast StrToCodMotAfast(bool& ok, const QString& texto);
 

@@ -36,7 +36,8 @@ TmBotaoFechar::TmBotaoFechar(QWidget* parent) : QWidget(parent) {
   m_botao->setStyleSheet(QStringLiteral(
       "QToolButton { color: white; background: transparent; border: none; padding: 4px 8px; }"
       "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
-      "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"));
+      "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"
+      "QToolButton:focus { border: 1px dotted white; }"));
   disposicao->addWidget(m_botao);
   setMinimumSize(83, 32);
   connect(m_botao, &QToolButton::clicked, this, &TmBotaoFechar::Clicado);

@@ -4,8 +4,13 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
+#include "foundation/forms/FormProgresso.h"
 #include "foundation/forms/Mens1.h"
 #include "foundation/forms/Quest1.h"
+
+TDialogosQt::TDialogosQt() = default;
+
+TDialogosQt::~TDialogosQt() = default;
 
 // Every call owns a fresh form for the length of its modal loop.
 
@@ -65,8 +70,39 @@ QString TDialogosQt::EscolheArquivo(TEscolhaDeArquivo escolha, const QString& pr
 }
 
 QString TDialogosQt::CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) {
+  return EntradaDeTexto(titulo, pergunta, padrao).value_or(padrao);
+}
+
+std::optional<QString> TDialogosQt::EntradaDeTexto(const QString& titulo, const QString& pergunta,
+                                                   const QString& padrao) {
   bool ok = false;
   const QString texto =
       QInputDialog::getText(QApplication::activeWindow(), titulo, pergunta, QLineEdit::Normal, padrao, &ok);
-  return ok ? texto : padrao;
+  if (!ok) return std::nullopt;
+  return texto;
 }
+
+TFormProgresso& TDialogosQt::MostraProgresso(const QString& titulo, const QString& passo, int atual, int total) {
+  if (!m_progresso) m_progresso = std::make_unique<TFormProgresso>(QApplication::activeWindow());
+  m_progresso->Mostra(titulo, passo, atual, total);
+  if (!m_progresso->isVisible()) m_progresso->show();
+  return *m_progresso;
+}
+
+void TDialogosQt::Progresso(const QString& titulo, const QString& passo, int atual, int total) {
+  MostraProgresso(titulo, passo, atual, total);
+  // The work runs on this thread: the window is drawn now or never. Clicks
+  // and keys wait for the work's end.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool TDialogosQt::ProgressoInterrompivel(const QString& titulo, const QString& passo, int atual, int total) {
+  TFormProgresso& janela = MostraProgresso(titulo, passo, atual, total);
+  janela.OfereceCancela();
+  // Here the window also takes the user's "Cancela"; being modal, it is the
+  // only one that takes anything.
+  QApplication::processEvents();
+  return !janela.PediuParaParar();
+}
+
+void TDialogosQt::FimDoProgresso() { m_progresso.reset(); }

@@ -75,6 +75,8 @@ void TEditorDeData::keyPressEvent(QKeyEvent* tecla) {
   QDateEdit::keyPressEvent(tecla);
 }
 
+bool TEditorDeData::focusNextPrevChild(bool proximo) { return QWidget::focusNextPrevChild(proximo); }
+
 void TEditorDeData::mousePressEvent(QMouseEvent* evento) {
   QDateEdit::mousePressEvent(evento);
   // The calendar of an empty field opens on this month, not on 1899.

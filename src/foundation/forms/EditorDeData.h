@@ -26,5 +26,8 @@ class TEditorDeData : public QDateEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* tecla) override;
+  // Tab leaves the field, as in any other: the digits typed already move
+  // from the day to the month and the year.
+  bool focusNextPrevChild(bool proximo) override;
   void mousePressEvent(QMouseEvent* evento) override;
 };

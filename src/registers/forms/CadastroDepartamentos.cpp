@@ -16,7 +16,8 @@ TCadastroDepartamentos::TCadastroDepartamentos(QWidget* parent) : TFormCadastro(
                    {QStringLiteral("4"), QStringLiteral("4 CPF")}};
   visao.Acrescenta(QStringLiteral("CEI_CNPJ"), QStringLiteral("CEI/CNPJ"), TEditorDaColuna::Texto, 140);
   visao.Acrescenta(QStringLiteral("CONTATO"), QStringLiteral("Pessoa Contato"), TEditorDaColuna::Texto, 140);
-  visao.Acrescenta(QStringLiteral("CEP"), QStringLiteral("CEP"), TEditorDaColuna::Texto, 80);
+  visao.Acrescenta(QStringLiteral("CEP"), QStringLiteral("CEP"), TEditorDaColuna::Texto, 80).Documento =
+      TNumeroDeDocumento::CEP;
   visao.Acrescenta(QStringLiteral("ENDERECO"), QStringLiteral("Endereço"), TEditorDaColuna::Texto, 220);
   visao.Acrescenta(QStringLiteral("NUMERO"), QStringLiteral("Numero"), TEditorDaColuna::Texto, 70);
   visao.Acrescenta(QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), TEditorDaColuna::Texto, 120);

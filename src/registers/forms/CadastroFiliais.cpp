@@ -74,7 +74,7 @@ TVisaoDoCadastro Principal() {
   TCartao c("cxGrid1CardViewPrincipal");
   c.Escolha("MATRIZFILIAL", "Matriz ou Filial", Escolhas({{"1", "1. Matriz/Único Empregador"}, {"2", "2. Filial"}}));
   c.Escolha("TPINSCEMPREGADOR", "Tipo Inscrição do Empregador", Escolhas({{"1", "1. CNPJ"}, {"2", "2. CPF"}}));
-  c.Texto("NRINSCEMPREGADOR", "Nº Inscrição do Empregador");
+  c.Texto("NRINSCEMPREGADOR", "Nº Inscrição do Empregador").Documento = TNumeroDeDocumento::InscricaoDoEmpregador;
   c.Pesquisa("PERFIL", "Perfil", &DMPrincipal().TabelaPesquisaCadPerfisEmpresa(), "CODIGO",
              {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("EMPSIMPLESTIPOTRIBUTINSS")});
   c.Escolha("USADEPARTAMENTOS", "Usa Departamentos", kSimNao);
@@ -90,7 +90,7 @@ TVisaoDoCadastro Principal() {
   // The "eSocial" group.
   c.Escolha("ESOCIALTRANSMITE", "Transmite para eSocial",
             Escolhas({{"N", "N.Não Transmite; "}, {"S", "S.Transmite Oficial ;"}, {"T", "T.Teste Homologacao;"}}));
-  c.Texto("CNPJCPFTRANSMISSORESOCIAL", "CNPJ/CPF Certificado Envio eSocial");
+  c.Texto("CNPJCPFTRANSMISSORESOCIAL", "CNPJ/CPF Certificado Envio eSocial").Documento = TNumeroDeDocumento::CPFouCNPJ;
   // The statuses every eSocial row of the program uses.
   c.Escolha("ESOCIALSTATUS", "Status eSocial",
             Escolhas({{"0", "0.Não Transmite; "},
@@ -113,8 +113,8 @@ TVisaoDoCadastro Documentacao() {
   TCartao c("cxGrid1CardViewDocumentacao");
   c.Escolha("IDENTIFICA", "Tipo Inscrição Estabelecimento",
             Escolhas({{"1", "1 CNPJ"}, {"3", "3 CAEPF"}, {"4", "4 CNO"}}));
-  c.Texto("CPF_CNPJ", "CNPJ/CPF");
-  c.Texto("COD_CEI", "Número CEI");
+  c.Texto("CPF_CNPJ", "CNPJ/CPF").Documento = TNumeroDeDocumento::CPFouCNPJ;
+  c.Texto("COD_CEI", "Número CEI").Documento = TNumeroDeDocumento::CEI;
   c.Texto("CAEPF", "CAEPF");
   c.Escolha("TPCAEPF", "Tipo de CAEPF", Valores({"1", "2", "3"}));
   c.Texto("CNO", "CNO");
@@ -135,7 +135,7 @@ TVisaoDoCadastro Documentacao() {
 
 TVisaoDoCadastro Endereco() {
   TCartao c("cxGrid1CardViewEndereco");
-  c.Texto("CEP", "CEP");
+  c.Texto("CEP", "CEP").Documento = TNumeroDeDocumento::CEP;
   c.Texto("ENDERECO", "Logradouro");
   c.Texto("NUMERO", "Numero");
   c.Texto("BAIRRO", "Bairro");
@@ -161,7 +161,7 @@ TVisaoDoCadastro TitularEContato() {
     funcoes << QString::fromUtf8(q[1]);
   }
   TCartao c("cxGrid1CardViewTitular");
-  c.Texto("CPFTITULAR", "CPF do Titular");
+  c.Texto("CPFTITULAR", "CPF do Titular").Documento = TNumeroDeDocumento::CPF;
   c.Texto("TITULAR", "Nome do Titular");
   TColunaDaVisao& qualificacao = c.Texto("TITULARQUALIFICACAO", "Qualificação do Titular");
   qualificacao.Editor = TEditorDaColuna::Sugestoes;
@@ -182,15 +182,15 @@ TVisaoDoCadastro Responsavel() {
   c.Escolha("RESPTPINSC", "Tipo de Inscrição", kTipoDeInscricao);
   c.Texto("RESPINSCRI", "Inscricao");
   c.Texto("CONTADOR", "Nome do Contador");
-  c.Texto("CPFCONTADOR", "CPF Contador");
+  c.Texto("CPFCONTADOR", "CPF Contador").Documento = TNumeroDeDocumento::CPF;
   c.Texto("CRC", "CRC do Contador");
   c.Data("RESPNASCIM", "Nascimento do Responsavel");
   c.Texto("RESPTELEFO", "Telefone do Respons.");
   c.Texto("RESPTELEFOCEL", "Celular do Respons.");
   c.Texto("RESPEMAIL", "email");
   c.Texto("RESPCONTAT", "Pessoa para Contato");
-  c.Texto("RESPCPF", "CPF");
-  c.Texto("RESPCEP", "CEP do Responsavel");
+  c.Texto("RESPCPF", "CPF").Documento = TNumeroDeDocumento::CPF;
+  c.Texto("RESPCEP", "CEP do Responsavel").Documento = TNumeroDeDocumento::CEP;
   c.Texto("RESPENDERE", "Endereco");
   c.Texto("RESPNUMERO", "Numero");
   c.Texto("RESPBAIRRO", "Bairro");
@@ -215,9 +215,9 @@ TVisaoDoCadastro OutrosDados() {
   c.Escolha("APRENDIZ_TPCONTRAT", "Indic.contratação de aprendiz", Valores({"0", "1", "2"}));
   c.Escolha("APRENDIZ_CONTRATENTIDEDUC",
             "Estabelec.realiza contratação de aprendiz por intermédio de entidade educativa", kSimNao);
-  c.Texto("APRENDIZ_INFOENTEDUC_NRINSC", "Inscrição da entidade educativa");
+  c.Texto("APRENDIZ_INFOENTEDUC_NRINSC", "Inscrição da entidade educativa").Documento = TNumeroDeDocumento::CNPJ;
   c.Escolha("INFOPCD_CONTPCD", "Indic.contratação de PCD", Valores({"0", "1", "2", "9"}));
-  c.Texto("CNPJPLANODESAUDEPRINCIPAL", "Empresa Plano de Saude Principal");
+  c.Texto("CNPJPLANODESAUDEPRINCIPAL", "Empresa Plano de Saude Principal").Documento = TNumeroDeDocumento::CNPJ;
   // The exemption certificate: kept in the row, not shown.
   c.Texto("IDEMINLEI", "IDEMINLEI").Oculta = true;
   c.Texto("NRCERTIF", "NRCERTIF").Oculta = true;

@@ -204,8 +204,8 @@ void TCadastroFuncionariosNovo::CriaBotoes() {
     linha->addWidget(b);
     return b;
   };
-  mBotaoNovo = botao("mBotaoNovo", "Novo", "Novo Lançamento", [this] { Novo(); });
-  mBotaoElimina = botao("mBotaoElimina", "Eliminar", "Elimina o registro atual", [this] { Elimina(); });
+  mBotaoNovo = botao("mBotaoNovo", "&Novo", "Novo Lançamento", [this] { Novo(); });
+  mBotaoElimina = botao("mBotaoElimina", "&Eliminar", "Elimina o registro atual", [this] { Elimina(); });
   mBotaoGravar = botao("mBotaoGravar", "&Gravar", "Grava alterações sobre o funcionário", [this] { Grava(); });
   mBotaoAnterior = botao("mBotaoAnterior", "<", "Funcionário anterior", [this] { Move(-1); });
   mBotaoProximo = botao("mBotaoProximo", ">", "Próximo funcionário", [this] { Move(1); });
@@ -281,8 +281,12 @@ void TCadastroFuncionariosNovo::AposAbrir() {
     if (c < 0) continue;
     titulos->moveSection(titulos->visualIndex(c), posicao++);
     titulos->setSectionHidden(c, coluna.Oculta);
-    titulos->resizeSection(c, coluna.Largura);
+    // A caption wider than its column would be cut: the column fits it, and
+    // the narrow list scrolls sideways to the last one.
+    titulos->resizeSection(c, std::max(coluna.Largura, titulos->sectionSizeHint(c)));
   }
+  cxGridFuncionarios->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  cxGridFuncionarios->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
   MontaPaginas();
 
@@ -482,12 +486,6 @@ void TCadastroFuncionariosNovo::Grava() {
   MostraTrabalhadorAtual();
 }
 
-void TCadastroFuncionariosNovo::ConfirmaCampoComFoco() {
-  // The navigator's buttons take no focus, so the field typed last is not left
-  // before the register moves: it is taken here, or the move drops it.
-  for (TCartaoDaLinhaAtual* cartao : m_cartoes) cartao->ConfirmaCampoComFoco();
-}
-
 void TCadastroFuncionariosNovo::Move(int passo) {
   ConfirmaCampoComFoco();
   TTabela& tabela = *TabelaDoCadastro();
@@ -526,6 +524,12 @@ bool TCadastroFuncionariosNovo::eventFilter(QObject* objeto, QEvent* evento) {
   if (widget && widget == Editor(QStringLiteral("ICONTRCODCATEG")) && evento->type() == QEvent::FocusOut)
     QTimer::singleShot(0, this, [this] { AjustaBotoesESocial(); });
   return TFormCadastro::eventFilter(objeto, evento);
+}
+
+bool TCadastroFuncionariosNovo::GravaAoFechar() {
+  if (TFormCadastro::GravaAoFechar()) return true;
+  MostraTrabalhadorAtual();  // the refused worker, as typed, for correction
+  return false;
 }
 
 void TCadastroFuncionariosNovo::FormClose() {

@@ -74,6 +74,7 @@ class TCadastroFuncionariosNovo : public TFormCadastro {
   void PreencheEscolhas() override;
   void AposAbrir() override;
   void FormClose() override;
+  bool GravaAoFechar() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -87,7 +88,6 @@ class TCadastroFuncionariosNovo : public TFormCadastro {
   void Elimina();
   void Grava();
   void Move(int passo);
-  void ConfirmaCampoComFoco();
   void ViraAPagina(QWidget* editor);
   int LinhaAtualNoModelo() const;
 

@@ -63,12 +63,12 @@ TCadastroParticipantes::TCadastroParticipantes(QWidget* parent) : TFormCadastro(
   mBotaoMaiusculas = AcrescentaBotao(QStringLiteral("mBotaoMaiusculas"), QStringLiteral("&Maiúsculas/Minúsculas"),
                                      [this] { mBotaoMaiusculasClick(); });
   mBotaoExportar =
-      AcrescentaBotao(QStringLiteral("mBotaoExportar"), QStringLiteral("&Exportar"), [this] { mBotaoExportarClick(); });
+      AcrescentaBotao(QStringLiteral("mBotaoExportar"), QStringLiteral("E&xportar"), [this] { mBotaoExportarClick(); });
   mBotaoExportar->setToolTip(QStringLiteral("Salvar em um arquivo para outra empresa"));
   mBotaoImportar =
       AcrescentaBotao(QStringLiteral("mBotaoImportar"), QStringLiteral("&Importar"), [this] { mBotaoImportarClick(); });
   mBotaoImportar->setToolTip(QStringLiteral("Copiar de Outra Empresa"));
-  mBotaoCNPJ = AcrescentaBotao(QStringLiteral("mBotaoCNPJ"), QStringLiteral("C&NPJ"), [this] { mBotaoCNPJClick(); });
+  mBotaoCNPJ = AcrescentaBotao(QStringLiteral("mBotaoCNPJ"), QStringLiteral("&CNPJ"), [this] { mBotaoCNPJClick(); });
   mBotaoCNPJ->setToolTip(QStringLiteral("Importar da dados pelo CNPJ"));
 }
 

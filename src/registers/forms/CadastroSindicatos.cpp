@@ -11,7 +11,8 @@ TCadastroSindicatos::TCadastroSindicatos(QWidget* parent) : TFormCadastro(parent
   visao.Nome = QStringLiteral("cxGrid1DBTableView1");
   visao.Acrescenta(QStringLiteral("CODIGO"), QStringLiteral("Código"), TEditorDaColuna::Texto, 70);
   visao.Acrescenta(QStringLiteral("NOME"), QStringLiteral("Nome o Sindicato"), TEditorDaColuna::Texto, 260);
-  visao.Acrescenta(QStringLiteral("CPF_CNPJ"), QStringLiteral("CNPJ/CPF"), TEditorDaColuna::Texto, 150);
+  visao.Acrescenta(QStringLiteral("CPF_CNPJ"), QStringLiteral("CNPJ/CPF"), TEditorDaColuna::Texto, 150).Documento =
+      TNumeroDeDocumento::CPFouCNPJ;
   visao.Acrescenta(QStringLiteral("MESDATABASE"), QStringLiteral("Mês da Database"), TEditorDaColuna::Texto, 100);
   visao.Acrescenta(QStringLiteral("NUMMESESMEDIA"), QStringLiteral("Nº Meses Para Medias"), TEditorDaColuna::Texto, 120);
   visao.Acrescenta(QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE"), TEditorDaColuna::Texto, 110);
@@ -22,7 +23,8 @@ TCadastroSindicatos::TCadastroSindicatos(QWidget* parent) : TFormCadastro(parent
   visao.Acrescenta(QStringLiteral("BAIRRO"), QStringLiteral("BAIRRO"), TEditorDaColuna::Texto, 120);
   visao.Acrescenta(QStringLiteral("CIDADE"), QStringLiteral("CIDADE"), TEditorDaColuna::Texto, 120);
   visao.Acrescenta(QStringLiteral("ESTADO"), QStringLiteral("UF"), TEditorDaColuna::Texto, 50);
-  visao.Acrescenta(QStringLiteral("CEP"), QStringLiteral("CEP"), TEditorDaColuna::Texto, 80);
+  visao.Acrescenta(QStringLiteral("CEP"), QStringLiteral("CEP"), TEditorDaColuna::Texto, 80).Documento =
+      TNumeroDeDocumento::CEP;
   AcrescentaAuditoria(visao);
   AcrescentaConsultaCNPJ(*this);
 }

@@ -216,6 +216,9 @@ void TEscolheEmpresa::FormShow() {
       Pesquisa().Localiza({QStringLiteral("CODIGO")}, {Edit1->text()});
       if (!Pesquisa().Valor(QStringLiteral("CODIGO")).toString().trimmed().isEmpty()) MostraLinhaAtual(true);
     }
+    // The clerk types the code at once, over the one proposed.
+    wwDBLookUpCodigo->setFocus(Qt::OtherFocusReason);
+    wwDBLookUpCodigo->lineEdit()->selectAll();
   }
   if (IJanelaPrincipal* janela = JanelaPrincipal()) janela->EscondeMenusDaEmpresa();
 }

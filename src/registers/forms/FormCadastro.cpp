@@ -1,6 +1,7 @@
 #include "registers/forms/FormCadastro.h"
 
 #include "foundation/forms/CabecalhoDaJanela.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPalette>
@@ -12,6 +13,7 @@
 #include "database/ErroDeBanco.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
+#include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeArquivo.h"
@@ -19,6 +21,7 @@
 #include "foundation/Valores.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/BotaoFechar.h"
+#include "foundation/forms/OrdemDeTabulacao.h"
 
 TFormCadastro::TFormCadastro(QWidget* parent) : TFormBasico(parent) {
   const TCabecalhoDaJanela topo = CriaCabecalhoDaJanela(this, QString(), [this] { mBotaoFecharClick(); });
@@ -149,6 +152,13 @@ void TFormCadastro::FormShow() {
     return;
   }
   AposAbrir();
+  // The window just opened takes the keys, once it stands among the others:
+  // a clerk types into it at once, not into the window behind.
+  QTimer::singleShot(0, this, [this] {
+    if (isAncestorOf(QApplication::focusWidget())) return;
+    const QList<QWidget*> paradas = ParadasNaOrdemDaTela(*this, mBarraVerdeSup);
+    if (!paradas.isEmpty()) paradas.first()->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 bool TFormCadastro::AbreATabela() {
@@ -158,18 +168,29 @@ bool TFormCadastro::AbreATabela() {
 
 void TFormCadastro::mBotaoFecharClick() { close(); }
 
-void TFormCadastro::GravaAoFechar() {
+void TFormCadastro::ConfirmaCampoComFoco() {
+  // Only the editor with the focus writes: asking every card and grid is safe.
+  for (TCartaoDaLinhaAtual* cartao : findChildren<TCartaoDaLinhaAtual*>()) cartao->ConfirmaCampoComFoco();
+  for (TmMaisNovoMeuBrowse* painel : findChildren<TmMaisNovoMeuBrowse*>()) painel->ConfirmaCampoComFoco();
+}
+
+bool TFormCadastro::GravaAoFechar() {
   TTabela* tabela = m_tabelasAbertas ? TabelaDoCadastro() : nullptr;
   TModeloDaTabela* modelo = mMaisNovoMeuBrowse->Modelo();
-  if (!tabela || !(tabela->EmInsercao() || tabela->EmEdicao()) || !modelo || &modelo->Tabela() != tabela) return;
-  mMaisNovoMeuBrowse->Grava();
+  if (!tabela || !(tabela->EmInsercao() || tabela->EmEdicao()) || !modelo || &modelo->Tabela() != tabela) return true;
+  return mMaisNovoMeuBrowse->GravaMantendoARecusada();
 }
 
 void TFormCadastro::closeEvent(QCloseEvent* evento) {
-  // The row being typed is saved as leaving it would save it: closing never
-  // drops what was typed without a word. A refused row is reported by the
-  // register's own error dialog.
-  GravaAoFechar();
+  // The row being typed is saved as leaving it would save it, with the field
+  // typed last: closing never drops what was typed without a word. A row the
+  // register refuses is reported by its own error dialog and stays on the
+  // screen to be corrected; the window stays with it.
+  ConfirmaCampoComFoco();
+  if (!GravaAoFechar()) {
+    evento->ignore();
+    return;
+  }
   TFormBasico::closeEvent(evento);
   if (!evento->isAccepted()) return;
   // The panel lets go of the datasets before the window goes: they stay open
@@ -177,4 +198,8 @@ void TFormCadastro::closeEvent(QCloseEvent* evento) {
   mMaisNovoMeuBrowse->SourcePrincipal1->DefineDataSet(nullptr);
   mMaisNovoMeuBrowse->SourcePesquisa1->DefineDataSet(nullptr);
   FormClose();
+}
+
+bool TFormCadastro::focusNextPrevChild(bool proximo) {
+  return TabulaNaOrdemDaTela(*this, mBarraVerdeSup, proximo) || TFormBasico::focusNextPrevChild(proximo);
 }

@@ -55,8 +55,13 @@ class TFormCadastro : public TFormBasico {
   // Hourglass, the module's opening routine, normal cursor; whether it opened.
   bool AbreATabela();
   void mBotaoFecharClick();
-  // Saves the row being typed in the register, as leaving the row would.
-  void GravaAoFechar();
+  // What the focused field of the window holds goes to its row now, as
+  // leaving the field would do: before anything a close or a button runs.
+  virtual void ConfirmaCampoComFoco();
+  // Saves the row being typed in the register, as leaving the row would. A
+  // row the register refuses stays typed on the screen and the answer is
+  // false: the window does not close over it.
+  virtual bool GravaAoFechar();
   // What a window does more when it closes; the base frees it.
   virtual void FormClose() {}
 
@@ -107,6 +112,9 @@ class TFormCadastro : public TFormBasico {
 
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  // Tab runs through the window's fields in screen order, the header bar's
+  // buttons last.
+  bool focusNextPrevChild(bool proximo) override;
 
  private:
   TVisaoDoCadastro m_visao;

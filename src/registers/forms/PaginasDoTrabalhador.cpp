@@ -148,7 +148,7 @@ TPaginaDoTrabalhador Endereco(const TEscolhas& tiposDeLogradouro) {
   m.Texto("ENDERECO_BRASIL_NRLOGRAD", "Número", 80);
   m.Texto("ENDERECO_BRASIL_COMPLEMENTO", "Complemento");
   m.Texto("ENDERECO_BRASIL_BAIRRO", "Bairro");
-  m.Texto("ENDERECO_BRASIL_CEP", "CEP", 90);
+  m.Texto("ENDERECO_BRASIL_CEP", "CEP", 90).Documento = TNumeroDeDocumento::CEP;
   m.Cidade("ENDERECO_BRASIL_CODMUNIC", "Município");
   m.Texto("ENDERECO_BRASIL_UF", "UF", 40);
   m.Sugestao("ENDERECO_EXTERIOR_PAISRESID", "Exterior: País", kPaises);
@@ -168,8 +168,8 @@ TPaginaDoTrabalhador Endereco(const TEscolhas& tiposDeLogradouro) {
 TPaginaDoTrabalhador Documentos() {
   TPaginaDoTrabalhador p{QStringLiteral("Documentos"), {}, QStringLiteral("DOCUMENTOS_CNH_CATEGORIACNH")};
   TMontador m(p.Visao);
-  m.Texto("CPFTRAB", "CPF", 120);
-  m.Texto("NISTRAB", "NIS/PIS", 120);
+  m.Texto("CPFTRAB", "CPF", 120).Documento = TNumeroDeDocumento::CPF;
+  m.Texto("NISTRAB", "NIS/PIS", 120).Documento = TNumeroDeDocumento::PIS;
   m.Texto("DOCUMENTOS_CTPS_NRCTPS", "CTPS Número", 120);
   m.Texto("DOCUMENTOS_CTPS_SERIECTPS", "CTPS Série", 80);
   m.Texto("DOCUMENTOS_CTPS_UFCTPS", "CTPS UF", 40);
@@ -255,7 +255,7 @@ TPaginaDoTrabalhador Celetista() {
   m.Texto("CELETISTTOMSERVNRINSC", "Tomador: Inscrição", 150);
   m.Escolha("CELETISTTOMSERVESTABVINCTPINSC", "Estab. Vinculado: Tipo de Inscrição", CnpjCpf());
   m.Texto("CELETISTTOMSERVESTABVINCNRINSC", "Estab. Vinculado: Inscrição", 150);
-  m.Texto("CELETISTTRABSUBSTITCPFTRABSUBST", "CPF do Substituído", 120);
+  m.Texto("CELETISTTRABSUBSTITCPFTRABSUBST", "CPF do Substituído", 120).Documento = TNumeroDeDocumento::CPF;
   m.Escolha("RAIS_VinculoAprendizGravida", "Aprendiz Grávida", UmSimDoisNao());
   m.Escolha("RAIS_TrabalhoIntermitente", "Trabalho Intermitente", UmSimDoisNao());
   m.Escolha("RAIS_Teletrabalho", "Teletrabalho", UmSimDoisNao());
@@ -297,7 +297,7 @@ TPaginaDoTrabalhador Estagio() {
   m.Data("ESTAGDTPREVTERM", "Previsão de Término");
   m.Participante("ESTAGIDINSTENSINO", "Instituição de Ensino");
   m.Participante("ESTAGIDAGEINTEGRACAO", "Agente de Integração");
-  m.Texto("ESTAGSUPERVISORCPFSUPERVISOR", "CPF do Supervisor", 120);
+  m.Texto("ESTAGSUPERVISORCPFSUPERVISOR", "CPF do Supervisor", 120).Documento = TNumeroDeDocumento::CPF;
   m.Texto("ESTAGSUPERVISORNMSUPERV", "Nome do Supervisor", 300);
   return p;
 }
@@ -314,11 +314,12 @@ TPaginaDoTrabalhador OutrosDados(const TEscolhas& motivos) {
     m.Texto(QStringLiteral("ICONTROBSERVACOES%1OBSERVACAO").arg(i, 2, 10, QLatin1Char('0')),
             QStringLiteral("Observação %1").arg(i), 300);
   m.Escolha("SUCESSAOVINCTPINSCANT", "Sucessão: Tipo de Inscrição", CnpjCpf());
-  m.Texto("SUCESSAOVINCCNPJEMPREGANT", "Sucessão: Empregador Anterior", 150);
+  m.Texto("SUCESSAOVINCCNPJEMPREGANT", "Sucessão: Empregador Anterior", 150).Documento =
+      TNumeroDeDocumento::CPFouCNPJ;
   m.Texto("SUCESSAOVINCMATRICANT", "Sucessão: Matrícula Anterior", 150);
   m.Data("SUCESSAOVINCDTTRANSF", "Sucessão: Transferência");
   m.Texto("SUCESSAOVINCOBSERVACAO", "Sucessão: Observação", 300);
-  m.Texto("TRANSFDOMESTCPFSUBSTITUIDO", "Doméstico: CPF Substituído", 120);
+  m.Texto("TRANSFDOMESTCPFSUBSTITUIDO", "Doméstico: CPF Substituído", 120).Documento = TNumeroDeDocumento::CPF;
   m.Texto("TRANSFDOMESTMATRICANT", "Doméstico: Matrícula Anterior", 150);
   m.Data("TRANSFDOMESTDTTRANSF", "Doméstico: Transferência");
   m.Data("DESLIGAMENTODTDESLIG", "Demissão");
@@ -387,7 +388,7 @@ TVisaoDoCadastro VisaoDosFilhos() {
              {"12", "12 - Ex-cônjuge"}, {"99", "99 - Agregado/Outros"}},
             220);
   m.Escolha("SEXO", "Sexo", {{"M", "Masculino"}, {"F", "Feminino"}}, 90);
-  m.Texto("CPFDEP", "CPF", 110);
+  m.Texto("CPFDEP", "CPF", 110).Documento = TNumeroDeDocumento::CPF;
   m.Data("DTNASCTO", "Nascimento");
   TColunaDaVisao& idade = m.Texto("IDADE", "Idade", 70);
   idade.Editor = TEditorDaColuna::Mascara;

@@ -156,7 +156,31 @@ TEST(AssinadorXml, VerificacaoRecusaAssinaturaQueNadaProva) {
                   "evtExclusao", "--output", pasta.filePath("parcial.xml"), pasta.filePath("parcial_modelo.xml")});
   ASSERT_EQ(parcial.status, 0) << parcial.erros.toStdString();
   const QByteArray soOEvento = LeArquivoDeTeste(pasta.filePath("parcial.xml"));
-  EXPECT_TRUE(TextoDoErro([&] { TAssinadorXml::Verifica(soOEvento, CA()); }).startsWith("Assinatura inválida: "));
+  EXPECT_EQ(TextoDoErro([&] { TAssinadorXml::Verifica(soOEvento, CA()); }),
+            "Assinatura inválida: a referência assinada não cobre o documento inteiro");
+}
+
+// Real e-CNPJs come from an intermediate authority: given the root and the
+// intermediate (in one file or in two, as xmlsec1 takes several
+// --trusted-pem), the signer verifies; the root alone does not reach him.
+TEST(AssinadorXml, VerificacaoConfiaNaCadeiaInteira) {
+  TCertificado intermediado;
+  intermediado.Carrega(ArquivoDaPKI("cliente_intermediaria.pfx"), SenhaDaPKI());
+  const QByteArray assinado = TAssinadorXml::Assina(ExclusaoDeTeste(), "evtExclusao", intermediado);
+  const QByteArray intermediaria = LeArquivoDeTeste(ArquivoDaPKI("intermediaria.pem"));
+  EXPECT_NO_THROW(TAssinadorXml::Verifica(assinado, LeArquivoDeTeste(ArquivoDaPKI("cadeia.pem"))));
+  EXPECT_NO_THROW(TAssinadorXml::Verifica(assinado, CA() + intermediaria));
+  EXPECT_EQ(TextoDoErro([&] { TAssinadorXml::Verifica(assinado, CA()); }),
+            "Assinatura inválida: certificado do assinante ausente ou não emitido pela autoridade certificadora "
+            "confiável");
+  QTemporaryDir pasta;
+  GravaArquivoDeTeste(pasta.filePath("intermediado.xml"), assinado);
+  const TSaidaDoComando xmlsec =
+      RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), "--trusted-pem",
+                              ArquivoDaPKI("intermediaria.pem"), pasta.filePath("intermediado.xml")});
+  EXPECT_EQ(xmlsec.status, 0) << xmlsec.erros.toStdString();
+  EXPECT_EQ(TextoDoErro([&] { TAssinadorXml::Verifica(assinado, "nada de PEM"); }),
+            "Certificado da autoridade certificadora inválido (PEM esperado).");
 }
 
 TEST(AssinadorXml, DocumentosRecusados) {
@@ -174,6 +198,8 @@ TEST(AssinadorXml, DocumentosRecusados) {
        "Documento com DOCTYPE não é aceito."},
       {ExclusaoDeTeste(), "evtAdmissao", "Elemento evtAdmissao não encontrado no documento a assinar."},
       {"<outro/>", "outro", "Elemento eSocial não encontrado na raiz do documento a assinar."},
+      // A second signature would make a document nobody accepts.
+      {TAssinadorXml::Assina(ExclusaoDeTeste(), "evtExclusao", Cliente()), "evtExclusao", "Documento já assinado."},
   };
   for (const Caso& caso : casos) {
     EXPECT_EQ(TextoDoErro([&] { TAssinadorXml::Assina(caso.xml, caso.elemento, Cliente()); }), caso.mensagem);

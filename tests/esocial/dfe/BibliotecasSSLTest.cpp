@@ -37,16 +37,16 @@ TEST(BibliotecasSSL, InstalacaoNovaUsaOsRecursosDesteSistema) {
   EXPECT_NO_THROW(libxml2.VerificaAssinaturaXml());
 }
 
-TEST(BibliotecasSSL, RecursoDoWindowsRecusadoAoSerUsado) {
+TEST(BibliotecasSSL, RecursoDoWindowsGuardadoERecusadoAoSerUsado) {
   struct Caso {
     std::function<void(TBibliotecasSSL&)> usa;
     const char* mensagem;
   };
   const std::vector<Caso> casos = {
-      {[](TBibliotecasSSL& b) { b.DefineSSLLib(TSSLLib::libCapicom); },
+      {[](TBibliotecasSSL& b) { b.DefineSSLLib(TSSLLib::libCapicom); b.VerificaCripto(); },
        "libCapicom não é suportado neste sistema; use libOpenSSL."},
-      {[](TBibliotecasSSL& b) { b.DefineSSLLib(TSSLLib::libCustom); },
-       "libCustom não é suportado neste sistema; use libOpenSSL."},
+      {[](TBibliotecasSSL& b) { b.DefineSSLLib(TSSLLib::libWinCrypt); b.VerificaHttp(); },
+       "libWinCrypt não é suportado neste sistema; use libOpenSSL."},
       {[](TBibliotecasSSL& b) { b.SSLCryptLib = TSSLCryptLib::cryWinCrypt; b.VerificaCripto(); },
        "cryWinCrypt não é suportado neste sistema; use cryOpenSSL."},
       {[](TBibliotecasSSL& b) { b.SSLHttpLib = TSSLHttpLib::httpWinINet; b.VerificaHttp(); },
@@ -64,6 +64,13 @@ TEST(BibliotecasSSL, RecursoDoWindowsRecusadoAoSerUsado) {
     } catch (const EDFeException& erro) {
       EXPECT_EQ(erro.Texto(), QString::fromUtf8(caso.mensagem));
     }
-    EXPECT_EQ(bibliotecas.SSLLib, TSSLLib::libNone);
   }
+
+  // Choosing each back-end by hand works with this system's own.
+  TBibliotecasSSL avulsas;
+  avulsas.DefineSSLLib(TSSLLib::libCustom);
+  EXPECT_EQ(avulsas.SSLLib, TSSLLib::libCustom);
+  EXPECT_NO_THROW(avulsas.VerificaCripto());
+  EXPECT_NO_THROW(avulsas.VerificaHttp());
+  EXPECT_NO_THROW(avulsas.VerificaAssinaturaXml());
 }

@@ -58,7 +58,14 @@ TEST_F(ClienteHttps, ServidorNaoVerificadoNaoRecebeNadaENaoHaNovaTentativa) {
     TClienteHttps cliente(opcoes);
     const QString falha = Falha([&] { cliente.Envia(servico.Url(), "<a/>", "acao", &m_certificado); });
     SCOPED_TRACE(std::string(caso.certificadoDoServidor) + " / " + caso.arquivoCA.toStdString());
-    EXPECT_TRUE(falha.contains("WebServices.ArquivoCA")) << falha.toStdString();
+    // A server of the trusted authority under another name is no fault of the
+    // authorities file.
+    if (QLatin1String(caso.certificadoDoServidor) == QLatin1String("servidor_outro")) {
+      EXPECT_TRUE(falha.endsWith("(o certificado do servidor não é de 127.0.0.1)")) << falha.toStdString();
+      EXPECT_FALSE(falha.contains("ArquivoCA")) << falha.toStdString();
+    } else {
+      EXPECT_TRUE(falha.contains("WebServices.ArquivoCA")) << falha.toStdString();
+    }
     EXPECT_EQ(cliente.TentativasFeitas(), 1);
     EXPECT_TRUE(servico.Requisicoes().isEmpty());
   }

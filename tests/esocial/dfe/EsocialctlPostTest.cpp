@@ -94,7 +94,7 @@ TEST_F(EsocialctlPost, NadaEEnviadoSemVerificarOsDoisLados) {
   };
   const Caso casos[] = {
       {"servidor autoassinado", "autoassinado", "cliente.pfx", true, "WebServices.ArquivoCA"},
-      {"servidor de outro nome", "servidor_outro", "cliente.pfx", true, "WebServices.ArquivoCA"},
+      {"servidor de outro nome", "servidor_outro", "cliente.pfx", true, "(o certificado do servidor não é de 127.0.0.1)"},
       {"AC de teste sem --ca", "servidor", "cliente.pfx", false, "WebServices.ArquivoCA"},
       {"sem certificado do cliente", "servidor", "", true, ""},
       {"certificado vencido", "servidor", "vencido.pfx", true, "fora do prazo de validade"},

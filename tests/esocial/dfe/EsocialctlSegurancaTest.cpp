@@ -85,6 +85,8 @@ TEST_F(EsocialctlSeguranca, CertificadoRecusadoSemDocumentoESemSenha) {
   const QString comDoctype = Arquivo("doctype.xml");
   GravaArquivoDeTeste(comDoctype, "<!DOCTYPE eSocial [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" + ExclusaoDeTeste());
   const QString semSchema = Arquivo("evtInexistente-v_S_01_02_00.xsd");
+  const QString jaAssinado = Arquivo("ja_assinado.xml");
+  GravaArquivoDeTeste(jaAssinado, Esocialctl(Assinar("cliente.pfx", m_senha) << m_evento).saida);
   struct Caso {
     QStringList argumentos;
     QString mensagem;
@@ -101,6 +103,7 @@ TEST_F(EsocialctlSeguranca, CertificadoRecusadoSemDocumentoESemSenha) {
       {Assinar("cliente.pfx", m_senha) << "--elemento" << "evtAdmissao" << m_evento,
        "Elemento evtAdmissao não encontrado no documento a assinar."},
       {Assinar("cliente.pfx", m_senha) << comDoctype, "Documento com DOCTYPE não é aceito."},
+      {Assinar("cliente.pfx", m_senha) << jaAssinado, "Documento já assinado."},
       {{"validate", "--xsd", semSchema, m_evento}, "Arquivo de schema não encontrado: " + semSchema},
   };
   for (const Caso& caso : casos) {
@@ -114,6 +117,27 @@ TEST_F(EsocialctlSeguranca, CertificadoRecusadoSemDocumentoESemSenha) {
   // The password never goes on the command line.
   EXPECT_EQ(Esocialctl({"sign", "--pfx", pfx, "--senha", SenhaDaPKI(), m_evento}).status, 2);
   EXPECT_EQ(Esocialctl({"cert", "--pfx", pfx}).status, 2);
+}
+
+// The employer's certificate comes from an intermediate authority: its
+// signature verifies with the root and the intermediate, given in two files or
+// in one, and not with the root alone.
+TEST_F(EsocialctlSeguranca, VerifyConfiaNaCadeiaDasAutoridades) {
+  const TSaidaDoComando assinado = Esocialctl(Assinar("cliente_intermediaria.pfx", m_senha) << m_evento);
+  ASSERT_EQ(assinado.status, 0) << assinado.erros.toStdString();
+  const QString arquivo = Arquivo("intermediado.xml");
+  GravaArquivoDeTeste(arquivo, assinado.saida);
+  const std::pair<QStringList, int> casos[] = {
+      {{"--ca", ArquivoDaPKI("ca.pem"), "--ca", ArquivoDaPKI("intermediaria.pem")}, 0},
+      {{"--ca", ArquivoDaPKI("cadeia.pem")}, 0},
+      {{"--ca", ArquivoDaPKI("ca.pem")}, 1},
+  };
+  for (const auto& [autoridades, status] : casos) {
+    const TSaidaDoComando s = Esocialctl(QStringList{"verify"} + autoridades << arquivo);
+    EXPECT_EQ(s.status, status) << autoridades.join(' ').toStdString() << s.erros.toStdString();
+    EXPECT_EQ(s.saida, status == 0 ? QByteArray("OK\n") : QByteArray());
+  }
+  EXPECT_EQ(Esocialctl({"verify", "--ca", ArquivoDaPKI("ca.pem"), "--ca"}, assinado.saida).status, 2);
 }
 
 TEST_F(EsocialctlSeguranca, CertMostraOQueOOpensslLe) {

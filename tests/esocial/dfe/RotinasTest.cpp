@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RelogioFixo.h"
 #include "esocial/dfe/ConversoesDFe.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/TextosDFe.h"
@@ -81,3 +82,18 @@ TEST(DFeException, LevaOTextoEmPortugues) {
 }
 
 }  // namespace
+
+// One fixed moment answers in both clocks: identifiers read the employer's
+// local time, certificate checks UTC.
+TEST(Relogio, MomentoFixoEmHoraLocalEEmUTC) {
+  const QDateTime momento(QDate(2024, 3, 5), QTime(9, 8, 7), Qt::LocalTime);
+  {
+    const TRelogioFixo fixo(momento);
+    EXPECT_EQ(dfe::AgoraLocal().date(), QDate(2024, 3, 5));
+    EXPECT_EQ(dfe::AgoraLocal().time(), QTime(9, 8, 7));
+    EXPECT_EQ(dfe::AgoraLocal().timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(dfe::AgoraUTC(), momento.toUTC());
+    EXPECT_EQ(dfe::AgoraUTC().timeSpec(), Qt::UTC);
+  }
+  EXPECT_LT(qAbs(dfe::AgoraLocal().secsTo(QDateTime::currentDateTime())), 60);
+}

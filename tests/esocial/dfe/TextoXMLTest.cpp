@@ -78,6 +78,10 @@ TEST(Entidades, DecodificaUmaVezCadaReferencia) {
       {"sem ponto e virgula &#x41 fim", QStringLiteral("sem ponto e virgula &#x41 fim")},
       {"R&D &copy;", QStringLiteral("R&D &copy;")},
       {"<![CDATA[<b>&amp;</b>]]>  ", QStringLiteral("<b>&amp;</b>")},
+      {"d&apos;água", QStringLiteral("d'água")},
+      // Text around and between sections is decoded; a section is not.
+      {"antes &amp; <![CDATA[<meio> & ]]>&lt; <![CDATA[&amp;]]>", QStringLiteral("antes & <meio> & < &amp;")},
+      {"aberto <![CDATA[&lt;fim", QStringLiteral("aberto &lt;fim")},
       {"  texto  \r\n", QStringLiteral("texto")},
   };
   for (const Caso& c : casos) EXPECT_EQ(DecodificaEntidades(QString::fromUtf8(c.texto)), c.esperado) << c.texto;

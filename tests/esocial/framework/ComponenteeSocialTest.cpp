@@ -68,6 +68,21 @@ TEST_F(ComponenteeSocial, ComponenteNovoTemOsPadroes) {
             " http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0");
 }
 
+// Without a folder of its own the schemas are those shipped beside the
+// programs, in the folder of the layout in force.
+TEST_F(ComponenteeSocial, PastaDosSchemasPadraoSegueOLeiaute) {
+  TComponenteeSocial componente;
+  TConfiguracoeseSocial& conf = componente.Configuracoes();
+  EXPECT_TRUE(conf.Arquivos().PathSchemas.isEmpty());
+  for (const TVersaoeSocial versao : {TVersaoeSocial::veS01_01_00, TVersaoeSocial::veS01_02_00}) {
+    const QString pasta = conf.Arquivos().PastaDosSchemas(versao);
+    EXPECT_TRUE(pasta.endsWith("/esquemas/" + VersaoeSocialToStr(versao))) << pasta.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(pasta).filePath("evtAdmissao-" + VersaoeSocialToStr(versao) + ".xsd")));
+  }
+  conf.Arquivos().PathSchemas = Arquivo("meus-schemas");
+  EXPECT_EQ(conf.Arquivos().PastaDosSchemas(TVersaoeSocial::veS01_02_00), Arquivo("meus-schemas"));
+}
+
 TEST_F(ComponenteeSocial, LeArquivoComPosicoesEscapesESenhaEmClaroEGravaProtegida) {
   const QString entrada = Arquivo("entrada.ini");
   dfe::TIniEmMemoria ini(
@@ -129,12 +144,28 @@ TEST_F(ComponenteeSocial, LeArquivoComPosicoesEscapesESenhaEmClaroEGravaProtegid
   EXPECT_EQ(erro, "Segredo não pode ser lido com a chave desta instalação: ProxyPass");
 }
 
-TEST_F(ComponenteeSocial, BibliotecasDoWindowsSaoRecusadas) {
-  for (const char* texto : {"[Geral]\nSSLLib=4\n", "[Geral]\nSSLCryptLib=3\n", "[Geral]\nSSLHttpLib=1\n",
-                            "[Geral]\nSSLXmlSignLib=2\n"}) {
+// A settings file written on Windows opens and shows what it names; signing
+// (and loading the certificate for it) refuses the library it cannot use.
+TEST_F(ComponenteeSocial, BibliotecasDoWindowsCarregamERecusamAoAssinar) {
+  struct Caso {
+    const char* texto;
+    const char* configuracao;
+    const char* valor;
+    const char* recusa;
+  };
+  const Caso casos[] = {
+      {"[Geral]\nSSLLib=4\n", "Geral.SSLLib", "libWinCrypt", "libWinCrypt não é suportado neste sistema; use libOpenSSL."},
+      {"[Geral]\nSSLCryptLib=2\n", "Geral.SSLCryptLib", "cryCapicom",
+       "cryCapicom não é suportado neste sistema; use cryOpenSSL."},
+      {"[Geral]\nSSLXmlSignLib=2\n", "Geral.SSLXmlSignLib", "xsMsXml",
+       "xsMsXml não é suportado neste sistema; use xsXmlSec."},
+  };
+  for (const Caso& caso : casos) {
     TComponenteeSocial componente;
-    const QString erro = MensagemDe([&] { componente.Configuracoes().LoadFromIni(QString::fromLatin1(texto)); });
-    EXPECT_TRUE(erro.contains("não é suportado neste sistema")) << texto << erro.toStdString();
+    EXPECT_NO_THROW(componente.Configuracoes().LoadFromIni(QString::fromLatin1(caso.texto))) << caso.texto;
+    EXPECT_EQ(Valor(componente, caso.configuracao), caso.valor);
+    EXPECT_EQ(MensagemDe([&] { componente.Assina("<eSocial><evt/></eSocial>", "evt"); }),
+              QString::fromUtf8(caso.recusa));
   }
 }
 

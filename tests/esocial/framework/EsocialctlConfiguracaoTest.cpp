@@ -99,9 +99,15 @@ TEST_F(EsocialctlConfiguracao, GravaSenhaProtegidaQueAssinaDepois) {
   EXPECT_EQ(QString::fromUtf8(estranho.erros),
             "esocialctl: Segredo não pode ser lido com a chave desta instalação: Senha\n");
 
-  const TSaidaDoComando windows = Esocialctl({"config", "--config", Grava("win.ini", "[Geral]\nSSLLib=4\n")});
-  EXPECT_EQ(windows.status, 1);
-  EXPECT_TRUE(windows.erros.contains("não é suportado neste sistema")) << windows.erros.toStdString();
+  // Written on Windows: it loads and lists; signing with it is refused.
+  const QString windows = Grava("win.ini", "[Geral]\nSSLCryptLib=2\n");
+  const TSaidaDoComando lista = Esocialctl({"config", "--config", windows});
+  EXPECT_EQ(lista.status, 0) << lista.erros.toStdString();
+  EXPECT_TRUE(lista.saida.contains("Geral.SSLCryptLib=cryCapicom\n")) << lista.saida.toStdString();
+  const TSaidaDoComando assina = Esocialctl({"sign", "--config", windows, Grava("doc.xml", "<eSocial><e/></eSocial>")});
+  EXPECT_EQ(assina.status, 1);
+  EXPECT_EQ(QString::fromUtf8(assina.erros), "esocialctl: cryCapicom não é suportado neste sistema; use cryOpenSSL.\n");
+  EXPECT_TRUE(assina.saida.isEmpty());
 }
 
 TEST_F(EsocialctlConfiguracao, UrlDoServicoPorAmbienteEListaPropria) {

@@ -57,6 +57,14 @@ TEST(EsocialctlTabelas, CodigoDecodificaComoOChamadorVeria) {
       {"TVersaoeSocial", "v_S_01_02_00", "5\tv_S_01_02_00\tok"},
       {"TServicoeSocial", "downloadeventos", "3\tDownloadEventos\tok"},
       {"TTipoAmbiente", "2", "1\t2\tok"},
+      // Codes of S-1.2 the lists lacked.
+      {"TTipoAmbiente", "7", "2\t7\tok"},
+      {"tpCodIncFGTS", "31", "4\t31\tok"},
+      {"tpTpAcConv", "H", "7\tH\tok"},
+      {"tpTpAcConv", "j", "9\tJ\tok"},
+      {"tpTpRegPrev", "4", "4\t4\tok"},
+      {"tpTpReint", "6", "5\t6\tok"},
+      {"tpCodMotAfast", "40", "35\t40\tok"},
   };
   for (const auto& [nome, texto, linha] : casos) {
     const TSaida s = Esocialctl({"codigo", nome, texto});
@@ -92,7 +100,7 @@ TEST(EsocialctlTabelas, CodigoListaOsValoresNaOrdemDaTabela) {
   const Caso casos[] = {
       {"tpClassTrib", 20, {{0, "00"}, {19, "99"}}},
       {"tpCodIncCP", 28, {{27, "98"}}},
-      {"tpCodMotAfast", 33, {{32, "38"}}},
+      {"tpCodMotAfast", 36, {{31, "36"}, {33, "38"}, {35, "40"}}},
       {"tpCodIncIRRF", 83, {{59, "9034"}, {60, "9831"}, {63, "9834"}, {64, "9041"}, {82, "9083"}}},
       {"tpIndSusp", 14, {{13, "92"}}},
       {"tpIndSubstPatrObra", 3, {{0, ""}, {1, "1"}, {2, "2"}}},

@@ -127,6 +127,23 @@ TEST(Esocialctl, GerarIdentadoOuSoValidando) {
   EXPECT_EQ(QString::fromUtf8(mantendo.saida), "<t>São  João</t>");
 }
 
+// "1.000" may be a thousand typed with a thousands point: it is read by the
+// decimal rule, and the field is named in an alert.
+TEST(Esocialctl, GerarAvisaDoSeparadorAmbiguo) {
+  const Saida s = Esocialctl({"gerar"}, Linhas({"C\ttcDecimal2\tvrSalFx\t1\t14\t1\t1.000",
+                                                "C\ttcDecimal2\tvrRubr\t1\t14\t1\t1,000",
+                                                "C\ttcDecimal3\tqtd\t1\t14\t1\t-2.500",
+                                                "C\ttcDecimal2\tok\t1\t14\t1\t1.000,00",
+                                                "C\ttcDecimal2\tok\t1\t14\t1\t1.5"}));
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(QString::fromUtf8(s.saida),
+            "<vrSalFx>1.00</vrSalFx><vrRubr>1.00</vrRubr><qtd>-2.500</qtd><ok>1000.00</ok><ok>1.50</ok>");
+  EXPECT_EQ(QString::fromUtf8(s.erros),
+            "TAG: ID:/vrSalFx() - Valor com separador ambíguo [1.000]: lido como 1.00.\n"
+            "TAG: ID:/vrRubr() - Valor com separador ambíguo [1,000]: lido como 1.00.\n"
+            "TAG: ID:/qtd() - Valor com separador ambíguo [-2.500]: lido como -2.500.\n");
+}
+
 TEST(Esocialctl, LerCadaComandoNumaLinha) {
   QTemporaryDir pasta;
   const QString arquivo = pasta.filePath("retorno.xml");
@@ -137,7 +154,7 @@ TEST(Esocialctl, LerCadaComandoNumaLinha) {
       "<nrRecibo>1.2.3</nrRecibo><v>1.234,56</v><x>abc</x><dh>2021-05-03T10:20</dh>\n"
       "<t>&#x41;&#x42; &#x20AC; &#8364;</t><u>A &amp;amp; B</u><n>-12</n><d>2021-05-03</d><h>10:20:30</h>\n"
       "<grp><a>1</a></grp><grp><a>2</a></grp><cod x=\"1\">12345678901234</cod><d2>2021-13-01</d2><ok>true</ok>\n"
-      "</evtTotal></retorno></eSocial>\n");
+      "</evtTotal><ap>d&apos;\xc3\xa1gua</ap></retorno></eSocial>\n");
   f.close();
 
   const QByteArray comandos = Linhas({
@@ -146,6 +163,7 @@ TEST(Esocialctl, LerCadaComandoNumaLinha) {
       "C\ttcDataHora\tdh",
       "C\ttcTexto\tt",
       "C\ttcTexto\tu",
+      "C\ttcTexto\tap",
       "C\ttcInteiro\tn",
       "C\ttcData\td",
       "C\ttcHora\th",
@@ -173,6 +191,7 @@ TEST(Esocialctl, LerCadaComandoNumaLinha) {
       "2021-05-03T10:20:00",
       "AB € €",
       "A &amp; B",
+      "d'água",
       "12",
       "2021-05-03",
       "10:20:30",
@@ -217,6 +236,7 @@ TEST(Esocialctl, CodigosDeSaida) {
       {{"gerar"}, Linhas({"G\tg", "C\ttcLogico\tl\t4\t5\t1\tsim"}), 1},
       {{"gerar"}, Linhas({"G\tg", "Q\tx"}), 1},
       {{"gerar"}, QByteArray(), 0},
+      {{"--help"}, {}, 0},
   };
   for (const Caso& c : casos) {
     const Saida s = Esocialctl(c.argumentos, c.entrada);
@@ -230,6 +250,25 @@ TEST(Esocialctl, CodigosDeSaida) {
     }
   }
   EXPECT_EQ(Esocialctl({"ler", "/nao/existe.xml"}, {}).erros, "esocialctl: Arquivo: /nao/existe.xml não encontrado.\n");
+}
+
+// --help lists every verb on stdout; a missing or unknown verb gets the same
+// list on stderr.
+TEST(Esocialctl, AjudaListaTodosOsVerbos) {
+  const Saida ajuda = Esocialctl({"--help"}, {});
+  ASSERT_EQ(ajuda.status, 0);
+  EXPECT_TRUE(ajuda.erros.isEmpty());
+  for (const char* verbo : {"gerar", "ler", "codigo", "matriz", "tipo", "validate --xsd", "validate --schemas", "sign",
+                            "verify", "cert", "post", "config", "url", "pasta", "id", "assina-evento"})
+    EXPECT_TRUE(ajuda.saida.contains(QByteArray("\n  ") + verbo + ' ') ||
+                ajuda.saida.contains(QByteArray("\n  ") + verbo + '\n'))
+        << verbo;
+  for (const QStringList& errado : {QStringList{}, QStringList{"enviar"}}) {
+    const Saida s = Esocialctl(errado, {});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_EQ(s.erros, ajuda.saida);
+    EXPECT_TRUE(s.saida.isEmpty());
+  }
 }
 
 // pt_BR made for this run, in a folder of its own: the machine need not have it.

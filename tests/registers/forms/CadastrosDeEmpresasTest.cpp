@@ -162,6 +162,9 @@ TEST_F(CadastrosDeEmpresas, EmpresasMostramCodigoRazaoEInativoERecusamCodigosCur
   empresa.Dialogos.Limpa();
   EXPECT_FALSE(filtro->setData(celula, "001"));
   EXPECT_TRUE(empresa.Dialogos.Mostrou("Ja Existe Uma Empresa Com Esse Codigo !"));
+  // Dropped as Esc drops it: the row has no name, and a row the list refuses
+  // keeps its window open on close.
+  modelo->Cancela();
 }
 
 TEST_F(CadastrosDeEmpresas, ConsultaAoIncluirGravaAnunciaEAbreANovaEmpresa) {

@@ -132,37 +132,46 @@ TEST_F(FormCadastro, CidadesPeloDespachante) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Closing saves the row being typed, as leaving the row would; a row the
-// register refuses is reported, not written.
-TEST_F(FormCadastro, FecharGravaALinhaDigitadaOuDizPorQueNao) {
+// Closing saves the row being typed, as leaving the row would, with the
+// field typed last. A row the register refuses is reported and stays typed
+// on the screen with its window, for the user to correct and close again.
+TEST_F(FormCadastro, FecharGravaALinhaDigitadaOuAMantemParaCorrecao) {
   RegistraCadastros();
-  const struct {
-    const char* codigo;
-    const char* nome;
-    bool gravada;
-  } casos[] = {{"2611606", "RECIFE", true}, {"2611607", "", false}};
-  for (const auto& c : casos) {
-    base.Dialogos.Limpa();
-    AbreCidades(1);
-    QPointer<TCadastroCidades> janela = Aberta<TCadastroCidades>();
-    ASSERT_TRUE(janela);
-    TmMaisNovoMeuBrowse& painel = *janela->mMaisNovoMeuBrowse;
-    painel.mBotaoNovo->click();
-    TModeloDaTabela* modelo = painel.Modelo();
-    for (const auto& [campo, valor] : {std::pair{"CODCIDADE", c.codigo}, std::pair{"NOME", c.nome},
-                                       std::pair{"UF", "PE"}}) {
-      const int coluna = modelo->Tabela().Dados()->IndiceDaColuna(campo);
-      painel.Filtro()->setData(painel.Filtro()->mapFromSource(modelo->index(modelo->LinhaEmEdicao(), coluna)),
-                               QString::fromUtf8(valor), Qt::EditRole);
-    }
+  AbreCidades(1);
+  QPointer<TCadastroCidades> janela = Aberta<TCadastroCidades>();
+  ASSERT_TRUE(janela);
+  TmMaisNovoMeuBrowse& painel = *janela->mMaisNovoMeuBrowse;
+  painel.mBotaoNovo->click();
+  TModeloDaTabela* modelo = painel.Modelo();
+  const auto digita = [&](const char* campo, const char* valor) {
+    const int coluna = modelo->Tabela().Dados()->IndiceDaColuna(campo);
+    painel.Filtro()->setData(painel.Filtro()->mapFromSource(modelo->index(modelo->LinhaEmEdicao(), coluna)),
+                             QString::fromUtf8(valor), Qt::EditRole);
+  };
+  digita("CODCIDADE", "2611606");
+  digita("UF", "PE");
+  const auto fecha = [&] {
     janela->mBotaoFechar->findChild<QAbstractButton*>()->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(janela) << c.codigo;
-    EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM CIDADES WHERE CODCIDADE = ?", {c.codigo}),
-              QStringList{c.gravada ? "1" : "0"})
-        << c.codigo;
-    EXPECT_EQ(base.Dialogos.Listas.isEmpty(), c.gravada) << c.codigo;
-  }
+  };
+  fecha();  // no name: the register refuses the row
+  ASSERT_TRUE(janela) << "the window stays over the refused row";
+  EXPECT_FALSE(base.Dialogos.Listas.isEmpty()) << "the refusal is shown";
+  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM CIDADES WHERE CODCIDADE = 2611606"), QStringList{"0"});
+  TTabela& cidades = modelo->Tabela();
+  ASSERT_TRUE(cidades.EmInsercao());
+  EXPECT_EQ(cidades.Valor("CODCIDADE").toString(), "2611606");
+  EXPECT_EQ(cidades.Valor("UF").toString(), "PE");
+  EXPECT_EQ(painel.LinhaDoModelo(painel.mMeuBrowse1DBTableView1->currentIndex()), modelo->LinhaEmEdicao())
+      << "the grid stands on the row to correct";
+
+  base.Dialogos.Limpa();
+  digita("NOME", "RECIFE");
+  fecha();
+  EXPECT_FALSE(janela);
+  EXPECT_TRUE(base.Dialogos.Listas.isEmpty());
+  EXPECT_EQ(base.Consulta("SELECT NOME || '|' || UF FROM CIDADES WHERE CODCIDADE = 2611606"),
+            QStringList{"RECIFE|PE"});
 }
 
 }  // namespace

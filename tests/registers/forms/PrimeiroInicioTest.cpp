@@ -165,7 +165,7 @@ TEST(Capturas, PrimeiroInicio) {
        }},
       {"10-TMenuPrincipal-trabalhadores", principalLivre,
        [&menu](QWidget*) {
-         menu({"Gestao de Pessoal", "&Cadastros", "Trabalhadores", "Funcionários, Sócios e Outros"});
+         menu({"Gestao de &Pessoal", "&Cadastros", "Trabalhadores", "Funcionários, Sócios e Outros"});
        }},
       {"11-TCadastroFuncionariosNovo-novo", [] { return Visivel<TCadastroFuncionariosNovo>(); },
        [](QWidget* w) {

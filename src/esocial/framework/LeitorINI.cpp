@@ -1,0 +1,111 @@
+#include "esocial/framework/LeitorINI.h"
+
+#include "esocial/dfe/ConversoesDFe.h"
+#include "esocial/dfe/TextosDFe.h"
+#include "esocial/framework/eSocialEvento.h"
+#include "foundation/ErroDeConversao.h"
+
+TLeitorINI::TLeitorINI(const QString& textoOuArquivo) : m_ini(textoOuArquivo) {}
+
+QString TLeitorINI::PrimeiraSecao() const {
+  const QStringList secoes = m_ini.Secoes();
+  return secoes.isEmpty() ? QString() : secoes.first();
+}
+
+void TLeitorINI::Invalido(const QString& secao, const QString& chave, const QString& valor) {
+  throw EeSocialException(QStringLiteral("INI: valor inválido em [") + secao + QStringLiteral("] ") + chave +
+                          QLatin1Char('=') + valor);
+}
+
+bool TLeitorINI::Tem(const QString& secao, const QString& chave) const { return !Texto(secao, chave).isEmpty(); }
+
+QString TLeitorINI::Texto(const QString& secao, const QString& chave, const QString& padrao) const {
+  const QString valor = m_ini.LeTexto(secao, chave).trimmed();
+  return valor.isEmpty() ? padrao : valor;
+}
+
+int TLeitorINI::Inteiro(const QString& secao, const QString& chave, int padrao) const {
+  const QString valor = Texto(secao, chave);
+  if (valor.isEmpty()) return padrao;
+  bool ok = false;
+  const int numero = valor.toInt(&ok);
+  if (!ok) Invalido(secao, chave, valor);
+  return numero;
+}
+
+TNumeroDecimal TLeitorINI::Decimal(const QString& secao, const QString& chave) const {
+  const QString valor = Texto(secao, chave);
+  if (valor.isEmpty()) return TNumeroDecimal();
+  const std::optional<TNumeroDecimal> numero = dfe::LeNumero(valor);
+  if (!numero) Invalido(secao, chave, valor);
+  return *numero;
+}
+
+QDate TLeitorINI::Data(const QString& secao, const QString& chave) const {
+  const QString valor = Texto(secao, chave);
+  if (valor.isEmpty() || valor == QLatin1String("0")) return QDate();
+  try {
+    return dfe::TextoParaData(valor);
+  } catch (const EErroDeConversao&) {
+    throw EeSocialException(QStringLiteral("INI: data inválida em [") + secao + QStringLiteral("] ") + chave +
+                            QLatin1Char('=') + valor);
+  }
+}
+
+void TLeitorINI::LeIdentificacao(TeSocial& evento) const {
+  const QString secao = PrimeiraSecao();
+  evento.Id = Texto(secao, QStringLiteral("Id"));
+  evento.Sequencial = Inteiro(secao, QStringLiteral("Sequencial"));
+}
+
+void TLeitorINI::LeIdeEvento(TIdeEvento& ideEvento) const {
+  const QString secao = QStringLiteral("ideEvento");
+  ideEvento.procEmi = Codigo(secao, QStringLiteral("procEmi"), StrToProcEmi, QStringLiteral("1"));
+  ideEvento.verProc = Texto(secao, QStringLiteral("verProc"));
+}
+
+void TLeitorINI::LeIdeEvento2(TIdeEvento2& ideEvento) const {
+  const QString secao = QStringLiteral("ideEvento");
+  ideEvento.indRetif = Codigo(secao, QStringLiteral("indRetif"), StrToIndRetif, QStringLiteral("1"));
+  ideEvento.nrRecibo = Texto(secao, QStringLiteral("nrRecibo"));
+  LeIdeEvento(ideEvento);
+}
+
+void TLeitorINI::LeIdeEmpregador(TIdeEmpregador& ideEmpregador, bool orgaoPublico) const {
+  const QString secao = QStringLiteral("ideEmpregador");
+  ideEmpregador.tpInsc = Codigo(secao, QStringLiteral("tpInsc"), StrToTpInsc, QStringLiteral("1"));
+  ideEmpregador.nrInsc = Texto(secao, QStringLiteral("nrInsc"));
+  ideEmpregador.OrgaoPublico = orgaoPublico;
+}
+
+int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
+                        const std::function<void(const QString& secaoDoItem)>& le) {
+  largura = qBound(1, largura, 4);
+  int maximo = 9;
+  for (int i = 1; i < largura; ++i) maximo = maximo * 10 + 9;
+  int lidos = 0;
+  for (int n = 1; n <= maximo; ++n) {
+    const QString item = secao + dfe::PoeZeros(n, largura);
+    const QString valor = Texto(item, chave);
+    if (valor.isEmpty() || valor.compare(QLatin1String("FIM"), Qt::CaseInsensitive) == 0) return lidos;
+    le(item);
+    ++lidos;
+  }
+  // A number wider than the list's sections would name its first ones again.
+  if (Tem(secao + QString::number(maximo + 1), chave))
+    m_alertas << QStringLiteral("INI: a lista [") + secao + QStringLiteral("] passa de ") + QString::number(maximo) +
+                     QStringLiteral(" itens; os seguintes foram ignorados.");
+  return lidos;
+}
+
+bool TLeitorINI::LeGrupo(const QString& secao, const QString& chave, const std::function<void()>& le) const {
+  if (!Tem(secao, chave)) return false;
+  le();
+  return true;
+}
+
+void TLeitorINI::Conclui(TeSocialEvento& evento) const {
+  evento.GeraXML();
+  evento.Gerador.ListaDeAlertas += m_alertas;
+  evento.AssinaEValida(evento.XML());
+}

@@ -1,0 +1,367 @@
+#pragma once
+
+// S-5002 (evtIrrfBenef): the income tax the government computed per
+// beneficiary, by category in the 2.x layouts and by payment statement (dmDev)
+// with the complementary income-tax information in the S-1.x layouts.
+#include <QDate>
+#include <QString>
+
+#include "esocial/framework/GruposIdentificacao.h"
+#include "esocial/framework/GruposRemuneracao.h"
+#include "esocial/framework/GruposVinculo.h"
+#include "esocial/framework/IEventoeSocial.h"
+#include "esocial/framework/ListaeSocial.h"
+#include "esocial/framework/esConversaoeSocial.h"
+#include "foundation/NumeroDecimal.h"
+
+namespace s5002 {
+
+class TInfoDep {
+ public:
+  TNumeroDecimal vrDedDep;
+};
+
+class TbasesIrrfCollectionItem {
+ public:
+  int tpValor = 0;
+  TNumeroDecimal valor;
+};
+
+class TbasesIrrfCollection : public TListaeSocial<TbasesIrrfCollectionItem> {};
+
+class TirrfCollectionItem {
+ public:
+  QString tpCR;
+  TNumeroDecimal vrIrrfDesc;
+};
+
+class TirrfCollection : public TListaeSocial<TirrfCollectionItem> {};
+
+class TidePgtoExt {
+ public:
+  TIdePais idePais;
+  TEndExt endExt;
+};
+
+class TInfoIrrfCollectionItem {
+ public:
+  int codCateg = 0;
+  QString indResBr;
+  TbasesIrrfCollection basesIrrf;
+  TirrfCollection irrf;
+  TidePgtoExt idePgtoExt;
+};
+
+class TInfoIrrfCollection : public TListaeSocial<TInfoIrrfCollectionItem> {};
+
+class TInfoProcJudRubCollectionItem {
+ public:
+  QString nrProc;
+  QString ufVara;
+  int codMunic = 0;
+  int idVara = 0;
+};
+
+class TInfoProcJudRubCollection : public TListaeSocial<TInfoProcJudRubCollectionItem> {};
+
+class TinfoirCollectionItem {
+ public:
+  int tpInfoIR = 0;
+  TNumeroDecimal valor;
+  TInfoProcJudRubCollection& infoProcJudRub() { return m_infoProcJudRub.Obtem(); }
+  bool TemInfoProcJudRub() const { return m_infoProcJudRub.Existe(); }
+
+ private:
+  TSobDemanda<TInfoProcJudRubCollection> m_infoProcJudRub;
+};
+
+class TinfoirCollection : public TListaeSocial<TinfoirCollectionItem> {};
+
+class TtotApurMenCollectionItem {
+ public:
+  QString CRMen;
+  TNumeroDecimal vlrCRMen;
+  TNumeroDecimal vlrCRMenSusp;
+};
+
+class TtotApurMenCollection : public TListaeSocial<TtotApurMenCollectionItem> {};
+
+class TtotApurDiaCollectionItem {
+ public:
+  int perApurDia = 0;
+  QString CRDia;
+  TNumeroDecimal vlrCRDia;
+  TNumeroDecimal vlrCRDiaSusp;
+};
+
+class TtotApurDiaCollection : public TListaeSocial<TtotApurDiaCollectionItem> {};
+
+// Not the S-1210 group of the same name.
+class TInfoPgtoExt {
+ public:
+  int paisResidExt = 0;
+  tpIndNIF indNIF{};
+  QString nifBenef;
+  int frmTribut = 0;
+  TEndExtV110 endExt;
+};
+
+class TdmDevCollectionItem {
+ public:
+  QString perRef;
+  QString ideDmDev;
+  int tpPgto = 0;
+  QDate dtPgto;
+  int codCateg = 0;
+
+  TinfoirCollection& infoIR() { return m_infoIR.Obtem(); }
+  bool TemInfoIR() const { return m_infoIR.Existe(); }
+  TtotApurMenCollection& totApurMen() { return m_totApurMen.Obtem(); }
+  bool TemTotApurMen() const { return m_totApurMen.Existe(); }
+  TtotApurDiaCollection& totApurDia() { return m_totApurDia.Obtem(); }
+  bool TemTotApurDia() const { return m_totApurDia.Existe(); }
+  TInfoRRA& infoRRA() { return m_infoRRA.Obtem(); }
+  bool TemInfoRRA() const { return m_infoRRA.Existe(); }
+  TInfoPgtoExt& infoPgtoExt() { return m_infoPgtoExt.Obtem(); }
+  bool TemInfoPgtoExt() const { return m_infoPgtoExt.Existe(); }
+
+ private:
+  TSobDemanda<TinfoirCollection> m_infoIR;
+  TSobDemanda<TtotApurMenCollection> m_totApurMen;
+  TSobDemanda<TtotApurDiaCollection> m_totApurDia;
+  TSobDemanda<TInfoRRA> m_infoRRA;
+  TSobDemanda<TInfoPgtoExt> m_infoPgtoExt;
+};
+
+class TdmDevCollection : public TListaeSocial<TdmDevCollectionItem> {};
+
+class TideDepCollectionItem {
+ public:
+  QString cpfDep;
+  QString nome;
+  QString descrDep;
+  tpSimNaoFacultativo depIRRF{};
+  tpTpDep tpDep{};
+};
+
+class TideDepCollection : public TListaeSocial<TideDepCollectionItem> {};
+
+class TdedDepenCollectionItem {
+ public:
+  int tpRend = 0;
+  QString cpfDep;
+  TNumeroDecimal vlrDedDep;
+};
+
+class TdedDepenCollection : public TListaeSocial<TdedDepenCollectionItem> {};
+
+class TpenAlimCollectionItem {
+ public:
+  int tpRend = 0;
+  QString cpfDep;
+  TNumeroDecimal vlrDedPenAlim;
+};
+
+class TpenAlimCollection : public TListaeSocial<TpenAlimCollectionItem> {};
+
+class TprevidComplCollectionItem {
+ public:
+  tpTpPrev tpPrev{};
+  QString cnpjEntidPC;
+  TNumeroDecimal vlrDedPC;
+  TNumeroDecimal vlrPatrocFunp;
+};
+
+class TprevidComplCollection : public TListaeSocial<TprevidComplCollectionItem> {};
+
+class TbenefPenCollectionItem {
+ public:
+  QString cpfDep;
+  TNumeroDecimal vlrDepenSusp;
+};
+
+class TbenefPenCollection : public TListaeSocial<TbenefPenCollectionItem> {};
+
+class TdedSuspCollectionItem {
+ public:
+  tpIndTpDeducao indTpDeducao{};
+  TNumeroDecimal vlrDedSusp;
+  QString cnpjEntidPC;
+  TNumeroDecimal vlrPatrocFunp;
+  TbenefPenCollection& benefPen() { return m_benefPen.Obtem(); }
+  bool TemBenefPen() const { return m_benefPen.Existe(); }
+
+ private:
+  TSobDemanda<TbenefPenCollection> m_benefPen;
+};
+
+class TdedSuspCollection : public TListaeSocial<TdedSuspCollectionItem> {};
+
+class TinfoValoresCollectionItem {
+ public:
+  tpIndApuracao indApuracao{};
+  TNumeroDecimal vlrNRetido;
+  TNumeroDecimal vlrDepJud;
+  TNumeroDecimal vlrCmpAnoCal;
+  TNumeroDecimal vlrCmpAnoAnt;
+  TNumeroDecimal vlrRendSusp;
+  TdedSuspCollection& dedSusp() { return m_dedSusp.Obtem(); }
+  bool TemDedSusp() const { return m_dedSusp.Existe(); }
+
+ private:
+  TSobDemanda<TdedSuspCollection> m_dedSusp;
+};
+
+class TinfoValoresCollection : public TListaeSocial<TinfoValoresCollectionItem> {};
+
+class TinfoProcRetCollectionItem {
+ public:
+  tpTpProcRet tpProcRet{};
+  QString nrProcRet;
+  int codSusp = 0;
+  TinfoValoresCollection& infoValores() { return m_infoValores.Obtem(); }
+  bool TemInfoValores() const { return m_infoValores.Existe(); }
+
+ private:
+  TSobDemanda<TinfoValoresCollection> m_infoValores;
+};
+
+class TinfoProcRetCollection : public TListaeSocial<TinfoProcRetCollectionItem> {};
+
+class TinfoIRCRCollectionItem {
+ public:
+  QString tpCR;
+  TdedDepenCollection& dedDepen() { return m_dedDepen.Obtem(); }
+  bool TemDedDepen() const { return m_dedDepen.Existe(); }
+  TpenAlimCollection& penAlim() { return m_penAlim.Obtem(); }
+  bool TemPenAlim() const { return m_penAlim.Existe(); }
+  TprevidComplCollection& previdCompl() { return m_previdCompl.Obtem(); }
+  bool TemPrevidCompl() const { return m_previdCompl.Existe(); }
+  TinfoProcRetCollection& infoProcRet() { return m_infoProcRet.Obtem(); }
+  bool TemInfoProcRet() const { return m_infoProcRet.Existe(); }
+
+ private:
+  TSobDemanda<TdedDepenCollection> m_dedDepen;
+  TSobDemanda<TpenAlimCollection> m_penAlim;
+  TSobDemanda<TprevidComplCollection> m_previdCompl;
+  TSobDemanda<TinfoProcRetCollection> m_infoProcRet;
+};
+
+class TinfoIRCRCollection : public TListaeSocial<TinfoIRCRCollectionItem> {};
+
+class TinfoDepSauCollectionItem {
+ public:
+  QString cpfDep;
+  TNumeroDecimal vlrSaudeDep;
+};
+
+class TinfoDepSauCollection : public TListaeSocial<TinfoDepSauCollectionItem> {};
+
+class TplanSaudeCollectionItem {
+ public:
+  QString cnpjOper;
+  QString regANS;
+  TNumeroDecimal vlrSaudeTit;
+  TinfoDepSauCollection& infoDepSau() { return m_infoDepSau.Obtem(); }
+  bool TemInfoDepSau() const { return m_infoDepSau.Existe(); }
+
+ private:
+  TSobDemanda<TinfoDepSauCollection> m_infoDepSau;
+};
+
+class TplanSaudeCollection : public TListaeSocial<TplanSaudeCollectionItem> {};
+
+// The items of detReembTit and of detReembDep.
+class TdetReembCollectionItem {
+ public:
+  tpTpInsc tpInsc{};
+  QString nrInsc;
+  TNumeroDecimal vlrReemb;
+  TNumeroDecimal vlrReembAnt;
+};
+
+class TdetReembTitCollectionItem : public TdetReembCollectionItem {};
+class TdetReembTitCollection : public TListaeSocial<TdetReembTitCollectionItem> {};
+class TdetReembDepCollectionItem : public TdetReembCollectionItem {};
+class TdetReembDepCollection : public TListaeSocial<TdetReembDepCollectionItem> {};
+
+class TinfoReembDepCollectionItem {
+ public:
+  QString cpfBenef;
+  TdetReembDepCollection& detReembDep() { return m_detReembDep.Obtem(); }
+  bool TemDetReembDep() const { return m_detReembDep.Existe(); }
+
+ private:
+  TSobDemanda<TdetReembDepCollection> m_detReembDep;
+};
+
+class TinfoReembDepCollection : public TListaeSocial<TinfoReembDepCollectionItem> {};
+
+class TInfoReembMedCollectionItem {
+ public:
+  QString indOrgReemb;
+  QString cnpjOper;
+  QString regANS;
+  TdetReembTitCollection& detReembTit() { return m_detReembTit.Obtem(); }
+  bool TemDetReembTit() const { return m_detReembTit.Existe(); }
+  TinfoReembDepCollection& infoReembDep() { return m_infoReembDep.Obtem(); }
+  bool TemInfoReembDep() const { return m_infoReembDep.Existe(); }
+
+ private:
+  TSobDemanda<TdetReembTitCollection> m_detReembTit;
+  TSobDemanda<TinfoReembDepCollection> m_infoReembDep;
+};
+
+class TInfoReembMedCollection : public TListaeSocial<TInfoReembMedCollectionItem> {};
+
+class TinfoIRComplem {
+ public:
+  QDate dtLaudo;
+  TideDepCollection& ideDep() { return m_ideDep.Obtem(); }
+  bool TemIdeDep() const { return m_ideDep.Existe(); }
+  TinfoIRCRCollection& infoIRCR() { return m_infoIRCR.Obtem(); }
+  bool TemInfoIRCR() const { return m_infoIRCR.Existe(); }
+  TplanSaudeCollection& planSaude() { return m_planSaude.Obtem(); }
+  bool TemPlanSaude() const { return m_planSaude.Existe(); }
+  TInfoReembMedCollection& infoReembMed() { return m_infoReembMed.Obtem(); }
+  bool TemInfoReembMed() const { return m_infoReembMed.Existe(); }
+
+ private:
+  TSobDemanda<TideDepCollection> m_ideDep;
+  TSobDemanda<TinfoIRCRCollection> m_infoIRCR;
+  TSobDemanda<TplanSaudeCollection> m_planSaude;
+  TSobDemanda<TInfoReembMedCollection> m_infoReembMed;
+};
+
+class TideTrabalhador4 : public TideTrabalhador3 {
+ public:
+  // The layout 2.x names the beneficiary cpfTrab, S-1.x cpfBenef.
+  QString cpfBenef;
+  TdmDevCollection& dmDev() { return m_dmDev.Obtem(); }
+  bool TemDmDev() const { return m_dmDev.Existe(); }
+  // One for the whole beneficiary: the layout puts it under ideTrabalhador,
+  // and what earlier answers put inside a dmDev joins it.
+  TinfoIRComplem& infoIRComplem() { return m_infoIRComplem.Obtem(); }
+  bool TemInfoIRComplem() const { return m_infoIRComplem.Existe(); }
+
+ private:
+  TSobDemanda<TdmDevCollection> m_dmDev;
+  TSobDemanda<TinfoIRComplem> m_infoIRComplem;
+};
+
+class TEvtIrrfBenef : public TTotalizadorPorTabela<TEvtIrrfBenef, TEventoTotalizadorVersionado> {
+ public:
+  static constexpr const char* kRaiz = "evtIrrfBenef";
+  static const TTabela<TEvtIrrfBenef>& Tabela();
+
+  TideTrabalhador4 ideTrabalhador;
+  TInfoDep infoDep;
+  TInfoIrrfCollection infoIrrf;
+};
+
+}  // namespace s5002
+
+class TS5002 : public TTotalizador<s5002::TEvtIrrfBenef, TTipoEvento::teS5002> {
+ public:
+  s5002::TEvtIrrfBenef& EvtIrrfBenef() { return Evento(); }
+};

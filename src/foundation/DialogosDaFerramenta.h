@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "foundation/Dialogos.h"
+
+// The dialogs of a command-line tool run by scripts: every message goes to
+// stderr after "MENSAGEM: ", every question after "PERGUNTA: " and takes its
+// default. The last message is kept: a refusal says why there.
+class TDialogosDaFerramenta final : public IDialogos {
+ public:
+  void Aviso(const QString& texto) override { Mostra(texto); }
+  void MostraMensagem(const QString& texto) override { Mostra(texto); }
+  void MensagemLista(const QString& titulo, const QStringList& linhas) override;
+  QString Pergunta(const QString& pergunta, const QString& padrao) override;
+  void CursorOcupado(bool) override {}
+  QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+
+  void Mostra(const QString& texto);
+  QString Ultima;
+};

@@ -1,0 +1,96 @@
+#include "foundation/NumerosDeDocumentos.h"
+
+#include "foundation/DigitosVerificadores.h"
+#include "foundation/Mensagens.h"
+
+namespace {
+
+QString Digitos(const QString& texto) {
+  QString digitos;
+  for (const QChar c : texto)
+    if (c.isDigit()) digitos += c;
+  return digitos;
+}
+
+// The digits alone: blanks typed between the groups do not shift them.
+bool ConfereCPF(const QString& digitos) {
+  // An incomplete number is told by the routine itself.
+  if (ValidaCPF(digitos)) return true;
+  if (digitos.size() >= 11) Mensagem(QStringLiteral("Erro: CPF Inválido!"));
+  return false;
+}
+
+bool ConfereCNPJ(const QString& digitos) {
+  if (ValidaCNPJ(digitos, true)) return true;
+  if (digitos.size() >= 14) Mensagem(QStringLiteral("Erro: CNPJ Inválido!"));
+  return false;
+}
+
+}  // namespace
+
+int DigitosDoDocumento(TNumeroDeDocumento tipo) {
+  switch (tipo) {
+    case TNumeroDeDocumento::CPF:
+    case TNumeroDeDocumento::PIS:
+      return 11;
+    case TNumeroDeDocumento::CNPJ:
+    case TNumeroDeDocumento::CPFouCNPJ:
+    case TNumeroDeDocumento::InscricaoDoEmpregador:
+      return 14;
+    case TNumeroDeDocumento::CEI:
+      return 12;
+    case TNumeroDeDocumento::CEP:
+      return 8;
+    case TNumeroDeDocumento::Nenhum:
+      break;
+  }
+  return 0;
+}
+
+int TamanhoDoDocumentoPontuado(TNumeroDeDocumento tipo) {
+  switch (tipo) {
+    case TNumeroDeDocumento::CPF:  // 111.222.333-44
+    case TNumeroDeDocumento::PIS:  // 123.45678.90-1
+      return 14;
+    case TNumeroDeDocumento::CNPJ:  // 11.222.333/0001-81
+    case TNumeroDeDocumento::CPFouCNPJ:
+    case TNumeroDeDocumento::InscricaoDoEmpregador:
+      return 18;
+    case TNumeroDeDocumento::CEI:  // 12.345.12345/67
+      return 15;
+    case TNumeroDeDocumento::CEP:  // 01310-100
+      return 9;
+    case TNumeroDeDocumento::Nenhum:
+      break;
+  }
+  return 0;
+}
+
+QString PadraoDoDocumento(int digitos) {
+  return QStringLiteral("^[./ -]*(?:[0-9][./ -]*){0,%1}$").arg(digitos);
+}
+
+QString DocumentoParaColuna(const QString& digitado, int largura) {
+  const QString numero = digitado.trimmed();
+  if (largura <= 0 || numero.size() <= largura) return numero;
+  return Digitos(numero);
+}
+
+bool ConfereDigitosDoDocumento(TNumeroDeDocumento tipo, const QString& numero) {
+  const QString digitos = Digitos(numero);
+  if (digitos.isEmpty()) return true;
+  switch (tipo) {
+    case TNumeroDeDocumento::CPF:
+      return ConfereCPF(digitos);
+    case TNumeroDeDocumento::CNPJ:
+      return ConfereCNPJ(digitos);
+    case TNumeroDeDocumento::InscricaoDoEmpregador:
+      // The root of a CNPJ is what the employer's number holds once adjusted.
+      if (digitos.size() == 8) return true;
+      [[fallthrough]];
+    case TNumeroDeDocumento::CPFouCNPJ:
+      return digitos.size() <= 11 ? ConfereCPF(digitos) : ConfereCNPJ(digitos);
+    default:
+      return true;
+  }
+}

@@ -1,0 +1,147 @@
+// The entry screen's side actions: the eSocial remuneration and termination
+// rows, the payroll generation of one worker, the payments and health-plan
+// forms, and the printout menus' forms.
+#include <QLineEdit>
+#include <QTableView>
+
+#include "app/ArqMenus.h"
+#include "app/uDMEmpresa.h"
+#include "database/Tabela.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Mensagens.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/TrabalhadoresDaCompetencia.h"
+#include "payroll/forms/AberturasDaFolha.h"
+#include "payroll/forms/Moviment.h"
+#include "payroll/forms/TextoDoErro.h"
+#include "registers/CadEmpresa.h"
+#include "registers/LogDeProcesso.h"
+
+namespace {
+
+// An error of the all-workers road closes the log, which the user then reads.
+void AnotaErro(TClssLogDeProcesso& log, const QString& texto) {
+  log.Erro = true;
+  TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Adiciona();
+  item.Codigo = QStringLiteral("E000");
+  item.Texto = texto;
+}
+
+}  // namespace
+
+void TMovtoLctoView::MostraResultadoDoLog(const TClssLogDeProcesso& log) {
+  if (log.Erro) Mensagem(QStringLiteral("Houve Erro!"));
+  QStringList linhas;
+  for (int i = 0; i < log.Ocorrencias.Count(); ++i) linhas << log.Ocorrencias.Items(i).Texto;
+  MensagemLista(QStringLiteral("Resultado"), linhas);
+}
+
+void TMovtoLctoView::CriaS1200() {
+  TClssLogDeProcesso log;
+  try {
+    if (Pergunta(QStringLiteral("Gera para todos os funcionários? (se escolher Não, gera apenas para o atual)"),
+                 QStringLiteral("S")) == QLatin1String("N"))
+      CriaS1200DoMovimento(*m_controlador, log);
+    else
+      CriaS1200DeTodos(log);
+  } catch (const std::exception& erro) {
+    AnotaErro(log, TextoDoErro(erro));
+  }
+  MostraResultadoDoLog(log);
+}
+
+void TMovtoLctoView::CriaS1200DeTodos(TClssLogDeProcesso& log) {
+  const TClssCompetencia& competencia = m_controlador->Competencia();
+  Mensagem(QStringLiteral("Iniciando a geração da remuneração de todos os trabalhadores!"));
+  Mensagem(QStringLiteral("Preparando!"));
+  const std::vector<TTrabalhadorDaCompetencia> trabalhadores =
+      ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), competencia.TextoAnoMes);
+  TProgresso progresso(QStringLiteral("Geração do S-1200 de ") + competencia.TextoMes + QLatin1Char('/') +
+                           competencia.TextoAno,
+                       TInterrupcao::Permite);
+  const int total = static_cast<int>(trabalhadores.size());
+  int passo = 0;
+  for (const TTrabalhadorDaCompetencia& trabalhador : trabalhadores) {
+    // "Cancela" stops the road before the next worker, never inside one.
+    if (!progresso.Passo(++passo, total, trabalhador.CODIGO.trimmed() + QLatin1Char(' ') + trabalhador.NOME.trimmed()))
+      break;
+    // Each worker on a controller of his own; the road ends at the first
+    // worker it cannot take, and the log says which and why.
+    TClssMovtoFuncionarioCtrl ctrl;
+    TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+    if (!funcionario.Localiza(QStringLiteral("CODIGO"), trabalhador.CODIGO)) {
+      funcionario.Limpa();
+      AnotaErro(log, QStringLiteral("Erro: Codigo do trabalhador ") + trabalhador.CODIGO.trimmed() +
+                         QStringLiteral(" não encontrado!"));
+      return;
+    }
+    funcionario.LeRegistro();
+    const QString cpf = DMDaEmpresa().TabelaPesquisaCadFuncionarios().Valor(QStringLiteral("CPFTRAB")).toString();
+    if (cpf.trimmed().isEmpty()) {
+      AnotaErro(log, QStringLiteral("Erro: CPF do trabalhador ") + trabalhador.CODIGO.trimmed() +
+                         QStringLiteral(" inválido!"));
+      return;
+    }
+    ctrl.DefineCompetencia(competencia.TextoAnoMes, 0, competencia.Feriados);
+    if (!ctrl.LeMovimentoDoMes()) {
+      AnotaErro(log, TClssMovtoFuncionarioCtrl::kMovimentoNaoLido + QStringLiteral(" (") +
+                         trabalhador.CODIGO.trimmed() + QLatin1Char(')'));
+      return;
+    }
+    ctrl.CodigoTipoAtual = m_controlador->CodigoTipoAtual;
+    CriaS1200DoMovimento(ctrl, log);
+  }
+}
+
+void TMovtoLctoView::CriaS2299() {
+  TClssLogDeProcesso log;
+  try {
+    CriaS2299DoMovimento(*m_controlador, log);
+  } catch (const std::exception& erro) {
+    AnotaErro(log, TextoDoErro(erro));
+  }
+  MostraResultadoDoLog(log);
+}
+
+void TMovtoLctoView::GeraFolhaDoFuncionario() {
+  const TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
+  const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  TGeracaoDeUmTrabalhador pedido;
+  pedido.DataFinal = ctrl.Modelo->Competencia.DataFinal;
+  pedido.Codigo = funcionario.Codigo;
+  pedido.Feriados = ctrl.Modelo->Competencia.Feriados;
+  if (EmpresaAtual().UsaDepartamentos) pedido.Departamento = funcionario.Departamento.Codigo;
+  TResultadoDaGeracao resultado;
+  if (!GeraFolhaDeUmTrabalhador(pedido, resultado)) return;
+  Mensagem(resultado.Linhas.join(QLatin1Char('\n')));
+  if (resultado.Processou) {
+    Mensagem(QStringLiteral("Processamento concluído!"));
+    FocaControle(mCodFuncionario);
+  } else {
+    Mensagem(QStringLiteral("Não há registros para executar!"));
+  }
+}
+
+void TMovtoLctoView::AbrePagamentos() { AbreMovimento(8, 1); }
+
+void TMovtoLctoView::AbrePlanoDeSaude() {
+  ::AbrePlanoDeSaude(m_controlador->IdFuncionario(), m_controlador->Competencia().TextoAnoMes);
+}
+
+void TMovtoLctoView::ImprimeFolhaDeFerias() {
+  const TClssCadFuncionarios& funcionario = m_controlador->Modelo->Funcionario;
+  ListagemAnualDeFerias(funcionario.Codigo, funcionario.Admissao, m_controlador->Competencia().DataFinal);
+}
+
+void TMovtoLctoView::AbreDescontoParcela13() {
+  if (::AbreDescontoParcela13()) close();
+}
+
+// Until the vacation transfer is built, the button says so.
+void TMovtoLctoView::TransportaAoRecibo() { Mensagem(kOpcaoIndisponivel); }
+
+// The termination page's panel comes with its own part of the screen.
+void TMovtoLctoView::MostraDadosDaRescisao() {}
+
+// The code lists belong to the vacation, leave and termination panels.
+void TMovtoLctoView::PreencheListasDeCodigos() {}

@@ -1,0 +1,696 @@
+// The worker of the entry screen and his month header: the choice by code,
+// by name, by the search box or by the employees list; the reading of the
+// worker and his month; the checks made with the user; the header's fields.
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/ArqMenus.h"
+#include "app/UtilitariosDaEmpresa.h"
+#include "app/uDMEmpresa.h"
+#include "database/ModeloDaTabela.h"
+#include "database/Tabela.h"
+#include "database/forms/uNovoCadBrowse.h"
+#include "foundation/Datas.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Numeros.h"
+#include "foundation/Programa.h"
+#include "foundation/forms/AbreCalculadora.h"
+#include "foundation/forms/ComboComLista.h"
+#include "foundation/forms/ListaSuspensa.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/forms/AberturasDaFolha.h"
+#include "payroll/forms/ControlesDaTela.h"
+#include "payroll/forms/FormatosDaTela.h"
+#include "payroll/forms/Moviment.h"
+#include "payroll/forms/TextoDoErro.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadFuncionarios.h"
+#include "registers/HistoricoDoFuncionario.h"
+#include "registers/IdadeDoDependente.h"
+
+namespace {
+
+const QList<QPair<QString, QString>> kGrausDeExposicao{
+    {QStringLiteral(" "), QStringLiteral("  - (Vazio)")},
+    {QStringLiteral("1"), QStringLiteral("1 - Não exposto a agente nocivo na atividade atual")},
+    {QStringLiteral("2"),
+     QStringLiteral("2 - Exposição a agente nocivo - aposentadoria especial aos 15 anos de trabalho ")},
+    {QStringLiteral("3"), QStringLiteral("3 - Exposição a agente nocivo - aposentadoria especial aos 20 anos de trabalho")},
+    {QStringLiteral("4"), QStringLiteral("4 - Exposição a agente nocivo - aposentadoria especial aos 25 anos de trabalho")}};
+
+// The money of the memo heads: "3000.00".
+QString NumeroDaMemoria(const Moeda& valor) { return FormataNumero(valor.Texto(4, QLatin1Char('.')), 16, 2).trimmed(); }
+
+// The default picture of a worker without one: the program's own file when
+// the office put one there, else our drawing of a head and shoulders.
+QPixmap FotoPadrao(bool feminina) {
+  static QPixmap figuras[2];
+  QPixmap& figura = figuras[feminina ? 1 : 0];
+  if (!figura.isNull()) return figura;
+  const QString arquivo = QCoreApplication::applicationDirPath() +
+                          (feminina ? QStringLiteral("/FotoPeqF.jpg") : QStringLiteral("/FotoPeqM.jpg"));
+  if (QFile::exists(arquivo) && figura.load(arquivo)) return figura;
+  figura = QPixmap(32, 32);
+  figura.fill(Qt::transparent);
+  QPainter p(&figura);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor cor = feminina ? QColor(196, 86, 130) : QColor(64, 110, 170);
+  p.setPen(Qt::NoPen);
+  p.setBrush(cor.lighter(170));
+  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+  p.setBrush(cor);
+  p.drawEllipse(QRectF(10, 5, 12, 12));
+  p.drawPie(QRectF(5, 18, 22, 20), 0, 180 * 16);
+  if (feminina) p.drawRect(QRectF(9, 10, 2.5, 9)), p.drawRect(QRectF(20.5, 10, 2.5, 9));
+  return figura;
+}
+
+// The employees list: the picture (or the default one by sex) and the name in
+// bold for the owners and the directors (categories 721 and 723).
+class TDelegadoDosFuncionarios : public QStyledItemDelegate {
+ public:
+  TDelegadoDosFuncionarios(TModeloDaTabela& modelo, QObject* pai) : QStyledItemDelegate(pai), m_modelo(modelo) {}
+
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    QStyledItemDelegate::paint(pintor, opcao, indice);
+    if (indice.column() != Coluna("FOTO")) return;
+    QPixmap foto;
+    const QVariant dados = m_modelo.ValorDaCelula(indice.row(), Coluna("FOTO"));
+    if (dados.isNull() || !foto.loadFromData(dados.toByteArray()))
+      foto = FotoPadrao(m_modelo.ValorDaCelula(indice.row(), Coluna("SEXO")).toString().trimmed() == QLatin1String("F"));
+    const QRect area = opcao.rect.adjusted(2, 2, -2, -2);
+    const QPixmap desenho = foto.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pintor->drawPixmap(area.x() + (area.width() - desenho.width()) / 2, area.y(), desenho);
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    if (indice.column() == Coluna("FOTO")) opcao->text.clear();
+    if (indice.column() != Coluna("NOME")) return;
+    const QString categoria = m_modelo.ValorDaCelula(indice.row(), Coluna("ICONTRCODCATEG")).toString().trimmed();
+    if (categoria == QLatin1String("721") || categoria == QLatin1String("723")) opcao->font.setBold(true);
+  }
+
+ private:
+  int Coluna(const char* nome) const { return m_modelo.Tabela().Linhas()->IndiceDaColuna(QString::fromLatin1(nome)); }
+  TModeloDaTabela& m_modelo;
+};
+
+QWidget* Coluna(QWidget* pai, QLabel* rotulo, QWidget* campo, QWidget* extra = nullptr) {
+  auto* coluna = new QWidget(pai);
+  auto* layout = new QGridLayout(coluna);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setVerticalSpacing(1);
+  layout->setHorizontalSpacing(2);
+  layout->addWidget(rotulo, 0, 0, 1, 2);
+  layout->addWidget(campo, 1, 0);
+  if (extra) layout->addWidget(extra, 1, 1);
+  return coluna;
+}
+
+QLineEdit* Campo(QWidget* pai, const char* nome, int caracteres, bool digitos = false) {
+  return CampoDeTexto(pai, QString::fromLatin1(nome), caracteres, digitos);
+}
+
+QString NomeDoCargo(const QString& codigo) {
+  if (codigo.trimmed().isEmpty()) return QString();
+  const TTabela& cargos = DMDaEmpresa().TabelaCadCargos();
+  if (!cargos.Ativa()) return QString();
+  const TDadosDaTabela& dados = *cargos.Dados();
+  const int colunaCodigo = dados.IndiceDaColuna(QStringLiteral("CODIGO"));
+  const int colunaNome = dados.IndiceDaColuna(QStringLiteral("DESCRICAO"));
+  if (colunaCodigo < 0 || colunaNome < 0) return QString();
+  for (int i = 0; i < dados.Quantidade(); ++i)
+    if (dados.Valores(i).at(colunaCodigo).toString().trimmed() == codigo.trimmed())
+      return dados.Valores(i).at(colunaNome).toString().trimmed();
+  return QString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+void TMovtoLctoView::CriaListaDeFuncionarios() {
+  PanelEscolhaFuncionarios = new QWidget(this);
+  PanelEscolhaFuncionarios->setObjectName(QStringLiteral("PanelEscolhaFuncionarios"));
+  auto* coluna = new QVBoxLayout(PanelEscolhaFuncionarios);
+  coluna->setContentsMargins(4, 6, 0, 6);
+  coluna->setSpacing(4);
+  mPesquisaNomeFuncionario = new QLineEdit(PanelEscolhaFuncionarios);
+  mPesquisaNomeFuncionario->setObjectName(QStringLiteral("mPesquisaNomeFuncionario"));
+  mPesquisaNomeFuncionario->setPlaceholderText(QStringLiteral("Pesquisa pelo nome"));
+  GridEscolhaFuncionarios = new QTableView(PanelEscolhaFuncionarios);
+  GridEscolhaFuncionarios->setObjectName(QStringLiteral("GridEscolhaFuncionarios"));
+  GridEscolhaFuncionarios->setSelectionBehavior(QAbstractItemView::SelectRows);
+  GridEscolhaFuncionarios->setSelectionMode(QAbstractItemView::SingleSelection);
+  GridEscolhaFuncionarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridEscolhaFuncionarios->verticalHeader()->hide();
+  GridEscolhaFuncionarios->verticalHeader()->setDefaultSectionSize(36);
+  GridEscolhaFuncionarios->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  GridEscolhaFuncionarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GridEscolhaFuncionarios->setMouseTracking(true);
+  GridEscolhaFuncionarios->installEventFilter(this);
+  GridEscolhaFuncionarios->viewport()->installEventFilter(this);
+  coluna->addWidget(mPesquisaNomeFuncionario);
+  coluna->addWidget(GridEscolhaFuncionarios, 1);
+  connect(GridEscolhaFuncionarios, &QTableView::clicked, this,
+          [this](const QModelIndex& indice) { EscolheDaLista(indice.row()); });
+
+  TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  m_modeloDaLista = std::make_unique<TModeloDaTabela>(browse);
+  for (const auto& [campo, titulo] : {std::pair{"FOTO", "Foto"}, {"NOME", "Nome"}, {"CODIGO", "Codigo"},
+                                       {"ICONTRCODCATEG", "Categoria"}, {"CATNOFGTS", "Categoria FGTS"},
+                                       {"SEXO", "Sexo"}})
+    m_modeloDaLista->DefineTitulo(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+  GridEscolhaFuncionarios->setModel(m_modeloDaLista.get());
+  GridEscolhaFuncionarios->setItemDelegate(new TDelegadoDosFuncionarios(*m_modeloDaLista, GridEscolhaFuncionarios));
+  MostraColunasDaLista();
+  connect(m_modeloDaLista.get(), &QAbstractItemModel::modelReset, this, &TMovtoLctoView::MostraColunasDaLista);
+
+  m_listaDePesquisa = new TListaSuspensa(
+      *mPesquisaNomeFuncionario, {QStringLiteral("Nome"), QStringLiteral("Codigo"), QStringLiteral("Admissão")},
+      [this] { return LinhasDeTodosOsFuncionarios(); }, 0, 12);
+}
+
+void TMovtoLctoView::MostraColunasDaLista() {
+  // The list shows picture, name, code and categories in that order; the rest stays out.
+  QHeaderView* titulos = GridEscolhaFuncionarios->horizontalHeader();
+  const TDadosDaTabela& dados = *m_modeloDaLista->Tabela().Linhas();
+  for (int c = 0; c < titulos->count(); ++c) titulos->setSectionHidden(c, true);
+  int posicao = 0;
+  for (const auto& [campo, largura] : {std::pair{"FOTO", 40}, {"NOME", 170}, {"CODIGO", 64},
+                                        {"ICONTRCODCATEG", 70}, {"CATNOFGTS", 100}}) {
+    const int c = dados.IndiceDaColuna(QString::fromLatin1(campo));
+    if (c < 0) continue;
+    titulos->moveSection(titulos->visualIndex(c), posicao++);
+    titulos->setSectionHidden(c, false);
+    titulos->resizeSection(c, largura);
+  }
+}
+
+void TMovtoLctoView::CriaCabecalho() {
+  PanelDadosDosLancamentos = new QWidget(this);
+  PanelDadosDosLancamentos->setObjectName(QStringLiteral("PanelDadosDosLancamentos"));
+  QWidget* p = PanelDadosDosLancamentos;
+  auto* grade = new QVBoxLayout(p);
+  grade->setContentsMargins(0, 0, 0, 0);
+  grade->setSpacing(6);
+
+  mCodFuncionario = Campo(p, "mCodFuncionario", 8);
+  mNomeFuncionario = Campo(p, "mNomeFuncionario", 36);
+  QFont negrito = mCodFuncionario->font();
+  negrito.setBold(true);
+  mCodFuncionario->setFont(negrito);
+  mNomeFuncionario->setFont(negrito);
+  mBotaoCadFuncionario = new QPushButton(QStringLiteral(".."), p);
+  mBotaoCadFuncionario->setObjectName(QStringLiteral("mBotaoCadFuncionario"));
+  mBotaoCadFuncionario->setToolTip(QStringLiteral("Abre o cadastro de funcionários"));
+  mBotaoCadFuncionario->setFixedWidth(28);
+  connect(mBotaoCadFuncionario, &QPushButton::clicked, this, [] { AbreFuncionarios(0); });
+  mLabelFuncao = Rotulo(p, QString(), QStringLiteral("mLabelFuncao"));
+  mLabelFuncao->setMinimumWidth(160);
+  mAdmissao = Campo(p, "mAdmissao", 10);
+  mAdmissao->setReadOnly(true);
+  mAdmissao->setFocusPolicy(Qt::NoFocus);
+  ImageCalculadora = new QPushButton(QStringLiteral("▦"), p);
+  ImageCalculadora->setObjectName(QStringLiteral("ImageCalculadora"));
+  ImageCalculadora->setToolTip(QStringLiteral("Calculadora BriscaCalc (F10)"));
+  ImageCalculadora->setFocusPolicy(Qt::NoFocus);
+  ImageCalculadora->setFlat(true);
+  connect(ImageCalculadora, &QPushButton::clicked, this, [this] { AbreCalculadora(this); });
+
+  auto* linha1 = new QHBoxLayout;
+  linha1->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Código")), mCodFuncionario, mBotaoCadFuncionario));
+  linha1->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Nome do Trabalhador")), mNomeFuncionario), 3);
+  linha1->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Cargo")), mLabelFuncao), 2);
+  linha1->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Admissão")), mAdmissao));
+  linha1->addWidget(ImageCalculadora, 0, Qt::AlignBottom);
+  grade->addLayout(linha1);
+
+  mNumFilhos = Campo(p, "mNumFilhos", 2, true);
+  mNumFilhos->setMaxLength(2);
+  mNumDependentes = Campo(p, "mNumDependentes", 2, true);
+  mNumDependentes->setMaxLength(2);
+  mCargaHoras = Campo(p, "mCargaHoras", 4, true);
+  mCargaDias = Campo(p, "mCargaDias", 3, true);
+  mDiasTrabalhados = Campo(p, "mDiasTrabalhados", 3, true);
+  mLabelDiasTrabalhados = Rotulo(p, QStringLiteral("Dias Trabalhados"), QStringLiteral("mLabelDiasTrabalhados"));
+  mFaltas = Campo(p, "mFaltas", 3, true);
+  mSalarioBase = Campo(p, "mSalarioBase", 11);
+  mSalarioBase->setFont(negrito);
+  mSalarioMedio = Campo(p, "mSalarioMedio", 11);
+  mLabelSalarioMedio = Rotulo(p, QStringLiteral("Salário Médio"), QStringLiteral("mLabelSalarioMedio"));
+  mBotaoCalcMedia = new QPushButton(QStringLiteral("Calcular..."), p);
+  mBotaoCalcMedia->setObjectName(QStringLiteral("mBotaoCalcMedia"));
+  connect(mBotaoCalcMedia, &QPushButton::clicked, this, [this] {
+    CalculaMedia(nullptr);
+    FocaControle(mSalarioMedio);
+  });
+  mVinculoOutraEmpresa1_VlrRemunOE = Campo(p, "mVinculoOutraEmpresa1_VlrRemunOE", 11);
+  for (QLineEdit* valor : {mSalarioBase, mSalarioMedio, mVinculoOutraEmpresa1_VlrRemunOE})
+    valor->setAlignment(Qt::AlignRight);
+  mInfoAgNocivoGrauExp = new TComboComLista(p);
+  mInfoAgNocivoGrauExp->setObjectName(QStringLiteral("mInfoAgNocivoGrauExp"));
+  for (const auto& [valor, texto] : kGrausDeExposicao) mInfoAgNocivoGrauExp->addItem(texto, valor);
+  mInfoAgNocivoGrauExp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  mInfoAgNocivoGrauExp->setMinimumContentsLength(40);
+
+  auto* linha2 = new QHBoxLayout;
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Filhos S.Fam.")), mNumFilhos));
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Dependentes IR")), mNumDependentes));
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Carga em Horas")), mCargaHoras));
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Carga em Dias")), mCargaDias));
+  linha2->addWidget(Coluna(p, mLabelDiasTrabalhados, mDiasTrabalhados));
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Faltas")), mFaltas));
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Salário Base")), mSalarioBase));
+  linha2->addWidget(Coluna(p, mLabelSalarioMedio, mSalarioMedio, mBotaoCalcMedia));
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Outros Salarios")), mVinculoOutraEmpresa1_VlrRemunOE));
+  linha2->addWidget(Coluna(p, Rotulo(p, QStringLiteral("Grau Exposição Agente Nocivo")), mInfoAgNocivoGrauExp), 1);
+  grade->addLayout(linha2);
+
+  m_listaDeCodigos = new TListaSuspensa(
+      *mCodFuncionario,
+      {QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Admissão"), QStringLiteral("Demissão")},
+      [this] { return LinhasDosFuncionariosDoPeriodo(); });
+  m_listaDeCodigos->AntesDeAbrir = [this] {
+    if (!mCodFuncionario->text().trimmed().isEmpty())
+      mCodFuncionario->setText(FormataCodigoComDigito(mCodFuncionario->text()));
+  };
+  m_listaDeNomes = new TListaSuspensa(
+      *mNomeFuncionario, {QStringLiteral("Nome"), QStringLiteral("Codigo"), QStringLiteral("Admissão")},
+      [this] { return LinhasDeTodosOsFuncionarios(); }, 0, 12);
+  connect(m_listaDeNomes, &TListaSuspensa::Fechada, this, [this] { SaiDoCampo(mNomeFuncionario, true); });
+  const QStringList dependentes{QStringLiteral("Dependente"), QStringLiteral("Idade"), QStringLiteral("Sal.Familia"),
+                                QStringLiteral("Tipo Dependente"), QStringLiteral("Nascimento")};
+  m_listaDeFilhos = new TListaSuspensa(*mNumFilhos, dependentes, [this] { return LinhasDosDependentes(true); }, -1);
+  QStringList dependentesIR = dependentes;
+  dependentesIR[2] = QStringLiteral("Imp.Renda");
+  m_listaDeDependentes =
+      new TListaSuspensa(*mNumDependentes, dependentesIR, [this] { return LinhasDosDependentes(false); }, -1);
+  connect(m_listaDeFilhos, &TListaSuspensa::Fechada, this, [this] {
+    RecontaFilhos();
+    SaiDoCampo(mNumFilhos, true);
+  });
+  connect(m_listaDeDependentes, &TListaSuspensa::Fechada, this, [this] {
+    RecontaDependentes();
+    SaiDoCampo(mNumDependentes, true);
+  });
+}
+
+void TMovtoLctoView::LigaCampos() {
+  TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
+  TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
+  TClssDadosFuncionarioNoMes& d = ctrl.Competencia().DadosDoMes;
+  const auto inteiro = [this](const char* nome, QLineEdit* campo, int& valor) {
+    m_ligacoes[QString::fromLatin1(nome)] = {[campo, &valor] { valor = InteiroDoCampo(*campo); },
+                                             [campo, &valor] { campo->setText(QString::number(valor)); }};
+  };
+  const auto dinheiro = [this](const char* nome, QLineEdit* campo, Moeda& valor) {
+    m_ligacoes[QString::fromLatin1(nome)] = {[campo, &valor] { valor = ValorDoCampo(*campo); },
+                                             [campo, &valor] { campo->setText(TextoDoValor(valor)); }};
+  };
+  m_ligacoes[QStringLiteral("mMesLancamento")] = {[this] { ProcessaCampo(QStringLiteral("DefineOMes")); }, {}};
+  m_ligacoes[QStringLiteral("mAnoLancamento")] = {[this] { ProcessaCampo(QStringLiteral("DefineOMes")); }, {}};
+  m_ligacoes[QStringLiteral("mComboTipoMovto")] = {
+      [this] { ProcessaCampo(QStringLiteral("DefineOTipoMovto")); },
+      [this] {
+        const int indice = QStringLiteral("NFGDRPATM").indexOf(m_controlador->CodigoTipoAtual);
+        if (indice >= 0) mComboTipoMovto->setCurrentIndex(indice);
+      }};
+  m_camposDoTopo = {QStringLiteral("mMesLancamento"), QStringLiteral("mAnoLancamento"),
+                    QStringLiteral("mComboTipoMovto")};
+  m_ligacoes[QStringLiteral("mCodFuncionario")] = {[this, &f] { f.Codigo = mCodFuncionario->text(); },
+                                                   [this, &f] { mCodFuncionario->setText(f.Codigo); }};
+  m_ligacoes[QStringLiteral("mNomeFuncionario")] = {[this, &f] { f.Nome = mNomeFuncionario->text().trimmed(); },
+                                                    [this, &f] { mNomeFuncionario->setText(f.Nome); }};
+  m_ligacoes[QStringLiteral("mLabelFuncao")] = {{}, [this] {
+    const TTabelaDePesquisa& linha = DMDaEmpresa().TabelaPesquisaCadFuncionarios();
+    const bool noTrabalhador = m_controlador->Modelo->Funcionario.Id > 0 && linha.Ativa() && !linha.Fim() &&
+                               linha.Valor(QStringLiteral("IDFUNCIONARIO")).toInt() == m_controlador->Modelo->Funcionario.Id;
+    mLabelFuncao->setText(noTrabalhador ? NomeDoCargo(linha.Valor(QStringLiteral("ICONTRCODCARGO")).toString()) : QString());
+  }};
+  m_ligacoes[QStringLiteral("mAdmissao")] = {{}, [this, &f] { mAdmissao->setText(TextoDaData(f.Admissao)); }};
+  inteiro("mNumFilhos", mNumFilhos, d.FILHOS);
+  inteiro("mNumDependentes", mNumDependentes, d.DEPENDENTES);
+  inteiro("mCargaHoras", mCargaHoras, d.CARGAHORA);
+  inteiro("mCargaDias", mCargaDias, d.CARGADIA);
+  inteiro("mDiasTrabalhados", mDiasTrabalhados, d.DIASTRABALHADOS);
+  inteiro("mFaltas", mFaltas, d.Faltas);
+  dinheiro("mSalarioBase", mSalarioBase, d.SALARIO);
+  dinheiro("mSalarioMedio", mSalarioMedio, d.SALMEDIO);
+  dinheiro("mVinculoOutraEmpresa1_VlrRemunOE", mVinculoOutraEmpresa1_VlrRemunOE, d.VINCULOOUTRAEMPRESA1_VLRREMUNOE);
+  m_ligacoes[QStringLiteral("mInfoAgNocivoGrauExp")] = {
+      [this, &d] { d.INFOAGNOCIVOGRAUEXP = mInfoAgNocivoGrauExp->currentData().toString(); },
+      [this, &d] {
+        const QString valor = d.INFOAGNOCIVOGRAUEXP.trimmed().isEmpty() ? QStringLiteral(" ") : d.INFOAGNOCIVOGRAUEXP.trimmed();
+        mInfoAgNocivoGrauExp->setCurrentIndex(std::max(0, mInfoAgNocivoGrauExp->findData(valor)));
+      }};
+  m_grupoDoCabecalho = {QStringLiteral("mCodFuncionario"), QStringLiteral("mNomeFuncionario"),
+                        QStringLiteral("mLabelFuncao"),    QStringLiteral("mAdmissao"),
+                        QStringLiteral("mNumFilhos"),      QStringLiteral("mNumDependentes"),
+                        QStringLiteral("mCargaHoras"),     QStringLiteral("mCargaDias"),
+                        QStringLiteral("mDiasTrabalhados"), QStringLiteral("mFaltas"),
+                        QStringLiteral("mSalarioBase"),    QStringLiteral("mSalarioMedio"),
+                        QStringLiteral("mVinculoOutraEmpresa1_VlrRemunOE")};
+
+  m_camposComSaida = {mMesLancamento, mAnoLancamento, mComboTipoMovto, mQuantFeriados, mCodFuncionario,
+                      mNomeFuncionario, mNumFilhos, mNumDependentes, mCargaHoras, mCargaDias, mDiasTrabalhados,
+                      mFaltas, mSalarioBase, mSalarioMedio, mVinculoOutraEmpresa1_VlrRemunOE, mInfoAgNocivoGrauExp,
+                      mPesquisaNomeFuncionario};
+  m_camposComTeclas = m_camposComSaida;
+  m_camposComTeclas.removeAll(mPesquisaNomeFuncionario);
+  for (QPushButton* botao : findChildren<QPushButton*>())
+    if (botao->focusPolicy() != Qt::NoFocus) m_camposComTeclas << botao;
+  for (QWidget* campo : m_camposComSaida) campo->installEventFilter(this);
+  for (QWidget* campo : m_camposComTeclas) campo->installEventFilter(this);
+  cxGrid1->mMeuBrowse1DBTableView1->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// The rows of the drop-down lists
+
+QList<QStringList> TMovtoLctoView::LinhasDosFuncionariosDoPeriodo() const {
+  QList<QStringList> linhas;
+  const TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  if (!browse.Ativa()) return linhas;
+  const TDadosDaTabela& dados = *browse.Dados();
+  const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME")),
+            admissao = dados.IndiceDaColuna(QStringLiteral("ADMISSAO")),
+            demissao = dados.IndiceDaColuna(QStringLiteral("DESLIGAMENTODTDESLIG"));
+  for (int i = 0; i < dados.Quantidade(); ++i) {
+    const QVariantList& v = dados.Valores(i);
+    linhas << QStringList{v.at(codigo).toString(), v.at(nome).toString().trimmed(), TextoDaData(v.at(admissao).toDate()),
+                          TextoDaData(v.at(demissao).toDate())};
+  }
+  return linhas;
+}
+
+QList<QStringList> TMovtoLctoView::LinhasDeTodosOsFuncionarios() const {
+  QList<QStringList> linhas;
+  const TTabela& cadastro = DMDaEmpresa().TabelaCadFuncionarios();
+  if (!cadastro.Ativa()) return linhas;
+  const TDadosDaTabela& dados = *cadastro.Dados();
+  const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME")),
+            admissao = dados.IndiceDaColuna(QStringLiteral("ADMISSAO"));
+  for (int i = 0; i < dados.Quantidade(); ++i) {
+    const QVariantList& v = dados.Valores(i);
+    linhas << QStringList{v.at(nome).toString().trimmed(), v.at(codigo).toString(), TextoDaData(v.at(admissao).toDate())};
+  }
+  std::sort(linhas.begin(), linhas.end(),
+            [](const QStringList& a, const QStringList& b) { return a.first().compare(b.first(), Qt::CaseInsensitive) < 0; });
+  return linhas;
+}
+
+QList<QStringList> TMovtoLctoView::LinhasDosDependentes(bool salarioFamilia) const {
+  QList<QStringList> linhas;
+  for (const auto& d : m_controlador->Modelo->Funcionario.Dependentes)
+    linhas << QStringList{d->NmDep, IdadeDoDependente(d->DtNascto).IdadeStr, salarioFamilia ? d->DepSF : d->DepIRRF,
+                          d->TpDep, TextoDaData(d->DtNascto)};
+  return linhas;
+}
+
+// ---------------------------------------------------------------------------
+// Checks of the header's fields
+
+void TMovtoLctoView::ValidaCampoDoCabecalho(const QString& campo) {
+  const bool semCodigo = mCodFuncionario->text().trimmed().isEmpty();
+  const bool semNome = mNomeFuncionario->text().trimmed().isEmpty();
+  if (campo == QLatin1String("mCodFuncionario")) {
+    if (semCodigo && semNome) {
+      Invalida(QStringLiteral("Erro: Codigo do trabalhador não pode estar vazio!"));
+    } else if (semCodigo) {
+      // The name will find the worker.
+      Invalida(QString());
+      FocaControle(mNomeFuncionario);
+    }
+  } else if (campo == QLatin1String("mNomeFuncionario")) {
+    if (semCodigo && semNome) {
+      Invalida(QStringLiteral("Erro: Nome do trabalhador inválido!"));
+      FocaControle(mCodFuncionario);
+    }
+  }
+}
+
+void TMovtoLctoView::ValidaModeloDoCabecalho(const QString& campo) {
+  TClssCadFuncionarios& funcionario = m_controlador->Modelo->Funcionario;
+  const bool semCodigo = mCodFuncionario->text().trimmed().isEmpty();
+  const bool semNome = mNomeFuncionario->text().trimmed().isEmpty();
+  if (campo == QLatin1String("mCodFuncionario")) {
+    if (semCodigo && semNome) {
+      Invalida(QStringLiteral("Erro: Codigo do trabalhador não pode estar vazio!"));
+      funcionario.Limpa();
+    } else if (semCodigo) {
+      Invalida(QString());
+      FocaControle(mNomeFuncionario);
+    } else if (!funcionario.Localiza(QStringLiteral("CODIGO"), mCodFuncionario->text())) {
+      Invalida(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
+      funcionario.Limpa();
+    }
+  } else if (campo == QLatin1String("mNomeFuncionario")) {
+    if (semCodigo && semNome) {
+      Invalida(QStringLiteral("Erro: Nome do trabalhador inválido!"));
+      FocaControle(mCodFuncionario);
+    } else if (semCodigo) {
+      if (funcionario.LocalizaParcial(QStringLiteral("NOME"), mNomeFuncionario->text().trimmed())) {
+        funcionario.LeRegistro();
+        ModeloParaTela(QStringLiteral("mCodFuncionario"));
+        ModeloParaTela(QStringLiteral("mNomeFuncionario"));
+        // Said in a message, so the user sees whom he found.
+        Invalida(QStringLiteral("Trabalhador ") + funcionario.Nome);
+      } else {
+        Invalida(QStringLiteral("Erro: trabalhador não localizado!"));
+      }
+      FocaControle(mCodFuncionario);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Reading the worker and his month
+
+void TMovtoLctoView::SaidaDoCodigo() {
+  DefineOMes();
+  TomaCampo(mCodFuncionario, QStringLiteral("mCodFuncionario"));
+  LimpaTela();
+  if (Valido()) ConfirmaCampo(mCodFuncionario, QStringLiteral("mCodFuncionario"));
+  const bool avanca = m_ultimaTecla == Qt::Key_Return || m_ultimaTecla == Qt::Key_Enter || m_ultimaTecla == Qt::Key_Tab;
+  if (Valido() && avanca) FocaControle(mNumFilhos);
+}
+
+void TMovtoLctoView::LeFuncionario() {
+  TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  funcionario.LeRegistro();
+  ctrl.LeMovimentoDoMes();
+  TClssCompetencia& competencia = ctrl.Competencia();
+  const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
+  if (competencia.DadosDoMes.DiasFerias > 0 && competencia.DataFinal > ferias.AFASTAMENTO_FIM)
+    competencia.FimEfetivo = ferias.AFASTAMENTO_FIM;
+  const QDate desligamento = funcionario.Rescisao.DataDesligamento;
+  if (DataPreenchida(desligamento) && competencia.DataFinal > desligamento) competencia.FimEfetivo = desligamento;
+  if (DataPreenchida(ferias.AFASTAMENTO_FIM) && competencia.DataInicial <= ferias.AFASTAMENTO_FIM &&
+      competencia.DataFinal >= ferias.AFASTAMENTO_INI)
+    competencia.DadosDoMes.TemFerias = true;
+  ConfereFuncionario();
+  ModeloParaTela(QString());
+  AtualizaLancamentos();
+  MostraTotais(QString());
+}
+
+bool TMovtoLctoView::ConfereFuncionario() {
+  TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  TClssCompetencia& competencia = ctrl.Competencia();
+  if (mComboTipoMovto->currentIndex() == 5) {
+    const QString categoria = funcionario.CatNoFGTS.trimmed();
+    if (categoria != QLatin1String("05") && categoria != QLatin1String("11")) {
+      Mensagem(QStringLiteral("Trabalhador não é da categoria Sócios !"));
+      Invalida(QString());
+      funcionario.Limpa();
+      FocaControle(mCodFuncionario);
+      return false;
+    }
+  }
+  const QDate desligamento = funcionario.Rescisao.DataDesligamento;
+  if (DataPreenchida(desligamento)) {
+    MostraDadosDaRescisao();
+    if (competencia.DataInicial > desligamento) {
+      ModeloParaTela(QString(), QStringLiteral("Cabecalho"));
+      if (Pergunta(QStringLiteral("Funcionario Demitido em ") + TextoDaData(desligamento) + QStringLiteral(". Continua?"),
+                   QStringLiteral("N")) != QLatin1String("S")) {
+        Mensagem(QStringLiteral("Escolha outro trabalhador !"));
+        Invalida(QString());
+        FocaControle(mCodFuncionario);
+        return false;
+      }
+    }
+  }
+  // The counts the register gives at the month's end, against the month's.
+  TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  const int filhos = dados.FILHOS, dependentes = dados.DEPENDENTES;
+  ctrl.ContaFilhos();
+  ctrl.ContaDependentesIRRF();
+  const int filhosCalculados = dados.FILHOS, dependentesCalculados = dados.DEPENDENTES;
+  dados.FILHOS = filhos;
+  dados.DEPENDENTES = dependentes;
+  if (filhos == filhosCalculados && dependentes == dependentesCalculados) return true;
+  ModeloParaTela(QString(), QStringLiteral("Cabecalho"));
+  const QString pergunta = QStringLiteral("N° de filhos informado = %1 calculado = %2.\n"
+                                          "N° de dependentes informado = %3 calculado = %4.\n\n"
+                                          "N° de filhos e dependentes diferente do calculado, mantem?")
+                               .arg(filhos)
+                               .arg(filhosCalculados)
+                               .arg(dependentes)
+                               .arg(dependentesCalculados);
+  if (Pergunta(pergunta, QStringLiteral("N")) != QLatin1String("S")) {
+    dados.FILHOS = filhosCalculados;
+    dados.DEPENDENTES = dependentesCalculados;
+    ModeloParaTela(QStringLiteral("mNumFilhos"));
+    ModeloParaTela(QStringLiteral("mNumDependentes"));
+  }
+  return true;
+}
+
+void TMovtoLctoView::RecontaFilhos() {
+  m_controlador->ContaFilhos();
+  ModeloParaTela(QStringLiteral("mNumFilhos"));
+}
+
+void TMovtoLctoView::RecontaDependentes() {
+  m_controlador->ContaDependentesIRRF();
+  ModeloParaTela(QStringLiteral("mNumDependentes"));
+}
+
+void TMovtoLctoView::ProcessaSalario() {
+  TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  const Moeda novo = ctrl.Competencia().DadosDoMes.SALARIO;
+  if (funcionario.Id <= 0 || !(funcionario.SalarioFixo < novo)) return;
+  const QString pergunta = QStringLiteral("Salário anterior ") + NumeroDaMemoria(funcionario.SalarioFixo) +
+                           QStringLiteral(" novo ") + NumeroDaMemoria(novo) +
+                           QStringLiteral(". Atualiza cadastro do funcionário com estes dados?");
+  if (Pergunta(pergunta, QStringLiteral("S")) != QLatin1String("S")) return;
+  // The history row and the salary are written on the worker's own row.
+  if (!funcionario.Localiza(QStringLiteral("CODIGO"), funcionario.Codigo)) return;
+  if (Pergunta(QStringLiteral("Grava dados sobre alteração do salario no historico do funcionario?"),
+               QStringLiteral("S")) == QLatin1String("S"))
+    ctrl.GravaHistorico(kHistoricoSalario);
+  funcionario.SalarioFixo = novo;
+  funcionario.GravaSalario();
+}
+
+void TMovtoLctoView::DefineSalarioMedio(const QString& texto, const QStringList& memoria) {
+  mSalarioMedio->setText(texto);
+  m_controlador->ExplicacaoSalarioMedio = memoria;
+}
+
+void TMovtoLctoView::CalculaMedia(QStringList* memoria) {
+  TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
+  if (TemCalculadoraDeMedia()) {
+    // The calculator is modal: the screen waits for it and cannot close meanwhile.
+    QScopedValueRollback ocupado(m_ocupado, true);
+    AbreCalculadoraDeMedia(ctrl, [this](const QString& media, const QStringList& linhas) {
+      DefineSalarioMedio(media, linhas);
+    });
+  }
+  if (memoria) {
+    memoria->clear();
+    const TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
+    const TClssDadosFuncionarioNoMes& d = ctrl.Competencia().DadosDoMes;
+    const QString salarios = QStringLiteral("Salario Base: ") + NumeroDaMemoria(d.SALARIO) +
+                             QStringLiteral(" Salario Medio:") + NumeroDaMemoria(ValorDoCampo(*mSalarioMedio));
+    if (ctrl.CodigoTipoAtual == QLatin1String("R")) {
+      const TClssRescisao& r = f.Rescisao;
+      *memoria << QStringLiteral("MEMORIA DE CÁLCULOS - RESCISAO") << f.Nome + QLatin1Char(' ') + f.Codigo
+               << QStringLiteral("Admissao: ") + TextoDaData(f.Admissao) + QStringLiteral(" Demissao:") +
+                      TextoDaData(r.DataDesligamento) + QStringLiteral(" Rescisão Projetada:") +
+                      TextoDaData(r.FimAvisoPrevio)
+               << QStringLiteral("Aviso Previo: ") + TextoDaData(r.AvisoPrevio) + QStringLiteral(" Tipo Aviso:") +
+                      r.TipoAviso
+               << salarios;
+    } else if (ctrl.CodigoTipoAtual == QLatin1String("F")) {
+      *memoria << QStringLiteral("MEMORIA DE CÁLCULOS - FERIAS") << QStringLiteral("Admissao: ") + TextoDaData(f.Admissao)
+               << salarios;
+    } else if (ctrl.CodigoTipoAtual == QLatin1String("D")) {
+      *memoria << QStringLiteral("MEMORIA DE CÁLCULOS - 13º SALARIO")
+               << QStringLiteral("Admissao: ") + TextoDaData(f.Admissao) << salarios;
+    }
+    if (!memoria->isEmpty()) *memoria << QStringLiteral(" ");
+    *memoria << ctrl.ExplicacaoSalarioMedio;
+  }
+  TelaParaModelo(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Entering fields, the employees list and the search box
+
+void TMovtoLctoView::AoEntrarNoCampo(QWidget* campo, Qt::FocusReason) {
+  if (campo == mComboTipoMovto || campo == mCodFuncionario) EscondeBotoesLancamento();
+  if (campo == mSalarioMedio && mSalarioMedio->text().trimmed().isEmpty()) mSalarioMedio->setText(mSalarioBase->text());
+  if (campo == cxGrid1->mMeuBrowse1DBTableView1) MostraBotoesLancamento();
+}
+
+void TMovtoLctoView::EscolheDaLista(int linha) {
+  const TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  if (linha < 0 || linha >= browse.Quantidade()) return;
+  const QString codigo = browse.Dados()->Valores(linha).at(browse.Dados()->IndiceDaColuna(QStringLiteral("CODIGO"))).toString();
+  QScopedValueRollback saindo(m_saindo, true);
+  try {
+    DefineOMes();
+    mCodFuncionario->setText(codigo);
+    TelaParaModelo(QStringLiteral("mCodFuncionario"));
+    ModeloParaTela(QStringLiteral("mCodFuncionario"));
+    m_controlador->Modelo->Validacao.Limpa();
+    ConfirmaCampo(mCodFuncionario, QStringLiteral("mCodFuncionario"));
+  } catch (const std::exception& erro) {
+    Mensagem(TextoDoErro(erro));
+  }
+  FocaControle(mCodFuncionario);
+}
+
+bool TMovtoLctoView::TeclaDaLista(QKeyEvent* tecla) {
+  if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
+  EscolheDaLista(GridEscolhaFuncionarios->currentIndex().row());
+  return true;
+}
+
+bool TMovtoLctoView::TeclaDaPesquisa(QKeyEvent* tecla) {
+  if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+    FocaControle(mCodFuncionario);
+    return true;
+  }
+  const QString digitado = tecla->text();
+  if (digitado.isEmpty() || !digitado.at(0).isPrint()) return false;
+  mPesquisaNomeFuncionario->del();  // what was selected gives way to the key
+  if (digitado == QLatin1String(" ")) return false;
+  const QString procurado = (mPesquisaNomeFuncionario->text() + digitado).toUpper();
+  TClssCadFuncionarios& funcionario = m_controlador->Modelo->Funcionario;
+  if (!funcionario.LocalizaParcial(QStringLiteral("NOME"), procurado)) return false;
+  funcionario.LeRegistro();
+  // The worker found; his month is read when his code is left.
+  LimpaTela();
+  for (const char* campo : {"mCodFuncionario", "mNomeFuncionario", "mLabelFuncao", "mAdmissao"})
+    ModeloParaTela(QString::fromLatin1(campo));
+  mPesquisaNomeFuncionario->setText(funcionario.Nome);
+  mPesquisaNomeFuncionario->setSelection(static_cast<int>(procurado.size()),
+                                         static_cast<int>(funcionario.Nome.size() - procurado.size()));
+  return true;
+}

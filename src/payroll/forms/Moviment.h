@@ -1,0 +1,287 @@
+#pragma once
+
+// The monthly entry screen: one competence, one movement type and one worker
+// at a time, with the worker's month header, the vacation, leave and
+// termination data of the month and the entries of the type.
+//
+// The screen calculates and stores nothing itself: every value goes from a
+// control into the controller's model and back, by the control's name, in
+// the four steps of the field pipeline (TelaParaModelo, ValidaCampo,
+// ValidaModelo, ProcessaCampo, then ModeloParaTela), run when the field is
+// left. Focus changes asked for during a field's exit are posted and happen
+// after it (FocaControle). The controller, the movement data module and the
+// register classes read and write.
+//
+// Where each part lives: Moviment.cpp the frame (opening, competence and type,
+// pipeline, saving, keys, layout per type); CabecalhoDoMes.cpp the worker and
+// his month header; GradeDeLancamentos.cpp the entries grid, totals and
+// recalculation; AcoesDoMovimento.cpp the side actions and printouts.
+
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "foundation/forms/FormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TClssLogDeProcesso;
+class TClssMovtoFuncionarioCtrl;
+class TComboComLista;
+class TListaSuspensa;
+class TModeloDaTabela;
+class TmBarraVerdeSup;
+class TmBotaoFechar;
+class TmMaisNovoMeuBrowse;
+
+class TMovtoLctoView : public TFormBasico {
+  Q_OBJECT
+
+ public:
+  explicit TMovtoLctoView(QWidget* parent = nullptr);
+  ~TMovtoLctoView() override;
+
+  TClssMovtoFuncionarioCtrl& Controlador() const { return *m_controlador; }
+
+  // What the average calculator hands back: the average into its field, the
+  // memo lines into the controller.
+  void DefineSalarioMedio(const QString& texto, const QStringList& memoria);
+  // Reopens the entries browse, back on the focused row.
+  void AtualizaLancamentos();
+  // The totals line; "SEM FGTS" marks it as not recalculated yet.
+  void MostraTotais(const QString& modo);
+  // The movement type chosen as leaving the type list does.
+  void EscolheTipoDeMovimento(int indice);
+
+  // ---- top bar
+  QWidget* PanelMesEAno;
+  TmBarraVerdeSup* mBarraVerdeSup;
+  QLineEdit* mMesLancamento;
+  QLineEdit* mAnoLancamento;
+  TComboComLista* mComboTipoMovto;
+  QLineEdit* mQuantFeriados;
+  QPushButton* ImagemMesAnterior;
+  QPushButton* ImagemMesSeguinte;
+  TmBotaoFechar* mBotaoFechar;
+  // Printout menus, one per movement type.
+  QWidget* mPanelMenuNormal;
+  QWidget* mPanelMenuFerias;
+  QWidget* mPanelMenu13Salario;
+  QWidget* mPanelMenuRescisao;
+  QWidget* mPanelMenuProLabore;
+  QWidget* mPanelMenuAfastamento;
+
+  // ---- employees list
+  QWidget* PanelEscolhaFuncionarios;
+  QLineEdit* mPesquisaNomeFuncionario;
+  QTableView* GridEscolhaFuncionarios;
+
+  // ---- worker and month header
+  QWidget* PanelDadosDosLancamentos;
+  QLineEdit* mCodFuncionario;
+  QLineEdit* mNomeFuncionario;
+  QPushButton* mBotaoCadFuncionario;
+  QLabel* mLabelFuncao;
+  QLineEdit* mAdmissao;
+  QLineEdit* mNumFilhos;
+  QLineEdit* mNumDependentes;
+  QLineEdit* mCargaHoras;
+  QLineEdit* mCargaDias;
+  QLabel* mLabelDiasTrabalhados;
+  QLineEdit* mDiasTrabalhados;
+  QLineEdit* mFaltas;
+  QLineEdit* mSalarioBase;
+  QLabel* mLabelSalarioMedio;
+  QLineEdit* mSalarioMedio;
+  QPushButton* mBotaoCalcMedia;
+  QLineEdit* mVinculoOutraEmpresa1_VlrRemunOE;
+  QComboBox* mInfoAgNocivoGrauExp;
+  QPushButton* ImageCalculadora;
+
+  // ---- vacation and leave (their fields come with their panels)
+  QWidget* mPanelDadosDasFerias;
+  QWidget* mPanelDadosAfastamento;
+
+  // ---- saving and side actions
+  QWidget* mPanelBotaoGravar;
+  QPushButton* mBotaoGravaCabecalho;
+  QPushButton* mBotaoGeraFolhaDoFunc;
+  QPushButton* mBotaoPagamentos;
+  QPushButton* mBotaoPlanoDeSaude;
+  QPushButton* mBotaoGeraeSocialS1200;
+  QPushButton* mBotaoGeraeSocialS2299;
+
+  // ---- pages: termination data and entries
+  QTabWidget* mPageControlEventos;
+  QWidget* cxTabSheet1;
+  QWidget* cxTabSheet2;
+  TmMaisNovoMeuBrowse* cxGrid1;
+  QPushButton* mBotaoNovoLancamento;
+  QPushButton* mBotaoElimina;
+  QPushButton* mBotaoCalcAutomaticos;
+  QPushButton* mBotaoTranspAoRecibo;
+  QLabel* mLabelLiquido;
+  QLabel* mLabelDiferenca;
+  QLabel* mLabelBaseFGTS;
+  QLabel* mLabelValorFGTS;
+  QLabel* mLabelTotalCR;
+  QLabel* mLabelTotalDB;
+  QLabel* mLabelDemissao;
+  QLabel* mLabelDataDaDemissao;
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  // ---- construction (Moviment.cpp, CabecalhoDoMes.cpp, GradeDeLancamentos.cpp)
+  void CriaBarraDoMes();
+  void CriaMenusDeImpressao();
+  void CriaListaDeFuncionarios();
+  void CriaCabecalho();
+  void CriaBotoes();
+  void CriaPaginas();
+  void CriaGrade();
+  void DefineOrdemDoTab();
+  void LigaCampos();
+  QPushButton* BotaoDeMenu(QWidget* menu, const QString& nome, const QString& texto, std::function<void()> acao);
+
+  // ---- the frame (Moviment.cpp)
+  void PreparaTela();
+  void CompletaAbertura();
+  bool CarregaTabelasDeCodigos();
+  // The code lists of the panels from the lines read (the panels fill them).
+  void PreencheListasDeCodigos();
+  bool AbreATabela();
+  void AjustaLayout();
+  void AgrupaGrade(bool porSubTipo);
+  void AjustaLarguraDaLista();
+  bool IgnoraSaida(const QString& campo);
+  // A field's exit; `semAlvo` runs it whatever has the focus (the arrows,
+  // the type set from outside).
+  void SaiDoCampo(QWidget* controle, bool semAlvo = false);
+  void AoEntrarNoCampo(QWidget* campo, Qt::FocusReason motivo);
+  void TomaCampo(QWidget* controle, const QString& campo);
+  void ConfirmaCampo(QWidget* controle, const QString& campo);
+  void TelaParaModelo(const QString& campo);
+  void ModeloParaTela(const QString& campo, const QString& grupo = QString());
+  void ValidaCampo(const QString& campo);
+  void ValidaModelo(const QString& campo);
+  void ProcessaCampo(const QString& campo);
+  bool VerificaFolhaFechada();
+  void VerificaTabelas(const QDate& dia);
+  void AtualizaFuncionariosDoPeriodo();
+  void DefineOMes();
+  void FocaControle(QWidget* controle);
+  void LimpaTela();
+  bool GravaDados();
+  void MesAnterior();
+  void MesSeguinte();
+  void Fecha();
+  void GuardaEstadoDaJanela();
+  bool TeclaDosCampos(QWidget* campo, QKeyEvent* tecla);
+  bool TeclaDaLista(QKeyEvent* tecla);
+  bool TeclaDaPesquisa(QKeyEvent* tecla);
+  QWidget* CampoDoNome(const QString& campo) const;
+  QString NomeDoAlvo() const;
+  bool Valido() const;
+  void Invalida(const QString& mensagem);
+  QString AnoMes() const;
+  int Feriados() const;
+
+  // ---- worker and header (CabecalhoDoMes.cpp)
+  void ValidaCampoDoCabecalho(const QString& campo);
+  void ValidaModeloDoCabecalho(const QString& campo);
+  void SaidaDoCodigo();
+  void LeFuncionario();
+  bool ConfereFuncionario();
+  void ProcessaSalario();
+  void CalculaMedia(QStringList* memoria);
+  void RecontaFilhos();
+  void RecontaDependentes();
+  void PesquisaPorNome(QKeyEvent* tecla);
+  void EscolheDaLista(int linha);
+  void MostraColunasDaLista();
+  // The termination page's inner panel shown for a dismissed worker.
+  void MostraDadosDaRescisao();
+  QList<QStringList> LinhasDosFuncionariosDoPeriodo() const;
+  QList<QStringList> LinhasDeTodosOsFuncionarios() const;
+  QList<QStringList> LinhasDosDependentes(bool salarioFamilia) const;
+
+  // ---- entries (GradeDeLancamentos.cpp)
+  void MostraBotoesLancamento();
+  void EscondeBotoesLancamento();
+  void AbreDialogoDoLancamento(const QString& titulo);
+  void NovoLancamento();
+  void AlteraLancamento();
+  void EliminaLancamento();
+  void RecalculaAutomaticos();
+  void MostraMemoriaDeCalculo();
+  void MostraRegistros();
+  bool TeclaDaGrade(QKeyEvent* tecla);
+  int NumOrdemDaLinhaAtual() const;
+  int LinhaAtualDaGrade() const;
+  // The type's entries read again from the table, as the grid shows them.
+  void RecarregaTipo();
+
+  // ---- side actions (AcoesDoMovimento.cpp)
+  void CriaS1200();
+  void CriaS1200DeTodos(TClssLogDeProcesso& log);
+  void CriaS2299();
+  void MostraResultadoDoLog(const TClssLogDeProcesso& log);
+  void GeraFolhaDoFuncionario();
+  void AbrePagamentos();
+  void AbrePlanoDeSaude();
+  void ImprimeFolhaDeFerias();
+  void AbreDescontoParcela13();
+  // "&Transporta ao Recibo" of the vacation type.
+  void TransportaAoRecibo();
+
+  // How each field goes into the model and back, by its name.
+  struct TLigacaoDoCampo {
+    std::function<void()> ParaModelo;
+    std::function<void()> ParaTela;
+  };
+  std::map<QString, TLigacaoDoCampo> m_ligacoes;
+  std::unique_ptr<TClssMovtoFuncionarioCtrl> m_controlador;
+  std::unique_ptr<TModeloDaTabela> m_modeloDaLista;
+  TListaSuspensa* m_listaDeCodigos = nullptr;
+  TListaSuspensa* m_listaDeNomes = nullptr;
+  TListaSuspensa* m_listaDePesquisa = nullptr;
+  TListaSuspensa* m_listaDeFilhos = nullptr;
+  TListaSuspensa* m_listaDeDependentes = nullptr;
+  QPointer<QWidget> m_controleAFocar;
+  QPointer<QWidget> m_controleInvalido;
+  QList<QWidget*> m_camposComSaida;   // their exit runs the pipeline
+  QList<QWidget*> m_camposComTeclas;  // the shared key handler's
+  QSet<QString> m_camposDoTopo;       // no fields of the worker's month
+  QSet<QString> m_grupoDoCabecalho;   // ModeloParaTela's "Cabecalho"
+  std::map<QWidget*, QWidget*> m_sucessores;  // fixed successors of Enter and Tab
+  std::vector<std::function<void()>> m_limpezasDosPaineis;  // LimpaTela of each panel
+  QStringList m_codigosSEFIP;           // lines of the SEFIP movement codes
+  QStringList m_motivosDeDesligamento;  // lines of eSocial table 19
+  int m_ultimaTecla = 0;
+  bool m_construida = false;
+  bool m_ocupado = false;      // the average calculator is open
+  bool m_preparada = false;    // PreparaTela ran
+  bool m_aberta = false;       // the code tables read and the datasets open
+  bool m_fechando = false;
+  bool m_saindo = false;       // a field's exit is running
+  bool m_mostrandoModelo = false;
+};
+
+// The open entry screen, if any: a second "Lançamentos Mensais" brings it forward.
+TMovtoLctoView* TelaDeLancamentosAberta();

@@ -1,0 +1,26 @@
+#include "payroll/forms/RegistroDaFolha.h"
+
+#include "app/ArqMenus.h"
+#include "payroll/forms/Moviment.h"
+
+namespace {
+
+constexpr int kIndiceDasFerias = 1;
+
+}  // namespace
+
+void AbreTelaDeLancamentos(int modo) {
+  // One entry screen at a time: a second call brings the open one forward.
+  TMovtoLctoView* aberta = TelaDeLancamentosAberta();
+  TMovtoLctoView* tela = aberta && aberta->Aberto ? aberta : new TMovtoLctoView;
+  tela->Mostra();
+  tela->raise();
+  tela->activateWindow();
+  if (modo != 2) return;
+  tela->EscolheTipoDeMovimento(kIndiceDasFerias);
+  AguardaFechamento(tela);
+}
+
+void RegistraFormulariosDaFolha() {
+  RegistraComando(TDespachante::AbreMovimento, 1, [](const TComando& comando) { AbreTelaDeLancamentos(comando.Modo); });
+}

@@ -1,0 +1,171 @@
+#include "reports/ConjuntoDoRelatorio.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/Moeda.h"
+
+namespace {
+
+// NUMERIC values arrive as exact decimal text; the report keeps them as money.
+QVariant ValorDoRelatorio(const QVariant& lido, int escala) {
+  if (escala <= 0 || lido.isNull() || escala > Moeda::kCasas) return lido;
+  const std::optional<Moeda> valor = Moeda::DeTexto(lido.toString());
+  return valor ? QVariant::fromValue(*valor) : lido;
+}
+
+}  // namespace
+
+TConjuntoDoRelatorio::TConjuntoDoRelatorio(QString nomeDoUsuario)
+    : m_nomeDoUsuario(std::move(nomeDoUsuario)), m_linhas(std::make_shared<TDadosDaTabela>()) {}
+
+TConjuntoDoRelatorio::~TConjuntoDoRelatorio() = default;
+
+void TConjuntoDoRelatorio::Abre(TConexao& conexao, const QString& sql, const QVariantList& parametros) {
+  Fecha();
+  TConsulta consulta = conexao.Executa(sql, parametros);
+  const QSqlRecord registro = consulta.record();
+  std::vector<TColuna> colunas;
+  QStringList nomes;
+  QHash<QString, int> vezes;  // by upper-case name
+  for (int i = 0; i < registro.count(); ++i) {
+    const QSqlField campo = registro.field(i);
+    QString nome = campo.name();
+    int& repeticoes = vezes[nome.toUpper()];
+    if (repeticoes > 0) nome += QLatin1Char('_') + QString::number(repeticoes);
+    ++repeticoes;
+    TColuna c;
+    c.Nome = nome.toUpper();
+    c.Tipo = static_cast<QMetaType::Type>(campo.metaType().id());
+    if (c.Tipo == QMetaType::QString && campo.length() > 0) c.Tamanho = campo.length() / 4;
+    if (c.Tipo == QMetaType::Double && campo.precision() > 0) c.Escala = campo.precision();
+    c.Gravavel = false;
+    colunas.push_back(std::move(c));
+    nomes << nome;
+  }
+  std::vector<QVariantList> linhas;
+  const int n = static_cast<int>(colunas.size());
+  while (consulta.next()) {
+    QVariantList valores;
+    valores.reserve(n);
+    for (int i = 0; i < n; ++i) valores.append(ValorDoRelatorio(consulta.value(i), colunas[size_t(i)].Escala));
+    linhas.push_back(std::move(valores));
+  }
+  Carrega(std::move(colunas), nomes, std::move(linhas));
+}
+
+void TConjuntoDoRelatorio::Carrega(std::vector<TColuna> colunas, const QStringList& nomes,
+                                   std::vector<QVariantList> linhas) {
+  Fecha();
+  for (size_t i = 0; i < colunas.size(); ++i) colunas[i].Nome = nomes.value(int(i)).toUpper();
+  m_nomes = nomes;
+  m_linhas->Recarrega(std::move(colunas), std::move(linhas));
+  Liga(m_linhas);
+}
+
+void TConjuntoDoRelatorio::Fecha() {
+  m_mestre = nullptr;
+  m_colunasDoMestre.clear();
+  m_colunasDoDetalhe.clear();
+  m_filtro = nullptr;
+  Filtra(nullptr);
+  Ordena(QString());
+  m_nomes.clear();
+  if (Ativa()) m_linhas->Fecha();  // lets this cursor go
+  m_linhas = std::make_shared<TDadosDaTabela>();
+}
+
+void TConjuntoDoRelatorio::DefineValor(const QString& coluna, const QVariant& valor) {
+  if (!Ativa() || Linha() < 0) throw EErroDeBanco(QStringLiteral("Erro: ") + m_nomeDoUsuario + QStringLiteral(" sem registro"));
+  const int i = m_linhas->ExigeColuna(coluna);
+  QVariantList valores = m_linhas->Valores(Linha());
+  valores[i] = valor;
+  m_linhas->Substitui(Linha(), std::move(valores));
+}
+
+void TConjuntoDoRelatorio::EliminaLinhaAtual() {
+  if (!Ativa() || Linha() < 0 || Fim()) return;
+  // The row after it takes its place in the order walked.
+  const int linha = Linha();
+  Proximo();
+  const bool eraAUltima = Fim();
+  const int proxima = Linha();
+  m_linhas->Remove(linha);
+  if (eraAUltima) {
+    Ultimo();
+    Proximo();
+  } else {
+    MoveParaLinha(proxima > linha ? proxima - 1 : proxima);
+  }
+}
+
+void TConjuntoDoRelatorio::DefineMestre(TConjuntoDoRelatorio* mestre, const QStringList& camposDoMestre,
+                                        const QStringList& camposDoDetalhe) {
+  m_mestre = nullptr;
+  m_colunasDoMestre.clear();
+  m_colunasDoDetalhe.clear();
+  if (mestre && Ativa() && mestre->Ativa()) {
+    const QStringList detalhe = camposDoDetalhe.isEmpty() ? camposDoMestre : camposDoDetalhe;
+    for (int i = 0; i < camposDoMestre.size(); ++i) {
+      m_colunasDoMestre.push_back(mestre->Dados()->ExigeColuna(camposDoMestre.at(i).trimmed()));
+      m_colunasDoDetalhe.push_back(m_linhas->ExigeColuna(detalhe.value(i).trimmed()));
+    }
+    m_mestre = mestre;
+  }
+  AplicaFiltros();
+  Primeiro();
+}
+
+void TConjuntoDoRelatorio::DefineFiltro(TFiltro filtro) {
+  m_filtro = std::move(filtro);
+  AplicaFiltros();
+  Primeiro();
+}
+
+int TConjuntoDoRelatorio::QuantidadeVisivel() {
+  if (!Ativa()) return 0;
+  const int atual = Linha();
+  int n = 0;
+  for (Primeiro(); !Fim(); Proximo()) ++n;
+  if (atual >= 0) MoveParaLinha(atual);
+  return n;
+}
+
+std::vector<int> TConjuntoDoRelatorio::LinhasDoFiltro() const {
+  std::vector<int> linhas;
+  for (int i = 0; Ativa() && i < m_linhas->Quantidade(); ++i)
+    if (!m_filtro || m_filtro(m_linhas->Valores(i))) linhas.push_back(i);
+  return linhas;
+}
+
+quint64 TConjuntoDoRelatorio::SerialDoMestre() const {
+  if (!m_mestre || !m_mestre->Ativa() || m_mestre->Linha() < 0 || (m_mestre->Fim() && m_mestre->Inicio()))
+    return 0;
+  return m_mestre->Dados()->Serial(m_mestre->Linha());
+}
+
+void TConjuntoDoRelatorio::AplicaFiltros() {
+  m_serialDoMestre = SerialDoMestre();
+  if (!m_mestre && !m_filtro) {
+    Filtra(nullptr);
+    return;
+  }
+  // The master's values are taken once: the link is applied again when the
+  // master has moved (AntesDeMover).
+  QVariantList chave;
+  const bool semMestre = m_mestre && m_serialDoMestre == 0;
+  if (m_mestre && !semMestre)
+    for (int c : m_colunasDoMestre) chave << m_mestre->Dados()->Valores(m_mestre->Linha()).at(c);
+  Filtra([this, chave, semMestre](const QVariantList& valores) {
+    if (semMestre) return false;
+    for (size_t i = 0; i < m_colunasDoDetalhe.size(); ++i)
+      if (!ValoresIguais(valores.at(m_colunasDoDetalhe[i]), chave.at(int(i)))) return false;
+    return !m_filtro || m_filtro(valores);
+  });
+}
+
+void TConjuntoDoRelatorio::AntesDeMover() {
+  if (m_mestre && SerialDoMestre() != m_serialDoMestre) AplicaFiltros();
+}

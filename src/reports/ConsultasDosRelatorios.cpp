@@ -1,0 +1,369 @@
+// The query builders of the report data module: the choices of a report
+// form (period, worker range, department, movement type, events, template)
+// turned into selects over the company database. Templates address the
+// result columns by the names and aliases below, so those are the interface.
+// Every value chosen on a form travels as a bound parameter.
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include "app/ConsultasDaEmpresa.h"
+#include "app/UtilitariosDaEmpresa.h"
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/Globais.h"
+#include "foundation/Valores.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+TConexao& Empresa() { return DMDaEmpresa().ConnectionDaEmpresa(); }
+
+// The worker's columns several statements share, in this order.
+const QString kColunasDoEmpregado = QStringLiteral(
+    "F.IDFUNCIONARIO, F.CODIGO, F.NOME, F.ICONTRCODCARGO, F.IDDEPARTAMENTO, F.ADMISSAO, CARGOS.CBO, "
+    "F.DOCUMENTOS_CTPS_NRCTPS, F.DOCUMENTOS_CTPS_SERIECTPS, F.DOCUMENTOS_CTPS_UFCTPS, F.NISTRAB, "
+    "F.ENDERECO_BRASIL_DSCLOGRAD, F.ENDERECO_BRASIL_BAIRRO, F.ENDERECO_BRASIL_CODMUNIC, F.ENDERECO_BRASIL_UF, "
+    "F.ENDERECO_BRASIL_CEP, F.CPFTRAB, F.NASCIMENTO_DTNASCTO, F.NASCIMENTO_NMMAE, F.PENSAALIM, F.VALORPENSAALIM, "
+    "F.AVISPREVIO, F.DESLIGAMENTODTDESLIG, F.TXTCAUSDESLIG, F.CODCAUSDESLIGHOMOLOGNET, F.CATNOFGTS, "
+    "F.ICONTRHORCONTRATUALQTDHRSSEM, F.SEXO, F.TIPOAVISO, F.GRAUINSTR, F.CONTATO_FONEPRINC");
+// The same from F.NOME on.
+QString ColunasDoEmpregadoDoNome() {
+  return kColunasDoEmpregado.mid(kColunasDoEmpregado.indexOf(QLatin1String("F.NOME")));
+}
+
+const QString kJuncaoDoCargo = QStringLiteral(" LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO");
+const QString kJuncaoDoDepartamento =
+    QStringLiteral(" LEFT OUTER JOIN DEPARTAMENTOS ON F.IDDEPARTAMENTO = DEPARTAMENTOS.IDDEPARTAMENTO");
+// Filled row by row with the city's name.
+const QString kColunaDaCidade = QStringLiteral("CAST('' AS CHAR(25)) AS CIDADE");
+
+// A select put together condition by condition, each with its values.
+class TSelecao {
+ public:
+  explicit TSelecao(QString inicio) : m_sql(std::move(inicio)) {}
+  TSelecao& operator<<(const QString& trecho) {
+    m_sql += trecho;
+    return *this;
+  }
+  void E(const QString& condicao, const QVariantList& valores = {}) {
+    m_sql += (m_temWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + condicao;
+    m_temWhere = true;
+    m_parametros += valores;
+  }
+  const QString& Sql() const { return m_sql; }
+  const QVariantList& Parametros() const { return m_parametros; }
+
+ private:
+  QString m_sql;
+  QVariantList m_parametros;
+  bool m_temWhere = false;
+};
+
+void FaixaDeEmpregados(TSelecao& s, const QString& primeiro, const QString& ultimo) {
+  s.E(QStringLiteral("F.CODIGO BETWEEN CAST(? AS VARCHAR(100)) AND CAST(? AS VARCHAR(100))"), {primeiro, ultimo});
+}
+
+// A code selects every department whose code begins with it.
+void FiltroDeDepartamento(TSelecao& s, const QString& departamento) {
+  if (Vazio(departamento)) return;
+  s.E(QStringLiteral("TRIM(DEPARTAMENTOS.CODIGO) LIKE CAST(? AS VARCHAR(100))"), {departamento.trimmed() + QLatin1Char('%')});
+}
+
+void FiltroDeTipo(TSelecao& s, const QString& campo, const QString& tipo) {
+  if (tipo.trimmed().isEmpty()) return;
+  s.E(campo + QStringLiteral(" = CAST(? AS VARCHAR(10))"), {tipo.trimmed()});
+}
+
+// Type "R": dismissed within the period. Any other: not dismissed before its
+// first day. A termination date held as the zero date (before 1900) is no
+// termination, as the worker register reads it.
+void RegraDeDesligamento(TSelecao& s, const QString& tipo, const QDate& inicio, const QDate& fim) {
+  if (tipo.trimmed() == QLatin1String("R"))
+    s.E(QStringLiteral("F.DESLIGAMENTODTDESLIG BETWEEN ? AND ?"), {inicio, fim});
+  else
+    s.E(QStringLiteral("(F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 "
+                       "OR F.DESLIGAMENTODTDESLIG >= ?)"),
+        {inicio});
+}
+
+void AtivoNoPeriodo(TSelecao& s, const QDate& inicio, const QDate& fim) {
+  s.E(QStringLiteral("(F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 "
+                     "OR F.DESLIGAMENTODTDESLIG >= ?) AND F.ADMISSAO <= ?"),
+      {inicio, fim});
+}
+
+// The event codes of a list: the trimmed, non-empty ones, each a number (an
+// event code is); none left, no condition.
+QVariantList CodigosDeEventos(const QStringList& eventos) {
+  QVariantList codigos;
+  for (const QString& e : eventos) {
+    const QString codigo = e.trimmed();
+    if (codigo.isEmpty()) continue;
+    bool ok = false;
+    const int numero = codigo.toInt(&ok);
+    if (!ok) throw EErroDeBanco(QStringLiteral("Erro: código de evento inválido: ") + codigo);
+    codigos << numero;
+  }
+  return codigos;
+}
+
+void FiltroDeEventos(TSelecao& s, const QString& campo, const QStringList& eventos) {
+  const QVariantList codigos = CodigosDeEventos(eventos);
+  if (codigos.isEmpty()) return;
+  QStringList marcas;
+  for (int i = 0; i < codigos.size(); ++i) marcas << QStringLiteral("?");
+  s.E(campo + QStringLiteral(" IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'), codigos);
+}
+
+void Abre(TConjuntoDoRelatorio& conjunto, const TSelecao& s) { conjunto.Abre(Empresa(), s.Sql(), s.Parametros()); }
+
+bool EhModelo(const QString& modelo, std::initializer_list<const char*> nomes) {
+  for (const char* nome : nomes)
+    if (modelo.trimmed().toUpper() == QString::fromUtf8(nome).toUpper()) return true;
+  return false;
+}
+
+}  // namespace
+
+QStringList TDMRelatorios::Construtores() {
+  return {QStringLiteral("ListaEventos"),        QStringLiteral("ListaDepartamentos"),
+          QStringLiteral("ListaFuncionarios"),   QStringLiteral("ListaFolhaAnalitica"),
+          QStringLiteral("ListaFolhaSintetica"), QStringLiteral("ListaFolhaContabil"),
+          QStringLiteral("ListaGuiaGPS"),        QStringLiteral("ListaInformeRendimentos")};
+}
+
+void TDMRelatorios::PreencheCidades(TConjuntoDoRelatorio& conjunto) {
+  if (!conjunto.TemColuna(QStringLiteral("CIDADE")) || !conjunto.TemColuna(QStringLiteral("ENDERECO_BRASIL_CODMUNIC")))
+    return;
+  QHash<QString, QString> cidades;  // each code is looked up once
+  for (conjunto.Primeiro(); !conjunto.Fim(); conjunto.Proximo()) {
+    const QString codigo = conjunto.Valor(QStringLiteral("ENDERECO_BRASIL_CODMUNIC")).toString().trimmed();
+    if (codigo.isEmpty()) continue;
+    auto it = cidades.find(codigo);
+    if (it == cidades.end()) it = cidades.insert(codigo, AchaNomeMunicipio(static_cast<int>(ValorInteiro(codigo))));
+    if (!it->isEmpty()) conjunto.DefineValor(QStringLiteral("CIDADE"), *it);
+  }
+  conjunto.Primeiro();
+}
+
+void TDMRelatorios::ListaEventos() {
+  ClientDataSet1.Abre(Empresa(), QStringLiteral("SELECT * FROM EVENTOS ORDER BY DESCRICAO"));
+}
+
+void TDMRelatorios::ListaDepartamentos() {
+  ClientDataSet1.Abre(Empresa(), QStringLiteral("SELECT * FROM DEPARTAMENTOS ORDER BY CODIGO"));
+}
+
+void TDMRelatorios::ListaFuncionarios(const QString& modelo, const QString& primeiro, const QDate& dataInicial,
+                                      const QDate& dataFinal, const QString& ultimo, const QString& departamento) {
+  const bool dependentes = modelo == QLatin1String("Documentacao - Termo Responsabilidade Salario Familia") ||
+                           modelo == QLatin1String("Funcionarios - Filhos e Dependentes");
+  if (dependentes) {
+    TSelecao s(QStringLiteral("SELECT F.NOME AS \"NomeFuncionario\", F.CODIGO, F.DOCUMENTOS_CTPS_NRCTPS, "
+                              "F.DOCUMENTOS_CTPS_SERIECTPS, F.ADMISSAO, F.IDFUNCIONARIO, ") +
+               kColunaDaCidade +
+               QStringLiteral(", F.ENDERECO_BRASIL_CODMUNIC, DEPARTAMENTOS.CODIGO AS \"Departamento\", FILHOS.*, "
+                              "0 AS \"Idade\" FROM FILHOS JOIN TRABALHADOR F ON F.IDFUNCIONARIO = FILHOS.IDFUNCIONARIO") +
+               kJuncaoDoDepartamento);
+    AtivoNoPeriodo(s, dataInicial, dataFinal);
+    s.E(QStringLiteral("FILHOS.DTNASCTO <= ?"), {dataFinal});
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    FiltroDeDepartamento(s, departamento);
+    s << QStringLiteral(" ORDER BY F.IDFUNCIONARIO");
+    Abre(ClientDataSet1, s);
+    PreencheCidades(ClientDataSet1);
+    for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
+      const QVariant nascimento = ClientDataSet1.Valor(QStringLiteral("DTNASCTO"));
+      if (!nascimento.isNull())
+        ClientDataSet1.DefineValor(QStringLiteral("Idade"), AnosCompletos(nascimento.toDate(), DataAtual));
+    }
+    ClientDataSet1.Primeiro();
+  } else {
+    TSelecao s(QStringLiteral("SELECT CARGOS.CBO, F.*, 'a' AS HISTFERIAS, 'b' AS HISTAFASTA, 'c' AS HISTSALARIO, ") +
+               kColunaDaCidade + QStringLiteral(", DEPARTAMENTOS.CODIGO AS \"Departamento\" FROM TRABALHADOR F") +
+               kJuncaoDoDepartamento + kJuncaoDoCargo);
+    AtivoNoPeriodo(s, dataInicial, dataFinal);
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    FiltroDeDepartamento(s, departamento);
+    s << QStringLiteral(" ORDER BY F.NOME");
+    Abre(ClientDataSet1, s);
+    PreencheCidades(ClientDataSet1);
+  }
+  // The worker's history; the template picks the kind of row (FiltraHistFuncionario).
+  const QString historico = QStringLiteral("SELECT HISTORICO.* FROM FUNCIONARIOS2 HISTORICO ORDER BY IDFUNCIONARIO, DATA");
+  ClientDataSet2.Abre(Empresa(), historico);
+  ClientDataSet3.Abre(Empresa(), historico);
+  if (!dependentes) {
+    for (TConjuntoDoRelatorio* c : {&ClientDataSet2, &ClientDataSet3}) {
+      c->Ordena(QStringLiteral("IDFUNCIONARIO"));
+      c->DefineMestre(&ClientDataSet1, {QStringLiteral("IDFUNCIONARIO")});
+    }
+  }
+  ClientDataSet1.Primeiro();
+}
+
+void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                                        const QDate& dataFinal, const QString& tipo, const QString& departamento,
+                                        const QStringList& eventos, const QString& modelo) {
+  for (TConjuntoDoRelatorio* c : {&ClientDataSet1, &ClientDataSet2, &ClientDataSet3, &ClientDataSet4})
+    c->DefineMestre(nullptr, {});
+  const bool carta = EhModelo(modelo, {"Rescisao - Carta de referencia", "Rescisao - Aviso Previo Empregador",
+                                       "Rescisao - Aviso Previo Empregado"});
+  const bool feriasAnual = EhModelo(modelo, {"Folha de Ferias - Listagem Anual"});
+
+  if (!carta) {
+    TSelecao s(QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO AS \"DescricaoEvento\", "
+                              "DEPARTAMENTOS.CODIGO AS \"Departamento\", Movto1.*, ") +
+               kColunasDoEmpregado +
+               QStringLiteral(", DEPARTAMENTOS.CODIGO AS \"DeptoCodigo\", DEPARTAMENTOS.NOME AS \"DeptoNome\", ") +
+               kColunaDaCidade +
+               QStringLiteral(", Movto2.* FROM MOVTO1 Movto1"
+                              " LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO") +
+               kJuncaoDoCargo +
+               QStringLiteral(" LEFT OUTER JOIN MOVTO2 Movto2 ON Movto2.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                              " AND Movto2.COMPETENCIA = Movto1.COMPETENCIA"
+                              " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
+               kJuncaoDoDepartamento);
+    s.E(QStringLiteral("Movto1.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
+    FiltroDeTipo(s, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
+    FiltroDeEventos(s, QStringLiteral("Eventos.CODIGO"), eventos);
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
+    FiltroDeDepartamento(s, departamento);
+    s << (feriasAnual ? QStringLiteral(" ORDER BY F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC")
+                      : QStringLiteral(" ORDER BY F.NOME, F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC, Movto1.IDMOVTO1"));
+    Abre(ClientDataSet1, s);
+  } else {
+    TSelecao s(QStringLiteral("SELECT ") + kColunasDoEmpregado + QStringLiteral(", ") + kColunaDaCidade +
+               QStringLiteral(" FROM TRABALHADOR F") + kJuncaoDoCargo + kJuncaoDoDepartamento);
+    s.E(QStringLiteral("1 = 1"));
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
+    FiltroDeDepartamento(s, departamento);
+    s << QStringLiteral(" ORDER BY F.IDFUNCIONARIO");
+    Abre(ClientDataSet1, s);
+  }
+  PreencheCidades(ClientDataSet1);
+
+  {  // Vacation periods of the range.
+    TSelecao s(QStringLiteral("SELECT F.CODIGO, Movto3.IDFUNCIONARIO, Movto3.DATA, Movto3.AQUISITIVO_INI, "
+                              "Movto3.AQUISITIVO_FIM, Movto3.AFASTAMENTO_INI, Movto3.AFASTAMENTO_FIM, Movto3.RETORNO "
+                              "FROM MOVTO3 Movto3 LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto3.IDFUNCIONARIO"));
+    s.E(QStringLiteral("Movto3.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    s.E(QStringLiteral("Movto3.TIPOMOVTO = 'F'"));
+    s << QStringLiteral(" ORDER BY 1, 3");
+    Abre(ClientDataSet2, s);
+  }
+  if (feriasAnual)
+    ClientDataSet1.DefineMestre(&ClientDataSet2, {QStringLiteral("IDFUNCIONARIO")});
+  else
+    ClientDataSet2.DefineMestre(&ClientDataSet1, {QStringLiteral("CODIGO")});
+
+  {  // Totals per event.
+    const bool comDepartamento = !Vazio(departamento);
+    TSelecao s(QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO, Movto1.TIPO, ") +
+               (comDepartamento ? QStringLiteral("DEPARTAMENTOS.CODIGO") : QStringLiteral("CAST('' AS VARCHAR(5))")) +
+               QStringLiteral(" AS \"Departamento\", SUM(Movto1.VALOR) AS \"mSoma\", SUM(Movto1.BASECALC) AS \"mBaseCalc\""
+                              " FROM MOVTO1 Movto1 LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                              " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
+               (comDepartamento ? kJuncaoDoDepartamento : QString()));
+    s.E(QStringLiteral("Movto1.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
+    FiltroDeTipo(s, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
+    s.E(QStringLiteral("Movto1.VALOR <> 0"));
+    FiltroDeEventos(s, QStringLiteral("Eventos.CODIGO"), eventos);
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
+    FiltroDeDepartamento(s, departamento);
+    s << QStringLiteral(" GROUP BY Eventos.CODIGO, Eventos.DESCRICAO, Movto1.TIPO") +
+             (comDepartamento ? QStringLiteral(", DEPARTAMENTOS.CODIGO") : QString()) +
+             QStringLiteral(" ORDER BY 2, Movto1.TIPO");
+    Abre(ClientDataSet3, s);
+  }
+
+  {  // The workers of the range, then only those the printout shows.
+    TSelecao s(QStringLiteral("SELECT F.CODIGO, F.IDFUNCIONARIO, ") + ColunasDoEmpregadoDoNome() +
+               QStringLiteral(" FROM TRABALHADOR F") + kJuncaoDoCargo + kJuncaoDoDepartamento);
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    s << QStringLiteral(" ORDER BY F.NOME, F.CODIGO");
+    Abre(ClientDataSet4, s);
+    QSet<QString> impressos;
+    for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo())
+      impressos.insert(ClientDataSet1.Valor(QStringLiteral("CODIGO")).toString());
+    ClientDataSet4.Primeiro();
+    while (!ClientDataSet4.Fim() && !ClientDataSet4.Vazia()) {
+      if (impressos.contains(ClientDataSet4.Valor(QStringLiteral("CODIGO")).toString()))
+        ClientDataSet4.Proximo();
+      else
+        ClientDataSet4.EliminaLinhaAtual();
+    }
+  }
+  if (carta) ClientDataSet1.DefineMestre(&ClientDataSet4, {QStringLiteral("IDFUNCIONARIO")});
+  ClientDataSet4.Primeiro();
+  ClientDataSet1.Primeiro();
+}
+
+void TDMRelatorios::ListaFolhaSintetica(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                                        const QDate& dataFinal, const QString& tipo, const QString& departamento,
+                                        const QString& evento) {
+  const auto soma = [](const char* tipoDoLancamento, const char* nome) {
+    return QStringLiteral("SUM(CASE WHEN M.TIPO = '%1' THEN M.VALOR ELSE 0 END) AS \"%2\"")
+        .arg(QLatin1String(tipoDoLancamento), QLatin1String(nome));
+  };
+  TSelecao s(QStringLiteral("SELECT M.IDFUNCIONARIO, F.NOME, F.CODIGO, DEPARTAMENTOS.CODIGO AS \"DeptoCodigo\", "
+                            "DEPARTAMENTOS.NOME AS \"DeptoNome\", MAX(M.TIPO) AS \"Tipo\", MAX(M.TIPOMOVTO) AS \"TipoMovto\", "
+                            "MAX(F.ICONTRCODCARGO) AS \"Funcao\", MAX(F.ADMISSAO) AS \"Admissao\", MAX(CARGOS.CBO) AS \"CBO\", "
+                            "MAX(E.CODIGO) AS \"EVENTO\", MAX(M2.FGTSNORVLR) AS \"FGTSNORVLR\", ") +
+             soma("P", "mTotalProventos") + QStringLiteral(", ") + soma("S", "S") + QStringLiteral(", ") +
+             soma("P", "P") + QStringLiteral(", ") + soma("D", "D") +
+             QStringLiteral(" FROM MOVTO1 M LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO") +
+             kJuncaoDoCargo +
+             QStringLiteral(" LEFT OUTER JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = M.IDFUNCIONARIO AND M2.COMPETENCIA = M.COMPETENCIA"
+                            " LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO") +
+             kJuncaoDoDepartamento);
+  s.E(QStringLiteral("M.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
+  FiltroDeTipo(s, QStringLiteral("M.TIPOMOVTO"), tipo);
+  s.E(QStringLiteral("M.VALOR <> 0"));
+  FiltroDeEventos(s, QStringLiteral("E.CODIGO"), {evento});
+  FaixaDeEmpregados(s, primeiro, ultimo);
+  RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
+  if (tipo.trimmed() != QLatin1String("R")) s.E(QStringLiteral("F.ADMISSAO <= ?"), {dataFinal});
+  FiltroDeDepartamento(s, departamento);
+  s << QStringLiteral(" GROUP BY M.IDFUNCIONARIO, F.NOME, F.CODIGO, DEPARTAMENTOS.CODIGO, DEPARTAMENTOS.NOME ORDER BY F.NOME");
+  Abre(ClientDataSet1, s);
+}
+
+void TDMRelatorios::ListaFolhaContabil(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                                       const QDate& dataFinal, const QString& tipo, const QString& departamento) {
+  Q_UNUSED(departamento);
+  TSelecao s(QStringLiteral(
+      "SELECT M.IDEVENTO, M.TIPOMOVTO, "
+      "TRIM(CASE M.TIPOMOVTO WHEN 'N' THEN 'Normal' WHEN 'F' THEN 'Ferias' WHEN 'D' THEN 'Decimo' "
+      "WHEN 'R' THEN 'Rescisao' WHEN 'P' THEN 'Pro Labore' WHEN 'T' THEN 'Prestadores' ELSE '' END) AS \"mTipoMovto\", "
+      "CASE M.TIPO WHEN 'D' THEN '3. Descontos' WHEN 'S' THEN '1. Salario' WHEN 'P' THEN '2. Proventos' ELSE '' END AS \"mTipo\", "
+      "CASE WHEN M.TIPO = 'D' THEN 'Descontos' WHEN M.TIPO IN ('P', 'S') THEN 'Proventos' ELSE '' END AS \"mTipo2\", "
+      "MAX(E.DESCRICAO) AS \"DescricaoEvento\", E.TIPO, MAX(E.CODIGO) AS \"Evento\", DEPARTAMENTOS.CODIGO AS \"Departamento\", "
+      "SUM(CASE WHEN M.TIPO = 'D' THEN -M.VALOR ELSE M.VALOR END) AS \"mSoma\", "
+      "SUM(CASE WHEN M.TIPO = 'D' THEN -M.BASECALC ELSE M.BASECALC END) AS \"mBaseCalc\" "
+      "FROM MOVTO1 M LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO "
+      "LEFT OUTER JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = M.IDFUNCIONARIO AND M2.COMPETENCIA = M.COMPETENCIA "
+      "LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO") +
+             kJuncaoDoDepartamento);
+  s.E(QStringLiteral("M.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
+  FiltroDeTipo(s, QStringLiteral("M.TIPOMOVTO"), tipo);
+  FaixaDeEmpregados(s, primeiro, ultimo);
+  s.E(QStringLiteral("M.VALOR <> 0"));
+  RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
+  if (tipo.trimmed() != QLatin1String("R")) s.E(QStringLiteral("F.ADMISSAO <= ?"), {dataFinal});
+  s << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 7, 9 ORDER BY 6, 4");
+  Abre(ClientDataSet1, s);
+}
+
+void TDMRelatorios::ListaGuiaGPS(const QString& competencia, const QString& numeroGPS) {
+  ClientDataSet1.Abre(Empresa(),
+                      QStringLiteral("SELECT * FROM MOVTOGPS WHERE COMPETENCIA = CAST(? AS VARCHAR(100)) "
+                                     "AND NUMERODAGPS = CAST(? AS VARCHAR(100))"),
+                      {competencia, numeroGPS});
+}

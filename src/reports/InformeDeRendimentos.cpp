@@ -1,0 +1,171 @@
+// The annual income statement's rows: one per worker with entries, its
+// monthly bases, social security, income tax and dependants deductions
+// summed from the year's entries in memory (money to four decimals).
+#include <QDate>
+#include <QRegularExpression>
+
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Moeda.h"
+#include "foundation/Valores.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+const char* const kMeses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+
+// The social security (INSS) and income tax (IRRF) events the statement sums.
+const int kEventosFixos[] = {920, 921, 922, 925, 926, 927, 928, 929, 930, 969, 972};
+
+Moeda MoedaDe(const QVariant& v) {
+  if (v.userType() == qMetaTypeId<Moeda>()) return v.value<Moeda>();
+  return ValorEmMoeda(v);
+}
+
+}  // namespace
+
+qint32 TDMRelatorios::IdDoEvento(const QString& codigo) {
+  bool ok = false;
+  const int numero = (codigo.trimmed().isEmpty() ? QStringLiteral("0") : codigo.trimmed()).toInt(&ok);
+  if (!ok) return -1;
+  const QVariant id = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+      QStringLiteral("SELECT IDEVENTO FROM EVENTOS WHERE CODIGO = ?"), {numero});
+  return id.isValid() && !id.isNull() ? id.toInt() : -1;
+}
+
+void TDMRelatorios::ListaInformeRendimentos(const QString& evento1, const QString& evento2, const QDate& dataInicial,
+                                            const QDate& dataFinal, const QString& evento3,
+                                            const QString& evento4) {
+  m_faltas = {IdDoEvento(evento1), IdDoEvento(evento2), IdDoEvento(evento3), IdDoEvento(evento4)};
+  m_idsDosEventos.clear();
+  for (int codigo : kEventosFixos) m_idsDosEventos[codigo] = IdDoEvento(QString::number(codigo));
+
+  QStringList colunas;
+  const auto zeros = [&colunas](const QString& prefixo) {
+    for (const char* mes : kMeses)
+      colunas << QStringLiteral("CAST(0 AS NUMERIC(18,2)) AS \"%1%2\"").arg(prefixo, QLatin1String(mes));
+  };
+  zeros(QStringLiteral("mBCalc"));
+  colunas << QStringLiteral("CAST(0 AS NUMERIC(18,2)) AS \"mBCalcTotal\"");
+  zeros(QStringLiteral("mINSS"));
+  zeros(QStringLiteral("mValDep"));
+  zeros(QStringLiteral("m"));
+  for (const char* mes : kMeses) colunas << QStringLiteral("'x' AS \"mCalcul%1\"").arg(QLatin1String(mes));
+  for (const char* nome : {"mBCalc13Sal", "mINSS13S", "mValDep13S", "mIRRF13Salario"})
+    colunas << QStringLiteral("CAST(0 AS NUMERIC(18,2)) AS \"%1\"").arg(QLatin1String(nome));
+  const QString ativo = QStringLiteral(
+      "(F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 "
+      "OR F.DESLIGAMENTODTDESLIG >= ?) AND F.ADMISSAO <= ?");
+  ClientDataSet1.Abre(DMDaEmpresa().ConnectionDaEmpresa(),
+                      QStringLiteral("SELECT F.IDFUNCIONARIO, F.CODIGO, F.NOME, F.CATNOFGTS, F.CPFTRAB, MAX(M.IDEVENTO), ") +
+                          colunas.join(QStringLiteral(", ")) +
+                          QStringLiteral(" FROM TRABALHADOR F JOIN MOVTO1 M ON M.IDFUNCIONARIO = F.IDFUNCIONARIO WHERE ") +
+                          ativo + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY F.NOME, F.CODIGO"),
+                      {dataInicial, dataFinal});
+  AbreLancamentosDoPeriodo(dataInicial, dataFinal);
+  DistribuiLancamentos();
+  ClientDataSet1.Primeiro();
+}
+
+void TDMRelatorios::AbreLancamentosDoPeriodo(const QDate& dataInicial, const QDate& dataFinal) {
+  ClientDataSet2.Abre(DMDaEmpresa().ConnectionDaEmpresa(),
+                      QStringLiteral("SELECT M.*, F.CODIGO, E.CODIGO AS \"Evento\" FROM MOVTO1 M "
+                                     "JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                                     "LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO "
+                                     "WHERE M.DATA BETWEEN ? AND ? AND (F.DESLIGAMENTODTDESLIG IS NULL OR "
+                                     "EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 OR F.DESLIGAMENTODTDESLIG >= ?) "
+                                     "AND F.ADMISSAO <= ? ORDER BY M.IDFUNCIONARIO, M.TIPOMOVTO, M.DATA"),
+                      {dataInicial, dataFinal, dataInicial, dataFinal});
+}
+
+void TDMRelatorios::DistribuiLancamentos() {
+  TConjuntoDoRelatorio& lancamentos = ClientDataSet2;
+  for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
+    const QVariant funcionario = ClientDataSet1.Valor(QStringLiteral("IDFUNCIONARIO"));
+    if (!lancamentos.Localiza({QStringLiteral("IDFUNCIONARIO")}, {funcionario})) continue;
+    while (!lancamentos.Fim() && ValoresIguais(lancamentos.Valor(QStringLiteral("IDFUNCIONARIO")), funcionario)) {
+      SomaLancamentoNoInforme();
+      lancamentos.Proximo();
+    }
+  }
+}
+
+void TDMRelatorios::SomaLancamentoNoInforme() {
+  TConjuntoDoRelatorio& l = ClientDataSet2;
+  TConjuntoDoRelatorio& informe = ClientDataSet1;
+  const Moeda v = MoedaDe(l.Valor(QStringLiteral("VALOR")));
+  const QString k = l.Valor(QStringLiteral("TIPO")).toString().trimmed();
+  const QString t = l.Valor(QStringLiteral("TIPOMOVTO")).toString().trimmed();
+  const QVariant idEvento = l.Valor(QStringLiteral("IDEVENTO"));
+  const qint32 evento = idEvento.isNull() ? -2 : idEvento.toInt();
+  const bool falta = std::find(m_faltas.begin(), m_faltas.end(), evento) != m_faltas.end();
+  const bool irrf = EhSim(l.Valor(QStringLiteral("IRRF")));
+  const bool decimoNaRescisao = EhSim(l.Valor(QStringLiteral("E13NARESCI")));
+  const auto eh = [&](std::initializer_list<int> codigos) {
+    for (int c : codigos)
+      if (m_idsDosEventos.count(c) && m_idsDosEventos.at(c) >= 0 && m_idsDosEventos.at(c) == evento) return true;
+    return false;
+  };
+  const auto soma = [&](const QString& coluna, const Moeda& valor) {
+    informe.DefineValor(coluna, QVariant::fromValue(MoedaDe(informe.Valor(coluna)) + valor));
+  };
+
+  if (t == QLatin1String("D") || (t == QLatin1String("R") && decimoNaRescisao)) {
+    if (k != QLatin1String("D") && irrf) soma(QStringLiteral("mBCalc13Sal"), v);
+    if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc13Sal"), -v);
+    if (eh({920, 922, 925, 927})) soma(QStringLiteral("mINSS13S"), v);
+    if (eh({921, 928, 929, 930}) ||
+        l.Valor(QStringLiteral("DESCRICAO")).toString() == QStringLiteral("-Impost.Renda/IRRF 13ºSAL")) {
+      soma(QStringLiteral("mIRRF13Salario"), v);
+      soma(QStringLiteral("mValDep13S"), DeducaoDependentes());
+    }
+  } else {
+    const QDate data = l.Valor(QStringLiteral("DATA")).toDate();
+    const QString mes = data.isValid() ? QLatin1String(kMeses[data.month() - 1]) : QString();
+    if (!mes.isEmpty()) {
+      if (!decimoNaRescisao) {
+        const QString subTipo = l.Valor(QStringLiteral("SUBTIPOMOVTO")).toString().trimmed();
+        if (k != QLatin1String("D") && irrf && t != QLatin1String("F") &&
+            (t != QLatin1String("N") || subTipo != QLatin1String("F")) &&
+            (t != QLatin1String("G") || eh({969, 972})))
+          soma(QStringLiteral("mBCalc") + mes, v);
+        if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc") + mes, -v);
+      }
+      if (eh({920, 922, 925, 926, 927}))
+        soma(QStringLiteral("mINSS") + mes, v);
+      if (eh({921, 928, 929})) {
+        soma(QStringLiteral("m") + mes, v);
+        soma(QStringLiteral("mValDep") + mes, DeducaoDependentes());
+      }
+    }
+  }
+  if (k != QLatin1String("D") && irrf) soma(QStringLiteral("mBCalcTotal"), v);
+  if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalcTotal"), -v);
+}
+
+Moeda TDMRelatorios::DeducaoDependentes() {
+  TConjuntoDoRelatorio& l = ClientDataSet2;
+  static const QRegularExpression kFimDeLinha(QStringLiteral("\r\n|\r|\n"));
+  const QStringList linhas = l.Valor(QStringLiteral("COMOCALCULOU")).toString().split(kFimDeLinha);
+  if (linhas.size() < 3 || (linhas.size() == 3 && linhas.at(2).isEmpty())) {
+    Mensagem(QStringLiteral("Erro lendo dados do funcionario: ") + l.Valor(QStringLiteral("CODIGO")).toString() +
+             QStringLiteral(" evento:") + l.Valor(QStringLiteral("Evento")).toString() + QStringLiteral(" em:") +
+             TextoDoValor(l.Valor(QStringLiteral("DATA"))));
+    return Moeda();
+  }
+  const QString linha = linhas.at(2);
+  const int menos = linha.indexOf(QLatin1Char('-'));
+  const int igual = linha.indexOf(QLatin1Char('='));
+  if (menos < 0 || igual < 0) return Moeda();
+  // "5.000,00 - 518,81 - 379,18 = 4.102,01": the base less what the line
+  // leaves after its "=" is the deduction the line took.
+  const auto numero = [](QString texto) {
+    texto.remove(QLatin1Char('.'));
+    const int fim = texto.indexOf(QLatin1Char(' '), 0);
+    return ValorEmMoeda(QVariant(fim > 0 ? texto.left(fim) : texto.trimmed()));
+  };
+  const Moeda base = numero(linha.left(menos).trimmed());
+  const Moeda resto = numero(linha.mid(igual + 2).trimmed());
+  return base - resto;
+}

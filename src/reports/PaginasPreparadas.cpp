@@ -1,0 +1,304 @@
+#include "reports/PaginasPreparadas.h"
+
+#include <QDataStream>
+#include <QFontMetricsF>
+#include <QIODevice>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+#include "foundation/ErroDeArquivo.h"
+
+// ---------------------------------------------------------------- typography
+
+namespace tipografia {
+
+QFont Fonte(const TFonteDoRelatorio& fonte) {
+  QFont f(fonte.Familia);
+  // Points to hundredths of a millimetre.
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(fonte.Tamanho * 25.4 / 72.0 * kUnidadesPorMm))));
+  f.setBold(fonte.Negrito);
+  f.setItalic(fonte.Italico);
+  f.setUnderline(fonte.Sublinhado);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+double AlturaDaLinha(const TFonteDoRelatorio& fonte) {
+  return QFontMetricsF(Fonte(fonte)).height() / kUnidadesPorMm;
+}
+
+double Ascendente(const TFonteDoRelatorio& fonte) { return QFontMetricsF(Fonte(fonte)).ascent() / kUnidadesPorMm; }
+
+double LarguraDoTexto(const QString& texto, const TFonteDoRelatorio& fonte) {
+  return QFontMetricsF(Fonte(fonte)).horizontalAdvance(texto) / kUnidadesPorMm;
+}
+
+QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double largura, bool quebra) {
+  QString normalizado = texto;
+  normalizado.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QStringList paragrafos = normalizado.split(QLatin1Char('\n'));
+  if (!quebra || largura <= 0) return paragrafos;
+  const QFontMetricsF metricas(Fonte(fonte));
+  const double limite = largura * kUnidadesPorMm;
+  QStringList linhas;
+  for (const QString& paragrafo : paragrafos) {
+    if (metricas.horizontalAdvance(paragrafo) <= limite) {
+      linhas << paragrafo;
+      continue;
+    }
+    // Word by word; a word wider than the box is cut where it must be.
+    QString linha;
+    const QStringList palavras = paragrafo.split(QLatin1Char(' '));
+    for (int i = 0; i < palavras.size(); ++i) {
+      QString palavra = palavras.at(i);
+      const QString tentativa = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+      if (metricas.horizontalAdvance(tentativa) <= limite) {
+        linha = tentativa;
+        continue;
+      }
+      if (!linha.isEmpty()) linhas << linha;
+      while (metricas.horizontalAdvance(palavra) > limite && palavra.size() > 1) {
+        int n = palavra.size() - 1;
+        while (n > 1 && metricas.horizontalAdvance(palavra.left(n)) > limite) --n;
+        linhas << palavra.left(n);
+        palavra = palavra.mid(n);
+      }
+      linha = palavra;
+    }
+    linhas << linha;
+  }
+  return linhas;
+}
+
+TFonteDoRelatorio FonteMatricial() {
+  TFonteDoRelatorio f;
+  f.Familia = QStringLiteral("DejaVu Sans Mono");
+  f.Tamanho = 10;
+  return f;
+}
+
+}  // namespace tipografia
+
+// ---------------------------------------------------------------- pages
+
+QString TPaginaPreparada::Texto() const {
+  QStringList linhas;
+  for (const TObjetoPreparado& o : Objetos)
+    for (const TTrechoPreparado& t : o.Trechos) linhas << t.Texto;
+  return linhas.join(QLatin1Char('\n'));
+}
+
+void TPaginasPreparadas::Limpa() {
+  m_paginas.clear();
+  m_marcador = TItemDoMarcador();
+}
+
+QSizeF TPaginasPreparadas::TamanhoEmPixels(int indice) const {
+  const QSizeF mm = indice >= 0 && indice < Quantidade() ? Pagina(indice).Tamanho : QSizeF(210, 297);
+  return mm * kPixelsPorMm;
+}
+
+void TPaginasPreparadas::Desenha(QPainter& pintor, int indice, QPointF origem, double pixelsPorMm) const {
+  if (indice < 0 || indice >= Quantidade()) return;
+  using tipografia::kUnidadesPorMm;
+  const TPaginaPreparada& pagina = Pagina(indice);
+  pintor.save();
+  pintor.translate(origem);
+  pintor.scale(pixelsPorMm / kUnidadesPorMm, pixelsPorMm / kUnidadesPorMm);
+  pintor.setRenderHint(QPainter::Antialiasing, true);
+  pintor.setRenderHint(QPainter::TextAntialiasing, true);
+  const auto u = [](const QRectF& mm) {
+    return QRectF(mm.x() * kUnidadesPorMm, mm.y() * kUnidadesPorMm, mm.width() * kUnidadesPorMm,
+                  mm.height() * kUnidadesPorMm);
+  };
+  for (const TObjetoPreparado& o : pagina.Objetos) {
+    QPen caneta(o.Cor, std::max(1.0, o.Espessura * kUnidadesPorMm));
+    caneta.setCapStyle(Qt::FlatCap);
+    const QRectF r = u(o.Retangulo);
+    switch (o.Tipo) {
+      case TObjetoPreparado::TTipo::Linha:
+        pintor.setPen(caneta);
+        pintor.drawLine(r.topLeft(), r.bottomRight());
+        break;
+      case TObjetoPreparado::TTipo::Retangulo:
+        pintor.setPen(caneta);
+        pintor.setBrush(o.Fundo.isValid() ? QBrush(o.Fundo) : QBrush(Qt::NoBrush));
+        pintor.drawRect(r);
+        pintor.setBrush(Qt::NoBrush);
+        break;
+      case TObjetoPreparado::TTipo::Imagem: {
+        QImage imagem;
+        if (imagem.loadFromData(o.Imagem)) pintor.drawImage(r, imagem);
+        break;
+      }
+      case TObjetoPreparado::TTipo::Texto: {
+        if (o.Fundo.isValid()) pintor.fillRect(r, o.Fundo);
+        if (o.Bordas != SemBorda) {
+          pintor.setPen(caneta);
+          if (o.Bordas & BordaEsquerda) pintor.drawLine(r.topLeft(), r.bottomLeft());
+          if (o.Bordas & BordaDireita) pintor.drawLine(r.topRight(), r.bottomRight());
+          if (o.Bordas & BordaTopo) pintor.drawLine(r.topLeft(), r.topRight());
+          if (o.Bordas & BordaBase) pintor.drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        const QFont fonte = tipografia::Fonte(o.Fonte);
+        const double ascendente = QFontMetricsF(fonte).ascent();
+        pintor.setFont(fonte);
+        pintor.setPen(o.Cor);
+        for (const TTrechoPreparado& t : o.Trechos)
+          pintor.drawText(QPointF(t.Limites.x() * kUnidadesPorMm, t.Limites.y() * kUnidadesPorMm + ascendente), t.Texto);
+        break;
+      }
+    }
+  }
+  pintor.restore();
+}
+
+// ---------------------------------------------------------------- the prepared-report file
+
+namespace {
+
+const QByteArray kAssinatura("BRISCA-RELATORIO-PREPARADO");
+constexpr quint32 kVersao = 1;
+// Sizes no honest file reaches: a damaged count must not make us allocate.
+constexpr quint32 kMaximoDePaginas = 1000000;
+constexpr quint32 kMaximoDeObjetos = 200000;
+constexpr quint32 kMaximoDeTrechos = 10000;
+constexpr quint32 kMaximoDeFilhos = 100000;
+
+[[noreturn]] void Danificado() {
+  throw EErroDeArquivo(QStringLiteral("Erro: o arquivo não é um relatório preparado ou está danificado."));
+}
+
+void Confere(const QDataStream& s) {
+  if (s.status() != QDataStream::Ok) Danificado();
+}
+
+quint32 Quantos(QDataStream& s, quint32 maximo) {
+  quint32 n = 0;
+  s >> n;
+  Confere(s);
+  if (n > maximo) Danificado();
+  return n;
+}
+
+void Escreve(QDataStream& s, const TFonteDoRelatorio& f) {
+  s << f.Familia << f.Tamanho << f.Negrito << f.Italico << f.Sublinhado;
+}
+void Le(QDataStream& s, TFonteDoRelatorio& f) {
+  s >> f.Familia >> f.Tamanho >> f.Negrito >> f.Italico >> f.Sublinhado;
+  Confere(s);
+  if (!(f.Tamanho > 0 && f.Tamanho < 1000)) Danificado();
+}
+
+void Escreve(QDataStream& s, const TPaginaDoModelo& p) {
+  s << p.Papel << p.Tamanho << quint8(p.Orientacao) << p.MargemEsquerda << p.MargemDireita << p.MargemSuperior
+    << p.MargemInferior;
+}
+void Le(QDataStream& s, TPaginaDoModelo& p) {
+  quint8 orientacao = 0;
+  s >> p.Papel >> p.Tamanho >> orientacao >> p.MargemEsquerda >> p.MargemDireita >> p.MargemSuperior >>
+      p.MargemInferior;
+  Confere(s);
+  if (orientacao > 1) Danificado();
+  p.Orientacao = static_cast<TOrientacao>(orientacao);
+}
+
+bool MedidaValida(const QRectF& r) {
+  const auto ok = [](double v) { return std::isfinite(v) && std::fabs(v) < 100000; };
+  return ok(r.x()) && ok(r.y()) && ok(r.width()) && ok(r.height());
+}
+
+void Escreve(QDataStream& s, const TItemDoMarcador& item) {
+  s << item.Texto << qint32(item.Pagina) << item.Posicao << quint32(item.Filhos.size());
+  for (const TItemDoMarcador& f : item.Filhos) Escreve(s, f);
+}
+void Le(QDataStream& s, TItemDoMarcador& item, int profundidade, int paginas) {
+  if (profundidade > 64) Danificado();
+  qint32 pagina = 0;
+  s >> item.Texto >> pagina >> item.Posicao;
+  Confere(s);
+  if (pagina < 0 || pagina > std::max(0, paginas - 1) || !std::isfinite(item.Posicao)) Danificado();
+  item.Pagina = pagina;
+  const quint32 filhos = Quantos(s, kMaximoDeFilhos);
+  item.Filhos.resize(filhos);
+  for (TItemDoMarcador& f : item.Filhos) Le(s, f, profundidade + 1, paginas);
+}
+
+}  // namespace
+
+void TPaginasPreparadas::Salva(QIODevice& destino) const {
+  QDataStream s(&destino);
+  s.setVersion(QDataStream::Qt_6_0);
+  s.writeRawData(kAssinatura.constData(), int(kAssinatura.size()));
+  s << kVersao << Matricial << quint32(m_paginas.size());
+  for (const TPaginaPreparada& p : m_paginas) {
+    s << p.Tamanho;
+    Escreve(s, p.Modelo);
+    s << quint32(p.Objetos.size());
+    for (const TObjetoPreparado& o : p.Objetos) {
+      s << quint8(o.Tipo) << o.Retangulo;
+      Escreve(s, o.Fonte);
+      s << quint8(o.Alinhamento) << o.Cor << o.Fundo << qint32(o.Bordas) << o.Espessura << o.Imagem
+        << quint32(o.Trechos.size());
+      for (const TTrechoPreparado& t : o.Trechos) s << t.Texto << t.Limites;
+    }
+  }
+  Escreve(s, m_marcador);
+  if (s.status() != QDataStream::Ok)
+    throw EErroDeArquivo(QStringLiteral("Erro: não consegui gravar o relatório preparado: ") + destino.errorString());
+}
+
+void TPaginasPreparadas::Carrega(QIODevice& origem) {
+  QDataStream s(&origem);
+  s.setVersion(QDataStream::Qt_6_0);
+  QByteArray assinatura(kAssinatura.size(), '\0');
+  if (s.readRawData(assinatura.data(), int(assinatura.size())) != assinatura.size() || assinatura != kAssinatura)
+    Danificado();
+  quint32 versao = 0;
+  s >> versao;
+  Confere(s);
+  if (versao != kVersao)
+    throw EErroDeArquivo(QStringLiteral("Erro: relatório preparado de uma versão que este programa não conhece (%1).").arg(versao));
+  TPaginasPreparadas lidas;
+  s >> lidas.Matricial;
+  const quint32 paginas = Quantos(s, kMaximoDePaginas);
+  for (quint32 i = 0; i < paginas; ++i) {
+    TPaginaPreparada p;
+    s >> p.Tamanho;
+    Confere(s);
+    if (!MedidaValida(QRectF(QPointF(), p.Tamanho)) || p.Tamanho.width() <= 0 || p.Tamanho.height() <= 0) Danificado();
+    Le(s, p.Modelo);
+    const quint32 objetos = Quantos(s, kMaximoDeObjetos);
+    p.Objetos.reserve(std::min<quint32>(objetos, 1000));
+    for (quint32 j = 0; j < objetos; ++j) {
+      TObjetoPreparado o;
+      quint8 tipo = 0, alinhamento = 0;
+      qint32 bordas = 0;
+      s >> tipo >> o.Retangulo;
+      Le(s, o.Fonte);
+      s >> alinhamento >> o.Cor >> o.Fundo >> bordas >> o.Espessura >> o.Imagem;
+      Confere(s);
+      if (tipo > 3 || alinhamento > 2 || bordas < 0 || bordas > TodasAsBordas || !MedidaValida(o.Retangulo) ||
+          !(o.Espessura >= 0 && o.Espessura < 1000))
+        Danificado();
+      o.Tipo = static_cast<TObjetoPreparado::TTipo>(tipo);
+      o.Alinhamento = static_cast<TAlinhamentoHorizontal>(alinhamento);
+      o.Bordas = bordas;
+      const quint32 trechos = Quantos(s, kMaximoDeTrechos);
+      for (quint32 k = 0; k < trechos; ++k) {
+        TTrechoPreparado t;
+        s >> t.Texto >> t.Limites;
+        Confere(s);
+        if (!MedidaValida(t.Limites)) Danificado();
+        o.Trechos.push_back(std::move(t));
+      }
+      p.Objetos.push_back(std::move(o));
+    }
+    lidas.m_paginas.push_back(std::move(p));
+  }
+  Le(s, lidas.m_marcador, 0, int(paginas));
+  if (!s.atEnd()) Danificado();
+  *this = std::move(lidas);
+}

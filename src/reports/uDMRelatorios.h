@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <map>
+#include <vector>
+
+#include "foundation/Moeda.h"
+#include "reports/ConjuntoDoRelatorio.h"
+#include "reports/FiltrosDeExportacao.h"
+#include "reports/MotorDoRelatorio.h"
+
+// The report data module: where every printout's rows meet the report
+// engine. Two report objects (ordinary and dot-matrix), the export filters,
+// four pipelines whose datasets templates read by name, and the query
+// builders that fill them from the stored payroll (MOVTO1, MOVTO2, MOVTO3,
+// MOVTOGPS) and the company registers. Its queries run on the open
+// company's connection; nothing here writes to a database.
+//
+// The printing road of a report form, in order: build the rows (a Lista…
+// builder), CarregaModelo, the variables (DefineVariavelRelatorio and
+// DefineVariaveisEmpresa), then ShowReport on the report CarregaModelo gave
+// (or DesenhaRelatorio), and LimpaDataSets once the preview closed.
+class TDMRelatorios {
+ public:
+  TDMRelatorios();
+  ~TDMRelatorios();
+  TDMRelatorios(const TDMRelatorios&) = delete;
+  TDMRelatorios& operator=(const TDMRelatorios&) = delete;
+
+  // The datasets' names as templates know them.
+  static const QString kPipeline1, kPipeline2, kPipeline3, kPipeline4, kTabelaEmpresas;
+
+  TRelatorio relReport1{QStringLiteral("relReport1")};
+  TRelatorio relReport2{QStringLiteral("relReport2")};  // dot-matrix templates
+
+  TRelDotMatrixExport relDotMatrixExport1{QStringLiteral("relDotMatrixExport1")};
+  TRelPDFExport relPDFExport1{QStringLiteral("relPDFExport1")};
+  TRelXMLExport relXMLExport1{QStringLiteral("relXMLExport1")};
+  TRelJPEGExport relJPEGExport1{QStringLiteral("relJPEGExport1")};
+  TRelSimpleTextExport relSimpleTextExport1{QStringLiteral("relSimpleTextExport1")};
+  TRelTXTExport relTXTExport1{QStringLiteral("relTXTExport1")};
+  // In the order they were registered; the preview's menu leaves out the
+  // dot-matrix one.
+  std::vector<TRelExportFilter*> FiltrosDeExportacao();
+
+  TConjuntoDoRelatorio ClientDataSet1{kPipeline1};
+  TConjuntoDoRelatorio ClientDataSet2{kPipeline2};
+  TConjuntoDoRelatorio ClientDataSet3{kPipeline3};
+  TConjuntoDoRelatorio ClientDataSet4{kPipeline4};
+
+  // --- templates
+
+  // Relatorios/ under the base folder: never the process's current folder.
+  static QString PastaDosModelos();
+  static QString ArquivoDoModelo(const QString& nome);  // <base>Relatorios/<nome>.REL
+  // The templates for a mask ("Folha Analitica*.REL"), sorted, without
+  // ".rel"/".REL"; and which of them the default names (case ignored; not
+  // found: the first). -1 for an empty list.
+  QStringList ListaModelosRelatorio(const QString& mascara, const QString& padrao) const;
+  static int IndiceDoModeloPadrao(const QStringList& modelos, const QString& padrao);
+  // A name holding "Matricial" (exactly so) goes to the dot-matrix report.
+  TRelatorio& RelatorioDoModelo(const QString& nome);
+  // Loads Relatorios/<nome>.REL (a missing file leaves the report empty) and
+  // answers the report object it went to.
+  TRelatorio& CarregaModelo(const QString& nome);
+  // The template editor on Relatorios/<arquivo> ("<nome>.REL"), which saves
+  // only there: a name with a folder or ".." is refused.
+  void DesenhaRelatorio(const QString& arquivo);
+
+  // --- variables
+
+  // On both report objects. A Null stays Null; texts are passed as typed.
+  void DefineVariavelRelatorio(const QString& nome, const QVariant& valor);
+  // mCNPJEmpresa, mCNPJCEIEmpresa and mCNPJCEIEmpresaSoNumeros of the open company.
+  void DefineVariaveisEmpresa();
+
+  // --- datasets
+
+  // Pipelines 1 to 3 closed, without filter, order, link or columns.
+  void LimpaDataSets();
+  // The employee-history filter of the script function FiltraHistFuncionario:
+  // "OCORRENCIA=<n>" on pipeline 3 (`conjunto` 2) or pipeline 2.
+  void FiltraHistorico(int conjunto, const QString& filtro);
+
+  // --- query builders
+
+  void ListaEventos();
+  void ListaDepartamentos();
+  void ListaFuncionarios(const QString& modelo, const QString& primeiro, const QDate& dataInicial,
+                         const QDate& dataFinal, const QString& ultimo, const QString& departamento);
+  void ListaFolhaAnalitica(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                           const QDate& dataFinal, const QString& tipo, const QString& departamento,
+                           const QStringList& eventos, const QString& modelo);
+  void ListaFolhaSintetica(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                           const QDate& dataFinal, const QString& tipo, const QString& departamento,
+                           const QString& evento);
+  // The department is taken and not used.
+  void ListaFolhaContabil(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                          const QDate& dataFinal, const QString& tipo, const QString& departamento);
+  void ListaGuiaGPS(const QString& competencia, const QString& numeroGPS);
+  // The absence events ("Evento Faltas" 1 to 4): their entries lower the base.
+  void ListaInformeRendimentos(const QString& evento1, const QString& evento2, const QDate& dataInicial,
+                               const QDate& dataFinal, const QString& evento3, const QString& evento4);
+
+  // Income statement steps, public for the forms that print it.
+  void AbreLancamentosDoPeriodo(const QDate& dataInicial, const QDate& dataFinal);
+  void DistribuiLancamentos();
+  void SomaLancamentoNoInforme();
+  // The dependants deduction an IRRF entry's memo shows (third line:
+  // "base - ... = base less the deduction"); 0, after telling, when the memo
+  // has fewer than three lines.
+  Moeda DeducaoDependentes();
+
+  // The builder names `zevrel imprime` accepts.
+  static QStringList Construtores();
+
+ private:
+  void PreencheCidades(TConjuntoDoRelatorio& conjunto);
+  qint32 IdDoEvento(const QString& codigo);
+  std::vector<qint32> m_faltas;         // the four absence events' ids
+  std::map<int, qint32> m_idsDosEventos;  // code -> id, for the statement's fixed events
+};
+
+TDMRelatorios& DMRelatorios();
+bool ExisteDMRelatorios();
+void CriaDMRelatorios();
+void DestroiDMRelatorios();
+// The report layer joins the program: its data module among the start-up
+// modules, its script functions, its templates copied into each base folder.
+void RegistraDMRelatorios();

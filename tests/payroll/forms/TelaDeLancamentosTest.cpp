@@ -1,0 +1,253 @@
+// The monthly entry screen driven from the keyboard, as a clerk uses it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "FolhaNaTela.h"
+#include "app/ArqMenus.h"
+#include "foundation/Globais.h"
+#include "foundation/forms/ComboComLista.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "database/forms/uNovoCadBrowse.h"
+#include "payroll/forms/Moviment.h"
+#include "payroll/forms/uAdicionaLancamento.h"
+
+// A worker's February typed whole from the keyboard, checked against the
+// calculation of the command-line tool on the same month.
+TEST(TelaDeLancamentos, MesDigitadoSoComOTecladoBateComOZevfolha) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  EXPECT_EQ(tela.mMesLancamento->text(), "02");
+  EXPECT_EQ(tela.mAnoLancamento->text(), "2024");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
+  folha.Digita("19");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mCodFuncionario->text(), "    1-9");
+  EXPECT_EQ(tela.mNomeFuncionario->text(), "ANA PRIMEIRA");
+  EXPECT_EQ(tela.mSalarioBase->text(), "3000,00");
+  EXPECT_EQ(QApplication::focusWidget(), tela.mNumFilhos);
+  ASSERT_TRUE(EnterAte(folha, tela.mBotaoGravaCabecalho));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), tela.cxGrid1->mMeuBrowse1DBTableView1);
+  EXPECT_EQ(folha.Empresa("SELECT SALARIO FROM MOVTO2 WHERE COMPETENCIA = '202402'"), QStringList{"3000.00"});
+
+  folha.NoDialogo([&folha](TAdicionarLancamento& dialogo) {
+    EXPECT_EQ(QApplication::focusWidget(), dialogo.mCodEvento);
+    EXPECT_EQ(dialogo.mCodEvento->selectedText(), "1");
+    folha.Tecla(Qt::Key_Return);
+    folha.Tecla(Qt::Key_Return);
+    folha.Tecla(Qt::Key_Return);
+    EXPECT_TRUE(folha.Base.Dialogos.Mostrou("CÁLCULO: "));
+    folha.Digita("3000");
+    folha.Tecla(Qt::Key_Return);
+    folha.Tecla(Qt::Key_Return);
+  });
+  folha.Tecla(Qt::Key_Insert);
+  folha.NoDialogo([&folha](TAdicionarLancamento& dialogo) {
+    folha.Digita("2");
+    folha.Tecla(Qt::Key_Return);
+    folha.Digita("10");
+    folha.Tecla(Qt::Key_Return);
+    folha.Tecla(Qt::Key_Return);
+    EXPECT_EQ(dialogo.mValor->text(), "204,55");
+    folha.Tecla(Qt::Key_Return);
+    folha.Tecla(Qt::Key_Return);
+  });
+  folha.Tecla(Qt::Key_Insert);
+  EXPECT_EQ(tela.mLabelDiferenca->text(), "");
+  EXPECT_EQ(tela.mLabelBaseFGTS->text(), "(Sem Cálc.Automático)");
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"[Tipo Movimento: Normal]", "1 3.000,00", "2 204,55"}));
+
+  folha.Tecla(Qt::Key_Escape);
+  EXPECT_EQ(LinhasDaGrade(tela),
+            (QStringList{"[Tipo Movimento: Normal]", "1 3.000,00", "2 204,55", "922 283,36", "921 28,54"}));
+  EXPECT_EQ(tela.mLabelTotalCR->text(), "Proventos: 3.204,55");
+  EXPECT_EQ(tela.mLabelTotalDB->text(), "Descontos: 311,90");
+  EXPECT_EQ(tela.mLabelDiferenca->text(), "2.892,65");
+  EXPECT_EQ(tela.mLabelBaseFGTS->text(), "Base FGTS: 3.204,55");
+  EXPECT_EQ(tela.mLabelValorFGTS->text(), "   FGTS: 256,36");
+  EXPECT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
+
+  const TExecucaoDoZevfolha zevfolha = RodaZevfolha({"calcula", folha.Base.Pasta(), "--codigo", "1-9", "--competencia",
+                                                     "202402", "--lancamento", "1=3000.00", "--lancamento", "2:10"});
+  ASSERT_EQ(zevfolha.Status, 0) << qPrintable(zevfolha.Erro);
+  EXPECT_EQ(zevfolha.Lancamento(1).value(7), "3000.00");
+  EXPECT_EQ(zevfolha.Lancamento(2).value(7), "204.55");
+  EXPECT_EQ(zevfolha.Lancamento(922).value(7), "283.36");
+  EXPECT_EQ(zevfolha.Lancamento(921).value(7), "28.54");
+  EXPECT_EQ(zevfolha.Linha("TOTAIS;"), (QStringList{"TOTAIS", "3000.00", "204.55", "311.90", "2892.65"}));
+  EXPECT_EQ(zevfolha.Linha("FGTS;"), (QStringList{"FGTS", "3204.55", "8.00", "256.36"}));
+}
+
+namespace {
+
+// Up from the worker code to the year, as the keys go back through the bar.
+void VaiParaOAno(TFolhaNaTela& folha, TMovtoLctoView& tela) {
+  for (int i = 0; i < 4 && QApplication::focusWidget() != tela.mAnoLancamento; ++i) folha.Tecla(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mAnoLancamento);
+}
+
+void VaiParaOMes(TFolhaNaTela& folha, TMovtoLctoView& tela) {
+  for (int i = 0; i < 5 && QApplication::focusWidget() != tela.mMesLancamento; ++i) folha.Tecla(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mMesLancamento);
+}
+
+}  // namespace
+
+// Two digits of a year complete it around the 80s; a year out of range goes
+// back to the working year; a year without tax tables offers to repeat them.
+TEST(TelaDeLancamentos, AnoDeDoisDigitosEAnoForaDaFaixa) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  VaiParaOAno(folha, tela);
+  folha.Digita("24");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mAnoLancamento->text(), "2024");
+  EXPECT_TRUE(folha.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(folha.Base.Dialogos.Mensagens.join(" | "));
+
+  folha.Base.Dialogos.Responde("N", "Deseja lanca-las?");
+  VaiParaOAno(folha, tela);
+  folha.Digita("85");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mAnoLancamento->text(), "1985");
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens,
+            (QStringList{"Atencao: Não foram encontradas tabelas para o período informado!",
+                         "Informe os dados da tabela a repetir"}));
+  EXPECT_EQ(folha.Base.Dialogos.Perguntas, QStringList{"Nao foram encontradas tabelas para 02/1985. Deseja lanca-las?"});
+
+  folha.Base.Dialogos.Limpa();
+  VaiParaOAno(folha, tela);
+  folha.Digita("3001");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Erro: ano inválido"});
+  EXPECT_EQ(tela.mAnoLancamento->text(), "2024");
+  EXPECT_EQ(QApplication::focusWidget(), tela.mAnoLancamento);
+}
+
+// A user below level 3 is told of the missing tables and of his level, and is
+// not offered to repeat them.
+TEST(TelaDeLancamentos, SemTabelasENivel4NaoOferecePararRepetir) {
+  TFolhaNaTela folha;
+  NivelDoUsuario = 4;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  VaiParaOAno(folha, tela);
+  folha.Digita("85");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens,
+            (QStringList{"Atencao: Não foram encontradas tabelas para o período informado!",
+                         "Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!",
+                         "Informe os dados da tabela a repetir"}));
+  EXPECT_TRUE(folha.Base.Dialogos.Perguntas.isEmpty());
+  NivelDoUsuario = 0;
+}
+
+// A month is closed when its last day is not after the lock date: with the
+// lock on 31/03/2024 March is refused and April is free; on 15/03/2024
+// March is still free.
+TEST(TelaDeLancamentos, MesFechadoPelaDataDeBloqueio) {
+  struct Caso {
+    QDate bloqueio;
+    const char* mes;
+    bool aberto;
+  };
+  const Caso casos[] = {{QDate(2024, 3, 31), "03", false},
+                        {QDate(2024, 3, 31), "04", true},
+                        {QDate(2024, 3, 15), "03", true},
+                        {QDate(1900, 12, 31), "01", true}};
+  for (const Caso& c : casos) {
+    TFolhaNaTela folha;
+    DataAtual = QDate(2024, 4, 15);
+    folha.TravaAte(c.bloqueio);
+    TMovtoLctoView& tela = folha.AbreComCtrlL();
+    VaiParaOMes(folha, tela);
+    // Months after February have no tax tables in the fresh base.
+    if (c.aberto && QString(c.mes) != "01") folha.Base.Dialogos.Responde("N", "Deseja lanca-las?");
+    folha.Digita(c.mes);
+    folha.Tecla(Qt::Key_Return);
+    const bool recusado = folha.Base.Dialogos.Mostrou("Erro: Folha deste periodo já está fechada");
+    EXPECT_EQ(!recusado, c.aberto) << c.bloqueio.toString("dd/MM/yyyy").toStdString() << " " << c.mes;
+    EXPECT_EQ(tela.mMesLancamento->text(), c.aberto ? QString(c.mes) : QString("04")) << c.mes;
+    if (!c.aberto) EXPECT_EQ(QApplication::focusWidget(), tela.mMesLancamento);
+  }
+}
+
+// The arrow before the month goes back one month, over the year's turn.
+TEST(TelaDeLancamentos, MesAnteriorDeJaneiroEDezembroDoAnoAnterior) {
+  TFolhaNaTela folha;
+  DataAtual = QDate(2024, 1, 15);
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  folha.Base.Dialogos.Responde("N", "Deseja lanca-las?");
+  QTest::mouseClick(tela.ImagemMesAnterior, Qt::LeftButton);
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(tela.mMesLancamento->text(), "12");
+  EXPECT_EQ(tela.mAnoLancamento->text(), "2023");
+  EXPECT_EQ(tela.Controlador().Competencia().TextoAnoMes, "202312");
+}
+
+// The keys of the top bar: the holidays follow the type list, closing the
+// list's drop-down goes to the worker, and Alt+F closes the screen even on the
+// normal type, whose printouts hold "Fechar Folha".
+TEST(TelaDeLancamentos, TeclasDaBarraDoMes) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  for (int i = 0; i < 2; ++i) folha.Tecla(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mComboTipoMovto);
+  folha.Tecla(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mQuantFeriados);
+  folha.Tecla(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mComboTipoMovto);
+  folha.Tecla(Qt::Key_Down, Qt::AltModifier);
+  EXPECT_TRUE(tela.mComboTipoMovto->view()->isVisible());
+  folha.Tecla(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
+
+  EXPECT_TRUE(tela.mPanelMenuNormal->isVisible());
+  QPointer<TMovtoLctoView> vigia(&tela);
+  folha.Tecla(Qt::Key_F, Qt::AltModifier);
+  QTest::qWait(300);
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(vigia.isNull() || !vigia->isVisible());
+}
+
+// A second "Lançamentos Mensais" brings the open screen forward; mode 2
+// opens it on the vacations and returns only once it is closed.
+TEST(TelaDeLancamentos, UmaTelaSoEModo2NasFerias) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  EXPECT_EQ(&folha.AbreComCtrlL(), &tela);
+  int abertas = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TMovtoLctoView*>(w) && w->isVisible()) ++abertas;
+  EXPECT_EQ(abertas, 1);
+
+  bool vistaNasFerias = false;
+  QTimer::singleShot(200, [&] {
+    vistaNasFerias = tela.mComboTipoMovto->currentIndex() == 1 && tela.mPanelDadosDasFerias->isVisible() &&
+                     tela.Controlador().CodigoTipoAtual == "F";
+    tela.close();
+  });
+  AbreMovimento(1, 2);
+  EXPECT_TRUE(vistaNasFerias);
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(TelaDeLancamentosAberta(), nullptr);
+}
+
+// Without its code tables the screen says which one is missing and closes.
+TEST(TelaDeLancamentos, TabelaDeCodigosFaltandoFechaATela) {
+  TFolhaNaTela folha;
+  ASSERT_TRUE(QFile::remove(folha.Base.Pasta() + "SEFIP - Codigos de Movimentacao.txt"));
+  AbreMovimento(1, 1);
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens,
+            QStringList{"Erro: Arquivo SEFIP - Codigos de Movimentacao.txt Não Existe!"});
+  EXPECT_EQ(TelaDeLancamentosAberta(), nullptr);
+}

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <memory>
+
+#include "DialogosRoteirizados.h"
+#include "FolhaDeTeste.h"
+#include "app/Inicializacao.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "foundation/BDPrincipal.h"
+#include "foundation/Globais.h"
+#include "foundation/Moeda.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CamadaDeRegistros.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
+#include "reports/myfunctions.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+// The February 2024 payroll opened in this process as the program opens a
+// company; each case changes the company inside a transaction it rolls back.
+class DMRelatorios_ : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const QString pasta = PastaDaFolhaDeTeste();
+    RegistraCamadaDeRegistros();
+    RegistraDMRelatorios();
+    dialogosDaSuite = std::make_unique<TDialogosRoteirizados>();
+    sessao = std::make_unique<TSessaoSemJanela>(QDir(pasta).absolutePath());
+    // What the program's start puts into its base folder.
+    PreparaPastaBase(BDPrincipal().PastaBase);
+    ASSERT_TRUE(DMPrincipal().AbreTabelas());
+    TClssCadEmpresa& empresa = EmpresaAtual();
+    ASSERT_TRUE(empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")));
+    empresa.LeRegistro();
+    ASSERT_TRUE(AbreEmpresaEscolhida(empresa));
+    ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
+    CriaDMRelatorios();
+  }
+  static void TearDownTestSuite() {
+    DestroiDMRelatorios();
+    sessao.reset();
+    dialogosDaSuite.reset();
+  }
+
+  DMRelatorios_() {
+    Empresa().IniciaTransacao();
+    DataAtual = QDate(2024, 2, 29);
+    dialogosDaSuite->Limpa();
+  }
+  ~DMRelatorios_() override {
+    DMRelatorios().LimpaDataSets();
+    Empresa().Desfaz();
+  }
+
+  static TConexao& Empresa() { return DMDaEmpresa().ConnectionDaEmpresa(); }
+  static TDMRelatorios& Dm() { return DMRelatorios(); }
+  static void Sql(const QString& sql, const QVariantList& parametros = {}) { Empresa().Executa(sql, parametros); }
+  static int Id(const QString& codigo) {
+    return Empresa().Valor(QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE CODIGO = ?"), {codigo}).toInt();
+  }
+  // A column of every row the dataset walks, as text.
+  static QStringList Coluna(TConjuntoDoRelatorio& c, const QString& coluna) {
+    QStringList valores;
+    for (c.Primeiro(); !c.Fim(); c.Proximo()) valores << c.Valor(coluna).toString().trimmed();
+    return valores;
+  }
+  void Analitica(const QString& tipo = QStringLiteral("N"), const QString& departamento = QString(),
+                 const QString& modelo = QStringLiteral("Folha Analitica - Normal")) {
+    Dm().ListaFolhaAnalitica(QStringLiteral("100"), QStringLiteral("199"), QDate(2024, 2, 1), QDate(2024, 2, 29), tipo,
+                             departamento, {}, modelo);
+  }
+
+  static inline std::unique_ptr<TDialogosRoteirizados> dialogosDaSuite;
+  static inline std::unique_ptr<TSessaoSemJanela> sessao;
+};
+
+TEST_F(DMRelatorios_, FolhaAnaliticaLigaFeriasAosLancamentosEPodaOsTrabalhadoresSemLancamentos) {
+  // A fourth worker in the range with nothing in the month, and a vacation of 101.
+  Sql(QStringLiteral("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO) VALUES (9104, '104', 'SEM MOVIMENTO', '2020-01-01')"));
+  Sql(QStringLiteral("INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, TIPOMOVTO, DATA, AQUISITIVO_INI, AQUISITIVO_FIM) "
+                     "VALUES (9001, ?, 'F', '2024-02-10', '2022-01-01', '2022-12-31')"),
+      {Id(QStringLiteral("101"))});
+  Analitica();
+  EXPECT_EQ(Coluna(Dm().ClientDataSet4, QStringLiteral("CODIGO")), QStringList({"101", "102", "103"}));
+  // The vacation rows follow the entries' worker.
+  Dm().ClientDataSet1.Primeiro();
+  ASSERT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("CODIGO")).toString().trimmed(), QStringLiteral("101"));
+  EXPECT_EQ(Coluna(Dm().ClientDataSet2, QStringLiteral("AQUISITIVO_INI")), QStringList({"2022-01-01"}));
+  Dm().ClientDataSet1.Localiza({QStringLiteral("CODIGO")}, {QStringLiteral("102")});
+  EXPECT_TRUE(Coluna(Dm().ClientDataSet2, QStringLiteral("AQUISITIVO_INI")).isEmpty());
+
+  // The notice letters print one page per worker: the entries hang from pipeline 4.
+  Analitica(QStringLiteral("N"), QString(), QStringLiteral("RESCISAO - AVISO PREVIO EMPREGADOR"));
+  EXPECT_EQ(Dm().ClientDataSet1.Mestre(), &Dm().ClientDataSet4);
+  EXPECT_TRUE(Dm().ClientDataSet1.TemColuna(QStringLiteral("CIDADE")));
+  EXPECT_FALSE(Dm().ClientDataSet1.TemColuna(QStringLiteral("IDMOVTO1")));
+  // The annual vacation listing turns the link around.
+  Analitica(QStringLiteral("N"), QString(), QStringLiteral("folha de ferias - listagem anual"));
+  EXPECT_EQ(Dm().ClientDataSet1.Mestre(), &Dm().ClientDataSet2);
+  EXPECT_EQ(Dm().ClientDataSet2.Mestre(), nullptr);
+}
+
+TEST_F(DMRelatorios_, DepartamentoPeloComecoDoCodigoEDesligamentoPeloTipo) {
+  Sql(QStringLiteral("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME) VALUES (91, '10', 'VENDAS')"));
+  Sql(QStringLiteral("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME) VALUES (92, '11', 'COMPRAS')"));
+  Sql(QStringLiteral("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME) VALUES (93, '2', 'FABRICA')"));
+  Sql(QStringLiteral("UPDATE TRABALHADOR SET IDDEPARTAMENTO = 91 WHERE CODIGO = '101'"));
+  Sql(QStringLiteral("UPDATE TRABALHADOR SET IDDEPARTAMENTO = 92 WHERE CODIGO = '102'"));
+  Sql(QStringLiteral("UPDATE TRABALHADOR SET IDDEPARTAMENTO = 93 WHERE CODIGO = '103'"));
+  Analitica(QStringLiteral("N"), QStringLiteral(" 1 "));
+  EXPECT_EQ(Coluna(Dm().ClientDataSet4, QStringLiteral("CODIGO")), QStringList({"101", "102"}));
+  const QStringList departamentos = Coluna(Dm().ClientDataSet3, QStringLiteral("Departamento"));
+  EXPECT_EQ(QSet<QString>(departamentos.begin(), departamentos.end()), QSet<QString>({"10", "11"}));
+
+  // A termination held as the zero date is no termination; one before the
+  // month leaves the worker out; type R takes only the month's terminations.
+  Sql(QStringLiteral("UPDATE TRABALHADOR SET DESLIGAMENTODTDESLIG = '1899-12-30' WHERE CODIGO = '101'"));
+  Sql(QStringLiteral("UPDATE TRABALHADOR SET DESLIGAMENTODTDESLIG = '2024-01-31' WHERE CODIGO = '102'"));
+  Sql(QStringLiteral("UPDATE TRABALHADOR SET DESLIGAMENTODTDESLIG = '2024-02-29' WHERE CODIGO = '103'"));
+  Analitica();
+  EXPECT_EQ(Coluna(Dm().ClientDataSet4, QStringLiteral("CODIGO")), QStringList({"101", "103"}));
+  Analitica(QStringLiteral("R"));
+  EXPECT_TRUE(Dm().ClientDataSet1.Vazia()) << "no R entries";
+  Analitica(QString());
+  EXPECT_EQ(Coluna(Dm().ClientDataSet4, QStringLiteral("CODIGO")), QStringList({"101", "103"}));
+}
+
+TEST_F(DMRelatorios_, FichaDeRegistroFiltraOHistoricoEDependentesTemIdade) {
+  const int id = Id(QStringLiteral("101"));
+  Sql(QStringLiteral("INSERT INTO FUNCIONARIOS2 (IDFUNCIONARIOS2, IDFUNCIONARIO, OCORRENCIA, DATA) VALUES (9001, ?, 1, '2023-01-31')"), {id});
+  Sql(QStringLiteral("INSERT INTO FUNCIONARIOS2 (IDFUNCIONARIOS2, IDFUNCIONARIO, OCORRENCIA, DATA) VALUES (9002, ?, 2, '2023-05-31')"), {id});
+  Sql(QStringLiteral("INSERT INTO FUNCIONARIOS2 (IDFUNCIONARIOS2, IDFUNCIONARIO, OCORRENCIA, DATA) VALUES (9003, ?, 3, '2023-07-31')"), {id});
+  Dm().ListaFuncionarios(QStringLiteral("Funcionarios - Ficha de Registro"), QStringLiteral("101"), QDate(2024, 2, 1),
+                         QDate(2024, 2, 29), QStringLiteral("101"), QString());
+  ASSERT_EQ(Dm().ClientDataSet1.QuantidadeVisivel(), 1);
+  Dm().ClientDataSet1.Primeiro();
+  TFunctions funcoes;
+  EXPECT_EQ(funcoes.CallMethod(QStringLiteral("FILTRAHISTFUNCIONARIO"), {2}).toInt(), 2);
+  EXPECT_EQ(Coluna(Dm().ClientDataSet3, QStringLiteral("OCORRENCIA")), QStringList({"2"}));
+  EXPECT_EQ(funcoes.CallMethod(QStringLiteral("FILTRAHISTFUNCIONARIO"), {3}).toInt(), 3);
+  EXPECT_EQ(Coluna(Dm().ClientDataSet2, QStringLiteral("OCORRENCIA")), QStringList({"3"}));
+  EXPECT_EQ(Coluna(Dm().ClientDataSet3, QStringLiteral("OCORRENCIA")), QStringList({"2"})) << "the other stays";
+
+  // After the printout the three datasets are as new.
+  Dm().LimpaDataSets();
+  for (TConjuntoDoRelatorio* c : {&Dm().ClientDataSet1, &Dm().ClientDataSet2, &Dm().ClientDataSet3}) {
+    EXPECT_FALSE(c->Aberto());
+    EXPECT_TRUE(c->Colunas().empty());
+    EXPECT_FALSE(c->TemFiltro());
+    EXPECT_EQ(c->Mestre(), nullptr);
+    EXPECT_TRUE(c->Ordem().isEmpty());
+  }
+
+  // Dependants born by the last day, with their age at the working date.
+  Sql(QStringLiteral("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, DTNASCTO) VALUES (9001, ?, 'NASCEU NO ULTIMO DIA', '2024-02-29')"), {id});
+  Sql(QStringLiteral("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, DTNASCTO) VALUES (9002, ?, 'DEZ ANOS', '2014-02-28')"), {id});
+  Sql(QStringLiteral("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, DTNASCTO) VALUES (9003, ?, 'DEPOIS', '2024-03-01')"), {id});
+  Dm().ListaFuncionarios(QStringLiteral("Funcionarios - Filhos e Dependentes"), QStringLiteral("101"), QDate(2024, 2, 1),
+                         QDate(2024, 2, 29), QStringLiteral("101"), QString());
+  QStringList dependentes;
+  for (Dm().ClientDataSet1.Primeiro(); !Dm().ClientDataSet1.Fim(); Dm().ClientDataSet1.Proximo())
+    dependentes << Dm().ClientDataSet1.Valor(QStringLiteral("NMDEP")).toString() + ":" +
+                       Dm().ClientDataSet1.Valor(QStringLiteral("Idade")).toString();
+  dependentes.sort();
+  EXPECT_EQ(dependentes, QStringList({"DEZ ANOS:10", "NASCEU NO ULTIMO DIA:0"}));
+  EXPECT_EQ(Dm().ClientDataSet1.NomeDaColuna(0), QStringLiteral("NomeFuncionario"));
+}
+
+TEST_F(DMRelatorios_, InformeSomaAsFeriasPagasSoPelosEventosDeFerias) {
+  const int id = Id(QStringLiteral("103"));
+  const QVariant evento969 = Empresa().Valor(QStringLiteral("SELECT IDEVENTO FROM EVENTOS WHERE CODIGO = 969"));
+  const QVariant evento1 = Empresa().Valor(QStringLiteral("SELECT IDEVENTO FROM EVENTOS WHERE CODIGO = 1"));
+  ASSERT_TRUE(evento969.isValid());
+  const QString insere = QStringLiteral(
+      "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, IDEVENTO, VALOR, TIPO, IRRF) "
+      "VALUES (?, ?, '202403', 'G', '2024-03-31', ?, CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), 'P', 'S')");
+  Sql(insere, {90001, id, evento969, QStringLiteral("100.10")});
+  Sql(insere, {90002, id, evento1, QStringLiteral("50.05")});
+  Dm().ListaInformeRendimentos(QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), QString());
+  ASSERT_TRUE(Dm().ClientDataSet1.Localiza({QStringLiteral("CODIGO")}, {QStringLiteral("103")}));
+  EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mBCalcMar")).value<Moeda>(), *Moeda::DeTexto(QStringLiteral("100.10")));
+  EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mBCalcTotal")).value<Moeda>(),
+            *Moeda::DeTexto(QStringLiteral("1650.15")));
+  EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mCalculMar")).toString(), QStringLiteral("x"));
+  EXPECT_TRUE(dialogosDaSuite->Mensagens.isEmpty()) << qPrintable(dialogosDaSuite->Mensagens.join('\n'));
+}
+
+TEST_F(DMRelatorios_, ModelosVariaveisDaEmpresaEEditorSoNaPastaDosModelos) {
+  EXPECT_EQ(&Dm().RelatorioDoModelo(QStringLiteral("Recibo Matricial - 80 colunas")), &Dm().relReport2);
+  EXPECT_EQ(&Dm().RelatorioDoModelo(QStringLiteral("Recibo matricial - 80 colunas")), &Dm().relReport1);
+  EXPECT_TRUE(Dm().relReport2.DotMatrixReport);
+  EXPECT_EQ(TDMRelatorios::ArquivoDoModelo(QStringLiteral("X")), BDPrincipal().PastaBase + QStringLiteral("Relatorios/X.REL"));
+  // The shipped template came with the folder.
+  EXPECT_TRUE(QFile::exists(TDMRelatorios::ArquivoDoModelo(QStringLiteral("Eventos - Normal"))));
+  const QStringList eventos = Dm().ListaModelosRelatorio(QStringLiteral("Eventos - *.REL"), QStringLiteral("Eventos - Normal.REL"));
+  EXPECT_EQ(eventos, QStringList({"Eventos - Normal"}));
+  EXPECT_EQ(TDMRelatorios::IndiceDoModeloPadrao({"a", "B", "c"}, QStringLiteral("C.REL")), 2);
+  EXPECT_EQ(TDMRelatorios::IndiceDoModeloPadrao({"a", "B"}, QStringLiteral("z.REL")), 0);
+  EXPECT_EQ(TDMRelatorios::IndiceDoModeloPadrao({}, QStringLiteral("z.REL")), -1);
+
+  for (const char* nome : {"../fora.REL", "sub/dentro.REL", "", "..\\x.REL"}) {
+    dialogosDaSuite->Limpa();
+    Dm().DesenhaRelatorio(QString::fromUtf8(nome));
+    ASSERT_EQ(dialogosDaSuite->Mensagens.size(), 1) << nome;
+    EXPECT_TRUE(dialogosDaSuite->Mensagens.first().startsWith(QStringLiteral("Erro: o modelo deve ser"))) << nome;
+  }
+  EXPECT_FALSE(QFile::exists(BDPrincipal().PastaBase + QStringLiteral("fora.REL")));
+
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  const QString cnpj = empresa.CPF_CNPJ, cei = empresa.COD_CEI, tipo = empresa.Perfil.TipoIdentificador;
+  empresa.CPF_CNPJ = QStringLiteral("12345678000195");
+  empresa.COD_CEI = QStringLiteral("123456789012");
+  empresa.Perfil.TipoIdentificador = QStringLiteral("1");
+  Dm().DefineVariaveisEmpresa();
+  EXPECT_EQ(Dm().relReport1.Variavel(QStringLiteral("mCNPJCEIEmpresa")).toString(), QStringLiteral(" CNPJ:12345678000195"));
+  EXPECT_EQ(Dm().relReport2.Variavel(QStringLiteral("mCNPJCEIEmpresaSoNumeros")).toString(), QStringLiteral("12345678000195"));
+  empresa.Perfil.TipoIdentificador = QStringLiteral("3");
+  Dm().DefineVariaveisEmpresa();
+  EXPECT_EQ(Dm().relReport1.Variavel(QStringLiteral("mCNPJCEIEmpresa")).toString(), QStringLiteral(" CEI:123456789012"));
+  EXPECT_EQ(Dm().relReport1.Variavel(QStringLiteral("mCNPJEmpresa")).toString(), QStringLiteral("12345678000195"));
+  empresa.CPF_CNPJ = cnpj;
+  empresa.COD_CEI = cei;
+  empresa.Perfil.TipoIdentificador = tipo;
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "FolhaDeTeste.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "BaseTemporaria.h"
+#include "EmpresaTemporaria.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+
+namespace {
+
+bool Calcula(const QString& pasta, const QStringList& opcoes) {
+  QProcess processo;
+  processo.start(QStringLiteral(ZEVFOLHA), QStringList{QStringLiteral("calcula"), pasta} + opcoes);
+  if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) return false;
+  if (processo.exitCode() != 0) ADD_FAILURE() << processo.readAllStandardError().constData();
+  return processo.exitCode() == 0;
+}
+
+QString CriaAFolha(QTemporaryDir& dir) {
+  const QString pasta = dir.path() + QLatin1Char('/');
+  {
+    TBaseTemporaria modelo(false);
+    for (const QString& nome : {QStringLiteral("ZEV.FDB"),
+                                QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
+      if (!QFile::copy(modelo.Pasta() + nome, pasta + nome)) ADD_FAILURE() << "cópia de " << qPrintable(nome);
+    CopiaModelosDaEmpresa(pasta);
+  }
+  QFile eventos(pasta + QStringLiteral("eventos.csv"));
+  eventos.open(QIODevice::WriteOnly);
+  eventos.write(
+      "CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n"
+      "1;SALARIO;S;V;S;S;S;S\n"
+      "921;IRRF;D;V;N;N;N;N\n"
+      "922;INSS;D;V;N;N;N;N\n"
+      "924;SALARIO FAMILIA;P;V;N;N;N;N\n");
+  eventos.close();
+  const QStringList comum{QStringLiteral("--competencia"), QStringLiteral("202402"), QStringLiteral("--admissao"),
+                          QStringLiteral("01/01/2020")};
+  Calcula(pasta, comum + QStringList{"--codigo", "101", "--salario", "3000.00", "--lancamento", "1=3000.00",
+                                     "--eventos", pasta + "eventos.csv"});
+  Calcula(pasta, comum + QStringList{"--codigo", "102", "--salario", "5000.00", "--dependentes", "2", "--lancamento",
+                                     "1=5000.00"});
+  Calcula(pasta, comum + QStringList{"--codigo", "103", "--salario", "1500.00", "--filhos", "2", "--lancamento",
+                                     "1=1500.00"});
+  return pasta;
+}
+
+}  // namespace
+
+QString PastaDaFolhaDeTeste() {
+  static std::unique_ptr<QTemporaryDir> dir;
+  static QString pasta;
+  if (!dir) {
+    dir = std::make_unique<QTemporaryDir>();
+    pasta = CriaAFolha(*dir);
+  }
+  return pasta;
+}
+
+TExecucaoDoZevrel Zevrel(const QStringList& argumentos, int espera) {
+  QProcess processo;
+  processo.start(QStringLiteral(ZEVREL), argumentos);
+  TExecucaoDoZevrel execucao;
+  if (!processo.waitForFinished(espera) || processo.exitStatus() != QProcess::NormalExit) {
+    processo.kill();
+    processo.waitForFinished();
+    return execucao;
+  }
+  execucao.status = processo.exitCode();
+  execucao.saida = QString::fromUtf8(processo.readAllStandardOutput());
+  execucao.erro = QString::fromUtf8(processo.readAllStandardError());
+  return execucao;
+}
+
+QList<QStringList> LeCsv(const QString& arquivo) {
+  QFile f(arquivo);
+  QList<QStringList> linhas;
+  if (!f.open(QIODevice::ReadOnly)) return linhas;
+  for (const QString& linha : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    linhas << linha.split(QLatin1Char(';'));
+  return linhas;
+}
+
+QString ValorDoCsv(const QList<QStringList>& csv, const QString& chave, const QString& valor, const QString& coluna) {
+  if (csv.isEmpty()) return QStringLiteral("<vazio>");
+  const int c = csv.first().indexOf(chave);
+  const int v = csv.first().indexOf(coluna);
+  for (int i = 1; i < csv.size(); ++i)
+    if (csv.at(i).value(c).trimmed() == valor) return csv.at(i).value(v);
+  return QStringLiteral("<sem linha>");
+}

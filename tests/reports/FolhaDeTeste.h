@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One installation per test process with the February 2024 payroll of
+// company 001 calculated and saved by `zevfolha calcula`, as an office's
+// month would be: worker 101 earns 3000.00; 102 5000.00 with 2 dependants
+// for income tax; 103 1500.00 with 2 children for the family allowance.
+QString PastaDaFolhaDeTeste();  // ends with "/"
+
+struct TExecucaoDoZevrel {
+  int status = -1;
+  QString saida;   // stdout
+  QString erro;    // stderr
+  QStringList Linhas() const { return saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+TExecucaoDoZevrel Zevrel(const QStringList& argumentos, int espera = 180000);
+
+// The rows of a CSV zevrel wrote: the header first, each row split at ";"
+// (the tests' values hold no quoted field).
+QList<QStringList> LeCsv(const QString& arquivo);
+// The value of `coluna` in the first row whose `chave` column is `valor`.
+QString ValorDoCsv(const QList<QStringList>& csv, const QString& chave, const QString& valor, const QString& coluna);

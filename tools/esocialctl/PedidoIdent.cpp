@@ -1,0 +1,114 @@
+// esocialctl pedido-ident empregador INSC S-xxxx aaaa-mm
+// esocialctl pedido-ident tabela INSC S-xxxx [--chave C] [--inicio M] [--fim M]
+// esocialctl pedido-ident trabalhador INSC CPF M M
+//   M is aaaa-mm-ddThh:mm:ss, or "0" for no moment. The request goes to
+//   stdout unsigned (esocialctl sign signs it), the writer's alerts to stderr.
+//   Exit status: 0 written (alerts or not), 2 wrong usage.
+#include "PedidoIdent.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cstdio>
+
+#include "esocial/framework/ConsultaIdentEvt.h"
+#include "foundation/DataZero.h"
+
+namespace {
+
+class EUsoDoPedido {};
+
+int UsoDoPedido() {
+  std::fputs(
+      "uso: esocialctl pedido-ident empregador <inscrição> <S-xxxx> <aaaa-mm>\n"
+      "     esocialctl pedido-ident tabela <inscrição> <S-xxxx> [--chave C] [--inicio M] [--fim M]\n"
+      "     esocialctl pedido-ident trabalhador <inscrição> <cpf> <M> <M>\n"
+      "     (M: aaaa-mm-ddThh:mm:ss, ou 0 para nenhum momento)\n",
+      stderr);
+  return 2;
+}
+
+void EscreveTexto(FILE* saida, const QString& texto) {
+  const QByteArray bytes = texto.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), saida);
+}
+
+TTipoEvento TipoDoArgumento(const QString& texto) {
+  bool ok = false;
+  const TTipoEvento tipo = StrToTipoEvento(ok, texto);
+  if (!ok || texto.isEmpty()) throw EUsoDoPedido();
+  return tipo;
+}
+
+QDate PeriodoDoArgumento(const QString& texto) {
+  static const QRegularExpression formato(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})$)"));
+  const QRegularExpressionMatch m = formato.match(texto);
+  const QDate periodo = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), 1) : QDate();
+  if (!periodo.isValid()) throw EUsoDoPedido();
+  return periodo;
+}
+
+QDateTime MomentoDoArgumento(const QString& texto) {
+  if (texto == QLatin1String("0")) return QDateTime(DataZero(), QTime(0, 0));
+  static const QRegularExpression formato(
+      QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})$)"));
+  const QRegularExpressionMatch m = formato.match(texto);
+  if (!m.hasMatch()) throw EUsoDoPedido();
+  const auto n = [&m](int i) { return m.captured(i).toInt(); };
+  const QDateTime momento(QDate(n(1), n(2), n(3)), QTime(n(4), n(5), n(6)));
+  if (!momento.date().isValid() || !momento.time().isValid()) throw EUsoDoPedido();
+  return momento;
+}
+
+void PreencheTabela(TConsultaIdentEvt& pedido, const QStringList& opcoes) {
+  for (int i = 0; i < opcoes.size(); i += 2) {
+    if (i + 1 >= opcoes.size()) throw EUsoDoPedido();
+    const QString& opcao = opcoes.at(i);
+    const QString& valor = opcoes.at(i + 1);
+    if (opcao == QLatin1String("--chave"))
+      pedido.chEvt = valor;
+    else if (opcao == QLatin1String("--inicio"))
+      pedido.dtIni = MomentoDoArgumento(valor);
+    else if (opcao == QLatin1String("--fim"))
+      pedido.dtFim = MomentoDoArgumento(valor);
+    else
+      throw EUsoDoPedido();
+  }
+}
+
+int Pede(const QStringList& args) {
+  if (args.size() < 3) throw EUsoDoPedido();
+  const QString& tipo = args.at(0);
+  TConsultaIdentEvt pedido;
+  if (tipo == QLatin1String("empregador") && args.size() == 4) {
+    pedido.Prepara(TTipoDeConsulta::tdcEmpregador, args.at(1));
+    pedido.tpEvt = TipoDoArgumento(args.at(2));
+    pedido.perApur = TConsultaIdentEvt::PeriodoDeApuracao(PeriodoDoArgumento(args.at(3)));
+  } else if (tipo == QLatin1String("tabela")) {
+    pedido.Prepara(TTipoDeConsulta::tdcTabela, args.at(1));
+    pedido.tpEvt = TipoDoArgumento(args.at(2));
+    PreencheTabela(pedido, args.mid(3));
+  } else if (tipo == QLatin1String("trabalhador") && args.size() == 5) {
+    pedido.Prepara(TTipoDeConsulta::tdcTrabalhador, args.at(1));
+    pedido.cpfTrab = args.at(2);
+    pedido.dtIni = MomentoDoArgumento(args.at(3));
+    pedido.dtFim = MomentoDoArgumento(args.at(4));
+  } else {
+    throw EUsoDoPedido();
+  }
+  pedido.GeraXML();
+  EscreveTexto(stdout, pedido.Gerador.ArquivoFormatoXML + QLatin1Char('\n'));
+  for (const QString& alerta : pedido.Gerador.ListaDeAlertas) EscreveTexto(stderr, alerta + QLatin1Char('\n'));
+  return 0;
+}
+
+}  // namespace
+
+std::optional<int> ExecutaPedidoIdent(const QStringList& argumentos) {
+  if (argumentos.isEmpty() || argumentos.first() != QLatin1String("pedido-ident")) return std::nullopt;
+  try {
+    return Pede(argumentos.mid(1));
+  } catch (const EUsoDoPedido&) {
+    return UsoDoPedido();
+  }
+}

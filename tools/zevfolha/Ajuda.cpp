@@ -1,0 +1,101 @@
+// What `zevfolha --help` prints: the verbs, and every option of `calcula`.
+#include "zevfolha/Ajuda.h"
+
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+struct TOpcaoDaAjuda {
+  const char* Opcao;
+  const char* Texto;
+};
+
+// In the order a user meets them: the month, the company and worker, the
+// month's data, the entries, then the vacation and termination roads.
+const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
+    {"--competencia AAAAMM", "o mês a calcular (obrigatória)"},
+    {"--tipo N|F|G|D|R|P|A|T|M", "o tipo de movimento (N, normal, quando não dado)"},
+    {"--empresa CÓDIGO", "a empresa (001 quando não dada; cadastrada e criada quando falta)"},
+    {"--codigo CÓDIGO", "o trabalhador (1 quando não dado; criado quando falta, como \"TRABALHADOR \" e o código)"},
+    {"--categoria CC", "a categoria FGTS de um trabalhador novo (01)"},
+    {"--admissao DD/MM/AAAA", "a admissão de um trabalhador novo (01/01/2000)"},
+    {"--desligamento DD/MM/AAAA", "a data de desligamento"},
+    {"--salario VALOR", "o salário (\".\" como ponto decimal)"},
+    {"--horas N", "as horas do mês (220)"},
+    {"--dias N", "os dias do mês (30)"},
+    {"--trabalhados N", "os dias trabalhados no mês (os dias, quando não dado)"},
+    {"--filhos N", "os filhos para o salário-família (0)"},
+    {"--dependentes N", "os dependentes para o imposto de renda (0)"},
+    {"--outra-empresa VALOR", "o salário pago por outro empregador (0)"},
+    {"--eventos ARQUIVO",
+     "grava antes eventos no catálogo: linhas separadas por \";\", o cabeçalho com CODIGO e\n"
+     "qualquer de DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, VALORCOEFI, PEDEQUANTI, INSS, IRRF,\n"
+     "FGTS, SALFAMILIA, RAIS, E13NARESCI, FORMULAINICIAL, FORMULA"},
+    {"--lancamento CÓDIGO[:QUANTIDADE][=VALOR]",
+     "um lançamento (repetível); os lançamentos dados substituem os gravados do tipo"},
+    {"--memoria", "mostra a memória de cálculo de cada lançamento"},
+    {"--aviso-tipo 1..4", "rescisão: o tipo do aviso prévio"},
+    {"--aviso DD/MM/AAAA", "rescisão: a data do aviso prévio"},
+    {"--causa CÓDIGO", "rescisão: a causa do HomologNet (SJ1, SJ2, JC2, CR0...)"},
+    {"--aquisitivo DD/MM/AAAA", "rescisão e férias: o início do período aquisitivo em aberto"},
+    {"--gozo DD/MM/AAAA-DD/MM/AAAA", "férias: o período de gozo"},
+    {"--abono N", "férias: os dias vendidos (abono pecuniário)"},
+};
+
+QString Bloco(const QString& comando, const QString& texto) {
+  QString bloco = QStringLiteral("  ") + comando + QLatin1Char('\n');
+  for (const QString& linha : texto.split(QLatin1Char('\n'))) bloco += QStringLiteral("      ") + linha + QLatin1Char('\n');
+  return bloco;
+}
+
+QString AjudaDaFormula() {
+  return Bloco(QStringLiteral("zevfolha formula TEXTO"),
+               QStringLiteral("mostra o valor de uma fórmula da folha (\".\" como ponto decimal, até 15\n"
+                              "algarismos significativos), ou \"ERRO: \" e a mensagem, com status 1."));
+}
+
+QString AjudaDaCompetencia() {
+  return Bloco(QStringLiteral("zevfolha competencia AAAAMM [ÍNDICE]"),
+               QStringLiteral("mostra o mês de folha que o controlador dá à competência e ao índice do tipo\n"
+                              "de movimento (0 Normal, 1 Férias, 2 Pgto das Férias, 3 13º Salário, 4 Rescisão,\n"
+                              "5 Pro Labore, 6 Afastamento, 7 Prestadores, 8 Adiantamento):\n"
+                              "TextoAnoMes;DataInicial;DataFinal;Domingos;CodigoTipoAtual;SubTipo;SalarioMinimoAtual"));
+}
+
+QString AjudaDoCalculo() {
+  QString texto = Bloco(
+      QStringLiteral("zevfolha calcula PASTA --competencia AAAAMM [opções]"),
+      QStringLiteral("calcula e grava o mês de um trabalhador; o banco principal e a empresa são criados\n"
+                     "quando PASTA não os tem. Mostra uma linha por lançamento\n"
+                     "CÓDIGO;SUBTIPO;TIPO;DESCRIÇÃO;QUANTIDADE;TAXA;BASECALC;VALOR, depois\n"
+                     "TOTAIS;salário;proventos;descontos;líquido e FGTS;base;taxa;valor. Opções:"));
+  for (const TOpcaoDaAjuda& o : kOpcoesDoCalculo) {
+    const QStringList linhas = QString::fromUtf8(o.Texto).split(QLatin1Char('\n'));
+    texto += QStringLiteral("      ") + QString::fromUtf8(o.Opcao) + QLatin1Char('\n');
+    for (const QString& linha : linhas) texto += QStringLiteral("          ") + linha + QLatin1Char('\n');
+  }
+  return texto;
+}
+
+}  // namespace
+
+bool EhVerboDoZevfolha(const QString& verbo) {
+  return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
+         verbo == QLatin1String("calcula");
+}
+
+int AjudaDoZevfolha(const QString& verbo) {
+  QString texto;
+  if (verbo.isEmpty() || verbo == QLatin1String("formula")) texto += AjudaDaFormula();
+  if (verbo.isEmpty() || verbo == QLatin1String("competencia")) texto += AjudaDaCompetencia();
+  if (verbo.isEmpty() || verbo == QLatin1String("calcula")) texto += AjudaDoCalculo();
+  if (verbo.isEmpty())
+    texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
+            QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"
+                           "Mensagens vão para a saída de erros depois de \"MENSAGEM: \", perguntas depois de\n"
+                           "\"PERGUNTA: \" (vale a resposta padrão); um erro depois de \"zevfolha: \", com status 1;\n"
+                           "uso errado, status 2.\n");
+  std::fputs(texto.toUtf8().constData(), stdout);
+  return 0;
+}

@@ -1,0 +1,433 @@
+// zevrel imprime: a printout from the shell, through the same report data
+// module, builders and engine as the program's report forms.
+#include "zevrel/Imprime.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "app/Inicializacao.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "database/ConstrutorDeBancos.h"
+#include "foundation/BDPrincipal.h"
+#include "foundation/Globais.h"
+#include "foundation/TerminoPorSinal.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
+#include "reports/FormatosDoRelatorio.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+[[noreturn]] void Falha(const QString& texto, int status = kFalhou) { throw EFalhaDoZevrel(texto, status); }
+[[noreturn]] void Uso(const QString& texto) { Falha(texto, kUsoErrado); }
+
+struct TOpcoesDaImpressao {
+  QString Pasta;
+  QString Relatorio;
+  QString Empresa = QStringLiteral("001");
+  QDate DataInicial, DataFinal;
+  std::optional<QDate> DataAtual;
+  std::optional<QString> Primeiro, Ultimo;
+  QString Departamento;
+  QString Tipo;
+  QStringList Eventos;
+  QString Evento;
+  QString Guia = QStringLiteral("1");
+  QString Modelo;
+  QList<QPair<QString, QString>> Variaveis;
+  QString Saida;
+  QString Dados;
+};
+
+QDate Data(const QString& opcao, const QString& texto) {
+  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  if (!data.isValid()) Uso(QStringLiteral("%1: \"%2\" não é uma data dd/mm/aaaa").arg(opcao, texto));
+  return data;
+}
+
+TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
+  TOpcoesDaImpressao o;
+  std::optional<QString> competencia;
+  std::optional<QDate> de, ate;
+  QStringList posicionais;
+  using TLeitor = std::function<void(const QString& opcao, const QString& valor)>;
+  const std::map<QString, TLeitor> leitores{
+      {QStringLiteral("--empresa"),
+       [&](const QString& op, const QString& v) {
+         if (v.trimmed().isEmpty()) Uso(op + QStringLiteral(": código vazio"));
+         o.Empresa = v.trimmed();
+       }},
+      {QStringLiteral("--competencia"),
+       [&](const QString& op, const QString& v) {
+         static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+         if (!kAnoMes.match(v.trimmed()).hasMatch()) Uso(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(op, v));
+         competencia = v.trimmed();
+       }},
+      {QStringLiteral("--de"), [&](const QString& op, const QString& v) { de = Data(op, v); }},
+      {QStringLiteral("--ate"), [&](const QString& op, const QString& v) { ate = Data(op, v); }},
+      {QStringLiteral("--data-atual"), [&](const QString& op, const QString& v) { o.DataAtual = Data(op, v); }},
+      {QStringLiteral("--trabalhadores"),
+       [&](const QString&, const QString& v) {
+         const int doisPontos = v.indexOf(QLatin1Char(':'));
+         o.Primeiro = (doisPontos < 0 ? v : v.left(doisPontos)).trimmed();
+         o.Ultimo = doisPontos < 0 ? *o.Primeiro : v.mid(doisPontos + 1).trimmed();
+       }},
+      {QStringLiteral("--departamento"), [&](const QString&, const QString& v) { o.Departamento = v; }},
+      {QStringLiteral("--tipo"),
+       [&](const QString& op, const QString& v) {
+         const QString tipo = v.trimmed().toUpper();
+         if (tipo.size() != 1 || !QStringLiteral("NFGDRPATM").contains(tipo))
+           Uso(QStringLiteral("%1: \"%2\" não é um tipo (N, F, G, D, R, P, A, T ou M)").arg(op, v));
+         o.Tipo = tipo;
+       }},
+      {QStringLiteral("--eventos"), [&](const QString&, const QString& v) { o.Eventos = v.split(QLatin1Char(',')); }},
+      {QStringLiteral("--evento"), [&](const QString&, const QString& v) { o.Evento = v.trimmed(); }},
+      {QStringLiteral("--guia"), [&](const QString&, const QString& v) { o.Guia = v.trimmed(); }},
+      {QStringLiteral("--modelo"), [&](const QString&, const QString& v) { o.Modelo = v; }},
+      {QStringLiteral("--variavel"),
+       [&](const QString& op, const QString& v) {
+         const int igual = v.indexOf(QLatin1Char('='));
+         if (igual <= 0) Uso(QStringLiteral("%1: \"%2\" não é NOME=VALOR").arg(op, v));
+         o.Variaveis.append({v.left(igual).trimmed(), v.mid(igual + 1)});
+       }},
+      {QStringLiteral("--saida"), [&](const QString&, const QString& v) { o.Saida = v; }},
+      {QStringLiteral("--dados"), [&](const QString&, const QString& v) { o.Dados = v; }},
+  };
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& argumento = argumentos.at(i);
+    if (!argumento.startsWith(QLatin1String("--"))) {
+      posicionais << argumento;
+      continue;
+    }
+    const int igual = argumento.indexOf(QLatin1Char('='));
+    const QString nome = igual < 0 ? argumento : argumento.left(igual);
+    const auto leitor = leitores.find(nome);
+    if (leitor == leitores.end()) Uso(QStringLiteral("opção desconhecida: %1").arg(nome));
+    QString valor;
+    if (igual >= 0) {
+      valor = argumento.mid(igual + 1);
+    } else {
+      if (i + 1 >= argumentos.size()) Uso(QStringLiteral("%1 pede um valor").arg(nome));
+      valor = argumentos.at(++i);
+    }
+    leitor->second(nome, valor);
+  }
+  if (posicionais.size() != 2) Uso(QStringLiteral("use: zevrel imprime PASTA RELATÓRIO [opções]"));
+  o.Pasta = posicionais.at(0);
+  o.Relatorio = posicionais.at(1);
+  if (!TDMRelatorios::Construtores().contains(o.Relatorio))
+    Uso(QStringLiteral("relatório desconhecido: %1 (use %2)")
+            .arg(o.Relatorio, TDMRelatorios::Construtores().join(QStringLiteral(", "))));
+  if (competencia && (de || ate)) Uso(QStringLiteral("use --competencia ou --de e --ate, não os dois"));
+  if (competencia) {
+    o.DataInicial = QDate(competencia->left(4).toInt(), competencia->mid(4).toInt(), 1);
+    o.DataFinal = o.DataInicial.addMonths(1).addDays(-1);
+  } else if (de || ate) {
+    if (!de || !ate) Uso(QStringLiteral("--de e --ate vão juntos"));
+    if (*ate < *de) Uso(QStringLiteral("--ate antes de --de"));
+    o.DataInicial = *de;
+    o.DataFinal = *ate;
+  } else {
+    const QDate hoje = QDate::currentDate();
+    o.DataInicial = QDate(hoje.year(), hoje.month(), 1);
+    o.DataFinal = o.DataInicial.addMonths(1).addDays(-1);
+  }
+  if (!o.Saida.isEmpty() && o.Modelo.isEmpty()) Uso(QStringLiteral("--saida pede --modelo"));
+  if (!o.Saida.isEmpty()) {
+    const QString extensao = QFileInfo(o.Saida).suffix().toLower();
+    if (!QStringList{"pdf", "txt", "jpg", "xml", "prn", "fp3"}.contains(extensao))
+      Uso(QStringLiteral("--saida: \"%1\" (use .pdf, .txt, .jpg, .xml, .prn ou .fp3)").arg(o.Saida));
+  }
+  return o;
+}
+
+// Between pages of the preparation and of the export: a signal stops both.
+class TAcompanhamentoDoZevrel final : public IAcompanhamentoDoRelatorio {
+ public:
+  bool Cancelado() override { return SinalDeTermino() != 0; }
+};
+
+[[noreturn]] void Cancelada() { Falha(QStringLiteral("impressão cancelada")); }
+
+void AbreAEmpresa(const QString& codigo) {
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha(QStringLiteral("a empresa %1 não existe").arg(codigo));
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa)) Falha(QStringLiteral("a empresa %1 não abriu").arg(codigo));
+  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+}
+
+// The whole register when no range was given, as the forms start.
+void FaixaDosTrabalhadores(TOpcoesDaImpressao& o) {
+  if (o.Primeiro) return;
+  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(QStringLiteral("SELECT MIN(CODIGO), MAX(CODIGO) FROM TRABALHADOR"));
+  o.Primeiro = QString();
+  o.Ultimo = QString();
+  if (q.next()) {
+    o.Primeiro = q.value(0).toString();
+    o.Ultimo = q.value(1).toString();
+  }
+}
+
+void ConstroiOsDados(TDMRelatorios& dm, const TOpcoesDaImpressao& o) {
+  const QString& r = o.Relatorio;
+  if (r == QLatin1String("ListaEventos")) dm.ListaEventos();
+  else if (r == QLatin1String("ListaDepartamentos")) dm.ListaDepartamentos();
+  else if (r == QLatin1String("ListaFuncionarios"))
+    dm.ListaFuncionarios(o.Modelo, *o.Primeiro, o.DataInicial, o.DataFinal, *o.Ultimo, o.Departamento);
+  else if (r == QLatin1String("ListaFolhaAnalitica"))
+    dm.ListaFolhaAnalitica(*o.Primeiro, *o.Ultimo, o.DataInicial, o.DataFinal, o.Tipo, o.Departamento, o.Eventos, o.Modelo);
+  else if (r == QLatin1String("ListaFolhaSintetica"))
+    dm.ListaFolhaSintetica(*o.Primeiro, *o.Ultimo, o.DataInicial, o.DataFinal, o.Tipo, o.Departamento, o.Evento);
+  else if (r == QLatin1String("ListaFolhaContabil"))
+    dm.ListaFolhaContabil(*o.Primeiro, *o.Ultimo, o.DataInicial, o.DataFinal, o.Tipo, o.Departamento);
+  else if (r == QLatin1String("ListaGuiaGPS"))
+    dm.ListaGuiaGPS(o.DataInicial.toString(QStringLiteral("yyyyMM")), o.Guia);
+  else if (r == QLatin1String("ListaInformeRendimentos"))
+    dm.ListaInformeRendimentos(o.Eventos.value(0), o.Eventos.value(1), o.DataInicial, o.DataFinal, o.Eventos.value(2),
+                               o.Eventos.value(3));
+}
+
+// The header line the forms give these listings.
+QString CabecalhoDoRelatorio(const QString& relatorio) {
+  if (relatorio == QLatin1String("ListaEventos")) return QStringLiteral("Cadastro de Eventos Normal");
+  if (relatorio == QLatin1String("ListaDepartamentos")) return QStringLiteral("Cadastro de Departamentos Normal");
+  return MensagemCabecalho;
+}
+
+// The common variables of the report forms, then the ones typed.
+QList<QPair<QString, QVariant>> DefineVariaveis(TDMRelatorios& dm, const TOpcoesDaImpressao& o) {
+  const TClssCadEmpresa& empresa = EmpresaAtual();
+  QVariant nomeDoDepartamento{QMetaType::fromType<QString>()};
+  if (!o.Departamento.trimmed().isEmpty()) {
+    const QVariant nome = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+        QStringLiteral("SELECT NOME FROM DEPARTAMENTOS WHERE CODIGO = CAST(? AS VARCHAR(100))"), {o.Departamento.trimmed()});
+    if (nome.isValid()) nomeDoDepartamento = nome;
+  }
+  QList<QPair<QString, QVariant>> variaveis{
+      {QStringLiteral("mNomEmpresa"), empresa.Nome},
+      {QStringLiteral("mInscEstadEmpresa"), empresa.IdentInsc},
+      {QStringLiteral("mTipoIdentificacaoEmpresa"), empresa.Perfil.TipoIdentificador},
+      {QStringLiteral("mMsgCabecalho"), CabecalhoDoRelatorio(o.Relatorio)},
+      {QStringLiteral("mDataAtual"), DataAtual.toString(QStringLiteral("dd/MM/yyyy"))},
+      {QStringLiteral("mPaginaInicial"), QStringLiteral("1")},
+      {QStringLiteral("mNomCliente"), QString(QLatin1String(""))},
+      {QStringLiteral("mImprNomEmpresa"), empresa.NomeDaEmpresaNoHolerite ? QStringLiteral("S") : QStringLiteral("N")},
+      {QStringLiteral("mDepartamento"), o.Departamento},
+      {QStringLiteral("mDescrDepartamento"), nomeDoDepartamento},
+  };
+  for (const auto& [nome, valor] : variaveis) dm.DefineVariavelRelatorio(nome, valor);
+  dm.DefineVariaveisEmpresa();
+  for (const QString& nome : {QStringLiteral("mCNPJEmpresa"), QStringLiteral("mCNPJCEIEmpresa"),
+                             QStringLiteral("mCNPJCEIEmpresaSoNumeros")})
+    variaveis.append({nome, dm.relReport1.Variavel(nome)});
+  for (const auto& [nome, valor] : o.Variaveis) {
+    dm.DefineVariavelRelatorio(nome, valor);
+    bool substituiu = false;
+    for (auto& v : variaveis)
+      if (v.first.compare(nome, Qt::CaseInsensitive) == 0) {
+        v.second = valor;
+        substituiu = true;
+      }
+    if (!substituiu) variaveis.append({nome, valor});
+  }
+  return variaveis;
+}
+
+// ------------------------------------------------------------------ CSV
+
+QString CampoCsv(QString texto) {
+  if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n')) ||
+      texto.contains(QLatin1Char('\r'))) {
+    texto.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + texto + QLatin1Char('"');
+  }
+  return texto;
+}
+
+QString TextoDoCsv(const QVariant& valor, const TColuna& coluna) {
+  if (valor.userType() == qMetaTypeId<Moeda>()) return TextoSimplesDoValor(valor, std::max(2, coluna.Escala));
+  QString texto = TextoSimplesDoValor(valor);
+  // CHAR columns come padded with blanks; the file keeps what was typed.
+  if (valor.typeId() == QMetaType::QString)
+    while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
+  return texto;
+}
+
+QByteArray Csv(TConjuntoDoRelatorio& conjunto) {
+  QString texto;
+  QStringList cabecalho;
+  for (const QString& nome : conjunto.NomesDasColunas()) cabecalho << CampoCsv(nome);
+  texto += cabecalho.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+  const auto& colunas = conjunto.Colunas();
+  for (int linha : conjunto.LinhasDoFiltro()) {
+    QStringList campos;
+    const QVariantList& valores = conjunto.Dados()->Valores(linha);
+    for (size_t c = 0; c < colunas.size(); ++c) campos << CampoCsv(TextoDoCsv(valores.at(int(c)), colunas[c]));
+    texto += campos.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+  }
+  return texto.toUtf8();
+}
+
+void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QString, QVariant>>& variaveis) {
+  if (!QDir().mkpath(pasta)) Falha(QStringLiteral("não consegui criar a pasta %1").arg(pasta));
+  const QDir destino(pasta);
+  QList<QPair<QString, QByteArray>> arquivos;
+  for (TConjuntoDoRelatorio* c : {&dm.ClientDataSet1, &dm.ClientDataSet2, &dm.ClientDataSet3, &dm.ClientDataSet4})
+    if (c->Aberto()) arquivos.append({destino.filePath(c->NomeDoUsuario() + QStringLiteral(".csv")), Csv(*c)});
+  QString texto = QStringLiteral("NOME;VALOR\r\n");
+  for (const auto& [nome, valor] : variaveis)
+    texto += CampoCsv(nome) + QLatin1Char(';') + CampoCsv(TextoSimplesDoValor(valor)) + QStringLiteral("\r\n");
+  arquivos.append({destino.filePath(QStringLiteral("variaveis.csv")), texto.toUtf8()});
+  GravaArquivosJuntos(arquivos);
+}
+
+// ------------------------------------------------------------------ the printout
+
+// The prepared pages to the file the extension names.
+QStringList ExportaPaginas(const TPaginasPreparadas& paginas, const QString& saida, TModoDeImpressao modo) {
+  const QString arquivo = QFileInfo(saida).absoluteFilePath();
+  if (QFileInfo(arquivo).suffix().toLower() == QLatin1String("fp3")) {
+    QByteArray conteudo;
+    {
+      QBuffer buffer(&conteudo);
+      buffer.open(QIODevice::WriteOnly);
+      paginas.Salva(buffer);
+    }
+    GravaArquivosJuntos({{arquivo, conteudo}});
+    return {arquivo};
+  }
+  TRelPDFExport pdf(QStringLiteral("pdf"));
+  TRelXMLExport xml(QStringLiteral("xml"));
+  TRelJPEGExport jpeg(QStringLiteral("jpeg"));
+  TRelSimpleTextExport texto(QStringLiteral("texto"));
+  TRelTXTExport matricial(QStringLiteral("matricial"));
+  TRelDotMatrixExport daMatricial(QStringLiteral("matricial"));
+  TRelExportFilter* filtro = FiltroDaExtensao({&pdf, &xml, &jpeg, &texto, &matricial}, arquivo);
+  // A dot-matrix report's text is its matrix text.
+  if (paginas.Matricial && filtro == &texto) filtro = &daMatricial;
+  const QStringList gravados =
+      filtro->Exporta(paginas, arquivo, 0, modo, [](int, int) { return SinalDeTermino() == 0; });
+  if (SinalDeTermino() != 0) Cancelada();
+  return gravados;
+}
+
+void MostraArquivos(const QStringList& arquivos) {
+  for (const QString& arquivo : arquivos) std::printf("ARQUIVO;%s\n", arquivo.toUtf8().constData());
+}
+
+int Imprime(TOpcoesDaImpressao o) {
+  PreparaPastaDoZevrel(o.Pasta, true);
+  TSessaoSemJanela sessao(QDir(o.Pasta).absolutePath());
+  PreparaPastaBase(BDPrincipal().PastaBase);
+  UsuarioAtual = QStringLiteral("ZEVREL    ");
+  NivelDoUsuario = 0;
+  if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
+  AbreAEmpresa(o.Empresa);
+  DataAtual = o.DataAtual.value_or(o.DataFinal);
+  CriaDMRelatorios();
+  struct TFimDoModulo {
+    ~TFimDoModulo() { DestroiDMRelatorios(); }
+  } fimDoModulo;
+  TDMRelatorios& dm = DMRelatorios();
+  FaixaDosTrabalhadores(o);
+
+  TInterrompivelPorSinal interrompivel;
+  ConstroiOsDados(dm, o);
+  if (dm.ClientDataSet1.QuantidadeVisivel() == 0) {
+    std::fprintf(stderr, "zevrel: Não há registros para executar!\n");
+    return kNadaAImprimir;
+  }
+  const QList<QPair<QString, QVariant>> variaveis = DefineVariaveis(dm, o);
+  if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, variaveis);
+  if (o.Modelo.isEmpty()) return kFeito;
+
+  if (!QFileInfo::exists(TDMRelatorios::ArquivoDoModelo(o.Modelo)))
+    Falha(QStringLiteral("modelo não encontrado: %1").arg(TDMRelatorios::ArquivoDoModelo(o.Modelo)));
+  TRelatorio& relatorio = dm.CarregaModelo(o.Modelo);
+  TAcompanhamentoDoZevrel acompanhamento;
+  relatorio.DefineAcompanhamento(&acompanhamento);
+  const bool preparado = relatorio.PrepareReport();
+  relatorio.DefineAcompanhamento(nullptr);
+  if (relatorio.Cancelado()) Cancelada();
+  if (!preparado) Falha(QStringLiteral("o modelo %1 tem erros").arg(o.Modelo));
+  std::printf("PAGINAS;%d\n", relatorio.PreparedPages().Quantidade());
+  if (!o.Saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), o.Saida, relatorio.PrintMode));
+  dm.LimpaDataSets();
+  return kFeito;
+}
+
+}  // namespace
+
+QString PreparaPastaDoZevrel(const QString& pasta, bool conecta) {
+  const QString base = QDir(pasta).absolutePath();
+  if (!QFileInfo(base).isDir()) Falha(QStringLiteral("a pasta %1 não existe").arg(base));
+  if (conecta && !QFileInfo::exists(ArquivoPrincipalDe(base)))
+    Falha(QStringLiteral("a pasta %1 não tem o banco principal (%2)").arg(base, ArquivoPrincipalDe(base)));
+  return base;
+}
+
+void GravaArquivosJuntos(const QList<QPair<QString, QByteArray>>& arquivos) {
+  QStringList temporarios;
+  const auto desfaz = [&temporarios] {
+    for (const QString& t : temporarios) QFile::remove(t);
+  };
+  for (const auto& [final, conteudo] : arquivos) {
+    const QFileInfo info(final);
+    const QString temporario = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".novo");
+    QFile f(temporario);
+    temporarios << temporario;
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.flush()) {
+      const QString erro = f.errorString();
+      f.close();
+      desfaz();
+      Falha(QStringLiteral("não consegui gravar %1: %2").arg(final, erro));
+    }
+  }
+  for (int i = 0; i < arquivos.size(); ++i) {
+    QFile::remove(arquivos.at(i).first);
+    if (!QFile::rename(temporarios.at(i), arquivos.at(i).first)) {
+      desfaz();
+      Falha(QStringLiteral("não consegui gravar %1").arg(arquivos.at(i).first));
+    }
+  }
+}
+
+int ComandoImprime(const QStringList& argumentos) { return Imprime(LeOpcoes(argumentos)); }
+
+int ComandoConverte(const QStringList& argumentos) {
+  QString origem, saida;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    if (argumentos.at(i) == QLatin1String("--saida") && i + 1 < argumentos.size()) saida = argumentos.at(++i);
+    else if (argumentos.at(i).startsWith(QLatin1String("--saida="))) saida = argumentos.at(i).mid(8);
+    else if (argumentos.at(i).startsWith(QLatin1String("--"))) Uso(QStringLiteral("opção desconhecida: %1").arg(argumentos.at(i)));
+    else if (origem.isEmpty()) origem = argumentos.at(i);
+    else Uso(QStringLiteral("argumento a mais: \"%1\"").arg(argumentos.at(i)));
+  }
+  if (origem.isEmpty() || saida.isEmpty()) Uso(QStringLiteral("use: zevrel converte ARQ.fp3 --saida ARQ"));
+  const QString extensao = QFileInfo(saida).suffix().toLower();
+  if (!QStringList{"pdf", "txt", "jpg", "xml", "prn"}.contains(extensao))
+    Uso(QStringLiteral("--saida: \"%1\" (use .pdf, .txt, .jpg, .xml ou .prn)").arg(saida));
+  QFile arquivo(origem);
+  if (!arquivo.open(QIODevice::ReadOnly)) Falha(QStringLiteral("não consegui abrir %1: %2").arg(origem, arquivo.errorString()));
+  TPaginasPreparadas paginas;
+  paginas.Carrega(arquivo);  // a damaged file throws, with its reason
+  if (paginas.Quantidade() == 0) {
+    std::fprintf(stderr, "zevrel: Não há registros para executar!\n");
+    return kNadaAImprimir;
+  }
+  TInterrompivelPorSinal interrompivel;
+  std::printf("PAGINAS;%d\n", paginas.Quantidade());
+  MostraArquivos(ExportaPaginas(paginas, saida, TModoDeImpressao::pmDefault));
+  return kFeito;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// Exit statuses of zevrel.
+enum TStatusDoZevrel { kFeito = 0, kFalhou = 1, kUsoErrado = 2, kNadaAImprimir = 3 };
+
+// A failure that ends the command with "zevrel: " and its text.
+struct EFalhaDoZevrel : std::runtime_error {
+  EFalhaDoZevrel(const QString& texto, int status) : std::runtime_error(texto.toStdString()), Texto(texto), Status(status) {}
+  QString Texto;
+  int Status;
+};
+
+// zevrel imprime PASTA RELATÓRIO [opções]: a builder's rows, optionally as
+// CSV (--dados) and through a template (--modelo) to a file (--saida).
+int ComandoImprime(const QStringList& argumentos);
+
+// zevrel converte ARQ.fp3 --saida ARQ: a prepared report exported, without a
+// database.
+int ComandoConverte(const QStringList& argumentos);
+
+// The base folder made ready as the program's start makes it: the
+// installation settings, the main database connected and upgraded, the code
+// tables and the shipped templates copied in. Throws EFalhaDoZevrel.
+QString PreparaPastaDoZevrel(const QString& pasta, bool conecta);
+
+// Writes the files under names of their own and gives them their names at
+// the end, so a failure leaves none of them.
+void GravaArquivosJuntos(const QList<QPair<QString, QByteArray>>& arquivos);
