@@ -170,6 +170,22 @@ bool NuloParaOBanco(const QVariant& valor) {
 
 }  // namespace
 
+namespace {
+
+// What a failed statement leaves: its cursor and the transaction of its own
+// it ran in, let go without a second failure hiding the first.
+void Abandona(IResultSet* cursor, ITransaction* propria) {
+  ThrowStatusWrapper limpeza(Mestre()->getStatus());
+  try {
+    if (cursor) cursor->release();
+    if (propria) propria->rollback(&limpeza);
+  } catch (const FbException&) {
+  }
+  limpeza.dispose();
+}
+
+}  // namespace
+
 std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWrapper& status,
                                                                   ITransaction* transacao, const QString& sql) {
   const auto preparado = Comandos.constFind(sql);
@@ -486,23 +502,11 @@ TConexaoDireta::TLinhas TConexaoDireta::Consulta(const QString& sql, const QVari
     }
   } catch (const FbException& erro) {
     const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
-    ThrowStatusWrapper limpeza(Mestre()->getStatus());
-    try {
-      if (cursor) cursor->release();
-      if (propria) propria->rollback(&limpeza);
-    } catch (const FbException&) {
-    }
-    limpeza.dispose();
+    Abandona(cursor, propria);
     status.dispose();
     throw texto;
   } catch (...) {
-    ThrowStatusWrapper limpeza(Mestre()->getStatus());
-    try {
-      if (cursor) cursor->release();
-      if (propria) propria->rollback(&limpeza);
-    } catch (const FbException&) {
-    }
-    limpeza.dispose();
+    Abandona(cursor, propria);
     status.dispose();
     throw;
   }
@@ -529,21 +533,11 @@ int TConexaoDireta::Executa(const QString& sql, const QVariantList& parametros) 
     }
   } catch (const FbException& erro) {
     const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
-    ThrowStatusWrapper limpeza(Mestre()->getStatus());
-    try {
-      if (propria) propria->rollback(&limpeza);
-    } catch (const FbException&) {
-    }
-    limpeza.dispose();
+    Abandona(nullptr, propria);
     status.dispose();
     throw texto;
   } catch (...) {
-    ThrowStatusWrapper limpeza(Mestre()->getStatus());
-    try {
-      if (propria) propria->rollback(&limpeza);
-    } catch (const FbException&) {
-    }
-    limpeza.dispose();
+    Abandona(nullptr, propria);
     status.dispose();
     throw;
   }

@@ -472,11 +472,9 @@ void TDMMovimento::LeFeriasAfastamentos(const TPeriodo& competencia, TFeriasAfas
   }
 }
 
-namespace {
-
 // The month's vacation or leave row: the columns a save owns, written whole
 // (those it leaves empty as Null), into the row open or a new one.
-struct TLinhaDeFeriasOuAfastamento {
+struct TDMMovimento::TLinhaDeFeriasOuAfastamento {
   QStringList Colunas;
   QVariantList Valores;
   void Define(const char* coluna, const QVariant& valor) {
@@ -485,7 +483,25 @@ struct TLinhaDeFeriasOuAfastamento {
   }
 };
 
-}  // namespace
+void TDMMovimento::GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastamento& l, qint32 id) {
+  TConexaoDireta& direta = Direta();
+  if (id > 0) {
+    direta.Executa(QStringLiteral("UPDATE MOVTO3 SET ") + l.Colunas.join(QStringLiteral(" = ?, ")) +
+                       QStringLiteral(" = ? WHERE IDMOVTO3 = ?"),
+                   l.Valores + QVariantList{id});
+  } else {
+    const qint32 novo = static_cast<qint32>(NovasChaves(QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"), 1));
+    l.Define("IDMOVTO3", novo);
+    l.Define("DIGITACAO", QDateTime::currentDateTime());
+    direta.Executa(QStringLiteral("INSERT INTO MOVTO3 (") + l.Colunas.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") +
+                       QStringList(l.Colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                       QLatin1Char(')'),
+                   l.Valores);
+    m_feriasAfastamento.Id = novo;
+  }
+  m_feriasAfastamento.Atual = false;
+}
 
 bool TDMMovimento::GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovimento& f) {
   if (!PodeGravarMes(mes.DataFinal)) return false;
@@ -514,23 +530,8 @@ bool TDMMovimento::GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovime
     l.Define("DIASDIREITO", f.DIASDIREITO);
     l.Define("DIASABONOPECUN", f.DIASABONOPECUN);
     // A vacation row keeps who typed it and when it was last changed as inserted.
-    if (id > 0) {
-      direta.Executa(QStringLiteral("UPDATE MOVTO3 SET ") + l.Colunas.join(QStringLiteral(" = ?, ")) +
-                         QStringLiteral(" = ? WHERE IDMOVTO3 = ?"),
-                     l.Valores + QVariantList{id});
-    } else {
-      const qint32 novo = static_cast<qint32>(NovasChaves(QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"), 1));
-      l.Define("IDMOVTO3", novo);
-      l.Define("DIGITACAO", QDateTime::currentDateTime());
-      l.Define("DIGITADOR", UsuarioAtual);
-      direta.Executa(QStringLiteral("INSERT INTO MOVTO3 (") + l.Colunas.join(QStringLiteral(", ")) +
-                         QStringLiteral(") VALUES (") +
-                         QStringList(l.Colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                         QLatin1Char(')'),
-                     l.Valores);
-      m_feriasAfastamento.Id = novo;
-    }
-    m_feriasAfastamento.Atual = false;
+    if (id <= 0) l.Define("DIGITADOR", UsuarioAtual);
+    GravaFeriasOuAfastamento(l, id);
     return true;
   });
 }
@@ -557,22 +558,7 @@ bool TDMMovimento::GravaAfastamento(const TMesDoMovimento& mes, const TAfastamen
     // A leave row is stamped on every save.
     l.Define("DIGITADOR", UsuarioAtual);
     l.Define("ALTERACAO", QDateTime::currentDateTime());
-    if (id > 0) {
-      direta.Executa(QStringLiteral("UPDATE MOVTO3 SET ") + l.Colunas.join(QStringLiteral(" = ?, ")) +
-                         QStringLiteral(" = ? WHERE IDMOVTO3 = ?"),
-                     l.Valores + QVariantList{id});
-    } else {
-      const qint32 novo = static_cast<qint32>(NovasChaves(QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"), 1));
-      l.Define("IDMOVTO3", novo);
-      l.Define("DIGITACAO", QDateTime::currentDateTime());
-      direta.Executa(QStringLiteral("INSERT INTO MOVTO3 (") + l.Colunas.join(QStringLiteral(", ")) +
-                         QStringLiteral(") VALUES (") +
-                         QStringList(l.Colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                         QLatin1Char(')'),
-                     l.Valores);
-      m_feriasAfastamento.Id = novo;
-    }
-    m_feriasAfastamento.Atual = false;
+    GravaFeriasOuAfastamento(l, id);
     return true;
   });
 }

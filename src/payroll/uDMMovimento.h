@@ -218,6 +218,9 @@ class TDMMovimento {
   void AbreLinhaDoMes(TLinhaDoMes& linha, const QString& sql, const QVariantList& procura, const char* chave);
   qint32 IdDoCabecalho();
   TConexaoDireta& Direta() const;
+  // The month's MOVTO3 row written into the open one (`id`) or a new one.
+  struct TLinhaDeFeriasOuAfastamento;
+  void GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastamento& linha, qint32 id);
   // The row of the header (or of the vacation/leave row) as it stands now.
   const TLinhaDoMes& Cabecalho();
   const TLinhaDoMes& FeriasAfastamento();
