@@ -230,7 +230,7 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   if (!leitura) PontoDeFalha();
   if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
   if (!leitura && m_emTransacao) m_escritasNaTransacao << TabelaEscrita(sql);
-  if (!leitura && m_direta && m_direta->EmTransacao() && SoMudaLinhas(sql) &&
+  if (!leitura && EscreveNaDireta() && SoMudaLinhas(sql) &&
       !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
     return TConsulta::SemLinhas(NovaConsulta(), m_direta->Executa(sql, parametros));
   const bool propria = !m_emTransacao && !leitura;

@@ -117,6 +117,9 @@ class TConexao {
   // it, and the month's rows never wait for a change of this connection's
   // own transaction, which would wait for them in turn.
   TConexaoDireta& ConexaoDireta();
+  // Whether the rows this connection changes go into the direct connection's
+  // transaction now (see above).
+  bool EscreveNaDireta() const { return m_direta && m_direta->EmTransacao(); }
 
  private:
   QString UsuarioDoBanco() const;

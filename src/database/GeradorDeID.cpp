@@ -22,7 +22,10 @@ const QString kDoPar = QStringLiteral(" UPPER(TRIM(TABELA)) = ? AND UPPER(TRIM(C
 // without ever handing them out twice.
 template <typename F>
 auto ComRepeticao(TConexao& chamador, F&& trabalho) {
-  TConexao& conexao = chamador.EmTransacao() ? chamador.ConexaoDasChaves() : chamador;
+  // A key is committed at once: never inside the caller's transaction, nor
+  // inside the month the caller's writes are joining.
+  TConexao& conexao =
+      chamador.EmTransacao() || chamador.EscreveNaDireta() ? chamador.ConexaoDasChaves() : chamador;
   // Another program may be advancing the same counter: its lock conflict is
   // tried again before the user hears about it.
   TEsperaPorConflito espera;
