@@ -157,7 +157,8 @@ void TDMRelatorios::ListaDepartamentos() {
 }
 
 void TDMRelatorios::ListaFuncionarios(const QString& modelo, const QString& primeiro, const QDate& dataInicial,
-                                      const QDate& dataFinal, const QString& ultimo, const QString& departamento) {
+                                      const QDate& dataFinal, const QString& ultimo, const QString& departamento,
+                                      const QDate& dataDasIdades) {
   const bool dependentes = modelo == QLatin1String("Documentacao - Termo Responsabilidade Salario Familia") ||
                            modelo == QLatin1String("Funcionarios - Filhos e Dependentes");
   if (dependentes) {
@@ -177,7 +178,8 @@ void TDMRelatorios::ListaFuncionarios(const QString& modelo, const QString& prim
     for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
       const QVariant nascimento = ClientDataSet1.Valor(QStringLiteral("DTNASCTO"));
       if (!nascimento.isNull())
-        ClientDataSet1.DefineValor(QStringLiteral("Idade"), AnosCompletos(nascimento.toDate(), DataAtual));
+        ClientDataSet1.DefineValor(QStringLiteral("Idade"),
+                                   AnosCompletos(nascimento.toDate(), dataDasIdades.isValid() ? dataDasIdades : DataAtual));
     }
     ClientDataSet1.Primeiro();
   } else {

@@ -126,3 +126,8 @@ QString FormataValorDoRelatorio(const QVariant& valor, const QString& formato) {
   const QString texto = numero->TextoFixo(casas, QLatin1Char(','));
   return agrupa ? Agrupado(texto) : texto;
 }
+
+QString TextoEmReais(const Moeda& valor) {
+  const QString numero = Agrupado(valor.ArredondadoMetadeLongeDoZero(2).Texto(2, QLatin1Char(',')));
+  return numero.startsWith(QLatin1Char('-')) ? QStringLiteral("-R$ ") + numero.mid(1) : QStringLiteral("R$ ") + numero;
+}

@@ -20,3 +20,7 @@ bool FormatoValido(const QString& formato, QString* motivo = nullptr);
 // money and NUMERIC with "." and `casas` decimals (-1: the value's own),
 // dates dd/mm/aaaa, Null empty.
 QString TextoSimplesDoValor(const QVariant& valor, int casas = -1);
+
+// Money as the forms hand it to templates, in the system's currency format:
+// "R$ 1.234,56" (rounded half away from zero; "-R$ 1.234,56" below zero).
+QString TextoEmReais(const class Moeda& valor);

@@ -729,6 +729,14 @@ void TRelatorio::DefineVariavel(const QString& nome, const QVariant& valor) {
 
 QVariant TRelatorio::Variavel(const QString& nome) const { return m_variaveis.value(nome.toUpper()); }
 
+QList<QPair<QString, QVariant>> TRelatorio::Variaveis() const {
+  QStringList chaves = m_variaveis.keys();
+  chaves.sort();
+  QList<QPair<QString, QVariant>> variaveis;
+  for (const QString& chave : chaves) variaveis.append({m_nomesDasVariaveis.value(chave), m_variaveis.value(chave)});
+  return variaveis;
+}
+
 void TRelatorio::LimpaVariaveis() {
   m_variaveis.clear();
   m_nomesDasVariaveis.clear();

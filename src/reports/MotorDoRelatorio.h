@@ -82,6 +82,8 @@ class TRelatorio {
   // reads it in the declared kind.
   void DefineVariavel(const QString& nome, const QVariant& valor);
   QVariant Variavel(const QString& nome) const;
+  // Every variable set, by name as it was set, in the order of the names.
+  QList<QPair<QString, QVariant>> Variaveis() const;
   void LimpaVariaveis();
 
   // Every error the template shows with the datasets and variables of this

@@ -89,8 +89,11 @@ class TDMRelatorios {
 
   void ListaEventos();
   void ListaDepartamentos();
+  // The dependants' ages are taken at `dataDasIdades` (the working date when
+  // not given).
   void ListaFuncionarios(const QString& modelo, const QString& primeiro, const QDate& dataInicial,
-                         const QDate& dataFinal, const QString& ultimo, const QString& departamento);
+                         const QDate& dataFinal, const QString& ultimo, const QString& departamento,
+                         const QDate& dataDasIdades = QDate());
   void ListaFolhaAnalitica(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
                            const QDate& dataFinal, const QString& tipo, const QString& departamento,
                            const QStringList& eventos, const QString& modelo);

@@ -19,6 +19,8 @@
 #include "registers/CamadaDeRegistros.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
+#include "reports/ModelosDoPrograma.h"
+#include "reports/MotorDoRelatorio.h"
 #include "reports/myfunctions.h"
 #include "reports/uDMRelatorios.h"
 
@@ -29,19 +31,11 @@ namespace {
 class DMRelatorios_ : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const QString pasta = PastaDaFolhaDeTeste();
+    PastaDaFolhaDeTeste();
     RegistraCamadaDeRegistros();
     RegistraDMRelatorios();
     dialogosDaSuite = std::make_unique<TDialogosRoteirizados>();
-    sessao = std::make_unique<TSessaoSemJanela>(QDir(pasta).absolutePath());
-    // What the program's start puts into its base folder.
-    PreparaPastaBase(BDPrincipal().PastaBase);
-    ASSERT_TRUE(DMPrincipal().AbreTabelas());
-    TClssCadEmpresa& empresa = EmpresaAtual();
-    ASSERT_TRUE(empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")));
-    empresa.LeRegistro();
-    ASSERT_TRUE(AbreEmpresaEscolhida(empresa));
-    ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
+    sessao = AbreAEmpresaDaFolhaDeTeste();
     CriaDMRelatorios();
   }
   static void TearDownTestSuite() {
@@ -229,6 +223,37 @@ TEST_F(DMRelatorios_, ModelosVariaveisDaEmpresaEEditorSoNaPastaDosModelos) {
   empresa.CPF_CNPJ = cnpj;
   empresa.COD_CEI = cei;
   empresa.Perfil.TipoIdentificador = tipo;
+}
+
+
+// Each template the program ships reads only the columns its printout's
+// builder gives: a name the data lack is caught here, whatever the month holds.
+TEST_F(DMRelatorios_, ModelosDoProgramaLeemSoOQueSeusDadosTem) {
+  TDMRelatorios& dm = DMRelatorios();
+  const QDate inicio(2024, 2, 1), fim(2024, 2, 29);
+  const QStringList modelos = ModelosDoPrograma();
+  ASSERT_GE(modelos.size(), 19);
+  for (QString modelo : modelos) {
+    modelo.chop(4);  // ".REL"
+    if (modelo.startsWith(QLatin1String("Eventos")))
+      dm.ListaEventos();
+    else if (modelo.startsWith(QLatin1String("Departamentos")))
+      dm.ListaDepartamentos();
+    else if (modelo.startsWith(QLatin1String("Funcionarios")) || modelo.startsWith(QLatin1String("Filhos")) ||
+             modelo.startsWith(QLatin1String("Documentacao")))
+      dm.ListaFuncionarios(modelo, QStringLiteral("101"), inicio, fim, QStringLiteral("103"), QString());
+    else if (modelo.startsWith(QLatin1String("Folha Sintetica")))
+      dm.ListaFolhaSintetica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString(), QString());
+    else if (modelo.startsWith(QLatin1String("Folha Contabil")))
+      dm.ListaFolhaContabil(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString());
+    else if (modelo.startsWith(QLatin1String("Folha")) || modelo.startsWith(QLatin1String("Recibo")))
+      dm.ListaFolhaAnalitica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString(), {},
+                             modelo);
+    else
+      ADD_FAILURE() << "sem construtor para " << qPrintable(modelo);
+    EXPECT_EQ(dm.CarregaModelo(modelo).VerificaModelo(), QStringList()) << qPrintable(modelo);
+    dm.LimpaDataSets();
+  }
 }
 
 }  // namespace

@@ -19,14 +19,6 @@ namespace {
 
 using T = QMetaType::Type;
 
-int PaginasDoPdf(const QString& arquivo) {
-  QProcess pdfinfo;
-  pdfinfo.start(QStringLiteral("pdfinfo"), {arquivo});
-  pdfinfo.waitForFinished(60000);
-  for (const QString& linha : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
-    if (linha.startsWith(QLatin1String("Pages:"))) return linha.mid(6).trimmed().toInt();
-  return -1;
-}
 
 // Three half-height pages of "RECIBO n" with an amount and a name.
 class Exportacao : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "FolhaDeTeste.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,11 +10,17 @@
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
+#include "app/Inicializacao.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Globais.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
 
-namespace {
-
-bool Calcula(const QString& pasta, const QStringList& opcoes) {
+bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes) {
   QProcess processo;
   processo.start(QStringLiteral(ZEVFOLHA), QStringList{QStringLiteral("calcula"), pasta} + opcoes);
   if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) return false;
@@ -21,7 +28,7 @@ bool Calcula(const QString& pasta, const QStringList& opcoes) {
   return processo.exitCode() == 0;
 }
 
-QString CriaAFolha(QTemporaryDir& dir) {
+QString CriaFolhaDeTesteEm(QTemporaryDir& dir) {
   const QString pasta = dir.path() + QLatin1Char('/');
   {
     TBaseTemporaria modelo(false);
@@ -41,25 +48,36 @@ QString CriaAFolha(QTemporaryDir& dir) {
   eventos.close();
   const QStringList comum{QStringLiteral("--competencia"), QStringLiteral("202402"), QStringLiteral("--admissao"),
                           QStringLiteral("01/01/2020")};
-  Calcula(pasta, comum + QStringList{"--codigo", "101", "--salario", "3000.00", "--lancamento", "1=3000.00",
+  CalculaComZevfolha(pasta, comum + QStringList{"--codigo", "101", "--salario", "3000.00", "--lancamento", "1=3000.00",
                                      "--eventos", pasta + "eventos.csv"});
-  Calcula(pasta, comum + QStringList{"--codigo", "102", "--salario", "5000.00", "--dependentes", "2", "--lancamento",
+  CalculaComZevfolha(pasta, comum + QStringList{"--codigo", "102", "--salario", "5000.00", "--dependentes", "2", "--lancamento",
                                      "1=5000.00"});
-  Calcula(pasta, comum + QStringList{"--codigo", "103", "--salario", "1500.00", "--filhos", "2", "--lancamento",
+  CalculaComZevfolha(pasta, comum + QStringList{"--codigo", "103", "--salario", "1500.00", "--filhos", "2", "--lancamento",
                                      "1=1500.00"});
   return pasta;
 }
-
-}  // namespace
 
 QString PastaDaFolhaDeTeste() {
   static std::unique_ptr<QTemporaryDir> dir;
   static QString pasta;
   if (!dir) {
     dir = std::make_unique<QTemporaryDir>();
-    pasta = CriaAFolha(*dir);
+    pasta = CriaFolhaDeTesteEm(*dir);
   }
   return pasta;
+}
+
+std::unique_ptr<TSessaoSemJanela> AbreAEmpresaDaFolhaDeTeste() {
+  auto sessao = std::make_unique<TSessaoSemJanela>(QDir(PastaDaFolhaDeTeste()).absolutePath());
+  PreparaPastaBase(BDPrincipal().PastaBase);
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (!DMPrincipal().AbreTabelas() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001"))) {
+    ADD_FAILURE() << "a empresa 001 não foi achada";
+    return sessao;
+  }
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa) || !DMDaEmpresa().AbreTabelas()) ADD_FAILURE() << "a empresa 001 não abriu";
+  return sessao;
 }
 
 TExecucaoDoZevrel Zevrel(const QStringList& argumentos, int espera) {

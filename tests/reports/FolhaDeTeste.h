@@ -2,12 +2,25 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class TSessaoSemJanela;
 
 // One installation per test process with the February 2024 payroll of
 // company 001 calculated and saved by `zevfolha calcula`, as an office's
 // month would be: worker 101 earns 3000.00; 102 5000.00 with 2 dependants
 // for income tax; 103 1500.00 with 2 children for the family allowance.
 QString PastaDaFolhaDeTeste();  // ends with "/"
+// The same month made in a folder of the caller's, for tests that change it.
+class QTemporaryDir;
+QString CriaFolhaDeTesteEm(QTemporaryDir& dir);
+// `zevfolha calcula PASTA opções`; a refusal fails the test with its stderr.
+bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes);
+
+// That installation opened in this process as the program opens a company:
+// the session, the base folder prepared as a start prepares it, the main
+// registers, company 001 and its tables. The session ends with the pointer.
+std::unique_ptr<TSessaoSemJanela> AbreAEmpresaDaFolhaDeTeste();
 
 struct TExecucaoDoZevrel {
   int status = -1;

@@ -44,3 +44,12 @@ QString TextoDoPdf(const QString& arquivo) {
   if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) return QString();
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
+
+int PaginasDoPdf(const QString& arquivo) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {arquivo});
+  pdfinfo.waitForFinished(60000);
+  for (const QString& linha : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
+    if (linha.startsWith(QLatin1String("Pages:"))) return linha.mid(6).trimmed().toInt();
+  return -1;
+}

@@ -26,3 +26,5 @@ QStringList TextoDasPaginas(const TPaginasPreparadas& paginas);
 
 // The text pdftotext reads from a PDF file ("" when it cannot run).
 QString TextoDoPdf(const QString& arquivo);
+// Its pages as pdfinfo counts them (-1 when it cannot run).
+int PaginasDoPdf(const QString& arquivo);

@@ -19,11 +19,18 @@
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
 #include "foundation/TerminoPorSinal.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
+#include "app/ArqMenus.h"
+#include "payroll/uDMMovimento.h"
 #include "reports/FormatosDoRelatorio.h"
+#include "reports/ImpressaoDaFolha.h"
+#include "reports/ImpressaoDasListagens.h"
+#include "reports/RelatoriosPorCodigo.h"
+#include "reports/TabelasDosRelatorios.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -31,10 +38,18 @@ namespace {
 [[noreturn]] void Falha(const QString& texto, int status = kFalhou) { throw EFalhaDoZevrel(texto, status); }
 [[noreturn]] void Uso(const QString& texto) { Falha(texto, kUsoErrado); }
 
+// What `imprime` prints: a builder's rows (ListaEventos...), a report code of
+// the payroll printouts form, or a register listing by its name.
+enum class TAlvo { Construtor, Codigo, Listagem };
+
 struct TOpcoesDaImpressao {
   QString Pasta;
   QString Relatorio;
+  TAlvo Alvo = TAlvo::Construtor;
+  const TAjustesDoFormulario* Ajustes = nullptr;  // of a code or a listing
+  TListagem Listagem = TListagem::Eventos;
   QString Empresa = QStringLiteral("001");
+  bool TemPeriodo = false;
   QDate DataInicial, DataFinal;
   std::optional<QDate> DataAtual;
   std::optional<QString> Primeiro, Ultimo;
@@ -45,6 +60,8 @@ struct TOpcoesDaImpressao {
   QString Guia = QStringLiteral("1");
   QString Modelo;
   QList<QPair<QString, QString>> Variaveis;
+  QString Mensagem1, Mensagem2;
+  std::optional<int> PaginaInicial;
   QString Saida;
   QString Dados;
 };
@@ -54,6 +71,8 @@ QDate Data(const QString& opcao, const QString& texto) {
   if (!data.isValid()) Uso(QStringLiteral("%1: \"%2\" não é uma data dd/mm/aaaa").arg(opcao, texto));
   return data;
 }
+
+QString Absoluto(const QString& caminho) { return caminho.isEmpty() ? caminho : QFileInfo(caminho).absoluteFilePath(); }
 
 TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
   TOpcoesDaImpressao o;
@@ -100,8 +119,18 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
          if (igual <= 0) Uso(QStringLiteral("%1: \"%2\" não é NOME=VALOR").arg(op, v));
          o.Variaveis.append({v.left(igual).trimmed(), v.mid(igual + 1)});
        }},
-      {QStringLiteral("--saida"), [&](const QString&, const QString& v) { o.Saida = v; }},
-      {QStringLiteral("--dados"), [&](const QString&, const QString& v) { o.Dados = v; }},
+      {QStringLiteral("--mensagem1"), [&](const QString&, const QString& v) { o.Mensagem1 = v; }},
+      {QStringLiteral("--mensagem2"), [&](const QString&, const QString& v) { o.Mensagem2 = v; }},
+      {QStringLiteral("--pagina-inicial"),
+       [&](const QString& op, const QString& v) {
+         bool ok = false;
+         const int pagina = v.trimmed().toInt(&ok);
+         if (!ok || pagina < 1 || pagina > 99999) Uso(QStringLiteral("%1: \"%2\" não é um número de 1 a 99999").arg(op, v));
+         o.PaginaInicial = pagina;
+       }},
+      // Files land where the shell stands, not in the base folder the session enters.
+      {QStringLiteral("--saida"), [&](const QString&, const QString& v) { o.Saida = Absoluto(v); }},
+      {QStringLiteral("--dados"), [&](const QString&, const QString& v) { o.Dados = Absoluto(v); }},
   };
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& argumento = argumentos.at(i);
@@ -125,10 +154,18 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
   if (posicionais.size() != 2) Uso(QStringLiteral("use: zevrel imprime PASTA RELATÓRIO [opções]"));
   o.Pasta = posicionais.at(0);
   o.Relatorio = posicionais.at(1);
-  if (!TDMRelatorios::Construtores().contains(o.Relatorio))
-    Uso(QStringLiteral("relatório desconhecido: %1 (use %2)")
-            .arg(o.Relatorio, TDMRelatorios::Construtores().join(QStringLiteral(", "))));
+  if (const TRelatorioPorCodigo* r = RelatorioPorCodigo(o.Relatorio)) {
+    o.Alvo = r->Listagem ? TAlvo::Listagem : TAlvo::Codigo;
+    o.Ajustes = r->Ajustes;
+    if (r->Listagem) o.Listagem = *r->Listagem;
+    if (!o.Tipo.isEmpty()) Uso(QStringLiteral("--tipo: o relatório %1 tem o seu tipo").arg(o.Relatorio));
+  } else if (!TDMRelatorios::Construtores().contains(o.Relatorio)) {
+    Uso(QStringLiteral("relatório desconhecido: %1 (use %2, um código: %3, ou %4)")
+            .arg(o.Relatorio, TDMRelatorios::Construtores().join(QStringLiteral(", ")),
+                 CodigosDaFolha().join(QStringLiteral(", ")), NomesDasListagens().join(QStringLiteral(", "))));
+  }
   if (competencia && (de || ate)) Uso(QStringLiteral("use --competencia ou --de e --ate, não os dois"));
+  o.TemPeriodo = competencia || de || ate;
   if (competencia) {
     o.DataInicial = QDate(competencia->left(4).toInt(), competencia->mid(4).toInt(), 1);
     o.DataFinal = o.DataInicial.addMonths(1).addDays(-1);
@@ -142,7 +179,7 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
     o.DataInicial = QDate(hoje.year(), hoje.month(), 1);
     o.DataFinal = o.DataInicial.addMonths(1).addDays(-1);
   }
-  if (!o.Saida.isEmpty() && o.Modelo.isEmpty()) Uso(QStringLiteral("--saida pede --modelo"));
+  if (!o.Saida.isEmpty() && o.Modelo.isEmpty() && o.Alvo == TAlvo::Construtor) Uso(QStringLiteral("--saida pede --modelo"));
   if (!o.Saida.isEmpty()) {
     const QString extensao = QFileInfo(o.Saida).suffix().toLower();
     if (!QStringList{"pdf", "txt", "jpg", "xml", "prn", "fp3"}.contains(extensao))
@@ -208,24 +245,21 @@ QString CabecalhoDoRelatorio(const QString& relatorio) {
 // The common variables of the report forms, then the ones typed.
 QList<QPair<QString, QVariant>> DefineVariaveis(TDMRelatorios& dm, const TOpcoesDaImpressao& o) {
   const TClssCadEmpresa& empresa = EmpresaAtual();
-  QVariant nomeDoDepartamento{QMetaType::fromType<QString>()};
-  if (!o.Departamento.trimmed().isEmpty()) {
-    const QVariant nome = DMDaEmpresa().ConnectionDaEmpresa().Valor(
-        QStringLiteral("SELECT NOME FROM DEPARTAMENTOS WHERE CODIGO = CAST(? AS VARCHAR(100))"), {o.Departamento.trimmed()});
-    if (nome.isValid()) nomeDoDepartamento = nome;
-  }
+  const QVariant nomeDoDepartamento = NomeDoDepartamento(o.Departamento);
   QList<QPair<QString, QVariant>> variaveis{
       {QStringLiteral("mNomEmpresa"), empresa.Nome},
       {QStringLiteral("mInscEstadEmpresa"), empresa.IdentInsc},
       {QStringLiteral("mTipoIdentificacaoEmpresa"), empresa.Perfil.TipoIdentificador},
       {QStringLiteral("mMsgCabecalho"), CabecalhoDoRelatorio(o.Relatorio)},
       {QStringLiteral("mDataAtual"), DataAtual.toString(QStringLiteral("dd/MM/yyyy"))},
-      {QStringLiteral("mPaginaInicial"), QStringLiteral("1")},
+      {QStringLiteral("mPaginaInicial"), QString::number(o.PaginaInicial.value_or(1))},
       {QStringLiteral("mNomCliente"), QString(QLatin1String(""))},
       {QStringLiteral("mImprNomEmpresa"), empresa.NomeDaEmpresaNoHolerite ? QStringLiteral("S") : QStringLiteral("N")},
       {QStringLiteral("mDepartamento"), o.Departamento},
       {QStringLiteral("mDescrDepartamento"), nomeDoDepartamento},
   };
+  if (!o.Mensagem1.isEmpty()) variaveis.append({QStringLiteral("mMensagemParaFuncionario1"), o.Mensagem1});
+  if (!o.Mensagem2.isEmpty()) variaveis.append({QStringLiteral("mMensagemParaFuncionario2"), o.Mensagem2});
   for (const auto& [nome, valor] : variaveis) dm.DefineVariavelRelatorio(nome, valor);
   dm.DefineVariaveisEmpresa();
   for (const QString& nome : {QStringLiteral("mCNPJEmpresa"), QStringLiteral("mCNPJCEIEmpresa"),
@@ -326,6 +360,121 @@ void MostraArquivos(const QStringList& arquivos) {
   for (const QString& arquivo : arquivos) std::printf("ARQUIVO;%s\n", arquivo.toUtf8().constData());
 }
 
+// Prepares the loaded template and writes what --saida asks.
+int PreparaEGrava(TRelatorio& relatorio, const TOpcoesDaImpressao& o, const QString& modelo) {
+  TAcompanhamentoDoZevrel acompanhamento;
+  relatorio.DefineAcompanhamento(&acompanhamento);
+  const bool preparado = relatorio.PrepareReport();
+  relatorio.DefineAcompanhamento(nullptr);
+  if (relatorio.Cancelado()) Cancelada();
+  if (!preparado) Falha(QStringLiteral("o modelo %1 tem erros").arg(modelo));
+  std::printf("PAGINAS;%d\n", relatorio.PreparedPages().Quantidade());
+  if (!o.Saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), o.Saida, relatorio.PrintMode));
+  return kFeito;
+}
+
+void ExigeModelo(const QString& modelo) {
+  if (!QFileInfo::exists(TDMRelatorios::ArquivoDoModelo(modelo)))
+    Falha(QStringLiteral("modelo não encontrado: %1").arg(TDMRelatorios::ArquivoDoModelo(modelo)));
+}
+
+// The template a form opens with: the default among those of its mask, or
+// the first of them.
+QString ModeloDoFormulario(const TDMRelatorios& dm, const TOpcoesDaImpressao& o) {
+  if (!o.Modelo.isEmpty()) return o.Modelo;
+  const QStringList modelos = dm.ListaModelosRelatorio(o.Ajustes->Mascara, o.Ajustes->ModeloPadrao);
+  const int indice = TDMRelatorios::IndiceDoModeloPadrao(modelos, o.Ajustes->ModeloPadrao);
+  if (indice < 0) Falha(QStringLiteral("nenhum modelo %1 em %2").arg(o.Ajustes->Mascara, TDMRelatorios::PastaDosModelos()));
+  return modelos.at(indice);
+}
+
+// The range the form starts with: the employee browse rebuilt for the
+// period, its first and last code; or the codes typed, as the form takes them.
+void FaixaDoFormulario(TOpcoesDaImpressao& o) {
+  if (o.Primeiro) {
+    o.Primeiro = CodigoDoFuncionarioDigitado(*o.Primeiro);
+    o.Ultimo = CodigoDoFuncionarioDigitado(*o.Ultimo);
+    return;
+  }
+  DMMovimento().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal});
+  const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
+  o.Primeiro = faixa.first;
+  o.Ultimo = faixa.second;
+}
+
+void AplicaVariaveisDigitadas(TDMRelatorios& dm, const TOpcoesDaImpressao& o) {
+  for (const auto& [nome, valor] : o.Variaveis) dm.DefineVariavelRelatorio(nome, valor);
+}
+
+// A code of the payroll printouts form: its steps from "&Ok" on.
+int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
+  const TAjustesDoFormulario& ajustes = *o.Ajustes;
+  if (!o.Eventos.isEmpty() && !ajustes.SelecaoDeEventos)
+    Uso(QStringLiteral("--eventos: o relatório %1 não escolhe eventos").arg(o.Relatorio));
+  if (!TImpressaoDaFolha::ConfereArquivoDeRubricas()) return kFalhou;
+  FaixaDoFormulario(o);
+  TEscolhasDaFolha e;
+  e.Titulo = ajustes.Titulo;
+  e.TipoMovto = ajustes.DefineLetra ? ajustes.Letra : QString();
+  e.DataInicial = o.DataInicial;
+  e.DataFinal = o.DataFinal;
+  e.FuncionarioInicial = *o.Primeiro;
+  // The termination form works on one worker.
+  e.FuncionarioFinal = e.TipoMovto == QLatin1String("R") ? *o.Primeiro : *o.Ultimo;
+  e.Departamento = o.Departamento;
+  e.EventoSelecionado = o.Evento;
+  for (const QString& evento : o.Eventos)
+    if (!evento.trimmed().isEmpty()) e.Eventos << evento.trimmed();
+  if (ajustes.PresetAdiantamento && e.Eventos.isEmpty()) {
+    e.EventoSelecionado = QStringLiteral("810");
+    e.Eventos << QStringLiteral("810");
+  }
+  e.Mensagem1 = o.Mensagem1;
+  e.Mensagem2 = o.Mensagem2;
+  e.PaginaInicial = o.PaginaInicial.value_or(1);
+  e.Modelo = ModeloDoFormulario(dm, o);
+  ExigeModelo(e.Modelo);
+  TImpressaoDaFolha::AjustaEscolhas(e);
+  TImpressaoDaFolha impressao(dm);
+  TRelatorio* relatorio = impressao.Prepara(e);
+  if (!relatorio) return kNadaAImprimir;
+  AplicaVariaveisDigitadas(dm, o);
+  if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio->Variaveis());
+  const int status = PreparaEGrava(*relatorio, o, e.Modelo);
+  impressao.Termina();
+  return status;
+}
+
+// A register listing: its steps from "&Ok" on.
+int ImprimeListagem(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
+  TEscolhasDaListagem e;
+  e.Listagem = o.Listagem;
+  e.Titulo = o.Ajustes->Titulo;
+  e.Modelo = ModeloDoFormulario(dm, o);
+  ExigeModelo(e.Modelo);
+  // The employee form starts its pages at 2, the others at 1.
+  e.PaginaInicial = o.PaginaInicial.value_or(o.Listagem == TListagem::Funcionarios ? 2 : 1);
+  if (o.Listagem == TListagem::Funcionarios) {
+    FaixaDoFormulario(o);
+    e.DataInicial = o.DataInicial;
+    e.DataFinal = o.DataFinal;
+    e.FuncionarioInicial = *o.Primeiro;
+    e.FuncionarioFinal = *o.Ultimo;
+    e.Departamento = o.Departamento;
+  }
+  TImpressaoDasListagens impressao(dm);
+  TRelatorio& relatorio = impressao.Prepara(e);
+  if (dm.ClientDataSet1.LinhasDoFiltro().empty()) {
+    std::fprintf(stderr, "zevrel: Não há registros para executar!\n");
+    return kNadaAImprimir;
+  }
+  AplicaVariaveisDigitadas(dm, o);
+  if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio.Variaveis());
+  const int status = PreparaEGrava(relatorio, o, e.Modelo);
+  impressao.Termina(e);
+  return status;
+}
+
 int Imprime(TOpcoesDaImpressao o) {
   PreparaPastaDoZevrel(o.Pasta, true);
   TSessaoSemJanela sessao(QDir(o.Pasta).absolutePath());
@@ -334,15 +483,38 @@ int Imprime(TOpcoesDaImpressao o) {
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
   AbreAEmpresa(o.Empresa);
-  DataAtual = o.DataAtual.value_or(o.DataFinal);
+  if (o.Alvo == TAlvo::Construtor) {
+    DataAtual = o.DataAtual.value_or(o.DataFinal);
+  } else {
+    // The forms open on the working month.
+    DataAtual = o.DataAtual.value_or(o.TemPeriodo ? o.DataFinal : QDate::currentDate());
+    if (!o.TemPeriodo) {
+      const TPeriodo mes = MesDe(DataAtual);
+      o.DataInicial = mes.DataInicial;
+      o.DataFinal = mes.DataFinal;
+    }
+  }
   CriaDMRelatorios();
   struct TFimDoModulo {
     ~TFimDoModulo() { DestroiDMRelatorios(); }
   } fimDoModulo;
   TDMRelatorios& dm = DMRelatorios();
-  FaixaDosTrabalhadores(o);
-
   TInterrompivelPorSinal interrompivel;
+
+  if (o.Alvo != TAlvo::Construtor) {
+    CriaDMMovimento();
+    struct TFimDoMovimento {
+      ~TFimDoMovimento() { DestroiDMMovimento(); }
+    } fimDoMovimento;
+    const bool comMovimento = o.Alvo == TAlvo::Codigo || o.Listagem == TListagem::Funcionarios;
+    if (!AbreTabelasDoRelatorio(comMovimento ? std::optional<TPeriodo>(MesDe(DataAtual)) : std::nullopt)) {
+      Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
+      return kFalhou;
+    }
+    return o.Alvo == TAlvo::Codigo ? ImprimeCodigo(dm, o) : ImprimeListagem(dm, o);
+  }
+
+  FaixaDosTrabalhadores(o);
   ConstroiOsDados(dm, o);
   if (dm.ClientDataSet1.QuantidadeVisivel() == 0) {
     std::fprintf(stderr, "zevrel: Não há registros para executar!\n");
@@ -352,19 +524,10 @@ int Imprime(TOpcoesDaImpressao o) {
   if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, variaveis);
   if (o.Modelo.isEmpty()) return kFeito;
 
-  if (!QFileInfo::exists(TDMRelatorios::ArquivoDoModelo(o.Modelo)))
-    Falha(QStringLiteral("modelo não encontrado: %1").arg(TDMRelatorios::ArquivoDoModelo(o.Modelo)));
-  TRelatorio& relatorio = dm.CarregaModelo(o.Modelo);
-  TAcompanhamentoDoZevrel acompanhamento;
-  relatorio.DefineAcompanhamento(&acompanhamento);
-  const bool preparado = relatorio.PrepareReport();
-  relatorio.DefineAcompanhamento(nullptr);
-  if (relatorio.Cancelado()) Cancelada();
-  if (!preparado) Falha(QStringLiteral("o modelo %1 tem erros").arg(o.Modelo));
-  std::printf("PAGINAS;%d\n", relatorio.PreparedPages().Quantidade());
-  if (!o.Saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), o.Saida, relatorio.PrintMode));
+  ExigeModelo(o.Modelo);
+  const int status = PreparaEGrava(dm.CarregaModelo(o.Modelo), o, o.Modelo);
   dm.LimpaDataSets();
-  return kFeito;
+  return status;
 }
 
 }  // namespace

@@ -44,9 +44,13 @@ const char* const kUso =
     "                    [--data-atual D] [--trabalhadores INI[:FIM]] [--departamento C] [--tipo L]\n"
     "                    [--eventos C,...] [--evento C] [--guia N] [--modelo NOME] [--variavel N=V]...\n"
     "                    [--saida ARQ.pdf|txt|jpg|xml|prn|fp3] [--dados PASTA]\n"
+    "                    [--mensagem1 TEXTO] [--mensagem2 TEXTO] [--pagina-inicial N]\n"
     "     zevrel converte ARQ.fp3 --saida ARQ.pdf|txt|jpg|xml|prn\n"
     "     RELATÓRIO: ListaEventos, ListaDepartamentos, ListaFuncionarios, ListaFolhaAnalitica,\n"
-    "                ListaFolhaSintetica, ListaFolhaContabil, ListaGuiaGPS, ListaInformeRendimentos\n"
+    "                ListaFolhaSintetica, ListaFolhaContabil, ListaGuiaGPS, ListaInformeRendimentos;\n"
+    "                o código de uma impressão da folha (101, 309...) ou uma listagem (eventos,\n"
+    "                departamentos, funcionarios, documentacao, filhos): os passos do formulário,\n"
+    "                no mês de trabalho, com a faixa de trabalhadores e o modelo padrão dele\n"
     "     saída: 0 feito, 1 recusado ou falhou, 2 uso errado, 3 nada a imprimir\n";
 
 int Uso(FILE* saida = stderr) {

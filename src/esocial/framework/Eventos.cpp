@@ -89,6 +89,10 @@ void TEventos::Valida() {
   for (auto& container : m_containers) container->Valida();
 }
 
+void TEventos::Refaz() {
+  for (auto& container : m_containers) container->Refaz();
+}
+
 void TEventos::Gera(bool assinaEValida) {
   GeraXMLs();
   if (!assinaEValida) return;

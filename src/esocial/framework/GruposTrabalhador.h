@@ -113,14 +113,15 @@ class TTrabEstrangeiro {
   QString filhosBr;
 };
 
+// A worker nobody describes has no disability: every indicator starts at "N".
 class TInfoDeficiencia {
  public:
-  tpSimNao defFisica{};
-  tpSimNao defVisual{};
-  tpSimNao defAuditiva{};
-  tpSimNao defMental{};
-  tpSimNao defIntelectual{};
-  tpSimNao reabReadap{};
+  tpSimNao defFisica = tpSimNao::vN;
+  tpSimNao defVisual = tpSimNao::vN;
+  tpSimNao defAuditiva = tpSimNao::vN;
+  tpSimNao defMental = tpSimNao::vN;
+  tpSimNao defIntelectual = tpSimNao::vN;
+  tpSimNao reabReadap = tpSimNao::vN;
   tpSimNaoFacultativo infoCota{};
   QString observacao;
 };

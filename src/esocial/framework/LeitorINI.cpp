@@ -5,6 +5,43 @@
 #include "esocial/framework/eSocialEvento.h"
 #include "foundation/ErroDeConversao.h"
 
+#include <algorithm>
+
+namespace {
+
+// An amount as offices type it: one decimal separator ("." or ","), the other
+// one only between groups of three digits before it. A typing slip ("12x",
+// "1.2.3") must stop the reading, never go out as another amount.
+std::optional<TNumeroDecimal> Quantia(const QString& texto) {
+  QString numero = texto;
+  QString sinal;
+  if (numero.startsWith(QLatin1Char('-'))) {
+    sinal = QStringLiteral("-");
+    numero.remove(0, 1);
+  }
+  const qsizetype ultimo = std::max(numero.lastIndexOf(QLatin1Char('.')), numero.lastIndexOf(QLatin1Char(',')));
+  QString inteira = ultimo < 0 ? numero : numero.left(ultimo);
+  const QString fracao = ultimo < 0 ? QString() : numero.mid(ultimo + 1);
+  if (ultimo >= 0) {
+    const QChar agrupador = numero.at(ultimo) == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    const QStringList grupos = inteira.split(agrupador);
+    for (qsizetype i = 0; i < grupos.size(); ++i) {
+      const qsizetype tamanho = grupos.at(i).size();
+      if (grupos.size() > 1 && (i == 0 ? tamanho < 1 || tamanho > 3 : tamanho != 3)) return std::nullopt;
+    }
+    inteira = grupos.join(QString());
+  }
+  const auto digitos = [](const QString& parte) {
+    return std::all_of(parte.cbegin(), parte.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+  };
+  if (inteira.isEmpty() && fracao.isEmpty()) return std::nullopt;
+  if (!digitos(inteira) || !digitos(fracao)) return std::nullopt;
+  return TNumeroDecimal::DeTexto(sinal + (inteira.isEmpty() ? QStringLiteral("0") : inteira) +
+                                 (fracao.isEmpty() ? QString() : QLatin1Char('.') + fracao));
+}
+
+}  // namespace
+
 TLeitorINI::TLeitorINI(const QString& textoOuArquivo) : m_ini(textoOuArquivo) {}
 
 QString TLeitorINI::PrimeiraSecao() const {
@@ -36,7 +73,7 @@ int TLeitorINI::Inteiro(const QString& secao, const QString& chave, int padrao) 
 TNumeroDecimal TLeitorINI::Decimal(const QString& secao, const QString& chave) const {
   const QString valor = Texto(secao, chave);
   if (valor.isEmpty()) return TNumeroDecimal();
-  const std::optional<TNumeroDecimal> numero = dfe::LeNumero(valor);
+  const std::optional<TNumeroDecimal> numero = Quantia(valor);
   if (!numero) Invalido(secao, chave, valor);
   return *numero;
 }

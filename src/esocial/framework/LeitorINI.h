@@ -41,7 +41,8 @@ class TLeitorINI {
   bool Tem(const QString& secao, const QString& chave) const;
   QString Texto(const QString& secao, const QString& chave, const QString& padrao = QString()) const;
   int Inteiro(const QString& secao, const QString& chave, int padrao = 0) const;
-  // "." or "," as decimal separator; 0 when empty.
+  // "." or "," as decimal separator, the other one only grouping thousands
+  // ("1.234,56"); 0 when empty. "12x" or "1.2.3" is no amount.
   TNumeroDecimal Decimal(const QString& secao, const QString& chave) const;
   // dd/mm/yyyy; "0" or empty: no date (a null QDate).
   QDate Data(const QString& secao, const QString& chave) const;
@@ -66,6 +67,9 @@ class TLeitorINI {
   // An optional group, read only when its leading key is filled.
   bool LeGrupo(const QString& secao, const QString& chave, const std::function<void()>& le) const;
 
+  // "INI: valor inválido em [<seção>] <chave>=<valor>".
+  [[noreturn]] static void Invalido(const QString& secao, const QString& chave, const QString& valor);
+
   // What the reading noticed without stopping.
   const QStringList& Alertas() const { return m_alertas; }
 
@@ -74,8 +78,6 @@ class TLeitorINI {
   void Conclui(TeSocialEvento& evento) const;
 
  private:
-  [[noreturn]] static void Invalido(const QString& secao, const QString& chave, const QString& valor);
-
   dfe::TIniEmMemoria m_ini;
   QStringList m_alertas;
 };

@@ -47,6 +47,12 @@ class TeSocialCollection {
     m_itens.push_back(std::move(item));
     return referencia;
   }
+  template <typename TItem>
+  TItem& AnexaItem(std::unique_ptr<TItem> item) {
+    TItem& referencia = *item;
+    m_itens.push_back(std::move(item));
+    return referencia;
+  }
   TeSocialCollectionItem& ItemBase(qsizetype indice) { return *m_itens.at(static_cast<std::size_t>(indice)); }
   const TeSocialCollectionItem& ItemBase(qsizetype indice) const {
     return *m_itens.at(static_cast<std::size_t>(indice));
@@ -65,6 +71,8 @@ class TeSocialCollectionDe : public TeSocialCollection {
   using TeSocialCollection::TeSocialCollection;
   TItem& Novo() { return NovoItem<TItem>(); }
   TItem& Adiciona() { return Novo(); }
+  // An item made apart (a load fills its event first) joins the list last.
+  TItem& Anexa(std::unique_ptr<TItem> item) { return AnexaItem(std::move(item)); }
   TItem& Item(qsizetype indice) { return static_cast<TItem&>(ItemBase(indice)); }
   const TItem& Item(qsizetype indice) const { return static_cast<const TItem&>(ItemBase(indice)); }
 };

@@ -1,0 +1,285 @@
+// S-2299 read from its INI text: the sections in reading order, lists numbered
+// inside the payment statement they belong to (detVerbas010203 is the third
+// rubric of the second establishment of the first statement).
+#include "esocial/dfe/TextosDFe.h"
+#include "esocial/events/EvtDeslig.h"
+#include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/framework/ComponenteeSocial.h"
+
+using namespace s2299;
+
+namespace {
+
+using namespace campos;
+
+QString Numero(int numero, int largura) { return dfe::PoeZeros(numero, largura); }
+
+// Only "0" to "3": an alimony the reader does not know is refused, never sent
+// as another one.
+tpPensaoAlim PensaoAlim(bool& ok, const QString& texto) {
+  static const QStringList codigos = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                      QStringLiteral("3")};
+  const qsizetype posicao = codigos.indexOf(texto);
+  ok = posicao >= 0;
+  return ok ? static_cast<tpPensaoAlim>(posicao) : tpPensaoAlim::vNaoInformado;
+}
+
+// "S" or "N"; anything else is not informed.
+tpSimNaoFacultativo SimNaoInformado(bool& ok, const QString& texto) {
+  ok = true;
+  if (texto == QLatin1String("S")) return tpSimNaoFacultativo::vS;
+  if (texto == QLatin1String("N")) return tpSimNaoFacultativo::vN;
+  return tpSimNaoFacultativo::vNaoInformado;
+}
+
+const TCampo<TIdeVinculo> kIdeVinculo[] = {
+    {{"cpfTrab"}, Texto<&TIdeVinculo::cpfTrab>},
+    {{"nisTrab"}, Texto<&TIdeVinculo::nisTrab>},
+    {{"matricula"}, Texto<&TIdeVinculo::matricula>},
+};
+const TCampo<TInfoDeslig> kInfoDeslig[] = {
+    {{"mtvDeslig"}, Texto<&TInfoDeslig::mtvDeslig>},
+    {{"dtAvPrv", "0"}, Data<&TInfoDeslig::dtAvPrv>},
+    {{"dtDeslig", "0"}, Data<&TInfoDeslig::dtDeslig>},
+    {{"indPagtoAPI", "S"}, Codigo<&TInfoDeslig::indPagtoAPI, StrToSimNao>},
+    {{"dtProjFimAPI", "0"}, Data<&TInfoDeslig::dtProjFimAPI>},
+    {{"pensAlim"}, Codigo<&TInfoDeslig::pensAlim, PensaoAlim>},
+    {{"percAliment"}, Decimal<&TInfoDeslig::percAliment>},
+    {{"vrAlim"}, Decimal<&TInfoDeslig::vrAlim>},
+    {{"nrCertObito"}, Texto<&TInfoDeslig::nrCertObito>},
+    {{"nrProcTrab"}, Texto<&TInfoDeslig::nrProcTrab>},
+    {{"indPDV"}, Codigo<&TInfoDeslig::indPDV, SimNaoInformado>},
+    {{"indCumprParc", "0"}, Codigo<&TInfoDeslig::indCumprParc, StrToIndCumprParc>},
+    {{"qtdDiasInterm", "-1"}, Inteiro<&TInfoDeslig::qtdDiasInterm>},
+    {{"observacao"}, Texto<&TInfoDeslig::observacao>},
+};
+const TCampo<TinfoIntermCollectionItem> kInfoInterm[] = {
+    {{"dia"},
+     [](TinfoIntermCollectionItem& i, const TFonteDeCampos& f, const TChave& c) {
+       if (const auto dia = f.Inteiro(c)) i.dia = static_cast<quint8>(*dia);
+     }},
+};
+const TCampo<TObservacoesCollectionItem> kObservacoes[] = {
+    {{"observacao"}, Texto<&TObservacoesCollectionItem::observacao>},
+};
+const TCampo<TSucessaoVinc2> kSucessaoVinc[] = {
+    {{"tpInsc", "1"}, Codigo<&TSucessaoVinc2::tpInsc, StrToTpInsc>},
+    {{"nrInsc"}, Texto<&TSucessaoVinc2::nrInsc>},
+};
+const TCampo<TtransfTit> kTransfTit[] = {
+    {{"cpfSubstituto"}, Texto<&TtransfTit::cpfSubstituto>},
+    {{"dtNascto", "0"}, Data<&TtransfTit::dtNascto>},
+};
+const TCampo<TMudancaCPF3> kMudancaCPF[] = {
+    {{"novoCPF"}, Texto<&TMudancaCPF3::novoCPF>},
+};
+const TCampo<TDMDevCollectionItemS2299> kDmDev[] = {
+    {{"ideDmDev"}, Texto<&TDMDevCollectionItemS2299::ideDmDev>},
+    {{"indRRA"}, Codigo<&TDMDevCollectionItemS2299::indRRA, StrToSimNaoFacultativo>},
+};
+const TCampo<TInfoRRA> kInfoRRA[] = {
+    {{"tpProcRRA"}, Codigo<&TInfoRRA::tpProcRRA, StrToTpProcRRA>},
+    {{"nrProcRRA"}, Texto<&TInfoRRA::nrProcRRA>},
+    {{"descRRA"}, Texto<&TInfoRRA::descRRA>},
+    {{"qtdMesesRRA"}, Decimal<&TInfoRRA::qtdMesesRRA>},
+};
+const TCampo<TDespProcJud> kDespProcJud[] = {
+    {{"vlrDespCustas"}, Decimal<&TDespProcJud::vlrDespCustas>},
+    {{"vlrDespAdvogados"}, Decimal<&TDespProcJud::vlrDespAdvogados>},
+};
+const TCampo<TIdeAdvCollectionItem> kIdeAdv[] = {
+    {{"tpInsc"}, Codigo<&TIdeAdvCollectionItem::tpInsc, StrToTpInsc>},
+    {{"nrInsc"}, Texto<&TIdeAdvCollectionItem::nrInsc>},
+    {{"vlrAdv"}, Decimal<&TIdeAdvCollectionItem::vlrAdv>},
+};
+const TCampo<TideEstabLotItem> kIdeEstabLot[] = {
+    {{"tpInsc"}, Codigo<&TideEstabLotItem::tpInsc, StrToTpInsc>},
+    {{"nrInsc"}, Texto<&TideEstabLotItem::nrInsc>},
+    {{"codLotacao"}, Texto<&TideEstabLotItem::codLotacao>},
+};
+const TCampo<TRubricaCollectionItem> kDetVerbas[] = {
+    {{"codRubr"}, Texto<&TRubricaCollectionItem::codRubr>},
+    {{"ideTabRubr"}, Texto<&TRubricaCollectionItem::ideTabRubr>},
+    {{"qtdRubr"}, Decimal<&TRubricaCollectionItem::qtdRubr>},
+    {{"fatorRubr"}, Decimal<&TRubricaCollectionItem::fatorRubr>},
+    {{"vrUnit"}, Decimal<&TRubricaCollectionItem::vrUnit>},
+    {{"vrRubr"}, Decimal<&TRubricaCollectionItem::vrRubr>},
+};
+// Only the rubrics of the termination month carry the income-tax indicator.
+const TCampo<TRubricaCollectionItem> kIndApurIR[] = {
+    {{"indApurIR", "0"}, Codigo<&TRubricaCollectionItem::indApurIR, StrToIndApurIR>},
+};
+const TCampo<TDetOperCollectionItem> kDetOper[] = {
+    {{"cnpjOper"}, Texto<&TDetOperCollectionItem::cnpjOper>},
+    {{"regANS"}, Texto<&TDetOperCollectionItem::regANS>},
+    {{"vrPgTit"}, Decimal<&TDetOperCollectionItem::vrPgTit>},
+};
+const TCampo<TDetPlanoCollectionItem> kDetPlano[] = {
+    {{"tpDep"}, Codigo<&TDetPlanoCollectionItem::tpDep, StrToTpDep>},
+    {{"cpfDep"}, Texto<&TDetPlanoCollectionItem::cpfDep>},
+    {{"nmDep"}, Texto<&TDetPlanoCollectionItem::nmDep>},
+    {{"dtNascto", "0"}, Data<&TDetPlanoCollectionItem::dtNascto>},
+    {{"vlrPgDep"}, Decimal<&TDetPlanoCollectionItem::vlrPgDep>},
+};
+const TCampo<TInfoAgNocivo> kInfoAgNocivo[] = {
+    {{"grauExp", "1"}, Codigo<&TInfoAgNocivo::grauExp, StrToGrauExp>},
+};
+const TCampo<TinfoSimples> kInfoSimples[] = {
+    {{"indSimples", "1"}, Codigo<&TinfoSimples::indSimples, StrToIndSimples>},
+};
+const TCampo<TIdeADCItem> kIdeADC[] = {
+    {{"dtAcConv", "0"}, Data<&TIdeADCItem::dtAcConv>},
+    {{"tpAcConv", "A"}, Codigo<&TIdeADCItem::tpAcConv, StrToTpAcConv>},
+    {{"compAcConv"}, Texto<&TIdeADCItem::compAcConv>},
+    {{"dsc"}, Texto<&TIdeADCItem::dsc>},
+};
+const TCampo<TIdeADCItem> kDtEfAcConv[] = {
+    {{"dtEfAcConv", "0"}, Data<&TIdeADCItem::dtEfAcConv>},
+};
+const TCampo<TIdePeriodoItem> kIdePeriodo[] = {
+    {{"perRef"}, Texto<&TIdePeriodoItem::perRef>},
+};
+const TCampo<TInfoTrabIntermItem> kInfoTrabInterm[] = {
+    {{"codConv"}, Texto<&TInfoTrabIntermItem::codConv>},
+};
+const TCampo<TProcJudTrabCollectionItem> kProcJudTrab[] = {
+    {{"tpTrib"}, Codigo<&TProcJudTrabCollectionItem::tpTrib, StrToTpTrib>},
+    {{"nrProcJud"}, Texto<&TProcJudTrabCollectionItem::nrProcJud>},
+    {{"codSusp"}, Texto<&TProcJudTrabCollectionItem::codSusp>},
+};
+const TCampo<TInfoMV> kInfoMV[] = {
+    {{"indMV", "1"}, Codigo<&TInfoMV::indMV, StrToIndMV>},
+};
+const TCampo<TRemunOutrEmprCollectionItem> kRemunOutrEmpr[] = {
+    {{"tpInsc"}, Codigo<&TRemunOutrEmprCollectionItem::tpInsc, StrToTpInsc>},
+    {{"nrInsc"}, Texto<&TRemunOutrEmprCollectionItem::nrInsc>},
+    {{"codCateg", "0"}, Inteiro<&TRemunOutrEmprCollectionItem::codCateg>},
+    {{"vlrRemunOE"}, Decimal<&TRemunOutrEmprCollectionItem::vlrRemunOE>},
+};
+const TCampo<TProcCS> kProcCS[] = {
+    {{"nrProcJud"}, Texto<&TProcCS::nrProcJud>},
+};
+const TCampo<TQuarentena> kQuarentena[] = {
+    {{"dtFimQuar", "0"}, Data<&TQuarentena::dtFimQuar>},
+};
+const TCampo<TRemunAposDeslig> kRemunAposDeslig[] = {
+    {{"indRemun", "0"}, Codigo<&TRemunAposDeslig::indRemun, StrToIndRemun>},
+    {{"dtFimRemun", "0"}, Data<&TRemunAposDeslig::dtFimRemun>},
+};
+const TCampo<TConsigFGTSItem> kConsigFGTS[] = {
+    {{"insConsig"}, Texto<&TConsigFGTSItem::insConsig>},
+    {{"nrContr"}, Texto<&TConsigFGTSItem::nrContr>},
+};
+
+// Reads the list sections `secao`NN… into items made by `novo`, each then
+// handed with its number to `depois` for the lists inside it.
+template <typename G, std::size_t N, typename FNovo, typename FDepois>
+void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const TCampo<G> (&tabela)[N], FNovo novo,
+           FDepois depois) {
+  int numero = 0;
+  l.Lista(secao, largura, "", tabela[0].chave.chave, [&](const TFonteDeCampos& f) {
+    G& item = novo();
+    LeCampos(f, tabela, item);
+    depois(item, Numero(++numero, largura));
+  });
+}
+template <typename G, std::size_t N, typename FNovo>
+void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const TCampo<G> (&tabela)[N], FNovo novo) {
+  Itens(l, secao, largura, tabela, novo, [](G&, const QString&) {});
+}
+
+// An establishment's rubrics, health plan, harmful agents and Simples option;
+// `sufixo` numbers its sections (the statement's and its own numbers).
+void LeEstabelecimento(TLeitorDeGrupos& l, TideEstabLotItem& estab, const QString& sufixo, bool doPeriodo) {
+  l.Lista(QStringLiteral("detVerbas") + sufixo, 3, "", "codRubr", [&](const TFonteDeCampos& f) {
+    TRubricaCollectionItem& rubrica = estab.detVerbas.Novo();
+    LeCampos(f, kDetVerbas, rubrica);
+    if (!doPeriodo) LeCampos(f, kIndApurIR, rubrica);
+  });
+  if (!doPeriodo)
+    Itens(
+        l, QStringLiteral("detOper") + sufixo, 2, kDetOper,
+        [&]() -> TDetOperCollectionItem& { return estab.infoSaudeColet().detOper.Novo(); },
+        [&](TDetOperCollectionItem& oper, const QString& n) {
+          Itens(l, QStringLiteral("detPlano") + sufixo + n, 2, kDetPlano,
+                [&]() -> TDetPlanoCollectionItem& { return oper.detPlano.Novo(); });
+        });
+  l.Grupo(QStringLiteral("infoAgNocivo") + sufixo, "", Chave("grauExp"),
+          [&](const TFonteDeCampos& f) { LeCampos(f, kInfoAgNocivo, estab.infoAgNocivo()); });
+  l.Grupo(QStringLiteral("infoSimples") + sufixo, "", Chave("indSimples"),
+          [&](const TFonteDeCampos& f) { LeCampos(f, kInfoSimples, estab.infoSimples()); });
+}
+
+void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS2299& dm, const QString& d) {
+  // The statement's court-ordered arrears exist only when the text gives them.
+  const QString rra = QStringLiteral("infoRRA") + d;
+  const QString despesas = QStringLiteral("despProcJud") + d;
+  if (ini.Ini().SecaoExiste(rra) || ini.Ini().SecaoExiste(despesas)) {
+    l.Grupo(rra, "", {}, kInfoRRA, dm.infoRRA());
+    if (ini.Ini().SecaoExiste(despesas)) l.Grupo(despesas, "", {}, kDespProcJud, dm.infoRRA().despProcJud());
+  }
+  Itens(l, QStringLiteral("ideAdv") + d, 2, kIdeAdv,
+        [&]() -> TIdeAdvCollectionItem& { return dm.infoRRA().ideAdv().Novo(); });
+  Itens(
+      l, QStringLiteral("ideEstabLot") + d, 2, kIdeEstabLot,
+      [&]() -> TideEstabLotItem& { return dm.infoPerApur().ideEstabLot.Novo(); },
+      [&](TideEstabLotItem& estab, const QString& e) { LeEstabelecimento(l, estab, d + e, false); });
+  Itens(
+      l, QStringLiteral("ideADC") + d, 1, kIdeADC, [&]() -> TIdeADCItem& { return dm.infoPerAnt().ideADC.Novo(); },
+      [&](TIdeADCItem& adc, const QString& a) {
+        if (l.Versao <= TVersaoeSocial::ve02_05_00)
+          l.Grupo(QStringLiteral("ideADC") + d + a, "", {}, kDtEfAcConv, adc);
+        Itens(
+            l, QStringLiteral("idePeriodo") + d + a, 3, kIdePeriodo,
+            [&]() -> TIdePeriodoItem& { return adc.idePeriodo.Novo(); },
+            [&](TIdePeriodoItem& periodo, const QString& p) {
+              Itens(
+                  l, QStringLiteral("ideEstabLot") + d + a + p, 2, kIdeEstabLot,
+                  [&]() -> TideEstabLotItem& { return periodo.ideEstabLot.Novo(); },
+                  [&](TideEstabLotItem& estab, const QString& e) {
+                    LeEstabelecimento(l, estab, d + a + p + e, true);
+                  });
+            });
+      });
+  Itens(l, QStringLiteral("infoTrabInterm") + d, 2, kInfoTrabInterm,
+        [&]() -> TInfoTrabIntermItem& { return dm.infoTrabInterm.Novo(); });
+}
+
+}  // namespace
+
+bool TEvtDeslig::LeINI(const QString& textoOuArquivo) {
+  TLeitorINI leitor(textoOuArquivo);
+  leitor.LeIdentificacao(*this);
+  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
+  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
+  LeIdeEvento2(l, ideEvento, true);
+  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  l.Grupo("ideVinculo", "", {}, kIdeVinculo, ideVinculo);
+  TInfoDeslig& info = infoDeslig;
+  l.Grupo("infoDeslig", "", {}, kInfoDeslig, info);
+  Itens(l, QStringLiteral("infoInterm"), 2, kInfoInterm,
+        [&]() -> TinfoIntermCollectionItem& { return info.infoInterm().Novo(); });
+  Itens(l, QStringLiteral("observacoes"), 2, kObservacoes,
+        [&]() -> TObservacoesCollectionItem& { return info.observacoes.Novo(); });
+  l.Grupo("sucessaoVinc", "", {}, kSucessaoVinc, info.sucessaoVinc);
+  l.Grupo("transfTit", "", Chave("cpfSubstituto"), kTransfTit, info.transfTit);
+  l.Grupo("mudancaCPF", "", Chave("novoCPF"), kMudancaCPF, info.mudancaCPF);
+  Itens(
+      l, QStringLiteral("dmDev"), 2, kDmDev,
+      [&]() -> TDMDevCollectionItemS2299& { return info.verbasResc().dmDev.Novo(); },
+      [&](TDMDevCollectionItemS2299& dm, const QString& d) { LeDmDev(l, leitor, dm, d); });
+  Itens(l, QStringLiteral("procJudTrab"), 2, kProcJudTrab,
+        [&]() -> TProcJudTrabCollectionItem& { return info.verbasResc().procJudTrab().Novo(); });
+  if (l.Grupo("infoMV", "", Chave("indMV"),
+              [&](const TFonteDeCampos& f) { LeCampos(f, kInfoMV, info.verbasResc().infoMV()); }))
+    Itens(l, QStringLiteral("remunOutrEmpr"), 2, kRemunOutrEmpr,
+          [&]() -> TRemunOutrEmprCollectionItem& { return info.verbasResc().infoMV().remunOutrEmpr.Novo(); });
+  l.Grupo(QStringLiteral("ProcCS"), "", Chave("nrProcJud"),
+          [&](const TFonteDeCampos& f) { LeCampos(f, kProcCS, info.verbasResc().procCS); });
+  l.Grupo("quarentena", "", Chave("dtFimQuar"), kQuarentena, info.quarentena);
+  l.Grupo("remunAposDeslig", "", Chave("indRemun"), kRemunAposDeslig, info.remunAposDeslig);
+  Itens(l, QStringLiteral("consigFGTS"), 2, kConsigFGTS,
+        [&]() -> TConsigFGTSItem& { return info.consigFGTS.Novo(); });
+  leitor.Conclui(*this);
+  return true;
+}

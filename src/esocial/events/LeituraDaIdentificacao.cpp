@@ -1,0 +1,43 @@
+#include "esocial/events/LeituraDaIdentificacao.h"
+
+namespace {
+
+using namespace campos;
+
+const TCampo<TIdeEvento2> kRetificacao[] = {
+    {{"indRetif", "1"}, Codigo<&TIdeEvento2::indRetif, StrToIndRetif>},
+    {{"nrRecibo"}, Texto<&TIdeEvento2::nrRecibo>},
+};
+const TCampo<TIdeEvento2> kIndGuia[] = {
+    {{"indGuia"}, Texto<&TIdeEvento2::indGuia>},
+};
+const TCampo<TIdeEvento> kIdeEvento[] = {
+    {{"procEmi", "1"}, Codigo<&TIdeEvento::procEmi, StrToProcEmi>},
+    {{"verProc"}, Texto<&TIdeEvento::verProc>},
+};
+const TCampo<TInscricao> kInscricao[] = {
+    {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
+    {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
+};
+
+}  // namespace
+
+void LeIdeEvento(TLeitorDeGrupos& leitor, TIdeEvento& ideEvento) {
+  leitor.Grupo("ideEvento", "ideEvento", {}, kIdeEvento, ideEvento);
+}
+
+void LeIdeEvento2(TLeitorDeGrupos& leitor, TIdeEvento2& ideEvento, bool comIndGuia) {
+  leitor.Grupo("ideEvento", "ideEvento", {}, kRetificacao, ideEvento);
+  if (comIndGuia) leitor.Grupo("ideEvento", "ideEvento", {}, kIndGuia, ideEvento);
+  LeIdeEvento(leitor, ideEvento);
+}
+
+void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico) {
+  LeInscricao(leitor, QStringLiteral("ideEmpregador"), "ideEmpregador", {}, ideEmpregador);
+  ideEmpregador.OrgaoPublico = orgaoPublico;
+}
+
+void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* caminho, const TPresenca& presenca,
+                 TInscricao& inscricao) {
+  leitor.Grupo(secao, caminho, presenca, kInscricao, inscricao);
+}

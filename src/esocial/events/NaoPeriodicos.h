@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtDeslig.h"
+#include "esocial/events/EvtExclusao.h"
+#include "esocial/events/ListaDeEventos.h"
+#include "esocial/framework/ContainerDeEventos.h"
+
+// The lists of the events whose class the program does not have yet: an event
+// document loaded into one of them is kept as it came (signed, validated,
+// saved and batched as loaded) and no INI text is read. Each event class that
+// comes replaces its line here with its own list.
+using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
+using TS2205Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2205>>;
+using TS2206Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2206>>;
+using TS2210Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2210>>;
+using TS2220Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2220>>;
+using TS2221Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2221>>;
+using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
+using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;
+using TS2240Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2240>>;
+using TS2245Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2245>>;
+using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
+using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
+using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
+using TS2300Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2300>>;
+using TS2306Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2306>>;
+using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
+using TS2400Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2400>>;
+using TS2405Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2405>>;
+using TS2410Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2410>>;
+using TS2416Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2416>>;
+using TS2418Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2418>>;
+using TS2420Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2420>>;
+using TS2500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2500>>;
+using TS2501Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2501>>;
+using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS3500>>;
+
+// The 28 lists of the non-periodic events (S-2190 to S-3500) of one
+// component. One table of the lists (NaoPeriodicos.cpp) gives their order,
+// signing element and schema; every pass and load walks it.
+class TNaoPeriodicos : public IContainerEventos {
+ public:
+  static constexpr std::size_t kListas = 28;
+
+  explicit TNaoPeriodicos(TComponenteeSocial* componente);
+  ~TNaoPeriodicos() override;
+
+  TS2190Collection& S2190() const { return Lista<TS2190Collection>(TTipoEvento::teS2190); }
+  TS2200Collection& S2200() const { return Lista<TS2200Collection>(TTipoEvento::teS2200); }
+  TS2205Collection& S2205() const { return Lista<TS2205Collection>(TTipoEvento::teS2205); }
+  TS2206Collection& S2206() const { return Lista<TS2206Collection>(TTipoEvento::teS2206); }
+  TS2210Collection& S2210() const { return Lista<TS2210Collection>(TTipoEvento::teS2210); }
+  TS2220Collection& S2220() const { return Lista<TS2220Collection>(TTipoEvento::teS2220); }
+  TS2221Collection& S2221() const { return Lista<TS2221Collection>(TTipoEvento::teS2221); }
+  TS2230Collection& S2230() const { return Lista<TS2230Collection>(TTipoEvento::teS2230); }
+  TS2231Collection& S2231() const { return Lista<TS2231Collection>(TTipoEvento::teS2231); }
+  TS2240Collection& S2240() const { return Lista<TS2240Collection>(TTipoEvento::teS2240); }
+  TS2245Collection& S2245() const { return Lista<TS2245Collection>(TTipoEvento::teS2245); }
+  TS2250Collection& S2250() const { return Lista<TS2250Collection>(TTipoEvento::teS2250); }
+  TS2260Collection& S2260() const { return Lista<TS2260Collection>(TTipoEvento::teS2260); }
+  TS2298Collection& S2298() const { return Lista<TS2298Collection>(TTipoEvento::teS2298); }
+  TS2299Collection& S2299() const { return Lista<TS2299Collection>(TTipoEvento::teS2299); }
+  TS2300Collection& S2300() const { return Lista<TS2300Collection>(TTipoEvento::teS2300); }
+  TS2306Collection& S2306() const { return Lista<TS2306Collection>(TTipoEvento::teS2306); }
+  TS2399Collection& S2399() const { return Lista<TS2399Collection>(TTipoEvento::teS2399); }
+  TS2400Collection& S2400() const { return Lista<TS2400Collection>(TTipoEvento::teS2400); }
+  TS2405Collection& S2405() const { return Lista<TS2405Collection>(TTipoEvento::teS2405); }
+  TS2410Collection& S2410() const { return Lista<TS2410Collection>(TTipoEvento::teS2410); }
+  TS2416Collection& S2416() const { return Lista<TS2416Collection>(TTipoEvento::teS2416); }
+  TS2418Collection& S2418() const { return Lista<TS2418Collection>(TTipoEvento::teS2418); }
+  TS2420Collection& S2420() const { return Lista<TS2420Collection>(TTipoEvento::teS2420); }
+  TS2500Collection& S2500() const { return Lista<TS2500Collection>(TTipoEvento::teS2500); }
+  TS2501Collection& S2501() const { return Lista<TS2501Collection>(TTipoEvento::teS2501); }
+  TS3000Collection& S3000() const { return Lista<TS3000Collection>(TTipoEvento::teS3000); }
+  TS3500Collection& S3500() const { return Lista<TS3500Collection>(TTipoEvento::teS3500); }
+
+  void Limpa() override;
+  void GeraXMLs() override;
+  void Assina() override;
+  void Valida() override;
+  bool CarregaXML(const QString& texto) override;
+  bool CarregaINI(const QString& texto) override;
+  qsizetype Count() const override;
+  QList<TEventoNoContainer> Eventos() const override;
+  void Refaz() override;
+
+ private:
+  // The position of the type's list in the table; -1 for another type.
+  static int Posicao(TTipoEvento tipo);
+  template <typename TLista>
+  TLista& Lista(TTipoEvento tipo) const {
+    return static_cast<TLista&>(*m_listas[static_cast<std::size_t>(Posicao(tipo))]);
+  }
+  // Every event the passes build, sign and validate: not the loaded ones.
+  template <typename F>
+  void CadaEventoFeitoAqui(F acao) const;
+
+  TComponenteeSocial* m_componente;
+  std::array<std::unique_ptr<IListaDeEventos>, kListas> m_listas;
+};

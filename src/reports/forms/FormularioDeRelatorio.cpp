@@ -1,0 +1,135 @@
+#include "reports/forms/FormularioDeRelatorio.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "database/ErroDeBanco.h"
+#include "foundation/Mensagens.h"
+#include "foundation/forms/BarraVerde.h"
+#include "foundation/forms/CabecalhoDaJanela.h"
+#include "registers/UsuarioPrivilegiado.h"
+#include "reports/MotorDoRelatorio.h"
+#include "reports/uDMRelatorios.h"
+
+TFormularioDeRelatorio::TFormularioDeRelatorio(const QString& classe, QWidget* parent) : TFormBasico(parent) {
+  setObjectName(classe);
+  setWindowTitle(QStringLiteral("Relatórios"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const TCabecalhoDaJanela cabecalho = CriaCabecalhoDaJanela(this, QStringLiteral("Relatórios"), [this] { close(); });
+  layout->addWidget(cabecalho.Barra);
+
+  auto* area = new QWidget(this);
+  auto* conteudo = new QVBoxLayout(area);
+  conteudo->setContentsMargins(16, 8, 16, 12);
+  Label5 = new QLabel(area);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  QFont titulo = Label5->font();
+  titulo.setBold(true);
+  titulo.setPointSizeF(titulo.pointSizeF() * 1.4);
+  Label5->setFont(titulo);
+  Label6 = new QLabel(area);
+  Label6->setObjectName(QStringLiteral("Label6"));
+  Label6->setWordWrap(true);
+  conteudo->addWidget(Label5);
+  conteudo->addWidget(Label6);
+  m_corpo = new QVBoxLayout;
+  conteudo->addLayout(m_corpo);
+
+  auto* rotulo = new QLabel(QStringLiteral("&Modelo do Relatório"), area);
+  TipoRelatorio = new QListWidget(area);
+  TipoRelatorio->setObjectName(QStringLiteral("TipoRelatorio"));
+  rotulo->setBuddy(TipoRelatorio);
+  conteudo->addWidget(rotulo);
+  conteudo->addWidget(TipoRelatorio, 1);
+
+  auto* botoes = new QHBoxLayout;
+  mBotaoOk = new QPushButton(QStringLiteral("&Ok"), area);
+  mBotaoOk->setObjectName(QStringLiteral("mBotaoOk"));
+  mBotaoOk->setDefault(true);
+  mBotaoCancela = new QPushButton(QStringLiteral("&Cancela"), area);
+  mBotaoCancela->setObjectName(QStringLiteral("mBotaoCancela"));
+  mBotaoDesenha = new QPushButton(QStringLiteral("&Desenha"), area);
+  mBotaoDesenha->setObjectName(QStringLiteral("mBotaoDesenha"));
+  mBotaoDesenha->setVisible(UsuarioAtualPrivilegiado());
+  botoes->addStretch();
+  botoes->addWidget(mBotaoOk);
+  botoes->addWidget(mBotaoCancela);
+  botoes->addWidget(mBotaoDesenha);
+  conteudo->addLayout(botoes);
+  layout->addWidget(area, 1);
+
+  connect(mBotaoOk, &QPushButton::clicked, this, [this] { mBotaoOkClick(false); });
+  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoOkClick(true); });
+  connect(mBotaoCancela, &QPushButton::clicked, this, &QWidget::close);
+  connect(TipoRelatorio, &QListWidget::itemActivated, this, [this] { mBotaoOkClick(false); });
+}
+
+void TFormularioDeRelatorio::PreparaFormulario(const QString& mascara, const QString& padrao) {
+  TipoRelatorio->clear();
+  const QStringList modelos = DMRelatorios().ListaModelosRelatorio(mascara, padrao);
+  TipoRelatorio->addItems(modelos);
+  const int indice = TDMRelatorios::IndiceDoModeloPadrao(modelos, padrao);
+  if (indice >= 0) TipoRelatorio->setCurrentRow(indice);
+}
+
+QString TFormularioDeRelatorio::ModeloEscolhido() const {
+  const QListWidgetItem* item = TipoRelatorio->currentItem();
+  return item ? item->text() : QString();
+}
+
+bool TFormularioDeRelatorio::SelecionaModelo(const QString& nome) {
+  const QList<QListWidgetItem*> achados = TipoRelatorio->findItems(nome, Qt::MatchFixedString);
+  if (achados.isEmpty()) return false;
+  TipoRelatorio->setCurrentItem(achados.first());
+  return true;
+}
+
+bool TFormularioDeRelatorio::FormShow() {
+  if (m_abriu) return true;
+  m_abriu = true;
+  bool abriu = false;
+  try {
+    abriu = AbreATabela();
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+  }
+  if (!abriu) {
+    Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
+    QTimer::singleShot(0, this, &QWidget::close);
+    return false;
+  }
+  if (!AposAbrirTabelas()) return false;
+  m_tabelasAbertas = true;
+  TipoRelatorio->setFocus();
+  return true;
+}
+
+void TFormularioDeRelatorio::showEvent(QShowEvent* evento) {
+  TFormBasico::showEvent(evento);
+  FormShow();
+}
+
+void TFormularioDeRelatorio::mBotaoOkClick(bool desenha) {
+  if (!mBotaoOk->isEnabled() && !desenha) return;
+  mBotaoOk->setEnabled(false);
+  // A builder's database error is told and the button comes back: the user
+  // may correct the choices and try again without reopening the form.
+  try {
+    if (TRelatorio* relatorio = Prepara(desenha)) {
+      if (desenha)
+        DMRelatorios().DesenhaRelatorio(ModeloEscolhido() + QStringLiteral(".REL"));
+      else
+        relatorio->ShowReport();
+      Termina();
+    }
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+  }
+  mBotaoOk->setEnabled(true);
+}

@@ -1,0 +1,320 @@
+#include "reports/forms/ListaFolhaAnalitica.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "app/ArqMenus.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "foundation/Globais.h"
+#include "foundation/Textos.h"
+#include "foundation/forms/EditorDeData.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+#include "reports/ImpressaoDaFolha.h"
+#include "reports/TabelasDosRelatorios.h"
+#include "reports/uDMRelatorios.h"
+#include "reports/forms/ListaDeFuncionarios.h"
+
+namespace {
+
+const QString kDescricaoPadrao = QStringLiteral(
+    "Aqui você pode obter uma listagem da folha de pagamento analítica normal. Escolha o período desejado, os "
+    "outros campos são opcionais.");
+
+// The columns of the employees shown under "Filtrar", with their titles.
+const QList<QPair<QString, QString>> kColunasDoFiltro{
+    {QStringLiteral("CODIGO"), QStringLiteral("Código")},      {QStringLiteral("NOME"), QStringLiteral("Nome")},
+    {QStringLiteral("ADMISSAO"), QStringLiteral("Admissão")},  {QStringLiteral("CBO"), QStringLiteral("CBO")},
+    {QStringLiteral("ICONTRCODCARGO"), QStringLiteral("Cargo")}, {QStringLiteral("CPFTRAB"), QStringLiteral("CPF")},
+};
+
+}  // namespace
+
+TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
+    : TFormularioDeRelatorio(QStringLiteral("TListagemDaFolhaAnalitica"), parent) {
+  Label6->setText(kDescricaoPadrao);
+  mPaginas = new QTabWidget(this);
+  mPaginas->setObjectName(QStringLiteral("mPaginas"));
+  auto* escolhas = new QWidget(mPaginas);
+  auto* formulario = new QFormLayout(escolhas);
+
+  mLabelTipoMovto = new QLabel(escolhas);
+  mLabelTipoMovto->setObjectName(QStringLiteral("mLabelTipoMovto"));
+  mLabelTipoMovto->hide();
+
+  m_campos = TPeriodoEFaixa::Cria(escolhas, formulario, QStringLiteral("&Período"));
+  mDataInicial = m_campos.DataInicial;
+  mDataFinal = m_campos.DataFinal;
+  mFuncionarioInicial = m_campos.FuncionarioInicial;
+  LabelDataA = m_campos.LabelDataA;
+  mFuncionarioFinal = m_campos.FuncionarioFinal;
+  mLabelDepartamento = m_campos.LabelDepartamento;
+  mDepartamento = m_campos.Departamento;
+
+  mGroupBoxSelEventos = new QGroupBox(QStringLiteral("Escolha os Eventos"), escolhas);
+  mGroupBoxSelEventos->setObjectName(QStringLiteral("mGroupBoxSelEventos"));
+  auto* eventos = new QHBoxLayout(mGroupBoxSelEventos);
+  mEventoSelecionado = new QComboBox(mGroupBoxSelEventos);
+  mEventoSelecionado->setObjectName(QStringLiteral("mEventoSelecionado"));
+  mEventoSelecionado->setEditable(true);
+  mBotaoAdicEvento = new QPushButton(QStringLiteral("+"), mGroupBoxSelEventos);
+  mBotaoAdicEvento->setObjectName(QStringLiteral("mBotaoAdicEvento"));
+  mBotaoRetiraEvento = new QPushButton(QStringLiteral("-"), mGroupBoxSelEventos);
+  mBotaoRetiraEvento->setObjectName(QStringLiteral("mBotaoRetiraEvento"));
+  cxListBox2 = new QListWidget(mGroupBoxSelEventos);
+  cxListBox2->setObjectName(QStringLiteral("cxListBox2"));
+  cxListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  cxListBox2->setMaximumHeight(70);
+  mCheckAdiantamento = new QCheckBox(QStringLiteral("Adiantamento"), mGroupBoxSelEventos);
+  mCheckAdiantamento->setObjectName(QStringLiteral("mCheckAdiantamento"));
+  mCheckAdiantamento->hide();
+  eventos->addWidget(mEventoSelecionado, 1);
+  eventos->addWidget(mBotaoAdicEvento);
+  eventos->addWidget(mBotaoRetiraEvento);
+  eventos->addWidget(cxListBox2, 1);
+  eventos->addWidget(mCheckAdiantamento);
+  formulario->addRow(mGroupBoxSelEventos);
+
+  mLabelMensagens = new QLabel(QStringLiteral("Mensagens Para o Funcionario"), escolhas);
+  mLabelMensagens->setObjectName(QStringLiteral("mLabelMensagens"));
+  auto* mensagens = new QVBoxLayout;
+  mMensagem1 = new QLineEdit(escolhas);
+  mMensagem1->setObjectName(QStringLiteral("mMensagem1"));
+  mMensagem1->setToolTip(QStringLiteral("Mensagem para rodape do recibo."));
+  mMensagem2 = new QLineEdit(escolhas);
+  mMensagem2->setObjectName(QStringLiteral("mMensagem2"));
+  mMensagem2->setToolTip(QStringLiteral("Mensagem para rodape do recibo."));
+  mensagens->addWidget(mMensagem1);
+  mensagens->addWidget(mMensagem2);
+  mLabelMensagens->setBuddy(mMensagem1);
+  formulario->addRow(mLabelMensagens, mensagens);
+
+  mImprimeEventosZerados = new QCheckBox(QStringLiteral("Imprime Eventos Zerados"), escolhas);
+  mImprimeEventosZerados->setObjectName(QStringLiteral("mImprimeEventosZerados"));
+  mBotaoCalcula = new QPushButton(QStringLiteral("&Calcular"), escolhas);
+  mBotaoCalcula->setObjectName(QStringLiteral("mBotaoCalcula"));
+  DBGridRescisao = new QTableView(escolhas);
+  DBGridRescisao->setObjectName(QStringLiteral("DBGridRescisao"));
+  formulario->addRow(mBotaoCalcula, mImprimeEventosZerados);
+  formulario->addRow(DBGridRescisao);
+  mPaginas->addTab(escolhas, QStringLiteral("&Relatório"));
+
+  auto* filtrar = new QWidget(mPaginas);
+  auto* layoutDoFiltro = new QVBoxLayout(filtrar);
+  auto* linhaDoFiltro = new QHBoxLayout;
+  mCampoDoFiltro = new QComboBox(filtrar);
+  mCampoDoFiltro->setObjectName(QStringLiteral("mCampoDoFiltro"));
+  mCampoDoFiltro->addItem(QString(), QString());
+  for (const auto& [coluna, titulo] : kColunasDoFiltro) mCampoDoFiltro->addItem(titulo, coluna);
+  mTextoDoFiltro = new QLineEdit(filtrar);
+  mTextoDoFiltro->setObjectName(QStringLiteral("mTextoDoFiltro"));
+  mTextoDoFiltro->setPlaceholderText(QStringLiteral("começa com..."));
+  auto* rotuloDoFiltro = new QLabel(QStringLiteral("Filtrar pela &coluna"), filtrar);
+  rotuloDoFiltro->setBuddy(mCampoDoFiltro);
+  linhaDoFiltro->addWidget(rotuloDoFiltro);
+  linhaDoFiltro->addWidget(mCampoDoFiltro);
+  linhaDoFiltro->addWidget(mTextoDoFiltro, 1);
+  mMeuBrowse1 = new QTableWidget(0, int(kColunasDoFiltro.size()), filtrar);
+  mMeuBrowse1->setObjectName(QStringLiteral("mMeuBrowse1"));
+  QStringList titulos;
+  for (const auto& coluna : kColunasDoFiltro) titulos << coluna.second;
+  mMeuBrowse1->setHorizontalHeaderLabels(titulos);
+  mMeuBrowse1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  mMeuBrowse1->horizontalHeader()->setStretchLastSection(true);
+  layoutDoFiltro->addLayout(linhaDoFiltro);
+  layoutDoFiltro->addWidget(mMeuBrowse1, 1);
+  mPaginas->addTab(filtrar, QStringLiteral("F&iltrar"));
+  Corpo()->addWidget(mPaginas);
+
+  for (QWidget* w : {static_cast<QWidget*>(mGroupBoxSelEventos), static_cast<QWidget*>(mLabelMensagens),
+                     static_cast<QWidget*>(mMensagem1), static_cast<QWidget*>(mMensagem2),
+                     static_cast<QWidget*>(mImprimeEventosZerados), static_cast<QWidget*>(mBotaoCalcula),
+                     static_cast<QWidget*>(DBGridRescisao)})
+    w->hide();
+
+  connect(mDataInicial, &QAbstractSpinBox::editingFinished, this, &TListagemDaFolhaAnalitica::mDataInicialExit);
+  connect(mDataFinal, &QAbstractSpinBox::editingFinished, this, &TListagemDaFolhaAnalitica::mDataFinalExit);
+  connect(mFuncionarioInicial->lineEdit(), &QLineEdit::editingFinished, this,
+          &TListagemDaFolhaAnalitica::mFuncionarioInicialExit);
+  connect(mFuncionarioFinal->lineEdit(), &QLineEdit::editingFinished, this,
+          &TListagemDaFolhaAnalitica::mFuncionarioFinalExit);
+  connect(mBotaoAdicEvento, &QPushButton::clicked, this, &TListagemDaFolhaAnalitica::mBotaoAdicEventoClick);
+  connect(mBotaoRetiraEvento, &QPushButton::clicked, this, &TListagemDaFolhaAnalitica::mBotaoRetiraEventoClick);
+  connect(mTextoDoFiltro, &QLineEdit::textChanged, this, &TListagemDaFolhaAnalitica::FiltraAGrade);
+  connect(mCampoDoFiltro, &QComboBox::currentIndexChanged, this, &TListagemDaFolhaAnalitica::FiltraAGrade);
+}
+
+void TListagemDaFolhaAnalitica::AplicaAjustes(const TAjustesDoFormulario& a) {
+  Label5->setText(a.Titulo);
+  if (a.DefineLetra) mLabelTipoMovto->setText(a.Letra);
+  if (!a.Descricao.isEmpty()) Label6->setText(a.Descricao);
+  mLabelMensagens->setVisible(a.MensagensDoRecibo);
+  mMensagem1->setVisible(a.MensagensDoRecibo);
+  mMensagem2->setVisible(a.MensagensDoRecibo);
+  mGroupBoxSelEventos->setVisible(a.SelecaoDeEventos || a.PresetAdiantamento);
+  if (a.PresetAdiantamento) {
+    mEventoSelecionado->setEditText(QStringLiteral("810"));
+    cxListBox2->clear();
+    cxListBox2->addItem(QStringLiteral("810"));
+    mCheckAdiantamento->setChecked(true);
+    mCheckAdiantamento->show();
+  }
+  mBotaoCalcula->setVisible(a.CamposDaRescisao);
+  mImprimeEventosZerados->setVisible(a.CamposDaRescisao);
+  DBGridRescisao->setVisible(a.CamposDaRescisao);
+  if (a.EscondeDataA) LabelDataA->hide();
+  PreparaFormulario(a.Mascara, a.ModeloPadrao);
+}
+
+QString TListagemDaFolhaAnalitica::Letra() const { return mLabelTipoMovto->text().trimmed(); }
+
+bool TListagemDaFolhaAnalitica::AbreATabela() {
+  if (!TImpressaoDaFolha::ConfereArquivoDeRubricas()) return false;
+  return AbreTabelasDoRelatorio(MesDe(DataAtual));
+}
+
+bool TListagemDaFolhaAnalitica::AposAbrirTabelas() {
+  const bool termino = Letra() == QLatin1String("R");
+  // The termination form works on one employee.
+  if (termino) {
+    mFuncionarioFinal->hide();
+    LabelDataA->hide();
+  }
+  m_campos.AbreNoMes(DataAtual, EmpresaAtual().UsaDepartamentos && !termino);
+  if (mEventoSelecionado->count() == 0) {
+    TConsulta q = DMPrincipal().ConnectionPrincipal().Executa(
+        QStringLiteral("SELECT CODIGO, DESCRICAO, TIPO FROM EVENTOS ORDER BY CODIGO"));
+    const QString digitado = mEventoSelecionado->currentText();
+    while (q.next())
+      mEventoSelecionado->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString().trimmed() +
+                                      QStringLiteral(" (") + q.value(2).toString().trimmed() + QLatin1Char(')'),
+                                  q.value(0).toString());
+    mEventoSelecionado->setEditText(digitado);
+  }
+  MostraFuncionariosDoFiltro();
+  return true;
+}
+
+void TListagemDaFolhaAnalitica::RefazFaixa(bool guardaDigitados) {
+  if (ExisteDMMovimento()) DMMovimento().AbreFuncionariosBrowse(QString(), {mDataInicial->Data(), mDataFinal->Data()});
+  m_campos.CarregaFaixa(guardaDigitados);
+}
+
+void TListagemDaFolhaAnalitica::mDataInicialExit() {
+  const bool ferias = Letra() == QLatin1String("F");
+  // One employee chosen: the period typed stays as it is.
+  if (!ferias && mFuncionarioInicial->Codigo() != mFuncionarioFinal->Codigo() && mDataInicial->Data().isValid())
+    mDataFinal->DefineData(MesDe(mDataInicial->Data()).DataFinal);
+  RefazFaixa(ferias);
+}
+
+void TListagemDaFolhaAnalitica::mDataFinalExit() { RefazFaixa(Letra() == QLatin1String("F")); }
+
+void TListagemDaFolhaAnalitica::mFuncionarioInicialExit() {
+  const QString codigo = mFuncionarioInicial->Codigo();
+  if (!codigo.trimmed().isEmpty() && codigo.contains(QLatin1Char('-')))
+    mFuncionarioInicial->DefineCodigo(CodigoDoFuncionarioDigitado(codigo));
+  if (Letra() == QLatin1String("R"))
+    mFuncionarioFinal->DefineCodigo(LPad(mFuncionarioInicial->Codigo().trimmed(), 7));
+}
+
+void TListagemDaFolhaAnalitica::mFuncionarioFinalExit() {
+  if (mFuncionarioFinal->Codigo().trimmed().isEmpty()) mFuncionarioFinal->DefineCodigo(mFuncionarioInicial->Codigo());
+  mFuncionarioFinal->DefineCodigo(CodigoDoFuncionarioDigitado(mFuncionarioFinal->Codigo()));
+}
+
+void TListagemDaFolhaAnalitica::mBotaoAdicEventoClick() {
+  const int indice = mEventoSelecionado->findText(mEventoSelecionado->currentText());
+  const QString codigo = indice >= 0 ? mEventoSelecionado->itemData(indice).toString()
+                                     : mEventoSelecionado->currentText().section(QLatin1Char(' '), 0, 0).trimmed();
+  if (!codigo.isEmpty()) cxListBox2->addItem(codigo);
+}
+
+void TListagemDaFolhaAnalitica::mBotaoRetiraEventoClick() { qDeleteAll(cxListBox2->selectedItems()); }
+
+TEscolhasDaFolha TListagemDaFolhaAnalitica::Escolhas() const {
+  TEscolhasDaFolha e;
+  e.Titulo = Label5->text();
+  e.TipoMovto = Letra();
+  e.DataInicial = mDataInicial->Data();
+  e.DataFinal = mDataFinal->Data();
+  e.FuncionarioInicial = mFuncionarioInicial->Codigo();
+  e.FuncionarioFinal = mFuncionarioFinal->Codigo();
+  e.Departamento = m_campos.DepartamentoEscolhido();
+  const int evento = mEventoSelecionado->findText(mEventoSelecionado->currentText());
+  e.EventoSelecionado = evento >= 0 ? mEventoSelecionado->itemData(evento).toString()
+                                    : mEventoSelecionado->currentText().section(QLatin1Char(' '), 0, 0).trimmed();
+  for (int i = 0; i < cxListBox2->count(); ++i) e.Eventos << cxListBox2->item(i)->text();
+  e.Mensagem1 = mMensagem1->text();
+  e.Mensagem2 = mMensagem2->text();
+  e.Modelo = ModeloEscolhido();
+  e.CampoDoFiltro = mCampoDoFiltro->currentData().toString();
+  e.TextoDoFiltro = mTextoDoFiltro->text();
+  if (e.TextoDoFiltro.isEmpty()) e.CampoDoFiltro.clear();
+  return e;
+}
+
+TRelatorio* TListagemDaFolhaAnalitica::Prepara(bool) {
+  TEscolhasDaFolha e = Escolhas();
+  TImpressaoDaFolha::AjustaEscolhas(e);
+  TImpressaoDaFolha impressao(DMRelatorios());
+  return impressao.Prepara(e);
+}
+
+void TListagemDaFolhaAnalitica::Termina() {
+  TImpressaoDaFolha(DMRelatorios()).Termina();
+  MostraFuncionariosDoFiltro();
+}
+
+void TListagemDaFolhaAnalitica::MostraFuncionariosDoFiltro() {
+  TConjuntoDoRelatorio& funcionarios = DMRelatorios().ClientDataSet4;
+  mMeuBrowse1->setRowCount(0);
+  if (!funcionarios.Aberto()) return;
+  const QStringList nomes = funcionarios.NomesDasColunas();
+  for (funcionarios.Primeiro(); !funcionarios.Fim() && !funcionarios.Vazia(); funcionarios.Proximo()) {
+    const int linha = mMeuBrowse1->rowCount();
+    mMeuBrowse1->insertRow(linha);
+    for (int c = 0; c < kColunasDoFiltro.size(); ++c) {
+      if (!nomes.contains(kColunasDoFiltro.at(c).first)) continue;
+      const QVariant valor = funcionarios.Valor(kColunasDoFiltro.at(c).first);
+      const QString texto = valor.typeId() == QMetaType::QDate ? valor.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                               : valor.toString().trimmed();
+      mMeuBrowse1->setItem(linha, c, new QTableWidgetItem(texto));
+    }
+  }
+  funcionarios.Primeiro();
+  FiltraAGrade();
+}
+
+void TListagemDaFolhaAnalitica::FiltraAGrade() {
+  const QString campo = mCampoDoFiltro->currentData().toString();
+  int coluna = -1;
+  for (int c = 0; c < kColunasDoFiltro.size(); ++c)
+    if (kColunasDoFiltro.at(c).first == campo) coluna = c;
+  const QString texto = mTextoDoFiltro->text();
+  for (int linha = 0; linha < mMeuBrowse1->rowCount(); ++linha) {
+    const QTableWidgetItem* item = coluna >= 0 ? mMeuBrowse1->item(linha, coluna) : nullptr;
+    const bool mostra = coluna < 0 || texto.isEmpty() || (item && item->text().startsWith(texto, Qt::CaseInsensitive));
+    mMeuBrowse1->setRowHidden(linha, !mostra);
+  }
+}
+
+void TListagemDaFolhaAnalitica::closeEvent(QCloseEvent* evento) {
+  if (ExisteDMMovimento() && DMMovimento().TabelaFuncionariosBrowse().Ativa())
+    DMMovimento().OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
+  TFormularioDeRelatorio::closeEvent(evento);
+}

@@ -1,0 +1,51 @@
+#include "reports/forms/RegistroDosRelatorios.h"
+
+#include <QLabel>
+
+#include "app/ArqMenus.h"
+#include "foundation/forms/EditorDeData.h"
+#include "reports/RelatoriosPorCodigo.h"
+#include "reports/forms/ListaDeFuncionarios.h"
+#include "reports/forms/ListaDepartamentos.h"
+#include "reports/forms/ListaEventos.h"
+#include "reports/forms/ListaFolhaAnalitica.h"
+#include "reports/forms/ListaFuncionarios.h"
+
+TFormularioDeRelatorio* CriaFormularioDoRelatorio(const TRelatorioPorCodigo& r) {
+  const TAjustesDoFormulario& a = *r.Ajustes;
+  if (!r.Listagem) {
+    auto* form = new TListagemDaFolhaAnalitica;
+    form->AplicaAjustes(a);
+    return form;
+  }
+  TFormularioDeRelatorio* form = nullptr;
+  switch (*r.Listagem) {
+    case TListagem::Eventos: form = new TListagemDosEventos; break;
+    case TListagem::Departamentos: form = new TListagemDosDepartamentos; break;
+    case TListagem::Funcionarios: form = new TListagemDosFuncionarios; break;
+  }
+  form->Label5->setText(a.Titulo);
+  form->PreparaFormulario(a.Mascara, a.ModeloPadrao);
+  return form;
+}
+
+void RegistraRelatorios() {
+  for (const TRelatorioPorCodigo& r : RelatoriosPorCodigo()) {
+    // The dependants listing has no menu item of its own.
+    if (r.Codigo == kTodosOsCodigos) continue;
+    RegistraComando(r.Despachante, r.Codigo, [&r](const TComando&) { CriaFormularioDoRelatorio(r)->Mostra(); });
+  }
+  DefineListagemAnualDeFerias([](const QString& codigo, const QDate& admissao, const QDate& fimDaCompetencia) {
+    const TRelatorioPorCodigo* ferias = RelatorioPorCodigo(QStringLiteral("310"));
+    if (!ferias) return;
+    auto* form = static_cast<TListagemDaFolhaAnalitica*>(CriaFormularioDoRelatorio(*ferias));
+    form->Mostra();
+    if (!form->TabelasAbertas()) return;
+    form->mDataInicial->DefineData(admissao);
+    form->mDataFinal->DefineData(fimDaCompetencia);
+    form->mFuncionarioInicial->DefineCodigo(codigo);
+    form->mFuncionarioFinal->DefineCodigo(codigo);
+    form->SelecionaModelo(QStringLiteral("Folha de Ferias - Listagem Anual"));
+    form->mBotaoOkClick(false);
+  });
+}
