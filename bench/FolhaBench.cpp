@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -208,19 +209,59 @@ void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base, const 
 
 // One of the processes of --nucleos: the workers `de` to `ate` of the
 // company, in a session of its own; prints the seconds its months took.
+// A failure ends the part through its destructors: its transaction is
+// undone and its connections closed, so no other part waits on its rows.
 int Parte(const QString& base, const QString& servidor, const QString& empresa, qint32 de, qint32 ate) {
   RegistraCamadaDeRegistros();
   InicializaPrograma();
   std::optional<TSessaoSemJanela> sessao;
-  Sessao(sessao, base, servidor);
-  AbreEmpresa(empresa, QString(), false);
-  AbreMovimento();
-  TFases fases;
-  const double segundos = CalculaMeses(de, ate, fases);
+  try {
+    QElapsedTimer abertura;
+    abertura.start();
+    Sessao(sessao, base, servidor);
+    AbreEmpresa(empresa, QString(), false);
+    AbreMovimento();
+    const double aberta = static_cast<double>(abertura.nsecsElapsed()) / 1e9;
+    TFases fases;
+    const double segundos = CalculaMeses(de, ate, fases);
+    DestroiDMMovimento();
+    sessao.reset();
+    std::printf("%.3f %.3f\n", aberta, segundos);
+    return 0;
+  } catch (const EErroDeBanco& erro) {
+    std::fprintf(stderr, "bench_folha: parte %d-%d: %s\n", de, ate, qPrintable(erro.Texto()));
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "bench_folha: parte %d-%d: %s\n", de, ate, erro.what());
+  }
   DestroiDMMovimento();
   sessao.reset();
-  std::printf("%.3f\n", segundos);
-  return 0;
+  return 1;
+}
+
+// Waits for every part, each one reaped as it ends: a process that ended but
+// was not reaped still counts as alive for the engine's lock table, and what
+// it held would stay held. A failed part stops the others.
+bool EsperaAsPartes(std::vector<std::unique_ptr<QProcess>>& partes) {
+  std::vector<QProcess*> abertas;
+  for (auto& parte : partes) abertas.push_back(parte.get());
+  bool todas = true;
+  while (!abertas.empty()) {
+    for (auto p = abertas.begin(); p != abertas.end();) {
+      QProcess* parte = *p;
+      if (parte->state() != QProcess::NotRunning && !parte->waitForFinished(20)) {
+        ++p;
+        continue;
+      }
+      if (parte->exitStatus() != QProcess::NormalExit || parte->exitCode() != 0) {
+        if (todas)
+          for (QProcess* outra : abertas)
+            if (outra != parte) outra->kill();
+        todas = false;
+      }
+      p = abertas.erase(p);
+    }
+  }
+  return todas;
 }
 
 }  // namespace
@@ -286,6 +327,8 @@ int main(int argc, char** argv) {
   DestroiDMMovimento();
 
   std::optional<double> emParalelo;
+  double aberturaDasPartes = 0;  // the slowest part's opening of the company
+  double mesesDasPartes = 0;     // and its months
   bool mesmasLinhas = true;
   if (nucleos > 1) {
     AbreEmpresa(QStringLiteral("002"), QStringLiteral("EMPRESA DO BENCH EM PARALELO"), true);
@@ -302,8 +345,12 @@ int main(int argc, char** argv) {
                                                      QString::number(de), QString::number(ate)});
       partes.push_back(std::move(parte));
     }
-    for (auto& parte : partes)
-      if (!parte->waitForFinished(-1) || parte->exitCode() != 0) Falha("uma das partes falhou");
+    if (!EsperaAsPartes(partes)) Falha("uma das partes falhou");
+    for (auto& parte : partes) {
+      const QList<QByteArray> tempos = parte->readAllStandardOutput().trimmed().split(' ');
+      aberturaDasPartes = std::max(aberturaDasPartes, tempos.value(0).toDouble());
+      mesesDasPartes = std::max(mesesDasPartes, tempos.value(1).toDouble());
+    }
     emParalelo = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
     mesmasLinhas = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa(), false) == resumoSemChaves;
   }
@@ -319,6 +366,9 @@ int main(int argc, char** argv) {
   if (emParalelo)
     std::printf("  %d núcleos           %8.2f s (%s)\n", nucleos, *emParalelo,
                 mesmasLinhas ? "as mesmas linhas" : "LINHAS DIFERENTES");
+  if (emParalelo)
+    std::printf("    parte mais lenta   %8.2f s abrindo a empresa, %.2f s nos meses\n", aberturaDasPartes,
+                mesesDasPartes);
   std::printf("bench_folha: %d meses em %.2f s\n", meses, segundos);
   return mesmasLinhas ? 0 : 1;
 }

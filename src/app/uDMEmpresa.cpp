@@ -7,6 +7,7 @@
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMPrincipal.h"
 #include "database/AtualizacaoDaEmpresa.h"
+#include "database/EsperaPorConflito.h"
 #include "database/PassosDaEmpresa.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
@@ -290,15 +291,19 @@ void TDMDaEmpresa::CopiaEventosDoPrincipal() {
   const std::shared_ptr<TDadosDaTabela> dados = pesquisa.Dados();
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(dados->ExigeColuna(c));
-  // All or nothing: a company never keeps half a catalogue.
-  TTransacao transacao(m_conexao);
-  for (int linha = 0; linha < dados->Quantidade(); ++linha) {
-    const QVariantList& v = dados->Valores(linha);
-    QVariantList parametros;
-    for (int i : indices) parametros << v.at(i);
-    m_conexao.Executa(sql, parametros);
-  }
-  transacao.Confirma();
+  // All or nothing: a company never keeps half a catalogue. Every opening
+  // rewrites the catalogue, so stations (or the processes of a month spread
+  // over several cores) opening one company together meet on its rows: the
+  // one that waited and lost copies again, over what the other one wrote,
+  // instead of failing to open the company.
+  NumaTransacaoRepetidaEmConflito(m_conexao, [&] {
+    for (int linha = 0; linha < dados->Quantidade(); ++linha) {
+      const QVariantList& v = dados->Valores(linha);
+      QVariantList parametros;
+      for (int i : indices) parametros << v.at(i);
+      m_conexao.Executa(sql, parametros);
+    }
+  });
 }
 
 void TDMDaEmpresa::EditaConfigEmpresa() {
