@@ -55,11 +55,8 @@ void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItem& dm
 
 bool TEvtBenPrRP::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento3(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeitorDeGruposINI l(leitor, VersaoDaConfiguracao());
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
   l.Grupo("ideBenef", "", {}, kIdeBenef, ideBenef);
   Itens(
       l, QStringLiteral("dmDev"), 3, kDmDev, [&]() -> TDMDevCollectionItem& { return dmDev.Novo(); },

@@ -326,11 +326,8 @@ bool TemComplemento(const TLeitorINI& ini, const QString& c) {
 
 bool TEvtPgtos::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento3(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeitorDeGruposINI l(leitor, VersaoDaConfiguracao());
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
   TIdeBenef& benef = ideBenef;
   l.Grupo("ideBenef", "", {}, kIdeBenef, benef);
   l.Grupo("deps", "", Chave("vrDedDep"), [&](const TFonteDeCampos& f) { LeCampos(f, kDeps, benef.deps()); });

@@ -85,11 +85,8 @@ void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItem& dm
 
 bool TEvtRmnRPPS::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento3(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeitorDeGruposINI l(leitor, VersaoDaConfiguracao());
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
   l.Grupo("ideTrabalhador", "", {}, kIdeTrabalhador, ideTrabalhador);
   l.Grupo("ideTrabalhador", "", Chave("nmTrab"),
           [&](const TFonteDeCampos& f) { LeCampos(f, kInfoComplem, ideTrabalhador.infoComplem()); });
