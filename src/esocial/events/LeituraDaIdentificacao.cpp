@@ -28,6 +28,12 @@ const TCampo<TInscricao> kInscricao[] = {
     {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
     {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
 };
+const TCampo<TIdeVinculo> kIdeVinculo[] = {
+    {{"cpfTrab"}, Texto<&TIdeVinculo::cpfTrab>},
+    {{"nisTrab"}, Texto<&TIdeVinculo::nisTrab>},
+    {{"matricula"}, Texto<&TIdeVinculo::matricula>},
+    {{"codCateg", "0"}, Inteiro<&TIdeVinculo::codCateg>},
+};
 
 }  // namespace
 
@@ -54,6 +60,10 @@ void LeIdeEvento4(TLeitorDeGrupos& leitor, TIdeEvento4& ideEvento) {
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico) {
   LeInscricao(leitor, QStringLiteral("ideEmpregador"), "ideEmpregador", {}, ideEmpregador);
   ideEmpregador.OrgaoPublico = orgaoPublico;
+}
+
+void LeIdeVinculo(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo) {
+  leitor.Grupo("ideVinculo", "ideVinculo", {}, kIdeVinculo, ideVinculo);
 }
 
 void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* caminho, const TPresenca& presenca,

@@ -18,6 +18,8 @@ void LeIdeEvento3(TLeitorDeGrupos& leitor, TIdeEvento3& ideEvento);
 void LeIdeEvento4(TLeitorDeGrupos& leitor, TIdeEvento4& ideEvento);
 // tpInsc ("1") and nrInsc; OrgaoPublico is the settings' employer kind.
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico);
+// cpfTrab, nisTrab, matricula and codCateg (0) of ideVinculo.
+void LeIdeVinculo(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo);
 // tpInsc ("1") and nrInsc of a group that names an inscription.
 void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* caminho, const TPresenca& presenca,
                  TInscricao& inscricao);

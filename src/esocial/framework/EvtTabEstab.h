@@ -76,6 +76,7 @@ class TInfoEstab {
  public:
   TIdeEstab ideEstab;
   TDadosEstab& dadosEstab() { return m_dadosEstab.Obtem(); }
+  const TDadosEstab* dadosEstabCriado() const { return m_dadosEstab.Criado(); }
   TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
   bool TemNovaValidade() const { return m_novaValidade.Existe(); }
   const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }

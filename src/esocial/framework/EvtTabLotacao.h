@@ -66,6 +66,7 @@ class TInfoLotacao {
  public:
   TIdeLotacao ideLotacao;
   TDadosLotacao& dadosLotacao() { return m_dados.Obtem(); }
+  const TDadosLotacao* dadosLotacaoCriado() const { return m_dados.Criado(); }
   TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
   bool TemNovaValidade() const { return m_novaValidade.Existe(); }
   const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }

@@ -55,6 +55,7 @@ class TInfoRubrica {
  public:
   TIdeRubrica ideRubrica;
   TDadosRubrica& dadosRubrica() { return m_dados.Obtem(); }
+  const TDadosRubrica* dadosRubricaCriado() const { return m_dados.Criado(); }
   TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
   bool TemNovaValidade() const { return m_novaValidade.Existe(); }
   const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
