@@ -3,7 +3,6 @@
 
 namespace {
 
-QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
 
 class EsocialctlRPPS : public ComponenteDeTeste {
  protected:
