@@ -128,15 +128,7 @@ void LeEstabelecimento(TLeitorDeGrupos& l, TideEstabLotItem& estab, const QStrin
 }
 
 void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS2299& dm, const QString& d) {
-  // The statement's court-ordered arrears exist only when the text gives them.
-  const QString rra = QStringLiteral("infoRRA") + d;
-  const QString despesas = QStringLiteral("despProcJud") + d;
-  if (ini.Ini().SecaoExiste(rra) || ini.Ini().SecaoExiste(despesas)) {
-    l.Grupo(rra, "", {}, kInfoRRA, dm.infoRRA());
-    if (ini.Ini().SecaoExiste(despesas)) l.Grupo(despesas, "", {}, kDespProcJud, dm.infoRRA().despProcJud());
-  }
-  Itens(l, QStringLiteral("ideAdv") + d, 2, kIdeAdv,
-        [&]() -> TIdeAdvCollectionItem& { return dm.infoRRA().ideAdv().Novo(); });
+  LeInfoRRA(l, ini, d, "tpInsc", [&]() -> TInfoRRA& { return dm.infoRRA(); });
   Itens(
       l, QStringLiteral("ideEstabLot") + d, 2, kIdeEstabLot,
       [&]() -> TideEstabLotItem& { return dm.infoPerApur().ideEstabLot.Novo(); },

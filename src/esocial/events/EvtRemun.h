@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "esocial/events/ListaDeEventos.h"
+#include "esocial/events/PeriodosDoDemonstrativo.h"
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposRemuneracao.h"
 #include "esocial/framework/eSocialEvento.h"
@@ -138,30 +139,18 @@ class TInfoComplCont {
 };
 
 // One payment statement.
-class TDMDevCollectionItemS1200 {
+class TDMDevCollectionItemS1200 : public TPeriodosDoDemonstrativo<TInfoPerApur, TInfoPerAnt> {
  public:
   QString ideDmDev;
   int codCateg = 0;
   tpSimNaoFacultativo indRRA = tpSimNaoFacultativo::vNaoInformado;
   TInfoTrabIntermCollection infoTrabInterm;
 
-  TInfoRRA& infoRRA() { return m_infoRRA.Obtem(); }
-  bool TemInfoRRA() const { return m_infoRRA.Existe(); }
-  const TInfoRRA* infoRRACriado() const { return m_infoRRA.Criado(); }
-  TInfoPerApur& infoPerApur() { return m_infoPerApur.Obtem(); }
-  bool TemInfoPerApur() const { return m_infoPerApur.Existe(); }
-  const TInfoPerApur* infoPerApurCriado() const { return m_infoPerApur.Criado(); }
-  TInfoPerAnt& infoPerAnt() { return m_infoPerAnt.Obtem(); }
-  bool TemInfoPerAnt() const { return m_infoPerAnt.Existe(); }
-  const TInfoPerAnt* infoPerAntCriado() const { return m_infoPerAnt.Criado(); }
   TInfoComplCont& infoComplCont() { return m_infoComplCont.Obtem(); }
   bool TemInfoComplCont() const { return m_infoComplCont.Existe(); }
   const TInfoComplCont* infoComplContCriado() const { return m_infoComplCont.Criado(); }
 
  private:
-  TSobDemanda<TInfoRRA> m_infoRRA;
-  TSobDemanda<TInfoPerApur> m_infoPerApur;
-  TSobDemanda<TInfoPerAnt> m_infoPerAnt;
   TSobDemanda<TInfoComplCont> m_infoComplCont;
 };
 class TDMDevCollectionS1200 : public TListaeSocial<TDMDevCollectionItemS1200> {};

@@ -180,11 +180,8 @@ void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS120
 
 bool TEvtRemun::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento3(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeitorDeGruposINI l(leitor, VersaoDaConfiguracao());
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
   TeS1200IdeTrabalhador& trabalhador = ideTrabalhador;
   l.Grupo("ideTrabalhador", "", {}, kIdeTrabalhador, trabalhador);
   if (l.Grupo("infoMV", "", Chave("indMV"),

@@ -11,7 +11,7 @@ void LeRubricas(TLeitorDeGrupos& l, const QString& secao, TRubricaCollection& li
   });
 }
 
-void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, const char* paradaDoPlano,
+void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, TParada paradaDoPlano,
                       const std::function<TInfoSaudeColet&()>& grupo) {
   Itens(
       l, QStringLiteral("detOper") + sufixo, 2, kDetOper,
@@ -20,6 +20,18 @@ void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, const char* par
         Itens(l, QStringLiteral("detPlano") + sufixo + n, 2, paradaDoPlano, kDetPlano,
               [&]() -> TDetPlanoCollectionItem& { return oper.detPlano.Novo(); });
       });
+}
+
+void LeInfoRRA(TLeitorDeGrupos& l, const TLeitorINI& ini, const QString& d, TParada paradaAdv,
+               const std::function<TInfoRRA&()>& rra) {
+  const QString secao = QStringLiteral("infoRRA") + d;
+  const QString despesas = QStringLiteral("despProcJud") + d;
+  if (ini.Ini().SecaoExiste(secao) || ini.Ini().SecaoExiste(despesas)) {
+    l.Grupo(secao, "", {}, kInfoRRA, rra());
+    if (ini.Ini().SecaoExiste(despesas)) l.Grupo(despesas, "", {}, kDespProcJud, rra().despProcJud());
+  }
+  Itens(l, QStringLiteral("ideAdv") + d, 2, paradaAdv, kIdeAdv,
+        [&]() -> TIdeAdvCollectionItem& { return rra().ideAdv().Novo(); });
 }
 
 }  // namespace leitura

@@ -7,6 +7,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/events/LeituraDeCampos.h"
 #include "esocial/framework/GruposRemuneracao.h"
+#include "esocial/framework/LeitorINI.h"
 
 namespace leitura {
 
@@ -82,7 +83,7 @@ inline QString Numero(int numero, int largura) { return dfe::PoeZeros(numero, la
 // `parada`) into items made by `novo`, each then handed with its number to
 // `depois` for the lists inside it.
 template <typename G, std::size_t N, typename FNovo, typename FDepois>
-void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const char* parada, const TCampo<G> (&tabela)[N],
+void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, TParada parada, const TCampo<G> (&tabela)[N],
            FNovo novo, FDepois depois) {
   int numero = 0;
   l.Lista(secao, largura, "", parada, [&](const TFonteDeCampos& f) {
@@ -92,7 +93,7 @@ void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const char* pa
   });
 }
 template <typename G, std::size_t N, typename FNovo>
-void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const char* parada, const TCampo<G> (&tabela)[N],
+void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, TParada parada, const TCampo<G> (&tabela)[N],
            FNovo novo) {
   Itens(l, secao, largura, parada, tabela, novo, [](G&, const QString&) {});
 }
@@ -115,7 +116,13 @@ void LeRubricas(TLeitorDeGrupos& l, const QString& secao, TRubricaCollection& li
 // The health plan of a pay item: detOper`sufixo`NN, each with its
 // detPlano`sufixo`NNMM dependants ended by `paradaDoPlano`; the group is made
 // with its first operator.
-void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, const char* paradaDoPlano,
+void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, TParada paradaDoPlano,
                       const std::function<TInfoSaudeColet&()>& grupo);
+
+// The statement's court-ordered arrears: infoRRA`d` and its expenses
+// despProcJud`d`, each only when its section is given (an empty despProcJud is
+// refused by the schema), then its lawyers ideAdv`d`NN ended by `paradaAdv`.
+void LeInfoRRA(TLeitorDeGrupos& l, const TLeitorINI& ini, const QString& d, TParada paradaAdv,
+               const std::function<TInfoRRA&()>& rra);
 
 }  // namespace leitura

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "esocial/events/ContainerDeListas.h"
+#include "esocial/events/EvtBenPrRP.h"
+#include "esocial/events/EvtInfoIR.h"
+#include "esocial/events/EvtPgtos.h"
 #include "esocial/events/EvtRemun.h"
+#include "esocial/events/EvtRmnRPPS.h"
 
 // The lists of the periodic events whose class the program does not have yet:
 // an event document loaded into one of them is kept as it came and no INI
 // text is read. Each event class that comes replaces its line here.
-using TS1202Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1202>>;
-using TS1207Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1207>>;
-using TS1210Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1210>>;
-using TS1220Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1220>>;
 using TS1250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1250>>;
 using TS1260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1260>>;
 using TS1270Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1270>>;

@@ -3,7 +3,6 @@
 
 namespace {
 
-QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
 
 // The month's closing, signed elsewhere or not: its class is still to come.
 QByteArray FechamentoXML(const QByteArray& id) {
