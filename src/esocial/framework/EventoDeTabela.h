@@ -8,6 +8,7 @@
 #include "esocial/framework/TabelaDeCampos.h"
 #include "esocial/framework/eSocialEvento.h"
 
+class TElementoXml;
 class TLeitorINI;
 
 // The shape the employer event and every table event share: an operation
@@ -47,6 +48,11 @@ class TEventoDeTabela : public TeSocialEvento {
   virtual void LeSecoesINI(TLeitorINI& ini) = 0;
   // Reads [novaValidade] into `periodo` (created by the caller).
   static void LeNovaValidade(const TLeitorINI& ini, TIdePeriodo& periodo);
+  // The readers of the event's own XML: ideEvento and ideEmpregador from
+  // these groups (either may be absent), and a novaValidade group; an element
+  // that is absent leaves the value as it was.
+  void LeIdentificacaoDoXML(const TElementoXml* ideEvento, const TElementoXml* ideEmpregador);
+  static void LeNovaValidadeDoXML(const TElementoXml& grupo, TIdePeriodo& periodo);
   TContextoDaTabela Contexto() const;
 };
 
