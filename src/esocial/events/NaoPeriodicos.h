@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtAltCadastral.h"
+#include "esocial/events/EvtAltContratual.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
 #include "esocial/events/ListaDeEventos.h"
@@ -14,8 +16,6 @@
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
 using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
-using TS2205Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2205>>;
-using TS2206Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2206>>;
 using TS2210Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2210>>;
 using TS2220Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2220>>;
 using TS2221Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2221>>;

@@ -56,6 +56,18 @@ class TEventoDeTabela : public TeSocialEvento {
   TContextoDaTabela Contexto() const;
 };
 
+// The new validity an info group carries for an alteracao: created on first
+// access, written only when it exists.
+class TComNovaValidade {
+ public:
+  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
+  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
+  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
+
+ private:
+  TSobDemanda<TIdePeriodo> m_novaValidade;
+};
+
 // One event list of the tables: items with their type and their event,
 // created with the list's component.
 template <typename TEvento, TTipoEvento Tipo>

@@ -23,17 +23,13 @@ class TDadosAmbiente {
   QString codLotacao;
 };
 
-class TInfoAmbiente {
+class TInfoAmbiente : public TComNovaValidade {
  public:
   TIdeAmbiente ideAmbiente;
   TDadosAmbiente& dadosAmbiente() { return m_dados.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
 
  private:
   TSobDemanda<TDadosAmbiente> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1060

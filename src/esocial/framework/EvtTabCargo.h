@@ -39,17 +39,13 @@ class TDadosCargo {
   TSobDemanda<TCargoPublico> m_cargoPublico;
 };
 
-class TInfoCargo {
+class TInfoCargo : public TComNovaValidade {
  public:
   TIdeCargo ideCargo;
   TDadosCargo& dadosCargo() { return m_dados.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
 
  private:
   TSobDemanda<TDadosCargo> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1030

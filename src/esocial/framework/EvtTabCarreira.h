@@ -21,16 +21,10 @@ class TDadosCarreira {
 
 // The data group exists from the start, so every inclusao and alteracao
 // carries it.
-class TInfoCarreira {
+class TInfoCarreira : public TComNovaValidade {
  public:
   TIdeCarreira ideCarreira;
   TDadosCarreira dadosCarreira;
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
-
- private:
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1035

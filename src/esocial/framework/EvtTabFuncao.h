@@ -18,17 +18,13 @@ class TDadosFuncao {
   QString codCBO;
 };
 
-class TInfoFuncao {
+class TInfoFuncao : public TComNovaValidade {
  public:
   TIdeFuncao ideFuncao;
   TDadosFuncao& dadosFuncao() { return m_dados.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
 
  private:
   TSobDemanda<TDadosFuncao> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1040

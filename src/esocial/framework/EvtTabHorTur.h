@@ -25,17 +25,13 @@ class TDadosHorContratual {
   THorarioIntervaloCollection horarioIntervalo;
 };
 
-class TInfoHorContratual {
+class TInfoHorContratual : public TComNovaValidade {
  public:
   TideHorContratual ideHorContratual;
   TDadosHorContratual& dadosHorContratual() { return m_dados.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
 
  private:
   TSobDemanda<TDadosHorContratual> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1050

@@ -19,17 +19,13 @@ class TDadosOperPortuario {
   TNumeroDecimal aliqRatAjust;
 };
 
-class TInfoOperPortuario {
+class TInfoOperPortuario : public TComNovaValidade {
  public:
   TIdeOperPortuario ideOperPortuario;
   TDadosOperPortuario& dadosOperPortuario() { return m_dados.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
 
  private:
   TSobDemanda<TDadosOperPortuario> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1080

@@ -48,18 +48,14 @@ class TDadosProc {
   TSobDemanda<TInfoSuspCollection> m_infoSusp;
 };
 
-class TInfoProcesso {
+class TInfoProcesso : public TComNovaValidade {
  public:
   TIdeProcesso ideProcesso;
   TDadosProc& dadosProc() { return m_dados.Obtem(); }
   bool TemDadosProc() const { return m_dados.Existe(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
 
  private:
   TSobDemanda<TDadosProc> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1070

@@ -231,7 +231,7 @@ TEST_F(TabelasDoLeiaute25, EntradasRecusadas) {
       {"v25",
        Cabecalho("evtTabCargo", 42, "inclusao") +
            "[ideCargo]\ncodCargo=1\niniValid=2024-01\n[cargoPublico]\nacumCargo=1\n[leiCargo]\ndtLei=31/02/2010\n",
-       "esocialctl: INI: valor inválido em [leiCargo] dtLei=31/02/2010\n"},
+       "esocialctl: INI: data inválida em [leiCargo] dtLei=31/02/2010\n"},
       {"v25", Cabecalho("evtTabHorTur", 43, "inclusao") + "[dadosHorContratual]\ndurJornada=abc\n",
        "esocialctl: INI: valor inválido em [dadosHorContratual] durJornada=abc\n"},
       {"s12", Cabecalho("evtTabProcesso", 44, "inclusao") + "[dadosProcJud]\nufVara=SP\ncodMunic=35503x\n",

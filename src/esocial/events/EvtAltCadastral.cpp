@@ -1,0 +1,61 @@
+#include "esocial/events/EvtAltCadastral.h"
+
+#include "esocial/events/CamposDoTrabalhador.h"
+#include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/framework/ComponenteeSocial.h"
+
+namespace {
+
+using namespace campos;
+
+const TCampo<TideTrabalhador> kIdeTrabalhador[] = {
+    {{"cpfTrab"}, Texto<&TideTrabalhador::cpfTrab, TideTrabalhador>},
+};
+const TCampo<TEvtAltCadastral> kAlteracao[] = {
+    {{"dtAlteracao", "0"}, Data<&TEvtAltCadastral::dtAlteracao>},
+};
+// The defaults of racaCor, estCiv and grauInstr become the worker's data when
+// the text leaves them out; paisNac is the worker's own nationality.
+const TCampo<TTrabalhador> kDadosTrabalhador[] = {
+    {{"nisTrab"}, Texto<&TTrabalhador::nisTrab>},
+    {{"nmTrab"}, Texto<&TTrabalhador::nmTrab>},
+    {{"sexo"}, Texto<&TTrabalhador::sexo>},
+    {{"racaCor", "1"}, Inteiro<&TTrabalhador::racaCor>},
+    {{"estCiv", "1"}, Inteiro<&TTrabalhador::estCiv>},
+    {{"grauInstr", "01"}, Texto<&TTrabalhador::grauInstr>},
+    {{"nmSoc"}, Texto<&TTrabalhador::nmSoc>},
+    {{"paisNac"}, Texto<&TTrabalhador::paisNac>},
+};
+
+}  // namespace
+
+bool TEvtAltCadastral::GeraXML() {
+  return MontaXML(
+      QStringLiteral("evtAltCadastral"), ideEmpregador, [this] { GeraIdeEvento2(ideEvento, true, true, false); },
+      [this] {
+        GeraIdeTrabalhador(ideTrabalhador);
+        GeraAlteracao();
+      });
+}
+
+void TEvtAltCadastral::GeraAlteracao() {
+  AbreModoLancamento(tpModoLancamento::valteracao);
+  Gerador.EscreveCampo(TTipoCampoXML::tcData, {}, QStringLiteral("dtAlteracao"), 10, 10, 1, dtAlteracao);
+  GeraTrabalhador(dadosTrabalhador, 0, codCateg, 1, QStringLiteral("dadosTrabalhador"));
+  FechaModoLancamento(tpModoLancamento::valteracao);
+}
+
+bool TEvtAltCadastral::LeINI(const QString& textoOuArquivo) {
+  TLeitorINI leitor(textoOuArquivo);
+  leitor.LeIdentificacao(*this);
+  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
+  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
+  LeIdeEvento2(l, ideEvento, false);
+  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  l.Grupo("ideTrabalhador", "ideTrabalhador", {}, kIdeTrabalhador, ideTrabalhador);
+  l.Grupo("alteracao", "alteracao", {}, kAlteracao, *this);
+  l.Grupo("dadosTrabalhador", "alteracao/dadosTrabalhador", {}, kDadosTrabalhador, dadosTrabalhador);
+  LeSecoesDoTrabalhador(l, dadosTrabalhador, "alteracao/dadosTrabalhador", true);
+  leitor.Conclui(*this);
+  return true;
+}
