@@ -9,6 +9,16 @@ namespace campos_do_trabalhador {
 
 using namespace campos;
 
+inline const TCampo<TTrabalhador> kTrabalhador[] = {
+    {{"cpfTrab"}, Texto<&TTrabalhador::cpfTrab>},
+    {{"nisTrab"}, Texto<&TTrabalhador::nisTrab>},
+    {{"nmTrab"}, Texto<&TTrabalhador::nmTrab>},
+    {{"sexo"}, Texto<&TTrabalhador::sexo>},
+    {{"racaCor", "1"}, Inteiro<&TTrabalhador::racaCor>},
+    {{"estCiv", "1"}, Inteiro<&TTrabalhador::estCiv>},
+    {{"grauInstr", "01"}, Texto<&TTrabalhador::grauInstr>},
+    {{"nmSoc"}, Texto<&TTrabalhador::nmSoc>},
+};
 inline const TCampo<TNascimento> kNascimento[] = {
     {{"dtNascto", "0"}, Data<&TNascimento::dtNascto>},
     {{"codMunic", "0"}, Inteiro<&TNascimento::codMunic>},

@@ -11,16 +11,9 @@ namespace {
 using namespace campos;
 using namespace campos_do_contrato;
 
-const TCampo<TTrabalhador> kTrabalhador[] = {
-    {{"cpfTrab"}, Texto<&TTrabalhador::cpfTrab>},
-    {{"nisTrab"}, Texto<&TTrabalhador::nisTrab>},
-    {{"nmTrab"}, Texto<&TTrabalhador::nmTrab>},
-    {{"sexo"}, Texto<&TTrabalhador::sexo>},
-    {{"racaCor", "1"}, Inteiro<&TTrabalhador::racaCor>},
-    {{"estCiv", "1"}, Inteiro<&TTrabalhador::estCiv>},
-    {{"grauInstr", "01"}, Texto<&TTrabalhador::grauInstr>},
+// The first job is asked only at admission.
+const TCampo<TTrabalhador> kPrimeiroEmprego[] = {
     {{"indPriEmpr", "S"}, Codigo<&TTrabalhador::indPriEmpr, StrToSimNao>},
-    {{"nmSoc"}, Texto<&TTrabalhador::nmSoc>},
 };
 
 const TCampo<TVinculo> kVinculo[] = {
@@ -117,7 +110,8 @@ void LeAdmissao(TEvtAdmissao& e, TLeitorDeGrupos& l, bool orgaoPublico) {
   LeIdeEmpregador(l, e.ideEmpregador, orgaoPublico);
 
   TTrabalhador& t = e.trabalhador;
-  l.Grupo("trabalhador", "trabalhador", {}, kTrabalhador, t);
+  l.Grupo("trabalhador", "trabalhador", {}, campos_do_trabalhador::kTrabalhador, t);
+  l.Grupo("trabalhador", "trabalhador", {}, kPrimeiroEmprego, t);
   LeSecoesDoTrabalhador(l, t, "trabalhador", false);
 
   TVinculo& v = e.vinculo;

@@ -14,16 +14,10 @@ const TCampo<TideTrabalhador> kIdeTrabalhador[] = {
 const TCampo<TEvtAltCadastral> kAlteracao[] = {
     {{"dtAlteracao", "0"}, Data<&TEvtAltCadastral::dtAlteracao>},
 };
-// The defaults of racaCor, estCiv and grauInstr become the worker's data when
-// the text leaves them out; paisNac is the worker's own nationality.
-const TCampo<TTrabalhador> kDadosTrabalhador[] = {
-    {{"nisTrab"}, Texto<&TTrabalhador::nisTrab>},
-    {{"nmTrab"}, Texto<&TTrabalhador::nmTrab>},
-    {{"sexo"}, Texto<&TTrabalhador::sexo>},
-    {{"racaCor", "1"}, Inteiro<&TTrabalhador::racaCor>},
-    {{"estCiv", "1"}, Inteiro<&TTrabalhador::estCiv>},
-    {{"grauInstr", "01"}, Texto<&TTrabalhador::grauInstr>},
-    {{"nmSoc"}, Texto<&TTrabalhador::nmSoc>},
+// The worker's own nationality, beside the worker's rows; the defaults of
+// racaCor, estCiv and grauInstr become the worker's data when the text leaves
+// them out.
+const TCampo<TTrabalhador> kNacionalidade[] = {
     {{"paisNac"}, Texto<&TTrabalhador::paisNac>},
 };
 
@@ -54,7 +48,9 @@ bool TEvtAltCadastral::LeINI(const QString& textoOuArquivo) {
   LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
   l.Grupo("ideTrabalhador", "ideTrabalhador", {}, kIdeTrabalhador, ideTrabalhador);
   l.Grupo("alteracao", "alteracao", {}, kAlteracao, *this);
-  l.Grupo("dadosTrabalhador", "alteracao/dadosTrabalhador", {}, kDadosTrabalhador, dadosTrabalhador);
+  l.Grupo("dadosTrabalhador", "alteracao/dadosTrabalhador", {}, campos_do_trabalhador::kTrabalhador,
+          dadosTrabalhador);
+  l.Grupo("dadosTrabalhador", "alteracao/dadosTrabalhador", {}, kNacionalidade, dadosTrabalhador);
   LeSecoesDoTrabalhador(l, dadosTrabalhador, "alteracao/dadosTrabalhador", true);
   leitor.Conclui(*this);
   return true;

@@ -1,0 +1,160 @@
+#include <QDir>
+
+#include "EventosDeTeste.h"
+#include "esocial/events/NaoPeriodicos.h"
+#include "esocial/framework/ElementoXml.h"
+
+// Workers without an employment link: their start (S-2300) from INI through
+// esocialctl, and the layout gates of its writer.
+namespace {
+
+QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
+
+QString Filhos(const QString& documento, const char16_t* grupo) {
+  const TDocumentoXml xml(documento);
+  const TElementoXml* elemento = xml.Raiz().Descendente(grupo);
+  if (elemento == nullptr) return QStringLiteral("(ausente)");
+  QStringList nomes;
+  for (const TElementoXml& filho : elemento->Filhos()) nomes << filho.Nome();
+  return nomes.join(' ');
+}
+
+// A worker of category `categoria` starting on 01/08/2024, with `resto`.
+QByteArray InicioINI(const QByteArray& id, int categoria, const QByteArray& resto) {
+  return "[evtTSVInicio]\nId=" + id +
+         "\n[ideEvento]\nindRetif=1\nprocEmi=1\nverProc=Brisca 8.0\n[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000195\n"
+         "[trabalhador]\ncpfTrab=12345678909\nnmTrab=CARLA MENDES\nsexo=F\nracaCor=1\nestCiv=1\ngrauInstr=07\n"
+         "[nascimento]\ndtNascto=10/05/2002\npaisNascto=105\npaisNac=105\n"
+         "[enderecoBrasil]\ntpLograd=R\ndscLograd=RUA DAS FLORES\nnrLograd=100\nbairro=CENTRO\ncep=01001000\n"
+         "codMunic=3550308\nuf=SP\n"
+         "[infoTSVInicio]\ncadIni=N\nmatricula=TSV-0001\ncodCateg=" +
+         QByteArray::number(categoria) + "\ndtInicio=01/08/2024\nnatAtividade=1\n" + resto;
+}
+
+const QByteArray kEstagio =
+    "[dependente01]\ntpDep=03\nnmDep=LUIZA MENDES\ndtNascto=01/02/2020\nsexoDep=F\ndepIRRF=N\ndepSF=N\n"
+    "[infoEstagiario]\nnatEstagio=O\nnivEstagio=4\nareaAtuacao=CONTABILIDADE\ndtPrevTerm=31/07/2025\n"
+    "[instEnsino]\ncnpjInstEnsino=11222333000181\nnmRazao=FACULDADE MODELO\ndscLograd=AV PAULISTA\nnrLograd=1000\n"
+    "bairro=BELA VISTA\ncep=01310100\ncodMunic=3550308\nuf=SP\n"
+    "[supervisorEstagio]\ncpfSupervisor=11144477735\nnmSuperv=JOSE\n";
+
+class TrabalhadorSemVinculo : public ComponenteDeTeste {
+ protected:
+  QString Carrega(const QByteArray& ini, const QString& esquema, const QString& tipo) {
+    QDir(Arquivo("salvos")).removeRecursively();
+    const TSaidaDoComando s = Esocialctl({"carrega", Grava(QStringLiteral("tsv%1.ini").arg(++m_numero), ini)});
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+    const QStringList linhas = Linhas(s.saida);
+    if (linhas.size() != 1) {
+      ADD_FAILURE() << s.saida.toStdString();
+      return {};
+    }
+    EXPECT_EQ(linhas.first().section('\t', 0, 0), tipo);
+    const QString salvo = linhas.first().section('\t', 2);
+    const TSaidaDoComando xmllint = RodaComando(
+        "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", salvo});
+    EXPECT_EQ(xmllint.status, 0) << xmllint.erros.toStdString();
+    EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), salvo}).status, 0);
+    return QString::fromUtf8(LeArquivoDeTeste(salvo));
+  }
+  int m_numero = 0;
+};
+
+}  // namespace
+
+TEST_F(TrabalhadorSemVinculo, EstagiarioDeINI) {
+  const QString comCnpj = Carrega(InicioINI(IdDeTeste(1), 901, kEstagio), "evtTSVInicio", "S-2300");
+  EXPECT_FALSE(comCnpj.contains("sexoDep")) << "nenhum esquema S-1.x do evento tem sexoDep";
+  EXPECT_EQ(Filhos(comCnpj, u"infoTSVInicio"), "cadIni matricula codCateg dtInicio infoComplementares");
+  EXPECT_EQ(Filhos(comCnpj, u"instEnsino"), "cnpjInstEnsino");
+  EXPECT_EQ(Filhos(comCnpj, u"supervisorEstagio"), "cpfSupervisor");
+
+  const QString semCnpj = Carrega(InicioINI(IdDeTeste(2), 901, QByteArray(kEstagio).replace("cnpjInstEnsino=11222333000181\n", "")),
+                                  "evtTSVInicio", "S-2300");
+  EXPECT_EQ(Filhos(semCnpj, u"instEnsino"), "nmRazao dscLograd nrLograd bairro cep codMunic uf");
+}
+
+TEST_F(TrabalhadorSemVinculo, MandatoEDirigenteDeINI) {
+  const QString mandato = Carrega(
+      InicioINI(IdDeTeste(3), 304,
+                "[infoMandElet]\ncategOrig=101\ncnpjOrig=11222333000181\nmatricOrig=A-77\ndtExercOrig=01/01/2021\n"
+                "indRemunCargo=S\ntpRegTrab=1\ntpTpRegPrev=1\n"),
+      "evtTSVInicio", "S-2300");
+  EXPECT_EQ(Filhos(mandato, u"infoComplementares"), "infoMandElet");
+  EXPECT_EQ(Filhos(mandato, u"infoMandElet"),
+            "categOrig cnpjOrig matricOrig dtExercOrig indRemunCargo tpRegTrab tpRegPrev");
+
+  // cnpjOrigem alone names the inscription; tpRegTrab follows an origin
+  // category with a link.
+  const QString dirigente = Carrega(
+      InicioINI(IdDeTeste(4), 401,
+                "[infoDirigenteSindical]\ncategOrig=101\ncnpjOrigem=11222333000181\ndtAdmOrig=01/03/2015\n"
+                "matricOrig=B-12\ntpTpRegTrab=1\ntpTpRegPrev=1\n"),
+      "evtTSVInicio", "S-2300");
+  EXPECT_EQ(Filhos(dirigente, u"infoDirigenteSindical"),
+            "categOrig tpInsc nrInsc dtAdmOrig matricOrig tpRegTrab tpRegPrev");
+  EXPECT_TRUE(dirigente.contains("<nrInsc>11222333000181</nrInsc>"));
+}
+
+TEST_F(TrabalhadorSemVinculo, EntradasRecusadas) {
+  const std::pair<QByteArray, const char*> casos[] = {
+      {InicioINI(IdDeTeste(5), 721, "[remuneracao]\nvrSalFx=15x\nundSalFixo=5\n"),
+       "esocialctl: INI: valor inválido em [remuneracao] vrSalFx=15x\n"},
+      {InicioINI(IdDeTeste(6), 721, "[termino]\ndtTerm=31/06/2025\n"),
+       "esocialctl: INI: data inválida em [termino] dtTerm=31/06/2025\n"},
+  };
+  for (const auto& [ini, erro] : casos) {
+    const TSaidaDoComando s = Esocialctl({"carrega", Grava("ruim.ini", ini)});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(QString::fromUtf8(s.erros), QString::fromUtf8(erro));
+    EXPECT_TRUE(Salvos().isEmpty());
+  }
+}
+
+// The gates of the layouts, inside the program.
+TEST_F(TrabalhadorSemVinculo, PortoesDoLeiaute) {
+  using V = TVersaoeSocial;
+  TEvtTSVInicio evento(m_componente.get());
+  evento.ideEmpregador.nrInsc = "12345678";
+  evento.trabalhador.cpfTrab = "12345678909";
+  s2300::TinfoTSVInicio& i = evento.infoTSVInicio;
+  i.codCateg = 721;
+  i.natAtividade = tpNatAtividade::v2;
+  i.mudancaCPF.cpfAnt = "11144477735";
+  i.infoComplementares.FGTS.dtOpcFGTS = QDate(2024, 8, 1);
+  i.infoComplementares.infoDirigenteSindical.categOrig = 401;
+  i.infoComplementares.infoEstagiario.dtPrevTerm = QDate(2025, 7, 31);
+  i.infoComplementares.infoEstagiario.vlrBolsa = TNumeroDecimal::DeTexto(u"800").value();
+  i.infoComplementares.infoEstagiario.instEnsino.cnpjInstEnsino = "11222333000181";
+  i.infoComplementares.infoEstagiario.instEnsino.nmRazao = "FACULDADE";
+  struct TCaso {
+    V versao;
+    const char* complementares;
+  };
+  const TCaso casos[] = {
+      {V::ve02_05_00, "fgts infoDirigenteSindical infoEstagiario"},
+      {V::veS01_02_00, "FGTS infoDirigenteSindical infoEstagiario"},
+  };
+  for (const TCaso& c : casos) {
+    m_componente->Configuracoes().Geral().VersaoDF = c.versao;
+    evento.GeraXML();
+    const QString xml = evento.XML();
+    const std::string nome = VersaoeSocialToStr(c.versao).toStdString();
+    EXPECT_EQ(Filhos(xml, u"infoComplementares"), c.complementares) << nome;
+    EXPECT_FALSE(xml.contains("natAtividade")) << nome << ": 721 não leva a natureza";
+    EXPECT_FALSE(xml.contains("mudancaCPF")) << nome << ": cadIni S";
+    EXPECT_FALSE(xml.contains("<tpRegTrab>")) << nome << ": categoria de origem 401";
+    EXPECT_EQ(xml.contains("<vlrBolsa>800.00</vlrBolsa>"), c.versao == V::ve02_05_00) << nome;
+    EXPECT_EQ(xml.contains("<nmRazao>FACULDADE</nmRazao>"), c.versao == V::ve02_05_00) << nome;
+  }
+  // Nothing filled: no infoComplementares; a 304 under S-1.x has its mandate.
+  i.infoComplementares = s2300::TinfoComplementares();
+  evento.GeraXML();
+  EXPECT_EQ(Filhos(evento.XML(), u"infoComplementares"), "(ausente)");
+  i.codCateg = 304;
+  evento.GeraXML();
+  EXPECT_EQ(Filhos(evento.XML(), u"infoComplementares"), "infoMandElet");
+  m_componente->Configuracoes().Geral().VersaoDF = V::ve02_05_00;
+  evento.GeraXML();
+  EXPECT_EQ(Filhos(evento.XML(), u"infoComplementares"), "(ausente)");
+}
