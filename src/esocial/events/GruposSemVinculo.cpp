@@ -67,7 +67,29 @@ const TCampoDeTabela<TsupervisorEstagio> kSupervisorEstagio[] = {
     {T::tcTexto, "nmSuperv", 1, 70, 1, CAMPO_TEXTO(TsupervisorEstagio, nmSuperv), "", Ate25<TsupervisorEstagio>},
 };
 
+const TCampoDeTabela<TideTrabSemVinc> kIdeTrabSemVinculo[] = {
+    {T::tcTexto, "cpfTrab", 11, 11, 1, &campos::Texto<TideTrabSemVinc, &TideTrabSemVinc::cpfTrab>,
+     &campos::PoeTexto<TideTrabSemVinc, &TideTrabSemVinc::cpfTrab>, ""},
+    {T::tcTexto, "matricula", 1, 30, 0, CAMPO_TEXTO(TideTrabSemVinc, matricula), "", S1x<TideTrabSemVinc>},
+    {T::tcTexto, "nisTrab", 1, 11, 0, &campos::Texto<TideTrabSemVinc, &TideTrabSemVinc::nisTrab>,
+     &campos::PoeTexto<TideTrabSemVinc, &TideTrabSemVinc::nisTrab>, "", Ate25<TideTrabSemVinc>},
+    {T::tcTexto, "codCateg", 1, 3, 1,
+     [](const TideTrabSemVinc& i) -> QVariant { return QString::number(i.codCateg); },
+     &campos::PoeInteiro<TideTrabSemVinc, &TideTrabSemVinc::codCateg>, "0",
+     [](const TideTrabSemVinc& i, const C& c) {
+       return c.versao <= TVersaoeSocial::ve02_05_00 || i.matricula.isEmpty();
+     }},
+};
+
 }  // namespace
+
+void EscreveIdeTrabSemVinculo(TGerador& gerador, TVersaoeSocial versao, const TideTrabSemVinc& ide) {
+  EscreveGrupoDeElementos(gerador, QStringLiteral("ideTrabSemVinculo"), C{versao}, ide, kIdeTrabSemVinculo);
+}
+
+void LeIdeTrabSemVinculo(const TLeitorINI& ini, TideTrabSemVinc& ide) {
+  LeCamposINI(ini, QStringLiteral("ideTrabSemVinculo"), ide, kIdeTrabSemVinculo);
+}
 
 bool TemCargoFuncao(const TcargoFuncao& c) {
   return !c.codCargo.isEmpty() || !c.nmCargo.isEmpty() || !c.CBOCargo.isEmpty() || !c.nmFuncao.isEmpty() ||

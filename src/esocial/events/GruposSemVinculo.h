@@ -5,6 +5,7 @@
 // and supervisor. Each is one table that both its writer and its INI reader
 // walk.
 #include "esocial/framework/Gerador.h"
+#include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposVinculo.h"
 #include "esocial/framework/LeitorINI.h"
 #include "esocial/framework/TiposEventoeSocial.h"
@@ -21,3 +22,8 @@ void EscreveInfoEstagiario(TGerador& gerador, TVersaoeSocial versao, const Tinfo
 // Only when natEstagio is given, and then the school, the agent (when
 // cnpjAgntInteg) and the supervisor (when cpfSupervisor). Whether it was read.
 bool LeInfoEstagiario(const TLeitorINI& ini, TinfoEstagiario& infoEstagiario);
+
+// The worker of S-2306 and S-2399: codCateg goes up to 2.5, or from S-1.0
+// when there is no matricula.
+void EscreveIdeTrabSemVinculo(TGerador& gerador, TVersaoeSocial versao, const TideTrabSemVinc& ide);
+void LeIdeTrabSemVinculo(const TLeitorINI& ini, TideTrabSemVinc& ide);

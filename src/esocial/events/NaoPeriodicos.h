@@ -8,6 +8,7 @@
 #include "esocial/events/EvtAltContratual.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
+#include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/events/ListaDeEventos.h"
 #include "esocial/framework/ContainerDeEventos.h"
@@ -27,7 +28,6 @@ using TS2245Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEv
 using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
 using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
 using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
-using TS2306Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2306>>;
 using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
 using TS2400Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2400>>;
 using TS2405Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2405>>;

@@ -158,3 +158,70 @@ TEST_F(TrabalhadorSemVinculo, PortoesDoLeiaute) {
   evento.GeraXML();
   EXPECT_EQ(Filhos(evento.XML(), u"infoComplementares"), "(ausente)");
 }
+
+namespace {
+
+QByteArray AlteracaoINI(const QByteArray& id, int categoria, const QByteArray& resto) {
+  return "[evtTSVAltContr]\nId=" + id +
+         "\n[ideEvento]\nindRetif=1\nprocEmi=1\nverProc=Brisca 8.0\n[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000195\n"
+         "[ideTrabSemVinculo]\ncpfTrab=12345678909\nmatricula=TSV-0001\ncodCateg=" +
+         QByteArray::number(categoria) + "\n[infoTSVAlteracao]\ndtAlteracao=01/09/2024\nnatAtividade=1\n" + resto;
+}
+
+}  // namespace
+
+// Under S-1.x a change of post, mandate or union post alone is a change: the
+// complementary data carry it.
+TEST_F(TrabalhadorSemVinculo, AlteracaoDeINI) {
+  const QString cargo =
+      Carrega(AlteracaoINI(IdDeTeste(11), 721, "[cargoFuncao]\nnmCargo=CONSELHEIRO\n"), "evtTSVAltContr", "S-2306");
+  EXPECT_EQ(Filhos(cargo, u"ideTrabSemVinculo"), "cpfTrab matricula");
+  EXPECT_EQ(Filhos(cargo, u"infoTSVAlteracao"), "dtAlteracao infoComplementares");
+  EXPECT_EQ(Filhos(cargo, u"cargoFuncao"), "nmCargo");
+
+  const QString dirigente =
+      Carrega(AlteracaoINI(IdDeTeste(12), 401, "[infoDirigenteSindical]\ntpRegPrev=1\n"), "evtTSVAltContr", "S-2306");
+  EXPECT_EQ(Filhos(dirigente, u"infoComplementares"), "infoDirigenteSindical");
+  const QString mandato =
+      Carrega(AlteracaoINI(IdDeTeste(13), 304, "[infoMandElet]\ntpRegPrev=1\n"), "evtTSVAltContr", "S-2306");
+  EXPECT_EQ(Filhos(mandato, u"infoMandElet"), "tpRegPrev");
+
+  const QString escola = Carrega(
+      AlteracaoINI(IdDeTeste(14), 901,
+                   "[infoEstagiario]\nnatEstagio=O\nnivEstagio=4\ndtPrevTerm=31/07/2025\n"
+                   "[instEnsino]\nnmRazao=ESCOLA TECNICA\ndscLograd=RUA A\nnrLograd=10\nbairro=CENTRO\ncep=01001000\n"
+                   "codMunic=3550308\nuf=SP\n"),
+      "evtTSVAltContr", "S-2306");
+  EXPECT_EQ(Filhos(escola, u"instEnsino"), "nmRazao dscLograd nrLograd bairro cep codMunic uf");
+
+  const TSaidaDoComando ruim = Esocialctl(
+      {"carrega", Grava("ruim.ini", AlteracaoINI(IdDeTeste(15), 721, "[remuneracao]\nvrSalFx=15x\nundSalFixo=5\n"))});
+  EXPECT_EQ(ruim.status, 1);
+  EXPECT_EQ(QString::fromUtf8(ruim.erros), "esocialctl: INI: valor inválido em [remuneracao] vrSalFx=15x\n");
+}
+
+TEST_F(TrabalhadorSemVinculo, AlteracaoPortoesDoLeiaute) {
+  using V = TVersaoeSocial;
+  TEvtTSVAltContr evento(m_componente.get());
+  evento.ideEmpregador.nrInsc = "12345678";
+  evento.ideTrabSemVinculo.cpfTrab = "12345678909";
+  evento.ideTrabSemVinculo.codCateg = 304;
+  evento.ideTrabSemVinculo.nisTrab = "12345678901";
+  evento.infoTSVAlteracao.natAtividade = tpNatAtividade::v0;
+  evento.infoTSVAlteracao.infoComplementares.infoMandElet.tpRegPrev = tpTpRegPrev::v1;
+  struct TCaso {
+    V versao;
+    const char* ide;
+    const char* alteracao;
+  };
+  const TCaso casos[] = {
+      {V::ve02_05_00, "cpfTrab nisTrab codCateg", "dtAlteracao"},
+      {V::veS01_02_00, "cpfTrab codCateg", "dtAlteracao infoComplementares"},
+  };
+  for (const TCaso& c : casos) {
+    m_componente->Configuracoes().Geral().VersaoDF = c.versao;
+    evento.GeraXML();
+    EXPECT_EQ(Filhos(evento.XML(), u"ideTrabSemVinculo"), c.ide);
+    EXPECT_EQ(Filhos(evento.XML(), u"infoTSVAlteracao"), c.alteracao);
+  }
+}
