@@ -1,7 +1,7 @@
 #include "esocial/events/EvtAltCadastral.h"
 
 #include "esocial/events/CamposDoTrabalhador.h"
-#include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/events/LeituraINIDoTrabalhador.h"
 #include "esocial/framework/ComponenteeSocial.h"
 
 namespace {
@@ -40,12 +40,9 @@ void TEvtAltCadastral::GeraAlteracao() {
 }
 
 bool TEvtAltCadastral::LeINI(const QString& textoOuArquivo) {
-  TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento2(l, ideEvento, false);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeituraINIDoTrabalhador leitura(*this, textoOuArquivo, ideEvento, ideEmpregador);
+  TLeitorINI& leitor = leitura.leitor;
+  TLeitorDeGruposINI& l = leitura.grupos;
   l.Grupo("ideTrabalhador", "ideTrabalhador", {}, kIdeTrabalhador, ideTrabalhador);
   l.Grupo("alteracao", "alteracao", {}, kAlteracao, *this);
   l.Grupo("dadosTrabalhador", "alteracao/dadosTrabalhador", {}, campos_do_trabalhador::kTrabalhador,

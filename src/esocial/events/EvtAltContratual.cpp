@@ -4,7 +4,7 @@
 #include "esocial/events/EvtAltContratual.h"
 
 #include "esocial/events/CamposDoContrato.h"
-#include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/events/LeituraINIDoTrabalhador.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/TabelaDeCampos.h"
 
@@ -15,14 +15,6 @@ using T = TTipoCampoXML;
 using C = TContextoDaTabela;
 
 bool S1x(const C& c) { return c.versao >= TVersaoeSocial::veS01_00_00; }
-template <typename G>
-bool SoS1x(const G&, const C& c) {
-  return S1x(c);
-}
-template <typename G>
-bool So2x(const G&, const C& c) {
-  return !S1x(c);
-}
 
 const TCampoDeTabela<TAltContratual> kAltContratual[] = {
     {T::tcData, "dtAlteracao", 10, 10, 1, CAMPO_DATA(TAltContratual, dtAlteracao), "0"},
@@ -57,26 +49,25 @@ const TCampoDeTabela<TInfoEstatutario> kInfoEstatutario[] = {
      [](const TInfoEstatutario& e) -> QVariant { return TpPlanRPToStr(e.tpPlanRP).toInt(); },
      &campos::PoeCodigo<TInfoEstatutario, &TInfoEstatutario::tpPlanRP, &StrToTpPlanRP>, "1"},
     {T::tcTexto, "indTetoRGPS", 0, 1, 0, CAMPO_CODIGO(TInfoEstatutario, indTetoRGPS, SimNaoFacultativo), "",
-     SoS1x<TInfoEstatutario>},
+     DesdeS10<TInfoEstatutario>},
     {T::tcTexto, "indAbonoPerm", 0, 1, 0, CAMPO_CODIGO(TInfoEstatutario, indAbonoPerm, SimNaoFacultativo), "",
-     SoS1x<TInfoEstatutario>},
+     DesdeS10<TInfoEstatutario>},
 };
 
 // dtIngrCargo is read and kept, but no layout of this event has it: a change
 // carrying it would be refused whole.
 const TCampoDeTabela<TInfoContrato> kInfoContratoS2206[] = {
-    {T::tcTexto, "nmCargo", 0, 100, 0, CAMPO_TEXTO(TInfoContrato, nmCargo), "", SoS1x<TInfoContrato>},
-    {T::tcTexto, "CBOCargo", 0, 6, 0, CAMPO_TEXTO(TInfoContrato, CBOCargo), "", SoS1x<TInfoContrato>},
-    {T::tcData, "dtIngrCargo", 0, 10, 0, CAMPO_DATA(TInfoContrato, dtIngrCargo), "0",
-     [](const TInfoContrato&, const C&) { return false; }},
-    {T::tcTexto, "nmFuncao", 0, 100, 0, CAMPO_TEXTO(TInfoContrato, nmFuncao), "", SoS1x<TInfoContrato>},
-    {T::tcTexto, "CBOFuncao", 0, 6, 0, CAMPO_TEXTO(TInfoContrato, CBOFuncao), "", SoS1x<TInfoContrato>},
+    {T::tcTexto, "nmCargo", 0, 100, 0, CAMPO_TEXTO(TInfoContrato, nmCargo), "", DesdeS10<TInfoContrato>},
+    {T::tcTexto, "CBOCargo", 0, 6, 0, CAMPO_TEXTO(TInfoContrato, CBOCargo), "", DesdeS10<TInfoContrato>},
+    {T::tcData, "dtIngrCargo", 0, 10, 0, CAMPO_DATA(TInfoContrato, dtIngrCargo), "0", SoDoINI<TInfoContrato>},
+    {T::tcTexto, "nmFuncao", 0, 100, 0, CAMPO_TEXTO(TInfoContrato, nmFuncao), "", DesdeS10<TInfoContrato>},
+    {T::tcTexto, "CBOFuncao", 0, 6, 0, CAMPO_TEXTO(TInfoContrato, CBOFuncao), "", DesdeS10<TInfoContrato>},
     {T::tcTexto, "acumCargo", 0, 1, 0, CAMPO_CODIGO(TInfoContrato, acumCargo, SimNaoFacultativo), "",
-     SoS1x<TInfoContrato>},
-    {T::tcTexto, "codCargo", 1, 30, 0, CAMPO_TEXTO(TInfoContrato, codCargo), "", So2x<TInfoContrato>},
-    {T::tcTexto, "codFuncao", 1, 30, 0, CAMPO_TEXTO(TInfoContrato, codFuncao), "", So2x<TInfoContrato>},
+     DesdeS10<TInfoContrato>},
+    {T::tcTexto, "codCargo", 1, 30, 0, CAMPO_TEXTO(TInfoContrato, codCargo), "", AteV25<TInfoContrato>},
+    {T::tcTexto, "codFuncao", 1, 30, 0, CAMPO_TEXTO(TInfoContrato, codFuncao), "", AteV25<TInfoContrato>},
     {T::tcInteiro, "codCateg", 1, 3, 1, CAMPO_INTEIRO(TInfoContrato, codCateg), "0"},
-    {T::tcTexto, "codCarreira", 1, 30, 0, CAMPO_TEXTO(TInfoContrato, codCarreira), "", So2x<TInfoContrato>},
+    {T::tcTexto, "codCarreira", 1, 30, 0, CAMPO_TEXTO(TInfoContrato, codCarreira), "", AteV25<TInfoContrato>},
     {T::tcData, "dtIngrCarr", 10, 10, 0, CAMPO_DATA(TInfoContrato, dtIngrCarr), "0",
      [](const TInfoContrato& i, const C& c) { return !S1x(c) && DataInformada(i.dtIngrCarr); }},
 };
@@ -174,12 +165,9 @@ void TEvtAltContratual::GeraServPubl(const TServPubl& servPubl) {
 
 bool TEvtAltContratual::LeINI(const QString& textoOuArquivo) {
   using namespace campos_do_contrato;
-  TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento2(l, ideEvento, false);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeituraINIDoTrabalhador leitura(*this, textoOuArquivo, ideEvento, ideEmpregador);
+  TLeitorINI& leitor = leitura.leitor;
+  TLeitorDeGruposINI& l = leitura.grupos;
   l.Grupo("ideVinculo", "ideVinculo", {}, kIdeVinculo, ideVinculo);
 
   TAltContratual& alt = m_altContratual;

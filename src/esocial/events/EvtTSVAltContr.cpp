@@ -2,7 +2,7 @@
 
 #include "esocial/events/CamposDoContrato.h"
 #include "esocial/events/GruposSemVinculo.h"
-#include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/events/LeituraINIDoTrabalhador.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/TabelaDeCampos.h"
 
@@ -88,12 +88,9 @@ void TEvtTSVAltContr::GeraInfoComplementares() {
 }
 
 bool TEvtTSVAltContr::LeINI(const QString& textoOuArquivo) {
-  TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento2(l, ideEvento, false);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeituraINIDoTrabalhador leitura(*this, textoOuArquivo, ideEvento, ideEmpregador);
+  TLeitorINI& leitor = leitura.leitor;
+  TLeitorDeGruposINI& l = leitura.grupos;
   LeIdeTrabSemVinculo(leitor, ideTrabSemVinculo);
   LeCamposINI(leitor, QStringLiteral("infoTSVAlteracao"), infoTSVAlteracao, kInfoTSVAlteracao);
   TinfoComplementares& c = infoTSVAlteracao.infoComplementares;

@@ -6,7 +6,7 @@
 #include "esocial/events/CamposDoContrato.h"
 #include "esocial/events/CamposDoTrabalhador.h"
 #include "esocial/events/GruposSemVinculo.h"
-#include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/events/LeituraINIDoTrabalhador.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/TabelaDeCampos.h"
 
@@ -17,19 +17,6 @@ using T = TTipoCampoXML;
 using C = TContextoDaTabela;
 
 bool S1x(const C& c) { return c.versao >= TVersaoeSocial::veS01_00_00; }
-template <typename G>
-bool SoS1x(const G&, const C& c) {
-  return S1x(c);
-}
-template <typename G>
-bool Ate25(const G&, const C& c) {
-  return !S1x(c);
-}
-// Keys the INI spells apart from the element: read, never written.
-template <typename G>
-bool SoDoINI(const G&, const C&) {
-  return false;
-}
 QVariant Numero(int n) { return QString::number(n); }
 
 bool SemNatureza(int codCateg) {
@@ -38,11 +25,11 @@ bool SemNatureza(int codCateg) {
 
 const TCampoDeTabela<TinfoTSVInicio> kInfoTSVInicio[] = {
     {T::tcTexto, "cadIni", 1, 1, 1, CAMPO_CODIGO(TinfoTSVInicio, cadIni, SimNao), "S"},
-    {T::tcTexto, "matricula", 1, 30, 0, CAMPO_TEXTO(TinfoTSVInicio, matricula), "", SoS1x<TinfoTSVInicio>},
+    {T::tcTexto, "matricula", 1, 30, 0, CAMPO_TEXTO(TinfoTSVInicio, matricula), "", DesdeS10<TinfoTSVInicio>},
     {T::tcTexto, "codCateg", 0, 3, 1, [](const TinfoTSVInicio& i) { return Numero(i.codCateg); },
      &campos::PoeInteiro<TinfoTSVInicio, &TinfoTSVInicio::codCateg>, "0"},
     {T::tcData, "dtInicio", 10, 10, 1, CAMPO_DATA(TinfoTSVInicio, dtInicio), "0"},
-    {T::tcTexto, "nrProcTrab", 1, 20, 0, CAMPO_TEXTO(TinfoTSVInicio, nrProcTrab), "", SoS1x<TinfoTSVInicio>},
+    {T::tcTexto, "nrProcTrab", 1, 20, 0, CAMPO_TEXTO(TinfoTSVInicio, nrProcTrab), "", DesdeS10<TinfoTSVInicio>},
     {T::tcTexto, "natAtividade", 1, 1, 0, CAMPO_CODIGO(TinfoTSVInicio, natAtividade, NatAtividade), "1",
      [](const TinfoTSVInicio& i, const C&) {
        return i.natAtividade != tpNatAtividade::v0 && !SemNatureza(i.codCateg);
@@ -50,7 +37,7 @@ const TCampoDeTabela<TinfoTSVInicio> kInfoTSVInicio[] = {
 };
 
 const TCampoDeTabela<TFGTS> kFGTS[] = {
-    {T::tcTexto, "opcFGTS", 1, 1, 1, CAMPO_CODIGO(TFGTS, opcFGTS, OpcFGTS), "", Ate25<TFGTS>},
+    {T::tcTexto, "opcFGTS", 1, 1, 1, CAMPO_CODIGO(TFGTS, opcFGTS, OpcFGTS), "", AteV25<TFGTS>},
     {T::tcData, "dtOpcFGTS", 10, 10, 0, CAMPO_DATA(TFGTS, dtOpcFGTS), "0"},
 };
 
@@ -60,7 +47,7 @@ bool InscricaoDeOrigem(const TinfoDirSind& d, const C& c) { return S1x(c) && !d.
 const TCampoDeTabela<TinfoDirSind> kInfoDirSind[] = {
     {T::tcTexto, "categOrig", 1, 3, 1, [](const TinfoDirSind& d) { return Numero(d.categOrig); },
      &campos::PoeInteiro<TinfoDirSind, &TinfoDirSind::categOrig>, "1"},
-    {T::tcTexto, "cnpjOrigem", 14, 14, 0, CAMPO_TEXTO(TinfoDirSind, nrInsc), "", Ate25<TinfoDirSind>},
+    {T::tcTexto, "cnpjOrigem", 14, 14, 0, CAMPO_TEXTO(TinfoDirSind, nrInsc), "", AteV25<TinfoDirSind>},
     {T::tcTexto, "tpInsc", 1, 1, 1, CAMPO_CODIGO(TinfoDirSind, tpInsc, TpInsc), "1", InscricaoDeOrigem},
     {T::tcTexto, "nrInsc", 14, 14, 1, CAMPO_TEXTO(TinfoDirSind, nrInsc), "", InscricaoDeOrigem},
     {T::tcData, "dtAdmOrig", 10, 10, 0, CAMPO_DATA(TinfoDirSind, dtAdmOrig), "0",
@@ -71,7 +58,7 @@ const TCampoDeTabela<TinfoDirSind> kInfoDirSind[] = {
        return S1x(c) && ((d.categOrig >= 101 && d.categOrig <= 199) || (d.categOrig >= 301 && d.categOrig <= 399));
      }},
     {T::tcTexto, "tpRegPrev", 1, 1, 1, CAMPO_CODIGO(TinfoDirSind, tpRegPrev, TpRegPrev), nullptr,
-     SoS1x<TinfoDirSind>},
+     DesdeS10<TinfoDirSind>},
     {T::tcTexto, "tpTpRegTrab", 1, 1, 0, CAMPO_CODIGO(TinfoDirSind, tpRegTrab, TpRegTrab), "",
      SoDoINI<TinfoDirSind>},
     {T::tcTexto, "tpTpRegPrev", 1, 1, 0, CAMPO_CODIGO(TinfoDirSind, tpRegPrev, TpRegPrev), "",
@@ -88,7 +75,7 @@ const TCampoDeTabela<TinfoTrabCedido> kInfoTrabCedido[] = {
      &campos::PoeCodigo<TinfoTrabCedido, &TinfoTrabCedido::tpRegTrab, &StrToTpRegTrab>, "1"},
     {T::tcInteiro, "tpRegPrev", 1, 1, 1, [](const TinfoTrabCedido& d) -> QVariant { return TpRegPrevToStr(d.tpRegPrev).toInt(); },
      &campos::PoeCodigo<TinfoTrabCedido, &TinfoTrabCedido::tpRegPrev, &StrToTpRegPrev>, "1"},
-    {T::tcTexto, "infOnus", 1, 1, 1, CAMPO_CODIGO(TinfoTrabCedido, infOnus, InfOnus), "1", Ate25<TinfoTrabCedido>},
+    {T::tcTexto, "infOnus", 1, 1, 1, CAMPO_CODIGO(TinfoTrabCedido, infOnus, InfOnus), "1", AteV25<TinfoTrabCedido>},
 };
 
 const TCampoDeTabela<TinfoMandElet> kInfoMandElet[] = {
@@ -194,12 +181,9 @@ void TEvtTSVInicio::GeraTermino(const TTermino& termino) {
 }
 
 bool TEvtTSVInicio::LeINI(const QString& textoOuArquivo) {
-  TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento2(l, ideEvento, false);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeituraINIDoTrabalhador leitura(*this, textoOuArquivo, ideEvento, ideEmpregador);
+  TLeitorINI& leitor = leitura.leitor;
+  TLeitorDeGruposINI& l = leitura.grupos;
   l.Grupo("trabalhador", "trabalhador", {}, campos_do_trabalhador::kTrabalhador, trabalhador);
   LeSecoesDoTrabalhador(l, trabalhador, "trabalhador", true);
 

@@ -7,22 +7,13 @@ namespace {
 using T = TTipoCampoXML;
 using C = TContextoDaTabela;
 
-template <typename G>
-bool S1x(const G&, const C& c) {
-  return c.versao >= TVersaoeSocial::veS01_00_00;
-}
-template <typename G>
-bool Ate25(const G&, const C& c) {
-  return c.versao <= TVersaoeSocial::ve02_05_00;
-}
-
 const TCampoDeTabela<TcargoFuncao> kCargoFuncao[] = {
-    {T::tcTexto, "nmCargo", 0, 100, 0, CAMPO_TEXTO(TcargoFuncao, nmCargo), "", S1x<TcargoFuncao>},
-    {T::tcTexto, "CBOCargo", 0, 6, 0, CAMPO_TEXTO(TcargoFuncao, CBOCargo), "", S1x<TcargoFuncao>},
-    {T::tcTexto, "nmFuncao", 0, 100, 0, CAMPO_TEXTO(TcargoFuncao, nmFuncao), "", S1x<TcargoFuncao>},
-    {T::tcTexto, "CBOFuncao", 0, 6, 0, CAMPO_TEXTO(TcargoFuncao, CBOFuncao), "", S1x<TcargoFuncao>},
-    {T::tcTexto, "codCargo", 1, 30, 1, CAMPO_TEXTO(TcargoFuncao, codCargo), "", Ate25<TcargoFuncao>},
-    {T::tcTexto, "codFuncao", 1, 30, 0, CAMPO_TEXTO(TcargoFuncao, codFuncao), "", Ate25<TcargoFuncao>},
+    {T::tcTexto, "nmCargo", 0, 100, 0, CAMPO_TEXTO(TcargoFuncao, nmCargo), "", DesdeS10<TcargoFuncao>},
+    {T::tcTexto, "CBOCargo", 0, 6, 0, CAMPO_TEXTO(TcargoFuncao, CBOCargo), "", DesdeS10<TcargoFuncao>},
+    {T::tcTexto, "nmFuncao", 0, 100, 0, CAMPO_TEXTO(TcargoFuncao, nmFuncao), "", DesdeS10<TcargoFuncao>},
+    {T::tcTexto, "CBOFuncao", 0, 6, 0, CAMPO_TEXTO(TcargoFuncao, CBOFuncao), "", DesdeS10<TcargoFuncao>},
+    {T::tcTexto, "codCargo", 1, 30, 1, CAMPO_TEXTO(TcargoFuncao, codCargo), "", AteV25<TcargoFuncao>},
+    {T::tcTexto, "codFuncao", 1, 30, 0, CAMPO_TEXTO(TcargoFuncao, codFuncao), "", AteV25<TcargoFuncao>},
 };
 
 const TCampoDeTabela<TinfoEstagiario> kInfoEstagiario[] = {
@@ -51,28 +42,28 @@ const TCampoDeTabela<TinstEnsino> kInstEnsino[] = {
 
 const TCampoDeTabela<TageIntegracao> kAgeIntegracao[] = {
     {T::tcTexto, "cnpjAgntInteg", 14, 14, 1, CAMPO_TEXTO(TageIntegracao, cnpjAgntInteg), ""},
-    {T::tcTexto, "nmRazao", 1, 100, 1, CAMPO_TEXTO(TageIntegracao, nmRazao), "", Ate25<TageIntegracao>},
-    {T::tcTexto, "dscLograd", 1, 80, 1, CAMPO_TEXTO(TageIntegracao, dscLograd), "", Ate25<TageIntegracao>},
-    {T::tcTexto, "nrLograd", 1, 10, 1, CAMPO_TEXTO(TageIntegracao, nrLograd), "", Ate25<TageIntegracao>},
-    {T::tcTexto, "bairro", 1, 60, 0, CAMPO_TEXTO(TageIntegracao, bairro), "", Ate25<TageIntegracao>},
-    {T::tcTexto, "cep", 1, 8, 1, CAMPO_TEXTO(TageIntegracao, cep), "", Ate25<TageIntegracao>},
+    {T::tcTexto, "nmRazao", 1, 100, 1, CAMPO_TEXTO(TageIntegracao, nmRazao), "", AteV25<TageIntegracao>},
+    {T::tcTexto, "dscLograd", 1, 80, 1, CAMPO_TEXTO(TageIntegracao, dscLograd), "", AteV25<TageIntegracao>},
+    {T::tcTexto, "nrLograd", 1, 10, 1, CAMPO_TEXTO(TageIntegracao, nrLograd), "", AteV25<TageIntegracao>},
+    {T::tcTexto, "bairro", 1, 60, 0, CAMPO_TEXTO(TageIntegracao, bairro), "", AteV25<TageIntegracao>},
+    {T::tcTexto, "cep", 1, 8, 1, CAMPO_TEXTO(TageIntegracao, cep), "", AteV25<TageIntegracao>},
     {T::tcTexto, "codMunic", 7, 7, 0,
      [](const TageIntegracao& a) -> QVariant { return a.codMunic > 0 ? QString::number(a.codMunic) : QString(); },
-     &campos::PoeInteiro<TageIntegracao, &TageIntegracao::codMunic>, "0", Ate25<TageIntegracao>},
-    {T::tcTexto, "uf", 2, 2, 1, CAMPO_TEXTO(TageIntegracao, uf), "SP", Ate25<TageIntegracao>},
+     &campos::PoeInteiro<TageIntegracao, &TageIntegracao::codMunic>, "0", AteV25<TageIntegracao>},
+    {T::tcTexto, "uf", 2, 2, 1, CAMPO_TEXTO(TageIntegracao, uf), "SP", AteV25<TageIntegracao>},
 };
 
 const TCampoDeTabela<TsupervisorEstagio> kSupervisorEstagio[] = {
     {T::tcTexto, "cpfSupervisor", 11, 11, 1, CAMPO_TEXTO(TsupervisorEstagio, cpfSupervisor), ""},
-    {T::tcTexto, "nmSuperv", 1, 70, 1, CAMPO_TEXTO(TsupervisorEstagio, nmSuperv), "", Ate25<TsupervisorEstagio>},
+    {T::tcTexto, "nmSuperv", 1, 70, 1, CAMPO_TEXTO(TsupervisorEstagio, nmSuperv), "", AteV25<TsupervisorEstagio>},
 };
 
 const TCampoDeTabela<TideTrabSemVinc> kIdeTrabSemVinculo[] = {
     {T::tcTexto, "cpfTrab", 11, 11, 1, &campos::Texto<TideTrabSemVinc, &TideTrabSemVinc::cpfTrab>,
      &campos::PoeTexto<TideTrabSemVinc, &TideTrabSemVinc::cpfTrab>, ""},
-    {T::tcTexto, "matricula", 1, 30, 0, CAMPO_TEXTO(TideTrabSemVinc, matricula), "", S1x<TideTrabSemVinc>},
+    {T::tcTexto, "matricula", 1, 30, 0, CAMPO_TEXTO(TideTrabSemVinc, matricula), "", DesdeS10<TideTrabSemVinc>},
     {T::tcTexto, "nisTrab", 1, 11, 0, &campos::Texto<TideTrabSemVinc, &TideTrabSemVinc::nisTrab>,
-     &campos::PoeTexto<TideTrabSemVinc, &TideTrabSemVinc::nisTrab>, "", Ate25<TideTrabSemVinc>},
+     &campos::PoeTexto<TideTrabSemVinc, &TideTrabSemVinc::nisTrab>, "", AteV25<TideTrabSemVinc>},
     {T::tcTexto, "codCateg", 1, 3, 1,
      [](const TideTrabSemVinc& i) -> QVariant { return QString::number(i.codCateg); },
      &campos::PoeInteiro<TideTrabSemVinc, &TideTrabSemVinc::codCateg>, "0",

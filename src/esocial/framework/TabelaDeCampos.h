@@ -163,3 +163,9 @@ template <typename T>
 bool DesdeS10(const T&, const TContextoDaTabela& c) {
   return c.versao >= TVersaoeSocial::veS01_00_00;
 }
+// A key the INI spells apart from the element, or an element no layout of the
+// event takes: read into the object, never written.
+template <typename T>
+bool SoDoINI(const T&, const TContextoDaTabela&) {
+  return false;
+}

@@ -1,33 +1,10 @@
-#include <QDir>
-
-#include "EventosDeTeste.h"
+#include "CargaDeTeste.h"
 #include "esocial/events/NaoPeriodicos.h"
-#include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/Eventos.h"
 
 // Changes of a known worker's registration data (S-2205) and contract
 // (S-2206), from INI through esocialctl and inside the program.
 namespace {
-
-QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
-
-// The names of the children of the first element `grupo`, in order.
-QString Filhos(const QString& documento, const char16_t* grupo) {
-  const TDocumentoXml xml(documento);
-  const TElementoXml* elemento = xml.Raiz().Descendente(grupo);
-  if (elemento == nullptr) return QStringLiteral("(ausente)");
-  QStringList nomes;
-  for (const TElementoXml& filho : elemento->Filhos()) nomes << filho.Nome();
-  return nomes.join(' ');
-}
-
-void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
-  const TSaidaDoComando xmllint = RodaComando(
-      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-}
 
 const QByteArray kCabecalho =
     "[ideEvento]\nindRetif=1\nprocEmi=1\nverProc=Brisca 8.0\n[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000195\n";
@@ -83,26 +60,7 @@ QByteArray EstatutarioINI(const QByteArray& id) {
          "[localTrabGeral]\ntpInsc=1\nnrInsc=12345678000195\n";
 }
 
-class Alteracoes : public ComponenteDeTeste {
- protected:
-  // One INI through carrega: its saved file, valid and verified.
-  QString Carrega(const QByteArray& ini, const QString& esquema, const QString& tipo) {
-    QDir(Arquivo("salvos")).removeRecursively();
-    const TSaidaDoComando s = Esocialctl({"carrega", Grava(QStringLiteral("alt%1.ini").arg(++m_numero), ini)});
-    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-    const QStringList linhas = Linhas(s.saida);
-    if (linhas.size() != 1) {
-      ADD_FAILURE() << s.saida.toStdString();
-      return {};
-    }
-    const QString salvo = linhas.first().section('\t', 2);
-    EXPECT_EQ(linhas.first().section('\t', 0, 0), tipo);
-    EXPECT_TRUE(salvo.endsWith("-" + tipo + "-0.xml")) << salvo.toStdString();
-    ValidoEAssinado(salvo, esquema);
-    return salvo;
-  }
-  int m_numero = 0;
-};
+class Alteracoes : public CargaDeTeste {};
 
 }  // namespace
 
@@ -162,7 +120,7 @@ TEST_F(Alteracoes, DocumentosSalvosFicamComoVieram) {
   QDir(Arquivo("salvos")).removeRecursively();
   const TSaidaDoComando s = Esocialctl({"carrega", "--refazer", copias[0], copias[1]});
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
-  const QStringList linhas = Linhas(s.saida);
+  const QStringList linhas = LinhasDaSaida(s.saida);
   ASSERT_EQ(linhas.size(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(linhas.at(i).section('\t', 1, 1).toLatin1(), IdDeTeste(5 + i).mid(2));

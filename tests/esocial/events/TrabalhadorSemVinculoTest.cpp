@@ -1,23 +1,10 @@
-#include <QDir>
-
-#include "EventosDeTeste.h"
+#include "CargaDeTeste.h"
 #include "esocial/events/NaoPeriodicos.h"
-#include "esocial/framework/ElementoXml.h"
+#include "esocial/framework/Eventos.h"
 
 // Workers without an employment link: their start (S-2300) from INI through
 // esocialctl, and the layout gates of its writer.
 namespace {
-
-QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
-
-QString Filhos(const QString& documento, const char16_t* grupo) {
-  const TDocumentoXml xml(documento);
-  const TElementoXml* elemento = xml.Raiz().Descendente(grupo);
-  if (elemento == nullptr) return QStringLiteral("(ausente)");
-  QStringList nomes;
-  for (const TElementoXml& filho : elemento->Filhos()) nomes << filho.Nome();
-  return nomes.join(' ');
-}
 
 // A worker of category `categoria` starting on 01/08/2024, with `resto`.
 QByteArray InicioINI(const QByteArray& id, int categoria, const QByteArray& resto) {
@@ -38,44 +25,24 @@ const QByteArray kEstagio =
     "bairro=BELA VISTA\ncep=01310100\ncodMunic=3550308\nuf=SP\n"
     "[supervisorEstagio]\ncpfSupervisor=11144477735\nnmSuperv=JOSE\n";
 
-class TrabalhadorSemVinculo : public ComponenteDeTeste {
- protected:
-  QString Carrega(const QByteArray& ini, const QString& esquema, const QString& tipo) {
-    QDir(Arquivo("salvos")).removeRecursively();
-    const TSaidaDoComando s = Esocialctl({"carrega", Grava(QStringLiteral("tsv%1.ini").arg(++m_numero), ini)});
-    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-    const QStringList linhas = Linhas(s.saida);
-    if (linhas.size() != 1) {
-      ADD_FAILURE() << s.saida.toStdString();
-      return {};
-    }
-    EXPECT_EQ(linhas.first().section('\t', 0, 0), tipo);
-    const QString salvo = linhas.first().section('\t', 2);
-    const TSaidaDoComando xmllint = RodaComando(
-        "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", salvo});
-    EXPECT_EQ(xmllint.status, 0) << xmllint.erros.toStdString();
-    EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), salvo}).status, 0);
-    return QString::fromUtf8(LeArquivoDeTeste(salvo));
-  }
-  int m_numero = 0;
-};
+class TrabalhadorSemVinculo : public CargaDeTeste {};
 
 }  // namespace
 
 TEST_F(TrabalhadorSemVinculo, EstagiarioDeINI) {
-  const QString comCnpj = Carrega(InicioINI(IdDeTeste(1), 901, kEstagio), "evtTSVInicio", "S-2300");
+  const QString comCnpj = CarregaTexto(InicioINI(IdDeTeste(1), 901, kEstagio), "evtTSVInicio", "S-2300");
   EXPECT_FALSE(comCnpj.contains("sexoDep")) << "nenhum esquema S-1.x do evento tem sexoDep";
   EXPECT_EQ(Filhos(comCnpj, u"infoTSVInicio"), "cadIni matricula codCateg dtInicio infoComplementares");
   EXPECT_EQ(Filhos(comCnpj, u"instEnsino"), "cnpjInstEnsino");
   EXPECT_EQ(Filhos(comCnpj, u"supervisorEstagio"), "cpfSupervisor");
 
-  const QString semCnpj = Carrega(InicioINI(IdDeTeste(2), 901, QByteArray(kEstagio).replace("cnpjInstEnsino=11222333000181\n", "")),
+  const QString semCnpj = CarregaTexto(InicioINI(IdDeTeste(2), 901, QByteArray(kEstagio).replace("cnpjInstEnsino=11222333000181\n", "")),
                                   "evtTSVInicio", "S-2300");
   EXPECT_EQ(Filhos(semCnpj, u"instEnsino"), "nmRazao dscLograd nrLograd bairro cep codMunic uf");
 }
 
 TEST_F(TrabalhadorSemVinculo, MandatoEDirigenteDeINI) {
-  const QString mandato = Carrega(
+  const QString mandato = CarregaTexto(
       InicioINI(IdDeTeste(3), 304,
                 "[infoMandElet]\ncategOrig=101\ncnpjOrig=11222333000181\nmatricOrig=A-77\ndtExercOrig=01/01/2021\n"
                 "indRemunCargo=S\ntpRegTrab=1\ntpTpRegPrev=1\n"),
@@ -86,7 +53,7 @@ TEST_F(TrabalhadorSemVinculo, MandatoEDirigenteDeINI) {
 
   // cnpjOrigem alone names the inscription; tpRegTrab follows an origin
   // category with a link.
-  const QString dirigente = Carrega(
+  const QString dirigente = CarregaTexto(
       InicioINI(IdDeTeste(4), 401,
                 "[infoDirigenteSindical]\ncategOrig=101\ncnpjOrigem=11222333000181\ndtAdmOrig=01/03/2015\n"
                 "matricOrig=B-12\ntpTpRegTrab=1\ntpTpRegPrev=1\n"),
@@ -174,19 +141,19 @@ QByteArray AlteracaoINI(const QByteArray& id, int categoria, const QByteArray& r
 // complementary data carry it.
 TEST_F(TrabalhadorSemVinculo, AlteracaoDeINI) {
   const QString cargo =
-      Carrega(AlteracaoINI(IdDeTeste(11), 721, "[cargoFuncao]\nnmCargo=CONSELHEIRO\n"), "evtTSVAltContr", "S-2306");
+      CarregaTexto(AlteracaoINI(IdDeTeste(11), 721, "[cargoFuncao]\nnmCargo=CONSELHEIRO\n"), "evtTSVAltContr", "S-2306");
   EXPECT_EQ(Filhos(cargo, u"ideTrabSemVinculo"), "cpfTrab matricula");
   EXPECT_EQ(Filhos(cargo, u"infoTSVAlteracao"), "dtAlteracao infoComplementares");
   EXPECT_EQ(Filhos(cargo, u"cargoFuncao"), "nmCargo");
 
   const QString dirigente =
-      Carrega(AlteracaoINI(IdDeTeste(12), 401, "[infoDirigenteSindical]\ntpRegPrev=1\n"), "evtTSVAltContr", "S-2306");
+      CarregaTexto(AlteracaoINI(IdDeTeste(12), 401, "[infoDirigenteSindical]\ntpRegPrev=1\n"), "evtTSVAltContr", "S-2306");
   EXPECT_EQ(Filhos(dirigente, u"infoComplementares"), "infoDirigenteSindical");
   const QString mandato =
-      Carrega(AlteracaoINI(IdDeTeste(13), 304, "[infoMandElet]\ntpRegPrev=1\n"), "evtTSVAltContr", "S-2306");
+      CarregaTexto(AlteracaoINI(IdDeTeste(13), 304, "[infoMandElet]\ntpRegPrev=1\n"), "evtTSVAltContr", "S-2306");
   EXPECT_EQ(Filhos(mandato, u"infoMandElet"), "tpRegPrev");
 
-  const QString escola = Carrega(
+  const QString escola = CarregaTexto(
       AlteracaoINI(IdDeTeste(14), 901,
                    "[infoEstagiario]\nnatEstagio=O\nnivEstagio=4\ndtPrevTerm=31/07/2025\n"
                    "[instEnsino]\nnmRazao=ESCOLA TECNICA\ndscLograd=RUA A\nnrLograd=10\nbairro=CENTRO\ncep=01001000\n"
@@ -224,4 +191,31 @@ TEST_F(TrabalhadorSemVinculo, AlteracaoPortoesDoLeiaute) {
     EXPECT_EQ(Filhos(evento.XML(), u"ideTrabSemVinculo"), c.ide);
     EXPECT_EQ(Filhos(evento.XML(), u"infoTSVAlteracao"), c.alteracao);
   }
+}
+
+// Neither event has an XML reader: saved files loaded again, also with
+// --refazer, are kept byte for byte; the generated entry of an S-2300 keeps
+// its event, that of an S-2306 does not.
+TEST_F(TrabalhadorSemVinculo, DocumentosSalvosFicamComoVieram) {
+  const QByteArray inicio =
+      CarregaTexto(InicioINI(IdDeTeste(21), 901, kEstagio), "evtTSVInicio", "S-2300").toUtf8();
+  const QByteArray alteracao =
+      CarregaTexto(AlteracaoINI(IdDeTeste(22), 721, "[cargoFuncao]\nnmCargo=CONSELHEIRO\n"), "evtTSVAltContr", "S-2306")
+          .toUtf8();
+  const QString copias[] = {Grava("s2300.xml", inicio), Grava("s2306.xml", alteracao)};
+  QDir(Arquivo("salvos")).removeRecursively();
+  const TSaidaDoComando s = Esocialctl({"carrega", "--refazer", copias[0], copias[1]});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = LinhasDaSaida(s.saida);
+  ASSERT_EQ(linhas.size(), 2);
+  EXPECT_EQ(LeArquivoDeTeste(linhas.at(0).section('\t', 2)), inicio);
+  EXPECT_EQ(LeArquivoDeTeste(linhas.at(1).section('\t', 2)), alteracao);
+
+  TEventos& eventos = m_componente->Eventos();
+  eventos.Carrega(copias[0], true);
+  eventos.Carrega(copias[1], true);
+  eventos.Salva();
+  ASSERT_EQ(eventos.Gerados().Count(), 2);
+  EXPECT_NE(eventos.Gerados().Item(0).Evento, nullptr);
+  EXPECT_EQ(eventos.Gerados().Item(1).Evento, nullptr);
 }
