@@ -6,8 +6,10 @@
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtAltCadastral.h"
 #include "esocial/events/EvtAltContratual.h"
+#include "esocial/events/EvtCAT.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
+#include "esocial/events/EvtMonit.h"
 #include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/events/ListaDeEventos.h"
@@ -18,8 +20,6 @@
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
 using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
-using TS2210Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2210>>;
-using TS2220Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2220>>;
 using TS2221Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2221>>;
 using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
 using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;
