@@ -9,6 +9,11 @@
 void LeIdeEvento(TLeitorDeGrupos& leitor, TIdeEvento& ideEvento);
 // indRetif ("1"), nrRecibo and, when the event has it, indGuia; then LeIdeEvento.
 void LeIdeEvento2(TLeitorDeGrupos& leitor, TIdeEvento2& ideEvento, bool comIndGuia);
+// The period of a periodic event, indApuracao ("1") and perApur, then
+// LeIdeEvento2 with indGuia.
+void LeIdeEvento3(TLeitorDeGrupos& leitor, TIdeEvento3& ideEvento);
+// indApuracao ("1"), perApur and indGuia, then LeIdeEvento.
+void LeIdeEvento4(TLeitorDeGrupos& leitor, TIdeEvento4& ideEvento);
 // tpInsc ("1") and nrInsc; OrgaoPublico is the settings' employer kind.
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico);
 // cpfTrab, nisTrab, matricula and codCateg (0) of ideVinculo.

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "esocial/events/ContainerDeListas.h"
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtAltCadastral.h"
 #include "esocial/events/EvtAltContratual.h"
@@ -13,7 +14,6 @@
 #include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/events/ListaDeEventos.h"
-#include "esocial/framework/ContainerDeEventos.h"
 
 // The lists of the events whose class the program does not have yet: an event
 // document loaded into one of them is kept as it came (signed, validated,
@@ -42,12 +42,11 @@ using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEv
 // The 28 lists of the non-periodic events (S-2190 to S-3500) of one
 // component. One table of the lists (NaoPeriodicos.cpp) gives their order,
 // signing element and schema; every pass and load walks it.
-class TNaoPeriodicos : public IContainerEventos {
+class TNaoPeriodicos : public TContainerDeListas {
  public:
   static constexpr std::size_t kListas = 28;
 
   explicit TNaoPeriodicos(TComponenteeSocial* componente);
-  ~TNaoPeriodicos() override;
 
   TS2190Collection& S2190() const { return Lista<TS2190Collection>(TTipoEvento::teS2190); }
   TS2200Collection& S2200() const { return Lista<TS2200Collection>(TTipoEvento::teS2200); }
@@ -77,28 +76,4 @@ class TNaoPeriodicos : public IContainerEventos {
   TS2501Collection& S2501() const { return Lista<TS2501Collection>(TTipoEvento::teS2501); }
   TS3000Collection& S3000() const { return Lista<TS3000Collection>(TTipoEvento::teS3000); }
   TS3500Collection& S3500() const { return Lista<TS3500Collection>(TTipoEvento::teS3500); }
-
-  void Limpa() override;
-  void GeraXMLs() override;
-  void Assina() override;
-  void Valida() override;
-  bool CarregaXML(const QString& texto) override;
-  bool CarregaINI(const QString& texto) override;
-  qsizetype Count() const override;
-  QList<TEventoNoContainer> Eventos() const override;
-  void Refaz() override;
-
- private:
-  // The position of the type's list in the table; -1 for another type.
-  static int Posicao(TTipoEvento tipo);
-  template <typename TLista>
-  TLista& Lista(TTipoEvento tipo) const {
-    return static_cast<TLista&>(*m_listas[static_cast<std::size_t>(Posicao(tipo))]);
-  }
-  // Every event the passes build, sign and validate: not the loaded ones.
-  template <typename F>
-  void CadaEventoFeitoAqui(F acao) const;
-
-  TComponenteeSocial* m_componente;
-  std::array<std::unique_ptr<IListaDeEventos>, kListas> m_listas;
 };

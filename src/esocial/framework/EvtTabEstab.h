@@ -76,6 +76,7 @@ class TInfoEstab : public TComNovaValidade {
  public:
   TIdeEstab ideEstab;
   TDadosEstab& dadosEstab() { return m_dadosEstab.Obtem(); }
+  const TDadosEstab* dadosEstabCriado() const { return m_dadosEstab.Criado(); }
 
  private:
   TSobDemanda<TDadosEstab> m_dadosEstab;

@@ -66,6 +66,7 @@ class TInfoLotacao : public TComNovaValidade {
  public:
   TIdeLotacao ideLotacao;
   TDadosLotacao& dadosLotacao() { return m_dados.Obtem(); }
+  const TDadosLotacao* dadosLotacaoCriado() const { return m_dados.Criado(); }
 
  private:
   TSobDemanda<TDadosLotacao> m_dados;

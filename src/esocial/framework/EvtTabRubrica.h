@@ -55,6 +55,7 @@ class TInfoRubrica : public TComNovaValidade {
  public:
   TIdeRubrica ideRubrica;
   TDadosRubrica& dadosRubrica() { return m_dados.Obtem(); }
+  const TDadosRubrica* dadosRubricaCriado() const { return m_dados.Criado(); }
 
  private:
   TSobDemanda<TDadosRubrica> m_dados;
