@@ -19,15 +19,6 @@ inline QString Filhos(const QString& documento, const char16_t* grupo) {
   return nomes.join(' ');
 }
 
-// The saved event is valid for its S-1.2 schema and its signature checks.
-inline void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
-  const TSaidaDoComando xmllint = RodaComando(
-      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-}
-
 // One INI at a time through esocialctl carrega: the folder of saved events is
 // emptied first, and the one file saved is checked against its S-1.2 schema
 // and its signature.
