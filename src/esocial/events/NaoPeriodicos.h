@@ -7,7 +7,10 @@
 #include "esocial/events/EvtCAT.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
+#include "esocial/events/EvtExpRisco.h"
 #include "esocial/events/EvtMonit.h"
+#include "esocial/events/EvtToxic.h"
+#include "esocial/events/EvtTreiCap.h"
 #include "esocial/events/ListaDeEventos.h"
 #include "esocial/framework/ContainerDeEventos.h"
 
@@ -18,11 +21,8 @@
 using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
 using TS2205Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2205>>;
 using TS2206Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2206>>;
-using TS2221Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2221>>;
 using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
 using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;
-using TS2240Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2240>>;
-using TS2245Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2245>>;
 using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
 using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
 using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;

@@ -2,6 +2,8 @@
 
 #include "esocial/dfe/ConversoesDFe.h"
 #include "esocial/dfe/TextosDFe.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "foundation/ErroDeConversao.h"
 
@@ -144,5 +146,7 @@ bool TLeitorINI::LeGrupo(const QString& secao, const QString& chave, const std::
 void TLeitorINI::Conclui(TeSocialEvento& evento) const {
   evento.GeraXML();
   evento.Gerador.ListaDeAlertas += m_alertas;
+  // A loading that signs nothing (layouts whose schemas do not ship) only builds.
+  if (!evento.ComponenteeSocial()->Eventos().AssinaAoCarregar) return;
   evento.AssinaEValida(evento.XML());
 }
