@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
@@ -7,15 +8,20 @@
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
 #include "reports/forms/RegistroDosRelatorios.h"
+#include "reports/forms/RegistroDaContabilizacao.h"
 #include "reports/forms/relPreview.h"
+#include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraDMRelatorios();
+  RegistraGeracaoESocial();
   RegistraPreviewDeRelatorios();
   RegistraRelatorios();
+  RegistraDMContabilizacao();
+  RegistraFormulariosDaContabilizacao();
   RegistraEscolhaDaEmpresa();
   RegistraCadastros();
   RegistraCadastrosDeEmpresas();

@@ -34,7 +34,7 @@ void TabelaGeralAfterInsert(TModulo modulo, TConexao& conexao, TTabela& tabela, 
   if (modulo == TModulo::Principal) {
     PreencheID(conexao, tabela, nomeDaTabela, chave);
     if (!tabela.EmInsercao() && !tabela.EmEdicao()) tabela.Edita();
-  } else if (modulo == TModulo::Movimento) {
+  } else if (modulo == TModulo::Movimento || modulo == TModulo::ESocial) {
     if (!tabela.EmInsercao() && !tabela.EmEdicao()) tabela.Edita();
     if (EmBranco(tabela.Valor(chave))) tabela.DefineValor(chave, Incrementa(conexao, nomeDaTabela, chave));
   } else {

@@ -16,8 +16,9 @@ class TConexao;
 namespace Registros {
 
 // Where the modules' copies differ. The movement module keeps a key the row
-// already carries and asks its own delete question.
-enum class TModulo { Principal, Empresa, Movimento };
+// already carries and asks its own delete question; the eSocial module keeps
+// such a key too, and asks the company's question.
+enum class TModulo { Principal, Empresa, Movimento, ESocial };
 
 // Main module: when the key column is empty, the next key of the main counters.
 void PreencheID(TConexao& conexao, TTabela& tabela, const QString& nomeDaTabela, const QString& chave);

@@ -59,7 +59,18 @@ TDMDaEmpresa::~TDMDaEmpresa() {
 
 TConexao& TDMDaEmpresa::ConnectionESocial() { return m_esocial ? m_esocial->ConnectionESocial() : m_conexaoESocial; }
 
-void TDMDaEmpresa::DefineESocial(IESocialDaEmpresa* esocial) { m_esocial = esocial; }
+void TDMDaEmpresa::DefineESocial(IESocialDaEmpresa* esocial) {
+  TConexao& anterior = ConnectionESocial();
+  if (m_esocial) m_esocial->FechaTabelas();
+  m_esocial = esocial;
+  TConexao& nova = ConnectionESocial();
+  // A file already open stays open, now through the connection that owns it.
+  if (&nova == &anterior || !anterior.Conectado()) return;
+  const QString banco = anterior.Banco();
+  anterior.Desconecta();
+  nova.DefineBanco(banco);
+  nova.Conecta();
+}
 
 void TDMDaEmpresa::CriaRegistros() {
   TConexao& c = m_conexao;

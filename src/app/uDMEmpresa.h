@@ -45,7 +45,8 @@ class TDMDaEmpresa {
   TConexao& ConnectionDaEmpresa() { return m_conexao; }
   TConexao& ConnectionESocial();
   // `esocial` (not owned) takes over the eSocial connection and tables;
-  // nullptr gives them back to this module.
+  // nullptr gives them back to this module. A connected file is connected
+  // again through the new owner.
   void DefineESocial(IESocialDaEmpresa* esocial);
   IESocialDaEmpresa* ESocial() const { return m_esocial; }
 

@@ -62,6 +62,12 @@ void TConsulta::DescreveColunas() {
   }
 }
 
+bool TConsulta::FalhouAoLer() const {
+  const QSqlError erro = m_consulta.lastError();
+  if (erro.isValid()) throw EErroDeBanco(TextoDoErro(erro));
+  return false;
+}
+
 QVariant TConsulta::value(int coluna) const {
   QVariant valor = m_consulta.value(coluna);
   if (coluna < 0 || coluna >= static_cast<int>(m_larguras.size()) || valor.isNull()) return valor;

@@ -30,7 +30,10 @@ class TConsulta {
   // before (TConexao::Resultado).
   TConsulta(QSqlQuery consulta, QSqlRecord colunas);
 
-  bool next() { return m_consulta.next(); }
+  // False past the last row. A row the engine could not give (a lock
+  // conflict met at fetch, an expression failing on a later row) throws
+  // EErroDeBanco: it is never taken for the end of the rows.
+  bool next() { return m_consulta.next() || FalhouAoLer(); }
   QVariant value(int coluna) const;
   QVariant value(const QString& coluna) const;
   QSqlRecord record() const { return m_colunas; }
@@ -39,6 +42,8 @@ class TConsulta {
 
  private:
   void DescreveColunas();
+  // False when the driver only ran out of rows; throws when it failed.
+  bool FalhouAoLer() const;
 
   QSqlQuery m_consulta;
   QSqlRecord m_colunas;

@@ -723,6 +723,59 @@ std::vector<TOperacao> PagamentosDoBeneficiario() {
   return operacoes;
 }
 
+// The start of a worker without a bond was made without a key, so its rows
+// may share a number (or have none) and an update by key reaches two of them.
+// The repeated and the empty ones take numbers above the highest, in the
+// order they stand; the counter moves up to the new highest; then the key.
+// Once the key is there nothing is renumbered again.
+std::vector<TOperacao> ChaveDoS2300() {
+  return {
+      Dados(QStringLiteral(
+                "EXECUTE BLOCK AS "
+                "DECLARE VARIABLE LINHA CHAR(8) CHARACTER SET OCTETS; "
+                "DECLARE VARIABLE ATUAL INTEGER; "
+                "DECLARE VARIABLE ANTERIOR INTEGER; "
+                "DECLARE VARIABLE MAIOR INTEGER; "
+                "BEGIN "
+                "  SELECT COALESCE(MAX(IDS2300), 0) FROM S2300 INTO :MAIOR; "
+                "  IF (MAIOR < 0) THEN MAIOR = 0; "
+                "  FOR SELECT RDB$DB_KEY, IDS2300 FROM S2300 ORDER BY IDS2300 NULLS FIRST "
+                "      INTO :LINHA, :ATUAL DO "
+                "  BEGIN "
+                "    IF (ATUAL IS NULL OR ATUAL < 1 OR ATUAL IS NOT DISTINCT FROM ANTERIOR) THEN "
+                "    BEGIN "
+                "      MAIOR = MAIOR + 1; "
+                "      UPDATE S2300 SET IDS2300 = :MAIOR WHERE RDB$DB_KEY = :LINHA; "
+                "    END "
+                "    ELSE ANTERIOR = ATUAL; "
+                "  END "
+                "  UPDATE GERAID SET ID = CAST(:MAIOR AS VARCHAR(18)) "
+                "   WHERE UPPER(TRIM(TABELA)) = 'S2300' AND UPPER(TRIM(CAMPO)) = 'IDS2300' "
+                "     AND (CASE WHEN TRIM(ID) SIMILAR TO '[0-9]{1,18}' THEN CAST(TRIM(ID) AS BIGINT) ELSE 0 END) "
+                "         BETWEEN 1 AND :MAIOR - 1; "
+                "END"))
+          .SeNaoHaLinhas(QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = ?"),
+                         {QStringLiteral("PK_S2300")}),
+      Confirma(),
+      AdicionaChavePrimaria("S2300", "PK_S2300", "IDS2300"),
+      Confirma(),
+  };
+}
+
+// The government's answers append blocks of occurrences of hundreds of
+// characters to the status complement, and a worker's name of 15 characters
+// cut most names: both columns widen, keeping what they hold.
+std::vector<TOperacao> RespostasInteiras() {
+  std::vector<TOperacao> operacoes;
+  for (const char* tabela : {"MSGESOCIAL", "S1000", "S1005", "S1010", "S1020", "S1030", "S1050", "S2200", "S2300",
+                             "S1200_1", "S2299_1", "S1210_1"})
+    operacoes.push_back(AlteraTipoDaColuna(QString::fromLatin1(tabela), "ESOCIALCOMPLSTATUS", "VARCHAR(4000)"));
+  operacoes.push_back(AlteraTipoDaColuna("S1200_1", "INFOCOMPL_NMTRAB", "VARCHAR(70)"));
+  operacoes.push_back(AlteraTipoDaColuna("S2299_1", "INFOCOMPL_NMTRAB", "VARCHAR(70)"));
+  operacoes.push_back(Confirma());
+  return operacoes;
+}
+
 std::vector<TPassoDeAtualizacao> MontaPassos() {
   const QString t = QStringLiteral("TRABALHADOR");
   return {
@@ -809,7 +862,7 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
             true),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
-      // The start of a worker without a bond has no primary key.
+      // The start of a worker without a bond came without a primary key (02/04/2024 adds it).
       Passo(16, 7, 2020, kESocial, {CriaTabela("S2300", ColunasDoS2300()), Confirma()}),
       Passo(19, 9, 2020, kESocial, Remuneracao()),
       Passo(17, 2, 2021, kESocial, Desligamento()),
@@ -849,6 +902,11 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              AdicionaColuna("S2300", "INFCOMPLLOCTRABGERALDESCCOMP", "VARCHAR(80)")}),
       Passo(1, 3, 2024, kESocial, PagamentosDe2024()),
       Passo(17, 3, 2024, kESocial, PagamentosDoBeneficiario(), true),
+      Passo(2, 4, 2024, kESocial, [] {
+        std::vector<TOperacao> operacoes = ChaveDoS2300();
+        Junta(operacoes, RespostasInteiras());
+        return operacoes;
+      }(), true),
   };
 }
 

@@ -40,6 +40,28 @@ constexpr TTabelaConhecida kTabelas[] = {
     {"MOVTO5PLANOSAUDE", "IDMOVTO5PLANOSAUDE"},
     {"MOVTOGPS", "IDMOVTOGPS"},
     {"MOVTOSEFIP", "IDMOVTOSEFIP"},
+    // The staging tables of the company eSocial database.
+    {"S1000", "IDS1000"},
+    {"S1005", "IDS1005"},
+    {"S1010", "IDS1010"},
+    {"S1020", "IDS1020"},
+    {"S1030", "IDS1030"},
+    {"S1050", "IDS1050"},
+    {"S2200", "IDS2200"},
+    {"S2300", "IDS2300"},
+    {"S1200_1", "IDS1200_1"},
+    {"S1200_2", "IDS1200_2"},
+    {"S1200_3", "IDS1200_3"},
+    {"S1200_3B", "IDS1200_3B"},
+    {"S1200_4", "IDS1200_4"},
+    {"S2299_1", "IDS2299_1"},
+    {"S2299_2", "IDS2299_2"},
+    {"S2299_3", "IDS2299_3"},
+    {"S2299_4", "IDS2299_4"},
+    {"S1210_1", "IDS1210_1"},
+    {"S1210_2", "IDS1210_2"},
+    {"S1210_3PLANSAUDE", "IDS1210_3PLANSAUDE"},
+    {"S1210_4INFOPAGTOEXT", "IDS1210_4INFOPAGTOEXT"},
 };
 
 }  // namespace

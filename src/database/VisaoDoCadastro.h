@@ -12,6 +12,7 @@
 #include "foundation/NumerosDeDocumentos.h"
 
 class TCursorDeDados;
+class TModeloDaTabela;
 class TNumeroDecimal;
 
 // How a register screen shows its table: the columns it picked from the
@@ -80,6 +81,9 @@ struct TVisaoDoCadastro {
   TCartoesDaVisao Cartoes = TCartoesDaVisao::UmPorLinha;
   std::vector<TColunaDaVisao> Colunas;
   QStringList Agrupamento;  // columns whose values gather the rows in groups, outermost first
+  // A row the screen wants noticed is written in red: true for row `linha`
+  // of the grid's register. Empty: every row in the style's colour.
+  std::function<bool(const TModeloDaTabela& modelo, int linha)> EmVermelho;
 
   TColunaDaVisao& Acrescenta(const QString& campo, const QString& titulo,
                              TEditorDaColuna editor = TEditorDaColuna::Texto, int largura = 100);

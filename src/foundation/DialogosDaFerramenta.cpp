@@ -8,7 +8,7 @@ void TDialogosDaFerramenta::MensagemLista(const QString& titulo, const QStringLi
 
 QString TDialogosDaFerramenta::Pergunta(const QString& pergunta, const QString& padrao) {
   std::fprintf(stderr, "PERGUNTA: %s\n", pergunta.toUtf8().constData());
-  return padrao;
+  return Resposta.isEmpty() ? padrao : Resposta;
 }
 
 QString TDialogosDaFerramenta::CaixaDeEntrada(const QString&, const QString& pergunta, const QString& padrao) {

@@ -19,4 +19,6 @@ class TDialogosDaFerramenta final : public IDialogos {
 
   void Mostra(const QString& texto);
   QString Ultima;
+  // When set, every question takes this answer instead of its default.
+  QString Resposta;
 };

@@ -14,14 +14,6 @@ namespace {
 
 const QString kFimDaLinhaDoTexto = QStringLiteral("\r\n");
 
-// The whole text as an integer, blanks around it allowed.
-int CodigoDoEvento(const QString& texto) {
-  bool ok = false;
-  const int codigo = texto.trimmed().toInt(&ok, 10);
-  if (!ok) throw EErroDeConversao(QStringLiteral("'") + texto + QStringLiteral("' não é um inteiro válido"));
-  return codigo;
-}
-
 }  // namespace
 
 bool TClssMovtoFuncionarioCtrl::CalculaFormulaValor(TClssLancamento& lancamento) {

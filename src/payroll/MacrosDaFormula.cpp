@@ -6,6 +6,7 @@
 #include "app/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
+#include "foundation/ErroDeConversao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
 
@@ -120,4 +121,11 @@ QString SubstituiMacrosDaFormula(TClssMovtoFuncionarioCtrl& ctrl, const TClssLan
   texto = SubstituiNumMeses(texto);
   troca("_SE", QStringLiteral("IF"));
   return texto;
+}
+
+int CodigoDoEvento(const QString& texto) {
+  bool ok = false;
+  const int codigo = texto.trimmed().toInt(&ok, 10);
+  if (!ok) throw EErroDeConversao(QStringLiteral("'") + texto + QStringLiteral("' não é um inteiro válido"));
+  return codigo;
 }

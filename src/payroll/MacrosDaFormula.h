@@ -18,4 +18,8 @@ class TClssMovtoFuncionarioCtrl;
 QString SubstituiMacrosDaFormula(TClssMovtoFuncionarioCtrl& ctrl, const TClssLancamento& lancamento,
                                  QString texto);
 
+// The code of a "{code}" reference: the whole text as an integer, blanks
+// around it allowed; anything else fails with EErroDeConversao.
+int CodigoDoEvento(const QString& texto);
+
 inline const QString kDataForaDeNumMeses = QStringLiteral("Erro Na Formula: data fora de _NUMMESES");

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "foundation/Moeda.h"
+
 namespace {
 
 using Tipo = TColunaDoPacote::Tipo;
@@ -17,26 +19,28 @@ struct TNomeDoTipo {
 };
 
 constexpr TNomeDoTipo kTipos[] = {
-    {Tipo::Inteiro, "i8"},        {Tipo::Texto, "string"}, {Tipo::Data, "date"},
-    {Tipo::DataHora, "dateTime"}, {Tipo::Decimal, "fixed"},
+    {Tipo::Texto, "string"}, {Tipo::Data, "date"}, {Tipo::DataHora, "dateTime"},
+    {Tipo::Decimal, "fixed"}, {Tipo::Moeda, "r8"},
 };
 
-const char* NomeDoTipo(Tipo tipo) {
+QString NomeDoTipo(const TColunaDoPacote& coluna) {
+  if (coluna.Qual == Tipo::Inteiro) return QStringLiteral("i") + QString::number(coluna.Bytes);
   for (const TNomeDoTipo& t : kTipos)
-    if (t.tipo == tipo) return t.nome;
-  return "string";
+    if (t.tipo == coluna.Qual) return QString::fromLatin1(t.nome);
+  return QStringLiteral("string");
 }
 
-bool TipoDoNome(const QString& nome, Tipo& tipo) {
+bool TipoDoNome(const QString& nome, TColunaDoPacote& coluna) {
   // Integers of any width come back as one type.
   for (const char* inteiro : {"i1", "i2", "i4", "i8", "ui1", "ui2", "ui4"})
     if (nome == QLatin1String(inteiro)) {
-      tipo = Tipo::Inteiro;
+      coluna.Qual = Tipo::Inteiro;
+      coluna.Bytes = nome.right(1).toInt();
       return true;
     }
   for (const TNomeDoTipo& t : kTipos)
     if (nome == QLatin1String(t.nome)) {
-      tipo = t.tipo;
+      coluna.Qual = t.tipo;
       return true;
     }
   return false;
@@ -71,6 +75,8 @@ QString EmTexto(const TColunaDoPacote& coluna, const QVariant& valor) {
     case Tipo::DataHora:
       return valor.toDateTime().toString(kFormatoDataHora);
     default:
+      // Money in a packet has the database's two places.
+      if (valor.userType() == qMetaTypeId<Moeda>()) return valor.value<Moeda>().Texto(2, QLatin1Char('.'));
       return valor.toString();
   }
 }
@@ -96,7 +102,8 @@ QVariant DoTexto(const TColunaDoPacote& coluna, const QString& texto, bool& ok) 
       ok = d.isValid();
       return ok ? QVariant(d) : QVariant();
     }
-    case Tipo::Decimal: {
+    case Tipo::Decimal:
+    case Tipo::Moeda: {
       const QString d = Decimal(texto, coluna.Decimais);
       ok = !d.isEmpty();
       return ok ? QVariant(d) : QVariant();
@@ -175,8 +182,9 @@ void TPacoteDeDados::Grava(const QString& arquivo) const {
   for (const TColunaDoPacote& c : Colunas) {
     xml.writeEmptyElement(QStringLiteral("FIELD"));
     xml.writeAttribute(QStringLiteral("attrname"), c.Nome);
-    xml.writeAttribute(QStringLiteral("fieldtype"), QString::fromLatin1(NomeDoTipo(c.Qual)));
-    if (c.Largura > 0) xml.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.Largura));
+    xml.writeAttribute(QStringLiteral("fieldtype"), NomeDoTipo(c));
+    if (c.Qual == Tipo::Moeda) xml.writeAttribute(QStringLiteral("SUBTYPE"), QStringLiteral("Money"));
+    if (c.Largura > 0 && c.Qual != Tipo::Moeda) xml.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.Largura));
     if (c.Qual == Tipo::Decimal) xml.writeAttribute(QStringLiteral("DECIMALS"), QString::number(c.Decimais));
   }
   xml.writeEndElement();  // FIELDS
@@ -226,9 +234,10 @@ TPacoteDeDados TPacoteDeDados::Le(const QString& arquivo) {
       temCampos = true;
     } else if (onde == QLatin1String("DATAPACKET/METADATA/FIELDS/FIELD")) {
       TColunaDoPacote c;
-      c.Nome = atributos.value(QStringLiteral("attrname")).toString().trimmed().toUpper();
+      // Kept as spelled: the rows name their values the same way.
+      c.Nome = atributos.value(QStringLiteral("attrname")).toString().trimmed();
       if (c.Nome.isEmpty() || pacote.IndiceDaColuna(c.Nome) >= 0 ||
-          !TipoDoNome(atributos.value(QStringLiteral("fieldtype")).toString(), c.Qual))
+          !TipoDoNome(atributos.value(QStringLiteral("fieldtype")).toString(), c))
         Falha(arquivo, QStringLiteral("coluna mal descrita: ") + c.Nome);
       c.Largura = atributos.value(QStringLiteral("WIDTH")).toInt();
       c.Decimais = atributos.value(QStringLiteral("DECIMALS")).toInt();

@@ -16,15 +16,20 @@
 //   </FIELDS></METADATA><ROWDATA><ROW TETO="1412.00" .../></ROWDATA></DATAPACKET>
 //
 // Values in memory: integers as qlonglong, texts as QString cut to the
-// column's width, dates as QDate, timestamps as QDateTime, decimals as exact
-// decimal text ("1412.00"), so amounts never pass through floating point. A
-// missing attribute is Null.
+// column's width, dates as QDate, timestamps as QDateTime, decimals and money
+// as exact decimal text ("1412.00"), so amounts never pass through floating
+// point. A missing attribute is Null.
+//
+// Money is the platform's currency field (fieldtype "r8", SUBTYPE "Money"),
+// the accounting product's amounts; integers say their width in bytes
+// ("i4", "i8").
 struct TColunaDoPacote {
-  enum class Tipo { Inteiro, Texto, Data, DataHora, Decimal };
-  QString Nome;  // upper case
+  enum class Tipo { Inteiro, Texto, Data, DataHora, Decimal, Moeda };
+  QString Nome;  // as the file spells it (the registers' own are upper case)
   Tipo Qual = Tipo::Texto;
   int Largura = 0;   // characters of a text, digits of a decimal; 0: unbounded
   int Decimais = 0;  // of a decimal
+  int Bytes = 8;     // of an integer
 };
 
 class TPacoteDeDados {

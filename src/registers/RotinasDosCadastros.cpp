@@ -119,6 +119,16 @@ void ClssCadHorariosLeRegistro(TClssCadHorarios& horario) {
   horario.ESocialRecibo = Texto(p, "ESOCIALRECIBO");
 }
 
+bool ClssCadGrupoContabilLocaliza(const QString& campo, const QVariant& valor) {
+  TDMDaEmpresa& dm = DMDaEmpresa();
+  return Registros::LocalizaNoRegistro(dm.TabelaCadGruposContabeis(), dm.TabelaPesquisaCadGruposContabeis(), campo,
+                                       valor, kComoLocalizar);
+}
+
+void ClssCadGrupoContabilInsereRegistro(TClssCadGrupoContabil& grupo) {
+  grupo.Id = Registros::InsereNoRegistro(DMDaEmpresa().TabelaCadGruposContabeis()).toInt();
+}
+
 bool ClssCadGrupoContabilLeRegistro(TClssCadGrupoContabil& grupo) {
   const TTabelaDePesquisa& p = DMDaEmpresa().TabelaPesquisaCadGruposContabeis();
   if (SemLinha(p)) return false;
@@ -173,7 +183,7 @@ bool ImportaGruposContabeisXML(const QString& arquivo) {
       grupo.Creditar = valor(linha, "CREDITAR");
       grupo.Observacao = AllTrim(valor(linha, "OBSERVACAO"));
       // The file's key is another installation's: the insert gives a new one.
-      grupo.Id = Registros::InsereNoRegistro(t).toInt();
+      ClssCadGrupoContabilInsereRegistro(grupo);
       GravaCamposDoGrupo(grupo, t);
       if (!Registros::GravaNoRegistro(Registros::TModulo::Empresa, t)) throw EErroDeBanco(QString());
     }

@@ -23,8 +23,14 @@ bool ClssCadLotacaoTributLocaliza(const QString& campo, const QVariant& valor);
 void ClssCadCargosLeRegistro(TClssCadCargos& cargo);
 void ClssCadLotacaoTributLeRegistro(TClssCadLotacaoTribut& lotacao);
 void ClssCadHorariosLeRegistro(TClssCadHorarios& horario);
+// "TIPOMOVTO;FORMULA" with "N,{1}" finds the group of a movement type and
+// formula; the search dataset moves, the edit dataset follows.
+bool ClssCadGrupoContabilLocaliza(const QString& campo, const QVariant& valor);
 // False past the end.
 bool ClssCadGrupoContabilLeRegistro(TClssCadGrupoContabil& grupo);
+// A new row of the groups register, its key in the record; ClssCadGrupoContabilGravaRegistro
+// writes it.
+void ClssCadGrupoContabilInsereRegistro(TClssCadGrupoContabil& grupo);
 // The record into the row being inserted or edited (VALOR and CONTABILIZA
 // stay as they are), stamped and written at once. False when refused.
 bool ClssCadGrupoContabilGravaRegistro(const TClssCadGrupoContabil& grupo);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include "BaseTemporaria.h"
+#include "Capturas.h"
 #include "app/ArqMenus.h"
 #include "app/JanelaPrincipal.h"
 #include "app/forms/EscolheUsuario.h"
@@ -456,6 +458,39 @@ TEST(Zev800aComLogin, LoginRecusadoEncerraOPrograma) {
   EXPECT_FALSE(empresas);
   EXPECT_EQ(UsuarioAtual, "$$$$$$$$$$");
   EXPECT_EQ(base.Dialogos.Mensagens, QStringList(4, kSemAcesso));
+}
+
+}  // namespace
+
+namespace {
+
+// The identification panel over a bright, busy wallpaper: the picture shows
+// through, darkened enough for the white captions.
+class Capturas : public EscolhaDoUsuario {};
+
+TEST_F(Capturas, TEscolhaDoUsuarioSobreUmPapelDeParede) {
+  const QString arquivo = pasta.filePath("papel.png");
+  QImage papel(1366, 768, QImage::Format_RGB32);
+  for (int y = 0; y < papel.height(); ++y)
+    for (int x = 0; x < papel.width(); ++x) papel.setPixel(x, y, qRgb(255 - x % 256, 180 + y % 76, (x + y) % 256));
+  ASSERT_TRUE(papel.save(arquivo));
+  Abre();
+  Solta({arquivo});
+  ProcessaEventos();
+  auto* painel = Campo<TVKDTranspPanel>("PanelIdentificacao");
+  EXPECT_EQ(painel->Style(), TGlassStyle::gsSrcAnd);
+  const QImage desenho = painel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QSet<QRgb> cores;
+  int claras = 0;
+  for (int y = 0; y < desenho.height(); ++y)
+    for (int x = 0; x < desenho.width(); ++x) {
+      const QRgb c = desenho.pixel(x, y);
+      cores.insert(c);
+      if (qGray(c) > 110) ++claras;
+    }
+  EXPECT_EQ(claras, 0) << "white captions stay legible";
+  EXPECT_GT(cores.size(), 4) << "the wallpaper shows through";
+  EXPECT_TRUE(SalvaCaptura(*form, "TEscolhaDoUsuario"));
 }
 
 }  // namespace

@@ -272,7 +272,8 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
                       QString::fromUtf8(processo.readAllStandardError())};
   };
   QTemporaryDir atual;
-  const QStringList verbos{"criar-principal", "criar-modelos", "criar-empresa", "abrir-empresa", "senha"};
+  const QStringList verbos{"criar-principal", "criar-modelos",    "criar-empresa", "abrir-empresa",
+                           "esocial-linhas",  "esocial-mensagem", "atualizacao",   "senha"};
   const auto [status, ajuda, erros] = roda({"--help"}, atual.path());
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(erros.isEmpty());
@@ -291,6 +292,9 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
       "       zevdb criar-modelos <pasta>\n"
       "       zevdb criar-empresa <pasta> <codigo> <nome>\n"
       "       zevdb abrir-empresa <pasta> <codigo>\n"
+      "       zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]\n"
+      "       zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]\n"
+      "       zevdb atualizacao <pasta> [--resposta S|N]\n"
       "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n";
   for (const QStringList& errado : {QStringList{}, QStringList{"--help", "x"}, QStringList{"apagar", "--help"},
                                     QStringList{"criar-empresa", "p"}}) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "DialogosRoteirizados.h"
+#include "PortaLivre.h"
 #include "ProcessoFilho.h"
 #include "app/ControleDeLogin.h"
 #include "app/Inicializacao.h"
@@ -29,20 +30,6 @@ namespace {
 
 const QString kSistema = QStringLiteral(FIREBIRD_SYSTEM_ROOT_DO_TESTE);
 const QString kSenha = QStringLiteral("masterkey");
-
-quint16 PortaLivre() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in endereco{};
-  endereco.sin_family = AF_INET;
-  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t tamanho = sizeof endereco;
-  quint16 porta = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0)
-    porta = ntohs(endereco.sin_port);
-  ::close(s);
-  return porta;
-}
 
 bool Atende(quint16 porta) {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include "database/Conexao.h"
+#include "database/Tabela.h"
 
 namespace {
 
@@ -60,6 +61,26 @@ TEST_F(Conexao, ErroTrazOTextoDoBancoEDesfazAEscrita) {
     EXPECT_TRUE(erro.Texto().contains("truncation")) << erro.Texto().toStdString();
   }
   EXPECT_EQ(m_conexao.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 0);
+}
+
+// A row the engine fails to give (here a division by zero met only when the
+// row is fetched; at another station a lock conflict) is an error, never the
+// end of the rows: a lookup taken for "no such row" or a register read half
+// way would be believed.
+TEST_F(Conexao, FalhaAoBuscarUmaLinhaEhErroENaoFimDasLinhas) {
+  TConsulta q = m_conexao.Executa(
+      "SELECT 10 / (2 - N) FROM (SELECT 1 AS N FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE)");
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 10);
+  EXPECT_THROW(q.next(), EErroDeBanco);
+  EXPECT_THROW(m_conexao.Valor("SELECT 1 / 0 FROM RDB$DATABASE"), EErroDeBanco);
+
+  m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (1, 'SP', 'A')");
+  m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (2, 'RJ', 'B')");
+  TTabela estados(m_conexao, "TabelaCadUF", "SELECT ESTADOS.*, 10 / (IDESTADO - 2) AS X FROM ESTADOS", "ESTADOS",
+                  "IDESTADO");
+  EXPECT_THROW(estados.Abre(), EErroDeBanco);
+  EXPECT_FALSE(estados.Ativa());
 }
 
 TEST_F(Conexao, TransacaoSemConfirmacaoNaoDeixaNada) {

@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 54u);
+  ASSERT_EQ(passos.size(), 55u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -198,7 +198,7 @@ TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   for (const TPassoDeAtualizacao& passo : passos)
     if (passo.PrecisaDeBackup)
       comBackup << passo.Data.toString("dd/MM/yyyy") + (passo.Alvo == TAlvoDaAtualizacao::ESocial ? " S" : " E");
-  EXPECT_EQ(comBackup, QStringList({"15/12/2021 E", "14/03/2024 E", "15/03/2024 E", "17/03/2024 S"}));
+  EXPECT_EQ(comBackup, QStringList({"15/12/2021 E", "14/03/2024 E", "15/03/2024 E", "17/03/2024 S", "02/04/2024 S"}));
 }
 
 // ------------------------------------------------------------ templates
@@ -237,7 +237,7 @@ TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
   EXPECT_EQ(LeChaveDeVersao(empresa), "800A20240315");
-  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240317");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240402");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
   EXPECT_EQ(QDir(s_pasta->filePath("Dados")).entryList(QDir::Files, QDir::Name),
@@ -324,7 +324,7 @@ TEST_F(ModelosDaEmpresa, ESocialComAFamiliaDePagamentosDe2024) {
   EXPECT_EQ(esocial.Valor("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'S2300' "
                           "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
                 .toInt(),
-            0);
+            1);
   EXPECT_EQ(Tabelas(esocial, "S1210%"),
             QStringList({"S1210_1", "S1210_2", "S1210_3PLANSAUDE", "S1210_4INFOPAGTOEXT"}));
   EXPECT_EQ(Tabelas(esocial, "S1200%"), QStringList({"S1200_1", "S1200_2", "S1200_3", "S1200_3B", "S1200_4"}));
@@ -351,7 +351,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
   EXPECT_EQ(LeChaveDeVersao(empresa), "800A20240315");
-  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240317");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240402");
 }
 
 // ------------------------------------------------------------ an old company
@@ -383,8 +383,8 @@ class EmpresaAntiga : public ::testing::Test {
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
   ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20240315") << velha.dialogos.Mensagens.join("\n").toStdString();
-  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240317") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 54);
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240402") << velha.dialogos.Mensagens.join("\n").toStdString();
+  EXPECT_EQ(velha.Log().size(), 55);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
 
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
@@ -464,7 +464,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
   velha.Atualiza(PassosDaEmpresa());
   const QStringList catalogoLimpo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
   const QStringList conteudoLimpo = velha.Conteudo();
-  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240317");
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240402");
 
   const auto& passos = PassosDaEmpresa();
   for (const bool noMeio : {false, true}) {
@@ -493,7 +493,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
     }
     interrompida.Atualiza(passos);
     EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20240315");
-    EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20240317");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20240402");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
   }
@@ -515,7 +515,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
   EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20240315");
-  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20240317");
+  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20240402");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
   EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM HORARIOS").toInt(), 1);

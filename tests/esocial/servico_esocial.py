@@ -7,13 +7,21 @@ waits. The answer comes from the scenario file (JSON):
     {"status": 200, "atraso": 0, "corpo": "<soap...>"}   or "arquivo": path
     optional: "tls_maximo": "1.2"; "bloco": bytes and "pausa": seconds to read
     the body that many bytes at a time with a pause between (a slow link).
-"atraso" is in seconds. The port is printed on the first line of stdout.
+"atraso" is in seconds. "acoes" maps a SOAPAction to an answer of its own
+({"status", "corpo" or "arquivo"}), so one service answers every operation.
+"lote": {"tot": "S5001", "extras": ["Id", ...]} makes the service keep each
+batch it receives: the send is answered 201 with a new protocol, and the
+consultation of that protocol with one evento per event sent (its Id,
+processing 201, a receipt, the totalizer "tot" when given) plus one such
+evento for each Id of "extras"; an unknown protocol gets status 501.
+The port is printed on the first line of stdout.
 Standard library only; runs until killed."""
 
 import argparse
 import http.server
 import json
 import os
+import re
 import socket
 import socketserver
 import ssl
@@ -27,10 +35,90 @@ def le_cenario(caminho):
         return {"status": 200, "atraso": 0, "corpo": ""}
     with open(caminho, encoding="utf-8") as arquivo:
         cenario = json.load(arquivo)
-    if "arquivo" in cenario:
-        with open(cenario["arquivo"], "rb") as corpo:
-            cenario["bytes"] = corpo.read()
+    for resposta in [cenario] + list(cenario.get("acoes", {}).values()):
+        if "arquivo" in resposta:
+            with open(resposta["arquivo"], "rb") as corpo:
+                resposta["bytes"] = corpo.read()
     return cenario
+
+
+NS = "http://www.esocial.gov.br"
+ENVELOPE = ('<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body>'
+            '<{op}Response xmlns="{ns}"><{op}Result>{conteudo}</{op}Result></{op}Response>'
+            '</s:Body></s:Envelope>')
+SERVICO_ENVIO = NS + "/servicos/empregador/lote/eventos/envio/v1_1_0"
+SERVICO_CONSULTA = NS + "/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/v1_1_0"
+
+
+def envelope(op, ns, conteudo):
+    return ENVELOPE.format(op=op, ns=ns, conteudo=conteudo).encode("utf-8")
+
+
+def totalizador(tipo, id_evento, n):
+    raizes = {"S5001": "evtBasesTrab", "S5002": "evtIrrfBenef", "S5003": "evtBasesFGTS"}
+    raiz = raizes.get(tipo, "evtBasesTrab")
+    return ('<eSocial xmlns="%s/schema/evt/%s/v_S_01_02_00"><%s Id="ID1123456780000002026121412000%05d">'
+            '<ideEvento><nrRecArqBase>1.2.%019d</nrRecArqBase><indApuracao>1</indApuracao>'
+            '<perApur>2026-11</perApur></ideEvento><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>'
+            '</ideEmpregador></%s></eSocial>' % (NS, raiz, raiz, 90000 + n, n, raiz))
+
+
+class Lotes:
+    """The batches one service received, by protocol."""
+
+    def __init__(self, regras):
+        self.regras = regras
+        self.trava = threading.Lock()
+        self.lotes = {}
+
+    def envio(self, corpo):
+        texto = corpo.decode("utf-8", "replace")
+        ids = re.findall(r'<evento\s+Id="([^"]*)"', texto)
+        with self.trava:
+            protocolo = "1.2.202612.%019d" % (len(self.lotes) + 1)
+            self.lotes[protocolo] = ids
+        retorno = ('<eSocial xmlns="%s/schema/lote/eventos/envio/retornoEnvio/v1_1_0"><retornoEnvioLoteEventos>'
+                   '<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>'
+                   '<ideTransmissor><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc></ideTransmissor>'
+                   '<status><cdResposta>201</cdResposta><descResposta>Lote Recebido com Sucesso.</descResposta>'
+                   '</status><dadosRecepcaoLote><dhRecepcao>2026-12-14T12:00:01.25-03:00</dhRecepcao>'
+                   '<versaoAplicativoRecepcao>1.5.0</versaoAplicativoRecepcao><protocoloEnvio>%s</protocoloEnvio>'
+                   '</dadosRecepcaoLote></retornoEnvioLoteEventos></eSocial>' % (NS, protocolo))
+        return envelope("EnviarLoteEventos", SERVICO_ENVIO, retorno)
+
+    def consulta(self, corpo):
+        achado = re.search(r"<protocoloEnvio>([^<]*)</protocoloEnvio>", corpo.decode("utf-8", "replace"))
+        protocolo = achado.group(1) if achado else ""
+        with self.trava:
+            ids = self.lotes.get(protocolo)
+        inicio = ('<eSocial xmlns="%s/schema/lote/eventos/envio/retornoProcessamento/v1_3_0">'
+                  '<retornoProcessamentoLoteEventos>' % NS)
+        if ids is None:
+            retorno = inicio + ('<status><cdResposta>501</cdResposta><descResposta>Solicitação de consulta '
+                                'incorreta - Protocolo não encontrado.</descResposta></status>'
+                                '</retornoProcessamentoLoteEventos></eSocial>')
+            return envelope("ConsultarLoteEventos", SERVICO_CONSULTA, retorno)
+        eventos = ""
+        for n, id_evento in enumerate(ids + list(self.regras.get("extras", [])), start=1):
+            tot = ""
+            if self.regras.get("tot"):
+                tot = '<tot tipo="%s">%s</tot>' % (self.regras["tot"], totalizador(self.regras["tot"], id_evento, n))
+            eventos += ('<evento Id="%s"><retornoEvento><eSocial xmlns="%s/schema/evt/retornoEvento/v1_2_1">'
+                        '<retornoEvento Id="%s"><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>'
+                        '</ideEmpregador><recepcao><tpAmb>2</tpAmb><dhRecepcao>2026-12-14T12:00:01</dhRecepcao>'
+                        '<versaoAppRecepcao>1.5.0</versaoAppRecepcao><protocoloEnvioLote>%s</protocoloEnvioLote>'
+                        '</recepcao><processamento><cdResposta>201</cdResposta><descResposta>Sucesso.</descResposta>'
+                        '<versaoAppProcessamento>14.3.0</versaoAppProcessamento>'
+                        '<dhProcessamento>2026-12-14T12:00:05</dhProcessamento></processamento>'
+                        '<recibo><nrRecibo>1.2.%019d</nrRecibo><hash>aGFzaA==</hash></recibo>'
+                        '</retornoEvento></eSocial></retornoEvento>%s</evento>'
+                        % (id_evento, NS, id_evento, protocolo, n, tot))
+        retorno = inicio + ('<status><cdResposta>201</cdResposta><descResposta>Lote processado com sucesso.'
+                            '</descResposta></status><dadosRecepcaoLote><dhRecepcao>2026-12-14T12:00:01</dhRecepcao>'
+                            '<versaoAplicativoRecepcao>1.5.0</versaoAplicativoRecepcao><protocoloEnvio>%s'
+                            '</protocoloEnvio></dadosRecepcaoLote><retornoEventos>%s</retornoEventos>'
+                            '</retornoProcessamentoLoteEventos></eSocial>' % (protocolo, eventos))
+        return envelope("ConsultarLoteEventos", SERVICO_CONSULTA, retorno)
 
 
 class Servidor(http.server.ThreadingHTTPServer):
@@ -41,6 +129,7 @@ class Servidor(http.server.ThreadingHTTPServer):
         super().__init__(endereco, tratador)
         self.contexto = contexto
         self.pasta = pasta
+        self.lotes = Lotes(cenario["lote"]) if "lote" in cenario else None
         self.trava = threading.Lock()
         self.numero = 0
 
@@ -104,10 +193,19 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.server.grava(self.requestline.encode("latin-1") + b"\r\n" + cabecalhos + b"\r\n" + corpo)
         if cenario.get("atraso"):
             time.sleep(float(cenario["atraso"]))
-        resposta = cenario.get("bytes")
-        if resposta is None:
-            resposta = cenario.get("corpo", "").encode("utf-8")
-        self.send_response(int(cenario.get("status", 200)))
+        acao = self.headers.get("SOAPAction", "").strip().strip('"')
+        lotes = self.server.lotes
+        if lotes is not None and acao == SERVICO_ENVIO + "/ServicoEnviarLoteEventos/EnviarLoteEventos":
+            status, resposta = 200, lotes.envio(corpo)
+        elif lotes is not None and acao == SERVICO_CONSULTA + "/ServicoConsultarLoteEventos/ConsultarLoteEventos":
+            status, resposta = 200, lotes.consulta(corpo)
+        else:
+            escolhido = cenario.get("acoes", {}).get(acao, cenario)
+            resposta = escolhido.get("bytes")
+            if resposta is None:
+                resposta = escolhido.get("corpo", "").encode("utf-8")
+            status = int(escolhido.get("status", 200))
+        self.send_response(status)
         self.send_header("Content-Type", "text/xml; charset=utf-8")
         self.send_header("Content-Length", str(len(resposta)))
         self.end_headers()

@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "DialogosRoteirizados.h"
+#include "PortaLivre.h"
 #include "foundation/BaixaArquivo.h"
 #include "foundation/ErroDeArquivo.h"
 
 namespace {
-
-// A local port nobody listens on: the system hands one out, and it is let go.
-quint16 PortaFechada() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (s < 0) return 0;
-  sockaddr_in endereco{};
-  endereco.sin_family = AF_INET;
-  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t tamanho = sizeof endereco;
-  quint16 porta = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0)
-    porta = ntohs(endereco.sin_port);
-  ::close(s);
-  return porta;
-}
 
 // Listens before it prints its port, so the test can go on as soon as it reads it.
 constexpr const char* kServidor = R"(
@@ -132,7 +112,7 @@ TEST_F(BaixaArquivoTest, ErroDoServidorNaoDeixaArquivo) {
 }
 
 TEST_F(BaixaArquivoTest, ServidorFechadoNaoDeixaArquivo) {
-  const QString fechado = "http://127.0.0.1:" + QString::number(PortaFechada()) + "/zev800a.exe";
+  const QString fechado = "http://127.0.0.1:" + QString::number(PortaLivre()) + "/zev800a.exe";
   EXPECT_FALSE(BaixaArquivo(fechado, Local("zev800aAtualiz.exe")));
   EXPECT_FALSE(BaixaArquivo("ftp://127.0.0.1/arquivo", Local("zev800aAtualiz.exe")));
   EXPECT_FALSE(BaixaArquivo("file:///etc/hostname", Local("zev800aAtualiz.exe")));

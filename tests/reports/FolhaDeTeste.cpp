@@ -20,9 +20,7 @@
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
 
-namespace {
-
-bool Calcula(const QString& pasta, const QStringList& opcoes) {
+bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes) {
   QProcess processo;
   processo.start(QStringLiteral(ZEVFOLHA), QStringList{QStringLiteral("calcula"), pasta} + opcoes);
   if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) return false;
@@ -30,7 +28,7 @@ bool Calcula(const QString& pasta, const QStringList& opcoes) {
   return processo.exitCode() == 0;
 }
 
-QString CriaAFolha(QTemporaryDir& dir) {
+QString CriaFolhaDeTesteEm(QTemporaryDir& dir) {
   const QString pasta = dir.path() + QLatin1Char('/');
   {
     TBaseTemporaria modelo(false);
@@ -50,23 +48,21 @@ QString CriaAFolha(QTemporaryDir& dir) {
   eventos.close();
   const QStringList comum{QStringLiteral("--competencia"), QStringLiteral("202402"), QStringLiteral("--admissao"),
                           QStringLiteral("01/01/2020")};
-  Calcula(pasta, comum + QStringList{"--codigo", "101", "--salario", "3000.00", "--lancamento", "1=3000.00",
+  CalculaComZevfolha(pasta, comum + QStringList{"--codigo", "101", "--salario", "3000.00", "--lancamento", "1=3000.00",
                                      "--eventos", pasta + "eventos.csv"});
-  Calcula(pasta, comum + QStringList{"--codigo", "102", "--salario", "5000.00", "--dependentes", "2", "--lancamento",
+  CalculaComZevfolha(pasta, comum + QStringList{"--codigo", "102", "--salario", "5000.00", "--dependentes", "2", "--lancamento",
                                      "1=5000.00"});
-  Calcula(pasta, comum + QStringList{"--codigo", "103", "--salario", "1500.00", "--filhos", "2", "--lancamento",
+  CalculaComZevfolha(pasta, comum + QStringList{"--codigo", "103", "--salario", "1500.00", "--filhos", "2", "--lancamento",
                                      "1=1500.00"});
   return pasta;
 }
-
-}  // namespace
 
 QString PastaDaFolhaDeTeste() {
   static std::unique_ptr<QTemporaryDir> dir;
   static QString pasta;
   if (!dir) {
     dir = std::make_unique<QTemporaryDir>();
-    pasta = CriaAFolha(*dir);
+    pasta = CriaFolhaDeTesteEm(*dir);
   }
   return pasta;
 }

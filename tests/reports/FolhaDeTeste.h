@@ -11,6 +11,11 @@ class TSessaoSemJanela;
 // month would be: worker 101 earns 3000.00; 102 5000.00 with 2 dependants
 // for income tax; 103 1500.00 with 2 children for the family allowance.
 QString PastaDaFolhaDeTeste();  // ends with "/"
+// The same month made in a folder of the caller's, for tests that change it.
+class QTemporaryDir;
+QString CriaFolhaDeTesteEm(QTemporaryDir& dir);
+// `zevfolha calcula PASTA opções`; a refusal fails the test with its stderr.
+bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes);
 
 // That installation opened in this process as the program opens a company:
 // the session, the base folder prepared as a start prepares it, the main

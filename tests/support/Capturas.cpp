@@ -12,3 +12,10 @@ bool SalvaCaptura(QWidget& janela, const QString& classe) {
   QApplication::processEvents();
   return janela.grab().save(QDir(pasta).filePath(classe + QStringLiteral(".png")));
 }
+
+bool SalvaFiguraDeCaptura(const QImage& figura, const QString& nome) {
+  const QString pasta = qEnvironmentVariable("BRISCA_CAPTURAS");
+  if (pasta.isEmpty()) return true;
+  QDir().mkpath(pasta);
+  return figura.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+}

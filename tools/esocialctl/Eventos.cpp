@@ -7,14 +7,15 @@
 //     is when already signed; then saved to --saida (extension .xml, CR LF) with
 //     the lines id=, tipo=, esquema= and arquivo= on stdout, or, without
 //     --saida, the document itself on stdout.
-// esocialctl carrega [--refazer] ARQUIVO...
+// esocialctl carrega [--sem-assinatura] [--refazer] ARQUIVO...
 //     each file loaded into the component (an INI text when its first character
 //     that is not blank is not "<"; else event documents or a batch), then all
 //     saved once to the settings' event folder; one line per file written:
-//     <S-xxxx> TAB <digits of the Id> TAB <file>. With --refazer an event loaded
-//     from XML whose class reads its XML back is built again from what was
-//     read (the same Id), signed and validated before it is saved; the others
-//     stay as loaded.
+//     <S-xxxx> TAB <digits of the Id> TAB <file>; the writer's alerts on
+//     stderr, "ALERTA: " and the alert. --sem-assinatura signs and validates
+//     nothing (INI events are only built, documents kept as they come), for
+//     layouts whose schemas do not ship; --refazer rebuilds the events loaded
+//     from XML whose objects are read back from it (S-1010), under their Id.
 // esocialctl lote --grupo N [--saida ARQUIVO] ARQUIVO...
 //     the files loaded (not saved) and put into one batch of group N; with
 //     --saida the batch goes to that file and stdout gets one line per event in
@@ -51,7 +52,7 @@ int UsoDosEventos() {
   std::fputs(
       "uso: esocialctl id INSCRICAO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
       "     esocialctl assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
-      "     esocialctl carrega [--refazer] ARQUIVO...\n"
+      "     esocialctl carrega [--sem-assinatura] [--refazer] ARQUIVO...\n"
       "     esocialctl lote --grupo N [--saida ARQUIVO] ARQUIVO...\n",
       stderr);
   return 2;
@@ -153,19 +154,24 @@ bool ArquivoXML(const QString& arquivo) {
   return true;
 }
 
-void CarregaOsArquivos(const QStringList& arquivos) {
-  TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
-  for (const QString& arquivo : arquivos) eventos.Carrega(arquivo, ArquivoXML(arquivo));
-}
-
-int Carrega(const QStringList& argumentos) {
-  QStringList args = argumentos;
-  const bool refazer = args.removeAll(QStringLiteral("--refazer")) > 0;
+int Carrega(const QStringList& args) {
+  QStringList resto;
+  bool semAssinatura = false;
+  bool refazer = false;
+  for (const QString& argumento : args) {
+    if (argumento == QLatin1String("--sem-assinatura"))
+      semAssinatura = true;
+    else if (argumento == QLatin1String("--refazer"))
+      refazer = true;
+    else
+      resto << argumento;
+  }
   QStringList arquivos;
-  Opcoes(args, {}, arquivos);
+  Opcoes(resto, {}, arquivos);
   if (arquivos.isEmpty()) throw EUso();
-  CarregaOsArquivos(arquivos);
   TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
+  eventos.AssinaAoCarregar = !semAssinatura;
+  CarregaArquivosDeEventos(arquivos);
   if (refazer) eventos.Refaz();
   eventos.Salva();
   QByteArray saida;
@@ -176,6 +182,11 @@ int Carrega(const QStringList& argumentos) {
                  .toUtf8();
   }
   Escreve(saida);
+  QByteArray alertas;
+  for (const TEventoNoContainer& evento : eventos.Todos())
+    for (const QString& alerta : evento.Evento->Gerador.ListaDeAlertas)
+      alertas += (QStringLiteral("ALERTA: ") + alerta + QLatin1Char('\n')).toUtf8();
+  std::fwrite(alertas.constData(), 1, static_cast<size_t>(alertas.size()), stderr);
   return 0;
 }
 
@@ -187,7 +198,7 @@ int Lote(const QStringList& args) {
   if (grupo > 3)
     throw dfe::EDFeException(QStringLiteral("Grupo inválido: ") + QString::number(grupo) +
                              QStringLiteral(" (1, 2 ou 3)."));
-  CarregaOsArquivos(arquivos);
+  CarregaArquivosDeEventos(arquivos);
   TLoteEventos lote(&ComponenteDaLinhaDeComando());
   lote.GeraXML(grupo);
   if (!opcoes.contains(QStringLiteral("--saida"))) {
@@ -206,6 +217,11 @@ int Lote(const QStringList& args) {
 }
 
 }  // namespace
+
+void CarregaArquivosDeEventos(const QStringList& arquivos) {
+  TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
+  for (const QString& arquivo : arquivos) eventos.Carrega(arquivo, ArquivoXML(arquivo));
+}
 
 std::optional<int> ExecutaVerboDeEvento(const QStringList& argumentos) {
   return ExecutaVerbo(argumentos, {{"id", Id}, {"assina-evento", AssinaEvento}, {"carrega", Carrega}, {"lote", Lote}},

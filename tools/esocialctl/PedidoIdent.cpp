@@ -19,12 +19,7 @@ namespace {
 class EUsoDoPedido {};
 
 int UsoDoPedido() {
-  std::fputs(
-      "uso: esocialctl pedido-ident empregador <inscrição> <S-xxxx> <aaaa-mm>\n"
-      "     esocialctl pedido-ident tabela <inscrição> <S-xxxx> [--chave C] [--inicio M] [--fim M]\n"
-      "     esocialctl pedido-ident trabalhador <inscrição> <cpf> <M> <M>\n"
-      "     (M: aaaa-mm-ddThh:mm:ss, ou 0 para nenhum momento)\n",
-      stderr);
+  ImprimeUsoDaConsultaIdent("pedido-ident");
   return 2;
 }
 
@@ -60,7 +55,7 @@ QDateTime MomentoDoArgumento(const QString& texto) {
   return momento;
 }
 
-void PreencheTabela(TConsultaIdentEvt& pedido, const QStringList& opcoes) {
+void PreencheTabela(TArgumentosDaConsultaIdent& pedido, const QStringList& opcoes) {
   for (int i = 0; i < opcoes.size(); i += 2) {
     if (i + 1 >= opcoes.size()) throw EUsoDoPedido();
     const QString& opcao = opcoes.at(i);
@@ -76,26 +71,42 @@ void PreencheTabela(TConsultaIdentEvt& pedido, const QStringList& opcoes) {
   }
 }
 
-int Pede(const QStringList& args) {
+TArgumentosDaConsultaIdent Argumentos(const QStringList& args) {
   if (args.size() < 3) throw EUsoDoPedido();
   const QString& tipo = args.at(0);
-  TConsultaIdentEvt pedido;
+  TArgumentosDaConsultaIdent pedido;
+  pedido.inscricao = args.at(1);
+  pedido.dtIni = pedido.dtFim = QDateTime(DataZero(), QTime(0, 0));
   if (tipo == QLatin1String("empregador") && args.size() == 4) {
-    pedido.Prepara(TTipoDeConsulta::tdcEmpregador, args.at(1));
+    pedido.tipo = TTipoDeConsulta::tdcEmpregador;
     pedido.tpEvt = TipoDoArgumento(args.at(2));
-    pedido.perApur = TConsultaIdentEvt::PeriodoDeApuracao(PeriodoDoArgumento(args.at(3)));
+    pedido.periodo = PeriodoDoArgumento(args.at(3));
   } else if (tipo == QLatin1String("tabela")) {
-    pedido.Prepara(TTipoDeConsulta::tdcTabela, args.at(1));
+    pedido.tipo = TTipoDeConsulta::tdcTabela;
     pedido.tpEvt = TipoDoArgumento(args.at(2));
     PreencheTabela(pedido, args.mid(3));
   } else if (tipo == QLatin1String("trabalhador") && args.size() == 5) {
-    pedido.Prepara(TTipoDeConsulta::tdcTrabalhador, args.at(1));
+    pedido.tipo = TTipoDeConsulta::tdcTrabalhador;
     pedido.cpfTrab = args.at(2);
     pedido.dtIni = MomentoDoArgumento(args.at(3));
     pedido.dtFim = MomentoDoArgumento(args.at(4));
   } else {
     throw EUsoDoPedido();
   }
+  return pedido;
+}
+
+int Pede(const QStringList& args) {
+  const TArgumentosDaConsultaIdent argumentos = Argumentos(args);
+  TConsultaIdentEvt pedido;
+  pedido.Prepara(argumentos.tipo, argumentos.inscricao);
+  pedido.tpEvt = argumentos.tpEvt;
+  if (argumentos.tipo == TTipoDeConsulta::tdcEmpregador)
+    pedido.perApur = TConsultaIdentEvt::PeriodoDeApuracao(argumentos.periodo);
+  pedido.chEvt = argumentos.chEvt;
+  pedido.dtIni = argumentos.dtIni;
+  pedido.dtFim = argumentos.dtFim;
+  pedido.cpfTrab = argumentos.cpfTrab;
   pedido.GeraXML();
   EscreveTexto(stdout, pedido.Gerador.ArquivoFormatoXML + QLatin1Char('\n'));
   for (const QString& alerta : pedido.Gerador.ListaDeAlertas) EscreveTexto(stderr, alerta + QLatin1Char('\n'));
@@ -111,4 +122,21 @@ std::optional<int> ExecutaPedidoIdent(const QStringList& argumentos) {
   } catch (const EUsoDoPedido&) {
     return UsoDoPedido();
   }
+}
+
+std::optional<TArgumentosDaConsultaIdent> LeArgumentosDaConsultaIdent(const QStringList& argumentos) {
+  try {
+    return Argumentos(argumentos);
+  } catch (const EUsoDoPedido&) {
+    return std::nullopt;
+  }
+}
+
+void ImprimeUsoDaConsultaIdent(const char* verbo) {
+  const QByteArray v(verbo);
+  const QByteArray texto = "uso: esocialctl " + v + " empregador <inscrição> <S-xxxx> <aaaa-mm>\n" +
+                           "     esocialctl " + v + " tabela <inscrição> <S-xxxx> [--chave C] [--inicio M] [--fim M]\n" +
+                           "     esocialctl " + v + " trabalhador <inscrição> <cpf> <M> <M>\n" +
+                           "     (M: aaaa-mm-ddThh:mm:ss, ou 0 para nenhum momento)\n";
+  std::fwrite(texto.constData(), 1, static_cast<size_t>(texto.size()), stderr);
 }

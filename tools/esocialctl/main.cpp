@@ -31,6 +31,9 @@
 //       the request of an identifier query (see PedidoIdent.cpp).
 //   esocialctl totalizador [--tipo S5001|...] <file>
 //       a totalizer read and listed as "caminho=valor" lines (see Totalizador.cpp).
+//   esocialctl envia | consulta | consulta-ident | baixa ...
+//       a batch sent and consulted, identifiers queried, events downloaded
+//       (see Servicos.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
@@ -57,6 +60,7 @@
 #include "Post.h"
 #include "PedidoIdent.h"
 #include "Retorno.h"
+#include "Servicos.h"
 #include "Totalizador.h"
 #include "esocial/events/RegistraEventoseSocial.h"
 #include "esocial/framework/Gerador.h"
@@ -103,8 +107,12 @@ constexpr const char* kAjuda =
     "  pasta INSCRIÇÃO aaaa-mm-dd\n"
     "  id INSCRIÇÃO [--sequencial N] [--momento aaaa-mm-ddThh:mm:ss] [--quantos N]\n"
     "  assina-evento [--saida ARQUIVO] [ARQUIVO]\n"
-    "  carrega [--refazer] ARQUIVO...\n"
+    "  carrega [--sem-assinatura] [--refazer] ARQUIVO...\n"
     "  lote --grupo N [--saida ARQUIVO] ARQUIVO...\n"
+    "  envia --grupo N ARQUIVO...\n"
+    "  consulta PROTOCOLO\n"
+    "  consulta-ident empregador|tabela|trabalhador ... (os argumentos de pedido-ident)\n"
+    "  baixa INSCRIÇÃO (--id ID | --recibo NR)\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {
@@ -348,5 +356,6 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaRetorno(args.mid(1))) return *status;
   if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
   if (const auto status = ExecutaTotalizador(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeServico(args.mid(1))) return *status;
   return Uso();
 }

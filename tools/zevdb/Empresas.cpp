@@ -17,12 +17,13 @@
 
 namespace {
 
-int Abre(TClssCadEmpresa& empresa) {
-  if (!AbreEmpresaEscolhida(empresa)) return 1;
+int ImprimeArquivos(const TClssCadEmpresa& empresa) {
   std::printf("%s\n%s\n", qPrintable(empresa.BDDaEmpresa.ArquivoDoBanco),
               qPrintable(empresa.BDDaEmpresa.ArquivoDoBancoESocial));
   return 0;
 }
+
+int Abre(TClssCadEmpresa& empresa) { return AbreEmpresaEscolhida(empresa) ? ImprimeArquivos(empresa) : 1; }
 
 }  // namespace
 
@@ -79,13 +80,15 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
   return status;
 }
 
-int AbreEmpresaDaLista(const QString& pasta, const QString& codigo) {
+int NaEmpresaDaLista(const QString& pasta, const QString& codigo, const std::function<int(TClssCadEmpresa&)>& trabalho,
+                     const std::function<void()>& aoIniciar) {
   const QString base = QDir(pasta).absolutePath();
   if (!QFileInfo::exists(ArquivoPrincipalDe(base))) {
     std::fprintf(stderr, "zevdb: %s não existe.\n", qPrintable(ArquivoPrincipalDe(base)));
     return 1;
   }
   TSessaoSemJanela sessao(base);
+  if (aoIniciar) aoIniciar();
   if (!DMPrincipal().AbreTabelas()) return 1;
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (codigo.trimmed().isEmpty() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo.trimmed())) {
@@ -93,5 +96,10 @@ int AbreEmpresaDaLista(const QString& pasta, const QString& codigo) {
     return 1;
   }
   empresa.LeRegistro();
-  return Abre(empresa);
+  if (!AbreEmpresaEscolhida(empresa)) return 1;
+  return trabalho(empresa);
+}
+
+int AbreEmpresaDaLista(const QString& pasta, const QString& codigo) {
+  return NaEmpresaDaLista(pasta, codigo, ImprimeArquivos);
 }

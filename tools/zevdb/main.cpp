@@ -9,6 +9,12 @@
 //                                   databases made from the templates); prints both paths
 //   zevdb abrir-empresa <pasta> <codigo>
 //                                   opens a listed company (upgrade included); prints both paths
+//   zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]
+//                                   the rows of a table of the company's eSocial file
+//   zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]
+//                                   writes a message of the company's eSocial log
+//   zevdb atualizacao <pasta> [--resposta S|N]
+//                                   the update check, on <pasta>/ZEVInstalacao.ini
 //   zevdb senha <pasta> <seção/chave>
 //                                   reads a secret from standard input and stores it
 //                                   encrypted in <pasta>/ZEVInstalacao.ini
@@ -23,12 +29,15 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "Atualizacao.h"
+#include "ESocial.h"
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/TabelasDeCodigos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -58,6 +67,25 @@ const TVerbo kVerbos[] = {
     {"abrir-empresa", "<pasta> <codigo>", "",
      "abre uma empresa cadastrada como a escolha da empresa no programa (uma empresa antiga é\n"
      "atualizada); mostra os caminhos dos seus dois bancos."},
+    {"esocial-linhas", "<pasta> <empresa> <tabela> [coluna...]", "",
+     "abre a empresa como abrir-empresa (sem mostrar os caminhos) e lista as linhas de uma\n"
+     "tabela do seu arquivo do eSocial (MSGESOCIAL, S1000 ... S2300, S1200_1 ...\n"
+     "S1210_4INFOPAGTOEXT, ou o código do evento: S-1200; sem distinguir maiúsculas), uma por\n"
+     "linha na ordem da tabela: a chave, e \";COLUNA=valor\" de cada coluna pedida ou, sem\n"
+     "colunas, das colunas de status da tabela. Só as mensagens da empresa aberta são listadas."},
+    {"esocial-mensagem", "<pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]", "",
+     "grava uma mensagem do eSocial da empresa: uma nova, ou a achada por CAMPOS (uma coluna,\n"
+     "ou ESOCIALIDXML;ESOCIALPROTOCOLO com VALOR \"id,protocolo\"), com os valores dados (datas\n"
+     "aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss), no modo M: vazio grava todas as colunas, \"APENAS\n"
+     "STATUS\" o status e a resposta, \"APENAS RECIBO\" o status, o recibo e o hash. Mostra\n"
+     "IDMSGESOCIAL=n."},
+    {"atualizacao", "<pasta> [--resposta S|N]", "",
+     "verifica, como o ícone de atualização da tela principal, se o servidor de [Atualizacao]\n"
+     "de <pasta>/ZEVInstalacao.ini oferece uma versão mais nova; só inicia o atualizador com o\n"
+     "manifesto assinado pela ChavePublica e o sha256 conferido. --resposta responde à\n"
+     "pergunta (padrão S). Mostra pasta=<pasta dos arquivos> e, por último,\n"
+     "situacao=atualizado|disponivel|iniciada|desligada|falha; status 0 quando a verificação\n"
+     "rodou, 1 quando falhou."},
     {"senha", "<pasta> <seção/chave>", "   (a senha vem da entrada padrão)",
      "lê a primeira linha da entrada padrão e a grava cifrada em <pasta>/ZEVInstalacao.ini,\n"
      "na seção/chave dada (por exemplo BancoDeDados/Senha)."},
@@ -183,9 +211,24 @@ int main(int argc, char** argv) {
   const bool senha = verbo == QLatin1String("senha") && args.size() == 4;
   const bool criaEmpresa = verbo == QLatin1String("criar-empresa") && args.size() == 5;
   const bool abreEmpresa = verbo == QLatin1String("abrir-empresa") && args.size() == 4;
-  if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa) return Uso();
+  const bool linhasESocial = verbo == QLatin1String("esocial-linhas") && args.size() >= 5;
+  const bool mensagemESocial = verbo == QLatin1String("esocial-mensagem") && args.size() >= 4;
+  const bool atualizacao =
+      verbo == QLatin1String("atualizacao") &&
+      (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
+                            (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
+  if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
+      !atualizacao)
+    return Uso();
+  if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
+  RegistraGeracaoESocial();
   try {
+    if (linhasESocial) return ListaLinhasESocial(args.at(2), args.at(3), args.at(4), args.mid(5));
+    if (mensagemESocial) {
+      const int status = GravaMensagemESocial(args.at(2), args.at(3), args.mid(4));
+      return status == 2 ? Uso() : status;
+    }
     if (senha) return GravaSenha(args.at(2), args.at(3));
     if (criaEmpresa) return CriaEmpresa(args.at(2), args.at(3), args.at(4));
     if (abreEmpresa) return AbreEmpresaDaLista(args.at(2), args.at(3));

@@ -79,11 +79,36 @@ QString AjudaDoCalculo() {
   return texto;
 }
 
+QString AjudaDoTransporte() {
+  return Bloco(QStringLiteral("zevfolha transporta PASTA --competencia AAAAMM [--empresa 001] [--codigo 1]"),
+               QStringLiteral("leva as férias gravadas na competência ao recibo de cada mês do gozo (tipo N)\n"
+                              "e ao mês do pagamento (tipo G), como \"Transporta ao Recibo\". Mostra cada\n"
+                              "lançamento gravado nesses meses, os do gozo primeiro, depois a competência (F)\n"
+                              "e o pagamento (G): AAAAMM;TIPO;CÓDIGO;SUBTIPO;QUANTIDADE;VALOR;DATA.\n"
+                              "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem férias."));
+}
+
+QString AjudaDaContabilizacao() {
+  return Bloco(
+      QStringLiteral("zevfolha contabiliza PASTA (--competencia AAAAMM | --de DD/MM/AAAA --ate DD/MM/AAAA) [opções]"),
+      QStringLiteral("lança a folha do período para a Contabilidade Fenara: mostra\n"
+                     "TOTAL;tipo;evento;tipo do evento;descrição;valor;base por linha da etapa 1,\n"
+                     "FGTS;normal;férias;13;rescisão;indenizado, GPS;valor, depois\n"
+                     "RESUMO;débito;descrição;crédito;descrição;histórico;valor e\n"
+                     "LANCAMENTO;IDNota;Sequencia;data;Conta;Historico;Debitos;Creditos. Opções:\n"
+                     "    --empresa CÓDIGO          a empresa (001)\n"
+                     "    --pasta-contabil PASTA    onde está o KOR (/Tarvel/KOR/)\n"
+                     "    --nao-importa-eventos     não inclui eventos novos nos grupos contábeis\n"
+                     "    --arquivo                 grava o arquivo (ARQUIVO;caminho)\n"
+                     "Status 0 feito; 1 recusado ou com grupos novos; 2 uso errado; 3 nada a gravar."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
-         verbo == QLatin1String("calcula");
+         verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
+         verbo == QLatin1String("contabiliza");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -91,6 +116,8 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("formula")) texto += AjudaDaFormula();
   if (verbo.isEmpty() || verbo == QLatin1String("competencia")) texto += AjudaDaCompetencia();
   if (verbo.isEmpty() || verbo == QLatin1String("calcula")) texto += AjudaDoCalculo();
+  if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
+  if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

@@ -40,14 +40,6 @@
 
 namespace {
 
-// A failure that ends the command: its text follows "zevfolha: ".
-struct EFalhaDoCalculo : std::runtime_error {
-  explicit EFalhaDoCalculo(const QString& texto) : std::runtime_error(texto.toStdString()), Texto(texto) {}
-  QString Texto;
-};
-
-void Falha(const QString& texto) { throw EFalhaDoCalculo(texto); }
-
 // Messages and questions of the calculation go to stderr; a question takes
 // its default. The last message is kept: a refused save says why there.
 using TDialogosDoCalculo = TDialogosDaFerramenta;
@@ -348,32 +340,12 @@ void Imprime(const QString& linha) { std::printf("%s\n", linha.toUtf8().constDat
 
 int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   const QString base = QDir(o.Pasta).absolutePath();
-  if (!QFileInfo::exists(ArquivoPrincipalDe(base))) {
-    QDir().mkpath(base);
-    InicializaPrograma();
-    CriaDMPrincipal();
-    DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
-    BDPrincipal().DefineCaminhos();
-    DefineInstalacao(BDPrincipal().PastaBase);
-    const bool criada = CriaBasePrincipal(base);
-    DestroiDMPrincipal();
-    if (!criada && !QFileInfo::exists(ArquivoPrincipalDe(base)))
-      Falha(QStringLiteral("não consegui criar %1").arg(ArquivoPrincipalDe(base)));
-  }
-
+  CriaABaseQuandoFalta(base);
   // The program's start-up as far as the open company, and its end; the
   // movement module goes first.
   TSessaoSemJanela sessao(base);
-  struct TFimDoMovimento {
-    ~TFimDoMovimento() {
-      if (ExisteDMMovimento()) DestroiDMMovimento();
-    }
-  } fimDoMovimento;
-  UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
-  NivelDoUsuario = 0;
-  if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
-  if (!o.Eventos.isEmpty()) GravaEventosDoArquivo(o.Eventos);
-  AbreAEmpresa(o.Empresa);
+  TFimDoMovimento fimDoMovimento;
+  AbreAEmpresaDaFolha(o.Empresa, o.Eventos);
   const qint32 id = PreparaOTrabalhador(o);
   // The company's registers, as a movement screen opens them.
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
@@ -385,13 +357,8 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   if (!funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id)) Falha(QStringLiteral("o trabalhador %1 não foi lido").arg(o.Codigo));
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(o.Competencia, IndiceDoTipo(o.Tipo), 0);
-  DataAtual = ctrl.Competencia().DataFinal;
-  CriaDMMovimento();
+  AbreOMovimento(ctrl.Competencia());
   TDMMovimento& movimento = DMMovimento();
-  const TClssCompetencia& competencia = ctrl.Competencia();
-  if (!movimento.AbreTabelas() ||
-      !movimento.AbreBrowses(competencia.TextoAnoMes, {competencia.DataInicial, competencia.DataFinal}))
-    Falha(QStringLiteral("as tabelas do movimento não abriram"));
   if (!ctrl.LeMovimentoDoMes()) Falha(dialogos.Ultima);
 
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
@@ -445,16 +412,52 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
 
 }  // namespace
 
-int ComandoCalcula(const QStringList& argumentos) {
-  // Asked anywhere among the options, the help is all that happens.
-  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("calcula"));
-  TDialogosDoCalculo dialogos;
+void Falha(const QString& texto) { throw EFalhaDoCalculo(texto); }
+
+void CriaABaseQuandoFalta(const QString& base) {
+  if (QFileInfo::exists(ArquivoPrincipalDe(base))) return;
+  QDir().mkpath(base);
+  InicializaPrograma();
+  CriaDMPrincipal();
+  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+  BDPrincipal().DefineCaminhos();
+  DefineInstalacao(BDPrincipal().PastaBase);
+  const bool criada = CriaBasePrincipal(base);
+  DestroiDMPrincipal();
+  if (!criada && !QFileInfo::exists(ArquivoPrincipalDe(base)))
+    Falha(QStringLiteral("não consegui criar %1").arg(ArquivoPrincipalDe(base)));
+}
+
+void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos) {
+  UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
+  NivelDoUsuario = 0;
+  if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
+  if (!eventos.isEmpty()) GravaEventosDoArquivo(eventos);
+  AbreAEmpresa(empresa);
+}
+
+void AbreOMovimento(const TClssCompetencia& competencia) {
+  DataAtual = competencia.DataFinal;
+  CriaDMMovimento();
+  TDMMovimento& movimento = DMMovimento();
+  if (!movimento.AbreTabelas() ||
+      !movimento.AbreBrowses(competencia.TextoAnoMes, {competencia.DataInicial, competencia.DataFinal}))
+    Falha(QStringLiteral("as tabelas do movimento não abriram"));
+}
+
+TFimDoMovimento::~TFimDoMovimento() {
+  if (ExisteDMMovimento()) DestroiDMMovimento();
+}
+
+int RodaVerboDaFolha(const std::function<int(TDialogosDaFerramenta&)>& verbo, int statusDaFalha) {
+  TDialogosDaFerramenta dialogos;
   IDialogos* anteriores = InstalaDialogos(&dialogos);
-  int status = 1;
+  int status = statusDaFalha;
   try {
-    status = Calcula(LeOpcoes(argumentos), dialogos);
+    status = verbo(dialogos);
   } catch (const EFalhaDoCalculo& falha) {
     std::fprintf(stderr, "zevfolha: %s\n", falha.Texto.toUtf8().constData());
+    status = falha.Status;
   } catch (const EExpression& erro) {
     std::fprintf(stderr, "zevfolha: %s\n", erro.Mensagem().toUtf8().constData());
   } catch (const EErroDeBanco& erro) {
@@ -466,4 +469,10 @@ int ComandoCalcula(const QStringList& argumentos) {
   }
   InstalaDialogos(anteriores);
   return status;
+}
+
+int ComandoCalcula(const QStringList& argumentos) {
+  // Asked anywhere among the options, the help is all that happens.
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("calcula"));
+  return RodaVerboDaFolha([&](TDialogosDaFerramenta& dialogos) { return Calcula(LeOpcoes(argumentos), dialogos); }, 1);
 }

@@ -3,14 +3,18 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
 #include "zevfolha/FeriasERescisao.h"
 
+class TClssCompetencia;
 class TClssMovtoFuncionarioCtrl;
+class TDialogosDaFerramenta;
 
 // One --lancamento CÓDIGO[:QUANTIDADE][=VALOR].
 struct TLancamentoPedido {
@@ -56,3 +60,34 @@ bool PreparaOTipo(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoe
 // The same, with lines for the output before the entries in `linhasIniciais`.
 bool PreparaOTipo(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoes, QStringList& linhasIniciais,
                   QStringList& linhasExtras, QString& erro);
+
+// ---- what `calcula` and the verbs that open as it does share
+
+// A failure that ends the command: its text follows "zevfolha: ", and the
+// command ends with `Status`.
+struct EFalhaDoCalculo : std::runtime_error {
+  explicit EFalhaDoCalculo(const QString& texto, int status = 1)
+      : std::runtime_error(texto.toStdString()), Texto(texto), Status(status) {}
+  QString Texto;
+  int Status;
+};
+[[noreturn]] void Falha(const QString& texto);
+
+// The main database of the base folder, made when the folder has none.
+void CriaABaseQuandoFalta(const QString& base);
+// Inside a session of the base folder: the user, the main registers, the
+// events of the file (when named) and the company, made when missing.
+void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos);
+// The working date := the competence's end; the movement module on its period.
+void AbreOMovimento(const TClssCompetencia& competencia);
+// The movement module goes before the session that holds the company.
+struct TFimDoMovimento {
+  TFimDoMovimento() = default;
+  TFimDoMovimento(const TFimDoMovimento&) = delete;
+  TFimDoMovimento& operator=(const TFimDoMovimento&) = delete;
+  ~TFimDoMovimento();
+};
+// Runs a verb with the tool's dialogs installed: a failure goes to stderr
+// after "zevfolha: " and gives its status (`statusDaFalha` for errors that
+// carry none).
+int RodaVerboDaFolha(const std::function<int(TDialogosDaFerramenta&)>& verbo, int statusDaFalha);

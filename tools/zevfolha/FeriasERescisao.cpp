@@ -9,6 +9,7 @@
 #include "foundation/Datas.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegrasDasFerias.h"
 #include "registers/FuncionariosDaEmpresa.h"
 #include "zevfolha/Calcula.h"
 
@@ -140,18 +141,19 @@ bool PreparaFerias(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opco
   TClssCompetencia& competencia = ctrl.Competencia();
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
   TClssFeriasItem& ferias = dados.Ferias;
-  // As the vacation panel fills the row from the acquisition start.
+  // As the vacation panel fills the row, field by field, through its rules.
   ferias.Limpa();
   ferias.AQUISITIVO_INI = ctrl.Modelo->Funcionario.AquisitivoFerias;
-  ferias.AQUISITIVO_FIM = CalcProxAquisitivoFerias(ferias.AQUISITIVO_INI).addDays(-1);
-  ferias.DIASDIREITO = 30;
+  RegraDoAquisitivoInicio(competencia);
+  RegraDasFaltas(competencia);
   ferias.DIASABONOPECUN = o.Abono;
+  RegraDosDiasDeDireito(competencia);
   ferias.AFASTAMENTO_INI = *o.GozoInicio;
+  RegraDoInicioDoGozo(competencia);
   ferias.AFASTAMENTO_FIM = *o.GozoFim;
-  ferias.DiasGozo = static_cast<int>(o.GozoInicio->daysTo(*o.GozoFim)) + 1;
-  ferias.RETORNO = o.GozoFim->addDays(1);
-  ferias.FERIASDATAPGTO = o.GozoInicio->addDays(-2);
-  dados.TemFerias = *o.GozoInicio <= competencia.DataFinal && *o.GozoFim >= competencia.DataInicial;
+  RegraDoFimDoGozo(competencia);
+  RegraDoRetorno(competencia);
+  if (opcoes.Trabalhados) dados.DIASTRABALHADOS = *opcoes.Trabalhados;
   if (!ctrl.GravaFerias()) {
     erro = QStringLiteral("as férias do mês não foram gravadas");
     return false;

@@ -8,6 +8,12 @@
 //   zevfolha calcula PASTA --competencia AAAAMM [opções]
 //                            calculates and saves one worker's month; prints
 //                            its entries, totals and FGTS
+//   zevfolha transporta PASTA --competencia AAAAMM [opções]
+//                            carries the worker's stored vacation of the
+//                            competence to the receipts and the payment month
+//   zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]
+//                            the period's payroll as journal pairs for the
+//                            accounting product, and its file
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -18,13 +24,17 @@
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Competencia.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/Transporta.h"
+#include "zevfolha/Contabiliza.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
 
 int Uso() {
   std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n"
-                       "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n");
+                       "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n");
   return 2;
 }
 
@@ -58,6 +68,14 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "calcula") {
     RegistraCamadaDeRegistros();
     return ComandoCalcula(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "transporta") {
+    RegistraCamadaDeRegistros();
+    return ComandoTransporta(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "contabiliza") {
+    RegistraCamadaDeRegistros();
+    return ComandoContabiliza(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));

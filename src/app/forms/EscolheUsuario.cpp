@@ -207,7 +207,11 @@ TEscolhaDoUsuario::TEscolhaDoUsuario(QWidget* parent) : TFormBasico(parent) {
   PanelIdentificacao = new TVKDTranspPanel(this);
   PanelIdentificacao->setObjectName(QStringLiteral("PanelIdentificacao"));
   PanelIdentificacao->resize(kLarguraDoPainel, kAlturaDoPainel);
-  PanelIdentificacao->SetColor(QColor(10, 12, 40, 110));
+  // Each byte of the wallpaper kept only in the bits of a dark blue-grey:
+  // a darkened picture still shows through, and the white captions over it
+  // stay legible on any wallpaper.
+  PanelIdentificacao->SetStyle(TGlassStyle::gsSrcAnd);
+  PanelIdentificacao->SetColor(QColor(0x60, 0x60, 0x80));
 
   m_figuraDoLogin = new QLabel(this);
   m_figuraDoLogin->setObjectName(QStringLiteral("ImagemDoLogin"));

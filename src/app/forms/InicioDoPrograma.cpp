@@ -9,6 +9,7 @@
 #include "app/Inicializacao.h"
 #include "app/JanelaPrincipal.h"
 #include "app/LinhaDeComando.h"
+#include "app/VerificaAtualizacao.h"
 #include "app/forms/EscolheUsuario.h"
 #include "app/forms/FonteInstalada.h"
 #include "app/forms/FormErroNosDados.h"
@@ -48,6 +49,7 @@ void RegistraComandosDoApp() {
 int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
   RegistraComandosDoApp();
   DefineLogin(&EscolheUsuario);
+  DefineVerificacaoDeAtualizacao(&VerificaAtualizacaoDoPrograma);
   CriaModulosDeDados();
   int status = 1;
   {
@@ -69,6 +71,7 @@ int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
   }
   DestroiModulosDeDados();
   DefineLogin({});
+  DefineVerificacaoDeAtualizacao({});
   return status;
 }
 

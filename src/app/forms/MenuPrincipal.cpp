@@ -17,6 +17,7 @@
 #include "app/ArqMenus.h"
 #include "app/ArvoreDoMenu.h"
 #include "app/Inicializacao.h"
+#include "app/VerificaAtualizacao.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -265,8 +266,7 @@ bool TMenuPrincipal::FormCreate(const QStringList& parametros, const QString& pa
   ConfiguracaoDoUsuario().TamanhoDaFonte = TamanhoDaFonteInicial(tela);
   if (tela.height() > 768) AplicaPintorDeMenus(11);
 
-  Programa().DataDaVersao = QDateTime(QDate(2024, 3, 25), QTime(0, 0));
-  Programa().Release = QStringLiteral("0000");
+  DefineIdentidadeDoExecutavel(Programa());
 
   m_primeiraExibicao = true;
   AtualizaBarraDeStatus();
@@ -304,6 +304,8 @@ void TMenuPrincipal::FormShow() {
   Protegido([] {
     if (PrimeiraExecucaoDoDia(QDate::currentDate())) ExecutaVerificacaoDeAtualizacao();
   });
+  // A started updater closed the window: the program ends here.
+  if (m_fechada) return;
   DefineCorDoPainel(kCorDoPainel);
   AtualizaBarraDeStatus();
   // Until the company choice is plugged in the program stays here with no company.
@@ -343,7 +345,10 @@ QStringList TMenuPrincipal::ListaModelosDeRelatorio(const QString& mascara, cons
   return ::ListaModelosDeRelatorio(mascara, pasta);
 }
 
-void TMenuPrincipal::Fecha() { close(); }
+void TMenuPrincipal::Fecha() {
+  m_fechada = true;
+  close();
+}
 
 void TMenuPrincipal::FechaTodosForms() {
   for (QMdiSubWindow* sub : m_area->subWindowList()) {

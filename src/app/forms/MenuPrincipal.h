@@ -71,6 +71,7 @@ class TMenuPrincipal : public QMainWindow, public IJanelaPrincipal {
   QMenu* m_menuRapido;
   bool m_primeiraExibicao = false;
   bool m_exibicaoPendente = false;
+  bool m_fechada = false;
 };
 
 // The main window of the running program; nullptr before it exists.

@@ -143,7 +143,8 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
     QFont fonte = m_folha.Fonte;
     if (o.font.pointSize() > 0) fonte.setPointSize(o.font.pointSize());
     pintor->setFont(fonte);
-    pintor->setPen(m_folha.Texto);
+    const QVariant cor = indice.data(Qt::ForegroundRole);
+    pintor->setPen(cor.canConvert<QColor>() ? cor.value<QColor>() : m_folha.Texto);
     const auto alinhamento = Qt::Alignment(indice.data(Qt::TextAlignmentRole).toInt());
     pintor->drawText(area, int(alinhamento ? alinhamento : (Qt::AlignVCenter | Qt::AlignLeft)),
                      pintor->fontMetrics().elidedText(o.text, Qt::ElideRight, area.width()));

@@ -1,5 +1,6 @@
 #include "database/forms/FiltroDaGrade.h"
 
+#include <QColor>
 #include <QPixmap>
 
 #include "database/ErroDeBanco.h"
@@ -66,6 +67,10 @@ bool TFiltroDaGrade::filterAcceptsRow(int linha, const QModelIndex&) const {
 }
 
 QVariant TFiltroDaGrade::data(const QModelIndex& indice, int papel) const {
+  if (papel == Qt::ForegroundRole) {
+    if (!indice.isValid() || !m_visao || !m_visao->EmVermelho) return QVariant();
+    return m_visao->EmVermelho(m_modelo, mapToSource(indice).row()) ? QVariant(QColor(Qt::red)) : QVariant();
+  }
   const TColunaDaVisao* coluna = indice.isValid() ? ColunaDaVisao(mapToSource(indice).column()) : nullptr;
   if (!coluna) return QSortFilterProxyModel::data(indice, papel == kPapelDeExportacao ? int(Qt::DisplayRole) : papel);
   const QVariant valor = QSortFilterProxyModel::data(indice, Qt::EditRole);

@@ -94,10 +94,14 @@ QString TDFeComponente::URLDoServico(const QString& chave) {
   return url;
 }
 
-QString TDFeComponente::Gravar(const QString& nomeArquivo, const QByteArray& conteudo, const QString& pasta) {
+bool TDFeComponente::NomeDeArquivoSeguro(const QString& nomeArquivo) {
   static const QRegularExpression kNomeSeguro(QStringLiteral("^[A-Za-z0-9._-]+$"));
-  if (!kNomeSeguro.match(nomeArquivo).hasMatch() || nomeArquivo == QLatin1String(".") ||
-      nomeArquivo == QLatin1String(".."))
+  return kNomeSeguro.match(nomeArquivo).hasMatch() && nomeArquivo != QLatin1String(".") &&
+         nomeArquivo != QLatin1String("..");
+}
+
+QString TDFeComponente::Gravar(const QString& nomeArquivo, const QByteArray& conteudo, const QString& pasta) {
+  if (!NomeDeArquivoSeguro(nomeArquivo))
     throw EDFeException(QStringLiteral("Nome de arquivo inválido: ") + nomeArquivo);
   QString destino = pasta.isEmpty() ? Configuracoes().Arquivos().PathSalvar : pasta;
   if (destino.isEmpty()) destino = QDir::currentPath();

@@ -75,6 +75,8 @@ class TDFeComponente {
   // name outside [A-Za-z0-9._-] is refused with "Nome de arquivo inválido:
   // <nome>", so it never leaves its folder. Returns the path written.
   QString Gravar(const QString& nomeArquivo, const QByteArray& conteudo, const QString& pasta = QString());
+  // Whether Gravar takes the name: only [A-Za-z0-9._-], never "." or "..".
+  static bool NomeDeArquivoSeguro(const QString& nomeArquivo);
   // A file the user chose is taken as chosen; still written at mode 0600.
   static void GravaArquivoEscolhido(const QString& caminho, const QByteArray& conteudo);
 

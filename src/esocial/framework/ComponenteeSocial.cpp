@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "esocial/framework/Eventos.h"
+#include "esocial/framework/eSocialWebServices.h"
 
 // The built-in service address list is a resource of this static library:
 // it must be registered before the first lookup.
@@ -12,7 +13,11 @@ QString NameSpaceBaseeSocial() { return QStringLiteral("http://www.esocial.gov.b
 
 TComponenteeSocial::TComponenteeSocial() { RegistraServicoseSocial(); }
 
-TComponenteeSocial::~TComponenteeSocial() = default;
+// The events go first, then the services (whose batch reads the events).
+TComponenteeSocial::~TComponenteeSocial() {
+  m_eventos.reset();
+  m_webServices.reset();
+}
 
 TEventos& TComponenteeSocial::Eventos() {
   if (!m_eventos) m_eventos = std::make_unique<TEventos>(this);
@@ -22,6 +27,35 @@ TEventos& TComponenteeSocial::Eventos() {
 void TComponenteeSocial::GeraEventos() {
   Eventos().Gera(true);
   if (Configuracoes().Geral().Salvar) Eventos().Salva();
+}
+
+TWebServices& TComponenteeSocial::WebServices() {
+  if (!m_webServices) m_webServices = std::make_unique<TWebServices>(*this);
+  return *m_webServices;
+}
+
+bool TComponenteeSocial::EnviaLote(int grupo) { return WebServices().EnviaLote(grupo); }
+
+bool TComponenteeSocial::ConsultaLote(const QString& protocolo) { return WebServices().ConsultaLoteEventos(protocolo); }
+
+bool TComponenteeSocial::ConsultaIdentEventosEmpregador(const QString& inscricao, TTipoEvento tipoEvento,
+                                                        const QDate& periodo) {
+  return WebServices().ConsultaIdentEventosEmpregador(inscricao, tipoEvento, periodo);
+}
+
+bool TComponenteeSocial::ConsultaIdentEventosTabela(const QString& inscricao, TTipoEvento tipoEvento,
+                                                    const QString& chave, const QDateTime& dataInicial,
+                                                    const QDateTime& dataFinal) {
+  return WebServices().ConsultaIdentEventosTabela(inscricao, tipoEvento, chave, dataInicial, dataFinal);
+}
+
+bool TComponenteeSocial::ConsultaIdentEventosTrabalhador(const QString& inscricao, const QString& cpf,
+                                                         const QDateTime& dataInicial, const QDateTime& dataFinal) {
+  return WebServices().ConsultaIdentEventosTrabalhador(inscricao, cpf, dataInicial, dataFinal);
+}
+
+bool TComponenteeSocial::BaixaEventos(const QString& inscricao, const QString& id, const QString& nrRecibo) {
+  return WebServices().BaixaEventos(inscricao, id, nrRecibo);
 }
 
 std::unique_ptr<dfe::TConfiguracoes> TComponenteeSocial::CriarConfiguracoes() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 #include "esocial/framework/ConfiguracoeseSocial.h"
 
 class TEventos;
+class TWebServices;
 
 // What OnTransmissaoEventos is handed.
 enum class TeSocialEventos {
@@ -46,6 +49,20 @@ class TComponenteeSocial : public dfe::TDFeComponente {
   // is on.
   void GeraEventos();
 
+  // The four services; their answers are read from them after a call.
+  TWebServices& WebServices();
+  // Each runs one service call and returns true; a failure raises, with
+  // Status back at 0.
+  bool EnviaLote(int grupo);
+  bool ConsultaLote(const QString& protocolo);
+  bool ConsultaIdentEventosEmpregador(const QString& inscricao, TTipoEvento tipoEvento, const QDate& periodo);
+  bool ConsultaIdentEventosTabela(const QString& inscricao, TTipoEvento tipoEvento, const QString& chave,
+                                  const QDateTime& dataInicial, const QDateTime& dataFinal);
+  bool ConsultaIdentEventosTrabalhador(const QString& inscricao, const QString& cpf, const QDateTime& dataInicial,
+                                       const QDateTime& dataFinal);
+  // By Id when it is not blank, else by receipt number.
+  bool BaixaEventos(const QString& inscricao, const QString& id, const QString& nrRecibo);
+
   // "EnvioLoteEventos" for "EnviarLoteEventos" and so on; empty for a key
   // that names no service.
   QString NomeServicoToNomeSchema(const QString& servico) const override;
@@ -62,4 +79,5 @@ class TComponenteeSocial : public dfe::TDFeComponente {
 
  private:
   std::unique_ptr<TEventos> m_eventos;
+  std::unique_ptr<TWebServices> m_webServices;
 };

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ContainersDeTabelas.h"
+#include "esocial/framework/Eventos.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
 #include "esocial/framework/eSocialEvento.h"
 
@@ -44,7 +46,10 @@ class TContainerProvisorio : public IContainerEventos {
     const qsizetype lista = m_tipos.indexOf(tipo);
     if (!ok || lista < 0) return false;
     auto evento = std::make_unique<TeSocialEvento>(m_componente);
-    evento->AssinaEValida(texto);
+    if (m_componente->Eventos().AssinaAoCarregar)
+      evento->AssinaEValida(texto);
+    else
+      evento->CarregaSemAssinar(texto);
     m_listas[static_cast<std::size_t>(lista)].push_back(std::move(evento));
     return true;
   }
@@ -111,5 +116,8 @@ std::unique_ptr<IContainerEventos> CriaContainerDeEventos(TContainerDeEventos co
     fabrica = Fabricas()[static_cast<std::size_t>(container)];
   }
   if (fabrica) return fabrica(componente);
+  // The employer and table events live in this library.
+  if (container == TContainerDeEventos::Iniciais) return std::make_unique<TIniciais>(componente);
+  if (container == TContainerDeEventos::Tabelas) return std::make_unique<TTabelas>(componente);
   return std::make_unique<TContainerProvisorio>(componente, TiposDoContainer(container));
 }

@@ -56,7 +56,9 @@ using TFabricaDeContainer = std::function<std::unique_ptr<IContainerEventos>(TCo
 // The library of a container registers its factory before the first component
 // is made; an empty factory gives the stand-in back.
 void RegistraContainerDeEventos(TContainerDeEventos container, TFabricaDeContainer fabrica);
-// The registered container of the slot, or, until one is, a stand-in that
+// The registered container of the slot; else, for the employer and the tables,
+// TIniciais and TTabelas of this library, and for the others, until one is
+// registered, a stand-in that
 // keeps each event document it loads as a base event (signed and validated
 // when it came unsigned) in the list of its type; the build, signing and
 // validation passes leave those events as they were loaded, and it reads no

@@ -22,6 +22,7 @@ struct TContextoDaEscrita {
 
 template <typename T>
 struct TElemento {
+  using Contexto = TContextoDaEscrita;
   TTipoCampoXML tipo;
   const char* tag;
   qint16 minimo;
@@ -32,19 +33,21 @@ struct TElemento {
   bool (*quando)(const T&, const TContextoDaEscrita&) = nullptr;
 };
 
-template <typename T, std::size_t N>
-void EscreveElementos(TGerador& gerador, const TContextoDaEscrita& contexto, const T& grupo,
-                      const TElemento<T> (&elementos)[N]) {
-  for (const TElemento<T>& e : elementos)
+// Any table whose rows carry these members and name their Contexto (the
+// table events' TCampoDeTabela too).
+template <typename T, typename Linha, std::size_t N>
+void EscreveElementos(TGerador& gerador, const typename Linha::Contexto& contexto, const T& grupo,
+                      const Linha (&elementos)[N]) {
+  for (const Linha& e : elementos)
     if (e.quando == nullptr || e.quando(grupo, contexto))
       gerador.EscreveCampo(e.tipo, QString(), QString::fromLatin1(e.tag), e.minimo, e.maximo, e.ocorrencia,
                            e.valor(grupo));
 }
 
 // The group and its elements.
-template <typename T, std::size_t N>
-void EscreveGrupoDeElementos(TGerador& gerador, const QString& grupo, const TContextoDaEscrita& contexto,
-                             const T& objeto, const TElemento<T> (&elementos)[N]) {
+template <typename T, typename Linha, std::size_t N>
+void EscreveGrupoDeElementos(TGerador& gerador, const QString& grupo, const typename Linha::Contexto& contexto,
+                             const T& objeto, const Linha (&elementos)[N]) {
   gerador.EscreveGrupo(grupo);
   EscreveElementos(gerador, contexto, objeto, elementos);
   gerador.EscreveGrupo(QLatin1Char('/') + grupo);

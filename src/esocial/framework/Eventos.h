@@ -46,6 +46,11 @@ class TEventos {
   TGeradosCollection& Gerados() { return m_gerados; }
   TComponenteeSocial* ComponenteeSocial() const { return m_componente; }
 
+  // Loading signs and validates what comes unsigned; off, event documents are
+  // kept as they come and INI events are only built (for layouts whose
+  // schemas do not ship).
+  bool AssinaAoCarregar = true;
+
   // How many events the containers hold.
   qsizetype Count() const;
   // Every event, container by container, in pass (and batch) order.

@@ -60,3 +60,24 @@ E ValorDoCodigoExato(const QString& texto) {
   throw dfe::EDFeException(QStringLiteral("Valor string inválido para ") + QLatin1String(TCodigosDe<E>::nome) +
                            QStringLiteral(": ") + texto);
 }
+
+// A code written as a number may come back without its leading zeros (the
+// S-1.x layouts write codIncIRRF 09 as 9): the first code equal to the text,
+// or else the first whose number equals the text's.
+template <typename E>
+E ValorDoCodigoNumerico(bool& ok, const QString& texto) {
+  const E exato = ValorDoCodigo<E>(ok, texto);
+  if (ok) return exato;
+  bool numero = false;
+  const qlonglong valor = texto.trimmed().toLongLong(&numero);
+  if (!numero) return exato;
+  const auto& codigos = TCodigosDe<E>::codigos;
+  for (std::size_t i = 0; i < codigos.size(); ++i) {
+    bool codigoNumerico = false;
+    if (QString::fromUtf8(codigos[i]).toLongLong(&codigoNumerico) == valor && codigoNumerico) {
+      ok = true;
+      return static_cast<E>(i);
+    }
+  }
+  return exato;
+}

@@ -159,6 +159,18 @@ void TeSocialEvento::AssinaEValida(const QString& xml) {
   Valida(TipoEventoToSchemaeSocial(tipo, versao));
 }
 
+void TeSocialEvento::CarregaSemAssinar(const QString& xml) {
+  if (m_xml.isEmpty() || xml != m_xml) SetXML(xml);
+  const TVersaoeSocial versao = VersaoDaConfiguracao();
+  bool ok = false;
+  const QString elemento = TipoEventoToNomeEvento(TipoEventoDoXml(ok, m_xml, versao), versao);
+  Id = IdDoDocumento(m_xml, elemento);
+  if (m_xml.contains(QLatin1String("<signature"), Qt::CaseInsensitive)) {
+    XMLAssinado = m_xml;
+    m_situacao = TSituacao::CarregadoAssinado;
+  }
+}
+
 void TeSocialEvento::Valida(TeSocialSchema schema) {
   if (XMLAssinado.isEmpty())
     throw EeSocialException(QStringLiteral("Evento ") + Id + QStringLiteral(" não está assinado."));

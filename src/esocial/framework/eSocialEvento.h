@@ -65,6 +65,10 @@ class TeSocialEvento : public TeSocial {
   // Takes the text as XML; one that holds no signature is signed, its Id read
   // and validated; a signed one is kept as it is, with its Id.
   void AssinaEValida(const QString& xml);
+  // Takes the text as XML as it is, signed or not, with its Id: for layouts
+  // whose schemas do not ship. Such an event is not ready to be sent unless
+  // it came signed.
+  void CarregaSemAssinar(const QString& xml);
   // Validates XMLAssinado against PathSchemas + <schema>-<version>.xsd.
   void Valida(TeSocialSchema schema);
   // XML to the file, extension ".xml", CR LF line ends, mode 0600; the path

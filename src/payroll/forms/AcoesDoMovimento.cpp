@@ -7,8 +7,10 @@
 #include "app/ArqMenus.h"
 #include "app/uDMEmpresa.h"
 #include "database/Tabela.h"
+#include "database/TabelasDeCodigos.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
+#include "foundation/forms/ComboComLista.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "payroll/forms/AberturasDaFolha.h"
@@ -137,11 +139,15 @@ void TMovtoLctoView::AbreDescontoParcela13() {
   if (::AbreDescontoParcela13()) close();
 }
 
-// Until the vacation transfer is built, the button says so.
-void TMovtoLctoView::TransportaAoRecibo() { Mensagem(kOpcaoIndisponivel); }
-
 // The termination page's panel comes with its own part of the screen.
 void TMovtoLctoView::MostraDadosDaRescisao() {}
 
 // The code lists belong to the vacation, leave and termination panels.
-void TMovtoLctoView::PreencheListasDeCodigos() {}
+void TMovtoLctoView::PreencheListasDeCodigos() {
+  mCodMotAfast2SEFIP->clear();
+  mCodMotAfast2SEFIP->addItem(QString(), QString());
+  for (const auto& [codigo, descricao] : EscolhasDasLinhas(m_codigosSEFIP))
+    // The file's descriptions mostly begin with their code already.
+    mCodMotAfast2SEFIP->addItem(descricao.startsWith(codigo) ? descricao : codigo + QStringLiteral(" - ") + descricao,
+                                codigo);
+}

@@ -32,6 +32,7 @@
 #include "foundation/Programa.h"
 #include "foundation/forms/AbreCalculadora.h"
 #include "foundation/forms/ComboComLista.h"
+#include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/forms/AberturasDaFolha.h"
@@ -645,6 +646,7 @@ void TMovtoLctoView::CalculaMedia(QStringList* memoria) {
 void TMovtoLctoView::AoEntrarNoCampo(QWidget* campo, Qt::FocusReason) {
   if (campo == mComboTipoMovto || campo == mCodFuncionario) EscondeBotoesLancamento();
   if (campo == mSalarioMedio && mSalarioMedio->text().trimmed().isEmpty()) mSalarioMedio->setText(mSalarioBase->text());
+  if (campo == mAquisitivoInicio) AoEntrarNoAquisitivo();
   if (campo == cxGrid1->mMeuBrowse1DBTableView1) MostraBotoesLancamento();
 }
 

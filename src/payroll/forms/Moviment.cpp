@@ -36,6 +36,7 @@
 #include "foundation/forms/BotaoFechar.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
 #include "foundation/forms/ComboComLista.h"
+#include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/forms/AberturasDaFolha.h"
@@ -118,6 +119,7 @@ TMovtoLctoView::TMovtoLctoView(QWidget* parent)
 
   DefineOrdemDoTab();
   LigaCampos();
+  LigaPaineisDeFeriasEAfastamento();
   m_construida = true;
 }
 
@@ -287,13 +289,7 @@ void TMovtoLctoView::CriaBotoes() {
   connect(mBotaoGeraeSocialS1200, &QPushButton::clicked, this, &TMovtoLctoView::CriaS1200);
   connect(mBotaoGeraeSocialS2299, &QPushButton::clicked, this, &TMovtoLctoView::CriaS2299);
 
-  // Filled by the vacation and leave panels.
-  mPanelDadosDasFerias = new QWidget(this);
-  mPanelDadosDasFerias->setObjectName(QStringLiteral("mPanelDadosDasFerias"));
-  mPanelDadosDasFerias->hide();
-  mPanelDadosAfastamento = new QWidget(this);
-  mPanelDadosAfastamento->setObjectName(QStringLiteral("mPanelDadosAfastamento"));
-  mPanelDadosAfastamento->hide();
+  CriaPaineisDeFeriasEAfastamento();
 }
 
 void TMovtoLctoView::CriaPaginas() {
@@ -331,6 +327,26 @@ void TMovtoLctoView::DefineOrdemDoTab() {
                               mBotaoCalcMedia,
                               mVinculoOutraEmpresa1_VlrRemunOE,
                               mInfoAgNocivoGrauExp,
+                              mAquisitivoInicio,
+                              mAquisitivoFim,
+                              mFaltasFerias,
+                              mDiasDeFerias,
+                              mAbonoPecuniario,
+                              mDiasGozoFerias,
+                              mFeriasGozoInicio,
+                              mFeriasGozoFim,
+                              mFeriasRetorno,
+                              mFeriasDataPgto,
+                              mFeriasDiasTrabalhados,
+                              mBotaoCalcFerias,
+                              mBotaoApagaFerias,
+                              mBotaoGravaHistoricoFerias,
+                              mAfastamentoInicio,
+                              mAfastamentoFim,
+                              mAfastamentoRetorno,
+                              mCodMotAfast2SEFIP,
+                              mBotaoApagaAfastamento,
+                              mBotaoGravaHistoricoAfast,
                               mBotaoGravaCabecalho,
                               mBotaoGeraFolhaDoFunc,
                               cxGrid1->mMeuBrowse1DBTableView1,
@@ -796,6 +812,8 @@ void TMovtoLctoView::ProcessaCampo(const QString& campo) {
     LeFuncionario();
   } else if (campo == QLatin1String("mSalarioBase")) {
     ProcessaSalario();
+  } else {
+    ProcessaCampoDasFerias(campo);
   }
 }
 

@@ -38,6 +38,7 @@ class QTableView;
 class TClssLogDeProcesso;
 class TClssMovtoFuncionarioCtrl;
 class TComboComLista;
+class TEditorDeData;
 class TListaSuspensa;
 class TModeloDaTabela;
 class TmBarraVerdeSup;
@@ -108,9 +109,29 @@ class TMovtoLctoView : public TFormBasico {
   QComboBox* mInfoAgNocivoGrauExp;
   QPushButton* ImageCalculadora;
 
-  // ---- vacation and leave (their fields come with their panels)
+  // ---- vacation and leave panels
   QWidget* mPanelDadosDasFerias;
+  TEditorDeData* mAquisitivoInicio;
+  TEditorDeData* mAquisitivoFim;
+  QLineEdit* mFaltasFerias;
+  QLineEdit* mDiasDeFerias;
+  QLineEdit* mAbonoPecuniario;
+  QLineEdit* mDiasGozoFerias;
+  TEditorDeData* mFeriasGozoInicio;
+  TEditorDeData* mFeriasGozoFim;
+  TEditorDeData* mFeriasRetorno;
+  TEditorDeData* mFeriasDataPgto;
+  QLineEdit* mFeriasDiasTrabalhados;
+  QPushButton* mBotaoCalcFerias;
+  QPushButton* mBotaoApagaFerias;
+  QPushButton* mBotaoGravaHistoricoFerias;
   QWidget* mPanelDadosAfastamento;
+  TEditorDeData* mAfastamentoInicio;
+  TEditorDeData* mAfastamentoFim;
+  TEditorDeData* mAfastamentoRetorno;
+  TComboComLista* mCodMotAfast2SEFIP;
+  QPushButton* mBotaoApagaAfastamento;
+  QPushButton* mBotaoGravaHistoricoAfast;
 
   // ---- saving and side actions
   QWidget* mPanelBotaoGravar;
@@ -249,6 +270,24 @@ class TMovtoLctoView : public TFormBasico {
   void AbreDescontoParcela13();
   // "&Transporta ao Recibo" of the vacation type.
   void TransportaAoRecibo();
+
+  // ---- vacation and leave panels (PainelDeFerias.cpp)
+  void CriaPaineisDeFeriasEAfastamento();
+  void LigaPaineisDeFeriasEAfastamento();
+  // The rules of the vacation fields as each is left; false for another field.
+  bool ProcessaCampoDasFerias(const QString& campo);
+  void MostraFerias();
+  void AoEntrarNoAquisitivo();
+  void CalculaFerias();
+  // The month's vacation entries generated again: those of an earlier
+  // calculation give way, the others typed in the month stay.
+  void GeraLancamentosDeFerias(QStringList& log);
+  void AtualizaAquisitivoDoCadastro();
+  void GravaLogDeCalculo(const QString& prefixo, const QStringList& log);
+  void ApagaFerias();
+  void ApagaAfastamento();
+  void GravaHistoricoFerias();
+  void GravaHistoricoAfastamento();
 
   // How each field goes into the model and back, by its name.
   struct TLigacaoDoCampo {

@@ -12,6 +12,7 @@
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "registers/CadastrosPeloCNPJ.h"
+#include "registers/StatusESocial.h"
 #include "registers/forms/ConsultaCNPJHTML.h"
 
 namespace {
@@ -92,15 +93,7 @@ TVisaoDoCadastro Principal() {
             Escolhas({{"N", "N.Não Transmite; "}, {"S", "S.Transmite Oficial ;"}, {"T", "T.Teste Homologacao;"}}));
   c.Texto("CNPJCPFTRANSMISSORESOCIAL", "CNPJ/CPF Certificado Envio eSocial").Documento = TNumeroDeDocumento::CPFouCNPJ;
   // The statuses every eSocial row of the program uses.
-  c.Escolha("ESOCIALSTATUS", "Status eSocial",
-            Escolhas({{"0", "0.Não Transmite; "},
-                      {"1", "1.Esperando Transmitir;"},
-                      {"2", "2.Criado o registro Para Transmitir;"},
-                      {"3", "3.Gerado o XML;"},
-                      {"4", "4.Transmitido esperando recibo;"},
-                      {"5", "5.Transmissao Ok;"},
-                      {"6", "6.Transmitido com erro;"},
-                      {"7", "7.Retransmitir;"}}));
+  c.Escolha("ESOCIALSTATUS", "Status eSocial", StatusESocial());
   c.Data("ESOCIALINICIOOBRIGATORIEDADE", "Inicio da Obrigatoriedade eSocial");
   c.Data("INIVALIDADE", "Inicio Validade das Informações");
   c.Data("FIMVALIDADE", "Fim da Validade");

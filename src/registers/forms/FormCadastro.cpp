@@ -22,6 +22,7 @@
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/BotaoFechar.h"
 #include "foundation/forms/OrdemDeTabulacao.h"
+#include "registers/StatusESocial.h"
 
 TFormCadastro::TFormCadastro(QWidget* parent) : TFormBasico(parent) {
   const TCabecalhoDaJanela topo = CriaCabecalhoDaJanela(this, QString(), [this] { mBotaoFecharClick(); });
@@ -52,14 +53,7 @@ QPushButton* TFormCadastro::AcrescentaBotao(const QString& nome, const QString& 
 void TFormCadastro::AcrescentaStatusESocial(TVisaoDoCadastro& visao) {
   TColunaDaVisao& status =
       visao.Acrescenta(QStringLiteral("ESOCIALSTATUS"), QStringLiteral("Status eSocial"), TEditorDaColuna::Escolhas, 190);
-  status.Escolhas = {{QStringLiteral("0"), QStringLiteral("0.Não Transmite; ")},
-                     {QStringLiteral("1"), QStringLiteral("1.Esperando Transmitir;")},
-                     {QStringLiteral("2"), QStringLiteral("2.Criado o registro Para Transmitir;")},
-                     {QStringLiteral("3"), QStringLiteral("3.Gerado o XML;")},
-                     {QStringLiteral("4"), QStringLiteral("4.Transmitido esperando recibo;")},
-                     {QStringLiteral("5"), QStringLiteral("5.Transmissao Ok;")},
-                     {QStringLiteral("6"), QStringLiteral("6.Transmitido com erro;")},
-                     {QStringLiteral("7"), QStringLiteral("7.Retransmitir;")}};
+  status.Escolhas = StatusESocial();
 }
 
 void TFormCadastro::AcrescentaValidade(TVisaoDoCadastro& visao, const QString& tituloDoFim) {

@@ -173,16 +173,17 @@ TFormPrincipal2::TFormPrincipal2(QWidget* parent) : TFormBasico(parent) {
   connect(mBotaoDiminuiMes1, &QToolButton::clicked, this, &TFormPrincipal2::mBotaoDiminuiMes1Click);
   connect(mBotaoAumentaMes1, &QToolButton::clicked, this, &TFormPrincipal2::mBotaoAumentaMes1Click);
 
-  // Until the decorative panels land, a plain translucent panel.
-  QOsemiPanel1 = new QFrame(this);
+  QOsemiPanel1 = new TQOsemiPanel(this);
   QOsemiPanel1->setObjectName(QStringLiteral("QOsemiPanel1"));
-  QOsemiPanel1->setStyleSheet(QStringLiteral("#QOsemiPanel1 { background: rgba(255, 255, 210, 170); }"));
-  QOsemiPanel1->setFixedSize(250, 170);
+  QOsemiPanel1->resize(215, 184);
+  QOsemiPanel1->SetColor(QColor(255, 250, 179));
+  QOsemiPanel1->SetColor1(QColor(255, 245, 121));
+  QOsemiPanel1->SetSemiPercent(5);
   mLembretes01 = new QTextEdit(QOsemiPanel1);
   mLembretes01->setObjectName(QStringLiteral("mLembretes01"));
   mLembretes01->setToolTip(QStringLiteral("Digite aqui coisas para serem lembradas"));
   mLembretes01->setAcceptRichText(true);
-  mLembretes01->setGeometry(6, 6, 238, 158);
+  mLembretes01->setGeometry(6, 6, 203, 172);
   mLembretes01->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
   mLembretes01->installEventFilter(this);
 
@@ -195,8 +196,11 @@ TFormPrincipal2::TFormPrincipal2(QWidget* parent) : TFormBasico(parent) {
   mImageRelogio->setFixedSize(128, 128);
   Relogio1 = new TRelogio(PanelRelogio);
 
-  PanelResumoMovto = new QWidget(this);
+  // The company and the month's summary over the wallpaper, which shows through.
+  PanelResumoMovto = new TTransparentPanel(this);
   PanelResumoMovto->setObjectName(QStringLiteral("PanelResumoMovto"));
+  PanelResumoMovto->SetImage(Image1);
+  PanelResumoMovto->SetTransparent(true);
   PanelResumoMovto->hide();
   mLabelNomeEmpresaSombra = Rotulo(PanelResumoMovto, "mLabelNomeEmpresaSombra");
   mLabelNomeEmpresa = Rotulo(PanelResumoMovto, "mLabelNomeEmpresa");

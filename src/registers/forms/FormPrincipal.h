@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include "foundation/forms/FormBase.h"
+#include "foundation/forms/QOsemiPanel.h"
+#include "foundation/forms/TransparentPanel.h"
 
 class QCalendarWidget;
 class QFrame;
@@ -90,13 +92,13 @@ class TFormPrincipal2 : public TFormBasico {
   QCalendarWidget* MonthCalendar1;
   QToolButton* mBotaoDiminuiMes1;
   QToolButton* mBotaoAumentaMes1;
-  QFrame* QOsemiPanel1;
+  TQOsemiPanel* QOsemiPanel1;
   QTextEdit* mLembretes01;
   QWidget* PanelRelogio;
   TRelogio* Relogio1;
   QLabel* mImageRelogio;
   QLabel* mSombraRelogio;
-  QWidget* PanelResumoMovto;
+  TTransparentPanel* PanelResumoMovto;
   QLabel* mLabelNomeEmpresa;
   QLabel* mLabelNomeEmpresaSombra;
   QLabel* mLabelOutrosDados;

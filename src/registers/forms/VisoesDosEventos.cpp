@@ -23,17 +23,6 @@ TEscolhas Medias() {
 
 }  // namespace
 
-TEscolhas StatusESocial() {
-  return {{"0", "0.Não Transmite; "},
-          {"1", "1.Esperando Transmitir;"},
-          {"2", "2.Criado o registro Para Transmitir;"},
-          {"3", "3.Gerado o XML;"},
-          {"4", "4.Transmitido esperando recibo;"},
-          {"5", "5.Transmissao Ok;"},
-          {"6", "6.Transmitido com erro;"},
-          {"7", "7.Retransmitir;"}};
-}
-
 TVisaoDoCadastro VisaoDaListaDeEventos() {
   TVisaoDoCadastro v;
   v.Nome = QStringLiteral("cxGridEventosDBTableView1");

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "database/VisaoDoCadastro.h"
+#include "registers/StatusESocial.h"
 
 // What the event register shows: the list on the left and the card of the
 // current event, whose rows come in groups (the top rows, "eSocial",
@@ -16,6 +17,3 @@ struct TGrupoDoCartao {
   QString PrimeiroCampo;  // the group opens before this row
 };
 QList<TGrupoDoCartao> GruposDoCartaoDeEventos();
-
-// The eight eSocial status values, as every register that feeds eSocial shows them.
-QList<QPair<QString, QString>> StatusESocial();

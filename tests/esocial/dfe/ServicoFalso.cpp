@@ -1,6 +1,7 @@
 #include "ServicoFalso.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <arpa/inet.h>
@@ -21,6 +22,18 @@ TServicoFalso::TServicoFalso(const TCenario& cenario) {
   const QString corpo = m_pasta.filePath(QStringLiteral("resposta.bin"));
   GravaArquivoDeTeste(corpo, cenario.corpo);
   json.insert(QStringLiteral("arquivo"), corpo);
+  QJsonObject acoes;
+  int numero = 0;
+  for (auto acao = cenario.acoes.cbegin(); acao != cenario.acoes.cend(); ++acao) {
+    const QString arquivo = m_pasta.filePath(QStringLiteral("acao%1.bin").arg(++numero));
+    GravaArquivoDeTeste(arquivo, acao.value().corpo);
+    acoes.insert(acao.key(), QJsonObject{{QStringLiteral("status"), acao.value().status},
+                                         {QStringLiteral("arquivo"), arquivo}});
+  }
+  json.insert(QStringLiteral("acoes"), acoes);
+  if (cenario.lote)
+    json.insert(QStringLiteral("lote"), QJsonObject{{QStringLiteral("tot"), cenario.tot},
+                                                    {QStringLiteral("extras"), QJsonArray::fromStringList(cenario.extras)}});
   const QString arquivoCenario = m_pasta.filePath(QStringLiteral("cenario.json"));
   GravaArquivoDeTeste(arquivoCenario, QJsonDocument(json).toJson());
   QDir(m_pasta.path()).mkdir(QStringLiteral("requisicoes"));

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // One request the fake service recorded.
@@ -30,6 +31,18 @@ class TServicoFalso {
     // A slow link: the body is read `bloco` bytes at a time, `pausa` s apart.
     int bloco = 0;
     double pausa = 0;
+    // Answers of their own by SOAPAction (status and body).
+    struct TResposta {
+      int status = 200;
+      QByteArray corpo;
+    };
+    QMap<QString, TResposta> acoes;
+    // The batch service: each batch kept, answered 201 with a protocol, and
+    // its consultation with one evento per event (and per Id of `extras`),
+    // each with a totalizer of type `tot` when given.
+    bool lote = false;
+    QString tot;
+    QStringList extras;
   };
   explicit TServicoFalso(const TCenario& cenario);
   TServicoFalso() : TServicoFalso(TCenario()) {}

@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundation/forms/ComboComLista.h"
+#include "foundation/forms/EditorDeData.h"
 
 #include "Capturas.h"
 #include "FolhaNaTela.h"
@@ -50,4 +55,51 @@ TEST(Capturas, TMovtoLctoView) {
   DMDaEmpresa().DesconectaEmpresa();
   CopiaPasta(folha.Base.Pasta(), capturas + QStringLiteral("/lancamentos"));
   EXPECT_TRUE(QFile::exists(capturas + QStringLiteral("/lancamentos/Dados/ZEV001.FDB")));
+}
+
+// March's vacation typed and calculated from the keyboard ("N" to the
+// transfer, the average the salary); its base folder, log included, is left
+// as "ferias/".
+TEST(Capturas, TMovtoLctoViewFerias) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  tela.resize(1366, 720);
+  AbreFeriasDeMarco(folha, tela);
+  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("03/2024"));
+  DigitaGozo(folha, tela, QStringLiteral("01032024"), QStringLiteral("30032024"));
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcFerias));
+  folha.Base.Dialogos.Responde(QStringLiteral("S"), QStringLiteral("Atualiza cadastro"));
+  folha.Base.Dialogos.Responde(QStringLiteral("S"), QStringLiteral("historico do funcionario"));
+  folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("Transporta dados sobre ferias"));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00"}));
+  EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TMovtoLctoView-Ferias")));
+
+  const QString capturas = qEnvironmentVariable("BRISCA_CAPTURAS");
+  if (capturas.isEmpty()) return;
+  tela.close();
+  TFolhaNaTela::Processa();
+  DestroiDMMovimento();
+  DMDaEmpresa().DesconectaEmpresa();
+  CopiaPasta(folha.Base.Pasta(), capturas + QStringLiteral("/ferias"));
+}
+
+TEST(Capturas, TMovtoLctoViewAfastamento) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  tela.resize(1366, 720);
+  tela.EscolheTipoDeMovimento(6);
+  TFolhaNaTela::Processa();
+  tela.mCodFuncionario->setFocus();
+  folha.Digita(QStringLiteral("19"));
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_TRUE(TabAte(folha, tela.mAfastamentoInicio));
+  folha.Digita(QStringLiteral("05022024"));
+  folha.Tecla(Qt::Key_Return);
+  folha.Digita(QStringLiteral("20022024"));
+  folha.Tecla(Qt::Key_Return);
+  folha.Digita(QStringLiteral("21022024"));
+  folha.Tecla(Qt::Key_Return);
+  tela.mCodMotAfast2SEFIP->setCurrentIndex(tela.mCodMotAfast2SEFIP->findData(QStringLiteral("P1")));
+  EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TMovtoLctoView-Afastamento")));
 }

@@ -1,6 +1,9 @@
 #include "FolhaNaTela.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <tuple>
 #include <QPushButton>
 #include <QApplication>
 #include <QDir>
@@ -20,6 +23,8 @@
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Globais.h"
+#include "foundation/forms/ComboComLista.h"
+#include "foundation/forms/EditorDeData.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/forms/uAdicionaLancamento.h"
@@ -243,6 +248,24 @@ bool EnterAte(TFolhaNaTela& folha, QWidget* alvo, int maximo) {
   return QApplication::focusWidget() == alvo;
 }
 
+namespace {
+
+bool TeclaAte(TFolhaNaTela& folha, int tecla, Qt::KeyboardModifiers modificadores, QWidget* alvo, int maximo) {
+  QStringList caminho;
+  for (int i = 0; i < maximo && QApplication::focusWidget() != alvo; ++i) {
+    folha.Tecla(tecla, modificadores);
+    caminho << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("(nada)"));
+  }
+  if (QApplication::focusWidget() != alvo) ADD_FAILURE() << "as teclas passaram por: " << caminho.join(" > ").toStdString();
+  return QApplication::focusWidget() == alvo;
+}
+
+}  // namespace
+
+bool TabAte(TFolhaNaTela& folha, QWidget* alvo, int maximo) { return TeclaAte(folha, Qt::Key_Tab, Qt::NoModifier, alvo, maximo); }
+
+bool AcimaAte(TFolhaNaTela& folha, QWidget* alvo, int maximo) { return TeclaAte(folha, Qt::Key_Up, Qt::NoModifier, alvo, maximo); }
+
 void DigitaFevereiro(TFolhaNaTela& folha, TMovtoLctoView& tela,
                      const std::function<void(TAdicionarLancamento&)>& comAsHoras) {
   folha.Digita(QStringLiteral("19"));
@@ -268,4 +291,49 @@ void DigitaFevereiro(TFolhaNaTela& folha, TMovtoLctoView& tela,
   });
   folha.Tecla(Qt::Key_Insert);
   folha.Tecla(Qt::Key_Escape);
+}
+
+void AbreFeriasDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela) {
+  DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = '2023-02-01' WHERE CODIGO = '    1-9'"));
+  TFolhaNaTela::ReleTrabalhadores();
+  TRegistrosPrincipais& registros = DMPrincipal().Registros();
+  for (const auto& [codigo, descricao, formula] :
+       {std::tuple{809, "FERIAS", "_SAL_MENSAL/30*_QUANTIDADE"}, {905, "TERCO DE FERIAS", "({809})/3"}}) {
+    TClssCadEventos evento(&registros);
+    PreparaEventoPadrao(evento);
+    evento.SetCodigo(codigo);
+    evento.Descricao = QString::fromLatin1(descricao);
+    evento.Tipo = QStringLiteral("P");
+    evento.Coeficiente = QStringLiteral("V");
+    evento.INSS = evento.IRRF = evento.FGTS = QStringLiteral("S");
+    evento.Formula = QString::fromLatin1(formula);
+    EXPECT_TRUE(GravaEventoPorCodigo(evento, &registros)) << codigo;
+  }
+  for (int i = 0; i < 4; ++i) folha.Tecla(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mMesLancamento);
+  // Neither March nor April has tables: the clerk does not repeat them now.
+  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("Deseja lanca-las"));
+  folha.Digita(QStringLiteral("03"));
+  folha.Tecla(Qt::Key_Return);
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mComboTipoMovto);
+  folha.Tecla(Qt::Key_Down);
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mComboTipoMovto->currentText(), QStringLiteral("Ferias"));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
+  folha.Digita(QStringLiteral("19"));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mNumFilhos);
+}
+
+void DigitaGozo(TFolhaNaTela& folha, TMovtoLctoView& tela, const QString& inicio, const QString& fim) {
+  EXPECT_TRUE(TabAte(folha, tela.mFeriasGozoInicio));
+  folha.Digita(inicio);
+  folha.Tecla(Qt::Key_Return);
+  folha.Digita(fim);
+  folha.Tecla(Qt::Key_Return);
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mFeriasDataPgto);
 }

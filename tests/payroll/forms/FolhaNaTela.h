@@ -78,8 +78,22 @@ TExecucaoDoZevfolha RodaZevfolha(const QStringList& argumentos);
 
 // Enter until the focus reaches `alvo`, as a clerk walks a form.
 bool EnterAte(TFolhaNaTela& folha, QWidget* alvo, int maximo = 20);
+// Up (back a field) until the focus reaches `alvo`.
+bool AcimaAte(TFolhaNaTela& folha, QWidget* alvo, int maximo = 30);
+// Tab until the focus reaches `alvo`: past the buttons Enter would press.
+bool TabAte(TFolhaNaTela& folha, QWidget* alvo, int maximo = 30);
 // The clerk's February of "    1-9": code, header saved, "1" 3000.00 and
 // "2" with 10 hours typed, then Esc. `comAsHoras` runs in the entry dialog of
 // the hours once their value is shown, before "&Ok".
 void DigitaFevereiro(TFolhaNaTela& folha, TMovtoLctoView& tela,
                      const std::function<void(TAdicionarLancamento&)>& comAsHoras = {});
+
+// From the worker's code, as the screen opens: the month typed as "03"/2024
+// (no tax tables for it: "N" to repeating them), the type "Ferias" chosen
+// with the arrow, and "    1-9" typed; the focus ends on the children's count.
+// His register's acquisition start is 01/02/2023 and the events 809
+// (_SAL_MENSAL/30*_QUANTIDADE) and 905 (({809})/3) exist.
+void AbreFeriasDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela);
+// Then to the enjoyment start, typed as `inicio` and `fim` ("ddmmaaaa");
+// Enter on through the return; the focus ends on the payment date.
+void DigitaGozo(TFolhaNaTela& folha, TMovtoLctoView& tela, const QString& inicio, const QString& fim);

@@ -1,0 +1,176 @@
+#include "esocial/framework/ContainersDeTabelas.h"
+
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/MatrizEventoseSocial.h"
+
+namespace {
+
+using T = TTipoEvento;
+using S = TeSocialSchema;
+
+template <typename TColecao>
+class TListaTipada : public IListaDeTabela {
+ public:
+  explicit TListaTipada(TColecao& colecao) : m_colecao(colecao) {}
+  qsizetype Count() const override { return m_colecao.Count(); }
+  TeSocialEvento& Evento(qsizetype indice) override { return m_colecao.Item(indice).Evento(); }
+  TEventoDeTabela* NovoEventoDeTabela() override { return &m_colecao.Novo().Evento(); }
+  TeSocialEvento& NovoEventoCarregado() override { return m_colecao.Novo().Evento(); }
+  void Limpa() override { m_colecao.Limpa(); }
+
+ private:
+  TColecao& m_colecao;
+};
+
+// A table event whose class is still to come: its documents only.
+class TListaSemClasse : public IListaDeTabela {
+ public:
+  explicit TListaSemClasse(TComponenteeSocial* componente) : m_componente(componente) {}
+  qsizetype Count() const override { return static_cast<qsizetype>(m_eventos.size()); }
+  TeSocialEvento& Evento(qsizetype indice) override { return *m_eventos.at(static_cast<std::size_t>(indice)); }
+  TEventoDeTabela* NovoEventoDeTabela() override { return nullptr; }
+  TeSocialEvento& NovoEventoCarregado() override {
+    m_eventos.push_back(std::make_unique<TeSocialEvento>(m_componente));
+    return *m_eventos.back();
+  }
+  void Limpa() override { m_eventos.clear(); }
+
+ private:
+  TComponenteeSocial* m_componente;
+  std::vector<std::unique_ptr<TeSocialEvento>> m_eventos;
+};
+
+// The events a pass builds, signs and validates: those of a class of their
+// own that were not loaded from XML.
+TEventoDeTabela* Construido(TeSocialEvento& evento) {
+  auto* tabela = dynamic_cast<TEventoDeTabela*>(&evento);
+  return tabela != nullptr && !tabela->CarregadoDeXML ? tabela : nullptr;
+}
+
+}  // namespace
+
+void TContainerDeTabelas::Registra(const TRegistroDaLista& registro, std::unique_ptr<IListaDeTabela> lista) {
+  m_entradas.push_back({registro, std::move(lista)});
+}
+
+const TContainerDeTabelas::TEntrada* TContainerDeTabelas::EntradaDoTipo(TTipoEvento tipo) const {
+  for (const TEntrada& entrada : m_entradas)
+    if (entrada.registro.tipo == tipo) return &entrada;
+  return nullptr;
+}
+
+void TContainerDeTabelas::Limpa() {
+  for (TEntrada& entrada : m_entradas) entrada.lista->Limpa();
+}
+
+void TContainerDeTabelas::GeraXMLs() {
+  for (TEntrada& entrada : m_entradas)
+    for (qsizetype i = 0; i < entrada.lista->Count(); ++i)
+      if (TEventoDeTabela* evento = Construido(entrada.lista->Evento(i))) evento->GeraXML();
+}
+
+void TContainerDeTabelas::AssinaEvento(TeSocialEvento& evento, const TRegistroDaLista& registro) {
+  evento.AssinaEValida(evento.Assina(evento.XML(), QString::fromLatin1(registro.elemento)));
+}
+
+void TContainerDeTabelas::Assina() {
+  for (TEntrada& entrada : m_entradas)
+    for (qsizetype i = 0; i < entrada.lista->Count(); ++i)
+      if (TEventoDeTabela* evento = Construido(entrada.lista->Evento(i))) AssinaEvento(*evento, entrada.registro);
+}
+
+void TContainerDeTabelas::Valida() {
+  for (TEntrada& entrada : m_entradas)
+    for (qsizetype i = 0; i < entrada.lista->Count(); ++i)
+      if (TEventoDeTabela* evento = Construido(entrada.lista->Evento(i))) evento->Valida(entrada.registro.schema);
+}
+
+// True when this text was taken, not when the container holds anything.
+bool TContainerDeTabelas::CarregaXML(const QString& texto) {
+  bool ok = false;
+  const TEntrada* entrada =
+      EntradaDoTipo(TipoEventoDoXml(ok, texto, m_componente->Configuracoes().Geral().VersaoDF));
+  if (!ok || entrada == nullptr) return false;
+  TeSocialEvento& evento = entrada->lista->NovoEventoCarregado();
+  if (m_componente->Eventos().AssinaAoCarregar)
+    evento.AssinaEValida(texto);
+  else
+    evento.CarregaSemAssinar(texto);
+  if (auto* tabela = dynamic_cast<TEventoDeTabela*>(&evento)) {
+    tabela->CarregadoDeXML = true;
+    if (entrada->registro.leXML) tabela->LeXML();
+  }
+  return true;
+}
+
+bool TContainerDeTabelas::CarregaINI(const QString& texto) {
+  bool ok = false;
+  const TEntrada* entrada =
+      EntradaDoTipo(TipoEventoDoIni(ok, texto, m_componente->Configuracoes().Geral().VersaoDF));
+  if (!ok || entrada == nullptr) return false;
+  TEventoDeTabela* evento = entrada->lista->NovoEventoDeTabela();
+  if (evento == nullptr) return false;
+  evento->LeINI(texto, m_componente->Eventos().AssinaAoCarregar);
+  return true;
+}
+
+void TContainerDeTabelas::Refaz() {
+  const bool assina = m_componente->Eventos().AssinaAoCarregar;
+  for (TEntrada& entrada : m_entradas) {
+    for (qsizetype i = 0; i < entrada.lista->Count(); ++i) {
+      auto* evento = dynamic_cast<TEventoDeTabela*>(&entrada.lista->Evento(i));
+      if (evento == nullptr || !evento->CarregadoDeXML || !evento->TemLeitorXML()) continue;
+      // The Id read back is kept: the rebuilt event is the same event.
+      evento->GeraXML();
+      if (!assina) continue;
+      AssinaEvento(*evento, entrada.registro);
+      evento->Valida(entrada.registro.schema);
+    }
+  }
+}
+
+qsizetype TContainerDeTabelas::Count() const {
+  qsizetype total = 0;
+  for (const TEntrada& entrada : m_entradas) total += entrada.lista->Count();
+  return total;
+}
+
+QList<TEventoNoContainer> TContainerDeTabelas::Eventos() const {
+  QList<TEventoNoContainer> eventos;
+  for (const TEntrada& entrada : m_entradas)
+    for (qsizetype i = 0; i < entrada.lista->Count(); ++i)
+      eventos.append({entrada.registro.tipo, static_cast<int>(i), &entrada.lista->Evento(i)});
+  return eventos;
+}
+
+TIniciais::TIniciais(TComponenteeSocial* componente)
+    : TContainerDeTabelas(componente), m_s1000(componente), m_s1005(componente) {
+  Registra({T::teS1000, "evtInfoEmpregador", S::schevtInfoEmpregador, false},
+           std::make_unique<TListaTipada<TS1000Collection>>(m_s1000));
+  Registra({T::teS1005, "evtTabEstab", S::schevtTabEstab, false},
+           std::make_unique<TListaTipada<TS1005Collection>>(m_s1005));
+}
+
+void TIniciais::Salvou(const TEventoNoContainer& evento, const QString& nomeArquivo) {
+  if (evento.TipoEvento == T::teS1000) m_s1000.Item(evento.Posicao).NomeArquivo = nomeArquivo;
+}
+
+TTabelas::TTabelas(TComponenteeSocial* componente)
+    : TContainerDeTabelas(componente), m_s1010(componente), m_s1020(componente) {
+  Registra({T::teS1010, "evtTabRubrica", S::schevtTabRubrica, true},
+           std::make_unique<TListaTipada<TS1010Collection>>(m_s1010));
+  Registra({T::teS1020, "evtTabLotacao", S::schevtTabLotacao, false},
+           std::make_unique<TListaTipada<TS1020Collection>>(m_s1020));
+  const TRegistroDaLista semClasse[] = {
+      {T::teS1030, "evtTabCargo", S::schevtTabCargo, false},
+      {T::teS1035, "evtTabCarreira", S::schevtTabCarreira, false},
+      {T::teS1040, "evtTabFuncao", S::schevtTabFuncao, false},
+      {T::teS1050, "evtTabHorTur", S::schevtTabHorTur, false},
+      {T::teS1060, "evtTabAmbiente", S::schevtTabAmbiente, true},
+      {T::teS1070, "evtTabProcesso", S::schevtTabProcesso, false},
+      {T::teS1080, "evtTabOperPort", S::schevtTabOperPort, false},
+  };
+  for (const TRegistroDaLista& registro : semClasse)
+    Registra(registro, std::make_unique<TListaSemClasse>(componente));
+}

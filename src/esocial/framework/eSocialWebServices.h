@@ -1,0 +1,202 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+#include "esocial/dfe/DFeWebService.h"
+#include "esocial/framework/ConsultaIdentEvt.h"
+#include "esocial/framework/TiposEventoeSocial.h"
+
+class TComponenteeSocial;
+class TDadosRecepcaoLote;
+class TLoteEventos;
+class TStatus;
+class TRetEnvioLote;
+class TRetConsultaLote;
+class TRetConsultaIdentEvt;
+class TRetDownloadEvt;
+
+// The base of the four eSocial services: the SOAP 1.1 frame every request goes
+// in (soap:Envelope with the SOAP and v1 namespaces, no header, the body inside
+// v1:<operação>/v1:<parâmetro>), the address by service kind, and an answer
+// that must have been read: one its reader could not read raises "Retorno de
+// <classe> não pôde ser lido." once the answer files are saved, so a refused
+// or garbled answer never passes for a sent batch or a done query.
+class TeSocialWebService : public dfe::TDFeWebService {
+ public:
+  explicit TeSocialWebService(TComponenteeSocial& componente);
+
+  bool Executar() override;
+
+ protected:
+  TComponenteeSocial& ComponenteeSocial() const { return m_componente; }
+
+  void Clear() override;
+  void DefinirURL() override;
+  QString ConteudoDoCorpo() const override;
+
+  // The v1 namespace and the two elements around the body.
+  void DefineMoldura(const QString& espacoV1, const QString& operacao, const QString& parametro);
+  // The answer element's content, handed to a reader; false marks the answer
+  // as unread.
+  void RegistraLeitura(bool lida) { m_respostaLida = lida; }
+  // Writes a file named from the government's answer into PathSalvar; a name
+  // that could leave that folder is not written, and a log line says so.
+  void SalvaArquivoDaResposta(const QString& nome, const QString& conteudo);
+  // "1" production, "2" restricted production.
+  QString CodigoDoAmbiente() const;
+  // The log text of a call: layout, environment and the answer's status; the
+  // batch services add the receiving application and moment.
+  QString TextoDoLog(const TStatus& status, const TDadosRecepcaoLote* recepcao) const;
+  // Signs the request over `elemento`, checks it against `esquema` of the
+  // layout's folder ("EeSocialException" with the validator's messages) and
+  // returns the signed text without declaration.
+  QString AssinaEValidaPedido(const QString& xml, const QString& elemento, const QString& esquema);
+
+ private:
+  TComponenteeSocial& m_componente;
+  QString m_operacao;
+  QString m_parametro;
+  bool m_respostaLida = true;
+};
+
+// Sends the component's events as one batch of a group.
+class TEnvioLote : public TeSocialWebService {
+ public:
+  explicit TEnvioLote(TComponenteeSocial& componente);
+  ~TEnvioLote() override;
+
+  QString NomeDaClasse() const override { return QStringLiteral("TEnvioLote"); }
+
+  int Grupo = 1;
+  TLoteEventos& Lote() { return *m_lote; }
+  TRetEnvioLote& RetEnvioLote() { return *m_retorno; }
+
+ protected:
+  void Clear() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  QString GerarPrefixoArquivo() const override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() const override;
+  QString FalhaDoServico() const override;
+
+ private:
+  std::unique_ptr<TLoteEventos> m_lote;
+  std::unique_ptr<TRetEnvioLote> m_retorno;
+};
+
+// Consults the processing of a sent batch by its protocol; saves the
+// totalizers the government returned with its events.
+class TConsultaLote : public TeSocialWebService {
+ public:
+  explicit TConsultaLote(TComponenteeSocial& componente);
+  ~TConsultaLote() override;
+
+  QString NomeDaClasse() const override { return QStringLiteral("TConsultaLote"); }
+
+  QString Protocolo;
+  TRetConsultaLote& RetConsultaLote() { return *m_retorno; }
+
+ protected:
+  void Clear() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() const override;
+
+ private:
+  std::unique_ptr<TRetConsultaLote> m_retorno;
+};
+
+// Asks which events the government holds: of the employer by type and month,
+// of a table entry, or of a worker. Parameters a query does not set keep their
+// last value.
+class TConsultaIdentEventos : public TeSocialWebService {
+ public:
+  explicit TConsultaIdentEventos(TComponenteeSocial& componente);
+  ~TConsultaIdentEventos() override;
+
+  QString NomeDaClasse() const override { return QStringLiteral("TConsultaIdentEventos"); }
+
+  TTipoDeConsulta TipoDeConsulta = TTipoDeConsulta::tdcEmpregador;
+  QString Inscricao;
+  TTipoEvento TipoEvento = TTipoEvento::teS1000;
+  QDate Periodo;
+  QString ChaveEvento;
+  QDateTime DataInicial;
+  QDateTime DataFinal;
+  QString CPFTrabalhador;
+
+  TRetConsultaIdentEvt& RetConsultaIdentEvt() { return *m_retorno; }
+  // "Empregador", "Tabela" or "Trabalhador".
+  QString Tipo() const;
+
+ protected:
+  void Clear() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  QString GerarPrefixoArquivo() const override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() const override;
+
+ private:
+  QString PeriodoDoArquivo() const;
+
+  std::unique_ptr<TRetConsultaIdentEvt> m_retorno;
+};
+
+// Downloads events by their Id or by their receipt number; each event that
+// comes back is saved as <recibo>-down.xml (or <Id>-down.xml).
+class TDownloadEventos : public TeSocialWebService {
+ public:
+  explicit TDownloadEventos(TComponenteeSocial& componente);
+  ~TDownloadEventos() override;
+
+  QString NomeDaClasse() const override { return QStringLiteral("TDownloadEventos"); }
+
+  QString Inscricao;
+  QString Id;
+  QString NrRecibo;
+
+  TRetDownloadEvt& RetDownloadEvt() { return *m_retorno; }
+  // "PorId" when an Id is given, else "PorNrRecibo".
+  QString Tipo() const;
+
+ protected:
+  void Clear() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() const override;
+
+ private:
+  std::unique_ptr<TRetDownloadEvt> m_retorno;
+};
+
+// The component's four services. Every operation runs one cycle and returns
+// true; a failure raises, with the component's Status back at 0.
+class TWebServices {
+ public:
+  explicit TWebServices(TComponenteeSocial& componente);
+  ~TWebServices();
+  TWebServices(const TWebServices&) = delete;
+  TWebServices& operator=(const TWebServices&) = delete;
+
+  TEnvioLote EnvioLote;
+  TConsultaLote ConsultaLote;
+  TConsultaIdentEventos ConsultaIdentEventos;
+  TDownloadEventos DownloadEventos;
+
+  bool EnviaLote(int grupo);
+  bool ConsultaLoteEventos(const QString& protocolo);
+  bool ConsultaIdentEventosEmpregador(const QString& inscricao, TTipoEvento tipoEvento, const QDate& periodo);
+  bool ConsultaIdentEventosTabela(const QString& inscricao, TTipoEvento tipoEvento, const QString& chave,
+                                  const QDateTime& dataInicial, const QDateTime& dataFinal);
+  bool ConsultaIdentEventosTrabalhador(const QString& inscricao, const QString& cpf, const QDateTime& dataInicial,
+                                       const QDateTime& dataFinal);
+  // By Id when the Id is not blank, else by receipt; both trimmed.
+  bool BaixaEventos(const QString& inscricao, const QString& id, const QString& nrRecibo);
+};

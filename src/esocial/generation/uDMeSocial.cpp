@@ -1,0 +1,396 @@
+#include "esocial/generation/uDMeSocial.h"
+
+#include "app/Inicializacao.h"
+#include "app/ManipuladoresDeRegistro.h"
+#include "database/GeradorDeID.h"
+#include "esocial/generation/uClasseseSocial.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+std::unique_ptr<TDMeSocial> g_dmeSocial;
+
+constexpr std::size_t Indice(TTabelaDoESocial tabela) { return static_cast<std::size_t>(tabela); }
+
+QString Latin(const char* texto) { return QString::fromLatin1(texto); }
+
+// The select of a table. Every table comes in key order; a detail level holds
+// the rows of one row above it; the payment headers bring the worker's name
+// of the admission with that CPF, which is never written back (the latest
+// admission: a worker taken again has several).
+QString ConsultaDe(const TDescricaoDaTabela& d) {
+  const QString nome = Latin(d.Nome);
+  const QString chave = Latin(d.Chave);
+  switch (d.Tabela) {
+    case TTabelaDoESocial::CadMsgeSocial:
+      return QStringLiteral("SELECT * FROM MSGESOCIAL WHERE CODIGOEMPRESA = :mCodEmpresa ORDER BY IDMSGESOCIAL");
+    case TTabelaDoESocial::S1210_1:
+      return QStringLiteral(
+          "SELECT S1210_1.*, (SELECT FIRST 1 S2200.NMTRAB FROM S2200 WHERE S2200.CPFTRAB = S1210_1.CPFBENEF "
+          "ORDER BY S2200.IDS2200 DESC) AS NMTRAB FROM S1210_1 ORDER BY IDS1210_1");
+    default:
+      break;
+  }
+  if (d.Pai)
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2 ORDER BY %3").arg(nome, Latin(d.ColunaDoPai), chave);
+  return QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(nome, chave);
+}
+
+QString TextoDoErro(const std::exception& erro) {
+  if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
+  return QString::fromUtf8(erro.what());
+}
+
+// A date is stored only when it is one: the zero date stands for none.
+QVariant DataParaGravar(const QDate& data) {
+  return data.isValid() && data.year() > 1900 ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+QVariant DataEHoraParaGravar(const QDateTime& momento) {
+  return momento.isValid() && momento.date().year() > 1900 ? QVariant(momento)
+                                                           : QVariant(QMetaType(QMetaType::QDateTime));
+}
+
+QString Texto(const QVariant& valor) {
+  if (valor.isNull()) return QString();
+  QString texto = valor.toString();
+  while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
+  return texto;
+}
+
+}  // namespace
+
+TDMeSocial::TDMeSocial() : m_conexao(QStringLiteral("ZEVXXXeSocial")) { CriaTabelas(); }
+
+TDMeSocial::~TDMeSocial() {
+  FechaTabelas();
+  m_conexao.Desconecta();
+}
+
+void TDMeSocial::CriaTabelas() {
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    const std::size_t i = Indice(d.Tabela);
+    m_tabelas[i] = std::make_unique<TTabela>(m_conexao, QStringLiteral("Tabela") + Latin(d.Componente),
+                                             ConsultaDe(d), Latin(d.Nome), Latin(d.Chave));
+    m_pesquisas[i] =
+        std::make_unique<TTabelaDePesquisa>(*m_tabelas[i], QStringLiteral("TabelaPesquisa") + Latin(d.Componente));
+    if (d.Pai) m_tabelas[i]->DefineParametro(Latin(d.ColunaDoPai), -1);
+    PreparaTabela(d, *m_tabelas[i]);
+  }
+}
+
+void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
+  const QString contador = Latin(d.NomeNoContador);
+  const QString chaveDoContador = Latin(d.ChaveNoContador);
+  const TTabelaDoESocial qual = d.Tabela;
+  tabela.AfterInsert = [this, contador, chaveDoContador, qual](TTabela& t) {
+    // One statement of the counters per new row: the key is taken once.
+    Registros::TabelaGeralAfterInsert(Registros::TModulo::ESocial, m_conexao, t, contador, chaveDoContador);
+    const TDescricaoDaTabela& descricao = DescricaoDe(qual);
+    if (!descricao.Pai) return;
+    const QString colunaDoPai = Latin(descricao.ColunaDoPai);
+    const QVariant pai = ChaveDoPai(qual);
+    if (t.Valor(colunaDoPai).isNull() && !pai.isNull()) t.DefineValor(colunaDoPai, pai);
+  };
+  tabela.AfterPost = [](TTabela& t) { Registros::TabelaGeralAfterPost(t); };
+  // The database takes the levels below a deleted row with it.
+  tabela.AfterDelete = [this, qual](TTabela& t) {
+    Registros::TabelaGeralAfterPost(t);
+    LeDetalhesDe(qual);
+  };
+  tabela.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(Registros::TModulo::ESocial); };
+  tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao) {
+    if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
+    Registros::TabelaGeralReconcileError(t, erro);
+  };
+}
+
+TTabela& TDMeSocial::Tabela(TTabelaDoESocial tabela) const { return *m_tabelas.at(Indice(tabela)); }
+
+TTabelaDePesquisa& TDMeSocial::TabelaPesquisa(TTabelaDoESocial tabela) const {
+  return *m_pesquisas.at(Indice(tabela));
+}
+
+void TDMeSocial::FechaTabelas() {
+  const auto& tabelas = TabelasDoESocial();
+  for (auto d = tabelas.rbegin(); d != tabelas.rend(); ++d) {
+    TTabela& tabela = Tabela(d->Tabela);
+    if (tabela.Ativa()) tabela.Fecha();
+  }
+}
+
+QVariant TDMeSocial::ChaveDoPai(TTabelaDoESocial detalhe) const {
+  const TDescricaoDaTabela& d = DescricaoDe(detalhe);
+  if (!d.Pai) return QVariant();
+  const TTabela& pai = Tabela(*d.Pai);
+  if (!pai.Ativa() || pai.Linha() < 0) return QVariant();
+  return pai.Valor(pai.NomeDaChave());
+}
+
+void TDMeSocial::AbreTabela(TTabelaDoESocial qual) {
+  const TDescricaoDaTabela& d = DescricaoDe(qual);
+  TTabela& tabela = Tabela(qual);
+  TTabelaDePesquisa& pesquisa = TabelaPesquisa(qual);
+  if (d.Pai) {
+    const QVariant pai = ChaveDoPai(qual);
+    // Without a row above, an open level that holds nothing stays so: no
+    // key is below 1, so reading it again could bring nothing.
+    if (pai.isNull() && tabela.Ativa() && tabela.Vazia() && tabela.Parametro(Latin(d.ColunaDoPai)) == -1) {
+      if (!pesquisa.Ativa()) pesquisa.Clona();
+      return;
+    }
+    tabela.DefineParametro(Latin(d.ColunaDoPai), pai.isNull() ? QVariant(-1) : pai);
+  }
+  if (tabela.Ativa())
+    tabela.Reler();
+  else
+    tabela.Abre();
+  if (!pesquisa.Ativa()) pesquisa.Clona();
+}
+
+bool TDMeSocial::AbreTabelas() {
+  CursorDeEspera ampulheta;
+  Tabela(TTabelaDoESocial::CadMsgeSocial).DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
+  const auto& tabelas = TabelasDoESocial();
+  for (std::size_t i = 0; i < tabelas.size(); ++i) {
+    try {
+      AbreTabela(tabelas[i].Tabela);
+    } catch (const std::exception& erro) {
+      // What comes after a table that cannot be read is not shown stale.
+      for (std::size_t j = i + 1; j < tabelas.size(); ++j)
+        if (Tabela(tabelas[j].Tabela).Ativa()) Tabela(tabelas[j].Tabela).Fecha();
+      Mensagem(TextoDoErro(erro));
+      return false;
+    }
+  }
+  return true;
+}
+
+void TDMeSocial::DefineEmpresa() {
+  TTabela& mensagens = Tabela(TTabelaDoESocial::CadMsgeSocial);
+  mensagens.DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
+  if (mensagens.Ativa()) mensagens.Reler();
+}
+
+void TDMeSocial::LeDetalhesDe(TTabelaDoESocial pai) {
+  for (const TTabelaDoESocial detalhe : DetalhesDe(pai)) {
+    AbreTabela(detalhe);
+    LeDetalhesDe(detalhe);
+  }
+}
+
+void TDMeSocial::RelerAposDesfazer() {
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    TTabela& tabela = Tabela(d.Tabela);
+    try {
+      tabela.Cancela();
+      if (tabela.Ativa()) AbreTabela(d.Tabela);
+    } catch (const std::exception&) {
+      // Read again at the next opening.
+    }
+  }
+}
+
+qint64 TDMeSocial::Incrementa(const QString& tabela, const QString& campo) {
+  return ::Incrementa(m_conexao, tabela, campo);
+}
+
+qint64 TDMeSocial::GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor) {
+  return ::GravaID(m_conexao, tabela, campo, valor);
+}
+
+void TDMeSocial::CriaGeraID(const QString& tabela, const QString& campo) { ::CriaGeraID(m_conexao, tabela, campo); }
+
+qint64 TDMeSocial::MaiorID(const QString& tabela, const QString& campo) {
+  return ::MaiorID(m_conexao, tabela, campo);
+}
+
+tpModoLancamento TDMeSocial::ClssESocialS1000TipoOperacao(const QString& operacao) {
+  const QString letra = operacao.trimmed().left(1).toUpper();
+  if (letra == QLatin1String("A")) return tpModoLancamento::valteracao;
+  if (letra == QLatin1String("E")) return tpModoLancamento::vexclusao;
+  return tpModoLancamento::vinclusao;
+}
+
+QString TDMeSocial::OperacaoDoModo(tpModoLancamento modo) { return ModoLancamentoToStr(modo).left(1).toUpper(); }
+
+void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  // A record that holds no row yet has no key to give.
+  if (d.GravaAChave && registro.Id > 0) linha.DefineValor(Latin(d.Chave), registro.Id);
+  if (d.ColunaDoAmbiente) linha.DefineValor(Latin(d.ColunaDoAmbiente), kTpAmbDasLinhas);
+  GravaStatus(tabela, linha, registro);
+}
+
+void TDMeSocial::GravaStatus(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
+  const TStatusDaTabela status = DescricaoDe(tabela).Status;
+  if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
+  linha.DefineValor(QStringLiteral("ESOCIALSTATUS"), registro.ESocialStatus);
+  linha.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), DataParaGravar(registro.ESocialDataStatus));
+  // The event Id links the row to its message and to the answers.
+  linha.DefineValor(QStringLiteral("ESOCIALIDXML"), registro.ESocialIdXml);
+  if (status == TStatusDaTabela::ComRecibo) linha.DefineValor(QStringLiteral("ESOCIALRECIBO"), registro.ESocialRecibo);
+}
+
+void TDMeSocial::LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha,
+                            TClssESocialEvento& registro) const {
+  const TStatusDaTabela status = DescricaoDe(tabela).Status;
+  if (linha.TemColuna(QStringLiteral("OPERACAO"))) registro.Operacao = Texto(linha.Valor(QStringLiteral("OPERACAO")));
+  if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
+  registro.ESocialStatus = Texto(linha.Valor(QStringLiteral("ESOCIALSTATUS")));
+  const QVariant data = linha.Valor(QStringLiteral("ESOCIALDATASTATUS"));
+  if (!data.isNull()) registro.ESocialDataStatus = data.toDate();
+  registro.ESocialIdXml = Texto(linha.Valor(QStringLiteral("ESOCIALIDXML")));
+  if (status == TStatusDaTabela::ComRecibo)
+    registro.ESocialRecibo = Texto(linha.Valor(QStringLiteral("ESOCIALRECIBO")));
+}
+
+namespace {
+
+// Writes one column of the message log from the field that holds it.
+void GravaCampo(TTabela& linha, const TClssCadMsgeSocial& registro, const char* coluna) {
+  const TClssCadMsgeSocial::TCampo* campo = TClssCadMsgeSocial::Campo(Latin(coluna));
+  const QString nome = Latin(coluna);
+  std::visit(
+      [&](auto membro) {
+        using TValor = std::decay_t<decltype(registro.*membro)>;
+        if constexpr (std::is_same_v<TValor, QDateTime>) {
+          linha.DefineValor(nome, DataEHoraParaGravar(registro.*membro));
+        } else if constexpr (std::is_same_v<TValor, int>) {
+          linha.DefineValor(nome, registro.*membro);
+        } else if (nome == QLatin1String("ESOCIALCODRESPOSTA")) {
+          // Held as text; an empty one is no code.
+          const QString codigo = (registro.*membro).trimmed();
+          linha.DefineValor(nome, codigo.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(codigo));
+        } else {
+          linha.DefineValor(nome, registro.*membro);
+        }
+      },
+      campo->Membro);
+}
+
+}  // namespace
+
+bool TDMeSocial::ClssCadMsgeSocialGravaRegistro(const TClssCadMsgeSocial& r, const QString& modo) {
+  TTabela& linha = Tabela(TTabelaDoESocial::CadMsgeSocial);
+  try {
+    if (Texto(linha.Valor(QStringLiteral("CODIGOEMPRESA"))).isEmpty() && !r.CodigoEmpresa.isEmpty())
+      GravaCampo(linha, r, "CODIGOEMPRESA");
+    if (modo.isEmpty()) {
+      if (!r.CodigoEmpresa.isEmpty())
+        for (const char* c : {"TIPO", "DESCRICAO", "OPERACAO", "AMBIENTE", "ESOCIALIDXML", "ESOCIALSEQUENCIA",
+                              "ESOCIALNOMEXML"})
+          GravaCampo(linha, r, c);
+      if (!r.ESocialProtocolo.isEmpty())
+        for (const char* c : {"ESOCIALDTRECEPCAO", "ESOCIALVERSAPLICRECEPCAO", "ESOCIALPROTOCOLO"})
+          GravaCampo(linha, r, c);
+    }
+    for (const char* c : {"ESOCIALSTATUS", "ESOCIALCOMPLSTATUS", "ESOCIALCODRESPOSTA", "ESOCIALDESCRESPOSTA",
+                          "ESOCIALDATASTATUS"})
+      GravaCampo(linha, r, c);
+    if ((modo.isEmpty() || modo == QLatin1String("APENAS RECIBO")) && !r.ESocialRecibo.isEmpty()) {
+      GravaCampo(linha, r, "ESOCIALRECIBO");
+      GravaCampo(linha, r, "ESOCIALHASH");
+    }
+    linha.DefineValor(QStringLiteral("DIGITADOR"), UsuarioAtual);
+    linha.DefineValor(linha.EmInsercao() ? QStringLiteral("DIGITACAO") : QStringLiteral("ALTERACAO"),
+                      QDateTime::currentDateTime());
+  } catch (const EErroDeBanco& erro) {
+    // A value the log cannot hold: the row stays being written, nothing posted.
+    if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
+    Mensagem(erro.Texto());
+    return false;
+  }
+  return linha.Grava();
+}
+
+void TDMeSocial::ClssCadMsgeSocialLeRegistro(const TCursorDeDados& linha, TClssCadMsgeSocial& r) const {
+  for (const TClssCadMsgeSocial::TCampo& campo : TClssCadMsgeSocial::Campos()) {
+    const QVariant valor = linha.Valor(Latin(campo.Coluna));
+    std::visit(
+        [&](auto membro) {
+          using TValor = std::decay_t<decltype(r.*membro)>;
+          if constexpr (std::is_same_v<TValor, QDateTime>) {
+            r.*membro = valor.isNull() ? QDateTime() : valor.toDateTime();
+          } else if constexpr (std::is_same_v<TValor, int>) {
+            r.*membro = valor.isNull() ? 0 : valor.toInt();
+          } else {
+            r.*membro = Texto(valor);
+          }
+        },
+        campo.Membro);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Rows saved together
+
+TGravacaoESocial::TGravacaoESocial(TDMeSocial& modulo)
+    : m_modulo(modulo), m_propria(!modulo.m_conexao.EmTransacao()) {
+  if (m_propria) m_modulo.m_falhouNaTransacao = false;
+  m_transacao.emplace(modulo.m_conexao);
+}
+
+TGravacaoESocial::~TGravacaoESocial() {
+  if (m_terminada) return;
+  m_transacao.reset();
+  if (m_propria)
+    m_modulo.RelerAposDesfazer();
+  else
+    m_modulo.m_falhouNaTransacao = true;
+}
+
+bool TGravacaoESocial::Confirma() {
+  if (m_terminada) return !Falhou();
+  m_terminada = true;
+  if (!Falhou()) {
+    if (!m_propria) return true;
+    try {
+      m_transacao->Confirma();
+      m_transacao.reset();
+      return true;
+    } catch (const EErroDeBanco& erro) {
+      Mensagem(erro.Texto());
+    }
+  }
+  m_transacao.reset();
+  if (m_propria) m_modulo.RelerAposDesfazer();
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// The module of the running program
+
+TDMeSocial& DMeSocial() {
+  if (!g_dmeSocial) throw EErroDeBanco(QStringLiteral("Erro: o módulo do eSocial não foi criado"));
+  return *g_dmeSocial;
+}
+
+bool ExisteDMeSocial() { return g_dmeSocial != nullptr; }
+
+void CriaDMeSocial() {
+  DestroiDMeSocial();
+  g_dmeSocial = std::make_unique<TDMeSocial>();
+  DMDaEmpresa().DefineESocial(g_dmeSocial.get());
+  if (EmpresaAtual().Codigo != TClssCadEmpresa::kSemEmpresa) g_dmeSocial->DefineEmpresa();
+}
+
+void DestroiDMeSocial() {
+  if (!g_dmeSocial) return;
+  // The file closes with the module: the company module opens it again with
+  // the next company.
+  g_dmeSocial->FechaTabelas();
+  g_dmeSocial->ConnectionESocial().Desconecta();
+  if (ExisteDMDaEmpresa() && DMDaEmpresa().ESocial() == g_dmeSocial.get()) DMDaEmpresa().DefineESocial(nullptr);
+  g_dmeSocial.reset();
+}
+
+void RegistraGeracaoESocial() {
+  static bool registrado = false;
+  if (registrado) return;
+  registrado = true;
+  RegistraModuloDeDados(TModuloDeDados::DMeSocial, [] { CriaDMeSocial(); }, [] { DestroiDMeSocial(); });
+}

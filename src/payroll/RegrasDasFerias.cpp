@@ -1,0 +1,91 @@
+#include "payroll/RegrasDasFerias.h"
+
+#include <algorithm>
+
+#include "app/UtilitariosDaEmpresa.h"
+#include "payroll/Competencia.h"
+#include "payroll/DadosDoMovimento.h"
+
+namespace {
+
+TClssFeriasItem& Ferias(TClssCompetencia& c) { return c.DadosDoMes.Ferias; }
+
+void DefineFimDoGozo(TClssCompetencia& c) {
+  TClssFeriasItem& f = Ferias(c);
+  if (DataPreenchida(f.AFASTAMENTO_INI)) f.AFASTAMENTO_FIM = f.AFASTAMENTO_INI.addDays(f.DiasGozo - 1);
+  AtualizaRetornoEDiasTrabalhados(c);
+}
+
+}  // namespace
+
+int DiasDeDireitoPorFaltas(int faltas) {
+  if (faltas <= 5) return 30;
+  if (faltas <= 14) return 24;
+  if (faltas <= 23) return 18;
+  if (faltas <= 32) return 12;
+  return 0;
+}
+
+QDate FimDoAquisitivo(const QDate& inicio) { return CalcProxAquisitivoFerias(inicio).addDays(-1); }
+
+QDate DataDePagamentoProposta(const QDate& inicioDoGozo) { return inicioDoGozo.addDays(-2); }
+
+bool FeriasNoPeriodo(const TClssCompetencia& competencia) {
+  const TClssFeriasItem& f = competencia.DadosDoMes.Ferias;
+  return DataPreenchida(f.AFASTAMENTO_INI) && DataPreenchida(f.AFASTAMENTO_FIM) &&
+         competencia.DataInicial <= f.AFASTAMENTO_FIM && competencia.DataFinal >= f.AFASTAMENTO_INI;
+}
+
+void AtualizaRetornoEDiasTrabalhados(TClssCompetencia& competencia) {
+  TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  TClssFeriasItem& f = dados.Ferias;
+  if (DataPreenchida(f.AFASTAMENTO_FIM)) f.RETORNO = f.AFASTAMENTO_FIM.addDays(1);
+  // The flag is what the dates say: a month whose vacation was just typed is
+  // counted as one whose vacation was read.
+  dados.TemFerias = FeriasNoPeriodo(competencia);
+  const int diasDoMes = competencia.DataInicial.daysInMonth();
+  dados.DIASTRABALHADOS = std::max(0, diasDoMes - competencia.DiasDeFeriasNoMes());
+}
+
+void RegraDoAquisitivoInicio(TClssCompetencia& competencia) {
+  TClssFeriasItem& f = Ferias(competencia);
+  if (!DataPreenchida(f.AQUISITIVO_INI)) return;
+  f.DiasGozo = 30;
+  f.AQUISITIVO_FIM = FimDoAquisitivo(f.AQUISITIVO_INI);
+  f.AFASTAMENTO_INI = competencia.DataInicial;
+  DefineFimDoGozo(competencia);
+}
+
+void RegraDasFaltas(TClssCompetencia& competencia) {
+  TClssFeriasItem& f = Ferias(competencia);
+  f.DIASDIREITO = DiasDeDireitoPorFaltas(f.FALTAS);
+  RegraDosDiasDeDireito(competencia);
+}
+
+void RegraDosDiasDeDireito(TClssCompetencia& competencia) {
+  TClssFeriasItem& f = Ferias(competencia);
+  f.DiasGozo = f.DIASDIREITO - f.DIASABONOPECUN;
+  DefineFimDoGozo(competencia);
+}
+
+void RegraDosDiasDeGozo(TClssCompetencia& competencia) { DefineFimDoGozo(competencia); }
+
+void RegraDoInicioDoGozo(TClssCompetencia& competencia) {
+  TClssFeriasItem& f = Ferias(competencia);
+  f.DiasGozo = std::max(0, f.DIASDIREITO - f.DIASABONOPECUN);
+  DefineFimDoGozo(competencia);
+}
+
+void RegraDoFimDoGozo(TClssCompetencia& competencia) {
+  TClssFeriasItem& f = Ferias(competencia);
+  if (DataPreenchida(f.AFASTAMENTO_INI) && DataPreenchida(f.AFASTAMENTO_FIM))
+    f.DiasGozo = static_cast<int>(f.AFASTAMENTO_INI.daysTo(f.AFASTAMENTO_FIM)) + 1;
+  AtualizaRetornoEDiasTrabalhados(competencia);
+}
+
+bool RegraDoRetorno(TClssCompetencia& competencia) {
+  TClssFeriasItem& f = Ferias(competencia);
+  if (DataPreenchida(f.FERIASDATAPGTO) || !DataPreenchida(f.AFASTAMENTO_INI)) return false;
+  f.FERIASDATAPGTO = DataDePagamentoProposta(f.AFASTAMENTO_INI);
+  return true;
+}

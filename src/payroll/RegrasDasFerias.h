@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+
+class TClssCompetencia;
+
+// What a vacation's typed values imply: the days of right, the acquisition
+// end, the enjoyment end, the return, the month's vacation days and days
+// worked, and the proposed payment date. The entry screen runs them as each
+// field of its vacation panel is left, `zevfolha calcula --tipo F` when it
+// fills the month's vacation; both therefore derive the same dates.
+//
+// Each rule works on the competence's month data (its vacation item, its
+// flag of vacation in the period, its days of vacation and days worked).
+
+// Days of right by the absences of the acquisition period: up to 5 give 30,
+// up to 14 give 24, up to 23 give 18, up to 32 give 12, more give none.
+int DiasDeDireitoPorFaltas(int faltas);
+
+// The last day of the acquisition period that starts on `inicio`: one year
+// later (366 days when it crosses a 29 February) less a day.
+QDate FimDoAquisitivo(const QDate& inicio);
+
+// What the payment date is proposed as: two days before the enjoyment.
+QDate DataDePagamentoProposta(const QDate& inicioDoGozo);
+
+// Whether the enjoyment overlaps the competence's period (both dates set).
+bool FeriasNoPeriodo(const TClssCompetencia& competencia);
+
+// Return := enjoyment end + 1; the month's vacation days; days worked := the
+// month's days less those, at least 0. The flag of vacation in the period
+// follows the enjoyment dates first: every rule that moves them calls this.
+void AtualizaRetornoEDiasTrabalhados(TClssCompetencia& competencia);
+
+// The rules of the fields, as each is left. A rule that needs a date that is
+// not set leaves the item as it is.
+// Acquisition start: 30 days to enjoy from the month's first day, the
+// acquisition end one year on.
+void RegraDoAquisitivoInicio(TClssCompetencia& competencia);
+// Absences: the days of right they give, less the days sold.
+void RegraDasFaltas(TClssCompetencia& competencia);
+// Days of right or days sold: the days to enjoy are the difference.
+void RegraDosDiasDeDireito(TClssCompetencia& competencia);
+// Days to enjoy: the enjoyment end follows.
+void RegraDosDiasDeGozo(TClssCompetencia& competencia);
+// Enjoyment start: days to enjoy := right − sold (at least 0), end follows.
+void RegraDoInicioDoGozo(TClssCompetencia& competencia);
+// Enjoyment end: the days to enjoy follow the dates.
+void RegraDoFimDoGozo(TClssCompetencia& competencia);
+// Return typed: an empty payment date becomes the proposed one. True when it did.
+bool RegraDoRetorno(TClssCompetencia& competencia);

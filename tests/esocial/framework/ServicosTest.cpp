@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "PKIDeTeste.h"
+#include "RetornosDeTeste.h"
+#include "dfe/EventoDeTeste.h"
+#include "dfe/ServicoFalso.h"
+#include "esocial/dfe/DFeException.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/LoteEventos.h"
+#include "esocial/framework/RetEnvioLote.h"
+#include "esocial/framework/eSocialWebServices.h"
+
+namespace {
+
+const QString kNs = "http://www.esocial.gov.br";
+const QString kAcaoEnvio = kNs + "/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/EnviarLoteEventos";
+const QString kAcaoConsulta = kNs +
+                              "/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/v1_1_0/"
+                              "ServicoConsultarLoteEventos/ConsultarLoteEventos";
+const QString kAcaoIdent = kNs +
+                           "/servicos/empregador/consulta/identificadores-eventos/v1_0_0/"
+                           "ServicoConsultarIdentificadoresEventos/ConsultarIdentificadoresEventosEmpregador";
+const QString kAcaoBaixa = kNs +
+                           "/servicos/empregador/download/solicitacao/v1_0_0/ServicoSolicitarDownloadEventos/"
+                           "SolicitarDownloadEventosPorNrRecibo";
+
+QByteArray Id(int n) { return "ID11234567800000020261214120000" + QByteArray::number(n).rightJustified(5, '0'); }
+
+QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
+
+// The answer inside a SOAP envelope, as the government's services return it.
+QByteArray NoEnvelope(const QString& operacao, const QByteArray& resultado) {
+  const QByteArray op = operacao.toUtf8();
+  return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><" + op +
+         "Response xmlns=\"http://x\"><" + op + "Result>" + resultado + "</" + op + "Result></" + op +
+         "Response></s:Body></s:Envelope>";
+}
+
+// The text between the start and end tags of `elemento` in `texto`.
+QByteArray Conteudo(const QByteArray& texto, const QByteArray& elemento) {
+  const qsizetype abre = texto.indexOf("<" + elemento + ">");
+  const qsizetype fecha = texto.lastIndexOf("</" + elemento + ">");
+  if (abre < 0 || fecha < abre) return {};
+  return texto.mid(abre + elemento.size() + 2, fecha - abre - elemento.size() - 2);
+}
+
+// An employer of layout S-1.2 whose service addresses all lead to one fake
+// service; saved files go to "salvos".
+class Servicos : public ::testing::Test {
+ protected:
+  QString Arquivo(const QString& nome) const { return m_pasta.filePath(nome); }
+  QString Grava(const QString& nome, const QByteArray& conteudo) const {
+    GravaArquivoDeTeste(Arquivo(nome), conteudo);
+    return Arquivo(nome);
+  }
+  QString Configuracao(int porta, bool salvarSoap = false) const {
+    const QByteArray url = "https://127.0.0.1:" + QByteArray::number(porta);
+    const QString servicos =
+        Grava("servicos.ini", "[eSocial_H]\nEnviarLoteEventos=" + url +
+                                  "/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc\n"
+                                  "ConsultarLoteEventos=" + url +
+                                  "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n"
+                                  "ConsultarIdentificadoresEventos=" + url +
+                                  "/servicos/empregador/dwlcirurgico/WsConsultarIdentificadoresEventos.svc\n"
+                                  "DownloadEventos=" + url +
+                                  "/servicos/empregador/dwlcirurgico/WsSolicitarDownloadEventos.svc\n");
+    return Grava("esocial.ini", "[eSocial]\nVersaoDF=5\nIdEmpregador=12345678000195\nIdTransmissor=12345678000195\n"
+                                "[Arquivos]\nPathSalvar=" + Arquivo("salvos").toUtf8() +
+                                    "\nIniServicos=" + servicos.toUtf8() +
+                                    "\n[WebServices]\nTentativas=1\nTimeOut=20000\nSalvar=" +
+                                    (salvarSoap ? "1" : "0") + "\nArquivoCA=" + ArquivoDaPKI("ca.pem").toUtf8() +
+                                    "\n[Certificados]\nArquivoPFX=" + ArquivoDaPKI("cliente.pfx").toUtf8() +
+                                    "\nSenha=" + SenhaDaPKI().toUtf8() + "\n");
+  }
+  TSaidaDoComando Roda(const QStringList& argumentos, const QString& configuracao) const {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("LC_ALL", "C.UTF-8");
+    return RodaComando(QStringLiteral(ESOCIALCTL), argumentos + QStringList{"--config", configuracao}, {}, ambiente);
+  }
+  QStringList Salvos(const QString& filtro) const {
+    return QDir(Arquivo("salvos")).entryList({filtro}, QDir::Files, QDir::Name);
+  }
+  void EsperaValido(const QByteArray& documento, const QString& esquema, bool assinado) const {
+    const QString arquivo = Grava("documento.xml", documento);
+    const TSaidaDoComando xmllint =
+        RodaComando("xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema, arquivo});
+    EXPECT_EQ(xmllint.status, 0) << esquema.toStdString() << xmllint.erros.toStdString();
+    if (!assinado) return;
+    const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
+    EXPECT_EQ(xmlsec.status, 0) << xmlsec.erros.toStdString();
+  }
+
+  QTemporaryDir m_pasta;
+};
+
+// A batch goes out in the frame the service's WSDL declares, comes back with a
+// protocol, and that protocol's consultation gives each event its receipt and
+// saves the totalizers, never outside PathSalvar.
+TEST_F(Servicos, EnviaEConsultaOLote) {
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  cenario.tot = "S5001";
+  cenario.extras = {"../fora"};
+  const TServicoFalso falso(cenario);
+  const QString configuracao = Configuracao(falso.Porta());
+  const QString eventos = Grava("eventos.xml", ExclusaoDeTeste(Id(1)) + "\n" + ExclusaoDeTeste(Id(2)));
+
+  const TSaidaDoComando envio = Roda({"envia", "--grupo", "2", eventos}, configuracao);
+  ASSERT_EQ(envio.status, 0) << envio.erros.toStdString();
+  const QStringList linhas = Linhas(envio.saida);
+  EXPECT_TRUE(linhas.contains("status.cdResposta=201"));
+  EXPECT_TRUE(linhas.contains("dadosRecepcaoLote.protocoloEnvio=1.2.202612.0000000000000000001"));
+  EXPECT_TRUE(linhas.contains("situacao=aceito"));
+  EXPECT_EQ(linhas.last(), "leitura=ok");
+
+  ASSERT_EQ(falso.Requisicoes().size(), 1);
+  const TRequisicaoGravada pedido = falso.Requisicoes().first();
+  EXPECT_EQ(pedido.cabecalhos.value("soapaction"), '"' + kAcaoEnvio.toUtf8() + '"');
+  EXPECT_TRUE(pedido.corpo.startsWith("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"  "
+                                      "xmlns:v1=\"http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/"
+                                      "v1_1_0\"><soap:Body><v1:EnviarLoteEventos><v1:loteEventos><eSocial "))
+      << pedido.corpo.left(300).toStdString();
+  EXPECT_FALSE(pedido.corpo.contains("Header"));
+  EXPECT_TRUE(pedido.corpo.endsWith("</v1:loteEventos></v1:EnviarLoteEventos></soap:Body></soap:Envelope>"));
+  const QByteArray lote = Conteudo(pedido.corpo, "v1:loteEventos");
+  EXPECT_TRUE(lote.contains("<envioLoteEventos grupo=\"2\">"));
+  EsperaValido(lote, "EnvioLoteEventos-v1_1_1.xsd", false);
+  for (const QByteArray& id : {Id(1), Id(2)}) {
+    const qsizetype inicio = lote.indexOf("<eSocial", lote.indexOf("<evento Id=\"" + id + "\">"));
+    EsperaValido(lote.mid(inicio, lote.indexOf("</evento>", inicio) - inicio), "evtExclusao-v_S_01_02_00.xsd",
+                 true);
+  }
+  EXPECT_EQ(Salvos("*-env-lot.xml").size(), 1);
+  EXPECT_EQ(Salvos("*-rec.xml").size(), 1);
+  EXPECT_TRUE(Salvos("*-soap.xml").isEmpty());
+
+  const TSaidaDoComando consulta =
+      Roda({"consulta", "1.2.202612.0000000000000000001"}, configuracao);
+  ASSERT_EQ(consulta.status, 0) << consulta.erros.toStdString();
+  const QStringList resultado = Linhas(consulta.saida);
+  EXPECT_TRUE(resultado.contains("retornoEventos.0.Id=" + QString::fromLatin1(Id(1))));
+  EXPECT_TRUE(resultado.contains("retornoEventos.0.recibo.nrRecibo=1.2.0000000000000000001"));
+  EXPECT_TRUE(resultado.contains("retornoEventos.1.recibo.nrRecibo=1.2.0000000000000000002"));
+  EXPECT_TRUE(resultado.contains("retornoEventos.1.situacao=aceito"));
+  const TRequisicaoGravada pedidoDeConsulta = falso.Requisicoes().at(1);
+  EXPECT_EQ(pedidoDeConsulta.cabecalhos.value("soapaction"), '"' + kAcaoConsulta.toUtf8() + '"');
+  EXPECT_TRUE(pedidoDeConsulta.corpo.contains(
+      "xmlns:v1=\"http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/"
+      "v1_1_0\"><soap:Body><v1:ConsultarLoteEventos><v1:consulta><eSocial "));
+  EsperaValido(Conteudo(pedidoDeConsulta.corpo, "v1:consulta"), "ConsultaLoteEventos-v1_0_0.xsd", false);
+  EXPECT_EQ(Salvos("*-S5001.xml"), QStringList({Id(1) + "-S5001.xml", Id(2) + "-S5001.xml"}));
+  EXPECT_TRUE(LeArquivoDeTeste(Arquivo("salvos/" + Id(1) + "-S5001.xml")).startsWith("<eSocial"));
+  EXPECT_FALSE(QFile::exists(Arquivo("fora-S5001.xml")));
+  EXPECT_EQ(QDir(Arquivo("salvos")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+  EXPECT_EQ(Salvos("*-ped-sit.xml").size(), 1);
+  EXPECT_EQ(Salvos("*[0-9]-sit.xml").size(), 1);
+
+  // With WebServices.Salvar the envelopes are kept too.
+  const TSaidaDoComando comSoap =
+      Roda({"envia", "--grupo", "1", Grava("outro.xml", ExclusaoDeTeste(Id(3)))}, Configuracao(falso.Porta(), true));
+  ASSERT_EQ(comSoap.status, 0) << comSoap.erros.toStdString();
+  EXPECT_EQ(Salvos("*-env-lot-soap.xml").size(), 1);
+  EXPECT_EQ(Salvos("*-rec-soap.xml").size(), 1);
+}
+
+// The identifier query and the download: each request signed, valid against
+// its schema and framed as its WSDL declares; the downloaded event saved under
+// its receipt.
+TEST_F(Servicos, ConsultaIdentificadoresEBaixaEventos) {
+  TServicoFalso::TCenario cenario;
+  cenario.acoes.insert(kAcaoIdent, {200, NoEnvelope("ConsultarIdentificadoresEventosEmpregador",
+                                                    IdentificadoresEncontrados())});
+  cenario.acoes.insert(kAcaoBaixa, {200, NoEnvelope("SolicitarDownloadEventosPorNrRecibo", DownloadComEventoERecibo())});
+  const TServicoFalso falso(cenario);
+  const QString configuracao = Configuracao(falso.Porta());
+
+  const TSaidaDoComando ident =
+      Roda({"consulta-ident", "empregador", "12.345.678/0001-95", "S-1200", "2024-03"}, configuracao);
+  ASSERT_EQ(ident.status, 0) << ident.erros.toStdString();
+  EXPECT_TRUE(Linhas(ident.saida).contains("RetIdentEvts.1.nrRec=1.2.0000000000000000102")) << ident.saida.toStdString();
+  const TRequisicaoGravada pedido = falso.Requisicoes().at(0);
+  EXPECT_EQ(pedido.cabecalhos.value("soapaction"), '"' + kAcaoIdent.toUtf8() + '"');
+  EXPECT_TRUE(pedido.corpo.contains("<soap:Body><v1:ConsultarIdentificadoresEventosEmpregador>"
+                                    "<v1:consultaEventosEmpregador><eSocial "));
+  const QByteArray consulta = Conteudo(pedido.corpo, "v1:consultaEventosEmpregador");
+  EXPECT_TRUE(consulta.contains("<nrInsc>12345678</nrInsc>"));
+  EsperaValido(consulta, "ConsultaIdentificadoresEventosEmpregador-v1_0_0.xsd", true);
+  EXPECT_EQ(Salvos("ID*.xml").size(), 3);
+  EXPECT_TRUE(Salvos("ID*.xml").contains("ID1123456780000002024030100000000001-S-12001234567800019503-2024.xml"));
+
+  const TSaidaDoComando baixa = Roda({"baixa", "12345678000195", "--recibo", "1.2.0000000000000000101"}, configuracao);
+  ASSERT_EQ(baixa.status, 0) << baixa.erros.toStdString();
+  const TRequisicaoGravada pedidoDeBaixa = falso.Requisicoes().at(1);
+  EXPECT_EQ(pedidoDeBaixa.cabecalhos.value("soapaction"), '"' + kAcaoBaixa.toUtf8() + '"');
+  const QByteArray solicitacao = Conteudo(pedidoDeBaixa.corpo, "v1:solicitacao");
+  EXPECT_TRUE(solicitacao.contains("<nrRec>1.2.0000000000000000101</nrRec>"));
+  EsperaValido(solicitacao, "SolicitacaoDownloadEventosPorNrRecibo-v1_0_0.xsd", true);
+  EXPECT_TRUE(LeArquivoDeTeste(Arquivo("salvos/1.2.0000000000000000101-down.xml")).startsWith("<eSocial"));
+}
+
+// What must not pass for done: nothing posted without a protocol or with an
+// invalid event; a closed port, an HTTP error, a refused batch or an answer
+// nobody can read all end with status 1 and one line.
+TEST_F(Servicos, FalhasNaoPassamPorEnvio) {
+  TServicoFalso::TCenario cenario;
+  cenario.acoes.insert(kAcaoEnvio, {200, NoEnvelope("EnviarLoteEventos", EnvioRecusado())});
+  cenario.acoes.insert(kAcaoConsulta, {200, NoEnvelope("ConsultarLoteEventos", "<html>manutenção</html>")});
+  const TServicoFalso falso(cenario);
+  TServicoFalso::TCenario erroHttp;
+  erroHttp.status = 500;
+  erroHttp.corpo = "falha interna";
+  const TServicoFalso quebrado(erroHttp);
+  const QString eventos = Grava("eventos.xml", ExclusaoDeTeste(Id(7)));
+  const QString invalido = Grava("invalido.xml", QByteArray(ExclusaoDeTeste(Id(8))).replace("12345678909", "123"));
+
+  struct Caso {
+    QStringList argumentos;
+    int porta;
+    QString erro;
+    int pedidos;
+  };
+  const Caso casos[] = {
+      {{"consulta", ""}, falso.Porta(), "esocialctl: Protocolo não informado.", 0},
+      {{"consulta", "  "}, falso.Porta(), "esocialctl: Protocolo não informado.", 0},
+      {{"envia", "--grupo", "1", invalido}, falso.Porta(),
+       "esocialctl: Falha na validação dos dados do evento: evtExclusao-v_S_01_02_00", 0},
+      {{"envia", "--grupo", "1", eventos}, PortaFechada(),
+       "esocialctl: WebService:  " + kNs +
+           "/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/EnviarLoteEventos - Inativo "
+           "ou Inoperante tente novamente. ",
+       0},
+      {{"envia", "--grupo", "1", eventos}, quebrado.Porta(), "- Inativo ou Inoperante tente novamente. Erro HTTP 500",
+       0},
+      {{"consulta", "1.2.3"}, falso.Porta(), "esocialctl: Retorno de TConsultaLote não pôde ser lido.", 1},
+  };
+  int pedidos = 0;
+  for (const Caso& caso : casos) {
+    const TSaidaDoComando s = Roda(caso.argumentos, Configuracao(caso.porta));
+    EXPECT_EQ(s.status, 1) << caso.argumentos.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(s.erros).contains(caso.erro)) << s.erros.toStdString();
+    EXPECT_EQ(s.erros.count('\n'), 1) << s.erros.toStdString();
+    pedidos += caso.pedidos;
+    EXPECT_EQ(falso.Requisicoes().size(), pedidos) << caso.argumentos.join(' ').toStdString();
+  }
+  // The unread answer was kept all the same.
+  EXPECT_EQ(Salvos("*[0-9]-sit.xml").size(), 1);
+
+  // A refused batch is listed, with status 1.
+  const TSaidaDoComando recusado = Roda({"envia", "--grupo", "1", eventos}, Configuracao(falso.Porta()));
+  EXPECT_EQ(recusado.status, 1);
+  EXPECT_TRUE(Linhas(recusado.saida).contains("status.cdResposta=402"));
+  EXPECT_TRUE(Linhas(recusado.saida).contains("situacao=recusado"));
+
+  for (const QStringList& errado :
+       {QStringList{"envia", eventos}, QStringList{"envia", "--grupo", "4", eventos}, QStringList{"consulta"},
+        QStringList{"baixa", "12345678000195"}, QStringList{"baixa", "12345678000195", "--x", "1"},
+        QStringList{"consulta-ident", "empregador", "1"}})
+    EXPECT_EQ(Roda(errado, Configuracao(falso.Porta())).status, 2) << errado.join(' ').toStdString();
+}
+
+// Inside the program: the status of each service while it runs and 0 after,
+// also when it fails, and every body and answer handed to the caller.
+TEST_F(Servicos, ComponenteAcompanhaOServico) {
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  TComponenteeSocial componente;
+  componente.Configuracoes().LoadFromIni(Configuracao(falso.Porta()));
+  QList<int> status;
+  componente.OnStatusChange = [&] { status << componente.Status(); };
+  QList<TeSocialEventos> tipos;
+  componente.OnTransmissaoEventos = [&](const QString&, TeSocialEventos tipo) { tipos << tipo; };
+  componente.Eventos().Carrega(Grava("um.xml", ExclusaoDeTeste(Id(11))), true);
+
+  ASSERT_TRUE(componente.EnviaLote(3));
+  EXPECT_EQ(componente.WebServices().EnvioLote.RetEnvioLote().status.cdResposta, 201);
+  EXPECT_EQ(componente.WebServices().EnvioLote.Lote().Count(), 1);
+  ASSERT_TRUE(componente.ConsultaLote(
+      componente.WebServices().EnvioLote.RetEnvioLote().dadosRecepcaoLote.protocoloEnvio));
+  EXPECT_EQ(status, QList<int>({1, 0, 2, 0}));
+  EXPECT_EQ(tipos, QList<TeSocialEventos>({TeSocialEventos::eseEnvioLote, TeSocialEventos::eseRetornoLote,
+                                           TeSocialEventos::eseEnvioConsulta, TeSocialEventos::eseRetornoConsulta}));
+
+  componente.Configuracoes().Arquivos().IniServicos.clear();
+  componente.Configuracoes().WebServices().Ambiente = dfe::TTipoAmbiente::taProducao;
+  componente.Configuracoes().Arquivos().IniServicos = Grava(
+      "fechado.ini", "[eSocial_P]\nConsultarLoteEventos=https://127.0.0.1:" + QByteArray::number(PortaFechada()) + "/\n");
+  status.clear();
+  EXPECT_THROW(componente.ConsultaLote("1.2.3"), dfe::EDFeException);
+  EXPECT_EQ(status, QList<int>({2, 0}));
+  EXPECT_EQ(componente.Status(), 0);
+}
+
+}  // namespace

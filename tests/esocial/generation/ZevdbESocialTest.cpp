@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "ESocialTemporario.h"
+
+namespace {
+
+struct TSaida {
+  int status;
+  QString saida;
+  QString erros;
+};
+
+TSaida Zevdb(const QStringList& argumentos) {
+  QProcess p;
+  p.start(QStringLiteral(ZEVDB), argumentos);
+  EXPECT_TRUE(p.waitForFinished(300000));
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The company's files are let go by this process while the tool works on them.
+class ZevdbESocial : public ::testing::Test {
+ protected:
+  ZevdbESocial() { empresa.FechaEmpresa(); }
+  QString Pasta() const { return empresa.Pasta(); }
+  TESocialTemporario empresa;
+};
+
+TEST_F(ZevdbESocial, LinhasMostramCadaValorComoAColunaGuarda) {
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S1010 (IDS1010, CODRUBR, OBSERVACAO, ESOCIALSTATUS, ESOCIALDATASTATUS, DIGITACAO) "
+      "VALUES (1, 'A;B\\C', ?, '2', '2024-04-05', '2024-04-05 13:14:15')",
+      {QStringLiteral("linha 1\r\nlinha 2  ")});
+  empresa.ExecutaNoESocial("INSERT INTO S1010 (IDS1010) VALUES (2)");
+  empresa.ExecutaNoESocial("INSERT INTO S1005 (IDS1005, FAP) VALUES (3, 1.05)");
+
+  const TSaida colunas = Zevdb({"esocial-linhas", Pasta(), "001", "s1010", "CODRUBR", "observacao",
+                                "ESOCIALDATASTATUS", "DIGITACAO", "FIMVALID"});
+  ASSERT_EQ(colunas.status, 0) << colunas.erros.toStdString();
+  EXPECT_EQ(colunas.saida,
+            "IDS1010=1;CODRUBR=A\\;B\\\\C;OBSERVACAO=linha 1\\r\\nlinha 2;ESOCIALDATASTATUS=2024-04-05;"
+            "DIGITACAO=2024-04-05T13:14:15;FIMVALID=\n"
+            "IDS1010=2;CODRUBR=;OBSERVACAO=;ESOCIALDATASTATUS=;DIGITACAO=;FIMVALID=\n");
+
+  // Without columns: the status columns; an event code names its table.
+  const TSaida status = Zevdb({"esocial-linhas", Pasta(), "001", "S-1010"});
+  EXPECT_EQ(status.saida.section('\n', 0, 0),
+            "IDS1010=1;ESOCIALIDXML=;ESOCIALSTATUS=2;ESOCIALDATASTATUS=2024-04-05;ESOCIALCOMPLSTATUS=;ESOCIALRECIBO=");
+  EXPECT_EQ(Zevdb({"esocial-linhas", Pasta(), "001", "S1005", "FAP"}).saida, "IDS1005=3;FAP=1.0500\n");
+}
+
+TEST_F(ZevdbESocial, LinhasDeUmaRemuneracaoEDeUmNivelDeDetalhe) {
+  for (const int id : {4, 2}) {
+    empresa.ExecutaNoESocial("INSERT INTO S1200_1 (IDS1200_1, PERAPUR) VALUES (?, '2024-03')", {id});
+    empresa.ExecutaNoESocial("INSERT INTO S1200_2 (IDS1200_2, IDS1200_1) VALUES (?, ?)", {id * 10, id});
+  }
+  EXPECT_EQ(Zevdb({"esocial-linhas", Pasta(), "001", "S-1200", "PERAPUR"}).saida,
+            "IDS1200_1=2;PERAPUR=2024-03\nIDS1200_1=4;PERAPUR=2024-03\n");
+  // A detail level lists every row of its table.
+  EXPECT_EQ(Zevdb({"esocial-linhas", Pasta(), "001", "S1200_2", "IDS1200_1"}).saida,
+            "IDS1200_2=20;IDS1200_1=2\nIDS1200_2=40;IDS1200_1=4\n");
+}
+
+TEST_F(ZevdbESocial, MensagensSoDaEmpresaPedida) {
+  for (const auto& [id, codigo] : {std::pair{3, "002"}, {1, "001"}, {2, "002"}, {5, "001"}})
+    empresa.ExecutaNoESocial("INSERT INTO MSGESOCIAL (IDMSGESOCIAL, CODIGOEMPRESA) VALUES (?, ?)",
+                             {id, QString::fromLatin1(codigo)});
+  EXPECT_EQ(Zevdb({"esocial-linhas", Pasta(), "001", "MSGESOCIAL", "CODIGOEMPRESA"}).saida,
+            "IDMSGESOCIAL=1;CODIGOEMPRESA=001\nIDMSGESOCIAL=5;CODIGOEMPRESA=001\n");
+}
+
+TEST_F(ZevdbESocial, TabelaOuColunaDesconhecidaEhRecusada) {
+  const TSaida tabela = Zevdb({"esocial-linhas", Pasta(), "001", "S9999"});
+  EXPECT_EQ(tabela.status, 1);
+  EXPECT_EQ(tabela.erros, "zevdb: tabela desconhecida: S9999\n");
+  const TSaida coluna = Zevdb({"esocial-linhas", Pasta(), "001", "S1010", "NADA"});
+  EXPECT_EQ(coluna.status, 1);
+  EXPECT_EQ(coluna.erros, "zevdb: coluna desconhecida: S1010.NADA\n");
+  EXPECT_EQ(Zevdb({"esocial-linhas", Pasta(), "001"}).status, 2);
+}
+
+TEST_F(ZevdbESocial, MensagemNovaOuAchadaGravadaNoModo) {
+  const TSaida primeira =
+      Zevdb({"esocial-mensagem", Pasta(), "001", "TIPO=S-1010", "ESOCIALIDXML=ID1", "ESOCIALPROTOCOLO=P-1",
+             "ESOCIALSTATUS=4", "ESOCIALDATASTATUS=2024-05-02T10:00:00", "ESOCIALSEQUENCIA=1"});
+  ASSERT_EQ(primeira.status, 0) << primeira.erros.toStdString();
+  EXPECT_EQ(primeira.saida, "IDMSGESOCIAL=1\n");
+  EXPECT_EQ(Zevdb({"esocial-mensagem", Pasta(), "001", "TIPO=S-1010", "ESOCIALIDXML=ID1", "ESOCIALPROTOCOLO=P-2",
+                   "ESOCIALSTATUS=4"})
+                .saida,
+            "IDMSGESOCIAL=2\n");
+
+  const TSaida resposta =
+      Zevdb({"esocial-mensagem", Pasta(), "001", "--modo", "APENAS RECIBO", "--localiza",
+             "ESOCIALIDXML;ESOCIALPROTOCOLO", "id1,p-2", "ESOCIALSTATUS=5", "ESOCIALRECIBO=R-2", "TIPO=S-9999"});
+  ASSERT_EQ(resposta.status, 0) << resposta.erros.toStdString();
+  EXPECT_EQ(resposta.saida, "IDMSGESOCIAL=2\n");
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT IDMSGESOCIAL || TIPO || ESOCIALSTATUS || COALESCE(ESOCIALRECIBO, '-') "
+                                    "|| ESOCIALSEQUENCIA FROM MSGESOCIAL ORDER BY 1"),
+            QStringList({"1S-10104-1", "2S-10105R-20"}));
+
+  const TSaida ausente =
+      Zevdb({"esocial-mensagem", Pasta(), "001", "--localiza", "ESOCIALIDXML;ESOCIALPROTOCOLO", "P-2",
+             "ESOCIALSTATUS=6"});
+  EXPECT_EQ(ausente.status, 1);
+  EXPECT_EQ(ausente.erros, "zevdb: mensagem não encontrada\n");
+  EXPECT_EQ(Zevdb({"esocial-mensagem", Pasta(), "001", "NADA=1"}).status, 1);
+  EXPECT_EQ(Zevdb({"esocial-mensagem", Pasta(), "001", "ESOCIALSEQUENCIA=um"}).status, 1);
+  EXPECT_EQ(Zevdb({"esocial-mensagem", Pasta(), "001", "--modo"}).status, 2);
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"2"});
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The vacation and leave panels of the entry screen, from the keyboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "FolhaNaTela.h"
+#include "database/forms/uNovoCadBrowse.h"
+#include "foundation/forms/ComboComLista.h"
+#include "foundation/forms/EditorDeData.h"
+#include "payroll/forms/Moviment.h"
+
+namespace {
+
+QString D(const TEditorDeData* campo) { return campo->Data().toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+TEST(PainelDeFerias, CamposDerivadosAoSairDeCadaUm) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreFeriasDeMarco(folha, tela);
+  ASSERT_TRUE(tela.mPanelDadosDasFerias->isVisible());
+  EXPECT_FALSE(tela.mPanelDadosAfastamento->isVisible());
+
+  // Entering the empty acquisition start brings the register's; leaving it
+  // proposes thirty days from the month's first.
+  ASSERT_TRUE(TabAte(folha, tela.mAquisitivoInicio));
+  EXPECT_EQ(D(tela.mAquisitivoInicio), "01/02/2023");
+  folha.Tecla(Qt::Key_Up);
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), tela.mAquisitivoInicio);
+  folha.Digita("10032023");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(D(tela.mAquisitivoFim), "09/03/2024");
+  EXPECT_EQ(D(tela.mFeriasGozoInicio), "01/03/2024");
+  EXPECT_EQ(D(tela.mFeriasGozoFim), "30/03/2024");
+  EXPECT_EQ(D(tela.mFeriasRetorno), "31/03/2024");
+  EXPECT_EQ(tela.mDiasGozoFerias->text(), "30");
+  EXPECT_EQ(tela.mFeriasDiasTrabalhados->text(), "1");
+
+  // The absences give the days of right.
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mFaltasFerias);
+  const std::pair<const char*, const char*> faltas[] = {{"5", "30"},  {"6", "24"},  {"14", "24"}, {"15", "18"},
+                                                        {"23", "18"}, {"24", "12"}, {"32", "12"}, {"33", "0"},
+                                                        {"0", "30"}};
+  for (const auto& [digitadas, direito] : faltas) {
+    folha.Digita(digitadas);
+    folha.Tecla(Qt::Key_Return);
+    EXPECT_EQ(tela.mDiasDeFerias->text(), direito) << digitadas;
+    EXPECT_EQ(tela.mDiasGozoFerias->text(), direito) << digitadas;
+    folha.Tecla(Qt::Key_Up);
+  }
+  // Ten days sold leave twenty to enjoy.
+  folha.Tecla(Qt::Key_Return);
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mAbonoPecuniario);
+  folha.Digita("10");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mDiasGozoFerias->text(), "20");
+
+  // An enjoyment that runs into April: April's tables are asked for; the
+  // return, the days of March and, with no payment date, its proposal follow.
+  folha.Base.Dialogos.Responde("N", "04/2024");
+  folha.Base.Dialogos.Responde("N", "04/2024");
+  DigitaGozo(folha, tela, "20032024", "08042024");
+  EXPECT_EQ(D(tela.mFeriasRetorno), "09/04/2024");
+  EXPECT_EQ(tela.mDiasGozoFerias->text(), "20");
+  EXPECT_EQ(tela.mFeriasDiasTrabalhados->text(), "19");
+  EXPECT_TRUE(folha.Base.Dialogos.Perguntas.contains(
+      "Nao foram encontradas tabelas para 04/2024. Deseja lanca-las?"));
+  EXPECT_EQ(D(tela.mFeriasDataPgto), "18/03/2024");
+
+  // Saved, the month has its vacation row; "Apaga Férias" takes it away and
+  // keeps the payment date.
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoGravaCabecalho));
+  folha.Tecla(Qt::Key_Return);
+  const QString linhas = "SELECT COUNT(*) FROM MOVTO3 WHERE TIPOMOVTO = 'F' AND DATA = '2024-03-31'";
+  EXPECT_EQ(folha.Empresa(linhas), QStringList{"1"});
+  EXPECT_EQ(folha.Empresa("SELECT AFASTAMENTO_INI || ' ' || AFASTAMENTO_FIM || ' ' || DIASABONOPECUN || ' ' || "
+                          "FERIASDATAPGTO FROM MOVTO3"),
+            QStringList{"2024-03-20 2024-04-08 10 2024-03-18"});
+  folha.Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_TRUE(AcimaAte(folha, tela.mBotaoApagaFerias));
+  folha.Base.Dialogos.Responde("S", "Apaga dados sobre ferias?");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa(linhas), QStringList{"0"});
+  EXPECT_TRUE(tela.mFeriasGozoInicio->Vazia());
+  EXPECT_EQ(D(tela.mFeriasDataPgto), "18/03/2024");
+}
+
+// Calculated from the keyboard, the vacation's entries are those of the
+// command-line tool for the same worker, month, acquisition and enjoyment.
+TEST(PainelDeFerias, CalculaFeriasBateComOZevfolha) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreFeriasDeMarco(folha, tela);
+  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde("N", "03/2024");
+  DigitaGozo(folha, tela, "01032024", "30032024");
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcFerias));
+  folha.Base.Dialogos.Responde("N", "Atualiza cadastro");
+  folha.Base.Dialogos.Responde("N", "Transporta dados sobre ferias");
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_FALSE(folha.Base.Dialogos.Listas.isEmpty());
+  const auto& [titulo, log] = folha.Base.Dialogos.Listas.last();
+  EXPECT_EQ(titulo, "CÁLCULO:");
+  EXPECT_EQ(log.value(0), "MEMORIA DE CÁLCULOS - FERIAS");
+  const QString arquivo = folha.Base.Pasta() + "Dados/Logs/CalculoFerias001_20240331.TXT";
+  EXPECT_TRUE(QFile::exists(arquivo) || QFile::exists(folha.Base.Pasta() + "Logs/CalculoFerias001_20240331.TXT"))
+      << qPrintable(arquivo);
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00"}));
+
+  const QString daTela = "SELECT M.DESCRICAO || ';' || M.QUANTIDADE || ';' || M.VALOR FROM MOVTO1 M "
+                         "WHERE M.TIPOMOVTO = 'F' AND M.COMPETENCIA = '202403' ORDER BY M.IDMOVTO1";
+  const QStringList primeiroCalculo = folha.Empresa(daTela);
+  EXPECT_EQ(primeiroCalculo.size(), 2) << qPrintable(primeiroCalculo.join('\n'));
+
+  // Calculated again, the vacation's entries are replaced, not added to.
+  // Esc leaves the grid for the worker's code; Tab walks back to the button.
+  folha.Tecla(Qt::Key_Escape);
+  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde("N", "03/2024");
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcFerias));
+  folha.Base.Dialogos.Responde("N", "Atualiza cadastro");
+  folha.Base.Dialogos.Responde("N", "Transporta dados sobre ferias");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa(daTela), primeiroCalculo);
+
+  const TExecucaoDoZevfolha zevfolha =
+      RodaZevfolha({"calcula", folha.Base.Pasta(), "--codigo", "1-9", "--competencia", "202403", "--tipo", "F",
+                    "--aquisitivo", "01/02/2023", "--gozo", "01/03/2024-30/03/2024"});
+  ASSERT_EQ(zevfolha.Status, 0) << qPrintable(zevfolha.Erro);
+  EXPECT_EQ(zevfolha.Lancamento(809).value(7), "3000.00");
+  EXPECT_EQ(zevfolha.Lancamento(905).value(7), "1000.00");
+  EXPECT_EQ(primeiroCalculo, (QStringList{"FERIAS Aquis.01/02/2023 a 31/01/2024;30.00;3000.00",
+                                           "TERCO DE FERIAS;0.00;1000.00"}));
+}
+
+TEST(PainelDeFerias, AfastamentoGravaEApaga) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  for (int i = 0; i < 2; ++i) folha.Tecla(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mComboTipoMovto);
+  for (int i = 0; i < 6; ++i) folha.Tecla(Qt::Key_Down);
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mComboTipoMovto->currentText(), "Afastamento");
+  folha.Tecla(Qt::Key_Return);
+  folha.Digita("19");
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_TRUE(tela.mPanelDadosAfastamento->isVisible());
+  ASSERT_GT(tela.mCodMotAfast2SEFIP->count(), 1);
+  ASSERT_TRUE(EnterAte(folha, tela.mAfastamentoInicio));
+  folha.Digita("05022024");
+  folha.Tecla(Qt::Key_Return);
+  folha.Digita("20022024");
+  folha.Tecla(Qt::Key_Return);
+  folha.Digita("21022024");
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mCodMotAfast2SEFIP);
+  const int p1 = tela.mCodMotAfast2SEFIP->findData("P1");
+  ASSERT_GT(p1, 0);
+  for (int i = 0; i < 200 && tela.mCodMotAfast2SEFIP->currentIndex() < p1; ++i) folha.Tecla(Qt::Key_Down);
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mBotaoApagaAfastamento);
+  folha.Tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mBotaoGravaHistoricoAfast);
+  folha.Base.Dialogos.Responde("S", "historico do funcionario");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa("SELECT COUNT(*) FROM MOVTO3 WHERE TIPOMOVTO = 'A'"), QStringList{"0"});
+  folha.Tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mBotaoGravaCabecalho);
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa("SELECT AFASTAMENTO_INI || ' ' || AFASTAMENTO_FIM || ' ' || RETORNO || ' ' || "
+                          "TRIM(SEFIP_CODMOTAFAST) FROM MOVTO3 WHERE TIPOMOVTO = 'A'"),
+            QStringList{"2024-02-05 2024-02-20 2024-02-21 P1"});
+  EXPECT_EQ(folha.Empresa("SELECT COUNT(*) FROM FUNCIONARIOS2 WHERE OCORRENCIA = 2"), QStringList{"1"});
+
+  folha.Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_TRUE(AcimaAte(folha, tela.mBotaoApagaAfastamento));
+  folha.Base.Dialogos.Responde("S", "Apaga dados sobre afastamento?");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa("SELECT COUNT(*) FROM MOVTO3 WHERE TIPOMOVTO = 'A'"), QStringList{"0"});
+}

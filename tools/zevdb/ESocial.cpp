@@ -1,0 +1,212 @@
+#include "ESocial.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "Empresas.h"
+#include "database/Conexao.h"
+#include "esocial/generation/uClasseseSocial.h"
+#include "esocial/generation/uDMeSocial.h"
+
+namespace {
+
+int Falha(const QString& motivo) {
+  std::fprintf(stderr, "zevdb: %s\n", qPrintable(motivo));
+  return 1;
+}
+
+// The eSocial data module for the length of a verb, made before the company
+// opens so that the company's eSocial file is its own from the start.
+struct TModuloDoESocial {
+  TModuloDoESocial() { CriaDMeSocial(); }
+  ~TModuloDoESocial() { DestroiDMeSocial(); }
+  TModuloDoESocial(const TModuloDoESocial&) = delete;
+  TModuloDoESocial& operator=(const TModuloDoESocial&) = delete;
+};
+
+int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho) {
+  std::optional<TModuloDoESocial> modulo;
+  return NaEmpresaDaLista(
+      pasta, empresa,
+      [&](TClssCadEmpresa&) {
+        if (!DMeSocial().AbreTabelas()) return 1;
+        const int status = trabalho();
+        modulo.reset();
+        return status;
+      },
+      [&] { modulo.emplace(); });
+}
+
+// One value as a line shows it: texts without their trailing blanks and with
+// the separators escaped, dates and times in ISO order, decimals as the
+// column holds them, Null as nothing.
+QString Formata(const QVariant& valor) {
+  if (valor.isNull()) return QString();
+  switch (valor.typeId()) {
+    case QMetaType::QDate:
+      return valor.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+      return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    case QMetaType::QString: {
+      QString texto = valor.toString();
+      while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
+      QString saida;
+      for (const QChar c : texto) {
+        if (c == QLatin1Char('\\'))
+          saida += QStringLiteral("\\\\");
+        else if (c == QLatin1Char(';'))
+          saida += QStringLiteral("\\;");
+        else if (c == QLatin1Char('\r'))
+          saida += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\n'))
+          saida += QStringLiteral("\\n");
+        else
+          saida += c;
+      }
+      return saida;
+    }
+    default:
+      return valor.toString();
+  }
+}
+
+// The rows a listing shows, column names upper-cased.
+struct TLinhas {
+  QStringList Colunas;
+  std::vector<QVariantList> Valores;
+};
+
+// A table read whole walks the module's search dataset, in its select's order
+// (the messages: only the company's). A detail level is read by the module
+// for one row above it only: listed, it is every row of the table, by key.
+TLinhas LeLinhas(const TDescricaoDaTabela& d) {
+  TLinhas linhas;
+  if (d.Pai) {
+    TConsulta q = DMeSocial().ConnectionESocial().Executa(
+        QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QLatin1String(d.Nome), QLatin1String(d.Chave)));
+    for (int i = 0; i < q.record().count(); ++i) linhas.Colunas << q.record().fieldName(i).toUpper();
+    while (q.next()) {
+      QVariantList valores;
+      for (int i = 0; i < linhas.Colunas.size(); ++i) valores << q.value(i);
+      linhas.Valores.push_back(valores);
+    }
+    return linhas;
+  }
+  TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(d.Tabela);
+  for (const TColuna& coluna : pesquisa.Colunas()) linhas.Colunas << coluna.Nome;
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    QVariantList valores;
+    for (int i = 0; i < linhas.Colunas.size(); ++i) valores << pesquisa.Valor(i);
+    linhas.Valores.push_back(valores);
+  }
+  return linhas;
+}
+
+QStringList ColunasDeStatus(const QStringList& colunas) {
+  static const QStringList status{QStringLiteral("ESOCIALIDXML"), QStringLiteral("ESOCIALSTATUS"),
+                                  QStringLiteral("ESOCIALDATASTATUS"), QStringLiteral("ESOCIALCOMPLSTATUS"),
+                                  QStringLiteral("ESOCIALRECIBO")};
+  QStringList presentes;
+  for (const QString& coluna : colunas)
+    if (status.contains(coluna)) presentes << coluna;
+  return presentes;
+}
+
+std::optional<QDateTime> MomentoDoTexto(const QString& texto) {
+  if (texto.isEmpty()) return QDateTime();
+  for (const char* formato : {"yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
+    const QDateTime momento = QDateTime::fromString(texto, QLatin1String(formato));
+    if (momento.isValid()) return momento;
+  }
+  return std::nullopt;
+}
+
+// Puts a value typed on the command line into the message field of its column.
+bool DefineCampo(TClssCadMsgeSocial& mensagem, const TClssCadMsgeSocial::TCampo& campo, const QString& texto) {
+  return std::visit(
+      [&](auto membro) {
+        using TValor = std::decay_t<decltype(mensagem.*membro)>;
+        if constexpr (std::is_same_v<TValor, QDateTime>) {
+          const std::optional<QDateTime> momento = MomentoDoTexto(texto);
+          if (momento) mensagem.*membro = *momento;
+          return momento.has_value();
+        } else if constexpr (std::is_same_v<TValor, int>) {
+          bool ok = false;
+          const int numero = texto.toInt(&ok);
+          if (ok) mensagem.*membro = numero;
+          return ok;
+        } else {
+          mensagem.*membro = texto;
+          return true;
+        }
+      },
+      campo.Membro);
+}
+
+}  // namespace
+
+int ListaLinhasESocial(const QString& pasta, const QString& empresa, const QString& tabela,
+                       const QStringList& colunas) {
+  const std::optional<TTabelaDoESocial> qual = TabelaDoESocialPeloNome(tabela);
+  if (!qual) return Falha(QStringLiteral("tabela desconhecida: ") + tabela);
+  const TDescricaoDaTabela& d = DescricaoDe(*qual);
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    const TLinhas linhas = LeLinhas(d);
+    QStringList pedidas;
+    for (const QString& coluna : colunas) {
+      if (!linhas.Colunas.contains(coluna.trimmed().toUpper()))
+        return Falha(QStringLiteral("coluna desconhecida: %1.%2").arg(QLatin1String(d.Nome), coluna));
+      pedidas << coluna.trimmed().toUpper();
+    }
+    if (colunas.isEmpty()) pedidas = ColunasDeStatus(linhas.Colunas);
+    const int chave = static_cast<int>(linhas.Colunas.indexOf(QLatin1String(d.Chave)));
+    for (const QVariantList& valores : linhas.Valores) {
+      QString linha = QLatin1String(d.Chave) + QLatin1Char('=') + Formata(valores.at(chave));
+      for (const QString& coluna : pedidas)
+        linha += QLatin1Char(';') + coluna + QLatin1Char('=') + Formata(valores.at(linhas.Colunas.indexOf(coluna)));
+      std::printf("%s\n", linha.toUtf8().constData());
+    }
+    return 0;
+  });
+}
+
+int GravaMensagemESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
+  QString modo;
+  std::optional<std::pair<QString, QString>> localiza;
+  std::vector<std::pair<const TClssCadMsgeSocial::TCampo*, QString>> valores;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& a = argumentos.at(i);
+    if (a == QLatin1String("--modo") && i + 1 < argumentos.size()) {
+      modo = argumentos.at(++i);
+    } else if (a == QLatin1String("--localiza") && i + 2 < argumentos.size()) {
+      localiza = std::pair{argumentos.at(i + 1), argumentos.at(i + 2)};
+      i += 2;
+    } else if (const int igual = static_cast<int>(a.indexOf(QLatin1Char('='))); igual > 0 && !a.startsWith("--")) {
+      const TClssCadMsgeSocial::TCampo* campo = TClssCadMsgeSocial::Campo(a.left(igual).trimmed());
+      if (!campo) return Falha(QStringLiteral("coluna desconhecida: MSGESOCIAL.") + a.left(igual));
+      valores.emplace_back(campo, a.mid(igual + 1));
+    } else {
+      return 2;
+    }
+  }
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    TClssCadMsgeSocial mensagem;
+    if (localiza) {
+      if (!mensagem.Localiza(localiza->first, localiza->second))
+        return Falha(QStringLiteral("mensagem não encontrada"));
+      mensagem.LeRegistro();
+      mensagem.EditaRegistro();
+    } else {
+      mensagem.InsereRegistro();
+    }
+    for (const auto& [campo, texto] : valores)
+      if (!DefineCampo(mensagem, *campo, texto))
+        return Falha(QStringLiteral("valor inválido para %1: %2").arg(QLatin1String(campo->Coluna), texto));
+    if (!mensagem.GravaRegistro(modo)) return 1;
+    std::printf("IDMSGESOCIAL=%d\n", mensagem.Id);
+    return 0;
+  });
+}

@@ -1,0 +1,130 @@
+// zevfolha transporta: the stored vacation of a worker's competence carried
+// to the monthly receipts and the payment month, as the entry screen's
+// "Transporta ao Recibo" does it.
+#include "zevfolha/Transporta.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <cstdio>
+
+#include "app/uDMEmpresa.h"
+#include "foundation/Datas.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "payroll/MovimentCamadaDeServicos.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadFuncionarios.h"
+#include "registers/SessaoSemJanela.h"
+#include "zevfolha/Ajuda.h"
+#include "zevfolha/Calcula.h"
+
+namespace {
+
+constexpr int kUsoErrado = 2, kNadaAFazer = 3;
+
+struct TOpcoesDoTransporte {
+  QString Pasta;
+  QString Competencia;
+  QString Empresa = QStringLiteral("001");
+  QString Codigo = QStringLiteral("1");
+};
+
+[[noreturn]] void UsoErrado(const QString& texto) { throw EFalhaDoCalculo(texto, kUsoErrado); }
+
+TOpcoesDoTransporte LeOpcoes(const QStringList& argumentos) {
+  TOpcoesDoTransporte o;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& argumento = argumentos.at(i);
+    if (!argumento.startsWith(QLatin1String("--"))) {
+      if (!o.Pasta.isEmpty()) UsoErrado(QStringLiteral("argumento a mais: \"%1\"").arg(argumento));
+      o.Pasta = argumento;
+      continue;
+    }
+    const int igual = argumento.indexOf(QLatin1Char('='));
+    const QString nome = igual < 0 ? argumento : argumento.left(igual);
+    if (nome != QLatin1String("--competencia") && nome != QLatin1String("--empresa") && nome != QLatin1String("--codigo"))
+      UsoErrado(QStringLiteral("opção desconhecida: %1").arg(nome));
+    QString valor;
+    if (igual >= 0) {
+      valor = argumento.mid(igual + 1);
+    } else {
+      if (i + 1 >= argumentos.size()) UsoErrado(QStringLiteral("%1 pede um valor").arg(nome));
+      valor = argumentos.at(++i);
+    }
+    valor = valor.trimmed();
+    if (nome == QLatin1String("--competencia")) {
+      static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+      if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(nome, valor));
+      o.Competencia = valor;
+    } else {
+      if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
+      (nome == QLatin1String("--empresa") ? o.Empresa : o.Codigo) = valor;
+    }
+  }
+  if (o.Pasta.isEmpty()) UsoErrado(QStringLiteral("falta a PASTA"));
+  if (o.Competencia.isEmpty()) UsoErrado(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  return o;
+}
+
+// Every stored entry of the worker's month and type, in the browse's order.
+void ImprimeOsLancamentos(qint32 idFuncionario, const QString& anoMes, const QString& tipo) {
+  TDMMovimento& movimento = DMMovimento();
+  movimento.AbreLancamentosBrowse(idFuncionario, anoMes, tipo);
+  const TTabela& browse = movimento.TabelaMovBrowse();
+  const TDadosDaTabela& dados = *browse.Dados();
+  const auto coluna = [&dados](const char* nome) { return dados.IndiceDaColuna(QString::fromLatin1(nome)); };
+  const int evento = coluna("EVENTO"), subTipo = coluna("SUBTIPOMOVTO"), quantidade = coluna("QUANTIDADE"),
+            valor = coluna("VALOR"), data = coluna("DATA");
+  const auto decimal = [](const QVariant& v) {
+    const std::optional<Moeda> m = Moeda::DeTexto(v.toString());
+    return (m ? *m : Moeda()).Texto(2, QLatin1Char('.'));
+  };
+  for (int i = 0; i < dados.Quantidade(); ++i) {
+    const QVariantList& v = dados.Valores(i);
+    const QString linha = QStringList{anoMes, tipo, v.at(evento).toString(), v.at(subTipo).toString().trimmed(),
+                                      decimal(v.at(quantidade)), decimal(v.at(valor)),
+                                      v.at(data).isNull() ? QString() : DataDDMMAAAA(v.at(data).toDate())}
+                              .join(QLatin1Char(';'));
+    std::printf("%s\n", linha.toUtf8().constData());
+  }
+}
+
+int Transporta(const TOpcoesDoTransporte& o, TDialogosDaFerramenta&) {
+  const QString base = QDir(o.Pasta).absolutePath();
+  CriaABaseQuandoFalta(base);
+  TSessaoSemJanela sessao(base);
+  TFimDoMovimento fimDoMovimento;
+  AbreAEmpresaDaFolha(o.Empresa, QString());
+  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+
+  TClssMovtoFuncionarioCtrl ctrl;
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  // The code as typed on the screen, or its trimmed form as calcula stores it.
+  if (!funcionario.Localiza(QStringLiteral("CODIGO"), o.Codigo)) Falha(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
+  funcionario.LeRegistro();
+  ctrl.DefineCompetencia(o.Competencia, 1, 0);
+  AbreOMovimento(ctrl.Competencia());
+  if (!ctrl.LeMovimentoDoMes()) Falha(QStringLiteral("o movimento do mês não foi lido"));
+
+  switch (TransportaFeriasAoRecibo(ctrl)) {
+    case TResultadoDoTransporte::NadaATransportar:
+      return kNadaAFazer;
+    case TResultadoDoTransporte::Recusado:
+      return 1;
+    case TResultadoDoTransporte::Transportado:
+      break;
+  }
+  const TMesesDoTransporte meses = TTransporteDeFerias::Meses(ctrl);
+  for (const QString& mes : meses.MesesDoGozo) ImprimeOsLancamentos(funcionario.Id, mes, QStringLiteral("N"));
+  ImprimeOsLancamentos(funcionario.Id, meses.Competencia, QStringLiteral("F"));
+  ImprimeOsLancamentos(funcionario.Id, meses.MesDoPagamento, QStringLiteral("G"));
+  return 0;
+}
+
+}  // namespace
+
+int ComandoTransporta(const QStringList& argumentos) {
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("transporta"));
+  return RodaVerboDaFolha(
+      [&](TDialogosDaFerramenta& dialogos) { return Transporta(LeOpcoes(argumentos), dialogos); }, 1);
+}
