@@ -50,6 +50,12 @@ class TDMRelatorios {
   TConjuntoDoRelatorio ClientDataSet2{kPipeline2};
   TConjuntoDoRelatorio ClientDataSet3{kPipeline3};
   TConjuntoDoRelatorio ClientDataSet4{kPipeline4};
+  // The termination form's rubrics, provents and deductions, as it printed them.
+  static const QString kRescisaoProventos, kRescisaoDescontos;
+  TConjuntoDoRelatorio CDSAuxRescisaoProventos{kRescisaoProventos};
+  TConjuntoDoRelatorio CDSAuxRescisaoDescontos{kRescisaoDescontos};
+  // Every dataset templates read, in the order `zevrel --dados` writes them.
+  std::vector<TConjuntoDoRelatorio*> Conjuntos();
 
   // --- templates
 

@@ -31,6 +31,7 @@
 #include "reports/ImpressaoDasListagens.h"
 #include "reports/RelatoriosPorCodigo.h"
 #include "reports/TabelasDosRelatorios.h"
+#include "reports/TermoDeRescisao.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -64,6 +65,10 @@ struct TOpcoesDaImpressao {
   std::optional<int> PaginaInicial;
   QString Saida;
   QString Dados;
+  // The termination form: "Imprime Eventos Zerados" and the values typed in
+  // its rubric grid after "&Calcular".
+  bool Zerados = false;
+  QList<QPair<QString, Moeda>> Rubricas;
 };
 
 QDate Data(const QString& opcao, const QString& texto) {
@@ -131,11 +136,22 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
       // Files land where the shell stands, not in the base folder the session enters.
       {QStringLiteral("--saida"), [&](const QString&, const QString& v) { o.Saida = Absoluto(v); }},
       {QStringLiteral("--dados"), [&](const QString&, const QString& v) { o.Dados = Absoluto(v); }},
+      {QStringLiteral("--rubrica"),
+       [&](const QString& op, const QString& v) {
+         const int igual = v.indexOf(QLatin1Char('='));
+         const std::optional<Moeda> valor = igual > 0 ? Moeda::DeTexto(v.mid(igual + 1).trimmed()) : std::nullopt;
+         if (!valor) Uso(QStringLiteral("%1: \"%2\" não é CÓDIGO=VALOR").arg(op, v));
+         o.Rubricas.append({CodigoDaRubrica(v.left(igual)), *valor});
+       }},
   };
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& argumento = argumentos.at(i);
     if (!argumento.startsWith(QLatin1String("--"))) {
       posicionais << argumento;
+      continue;
+    }
+    if (argumento == QLatin1String("--zerados")) {
+      o.Zerados = true;
       continue;
     }
     const int igual = argumento.indexOf(QLatin1Char('='));
@@ -317,7 +333,7 @@ void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QStri
   if (!QDir().mkpath(pasta)) Falha(QStringLiteral("não consegui criar a pasta %1").arg(pasta));
   const QDir destino(pasta);
   QList<QPair<QString, QByteArray>> arquivos;
-  for (TConjuntoDoRelatorio* c : {&dm.ClientDataSet1, &dm.ClientDataSet2, &dm.ClientDataSet3, &dm.ClientDataSet4})
+  for (TConjuntoDoRelatorio* c : dm.Conjuntos())
     if (c->Aberto()) arquivos.append({destino.filePath(c->NomeDoUsuario() + QStringLiteral(".csv")), Csv(*c)});
   QString texto = QStringLiteral("NOME;VALOR\r\n");
   for (const auto& [nome, valor] : variaveis)
@@ -436,6 +452,16 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   ExigeModelo(e.Modelo);
   TImpressaoDaFolha::AjustaEscolhas(e);
   TImpressaoDaFolha impressao(dm);
+  TTermoDeRescisao termo;
+  if (ajustes.CamposDaRescisao) {
+    // "&Calcular", the grid's values typed, then OK builds the rubric datasets.
+    if (!termo.CalculaTermoRescisao(e.FuncionarioInicial, e.FuncionarioFinal, e.DataInicial)) return kFalhou;
+    for (const auto& [codigo, valor] : o.Rubricas)
+      if (!termo.DefineValor(codigo, valor)) Uso(QStringLiteral("--rubrica: a rubrica %1 não está na grade").arg(codigo));
+    impressao.MontaProventosDescontos = [&] { termo.MontaProventosDescontos(dm, o.Zerados); };
+  } else if (o.Zerados || !o.Rubricas.isEmpty()) {
+    Uso(QStringLiteral("--zerados e --rubrica são do termo de rescisão (104)"));
+  }
   TRelatorio* relatorio = impressao.Prepara(e);
   if (!relatorio) return kNadaAImprimir;
   AplicaVariaveisDigitadas(dm, o);
