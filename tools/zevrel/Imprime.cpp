@@ -212,13 +212,17 @@ class TAcompanhamentoDoZevrel final : public IAcompanhamentoDoRelatorio {
 
 [[noreturn]] void Cancelada() { Falha(QStringLiteral("impressão cancelada")); }
 
-void AbreAEmpresa(const QString& codigo) {
+}  // namespace
+
+void AbreAEmpresaDoZevrel(const QString& codigo) {
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha(QStringLiteral("a empresa %1 não existe").arg(codigo));
   empresa.LeRegistro();
   if (!AbreEmpresaEscolhida(empresa)) Falha(QStringLiteral("a empresa %1 não abriu").arg(codigo));
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
 }
+
+namespace {
 
 // The whole register when no range was given, as the forms start.
 void FaixaDosTrabalhadores(TOpcoesDaImpressao& o) {
@@ -329,6 +333,8 @@ QByteArray Csv(TConjuntoDoRelatorio& conjunto) {
   return texto.toUtf8();
 }
 
+}  // namespace
+
 void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QString, QVariant>>& variaveis) {
   if (!QDir().mkpath(pasta)) Falha(QStringLiteral("não consegui criar a pasta %1").arg(pasta));
   const QDir destino(pasta);
@@ -341,6 +347,8 @@ void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QStri
   arquivos.append({destino.filePath(QStringLiteral("variaveis.csv")), texto.toUtf8()});
   GravaArquivosJuntos(arquivos);
 }
+
+namespace {
 
 // ------------------------------------------------------------------ the printout
 
@@ -376,8 +384,9 @@ void MostraArquivos(const QStringList& arquivos) {
   for (const QString& arquivo : arquivos) std::printf("ARQUIVO;%s\n", arquivo.toUtf8().constData());
 }
 
-// Prepares the loaded template and writes what --saida asks.
-int PreparaEGrava(TRelatorio& relatorio, const TOpcoesDaImpressao& o, const QString& modelo) {
+}  // namespace
+
+int PreparaEGrava(TRelatorio& relatorio, const QString& saida, const QString& modelo) {
   TAcompanhamentoDoZevrel acompanhamento;
   relatorio.DefineAcompanhamento(&acompanhamento);
   const bool preparado = relatorio.PrepareReport();
@@ -385,14 +394,20 @@ int PreparaEGrava(TRelatorio& relatorio, const TOpcoesDaImpressao& o, const QStr
   if (relatorio.Cancelado()) Cancelada();
   if (!preparado) Falha(QStringLiteral("o modelo %1 tem erros").arg(modelo));
   std::printf("PAGINAS;%d\n", relatorio.PreparedPages().Quantidade());
-  if (!o.Saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), o.Saida, relatorio.PrintMode));
+  if (!saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), saida, relatorio.PrintMode));
   return kFeito;
 }
+
+namespace {
+
+}  // namespace
 
 void ExigeModelo(const QString& modelo) {
   if (!QFileInfo::exists(TDMRelatorios::ArquivoDoModelo(modelo)))
     Falha(QStringLiteral("modelo não encontrado: %1").arg(TDMRelatorios::ArquivoDoModelo(modelo)));
 }
+
+namespace {
 
 // The template a form opens with: the default among those of its mask, or
 // the first of them.
@@ -466,7 +481,7 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   if (!relatorio) return kNadaAImprimir;
   AplicaVariaveisDigitadas(dm, o);
   if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio->Variaveis());
-  const int status = PreparaEGrava(*relatorio, o, e.Modelo);
+  const int status = PreparaEGrava(*relatorio, o.Saida, e.Modelo);
   impressao.Termina();
   return status;
 }
@@ -496,7 +511,7 @@ int ImprimeListagem(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   }
   AplicaVariaveisDigitadas(dm, o);
   if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio.Variaveis());
-  const int status = PreparaEGrava(relatorio, o, e.Modelo);
+  const int status = PreparaEGrava(relatorio, o.Saida, e.Modelo);
   impressao.Termina(e);
   return status;
 }
@@ -508,7 +523,7 @@ int Imprime(TOpcoesDaImpressao o) {
   UsuarioAtual = QStringLiteral("ZEVREL    ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
-  AbreAEmpresa(o.Empresa);
+  AbreAEmpresaDoZevrel(o.Empresa);
   if (o.Alvo == TAlvo::Construtor) {
     DataAtual = o.DataAtual.value_or(o.DataFinal);
   } else {
@@ -551,7 +566,7 @@ int Imprime(TOpcoesDaImpressao o) {
   if (o.Modelo.isEmpty()) return kFeito;
 
   ExigeModelo(o.Modelo);
-  const int status = PreparaEGrava(dm.CarregaModelo(o.Modelo), o, o.Modelo);
+  const int status = PreparaEGrava(dm.CarregaModelo(o.Modelo), o.Saida, o.Modelo);
   dm.LimpaDataSets();
   return status;
 }
