@@ -29,6 +29,7 @@
 #include "reports/FormatosDoRelatorio.h"
 #include "reports/ImpressaoDaFolha.h"
 #include "reports/ImpressaoDasListagens.h"
+#include "reports/ImpressaoDoInforme.h"
 #include "reports/RelatoriosPorCodigo.h"
 #include "reports/TabelasDosRelatorios.h"
 #include "reports/TermoDeRescisao.h"
@@ -41,7 +42,7 @@ namespace {
 
 // What `imprime` prints: a builder's rows (ListaEventos...), a report code of
 // the payroll printouts form, or a register listing by its name.
-enum class TAlvo { Construtor, Codigo, Listagem };
+enum class TAlvo { Construtor, Codigo, Listagem, Informe };
 
 struct TOpcoesDaImpressao {
   QString Pasta;
@@ -69,6 +70,9 @@ struct TOpcoesDaImpressao {
   // its rubric grid after "&Calcular".
   bool Zerados = false;
   QList<QPair<QString, Moeda>> Rubricas;
+  // The income statement: the absence events and the limit.
+  QStringList Faltas;
+  std::optional<QString> Limite;
 };
 
 QDate Data(const QString& opcao, const QString& texto) {
@@ -136,6 +140,8 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
       // Files land where the shell stands, not in the base folder the session enters.
       {QStringLiteral("--saida"), [&](const QString&, const QString& v) { o.Saida = Absoluto(v); }},
       {QStringLiteral("--dados"), [&](const QString&, const QString& v) { o.Dados = Absoluto(v); }},
+      {QStringLiteral("--faltas"), [&](const QString&, const QString& v) { o.Faltas = v.split(QLatin1Char(',')); }},
+      {QStringLiteral("--limite"), [&](const QString&, const QString& v) { o.Limite = v; }},
       {QStringLiteral("--rubrica"),
        [&](const QString& op, const QString& v) {
          const int igual = v.indexOf(QLatin1Char('='));
@@ -172,6 +178,9 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
   o.Relatorio = posicionais.at(1);
   if (const TRelatorioPorCodigo* r = RelatorioPorCodigo(o.Relatorio)) {
     o.Alvo = r->Listagem ? TAlvo::Listagem : TAlvo::Codigo;
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaGuiaINSS"))
+      Uso(QStringLiteral("a guia da previdência se imprime com zevrel gps"));
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaInformeRendimentos")) o.Alvo = TAlvo::Informe;
     o.Ajustes = r->Ajustes;
     if (r->Listagem) o.Listagem = *r->Listagem;
     if (!o.Tipo.isEmpty()) Uso(QStringLiteral("--tipo: o relatório %1 tem o seu tipo").arg(o.Relatorio));
@@ -180,6 +189,8 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
             .arg(o.Relatorio, TDMRelatorios::Construtores().join(QStringLiteral(", ")),
                  CodigosDaFolha().join(QStringLiteral(", ")), NomesDasListagens().join(QStringLiteral(", "))));
   }
+  if ((!o.Faltas.isEmpty() || o.Limite) && o.Alvo != TAlvo::Informe)
+    Uso(QStringLiteral("--faltas e --limite são do informe de rendimentos (9)"));
   if (competencia && (de || ate)) Uso(QStringLiteral("use --competencia ou --de e --ate, não os dois"));
   o.TemPeriodo = competencia || de || ate;
   if (competencia) {
@@ -486,6 +497,25 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   return status;
 }
 
+// The income statement: its steps from "&Imprime/Arquivo" on; the period
+// defaults to the working year, the limit to "6000".
+int ImprimeInforme(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
+  TEscolhasDoInforme e;
+  e.DataInicial = o.TemPeriodo ? o.DataInicial : QDate(DataAtual.year(), 1, 1);
+  e.DataFinal = o.TemPeriodo ? o.DataFinal : QDate(DataAtual.year(), 12, 31);
+  for (const QString& falta : o.Faltas) e.Faltas << falta.trimmed();
+  e.Limite = o.Limite.value_or(QStringLiteral("6000"));
+  e.Modelo = ModeloDoFormulario(dm, o);
+  ExigeModelo(e.Modelo);
+  TRelatorio* relatorio = PreparaInformeRendimentos(dm, e);
+  if (!relatorio) return LimiteDoInforme(e.Limite) ? kNadaAImprimir : kFalhou;
+  AplicaVariaveisDigitadas(dm, o);
+  if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio->Variaveis());
+  const int status = PreparaEGrava(*relatorio, o.Saida, e.Modelo);
+  dm.LimpaDataSets();
+  return status;
+}
+
 // A register listing: its steps from "&Ok" on.
 int ImprimeListagem(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   TEscolhasDaListagem e;
@@ -552,6 +582,7 @@ int Imprime(TOpcoesDaImpressao o) {
       Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
       return kFalhou;
     }
+    if (o.Alvo == TAlvo::Informe) return ImprimeInforme(dm, o);
     return o.Alvo == TAlvo::Codigo ? ImprimeCodigo(dm, o) : ImprimeListagem(dm, o);
   }
 
