@@ -19,6 +19,8 @@
 namespace {
 
 using K = TTipoDoCampoDaGuia;
+// Two amounts of four decimals times two rates of four decimals, exact.
+__extension__ typedef __int128 TProdutoExato;
 
 std::vector<TCampoDaGuia> MontaCampos() {
   return {
@@ -103,11 +105,11 @@ const TCampoDaGuia* CampoDaGuiaINSS(const QString& controle) {
 Moeda CortaEmDuasCasas(const Moeda& valor, const Moeda& taxa, const Moeda& outroValor, const Moeda& outraTaxa) {
   // In units of 10^-10 (four decimals each, then the percent): exact, then
   // to four decimals half away from zero, then cut at two.
-  const __int128 produto = static_cast<__int128>(valor.DezMilesimos()) * taxa.DezMilesimos() +
-                           static_cast<__int128>(outroValor.DezMilesimos()) * outraTaxa.DezMilesimos();
+  const TProdutoExato produto = static_cast<TProdutoExato>(valor.DezMilesimos()) * taxa.DezMilesimos() +
+                                static_cast<TProdutoExato>(outroValor.DezMilesimos()) * outraTaxa.DezMilesimos();
   const bool negativo = produto < 0;
-  const __int128 absoluto = negativo ? -produto : produto;
-  const __int128 quatroCasas = (absoluto + 500000) / 1000000;  // 10^-4 units, after the percent's /100
+  const TProdutoExato absoluto = negativo ? -produto : produto;
+  const TProdutoExato quatroCasas = (absoluto + 500000) / 1000000;  // 10^-4 units, after the percent's /100
   const qint64 centavos = static_cast<qint64>(quatroCasas / 100);
   return Moeda::DeCentavos(negativo ? -centavos : centavos);
 }
@@ -216,7 +218,7 @@ void TEtapasDaGuiaINSS::Calcula() {
   const QString departamento = Departamento.trimmed();
   if (!departamento.isEmpty()) {
     const QVariant id = DMDaEmpresa().ConnectionDaEmpresa().Valor(
-        QStringLiteral("SELECT IDDEPARTAMENTO FROM DEPARTAMENTOS WHERE CODIGO = CAST(? AS VARCHAR(10))"), {departamento});
+        QStringLiteral("SELECT IDDEPARTAMENTO FROM DEPARTAMENTOS WHERE CODIGO = CAST(? AS VARCHAR(100))"), {departamento});
     // A code no department has matches no worker, as the lookup left it.
     somas.Departamento = id.isValid() && !id.isNull() ? id.toInt() : -1;
   }

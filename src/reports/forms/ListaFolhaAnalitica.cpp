@@ -128,6 +128,10 @@ TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
   DBGridRescisao->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Valor")});
   DBGridRescisao->setColumnWidth(0, 110);
   DBGridRescisao->setColumnWidth(1, 310);
+  // The description takes what the value column leaves: a filled rubric is long.
+  DBGridRescisao->header()->setStretchLastSection(false);
+  DBGridRescisao->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+  DBGridRescisao->setColumnWidth(2, 130);
   DBGridRescisao->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
   DBGridRescisao->setMinimumHeight(180);
