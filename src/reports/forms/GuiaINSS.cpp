@@ -264,6 +264,8 @@ void TPreparaGuiaINSS::mBotaoCalcularClick() {
   TomaValores();
   m_guia.Calcula();
   MostraValores();
+  // The focus leaves the calculation panel for the guide's.
+  mPanelPeriodoACalcular->hide();
   mPanelLancamento->show();
   Campo(QStringLiteral("mTipoIdentificacao"))->setFocus();
 }
