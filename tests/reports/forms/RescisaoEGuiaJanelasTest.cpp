@@ -97,6 +97,15 @@ class JanelasSobreUmMes : public ::testing::Test {
     SalvaCaptura(janela, QStringLiteral("TRelPreviewForm-") + modelo);
   }
 
+  // From now on each report shown is saved as the picture of its template.
+  static void CapturaCadaPrevia() {
+    RegistraVisualizadorDeRelatorio([](TRelatorio& relatorio, bool) {
+      QString modelo = relatorio.Nome();
+      if (modelo.endsWith(QLatin1String(".REL"), Qt::CaseInsensitive)) modelo.chop(4);
+      CapturaAPrevia(relatorio, modelo);
+    });
+  }
+
   static inline std::unique_ptr<QTemporaryDir> dir;
   static inline std::unique_ptr<TDialogosRoteirizados> dialogos;
   static inline std::unique_ptr<TSessaoSemJanela> sessao;
@@ -160,11 +169,7 @@ TEST_F(FormularioDaRescisao, Capturas) {
   form->setFixedSize(1000, 760);
   QApplication::processEvents();
   SalvaCaptura(*form, QStringLiteral("TListagemDaFolhaAnalitica-Rescisao"));
-  RegistraVisualizadorDeRelatorio([](TRelatorio& relatorio, bool) {
-    QString modelo = relatorio.Nome();
-    if (modelo.endsWith(QLatin1String(".REL"), Qt::CaseInsensitive)) modelo.chop(4);
-    CapturaAPrevia(relatorio, modelo);
-  });
+  CapturaCadaPrevia();
   for (const char* modelo : {"Rescisao Formulario Branco - Normal", "Rescisao - Carta de referencia",
                              "Rescisao - Aviso Previo Empregador", "Rescisao - Aviso Previo Empregado"}) {
     form->SelecionaModelo(QString::fromUtf8(modelo));
@@ -250,11 +255,7 @@ TEST_F(FormulariosDaGuiaEDoInforme, Capturas) {
   informe->mLimite->setText(QStringLiteral("1000"));
   QApplication::processEvents();
   SalvaCaptura(*informe, QStringLiteral("TPreparaInformeRendimentos"));
-  RegistraVisualizadorDeRelatorio([](TRelatorio& relatorio, bool) {
-    QString modelo = relatorio.Nome();
-    if (modelo.endsWith(QLatin1String(".REL"), Qt::CaseInsensitive)) modelo.chop(4);
-    CapturaAPrevia(relatorio, modelo);
-  });
+  CapturaCadaPrevia();
   guia->mBotaoImprime->click();
   informe->mBotaoImprime->click();
   guia->close();
