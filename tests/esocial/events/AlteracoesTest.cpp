@@ -153,7 +153,6 @@ TEST_F(Alteracoes, EntradasRecusadas) {
     EXPECT_TRUE(Salvos().isEmpty());
   }
   // The missing date is told as the writer's alert before the schema says no.
-  m_componente->Eventos().AssinaAoCarregar = false;
   TNaoPeriodicos& lista = static_cast<TNaoPeriodicos&>(m_componente->Eventos().NaoPeriodicos());
   EXPECT_THROW(lista.CarregaINI(QString::fromUtf8(casos[0].ini)), std::exception);
   EXPECT_EQ(lista.S2205().Count(), 0) << "nenhum item fica de uma leitura que falhou";
