@@ -1,5 +1,7 @@
 #include "database/Conexao.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlField>
@@ -33,6 +35,15 @@ QString DecimalExato(const QVariant& valor, int escala) {
       .arg(inteiro < 0 ? QStringLiteral("-") : QString())
       .arg(absoluto / potencia)
       .arg(absoluto % potencia, escala, 10, QLatin1Char('0'));
+}
+
+// Every database file begins with its header page, whose first byte is the
+// page type 1.
+bool PareceBancoDeDados(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return true;  // unreadable: the engine's word stands
+  const QByteArray inicio = f.read(1024);
+  return inicio.size() == 1024 && inicio.at(0) == '\x01';
 }
 
 }  // namespace
@@ -81,9 +92,16 @@ QVariant TConsulta::value(int coluna) const {
 
 QVariant TConsulta::value(const QString& coluna) const { return value(m_colunas.indexOf(coluna)); }
 
+TConsulta TConsulta::SemLinhas(QSqlQuery consulta, int afetadas) {
+  TConsulta resultado(std::move(consulta), QSqlRecord());
+  resultado.m_afetadas = afetadas;
+  return resultado;
+}
+
 TConexao::TConexao(const QString& nome) : m_nome(nome) {}
 
 TConexao::~TConexao() {
+  m_direta.reset();
   m_chaves.reset();
   if (QSqlDatabase::contains(m_nome)) {
     {
@@ -97,6 +115,7 @@ TConexao::~TConexao() {
 void TConexao::DefineBanco(const QString& banco) {
   if (banco != m_banco) {
     m_chaves.reset();
+    m_direta.reset();
     EsqueceDefinicoes();
   }
   m_banco = banco;
@@ -117,6 +136,23 @@ void TConexao::DefineCredenciais(const QString& usuario, const QString& senha) {
   m_senha = senha;
   m_credenciais = true;
   m_chaves.reset();
+  m_direta.reset();
+}
+
+QString TConexao::UsuarioDoBanco() const {
+  if (m_credenciais) return m_usuario;
+  return TemInstalacao() ? Instalacao().UsuarioDoBanco() : QStringLiteral("SYSDBA");
+}
+
+QString TConexao::SenhaDoBanco() const {
+  if (m_credenciais) return m_senha;
+  return TemInstalacao() ? Instalacao().SenhaDoBanco() : QString();
+}
+
+TConexaoDireta& TConexao::ConexaoDireta() {
+  if (!m_direta) m_direta = std::make_unique<TConexaoDireta>(m_banco, UsuarioDoBanco(), SenhaDoBanco());
+  m_direta->Conecta();
+  return *m_direta;
 }
 
 void TConexao::Conecta() {
@@ -126,25 +162,28 @@ void TConexao::Conecta() {
   QSqlDatabase base = QSqlDatabase::contains(m_nome) ? QSqlDatabase::database(m_nome, false)
                                                       : QSqlDatabase::addDatabase("QIBASE", m_nome);
   base.setDatabaseName(m_banco);
-  QString usuario = QStringLiteral("SYSDBA");
-  QString senha;
-  if (m_credenciais) {
-    usuario = m_usuario;
-    senha = m_senha;
-  } else if (TemInstalacao()) {
-    usuario = Instalacao().UsuarioDoBanco();
-    senha = Instalacao().SenhaDoBanco();
-  }
-  base.setUserName(usuario);
-  base.setPassword(senha);
+  base.setUserName(UsuarioDoBanco());
+  base.setPassword(SenhaDoBanco());
   base.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
   const bool aberta = base.open();
   // The engine's first attachment takes the termination signals over.
   ReinstalaTerminoPorSinal();
-  if (!aberta) throw EErroDeBanco(TextoDoErro(base.lastError()));
+  if (!aberta) {
+    const QString texto = TextoDoErro(base.lastError());
+    // The engine tells a file of another kind as a failed read, which would
+    // send the user after his disk.
+    if (m_banco.startsWith(QLatin1Char('/')) && QFileInfo(m_banco).isFile() && !PareceBancoDeDados(m_banco))
+      throw EErroDeBanco(QStringLiteral("O arquivo ") + m_banco +
+                         QStringLiteral(" não é um banco de dados: é de outro tipo, está vazio ou foi cortado. Confira "
+                                        "o arquivo informado ao programa; se ele era o banco de dados, restaure uma "
+                                        "cópia de segurança.\n\nMensagem do banco de dados: ") +
+                         base.lastError().databaseText().trimmed());
+    throw EErroDeBanco(texto);
+  }
 }
 
 void TConexao::Desconecta() {
+  m_direta.reset();
   if (m_chaves) m_chaves->Desconecta();
   if (!QSqlDatabase::contains(m_nome)) return;
   QSqlDatabase base = QSqlDatabase::database(m_nome, false);
@@ -219,6 +258,9 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   if (!leitura) PontoDeFalha();
   if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
   if (!leitura && m_emTransacao) m_escritasNaTransacao << TabelaEscrita(sql);
+  if (!leitura && EscreveNaDireta() && SoMudaLinhas(sql) &&
+      !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
+    return TConsulta::SemLinhas(NovaConsulta(), m_direta->Executa(sql, parametros));
   const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
