@@ -177,6 +177,14 @@ void ComORegistro(TTabelaDoESocial tabela, F&& f) {
       TClssESocialS1020 r;
       return f(r);
     }
+    case TTabelaDoESocial::S1030: {
+      TClssESocialS1030 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1050: {
+      TClssESocialS1050 r;
+      return f(r);
+    }
     default:
       throw EErroDeBanco(QStringLiteral("o evento de %1 não tem linha de tabela").arg(QLatin1String(DescricaoDe(tabela).Evento)));
   }
@@ -281,7 +289,7 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
   const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(tipo);
   if (!tabela || DescricaoDe(*tabela).Evento == nullptr) return Falha(QStringLiteral("tabela desconhecida: ") + tipo);
   if (!TemColunasDeEvento(*tabela))
-    return Falha(QStringLiteral("o evento %1 ainda não é lido das suas linhas").arg(QLatin1String(DescricaoDe(*tabela).Evento)));
+    return Falha(QStringLiteral("o evento %1 não é um evento de tabela").arg(QLatin1String(DescricaoDe(*tabela).Evento)));
   const std::optional<TVersaoeSocial> versao = VersaoDaOpcao(versaoPedida);
   if (!versao) return Falha(QStringLiteral("versão desconhecida: ") + versaoPedida);
   const TDescricaoDaTabela& d = DescricaoDe(*tabela);

@@ -22,6 +22,10 @@ struct TNomesComuns {
   const char* NrInsc;
 };
 constexpr TNomesComuns kNomesComuns{"ID", "PROCEMI", "VERPROC", "TPINSC", "NRINSC"};
+// The job and schedule rows name them after their groups.
+constexpr TNomesComuns NomesComunsPrefixados(const char* id) {
+  return {id, "IDEEVENTO_PROCEMI", "IDEEVENTO_VERPROC", "IDEEMPREGADOR_TPINSC", "IDEEMPREGADOR_NRINSC"};
+}
 
 template <typename E>
 std::vector<TColunaDoEvento<E>> Comuns(const TNomesComuns& nomes) {
@@ -409,6 +413,100 @@ const std::vector<TColunaDoEvento<E>>& Colunas() {
 }
 }  // namespace lot
 
+// S-1030 ---------------------------------------------------------------------
+
+namespace cargo {
+using E = TEvtTabCargo;
+using namespace s1030;
+
+constexpr TGrupo<E, TIdeCargo> kIde{[](const E& e) -> const TIdeCargo* { return &e.infoCargo.ideCargo; },
+                                    [](E& e, const TLinha&) -> TIdeCargo* { return &e.infoCargo.ideCargo; }};
+constexpr TGrupo<E, TDadosCargo> kDados{
+    [](const E& e) -> const TDadosCargo* { return e.infoCargo.dadosCargoCriado(); },
+    [](E& e, const TLinha&) -> TDadosCargo* { return &e.infoCargo.dadosCargo(); }};
+// A public office is read back from its accumulation: left out, the job of a
+// public body would go out as a private one.
+constexpr TGrupo<E, TCargoPublico> kPublico{
+    [](const E& e) -> const TCargoPublico* {
+      const TDadosCargo* d = e.infoCargo.dadosCargoCriado();
+      return d != nullptr ? d->cargoPublicoCriado() : nullptr;
+    },
+    [](E& e, const TLinha& l) -> TCargoPublico* {
+      return Preenchida(l, "CARGOPUBLICO_ACUMCARGO") ? &e.infoCargo.dadosCargo().cargoPublico() : nullptr;
+    }};
+constexpr TGrupo<E, TLeiCargo> kLei{
+    [](const E& e) -> const TLeiCargo* {
+      const TDadosCargo* d = e.infoCargo.dadosCargoCriado();
+      const TCargoPublico* c = d != nullptr ? d->cargoPublicoCriado() : nullptr;
+      return c != nullptr ? &c->leiCargo : nullptr;
+    },
+    [](E& e, const TLinha& l) -> TLeiCargo* {
+      return Preenchida(l, "CARGOPUBLICO_ACUMCARGO") ? &e.infoCargo.dadosCargo().cargoPublico().leiCargo : nullptr;
+    }};
+
+const std::vector<TColunaDoEvento<E>>& Colunas() {
+  using P = TCargoPublico;
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
+      Comuns<E>(NomesComunsPrefixados("EVTTABCARGO_ID")),
+      {
+          Col<Texto>("IDECARGO_CODCARGO", kIde, &TIdeCargo::codCargo),
+          Col<Texto>("IDECARGO_INIVALID", kIde, &TIdeCargo::iniValid),
+          Col<Texto>("IDECARGO_FIMVALID", kIde, &TIdeCargo::fimValid, kGravaSePreenchido),
+          Col<Texto>("DADOSCARGO_NMCARGO", kDados, &TDadosCargo::nmCargo),
+          Col<Texto>("DADOSCARGO_CODCBO", kDados, &TDadosCargo::codCBO),
+          Col<BRISCA_CODIGO(tpAcumCargo, AcumCargo)>("CARGOPUBLICO_ACUMCARGO", kPublico, &P::acumCargo),
+          Col<BRISCA_CODIGO(tpContagemEsp, ContagemEsp)>("CARGOPUBLICO_CONTAGEMESP", kPublico, &P::contagemEsp),
+          Col<BRISCA_CODIGO(tpSimNao, SimNao)>("CARGOPUBLICO_DEDICEXCL", kPublico, &P::dedicExcl),
+          Col<Texto>("LEICARGO_NRLEI", kLei, &TLeiCargo::nrLei),
+          Col<Data>("DTLEI", kLei, &TLeiCargo::dtLei),
+      });
+  return colunas;
+}
+}  // namespace cargo
+
+// S-1050 ---------------------------------------------------------------------
+
+namespace horario {
+using E = TEvtTabHorTur;
+using namespace s1050;
+
+constexpr TGrupo<E, TideHorContratual> kIde{
+    [](const E& e) -> const TideHorContratual* { return &e.infoHorContratual.ideHorContratual; },
+    [](E& e, const TLinha&) -> TideHorContratual* { return &e.infoHorContratual.ideHorContratual; }};
+constexpr TGrupo<E, TDadosHorContratual> kDados{
+    [](const E& e) -> const TDadosHorContratual* { return e.infoHorContratual.dadosHorContratualCriado(); },
+    [](E& e, const TLinha&) -> TDadosHorContratual* { return &e.infoHorContratual.dadosHorContratual(); }};
+// The row keeps the last interval; reading always gives the schedule one.
+constexpr TGrupo<E, THorarioIntervaloCollectionItem> kIntervalo{
+    [](const E& e) -> const THorarioIntervaloCollectionItem* {
+      const TDadosHorContratual* d = e.infoHorContratual.dadosHorContratualCriado();
+      return UltimoItem(d != nullptr ? &d->horarioIntervalo : nullptr);
+    },
+    [](E& e, const TLinha&) -> THorarioIntervaloCollectionItem* {
+      return PrimeiroItem(e.infoHorContratual.dadosHorContratual().horarioIntervalo);
+    }};
+
+const std::vector<TColunaDoEvento<E>>& Colunas() {
+  using D = TDadosHorContratual;
+  using I = THorarioIntervaloCollectionItem;
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
+      Comuns<E>(NomesComunsPrefixados("EVTTABHORTUR_ID")),
+      {
+          Col<Texto>("IDEHORCONTRATUAL_CODHORCONTRA", kIde, &TideHorContratual::codHorContrat),
+          Col<Texto>("IDEHORCONTRATUAL_INIVALID", kIde, &TideHorContratual::iniValid),
+          Col<Texto>("IDEHORCONTRATUAL_FIMVALID", kIde, &TideHorContratual::fimValid, kGravaSePreenchido),
+          Col<Texto>("DADOSHORCONTRATUAL_HRENTR", kDados, &D::hrEntr),
+          Col<Texto>("DADOSHORCONTRATUAL_HRSAIDA", kDados, &D::hrSaida),
+          Col<Inteiro>("DADOSHORCONTRATUAL_DURJORNADA", kDados, &D::durJornada),
+          Col<BRISCA_CODIGO(tpSimNao, SimNao)>("DADOSHORCONTRAT_PERHORFLEXIVEL", kDados, &D::perHorFlexivel),
+          Col<Inteiro>("HORARIOINTERVALO_DURINTERV", kIntervalo, &I::durInterv),
+          Col<Texto>("HORARIOINTERVALO_INIINTERV", kIntervalo, &I::iniInterv),
+          Col<Texto>("HORARIOINTERVALO_TERMINTERV", kIntervalo, &I::termInterv),
+      });
+  return colunas;
+}
+}  // namespace horario
+
 // ---------------------------------------------------------------------------
 // The tables by staging table
 
@@ -439,6 +537,8 @@ bool TemColunasDeEvento(TTabelaDoESocial tabela) {
     case TTabelaDoESocial::S1005:
     case TTabelaDoESocial::S1010:
     case TTabelaDoESocial::S1020:
+    case TTabelaDoESocial::S1030:
+    case TTabelaDoESocial::S1050:
       return true;
     default:
       return false;
@@ -455,6 +555,10 @@ void GravaColunasDoEvento(TTabelaDoESocial tabela, TTabela& linha, const TeSocia
       return TEventoDaTabela<TS1010CollectionItem, rubr::E>::Grava(rubr::Colunas(), linha, item);
     case TTabelaDoESocial::S1020:
       return TEventoDaTabela<TS1020CollectionItem, lot::E>::Grava(lot::Colunas(), linha, item);
+    case TTabelaDoESocial::S1030:
+      return TEventoDaTabela<TS1030CollectionItem, cargo::E>::Grava(cargo::Colunas(), linha, item);
+    case TTabelaDoESocial::S1050:
+      return TEventoDaTabela<TS1050CollectionItem, horario::E>::Grava(horario::Colunas(), linha, item);
     default:
       return;
   }
@@ -470,6 +574,10 @@ void LeColunasDoEvento(TTabelaDoESocial tabela, const TCursorDeDados& linha, TeS
       return TEventoDaTabela<TS1010CollectionItem, rubr::E>::Le(rubr::Colunas(), linha, item);
     case TTabelaDoESocial::S1020:
       return TEventoDaTabela<TS1020CollectionItem, lot::E>::Le(lot::Colunas(), linha, item);
+    case TTabelaDoESocial::S1030:
+      return TEventoDaTabela<TS1030CollectionItem, cargo::E>::Le(cargo::Colunas(), linha, item);
+    case TTabelaDoESocial::S1050:
+      return TEventoDaTabela<TS1050CollectionItem, horario::E>::Le(horario::Colunas(), linha, item);
     default:
       return;
   }
@@ -485,6 +593,10 @@ TeSocialCollectionItem* NovoItemDaTabela(TComponenteeSocial& componente, TTabela
       return &Tabelas(componente).S1010().Novo();
     case TTabelaDoESocial::S1020:
       return &Tabelas(componente).S1020().Novo();
+    case TTabelaDoESocial::S1030:
+      return &Tabelas(componente).S1030().Novo();
+    case TTabelaDoESocial::S1050:
+      return &Tabelas(componente).S1050().Novo();
     default:
       return nullptr;
   }
@@ -495,6 +607,8 @@ TEventoDeTabela& EventoDoItem(TeSocialCollectionItem& item) {
   if (auto* i = dynamic_cast<TS1005CollectionItem*>(&item)) return i->Evento();
   if (auto* i = dynamic_cast<TS1010CollectionItem*>(&item)) return i->Evento();
   if (auto* i = dynamic_cast<TS1020CollectionItem*>(&item)) return i->Evento();
+  if (auto* i = dynamic_cast<TS1030CollectionItem*>(&item)) return i->Evento();
+  if (auto* i = dynamic_cast<TS1050CollectionItem*>(&item)) return i->Evento();
   throw EeSocialException(QStringLiteral("O item não é de um evento de tabela"));
 }
 
@@ -507,5 +621,7 @@ QList<std::pair<TTabelaDoESocial, TeSocialCollectionItem*>> ItensDeTabela(TCompo
   junta(TTabelaDoESocial::S1005, Iniciais(componente).S1005());
   junta(TTabelaDoESocial::S1010, Tabelas(componente).S1010());
   junta(TTabelaDoESocial::S1020, Tabelas(componente).S1020());
+  junta(TTabelaDoESocial::S1030, Tabelas(componente).S1030());
+  junta(TTabelaDoESocial::S1050, Tabelas(componente).S1050());
   return itens;
 }
