@@ -14,6 +14,7 @@
 #include "esocial/events/EvtMonit.h"
 #include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/EvtTSVTermino.h"
 #include "esocial/events/EvtToxic.h"
 #include "esocial/events/EvtTreiCap.h"
 #include "esocial/events/ListaDeEventos.h"
@@ -28,7 +29,6 @@ using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEv
 using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
 using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
 using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
-using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
 using TS2400Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2400>>;
 using TS2405Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2405>>;
 using TS2410Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2410>>;
