@@ -5,10 +5,17 @@
 
 #include "esocial/events/ContainerDeListas.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtAltCadastral.h"
+#include "esocial/events/EvtAltContratual.h"
 #include "esocial/events/EvtCAT.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
+#include "esocial/events/EvtExpRisco.h"
 #include "esocial/events/EvtMonit.h"
+#include "esocial/events/EvtTSVAltContr.h"
+#include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/EvtToxic.h"
+#include "esocial/events/EvtTreiCap.h"
 #include "esocial/events/ListaDeEventos.h"
 
 // The lists of the events whose class the program does not have yet: an event
@@ -16,18 +23,11 @@
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
 using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
-using TS2205Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2205>>;
-using TS2206Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2206>>;
-using TS2221Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2221>>;
 using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
 using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;
-using TS2240Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2240>>;
-using TS2245Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2245>>;
 using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
 using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
 using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
-using TS2300Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2300>>;
-using TS2306Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2306>>;
 using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
 using TS2400Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2400>>;
 using TS2405Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2405>>;
