@@ -76,6 +76,16 @@ inline const TCampo<TRemunOutrEmprCollectionItem> kRemunOutrEmpr[] = {
     {{"codCateg", "0"}, Inteiro<&TRemunOutrEmprCollectionItem::codCateg>},
     {{"vlrRemunOE"}, Decimal<&TRemunOutrEmprCollectionItem::vlrRemunOE>},
 };
+// The invoices of the rural production events; serie ends their list.
+inline const TCampo<TNfsItem> kNfs[] = {
+    {{"serie"}, Texto<&TNfsItem::serie>},
+    {{"nrDocto"}, Texto<&TNfsItem::nrDocto>},
+    {{"dtEmisNF"}, Data<&TNfsItem::dtEmisNF>},
+    {{"vlrBruto"}, Decimal<&TNfsItem::vlrBruto>},
+    {{"vrCPDescPR"}, Decimal<&TNfsItem::vrCPDescPR>},
+    {{"vrRatDescPR"}, Decimal<&TNfsItem::vrRatDescPR>},
+    {{"vrSenarDesc"}, Decimal<&TNfsItem::vrSenarDesc>},
+};
 
 inline QString Numero(int numero, int largura) { return dfe::PoeZeros(numero, largura); }
 

@@ -189,7 +189,9 @@ class TeSocialEvento : public TeSocial {
   void GeraInfoRRA(const TInfoRRA& infoRRA);
   void GeraDespProcJud(const TDespProcJud& despesas);
   void GeraIdeAdv(const TIdeAdvCollection& advogados);
-  void GeraNfs(const TNfsColecao& notas);
+  // Elements up to layout 2.4, attributes from 2.5; `sempreElementos` for the
+  // events whose invoices stay elements in every layout.
+  void GeraNfs(const TNfsColecao& notas, bool sempreElementos = false);
 
   // Table events (eSocialEventoTabelas.cpp).
   void GeraAliqGilRat(const TIdeEmpregador& ideEmpregador, tpTpInsc tpInscEstab, const QString& grupo,

@@ -12,7 +12,7 @@ using V = TVersaoeSocial;
 using namespace campos;
 using namespace leitura;
 
-QVariant Decimal(const TNumeroDecimal& n) { return QVariant::fromValue(n); }
+QVariant Quantia(const TNumeroDecimal& n) { return QVariant::fromValue(n); }
 
 const TCampo<TInfoSubstPatr> kInfoSubstPatr[] = {
     {{"indSubstPatr", "1"}, Codigo<&TInfoSubstPatr::indSubstPatr, StrToIndSubstPatr>},
@@ -42,7 +42,7 @@ bool TEvtInfoComplPer::GeraXML() {
           Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("indSubstPatr"), 1, 1, 1,
                                IndSubstPatrToStr(subst->indSubstPatr));
           Gerador.EscreveCampo(T::tcDecimal2, {}, QStringLiteral("percRedContrib"), 1, 5, 1,
-                               Decimal(subst->percRedContrib));
+                               Quantia(subst->percRedContrib));
           Gerador.EscreveGrupo(QStringLiteral("/infoSubstPatr"));
         }
         if (const TInfoSubstPatrOpPortColecao* operadores = m_infoSubstPatrOpPort.Criado())
@@ -60,8 +60,8 @@ bool TEvtInfoComplPer::GeraXML() {
                        });
         if (const TInfoAtivConcom* concom = m_infoAtivConcom.Criado(); concom != nullptr && !concom->fatorMes.EhZero()) {
           Gerador.EscreveGrupo(QStringLiteral("infoAtivConcom"));
-          Gerador.EscreveCampo(T::tcDecimal2, {}, QStringLiteral("fatorMes"), 1, 5, 1, Decimal(concom->fatorMes));
-          Gerador.EscreveCampo(T::tcDecimal2, {}, QStringLiteral("fator13"), 1, 5, 1, Decimal(concom->fator13));
+          Gerador.EscreveCampo(T::tcDecimal2, {}, QStringLiteral("fatorMes"), 1, 5, 1, Quantia(concom->fatorMes));
+          Gerador.EscreveCampo(T::tcDecimal2, {}, QStringLiteral("fator13"), 1, 5, 1, Quantia(concom->fator13));
           Gerador.EscreveGrupo(QStringLiteral("/infoAtivConcom"));
         }
         // S-1.0's schema has no transfer percentage.
@@ -77,11 +77,8 @@ bool TEvtInfoComplPer::GeraXML() {
 
 bool TEvtInfoComplPer::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento3(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeitorDeGruposINI l(leitor, ComponenteeSocial()->Configuracoes().Geral().VersaoDF);
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
   l.Grupo("infoSubstPatr", "", Chave("indSubstPatr"),
           [&](const TFonteDeCampos& f) { LeCampos(f, kInfoSubstPatr, infoSubstPatr()); });
   Itens(l, QStringLiteral("infoSubstPatrOpPort"), 4, kOperador,

@@ -12,19 +12,19 @@ using V = TVersaoeSocial;
 using namespace campos;
 using namespace leitura;
 
-QVariant Decimal(const TNumeroDecimal& n) { return QVariant::fromValue(n); }
+QVariant Quantia(const TNumeroDecimal& n) { return QVariant::fromValue(n); }
 
 const TElemento<TRemunAvNPItem> kRemunAvNP[] = {
     {T::tcInteiro, "tpInsc", 1, 1, 1, [](const TRemunAvNPItem& r) -> QVariant { return TpInscToStr(r.tpInsc).toInt(); }},
     {T::tcTexto, "nrInsc", 1, 15, 1, [](const TRemunAvNPItem& r) -> QVariant { return r.nrInsc; }},
     {T::tcTexto, "codLotacao", 1, 30, 1, [](const TRemunAvNPItem& r) -> QVariant { return r.codLotacao; }},
-    {T::tcDecimal2, "vrBcCp00", 1, 14, 1, [](const TRemunAvNPItem& r) { return Decimal(r.vrBcCp00); }},
-    {T::tcDecimal2, "vrBcCp15", 1, 14, 1, [](const TRemunAvNPItem& r) { return Decimal(r.vrBcCp15); }},
-    {T::tcDecimal2, "vrBcCp20", 1, 14, 1, [](const TRemunAvNPItem& r) { return Decimal(r.vrBcCp20); }},
-    {T::tcDecimal2, "vrBcCp25", 1, 14, 1, [](const TRemunAvNPItem& r) { return Decimal(r.vrBcCp25); }},
-    {T::tcDecimal2, "vrBcCp13", 1, 14, 1, [](const TRemunAvNPItem& r) { return Decimal(r.vrBcCp13); }},
-    {T::tcDecimal2, "vrBcFgts", 1, 14, 1, [](const TRemunAvNPItem& r) { return Decimal(r.vrBcFgts); }},
-    {T::tcDecimal2, "vrDescCP", 1, 14, 1, [](const TRemunAvNPItem& r) { return Decimal(r.vrDescCP); }},
+    {T::tcDecimal2, "vrBcCp00", 1, 14, 1, [](const TRemunAvNPItem& r) { return Quantia(r.vrBcCp00); }},
+    {T::tcDecimal2, "vrBcCp15", 1, 14, 1, [](const TRemunAvNPItem& r) { return Quantia(r.vrBcCp15); }},
+    {T::tcDecimal2, "vrBcCp20", 1, 14, 1, [](const TRemunAvNPItem& r) { return Quantia(r.vrBcCp20); }},
+    {T::tcDecimal2, "vrBcCp25", 1, 14, 1, [](const TRemunAvNPItem& r) { return Quantia(r.vrBcCp25); }},
+    {T::tcDecimal2, "vrBcCp13", 1, 14, 1, [](const TRemunAvNPItem& r) { return Quantia(r.vrBcCp13); }},
+    {T::tcDecimal2, "vrBcFgts", 1, 14, 1, [](const TRemunAvNPItem& r) { return Quantia(r.vrBcFgts); }},
+    {T::tcDecimal2, "vrDescCP", 1, 14, 1, [](const TRemunAvNPItem& r) { return Quantia(r.vrDescCP); }},
 };
 
 const TCampo<TRemunAvNPItem> kRemunAvNPINI[] = {
@@ -59,11 +59,8 @@ bool TEvtContratAvNP::GeraXML() {
 
 bool TEvtContratAvNP::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento3(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeitorDeGruposINI l(leitor, ComponenteeSocial()->Configuracoes().Geral().VersaoDF);
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
   Itens(l, QStringLiteral("remunAvNP"), 3, kRemunAvNPINI, [&]() -> TRemunAvNPItem& { return remunAvNP.Novo(); });
   leitor.Conclui(*this);
   return true;

@@ -13,7 +13,7 @@ using V = TVersaoeSocial;
 using namespace campos;
 using namespace leitura;
 
-QVariant Decimal(const TNumeroDecimal& n) { return QVariant::fromValue(n); }
+QVariant Quantia(const TNumeroDecimal& n) { return QVariant::fromValue(n); }
 
 bool SoSim(tpSimNaoFacultativo valor) { return valor == tpSimNaoFacultativo::vS; }
 
@@ -67,16 +67,6 @@ const TCampo<TContribSindItem> kContribSind[] = {
     {{"vlrContribSind"}, Decimal<&TContribSindItem::vlrContribSind>},
 };
 
-// The identification every reader of these events starts with: Id,
-// ideEvento by `ideEvento`, ideEmpregador.
-template <typename E, typename F>
-void LeCabecalho(E& evento, TLeitorINI& leitor, TLeitorDeGrupos& l, F ideEvento) {
-  leitor.LeIdentificacao(evento);
-  ideEvento(l);
-  const TGeralConfeSocial& geral = evento.ComponenteeSocial()->Configuracoes().Geral();
-  LeIdeEmpregador(l, evento.ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
-}
-
 void LeIdeRespInf(TLeitorDeGrupos& l, TIdeRespInf& ideRespInf) {
   l.Grupo("ideRespInf", "", Chave("nmResp"), kIdeRespInf, ideRespInf);
 }
@@ -96,7 +86,7 @@ bool TEvtTotConting::GeraXML() {
 bool TEvtTotConting::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
   TLeitorDeGruposINI l(leitor, Versao(*this));
-  LeCabecalho(*this, leitor, l, [this](TLeitorDeGrupos& g) {
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) {
     LeIdeEvento4(g, ideEvento);
     // The totalling's reader never takes indGuia.
     ideEvento.indGuia.clear();
@@ -114,7 +104,7 @@ bool TEvtReabreEvPer::GeraXML() {
 bool TEvtReabreEvPer::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
   TLeitorDeGruposINI l(leitor, Versao(*this));
-  LeCabecalho(*this, leitor, l, [this](TLeitorDeGrupos& g) { LeIdeEvento4(g, ideEvento); });
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento4(g, ideEvento); });
   leitor.Conclui(*this);
   return true;
 }
@@ -151,7 +141,7 @@ bool TEvtFechaEvPer::GeraXML() {
 bool TEvtFechaEvPer::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
   TLeitorDeGruposINI l(leitor, Versao(*this));
-  LeCabecalho(*this, leitor, l, [this](TLeitorDeGrupos& g) { LeIdeEvento4(g, ideEvento); });
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento4(g, ideEvento); });
   LeIdeRespInf(l, ideRespInf);
   l.Grupo("infoFech", "", {}, kInfoFechINI, infoFech);
   leitor.Conclui(*this);
@@ -167,7 +157,7 @@ bool TEvtContrSindPatr::GeraXML() {
                        Gerador.EscreveGrupo(QStringLiteral("contribSind"));
                        Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("cnpjSindic"), 14, 14, 1, item.cnpjSindic);
                        Gerador.EscreveCampo(T::tcDecimal2, {}, QStringLiteral("vlrContribSind"), 1, 14, 1,
-                                            Decimal(item.vlrContribSind));
+                                            Quantia(item.vlrContribSind));
                        Gerador.EscreveGrupo(QStringLiteral("/contribSind"));
                      });
       });
@@ -176,7 +166,7 @@ bool TEvtContrSindPatr::GeraXML() {
 bool TEvtContrSindPatr::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
   TLeitorDeGruposINI l(leitor, Versao(*this));
-  LeCabecalho(*this, leitor, l, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento3(g, ideEvento); });
   Itens(l, QStringLiteral("contribSind"), 3, kContribSind,
         [&]() -> TContribSindItem& { return contribSind.Novo(); });
   leitor.Conclui(*this);
