@@ -119,7 +119,7 @@ void TLeitorINI::LeIdeEmpregador(TIdeEmpregador& ideEmpregador, bool orgaoPublic
 
 int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
                         const std::function<void(const QString& secaoDoItem)>& le, TFimDaLista fim) {
-  largura = qBound(1, largura, 4);
+  largura = qBound(1, largura, 5);
   int maximo = 9;
   for (int i = 1; i < largura; ++i) maximo = maximo * 10 + 9;
   int lidos = 0;

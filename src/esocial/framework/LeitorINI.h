@@ -64,9 +64,9 @@ class TLeitorINI {
   }
 
   // The items of a numbered list: the sections `secao` followed by 1, 2… at
-  // `largura` digits (1 to 4), read by `le` from the first on, up to the first
-  // whose `chave` ends the list as `fim` says, and never past 9, 99, 999 or
-  // 9999 items; a section beyond that is an alert. How many were read.
+  // `largura` digits (1 to 5), read by `le` from the first on, up to the first
+  // whose `chave` ends the list as `fim` says, and never past 9, 99, 999,
+  // 9999 or 99999 items; a section beyond that is an alert. How many were read.
   int LeLista(const QString& secao, int largura, const QString& chave,
               const std::function<void(const QString& secaoDoItem)>& le,
               TFimDaLista fim = TFimDaLista::FimOuVazio);

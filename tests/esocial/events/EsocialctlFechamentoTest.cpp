@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "EventosDeTeste.h"
 #include "PagamentosDeTeste.h"
 #include "RemuneracaoDeTeste.h"
@@ -16,6 +18,7 @@ class EsocialctlFechamento : public ComponenteDeTeste {
     const QString configuracao = Configuracao();
     QByteArray conteudo = LeArquivoDeTeste(configuracao);
     conteudo.replace("VersaoDF=5", "VersaoDF=" + versao);
+    if (m_produtorRural) conteudo.replace("IdEmpregador=12345678000195", "IdEmpregador=12345678909\nTipoEmpregador=2");
     GravaArquivoDeTeste(configuracao, conteudo);
     QDir(Arquivo("salvos")).removeRecursively();
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -41,6 +44,8 @@ class EsocialctlFechamento : public ComponenteDeTeste {
     EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
   }
   QString m_ultimo;
+  // Settings of an employer that is a person (a rural producer's CPF).
+  bool m_produtorRural = false;
 };
 
 }  // namespace
@@ -134,4 +139,112 @@ TEST_F(EsocialctlFechamento, TotalizacaoEContribuicaoSindicalEm25) {
   const QByteArray sind = LeArquivoDeTeste(linhas[1].section('\t', 2, 2));
   EXPECT_TRUE(sind.contains("<vlrContribSind>1234.56</vlrContribSind>"));
   EXPECT_TRUE(sind.contains("<vlrContribSind>89.90</vlrContribSind>"));
+}
+
+// A rural producer sells to two buyers, an invoice only for the first; saved
+// and loaded again it is the same event.
+TEST_F(EsocialctlFechamento, ComercializacaoDeProdutorPessoaFisica) {
+  m_produtorRural = true;
+  const QByteArray venda = Carrega(
+      "venda.ini",
+      "[evtComProd]\nId=ID12345678909000002024070112000000001\n[ideEvento]\nperApur=2024-06\nverProc=Brisca 8.0\n"
+      "[ideEmpregador]\ntpInsc=2\nnrInsc=12345678909\n[ideEstabel]\nnrInscEstabRural=12345678901234\n"
+      "[tpComerc1]\nindComerc=2\nvrTotCom=3000\n"
+      "[ideAdquir10001]\ntpInsc=1\nnrInsc=12345678000195\nvrComerc=2000\n"
+      "[nfs10001001]\nserie=1\nnrDocto=55\ndtEmisNF=10/06/2024\nvlrBruto=2000\nvrCPDescPR=24\n"
+      "[ideAdquir10002]\ntpInsc=1\nnrInsc=11222333000181\nvrComerc=1000\n"
+      "[infoProcJud101]\nnrProc=12345678901234567890\ncodSusp=12345678901234\nvrCPSusp=10\n",
+      "evtComProd");
+  EXPECT_TRUE(venda.contains("<ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc></ideEmpregador>"));
+  EXPECT_FALSE(venda.contains("indApuracao"));
+  EXPECT_EQ(venda.count("<ideAdquir>"), 2);
+  EXPECT_EQ(venda.count("<nfs>"), 1);
+  EXPECT_TRUE(venda.contains("<vrComerc>2000.00</vrComerc><nfs><serie>1</serie>"));
+  EXPECT_TRUE(venda.contains("<codSusp>12345678901234</codSusp>"));
+
+  const TSaidaDoComando r = Roda({"carrega", "--refazer", Grava("venda.xml", venda)});
+  ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+  const QString refeito = Linhas(r.saida).value(0).section('\t', 2, 2);
+  EXPECT_EQ(LeArquivoDeTeste(refeito), venda);
+  Confere(refeito, "evtComProd");
+}
+
+TEST_F(EsocialctlFechamento, AvulsosEInformacoesComplementares) {
+  const QByteArray avulsos = Carrega(
+      "avulsos.ini",
+      "[evtContratAvNP]\nId=" + IdDeTeste(10) +
+          "\n[ideEvento]\nperApur=2024-06\nverProc=Brisca 8.0\n[ideEmpregador]\nnrInsc=12345678\n"
+          "[remunAvNP001]\ntpInsc=1\nnrInsc=12345678000195\ncodLotacao=LOT01\nvrBcCp00=4250\nvrBcCp13=708,33\n"
+          "[remunAvNP002]\ntpInsc=1\nnrInsc=12345678000276\ncodLotacao=LOT02\nvrBcCp00=100\n",
+      "evtContratAvNP");
+  EXPECT_EQ(avulsos.count("<remunAvNP>"), 2);
+  EXPECT_TRUE(avulsos.contains("<vrBcCp00>4250.00</vrBcCp00><vrBcCp15>0.00</vrBcCp15><vrBcCp20>0.00</vrBcCp20>"
+                               "<vrBcCp25>0.00</vrBcCp25><vrBcCp13>708.33</vrBcCp13>"));
+
+  const QByteArray compl_ = "[evtInfoComplPer]\nId=" + IdDeTeste(11) +
+                            "\n[ideEvento]\nperApur=2024-06\nverProc=Brisca 8.0\n[ideEmpregador]\nnrInsc=12345678\n"
+                            "[infoSubstPatr]\nindSubstPatr=1\n"
+                            "[infoSubstPatrOpPort0001]\ncodLotacao=PORTO01\ncnpjOpPortuario=12345678000195\n"
+                            "[infoPercTransf11096]\npercTrans=5\n";
+  const QByteArray info = Carrega("compl.ini", compl_, "evtInfoComplPer");
+  EXPECT_TRUE(info.contains("<infoSubstPatr><indSubstPatr>1</indSubstPatr><percRedContrib>0.00</percRedContrib>"
+                            "</infoSubstPatr><infoSubstPatrOpPort><codLotacao>PORTO01</codLotacao>"
+                            "</infoSubstPatrOpPort><infoPercTransf11096><percTransf>5</percTransf>"));
+  EXPECT_FALSE(info.contains("infoAtivConcom"));
+  const TSaidaDoComando s = Roda({"carrega", "--sem-assinatura", Grava("compl2.ini", compl_)});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_FALSE(QString::fromUtf8(s.saida + s.erros).contains(QRegularExpression("ALERTA:[^\n]*codLotacao")))
+      << s.erros.toStdString();
+}
+
+TEST_F(EsocialctlFechamento, AquisicaoEm25) {
+  const TSaidaDoComando s = Roda(
+      {"carrega", "--sem-assinatura",
+       Grava("aquis.ini", "[evtAqProd]\nId=" + IdDeTeste(12) +
+                              "\n[ideEvento]\nperApur=2021-05\nverProc=Brisca 8.0\n[ideEmpregador]\nnrInsc=12345678\n"
+                              "[ideEstabAdquir]\ntpInscAdq=1\nnrInscAdq=12345678000195\n"
+                              "[tpAquis1]\nindAquis=1\nvlrTotAquis=15000\n"
+                              "[ideProdutor100001]\ntpInscProd=2\nnrInscProd=12345678909\nvlrBruto=15000\n"
+                              "[nfs1000010001]\nserie=1\nnrDocto=10\ndtEmisNF=10/05/2021\nvlrBruto=15000\n"
+                              "[infoProcJud10000101]\nnrProcJud=123\ncodSusp=12345678901234\n")},
+      "2");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QByteArray aquis = LeArquivoDeTeste(Linhas(s.saida).value(0).section('\t', 2, 2));
+  EXPECT_TRUE(aquis.contains("xmlns=\"http://www.esocial.gov.br/schema/evt/evtAqProd/v02_05_00\""));
+  EXPECT_TRUE(aquis.contains("<tpAquis indAquis=\"1\" vlrTotAquis=\"15000.00\">"));
+  EXPECT_TRUE(aquis.contains("dtEmisNF=\"2021-05-10\"")) << aquis.toStdString();
+  EXPECT_TRUE(aquis.contains("<infoProcJud nrProcJud=\"123\" codSusp=\"12345678901234\""));
+  EXPECT_FALSE(aquis.contains("Signature"));
+}
+
+// Bad values stop the load with the reader's words; events of layout 2.5 are
+// not recognised under S-1.2; nothing is saved.
+TEST_F(EsocialctlFechamento, EntradasRecusadas) {
+  struct Caso {
+    const char* nome;
+    QByteArray ini;
+    QString erro;
+  };
+  const QByteArray cabecalho = "\n[ideEvento]\nperApur=2024-06\nverProc=Brisca 8.0\n[ideEmpregador]\nnrInsc=12345678\n";
+  const Caso casos[] = {
+      {"avulsos.ini",
+       "[evtContratAvNP]\nId=" + IdDeTeste(13) + cabecalho +
+           "[remunAvNP001]\ntpInsc=1\nnrInsc=12345678000195\ncodLotacao=L\nvrBcCp00=12x\n",
+       "esocialctl: INI: valor inválido em [remunAvNP001] vrBcCp00=12x\n"},
+      {"venda.ini",
+       "[evtComProd]\nId=" + IdDeTeste(14) + cabecalho +
+           "[ideEstabel]\nnrInscEstabRural=1\n[tpComerc1]\nindComerc=2\n[ideAdquir10001]\ntpInsc=1\nnrInsc=1\n"
+           "[nfs10001001]\nserie=1\ndtEmisNF=31/06/2024\n",
+       "esocialctl: INI: data inválida em [nfs10001001] dtEmisNF=31/06/2024\n"},
+      {"aquis.ini", "[evtAqProd]\nId=" + IdDeTeste(15) + cabecalho,
+       "esocialctl: Nenhum evento reconhecido no arquivo " + Arquivo("aquis.ini") + ".\n"},
+      {"sind.ini", "[evtContrSindPatr]\nId=" + IdDeTeste(16) + cabecalho,
+       "esocialctl: Nenhum evento reconhecido no arquivo " + Arquivo("sind.ini") + ".\n"},
+  };
+  for (const Caso& caso : casos) {
+    const TSaidaDoComando s = Roda({"carrega", Grava(caso.nome, caso.ini)});
+    EXPECT_EQ(s.status, 1) << caso.nome;
+    EXPECT_EQ(QString::fromUtf8(s.erros), caso.erro) << caso.nome;
+    EXPECT_TRUE(Salvos().isEmpty()) << caso.nome;
+  }
 }
