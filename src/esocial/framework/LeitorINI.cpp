@@ -127,7 +127,8 @@ int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
     const QString item = secao + dfe::PoeZeros(n, largura);
     const QString valor = Texto(item, chave);
     const bool semChave = fim == TFimDaLista::SoFim ? !m_ini.ChaveExiste(item, chave) : valor.isEmpty();
-    if (semChave || valor.compare(QLatin1String("FIM"), Qt::CaseInsensitive) == 0) return lidos;
+    const Qt::CaseSensitivity caixa = fim == TFimDaLista::FimMaiusculoOuVazio ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (semChave || valor.compare(QLatin1String("FIM"), caixa) == 0) return lidos;
     le(item);
     ++lidos;
   }

@@ -16,8 +16,9 @@ class TeSocialEvento;
 
 // How a numbered list ends: at the first item whose leading key is missing,
 // "FIM" or empty; or, for the lists the layout ends only at "FIM", missing or
-// "FIM" (a leading key present but empty still makes an item).
-enum class TFimDaLista { FimOuVazio, SoFim };
+// "FIM" (a leading key present but empty still makes an item); or, for the
+// lists whose end is "FIM" in capitals, empty or exactly "FIM" ("fim" is a value).
+enum class TFimDaLista { FimOuVazio, SoFim, FimMaiusculoOuVazio };
 
 // The rules every event's INI reader follows, in one place: the sections and
 // keys are matched without regard to case; an empty value keeps the event's
