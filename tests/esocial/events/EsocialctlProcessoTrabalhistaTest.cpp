@@ -1,6 +1,8 @@
 #include <QRegularExpression>
 
 #include "EventosDeTeste.h"
+#include "esocial/events/NaoPeriodicos.h"
+#include "esocial/framework/Eventos.h"
 
 namespace {
 
@@ -140,4 +142,94 @@ TEST_F(EsocialctlProcessoTrabalhista, EntradasRecusadas) {
     EXPECT_EQ(QString::fromUtf8(s.erros), QStringLiteral("esocialctl: ") + QString::fromUtf8(caso.erro) + "\n");
     EXPECT_TRUE(Salvos().isEmpty()) << caso.erro;
   }
+}
+
+namespace {
+
+using V = TVersaoeSocial;
+
+// Built only: the writer's rules by layout, without signing.
+class ProcessoTrabalhista : public ComponenteDeTeste {
+ protected:
+  TNaoPeriodicos& Container() { return static_cast<TNaoPeriodicos&>(m_componente->Eventos().NaoPeriodicos()); }
+  QString Gera(TEvtProcTrab& e, V versao) {
+    m_componente->Configuracoes().Geral().VersaoDF = versao;
+    EXPECT_TRUE(e.GeraXML());
+    return e.XML();
+  }
+  static qsizetype Alertas(const TEvtProcTrab& e, const QString& tag, const QString& maximo) {
+    return e.Gerador.ListaDeAlertas.filter("/" + tag + "(").filter("Máximo " + maximo).size();
+  }
+};
+
+}  // namespace
+
+TEST_F(ProcessoTrabalhista, GruposPorLeiaute) {
+  TEvtProcTrab& e = Container().S2500().Novo().evtProcTrab();
+  e.ideEmpregador.nrInsc = "12345678";
+  e.ideEmpregador.ideResp();  // made, but without an inscription
+  e.ideTrab.cpfTrab = "12345678909";
+  e.ideTrab.dependente().Novo().cpfDep = "11122233396";
+  s2500::TInfoContrCollectionItem& c = e.ideTrab.infoContr().Novo();
+  c.infoCompl().infoVinc().dtAdm = QDate(2022, 2, 1);  // says nothing else
+  c.infoCompl().infoVinc().sucessaoVinc();
+  s2500::TInfoVlr& vlr = c.ideEstab.infoVlr;
+  for (int i = 0; i < 10; ++i) vlr.abono().Novo().anoBase = "2023";
+  s2500::TIdePeriodoCollectionItem& p = vlr.idePeriodo().Novo();
+  p.perRef = "2023-01";
+
+  const QString s11 = Gera(e, V::veS01_01_00);
+  EXPECT_TRUE(s11.contains("<dependente>"));
+  EXPECT_FALSE(s11.contains("<abono>"));
+  EXPECT_TRUE(s11.contains("<baseCalculo><vrBcCpMensal>0.00</vrBcCpMensal><vrBcCp13>0.00</vrBcCp13>"
+                           "<vrBcFgts>0.00</vrBcFgts><vrBcFgts13>0.00</vrBcFgts13></baseCalculo>"));
+  EXPECT_TRUE(s11.contains("<dadosCompl></dadosCompl>"));
+  // A succession without inscription is left out; its infoVinc, made, still goes.
+  EXPECT_TRUE(s11.contains("<infoCompl><infoVinc><dtAdm>2022-02-01</dtAdm></infoVinc></infoCompl>"))
+      << s11.toStdString();
+  for (const char* fora : {"<ideResp>", "<sucessaoVinc>"}) EXPECT_FALSE(s11.contains(fora)) << fora;
+
+  const QString s12 = Gera(e, V::veS01_02_00);
+  EXPECT_FALSE(s12.contains("<dependente>"));
+  EXPECT_EQ(s12.count("<abono>"), 10);
+  EXPECT_EQ(Alertas(e, "abono", "9"), 1);
+  EXPECT_FALSE(s12.contains("<baseCalculo>"));
+  // Only the 13th salary as base: the group stays.
+  p.baseCalculo.vrBcCp13 = *TNumeroDecimal::DeTexto(QStringLiteral("3500"));
+  EXPECT_TRUE(Gera(e, V::veS01_02_00).contains("<baseCalculo><vrBcCpMensal>0.00</vrBcCpMensal><vrBcCp13>3500.00"));
+  // An infoVinc with only the admission date is left out, its infoCompl written.
+  s2500::TInfoContrCollectionItem& so = e.ideTrab.infoContr().Novo();
+  so.infoCompl().infoVinc().dtAdm = QDate(2022, 2, 1);
+  EXPECT_TRUE(Gera(e, V::veS01_02_00).contains("<infoCompl></infoCompl>"));
+
+  for (int i = 0; i < 98; ++i) e.ideTrab.infoContr().Novo();
+  const QString cem = Gera(e, V::veS01_02_00);
+  EXPECT_EQ(cem.count("<infoContr>"), 100);
+  EXPECT_EQ(Alertas(e, "infoContr", "99"), 1);
+}
+
+TEST_F(ProcessoTrabalhista, ListasDoINI) {
+  m_componente->Eventos().AssinaAoCarregar = false;
+  TEvtProcTrab& e = Container().S2500().Novo().evtProcTrab();
+  ASSERT_TRUE(e.LeINI(QString::fromLatin1(
+      "[evtProcTrab]\nId=" + IdDeTeste(9) +
+      "\n[ideEvento]\nverProc=Brisca\n[ideEmpregador]\nnrInsc=12345678\n[infoProcesso]\norigem=1\n"
+      "[ideTrab]\ncpfTrab=12345678909\n"
+      "[infoContr01]\nindContr=S\n[infoContr03]\nindContr=S\n"
+      "[observacoes0101]\nobservacao=fim\n[observacoes0102]\nobservacao=FIM\n[observacoes0103]\nobservacao=X\n"
+      "[unicContr0101]\ncodCateg=101\nmatUnic=A\n[unicContr0102]\nmatUnic=B\n"
+      "[idePeriodo01001]\nperRef=2023-01\n[baseCalculo01001]\nvrBcCpMensal=1.234,56\n")));
+  ASSERT_EQ(e.ideTrab.infoContr().Count(), 1);
+  s2500::TInfoContrCollectionItem& c = e.ideTrab.infoContr().Item(0);
+  // "fim" in lower case is an observation; "FIM" ends the list.
+  ASSERT_EQ(c.infoCompl().infoVinc().observacoes().Count(), 1);
+  EXPECT_EQ(c.infoCompl().infoVinc().observacoes().Item(0).observacao, "fim");
+  EXPECT_EQ(c.unicContr().Count(), 1);
+  EXPECT_EQ(c.ideEstab.infoVlr.idePeriodo().Item(0).baseCalculo.vrBcCpMensal,
+            *TNumeroDecimal::DeTexto(QStringLiteral("1234.56")));
+  // Nothing the input did not give.
+  EXPECT_FALSE(e.infoProcesso.dadosCompl.TemInfoProcJud());
+  EXPECT_FALSE(e.ideEmpregador.TemIdeResp());
+  EXPECT_FALSE(c.infoCompl().infoVinc().TemInfoDeslig());
+  EXPECT_FALSE(c.ideEstab.infoVlr.idePeriodo().Item(0).TemInfoFGTS());
 }
