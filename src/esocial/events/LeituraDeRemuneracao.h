@@ -77,6 +77,16 @@ inline const TCampo<TRemunOutrEmprCollectionItem> kRemunOutrEmpr[] = {
     {{"codCateg", "0"}, Inteiro<&TRemunOutrEmprCollectionItem::codCateg>},
     {{"vlrRemunOE"}, Decimal<&TRemunOutrEmprCollectionItem::vlrRemunOE>},
 };
+// The invoices of the rural production events; serie ends their list.
+inline const TCampo<TNfsItem> kNfs[] = {
+    {{"serie"}, Texto<&TNfsItem::serie>},
+    {{"nrDocto"}, Texto<&TNfsItem::nrDocto>},
+    {{"dtEmisNF"}, Data<&TNfsItem::dtEmisNF>},
+    {{"vlrBruto"}, Decimal<&TNfsItem::vlrBruto>},
+    {{"vrCPDescPR"}, Decimal<&TNfsItem::vrCPDescPR>},
+    {{"vrRatDescPR"}, Decimal<&TNfsItem::vrRatDescPR>},
+    {{"vrSenarDesc"}, Decimal<&TNfsItem::vrSenarDesc>},
+};
 
 // The establishment or tax allotment of a statement.
 inline const TCampo<TideEstabLotItem> kIdeEstabLot[] = {

@@ -12,6 +12,7 @@
 #include "esocial/events/EvtExclusao.h"
 #include "esocial/events/EvtExpRisco.h"
 #include "esocial/events/EvtMonit.h"
+#include "esocial/events/EvtProcTrab.h"
 #include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/events/EvtTSVTermino.h"
@@ -35,7 +36,6 @@ using TS2410Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEv
 using TS2416Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2416>>;
 using TS2418Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2418>>;
 using TS2420Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2420>>;
-using TS2500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2500>>;
 using TS2501Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2501>>;
 using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS3500>>;
 

@@ -192,10 +192,10 @@ void TeSocialEvento::GeraIdeAdv(const TIdeAdvCollection& advogados) {
                });
 }
 
-void TeSocialEvento::GeraNfs(const TNfsColecao& notas) {
+void TeSocialEvento::GeraNfs(const TNfsColecao& notas, bool sempreElementos) {
   EscreveLista(Gerador, notas, QStringLiteral("nfs"), 9999, QStringLiteral("Lista de Notas Fiscais"),
-               [this](const TNfsItem& nota) {
-                 if (VersaoDF <= TVersaoeSocial::ve02_04_02) {
+               [this, sempreElementos](const TNfsItem& nota) {
+                 if (sempreElementos || VersaoDF <= TVersaoeSocial::ve02_04_02) {
                    Gerador.EscreveGrupo(QStringLiteral("nfs"));
                    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("serie"), 1, 5, 0, nota.serie);
                    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrDocto"), 1, 20, 1, nota.nrDocto);
@@ -210,8 +210,7 @@ void TeSocialEvento::GeraNfs(const TNfsColecao& notas) {
                  // From layout 2.5 the invoice is one element of attributes; their
                  // texts are treated and escaped like any element text.
                  const auto atributo = [this](const char* nome, const QString& valor) {
-                   return QLatin1Char(' ') + QLatin1String(nome) + QStringLiteral("=\"") +
-                          Gerador.TrataAtributo(valor) + QLatin1Char('"');
+                   return Atributo(Gerador, nome, valor);
                  };
                  const QString emissao =
                      DataInformada(nota.dtEmisNF) ? nota.dtEmisNF.toString(QStringLiteral("yyyy-MM-dd")) : QString();
