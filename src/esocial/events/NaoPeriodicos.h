@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "esocial/events/ContainerDeListas.h"
+#include "esocial/events/EvtAdmPrelim.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtAfastTemp.h"
 #include "esocial/events/EvtAltCadastral.h"
 #include "esocial/events/EvtAltContratual.h"
 #include "esocial/events/EvtCAT.h"
+#include "esocial/events/EvtCessao.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
 #include "esocial/events/EvtExpRisco.h"
@@ -22,9 +25,6 @@
 // document loaded into one of them is kept as it came (signed, validated,
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
-using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
-using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
-using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;
 using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
 using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
 using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
