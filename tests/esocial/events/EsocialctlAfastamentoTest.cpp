@@ -123,12 +123,7 @@ TEST_F(EsocialctlAfastamento, RetificacaoERefazer) {
   EXPECT_EQ(Filhos(QString::fromUtf8(antes), u"ideEvento"), "indRetif nrRecibo tpAmb procEmi verProc");
   EXPECT_EQ(Filhos(QString::fromUtf8(antes), u"infoAfastamento"), "infoRetif");
   EXPECT_EQ(Filhos(QString::fromUtf8(antes), u"infoRetif"), "origRetif tpProc");
-
-  const QString copia = Grava("copia.xml", antes);
-  QDir(Arquivo("salvos")).removeRecursively();
-  const TSaidaDoComando r = Esocialctl({"carrega", "--refazer", copia});
-  ASSERT_EQ(r.status, 0) << r.erros.toStdString();
-  EXPECT_EQ(LeArquivoDeTeste(Linhas(r.saida).value(0).section('\t', 2, 2)), antes);
+  EXPECT_EQ(Refaz(antes), antes);
 }
 
 // The assignment names the worker by CPF and registration alone, whatever
