@@ -9,12 +9,15 @@
 #include "esocial/events/EvtAfastTemp.h"
 #include "esocial/events/EvtAltCadastral.h"
 #include "esocial/events/EvtAltContratual.h"
+#include "esocial/events/EvtAvPrevio.h"
 #include "esocial/events/EvtCAT.h"
 #include "esocial/events/EvtCessao.h"
+#include "esocial/events/EvtConvInterm.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
 #include "esocial/events/EvtExpRisco.h"
 #include "esocial/events/EvtMonit.h"
+#include "esocial/events/EvtReintegr.h"
 #include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/events/EvtToxic.h"
@@ -25,9 +28,6 @@
 // document loaded into one of them is kept as it came (signed, validated,
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
-using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
-using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
-using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
 using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
 using TS2400Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2400>>;
 using TS2405Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2405>>;
