@@ -29,8 +29,10 @@ const TElemento<TInfoRegPrelim> kInfoRegPrelim[] = {
 
 const TElemento<TinfoRegCTPS> kInfoRegCTPS[] = {
     {T::tcTexto, "CBOCargo", 6, 6, 1, [](const TinfoRegCTPS& c) -> QVariant { return c.CBOCargo; }},
-    {T::tcDecimal2, "vrSalFx", 1, 14, 1, [](const TinfoRegCTPS& c) -> QVariant { return QVariant::fromValue(c.vrSalFx); }},
-    {T::tcTexto, "undSalFixo", 1, 1, 1, [](const TinfoRegCTPS& c) -> QVariant { return UndSalFixoToStr(c.undSalFixo); }},
+    {T::tcDecimal2, "vrSalFx", 1, 14, 1,
+     [](const TinfoRegCTPS& c) -> QVariant { return QVariant::fromValue(c.vrSalFx); }},
+    {T::tcTexto, "undSalFixo", 1, 1, 1,
+     [](const TinfoRegCTPS& c) -> QVariant { return UndSalFixoToStr(c.undSalFixo); }},
     {T::tcTexto, "tpContr", 1, 1, 1, [](const TinfoRegCTPS& c) -> QVariant { return TpContrToStr(c.tpContr); }},
     {T::tcData, "dtTerm", 10, 10, 0, [](const TinfoRegCTPS& c) -> QVariant { return c.dtTerm; },
      [](const TinfoRegCTPS& c, const TContextoDaEscrita&) { return DataInformada(c.dtTerm); }},

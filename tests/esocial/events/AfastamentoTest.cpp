@@ -90,7 +90,8 @@ TEST_F(Afastamento, InicioPorLeiauteEMotivo) {
       {V::ve02_05_00, tpCodMotAfast::v05, tpTpAcidTransito::v2, "dtIniAfast codMotAfast"},
       {V::veS01_00_00, tpCodMotAfast::v03, tpTpAcidTransito::v3,
        "dtIniAfast codMotAfast infoMesmoMtv tpAcidTransito perAquis infoMandElet"},
-      {V::veS01_02_00, tpCodMotAfast::v03, tpTpAcidTransito::v4, "dtIniAfast codMotAfast infoMesmoMtv perAquis infoMandElet"},
+      {V::veS01_02_00, tpCodMotAfast::v03, tpTpAcidTransito::v4,
+       "dtIniAfast codMotAfast infoMesmoMtv perAquis infoMandElet"},
   };
   for (const auto& caso : casos) {
     TEvtAfastTemp e(m_componente.get());
@@ -98,9 +99,10 @@ TEST_F(Afastamento, InicioPorLeiauteEMotivo) {
     e.infoAfastamento.iniAfastamento.tpAcidTransito = caso.acidente;
     const QString xml = Gera(caso.versao, e);
     EXPECT_EQ(Filhos(xml, u"iniAfastamento"), caso.filhos) << xml.toStdString();
-    if (xml.contains("<infoAtestado>"))
+    if (xml.contains("<infoAtestado>")) {
       EXPECT_TRUE(xml.contains("<emitente><nmEmit>CARLOS MEDICO</nmEmit><ideOC>1</ideOC><nrOc>123456</nrOc>"
                                "<ufOC>SP</ufOC></emitente>"));
+    }
   }
 
   // Ten certificates are all written, with one alert past the nine allowed.
