@@ -28,15 +28,7 @@ void PreencheAfastamento(TEvtAfastTemp& e, tpCodMotAfast motivo, int atestados) 
   }
 }
 
-class Afastamento : public ComponenteDeTeste {
- protected:
-  template <typename TEvt>
-  QString Gera(V versao, TEvt& evento) {
-    m_componente->Configuracoes().Geral().VersaoDF = versao;
-    evento.GeraXML();
-    return evento.XML();
-  }
-};
+class Afastamento : public ComponenteDeTeste {};
 
 }  // namespace
 

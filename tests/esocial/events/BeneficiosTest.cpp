@@ -31,9 +31,7 @@ class Beneficios : public ComponenteDeTeste {
  protected:
   template <typename TEvt>
   QString Gera(TEvt& evento) {
-    m_componente->Configuracoes().Geral().VersaoDF = V::veS01_02_00;
-    evento.GeraXML();
-    return evento.XML();
+    return ComponenteDeTeste::Gera(V::veS01_02_00, evento);
   }
 };
 

@@ -98,6 +98,13 @@ class ComponenteDeTeste : public ::testing::Test {
     conf.Arquivos().PathSalvar = m_pasta.filePath("salvos");
   }
   QString Arquivo(const QString& nome) const { return m_pasta.filePath(nome); }
+  // The event built under the layout `versao`: its document.
+  template <typename TEvt>
+  QString Gera(TVersaoeSocial versao, TEvt& evento) {
+    m_componente->Configuracoes().Geral().VersaoDF = versao;
+    evento.GeraXML();
+    return evento.XML();
+  }
   QString Grava(const QString& nome, const QByteArray& conteudo) const {
     GravaArquivoDeTeste(Arquivo(nome), conteudo);
     return Arquivo(nome);

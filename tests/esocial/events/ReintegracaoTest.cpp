@@ -9,15 +9,7 @@ using V = TVersaoeSocial;
 
 namespace {
 
-class Reintegracao : public ComponenteDeTeste {
- protected:
-  template <typename TEvt>
-  QString Gera(V versao, TEvt& evento) {
-    m_componente->Configuracoes().Geral().VersaoDF = versao;
-    evento.GeraXML();
-    return evento.XML();
-  }
-};
+class Reintegracao : public ComponenteDeTeste {};
 
 }  // namespace
 
