@@ -1,8 +1,7 @@
 #include "esocial/events/EvtCdBenefAlt.h"
 
-#include "esocial/events/CamposDoTrabalhador.h"
-#include "esocial/events/DependentesDoBeneficio.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/events/LeituraDoBeneficiario.h"
 #include "esocial/events/LeituraPorPlano.h"
 #include "esocial/framework/EscritaDeGrupos.h"
 
@@ -46,10 +45,8 @@ void LeCdBenefAlt(TEvtCdBenefAlt& e, TLeitorDeGrupos& l, bool orgaoPublico) {
   l.Grupo("alteracao", "alteracao", {}, kLeituraAlteracao, e.alteracao);
   TDadosBenef& d = e.alteracao.dadosBenef;
   l.Grupo("dadosBenef", "alteracao/dadosBenef", {}, kLeituraDadosBenef, d);
-  l.Grupo("brasil", "alteracao/dadosBenef/endereco/brasil", Chave("dscLograd"), campos_do_trabalhador::kBrasil,
-          d.endereco.brasil);
-  l.Grupo("exterior", "alteracao/dadosBenef/endereco/exterior", Chave("paisResid"), campos_do_trabalhador::kExterior,
-          d.endereco.exterior);
+  LeEnderecoDoBeneficiario(l, "brasil", "exterior", "alteracao/dadosBenef/endereco", Chave("dscLograd"),
+                           Chave("paisResid"), d.endereco);
   LeDependentesDoBeneficio(l, "alteracao/dadosBenef/dependente", "incTrab", "S", d.dependente);
 }
 

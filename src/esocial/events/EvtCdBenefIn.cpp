@@ -1,8 +1,7 @@
 #include "esocial/events/EvtCdBenefIn.h"
 
-#include "esocial/events/CamposDoTrabalhador.h"
-#include "esocial/events/DependentesDoBeneficio.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/events/LeituraDoBeneficiario.h"
 #include "esocial/events/LeituraPorPlano.h"
 #include "esocial/framework/EscritaDeGrupos.h"
 
@@ -47,9 +46,7 @@ void LeCdBenefIn(TEvtCdBenefIn& e, TLeitorDeGrupos& l, bool orgaoPublico) {
   LeIdeEmpregador(l, e.ideEmpregador, orgaoPublico);
   TBeneficiario& b = e.beneficiario;
   l.Grupo("beneficiario", "beneficiario", {}, kLeituraBeneficiario, b);
-  l.Grupo("enderecoBrasil", "beneficiario/endereco/brasil", {}, campos_do_trabalhador::kBrasil, b.endereco.brasil);
-  l.Grupo("enderecoExterior", "beneficiario/endereco/exterior", {}, campos_do_trabalhador::kExterior,
-          b.endereco.exterior);
+  LeEnderecoDoBeneficiario(l, "enderecoBrasil", "enderecoExterior", "beneficiario/endereco", {}, {}, b.endereco);
   LeDependentesDoBeneficio(l, "beneficiario/dependente", "incFisMen", "N", b.dependente);
 }
 

@@ -107,7 +107,7 @@ TEST_F(Beneficios, InicioPreenchidoPeloChamador) {
 TEST_F(Beneficios, LeituraDoINI) {
   TEvtCdBenAlt alteracao(m_componente.get());
   alteracao.LeINI(Cabecalho("evtCdBenAlt") +
-                  "[ideBeneficio]\ncpfBenef=12345678909\nnrBeneficio=BEN-1\n"
+                  "[ideBeneficio]\ncpfBenef=12345678909\nnrBeneficio=12345678901234567890\n"
                   "[infoBenAlteracao]\ndtAltBeneficio=01/08/2024\n"
                   "[dadosBeneficio]\ntpBeneficio=0101\ntpPlanRP=1\n");
   EXPECT_TRUE(alteracao.infoBenAlteracao.dadosBeneficio.TemInfoPenMorte());
@@ -118,13 +118,14 @@ TEST_F(Beneficios, LeituraDoINI) {
                            "[ideBenef]\ncpfBenef=12345678909\n[alteracao]\ndtAlteracao=15/07/2024\n"
                            "[dadosBenef]\nnmBenefic=MARIA SOUZA\nsexo=F\nracaCor=1\n";
   TEvtCdBenefAlt semEndereco(m_componente.get());
-  semEndereco.LeINI(dados + "[dependente01]\ntpDep=03\n");
+  EXPECT_ANY_THROW(semEndereco.LeINI(dados + "[dependente01]\ntpDep=03\n")) << "o endereço vazio não passa no esquema";
   EXPECT_EQ(Filhos(semEndereco.XML(), u"endereco"), "brasil");
   EXPECT_EQ(semEndereco.alteracao.dadosBenef.dependente.Count(), 0);
 
   QByteArray cem = Cabecalho("evtCdBenefIn") +
                    "[beneficiario]\ncpfBenef=12345678909\nnmBenefic=MARIA SOUZA\ndtNascto=10/05/1950\n"
-                   "dtInicio=01/07/2024\nracaCor=1\n";
+                   "dtInicio=01/07/2024\nracaCor=1\n"
+                   "[enderecoBrasil]\ntpLograd=R\ndscLograd=RUA A\nnrLograd=1\ncep=01001000\ncodMunic=3550308\nuf=SP\n";
   for (int n = 1; n <= 100; ++n)
     cem += QStringLiteral("[dependente%1]\nnmDep=DEPENDENTE %2\ndtNascto=01/01/2010\ndepIRRF=N\n")
                .arg(n, 2, 10, QLatin1Char('0'))

@@ -70,12 +70,12 @@ class EsocialctlBeneficios : public CargaDeTeste {
     return RodaComando(QStringLiteral(ESOCIALCTL), QStringList{"carrega"} + argumentos + QStringList{"--config", conf},
                        {}, ambiente);
   }
-  QString Arquivo1(const QByteArray& ini) {
+  QString Arquivo1(const QByteArray& ini, const QString& esquema) {
     QDir(Arquivo("salvos")).removeRecursively();
     const TSaidaDoComando s = Carrega({Grava("um.ini", ini)});
     EXPECT_EQ(s.status, 0) << s.erros.toStdString();
     const QString salvo = Linhas(s.saida).value(0).section('\t', 2, 2);
-    ValidoEAssinado(salvo, Linhas(s.saida).value(0).startsWith("S-2400") ? "evtCdBenefIn" : "evtCdBenAlt");
+    ValidoEAssinado(salvo, esquema);
     return QString::fromUtf8(LeArquivoDeTeste(salvo));
   }
   void Recusa(const QByteArray& ini, const QString& mensagem) {
@@ -134,20 +134,15 @@ TEST_F(EsocialctlBeneficios, SeisEventosNumaCarga) {
   EXPECT_TRUE(termino.contains("<mtvTermino>09</mtvTermino>"));
 
   // Each loaded again with --refazer is kept as it came: the same document.
-  for (const int i : {0, 5}) {
-    const QByteArray antes = LeArquivoDeTeste(linhas[i].section('\t', 2, 2));
-    const QString copia = Grava("copia.xml", antes);
-    QDir(Arquivo("salvos")).removeRecursively();
-    const TSaidaDoComando r = Carrega({"--refazer", copia});
-    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
-    EXPECT_EQ(LeArquivoDeTeste(Linhas(r.saida).value(0).section('\t', 2, 2)), antes);
-  }
+  const QByteArray salvos[] = {LeArquivoDeTeste(linhas[0].section('\t', 2, 2)),
+                                LeArquivoDeTeste(linhas[5].section('\t', 2, 2))};
+  for (const QByteArray& antes : salvos) EXPECT_EQ(Refaz(antes), antes);
 }
 
 // Nobody is declared incapable by a missing key, and a missing race is no
 // race: the validation refuses the event.
 TEST_F(EsocialctlBeneficios, AlteracaoDoBeneficiario) {
-  const QString alteracao = Arquivo1(AlteracaoINI(IdDeTeste(10)));
+  const QString alteracao = Arquivo1(AlteracaoINI(IdDeTeste(10)), "evtCdBenefAlt");
   EXPECT_EQ(alteracao.count("<incFisMen>N</incFisMen>"), 2) << alteracao.toStdString();
   EXPECT_EQ(Filhos(alteracao, u"endereco"), "brasil");
   Recusa(AlteracaoINI(IdDeTeste(11), ""), "Falha na validação dos dados do evento: evtCdBenefAlt-v_S_01_02_00");
@@ -181,8 +176,9 @@ TEST_F(EsocialctlBeneficios, InicioDoBeneficioSoDeDocumento) {
   EXPECT_TRUE(Linhas(s.saida)[0].startsWith("S-2410\t"));
   const QString salvo = Linhas(s.saida)[0].section('\t', 2, 2);
   ValidoEAssinado(salvo, "evtCdBenIn");
-  EXPECT_EQ(ElementoDoEvento(LeArquivoDeTeste(salvo), "evtCdBenIn"),
-            ElementoDoEvento(inicio.XML().toUtf8(), "evtCdBenIn"));
+  const QByteArray documento = LeArquivoDeTeste(salvo);
+  EXPECT_EQ(ElementoDoEvento(documento, "evtCdBenIn"), ElementoDoEvento(inicio.XML().toUtf8(), "evtCdBenIn"));
+  EXPECT_EQ(Refaz(documento), documento);
 }
 
 TEST_F(EsocialctlBeneficios, CodigosExatos) {
