@@ -170,6 +170,7 @@ void TCursorDeDados::Primeiro() {
   Posiciona(visiveis == 0 ? 0 : NaPosicao(0));
   m_inicio = true;
   m_fim = visiveis == 0;
+  DepoisDeMover();
 }
 
 void TCursorDeDados::Ultimo() {
@@ -178,6 +179,7 @@ void TCursorDeDados::Ultimo() {
   Posiciona(visiveis == 0 ? 0 : NaPosicao(visiveis - 1));
   m_fim = visiveis == 0;
   m_inicio = m_fim;
+  DepoisDeMover();
 }
 
 void TCursorDeDados::Proximo() {
@@ -189,6 +191,7 @@ void TCursorDeDados::Proximo() {
   } else {
     m_fim = true;
   }
+  DepoisDeMover();
 }
 
 void TCursorDeDados::Anterior() {
@@ -200,6 +203,7 @@ void TCursorDeDados::Anterior() {
   } else {
     m_inicio = true;
   }
+  DepoisDeMover();
 }
 
 void TCursorDeDados::Ordena(const QString& coluna) {
@@ -259,6 +263,7 @@ void TCursorDeDados::MoveParaLinha(int linha) {
   AntesDeMover();
   Posiciona(linha);
   m_fim = m_inicio = Quantidade() == 0;
+  DepoisDeMover();
 }
 
 QVariant TCursorDeDados::Valor(const QString& coluna) const {

@@ -154,6 +154,8 @@ class TCursorDeDados : protected IObservadorDosDados {
   void Desliga();
   // Before the cursor is moved on request (not when rows move under it).
   virtual void AntesDeMover() {}
+  // After such a move, wherever it ended.
+  virtual void DepoisDeMover() {}
 
   void AntesDeInserir(int linha) override;
   void DepoisDeInserir(int linha) override;

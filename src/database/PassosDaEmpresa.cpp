@@ -907,6 +907,12 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
         Junta(operacoes, RespostasInteiras());
         return operacoes;
       }(), true),
+      // A worker's dependants, kept as one text, outgrow 2048 characters at about a dozen.
+      // 8191 is the most a UTF8 connection fetches of a one-byte text (4 bytes a
+      // character, 32765 bytes a value).
+      Passo(8, 4, 2024, kESocial,
+            {AlteraTipoDaColuna("S2200", "DEPENDENTES", "VARCHAR(8191)"),
+             AlteraTipoDaColuna("S2300", "DEPENDENTES", "VARCHAR(8191)"), Confirma()}),
   };
 }
 

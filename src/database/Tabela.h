@@ -136,6 +136,8 @@ class TTabela : public TCursorDeDados {
   std::function<void(TTabela&)> AfterInsert;
   std::function<void(TTabela&)> AfterPost;
   std::function<void(TTabela&)> AfterDelete;
+  // After the current row moved (a requested move, an opening, a reading again).
+  std::function<void(TTabela&)> AfterScroll;
   std::function<bool(TTabela&)> BeforeDelete;
   std::function<void(TTabela&, const QString& erro, TTipoDeAlteracao tipo)> OnReconcileError;
   // The write-time check run for each row before its statement; throws to refuse.
@@ -151,6 +153,9 @@ class TTabela : public TCursorDeDados {
 
  protected:
   void AntesDeMover() override;
+  void DepoisDeMover() override {
+    if (AfterScroll) AfterScroll(*this);
+  }
 
  private:
   void ExigeAtiva() const;

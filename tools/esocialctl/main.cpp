@@ -34,6 +34,9 @@
 //   esocialctl envia | consulta | consulta-ident | baixa ...
 //       a batch sent and consulted, identifiers queried, events downloaded
 //       (see Servicos.cpp).
+//   esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]
+//       sample events for a company's employer, saved as carrega saves them
+//       (see Exemplos.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords), and --edicao
 // principal|envio: the program whose rules open a company (the sending one
@@ -56,6 +59,7 @@
 
 #include "Configuracao.h"
 #include "Eventos.h"
+#include "Exemplos.h"
 #include "Tabelas.h"
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
@@ -115,6 +119,7 @@ constexpr const char* kAjuda =
     "  consulta PROTOCOLO\n"
     "  consulta-ident empregador|tabela|trabalhador ... (os argumentos de pedido-ident)\n"
     "  baixa INSCRIÇÃO (--id ID | --recibo NR)\n"
+    "  exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {
@@ -389,5 +394,6 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
   if (const auto status = ExecutaTotalizador(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeServico(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeExemplos(args.mid(1))) return *status;
   return Uso();
 }

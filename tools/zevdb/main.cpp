@@ -19,6 +19,8 @@
 //                                   stores the employer and table events of INI files as rows
 //   zevdb esocial-evento <pasta> <empresa> <tipo> <chave> [--versao V]
 //                                   a row read back into its event, printed unsigned
+//   zevdb esocial-dependentes <pasta> <empresa> S-2200|S-2300 <chave>
+//                                   the dependants kept in an admission row
 //   zevdb atualizacao <pasta> [--resposta S|N]
 //                                   the update check, on <pasta>/ZEVInstalacao.ini
 //   zevdb senha <pasta> <seção/chave>
@@ -98,6 +100,10 @@ const TVerbo kVerbos[] = {
     {"esocial-evento", "<pasta> <empresa> <tipo> <chave> [--versao V]", "",
      "lê a linha de chave <chave> da tabela do evento <tipo> (S-1000 ... S-1050) de volta no\n"
      "seu evento e mostra o XML montado no leiaute V (veS01_02_00 se omitido), sem assinar."},
+    {"esocial-dependentes", "<pasta> <empresa> S-2200|S-2300 <chave>", "",
+     "mostra os dependentes guardados na linha <chave> da admissão (S-2200) ou do início de\n"
+     "trabalhador sem vínculo (S-2300), um por linha: TPDEP;NMDEP;DTNASCTO;CPFDEP;DEPIRRF;\n"
+     "DEPSF;INCTRAB, datas aaaa-mm-dd."},
     {"atualizacao", "<pasta> [--resposta S|N]", "",
      "verifica, como o ícone de atualização da tela principal, se o servidor de [Atualizacao]\n"
      "de <pasta>/ZEVInstalacao.ini oferece uma versão mais nova; só inicia o atualizador com o\n"
@@ -249,12 +255,13 @@ int main(int argc, char** argv) {
   const bool mensagemESocial = verbo == QLatin1String("esocial-mensagem") && args.size() >= 4;
   const bool gravaESocial = verbo == QLatin1String("esocial-grava") && args.size() >= 5;
   const bool eventoESocial = verbo == QLatin1String("esocial-evento") && args.size() >= 6;
+  const bool dependentesESocial = verbo == QLatin1String("esocial-dependentes") && args.size() == 6;
   const bool atualizacao =
       verbo == QLatin1String("atualizacao") &&
       (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
                             (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
   if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
-      !gravaESocial && !eventoESocial && !atualizacao)
+      !gravaESocial && !eventoESocial && !dependentesESocial && !atualizacao)
     return Uso();
   if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
@@ -263,6 +270,10 @@ int main(int argc, char** argv) {
     if (linhasESocial) return ListaLinhasESocial(args.at(2), args.at(3), args.at(4), args.mid(5));
     if (mensagemESocial) {
       const int status = GravaMensagemESocial(args.at(2), args.at(3), args.mid(4));
+      return status == 2 ? Uso() : status;
+    }
+    if (dependentesESocial) {
+      const int status = ListaDependentesESocial(args.at(2), args.at(3), args.at(4), args.at(5));
       return status == 2 ? Uso() : status;
     }
     if (gravaESocial || eventoESocial) {

@@ -7,6 +7,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/events/LeituraDeCampos.h"
 #include "esocial/framework/GruposRemuneracao.h"
+#include "esocial/framework/GruposVinculo.h"
 #include "esocial/framework/LeitorINI.h"
 
 namespace leitura {
@@ -77,6 +78,33 @@ inline const TCampo<TRemunOutrEmprCollectionItem> kRemunOutrEmpr[] = {
     {{"vlrRemunOE"}, Decimal<&TRemunOutrEmprCollectionItem::vlrRemunOE>},
 };
 
+// The establishment or tax allotment of a statement.
+inline const TCampo<TideEstabLotItem> kIdeEstabLot[] = {
+    {{"tpInsc"}, Codigo<&TideEstabLotItem::tpInsc, StrToTpInsc>},
+    {{"nrInsc"}, Texto<&TideEstabLotItem::nrInsc>},
+    {{"codLotacao"}, Texto<&TideEstabLotItem::codLotacao>},
+};
+inline const TCampo<TinfoSimples> kInfoSimples[] = {
+    {{"indSimples", "1"}, Codigo<&TinfoSimples::indSimples, StrToIndSimples>},
+};
+
+// What the end of a relation (S-2299, S-2399) reads alike.
+// Only "0" to "3": an alimony the reader does not know is refused, never sent
+// as another one.
+inline tpPensaoAlim PensaoAlim(bool& ok, const QString& texto) {
+  static const QStringList codigos = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                      QStringLiteral("3")};
+  const qsizetype posicao = codigos.indexOf(texto);
+  ok = posicao >= 0;
+  return ok ? static_cast<tpPensaoAlim>(posicao) : tpPensaoAlim::vNaoInformado;
+}
+inline const TCampo<TMudancaCPF3> kMudancaCPF[] = {
+    {{"novoCPF"}, Texto<&TMudancaCPF3::novoCPF>},
+};
+inline const TCampo<TQuarentena> kQuarentena[] = {
+    {{"dtFimQuar", "0"}, Data<&TQuarentena::dtFimQuar>},
+};
+
 inline QString Numero(int numero, int largura) { return dfe::PoeZeros(numero, largura); }
 
 // Reads the list sections `secao`NN… (numbered at `largura`, ended by the key
@@ -118,6 +146,12 @@ void LeRubricas(TLeitorDeGrupos& l, const QString& secao, TRubricaCollection& li
 // with its first operator.
 void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, TParada paradaDoPlano,
                       const std::function<TInfoSaudeColet&()>& grupo);
+
+// The lawsuits procJudTrab01… of the pay at the end of a relation, then, when
+// indMV is given, its infoMV with the other employers remunOutrEmpr… numbered
+// at `larguraOutrEmpr`; `verbas` makes the pay group on first use.
+void LeProcessosEOutrosEmpregos(TLeitorDeGrupos& l, const std::function<TVerbasResc&()>& verbas,
+                                int larguraOutrEmpr);
 
 // The statement's court-ordered arrears: infoRRA`d` and its expenses
 // despProcJud`d`, each only when its section is given (an empty despProcJud is

@@ -26,6 +26,7 @@
 #include "esocial/events/EvtReintegr.h"
 #include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/EvtTSVTermino.h"
 #include "esocial/events/EvtToxic.h"
 #include "esocial/events/EvtTreiCap.h"
 #include "esocial/events/ListaDeEventos.h"
@@ -34,7 +35,6 @@
 // document loaded into one of them is kept as it came (signed, validated,
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
-using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
 using TS2500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2500>>;
 using TS2501Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2501>>;
 using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS3500>>;

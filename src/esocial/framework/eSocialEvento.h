@@ -176,7 +176,9 @@ class TeSocialEvento : public TeSocial {
 
   // Pay and payments (eSocialEventoRemuneracao.cpp).
   void GeraItensRemun(const TRubricaCollection& rubricas, const QString& grupo);
-  void GeraIdeEstabLot(const TideEstabLotCollection& lista);
+  // `comInfoAgNocivo` false leaves out the harmful agents of every
+  // establishment (an event whose layout has none).
+  void GeraIdeEstabLot(const TideEstabLotCollection& lista, bool comInfoAgNocivo = true);
   void GeraInfoSaudeColet(const TInfoSaudeColet& infoSaudeColet);
   void GeraDetOper(const TDetOperCollection& detOper);
   void GeraDetPlano(const TDetPlanoCollection& detPlano);

@@ -71,10 +71,11 @@ void TeSocialEvento::GeraItensRemun(const TRubricaCollection& rubricas, const QS
                });
 }
 
-void TeSocialEvento::GeraIdeEstabLot(const TideEstabLotCollection& lista) {
+void TeSocialEvento::GeraIdeEstabLot(const TideEstabLotCollection& lista, bool comInfoAgNocivo) {
   EscreveLista(
       Gerador, lista, QStringLiteral("ideEstabLot"), 24,
-      QStringLiteral("Lista de Identificação de Estabecimentos/Lotação"), [this](const TideEstabLotItem& item) {
+      QStringLiteral("Lista de Identificação de Estabecimentos/Lotação"),
+      [this, comInfoAgNocivo](const TideEstabLotItem& item) {
         Gerador.EscreveGrupo(QStringLiteral("ideEstabLot"));
         Gerador.EscreveCampo(T::tcInteiro, {}, QStringLiteral("tpInsc"), 1, 1, 1, TpInscToStr(item.tpInsc).toInt());
         Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 1, 15, 1, item.nrInsc);
@@ -83,7 +84,8 @@ void TeSocialEvento::GeraIdeEstabLot(const TideEstabLotCollection& lista) {
         if (const TInfoSaudeColet* saude = item.infoSaudeColetCriado();
             saude != nullptr && VersaoDF <= TVersaoeSocial::ve02_05_00)
           GeraInfoSaudeColet(*saude);
-        if (const TInfoAgNocivo* agente = item.infoAgNocivoCriado()) GeraInfoAgNocivo(*agente);
+        if (const TInfoAgNocivo* agente = item.infoAgNocivoCriado(); agente != nullptr && comInfoAgNocivo)
+          GeraInfoAgNocivo(*agente);
         if (const TinfoSimples* simples = item.infoSimplesCriado()) GeraInfoSimples(*simples);
         Gerador.EscreveGrupo(QStringLiteral("/ideEstabLot"));
       });

@@ -3,6 +3,7 @@
 #include "app/Inicializacao.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/GeradorDeID.h"
+#include "esocial/events/EvtAdmissao.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/Dialogos.h"
@@ -103,6 +104,8 @@ void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
     LeDetalhesDe(qual);
   };
   tabela.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(Registros::TModulo::ESocial); };
+  if (qual == TTabelaDoESocial::S2200 || qual == TTabelaDoESocial::S2300)
+    tabela.AfterScroll = [this, qual](TTabela&) { LeDependentes(qual); };
   tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao) {
     if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
     Registros::TabelaGeralReconcileError(t, erro);
@@ -225,7 +228,32 @@ void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TC
   if (d.ColunaDoAmbiente) linha.DefineValor(Latin(d.ColunaDoAmbiente), kTpAmbDasLinhas);
   if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
     GravaColunasDoEvento(tabela, linha, *registro.ItemEvento);
+  if (tabela == TTabelaDoESocial::S2200 && registro.ItemEvento != nullptr) {
+    const auto* admissao = dynamic_cast<const TS2200CollectionItem*>(registro.ItemEvento);
+    if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
+    GravaColunasDaAdmissao(linha, admissao->evtAdmissao(), m_dependentes[0]);
+  }
   GravaStatus(tabela, linha, registro);
+}
+
+void TDMeSocial::ClssESocialS2200LeDependentes() { LeDependentes(TTabelaDoESocial::S2200); }
+
+void TDMeSocial::ClssESocialS2300LeDependentes() { LeDependentes(TTabelaDoESocial::S2300); }
+
+void TDMeSocial::LeDependentes(TTabelaDoESocial qual) {
+  TDependentesDaLinha& dependentes = m_dependentes[qual == TTabelaDoESocial::S2200 ? 0 : 1];
+  dependentes.clear();
+  const TTabela& tabela = Tabela(qual);
+  if (!tabela.Ativa() || tabela.Linha() < 0 || !tabela.TemColuna(QStringLiteral("DEPENDENTES"))) return;
+  try {
+    dependentes = DependentesDoTexto(tabela.Valor(QStringLiteral("DEPENDENTES")).toString());
+  } catch (const EErroDeBanco& erro) {
+    const QString linha = tabela.NomeDaTabela() + QLatin1Char(':') + tabela.Valor(tabela.NomeDaChave()).toString();
+    if (!m_dependentesIlegiveis.contains(linha)) {
+      m_dependentesIlegiveis.insert(linha);
+      Mensagem(erro.Texto());
+    }
+  }
 }
 
 void TDMeSocial::GravaStatus(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
