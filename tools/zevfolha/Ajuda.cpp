@@ -31,7 +31,8 @@ const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--eventos ARQUIVO",
      "grava antes eventos no catálogo: linhas separadas por \";\", o cabeçalho com CODIGO e\n"
      "qualquer de DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, VALORCOEFI, PEDEQUANTI, INSS, IRRF,\n"
-     "FGTS, SALFAMILIA, RAIS, E13NARESCI, FORMULAINICIAL, FORMULA"},
+     "FGTS, SALFAMILIA, RAIS, E13NARESCI, FORMULAINICIAL, FORMULA, CLASSERESC (a rubrica do termo de\n"
+     "rescisão: 050, 112.1...)"},
     {"--lancamento CÓDIGO[:QUANTIDADE][=VALOR]",
      "um lançamento (repetível); os lançamentos dados substituem os gravados do tipo"},
     {"--memoria", "mostra a memória de cálculo de cada lançamento"},
@@ -87,6 +88,13 @@ QString AjudaDoTransporte() {
                               "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem férias."));
 }
 
+QString AjudaDoResumo() {
+  return Bloco(QStringLiteral("zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]"),
+               QStringLiteral("mostra o resumo das movimentações do mês da data, como a tela inicial:\n"
+                              "Tipo;Codigo;Nome;Movimentacao. Status 0 feito, 1 falhou, 2 uso errado,\n"
+                              "3 nada a mostrar."));
+}
+
 QString AjudaDaContabilizacao() {
   return Bloco(
       QStringLiteral("zevfolha contabiliza PASTA (--competencia AAAAMM | --de DD/MM/AAAA --ate DD/MM/AAAA) [opções]"),
@@ -107,6 +115,7 @@ QString AjudaDaContabilizacao() {
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
+         verbo == QLatin1String("resumo") ||
          verbo == QLatin1String("contabiliza");
 }
 
@@ -116,6 +125,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("competencia")) texto += AjudaDaCompetencia();
   if (verbo.isEmpty() || verbo == QLatin1String("calcula")) texto += AjudaDoCalculo();
   if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
+  if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
