@@ -108,8 +108,8 @@ class TClssESocialDe : public TClssESocialEvento {
   }
 };
 
-class TClssESocialS1000 final
-    : public TClssESocialDe<TTabelaDoESocial::S1000, kInsereRegistro | kGravaRegistro | kLeRegistro> {};
+// The generation road writes the status back into the very S1000 row it read.
+class TClssESocialS1000 final : public TClssESocialDe<TTabelaDoESocial::S1000, kTodasAsOperacoes> {};
 class TClssESocialS1005 final : public TClssESocialDe<TTabelaDoESocial::S1005, kTodasAsOperacoes> {};
 class TClssESocialS1010 final : public TClssESocialDe<TTabelaDoESocial::S1010, kTodasAsOperacoes> {};
 class TClssESocialS1020 final : public TClssESocialDe<TTabelaDoESocial::S1020, kTodasAsOperacoes> {};

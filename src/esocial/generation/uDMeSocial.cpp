@@ -4,6 +4,7 @@
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/GeradorDeID.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
+#include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
@@ -463,4 +464,5 @@ void RegistraGeracaoESocial() {
   if (registrado) return;
   registrado = true;
   RegistraModuloDeDados(TModuloDeDados::DMeSocial, [] { CriaDMeSocial(); }, [] { DestroiDMeSocial(); });
+  RegistraCriarESocial();
 }

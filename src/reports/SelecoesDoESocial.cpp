@@ -1,0 +1,75 @@
+// The report data module's eSocial selections: which register rows the eSocial
+// form turns into table events.
+#include <QSet>
+#include <QStringList>
+
+#include "app/uDMPrincipal.h"
+#include "database/Tabela.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadEventos.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+bool Vazia(const QVariant& valor) { return valor.isNull() || valor.toString().trimmed().isEmpty(); }
+
+// A date that stands for one: the zero date and the years up to 1900 do not.
+bool TemData(const QDate& data) { return data.isValid() && data.year() > 1900; }
+
+QDate DataDaColuna(const QVariant& valor) {
+  const QDate data = valor.isNull() ? QDate() : valor.toDate();
+  return TemData(data) ? data : QDate();
+}
+
+// "12|20|" as the codes it names; a number is taken as a number, so "012"
+// names 12, and code 2 is never taken for the "2" of "12".
+QSet<QString> CodigosDaLista(const QString& lista) {
+  QSet<QString> codigos;
+  for (const QString& parte : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    bool numero = false;
+    const qlonglong valor = parte.trimmed().toLongLong(&numero);
+    codigos.insert(numero ? QString::number(valor) : parte.trimmed());
+  }
+  return codigos;
+}
+
+QString CodigoNormalizado(const QVariant& valor) {
+  bool numero = false;
+  const qlonglong codigo = valor.toString().trimmed().toLongLong(&numero);
+  return numero ? QString::number(codigo) : valor.toString().trimmed();
+}
+
+}  // namespace
+
+void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
+                                         std::vector<std::unique_ptr<TClssCadEventos>>& lista) {
+  const QSet<QString> codigos = CodigosDaLista(dados.Codigos);
+  QStringList problemas;
+  TTabelaDePesquisa& pesquisa = DMPrincipal().TabelaPesquisaCadEventos();
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    if (!codigos.isEmpty() && !codigos.contains(CodigoNormalizado(pesquisa.Valor(QStringLiteral("CODIGO"))))) continue;
+    if (pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() != QLatin1String("1")) continue;
+    const QDate inicio = DataDaColuna(pesquisa.Valor(QStringLiteral("INIVALIDADE")));
+    const QDate fim = DataDaColuna(pesquisa.Valor(QStringLiteral("FIMVALIDADE")));
+    if (inicio.isValid() && inicio > dados.DataInicial) continue;
+    if (fim.isValid() && fim < dados.DataInicial) continue;
+    // A rubric without a table, a description or a kind is not meant for
+    // eSocial; one that lacks only what eSocial needs is named below.
+    if (Vazia(pesquisa.Valor(QStringLiteral("TABELADERUBRICAS"))) || Vazia(pesquisa.Valor(QStringLiteral("DESCRICAO"))) ||
+        Vazia(pesquisa.Valor(QStringLiteral("TIPO"))))
+      continue;
+    auto rubrica = std::make_unique<TClssCadEventos>();
+    rubrica->LeRegistro();
+    if (!TemData(rubrica->IniValidade) || rubrica->TipoDeRubrica.trimmed().isEmpty() ||
+        rubrica->ClasseESocial.trimmed().isEmpty() || rubrica->CodIncidPrev.trimmed().isEmpty() ||
+        rubrica->CodIncidIRRF.trimmed().isEmpty() || rubrica->CodIncidFGTS.trimmed().isEmpty()) {
+      problemas << QStringLiteral("Rubrica %1 %2 tem problemas no cadastro e não será gerada!")
+                       .arg(rubrica->Codigo())
+                       .arg(rubrica->Descricao.trimmed());
+      continue;
+    }
+    if (TemData(rubrica->FimValidade) && dados.DataFinal > rubrica->FimValidade) continue;
+    lista.push_back(std::move(rubrica));
+  }
+  if (!problemas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), problemas);
+}
