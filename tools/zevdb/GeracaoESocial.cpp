@@ -18,7 +18,7 @@ int Falha(const QString& motivo) {
 }
 
 // The creation routine of each event the verb takes, by the form's names.
-const QStringList kEventos{QStringLiteral("S-1010")};
+const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010")};
 
 // The eSocial and report data modules for the length of the verb, made
 // before the company opens, as the program makes them.
@@ -93,7 +93,13 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
             f.DataFinal = *fim;
           }
         };
-        form->CriaS1010(QString(), filtro);
+        if (evento == QLatin1String("S-1010")) {
+          form->CriaS1010(QString(), filtro);
+        } else {
+          // As the dispatcher runs a code: prepared, then the code's creation.
+          form->PreparaFormulario();
+          form->Cria(evento.mid(2).toInt());
+        }
         if (!form->Aberto()) return Falha(dialogos.Ultima);
         for (const QString& linha : form->LinhasGravadas) std::printf("%s\n", linha.toUtf8().constData());
         form.reset();

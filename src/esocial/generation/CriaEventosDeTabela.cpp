@@ -6,12 +6,15 @@
 #include "esocial/framework/CodigoVerificado.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/ContainersDeTabelas.h"
+#include "esocial/framework/EvtInfoEmpregador.h"
+#include "esocial/framework/EvtTabEstab.h"
 #include "esocial/framework/EvtTabRubrica.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Mensagens.h"
+#include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadEventos.h"
@@ -62,6 +65,111 @@ TCodigosDaRubrica CodigosDaRubrica(const TClssCadEventos& rubrica) {
           CodigoVerificado(StrToCodIncFGTS, rubrica.CodIncidFGTS.trimmed()), natureza};
 }
 
+QString SeHouver(const QString& texto) { return texto.trimmed(); }
+
+tpSimNaoFacultativo SimOuNao(const QString& texto) {
+  return texto.trimmed() == QLatin1String("S") ? tpSimNaoFacultativo::vS : tpSimNaoFacultativo::vN;
+}
+
+TNumeroDecimal Decimal(double valor) { return TNumeroDecimal::DeDouble(valor).value_or(TNumeroDecimal()); }
+
+// The company's inscription as an establishment: its kind by IDENTIFICA, an
+// unknown kind taken as a CPF's.
+tpTpInsc TipoDaIdentificacao(const QString& identifica) {
+  const QString tipo = identifica.trimmed();
+  if (tipo.isEmpty()) return tpTpInsc::v1;
+  if (tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
+      tipo == QLatin1String("4"))
+    return CodigoVerificado(StrToTpInsc, tipo);
+  return tpTpInsc::v2;
+}
+
+void PreencheEmpregador(TevtInfoEmpregador& evento, const TClssCadEmpresa& empresa, bool zeraBase,
+                        const QDate& inicioDoPeriodo) {
+  s1000::TInfoEmpregador& info = evento.infoEmpregador;
+  info.idePeriodo.iniValid = AnoMes(empresa.IniValidade);
+  info.idePeriodo.fimValid = FimDaValidade(empresa.FimValidade);
+  s1000::TInfoCadastro& cadastro = info.infoCadastro();
+  const TClssCadPerfilEmpresa& perfil = empresa.Perfil;
+  cadastro.nmRazao = zeraBase ? QStringLiteral("RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita") : empresa.Nome.trimmed();
+  const QString classe = zeraBase ? QStringLiteral("00") : perfil.ESocialClassTrib.trimmed();
+  cadastro.classTrib = CodigoVerificado(StrToClassTrib, classe);
+  cadastro.natJurid = perfil.NatJuridica.trimmed();
+  cadastro.indCoop = CodigoVerificado(StrToIndCoop, perfil.IndCoop.trimmed());
+  cadastro.indConstr = CodigoVerificado(StrToIndConstr, perfil.IndConstr.trimmed());
+  cadastro.indDesFolha = CodigoVerificado(StrToIndDesFolha, perfil.IndDesFolha.trimmed());
+  // The company's own option, whatever its class; blank is "not informed".
+  cadastro.indOpcCP = empresa.IndOpcCP.trimmed().isEmpty() ? tpIndOpcCP::vNaoInformado
+                                                           : CodigoVerificado(StrToIndOpcCP, empresa.IndOpcCP.trimmed());
+  const QString porte = perfil.PorteEmpresa.trimmed();
+  cadastro.indPorte = (porte == QLatin1String("1") || porte == QLatin1String("2")) && classe != QLatin1String("21") &&
+                              classe != QLatin1String("22")
+                          ? tpSimNao::vS
+                          : tpSimNao::vN;
+  cadastro.indOptRegEletron = CodigoVerificado(StrToIndOptRegEletron, empresa.IndOptRegEletron.trimmed());
+  cadastro.indEntEd = SimOuNao(perfil.IndEntiEducat);
+  cadastro.indEtt = SimOuNao(perfil.IndEntTrabTemp);
+  cadastro.nrRegEtt = empresa.NrRegEmpresaTrabTemp.trimmed();
+  const TClssDadosIsencaoEmpresa& isencao = empresa.DadosIsencao;
+  if (!isencao.NrCertif.trimmed().isEmpty()) {
+    s1000::TDadosIsencao& dados = cadastro.dadosIsencao();
+    dados.ideMinLei = isencao.IdeMinLei.trimmed();
+    dados.nrCertif = isencao.NrCertif.trimmed();
+    dados.dtEmisCertif = isencao.DtEmisCertif;
+    dados.dtVencCertif = isencao.DtVencCertif;
+    dados.nrProtRenov = isencao.NrProtRenov.trimmed();
+    dados.dtProtRenov = isencao.DtProtRenov;
+    dados.dtDou = isencao.DataDOU;
+    dados.pagDou = isencao.PaginaDOU.trimmed();
+  }
+  const TClssCadResponsavel& responsavel = empresa.Responsavel;
+  cadastro.contato.nmCtt = responsavel.Contato.trimmed();
+  cadastro.contato.cpfCtt = RemovePontuacao(responsavel.CPF);
+  cadastro.contato.foneFixo = RemovePontuacao(responsavel.Telefone);
+  cadastro.contato.foneCel = RemovePontuacao(responsavel.TelefoneCelular);
+  cadastro.contato.email = responsavel.Email.trimmed();
+  s1000::TSoftwareHouseCollectionItem& casa = cadastro.softwareHouse.Novo();
+  casa.cnpjSoftHouse = RemovePontuacao(empresa.SoftwareHouse.Inscri);
+  casa.nmRazao = empresa.SoftwareHouse.Nome.trimmed();
+  casa.nmCont = empresa.SoftwareHouse.Contato.trimmed();
+  casa.telefone = RemovePontuacao(empresa.SoftwareHouse.Telefone);
+  casa.email = empresa.SoftwareHouse.Email.trimmed();
+  info.novaValidade().iniValid = AnoMes(inicioDoPeriodo);
+  info.novaValidade().fimValid = QStringLiteral("2099-12");
+}
+
+void PreencheEstabelecimento(TEvtTabEstab& evento, const TClssCadEmpresa& empresa) {
+  s1005::TInfoEstab& info = evento.infoEstab;
+  info.ideEstab.tpInsc = TipoDaIdentificacao(empresa.Identifica);
+  info.ideEstab.nrInsc = RemovePontuacao(empresa.NrInscricao);
+  info.ideEstab.iniValid = AnoMes(empresa.IniValidade);
+  info.ideEstab.fimValid = FimDaValidade(empresa.FimValidade);
+  s1005::TDadosEstab& dados = info.dadosEstab();
+  dados.cnaePrep = RemovePontuacao(empresa.CNAEPrepod);
+  const int rat = static_cast<int>(empresa.AliqRAT);
+  if (rat >= 1 && rat <= 3) dados.aliqGilrat.aliqRat = static_cast<tpAliqRat>(rat - 1);
+  dados.aliqGilrat.fap = Decimal(empresa.AliqFAP);
+  dados.aliqGilrat.aliqRatAjust = Decimal(empresa.AliqRAT * empresa.AliqFAP);
+  if (!empresa.ProcAdmJudRat_NrProc.trimmed().isEmpty()) {
+    TProcAdmJudRat& processo = dados.aliqGilrat.procAdmJudRat();
+    processo.tpProc = CodigoVerificado(StrToTpProc, empresa.ProcAdmJudRat_TpProc.trimmed());
+    processo.nrProc = empresa.ProcAdmJudRat_NrProc.trimmed();
+    processo.codSusp = empresa.ProcAdmJudRat_CodSusp.trimmed();
+  }
+  if (!empresa.TPCAEPF.trimmed().isEmpty())
+    dados.infoCaepf().tpCaepf = CodigoVerificado(StrToTpCaepf, empresa.TPCAEPF.trimmed());
+  if (!empresa.IndSubstPatrObra.trimmed().isEmpty())
+    dados.infoObra().indSubstPatrObra = CodigoVerificado(StrToIndSubstPatrObra, empresa.IndSubstPatrObra.trimmed());
+  s1005::TInfoApr& aprendiz = dados.infoTrab.infoApr();
+  aprendiz.nrProcJud = empresa.Aprendiz_NrProcJudContr.trimmed();
+  s1005::TInfoEntEducCollectionItem& escola = aprendiz.infoEntEduc.Novo();
+  if (!empresa.Aprendiz_InfoEnteEduc_NrInsc.trimmed().isEmpty())
+    escola.nrInsc = RemovePontuacao(empresa.Aprendiz_InfoEnteEduc_NrInsc);
+  if (!empresa.InfoPCD_NrProcJud.trimmed().isEmpty()) dados.infoTrab.infoPCD().nrProcJud = empresa.InfoPCD_NrProcJud.trimmed();
+  info.novaValidade().iniValid = QStringLiteral("2014-05");
+  info.novaValidade().fimValid = QStringLiteral("2099-12");
+}
+
 }  // namespace
 
 void TCriarESocial::PreparaLote(int grupo) {
@@ -74,10 +182,72 @@ void TCriarESocial::PreparaLote(int grupo) {
 
 void TCriarESocial::Cria(int codigo) {
   if (!m_aberto) return;
-  switch (codigo) {
-    default:
-      return;
+  LinhasGravadas.clear();
+  try {
+    switch (codigo) {
+      case 1000:
+        return CriaS1000();
+      case 1005:
+        return CriaS1005();
+      default:
+        return;
+    }
+  } catch (const EeSocialException& erro) {
+    // A register value that is no eSocial code: nothing of it is stored.
+    Mensagem(erro.Texto());
   }
+}
+
+template <typename TRegistro, typename TItem>
+bool TCriarESocial::GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela,
+                                       const QList<std::pair<QString, QString>>& chave) {
+  TRegistro registro;
+  registro.ItemEvento = &item;
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  const qint32 esperando = LinhaEsperando(tabela, chave);
+  if (esperando > 0 && registro.Localiza(QLatin1String(d.Chave), esperando)) {
+    registro.EditaRegistro();
+    registro.Id = esperando;
+  } else {
+    registro.InsereRegistro();
+  }
+  registro.ESocialStatus = QStringLiteral("2");
+  registro.ESocialDataStatus = QDate::currentDate();
+  if (!registro.GravaRegistro()) return false;
+  LinhasGravadas << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(registro.Id);
+  return true;
+}
+
+void TCriarESocial::CriaS1000() {
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  TS1000CollectionItem& item = dynamic_cast<TIniciais&>(m_componente->Eventos().Iniciais()).S1000().Novo();
+  TevtInfoEmpregador& evento = item.evtInfoEmpregador();
+  PreencheCabecalho(evento, TipoOperacao(), 0);
+  PreencheEmpregador(evento, empresa, ZeraBase, DataInicial);
+  // The eSocial row and the company's status live in two files: the row is
+  // committed first, and the status follows only a row that stayed.
+  TGravacaoESocial gravacao(DMeSocial());
+  if (!GravaLinhaDoEvento<TClssESocialS1000>(item, TTabelaDoESocial::S1000,
+                                             {{QStringLiteral("NRINSC"), evento.ideEmpregador.nrInsc}}) ||
+      !gravacao.Confirma()) {
+    LinhasGravadas.clear();
+    return;
+  }
+  empresa.ESocialStatus = QStringLiteral("2");
+  empresa.ESocialDataStatus = QDate::currentDate();
+  empresa.GravaStatusESocial();
+}
+
+void TCriarESocial::CriaS1005() {
+  TS1005CollectionItem& item = dynamic_cast<TIniciais&>(m_componente->Eventos().Iniciais()).S1005().Novo();
+  TEvtTabEstab& evento = item.evtTabEstab();
+  PreencheCabecalho(evento, TipoOperacao(), 0);
+  PreencheEstabelecimento(evento, EmpresaAtual());
+  TGravacaoESocial gravacao(DMeSocial());
+  if (!GravaLinhaDoEvento<TClssESocialS1005>(item, TTabelaDoESocial::S1005,
+                                             {{QStringLiteral("IDEESTAB_NRINSC"), evento.infoEstab.ideEstab.nrInsc}}) ||
+      !gravacao.Confirma())
+    LinhasGravadas.clear();
 }
 
 void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
@@ -138,20 +308,10 @@ void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
   for (qsizetype i = 0; i < lista.Count(); ++i) {
     TS1010CollectionItem& item = lista.Item(i);
     const s1010::TIdeRubrica& ide = item.evtTabRubrica().infoRubrica.ideRubrica;
-    TClssESocialS1010 registro;
-    registro.ItemEvento = &item;
-    const qint32 esperando = LinhaEsperando(TTabelaDoESocial::S1010, {{QStringLiteral("CODRUBR"), ide.codRubr},
-                                                                      {QStringLiteral("IDETABRUBR"), ide.ideTabRubr}});
-    if (esperando > 0 && registro.Localiza(QStringLiteral("IDS1010"), esperando)) {
-      registro.EditaRegistro();
-      registro.Id = esperando;
-    } else {
-      registro.InsereRegistro();
-    }
-    registro.ESocialStatus = QStringLiteral("2");
-    registro.ESocialDataStatus = QDate::currentDate();
-    if (!registro.GravaRegistro()) break;
-    LinhasGravadas << QStringLiteral("S-1010;IDS1010=%1").arg(registro.Id);
+    if (!GravaLinhaDoEvento<TClssESocialS1010>(item, TTabelaDoESocial::S1010,
+                                               {{QStringLiteral("CODRUBR"), ide.codRubr},
+                                                {QStringLiteral("IDETABRUBR"), ide.ideTabRubr}}))
+      break;
   }
   if (!gravacao.Confirma()) {
     LinhasGravadas.clear();

@@ -55,6 +55,7 @@ class TCriarESocial : public IFormCriarESocial {
   QStringList MemoResp;     // tsResposta
   QStringList MemoLog;      // tsLog
   int PaginaAtual = 0;      // pgWebservice
+  bool ZeraBase = false;    // Checb_ZeraBase: the S-1000 that removes the employer from the test base
 
   // Ticked event types ("S-1010"), the cbSxxxx boxes.
   void Marca(const QString& evento, bool marcado = true);
@@ -129,6 +130,14 @@ class TCriarESocial : public IFormCriarESocial {
   bool Aberto() const { return m_aberto; }
 
  private:
+  // The S-1000 and S-1005 of the open company, one waiting row each.
+  void CriaS1000();
+  void CriaS1005();
+  // The event of `item` into a waiting row of `tabela`: the row still waiting
+  // with the same `chave` is rewritten, else a new one is added. Joins the
+  // caller's transaction; the line of the row goes to LinhasGravadas.
+  template <typename TRegistro, typename TItem>
+  bool GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela, const QList<std::pair<QString, QString>>& chave);
   // A batch creation's start: the form prepared, its options put away, the
   // lot group chosen (0 tables, 1 non-periodic), the containers emptied.
   void PreparaLote(int grupo);

@@ -249,6 +249,24 @@ TEST_F(GeracaoPelaLinhaDeComando, RubricasDoPeriodoViramUmaLinhaEsperandoCada) {
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"5", "2", "2", "2"}));
 }
 
+TEST_F(GeracaoPelaLinhaDeComando, EmpregadorEEstabelecimentoReescrevemALinhaQueAindaEspera) {
+  for (const char* evento : {"S-1000", "S-1005"}) {
+    for (int vez = 0; vez < 2; ++vez) {
+      const TSaidaDoComando s =
+          RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", evento});
+      ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+      EXPECT_EQ(s.saida, QByteArray(evento) + ";IDS" + QByteArray(evento).mid(2) + "=1\n");
+    }
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1000 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
+  // Once sent, the next one is a row of its own.
+  empresa.ExecutaNoESocial("UPDATE S1005 SET ESOCIALSTATUS = '5'");
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
+  EXPECT_EQ(s.saida, "S-1005;IDS1005=2\n");
+}
+
 TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquemaRecusado) {
   ASSERT_EQ(Gera().status, 0);
   TSaidaDoComando s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1010"});
