@@ -3,10 +3,15 @@
 #include <QSet>
 #include <QStringList>
 
+#include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
 #include "database/Tabela.h"
+#include "payroll/TrabalhadoresDaCompetencia.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEventos.h"
+#include "registers/CadFuncionarios.h"
+#include "registers/RegistrosDaEmpresa.h"
+#include "registers/RotinasDosCadastros.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -39,7 +44,31 @@ QString CodigoNormalizado(const QVariant& valor) {
   return numero ? QString::number(codigo) : valor.toString().trimmed();
 }
 
+// A marked row ("1") of a register whose validity covers the period's start.
+bool CandidataNoPeriodo(const TTabelaDePesquisa& pesquisa, const TDadosParaRelatorio& dados) {
+  if (pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() != QLatin1String("1")) return false;
+  const QDate inicio = DataDaColuna(pesquisa.Valor(QStringLiteral("INIVALIDADE")));
+  const QDate fim = DataDaColuna(pesquisa.Valor(QStringLiteral("FIMVALIDADE")));
+  if (inicio.isValid() && inicio > dados.DataInicial) return false;
+  return !(fim.isValid() && fim < dados.DataInicial);
+}
+
 }  // namespace
+
+void TDMRelatorios::ListaLotacoesESocial(const TDadosParaRelatorio& dados,
+                                         std::vector<std::unique_ptr<TClssCadLotacaoTribut>>& lista) {
+  DMDaEmpresa().AbreTabelas();
+  TTabelaDePesquisa& pesquisa = DMDaEmpresa().TabelaPesquisaCadLotacaoTribut();
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    if (!CandidataNoPeriodo(pesquisa, dados)) continue;
+    auto lotacao = std::make_unique<TClssCadLotacaoTribut>();
+    ClssCadLotacaoTributLeRegistro(*lotacao);
+    if (lotacao->Descricao.trimmed().isEmpty() || lotacao->Codigo.trimmed().isEmpty() ||
+        !TemData(lotacao->IniValidade) || (TemData(lotacao->FimValidade) && dados.DataFinal > lotacao->FimValidade))
+      continue;
+    lista.push_back(std::move(lotacao));
+  }
+}
 
 void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
                                          std::vector<std::unique_ptr<TClssCadEventos>>& lista) {
@@ -48,11 +77,7 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
   TTabelaDePesquisa& pesquisa = DMPrincipal().TabelaPesquisaCadEventos();
   for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
     if (!codigos.isEmpty() && !codigos.contains(CodigoNormalizado(pesquisa.Valor(QStringLiteral("CODIGO"))))) continue;
-    if (pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() != QLatin1String("1")) continue;
-    const QDate inicio = DataDaColuna(pesquisa.Valor(QStringLiteral("INIVALIDADE")));
-    const QDate fim = DataDaColuna(pesquisa.Valor(QStringLiteral("FIMVALIDADE")));
-    if (inicio.isValid() && inicio > dados.DataInicial) continue;
-    if (fim.isValid() && fim < dados.DataInicial) continue;
+    if (!CandidataNoPeriodo(pesquisa, dados)) continue;
     // A rubric without a table, a description or a kind is not meant for
     // eSocial; one that lacks only what eSocial needs is named below.
     if (Vazia(pesquisa.Valor(QStringLiteral("TABELADERUBRICAS"))) || Vazia(pesquisa.Valor(QStringLiteral("DESCRICAO"))) ||
@@ -72,4 +97,17 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
     lista.push_back(std::move(rubrica));
   }
   if (!problemas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), problemas);
+}
+
+void TDMRelatorios::ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados) {
+  if (!dados.Funcionarios) return;
+  // The payroll's list already has each worker once and has named the
+  // headers whose worker is gone.
+  for (const TTrabalhadorDaCompetencia& trabalhador :
+       ::ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), dados.Competencia)) {
+    auto funcionario = std::make_unique<TClssCadFuncionarios>();
+    if (!funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), trabalhador.IDFUNCIONARIO)) continue;
+    funcionario->LeRegistro();
+    dados.Funcionarios->push_back(std::move(funcionario));
+  }
 }

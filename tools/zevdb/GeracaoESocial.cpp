@@ -18,7 +18,8 @@ int Falha(const QString& motivo) {
 }
 
 // The creation routine of each event the verb takes, by the form's names.
-const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010")};
+const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
+                           QStringLiteral("S-1020")};
 
 // The eSocial and report data modules for the length of the verb, made
 // before the company opens, as the program makes them.

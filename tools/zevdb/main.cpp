@@ -104,7 +104,7 @@ const TVerbo kVerbos[] = {
     {"esocial-gera", "<pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] [--responde S|N]",
      "",
      "cria, como o formulário do eSocial do programa, as linhas aguardando envio do evento\n"
-     "(S-1000, S-1005 ou S-1010) a partir dos cadastros, no período de --inicio a --fim (aaaa-mm-dd; o mês de\n"
+     "(S-1000, S-1005, S-1010 ou S-1020) a partir dos cadastros, no período de --inicio a --fim (aaaa-mm-dd; o mês de\n"
      "trabalho se omitido), na operação dada (I se omitida), com o filtro de códigos (\"12|20|\").\n"
      "As perguntas vão para a saída de erros após \"PERGUNTA: \" e recebem --responde ou o seu\n"
      "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada."},

@@ -5,9 +5,11 @@
 
 #include "esocial/framework/CodigoVerificado.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ConfiguracoeseSocial.h"
 #include "esocial/framework/ContainersDeTabelas.h"
 #include "esocial/framework/EvtInfoEmpregador.h"
 #include "esocial/framework/EvtTabEstab.h"
+#include "esocial/framework/EvtTabLotacao.h"
 #include "esocial/framework/EvtTabRubrica.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/generation/CriarESocial.h"
@@ -18,6 +20,7 @@
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadEventos.h"
+#include "registers/RegistrosDaEmpresa.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -189,6 +192,20 @@ void TCriarESocial::Cria(int codigo) {
         return CriaS1000();
       case 1005:
         return CriaS1005();
+      case 1020:
+        return CriaS1020();
+      case 1030:
+      case 1050: {
+        // Jobs and schedules left the layout with S-1.0.
+        const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
+        if (versao >= TVersaoeSocial::veS01_00_00)
+          Mensagem(QStringLiteral("S-%1 não existe no leiaute %2.")
+                       .arg(codigo)
+                       .arg(NomesDeTVersaoeSocial().at(static_cast<int>(versao))));
+        else
+          Mensagem(kOpcaoIndisponivel);
+        return;
+      }
       default:
         return;
     }
@@ -236,6 +253,58 @@ void TCriarESocial::CriaS1000() {
   empresa.ESocialStatus = QStringLiteral("2");
   empresa.ESocialDataStatus = QDate::currentDate();
   empresa.GravaStatusESocial();
+}
+
+void TCriarESocial::CriaS1020() {
+  TDadosParaRelatorio dados;
+  dados.DataInicial = DataInicial;
+  dados.DataFinal = DataFinal;
+  std::vector<std::unique_ptr<TClssCadLotacaoTribut>> lotacoes;
+  DMRelatorios().ListaLotacoesESocial(dados, lotacoes);
+  if (lotacoes.empty()) {
+    Mensagem(QStringLiteral("Nao existem lotacões para gerar!"));
+    return;
+  }
+  const tpModoLancamento modo = TipoOperacao();
+  TS1020Collection& lista = dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1020();
+  TGravacaoESocial gravacao(DMeSocial());
+  for (const std::unique_ptr<TClssCadLotacaoTribut>& lotacao : lotacoes) {
+    TS1020CollectionItem& item = lista.Novo();
+    TevtTabLotacao& evento = item.evtTabLotacao();
+    PreencheCabecalho(evento, modo, static_cast<int>(lista.Count()) - 1);
+    s1020::TInfoLotacao& info = evento.infoLotacao;
+    info.ideLotacao.codLotacao = lotacao->Codigo.trimmed();
+    info.ideLotacao.iniValid = AnoMes(lotacao->IniValidade);
+    info.ideLotacao.fimValid = FimDaValidade(lotacao->FimValidade);
+    info.novaValidade().iniValid = info.ideLotacao.iniValid;
+    info.novaValidade().fimValid = info.ideLotacao.fimValid;
+    s1020::TDadosLotacao& d = info.dadosLotacao();
+    d.tpLotacao = lotacao->TipoLotacao.trimmed();
+    d.tpInsc = CodigoVerificado(StrToTpInsc, lotacao->TpInsc.trimmed().isEmpty() ? QStringLiteral("1")
+                                                                                 : lotacao->TpInsc.trimmed());
+    d.nrInsc = RemovePontuacao(lotacao->Inscri);
+    d.fpasLotacao.fpas = lotacao->FPAS.trimmed();
+    d.fpasLotacao.codTercs = lotacao->CodTerceiros.trimmed();
+    d.fpasLotacao.codTercsSusp = lotacao->CodTercsSusp.trimmed();
+    if (!lotacao->TpInscContrat.trimmed().isEmpty()) {
+      d.infoEmprParcial.tpInscContrat = CodigoVerificado(StrToTpInscContrat, lotacao->TpInscContrat.trimmed());
+      d.infoEmprParcial.nrInscContrat = RemovePontuacao(lotacao->InscriContrat);
+    }
+    if (!lotacao->TpInscProp.trimmed().isEmpty()) {
+      d.infoEmprParcial.tpInscProp = CodigoVerificado(StrToTpInscProp, lotacao->TpInscProp.trimmed());
+      d.infoEmprParcial.nrInscProp = RemovePontuacao(lotacao->InscriProp);
+    }
+    // A row still waiting for this allocation is rewritten only when the user
+    // says so; rows already sent stay, and the new one follows them.
+    const QString codigo = info.ideLotacao.codLotacao;
+    if (LinhaEsperando(TTabelaDoESocial::S1020, {{QStringLiteral("CODLOTACAO"), codigo}}) > 0 &&
+        Pergunta(QStringLiteral("Lotacao ") + codigo + QStringLiteral(" ja existe! Gera as informacoes?"),
+                 QStringLiteral("N")) != QLatin1String("S"))
+      continue;
+    if (!GravaLinhaDoEvento<TClssESocialS1020>(item, TTabelaDoESocial::S1020, {{QStringLiteral("CODLOTACAO"), codigo}}))
+      break;
+  }
+  if (!gravacao.Confirma()) LinhasGravadas.clear();
 }
 
 void TCriarESocial::CriaS1005() {

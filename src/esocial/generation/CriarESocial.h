@@ -133,6 +133,8 @@ class TCriarESocial : public IFormCriarESocial {
   // The S-1000 and S-1005 of the open company, one waiting row each.
   void CriaS1000();
   void CriaS1005();
+  // One S-1020 per marked tax allocation of the period.
+  void CriaS1020();
   // The event of `item` into a waiting row of `tabela`: the row still waiting
   // with the same `chave` is rewritten, else a new one is added. Joins the
   // caller's transaction; the line of the row goes to LinhasGravadas.
