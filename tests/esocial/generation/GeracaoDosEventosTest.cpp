@@ -267,6 +267,25 @@ TEST_F(GeracaoPelaLinhaDeComando, EmpregadorEEstabelecimentoReescrevemALinhaQueA
   EXPECT_EQ(s.saida, "S-1005;IDS1005=2\n");
 }
 
+TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "
+      "TPINSCCONTRAT, INSCRICONTRAT, INIVALIDADE, ESOCIALSTATUS) VALUES (1, 'LOT02', 'Obra', '02', '4', "
+      "'123456789012', '515', '0115', '1', '11.222.333/0001-81', '2024-01-01', '1')");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1020;IDS1020=1\n");
+  EXPECT_EQ(Coluna("SELECT TRIM(CODLOTACAO) || ':' || TPINSCCONTRAT || ':' || NRINSCCONTRAT FROM S1020"),
+            QStringList{"LOT02:1:11222333000181"});
+  // Again: the question, "N" by default, keeps the row.
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020"});
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Lotacao LOT02 ja existe! Gera as informacoes?")) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.isEmpty());
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020", "--responde", "S"});
+  EXPECT_EQ(s.saida, "S-1020;IDS1020=1\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1020"), QStringList{"1"});
+}
+
 TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquemaRecusado) {
   ASSERT_EQ(Gera().status, 0);
   TSaidaDoComando s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1010"});
