@@ -99,9 +99,9 @@ bool AplicaInteiro(QString& campo, qint64& valor, const QString& nome, QStringLi
 QString ArquivoDeConfiguracaoDoESocial() { return PastaBase() + QStringLiteral("eSocial/ZEV_eSocial.ini"); }
 
 QString SenhaDoCertificado(const TClssCadEmpresa& empresa) {
-  const QString guardada = empresa.CertifSnh.trimmed();
-  if (guardada.isEmpty()) return QString();
-  if (PareceSegredoCifrado(guardada)) return AbreSegredo(guardada, kLugarDaSenhaDoCertificado);
+  const QString guardada = empresa.CertifSnh;
+  if (guardada.trimmed().isEmpty()) return QString();
+  if (PareceSegredoCifrado(guardada.trimmed())) return AbreSegredo(guardada.trimmed(), kLugarDaSenhaDoCertificado);
   return Desembaralha(guardada);
 }
 
@@ -268,7 +268,8 @@ QStringList LerConfiguracao(TOpcoesDoESocial& o, TComponenteeSocial& componente,
 
   o.Caminho = empresa.CertifCaminho.trimmed();
   o.Senha = SenhaDoCertificado(empresa);
-  o.NumSerie = Desembaralha(empresa.CertifNumSerie.trimmed());
+  // Scrambled text may end in a blank of its own: never trimmed.
+  o.NumSerie = Desembaralha(empresa.CertifNumSerie);
   conf.Certificados().SetArquivoPFX(o.Caminho);
   conf.Certificados().SetSenha(o.Senha);
   conf.Certificados().SetNumeroSerie(o.NumSerie);

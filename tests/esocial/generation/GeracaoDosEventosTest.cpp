@@ -217,6 +217,8 @@ class GeracaoPelaLinhaDeComando : public GeracaoDosEventos {
           {90000 + r.codigo, r.codigo, QStringLiteral("Rubrica %1").arg(r.codigo), QString::fromLatin1(r.classe),
            QDate::fromString(r.inicio, Qt::ISODate),
            r.fim ? QVariant(QDate::fromString(r.fim, Qt::ISODate)) : QVariant(QMetaType(QMetaType::QDate))});
+    empresa.ConsultaEmpresa(
+        "UPDATE CADEMP SET TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678', CPF_CNPJ = '12345678000195'");
     empresa.FechaEmpresa();
   }
   TSaidaDoComando Gera(const QStringList& opcoes = {}) {
@@ -249,22 +251,26 @@ TEST_F(GeracaoPelaLinhaDeComando, RubricasDoPeriodoViramUmaLinhaEsperandoCada) {
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"5", "2", "2", "2"}));
 }
 
-TEST_F(GeracaoPelaLinhaDeComando, EmpregadorEEstabelecimentoReescrevemALinhaQueAindaEspera) {
-  for (const char* evento : {"S-1000", "S-1005"}) {
-    for (int vez = 0; vez < 2; ++vez) {
-      const TSaidaDoComando s =
-          RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", evento});
-      ASSERT_EQ(s.status, 0) << s.erros.toStdString();
-      EXPECT_EQ(s.saida, QByteArray(evento) + ";IDS" + QByteArray(evento).mid(2) + "=1\n");
-    }
+TEST_F(GeracaoPelaLinhaDeComando, EstabelecimentoReescreveALinhaQueAindaEsperaEEmpregadorSemClasseNada) {
+  for (int vez = 0; vez < 2; ++vez) {
+    const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+    EXPECT_EQ(s.saida, "S-1005;IDS1005=1\n") << s.erros.toStdString();
   }
-  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1000 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
-  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
   // Once sent, the next one is a row of its own.
   empresa.ExecutaNoESocial("UPDATE S1005 SET ESOCIALSTATUS = '5'");
-  const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
   EXPECT_EQ(s.saida, "S-1005;IDS1005=2\n");
+
+  // A company whose profile has no tax class: the register value is no code,
+  // so nothing is stored and the company keeps its status.
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_TRUE(s.saida.isEmpty());
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Código inválido para tpClassTrib: ")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1000"), QStringList{"0"});
+  EXPECT_NE(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {

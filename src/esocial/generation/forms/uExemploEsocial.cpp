@@ -280,20 +280,22 @@ void TFormCriarESocial::MontaEventos(QTabWidget* paginas) {
       {"tbsEventosPeriodicos", QStringLiteral("Eventos Periódicos"), &kEventosPeriodicos},
       {"tbsEventosNaoPeriodicos", QStringLiteral("Eventos Não Periódicos"), &kEventosNaoPeriodicos}};
   for (const auto& [nome, titulo, caixas] : grupos) {
-    auto* pagina = new QWidget(paginas);
+    // One box a line, whole captions: the page scrolls when they do not fit.
+    auto* rolagem = new QScrollArea(paginas);
+    rolagem->setWidgetResizable(true);
+    auto* pagina = new QWidget(rolagem);
     pagina->setObjectName(QLatin1String(nome));
-    auto* grade = new QGridLayout(pagina);
-    int i = 0;
+    auto* coluna = new QVBoxLayout(pagina);
     for (const TCaixaDeEvento& caixa : *caixas) {
       auto* marca = new QCheckBox(QString::fromUtf8(caixa.Legenda), pagina);
       marca->setObjectName(QLatin1String(caixa.Nome));
-      grade->addWidget(marca, i % 10, i / 10);
+      coluna->addWidget(marca);
       const QString evento = EventoDaCaixa(marca->objectName());
       connect(marca, &QCheckBox::toggled, this, [this, evento](bool marcado) { m_nucleo->Marca(evento, marcado); });
-      ++i;
     }
-    grade->setRowStretch(10, 1);
-    paginas->addTab(pagina, titulo);
+    coluna->addStretch();
+    rolagem->setWidget(pagina);
+    paginas->addTab(rolagem, titulo);
   }
 }
 
@@ -340,7 +342,7 @@ QWidget* TFormCriarESocial::MontaComandos() {
 QWidget* TFormCriarESocial::MontaOpcoes() {
   auto* painel = new QWidget(this);
   painel->setObjectName(QStringLiteral("PanelOpcoes"));
-  painel->setMinimumWidth(400);
+  painel->setMinimumWidth(340);
   auto* camada = new QVBoxLayout(painel);
   auto* paginas = new QTabWidget(painel);
   camada->addWidget(paginas, 1);

@@ -93,8 +93,9 @@ TEST_F(FormCriarESocial, MarcarORotuloEGerarLevaAsLinhasEsperando) {
 TEST(Capturas, TFormCriarESocial) {
   TESocialTemporario empresa;
   TFormCriarESocial form;
-  form.resize(1280, 720);
   form.show();
+  form.showNormal();
+  form.resize(1280, 760);
   form.findChild<QCheckBox*>("cbS1010")->setChecked(true);
   EXPECT_TRUE(SalvaCaptura(form, QStringLiteral("TFormCriarESocial")));
   form.findChild<QTabWidget*>("pgcEventos")->setCurrentIndex(2);
