@@ -60,38 +60,22 @@ int PosicaoValida(qint64 posicao, qsizetype quantos, int padrao) {
   return posicao >= 0 && posicao < quantos ? static_cast<int>(posicao) : padrao;
 }
 
-// Aguardar and Intervalo: below 1000 the text counts seconds, from 1000 on
-// milliseconds. Empty: the component's value shows in the field.
-bool AplicaMilissegundos(QString& campo, qint64& valor, const QString& nome, QStringList& falhas) {
+// Aguardar and Intervalo count seconds below 1000 and milliseconds from 1000
+// on (`segundos`); Tentativas is a count. Empty: the component's value shows
+// in the field. Not a number: the field is named, and keeps the component's.
+void AplicaNumero(QString& campo, qint64& valor, bool segundos, const QString& nome, QStringList& falhas) {
   if (campo.trimmed().isEmpty()) {
     campo = QString::number(valor);
-    return true;
+    return;
   }
   bool ok = false;
   const qint64 numero = campo.trimmed().toLongLong(&ok);
   if (!ok) {
     falhas << nome;
     campo = QString::number(valor);
-    return false;
+    return;
   }
-  valor = numero < 1000 ? numero * 1000 : numero;
-  return true;
-}
-
-bool AplicaInteiro(QString& campo, qint64& valor, const QString& nome, QStringList& falhas) {
-  if (campo.trimmed().isEmpty()) {
-    campo = QString::number(valor);
-    return true;
-  }
-  bool ok = false;
-  const qint64 numero = campo.trimmed().toLongLong(&ok);
-  if (!ok) {
-    falhas << nome;
-    campo = QString::number(valor);
-    return false;
-  }
-  valor = numero;
-  return true;
+  valor = segundos && numero < 1000 ? numero * 1000 : numero;
 }
 
 }  // namespace
@@ -297,9 +281,9 @@ QStringList LerConfiguracao(TOpcoesDoESocial& o, TComponenteeSocial& componente,
   web.Visualizar = o.Visualizar;
   web.Salvar = o.SalvarSOAP;
   web.AjustaAguardaConsultaRet = o.AjustarAut;
-  AplicaMilissegundos(o.Aguardar, web.AguardarConsultaRet, QStringLiteral("Aguardar"), falhas);
-  AplicaInteiro(o.Tentativas, web.Tentativas, QStringLiteral("Tentativas"), falhas);
-  AplicaMilissegundos(o.Intervalo, web.IntervaloTentativas, QStringLiteral("Intervalo"), falhas);
+  AplicaNumero(o.Aguardar, web.AguardarConsultaRet, true, QStringLiteral("Aguardar"), falhas);
+  AplicaNumero(o.Tentativas, web.Tentativas, false, QStringLiteral("Tentativas"), falhas);
+  AplicaNumero(o.Intervalo, web.IntervaloTentativas, true, QStringLiteral("Intervalo"), falhas);
   web.TimeOut = o.TimeOut;
   web.ProxyHost = o.ProxyHost;
   web.ProxyPort = o.ProxyPorta;

@@ -28,40 +28,6 @@ constexpr TTabelaDoESocial kTabelasDoCaminho[] = {TTabelaDoESocial::S1000, TTabe
                                                    TTabelaDoESocial::S1010, TTabelaDoESocial::S1020,
                                                    TTabelaDoESocial::S1030, TTabelaDoESocial::S1050};
 
-// Runs `f` with a record of the staging table of an event read back by the road.
-template <typename F>
-void ComORegistro(TTabelaDoESocial tabela, F&& f) {
-  switch (tabela) {
-    case TTabelaDoESocial::S1000: {
-      TClssESocialS1000 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1005: {
-      TClssESocialS1005 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1010: {
-      TClssESocialS1010 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1020: {
-      TClssESocialS1020 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1030: {
-      TClssESocialS1030 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1050: {
-      TClssESocialS1050 r;
-      return f(r);
-    }
-    default:
-      throw EeSocialException(
-          QStringLiteral("O evento %1 não é lido das suas linhas").arg(QLatin1String(DescricaoDe(tabela).Evento)));
-  }
-}
-
 bool Aguardando(const QVariant& status) {
   const QString s = status.toString().trimmed();
   return s == QLatin1String("1") || s == QLatin1String("2");
@@ -190,7 +156,7 @@ int TCriarESocial::GeraEventosDoBanco() {
       TEventoDeTabela& evento = EventoDoItem(*item);
       evento.Sequencial = doTipo;
       qint32 chave = -1;
-      ComORegistro(tabela, [&](auto& registro) {
+      ComORegistroDeTabela(tabela, [&](auto& registro) {
         registro.ItemEvento = item;
         registro.LeRegistro();
         chave = registro.Id;
@@ -281,7 +247,7 @@ void TCriarESocial::GravaStatusNaOrigem(const QString& evento, int indice, const
   const auto origem = OrigemDoEvento(gerado.Evento);
   if (!origem) return;
   const auto [tabela, chave] = *origem;
-  ComORegistro(tabela, [&](auto& registro) {
+  ComORegistroDeTabela(tabela, [&](auto& registro) {
     if (!registro.Localiza(QLatin1String(DescricaoDe(tabela).Chave), chave)) return;
     registro.EditaRegistro();
     registro.ESocialStatus = status;
