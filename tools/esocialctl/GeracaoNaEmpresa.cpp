@@ -7,6 +7,10 @@
 //     the form's generation road over the waiting rows of those event types:
 //     one line per event saved, "<S-xxxx> TAB <Id> TAB <arquivo> TAB
 //     <TABELA>=<chave>", then "gerados=<n>".
+// esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]
+//     the sending program's generation of an event form: a table event takes
+//     every waiting row of its table (no key); the lines of gera-pendentes;
+//     status 3 when nothing was waiting.
 #include "GeracaoNaEmpresa.h"
 
 #include <QDir>
@@ -28,6 +32,7 @@
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CamadaDeRegistros.h"
@@ -47,7 +52,8 @@ int Uso() {
   std::fputs(
       "uso: esocialctl configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO "
       "--senha-arquivo ARQUIVO]\n"
-      "     esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n",
+      "     esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
+      "     esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n",
       stderr);
   return 2;
 }
@@ -146,10 +152,35 @@ int Configuracao(const QStringList& args) {
   });
 }
 
+// The event types whose waiting rows the road reads, in its order.
+const QStringList kTipos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
+                         QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050")};
+
+// The road over the ticked types; a line per event saved, then "gerados=n".
+// How many events were saved.
+qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assina) {
+  form.DesmarcaTodos();
+  for (const QString& tipo : tipos) form.Marca(tipo);
+  form.GeraArquivos(assina);
+  for (const QString& aviso : form.Avisos()) Mensagem(aviso);
+  TGeradosCollection& gerados = form.ComponenteeSocial1().Eventos().Gerados();
+  QString texto;
+  for (qsizetype i = 0; i < gerados.Count(); ++i) {
+    const TGeradosCollectionItem& gerado = gerados.Item(i);
+    QString origem;
+    if (const auto linha = form.OrigemDoEvento(gerado.Evento))
+      origem = QLatin1String(DescricaoDe(linha->first).Nome) + QLatin1Char('=') + QString::number(linha->second);
+    texto += TipoEventoToStr(gerado.TipoEvento) + QLatin1Char('\t') + (gerado.Evento ? gerado.Evento->Id : QString()) +
+             QLatin1Char('\t') + QFileInfo(gerado.NomeArquivo + QStringLiteral(".xml")).absoluteFilePath() +
+             QLatin1Char('\t') + origem + QLatin1Char('\n');
+  }
+  texto += QStringLiteral("gerados=%1\n").arg(gerados.Count());
+  Escreve(texto);
+  return gerados.Count();
+}
+
 int GeraPendentes(const QStringList& args) {
   if (args.size() < 2) throw EUso();
-  static const QStringList kTipos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
-                                  QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050")};
   QStringList tipos = kTipos;
   bool semAssinatura = false;
   for (int i = 2; i < args.size(); ++i) {
@@ -166,29 +197,30 @@ int GeraPendentes(const QStringList& args) {
     }
   }
   return NaEmpresa(args.at(0), args.at(1), [&](TCriarESocial& form) {
-    form.DesmarcaTodos();
-    for (const QString& tipo : tipos) form.Marca(tipo);
-    form.GeraArquivos(!semAssinatura);
-    for (const QString& aviso : form.Avisos()) Mensagem(aviso);
-    TGeradosCollection& gerados = form.ComponenteeSocial1().Eventos().Gerados();
-    QString texto;
-    for (qsizetype i = 0; i < gerados.Count(); ++i) {
-      const TGeradosCollectionItem& gerado = gerados.Item(i);
-      QString origem;
-      if (const auto linha = form.OrigemDoEvento(gerado.Evento))
-        origem = QLatin1String(DescricaoDe(linha->first).Nome) + QLatin1Char('=') + QString::number(linha->second);
-      texto += TipoEventoToStr(gerado.TipoEvento) + QLatin1Char('\t') + (gerado.Evento ? gerado.Evento->Id : QString()) +
-               QLatin1Char('\t') + QFileInfo(gerado.NomeArquivo + QStringLiteral(".xml")).absoluteFilePath() +
-               QLatin1Char('\t') + origem + QLatin1Char('\n');
-    }
-    texto += QStringLiteral("gerados=%1\n").arg(gerados.Count());
-    Escreve(texto);
+    GeraEImprime(form, tipos, !semAssinatura);
     return 0;
+  });
+}
+
+// gera-evento: the sending program's "Envia pro eSocial" of an event form. A
+// table event takes every waiting row of its table; the worker, pay, payment
+// and termination rows come with their readers.
+int GeraEvento(const QStringList& args) {
+  if (!SoConfereOsBancos() || args.size() < 3 || args.size() > 4) throw EUso();
+  const QString tipo = args.at(2).toUpper();
+  const bool deTabela = kTipos.contains(tipo);
+  if (deTabela && args.size() == 4) throw EUso();
+  if (!deTabela)
+    return FalhaEmUmaLinha(QStringLiteral("a geração de %1 a partir da linha ainda não está disponível").arg(tipo));
+  return NaEmpresa(args.at(0), args.at(1), [&](TCriarESocial& form) {
+    return GeraEImprime(form, {tipo}, true) > 0 ? 0 : 3;
   });
 }
 
 }  // namespace
 
 std::optional<int> ExecutaVerboDeGeracao(const QStringList& argumentos) {
-  return ExecutaVerbo(argumentos, {{"configuracao", Configuracao}, {"gera-pendentes", GeraPendentes}}, Uso);
+  return ExecutaVerbo(argumentos,
+                      {{"configuracao", Configuracao}, {"gera-pendentes", GeraPendentes}, {"gera-evento", GeraEvento}},
+                      Uso);
 }

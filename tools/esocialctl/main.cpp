@@ -34,7 +34,7 @@
 //   esocialctl envia | consulta | consulta-ident | baixa ...
 //       a batch sent and consulted, identifiers queried, events downloaded
 //       (see Servicos.cpp).
-//   esocialctl configuracao | gera-pendentes PASTA EMPRESA ...
+//   esocialctl configuracao | gera-pendentes | gera-evento PASTA EMPRESA ...
 //       a company's eSocial settings and the generation road of its waiting
 //       rows (see GeracaoNaEmpresa.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
@@ -121,6 +121,7 @@ constexpr const char* kAjuda =
     "  baixa INSCRIÇÃO (--id ID | --recibo NR)\n"
     "  configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO --senha-arquivo ARQUIVO]\n"
     "  gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
+    "  --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {

@@ -324,6 +324,22 @@ TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquema
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
 }
 
+TEST_F(GeracaoPelaLinhaDeComando, OProgramaDeEnvioGeraAsLinhasEsperandoDeUmaTabela) {
+  ASSERT_EQ(Gera().status, 0);
+  const QStringList argumentos{"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-1010"};
+  TSaidaDoComando s = Esocialctl(argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.endsWith("gerados=3\n")) << s.saida.toStdString();
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"3", "3", "3"}));
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL WHERE ESOCIALSTATUS = '3'"), QStringList{"3"});
+  // Nothing waiting any more: status 3. Only the sending program has the verb.
+  s = Esocialctl(argumentos);
+  EXPECT_EQ(s.status, 3);
+  EXPECT_EQ(s.saida, "gerados=0\n");
+  EXPECT_EQ(Esocialctl(argumentos.mid(2)).status, 2);
+  EXPECT_EQ(Esocialctl(argumentos + QStringList{"7"}).status, 2);
+}
+
 TEST_F(GeracaoPelaLinhaDeComando, AConfiguracaoGuardaOCertificadoSemMostrarASenha) {
   QTemporaryDir pasta;
   const QString senha = pasta.filePath("senha.txt");
