@@ -860,6 +860,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
             {AdicionaChaveEstrangeira("MOVTO5PLANOSAUDE", "FK_MOVTO5PLANOSAUDE_1", "IDFUNCIONARIO", "TRABALHADOR",
                                       "IDFUNCIONARIO")},
             true),
+      // The certificate password is kept encrypted, longer than the scrambled text it replaced.
+      Passo(10, 4, 2024, kEmpresa, {AlteraTipoDaColuna("CADEMP", "CERTIFSNH", "VARCHAR(255)")}),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).

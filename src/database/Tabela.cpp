@@ -467,6 +467,10 @@ void TTabela::DefineValidador(const QString& coluna, std::function<void(const QV
 
 void TTabela::AntesDeMover() { ConfirmaEdicao(); }
 
+void TTabela::DepoisDeMover() {
+  if (AfterScroll) AfterScroll(*this);
+}
+
 void TTabela::ConfirmaEdicao() {
   if (m_estado == TEstadoDaTabela::Insercao || m_estado == TEstadoDaTabela::Edicao) Grava();
 }

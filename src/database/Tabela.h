@@ -136,7 +136,9 @@ class TTabela : public TCursorDeDados {
   std::function<void(TTabela&)> AfterInsert;
   std::function<void(TTabela&)> AfterPost;
   std::function<void(TTabela&)> AfterDelete;
-  // After the current row moved (a requested move, an opening, a reading again).
+  // After the current row moved: a move on request that put the register on
+  // another row, an opening, a reading again (a detail level follows its
+  // master's current row through it).
   std::function<void(TTabela&)> AfterScroll;
   std::function<bool(TTabela&)> BeforeDelete;
   std::function<void(TTabela&, const QString& erro, TTipoDeAlteracao tipo)> OnReconcileError;
@@ -153,9 +155,7 @@ class TTabela : public TCursorDeDados {
 
  protected:
   void AntesDeMover() override;
-  void DepoisDeMover() override {
-    if (AfterScroll) AfterScroll(*this);
-  }
+  void DepoisDeMover() override;
 
  private:
   void ExigeAtiva() const;
