@@ -180,6 +180,8 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
     o.Alvo = r->Listagem ? TAlvo::Listagem : TAlvo::Codigo;
     if (r->Ajustes->Formulario == QLatin1String("TPreparaGuiaINSS"))
       Uso(QStringLiteral("a guia da previdência se imprime com zevrel gps"));
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaRelacaoFGTS"))
+      Uso(QStringLiteral("a relação do FGTS se imprime com zevfolha sefip"));
     if (r->Ajustes->Formulario == QLatin1String("TPreparaInformeRendimentos")) o.Alvo = TAlvo::Informe;
     o.Ajustes = r->Ajustes;
     if (r->Listagem) o.Listagem = *r->Listagem;

@@ -1,5 +1,6 @@
 #include "reports/forms/FormularioDeRelatorio.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
@@ -132,4 +135,18 @@ void TFormularioDeRelatorio::mBotaoOkClick(bool desenha) {
     Mensagem(erro.Texto());
   }
   mBotaoOk->setEnabled(true);
+}
+
+void PreencheDepartamentos(QComboBox& lista) {
+  lista.addItem(QString(), QString());
+  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("SELECT CODIGO, NOME FROM DEPARTAMENTOS ORDER BY CODIGO"));
+  while (q.next())
+    lista.addItem(q.value(0).toString().trimmed() + QStringLiteral(" - ") + q.value(1).toString().trimmed(),
+                  q.value(0).toString().trimmed());
+}
+
+QString DepartamentoEscolhido(const QComboBox& lista) {
+  const int i = lista.findText(lista.currentText());
+  return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/forms/FormBase.h"
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -63,3 +64,9 @@ class TFormularioDeRelatorio : public TFormBasico {
   bool m_abriu = false;
   bool m_tabelasAbertas = false;
 };
+
+// The company's departments in a lookup: an empty first item, then "CODIGO -
+// NOME" with the code as the item's data.
+void PreencheDepartamentos(QComboBox& lista);
+// The code chosen or typed (empty: none).
+QString DepartamentoEscolhido(const QComboBox& lista);

@@ -185,14 +185,7 @@ bool TPreparaGuiaINSS::AposAbrirTabelas() {
   const bool usa = EmpresaAtual().UsaDepartamentos;
   mLabelDepartamento->setVisible(usa);
   mDepartamento->setVisible(usa);
-  if (usa && mDepartamento->count() == 0) {
-    mDepartamento->addItem(QString(), QString());
-    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT CODIGO, NOME FROM DEPARTAMENTOS ORDER BY CODIGO"));
-    while (q.next())
-      mDepartamento->addItem(q.value(0).toString().trimmed() + QStringLiteral(" - ") + q.value(1).toString().trimmed(),
-                             q.value(0).toString().trimmed());
-  }
+  if (usa && mDepartamento->count() == 0) PreencheDepartamentos(*mDepartamento);
   mCalculaProLabore->setChecked(m_guia.CalculaProLabore);
   MostraValores();
   mPeriodo->setFocus();
@@ -211,9 +204,7 @@ void TPreparaGuiaINSS::TomaValores() {
   m_guia.DefineTexto(QStringLiteral("mNumeroDaGPS"), mNumeroDaGPS->text());
   m_guia.DefineTexto(QStringLiteral("mNumeroDeEmpregados"), QString::number(mNumeroDeEmpregados->value()));
   for (auto c = m_campos.cbegin(); c != m_campos.cend(); ++c) m_guia.DefineTexto(c.key(), c.value()->text());
-  const int departamento = mDepartamento->findText(mDepartamento->currentText());
-  m_guia.Departamento = departamento >= 0 ? mDepartamento->itemData(departamento).toString()
-                                          : mDepartamento->currentText().section(QLatin1Char(' '), 0, 0);
+  m_guia.Departamento = DepartamentoEscolhido(*mDepartamento);
   if (!mDepartamento->isVisible() && !EmpresaAtual().UsaDepartamentos) m_guia.Departamento.clear();
   m_guia.CalculaProLabore = mCalculaProLabore->isChecked();
 }
