@@ -190,3 +190,76 @@ TEST(ArquivoSEFIP, UmaGeracaoMortaEmQualquerPontoDeixaOArquivoVelhoOuONovoInteir
   }
   EXPECT_EQ(Colunas(LinhasDoArquivo(Sefip(pasta)).value(0), 301, 310), "2 10032024");
 }
+
+TEST(ArquivoSEFIP, DepartamentosComoTomadoresFazemUmBlocoCadaEmOrdemDeCNPJ) {
+  const QString pasta = Pasta();
+  const QString empresa = BancoDaEmpresa(pasta);
+  SqlDeTeste(empresa, QStringLiteral("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME, TIPOIDENTIFICACAO, CEI_CNPJ)"
+                                     " VALUES (900001, '01', 'OBRA DO CENTRO', '1', '60701190000104')"));
+  SqlDeTeste(empresa, QStringLiteral("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME, TIPOIDENTIFICACAO, CEI_CNPJ)"
+                                     " VALUES (900002, '02', 'CLIENTE DO SUL', '1', '33000167000101')"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET IDDEPARTAMENTO = 900001 WHERE TRIM(CODIGO) STARTING WITH '102'"
+                                     " OR TRIM(CODIGO) STARTING WITH '103'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET IDDEPARTAMENTO = 900002 WHERE TRIM(CODIGO) STARTING WITH '101'"));
+
+  const TExecucaoDoZevrel e = ZevfolhaSefip(pasta, {"--competencia", "202402", "--recalcula", "--tomador"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(Sefip(pasta));
+  QByteArray tipos;
+  for (const QByteArray& linha : l) tipos += linha.left(2) + ' ';
+  EXPECT_EQ(tipos, QByteArray("00 10 20 21 30 20 21 30 30 90 "));
+  ASSERT_EQ(l.size(), 10);
+  EXPECT_EQ(Colunas(l[1], 235, 249), QByteArray(15, '0')) << "com tomadores o salário-família vai nos registros 20";
+  EXPECT_EQ(Colunas(l[2], 18, 32), "133000167000101");
+  EXPECT_EQ(Colunas(l[2], 198, 212), QByteArray(15, '0')) << "ninguém do 02 tem salário-família";
+  EXPECT_EQ(Colunas(l[4], 18, 32), "133000167000101");
+  EXPECT_EQ(Colunas(l[4], 33, 43), "12034567899") << "101, do departamento 02";
+  EXPECT_EQ(Colunas(l[5], 18, 32), "160701190000104");
+  EXPECT_EQ(Colunas(l[5], 54, 93), QByteArray("OBRA DO CENTRO").leftJustified(40, ' '));
+  EXPECT_EQ(Colunas(l[5], 198, 212), "000000000012408");
+  for (int i : {7, 8}) EXPECT_EQ(Colunas(l[i], 18, 32), "160701190000104");
+
+  // A taker with a wrong CNPJ is named, and nothing is written.
+  const QByteArray antes = Bytes(Sefip(pasta));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE DEPARTAMENTOS SET CEI_CNPJ = '60701190000105' WHERE CODIGO = '01'"));
+  const TExecucaoDoZevrel recusa = ZevfolhaSefip(pasta, {"--competencia", "202402", "--recalcula", "--tomador"});
+  EXPECT_EQ(recusa.status, 1);
+  EXPECT_TRUE(recusa.erro.contains(QStringLiteral("Erro: departamento 01: CEI/CNPJ inválido"))) << qPrintable(recusa.erro);
+  EXPECT_EQ(Bytes(Sefip(pasta)), antes);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE DEPARTAMENTOS SET CEI_CNPJ = '60701190000104' WHERE CODIGO = '01'"));
+}
+
+TEST(ArquivoSEFIP, DezembroLevaOValorDevidoEO13OcupaSuaPropriaCompetencia) {
+  QTemporaryDir dir;
+  const QString pasta = CriaFolhaDosArquivosLegaisEm(dir);
+  const QString empresa = BancoDaEmpresa(pasta);
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202412", "--codigo", "101", "--lancamento", "1=3000.00"}));
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202412", "--codigo", "101", "--tipo", "D", "--lancamento",
+                                         "1=3000.00"}));
+  for (const char* guia : {"(900011, '202412', '1', '12/2024', '2100')", "(900013, '202413', '13', '13/2024', '2100')"})
+    SqlDeTeste(empresa, QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, PERIODO, CODPAGAMENTO)"
+                                       " VALUES ") + QString::fromLatin1(guia));
+
+  const TExecucaoDoZevrel dezembro = ZevfolhaSefip(pasta, {"--competencia", "202412", "--devido", "1234.56"});
+  ASSERT_EQ(dezembro.status, 0) << qPrintable(dezembro.erro);
+  QList<QByteArray> l = LinhasDoArquivo(Sefip(pasta));
+  ASSERT_EQ(l.size(), 4) << "só 101 tem folha em dezembro";
+  EXPECT_EQ(Colunas(l[1], 281, 294), "00000000123456");
+
+  const TExecucaoDoZevrel decimo = ZevfolhaSefip(pasta, {"--competencia", "202413"});
+  ASSERT_EQ(decimo.status, 0) << qPrintable(decimo.erro);
+  EXPECT_EQ(Saida(decimo, QStringLiteral("NUMERODASEFIP")), QStringLiteral("13"));
+  l = LinhasDoArquivo(Sefip(pasta));
+  ASSERT_EQ(l.size(), 4);
+  EXPECT_EQ(Colunas(l[0], 292, 297), "202413");
+  EXPECT_EQ(Colunas(l[2], 168, 197), QByteArray(30, '0'));
+  const bool temINSSDo13 =
+      SqlDeTeste(empresa, QStringLiteral("SELECT COUNT(*) FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO"
+                                         " WHERE E.CODIGO IN (922, 927) AND M.TIPOMOVTO = 'D'"))
+          .value(0) != QLatin1String("0");
+  const QString base13 = SqlDeTeste(empresa, QStringLiteral("SELECT CAST(FGTS13SBAS AS VARCHAR(30)) FROM MOVTO2"
+                                                            " WHERE COMPETENCIA = '202412'"))
+                             .value(0);
+  EXPECT_EQ(Colunas(l[2], 232, 246), temINSSDo13 ? Cents(base13) : QByteArray(15, '0'))
+      << qPrintable(base13) << " " << temINSSDo13;
+}

@@ -27,6 +27,8 @@ QLineEdit* Quantia(QWidget* pai, const char* nome, const QValidator* validador) 
   edicao->setObjectName(QString::fromLatin1(nome));
   edicao->setValidator(validador);
   edicao->setAlignment(Qt::AlignRight);
+  // Nine digits and the cents, whole.
+  edicao->setMinimumWidth(edicao->fontMetrics().horizontalAdvance(QStringLiteral("999999999,99")) + 16);
   return edicao;
 }
 
