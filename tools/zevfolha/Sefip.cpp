@@ -123,18 +123,8 @@ int Sefip(const TOpcoesDaSefip& o, TDialogosDaFerramenta& dialogos) {
   const int ano = o.Competencia.left(4).toInt();
   const bool decimo = o.Competencia.mid(4) == QLatin1String("13");
   DataAtual = UltimoDiaDoMes(QDate(ano, decimo ? 12 : o.Competencia.mid(4).toInt(), 1));
-  CriaDMRelatorios();
-  CriaDMMovimento();
-  struct TFimDosModulos {
-    ~TFimDosModulos() {
-      DestroiDMMovimento();
-      DestroiDMRelatorios();
-    }
-  } fim;
-  if (!AbreTabelasDoRelatorio(TPeriodo{QDate(1997, 1, 1), QDate(1997, 12, 31)})) {
-    Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
-    return 1;
-  }
+  const TModulosDoRelatorio modulos;
+  if (!modulos.Abertos()) return 1;
 
   TEtapasDaRelacaoFGTS sefip;
   sefip.Abre();

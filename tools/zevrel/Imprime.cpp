@@ -415,6 +415,18 @@ namespace {
 
 }  // namespace
 
+TModulosDoRelatorio::TModulosDoRelatorio() {
+  CriaDMRelatorios();
+  CriaDMMovimento();
+  m_abertos = AbreTabelasDoRelatorio(TPeriodo{QDate(1997, 1, 1), QDate(1997, 12, 31)});
+  if (!m_abertos) Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
+}
+
+TModulosDoRelatorio::~TModulosDoRelatorio() {
+  DestroiDMMovimento();
+  DestroiDMRelatorios();
+}
+
 void ExigeModelo(const QString& modelo) {
   if (!QFileInfo::exists(TDMRelatorios::ArquivoDoModelo(modelo)))
     Falha(QStringLiteral("modelo não encontrado: %1").arg(TDMRelatorios::ArquivoDoModelo(modelo)));

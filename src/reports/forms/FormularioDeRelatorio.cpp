@@ -1,6 +1,8 @@
 #include "reports/forms/FormularioDeRelatorio.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,4 +151,18 @@ void PreencheDepartamentos(QComboBox& lista) {
 QString DepartamentoEscolhido(const QComboBox& lista) {
   const int i = lista.findText(lista.currentText());
   return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0);
+}
+
+QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,
+                          int tamanho, const QString& mascara) {
+  auto* legenda = new QLabel(rotulo, pai);
+  auto* campo = new QLineEdit(pai);
+  campo->setObjectName(nome);
+  if (!mascara.isEmpty()) campo->setInputMask(mascara);
+  if (tamanho > 0) campo->setMaxLength(tamanho);
+  campo->setMaximumWidth(largura);
+  legenda->setBuddy(campo);
+  linha.addWidget(legenda);
+  linha.addWidget(campo);
+  return campo;
 }

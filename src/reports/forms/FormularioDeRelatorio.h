@@ -4,8 +4,10 @@
 
 #include "foundation/forms/FormBase.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -70,3 +72,8 @@ class TFormularioDeRelatorio : public TFormBasico {
 void PreencheDepartamentos(QComboBox& lista);
 // The code chosen or typed (empty: none).
 QString DepartamentoEscolhido(const QComboBox& lista);
+// A caption and its edit (named `nome`) appended to `linha`: the period
+// ("99/9999") and number fields the guide and SEFIP forms open with. A
+// `tamanho` of 0 takes any length.
+QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,
+                          int tamanho = 0, const QString& mascara = QString());

@@ -48,28 +48,15 @@ TPreparaGuiaINSS::TPreparaGuiaINSS(QWidget* parent) : TFormularioDeRelatorio(QSt
   mLabelTipoMovto->hide();
 
   auto* topo = new QHBoxLayout;
-  auto* rotuloPeriodo = new QLabel(QStringLiteral("C&ompetência"), this);
-  mPeriodo = new QLineEdit(this);
-  mPeriodo->setObjectName(QStringLiteral("mPeriodo"));
-  mPeriodo->setInputMask(QStringLiteral("99/9999"));
-  mPeriodo->setMaximumWidth(90);
-  rotuloPeriodo->setBuddy(mPeriodo);
-  auto* rotuloNumero = new QLabel(QStringLiteral("&Nº da GPS"), this);
-  mNumeroDaGPS = new QLineEdit(this);
-  mNumeroDaGPS->setObjectName(QStringLiteral("mNumeroDaGPS"));
-  mNumeroDaGPS->setMaxLength(2);
-  mNumeroDaGPS->setMaximumWidth(40);
-  rotuloNumero->setBuddy(mNumeroDaGPS);
+  mPeriodo = CampoComRotulo(this, *topo, QStringLiteral("C&ompetência"), QStringLiteral("mPeriodo"), 90, 0,
+                            QStringLiteral("99/9999"));
+  mNumeroDaGPS = CampoComRotulo(this, *topo, QStringLiteral("&Nº da GPS"), QStringLiteral("mNumeroDaGPS"), 40, 2);
   mGPS13Salario = new QCheckBox(QStringLiteral("Guia de 1&3º Salário"), this);
   mGPS13Salario->setObjectName(QStringLiteral("mGPS13Salario"));
   mDataInicial = new TEditorDeData(this);
   mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
   mDataFinal = new TEditorDeData(this);
   mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
-  topo->addWidget(rotuloPeriodo);
-  topo->addWidget(mPeriodo);
-  topo->addWidget(rotuloNumero);
-  topo->addWidget(mNumeroDaGPS);
   topo->addWidget(mGPS13Salario);
   topo->addStretch();
   topo->addWidget(mDataInicial);

@@ -58,35 +58,20 @@ TPreparaRelacaoFGTS::TPreparaRelacaoFGTS(QWidget* parent)
   mLabelTipoMovto->hide();
 
   auto* topo = new QHBoxLayout;
-  auto* rotuloPeriodo = new QLabel(QStringLiteral("C&ompetência"), this);
-  mPeriodo = new QLineEdit(this);
-  mPeriodo->setObjectName(QStringLiteral("mPeriodo"));
-  mPeriodo->setInputMask(QStringLiteral("99/9999"));
-  mPeriodo->setMaximumWidth(90);
-  rotuloPeriodo->setBuddy(mPeriodo);
-  auto* rotuloSefip = new QLabel(QStringLiteral("Nº da &SEFIP"), this);
-  mNumeroDaSefip = new QLineEdit(this);
-  mNumeroDaSefip->setObjectName(QStringLiteral("mNumeroDaSefip"));
-  mNumeroDaSefip->setMaxLength(2);
-  mNumeroDaSefip->setMaximumWidth(40);
-  rotuloSefip->setBuddy(mNumeroDaSefip);
-  auto* rotuloGPS = new QLabel(QStringLiteral("Nº da &GPS"), this);
-  mNumeroDaGPS = new QLineEdit(this);
-  mNumeroDaGPS->setObjectName(QStringLiteral("mNumeroDaGPS"));
-  mNumeroDaGPS->setMaxLength(2);
-  mNumeroDaGPS->setMaximumWidth(40);
-  rotuloGPS->setBuddy(mNumeroDaGPS);
+  mPeriodo = CampoComRotulo(this, *topo, QStringLiteral("C&ompetência"), QStringLiteral("mPeriodo"), 90, 0,
+                            QStringLiteral("99/9999"));
+  mNumeroDaSefip = CampoComRotulo(this, *topo, QStringLiteral("Nº da &SEFIP"), QStringLiteral("mNumeroDaSefip"), 40, 2);
+  mNumeroDaGPS = CampoComRotulo(this, *topo, QStringLiteral("Nº da &GPS"), QStringLiteral("mNumeroDaGPS"), 40, 2);
   mGPS13Salario = new QCheckBox(QStringLiteral("Ref. GPS de 1&3º Salário"), this);
   mGPS13Salario->setObjectName(QStringLiteral("mGPS13Salario"));
+  topo->addWidget(mGPS13Salario);
+  // The period's days, kept for the templates and never shown.
   mDataInicial = new TEditorDeData(this);
   mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
   mDataInicial->hide();
   mDataFinal = new TEditorDeData(this);
   mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
   mDataFinal->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{rotuloPeriodo, mPeriodo, rotuloSefip, mNumeroDaSefip, rotuloGPS,
-                                                    mNumeroDaGPS, mGPS13Salario})
-    topo->addWidget(w);
   topo->addStretch();
   Corpo()->addLayout(topo);
 
