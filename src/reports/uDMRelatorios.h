@@ -13,6 +13,7 @@
 #include "reports/ConjuntoDoRelatorio.h"
 #include "reports/FiltrosDeExportacao.h"
 #include "reports/MotorDoRelatorio.h"
+#include "reports/ArquivoSEFIP.h"
 
 class TClssCadEventos;
 class TClssCadLotacaoTribut;
@@ -150,8 +151,48 @@ class TDMRelatorios {
   // entry, for a code it does not have.
   qint32 IdDoEvento(const QString& codigo);
 
+  // --- the SEFIP file (ArquivoSEFIP.cpp)
+
+  TTabelaDoRegistro TabelaSefipCabecalho = RegistroSefip00();
+  TTabelaDoRegistro TabelaSefipIndentEmpresa = RegistroSefip10();
+  TTabelaDoRegistro TabelaSefipReg20 = RegistroSefip20();
+  TTabelaDoRegistro TabelaSefipReg21 = RegistroSefip21();
+  TTabelaDoRegistro TabelaSefipFuncionarios = RegistroSefip30();
+  TTabelaDoRegistro TabelaSefipFinalizador = RegistroSefip90();
+
+  // The insured workers' social security (events 922, 920, 926, 925, 927)
+  // and the salary-family deductions (924) of the period, "#0.00" with the
+  // decimal comma; empty when no entry matches. An empty department id is
+  // the whole company.
+  QString ValorSeguradosSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                              const QDate& dataFinal);
+  QString DeducoesFPASSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                            const QDate& dataFinal);
+  // The workers of the competence with remuneration or an FGTS base, by
+  // name, into ClientDataSet1; their social security entries into
+  // ClientDataSet3.
+  void AbreFuncionariosSefip(const QString& competencia, bool sefip13, const QDate& dataInicial,
+                             const QDate& dataFinal, const QString& idDepartamento);
+  void AbreEventosINSSSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                            const QDate& dataFinal);
+  // Checks every identifier first, then writes Dados/SEFIPeGRRF/SEFIP.RE
+  // whole or not at all.
+  TResultadoDoArquivoLegal GeraArquivoSEFIP(const TDadosDaSefip& dados);
+  void SefipRegistrosEmpresa(const TDadosDaSefip& dados);
+  void SefipRegistrosTomador(const TDadosDaSefip& dados, const QString& departamento);
+  // The path GeraArquivoSEFIP wrote, and its number of lines.
+  QString ArquivoSefip;
+  int LinhasDaSefip = 0;
+
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);
+  // The department of a block (empty code: none) as the record-20 fields
+  // and the id text the queries take.
+  struct TDepartamentoDaSefip {
+    QString Id, Codigo, Nome, TipoIdentificacao, CEI_CNPJ, Endereco, Bairro, CEP, Cidade, Estado;
+  };
+  TDepartamentoDaSefip DepartamentoDaSefip(const QString& codigo);
+  void ConfereSefip(const TDadosDaSefip& dados, class TConferenciaDeIdentificadores& conferencia, int& trabalhadores);
   std::vector<qint32> m_faltas;         // the four absence events' ids
   std::map<int, qint32> m_idsDosEventos;  // code -> id, for the statement's fixed events
 };

@@ -110,13 +110,33 @@ QString AjudaDaContabilizacao() {
                      "Status 0 feito; 1 recusado ou com grupos novos; 2 uso errado; 3 nada a gravar."));
 }
 
+QString AjudaDaSefip() {
+  return Bloco(
+      QStringLiteral("zevfolha sefip PASTA --competencia AAAAMM [opções]"),
+      QStringLiteral("a SEFIP do mês como \"Prepara Relação FGTS\": lê a GPS gravada, calcula (nova, ou\n"
+                     "com --recalcula) ou mantém a gravada, grava MOVTOSEFIP e escreve\n"
+                     "Dados/SEFIPeGRRF/SEFIP.RE. Mostra a linha gravada, COLUNA;valor, e\n"
+                     "ARQUIVO;caminho;linhas. AAAA13 é a de 13º salário. Opções:\n"
+                     "    --empresa CÓDIGO          a empresa (001)\n"
+                     "    --numero N, --gps N       números da SEFIP e da GPS (1; a GPS segue a SEFIP)\n"
+                     "    --recolhimento CÓD        código de recolhimento FGTS (115)\n"
+                     "    --modalidade 1|9          modalidade (em branco)\n"
+                     "    --indicador-fgts 1|2, --data-fgts DD/MM/AAAA\n"
+                     "    --indicador-gps 1|2|3, --data-gps DD/MM/AAAA\n"
+                     "    --departamento CÓD | --tomador   um departamento, ou cada um como tomador\n"
+                     "    --faturas V, --devido V, --compensacao V, --rural V, --desportivo V\n"
+                     "    --recalcula               responde \"S\" a \"SEFIP já existe deseja recalcular ?\"\n"
+                     "    --relatorio ARQ.pdf|txt   a relação do FGTS impressa no arquivo\n"
+                     "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
          verbo == QLatin1String("resumo") ||
-         verbo == QLatin1String("contabiliza");
+         verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -127,6 +147,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
   if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
+  if (verbo.isEmpty() || verbo == QLatin1String("sefip")) texto += AjudaDaSefip();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

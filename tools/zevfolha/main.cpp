@@ -16,6 +16,8 @@
 //   zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]
 //                            the period's payroll as journal pairs for the
 //                            accounting product, and its file
+//   zevfolha sefip PASTA --competencia AAAAMM [opções]
+//                            the month's SEFIP values stored and SEFIP.RE written
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -29,6 +31,7 @@
 #include "zevfolha/Resumo.h"
 #include "zevfolha/Transporta.h"
 #include "zevfolha/Contabiliza.h"
+#include "zevfolha/Sefip.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -38,7 +41,8 @@ int Uso() {
                        "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
-                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n");
+                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
+                       "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n");
   return 2;
 }
 
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "contabiliza") {
     RegistraCamadaDeRegistros();
     return ComandoContabiliza(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "sefip") {
+    RegistraCamadaDeRegistros();
+    return ComandoSefip(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
