@@ -14,6 +14,12 @@
 //   zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]
 //                            the period's payroll as journal pairs for the
 //                            accounting product, and its file
+//   zevfolha gera PASTA --competencia AAAAMM [opções]
+//                            the month generated worker by worker
+//   zevfolha desconto13 PASTA --ano AAAA [opções]
+//                            the 13th salary's first instalment discounted
+//   zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM
+//                            the tax tables of one month copied to another
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -26,6 +32,10 @@
 #include "zevfolha/Calcula.h"
 #include "zevfolha/Transporta.h"
 #include "zevfolha/Contabiliza.h"
+#include "zevfolha/Desconto13.h"
+#include "zevfolha/Gera.h"
+#include "zevfolha/RepeteTabelas.h"
+#include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -34,7 +44,10 @@ int Uso() {
   std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n"
                        "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
-                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n");
+                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
+                       "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
+                       "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n");
   return 2;
 }
 
@@ -76,6 +89,21 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "contabiliza") {
     RegistraCamadaDeRegistros();
     return ComandoContabiliza(aplicacao.arguments().mid(2));
+  }
+  // A signal stops the batch verbs between two workers.
+  if (argc >= 2 && QByteArray(argv[1]) == "gera") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoGera(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "desconto13") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoDesconto13(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "repete-tabelas") {
+    RegistraCamadaDeRegistros();
+    return ComandoRepeteTabelas(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
