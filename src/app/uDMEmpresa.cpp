@@ -291,18 +291,37 @@ void TDMDaEmpresa::CopiaEventosDoPrincipal() {
   const std::shared_ptr<TDadosDaTabela> dados = pesquisa.Dados();
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(dados->ExigeColuna(c));
-  // All or nothing: a company never keeps half a catalogue. Every opening
-  // rewrites the catalogue, so stations (or the processes of a month spread
-  // over several cores) opening one company together meet on its rows: the
-  // one that waited and lost copies again, over what the other one wrote,
-  // instead of failing to open the company.
-  NumaTransacaoRepetidaEmConflito(m_conexao, [&] {
+  // Rows of the main catalogue the company lacks or holds otherwise. Most
+  // openings find none and write nothing: stations opening one company
+  // together do not stand in each other's way.
+  const QString leitura = QStringLiteral("SELECT %1 FROM EVENTOS").arg(colunas.join(QStringLiteral(", ")));
+  const auto diferentes = [&] {
+    QHash<qint64, QVariantList> daEmpresa;
+    TConsulta q = m_conexao.Executa(leitura);
+    while (q.next()) {
+      QVariantList v;
+      for (int i = 0; i < colunas.size(); ++i) v << q.value(i);
+      daEmpresa.insert(v.at(0).toLongLong(), v);
+    }
+    std::vector<QVariantList> linhas;
     for (int linha = 0; linha < dados->Quantidade(); ++linha) {
       const QVariantList& v = dados->Valores(linha);
       QVariantList parametros;
       for (int i : indices) parametros << v.at(i);
-      m_conexao.Executa(sql, parametros);
+      const auto atual = daEmpresa.constFind(parametros.at(0).toLongLong());
+      bool igual = atual != daEmpresa.constEnd();
+      for (int i = 0; igual && i < parametros.size(); ++i) igual = ValoresIguais(atual->at(i), parametros.at(i));
+      if (!igual) linhas.push_back(std::move(parametros));
     }
+    return linhas;
+  };
+  if (diferentes().empty()) return;
+  // All or nothing: a company never keeps half a catalogue. One station
+  // copies at a time (the version row is the company's lock); the others,
+  // started again, find the rows already there.
+  NumaTransacaoRepetidaEmConflito(m_conexao, [&] {
+    m_conexao.Valor(QStringLiteral("SELECT VERSAOBD FROM VERSAODOBANCODADOS WITH LOCK"));
+    for (const QVariantList& parametros : diferentes()) m_conexao.Executa(sql, parametros);
   });
 }
 

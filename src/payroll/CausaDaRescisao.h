@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the termination cause (CODCAUSDESLIGHOMOLOGNET) and the notice type
 // (TIPOAVISO) decide about the entries of a termination.

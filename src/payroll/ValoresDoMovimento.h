@@ -44,14 +44,18 @@ inline const char* const kColunasDoLancamento[] = {
     "IRRF", "INSS", "FGTS", "SALFAMILIA", "RAIS", "CODFPAS", "FERIASTERC", "E13NARESCI", "DIGITADOR",
     "ALTERACAO"};
 
+// MOVTO1.COMOCALCULOU: the calculation's own account of itself is cut to what
+// the memo holds, never refused (a long formula must not stop a save).
+inline constexpr int kLarguraDoComoCalculou = 2048;
+
 // The values of kColunasDoLancamento for one entry of the month.
 inline QVariantList ValoresDoLancamento(const TMesDoMovimento& mes, const TLancamentoDoMovimento& l,
                                  const QDateTime& agora) {
   return {mes.IDFuncionario, DataAAAAMMDD(mes.DataFinal).left(6), mes.TipoMovto, l.SUBTIPOMOVTO,
           DataOuNulo(l.DATA), IdOuNulo(l.IDEVENTO), l.DESCRICAO, l.TIPO, l.COEFICIENTE,
           Dinheiro(l.VALORCOEFICIENTE), Decimal(l.QUANTIDADE), Decimal(l.TAXA), Dinheiro(l.VALOR),
-          Dinheiro(l.BASECALC), l.FAIXA, l.COMOCALCULOU, l.IRRF, l.INSS, l.FGTS, l.SALFAMILIA, l.RAIS, l.CODFPAS,
-          l.FERIASTERC, l.E13NARESCI, UsuarioAtual, agora};
+          Dinheiro(l.BASECALC), l.FAIXA, l.COMOCALCULOU.left(kLarguraDoComoCalculou), l.IRRF, l.INSS, l.FGTS,
+          l.SALFAMILIA, l.RAIS, l.CODFPAS, l.FERIASTERC, l.E13NARESCI, UsuarioAtual, agora};
 }
 
 }  // namespace ValoresDoMovimento

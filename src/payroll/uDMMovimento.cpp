@@ -321,4 +321,8 @@ void RegistraDMMovimento() {
   if (registrado) return;
   registrado = true;
   RegistraModuloDeDados(TModuloDeDados::DMMovimento, [] { CriaDMMovimento(); }, [] { DestroiDMMovimento(); });
+  // The home screen shows the month's summary after a company opens and when the working date changes.
+  DefineMostraResumoMovimentacoes([](const QDate& dia) {
+    return ExisteDMMovimento() ? DMMovimento().MostraResumoMovimentacoes(dia) : QList<TLinhaDoResumo>{};
+  });
 }

@@ -11,6 +11,7 @@
 #include "database/ConexaoDireta.h"
 #include "database/Tabela.h"
 #include "payroll/DadosDoMovimento.h"
+#include "registers/ResumoDoMovimento.h"
 
 class TConexao;
 class TGravacaoEmLote;
@@ -189,6 +190,17 @@ class TDMMovimento {
   // has limited to one worker (FiltraFilhos).
   int ContaFilhosSalarioFamilia(const TPeriodo& competencia) const;
   int ContaDependentesIRRF(const QDate& data) const;
+
+  // ---- the home screen's month summary (ResumoMovimentacoes.cpp)
+  // Who joins or leaves, has a birthday, is on vacation or leave, has a
+  // vacation falling due, or a child whose family allowance ends, in the
+  // month of `dia` (the working date). Six queries through the work dataset.
+  QList<TLinhaDoResumo> MostraResumoMovimentacoes(const QDate& dia);
+  // The rows of the open work dataset that match a category, as summary rows.
+  void IncluiResumo(const QDate& primeiroDia, QList<TLinhaDoResumo>& resumo);
+  // Whether the dependant of the work dataset's row `linha` is listed, and
+  // the age its line shows.
+  bool FilhoParaResumo(const QDate& primeiroDia, int linha, int& anos) const;
 
  private:
   friend class TGravacaoDoMes;

@@ -9,21 +9,34 @@
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 
-TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase, const QString& servidor) {
-  InicializaPrograma();
-  CriaDMPrincipal();
-  CriaDMDaEmpresa();
-  RegistraDMDaEmpresa();
-  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{pastaBase} : QStringList{pastaBase, servidor},
-                                     QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  DMPrincipal().ConectaBancoPrincipal();
-  InicializaGlobais();
-}
+namespace {
 
-TSessaoSemJanela::~TSessaoSemJanela() {
+void Encerra() {
   DestroiDMDaEmpresa();
   CriaEmpresaAtual();
   DestroiDMPrincipal();
 }
+
+}  // namespace
+
+TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase, const QString& servidor) {
+  InicializaPrograma();
+  CriaDMPrincipal();
+  CriaDMDaEmpresa();
+  try {
+    RegistraDMDaEmpresa();
+    DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{pastaBase} : QStringList{pastaBase, servidor},
+                                       QDir::currentPath());
+    BDPrincipal().DefineCaminhos();
+    DefineInstalacao(BDPrincipal().PastaBase);
+    DMPrincipal().ConectaBancoPrincipal();
+    InicializaGlobais();
+  } catch (...) {
+    // A start that failed has no destructor to run: the modules must not
+    // outlive the application object, whose end their connections need.
+    Encerra();
+    throw;
+  }
+}
+
+TSessaoSemJanela::~TSessaoSemJanela() { Encerra(); }

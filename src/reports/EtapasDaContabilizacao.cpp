@@ -277,7 +277,7 @@ void TEtapasDaContabilizacao::FazCalculos2(const QString& tipo) {
     // A group not accounted gives no line at all: a pair without accounts or
     // amount would only reach the books as noise.
     if (g.at(cContabiliza).toString().trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) continue;
-    TLinhaDoResumo linha;
+    TLinhaDoResumoContabil linha;
     linha.ContaDebito = LPad(g.at(cDebitar).toString(), 7);
     linha.ContaCredito = LPad(g.at(cCreditar).toString(), 7);
     linha.Valor = valor;
@@ -330,7 +330,7 @@ QString TEtapasDaContabilizacao::ProcessCodEvento(const QString& texto) {
 bool TEtapasDaContabilizacao::GeraLancamentosDoDiario() {
   if (m_etapa < TEtapa::Resumo) return false;
   m_dm.LimpaLancamentos();
-  for (const TLinhaDoResumo& linha : m_dm.CDSTabelaContabilizaAux2) {
+  for (const TLinhaDoResumoContabil& linha : m_dm.CDSTabelaContabilizaAux2) {
     m_dm.LancaDebito(linha, m_dataInicial, m_dataFinal);
     m_dm.LancaCredito(linha, m_dataInicial, m_dataFinal);
   }

@@ -138,7 +138,7 @@ void TDMContabilizacao::LimpaLancamentos() {
   CDSTempContabAux.clear();
 }
 
-void TDMContabilizacao::Lanca(const TLinhaDoResumo& linha, const QDate& dataFinal, bool debito) {
+void TDMContabilizacao::Lanca(const TLinhaDoResumoContabil& linha, const QDate& dataFinal, bool debito) {
   TLancamentoContabil lancamento;
   // Both lines of a pair carry the number of lines the journal had before it.
   const qint32 linhas = static_cast<qint32>(CDSTempContabAux.size());
@@ -152,11 +152,11 @@ void TDMContabilizacao::Lanca(const TLinhaDoResumo& linha, const QDate& dataFina
   CDSTempContabAux.push_back(std::move(lancamento));
 }
 
-void TDMContabilizacao::LancaDebito(const TLinhaDoResumo& linha, const QDate&, const QDate& dataFinal) {
+void TDMContabilizacao::LancaDebito(const TLinhaDoResumoContabil& linha, const QDate&, const QDate& dataFinal) {
   Lanca(linha, dataFinal, true);
 }
 
-void TDMContabilizacao::LancaCredito(const TLinhaDoResumo& linha, const QDate&, const QDate& dataFinal) {
+void TDMContabilizacao::LancaCredito(const TLinhaDoResumoContabil& linha, const QDate&, const QDate& dataFinal) {
   Lanca(linha, dataFinal, false);
 }
 

@@ -21,7 +21,7 @@ class TPesquisaContabil : public TCursorDeDados {
 // A row of the summary of the accounting groups (CDSTabelaContabilizaAux2):
 // the accounts right-aligned in seven characters, as the accounting product
 // keeps its reduced codes.
-struct TLinhaDoResumo {
+struct TLinhaDoResumoContabil {
   QString ContaDebito;
   QString ContaCredito;
   QString Observacao;
@@ -67,7 +67,7 @@ class TDMContabilizacao : public IBancosDaEmpresa {
   TPesquisaContabil TabelaPesquisaCadDepartamentos;
 
   // The summary of the groups and the journal with its companion table.
-  std::vector<TLinhaDoResumo> CDSTabelaContabilizaAux2;
+  std::vector<TLinhaDoResumoContabil> CDSTabelaContabilizaAux2;
   std::vector<TLancamentoContabil> CDSTempContabAux;
   std::vector<TLancamentoContabil> CDSTempContab1;
 
@@ -88,8 +88,8 @@ class TDMContabilizacao : public IBancosDaEmpresa {
   void LimpaLancamentos();
   // The debit and the credit line of a summary row, dated the period's last
   // day; the two lines of a pair share their IDNota (0, 2, 4...).
-  void LancaDebito(const TLinhaDoResumo& linha, const QDate& dataInicial, const QDate& dataFinal);
-  void LancaCredito(const TLinhaDoResumo& linha, const QDate& dataInicial, const QDate& dataFinal);
+  void LancaDebito(const TLinhaDoResumoContabil& linha, const QDate& dataInicial, const QDate& dataFinal);
+  void LancaCredito(const TLinhaDoResumoContabil& linha, const QDate& dataInicial, const QDate& dataFinal);
 
   // <base folder>Contabilizar/ZEV<company code>_<ddmmyy>_<ddmmyy>.XML
   static QString ArquivoContabil(const QDate& dataInicial, const QDate& dataFinal);
@@ -105,7 +105,7 @@ class TDMContabilizacao : public IBancosDaEmpresa {
   bool Desconecta(TClssBDDaEmpresa&) override { return FechaBDContabil(); }
 
  private:
-  void Lanca(const TLinhaDoResumo& linha, const QDate& dataFinal, bool debito);
+  void Lanca(const TLinhaDoResumoContabil& linha, const QDate& dataFinal, bool debito);
 };
 
 TDMContabilizacao& DMContabilizacao();

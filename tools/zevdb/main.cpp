@@ -7,12 +7,18 @@
 //   zevdb criar-empresa <pasta> <codigo> <nome>
 //                                   adds a company to the list and opens it (its two
 //                                   databases made from the templates); prints both paths
-//   zevdb abrir-empresa <pasta> <codigo>
-//                                   opens a listed company (upgrade included); prints both paths
+//   zevdb abrir-empresa <pasta> <codigo> [--edicao principal|envio]
+//                                   opens a listed company (upgrade included); prints both paths.
+//                                   With --edicao envio it opens as the sending program does:
+//                                   nothing created or upgraded, messages as "MENSAGEM: " lines
 //   zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]
 //                                   the rows of a table of the company's eSocial file
 //   zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]
 //                                   writes a message of the company's eSocial log
+//   zevdb esocial-grava <pasta> <empresa> [--status S] [--versao V] ARQUIVO...
+//                                   stores the employer and table events of INI files as rows
+//   zevdb esocial-evento <pasta> <empresa> <tipo> <chave> [--versao V]
+//                                   a row read back into its event, printed unsigned
 //   zevdb atualizacao <pasta> [--resposta S|N]
 //                                   the update check, on <pasta>/ZEVInstalacao.ini
 //   zevdb senha <pasta> <seção/chave>
@@ -34,6 +40,8 @@
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/TabelasDeCodigos.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
@@ -66,7 +74,9 @@ const TVerbo kVerbos[] = {
      "na saída de erros e nada é gravado."},
     {"abrir-empresa", "<pasta> <codigo>", "",
      "abre uma empresa cadastrada como a escolha da empresa no programa (uma empresa antiga é\n"
-     "atualizada); mostra os caminhos dos seus dois bancos."},
+     "atualizada); mostra os caminhos dos seus dois bancos. Com --edicao envio abre como o\n"
+     "programa de envio do eSocial: sem criar nem atualizar nada (zevdb abrir-empresa <pasta>\n"
+     "<codigo> --edicao envio)."},
     {"esocial-linhas", "<pasta> <empresa> <tabela> [coluna...]", "",
      "abre a empresa como abrir-empresa (sem mostrar os caminhos) e lista as linhas de uma\n"
      "tabela do seu arquivo do eSocial (MSGESOCIAL, S1000 ... S2300, S1200_1 ...\n"
@@ -79,6 +89,15 @@ const TVerbo kVerbos[] = {
      "aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss), no modo M: vazio grava todas as colunas, \"APENAS\n"
      "STATUS\" o status e a resposta, \"APENAS RECIBO\" o status, o recibo e o hash. Mostra\n"
      "IDMSGESOCIAL=n."},
+    {"esocial-grava", "<pasta> <empresa> [--status S] [--versao V] ARQUIVO...", "",
+     "lê os arquivos INI dos eventos do empregador e de tabelas (S-1000 a S-1050) como\n"
+     "esocialctl carrega --sem-assinatura, no leiaute V (veS01_02_00 se omitido), e grava\n"
+     "cada evento como uma linha nova da sua tabela, com o status S (2 se omitido) e a data\n"
+     "de hoje, todos numa transação; mostra S-1010;IDS1010=n por linha. Um arquivo sem evento\n"
+     "de tabela ou recusado não deixa nada gravado."},
+    {"esocial-evento", "<pasta> <empresa> <tipo> <chave> [--versao V]", "",
+     "lê a linha de chave <chave> da tabela do evento <tipo> (S-1000 ... S-1050) de volta no\n"
+     "seu evento e mostra o XML montado no leiaute V (veS01_02_00 se omitido), sem assinar."},
     {"atualizacao", "<pasta> [--resposta S|N]", "",
      "verifica, como o ícone de atualização da tela principal, se o servidor de [Atualizacao]\n"
      "de <pasta>/ZEVInstalacao.ini oferece uma versão mais nova; só inicia o atualizador com o\n"
@@ -145,6 +164,12 @@ int GravaSenha(const QString& pasta, const QString& lugar) {
   if (!entrada.open(stdin, QIODevice::ReadOnly)) return 1;
   QByteArray linha = entrada.readLine();
   while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+  // Nothing typed (or no input at all) is no password: storing it would
+  // silently take the one in place away.
+  if (linha.isEmpty()) {
+    std::fprintf(stderr, "zevdb: nenhuma senha na entrada padrão; nada foi gravado.\n");
+    return 1;
+  }
   TConfiguracaoDaInstalacao instalacao(QDir(pasta).absolutePath());
   instalacao.DefineSegredo(lugar, QString::fromUtf8(linha));
   return 0;
@@ -199,8 +224,17 @@ int main(int argc, char** argv) {
   // is rolled back and the tool ends with an error, like any other failure.
   InstalaTerminoPorSinal();
   QCoreApplication aplicacao(argc, argv);
-  const QStringList args = aplicacao.arguments();
+  QStringList args = aplicacao.arguments();
   const QString verbo = args.value(1);
+  // The edition the company is opened as; only abrir-empresa takes it.
+  static TDialogosDaFerramenta dialogosDaFerramenta;
+  if (verbo == QLatin1String("abrir-empresa") && args.size() == 6 && args.at(4) == QLatin1String("--edicao")) {
+    const TEdicaoDoPrograma* edicao = EdicaoPeloNome(args.at(5));
+    if (!edicao) return Uso();
+    DefineEdicao(*edicao);
+    if (SoConfereOsBancos()) InstalaDialogos(&dialogosDaFerramenta);
+    args = args.mid(0, 4);
+  }
   if (args.size() == 2 && verbo == QLatin1String("--help")) return Ajuda(QString());
   if (args.size() == 3 && args.at(2) == QLatin1String("--help") && EhVerbo(verbo)) return Ajuda(verbo);
   const bool principal =
@@ -213,12 +247,14 @@ int main(int argc, char** argv) {
   const bool abreEmpresa = verbo == QLatin1String("abrir-empresa") && args.size() == 4;
   const bool linhasESocial = verbo == QLatin1String("esocial-linhas") && args.size() >= 5;
   const bool mensagemESocial = verbo == QLatin1String("esocial-mensagem") && args.size() >= 4;
+  const bool gravaESocial = verbo == QLatin1String("esocial-grava") && args.size() >= 5;
+  const bool eventoESocial = verbo == QLatin1String("esocial-evento") && args.size() >= 6;
   const bool atualizacao =
       verbo == QLatin1String("atualizacao") &&
       (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
                             (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
   if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
-      !atualizacao)
+      !gravaESocial && !eventoESocial && !atualizacao)
     return Uso();
   if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
@@ -229,12 +265,20 @@ int main(int argc, char** argv) {
       const int status = GravaMensagemESocial(args.at(2), args.at(3), args.mid(4));
       return status == 2 ? Uso() : status;
     }
+    if (gravaESocial || eventoESocial) {
+      const int status = gravaESocial ? GravaEventosESocial(args.at(2), args.at(3), args.mid(4))
+                                      : MostraEventoESocial(args.at(2), args.at(3), args.mid(4));
+      return status == 2 ? Uso() : status;
+    }
     if (senha) return GravaSenha(args.at(2), args.at(3));
     if (criaEmpresa) return CriaEmpresa(args.at(2), args.at(3), args.at(4));
     if (abreEmpresa) return AbreEmpresaDaLista(args.at(2), args.at(3));
     return modelos ? CriaModelos(args.at(2)) : CriaPrincipal(args.at(2), args.value(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());
+    return 1;
+  } catch (const ETerminoPorSinal& termino) {
+    std::fprintf(stderr, "zevdb: %s\n", termino.what());
     return 1;
   }
 }

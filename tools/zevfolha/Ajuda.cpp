@@ -31,7 +31,8 @@ const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--eventos ARQUIVO",
      "grava antes eventos no catálogo: linhas separadas por \";\", o cabeçalho com CODIGO e\n"
      "qualquer de DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, VALORCOEFI, PEDEQUANTI, INSS, IRRF,\n"
-     "FGTS, SALFAMILIA, RAIS, E13NARESCI, FORMULAINICIAL, FORMULA"},
+     "FGTS, SALFAMILIA, RAIS, E13NARESCI, FORMULAINICIAL, FORMULA, CLASSERESC (a rubrica do termo de\n"
+     "rescisão: 050, 112.1...)"},
     {"--lancamento CÓDIGO[:QUANTIDADE][=VALOR]",
      "um lançamento (repetível); os lançamentos dados substituem os gravados do tipo"},
     {"--memoria", "mostra a memória de cálculo de cada lançamento"},
@@ -85,6 +86,13 @@ QString AjudaDoTransporte() {
                               "lançamento gravado nesses meses, os do gozo primeiro, depois a competência (F)\n"
                               "e o pagamento (G): AAAAMM;TIPO;CÓDIGO;SUBTIPO;QUANTIDADE;VALOR;DATA.\n"
                               "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem férias."));
+}
+
+QString AjudaDoResumo() {
+  return Bloco(QStringLiteral("zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]"),
+               QStringLiteral("mostra o resumo das movimentações do mês da data, como a tela inicial:\n"
+                              "Tipo;Codigo;Nome;Movimentacao. Status 0 feito, 1 falhou, 2 uso errado,\n"
+                              "3 nada a mostrar."));
 }
 
 QString AjudaDaContabilizacao() {
@@ -141,8 +149,9 @@ QString AjudaDaRepeticaoDeTabelas() {
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
-         verbo == QLatin1String("contabiliza") || verbo == QLatin1String("gera") ||
-         verbo == QLatin1String("desconto13") || verbo == QLatin1String("repete-tabelas");
+         verbo == QLatin1String("resumo") || verbo == QLatin1String("contabiliza") ||
+         verbo == QLatin1String("gera") || verbo == QLatin1String("desconto13") ||
+         verbo == QLatin1String("repete-tabelas");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -151,6 +160,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("competencia")) texto += AjudaDaCompetencia();
   if (verbo.isEmpty() || verbo == QLatin1String("calcula")) texto += AjudaDoCalculo();
   if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
+  if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty() || verbo == QLatin1String("gera")) texto += AjudaDaGeracao();
   if (verbo.isEmpty() || verbo == QLatin1String("desconto13")) texto += AjudaDoDesconto13();

@@ -175,7 +175,7 @@ int Contabiliza(const TOpcoesDaContabilizacao& o) {
 
   if (etapas.CriaLancamentosAContabilizar() != TEtapasDaContabilizacao::TResultadoDoResumo::Feito) return kFalhou;
   const TDMContabilizacao& dm = DMContabilizacao();
-  for (const TLinhaDoResumo& r : dm.CDSTabelaContabilizaAux2)
+  for (const TLinhaDoResumoContabil& r : dm.CDSTabelaContabilizaAux2)
     Imprime({QStringLiteral("RESUMO"), r.ContaDebito.trimmed(), dm.DescricaoDaConta(r.ContaDebito),
              r.ContaCredito.trimmed(), dm.DescricaoDaConta(r.ContaCredito), r.Observacao.trimmed(), Valor(r.Valor)});
 

@@ -7,8 +7,10 @@
 #include "app/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
+#include "payroll/CausaDaRescisao.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegrasDaRescisao.h"
 #include "payroll/RegrasDasFerias.h"
 #include "registers/FuncionariosDaEmpresa.h"
 #include "zevfolha/Calcula.h"
@@ -76,7 +78,15 @@ bool LeOpcaoDeFeriasERescisao(TOpcoesDeFeriasERescisao& o, const QString& nome, 
   } else if (nome == QLatin1String("--aviso")) {
     o.Aviso = DataDaOpcao(nome, valor);
   } else if (nome == QLatin1String("--causa")) {
-    o.Causa = valor.trimmed().toUpper();
+    const QString causa = valor.trimmed().toUpper();
+    // The codes of the termination page's list; any other text would be
+    // taken as a cause none of the rules knows.
+    QStringList causas;
+    for (const TItemDeCodigo& item : CausasHomolognet()) causas.append(item.Codigo);
+    if (!causa.isEmpty() && !causas.contains(causa))
+      Recusa(QStringLiteral("%1: \"%2\" não é uma causa de desligamento (%3)")
+                 .arg(nome, valor, causas.join(QStringLiteral(", "))));
+    o.Causa = causa;
   } else if (nome == QLatin1String("--aquisitivo")) {
     o.Aquisitivo = DataDaOpcao(nome, valor);
   } else if (nome == QLatin1String("--gozo")) {

@@ -11,6 +11,8 @@
 //   zevfolha transporta PASTA --competencia AAAAMM [opções]
 //                            carries the worker's stored vacation of the
 //                            competence to the receipts and the payment month
+//   zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]
+//                            prints the home screen's summary of that month
 //   zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]
 //                            the period's payroll as journal pairs for the
 //                            accounting product, and its file
@@ -30,6 +32,7 @@
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Competencia.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/Resumo.h"
 #include "zevfolha/Transporta.h"
 #include "zevfolha/Contabiliza.h"
 #include "zevfolha/Desconto13.h"
@@ -44,6 +47,7 @@ int Uso() {
   std::fprintf(stderr, "uso: zevfolha formula TEXTO\n       zevfolha competencia AAAAMM [ÍNDICE]\n"
                        "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
                        "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
                        "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
@@ -85,6 +89,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "transporta") {
     RegistraCamadaDeRegistros();
     return ComandoTransporta(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "resumo") {
+    RegistraCamadaDeRegistros();
+    return ComandoResumo(aplicacao.arguments().mid(2));
   }
   if (argc >= 2 && QByteArray(argv[1]) == "contabiliza") {
     RegistraCamadaDeRegistros();

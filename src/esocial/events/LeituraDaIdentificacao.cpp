@@ -15,9 +15,24 @@ const TCampo<TIdeEvento> kIdeEvento[] = {
     {{"procEmi", "1"}, Codigo<&TIdeEvento::procEmi, StrToProcEmi>},
     {{"verProc"}, Texto<&TIdeEvento::verProc>},
 };
+const TCampo<TIdeEvento3> kApuracao3[] = {
+    {{"indApuracao", "1"}, Codigo<&TIdeEvento3::indApuracao, StrToIndApuracao>},
+    {{"perApur"}, Texto<&TIdeEvento3::perApur>},
+};
+const TCampo<TIdeEvento4> kApuracao4[] = {
+    {{"indApuracao", "1"}, Codigo<&TIdeEvento4::indApuracao, StrToIndApuracao>},
+    {{"perApur"}, Texto<&TIdeEvento4::perApur>},
+    {{"indGuia"}, Texto<&TIdeEvento4::indGuia>},
+};
 const TCampo<TInscricao> kInscricao[] = {
     {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
     {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
+};
+const TCampo<TIdeVinculo> kIdeVinculo[] = {
+    {{"cpfTrab"}, Texto<&TIdeVinculo::cpfTrab>},
+    {{"nisTrab"}, Texto<&TIdeVinculo::nisTrab>},
+    {{"matricula"}, Texto<&TIdeVinculo::matricula>},
+    {{"codCateg", "0"}, Inteiro<&TIdeVinculo::codCateg>},
 };
 
 }  // namespace
@@ -32,9 +47,23 @@ void LeIdeEvento2(TLeitorDeGrupos& leitor, TIdeEvento2& ideEvento, bool comIndGu
   LeIdeEvento(leitor, ideEvento);
 }
 
+void LeIdeEvento3(TLeitorDeGrupos& leitor, TIdeEvento3& ideEvento) {
+  leitor.Grupo("ideEvento", "ideEvento", {}, kApuracao3, ideEvento);
+  LeIdeEvento2(leitor, ideEvento, true);
+}
+
+void LeIdeEvento4(TLeitorDeGrupos& leitor, TIdeEvento4& ideEvento) {
+  leitor.Grupo("ideEvento", "ideEvento", {}, kApuracao4, ideEvento);
+  LeIdeEvento(leitor, ideEvento);
+}
+
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico) {
   LeInscricao(leitor, QStringLiteral("ideEmpregador"), "ideEmpregador", {}, ideEmpregador);
   ideEmpregador.OrgaoPublico = orgaoPublico;
+}
+
+void LeIdeVinculo(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo) {
+  leitor.Grupo("ideVinculo", "ideVinculo", {}, kIdeVinculo, ideVinculo);
 }
 
 void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* caminho, const TPresenca& presenca,

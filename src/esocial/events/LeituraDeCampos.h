@@ -18,6 +18,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/LeitorINI.h"
 #include "esocial/framework/TiposEventoeSocial.h"
@@ -44,6 +45,9 @@ class TFonteDeCampos {
   [[noreturn]] virtual void Invalido(const TChave& c, const QString& valor) const = 0;
   // The field holds a value (INI: the key, not blank).
   bool Preenchido(const char* chave) const;
+  // An INI text is refused with its reader's own words, whatever decoder
+  // found the fault.
+  virtual bool DeINI() const { return false; }
 };
 
 template <typename G>
@@ -91,6 +95,19 @@ void Codigo(G& g, const TFonteDeCampos& f, const TChave& c) {
   if (!ok) f.Invalido(c, *v);
   g.*M = codigo;
 }
+// Through an exact decoder, which raises on a text that is no code: a
+// document keeps the decoder's message, an INI text gets its reader's.
+template <auto M, auto Decodifica, typename G = GrupoDe<M>>
+void CodigoExato(G& g, const TFonteDeCampos& f, const TChave& c) {
+  const auto v = f.Texto(c);
+  if (!v || v->isEmpty()) return;
+  try {
+    g.*M = Decodifica(*v);
+  } catch (const dfe::EDFeException&) {
+    if (f.DeINI()) f.Invalido(c, *v);
+    throw;
+  }
+}
 
 }  // namespace campos
 
@@ -100,6 +117,14 @@ void LeCampos(const TFonteDeCampos& fonte, const TCampo<G> (&tabela)[N], std::ty
 }
 
 using TPresenca = std::function<bool(const TFonteDeCampos&)>;
+
+// The leading key of a list and how it ends the list (INI only).
+struct TParada {
+  TParada(const char* c) : chave(c) {}
+  TParada(const char* c, TFimDaLista f) : chave(c), fim(f) {}
+  const char* chave;
+  TFimDaLista fim = TFimDaLista::FimOuVazio;
+};
 // Read when the key holds a value.
 TPresenca Chave(const char* chave);
 
@@ -113,7 +138,7 @@ class TLeitorDeGrupos {
   virtual bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
                      const std::function<void(const TFonteDeCampos&)>& le) = 0;
   // How many items were read.
-  virtual int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
+  virtual int Lista(const QString& secao, int largura, const char* caminho, TParada parada,
                     const std::function<void(const TFonteDeCampos&)>& le) = 0;
 
   template <typename G, std::size_t N>
@@ -138,7 +163,7 @@ class TLeitorDeGruposINI final : public TLeitorDeGrupos {
   TLeitorDeGruposINI(TLeitorINI& leitor, TVersaoeSocial versao) : TLeitorDeGrupos(versao), m_leitor(leitor) {}
   bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
              const std::function<void(const TFonteDeCampos&)>& le) override;
-  int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
+  int Lista(const QString& secao, int largura, const char* caminho, TParada parada,
             const std::function<void(const TFonteDeCampos&)>& le) override;
   using TLeitorDeGrupos::Grupo;
   using TLeitorDeGrupos::Lista;
@@ -155,7 +180,7 @@ class TLeitorDeGruposXML final : public TLeitorDeGrupos {
       : TLeitorDeGrupos(versao), m_evento(evento) {}
   bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
              const std::function<void(const TFonteDeCampos&)>& le) override;
-  int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
+  int Lista(const QString& secao, int largura, const char* caminho, TParada parada,
             const std::function<void(const TFonteDeCampos&)>& le) override;
   using TLeitorDeGrupos::Grupo;
   using TLeitorDeGrupos::Lista;

@@ -139,9 +139,6 @@ void TMovtoLctoView::AbreDescontoParcela13() {
   if (::AbreDescontoParcela13()) close();
 }
 
-// The termination page's panel comes with its own part of the screen.
-void TMovtoLctoView::MostraDadosDaRescisao() {}
-
 // The code lists belong to the vacation, leave and termination panels.
 void TMovtoLctoView::PreencheListasDeCodigos() {
   mCodMotAfast2SEFIP->clear();
@@ -150,4 +147,5 @@ void TMovtoLctoView::PreencheListasDeCodigos() {
     // The file's descriptions mostly begin with their code already.
     mCodMotAfast2SEFIP->addItem(descricao.startsWith(codigo) ? descricao : codigo + QStringLiteral(" - ") + descricao,
                                 codigo);
+  PreencheListasDaRescisao();
 }

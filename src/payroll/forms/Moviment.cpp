@@ -3,6 +3,7 @@
 #include "payroll/forms/Moviment.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -120,6 +121,7 @@ TMovtoLctoView::TMovtoLctoView(QWidget* parent)
   DefineOrdemDoTab();
   LigaCampos();
   LigaPaineisDeFeriasEAfastamento();
+  LigaPaginaDaRescisao();
   m_construida = true;
 }
 
@@ -303,6 +305,7 @@ void TMovtoLctoView::CriaPaginas() {
   mPageControlEventos->addTab(cxTabSheet2, QStringLiteral("Eventos e Rubricas"));
   // The pages change with the movement type, not with Tab.
   mPageControlEventos->tabBar()->setFocusPolicy(Qt::NoFocus);
+  CriaPaginaDaRescisao();
   CriaGrade();
 }
 
@@ -349,6 +352,24 @@ void TMovtoLctoView::DefineOrdemDoTab() {
                               mBotaoGravaHistoricoAfast,
                               mBotaoGravaCabecalho,
                               mBotaoGeraFolhaDoFunc,
+                              mCodAfastamentoHomolognet,
+                              mDescrCausaAfastamentoHomolognet,
+                              mAvisoPrevio,
+                              mTipoAvisoPrevio,
+                              mDiasDeAvisoPrevio,
+                              mDataDesligamento,
+                              mRescisaoDiasTrabalhados,
+                              mCodAfastamentoeSocial,
+                              mCodMotAfast1SEFIP,
+                              mCodCausaDesligamentoRAIS,
+                              mSaldoFGTS,
+                              mFGTSAntAindaNaoPago,
+                              mIndiceFGTSMesAntAtraso,
+                              mIndiceFGTSAtraso,
+                              mIndiceFGTSAtrasoMulta,
+                              mPensaoAlimenticia,
+                              mCodSaqueFGTS,
+                              mBotaoCalculaRescisao,
                               cxGrid1->mMeuBrowse1DBTableView1,
                               mBotaoNovoLancamento,
                               mBotaoElimina,
@@ -449,6 +470,7 @@ bool TMovtoLctoView::AbreATabela() {
 // Layout per movement type
 
 void TMovtoLctoView::AjustaLayout() {
+  QScopedValueRollback ajustando(m_ajustandoLayout, true);
   const int tipo = mComboTipoMovto->currentIndex();
   for (QWidget* w : {static_cast<QWidget*>(mLabelSalarioMedio), static_cast<QWidget*>(mSalarioMedio),
                      static_cast<QWidget*>(mBotaoCalcMedia), mPanelMenuNormal, mPanelMenuFerias, mPanelMenu13Salario,
@@ -794,6 +816,7 @@ void TMovtoLctoView::ValidaModelo(const QString& campo) {
     AtualizaFuncionariosDoPeriodo();
     return;
   }
+  if (ValidaModeloDaRescisao(campo)) return;
   ValidaModeloDoCabecalho(campo);
 }
 
@@ -812,8 +835,8 @@ void TMovtoLctoView::ProcessaCampo(const QString& campo) {
     LeFuncionario();
   } else if (campo == QLatin1String("mSalarioBase")) {
     ProcessaSalario();
-  } else {
-    ProcessaCampoDasFerias(campo);
+  } else if (!ProcessaCampoDasFerias(campo)) {
+    ProcessaCampoDaRescisao(campo);
   }
 }
 

@@ -160,6 +160,30 @@ class TMovtoLctoView : public TFormBasico {
   QLabel* mLabelDemissao;
   QLabel* mLabelDataDaDemissao;
 
+  // ---- termination page (cxTabSheet1): the notice above, the rest in the
+  // inner panel shown once a termination is under way
+  TEditorDeData* mAvisoPrevio;
+  TComboComLista* mTipoAvisoPrevio;
+  QLineEdit* mDiasDeAvisoPrevio;
+  TComboComLista* mCodAfastamentoHomolognet;
+  QLineEdit* mDescrCausaAfastamentoHomolognet;
+  QLabel* LabelRescisaoProjetada1;
+  QWidget* mPanelDadosDaRescisao;
+  TEditorDeData* mDataDesligamento;
+  QLineEdit* mRescisaoDiasTrabalhados;
+  QLabel* LabelRescisaoProjetada2;
+  TComboComLista* mCodAfastamentoeSocial;
+  TComboComLista* mCodMotAfast1SEFIP;
+  TComboComLista* mCodCausaDesligamentoRAIS;
+  QLineEdit* mSaldoFGTS;
+  QCheckBox* mFGTSAntAindaNaoPago;
+  QLineEdit* mIndiceFGTSMesAntAtraso;
+  QLineEdit* mIndiceFGTSAtraso;
+  QLineEdit* mIndiceFGTSAtrasoMulta;
+  QLineEdit* mPensaoAlimenticia;
+  TComboComLista* mCodSaqueFGTS;
+  QPushButton* mBotaoCalculaRescisao;
+
  protected:
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
@@ -258,6 +282,16 @@ class TMovtoLctoView : public TFormBasico {
   // The type's entries read again from the table, as the grid shows them.
   void RecarregaTipo();
 
+  // ---- termination page (PainelDaRescisao.cpp)
+  void CriaPaginaDaRescisao();
+  void LigaPaginaDaRescisao();
+  void PreencheListasDaRescisao();
+  // The rules of the termination fields; false for another field.
+  bool ValidaModeloDaRescisao(const QString& campo);
+  bool ProcessaCampoDaRescisao(const QString& campo);
+  void MostraRescisaoProjetada();
+  void CalculaRescisao();
+
   // ---- side actions (AcoesDoMovimento.cpp)
   void CriaS1200();
   void CriaS1200DeTodos(TClssLogDeProcesso& log);
@@ -320,6 +354,9 @@ class TMovtoLctoView : public TFormBasico {
   bool m_fechando = false;
   bool m_saindo = false;       // a field's exit is running
   bool m_mostrandoModelo = false;
+  bool m_ajustandoLayout = false;      // the page changes with the type, not by the user
+  bool m_causaEscolhida = false;       // a HomologNet item chosen since the field was entered
+  bool m_movimentacaoEscolhida = false;  // likewise a SEFIP movement code
 };
 
 // The open entry screen, if any: a second "Lançamentos Mensais" brings it forward.

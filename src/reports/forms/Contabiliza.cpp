@@ -342,7 +342,7 @@ void TContabilizacao::MostraResumo() {
   cxGridResumo->clear();
   const TDMContabilizacao& dm = DMContabilizacao();
   Moeda total;
-  for (const TLinhaDoResumo& r : dm.CDSTabelaContabilizaAux2) {
+  for (const TLinhaDoResumoContabil& r : dm.CDSTabelaContabilizaAux2) {
     auto* item = new QTreeWidgetItem(cxGridResumo,
                                      {r.ContaDebito.trimmed(), dm.DescricaoDaConta(r.ContaDebito), r.ContaCredito.trimmed(),
                                       dm.DescricaoDaConta(r.ContaCredito), r.Observacao.trimmed(), Quantia(r.Valor)});

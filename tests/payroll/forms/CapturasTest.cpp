@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
@@ -14,6 +16,9 @@
 #include "Capturas.h"
 #include "FolhaNaTela.h"
 #include "app/uDMEmpresa.h"
+#include "foundation/Globais.h"
+#include "registers/CadEmpresa.h"
+#include "registers/forms/FormPrincipal.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/uAdicionaLancamento.h"
 #include "payroll/uDMMovimento.h"
@@ -102,4 +107,87 @@ TEST(Capturas, TMovtoLctoViewAfastamento) {
   folha.Tecla(Qt::Key_Return);
   tela.mCodMotAfast2SEFIP->setCurrentIndex(tela.mCodMotAfast2SEFIP->findData(QStringLiteral("P1")));
   EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TMovtoLctoView-Afastamento")));
+}
+
+// March's termination typed from the keyboard, its inner panel filled; the
+// calculation leaves its base folder, log included, as "rescisao/".
+TEST(Capturas, TMovtoLctoViewRescisao) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  tela.resize(1366, 720);
+  AbreRescisaoDeMarco(folha, tela);
+  DigitaAvisoDeMarco(folha, tela);
+  folha.Tecla(Qt::Key_Return);
+  folha.Tecla(Qt::Key_Return);
+  tela.mCodAfastamentoeSocial->setCurrentIndex(tela.mCodAfastamentoeSocial->findData(QStringLiteral("07")));
+  tela.mCodMotAfast1SEFIP->setCurrentIndex(tela.mCodMotAfast1SEFIP->findData(QStringLiteral("J")));
+  tela.mCodCausaDesligamentoRAIS->setCurrentIndex(tela.mCodCausaDesligamentoRAIS->findData(QStringLiteral("21")));
+  tela.mSaldoFGTS->setText(QStringLiteral("8450,32"));
+  tela.mPensaoAlimenticia->setText(QStringLiteral("20,00%"));
+  tela.mCodSaqueFGTS->setCurrentIndex(0);
+  tela.mBotaoCalculaRescisao->setFocus();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TMovtoLctoView-Rescisao")));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_FALSE(LinhasDaGrade(tela).isEmpty());
+  EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TMovtoLctoView-RescisaoCalculada")));
+
+  const QString capturas = qEnvironmentVariable("BRISCA_CAPTURAS");
+  if (capturas.isEmpty()) return;
+  tela.close();
+  TFolhaNaTela::Processa();
+  DestroiDMMovimento();
+  DMDaEmpresa().DesconectaEmpresa();
+  CopiaPasta(folha.Base.Pasta(), capturas + QStringLiteral("/rescisao"));
+}
+
+// The home screen over the month summary the movement reads: admissions,
+// a dismissal, birthdays, vacations, a leave, a vacation falling due and a
+// child whose family allowance ends.
+TEST(Capturas, TFormPrincipal2Resumo) {
+  TFolhaNaTela folha;
+  RegistraDMMovimento();
+  DataAtual = QDate(2024, 3, 15);
+  const auto trabalhador = [&folha](const char* codigo, const char* nome, const QDate& admissao, const QString& mais) {
+    const qint32 id = folha.NovoTrabalhador(QString::fromLatin1(codigo), QString::fromLatin1(nome),
+                                            Moeda::DeInteiro(2500), admissao);
+    if (!mais.isEmpty()) folha.Empresa(QStringLiteral("UPDATE TRABALHADOR SET %1 WHERE IDFUNCIONARIO = %2").arg(mais).arg(id));
+    return id;
+  };
+  trabalhador("14", "JOSE CARLOS DA SILVA", QDate(2024, 3, 4), QString());
+  trabalhador("15", "PEDRO HENRIQUE ALVES", QDate(2021, 5, 10), QStringLiteral("DESLIGAMENTODTDESLIG = '2024-03-08'"));
+  trabalhador("16", "MARIA APARECIDA SOUZA", QDate(2019, 8, 1),
+              QStringLiteral("NASCIMENTO_DTNASCTO = '1988-03-22', AQUISITIVOFERIAS = '2022-05-01'"));
+  const qint32 ferias = trabalhador("17", "ANA PAULA LIMA", QDate(2018, 2, 5), QString());
+  const qint32 afastado = trabalhador("18", "ROBERTO NUNES", QDate(2017, 6, 12), QString());
+  // Only one vacation falls due: the others' periods are recent.
+  folha.Empresa(QStringLiteral("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = '2023-10-01' WHERE AQUISITIVOFERIAS < '2022-01-01'"));
+  folha.Empresa(QStringLiteral("INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AFASTAMENTO_INI, "
+                               "AFASTAMENTO_FIM) VALUES (9001, %1, '2024-03-31', 'F', '2024-03-11', '2024-04-09')")
+                    .arg(ferias));
+  folha.Empresa(QStringLiteral("INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AFASTAMENTO_INI, "
+                               "AFASTAMENTO_FIM) VALUES (9002, %1, '2024-03-31', 'A', '2024-03-05', '2024-03-20')")
+                    .arg(afastado));
+  folha.Empresa(QStringLiteral("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, DTNASCTO, DEPSF) "
+                               "VALUES (9101, %1, 'LUCAS NUNES', '2010-03-20', 'S')")
+                    .arg(afastado));
+  QWidget moldura;
+  moldura.resize(1366, 768);
+  TFormPrincipal2 tela;
+  tela.setParent(&moldura);
+  tela.setGeometry(0, 0, 1366, 768);
+  moldura.show();
+  tela.show();
+  tela.MostraEmpresa(EmpresaAtual());
+  tela.AtualizaResumo();
+  tela.PosicionaComponentes();
+  tela.cxGrid1->scrollToTop();
+  TFolhaNaTela::Processa();
+  QStringList grupos;
+  for (int i = 0; i < tela.CDSResumoMovimentacoes->rowCount(); ++i)
+    grupos << tela.CDSResumoMovimentacoes->item(i)->text().trimmed();
+  EXPECT_EQ(grupos, (QStringList{"Admitidos", "Afastamentos", "Aniversariantes", "Demitidos", "Ferias",
+                                 "Ferias Vencidas ou Vencendo", "Filho maior 14 anos"}))
+      << qPrintable(folha.Empresa("SELECT CODIGO || ';' || ADMISSAO FROM TRABALHADOR").join('\n'));
+  EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TFormPrincipal2-Resumo")));
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <tuple>
 #include <QPushButton>
@@ -293,22 +294,32 @@ void DigitaFevereiro(TFolhaNaTela& folha, TMovtoLctoView& tela,
   folha.Tecla(Qt::Key_Escape);
 }
 
-void AbreFeriasDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela) {
+namespace {
+
+struct TEventoDeTeste {
+  int Codigo;
+  const char* Descricao;
+  const char* Tipo;
+  const char* Formula;
+};
+
+// March from the worker's code on, in the type `indiceDoTipo` of the list,
+// with the events the type's calculation generates.
+void AbreMarco(TFolhaNaTela& folha, TMovtoLctoView& tela, int indiceDoTipo, std::initializer_list<TEventoDeTeste> eventos) {
   DMDaEmpresa().ConnectionDaEmpresa().Executa(
       QStringLiteral("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = '2023-02-01' WHERE CODIGO = '    1-9'"));
   TFolhaNaTela::ReleTrabalhadores();
   TRegistrosPrincipais& registros = DMPrincipal().Registros();
-  for (const auto& [codigo, descricao, formula] :
-       {std::tuple{809, "FERIAS", "_SAL_MENSAL/30*_QUANTIDADE"}, {905, "TERCO DE FERIAS", "({809})/3"}}) {
+  for (const TEventoDeTeste& e : eventos) {
     TClssCadEventos evento(&registros);
     PreparaEventoPadrao(evento);
-    evento.SetCodigo(codigo);
-    evento.Descricao = QString::fromLatin1(descricao);
-    evento.Tipo = QStringLiteral("P");
+    evento.SetCodigo(e.Codigo);
+    evento.Descricao = QString::fromLatin1(e.Descricao);
+    evento.Tipo = QString::fromLatin1(e.Tipo);
     evento.Coeficiente = QStringLiteral("V");
     evento.INSS = evento.IRRF = evento.FGTS = QStringLiteral("S");
-    evento.Formula = QString::fromLatin1(formula);
-    EXPECT_TRUE(GravaEventoPorCodigo(evento, &registros)) << codigo;
+    evento.Formula = QString::fromLatin1(e.Formula);
+    EXPECT_TRUE(GravaEventoPorCodigo(evento, &registros)) << e.Codigo;
   }
   for (int i = 0; i < 4; ++i) folha.Tecla(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), tela.mMesLancamento);
@@ -318,14 +329,35 @@ void AbreFeriasDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela) {
   folha.Tecla(Qt::Key_Return);
   folha.Tecla(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), tela.mComboTipoMovto);
-  folha.Tecla(Qt::Key_Down);
+  for (int i = 0; i < indiceDoTipo; ++i) folha.Tecla(Qt::Key_Down);
   folha.Tecla(Qt::Key_Return);
-  EXPECT_EQ(tela.mComboTipoMovto->currentText(), QStringLiteral("Ferias"));
+  EXPECT_EQ(tela.mComboTipoMovto->currentIndex(), indiceDoTipo);
   folha.Tecla(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
   folha.Digita(QStringLiteral("19"));
   folha.Tecla(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), tela.mNumFilhos);
+}
+
+}  // namespace
+
+void AbreFeriasDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela) {
+  AbreMarco(folha, tela, 1,
+            {{809, "FERIAS", "P", "_SAL_MENSAL/30*_QUANTIDADE"}, {905, "TERCO DE FERIAS", "P", "({809})/3"}});
+  EXPECT_EQ(tela.mComboTipoMovto->currentText(), QStringLiteral("Ferias"));
+}
+
+void AbreRescisaoDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela) {
+  AbreMarco(folha, tela, 4,
+            {{912, "AVISO PREVIO INDENIZADO", "P", "_SAL_MENSAL/30*_QUANTIDADE"},
+             {913, "13 PROPORCIONAL", "P", "_SAL_MENSAL/12*_QUANTIDADE"},
+             {914, "13 INDENIZADO", "P", "_SAL_MENSAL/12*_QUANTIDADE"},
+             {944, "FERIAS EM DOBRO", "P", "_SAL_MENSAL*_QUANTIDADE"},
+             {945, "FERIAS INDENIZADAS", "P", "_SAL_MENSAL/12*_QUANTIDADE"},
+             {946, "FERIAS VENCIDAS", "P", "_SAL_MENSAL*_QUANTIDADE"},
+             {947, "FERIAS PROPORCIONAIS", "P", "_SAL_MENSAL/12*_QUANTIDADE"},
+             {949, "SALDO DE SALARIO", "P", "_SAL_MENSAL/30*_QUANTIDADE"},
+             {950, "AVISO PREVIO DESCONTADO", "D", "_SAL_MENSAL/30*_QUANTIDADE"}});
 }
 
 void DigitaGozo(TFolhaNaTela& folha, TMovtoLctoView& tela, const QString& inicio, const QString& fim) {
@@ -337,3 +369,41 @@ void DigitaGozo(TFolhaNaTela& folha, TMovtoLctoView& tela, const QString& inicio
   folha.Tecla(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), tela.mFeriasDataPgto);
 }
+
+// The arrow down the list to the item of `codigo`, then Enter.
+void Escolhe(TFolhaNaTela& folha, TComboComLista* lista, const QString& codigo) {
+  ASSERT_EQ(QApplication::focusWidget(), lista) << qPrintable(lista->objectName());
+  ASSERT_GE(lista->findData(codigo), 0) << qPrintable(codigo);
+  for (int i = 0; i < 200 && lista->currentData().toString() != codigo; ++i) folha.Tecla(Qt::Key_Down);
+  ASSERT_EQ(lista->currentData().toString(), codigo);
+  folha.Tecla(Qt::Key_Return);
+}
+
+// The cause, the notice and its type, as a clerk types a resignation with
+// worked notice from 01/03/2024; the focus ends on the dismissal date.
+void DigitaAvisoDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela) {
+  ASSERT_TRUE(TabAte(folha, tela.mCodAfastamentoHomolognet));
+  Escolhe(folha, tela.mCodAfastamentoHomolognet, QStringLiteral("SJ1"));
+  EXPECT_EQ(tela.mDescrCausaAfastamentoHomolognet->text(), "Rescisão contratual a pedido do empregado");
+  EXPECT_EQ(QApplication::focusWidget(), tela.mDescrCausaAfastamentoHomolognet);
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mAvisoPrevio);
+  folha.Base.Dialogos.Responde("S", "Lança a rescisão?");
+  folha.Digita("01032024");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_TRUE(folha.Base.Dialogos.Perguntas.contains("Lança a rescisão?"));
+  EXPECT_TRUE(tela.mPanelDadosDaRescisao->isVisible());
+  EXPECT_FALSE(tela.LabelRescisaoProjetada1->isVisible());
+  // No type yet: thirty days, and the dismissal on the notice date.
+  EXPECT_EQ(tela.mDiasDeAvisoPrevio->text(), "30");
+  EXPECT_EQ(tela.mDataDesligamento->Data().toString(QStringLiteral("dd/MM/yyyy")), "01/03/2024");
+  Escolhe(folha, tela.mTipoAvisoPrevio, "1");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mDiasDeAvisoPrevio);
+  // The days left again with the worked notice of a resignation: the
+  // dismissal recomputed is shown, thirty days after the notice.
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mDataDesligamento->Data().toString(QStringLiteral("dd/MM/yyyy")), "31/03/2024");
+  EXPECT_EQ(tela.LabelRescisaoProjetada2->text(), "31/03/2024");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mDataDesligamento);
+}
+

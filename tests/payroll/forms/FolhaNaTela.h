@@ -14,6 +14,7 @@
 class QWidget;
 class TMovtoLctoView;
 class TAdicionarLancamento;
+class TComboComLista;
 
 // The company "001" open on a temporary base folder, with the movement data
 // module, the code tables in the base folder, the payroll forms on their
@@ -94,6 +95,15 @@ void DigitaFevereiro(TFolhaNaTela& folha, TMovtoLctoView& tela,
 // His register's acquisition start is 01/02/2023 and the events 809
 // (_SAL_MENSAL/30*_QUANTIDADE) and 905 (({809})/3) exist.
 void AbreFeriasDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela);
+// The same March in the type "Rescisão", with the termination events 912 to
+// 950 priced from the monthly salary.
+void AbreRescisaoDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela);
+// The arrow down the list to the item of `codigo`, then Enter.
+void Escolhe(TFolhaNaTela& folha, TComboComLista* lista, const QString& codigo);
+// From the children's count: the cause "SJ1", the notice 01/03/2024 ("S" to
+// "Lança a rescisão?") and its type "1", as a clerk types a resignation
+// with worked notice; the focus ends on the dismissal date, 31/03/2024.
+void DigitaAvisoDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela);
 // Then to the enjoyment start, typed as `inicio` and `fim` ("ddmmaaaa");
 // Enter on through the return; the focus ends on the payment date.
 void DigitaGozo(TFolhaNaTela& folha, TMovtoLctoView& tela, const QString& inicio, const QString& fim);

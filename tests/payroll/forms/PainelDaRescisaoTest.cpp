@@ -1,0 +1,152 @@
+// The termination page of the entry screen, from the keyboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "FolhaNaTela.h"
+#include "foundation/forms/ComboComLista.h"
+#include "foundation/forms/EditorDeData.h"
+#include "payroll/forms/Moviment.h"
+
+namespace {
+
+QString D(const TEditorDeData* campo) { return campo->Data().toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+TEST(PainelDaRescisao, CamposDerivadosECodigosPelasTeclas) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreRescisaoDeMarco(folha, tela);
+  EXPECT_EQ(tela.mPageControlEventos->currentWidget(), tela.cxTabSheet1);
+  EXPECT_FALSE(tela.mPanelDadosDaRescisao->isVisible());
+  EXPECT_GT(tela.mCodAfastamentoeSocial->count(), 1);
+  EXPECT_GT(tela.mCodMotAfast1SEFIP->count(), 1);
+  EXPECT_EQ(tela.mCodSaqueFGTS->count(), 40);
+  DigitaAvisoDeMarco(folha, tela);
+
+  // The dismissal left in its month gives the month's days worked.
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mRescisaoDiasTrabalhados->text(), "30");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mRescisaoDiasTrabalhados);
+  folha.Tecla(Qt::Key_Return);
+
+  // The code lists hand over to their fixed successors; the SEFIP code
+  // brings the withdrawal code.
+  const QString causa = tela.mCodAfastamentoeSocial->itemData(1).toString();
+  Escolhe(folha, tela.mCodAfastamentoeSocial, causa);
+  Escolhe(folha, tela.mCodMotAfast1SEFIP, "I1");
+  EXPECT_EQ(tela.mCodSaqueFGTS->currentData().toString(), "01");
+  Escolhe(folha, tela.mCodCausaDesligamentoRAIS, "21");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mSaldoFGTS);
+  folha.Digita("1234,5");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mSaldoFGTS->text(), "1234,50");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mFGTSAntAindaNaoPago);
+  folha.Tecla(Qt::Key_Space);
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mIndiceFGTSMesAntAtraso);
+  folha.Digita("0");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mIndiceFGTSMesAntAtraso->text(), "");
+  folha.Digita("1,123456789");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mIndiceFGTSAtraso->text(), "1,123456789");
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mPensaoAlimenticia);
+  folha.Digita("30%");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mPensaoAlimenticia->text(), "30,00%");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mCodSaqueFGTS);
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mBotaoCalculaRescisao);
+
+  // Saved with the header, the worker's row holds what was typed.
+  folha.Tecla(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mCodSaqueFGTS);
+  folha.Tecla(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mPensaoAlimenticia);
+  folha.Digita("500");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(tela.mPensaoAlimenticia->text(), "500,00");
+  ASSERT_TRUE(AcimaAte(folha, tela.mBotaoGravaCabecalho));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa("SELECT TIPOAVISO || ';' || AVISPREVIO || ';' || AVISPREVDIAS || ';' || "
+                          "TRIM(CODCAUSDESLIGHOMOLOGNET) || ';' || DESLIGAMENTODTDESLIG || ';' || "
+                          "TRIM(SEFIP_CODMOTAFAST) || ';' || TRIM(RAIS_CODCAUSDESLIG) || ';' || TRIM(FGTSCODSAQUE) "
+                          "|| ';' || FGTSSALDO || ';' || FGTSNPAGO || ';' || PENSAALIM || ';' || VALORPENSAALIM "
+                          "FROM TRABALHADOR WHERE CODIGO = '    1-9'"),
+            QStringList{"1;2024-03-01;30;SJ1;2024-03-31;I1;21;01;1234.50;S;0;500.00"});
+  EXPECT_EQ(folha.Empresa("SELECT FGTSINDANT || ';' || FGTSINDATR FROM TRABALHADOR WHERE CODIGO = '    1-9'")
+                .value(0)
+                .section(';', 1),
+            "1.123456789");
+
+  // A dismissal in April is refused on leaving it and on calculating.
+  ASSERT_TRUE(TabAte(folha, tela.mDataDesligamento));
+  folha.Base.Dialogos.Limpa();
+  folha.Digita("05042024");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_TRUE(folha.Base.Dialogos.Mensagens.contains("Atencao: Lancamento Fora do Periodo Informado!"))
+      << qPrintable(folha.Base.Dialogos.Mensagens.join('\n'));
+  EXPECT_EQ(QApplication::focusWidget(), tela.mDataDesligamento);
+  tela.mBotaoCalculaRescisao->click();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(folha.Base.Dialogos.Mensagens.contains("Atencao: Lancamento Fora do Periodo Informado"));
+  EXPECT_TRUE(folha.Base.Dialogos.Listas.isEmpty());
+  EXPECT_EQ(folha.Empresa("SELECT COUNT(*) FROM MOVTO1 WHERE TIPOMOVTO = 'R'"), QStringList{"0"});
+}
+
+// Calculated from the keyboard, the termination's entries are those of the
+// command-line tool for the same worker, notice, cause and dismissal; a
+// second calculation replaces them.
+TEST(PainelDaRescisao, CalculaRescisaoBateComOZevfolha) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreRescisaoDeMarco(folha, tela);
+  // The average of the termination is the salary: entering the empty field brings it.
+  ASSERT_TRUE(TabAte(folha, tela.mSalarioMedio));
+  EXPECT_EQ(tela.mSalarioMedio->text(), "3000,00");
+  DigitaAvisoDeMarco(folha, tela);
+  ASSERT_TRUE(EnterAte(folha, tela.mBotaoCalculaRescisao));
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_FALSE(folha.Base.Dialogos.Listas.isEmpty());
+  const auto& [titulo, log] = folha.Base.Dialogos.Listas.last();
+  EXPECT_EQ(titulo, "CÁLCULO:");
+  EXPECT_EQ(log.value(0), "MEMORIA DE CÁLCULOS - RESCISAO");
+  EXPECT_EQ(tela.mPageControlEventos->currentWidget(), tela.cxTabSheet2);
+  const QString arquivo = "Logs/CalculoRescisao001_20240331.TXT";
+  EXPECT_TRUE(QFile::exists(folha.Base.Pasta() + "Dados/" + arquivo) || QFile::exists(folha.Base.Pasta() + arquivo));
+
+  const QString daTela = "SELECT TRIM(DESCRICAO) || ';' || VALOR FROM MOVTO1 WHERE TIPOMOVTO = 'R' "
+                         "AND COMPETENCIA = '202403' ORDER BY IDMOVTO1";
+  const QStringList primeiroCalculo = folha.Empresa(daTela);
+  ASSERT_EQ(primeiroCalculo.size(), 4) << qPrintable(primeiroCalculo.join('\n'));
+
+  // Again: the generated entries are replaced, not added to.
+  folha.Tecla(Qt::Key_Escape);
+  tela.mPageControlEventos->setCurrentWidget(tela.cxTabSheet1);
+  TFolhaNaTela::Processa();
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoCalculaRescisao));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa(daTela), primeiroCalculo);
+
+  const TExecucaoDoZevfolha zevfolha =
+      RodaZevfolha({"calcula", folha.Base.Pasta(), "--codigo", "1-9", "--competencia", "202403", "--tipo", "R",
+                    "--aviso-tipo", "1", "--aviso", "01/03/2024", "--causa", "SJ1", "--aquisitivo", "01/02/2023",
+                    "--desligamento", "31/03/2024", "--trabalhados", "30"});
+  ASSERT_EQ(zevfolha.Status, 0) << qPrintable(zevfolha.Erro);
+  // The tool's entries of the termination, "DESCRIÇÃO;VALOR" as the table keeps them.
+  QStringList doZevfolha;
+  for (const QString& linha : zevfolha.Linhas) {
+    const QStringList campos = linha.split(';');
+    if (campos.size() >= 8 && campos.at(0).toInt() >= 900) doZevfolha << campos.at(3).trimmed() + ';' + campos.at(7);
+  }
+  EXPECT_EQ(doZevfolha, primeiroCalculo) << qPrintable(zevfolha.Linhas.join('\n'));
+}
