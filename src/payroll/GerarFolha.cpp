@@ -1,17 +1,21 @@
 #include "payroll/GerarFolha.h"
 
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <stdexcept>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
+#include "database/Tabela.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/PontoDeFalha.h"
 #include "foundation/Valores.h"
 #include "payroll/ConsultasDaFolha.h"
 #include "payroll/ExecucaoDaFolha.h"
+#include "payroll/GuardaDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
@@ -145,12 +149,15 @@ std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 id
 
 QStringList EventosDoMes(TConexao& conexao, const QDate& data) {
   TConsulta q = conexao.Executa(
-      QStringLiteral("SELECT DISTINCT EV.CODIGO FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
-                     "WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND EV.CODIGO < 900 ORDER BY 1"),
-      {data.toString(QStringLiteral("yyyyMM"))});
-  QStringList codigos;
-  while (q.next()) codigos << QString::number(q.value(0).toInt());
-  return codigos;
+      QStringLiteral("SELECT DISTINCT EV.CODIGO, EV.DESCRICAO FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = "
+                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND EV.CODIGO < 900 ORDER BY 1"),
+      {QDate(data.year(), data.month(), 1).toString(QStringLiteral("yyyyMM"))});
+  QStringList itens;
+  while (q.next()) {
+    const QString item = QString::number(q.value(0).toInt()) + QStringLiteral("   ") + q.value(1).toString().trimmed();
+    if (!itens.contains(item)) itens << item;
+  }
+  return itens;
 }
 
 // ---------------------------------------------------------------------------
@@ -174,9 +181,24 @@ void TGerarFolha::Limpa() {
 }
 
 void TLoteDaFolha::Inicia() {
+  LiberaOMes();
   m_recusada = m_interrompida = m_falhou = false;
   m_resultados.clear();
 }
+
+TLoteDaFolha::TLoteDaFolha() = default;
+TLoteDaFolha::~TLoteDaFolha() = default;
+
+bool TLoteDaFolha::PreparaOMes(const QDate& fim, QStringList& historico) {
+  m_guarda = std::make_unique<TGuardaDoMes>(DMMovimento().Conexao(), fim);
+  QString motivo = m_guarda->Tomada() ? MotivoParaRecusarOMes(fim) : m_guarda->MensagemDeOcupada();
+  if (motivo.isEmpty()) return true;
+  LiberaOMes();
+  Recusa(historico, motivo);
+  return false;
+}
+
+void TLoteDaFolha::LiberaOMes() { m_guarda.reset(); }
 
 bool TLoteDaFolha::Recusa(QStringList& historico, const QString& texto) {
   m_recusada = true;
@@ -187,10 +209,21 @@ bool TLoteDaFolha::Recusa(QStringList& historico, const QString& texto) {
 
 void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& titulo, QStringList& historico,
                                      const std::function<void(const QString&, TResultado&)>& trabalhador) {
+  // Each step names the worker, as the month's employee list has him.
+  QHash<QString, QString> nomes;
+  TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  if (browse.Ativa()) {
+    const TDadosDaTabela& dados = *browse.Dados();
+    const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME"));
+    for (int linha = 0; linha < dados.Quantidade(); ++linha)
+      nomes.insert(dados.Valores(linha).value(codigo).toString().trimmed(),
+                   dados.Valores(linha).value(nome).toString().trimmed());
+  }
   TProgresso progresso(titulo, TInterrupcao::Permite);
   for (int n = 0; n < codigos.size(); ++n) {
     const QString& codigo = codigos.at(n);
-    if ((Interrompe && Interrompe()) || !progresso.Passo(n + 1, static_cast<int>(codigos.size()), codigo.trimmed())) {
+    const QString passo = (codigo.trimmed() + QLatin1Char(' ') + nomes.value(codigo.trimmed())).trimmed();
+    if ((Interrompe && Interrompe()) || !progresso.Passo(n + 1, static_cast<int>(codigos.size()), passo)) {
       m_interrompida = true;
       break;
     }
@@ -231,6 +264,8 @@ bool TLoteDaFolha::LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString&
 void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao) {
   if (!ctrl.PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || gravacao.Falhou())
     throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
+  // A process killed here must leave no header without its entries.
+  PontoDeFalha();
 }
 
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
@@ -264,9 +299,10 @@ bool TGerarFolha::GeraFolha() {
   const QDate fim = inicio.addMonths(1).addDays(-1);
   // The catalogue and the month's bands read once for every worker.
   TExecucaoDaFolha execucao;
-  if (const QString motivo = MotivoParaRecusarOMes(fim); !motivo.isEmpty()) return Recusa(Historico, motivo);
+  if (!PreparaOMes(fim, Historico)) return true;
   RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
                     [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  LiberaOMes();
   GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
   return true;
 }

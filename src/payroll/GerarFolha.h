@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "foundation/Moeda.h"
@@ -14,6 +15,7 @@ class TClssCompetencia;
 class TConexao;
 class TClssMovtoFuncionarioCtrl;
 class TGravacaoDoMes;
+class TGuardaDoMes;
 
 // One event a batch run generates for a worker: the monthly events and the
 // chosen event carry only the code; a repeated entry and a first-instalment
@@ -67,7 +69,8 @@ std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 id
                                                     const QStringList& eventos);
 
 // The events (below 900) of the normal entries of the month of `data`, in
-// code order, each once: what the repeat dialog lists to choose from.
+// code order, each once as "code   description": what the repeat dialog
+// lists to choose from.
 QStringList EventosDoMes(TConexao& conexao, const QDate& data);
 
 // What the batch runs that write a month share. The log "<prefixo><company
@@ -97,6 +100,11 @@ struct TResultadoDoTrabalhador {
 // gerado: <erro>" in the history.
 class TLoteDaFolha {
  public:
+  TLoteDaFolha();
+  virtual ~TLoteDaFolha();
+  TLoteDaFolha(const TLoteDaFolha&) = delete;
+  TLoteDaFolha& operator=(const TLoteDaFolha&) = delete;
+
   using TResultado = TResultadoDoTrabalhador;
   using TSituacao = TResultadoDoTrabalhador::TSituacao;
 
@@ -115,6 +123,12 @@ class TLoteDaFolha {
  protected:
   void Inicia();
   bool Recusa(QStringList& historico, const QString& texto);
+  // Before the first worker: the month's guard taken for the run and the
+  // month checked (MotivoParaRecusarOMes). False when the run is refused (the
+  // message told): another station holds the month, it is closed or lacks its
+  // tables. The guard stays until LiberaOMes or the next run.
+  bool PreparaOMes(const QDate& fim, QStringList& historico);
+  void LiberaOMes();
   void RodaTrabalhadores(const QStringList& codigos, const QString& titulo, QStringList& historico,
                          const std::function<void(const QString& codigo, TResultado&)>& trabalhador);
   // The steps of one worker: his record read by code (false when there is
@@ -130,6 +144,7 @@ class TLoteDaFolha {
   bool m_interrompida = false;
   bool m_falhou = false;
   std::vector<TResultado> m_resultados;
+  std::unique_ptr<TGuardaDoMes> m_guarda;
 };
 
 // The payroll of a month generated for a range of workers, each worker whole

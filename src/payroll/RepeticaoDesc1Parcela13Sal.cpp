@@ -57,10 +57,11 @@ bool TRepeticaoDesc1Parcela13Sal::GeraDescontos() {
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
   const QDate fim = inicio.addMonths(1).addDays(-1);
   TExecucaoDaFolha execucao;
-  if (const QString motivo = MotivoParaRecusarOMes(fim); !motivo.isEmpty()) return Recusa(Historico, motivo);
+  if (!PreparaOMes(fim, Historico)) return true;
   EventoProcurado = QStringList{QString::number(EventoPrimeiraParcela).left(3)};
   RodaTrabalhadores(Funcionarios, QStringLiteral("Desconto 1ª Parcela 13º Salário"), Historico,
                     [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  LiberaOMes();
   fimDaExecucao();
   return true;
 }

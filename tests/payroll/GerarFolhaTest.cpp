@@ -6,12 +6,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "BaseTemporaria.h"
-#include "EmpresaTemporaria.h"
-#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "FolhaPeloZevfolha.h"
+#include "database/Conexao.h"
 #include "payroll/GerarFolha.h"
+#include "payroll/GuardaDoMes.h"
 
 namespace {
+
+using ZevfolhaGera = TFolhaPeloZevfolha;
 
 TEST(EventosMensais, PerfilETrabalhadorSeCancelamERepetemUmaVez) {
   struct Caso {
@@ -114,70 +116,6 @@ TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMes) {
   EXPECT_TRUE(DecideTrabalhador(proLabore, inicio, fim, false, "").Processa);
 }
 
-struct TExecucao {
-  int status = -1;
-  QStringList linhas;
-  QString erro;
-};
-
-TExecucao Zevfolha(const QStringList& argumentos) {
-  QProcess processo;
-  processo.start(QStringLiteral(ZEVFOLHA), argumentos);
-  TExecucao e;
-  if (!processo.waitForFinished(300000) || processo.exitStatus() != QProcess::NormalExit) return e;
-  e.status = processo.exitCode();
-  e.linhas = QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  e.erro = QString::fromUtf8(processo.readAllStandardError());
-  return e;
-}
-
-// A company with its workers made by `calcula` (each with a month of
-// January), their monthly events set where they lie.
-class ZevfolhaGera : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pasta = std::make_unique<QTemporaryDir>();
-    TBaseTemporaria modelo(false);
-    for (const QString& nome :
-         {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-      ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
-    CopiaModelosDaEmpresa(Pasta());
-    QFile eventos(Pasta() + "eventos.csv");
-    ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
-    eventos.write(
-        "CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA;FORMULA\n"
-        "1;SALARIO;S;V;S;S;S;S;_SAL_MENSAL\n"
-        "7;FIXO;P;V;S;S;S;S;100\n"
-        "8;QUEBRADO;P;V;S;S;S;S;_SAL_MENSAL*(\n"
-        "921;IRRF;D;V;N;N;N;N;\n"
-        "922;INSS;D;V;N;N;N;N;\n"
-        "924;SALARIO FAMILIA;P;V;N;N;N;N;\n"
-        "954;1A PARCELA 13;P;V;N;N;N;N;\n"
-        "955;DESCONTO 1A PARCELA 13;D;V;N;N;N;N;\n");
-    eventos.close();
-  }
-  QString Pasta() const { return pasta->path() + QLatin1Char('/'); }
-  QString Banco() const { return Pasta() + "Dados/ZEV001.FDB"; }
-
-  void Trabalhador(const QString& codigo, const QStringList& opcoes, const QString& eventosMensais) {
-    const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--codigo", codigo, "--competencia", "202401",
-                                             "--salario", "3000", "--eventos", Pasta() + "eventos.csv"} +
-                                 opcoes);
-    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-    ConsultaNoArquivo(Banco(), "UPDATE TRABALHADOR SET EVENTOSMENSAIS = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
-                      {eventosMensais, codigo});
-  }
-  QStringList Linhas(const QString& sql, const QVariantList& parametros = {}) const {
-    return ConsultaNoArquivo(Banco(), sql, parametros);
-  }
-  static QString Linha(const TExecucao& e, const QString& inicio) {
-    for (const QString& linha : e.linhas)
-      if (linha.startsWith(inicio)) return linha;
-    return {};
-  }
-
-  std::unique_ptr<QTemporaryDir> pasta;
-};
 
 TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
   Trabalhador("101", {}, "1");
@@ -288,6 +226,59 @@ TEST_F(ZevfolhaGera, PrimeiraParcelaDo13DescontadaUmaVezPorParcela) {
     EXPECT_TRUE(Linha(e, "120;").startsWith("120;D;gerado;")) << qPrintable(e.linhas.join('\n'));
     EXPECT_EQ(Linhas(descontos), (QStringList{"500.00", "700.00"})) << vez;
   }
+}
+
+// While a run holds a month, another station's run of it is refused at
+// once, nothing written; other months and the run after it go through.
+TEST_F(ZevfolhaGera, MesQueOutraEstacaoProcessaEhRecusado) {
+  Trabalhador("101", {}, "1");
+  TConexao conexao(QStringLiteral("outra-estacao"));
+  conexao.DefineBanco(Banco());
+  conexao.DefineCredenciais("SYSDBA", "");
+  conexao.Conecta();
+  {
+    TGuardaDoMes guarda(conexao, QDate(2024, 2, 10));
+    ASSERT_TRUE(guarda.Tomada());
+    EXPECT_FALSE(TGuardaDoMes(conexao, QDate(2024, 2, 29)).Tomada());
+    EXPECT_TRUE(TGuardaDoMes(conexao, QDate(2024, 1, 31)).Tomada());
+    const TExecucao ocupada = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+    EXPECT_EQ(ocupada.status, 1);
+    EXPECT_TRUE(ocupada.erro.contains("Atenção: a folha de 02/2024 já está sendo processada em outra estação; "
+                                      "tente novamente quando ela terminar."))
+        << qPrintable(ocupada.erro);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = '202402'"), QStringList{"0"});
+    EXPECT_EQ(Zevfolha({"desconto13", Pasta(), "--ano", "2023", "--competencia", "202402"}).status, 1);
+  }
+  EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402"}).status, 0);
+}
+
+// A run killed anywhere leaves every worker whole (no header without its
+// entries) and the month free: the next run goes on, and the last one
+// completes with one salary per worker.
+TEST_F(ZevfolhaGera, ProcessoMortoNaoDeixaMeioMesNemOMesPreso) {
+  Trabalhador("101", {}, "1");
+  Trabalhador("102", {}, "1");
+  const QString semLancamentos =
+      "SELECT COUNT(*) FROM MOVTO2 C WHERE C.COMPETENCIA = '202402' AND NOT EXISTS (SELECT 1 FROM MOVTO1 M WHERE "
+      "M.IDFUNCIONARIO = C.IDFUNCIONARIO AND M.COMPETENCIA = '202402')";
+  int ponto = 1;
+  for (; ponto < 80; ++ponto) {
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(ponto));
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
+    ASSERT_TRUE(processo.waitForFinished(300000));
+    ASSERT_EQ(Linhas(semLancamentos), QStringList{"0"}) << "morto no ponto " << ponto;
+    if (processo.exitStatus() == QProcess::NormalExit) {
+      ASSERT_EQ(processo.exitCode(), 0) << "ponto " << ponto << ": " << processo.readAllStandardError().toStdString();
+      break;
+    }
+  }
+  EXPECT_GT(ponto, 1);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO WHERE "
+                   "M.COMPETENCIA = '202402' AND EV.CODIGO = 1"),
+            QStringList{"2"});
 }
 
 TEST_F(ZevfolhaGera, UsoErradoENadaAFazer) {

@@ -9,6 +9,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/TerminoPorSinal.h"
 #include "payroll/RepeticaoDesc1Parcela13Sal.h"
+#include "payroll/uDMMovimento.h"
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
 #include "zevfolha/Gera.h"
@@ -75,7 +76,7 @@ int Desconta(const TOpcoesDoDesconto& o) {
   desconto.EventoPrimeiraParcela = o.EventoParcela;
   desconto.EventoDesconto = o.EventoDesconto;
   desconto.MostraFuncionarios = true;
-  std::tie(desconto.FuncionarioInicial, desconto.FuncionarioFinal) = PrimeiroEUltimoDoMes();
+  std::tie(desconto.FuncionarioInicial, desconto.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
   desconto.SomenteCodigos = o.Trabalhadores;
   desconto.Interrompe = [] { return SinalDeTermino() != 0; };
   desconto.AoConcluirTrabalhador = ImprimeTrabalhador;

@@ -137,12 +137,13 @@ int Gera(const TOpcoesDaGeracao& o) {
   if (!o.Origem.isEmpty())
     geracao.DataOrigem = QDate::fromString(o.Origem + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   geracao.MostraFuncionarios = true;
-  std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = PrimeiroEUltimoDoMes();
+  std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
   geracao.SomenteCodigos = o.Trabalhadores;
   // Without a choice every event of the source month is repeated, as the
   // repeat dialog comes with all of them ticked.
   if (geracao.Opcao == TGerarFolha::kRepeteAFolha && geracao.EventosARepetir.isEmpty())
-    geracao.EventosARepetir = EventosDoMes(DMMovimento().Conexao(), geracao.DataOrigem);
+    for (const QString& item : EventosDoMes(DMMovimento().Conexao(), geracao.DataOrigem))
+      geracao.EventosARepetir << item.section(QLatin1Char(' '), 0, 0);
   // A signal stops the run between two workers: the one under way is whole.
   geracao.Interrompe = [] { return SinalDeTermino() != 0; };
   geracao.AoConcluirTrabalhador = ImprimeTrabalhador;
@@ -170,15 +171,6 @@ QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pa
   competencia.DataFinal = inicio.addMonths(1).addDays(-1);
   AbreOMovimento(competencia);
   return competencia.DataFinal;
-}
-
-std::pair<QString, QString> PrimeiroEUltimoDoMes() {
-  TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
-  if (!browse.Ativa() || browse.Vazia()) return {};
-  browse.Primeiro();
-  const QString primeiro = browse.Valor(QStringLiteral("CODIGO")).toString();
-  browse.Ultimo();
-  return {primeiro, browse.Valor(QStringLiteral("CODIGO")).toString()};
 }
 
 void ImprimeTrabalhador(const TResultadoDoTrabalhador& r) {

@@ -21,8 +21,6 @@ int ComandoGera(const QStringList& argumentos);
 // before a TFimDoMovimento); the month's last day.
 QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pasta, const QString& empresa,
                                  const QString& anoMes);
-// The first and the last code of the month's employees browse.
-std::pair<QString, QString> PrimeiroEUltimoDoMes();
 // "CÓDIGO;TIPO;SITUAÇÃO;LANÇAMENTOS;PROVENTOS;DESCONTOS;LÍQUIDO", flushed; a
 // failure's reason on stderr after "FALHA: ".
 void ImprimeTrabalhador(const TResultadoDoTrabalhador& r);
