@@ -130,13 +130,49 @@ QString AjudaDaSefip() {
                      "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
 }
 
+QString AjudaDaGeracao() {
+  return Bloco(
+      QStringLiteral("zevfolha gera PASTA --competencia AAAAMM [opções]"),
+      QStringLiteral("gera a folha do mês trabalhador por trabalhador, como \"Gerar a Folha\"; cada um\n"
+                     "inteiro ou nada. Mostra CÓDIGO;TIPO;SITUAÇÃO;LANÇAMENTOS;PROVENTOS;DESCONTOS;LÍQUIDO\n"
+                     "(gerado, ignorado ou falhou), INTERROMPIDO quando parado por sinal, e por fim\n"
+                     "TOTAL;trabalhadores;gerados;ignorados;falhas;proventos;descontos;líquido. Opções:\n"
+                     "    --empresa CÓDIGO          a empresa (001)\n"
+                     "    --opcao completa|evento|repete|adiantamento|13adiantamento|13final\n"
+                     "    --evento N                o evento das opções de um evento\n"
+                     "    --gera13                  gera o 13º salário (tipo D)\n"
+                     "    --trabalhadores C,C       só estes códigos\n"
+                     "    --departamento D          só este departamento\n"
+                     "    --aumento P               percentual de aumento\n"
+                     "    --feriados N              feriados do mês\n"
+                     "    --origem AAAAMM           o mês que \"repete\" repete\n"
+                     "    --repetir E,E             os eventos que \"repete\" repete\n"
+                     "Status 0 feito; 1 recusado, falha de um trabalhador ou interrompido; 2 uso errado;\n"
+                     "3 nenhum trabalhador."));
+}
+
+QString AjudaDoDesconto13() {
+  return Bloco(QStringLiteral("zevfolha desconto13 PASTA --ano AAAA [--competencia AAAAMM] [--evento-parcela 954]\n"
+                              "                   [--evento-desconto 955] [--trabalhadores C,C]"),
+               QStringLiteral("desconta a 1ª parcela do 13º salário do ano em 20/12 (ou no fim da competência);\n"
+                              "linhas e status como gera."));
+}
+
+QString AjudaDaRepeticaoDeTabelas() {
+  return Bloco(QStringLiteral("zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM"),
+               QStringLiteral("copia as tabelas de INSS, IRRF, FGTS e salário-família do fim de um mês para o\n"
+                              "fim de outro: TABELAS;dd/mm/aaaa;linhas. Status 0 feito, 1 recusado, 2 uso errado."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
          verbo == QLatin1String("resumo") ||
-         verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip");
+         verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip") ||
+         verbo == QLatin1String("gera") || verbo == QLatin1String("desconto13") ||
+         verbo == QLatin1String("repete-tabelas");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -148,6 +184,9 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty() || verbo == QLatin1String("sefip")) texto += AjudaDaSefip();
+  if (verbo.isEmpty() || verbo == QLatin1String("gera")) texto += AjudaDaGeracao();
+  if (verbo.isEmpty() || verbo == QLatin1String("desconto13")) texto += AjudaDoDesconto13();
+  if (verbo.isEmpty() || verbo == QLatin1String("repete-tabelas")) texto += AjudaDaRepeticaoDeTabelas();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

@@ -436,6 +436,38 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
 
 void Falha(const QString& texto) { throw EFalhaDoCalculo(texto); }
 
+void UsoErradoDoVerbo(const QString& texto) { throw EFalhaDoCalculo(texto, 2); }
+
+QString LeArgumentosDoVerbo(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor,
+                            const std::function<void(const QString& nome, const QString& valor)>& opcao) {
+  QString pasta;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& argumento = argumentos.at(i);
+    if (!argumento.startsWith(QLatin1String("--"))) {
+      if (!pasta.isEmpty()) UsoErradoDoVerbo(QStringLiteral("argumento a mais: \"%1\"").arg(argumento));
+      pasta = argumento;
+      continue;
+    }
+    if (semValor.contains(argumento)) {
+      opcao(argumento, QString());
+      continue;
+    }
+    const int igual = argumento.indexOf(QLatin1Char('='));
+    const QString nome = igual < 0 ? argumento : argumento.left(igual);
+    if (!comValor.contains(nome)) UsoErradoDoVerbo(QStringLiteral("opção desconhecida: %1").arg(nome));
+    QString valor;
+    if (igual >= 0) {
+      valor = argumento.mid(igual + 1);
+    } else {
+      if (i + 1 >= argumentos.size()) UsoErradoDoVerbo(QStringLiteral("%1 pede um valor").arg(nome));
+      valor = argumentos.at(++i);
+    }
+    opcao(nome, valor.trimmed());
+  }
+  if (pasta.isEmpty()) UsoErradoDoVerbo(QStringLiteral("falta a PASTA"));
+  return pasta;
+}
+
 void CriaABaseQuandoFalta(const QString& base) {
   if (QFileInfo::exists(ArquivoPrincipalDe(base))) return;
   QDir().mkpath(base);

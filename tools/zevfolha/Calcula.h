@@ -87,6 +87,16 @@ struct TFimDoMovimento {
   TFimDoMovimento& operator=(const TFimDoMovimento&) = delete;
   ~TFimDoMovimento();
 };
+// The arguments of a verb: one PASTA, and options "--nome VALOR" or
+// "--nome=VALOR" (those of `comValor`) or bare flags (`semValor`). An unknown
+// option, one without its value or a second PASTA ends the command as wrong
+// usage (status 2). `opcao` gets each option with its trimmed value (empty
+// for a flag).
+QString LeArgumentosDoVerbo(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor,
+                            const std::function<void(const QString& nome, const QString& valor)>& opcao);
+// Ends the command as wrong usage (status 2) with the text.
+[[noreturn]] void UsoErradoDoVerbo(const QString& texto);
+
 // Runs a verb with the tool's dialogs installed: a failure goes to stderr
 // after "zevfolha: " and gives its status (`statusDaFalha` for errors that
 // carry none).

@@ -18,6 +18,12 @@
 //                            accounting product, and its file
 //   zevfolha sefip PASTA --competencia AAAAMM [opções]
 //                            the month's SEFIP values stored and SEFIP.RE written
+//   zevfolha gera PASTA --competencia AAAAMM [opções]
+//                            the month generated worker by worker
+//   zevfolha desconto13 PASTA --ano AAAA [opções]
+//                            the 13th salary's first instalment discounted
+//   zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM
+//                            the tax tables of one month copied to another
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -32,6 +38,10 @@
 #include "zevfolha/Transporta.h"
 #include "zevfolha/Contabiliza.h"
 #include "zevfolha/Sefip.h"
+#include "zevfolha/Desconto13.h"
+#include "zevfolha/Gera.h"
+#include "zevfolha/RepeteTabelas.h"
+#include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -42,7 +52,10 @@ int Uso() {
                        "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
                        "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
-                       "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n");
+                       "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
+                       "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n");
   return 2;
 }
 
@@ -92,6 +105,21 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "sefip") {
     RegistraCamadaDeRegistros();
     return ComandoSefip(aplicacao.arguments().mid(2));
+  }
+  // A signal stops the batch verbs between two workers.
+  if (argc >= 2 && QByteArray(argv[1]) == "gera") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoGera(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "desconto13") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoDesconto13(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "repete-tabelas") {
+    RegistraCamadaDeRegistros();
+    return ComandoRepeteTabelas(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));

@@ -178,7 +178,7 @@ void TFolhaNaTela::ReleTrabalhadores() {
 }
 
 void TFolhaNaTela::DefineEvento(int codigo, const QString& descricao, const QString& tipo, const QString& coeficiente,
-                                double taxa, const QString& incidencias) {
+                                double taxa, const QString& incidencias, const QString& formula, bool pedeQuantidade) {
   TRegistrosPrincipais& registros = DMPrincipal().Registros();
   TClssCadEventos evento(&registros);
   PreparaEventoPadrao(evento);
@@ -192,6 +192,8 @@ void TFolhaNaTela::DefineEvento(int codigo, const QString& descricao, const QStr
   evento.IRRF = sim(1);
   evento.FGTS = sim(2);
   evento.SalFamilia = sim(3);
+  evento.Formula = formula;
+  evento.PedeQuantidade = pedeQuantidade;
   EXPECT_TRUE(GravaEventoPorCodigo(evento, &registros)) << codigo;
 }
 
