@@ -168,8 +168,10 @@ void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
   // The levels below show the subtree of the row the user or a walk moves to.
   if (!DetalhesDe(qual).empty()) tabela.AfterScroll = [this, qual](TTabela&) { LeDetalhesDe(qual); };
   tabela.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(Registros::TModulo::ESocial); };
-  if (qual == TTabelaDoESocial::S2200 || qual == TTabelaDoESocial::S2300)
+  if (qual == TTabelaDoESocial::S2200 || qual == TTabelaDoESocial::S2300) {
     tabela.AfterScroll = [this, qual](TTabela&) { LeDependentes(qual); };
+    tabela.AfterRead = tabela.AfterScroll;
+  }
   tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao) {
     if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
     Registros::TabelaGeralReconcileError(t, erro);
