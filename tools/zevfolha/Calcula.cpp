@@ -186,7 +186,8 @@ void GravaEventosDoArquivo(const QString& arquivo) {
   if (linhas.isEmpty()) return;
   static const QStringList kColunas{"CODIGO",     "DESCRICAO", "TIPO",       "COEFICIENTE", "QUANTIDADE",
                                     "VALORCOEFI", "PEDEQUANTI", "INSS",      "IRRF",        "FGTS",
-                                    "SALFAMILIA", "RAIS",      "E13NARESCI", "FORMULAINICIAL", "FORMULA"};
+                                    "SALFAMILIA", "RAIS",      "E13NARESCI", "FORMULAINICIAL", "FORMULA",
+                                    "MEDIAFERIA", "MEDIA13SAL"};
   QStringList cabecalho;
   SeparaTexto(linhas.first(), QLatin1Char(';'), cabecalho);
   for (QString& coluna : cabecalho) {
@@ -228,6 +229,8 @@ void GravaEventosDoArquivo(const QString& arquivo) {
     texto("E13NARESCI", evento.E13NaResci);
     texto("FORMULAINICIAL", evento.FormulaInicial);
     texto("FORMULA", evento.Formula);
+    texto("MEDIAFERIA", evento.MediaFerias);
+    texto("MEDIA13SAL", evento.Media13Sal);
     // The register keeps the rate of T, H and D events in QUANTIDADE.
     const QString coeficiente = evento.Coeficiente.trimmed().toUpper();
     const double quantidade = numero("QUANTIDADE");

@@ -12,6 +12,7 @@
 #include "registers/SessaoSemJanela.h"
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/OpcoesDoVerbo.h"
 
 namespace {
 
@@ -26,33 +27,19 @@ struct TOpcoesDoResumo {
 [[noreturn]] void UsoErrado(const QString& texto) { throw EFalhaDoCalculo(texto, kUsoErrado); }
 
 TOpcoesDoResumo LeOpcoes(const QStringList& argumentos) {
+  const TOpcoesDoVerbo lidas =
+      LeOpcoesDoVerbo(argumentos, {QStringLiteral("--data"), QStringLiteral("--empresa")});
   TOpcoesDoResumo o;
-  for (int i = 0; i < argumentos.size(); ++i) {
-    const QString& argumento = argumentos.at(i);
-    if (!argumento.startsWith(QLatin1String("--"))) {
-      if (!o.Pasta.isEmpty()) UsoErrado(QStringLiteral("argumento a mais: \"%1\"").arg(argumento));
-      o.Pasta = argumento;
-      continue;
-    }
-    const int igual = argumento.indexOf(QLatin1Char('='));
-    const QString nome = igual < 0 ? argumento : argumento.left(igual);
-    if (nome != QLatin1String("--data") && nome != QLatin1String("--empresa"))
-      UsoErrado(QStringLiteral("opção desconhecida: %1").arg(nome));
-    QString valor;
-    if (igual >= 0) {
-      valor = argumento.mid(igual + 1);
-    } else {
-      if (i + 1 >= argumentos.size()) UsoErrado(QStringLiteral("%1 pede um valor").arg(nome));
-      valor = argumentos.at(++i);
-    }
-    valor = valor.trimmed();
-    if (nome == QLatin1String("--data")) {
-      o.Data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-      if (!o.Data.isValid()) UsoErrado(QStringLiteral("%1: \"%2\" não é uma data DD/MM/AAAA").arg(nome, valor));
-    } else {
-      if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
-      o.Empresa = valor;
-    }
+  if (lidas.Posicionais.size() > 1) UsoErrado(QStringLiteral("argumento a mais: \"%1\"").arg(lidas.Posicionais.at(1)));
+  o.Pasta = lidas.Posicionais.value(0);
+  if (lidas.Tem(QStringLiteral("--data"))) {
+    const QString valor = lidas.Valores.value(QStringLiteral("--data"));
+    o.Data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+    if (!o.Data.isValid()) UsoErrado(QStringLiteral("--data: \"%1\" não é uma data DD/MM/AAAA").arg(valor));
+  }
+  if (lidas.Tem(QStringLiteral("--empresa"))) {
+    o.Empresa = lidas.Valores.value(QStringLiteral("--empresa"));
+    if (o.Empresa.isEmpty()) UsoErrado(QStringLiteral("--empresa: código vazio"));
   }
   if (o.Pasta.isEmpty()) UsoErrado(QStringLiteral("falta a PASTA"));
   if (!o.Data.isValid()) UsoErrado(QStringLiteral("falta a data (--data DD/MM/AAAA)"));

@@ -1,7 +1,10 @@
 #include "payroll/forms/RegistroDaFolha.h"
 
 #include "app/ArqMenus.h"
+#include "payroll/forms/LancaValeTransporte.h"
 #include "payroll/forms/Moviment.h"
+#include "payroll/forms/uCalcMediaForm.h"
+#include "payroll/forms/uCalcNumMeses.h"
 
 namespace {
 
@@ -23,4 +26,7 @@ void AbreTelaDeLancamentos(int modo) {
 
 void RegistraFormulariosDaFolha() {
   RegistraComando(TDespachante::AbreMovimento, 1, [](const TComando& comando) { AbreTelaDeLancamentos(comando.Modo); });
+  RegistraCalculadoraDeMeses();
+  RegistraCalculadoraDeMedia();
+  RegistraValeTransporte();
 }

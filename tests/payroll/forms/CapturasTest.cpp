@@ -2,10 +2,12 @@
 // them: BRISCA_CAPTURAS names the folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -15,11 +17,18 @@
 
 #include "Capturas.h"
 #include "FolhaNaTela.h"
+#include "app/ArqMenus.h"
+#include "app/RegistrosPrincipais.h"
 #include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/forms/FormPrincipal.h"
+#include "payroll/forms/LancaValeTransporte.h"
 #include "payroll/forms/Moviment.h"
+#include "payroll/forms/uCalcMediaForm.h"
+#include "payroll/forms/uCalcNumMeses.h"
 #include "payroll/forms/uAdicionaLancamento.h"
 #include "payroll/uDMMovimento.h"
 
@@ -190,4 +199,58 @@ TEST(Capturas, TFormPrincipal2Resumo) {
                                  "Ferias Vencidas ou Vencendo", "Filho maior 14 anos"}))
       << qPrintable(folha.Empresa("SELECT CODIGO || ';' || ADMISSAO FROM TRABALHADOR").join('\n'));
   EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TFormPrincipal2-Resumo")));
+}
+
+TEST(Capturas, TFormCalcNumMeses) {
+  TFolhaNaTela folha;
+  TFormCalcNumMeses form;
+  form.resize(1000, 600);
+  form.show();
+  form.mDataInicial->DefineData(QDate(2024, 1, 10));
+  form.mDataFinal->DefineData(QDate(2024, 3, 20));
+  form.mTestaQuinzena->setChecked(true);
+  form.mBotaoCalcula->click();
+  form.mTestaQuinzena->setChecked(false);
+  form.mBotaoCalcula->click();
+  form.mBotaoCalcula->setFocus();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(form, QStringLiteral("TFormCalcNumMeses")));
+}
+
+// The average of March's vacation over the twelve months before, with an
+// addition; the worker has no events that average, so the total is zero.
+TEST(Capturas, TFormCalcMedia) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreFeriasDeMarco(folha, tela);
+  TFormCalcMedia form;
+  form.resize(1000, 600);
+  form.Prepara(tela.Controlador(), {});
+  form.show();
+  form.mNumMeses->setText(QStringLiteral("12"));
+  form.mValorDeAdicionais->setText(QStringLiteral("150,00"));
+  form.mBotaoCalcMedia->click();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(form, QStringLiteral("TFormCalcMedia")));
+}
+
+// February's vouchers from the menu: a worker with an itinerary and his vouchers.
+TEST(Capturas, TLancarValeTransporte) {
+  TFolhaNaTela folha;
+  DMPrincipal().ConnectionPrincipal().Executa(QStringLiteral(
+      "INSERT INTO ITINERARIOS (IDITINERARIO, CODIGO, NOME, VALOR) VALUES (7001, '001', 'CENTRO - BAIRRO', 4.50)"));
+  DMPrincipal().Registros().TabelaCadItinerarios().Reler();
+  folha.Empresa(QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, IDITINERARIO1, "
+                               "NUMVALETRANSPORTE1, SALARIO) SELECT 8001, IDFUNCIONARIO, '202402', 7001, 22, 3000 "
+                               "FROM TRABALHADOR WHERE CODIGO = '    1-9'"));
+  AbreMovimento(4, 1);
+  TFolhaNaTela::Processa();
+  TLancarValeTransporte* form = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = qobject_cast<TLancarValeTransporte*>(w); f && f->isVisible()) form = f;
+  ASSERT_TRUE(form);
+  form->resize(1366, 600);
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(*form, QStringLiteral("TLancarValeTransporte")));
+  form->close();
 }
