@@ -5,6 +5,7 @@
 #include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
+#include "foundation/Numeros.h"
 #include "payroll/uDMMovimento.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 QString CodigoDoItinerario(TConexao& principal, const QVariant& id) {
   if (id.isNull() || id.toInt() <= 0) return QString();
   TConsulta q = principal.Executa(QStringLiteral("SELECT CODIGO FROM ITINERARIOS WHERE IDITINERARIO = ?"), {id});
-  return q.next() ? q.value(0).toString().trimmed() : QString();
+  // The register numbers its itineraries; the grid shows them in three digits.
+  return q.next() ? StrZero(q.value(0), 3) : QString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "payroll/Competencia.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -84,8 +85,9 @@ int Planos(const TOpcoesDosPlanos& o) {
   ctrl.DefineCompetencia(o.Competencia, 0, 0);
   AbreOMovimento(ctrl.Competencia());
   TDMMovimento& movimento = DMMovimento();
-  if (!movimento.AbrePlanoSaudeBrowse(id, o.Competencia))
-    Falha(QStringLiteral("os planos de saúde do mês não abriram"));
+  // An empty month opens too: its first payment is typed there.
+  movimento.AbrePlanoSaudeBrowse(id, o.Competencia);
+  if (!movimento.TabelaMovto5PlanSaudeBrowse().Ativa()) Falha(QStringLiteral("os planos de saúde do mês não abriram"));
   if (o.Pagamento) {
     QString erro;
     if (!LancaPagamentoAoPlano(movimento, id, *o.Pagamento, erro)) Falha(erro);
