@@ -1,5 +1,6 @@
 #include "app/forms/InicioDoPrograma.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
@@ -14,6 +15,7 @@
 #include "reports/uDMRelatorios.h"
 
 int main(int argc, char** argv) {
+  DefineEdicao(EdicaoPrincipal());
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraDMRelatorios();

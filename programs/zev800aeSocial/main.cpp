@@ -1,9 +1,19 @@
-#include <cstdio>
-
 #include "app/forms/InicioDoPrograma.h"
+#include "foundation/EdicaoDoPrograma.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CamadaDeRegistros.h"
+#include "registers/forms/Escemp.h"
+#include "registers/forms/RegistroDosCadastros.h"
+#include "reports/uDMRelatorios.h"
 
-// The sending program arrives with its own shell; until then it only says so.
-int main() {
-  std::fprintf(stderr, "zev800aeSocial: programa de envio do eSocial ainda não disponível nesta versão.\n");
-  return 1;
+// The eSocial sending program: the main program's shell with its own edition,
+// over databases the main program keeps.
+int main(int argc, char** argv) {
+  DefineEdicao(EdicaoEnvioESocial());
+  RegistraCamadaDeRegistros();
+  RegistraDMMovimento();
+  RegistraDMRelatorios();
+  RegistraEscolhaDaEmpresa();
+  RegistraCadastrosDoEnvio();
+  return ProgramaEnvioESocial(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/JanelaPrincipal.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Mensagens.h"
 
 namespace {
@@ -208,7 +209,7 @@ const TAcaoDoComando* AcaoDe(TDespachante despachante, int codigo) {
 
 // Runs what the layers above registered for the code; a known code without a
 // screen yet says so, an unknown one does nothing.
-void Despacha(TDespachante despachante, int codigo, int modo = 1) {
+void Despacha(TDespachante despachante, int codigo, int modo = 1, const QString& texto = QString()) {
   if (!CodigoConhecido(despachante, codigo)) return;
   const TAcaoDoComando* acao = AcaoDe(despachante, codigo);
   if (!acao) {
@@ -217,7 +218,7 @@ void Despacha(TDespachante despachante, int codigo, int modo = 1) {
   }
   // A copy: the action may register or remove commands while it runs.
   const TAcaoDoComando executa = *acao;
-  executa(TComando{despachante, codigo, modo, AjustesDoFormulario(despachante, codigo)});
+  executa(TComando{despachante, codigo, modo, AjustesDoFormulario(despachante, codigo), texto});
 }
 
 }  // namespace
@@ -248,8 +249,10 @@ bool ComandoRegistrado(TDespachante despachante, int codigo) {
 }
 
 bool CodigoConhecido(TDespachante despachante, int codigo) {
-  // eSocial codes are the event numbers; the form answers the ones it knows.
-  if (despachante == TDespachante::AbreESocial) return true;
+  // eSocial codes are the event numbers; the form answers the ones it knows,
+  // unless the edition lists the codes that open a screen.
+  if (despachante == TDespachante::AbreESocial)
+    return Edicao().CodigosDoESocial.isEmpty() || Edicao().CodigosDoESocial.contains(codigo);
   return CodigosDe(despachante).count(codigo) > 0;
 }
 
@@ -284,7 +287,7 @@ void ExecutaComando(const TComando& c) {
     case TDespachante::MudaDataAtual: MudaDataAtual(c.Codigo); break;
     case TDespachante::AbreMovimento: AbreMovimento(c.Codigo, c.Modo); break;
     case TDespachante::AbreRelatorio: AbreRelatorio(c.Codigo); break;
-    case TDespachante::AbreESocial: AbreESocial(c.Codigo); break;
+    case TDespachante::AbreESocial: AbreESocial(c.Codigo, c.Texto); break;
     case TDespachante::ConfirmaSaida: ConfirmaSaida(); break;
     case TDespachante::Calculadora: Despacha(TDespachante::Calculadora, kSemCodigo); break;
     case TDespachante::PapelDeParedeOriginal: RestauraPapelDeParedeOriginal(); break;
@@ -319,7 +322,9 @@ void AbreContabilizacao(int tipo) { Despacha(TDespachante::AbreContabilizacao, t
 void AbreCalculoNumMeses(int tipo) { Despacha(TDespachante::AbreCalculoNumMeses, tipo); }
 void AbreUsuarios(int tipo) { Despacha(TDespachante::AbreUsuarios, tipo); }
 void AbreConfiguracoes() { Despacha(TDespachante::AbreConfiguracoes, kSemCodigo); }
-void AbreConfiguracaoLancamentos() { Despacha(TDespachante::AbreConfiguracaoLancamentos, kSemCodigo); }
+void AbreConfiguracaoLancamentos() {
+  if (Edicao().ConfiguracaoDeLancamentos) Despacha(TDespachante::AbreConfiguracaoLancamentos, kSemCodigo);
+}
 void AbreSobre(int tipo) { Despacha(TDespachante::AbreSobre, tipo); }
 
 void MudaDataAtual(int tipo) {
@@ -367,10 +372,17 @@ void NoFormularioDoESocial(const std::function<void(IFormCriarESocial&)>& operac
 
 }  // namespace
 
-void AbreESocial(int codigo) {
+void AbreESocial(int codigo, const QString& texto) {
   AtualizaListaDeDiretorios();
+  // The sending program has no code that creates rows: a code of its list
+  // opens that screen, any other only points at the base folder.
+  if (!Edicao().CodigosDoESocial.isEmpty()) {
+    Despacha(TDespachante::AbreESocial, codigo, 1, texto);
+    AtualizaListaDeDiretorios();
+    return;
+  }
   if (!TemFormCriarESocial()) {
-    Despacha(TDespachante::AbreESocial, codigo);
+    Despacha(TDespachante::AbreESocial, codigo, 1, texto);
     AtualizaListaDeDiretorios();
     return;
   }

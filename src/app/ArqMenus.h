@@ -76,6 +76,8 @@ struct TComando {
   int Codigo = 1;
   int Modo = 1;
   const TAjustesDoFormulario* Ajustes = nullptr;
+  // What the caller hands on to the screen (AbreESocial: a lot's protocol).
+  QString Texto;
   bool operator==(const TComando& outro) const {
     return Despachante == outro.Despachante && Codigo == outro.Codigo && Modo == outro.Modo;
   }
@@ -135,8 +137,10 @@ void MudaDataAtual(int tipo);
 void AbreMovimento(int tipo, int modo);
 void AbreRelatorio(int codigo);
 // With the eSocial form registered: prepared, options put away, events emptied,
-// the code's creation, closed, "Processamento Concluído!".
-void AbreESocial(int codigo);
+// the code's creation, closed, "Processamento Concluído!". In an edition with
+// its own eSocial codes, a code of that list opens its screen with `texto` (a
+// protocol for code 4) and any other code only points at the base folder.
+void AbreESocial(int codigo, const QString& texto = QString());
 // The exit question; on "S" the main window closes, which ends the program.
 void ConfirmaSaida();
 

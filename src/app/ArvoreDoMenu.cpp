@@ -1,5 +1,7 @@
 #include "app/ArvoreDoMenu.h"
 
+#include "foundation/EdicaoDoPrograma.h"
+
 namespace {
 
 using D = TDespachante;
@@ -28,6 +30,15 @@ TItemDeMenu SemComando(const QString& texto, bool informativo = false) {
 TItemDeMenu ComAtalho(TItemDeMenu item, const QString& atalho) {
   item.Atalho = atalho;
   return item;
+}
+
+// The quick-access menu's wallpaper entries: both bring the built-in one back.
+TItemDeMenu PapelDeParede() {
+  return Sub(QStringLiteral("Papel de Parede"),
+             {
+                 Item(QStringLiteral("Original"), D::PapelDeParedeOriginal, kSemCodigo),
+                 Item(QStringLiteral("Arraste uma imgem para o programa"), D::PapelDeParedeOriginal, kSemCodigo),
+             });
 }
 
 QList<TItemDeMenu> FolhasNormais(bool rapido) {
@@ -218,22 +229,100 @@ QList<TItemDeMenu> CriaMenuRapido() {
       Item(QStringLiteral("Informe de Rendimentos"), D::AbreRelatorio, 9),
       Item(QStringLiteral("Calcula Nº de Meses Trabalhados"), D::AbreCalculoNumMeses),
       Item(QStringLiteral("&Calculadora"), D::Calculadora, kSemCodigo),
-      Sub(QStringLiteral("Papel de Parede"),
+      PapelDeParede(),
+  };
+}
+
+// The sending program's menus: only the eSocial work, over rows the main
+// program created. Entries the original kept hidden without an action are left
+// out; the hidden "Configura &Lancamentos" keeps its level check.
+QList<TItemDeMenu> CriaMenuEnvio() {
+  TItemDeMenu configuraLancamentos = Item(QStringLiteral("Configura &Lancamentos"), D::AbreConfiguracaoLancamentos,
+                                          kSemCodigo);
+  configuraLancamentos.NivelExigido = 4;
+  configuraLancamentos.Visivel = false;
+
+  return {
+      Sub(QStringLiteral("&Arquivo   "),
           {
-              Item(QStringLiteral("Original"), D::PapelDeParedeOriginal, kSemCodigo),
-              Item(QStringLiteral("Arraste uma imgem para o programa"), D::PapelDeParedeOriginal, kSemCodigo),
+              Sub(QStringLiteral("&Empresas"),
+                  {
+                      Item(QStringLiteral("&Escolhe..."), D::AbreEmpresas, 1),
+                      Item(QStringLiteral("S-1000 Empregador"), D::AbreESocial, 11000),
+                      Item(QStringLiteral("S-1005 Dados do Establecimento"), D::AbreESocial, 11005),
+                      Item(QStringLiteral("S-1020 Lotação Tributária"), D::AbreESocial, 11020),
+                  }),
+              Sub(QStringLiteral("eSocial"),
+                  {
+                      Item(QStringLiteral("Configurar Certificado eSocial"), D::AbreESocial, 3),
+                      Item(QStringLiteral("Outras Ações eSocial"), D::AbreESocial, 4),
+                  }),
+              Item(QStringLiteral("&Sair.."), D::ConfirmaSaida, kSemCodigo),
           }),
+      Sub(QStringLiteral("Envio eSocial     "),
+          {
+              Sub(QStringLiteral("&Cadastros              "),
+                  {
+                      Sub(QStringLiteral("Trabalhadores"),
+                          {
+                              Item(QStringLiteral("S-2200 Funcionarios     "), D::AbreESocial, 12200),
+                              Item(QStringLiteral("S-2300 Sócios,Estagiários,Diretores...     "), D::AbreESocial,
+                                   12300),
+                          }),
+                      Item(QStringLiteral("S-1030 Cargos"), D::AbreESocial, 11030),
+                      Item(QStringLiteral("S-1050 Horarios"), D::AbreESocial, 11050),
+                      Item(QStringLiteral("S-1010 Rubricas              "), D::AbreESocial, 11010),
+                  }),
+              Sub(QStringLiteral("Movimento"),
+                  {
+                      Item(QStringLiteral("S-1200 Remuneração"), D::AbreESocial, 12000),
+                      Item(QStringLiteral("S-2299 Rescisões"), D::AbreESocial, 12299),
+                      Item(QStringLiteral("S-1210 Pagamento da Folha"), D::AbreESocial, 11210),
+                      Item(QStringLiteral("Mensageria eSocial"), D::AbreESocial, 1),
+                  }),
+          }),
+      Sub(QStringLiteral("O&utros     "),
+          {
+              Item(QStringLiteral("&Muda Data..."), D::MudaDataAtual, 1),
+              Sub(QStringLiteral("Muda &Senha"),
+                  {
+                      Item(QStringLiteral("&Cadastra Novos Usuarios"), D::AbreUsuarios, 1),
+                      Item(QStringLiteral("Cadastra/Altera &Senhas"), D::AbreUsuarios, 2),
+                  }),
+              Sub(QStringLiteral("&Configurações       "),
+                  {
+                      Item(QStringLiteral("Configuracoes Gerais"), D::AbreConfiguracoes, kSemCodigo),
+                      configuraLancamentos,
+                      Item(QStringLiteral("Configura eSocial"), D::AbreESocial, 2),
+                  }),
+          }),
+      Sub(QStringLiteral("A&juda"), {Item(QStringLiteral("&Sobre o Programa ZEV"), D::AbreSobre, 1)}),
+  };
+}
+
+QList<TItemDeMenu> CriaMenuRapidoEnvio() {
+  return {
+      Item(QStringLiteral("S-1200 Remuneração"), D::AbreESocial, 12000),
+      Item(QStringLiteral("S-1210 Pagamentos"), D::AbreESocial, 11210),
+      Item(QStringLiteral("S-2299 Rescisões"), D::AbreESocial, 12299),
+      Item(QStringLiteral("Altera Data Atual"), D::MudaDataAtual, 1),
+      Item(QStringLiteral("S-2200 Funcionários com Vínculo"), D::AbreESocial, 12200),
+      Item(QStringLiteral("S-2300 Sócios,Estagiários,Diretores...     "), D::AbreESocial, 12300),
+      Item(QStringLiteral("&Calculadora"), D::Calculadora, kSemCodigo),
+      PapelDeParede(),
   };
 }
 
 }  // namespace
 
 const QList<TItemDeMenu>& ItensDoMenuPrincipal() {
-  static const QList<TItemDeMenu> menu = CriaMenuPrincipal();
-  return menu;
+  static const QList<TItemDeMenu> principal = CriaMenuPrincipal();
+  static const QList<TItemDeMenu> envio = CriaMenuEnvio();
+  return Edicao().Menus == TMenusDoPrograma::EnvioESocial ? envio : principal;
 }
 
 const QList<TItemDeMenu>& ItensDoMenuRapido() {
-  static const QList<TItemDeMenu> menu = CriaMenuRapido();
-  return menu;
+  static const QList<TItemDeMenu> principal = CriaMenuRapido();
+  static const QList<TItemDeMenu> envio = CriaMenuRapidoEnvio();
+  return Edicao().Menus == TMenusDoPrograma::EnvioESocial ? envio : principal;
 }

@@ -69,6 +69,11 @@ bool SerialAcimaDe1900(const QVariant& valor) {
   return data.isValid() && DataParaSerial(data) > 1900;
 }
 
+// The old columns are wider than some of the new ones (the street's first
+// word into the 4-character street type, a marital status left untranslated):
+// the copy cuts to the new width, on purpose, as the old program's copy did.
+void Poe(TTabela& t, const QString& coluna, const QVariant& valor) { t.DefineValor(coluna, t.NaLargura(coluna, valor)); }
+
 // Old RAIS codes to eSocial codes. A list of new values shorter than the
 // old one leaves the extra old values untranslated (marital status "Outros").
 QString Traduz(const QString& valor, const QStringList& antigos, const QStringList& novos) {
@@ -107,7 +112,7 @@ struct TColunaDoTrabalhador {
 TRegraDaColuna SeCheio(const char* antiga, const char* nova,
                        std::function<QVariant(const TFuncionarioAntigo&, const TCopiaDoTrabalhador&)> valor) {
   return [antiga, nova, valor](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador& c) {
-    if (Cheio(a.Valor(QLatin1String(antiga)))) t.DefineValor(QLatin1String(nova), valor(a, c));
+    if (Cheio(a.Valor(QLatin1String(antiga)))) Poe(t, QLatin1String(nova), valor(a, c));
   };
 }
 
@@ -119,7 +124,7 @@ TRegraDaColuna Copia(const char* antiga, const char* nova) {
 
 TRegraDaColuna Sempre(const char* nova, std::function<QVariant(const TFuncionarioAntigo&)> valor) {
   return [nova, valor](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador&) {
-    t.DefineValor(QLatin1String(nova), valor(a));
+    Poe(t, QLatin1String(nova), valor(a));
   };
 }
 
@@ -130,14 +135,14 @@ TRegraDaColuna Constante(const char* nova, const char* valor) {
 TRegraDaColuna SeDataValida(const char* antiga, const char* nova, bool (*valida)(const QVariant&)) {
   return [antiga, nova, valida](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador&) {
     const QVariant v = a.Valor(QLatin1String(antiga));
-    if (valida(v)) t.DefineValor(QLatin1String(nova), v.toDate());
+    if (valida(v)) Poe(t, QLatin1String(nova), v.toDate());
   };
 }
 
 TRegraDaColuna SePositivo(const char* antiga, const char* nova) {
   return [antiga, nova](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador&) {
     const QVariant v = a.Valor(QLatin1String(antiga));
-    if (Positivo(v)) t.DefineValor(QLatin1String(nova), v);
+    if (Positivo(v)) Poe(t, QLatin1String(nova), v);
   };
 }
 
@@ -161,7 +166,7 @@ const std::vector<TColunaDoTrabalhador>& Mapeamento() {
         {"NISTRAB",
          [](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador&) {
            if (TemNis(a) && AllTrim(t.Valor("CODIGO").toString()) == a.Texto("CODIGO"))
-             t.DefineValor(QStringLiteral("NISTRAB"), Nis(a));
+             Poe(t, QStringLiteral("NISTRAB"), Nis(a));
          }},
         {"SEXO", SeCheio("RAIS_SEXO", "SEXO",
                          [](const TFuncionarioAntigo& a, const TCopiaDoTrabalhador&) {
@@ -194,7 +199,7 @@ const std::vector<TColunaDoTrabalhador>& Mapeamento() {
     for (const char* pais : {"NASCIMENTO_PAISNASCTO", "NASCIMENTO_PAISNAC"})
       m.push_back({pais, [pais](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador&) {
                      if (a.Texto("RAIS_NACIONALIDADE") == QLatin1String("10"))
-                       t.DefineValor(QLatin1String(pais), QStringLiteral("105"));
+                       Poe(t, QLatin1String(pais), QStringLiteral("105"));
                    }});
     const std::pair<const char*, const char*> copias[] = {
         {"NOMEMAE", "NASCIMENTO_NMMAE"},        {"NOMEPAI", "NASCIMENTO_NMPAI"},
@@ -225,7 +230,7 @@ const std::vector<TColunaDoTrabalhador>& Mapeamento() {
     m.push_back({"CONTATO_FONEPRINC", Copia("TELEFONE", "CONTATO_FONEPRINC")});
     m.push_back({"CONTATO_EMAILPRINC", Copia("EMAIL", "CONTATO_EMAILPRINC")});
     m.push_back({"MATRICULA", [](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador& c) {
-                   t.DefineValor(QStringLiteral("MATRICULA"),
+                   Poe(t, QStringLiteral("MATRICULA"),
                                  c.CodigoDaEmpresa + QLatin1Char('.') + PreencheZeros(a.Texto("CODIGO"), 7));
                  }});
     for (const char* coluna : {"TPREGTRAB", "TPREGPREV", "CELETISTINDADMISSAO", "CELETISTTPREGJOR"})
@@ -264,14 +269,14 @@ const std::vector<TColunaDoTrabalhador>& Mapeamento() {
     static const char* const kDoDia[] = {"IDHRSEGUNDA", "IDHRTERCA", "IDHRQUARTA", "IDHRQUINTA", "IDHRSEXTA"};
     for (int i = 0; i < 5; ++i) m.push_back({kHorarios[i], SePositivo(kDoDia[i], kHorarios[i])});
     m.push_back({"ICONTRHORARIO06DIA", [](const TFuncionarioAntigo&, TTabela& t, const TCopiaDoTrabalhador& c) {
-                   if (c.Sabado) t.DefineValor(QStringLiteral("ICONTRHORARIO06DIA"), QStringLiteral("6"));
+                   if (c.Sabado) Poe(t, QStringLiteral("ICONTRHORARIO06DIA"), QStringLiteral("6"));
                  }});
     m.push_back({"ICONTRHORARIO06IDHORCONTRAT", [](const TFuncionarioAntigo& a, TTabela& t, const TCopiaDoTrabalhador& c) {
                    const QVariant sabado = a.Valor("IDHRSABADO");
                    if (!c.Sabado || !Positivo(sabado)) return;
                    // Schedule 1 was the old Saturday; the Saturday-morning schedule is 100 now.
                    const qint64 id = sabado.toLongLong();
-                   t.DefineValor(QStringLiteral("ICONTRHORARIO06IDHORCONTRAT"), id == 1 ? 100 : id);
+                   Poe(t, QStringLiteral("ICONTRHORARIO06IDHORCONTRAT"), id == 1 ? 100 : id);
                  }});
     m.push_back({"ICONTRFILISINDIC01IDSINDTRAB", SePositivo("IDSINDICATO", "ICONTRFILISINDIC01IDSINDTRAB")});
     m.push_back({"AFASTAMENTODTINIAFAST", SeDataValida("AFASTAMENT", "AFASTAMENTODTINIAFAST", SerialAcimaDe1900)});
@@ -417,7 +422,7 @@ void AtualizaCamposNovosFuncionarios(TConexao& empresa, TConexao& principal, con
       if (todas)
         CopiaFuncionarioParaTrabalhador(antigo, trabalhadores, copia);
       else if (TemNis(antigo))
-        trabalhadores.DefineValor(QStringLiteral("NISTRAB"), Nis(antigo));
+        Poe(trabalhadores, QStringLiteral("NISTRAB"), Nis(antigo));
       trabalhadores.Grava();
     }
     AplicaOuFalha(trabalhadores);

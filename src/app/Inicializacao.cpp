@@ -6,10 +6,12 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "database/ErroDeBanco.h"
 #include "database/FirebirdEmbutido.h"
 #include "database/TabelasDeCodigos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/TerminoPorSinal.h"
@@ -31,6 +33,18 @@ std::vector<std::function<void(const QString&)>>& Preparacoes() {
   return preparacoes;
 }
 
+// The sending program opens an installation the main program keeps and writes
+// nothing into its folder: no settings file, lock, template or code table.
+void AbreInstalacaoExistente() {
+  const TClssBDPrincipal& bd = BDPrincipal();
+  if (bd.PrefixoServidor.isEmpty() && !QFileInfo::exists(bd.ArquivoPrincipal))
+    throw EErroDeBanco(QStringLiteral("Erro: Não foi possível realizar a conexão com o BD ") + bd.ArquivoPrincipal +
+                       QStringLiteral(". Motivo o arquivo não existe; a instalação é criada pelo programa principal."));
+  // The database login is the installation's, when it has its settings file.
+  if (QFileInfo::exists(TConfiguracaoDaInstalacao::NomeDoArquivo(bd.PastaBase))) DefineInstalacao(bd.PastaBase);
+  DMPrincipal().ConectaBancoPrincipal();
+}
+
 }  // namespace
 
 void RegistraPreparacaoDaPastaBase(std::function<void(const QString& pastaBase)> prepara) {
@@ -48,8 +62,10 @@ void RegistraModuloDeDados(TModuloDeDados modulo, std::function<void()> cria, st
 
 void CriaModulosDeDados() {
   CriaDMPrincipal();
-  for (const auto& [modulo, ciclo] : Modulos())
+  for (const auto& [modulo, ciclo] : Modulos()) {
+    if (modulo == TModuloDeDados::DMContabilizacao && !Edicao().ModuloContabil) continue;
     if (ciclo.cria) ciclo.cria();
+  }
 }
 
 void DestroiModulosDeDados() {
@@ -66,6 +82,11 @@ bool IniciaBancoPrincipal(const QStringList& parametros, const QString& pastaAtu
   TInterrompivelPorSinal interrompivel;
   try {
     BDPrincipal().DefineCaminhos();
+    if (SoConfereOsBancos()) {
+      AbreInstalacaoExistente();
+      InicializaGlobais();
+      return true;
+    }
     // Through a server the file is not ours to create.
     const bool novo =
         BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(BDPrincipal().ArquivoPrincipal);

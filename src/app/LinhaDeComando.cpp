@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "foundation/EdicaoDoPrograma.h"
+
 namespace {
 
 enum class TTipo { Pasta, Servidor, Drive };
@@ -13,13 +15,18 @@ bool Comeca(const QString& texto, const char* prefixo) {
 }  // namespace
 
 QString UsoDaLinhaDeComando(const QString& programa) {
+  const QString pasta =
+      SoConfereOsBancos()
+          ? QStringLiteral("  pasta-base   pasta do ZEV.FDB (padrão: a pasta atual); abre uma instalação do\n"
+                           "               programa principal, sem criar nem alterar seus arquivos\n")
+          : QStringLiteral("  pasta-base   pasta do ZEV.FDB (padrão: a pasta atual); uma instalação nova só é\n"
+                           "               criada numa pasta nova ou vazia\n");
   return QStringLiteral("uso: %1 [pasta-base] [/SERVIDOR=servidor[/porta]] [/DRIVESERVIDOR=X:]\n"
-                        "  pasta-base   pasta do ZEV.FDB (padrão: a pasta atual); uma instalação nova só é\n"
-                        "               criada numa pasta nova ou vazia\n"
+                        "%2"
                         "  /SERVIDOR=   abre o banco pelo servidor Firebird indicado\n"
                         "  --help, -h, /?  mostra este texto\n"
                         "Use ZEV00 DriveDir /servidor=NomeServidor /driveservidor=C:\n")
-      .arg(programa);
+      .arg(programa, pasta);
 }
 
 TLinhaDeComandoAnalisada AnalisaLinhaDeComando(const QStringList& parametros) {

@@ -4,6 +4,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/GeradorDeID.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -96,7 +97,15 @@ bool TDMPrincipal::AbreTabelas() {
   CursorDeEspera ampulheta;
   try {
     m_registros->AbreTodas([this] {
-      if (AtualizacaoDosEstados()) AtualizacaoDosEstados()(*m_registros, m_registros->TabelaCadUF().Nome());
+      if (SoConfereOsBancos()) {
+        // In place of the states seed: the version read again, which an
+        // unreadable row reports once more.
+        LeVersaoBancoPrincipal(BDPrincipal());
+        if (BDPrincipal().CodigoDaVersao.left(4) == QLatin1String("xxxx"))
+          Mensagem(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
+      } else if (AtualizacaoDosEstados()) {
+        AtualizacaoDosEstados()(*m_registros, m_registros->TabelaCadUF().Nome());
+      }
     });
     return true;
   } catch (const EErroDeBanco& erro) {
@@ -182,11 +191,10 @@ bool TDMPrincipal::GravaNoRegistro(TTabela& tabela) { return Registros::GravaNoR
 
 namespace {
 
-// A value as its column will keep it: longer values are cut, never refused.
+// A value as its column will keep it: the configuration's names and values
+// are cut, never refused.
 QString NaLargura(const TTabela& tabela, const QString& coluna, const QString& valor) {
-  const int i = tabela.Dados()->ExigeColuna(coluna);
-  const int largura = tabela.Colunas()[static_cast<size_t>(i)].Tamanho;
-  return largura > 0 ? valor.left(largura) : valor;
+  return tabela.NaLargura(coluna, valor).toString();
 }
 
 }  // namespace
@@ -248,7 +256,7 @@ void TDMPrincipal::GravaConfiguracao(const QString& seccao, const QString& atrib
     t.DefineValor(QStringLiteral("NOMECONFIG"), nome);
     t.DefineValor(QStringLiteral("SECCAO"), s);
     t.DefineValor(QStringLiteral("ATRIBUTO"), a);
-    t.DefineValor(QStringLiteral("CONTEUDO"), conteudo);
+    t.DefineValor(QStringLiteral("CONTEUDO"), NaLargura(t, QStringLiteral("CONTEUDO"), conteudo));
     t.Grava();
     if (t.TemAlteracoesPendentes()) t.AplicaAlteracoes();
   } catch (const EErroDeBanco& erro) {

@@ -19,6 +19,7 @@
 #include "foundation/BaixaArquivo.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Datas.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -112,7 +113,7 @@ QString NomeDaSituacao(TSituacaoDaAtualizacao situacao) {
 }
 
 void DefineIdentidadeDoExecutavel(TClssPrograma& programa) {
-  programa.DataDaVersao = QDateTime(QDate(2024, 3, 25), QTime(0, 0));
+  programa.DataDaVersao = QDateTime(Edicao().DataDaVersaoNaJanela, QTime(0, 0));
   programa.Release = QStringLiteral("0000");
 }
 

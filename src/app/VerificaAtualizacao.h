@@ -24,7 +24,7 @@ struct TResultadoDaAtualizacao {
   QString Motivo;
 };
 
-// The build this executable is: the main window's creation sets it, and the
+// The build this executable is (its edition's): the main window's creation sets it, and the
 // update check compares it with the server's manifest.
 void DefineIdentidadeDoExecutavel(TClssPrograma& programa);
 

@@ -7,6 +7,7 @@
 #include "app/ManipuladoresDeRegistro.h"
 #include "app/uDMPrincipal.h"
 #include "database/AtualizacaoDaEmpresa.h"
+#include "database/EsperaPorConflito.h"
 #include "database/PassosDaEmpresa.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
@@ -290,15 +291,46 @@ void TDMDaEmpresa::CopiaEventosDoPrincipal() {
   const std::shared_ptr<TDadosDaTabela> dados = pesquisa.Dados();
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(dados->ExigeColuna(c));
-  // All or nothing: a company never keeps half a catalogue.
-  TTransacao transacao(m_conexao);
-  for (int linha = 0; linha < dados->Quantidade(); ++linha) {
-    const QVariantList& v = dados->Valores(linha);
-    QVariantList parametros;
-    for (int i : indices) parametros << v.at(i);
-    m_conexao.Executa(sql, parametros);
+  // Rows of the main catalogue the company lacks or holds otherwise. Most
+  // openings find none and write nothing: stations opening one company
+  // together do not stand in each other's way.
+  const QString leitura = QStringLiteral("SELECT %1 FROM EVENTOS").arg(colunas.join(QStringLiteral(", ")));
+  const auto diferentes = [&] {
+    QHash<qint64, QVariantList> daEmpresa;
+    TConsulta q = m_conexao.Executa(leitura);
+    while (q.next()) {
+      QVariantList v;
+      for (int i = 0; i < colunas.size(); ++i) v << q.value(i);
+      daEmpresa.insert(v.at(0).toLongLong(), v);
+    }
+    std::vector<QVariantList> linhas;
+    for (int linha = 0; linha < dados->Quantidade(); ++linha) {
+      const QVariantList& v = dados->Valores(linha);
+      QVariantList parametros;
+      for (int i : indices) parametros << v.at(i);
+      const auto atual = daEmpresa.constFind(parametros.at(0).toLongLong());
+      bool igual = atual != daEmpresa.constEnd();
+      for (int i = 0; igual && i < parametros.size(); ++i) igual = ValoresIguais(atual->at(i), parametros.at(i));
+      if (!igual) linhas.push_back(std::move(parametros));
+    }
+    return linhas;
+  };
+  if (diferentes().empty()) return;
+  // All or nothing: a company never keeps half a catalogue. One station
+  // copies at a time (the version row is the company's lock); the others,
+  // started again, find the rows already there.
+  TEsperaPorConflito espera;
+  for (;;) {
+    try {
+      TTransacao transacao(m_conexao);
+      m_conexao.Valor(QStringLiteral("SELECT VERSAOBD FROM VERSAODOBANCODADOS WITH LOCK"));
+      for (const QVariantList& parametros : diferentes()) m_conexao.Executa(sql, parametros);
+      transacao.Confirma();
+      return;
+    } catch (const EErroDeBanco& erro) {
+      if (!EhConflitoDeTrava(erro) || m_conexao.EmTransacao() || !espera.Espera()) throw;
+    }
   }
-  transacao.Confirma();
 }
 
 void TDMDaEmpresa::EditaConfigEmpresa() {

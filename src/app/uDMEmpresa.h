@@ -77,8 +77,9 @@ class TDMDaEmpresa {
   // Appends every row from the source's current one to its end into the
   // target, copying the values by position, each row posted.
   void CopiaRegistros(TCursorDeDados& origem, TTabela& destino);
-  // The main database's event catalogue into the company's EVENTOS, every
-  // row matched by IDEVENTO, in one transaction: all rows or none.
+  // The main database's event catalogue into the company's EVENTOS, matched
+  // by IDEVENTO: the rows missing or different there are written, in one
+  // transaction (all or none) retried on lock conflicts.
   void CopiaEventosDoPrincipal();
   // The configuration row into edit state unless it is being edited or inserted.
   void EditaConfigEmpresa();

@@ -7,10 +7,15 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <optional>
 
 #include "database/ConstrutorDeBancos.h"
+#include "database/PassosDoPrincipal.h"
+#include "database/TravaDaAtualizacao.h"
 #include "foundation/BDPrincipal.h"
+#include "database/VersaoDoBanco.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 
@@ -107,13 +112,26 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.Desconecta();
   m_conexao.DefineBanco(CaminhoDoBancoPrincipal(BDPrincipal()));
   m_conexao.Conecta();
-  ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
-  AtualizaBancoDeDados();
+  if (SoConfereOsBancos()) {
+    // No step, seed or creation: the version row is only read, and a database
+    // without one costs the message alone.
+    ConfereVersaoDoBanco();
+  } else {
+    ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
+    // Stations started together on an old database take turns: one upgrades,
+    // the others find the steps done.
+    std::optional<TTravaDaAtualizacao> trava;
+    if (AtualizacaoPendente(m_conexao, PassosDoBancoPrincipal(), TAlvoDaAtualizacao::Principal))
+      trava.emplace(BDPrincipal().ArquivoPrincipal);
+    AtualizaBancoDeDados();
+  }
   // Reconnected so that everything opened from here on sees the upgraded schema.
   FechaRegistros();
   m_conexao.Desconecta();
   m_conexao.Conecta();
 }
+
+bool TDMPrincipal::ConfereVersaoDoBanco() { return ::ConfereVersaoDoBanco(m_conexao); }
 
 QString TDMPrincipal::LeVersaoDoBanco() {
   QString resultado = QStringLiteral("xxxxx");

@@ -37,7 +37,10 @@ class TDMPrincipal {
   void LeLinhaDeComando(TClssBDPrincipal& bd);
   // The database text the connection opens: server prefix + base folder + file.
   QString CaminhoDoBancoPrincipal(const TClssBDPrincipal& bd) const;
+  // Connects and upgrades, or, where the edition only checks its databases,
+  // reads the version row (ConfereVersaoDoBanco) and changes nothing.
   void ConectaBancoPrincipal();
+  bool ConfereVersaoDoBanco();
   // The start-up upgrade of the main database (AtualizacaoPrincipal.cpp).
   bool AtualizaBancoDeDados();
   // Moves the version row to `codigo` + `data` when that is newer than the

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
 
 #include "database/Conexao.h"
+#include "database/TravaDaAtualizacao.h"
+#include "database/ValidacaoDaCopia.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Arquivos.h"
 #include "foundation/Dialogos.h"
@@ -23,15 +26,13 @@ const QString kErroNoBackup = QStringLiteral("Erro no Backup antes de fazer atua
 const QString kHouveErro = QStringLiteral(" HOUVE ERRO!!!!");
 const QString kAtualizado = QStringLiteral(" Arquivo Atualizado!");
 constexpr int kNomesNumerados = 1000;
+constexpr qint64 kEsperaPorQuemSai = 3000;  // ms
 
-// name.ext -> name(1).ext -> name(2).ext ...; empty when the name ends in "(".
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
   return QString::fromUtf8(erro.what());
 }
 
-// Copies `origem` into `pasta` under its own name or the next free numbered
-// one, never over an existing file, and checks that the copy is whole.
 // Other programs attached to the database, as the engine lists them: while
 // they are, its file may change under the copy. This program's own
 // connections are idle during the upgrade and do not count.
@@ -43,25 +44,8 @@ int OutrosProgramasLigados(TConexao& conexao) {
       .toInt();
 }
 
-// The engine's full validation of the copy (gfix -v -full, read only): a copy
-// it faults is no backup.
-QString FalhaNaValidacao(const QString& copia) {
-  QProcess gfix;
-  gfix.setProcessChannelMode(QProcess::MergedChannels);
-  gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"),
-                                      QStringLiteral("-user"), QStringLiteral("SYSDBA"), copia});
-  if (!gfix.waitForStarted(30000)) return QStringLiteral("o validador gfix não pôde ser executado");
-  if (!gfix.waitForFinished(30 * 60 * 1000)) {
-    gfix.kill();
-    gfix.waitForFinished();
-    return QStringLiteral("a validação da cópia não terminou");
-  }
-  const QString saida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
-  if (gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0 || !saida.isEmpty())
-    return QStringLiteral("a validação da cópia encontrou erros: ") + saida;
-  return QString();
-}
-
+// Copies `origem` into `pasta` under its own name or the next free numbered
+// one, never over an existing file, and checks that the copy is whole.
 bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& log) {
   QString nome = QFileInfo(origem).fileName();
   const QDir destino(pasta);
@@ -82,13 +66,17 @@ bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& l
     log << QStringLiteral("Erro: não foi possível copiar ") + origem + QStringLiteral(" para ") + alvo;
     return false;
   }
-  const QString falha = FalhaNaValidacao(alvo);
-  if (!falha.isEmpty()) {
+  // A copy the engine faults is no backup; what it only warns of (pages a
+  // killed program left unused) is told and the copy kept.
+  const TResultadoDaValidacao validacao = ValidaCopia(alvo);
+  if (!validacao.Erro.isEmpty()) {
     QFile::remove(alvo);
-    log << QStringLiteral("Erro: a cópia de ") + origem + QStringLiteral(" não é um backup válido (") + falha +
-               QLatin1Char(')');
+    log << QStringLiteral("Erro: a cópia de ") + origem + QStringLiteral(" não é um backup válido (") +
+               validacao.Erro + QLatin1Char(')');
     return false;
   }
+  for (const QString& aviso : validacao.Avisos)
+    log << QStringLiteral("Aviso: a validação da cópia de ") + origem + QStringLiteral(": ") + aviso;
   return true;
 }
 
@@ -143,8 +131,16 @@ bool TAtualizacaoDaEmpresa::FazBackup(QStringList& log) {
     log << QStringLiteral("Erro: há uma transação aberta no banco de dados da empresa");
     return false;
   }
+  // A station that was only reading the versions lets go in a moment to
+  // wait for this upgrade: it gets that moment before the backup is refused.
+  QElapsedTimer relogio;
+  relogio.start();
   for (TConexao* conexao : {&m_esocial, &m_empresa}) {
-    const int outros = OutrosProgramasLigados(*conexao);
+    int outros = OutrosProgramasLigados(*conexao);
+    while (outros > 0 && relogio.elapsed() < kEsperaPorQuemSai) {
+      QThread::msleep(100);
+      outros = OutrosProgramasLigados(*conexao);
+    }
     if (outros > 0) {
       log << QStringLiteral("Erro: %1 outro(s) programa(s) está(ão) usando %2; feche-os (em todas as estações) "
                             "e abra a empresa de novo para fazer o backup e a atualização.")
@@ -159,6 +155,21 @@ bool TAtualizacaoDaEmpresa::FazBackup(QStringList& log) {
 }
 
 void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtualizacao>& passos) {
+  // Stations opening an old company together take turns. One that must wait
+  // lets go of both files meanwhile: the backup of the one upgrading must
+  // find nobody else on them.
+  std::optional<TTravaDaAtualizacao> trava;
+  if (AtualizacaoPendente(m_empresa, passos, TAlvoDaAtualizacao::Empresa) ||
+      AtualizacaoPendente(m_esocial, passos, TAlvoDaAtualizacao::ESocial))
+    trava.emplace(m_arquivos.ArquivoEmpresa, [this] {
+      m_empresa.Desconecta();
+      m_esocial.Desconecta();
+    });
+  if (trava && trava->Esperou()) {
+    m_empresa.Conecta();
+    m_esocial.Conecta();
+  }
+
   QStringList log;
   bool backupFeito = false;
 
@@ -180,6 +191,7 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
     const bool ehESocial = passo.Alvo == TAlvoDaAtualizacao::ESocial;
     QString& chave = ehESocial ? chaveESocial : chaveEmpresa;
     if (!ChaveMenor(chave, passo.Chave())) continue;
+    const qsizetype linhaDoPasso = log.size();
     const QString data = passo.Data.toString(QStringLiteral("dd/MM/yyyy"));
     progresso->Passo(++feitos, devidos, QStringLiteral("Atualização ") + data);
     log << QStringLiteral("Atualização ") + data + QLatin1Char('!');
@@ -200,7 +212,8 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
         break;
       }
       chave = passo.Chave();
-      log.last() += kAtualizado;
+      // The backup's warnings may follow the step's line.
+      log[linhaDoPasso] += kAtualizado;
     } catch (const std::exception& erro) {
       // Work a data fix left pending is not kept half-done.
       m_empresa.Desfaz();

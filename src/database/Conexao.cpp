@@ -1,5 +1,7 @@
 #include "database/Conexao.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlField>
@@ -33,6 +35,15 @@ QString DecimalExato(const QVariant& valor, int escala) {
       .arg(inteiro < 0 ? QStringLiteral("-") : QString())
       .arg(absoluto / potencia)
       .arg(absoluto % potencia, escala, 10, QLatin1Char('0'));
+}
+
+// Every database file begins with its header page, whose first byte is the
+// page type 1.
+bool PareceBancoDeDados(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return true;  // unreadable: the engine's word stands
+  const QByteArray inicio = f.read(1024);
+  return inicio.size() == 1024 && inicio.at(0) == '\x01';
 }
 
 }  // namespace
@@ -141,7 +152,18 @@ void TConexao::Conecta() {
   const bool aberta = base.open();
   // The engine's first attachment takes the termination signals over.
   ReinstalaTerminoPorSinal();
-  if (!aberta) throw EErroDeBanco(TextoDoErro(base.lastError()));
+  if (!aberta) {
+    const QString texto = TextoDoErro(base.lastError());
+    // The engine tells a file of another kind as a failed read, which would
+    // send the user after his disk.
+    if (m_banco.startsWith(QLatin1Char('/')) && QFileInfo(m_banco).isFile() && !PareceBancoDeDados(m_banco))
+      throw EErroDeBanco(QStringLiteral("O arquivo ") + m_banco +
+                         QStringLiteral(" não é um banco de dados: é de outro tipo, está vazio ou foi cortado. Confira "
+                                        "o arquivo informado ao programa; se ele era o banco de dados, restaure uma "
+                                        "cópia de segurança.\n\nMensagem do banco de dados: ") +
+                         base.lastError().databaseText().trimmed());
+    throw EErroDeBanco(texto);
+  }
 }
 
 void TConexao::Desconecta() {

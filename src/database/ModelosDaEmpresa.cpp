@@ -6,10 +6,12 @@
 #include <QFileInfo>
 
 #include "database/AtualizacaoDaEmpresa.h"
+#include "database/ConstrutorDeBancos.h"
 #include "database/Conexao.h"
 #include "database/CriaBanco.h"
 #include "database/PassosDaEmpresa.h"
 #include "database/ScriptSql.h"
+#include "database/TravaDeArquivo.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
@@ -75,11 +77,15 @@ void AplicaPassosSemCorrecoes(TConexao& empresa, TConexao& esocial,
 void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
   const QString empresa = ModeloDaEmpresaDe(pastaBase);
   const QString esocial = ModeloDoESocialDe(pastaBase);
+  if (!QDir().mkpath(QFileInfo(empresa).absolutePath()))
+    throw EErroDeBanco(QStringLiteral("Erro: não foi possível criar a pasta ") + QFileInfo(empresa).absolutePath());
+  // Programs making their first company together: one builds, the others
+  // wait here (behind the lock of the installation's builds) and then find
+  // the templates made.
+  const TTravaDeArquivo trava(TravaDaBasePrincipal(pastaBase));
   for (const QString& arquivo : {empresa, esocial})
     if (QFileInfo::exists(arquivo))
       throw EErroDeBanco(QStringLiteral("Erro: o arquivo ") + arquivo + QStringLiteral(" já existe!"));
-  if (!QDir().mkpath(QFileInfo(empresa).absolutePath()))
-    throw EErroDeBanco(QStringLiteral("Erro: não foi possível criar a pasta ") + QFileInfo(empresa).absolutePath());
 
   // Built under names of this process and renamed when complete, so that a
   // company is never copied from a half-made template.

@@ -364,7 +364,16 @@ QVariant TTabela::Converte(const TColuna& coluna, const QVariant& valor) const {
                 QStringLiteral("Erro: o campo %1 não aceita o caractere \"%2\": ele guarda só letras, números e "
                                "sinais do português e de outras línguas ocidentais. Retire ou troque esse caractere.")
                     .arg(coluna.Nome, QString::fromUcs4(&c, 1)));
-      return coluna.Tamanho > 0 ? CortaPorCaracteres(texto, coluna.Tamanho) : texto;
+      if (coluna.Tamanho <= 0) return texto;
+      // Blanks beyond the width are the padding of a fixed-width text; any
+      // other character would be lost without a word, so the value is refused.
+      const QString cabe = CortaPorCaracteres(texto, coluna.Tamanho);
+      for (qsizetype i = cabe.size(); i < texto.size(); ++i)
+        if (texto.at(i) != QLatin1Char(' '))
+          throw EErroDeBanco(QStringLiteral("Erro: o campo %1 aceita no máximo %2 caracteres")
+                                 .arg(coluna.Nome)
+                                 .arg(coluna.Tamanho));
+      return cabe;
     }
     case QMetaType::Double: {
       if (coluna.Escala <= 0) break;
@@ -443,6 +452,12 @@ void TTabela::DefineValor(const QString& coluna, const QVariant& valor) {
     m_buffer[i] = anterior;
     throw;
   }
+}
+
+QVariant TTabela::NaLargura(const QString& coluna, const QVariant& valor) const {
+  const int largura = m_dados->Colunas()[static_cast<size_t>(m_dados->ExigeColuna(coluna))].Tamanho;
+  if (largura <= 0 || valor.typeId() != QMetaType::QString) return valor;
+  return CortaPorCaracteres(valor.toString(), largura);
 }
 
 void TTabela::DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador) {
@@ -683,6 +698,12 @@ bool TTabela::AplicaAlteracoes() {
     erro = e.Texto();
   } catch (const std::exception& e) {
     erro = QString::fromUtf8(e.what());
+  } catch (...) {
+    // Not a refusal (the end of the program's work by a signal): nothing to
+    // tell the user, the rows only go back to what the database holds.
+    for (auto a = alteracoes.rbegin(); a != alteracoes.rend(); ++a) Desfaz(*a);
+    m_recusou = true;
+    throw;
   }
   const TTipoDeAlteracao tipo = alteracoes[qMin(atual, alteracoes.size() - 1)].m_tipo;
   for (auto a = alteracoes.rbegin(); a != alteracoes.rend(); ++a) Desfaz(*a);

@@ -100,12 +100,16 @@ class TTabela : public TCursorDeDados {
   using TCursorDeDados::Valor;
   QVariant Valor(const QString& coluna) const override;
   // Sets a column of the row being inserted or edited, converted to the
-  // column's type and cut to its width (by whole characters); the column's
+  // column's type (blanks beyond a text's width dropped); the column's
   // validator runs first and its error reaches the caller. A value the column
-  // cannot hold (an integer out of its range, a character its character set
-  // lacks) is refused with a message naming the column, never changed into
-  // another one, and the row keeps what it had.
+  // cannot hold (a text longer than its width, an integer out of its range, a
+  // character its character set lacks) is refused with a message naming the
+  // column, never changed into another one, and the row keeps what it had.
   void DefineValor(const QString& coluna, const QVariant& valor);
+  // A text cut to the column's width (any other value as it is), for the
+  // copies that cut on purpose: a register's value into another's narrower
+  // column, a page or an import read from outside.
+  QVariant NaLargura(const QString& coluna, const QVariant& valor) const;
   void DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador);
 
   // A new row at the end (handlers: AfterInsert).

@@ -1,6 +1,8 @@
 #include "database/VersaoDoBanco.h"
 
 #include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/Mensagens.h"
 
 namespace {
 
@@ -54,4 +56,15 @@ TGravacaoDeVersao GravaChaveDeVersao(TConexao& conexao, const QString& codigo, c
   if (q.numRowsAffected() < 1) return TGravacaoDeVersao::JaMaisNova;
   transacao.Confirma();
   return TGravacaoDeVersao::Gravada;
+}
+
+bool ConfereVersaoDoBanco(TConexao& conexao) {
+  bool legivel = false;
+  try {
+    legivel = !ChaveIlegivel(LeChaveDeVersao(conexao));
+  } catch (const EErroDeBanco&) {
+    // A database without the version table reads as one without the row.
+  }
+  if (!legivel) Mensagem(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
+  return legivel;
 }

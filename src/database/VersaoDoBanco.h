@@ -23,6 +23,12 @@ bool ChaveIlegivel(const QString& chave);
 // date is missing. A missing table is a database error and throws.
 QString LeChaveDeVersao(TConexao& conexao);
 
+// Where the version is only read, never acted on (the sending program): true
+// when the database has a readable version row; otherwise the message "Erro:
+// Versão do banco de dados não pode ser identificada!" and false. Nothing is
+// written.
+bool ConfereVersaoDoBanco(TConexao& conexao);
+
 enum class TGravacaoDeVersao { Gravada, Ilegivel, JaMaisNova };
 
 // Moves the version row to `codigo` + `data` only when that key is above the

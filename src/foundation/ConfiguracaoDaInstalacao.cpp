@@ -103,6 +103,14 @@ TConfiguracaoDaInstalacao::TConfiguracaoDaInstalacao(const QString& pastaBase)
     Recusa(m_arquivo, QStringLiteral("PrimeiroUsuario/Nivel"),
            QStringLiteral("o nível \"") + nivel + QStringLiteral("\" não é válido: use um número de 0 a 4."));
 
+  // The users' register keeps names of 10 characters: a longer first user
+  // would stop the first start half-way with the engine's own words.
+  QString nome = Valor(QStringLiteral("PrimeiroUsuario/Nome"));
+  while (nome.endsWith(QLatin1Char(' '))) nome.chop(1);
+  if (nome.size() > 10)
+    Recusa(m_arquivo, QStringLiteral("PrimeiroUsuario/Nome"),
+           QStringLiteral("o nome \"") + nome + QStringLiteral("\" tem %1 caracteres; o máximo é 10.").arg(nome.size()));
+
   // Read now, so a bad value stops the start instead of a later screen, and a
   // secret typed in clear is encrypted before anything else runs.
   for (const char* segredo : kSegredosConhecidos) Segredo(QString::fromLatin1(segredo));

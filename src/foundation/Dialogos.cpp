@@ -52,6 +52,10 @@ QString IDialogos::EscolheArquivo(TEscolhaDeArquivo, const QString&, const QStri
 
 QString IDialogos::CaixaDeEntrada(const QString&, const QString&, const QString& padrao) { return padrao; }
 
+void IDialogos::MostraEspera(const QString& texto) {
+  if (!texto.isEmpty()) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+}
+
 std::optional<QString> IDialogos::EntradaDeTexto(const QString&, const QString&, const QString& padrao) {
   return padrao;
 }

@@ -24,6 +24,9 @@ class IDialogos {
   virtual QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro);
   // A line typed by the user; the default when the user cancels.
   virtual QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao);
+  // Why the program waits for another one, shown without asking anything until
+  // the same call with an empty text; without a screen, one line on stderr.
+  virtual void MostraEspera(const QString& texto);
   // The same, telling Cancel apart: nothing when the user cancels, an empty
   // text when he answers with nothing. A window-less implementation answers
   // the default.

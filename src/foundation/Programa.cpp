@@ -1,12 +1,15 @@
 #include "foundation/Programa.h"
 
+#include "foundation/EdicaoDoPrograma.h"
+
 TClssPrograma::TClssPrograma()
     : Release(QStringLiteral("0000")), DataDaVersao(QDateTime::currentDateTime()) {}
 
 void PreencheIdentidade(TClssPrograma& programa) {
-  programa.Titulo = QStringLiteral("Tovan 8.0 Gestão de Pessoal da Brisca");
-  programa.NomeCurto = QStringLiteral("ZEV  ");
-  programa.Versao = QStringLiteral("800A");
-  programa.Release = QStringLiteral("0000");
-  programa.DataDaVersao = QDateTime(QDate(2012, 12, 16), QTime(0, 0));
+  const TEdicaoDoPrograma& edicao = Edicao();
+  programa.Titulo = edicao.Titulo;
+  programa.NomeCurto = edicao.NomeCurto;
+  programa.Versao = edicao.Versao;
+  programa.Release = edicao.Release;
+  programa.DataDaVersao = QDateTime(edicao.DataDaIdentidade, QTime(0, 0));
 }

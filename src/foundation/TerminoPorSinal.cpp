@@ -104,8 +104,7 @@ TInterrompivelPorSinal::TInterrompivelPorSinal() { ++g_interrompiveis; }
 TInterrompivelPorSinal::~TInterrompivelPorSinal() { --g_interrompiveis; }
 
 ETerminoPorSinal::ETerminoPorSinal(int sinal)
-    : std::runtime_error(("Erro: operação interrompida pelo sinal " + NomeDoSinal(sinal)).toStdString()),
-      m_sinal(sinal) {}
+    : m_sinal(sinal), m_texto(("Erro: operação interrompida pelo sinal " + NomeDoSinal(sinal)).toStdString()) {}
 
 void VerificaTermino() {
   if (g_interrompiveis.load() == 0) return;

@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <functional>
-#include <stdexcept>
+#include <string>
 
 // SIGTERM, SIGINT and SIGHUP (a service manager, Ctrl+C, the end of a session)
 // end our programs and tools the way closing them does: open transactions
@@ -42,13 +42,20 @@ class TInterrompivelPorSinal {
   TInterrompivelPorSinal& operator=(const TInterrompivelPorSinal&) = delete;
 };
 
-class ETerminoPorSinal : public std::runtime_error {
+// Deliberately no std::exception: the work it stops is full of handlers that
+// take any std::exception as a refusal to report (a register's error box, a
+// seed's message) and would keep the program waiting on a window. It passes
+// them all up to whoever started the interruptible work.
+class ETerminoPorSinal {
  public:
   explicit ETerminoPorSinal(int sinal);
   int Sinal() const { return m_sinal; }
+  // "Erro: operação interrompida pelo sinal SIGTERM"
+  const char* what() const noexcept { return m_texto.c_str(); }
 
  private:
   int m_sinal;
+  std::string m_texto;
 };
 
 // Throws ETerminoPorSinal when a signal has arrived inside interruptible work.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the termination cause (CODCAUSDESLIGHOMOLOGNET) and the notice type
 // (TIPOAVISO) decide about the entries of a termination.
@@ -19,3 +20,6 @@ bool ProporcionaisDevidos(const QString& causa);
 bool AvisoIndenizadoDevido(const QString& tipoAviso, const QString& causa);
 // The line the termination explains the cause with; "" for most causes.
 QString ObservacaoDaCausa(const QString& causa);
+
+// The Homolognet cause codes of the termination screen's list, in its order.
+const QStringList& CausasHomolognet();

@@ -238,7 +238,8 @@ bool TDMMovimento::GravaLancamento(const TMesDoMovimento& mes, const TLancamento
   t.DefineValor(QStringLiteral("VALOR"), Dinheiro(l.VALOR));
   t.DefineValor(QStringLiteral("BASECALC"), Dinheiro(l.BASECALC));
   t.DefineValor(QStringLiteral("FAIXA"), l.FAIXA);
-  t.DefineValor(QStringLiteral("COMOCALCULOU"), l.COMOCALCULOU);
+  // The calculation's own account of itself keeps what its memo holds.
+  t.DefineValor(QStringLiteral("COMOCALCULOU"), t.NaLargura(QStringLiteral("COMOCALCULOU"), l.COMOCALCULOU));
   for (const auto& [coluna, valor] :
        {std::pair{"IRRF", &l.IRRF}, {"INSS", &l.INSS}, {"FGTS", &l.FGTS}, {"SALFAMILIA", &l.SALFAMILIA},
         {"RAIS", &l.RAIS}, {"CODFPAS", &l.CODFPAS}, {"FERIASTERC", &l.FERIASTERC}, {"E13NARESCI", &l.E13NARESCI}})

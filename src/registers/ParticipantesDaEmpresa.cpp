@@ -161,7 +161,13 @@ void ClssCadParticipanteLeRegistro(TClssCadParticipante& p) {
 
 bool EscreveParticipante(const TClssCadParticipante& p) {
   TTabela& t = Tabela();
-  auto grava = [&t](const char* coluna, const QVariant& valor) { t.DefineValor(QString::fromLatin1(coluna), valor); };
+  // The record comes from outside files as much as from the window: an EFD's
+  // names and addresses run longer than the register's columns, and its
+  // municipality codes carry the check digit the 6-character column leaves out.
+  auto grava = [&t](const char* coluna, const QVariant& valor) {
+    const QString nome = QString::fromLatin1(coluna);
+    t.DefineValor(nome, t.NaLargura(nome, valor));
+  };
   grava("COD_PART", p.Codigo);
   grava("NOME", p.Nome);
   grava("RAZ_SOCIAL", p.RazaoSocial);

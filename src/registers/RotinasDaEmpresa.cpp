@@ -13,14 +13,17 @@
 #include "app/uDMPrincipal.h"
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/ModelosDaEmpresa.h"
+#include "database/VersaoDoBanco.h"
 #include "foundation/DataZero.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
 #include "registers/BDDaEmpresa.h"
 #include "registers/CadEmpresa.h"
+#include "registers/InscricaoDoEmpregador.h"
 
 namespace {
 
@@ -43,10 +46,14 @@ double Numero(const char* coluna) {
 }
 
 // A record's cleared texts are blanks of the column's width; the row keeps
-// only what was typed, so an editor opens on an empty field.
+// only what was typed, so an editor opens on an empty field. It also keeps
+// narrower copies of what other registers and the lookup page hold (the list's
+// 120-character name, a city's name, the page's activity text into the
+// 8-character CNAE): they are cut to its columns here, on purpose.
 void Grava(const char* coluna, const QVariant& valor) {
-  Config().DefineValor(QString::fromLatin1(coluna),
-                       valor.typeId() == QMetaType::QString ? QVariant(SemBrancosNoFim(valor.toString())) : valor);
+  const QString nome = QString::fromLatin1(coluna);
+  const QVariant v = valor.typeId() == QMetaType::QString ? QVariant(SemBrancosNoFim(valor.toString())) : valor;
+  Config().DefineValor(nome, Config().NaLargura(nome, v));
 }
 
 // The street with the number after it, as the register keeps the address;
@@ -98,7 +105,18 @@ void DefineArquivosDaEmpresa(TClssBDDaEmpresa& bd, const QString& codigo) {
   bd.DefineArquivos(BDPrincipal().PastaBase, codigo);
 }
 
+bool ConfereBancosDaEmpresa(TClssBDDaEmpresa& bd) {
+  DMDaEmpresa().DesconectaEmpresa();
+  bd.Criado = false;
+  bd.Conectado = false;
+  // Through a server the file is not seen from here: the connection tells.
+  if (BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(bd.ArquivoDoBanco))
+    Mensagem(QStringLiteral("Banco de dados não existe"));
+  return false;
+}
+
 bool CriaBancosDaEmpresa(TClssBDDaEmpresa& bd) {
+  if (SoConfereOsBancos()) return ConfereBancosDaEmpresa(bd);
   CursorDeEspera ampulheta;
   DMDaEmpresa().DesconectaEmpresa();
   bd.Criado = false;
@@ -160,19 +178,34 @@ bool AbreEmpresa(TClssCadEmpresa& empresa) {
       bd.Desconecta();
       // The connection says why it failed; the opening ends there.
       if (!bd.Conecta()) return false;
-      dm.AtualizaBancoDeDados({bd.PastaBase, bd.ArquivoDoBanco, bd.ArquivoDoBancoESocial, empresa.Codigo.trimmed()});
+      // Where the databases are only checked, a file older or newer than the
+      // program opens as it is: its version row is read, nothing else.
+      if (SoConfereOsBancos())
+        ConfereVersaoDoBanco(dm.ConnectionDaEmpresa());
+      else
+        dm.AtualizaBancoDeDados({bd.PastaBase, bd.ArquivoDoBanco, bd.ArquivoDoBancoESocial, empresa.Codigo.trimmed()});
       bd.Desconecta();
       if (!bd.Conecta()) return false;
       abriu = dm.AbreConfigEmpresa();
       if (!abriu) motivo = QStringLiteral("a configuração da empresa não pôde ser aberta");
-      if (abriu && bd.Criado) {
+      // A company whose creation was cut short after its files were copied
+      // has no row yet: it gets it from the company list, as a new one does.
+      if (abriu && SoConfereOsBancos() && dm.TabelaConfigEmpresa().Vazia()) {
+        // Its data are written by the main program, never here.
+        abriu = false;
+        motivo = QStringLiteral("a empresa ainda não tem seus dados gravados; abra-a uma vez no programa principal");
+      } else if (abriu && (bd.Criado || dm.TabelaConfigEmpresa().Vazia())) {
         TProgresso progresso(QStringLiteral("Abrindo a empresa ") + empresa.Codigo.trimmed());
         progresso.Passo(QStringLiteral("Gravando os dados da empresa"));
         dm.EditaConfigEmpresa();
-        GravaDadosEmpresa(empresa);
-        dm.EditaConfigEmpresa();
-        GravaResponsavelEmpresa(empresa);
+        abriu = GravaDadosEmpresa(empresa);
+        if (abriu) {
+          dm.EditaConfigEmpresa();
+          abriu = GravaResponsavelEmpresa(empresa);
+        }
         bd.Criado = false;
+        if (abriu && dm.TabelaConfigEmpresa().Vazia()) abriu = false;
+        if (!abriu) motivo = QStringLiteral("a configuração da empresa não pôde ser gravada");
       }
     } catch (const std::exception& erro) {
       abriu = false;
@@ -181,11 +214,51 @@ bool AbreEmpresa(TClssCadEmpresa& empresa) {
   }
   if (!abriu) {
     Mensagem(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + motivo);
+    // A company that did not open is not left looking open.
+    bd.Desconecta();
     return false;
   }
   dm.CopiaEventosDoPrincipal();
   return true;
 }
+
+namespace {
+
+// The employer's inscription type and number. The main program reads the
+// stored columns (mending a number the profile wants as the CNPJ's root); the
+// sending program works them out from the profile and the documents and
+// neither reads nor writes those columns.
+void LeInscricaoDoEmpregador(TClssCadEmpresa& e) {
+  if (Edicao().Inscricao == TOrigemDaInscricao::Calculada) {
+    const TClssCadPerfilEmpresa& perfil = e.Perfil;
+    const TInscricaoDoEmpregador inscricao =
+        InscricaoDoEmpregador(perfil.TipoIdentificador, perfil.ESocialClassTrib, perfil.NatJuridica, e.CAEPF, e.CPF_CNPJ);
+    e.TpInscEmpregador = inscricao.Tipo;
+    e.NrInscEmpregador = inscricao.Numero;
+    return;
+  }
+  e.TpInscEmpregador = Texto("TPINSCEMPREGADOR");
+  // 5. A legal entity outside the public administration and the
+  // international bodies is identified by the 8-digit root of its CNPJ.
+  const QString classe = e.Perfil.ESocialClassTrib.trimmed();
+  const QString natureza = e.Perfil.NatJuridica.trimmed();
+  const bool naturezaListada =
+      !natureza.isEmpty() && QStringLiteral("1015|1040|1074|1163").contains(natureza);
+  if (e.Perfil.TipoIdentificador.trimmed() == QLatin1String("1") && classe != QLatin1String("21") &&
+      classe != QLatin1String("22") && !naturezaListada && !Config().Vazia()) {
+    const QString numero = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
+    if (numero.size() > 8) {
+      Mensagem(QStringLiteral("Ajustando identificador do empregador para 8 digitos"));
+      DMDaEmpresa().EditaConfigEmpresa();
+      Grava("NRINSCEMPREGADOR", numero.left(8));
+      Config().Grava();
+    }
+  }
+  // 6.
+  e.NrInscEmpregador = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
+}
+
+}  // namespace
 
 void LeConfigEmpresa(TClssCadEmpresa& e) {
   TTabela& config = Config();
@@ -221,26 +294,7 @@ void LeConfigEmpresa(TClssCadEmpresa& e) {
   e.CNO = Texto("CNO");
   e.CAEPF = Texto("CAEPF");
   e.TPCAEPF = Texto("TPCAEPF");
-  e.TpInscEmpregador = Texto("TPINSCEMPREGADOR");
-
-  // 5. A legal entity outside the public administration and the
-  // international bodies is identified by the 8-digit root of its CNPJ.
-  const QString classe = e.Perfil.ESocialClassTrib.trimmed();
-  const QString natureza = e.Perfil.NatJuridica.trimmed();
-  const bool naturezaListada =
-      !natureza.isEmpty() && QStringLiteral("1015|1040|1074|1163").contains(natureza);
-  if (e.Perfil.TipoIdentificador.trimmed() == QLatin1String("1") && classe != QLatin1String("21") &&
-      classe != QLatin1String("22") && !naturezaListada && !config.Vazia()) {
-    const QString numero = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
-    if (numero.size() > 8) {
-      Mensagem(QStringLiteral("Ajustando identificador do empregador para 8 digitos"));
-      DMDaEmpresa().EditaConfigEmpresa();
-      Grava("NRINSCEMPREGADOR", numero.left(8));
-      config.Grava();
-    }
-  }
-  // 6.
-  e.NrInscEmpregador = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
+  LeInscricaoDoEmpregador(e);
 
   // 7. The establishment's number by its kind.
   e.Identifica = Texto("IDENTIFICA");
@@ -261,8 +315,12 @@ void LeConfigEmpresa(TClssCadEmpresa& e) {
   e.IndOpcCP = Texto("INDOPCCP");
   e.IndOptRegEletron = Texto("INDOPTREGELETRON");
   e.NrRegEmpresaTrabTemp = Texto("NRREGEMPRESATRABTEMP");
-  e.MesPgtoDaFolha = Texto("MESPGTODAFOLHA");
-  e.DiaPgtoDaFolha = static_cast<int>(ValorInteiro(Config().Valor(QStringLiteral("DIAPGTODAFOLHA"))));
+  // The sending program reads neither the payment day nor the start of the
+  // obligation (nor the stored inscription): a company file from before them opens.
+  if (Edicao().Inscricao == TOrigemDaInscricao::Gravada) {
+    e.MesPgtoDaFolha = Texto("MESPGTODAFOLHA");
+    e.DiaPgtoDaFolha = static_cast<int>(ValorInteiro(Config().Valor(QStringLiteral("DIAPGTODAFOLHA"))));
+  }
 
   // 9.
   TClssDadosIsencaoEmpresa& isencao = e.DadosIsencao;
@@ -297,7 +355,8 @@ void LeConfigEmpresa(TClssCadEmpresa& e) {
 
   // 13.
   e.ESocialTransmite = Texto("ESOCIALTRANSMITE");
-  e.ESocialInicioObrigatoriedade = Data("ESOCIALINICIOOBRIGATORIEDADE");
+  if (Edicao().Inscricao == TOrigemDaInscricao::Gravada)
+    e.ESocialInicioObrigatoriedade = Data("ESOCIALINICIOOBRIGATORIEDADE");
   e.AmbienteESocial = e.ESocialTransmite == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("2");
 
   // 14.

@@ -17,6 +17,10 @@ void DefineArquivosDaEmpresa(TClssBDDaEmpresa& bd, const QString& codigo);
 // onto the files that are missing (the templates are first made when the
 // installation has none). True only when the company database was created.
 bool CriaBancosDaEmpresa(TClssBDDaEmpresa& bd);
+// Where the edition only checks its databases, in place of the creation:
+// closes the company, clears both flags, says "Banco de dados não existe" when
+// the company file is missing, and answers false. Nothing is ever copied.
+bool ConfereBancosDaEmpresa(TClssBDDaEmpresa& bd);
 // Connects both files, after closing whatever was open; on failure shows
 // "Erro: Não foi possível realizar a conexão com o BD <arquivo>. Motivo
 // <texto>". The descriptor's connected flag follows the result.

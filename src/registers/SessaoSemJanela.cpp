@@ -9,20 +9,33 @@
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 
-TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase) {
-  InicializaPrograma();
-  CriaDMPrincipal();
-  CriaDMDaEmpresa();
-  RegistraDMDaEmpresa();
-  DMPrincipal().DefineLinhaDeComando({pastaBase}, QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  DMPrincipal().ConectaBancoPrincipal();
-  InicializaGlobais();
-}
+namespace {
 
-TSessaoSemJanela::~TSessaoSemJanela() {
+void Encerra() {
   DestroiDMDaEmpresa();
   CriaEmpresaAtual();
   DestroiDMPrincipal();
 }
+
+}  // namespace
+
+TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase) {
+  InicializaPrograma();
+  CriaDMPrincipal();
+  CriaDMDaEmpresa();
+  try {
+    RegistraDMDaEmpresa();
+    DMPrincipal().DefineLinhaDeComando({pastaBase}, QDir::currentPath());
+    BDPrincipal().DefineCaminhos();
+    DefineInstalacao(BDPrincipal().PastaBase);
+    DMPrincipal().ConectaBancoPrincipal();
+    InicializaGlobais();
+  } catch (...) {
+    // A start that failed has no destructor to run: the modules must not
+    // outlive the application object, whose end their connections need.
+    Encerra();
+    throw;
+  }
+}
+
+TSessaoSemJanela::~TSessaoSemJanela() { Encerra(); }

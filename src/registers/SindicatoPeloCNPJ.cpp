@@ -24,7 +24,8 @@ void CadastraSindicatoPeloCNPJ(const TConsultaDoCNPJ& consulta) {
   if (Vazio(sindicato.Codigo)) sindicato.Codigo = Dialogos().CaixaDeEntrada(kNovoSindicato, kNovoSindicato, QStringLiteral("1"));
   consulta(aux);
   sindicato.CNPJ = aux.Inscricao;
-  sindicato.Nome = aux.Nome;
+  // The page's name is cut to the union's own, as the page's other values are.
+  sindicato.Nome = tabela.Ativa() ? tabela.NaLargura(QStringLiteral("NOME"), aux.Nome).toString() : aux.Nome;
   sindicato.Endereco.Copia(aux.Endereco);
   if (Vazio(sindicato.Nome)) return;
   try {

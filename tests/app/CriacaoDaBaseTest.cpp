@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -70,7 +71,7 @@ bool Inicia(const QString& pasta) {
 int IniciaAteOLogin(const QStringList& args) {
   TDialogosRoteirizados dialogos;
   // The four start together.
-  while (!QFile::exists(args.at(1))) QThread::msleep(2);
+  AvisaProntoEEsperaLargada();
   const bool ok = Inicia(args.at(0));
   for (const QString& m : dialogos.Mensagens) std::fprintf(stderr, "%s\n", qPrintable(m));
   return ok ? 0 : 1;
@@ -118,11 +119,9 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
     SCOPED_TRACE(rodada);
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("base");
-    const QString largada = raiz.filePath("largada");
     std::vector<std::unique_ptr<TProcessoFilho>> inicios;
-    for (int i = 0; i < 4; ++i)
-      inicios.push_back(std::make_unique<TProcessoFilho>("inicia-ate-o-login", QStringList{pasta, largada}));
-    QFile(largada).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 4; ++i) inicios.push_back(std::make_unique<TProcessoFilho>("inicia-ate-o-login", QStringList{pasta}));
+    ASSERT_TRUE(LargaJuntos(inicios));
     for (auto& inicio : inicios) {
       const TResultadoDoFilho resultado = inicio->Espera();
       EXPECT_EQ(resultado.status, 0) << resultado.saida.toStdString();
@@ -132,6 +131,54 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
     esperado.sort();
     EXPECT_EQ(Conteudo(pasta), esperado);
   }
+}
+
+// Stations started together on a database of the old generation: one
+// upgrades it while the others wait, then every one reaches the login.
+TEST(CriacaoDaBase, QuatroIniciosJuntosNumaBaseAntigaChegamTodosAoLogin) {
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    SCOPED_TRACE(rodada);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QFile::copy(TConfiguracaoDaInstalacao::NomeDoArquivo(QFileInfo(ModeloDoBancoPrincipal()).path()),
+                            TConfiguracaoDaInstalacao::NomeDoArquivo(pasta.path())));
+    {
+      TDialogosRoteirizados silencio;
+      ASSERT_TRUE(CriaBasePrincipal(pasta.path(), TVersaoDaBase::Inicial));
+    }
+    std::vector<std::unique_ptr<TProcessoFilho>> inicios;
+    for (int i = 0; i < 4; ++i)
+      inicios.push_back(std::make_unique<TProcessoFilho>("inicia-ate-o-login", QStringList{pasta.path()}));
+    ASSERT_TRUE(LargaJuntos(inicios));
+    for (auto& inicio : inicios) {
+      const TResultadoDoFilho resultado = inicio->Espera();
+      EXPECT_EQ(resultado.status, 0) << resultado.saida.toStdString();
+    }
+    EXPECT_EQ(Retrato(ArquivoPrincipalDe(pasta.path())).first(), Retrato(ModeloDoBancoPrincipal()).first());
+  }
+}
+
+// What the first start cannot use is refused in Portuguese before anything
+// is built: a first user the users' register cannot keep, a ZEV.FDB that is
+// no database (not taken for a failing disk).
+TEST(CriacaoDaBase, PrimeiroUsuarioLongoOuArquivoQueNaoEhBancoSaoRecusados) {
+  TDialogosRoteirizados dialogos;
+  QTemporaryDir longo;
+  TConfiguracaoDaInstalacao(longo.path()).DefineValor("PrimeiroUsuario/Nome", "ADMINISTRADOR");
+  EXPECT_FALSE(Inicia(longo.path()));
+  ASSERT_EQ(dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(dialogos.Mensagens.first().contains("PrimeiroUsuario/Nome")) << dialogos.Mensagens.first().toStdString();
+  EXPECT_FALSE(QFile::exists(ArquivoPrincipalDe(longo.path())));
+
+  dialogos.Limpa();
+  QTemporaryDir texto;
+  QFile arquivo(ArquivoPrincipalDe(texto.path()));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write("nome;salario\nMARIA;1500\n");
+  arquivo.close();
+  EXPECT_FALSE(Inicia(texto.path()));
+  ASSERT_EQ(dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(dialogos.Mensagens.first().contains("não é um banco de dados")) << dialogos.Mensagens.first().toStdString();
+  EXPECT_FALSE(dialogos.Mensagens.first().contains("disco")) << dialogos.Mensagens.first().toStdString();
 }
 
 TEST(CriacaoDaBase, BaseSemVersaoOuSemUsuarioEhRecusadaSemConserto) {
@@ -219,6 +266,15 @@ TEST(CriacaoDaBase, ZevdbSenhaLeDaEntradaEGuardaCifrada) {
   recusado.closeWriteChannel();
   ASSERT_TRUE(recusado.waitForFinished(60000));
   EXPECT_NE(recusado.exitCode(), 0);
+
+  // Nothing on the input is no password: the one stored stays.
+  QProcess vazio;
+  vazio.start(ZEVDB, {"senha", pasta.path(), "BancoDeDados/Senha"});
+  vazio.closeWriteChannel();
+  ASSERT_TRUE(vazio.waitForFinished(60000));
+  EXPECT_EQ(vazio.exitCode(), 1);
+  EXPECT_TRUE(vazio.readAllStandardError().contains("nada foi gravado"));
+  EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
 }
 
 TEST(CriacaoDaBase, PastaDasTravasFicaComOGrupoDaPastaBase) {

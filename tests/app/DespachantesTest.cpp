@@ -10,6 +10,7 @@
 #include "DialogosRoteirizados.h"
 #include "app/ArqMenus.h"
 #include "app/JanelaPrincipal.h"
+#include "EdicaoDeEnvio.h"
 #include "foundation/Globais.h"
 #include "foundation/forms/FormBase.h"
 
@@ -321,6 +322,37 @@ TEST(Despachantes, ESocialPreparaCriaFechaEAvisaComQualquerCodigo) {
   GeraS1210(QDate(2024, 3, 1), QDate(2024, 3, 31));
   DefineGeraS1210({});
   EXPECT_EQ(datas, (std::vector<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 31)}));
+}
+
+// The sending program's eSocial dispatcher: its own table of screens, a lot's
+// protocol handed to the sending form, and nothing for the row-creation codes.
+TEST(DespachantesDoEnvio, ESocialAbreSoASuaTabelaELevaOProtocolo) {
+  TEdicaoDeEnvio envio;
+  TDialogosRoteirizados dialogos;
+  BDPrincipal().PastaBase.clear();
+  AbreESocial(12000);
+  EXPECT_EQ(dialogos.Mensagens, QStringList{kOpcaoIndisponivel});
+  dialogos.Limpa();
+  {
+    TRegistroDeTeste todos(TDespachante::AbreESocial, kTodosOsCodigos);
+    AbreESocial(1000);
+    AbreESocial(2200);
+    EXPECT_TRUE(todos.recebidos.empty());
+    EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+    AbreESocial(4, "1.2.202403.0000000000000012345");
+    AbreESocial(4);
+    ExecutaComando(TComando{TDespachante::AbreESocial, 11210, 1});
+    ASSERT_EQ(todos.recebidos.size(), 3u);
+    EXPECT_EQ(todos.recebidos[0].Texto, "1.2.202403.0000000000000012345");
+    EXPECT_TRUE(todos.recebidos[1].Texto.isEmpty());
+    EXPECT_EQ(todos.recebidos[2].Codigo, 11210);
+  }
+  // The entries' settings do nothing here, whoever registered them.
+  {
+    TRegistroDeTeste lancamentos(TDespachante::AbreConfiguracaoLancamentos, kSemCodigo);
+    AbreConfiguracaoLancamentos();
+    EXPECT_TRUE(lancamentos.recebidos.empty());
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "app/forms/Sobre.h"
 #include "app/uDMPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "EdicaoDeEnvio.h"
 #include "foundation/Globais.h"
 #include "foundation/Tela.h"
 #include "foundation/ValoresLembrados.h"
@@ -564,6 +565,76 @@ TEST(Zev800aNaTela, MudaADataESaiComStatus0SoDepoisDoS) {
   EXPECT_TRUE(continuouAposN);
   EXPECT_EQ(UsuarioAtual, "$$$$$$$$$$");
   EXPECT_EQ(base.Dialogos.Perguntas, QStringList(2, "Tem certeza que deseja encerrar o programa ?"));
+}
+
+// The sending program's menus, as its users know them: only the eSocial work.
+std::vector<TItemEsperado> MenuDoEnvioEsperado() {
+  const QString a = "&Arquivo   |", e = "&Arquivo   |&Empresas|", s = "&Arquivo   |eSocial|";
+  const QString c = "Envio eSocial     |&Cadastros              |";
+  const QString m = "Envio eSocial     |Movimento|";
+  const QString o = "O&utros     |";
+  return {
+      {e + "&Escolhe...", C(D::AbreEmpresas, 1)},
+      {e + "S-1000 Empregador", C(D::AbreESocial, 11000)},
+      {e + "S-1005 Dados do Establecimento", C(D::AbreESocial, 11005)},
+      {e + "S-1020 Lotação Tributária", C(D::AbreESocial, 11020)},
+      {s + "Configurar Certificado eSocial", C(D::AbreESocial, 3)},
+      {s + "Outras Ações eSocial", C(D::AbreESocial, 4)},
+      {a + "&Sair..", C(D::ConfirmaSaida, kSemCodigo)},
+      {c + "Trabalhadores|S-2200 Funcionarios     ", C(D::AbreESocial, 12200)},
+      {c + "Trabalhadores|S-2300 Sócios,Estagiários,Diretores...     ", C(D::AbreESocial, 12300)},
+      {c + "S-1030 Cargos", C(D::AbreESocial, 11030)},
+      {c + "S-1050 Horarios", C(D::AbreESocial, 11050)},
+      {c + "S-1010 Rubricas              ", C(D::AbreESocial, 11010)},
+      {m + "S-1200 Remuneração", C(D::AbreESocial, 12000)},
+      {m + "S-2299 Rescisões", C(D::AbreESocial, 12299)},
+      {m + "S-1210 Pagamento da Folha", C(D::AbreESocial, 11210)},
+      {m + "Mensageria eSocial", C(D::AbreESocial, 1)},
+      {o + "&Muda Data...", C(D::MudaDataAtual, 1)},
+      {o + "Muda &Senha|&Cadastra Novos Usuarios", C(D::AbreUsuarios, 1)},
+      {o + "Muda &Senha|Cadastra/Altera &Senhas", C(D::AbreUsuarios, 2)},
+      {o + "&Configurações       |Configuracoes Gerais", C(D::AbreConfiguracoes, kSemCodigo)},
+      // Hidden; it checks the level and then does nothing.
+      {o + "&Configurações       |Configura &Lancamentos", std::nullopt},
+      {o + "&Configurações       |Configura eSocial", C(D::AbreESocial, 2)},
+      {"A&juda|&Sobre o Programa ZEV", C(D::AbreSobre, 1)},
+  };
+}
+
+std::vector<TItemEsperado> MenuRapidoDoEnvioEsperado() {
+  return {
+      {"S-1200 Remuneração", C(D::AbreESocial, 12000)},
+      {"S-1210 Pagamentos", C(D::AbreESocial, 11210)},
+      {"S-2299 Rescisões", C(D::AbreESocial, 12299)},
+      {"Altera Data Atual", C(D::MudaDataAtual, 1)},
+      {"S-2200 Funcionários com Vínculo", C(D::AbreESocial, 12200)},
+      {"S-2300 Sócios,Estagiários,Diretores...     ", C(D::AbreESocial, 12300)},
+      {"&Calculadora", C(D::Calculadora, kSemCodigo)},
+      {"Papel de Parede|Original", C(D::PapelDeParedeOriginal, kSemCodigo)},
+      {"Papel de Parede|Arraste uma imgem para o programa", C(D::PapelDeParedeOriginal, kSemCodigo)},
+  };
+}
+
+TEST(MenuDoEnvio, CadaItemChamaSeuDespachanteEOsOcultosFicamDeFora) {
+  TEdicaoDeEnvio envio;
+  TJanelaDeTeste teste;
+  ASSERT_TRUE(teste.criada);
+  EXPECT_EQ(teste.janela.windowTitle(), "Tovan 8.0 Modulo Envio eSocial da Brisca°");
+  ConfereMenu(teste.janela.menuBar()->actions(), MenuDoEnvioEsperado(), teste.base.Dialogos);
+  ConfereMenu(teste.janela.MenuRapido()->actions(), MenuRapidoDoEnvioEsperado(), teste.base.Dialogos);
+  QAction* lancamentos =
+      Acao(teste.janela.menuBar()->actions(), {"O&utros     ", "&Configurações       ", "Configura &Lancamentos"});
+  ASSERT_NE(lancamentos, nullptr);
+  EXPECT_FALSE(lancamentos->isVisible());
+  // Even a user above the level's reach is only told so; nothing opens.
+  NivelDoUsuario = 4;
+  teste.base.Dialogos.Limpa();
+  lancamentos->trigger();
+  NivelDoUsuario = 0;
+  EXPECT_TRUE(teste.janela.Area()->subWindowList().isEmpty());
+  for (QAction* acao : teste.janela.menuBar()->actions())
+    if (acao->menu())
+      for (QAction* item : acao->menu()->actions()) EXPECT_TRUE(item->isVisible()) << item->text().toStdString();
 }
 
 }  // namespace

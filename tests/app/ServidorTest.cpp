@@ -117,7 +117,7 @@ int PedeChavesPeloServidor(const QStringList& args) {
   conexao.DefineBanco(args.at(0));
   conexao.DefineCredenciais("SYSDBA", kSenha);
   conexao.Conecta();
-  for (int espera = 0; !QFile::exists(args.at(1)) && espera < 4000; ++espera) QThread::msleep(5);
+  AvisaProntoEEsperaLargada();
   for (int i = 0; i < 100; ++i) {
     TTransacao transacao(conexao);
     std::printf("%lld\n", static_cast<long long>(GeraID(conexao, "ESTADOS", "IDESTADO")));
@@ -157,13 +157,12 @@ TEST(ModoServidor, CriaEntraEDoisProgramasTomamChavesPeloServidor) {
   }
 
   const QString banco = servidor.Prefixo() + ArquivoPrincipalDe(pasta.path());
-  const QString largada = pasta.filePath("largada");
-  TProcessoFilho a("pede-chaves-pelo-servidor", {banco, largada});
-  TProcessoFilho b("pede-chaves-pelo-servidor", {banco, largada});
-  QThread::msleep(500);
-  QFile(largada).open(QIODevice::WriteOnly);
-  const TResultadoDoFilho ra = a.Espera();
-  const TResultadoDoFilho rb = b.Espera();
+  std::vector<std::unique_ptr<TProcessoFilho>> programas;
+  for (int i = 0; i < 2; ++i)
+    programas.push_back(std::make_unique<TProcessoFilho>("pede-chaves-pelo-servidor", QStringList{banco}));
+  ASSERT_TRUE(LargaJuntos(programas));
+  const TResultadoDoFilho ra = programas[0]->Espera();
+  const TResultadoDoFilho rb = programas[1]->Espera();
   ASSERT_EQ(ra.status, 0);
   ASSERT_EQ(rb.status, 0);
   const QStringList chaves = (ra.saida + rb.saida).split('\n', Qt::SkipEmptyParts);

@@ -358,7 +358,7 @@ int GravaMaria(const QStringList& args) {
   NivelDoUsuario = 0;
   TTabela& t = DMPrincipal().TabelaUsuarios();
   if (!DMPrincipal().AbreUsuarios()) return 4;
-  while (!QFile::exists(args.at(1))) QThread::msleep(1);
+  AvisaProntoEEsperaLargada();
   bool gravou = false;
   try {
     t.Insere();
@@ -381,12 +381,10 @@ TEST(UsuariosEmVariasEstacoes, QuatroGravandoOMesmoNomeGuardamUmaLinha) {
   for (int rodada = 0; rodada < 10; ++rodada) {
     SCOPED_TRACE(rodada);
     TBaseTemporaria base(false);
-    const QString largada = base.Pasta() + "largada";
     std::vector<std::unique_ptr<TProcessoFilho>> estacoes;
-    for (int i = 0; i < 4; ++i)
-      estacoes.push_back(std::make_unique<TProcessoFilho>("grava-maria", QStringList{base.Pasta(), largada}));
-    QThread::msleep(1500);
-    QFile(largada).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 4; ++i) estacoes.push_back(std::make_unique<TProcessoFilho>("grava-maria", QStringList{base.Pasta()}));
+    // Each with the register read and the name still free, then all at once.
+    ASSERT_TRUE(LargaJuntos(estacoes));
     QStringList saidas;
     for (auto& estacao : estacoes) {
       const TResultadoDoFilho r = estacao->Espera();

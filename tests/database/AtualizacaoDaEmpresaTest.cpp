@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <memory>
 
-#include <QThread>
-
 #include "DialogosRoteirizados.h"
 #include "ProcessoFilho.h"
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/CriaBanco.h"
 #include "database/ErroDeBanco.h"
+#include "database/ValidacaoDaCopia.h"
 #include "database/VersaoDoBanco.h"
 
 namespace {
@@ -317,9 +316,7 @@ int SeguraOBanco(const QStringList& args) {
   conexao.DefineBanco(args.at(0));
   conexao.DefineCredenciais("SYSDBA", "");
   conexao.Conecta();
-  std::printf("ligado\n");
-  std::fflush(stdout);
-  for (int espera = 0; !QFile::exists(args.at(1)) && espera < 12000; ++espera) QThread::msleep(5);
+  AvisaProntoEEsperaLargada();
   return 0;
 }
 
@@ -327,15 +324,9 @@ const bool registrado = (RegistraProcessoFilho("segura-o-banco", SeguraOBanco), 
 
 TEST(AtualizacaoDaEmpresa, BackupSoComNenhumOutroProgramaNoBanco) {
   TEmpresaDeTeste t("800A20240301", "800A20240301");
-  const QString solta = t.pasta.path() + "/solta";
-  TProcessoFilho outro("segura-o-banco", {t.arquivos.ArquivoEmpresa, solta});
+  TProcessoFilho outro("segura-o-banco", {t.arquivos.ArquivoEmpresa});
   // Attached before the upgrade starts.
-  for (int espera = 0; espera < 2000; ++espera) {
-    if (t.empresa.Valor("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                        "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0").toInt() > 0)
-      break;
-    QThread::msleep(10);
-  }
+  ASSERT_TRUE(outro.EsperaPronto());
   t.Atualizacao()->AtualizaBancoDeDados(Passos());
   EXPECT_EQ(t.dialogos.Mensagens, QStringList{"Erro no Backup antes de fazer atualizacao!"});
   ASSERT_EQ(t.Log().size(), 2);
@@ -343,7 +334,7 @@ TEST(AtualizacaoDaEmpresa, BackupSoComNenhumOutroProgramaNoBanco) {
   EXPECT_TRUE(t.Log()[1].contains(t.arquivos.ArquivoEmpresa)) << t.Log()[1].toStdString();
   EXPECT_TRUE(t.Backups().isEmpty());
   EXPECT_EQ(LeChaveDeVersao(t.empresa), "800A20240301");
-  QFile(solta).open(QIODevice::WriteOnly);
+  outro.Larga();
   EXPECT_EQ(outro.Espera().status, 0);
 
   // Alone again: the backup and the step go ahead.
@@ -377,6 +368,37 @@ TEST(AtualizacaoDaEmpresa, CopiaQueAValidacaoRecusaNaoEhBackup) {
   ASSERT_FALSE(t.Log().isEmpty());
   EXPECT_TRUE(t.Log().last().contains("não é um backup válido")) << t.Log().join("\n").toStdString();
   EXPECT_FALSE(t.Backups().contains("ZEV001.FDB"));
+}
+
+// What gfix reports of a copy: a count of errors fails it; a count of
+// warnings (a page a killed program left unused) is told and the copy kept;
+// anything else it says is taken as an error.
+TEST(ValidacaoDaCopia, AvisosPassamErrosRecusam) {
+  struct Caso {
+    const char* nome;
+    const char* saida;
+    bool terminouBem;
+    bool valida;
+    QStringList avisos;
+  };
+  const Caso casos[] = {
+      {"nada a dizer", "", true, true, {}},
+      {"só avisos", "Summary of validation errors\n\n\tNumber of database page warnings\t: 1\n", true, true,
+       {"Number of database page warnings : 1"}},
+      {"avisos com status de erro", "Summary of validation errors\n\tNumber of index page warnings\t: 2\n", false, true,
+       {"Number of index page warnings : 2"}},
+      {"contagens zeradas", "Summary of validation errors\n\tNumber of record level errors\t: 0\n", true, true, {}},
+      {"erro de página", "Summary of validation errors\n\tNumber of data page errors\t: 3\n"
+                         "\tNumber of database page warnings\t: 1\n", false, false, {"Number of database page warnings : 1"}},
+      {"texto desconhecido", "Statement failed, SQLSTATE = 08001\nI/O error during \"open\" operation\n", false, false, {}},
+      {"status de erro sem texto", "", false, false, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const TResultadoDaValidacao r = LeRelatorioDaValidacao(QString::fromUtf8(c.saida), c.terminouBem);
+    EXPECT_EQ(r.Erro.isEmpty(), c.valida) << r.Erro.toStdString();
+    EXPECT_EQ(r.Avisos, c.avisos);
+  }
 }
 
 }  // namespace

@@ -226,7 +226,19 @@ TEST_F(Conexao, RecusasDoMotorChegamComUmaFraseEmPortuguesEOTextoDele) {
          c.DefineBanco(pasta.filePath("LIXO.FDB"));
          c.Conecta();
        },
-       "não pode ser usado", "LIXO.FDB"},
+       "não é um banco de dados", "LIXO.FDB"},
+      // The engine tells a short file as a failed read: no disk is to blame.
+      {"texto curto com o nome do banco",
+       [&] {
+         QFile texto(pasta.filePath("TEXTO.FDB"));
+         ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+         texto.write("isto não é um banco\n");
+         texto.close();
+         TConexao c("texto");
+         c.DefineBanco(texto.fileName());
+         c.Conecta();
+       },
+       "não é um banco de dados", "TEXTO.FDB"},
       {"caractere fora do conjunto da coluna",
        [&] { m_conexao.Executa("UPDATE ESTADOS SET NOME = ? WHERE IDESTADO = 1", {QString::fromUtf8("\xE6\x97\xA5")}); },
        "caracteres que o campo não aceita", "transliterate"},

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QSet>
-#include <QThread>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
@@ -167,7 +165,7 @@ int PedeCemChaves(const QStringList& args) {
   conexao.DefineCredenciais("SYSDBA", "");
   conexao.Conecta();
   // Both programs start asking at the same moment.
-  for (int espera = 0; !QFile::exists(args.at(1)) && espera < 2000; ++espera) QThread::msleep(5);
+  AvisaProntoEEsperaLargada();
   try {
     for (int i = 0; i < 100; ++i) std::printf("%lld\n", static_cast<long long>(Incrementa(conexao, "CARGOS", "IDCARGO")));
   } catch (const EErroDeBanco& erro) {
@@ -181,13 +179,11 @@ const bool registrado = (RegistraProcessoFilho("pede-cem-chaves", PedeCemChaves)
 
 TEST_F(GeraIDDaEmpresa, DoisProgramasNuncaRecebemAMesmaChave) {
   c.Desconecta();
-  const QString largada = pasta.filePath("largada");
-  TProcessoFilho a("pede-cem-chaves", {arquivo, largada});
-  TProcessoFilho b("pede-cem-chaves", {arquivo, largada});
-  QThread::msleep(300);
-  QFile(largada).open(QIODevice::WriteOnly);
-  const TResultadoDoFilho ra = a.Espera();
-  const TResultadoDoFilho rb = b.Espera();
+  std::vector<std::unique_ptr<TProcessoFilho>> programas;
+  for (int i = 0; i < 2; ++i) programas.push_back(std::make_unique<TProcessoFilho>("pede-cem-chaves", QStringList{arquivo}));
+  ASSERT_TRUE(LargaJuntos(programas));
+  const TResultadoDoFilho ra = programas[0]->Espera();
+  const TResultadoDoFilho rb = programas[1]->Espera();
   ASSERT_EQ(ra.status, 0) << ra.saida.toStdString();
   ASSERT_EQ(rb.status, 0) << rb.saida.toStdString();
   const QStringList chaves = (ra.saida + rb.saida).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -206,14 +202,14 @@ int GravaLotes(const QStringList& args) {
   conexao.DefineBanco(args.at(0));
   conexao.DefineCredenciais("SYSDBA", "");
   conexao.Conecta();
-  for (int espera = 0; !QFile::exists(args.at(1)) && espera < 4000; ++espera) QThread::msleep(5);
+  AvisaProntoEEsperaLargada();
   int falhas = 0;
   for (int lote = 0; lote < 200; ++lote) {
     try {
       TTransacao transacao(conexao);
       for (int i = 0; i < 5; ++i)
         conexao.Executa("INSERT INTO CARGOS (IDCARGO, CODIGO) VALUES (?, ?)",
-                        {Incrementa(conexao, "CARGOS", "IDCARGO"), args.at(2)});
+                        {Incrementa(conexao, "CARGOS", "IDCARGO"), args.at(1)});
       transacao.Confirma();
     } catch (const EErroDeBanco& erro) {
       if (++falhas == 1) std::fprintf(stderr, "%s\n", qPrintable(erro.Texto()));
@@ -234,13 +230,10 @@ TEST_F(GeraIDDaEmpresa, QuatroProgramasGravandoLotesNuncaFalhamPorChave) {
     c.Executa("DELETE FROM CARGOS");
     c.Executa("DELETE FROM GERAID");
     if (contadorExiste) c.Executa("INSERT INTO GERAID VALUES (1, 'CARGOS', 'IDCARGO', '0')");
-    const QString largada = pasta.filePath(contadorExiste ? "largada1" : "largada2");
     std::vector<std::unique_ptr<TProcessoFilho>> programas;
     for (int i = 0; i < 4; ++i)
-      programas.push_back(std::make_unique<TProcessoFilho>(
-          "grava-lotes", QStringList{arquivo, largada, QString::number(i)}));
-    QThread::msleep(300);
-    QFile(largada).open(QIODevice::WriteOnly);
+      programas.push_back(std::make_unique<TProcessoFilho>("grava-lotes", QStringList{arquivo, QString::number(i)}));
+    ASSERT_TRUE(LargaJuntos(programas));
     for (auto& programa : programas) {
       const TResultadoDoFilho resultado = programa->Espera(600000);
       EXPECT_EQ(resultado.status, 0);

@@ -164,7 +164,7 @@ TEST_F(Registro, ValoresViramOTipoDaColuna) {
     QVariant esperado;
   };
   const std::vector<Caso> casos = {
-      {"NOME", QString(60, 'x'), QString(50, 'x')},
+      {"NOME", QString(50, 'x') + QString(10, ' '), QString(50, 'x')},
       {"VALOR", "1.005", "1.01"},
       {"VALOR", "-0.005", "-0.01"},
       {"VALOR", "-0.004", "0.00"},
@@ -184,7 +184,8 @@ TEST_F(Registro, ValoresViramOTipoDaColuna) {
     EXPECT_EQ(tabela.Valor(caso.coluna).isNull(), caso.esperado.isNull());
   }
   for (const auto& [coluna, valor] : std::vector<std::pair<QString, QVariant>>{
-           {"VALOR", "1,5"}, {"VALOR", "abc"}, {"CODIGO", "x"}, {"CODIGO", "1.5"}, {"NAOEXISTE", 1}}) {
+           {"VALOR", "1,5"}, {"VALOR", "abc"}, {"CODIGO", "x"}, {"CODIGO", "1.5"}, {"NAOEXISTE", 1},
+           {"NOME", QString(51, 'x')}}) {
     SCOPED_TRACE(coluna.toStdString() + " = " + valor.toString().toStdString());
     EXPECT_THROW(tabela.DefineValor(coluna, valor), EErroDeBanco);
   }
@@ -663,7 +664,10 @@ TEST_F(Registro, ValoresQueAColunaNaoGuardaSaoRecusadosNomeandoAColuna) {
   EXPECT_EQ(NoBanco("CODIGO || '|' || NOME"), QStringList{"2147483647|Rota"});
 }
 
-TEST(TextoNaLargura, CortaPorCaracteresInteirosNumaColunaWin1252) {
+// A text is measured in characters, accents included. One longer than its
+// column is refused naming the column, never cut in silence; blanks beyond
+// the width are only padding.
+TEST(TextoNaLargura, TextoMaiorQueAColunaEhRecusadoPorCaracteres) {
   TBaseTemporaria base(false);
   TConexao c("largura-" + QUuid::createUuid().toString());
   c.DefineBanco(base.ArquivoPrincipal());
@@ -675,10 +679,17 @@ TEST(TextoNaLargura, CortaPorCaracteresInteirosNumaColunaWin1252) {
   empresas.Abre();
   empresas.Insere();
   empresas.DefineValor("IDEMPRESA", 1);
-  empresas.DefineValor("CODIGO", QString::fromUtf8("Ação"));
+  empresas.DefineValor("CODIGO", QString::fromUtf8("Açã"));
+  try {
+    empresas.DefineValor("CODIGO", QString::fromUtf8("Ação"));
+    ADD_FAILURE() << "aceito como " << empresas.Valor("CODIGO").toString().toStdString();
+  } catch (const EErroDeBanco& erro) {
+    EXPECT_EQ(erro.Texto(), QString::fromUtf8("Erro: o campo CODIGO aceita no máximo 3 caracteres"));
+  }
   EXPECT_EQ(empresas.Valor("CODIGO"), QString::fromUtf8("Açã"));
+  empresas.DefineValor("NOME", "ACME" + QString(200, ' '));
   ASSERT_TRUE(empresas.Grava());
-  EXPECT_EQ(base.Consulta("SELECT CODIGO FROM CADEMP"), QStringList{QString::fromUtf8("Açã")});
+  EXPECT_EQ(base.Consulta("SELECT CODIGO || '|' || TRIM(NOME) FROM CADEMP"), QStringList{QString::fromUtf8("Açã|ACME")});
 }
 
 }  // namespace

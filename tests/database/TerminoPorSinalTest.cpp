@@ -11,6 +11,7 @@
 #include "database/Conexao.h"
 #include "database/PassoDeAtualizacao.h"
 #include "database/PassosDoPrincipal.h"
+#include "database/Tabela.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/TerminoPorSinal.h"
 
@@ -80,6 +81,34 @@ int TransacaoComSinal(const QStringList& args) {
   return 3;
 }
 
+// A register's write stopped by a signal: no refused row (no error box, no
+// message, which would keep a starting program waiting on a window), but the
+// end of the work, for whoever started it.
+int GravaRegistroComSinal(const QStringList& args) {
+  InstalaTerminoPorSinal();
+  TDialogosRoteirizados dialogos;
+  TConexao conexao("filho");
+  conexao.DefineBanco(args.at(0));
+  conexao.Conecta();
+  TTabela cidades(conexao, "TabelaCadCidades", "SELECT * FROM CIDADES ORDER BY IDCIDADE", "CIDADES", "IDCIDADE");
+  int recusas = 0;
+  cidades.OnReconcileError = [&recusas](TTabela&, const QString&, TTipoDeAlteracao) { ++recusas; };
+  cidades.AfterPost = [](TTabela& t) { t.AplicaAlteracoes(); };
+  cidades.Abre();
+  TInterrompivelPorSinal interrompivel;
+  std::raise(SIGTERM);
+  try {
+    cidades.Insere();
+    cidades.DefineValor("IDCIDADE", 804);
+    cidades.DefineValor("NOME", "DURANTE O SINAL");
+    cidades.Grava();
+  } catch (const ETerminoPorSinal& e) {
+    std::printf("%s|%d|%d\n", e.what(), recusas, static_cast<int>(dialogos.Mensagens.size()));
+    return 0;
+  }
+  return 3;
+}
+
 // A program with an event loop hears the signal in its own thread.
 int LacoComSinal(const QStringList&) {
   InstalaTerminoPorSinal();
@@ -101,7 +130,8 @@ int LacoComSinal(const QStringList&) {
 
 const bool kRegistrados = (RegistraProcessoFilho("atualiza-com-sinal", AtualizaComSinal),
                            RegistraProcessoFilho("transacao-com-sinal", TransacaoComSinal),
-                           RegistraProcessoFilho("laco-com-sinal", LacoComSinal), true);
+                           RegistraProcessoFilho("laco-com-sinal", LacoComSinal),
+                           RegistraProcessoFilho("grava-registro-com-sinal", GravaRegistroComSinal), true);
 
 QStringList Cidades(TBaseTemporaria& base) {
   return base.Consulta("SELECT NOME FROM CIDADES WHERE IDCIDADE > 800 ORDER BY IDCIDADE");
@@ -139,6 +169,14 @@ TEST(TerminoPorSinal, TransacaoEmCursoEhDesfeitaNoProximoComando) {
   ASSERT_EQ(filho.status, 0) << filho.saida.toStdString();
   EXPECT_EQ(filho.saida.trimmed(), "Erro: operação interrompida pelo sinal SIGINT|0");
   EXPECT_EQ(Cidades(base), QStringList{"FORA"});
+}
+
+TEST(TerminoPorSinal, GravacaoDeRegistroInterrompidaNaoViraRecusa) {
+  TBaseTemporaria base(false);
+  const TResultadoDoFilho filho = TProcessoFilho("grava-registro-com-sinal", {base.ArquivoPrincipal()}).Espera();
+  ASSERT_EQ(filho.status, 0) << filho.saida.toStdString();
+  EXPECT_EQ(filho.saida.trimmed(), "Erro: operação interrompida pelo sinal SIGTERM|0|0");
+  EXPECT_EQ(Cidades(base), QStringList{});
 }
 
 TEST(TerminoPorSinal, LacoDeEventosOuveOPrimeiroSinalUmaVez) {

@@ -179,6 +179,13 @@ TEST(ConfiguracaoDaInstalacao, ValoresRuinsParamOInicioNomeandoArquivoEChave) {
          Escreve(a, c);
        },
        "PrimeiroUsuario/Nivel"},
+      {"nome maior que o cadastro de usuários",
+       [](const QString& a) {
+         QByteArray c = Le(a);
+         c.replace("Nome=\n", "Nome=ADMINISTRADOR\n");
+         Escreve(a, c);
+       },
+       "PrimeiroUsuario/Nome"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);

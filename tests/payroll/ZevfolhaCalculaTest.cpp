@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
@@ -245,6 +246,21 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
            Caso{{"--competencia", "202402", "--salario", "mil"}, "zevfolha: --salario: \"mil\" não é um valor\n"},
            Caso{{"--competencia", "202402", "--lancamento", "1:x"}, "zevfolha: --lancamento: \"1:x\" não é CÓDIGO[:QUANTIDADE][=VALOR]\n"},
            Caso{{"--codigo", "71", "--competencia", "202402", "--lancamento", "777=1"}, "zevfolha: evento 777 não encontrado\n"},
+           // A termination needs its date; a cause outside the list would be taken for another one.
+           Caso{{"--codigo", "71", "--competencia", "202402", "--tipo", "R"},
+                "zevfolha: --tipo R: falta a data do aviso (--aviso) ou do desligamento (--desligamento)\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--tipo", "R", "--aviso", "01/02/2024", "--causa", "XYZ"},
+                "zevfolha: --causa: \"XYZ\" não é uma causa de desligamento (SJ2, JC2, RA2, FE2, FE1, RA1, SJ1, FT1, "
+                "PD0, RI2, CR0, FM0, NC0)\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--salario", "-5000"},
+                "zevfolha: --salario: \"-5000\" é negativo\n"},
+           Caso{{"--codigo", "-1", "--competencia", "202402"},
+                "zevfolha: --codigo: \"-1\" não é um código de trabalhador (de 1 a 99999, como 42 ou 42-6)\n"},
+           Caso{{"--codigo", "1000000000000", "--competencia", "202402"},
+                "zevfolha: --codigo: \"1000000000000\" não é um código de trabalhador (de 1 a 99999, como 42 ou "
+                "42-6)\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--admissao", "01/03/2024"},
+                "zevfolha: --admissao: 01/03/2024 é depois do fim da competência 202402\n"},
        }) {
     const TExecucao e = Calcula(c.opcoes);
     EXPECT_EQ(e.status, 1) << qPrintable(c.opcoes.join(' '));
@@ -260,6 +276,74 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
 }  // namespace
 
 namespace {
+
+// An argument that looks like an option is never taken for the folder: the
+// refusal comes before anything is made.
+TEST(ZevfolhaCalculaSemPasta, OpcaoNoLugarDaPastaEhRecusada) {
+  QTemporaryDir atual;
+  QProcess processo;
+  processo.setWorkingDirectory(atual.path());
+  processo.start(QStringLiteral(ZEVFOLHA), {"calcula", "-h", "--competencia", "202401"});
+  ASSERT_TRUE(processo.waitForFinished(120000));
+  EXPECT_EQ(processo.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()), "zevfolha: opção desconhecida: -h\n");
+  EXPECT_TRUE(QDir(atual.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// A description longer than the catalogue keeps is refused naming the
+// column, and the event is not stored.
+TEST_F(ZevfolhaCalcula, EventoComDescricaoLongaNaoEGravado) {
+  QFile eventos(Pasta() + "eventos-longos.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE\n502;" + QByteArray(128, 'D') + ";P;V\n");
+  eventos.close();
+  const TExecucao e = Calcula({"--codigo", "72", "--competencia", "202402", "--eventos", Pasta() + "eventos-longos.csv"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains("Erro: o campo DESCRICAO aceita no máximo 100 caracteres")) << qPrintable(e.erro);
+  EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
+  EXPECT_EQ(ConsultaNoArquivo(Pasta() + "ZEV.FDB", "SELECT COUNT(*) FROM EVENTOS WHERE CODIGO = 502"),
+            QStringList{"0"});
+}
+
+// Four stations calculating workers of one company together, right after the
+// main catalogue changed (each of them finds rows to copy when it opens the
+// company): every month is saved, with the entries one run after the other
+// gives.
+TEST_F(ZevfolhaCalcula, QuatroCalculosJuntosNaMesmaEmpresa) {
+  const auto opcoes = [](int i) {
+    return QStringList{"calcula", Pasta(), "--codigo", QString::number(300 + i), "--competencia", "202402",
+                       "--lancamento", QStringLiteral("1=%1").arg(1000 + 1500 * i)};
+  };
+  const char* lancamentos =
+      "SELECT T.CODIGO || '|' || M.TIPO || '|' || M.VALOR FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
+      "M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) IN ('301', '302', '303', '304') AND M.COMPETENCIA = '202402' ORDER BY 1";
+  std::map<int, QString> sequencial;
+  for (int i = 1; i <= 4; ++i) {
+    const TExecucao e = Calcula(opcoes(i).mid(2));
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    sequencial[i] = e.saida;
+  }
+  const QStringList gravados = Empresa(lancamentos);
+  ASSERT_FALSE(gravados.isEmpty());
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    SCOPED_TRACE(rodada);
+    // A column no calculation reads: the other cases share this installation.
+    ConsultaNoArquivo(Pasta() + "ZEV.FDB", "UPDATE EVENTOS SET CLASSERESC = ? WHERE CODIGO = 810",
+                      {QStringLiteral("RODADA%1").arg(rodada)});
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int i = 1; i <= 4; ++i) {
+      estacoes.push_back(std::make_unique<QProcess>());
+      estacoes.back()->start(QStringLiteral(ZEVFOLHA), opcoes(i));
+    }
+    for (int i = 1; i <= 4; ++i) {
+      QProcess& p = *estacoes[static_cast<size_t>(i - 1)];
+      ASSERT_TRUE(p.waitForFinished(600000));
+      EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+      EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), sequencial[i]);
+    }
+    EXPECT_EQ(Empresa(lancamentos), gravados);
+  }
+}
 
 // A closed month is refused with the lock's message and nothing is written.
 TEST_F(ZevfolhaCalcula, MesFechadoNaoEGravado) {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
 #include "app/ArqMenus.h"
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
+#include "database/ConstrutorDeBancos.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 
@@ -136,6 +141,101 @@ TEST(ZevdbEmpresas, CriaEAbreUmaEmpresaERecusaCodigosInvalidos) {
   const TSaida ausente = Zevdb({"abrir-empresa", pasta, "002"});
   EXPECT_EQ(ausente.status, 1);
   EXPECT_TRUE(ausente.saida.isEmpty());
+}
+
+// Several zevdb started together, each as a user runs it.
+std::vector<TSaida> ZevdbJuntos(const std::vector<QStringList>& execucoes,
+                                const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
+  std::vector<std::unique_ptr<QProcess>> processos;
+  for (const QStringList& argumentos : execucoes) {
+    processos.push_back(std::make_unique<QProcess>());
+    processos.back()->setProcessEnvironment(ambiente);
+    processos.back()->start(QStringLiteral(ZEVDB_EMPRESAS), argumentos);
+  }
+  std::vector<TSaida> saidas;
+  for (auto& p : processos) {
+    EXPECT_TRUE(p->waitForFinished(600000));
+    saidas.push_back({p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1,
+                      QString::fromUtf8(p->readAllStandardOutput()), QString::fromUtf8(p->readAllStandardError())});
+  }
+  return saidas;
+}
+
+// Four stations opening one company together, right after the main catalogue
+// changed (so each of them finds rows to copy): every opening succeeds and the
+// company ends with the main catalogue.
+TEST(ZevdbEmpresas, QuatroAberturasJuntasDeUmaEmpresaAbremTodas) {
+  TBaseTemporaria base(false);
+  const QString pasta = base.Pasta();
+  CopiaModelosDaEmpresa(pasta);
+  ASSERT_EQ(Zevdb({"criar-empresa", pasta, "001", "EMPRESA TESTE LTDA"}).status, 0);
+  const char* catalogo = "SELECT IDEVENTO || '|' || TRIM(DESCRICAO) FROM EVENTOS ORDER BY 1";
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    SCOPED_TRACE(rodada);
+    base.Consulta("UPDATE EVENTOS SET DESCRICAO = ? WHERE CODIGO IN (1, 810)", {QStringLiteral("RODADA %1").arg(rodada)});
+    const std::vector<TSaida> saidas = ZevdbJuntos(std::vector<QStringList>(4, {"abrir-empresa", pasta, "001"}));
+    for (const TSaida& saida : saidas) EXPECT_EQ(saida.status, 0) << saida.erros.toStdString();
+    EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001.FDB", catalogo), base.Consulta(catalogo));
+  }
+}
+
+// A kill anywhere between the company's entry in the list and its catalogue
+// (the template copy, its row, its catalogue): the next opening finds no
+// company, or opens it with its row.
+TEST(ZevdbEmpresas, CriacaoInterrompidaDeixaEmpresaQueAbreOuNenhuma) {
+  for (int ponto = 1; ponto <= 8; ++ponto) {
+    SCOPED_TRACE(ponto);
+    TBaseTemporaria base(false);
+    const QString pasta = base.Pasta();
+    CopiaModelosDaEmpresa(pasta);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(ponto));
+    ZevdbJuntos({{"criar-empresa", pasta, "001", "EMPRESA TESTE LTDA"}}, ambiente);
+    const TSaida aberta = Zevdb({"abrir-empresa", pasta, "001"});
+    if (aberta.status == 1) {
+      EXPECT_TRUE(aberta.saida.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(aberta.status, 0) << aberta.erros.toStdString();
+    EXPECT_FALSE(aberta.erros.contains("Nenhuma empresa aberta")) << aberta.erros.toStdString();
+    EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001.FDB", "SELECT CODIGO || '|' || NOME FROM CADEMP"),
+              QStringList{"001|EMPRESA TESTE LTDA"});
+  }
+}
+
+// Four stations creating companies together on an installation still at
+// the old generation: one upgrades the main database while the others wait,
+// and every company is made. The first round has no templates either.
+TEST(ZevdbEmpresas, QuatroCriacoesJuntasNumaBaseAntigaCriamTodas) {
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    SCOPED_TRACE(rodada);
+    QTemporaryDir raiz;
+    const QString pasta = raiz.path() + "/";
+    ASSERT_TRUE(QFile::copy(TConfiguracaoDaInstalacao::NomeDoArquivo(QFileInfo(ModeloDoBancoPrincipal()).path()),
+                            TConfiguracaoDaInstalacao::NomeDoArquivo(pasta)));
+    {
+      TDialogosRoteirizados silencio;
+      ASSERT_TRUE(CriaBasePrincipal(pasta, TVersaoDaBase::Inicial));
+    }
+    ASSERT_TRUE(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT VERSAOBD FROM VERSAODOBANCODADOS").value(0).startsWith("700A"));
+    if (rodada > 0) CopiaModelosDaEmpresa(pasta);
+    std::vector<QStringList> criacoes;
+    for (int i = 1; i <= 4; ++i)
+      criacoes.push_back({"criar-empresa", pasta, QStringLiteral("00%1").arg(i), QStringLiteral("EMPRESA %1").arg(i)});
+    const std::vector<TSaida> saidas = ZevdbJuntos(criacoes);
+    for (const TSaida& saida : saidas) {
+      EXPECT_EQ(saida.status, 0) << saida.erros.toStdString();
+      // Whatever is said is said in Portuguese.
+      for (const char* ingles : {"update conflicts", "deadlock", "lock conflict", "object", "unsuccessful"})
+        EXPECT_FALSE(saida.erros.contains(ingles, Qt::CaseInsensitive)) << saida.erros.toStdString();
+    }
+    EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT CODIGO FROM CADEMP ORDER BY CODIGO"),
+              QStringList({"001", "002", "003", "004"}));
+    EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT VERSAOBD FROM VERSAODOBANCODADOS"), QStringList{"800A"});
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(ConsultaNoArquivo(pasta + QStringLiteral("Dados/ZEV00%1.FDB").arg(i), "SELECT NOME FROM CADEMP"),
+                QStringList{QStringLiteral("EMPRESA %1").arg(i)});
+  }
 }
 
 }  // namespace

@@ -237,6 +237,53 @@ TEST(AberturaDaEmpresa, CopiaDoCatalogoEhTudoOuNada) {
             QStringList{"0"});
 }
 
+// Each opening writes only the rows the company lacks or holds otherwise:
+// the catalogue ends equal to the main one, and the rows already equal are
+// left alone (stations opening one company together do not collide on them).
+TEST(AberturaDaEmpresa, CopiaDoCatalogoSoGravaOQueFaltaOuMudou) {
+  TEmpresaTemporaria base;
+  const QStringList ids = base.Consulta("SELECT IDEVENTO FROM EVENTOS ORDER BY IDEVENTO");
+  ASSERT_GE(ids.size(), 3);
+  TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+  empresa.Executa("UPDATE EVENTOS SET DIGITADOR = 'INTOCADO'");
+  empresa.Executa("DELETE FROM EVENTOS WHERE IDEVENTO = ?", {ids.at(0)});
+  empresa.Executa("UPDATE EVENTOS SET QUANTIDADE = 7.5 WHERE IDEVENTO = ?", {ids.at(1)});
+  DMPrincipal().ConnectionPrincipal().Executa("UPDATE EVENTOS SET DESCRICAO = 'MUDOU NO PRINCIPAL' WHERE IDEVENTO = ?",
+                                              {ids.at(2)});
+  DMPrincipal().TabelaCadEventos().Reler();
+
+  ASSERT_TRUE(Reabre());
+  EXPECT_EQ(base.ConsultaEmpresa(kCatalogo), base.Consulta(kCatalogo));
+  EXPECT_EQ(base.ConsultaEmpresa("SELECT IDEVENTO FROM EVENTOS WHERE DIGITADOR = 'IMPORTADO' ORDER BY IDEVENTO"),
+            ids.mid(0, 3));
+  EXPECT_EQ(base.ConsultaEmpresa("SELECT COUNT(*) FROM EVENTOS WHERE DIGITADOR = 'INTOCADO'"),
+            QStringList{QString::number(ids.size() - 3)});
+}
+
+// A company whose creation was cut short after its files were copied has no
+// configuration row: the next opening writes it from the company list. An
+// opening that cannot write it does not pass for an open company.
+TEST(AberturaDaEmpresa, SemALinhaDaEmpresaAAberturaAGravaDaListaOuNaoAbre) {
+  TEmpresaTemporaria base;
+  TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+  empresa.Executa("DELETE FROM CADEMP");
+  base.Dialogos.Limpa();
+  ASSERT_TRUE(Reabre());
+  EXPECT_EQ(base.ConsultaEmpresa("SELECT CODIGO || '|' || NOME FROM CADEMP"), QStringList{"001|EMPRESA TESTE LTDA"});
+  EXPECT_EQ(EmpresaAtual().Codigo, "001");
+  EXPECT_FALSE(base.Dialogos.Mostrou("Erro")) << base.Dialogos.Mensagens.join('\n').toStdString();
+
+  DMDaEmpresa().ConnectionDaEmpresa().Executa("DELETE FROM CADEMP");
+  DMDaEmpresa().ConnectionDaEmpresa().Executa("ALTER TABLE CADEMP ADD CONSTRAINT CK_TESTE CHECK (CODIGO <> '001')");
+  base.Dialogos.Limpa();
+  EXPECT_FALSE(Reabre());
+  EXPECT_TRUE(base.Dialogos.Mostrou("Erro: Não foi possível realizar a conexão com o BD " + base.ArquivoDaEmpresa()))
+      << base.Dialogos.Mensagens.join('\n').toStdString();
+  EXPECT_EQ(EmpresaAtual().Codigo, "$$$");
+  EXPECT_FALSE(DMDaEmpresa().Conectada());
+  EXPECT_EQ(base.ConsultaEmpresa("SELECT COUNT(*) FROM CADEMP"), QStringList{"0"});
+}
+
 TEST(ConfiguracaoDaEmpresa, IdentificadorDoEmpregadorReduzidoA8DigitosSoQuandoOPerfilPede) {
   TEmpresaTemporaria base;
   struct Caso {

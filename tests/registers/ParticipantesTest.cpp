@@ -61,9 +61,9 @@ TEST_F(Participantes, ImportacaoDoSpedTrazOsRegistros0150) {
                          "529.982.247-25|P2|FULANO DE TAL|FULANO DE TAL",
                          "11.444.777/0001-61|P3|COMERCIAL SAO JOAO D|COMERCIAL SAO JOAO DA BARRA LTDA",
                          "45.997.418/0001-53|P4|45.997.418/0001-53|COMERCIAL SAO JOAO DA BOA VISTA ME"}));
-  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ENDERECO || '|' || NUMERO || '|' || BAIRRO || '|' || IDENT_INSC "
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ENDERECO || '|' || NUMERO || '|' || BAIRRO || '|' || IDENT_INSC || '|' || CODMUNICIPIO "
                                     "FROM PARTICIPANTES WHERE COD_PART = 'P1'"),
-            QStringList{"RUA A SALA 2|10|CENTRO |123 "});
+            QStringList{"RUA A SALA 2|10|CENTRO |123 |355030"});
 }
 
 TEST_F(Participantes, ImportacaoQueEncontraUmaLinhaRecusadaNaoGravaNenhuma) {

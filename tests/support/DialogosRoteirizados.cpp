@@ -104,8 +104,11 @@ bool TDialogosRoteirizados::Mostrou(const QString& trecho) const {
   return false;
 }
 
+void TDialogosRoteirizados::MostraEspera(const QString& texto) { Esperas << texto; }
+
 void TDialogosRoteirizados::Limpa() {
   Mensagens.clear();
+  Esperas.clear();
   Perguntas.clear();
   Listas.clear();
   ArquivosPropostos.clear();

@@ -35,6 +35,7 @@ class TDialogosRoteirizados final : public IDialogos {
   void CancelaNoPasso(int atual);
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  void MostraEspera(const QString& texto) override;
   std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
                                         const QString& padrao) override;
   // Each step shown as "título: passo"; the window open until FimDoProgresso.
@@ -43,6 +44,7 @@ class TDialogosRoteirizados final : public IDialogos {
   void FimDoProgresso() override;
 
   QStringList Mensagens;  // Aviso and MostraMensagem, in order
+  QStringList Esperas;    // MostraEspera, the end of each wait as an empty text
   QStringList Perguntas;
   QList<QPair<QString, QStringList>> Listas;
   QStringList ArquivosPropostos;  // the name and the filter each file choice offered

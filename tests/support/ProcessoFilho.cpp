@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <cstdio>
 
 namespace {
 
@@ -12,11 +14,13 @@ QMap<QString, std::function<int(const QStringList&)>>& Trabalhos() {
 }
 
 const QString kMarca = QStringLiteral("--processo-filho");
+const QByteArray kPronto = QByteArrayLiteral("pronto-para-a-largada\n");
 
 }  // namespace
 
 struct TProcessoFilho::Dados {
   QProcess processo;
+  QByteArray lido;  // stdout read while waiting for the ready line
 };
 
 void RegistraProcessoFilho(const QString& nome, std::function<int(const QStringList&)> trabalho) {
@@ -39,7 +43,43 @@ TProcessoFilho::~TProcessoFilho() {
 TResultadoDoFilho TProcessoFilho::Espera(int milissegundos) {
   if (!m_dados->processo.waitForFinished(milissegundos)) return {-1, QStringLiteral("tempo esgotado")};
   return {m_dados->processo.exitStatus() == QProcess::NormalExit ? m_dados->processo.exitCode() : -1,
-          QString::fromUtf8(m_dados->processo.readAllStandardOutput())};
+          QString::fromUtf8(m_dados->lido + m_dados->processo.readAllStandardOutput())};
+}
+
+bool TProcessoFilho::EsperaPronto(int milissegundos) {
+  QElapsedTimer relogio;
+  relogio.start();
+  for (;;) {
+    const bool terminou = m_dados->processo.state() == QProcess::NotRunning;
+    m_dados->lido += m_dados->processo.readAllStandardOutput();
+    const qsizetype onde = m_dados->lido.indexOf(kPronto);
+    if (onde >= 0) {
+      m_dados->lido.remove(onde, kPronto.size());
+      return true;
+    }
+    const qint64 resta = milissegundos - relogio.elapsed();
+    if (resta <= 0 || terminou) return false;
+    m_dados->processo.waitForReadyRead(static_cast<int>(resta));
+  }
+}
+
+void TProcessoFilho::Larga() {
+  m_dados->processo.write("\n");
+  m_dados->processo.waitForBytesWritten();
+}
+
+void AvisaProntoEEsperaLargada() {
+  std::fwrite(kPronto.constData(), 1, static_cast<size_t>(kPronto.size()), stdout);
+  std::fflush(stdout);
+  char linha[8];
+  std::fgets(linha, sizeof linha, stdin);
+}
+
+bool LargaJuntos(const std::vector<std::unique_ptr<TProcessoFilho>>& filhos, int milissegundos) {
+  for (const auto& filho : filhos)
+    if (!filho->EsperaPronto(milissegundos)) return false;
+  for (const auto& filho : filhos) filho->Larga();
+  return true;
 }
 
 bool EhProcessoFilho(int argc, char** argv, int& status) {

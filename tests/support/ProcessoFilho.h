@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // Work a test runs in a second process of the same test program, for what one
 // process cannot show (two programs on one database). The child's exit status
@@ -19,11 +21,24 @@ class TProcessoFilho {
   TProcessoFilho(const QString& nome, const QStringList& argumentos);
   ~TProcessoFilho();
   TResultadoDoFilho Espera(int milissegundos = 120000);
+  // Until the child called AvisaProntoEEsperaLargada (false: it ended or the
+  // time ran out first). Its output before that line stays for Espera.
+  bool EsperaPronto(int milissegundos = 120000);
+  // Lets a child waiting in AvisaProntoEEsperaLargada go on.
+  void Larga();
 
  private:
   struct Dados;
   Dados* m_dados;
 };
+
+// Children that must start some work together: each one gets ready (opens
+// its database, reads its registers), says so and waits; once all of them
+// are ready the test lets them all go at once. No clock is guessed.
+void AvisaProntoEEsperaLargada();
+// Waits until every child is ready, then lets them all go; false when one of
+// them never got ready.
+bool LargaJuntos(const std::vector<std::unique_ptr<TProcessoFilho>>& filhos, int milissegundos = 120000);
 
 // Called by the test main: runs the child work when the program was started as one.
 bool EhProcessoFilho(int argc, char** argv, int& status);

@@ -19,6 +19,7 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/EdicaoDoPrograma.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int Uso() {
       "uso: esocialctl config [--gravar ARQUIVO]\n"
       "     esocialctl url SERVICO\n"
       "     esocialctl pasta INSCRICAO aaaa-mm-dd\n"
-      "     (todo verbo aceita --config ARQUIVO e --base PASTA)\n",
+      "     (todo verbo aceita --config ARQUIVO, --base PASTA e --edicao principal|envio)\n",
       stderr);
   return 2;
 }
@@ -80,7 +81,13 @@ std::optional<QStringList> RetiraOpcoesGlobais(const QStringList& argumentos) {
   QStringList restantes;
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& item = argumentos.at(i);
-    if (item == QLatin1String("--config") || item == QLatin1String("--base")) {
+    if (item == QLatin1String("--edicao")) {
+      // The program whose rules open a company: the main one or the sending one.
+      const TEdicaoDoPrograma* edicao = i + 1 < argumentos.size() ? EdicaoPeloNome(argumentos.at(i + 1)) : nullptr;
+      if (!edicao) return std::nullopt;
+      DefineEdicao(*edicao);
+      ++i;
+    } else if (item == QLatin1String("--config") || item == QLatin1String("--base")) {
       if (i + 1 >= argumentos.size() || argumentos.at(i + 1).isEmpty()) return std::nullopt;
       (item == QLatin1String("--config") ? g_config : g_base) = argumentos.at(++i);
     } else {

@@ -35,7 +35,9 @@
 //       a batch sent and consulted, identifiers queried, events downloaded
 //       (see Servicos.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
-// installation whose key protects their passwords). --help lists the verbs.
+// installation whose key protects their passwords), and --edicao
+// principal|envio: the program whose rules open a company (the sending one
+// creates and upgrades nothing). --help lists the verbs.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include <QCoreApplication>
 #include <QDate>
@@ -84,7 +86,7 @@ class EFalha : public std::runtime_error {
 
 // Every verb with its options; what each one does is told at its source.
 constexpr const char* kAjuda =
-    "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA]\n"
+    "uso: esocialctl <verbo> [opções] [--config ARQUIVO] [--base PASTA] [--edicao principal|envio]\n"
     "  gerar [--identar] [--manter-acentos] [--manter-espacos] [--somente-validar]   < linhas\n"
     "  ler ARQUIVO   < comandos\n"
     "  retorno [ARQUIVO]\n"
@@ -200,6 +202,24 @@ QVariant ValorDoCampo(TTipoCampoXML tipo, const QString& texto, int numero) {
   return texto;
 }
 
+// Keeps the list of open groups as the lines open and close them; a group
+// closed out of turn stops the document. Declarations ("?xml ...") and
+// groups closed in their own tag open nothing.
+void AcompanhaGrupo(QStringList& abertos, const QString& grupo, int numero) {
+  static const QRegularExpression kEspaco(QStringLiteral("\\s"));
+  const QString nome = grupo.trimmed().section(kEspaco, 0, 0);
+  if (nome.startsWith(QLatin1Char('/'))) {
+    if (abertos.isEmpty() || abertos.last() != nome.mid(1))
+      throw EFalha(Prefixo(numero) + QStringLiteral("fecha o grupo ") + nome.mid(1) +
+                   (abertos.isEmpty() ? QStringLiteral(", que não está aberto")
+                                      : QStringLiteral(" antes de ") + abertos.last()));
+    abertos.removeLast();
+  } else if (!nome.isEmpty() && !nome.startsWith(QLatin1Char('?')) && !nome.startsWith(QLatin1Char('!')) &&
+             !grupo.trimmed().endsWith(QLatin1Char('/'))) {
+    abertos << nome;
+  }
+}
+
 int Gerar(const QStringList& opcoes) {
   TGerador gerador;
   for (const QString& opcao : opcoes) {
@@ -217,13 +237,16 @@ int Gerar(const QStringList& opcoes) {
 
   try {
     const QStringList linhas = LinhasDaEntrada();
+    QStringList abertos;  // groups not closed yet, outermost first
     for (int i = 0; i < linhas.size(); ++i) {
       const int numero = i + 1;
       if (linhas.at(i).isEmpty()) continue;
       const QStringList campos = linhas.at(i).split(QLatin1Char('\t'));
       const QString& comando = campos.at(0);
       if ((comando == QLatin1String("G") || comando == QLatin1String("N")) && campos.size() >= 2) {
-        gerador.EscreveGrupo(campos.mid(1).join(QLatin1Char('\t')), QString(), comando == QLatin1String("G"));
+        const QString grupo = campos.mid(1).join(QLatin1Char('\t'));
+        AcompanhaGrupo(abertos, grupo, numero);
+        gerador.EscreveGrupo(grupo, QString(), comando == QLatin1String("G"));
       } else if (comando == QLatin1String("C") && campos.size() >= 6) {
         const auto tipo = TipoDoNome(campos.at(1));
         if (!tipo) throw EFalha(Prefixo(numero) + QStringLiteral("tipo desconhecido: ") + campos.at(1));
@@ -235,6 +258,8 @@ int Gerar(const QStringList& opcoes) {
         throw EFalha(Prefixo(numero) + QStringLiteral("comando inválido: ") + linhas.at(i));
       }
     }
+    // A document with a group left open is no document.
+    if (!abertos.isEmpty()) throw EFalha(QStringLiteral("grupo não fechado: ") + abertos.join(QStringLiteral(" > ")));
   } catch (const std::exception& erro) {
     return Falha(erro.what());
   }
@@ -310,8 +335,15 @@ int Ler(const QString& caminho) {
     return Falha((QStringLiteral("Arquivo: ") + caminho + QStringLiteral(" não encontrado.")).toStdString());
   if (!arquivo.open(QIODevice::ReadOnly))
     return Falha((QStringLiteral("Não foi possível ler o arquivo ") + caminho + QLatin1Char('.')).toStdString());
+  const QByteArray conteudo = arquivo.readAll();
+  // Nothing to cut groups out of: every command would answer as if its
+  // element were missing.
+  if (conteudo.trimmed().isEmpty())
+    return Falha((QStringLiteral("Arquivo: ") + caminho + QStringLiteral(" está vazio.")).toStdString());
+  if (conteudo.contains('\0'))
+    return Falha((QStringLiteral("Arquivo: ") + caminho + QStringLiteral(" não é um arquivo de texto.")).toStdString());
   TLeitor leitor;
-  leitor.Arquivo = QString::fromUtf8(arquivo.readAll());
+  leitor.Arquivo = QString::fromUtf8(conteudo);
   leitor.Grupo = leitor.Arquivo;
 
   // A value that cannot be read is that command's answer; the reading goes on.

@@ -7,8 +7,10 @@
 //   zevdb criar-empresa <pasta> <codigo> <nome>
 //                                   adds a company to the list and opens it (its two
 //                                   databases made from the templates); prints both paths
-//   zevdb abrir-empresa <pasta> <codigo>
-//                                   opens a listed company (upgrade included); prints both paths
+//   zevdb abrir-empresa <pasta> <codigo> [--edicao principal|envio]
+//                                   opens a listed company (upgrade included); prints both paths.
+//                                   With --edicao envio it opens as the sending program does:
+//                                   nothing created or upgraded, messages as "MENSAGEM: " lines
 //   zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]
 //                                   the rows of a table of the company's eSocial file
 //   zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]
@@ -34,6 +36,8 @@
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/TabelasDeCodigos.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
@@ -66,7 +70,9 @@ const TVerbo kVerbos[] = {
      "na saída de erros e nada é gravado."},
     {"abrir-empresa", "<pasta> <codigo>", "",
      "abre uma empresa cadastrada como a escolha da empresa no programa (uma empresa antiga é\n"
-     "atualizada); mostra os caminhos dos seus dois bancos."},
+     "atualizada); mostra os caminhos dos seus dois bancos. Com --edicao envio abre como o\n"
+     "programa de envio do eSocial: sem criar nem atualizar nada (zevdb abrir-empresa <pasta>\n"
+     "<codigo> --edicao envio)."},
     {"esocial-linhas", "<pasta> <empresa> <tabela> [coluna...]", "",
      "abre a empresa como abrir-empresa (sem mostrar os caminhos) e lista as linhas de uma\n"
      "tabela do seu arquivo do eSocial (MSGESOCIAL, S1000 ... S2300, S1200_1 ...\n"
@@ -145,6 +151,12 @@ int GravaSenha(const QString& pasta, const QString& lugar) {
   if (!entrada.open(stdin, QIODevice::ReadOnly)) return 1;
   QByteArray linha = entrada.readLine();
   while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+  // Nothing typed (or no input at all) is no password: storing it would
+  // silently take the one in place away.
+  if (linha.isEmpty()) {
+    std::fprintf(stderr, "zevdb: nenhuma senha na entrada padrão; nada foi gravado.\n");
+    return 1;
+  }
   TConfiguracaoDaInstalacao instalacao(QDir(pasta).absolutePath());
   instalacao.DefineSegredo(lugar, QString::fromUtf8(linha));
   return 0;
@@ -199,8 +211,17 @@ int main(int argc, char** argv) {
   // is rolled back and the tool ends with an error, like any other failure.
   InstalaTerminoPorSinal();
   QCoreApplication aplicacao(argc, argv);
-  const QStringList args = aplicacao.arguments();
+  QStringList args = aplicacao.arguments();
   const QString verbo = args.value(1);
+  // The edition the company is opened as; only abrir-empresa takes it.
+  static TDialogosDaFerramenta dialogosDaFerramenta;
+  if (verbo == QLatin1String("abrir-empresa") && args.size() == 6 && args.at(4) == QLatin1String("--edicao")) {
+    const TEdicaoDoPrograma* edicao = EdicaoPeloNome(args.at(5));
+    if (!edicao) return Uso();
+    DefineEdicao(*edicao);
+    if (SoConfereOsBancos()) InstalaDialogos(&dialogosDaFerramenta);
+    args = args.mid(0, 4);
+  }
   if (args.size() == 2 && verbo == QLatin1String("--help")) return Ajuda(QString());
   if (args.size() == 3 && args.at(2) == QLatin1String("--help") && EhVerbo(verbo)) return Ajuda(verbo);
   const bool principal =
@@ -235,6 +256,9 @@ int main(int argc, char** argv) {
     return modelos ? CriaModelos(args.at(2)) : CriaPrincipal(args.at(2), args.value(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());
+    return 1;
+  } catch (const ETerminoPorSinal& termino) {
+    std::fprintf(stderr, "zevdb: %s\n", termino.what());
     return 1;
   }
 }

@@ -65,6 +65,13 @@ Moeda Valor(const QString& opcao, const QString& texto) {
   return *valor;
 }
 
+// A pay is never below zero: a sign typed by mistake would be paid as a discount.
+Moeda ValorPositivo(const QString& opcao, const QString& texto) {
+  const Moeda valor = Valor(opcao, texto);
+  if (valor.EhNegativo()) Falha(QStringLiteral("%1: \"%2\" é negativo").arg(opcao, texto));
+  return valor;
+}
+
 int Numero(const QString& opcao, const QString& texto) {
   const std::optional<int> valor = Inteiro(texto);
   if (!valor) Falha(QStringLiteral("%1: \"%2\" não é um número inteiro").arg(opcao, texto));
@@ -110,13 +117,18 @@ const std::map<QString, TLeitorDeOpcao>& LeitoresDeOpcao() {
       {QStringLiteral("--codigo"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) {
          if (v.trimmed().isEmpty()) Falha(op + QStringLiteral(": código vazio"));
+         // A worker's number, with or without its check digit ("42" or "42-6").
+         static const QRegularExpression kCodigo(QStringLiteral("^0*[1-9][0-9]{0,4}(-[0-9])?$"));
+         if (!kCodigo.match(v.trimmed()).hasMatch())
+           Falha(QStringLiteral("%1: \"%2\" não é um código de trabalhador (de 1 a 99999, como 42 ou 42-6)").arg(op, v));
          o.Codigo = v.trimmed();
        }},
       {QStringLiteral("--categoria"), [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Categoria = v.trimmed(); }},
       {QStringLiteral("--admissao"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Admissao = Data(op, v); }},
       {QStringLiteral("--desligamento"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Desligamento = Data(op, v); }},
-      {QStringLiteral("--salario"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Salario = Valor(op, v); }},
+      {QStringLiteral("--salario"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Salario = ValorPositivo(op, v); }},
       {QStringLiteral("--horas"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Horas = Numero(op, v); }},
       {QStringLiteral("--dias"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dias = Numero(op, v); }},
       {QStringLiteral("--trabalhados"),
@@ -125,7 +137,7 @@ const std::map<QString, TLeitorDeOpcao>& LeitoresDeOpcao() {
       {QStringLiteral("--dependentes"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dependentes = Numero(op, v); }},
       {QStringLiteral("--outra-empresa"),
-       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.OutraEmpresa = Valor(op, v); }},
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.OutraEmpresa = ValorPositivo(op, v); }},
       {QStringLiteral("--eventos"), [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Eventos = v; }},
       {QStringLiteral("--lancamento"),
        [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Lancamentos.push_back(Lancamento(v)); }},
@@ -137,7 +149,8 @@ TOpcoesDoCalculo LeOpcoes(const QStringList& argumentos) {
   TOpcoesDoCalculo opcoes;
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& argumento = argumentos.at(i);
-    if (!argumento.startsWith(QLatin1String("--"))) {
+    // "-h" or "-x" is a mistyped option, never a folder to build an installation in.
+    if (!argumento.startsWith(QLatin1Char('-'))) {
       if (!opcoes.Pasta.isEmpty()) Falha(QStringLiteral("argumento a mais: \"%1\"").arg(argumento));
       opcoes.Pasta = argumento;
       continue;
@@ -165,6 +178,15 @@ TOpcoesDoCalculo LeOpcoes(const QStringList& argumentos) {
   }
   if (opcoes.Pasta.isEmpty()) Falha(QStringLiteral("falta a PASTA"));
   if (opcoes.Competencia.isEmpty()) Falha(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  const QDate fimDoMes = QDate::fromString(opcoes.Competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd"))
+                             .addMonths(1)
+                             .addDays(-1);
+  if (opcoes.Admissao && *opcoes.Admissao > fimDoMes)
+    Falha(QStringLiteral("--admissao: %1 é depois do fim da competência %2")
+              .arg(opcoes.Admissao->toString(QStringLiteral("dd/MM/yyyy")), opcoes.Competencia));
+  // Without either date the termination would be dated 30/12/1899.
+  if (opcoes.Tipo == QLatin1String("R") && !opcoes.FeriasERescisao.Aviso && !opcoes.Desligamento)
+    Falha(QStringLiteral("--tipo R: falta a data do aviso (--aviso) ou do desligamento (--desligamento)"));
   return opcoes;
 }
 

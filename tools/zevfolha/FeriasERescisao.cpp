@@ -7,6 +7,7 @@
 #include "app/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
+#include "payroll/CausaDaRescisao.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegrasDasFerias.h"
@@ -76,7 +77,12 @@ bool LeOpcaoDeFeriasERescisao(TOpcoesDeFeriasERescisao& o, const QString& nome, 
   } else if (nome == QLatin1String("--aviso")) {
     o.Aviso = DataDaOpcao(nome, valor);
   } else if (nome == QLatin1String("--causa")) {
-    o.Causa = valor.trimmed().toUpper();
+    const QString causa = valor.trimmed().toUpper();
+    // Any other text would be taken as a cause none of the rules knows.
+    if (!causa.isEmpty() && !CausasHomolognet().contains(causa))
+      Recusa(QStringLiteral("%1: \"%2\" não é uma causa de desligamento (%3)")
+                 .arg(nome, valor, CausasHomolognet().join(QStringLiteral(", "))));
+    o.Causa = causa;
   } else if (nome == QLatin1String("--aquisitivo")) {
     o.Aquisitivo = DataDaOpcao(nome, valor);
   } else if (nome == QLatin1String("--gozo")) {

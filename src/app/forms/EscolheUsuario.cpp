@@ -28,6 +28,7 @@
 
 #include "app/ArqMenus.h"
 #include "app/JanelaPrincipal.h"
+#include "foundation/AvisoDePronto.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -363,6 +364,8 @@ bool TEscolhaDoUsuario::Executa() {
   // Without a window manager a maximised window keeps the size it had.
   if (QScreen* tela = screen()) setGeometry(tela->availableGeometry());
   showMaximized();
+  // Told once the login's own loop runs: the program then waits for its user.
+  QMetaObject::invokeMethod(&laco, [] { AvisaQueEstaPronto(); }, Qt::QueuedConnection);
   if (vigia && !vigia->m_fechado) laco.exec(QEventLoop::DialogExec);
   // The application ending under the login closes it as any other ending does.
   if (vigia && !vigia->m_fechado) vigia->close();

@@ -16,6 +16,7 @@
 #include "app/forms/MenuPrincipal.h"
 #include "app/forms/Sobre.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Tela.h"
 #include "foundation/TerminoPorSinal.h"
 #include "foundation/forms/AlteraData.h"
@@ -85,22 +86,24 @@ void PreparaAplicacao(const QString& nome) {
 int ExecutaZev800a(int argc, char** argv) {
   // Judged before the screen, the application and any file: "--help" answers
   // anywhere and creates nothing.
+  const QString programa = Edicao().Nome;
+  const QByteArray nome = programa.toLocal8Bit();
   QStringList argumentos;
   for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
   const TLinhaDeComandoAnalisada linha = AnalisaLinhaDeComando(argumentos);
   if (linha.Pedido == TPedidoDaLinhaDeComando::Ajuda) {
-    std::fputs(qPrintable(UsoDaLinhaDeComando(QStringLiteral("zev800a"))), stdout);
+    std::fputs(qPrintable(UsoDaLinhaDeComando(programa)), stdout);
     return 0;
   }
   if (linha.Pedido == TPedidoDaLinhaDeComando::Recusada) {
-    std::fprintf(stderr, "zev800a: %s\n%s", qPrintable(linha.Erro),
-                 qPrintable(UsoDaLinhaDeComando(QStringLiteral("zev800a"))));
+    std::fprintf(stderr, "%s: %s\n%s", nome.constData(), qPrintable(linha.Erro),
+                 qPrintable(UsoDaLinhaDeComando(programa)));
     return 2;
   }
-  if (!TemTelaGrafica("zev800a")) return 2;
+  if (!TemTelaGrafica(nome.constData())) return 2;
   InstalaTerminoPorSinal();
   QApplication aplicacao(argc, argv);
-  PreparaAplicacao(QStringLiteral("zev800a"));
+  PreparaAplicacao(programa);
   if (QScreen* tela = QGuiApplication::primaryScreen()) DefineTamanhoDaTela(tela->size());
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);
@@ -112,4 +115,9 @@ int ExecutaZev800a(int argc, char** argv) {
   const int status = RodaZev800a(parametros, QDir::currentPath());
   InstalaDialogos(nullptr);
   return status;
+}
+
+int ProgramaEnvioESocial(int argc, char** argv) {
+  DefineEdicao(EdicaoEnvioESocial());
+  return ExecutaZev800a(argc, argv);
 }

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// Start of zev800a: checks for a screen, creates the application and its Qt
-// dialogs, then runs RodaZev800a on the command line.
+// Start of the program of the process's edition (zev800a unless another was
+// set): checks for a screen, creates the application and its Qt dialogs, then
+// runs RodaZev800a on the command line.
 int ExecutaZev800a(int argc, char** argv);
+// The same start with the sending program's edition: zev800aeSocial.
+int ProgramaEnvioESocial(int argc, char** argv);
 
 // Names of the application: its settings folder ("Brisca/<nome>") and the
 // title "Tovan Gestão de Pessoal - Brisca®" of windows without their own.

@@ -18,6 +18,7 @@
 #include "app/ArvoreDoMenu.h"
 #include "app/Inicializacao.h"
 #include "app/VerificaAtualizacao.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -203,6 +204,7 @@ void TMenuPrincipal::PreencheMenu(QMenu* menu, const QList<TItemDeMenu>& itens) 
     QAction* acao = menu->addAction(item.Texto);
     if (!item.Atalho.isEmpty()) acao->setShortcut(QKeySequence(item.Atalho));
     if (item.Informativo) acao->setEnabled(false);
+    if (!item.Visivel) acao->setVisible(false);
     if (!item.Comando) continue;
     const TComando comando = *item.Comando;
     const int nivel = item.NivelExigido;
@@ -302,7 +304,9 @@ void TMenuPrincipal::FormShow() {
     m_primeiraExibicao = false;
   }
   Protegido([] {
-    if (PrimeiraExecucaoDoDia(QDate::currentDate())) ExecutaVerificacaoDeAtualizacao();
+    // The last-run date is kept by both programs; only one checks for updates.
+    if (PrimeiraExecucaoDoDia(QDate::currentDate()) && Edicao().VerificaAtualizacao)
+      ExecutaVerificacaoDeAtualizacao();
   });
   // A started updater closed the window: the program ends here.
   if (m_fechada) return;
@@ -367,6 +371,7 @@ void TMenuPrincipal::EscondeMenusDaEmpresa() {
   // company that is being changed.
   menuBar()->hide();
   m_botaoMenuRapido->hide();
+  if (!Edicao().EscondeFonteNaEscolha) return;
   m_botaoAumentaFonte->hide();
   m_botaoDiminuiFonte->hide();
 }

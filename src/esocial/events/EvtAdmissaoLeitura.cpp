@@ -2,7 +2,7 @@
 // (INI section, path under evtAdmissao, presence) and one table per group.
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
-#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/events/LeituraPorPlano.h"
 
 namespace {
 
@@ -382,23 +382,9 @@ void LeAdmissao(TEvtAdmissao& e, TLeitorDeGrupos& l, bool orgaoPublico) {
 
 }  // namespace
 
-bool TEvtAdmissao::LeINI(const QString& textoOuArquivo) {
-  TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI grupos(leitor, geral.VersaoDF);
-  LeAdmissao(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
-  leitor.Conclui(*this);
-  return true;
-}
+bool TEvtAdmissao::LeINI(const QString& textoOuArquivo) { return LeINIPeloPlano(*this, textoOuArquivo, LeAdmissao); }
 
 bool TEvtAdmissao::LeXML() {
-  const TDocumentoXml documento(XML());
-  const TElementoXml* evento = documento.Raiz().Descendente(u"evtAdmissao");
-  if (evento == nullptr) return true;
-  if (Id.isEmpty()) Id = evento->Atributo(u"Id");
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposXML grupos(*evento, geral.VersaoDF);
-  LeAdmissao(*this, grupos, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  LeXMLPeloPlano(*this, u"evtAdmissao", LeAdmissao);
   return true;
 }

@@ -19,6 +19,12 @@ const TCampo<TInscricao> kInscricao[] = {
     {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
     {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
 };
+const TCampo<TIdeVinculo> kIdeVinculo[] = {
+    {{"cpfTrab"}, Texto<&TIdeVinculo::cpfTrab>},
+    {{"nisTrab"}, Texto<&TIdeVinculo::nisTrab>},
+    {{"matricula"}, Texto<&TIdeVinculo::matricula>},
+    {{"codCateg", "0"}, Inteiro<&TIdeVinculo::codCateg>},
+};
 
 }  // namespace
 
@@ -35,6 +41,10 @@ void LeIdeEvento2(TLeitorDeGrupos& leitor, TIdeEvento2& ideEvento, bool comIndGu
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico) {
   LeInscricao(leitor, QStringLiteral("ideEmpregador"), "ideEmpregador", {}, ideEmpregador);
   ideEmpregador.OrgaoPublico = orgaoPublico;
+}
+
+void LeIdeVinculo(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo) {
+  leitor.Grupo("ideVinculo", "ideVinculo", {}, kIdeVinculo, ideVinculo);
 }
 
 void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* caminho, const TPresenca& presenca,

@@ -11,6 +11,8 @@ void LeIdeEvento(TLeitorDeGrupos& leitor, TIdeEvento& ideEvento);
 void LeIdeEvento2(TLeitorDeGrupos& leitor, TIdeEvento2& ideEvento, bool comIndGuia);
 // tpInsc ("1") and nrInsc; OrgaoPublico is the settings' employer kind.
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico);
+// cpfTrab, nisTrab, matricula and codCateg (0) of ideVinculo.
+void LeIdeVinculo(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo);
 // tpInsc ("1") and nrInsc of a group that names an inscription.
 void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* caminho, const TPresenca& presenca,
                  TInscricao& inscricao);

@@ -25,6 +25,7 @@ class TFonteINI final : public TFonteDeCampos {
   [[noreturn]] void Invalido(const TChave& c, const QString& valor) const override {
     TLeitorINI::Invalido(m_secao, Nome(c.chave), valor);
   }
+  bool DeINI() const override { return true; }
 
  private:
   const TLeitorINI& m_leitor;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/LeitorINI.h"
 #include "esocial/framework/TiposEventoeSocial.h"
@@ -44,6 +45,9 @@ class TFonteDeCampos {
   [[noreturn]] virtual void Invalido(const TChave& c, const QString& valor) const = 0;
   // The field holds a value (INI: the key, not blank).
   bool Preenchido(const char* chave) const;
+  // An INI text is refused with its reader's own words, whatever decoder
+  // found the fault.
+  virtual bool DeINI() const { return false; }
 };
 
 template <typename G>
@@ -90,6 +94,19 @@ void Codigo(G& g, const TFonteDeCampos& f, const TChave& c) {
   const auto codigo = Decodifica(ok, *v);
   if (!ok) f.Invalido(c, *v);
   g.*M = codigo;
+}
+// Through an exact decoder, which raises on a text that is no code: a
+// document keeps the decoder's message, an INI text gets its reader's.
+template <auto M, auto Decodifica, typename G = GrupoDe<M>>
+void CodigoExato(G& g, const TFonteDeCampos& f, const TChave& c) {
+  const auto v = f.Texto(c);
+  if (!v || v->isEmpty()) return;
+  try {
+    g.*M = Decodifica(*v);
+  } catch (const dfe::EDFeException&) {
+    if (f.DeINI()) f.Invalido(c, *v);
+    throw;
+  }
 }
 
 }  // namespace campos

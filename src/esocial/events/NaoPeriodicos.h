@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtCAT.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
+#include "esocial/events/EvtMonit.h"
 #include "esocial/events/ListaDeEventos.h"
 #include "esocial/framework/ContainerDeEventos.h"
 
@@ -16,8 +18,6 @@
 using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
 using TS2205Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2205>>;
 using TS2206Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2206>>;
-using TS2210Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2210>>;
-using TS2220Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2220>>;
 using TS2221Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2221>>;
 using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
 using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;

@@ -62,11 +62,13 @@ enum class tpIndProvim { v1, v2 };
 QString IndProvimToStr(tpIndProvim valor);
 tpIndProvim StrToIndProvim(bool& ok, const QString& texto);
 
-enum class tpResAso { v1, v2 };
+// The result of the certificate, the order of an exam and its result may be
+// not informed: vNaoInformado has no code and is not written.
+enum class tpResAso { v1, v2, vNaoInformado };
 QString ResAsoToStr(tpResAso valor);
 tpResAso StrToResAso(bool& ok, const QString& texto);
 
-enum class tpOrdExame { v1, v2 };
+enum class tpOrdExame { v1, v2, vNaoInformado };
 QString OrdExameToStr(tpOrdExame valor);
 tpOrdExame StrToOrdExame(bool& ok, const QString& texto);
 
@@ -283,7 +285,7 @@ enum class tpTpRegJor { v1, v2, v3, v4 };
 QString TpRegJorToStr(tpTpRegJor valor);
 tpTpRegJor StrToTpRegJor(bool& ok, const QString& texto);
 
-enum class tpIndResult { v1, v2, v3, v4 };
+enum class tpIndResult { v1, v2, v3, v4, vNaoInformado };
 QString IndResultToStr(tpIndResult valor);
 tpIndResult StrToIndResult(bool& ok, const QString& texto);
 

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
 
 #include "foundation/forms/FormProgresso.h"
 #include "foundation/forms/Mens1.h"
 #include "foundation/forms/Quest1.h"
 
 TDialogosQt::TDialogosQt() = default;
-
 TDialogosQt::~TDialogosQt() = default;
 
 // Every call owns a fresh form for the length of its modal loop.
@@ -82,6 +83,26 @@ std::optional<QString> TDialogosQt::EntradaDeTexto(const QString& titulo, const 
   return texto;
 }
 
+void TDialogosQt::MostraEspera(const QString& texto) {
+  if (texto.isEmpty()) {
+    m_espera.reset();
+    return;
+  }
+  if (!m_espera) {
+    m_espera = std::make_unique<QLabel>();
+    m_espera->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_espera->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_espera->setMargin(16);
+    m_espera->setAlignment(Qt::AlignCenter);
+  }
+  m_espera->setText(texto);
+  m_espera->adjustSize();
+  if (const QScreen* tela = QGuiApplication::primaryScreen())
+    m_espera->move(tela->availableGeometry().center() - m_espera->rect().center());
+  m_espera->show();
+  // Painted now: the wait that follows holds the event loop.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 TFormProgresso& TDialogosQt::MostraProgresso(const QString& titulo, const QString& passo, int atual, int total) {
   if (!m_progresso) m_progresso = std::make_unique<TFormProgresso>(QApplication::activeWindow());
   m_progresso->Mostra(titulo, passo, atual, total);

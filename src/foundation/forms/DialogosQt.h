@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+
 #include <optional>
 
 #include "foundation/Dialogos.h"
 
+class QLabel;
 class TFormProgresso;
 
 // The programs' messages and questions in the system's own message and question
@@ -13,7 +15,6 @@ class TDialogosQt final : public IDialogos {
  public:
   TDialogosQt();
   ~TDialogosQt() override;
-
   void Aviso(const QString& texto) override;
   void MostraMensagem(const QString& texto) override;
   void MensagemLista(const QString& titulo, const QStringList& linhas) override;
@@ -21,6 +22,9 @@ class TDialogosQt final : public IDialogos {
   void CursorOcupado(bool ocupado) override;
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
+  // A small window over the others, with no button: the wait it tells of
+  // blocks this program until the other one is done.
+  void MostraEspera(const QString& texto) override;
   std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
                                         const QString& padrao) override;
   void Progresso(const QString& titulo, const QString& passo, int atual, int total) override;
@@ -33,6 +37,7 @@ class TDialogosQt final : public IDialogos {
  private:
   TFormProgresso& MostraProgresso(const QString& titulo, const QString& passo, int atual, int total);
 
+  std::unique_ptr<QLabel> m_espera;
   std::unique_ptr<TFormProgresso> m_progresso;
 };
 

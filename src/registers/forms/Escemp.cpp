@@ -19,6 +19,7 @@
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Programa.h"
@@ -77,10 +78,7 @@ TEscolheEmpresa::TEscolheEmpresa(QWidget* parent) : TFormBasico(parent) {
   fonteTitulo.setBold(true);
   fonteTitulo.setPointSize(fonteTitulo.pointSize() + 4);
   titulo->setFont(fonteTitulo);
-  auto* explica = new QLabel(
-      QStringLiteral("Escolha a empresa pelo código ou pelo nome e confirme. Os arquivos da empresa são "
-                     "criados e atualizados ao abri-la."),
-      this);
+  auto* explica = new QLabel(Edicao().ExplicacaoDaEscolha, this);
   explica->setObjectName(QStringLiteral("Label2"));
   explica->setWordWrap(true);
 
@@ -160,7 +158,7 @@ TEscolheEmpresa::~TEscolheEmpresa() = default;
 bool TEscolheEmpresa::AbreATabela() {
   CursorDeEspera espera;
   if (!DMPrincipal().AbreTabelas()) {
-    Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos Para Escolha da Empresa"));
+    Mensagem(Edicao().FalhaAoAbrirArquivosDaEscolha);
     return false;
   }
   DMPrincipal().CriaIndicesEmpresas();
@@ -301,6 +299,9 @@ void TEscolheEmpresa::DefineAEmpresa(const QString& modo) {
   } else {
     empresa.LimpaConfiguracao();
     empresa.LeConfiguracao();
+  }
+  // The sending program works the employer's inscription out and checks nothing.
+  if (EmpresaAberta(empresa.Codigo) && Edicao().ConfereDadosComplementares) {
     const QString tipoEmpregador = empresa.TpInscEmpregador.trimmed();
     if (tipoEmpregador != QLatin1String("1") && tipoEmpregador != QLatin1String("2"))
       Mensagem(QStringLiteral("Erro: tipo de identificação do empregador em Dados Complementares inválido!"));
@@ -323,7 +324,7 @@ void TEscolheEmpresa::MostraTelaPrincipal() {
 }
 
 void TEscolheEmpresa::AtualizaResumo() {
-  if (TelaPrincipal().AtualizaResumo) TelaPrincipal().AtualizaResumo();
+  if (Edicao().ResumoDoMovimento && TelaPrincipal().AtualizaResumo) TelaPrincipal().AtualizaResumo();
 }
 
 void TEscolheEmpresa::showEvent(QShowEvent* evento) {

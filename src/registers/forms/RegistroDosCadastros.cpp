@@ -51,3 +51,11 @@ void RegistraCadastros() {
   Registra<TConfgDoPrograma>(TDespachante::AbreConfiguracoes, kSemCodigo);
   Registra<TConfgDeLancamentos>(TDespachante::AbreConfiguracaoLancamentos, kSemCodigo);
 }
+
+void RegistraCadastrosDoEnvio() {
+  // The sending program keeps the users and the program settings of the main
+  // one; its registers are the eSocial screens.
+  Registra<TCadastroUsuarios>(TDespachante::AbreUsuarios, 1);
+  Registra<TAlteraSenhaUsuario>(TDespachante::AbreUsuarios, 2);
+  Registra<TConfgDoPrograma>(TDespachante::AbreConfiguracoes, kSemCodigo);
+}

@@ -5,3 +5,6 @@
 // created, shown and left to free itself when closed. Called by the programs
 // (and tests) before the first command.
 void RegistraCadastros();
+// What the sending program has of them: the users' register, the password
+// change and the program settings.
+void RegistraCadastrosDoEnvio();

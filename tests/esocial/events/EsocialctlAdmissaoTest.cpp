@@ -4,23 +4,6 @@
 
 namespace {
 
-QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
-
-// The text of the event element, signature left out.
-QByteArray ElementoDoEvento(const QByteArray& documento, const QByteArray& elemento) {
-  const qsizetype inicio = documento.indexOf("<" + elemento + " ");
-  const qsizetype fim = documento.indexOf("</" + elemento + ">");
-  return inicio < 0 || fim < inicio ? QByteArray() : documento.mid(inicio, fim - inicio);
-}
-
-void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
-  const TSaidaDoComando xmllint = RodaComando(
-      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-}
-
 class EsocialctlAdmissao : public ComponenteDeTeste {};
 
 }  // namespace

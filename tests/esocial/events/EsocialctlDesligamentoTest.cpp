@@ -2,8 +2,6 @@
 
 namespace {
 
-QStringList Linhas(const QByteArray& texto) { return QString::fromUtf8(texto).split('\n', Qt::SkipEmptyParts); }
-
 // A dismissal without cause: indemnified notice, no alimony, one remark, one
 // statement with three rubrics typed as offices type them, one FGTS loan.
 QByteArray DesligamentoINI(const QByteArray& id) {

@@ -235,6 +235,10 @@ TEST(Esocialctl, CodigosDeSaida) {
       {{"gerar"}, Linhas({"G\tg", "C\ttcData\td\t10\t10\t1\t2021-02-30"}), 1},
       {{"gerar"}, Linhas({"G\tg", "C\ttcLogico\tl\t4\t5\t1\tsim"}), 1},
       {{"gerar"}, Linhas({"G\tg", "Q\tx"}), 1},
+      // A document with a group left open, or closed out of turn, is no document.
+      {{"gerar"}, Linhas({"G\teSocial", "G\tideEvento"}), 1},
+      {{"gerar"}, Linhas({"G\tg", "G\th", "G\t/g"}), 1},
+      {{"gerar"}, Linhas({"G\t/g"}), 1},
       {{"gerar"}, QByteArray(), 0},
       {{"--help"}, {}, 0},
   };
@@ -250,6 +254,35 @@ TEST(Esocialctl, CodigosDeSaida) {
     }
   }
   EXPECT_EQ(Esocialctl({"ler", "/nao/existe.xml"}, {}).erros, "esocialctl: Arquivo: /nao/existe.xml não encontrado.\n");
+  EXPECT_EQ(Esocialctl({"gerar"}, Linhas({"G\teSocial xmlns=\"x\"", "G\tideEvento"})).erros,
+            "esocialctl: grupo não fechado: eSocial > ideEvento\n");
+}
+
+// A file with nothing to read, or one that is no text: the reading is
+// refused, not answered command by command as if every element were missing.
+TEST(Esocialctl, LerRecusaArquivoVazioOuQueNaoEhTexto) {
+  QTemporaryDir pasta;
+  struct Caso {
+    const char* nome;
+    QByteArray conteudo;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"vazio.xml", QByteArray(), " está vazio.\n"},
+      {"brancos.xml", QByteArray("  \r\n\n"), " está vazio.\n"},
+      {"figura.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), " não é um arquivo de texto.\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QFile f(pasta.filePath(c.nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.conteudo);
+    f.close();
+    const Saida s = Esocialctl({"ler", f.fileName()}, Linhas({"C\ttcTexto\tnrRecibo"}));
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(QString::fromUtf8(s.erros), "esocialctl: Arquivo: " + f.fileName() + c.erro);
+    EXPECT_TRUE(s.saida.isEmpty()) << s.saida.toStdString();
+  }
 }
 
 // --help lists every verb on stdout; a missing or unknown verb gets the same

@@ -15,7 +15,9 @@
 #include "EmpresaTemporaria.h"
 #include "app/ArqMenus.h"
 #include "app/uDMEmpresa.h"
+#include "app/forms/MenuPrincipal.h"
 #include "app/uDMPrincipal.h"
+#include "EdicaoDeEnvio.h"
 #include "foundation/Globais.h"
 #include "foundation/ValoresLembrados.h"
 #include "registers/CadEmpresa.h"
@@ -39,17 +41,22 @@ void CopiaPasta(const QString& de, const QString& para) {
   }
 }
 
+// The list's company 001, written as the company register writes it.
+void CadastraPadaria() {
+  CriaEmpresaAtual();
+  EmpresaAtual().InsereRegistro();
+  EmpresaAtual().Codigo = "001";
+  EmpresaAtual().Nome = "PADARIA ESTRELA DO NORTE LTDA";
+  ASSERT_TRUE(EmpresaAtual().GravaRegistro());
+}
+
 TEST(Capturas, EscolhaDaEmpresa) {
   TBaseTemporaria base;
   CopiaModelosDaEmpresa(base.Pasta());
   CriaDMDaEmpresa();
   RegistraDMDaEmpresa();
   ASSERT_TRUE(DMPrincipal().AbreTabelas());
-  CriaEmpresaAtual();
-  EmpresaAtual().InsereRegistro();
-  EmpresaAtual().Codigo = "001";
-  EmpresaAtual().Nome = "PADARIA ESTRELA DO NORTE LTDA";
-  ASSERT_TRUE(EmpresaAtual().GravaRegistro());
+  ASSERT_NO_FATAL_FAILURE(CadastraPadaria());
   CriaEmpresaAtual();
   ValoresLembrados(kArquivoDoRegistro)->setValue("QDL/Edit1", "001");
   RegistraEscolhaDaEmpresa();
@@ -104,6 +111,55 @@ TEST(Capturas, TelaPrincipal) {
   EXPECT_TRUE(tela.cxGrid1->isVisible());
   EXPECT_TRUE(SalvaCaptura(tela, "TFormPrincipal2"));
   DefineMostraResumoMovimentacoes({});
+}
+
+// The sending program over a company the main program made: its main window
+// with the eSocial menu, then its company choice, whose Ok opens the company
+// as it stands and works the employer's inscription out.
+TEST(Capturas, ProgramaDeEnvio) {
+  TBaseTemporaria base;
+  CopiaModelosDaEmpresa(base.Pasta());
+  CriaDMDaEmpresa();
+  RegistraDMDaEmpresa();
+  ASSERT_TRUE(DMPrincipal().AbreTabelas());
+  ASSERT_NO_FATAL_FAILURE(CadastraPadaria());
+  ASSERT_TRUE(AbreEmpresaEscolhida(EmpresaAtual()));
+  EmpresaAtual().BDDaEmpresa.Desconecta();
+  CriaEmpresaAtual();
+
+  TEdicaoDeEnvio envio;
+  {
+    TMenuPrincipal janela;
+    ASSERT_TRUE(janela.FormCreate({base.Pasta()}, QDir::currentPath()));
+    janela.resize(1366, 768);
+    janela.show();
+    janela.MostraEmpresa("(Empresa não selecionada ainda)");
+    EXPECT_EQ(janela.windowTitle(), "Tovan 8.0 Modulo Envio eSocial da Brisca°");
+    EXPECT_TRUE(SalvaCaptura(janela, "TMenuPrincipal-envio"));
+
+    ValoresLembrados(kArquivoDoRegistro)->setValue("QDL/Edit1", "001");
+    RegistraEscolhaDaEmpresa();
+    DefineTelaPrincipalDaEmpresa({});
+    AbreEmpresas(1);
+    QPointer<TEscolheEmpresa> escolha;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* e = qobject_cast<TEscolheEmpresa*>(w); e && e->isVisible()) escolha = e;
+    ASSERT_TRUE(escolha);
+    // The font buttons stay while the choice is open.
+    EXPECT_TRUE(janela.findChild<QWidget*>("mBotaoAumentaFonte")->isVisible());
+    EXPECT_EQ(escolha->wwDBLookUpNome->currentText(), "PADARIA ESTRELA DO NORTE LTDA");
+    EXPECT_TRUE(SalvaCaptura(janela, "TEscolheEmpresa-envio"));
+    escolha->mBotaoOk->click();
+    EXPECT_EQ(EmpresaAtual().Codigo.trimmed(), "001");
+    EXPECT_TRUE(EmpresaAtual().BDDaEmpresa.Conectado);
+    EmpresaAtual().BDDaEmpresa.Desconecta();
+    janela.hide();
+  }
+  DestroiDMDaEmpresa();
+  CriaEmpresaAtual();
+  RemoveComando(TDespachante::AbreEmpresas, 1);
+  RemoveComando(TDespachante::AbreEmpresas, 5);
+  DefineAposMudarDataAtual({});
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// What sets the two programs of this code base apart, as plain values: the
+// main program (everything) and the sending program (edits and sends the
+// eSocial rows the main program created, over databases it never builds or
+// upgrades). Each main() sets its edition first, before anything reads it;
+// the tools and the tests set it the same way. Code asks the field it needs,
+// never which program runs.
+enum class TPoliticaDosBancos {
+  CriaEAtualiza,  // creates what is missing and runs the upgrade steps
+  SoConfere,      // reads the version rows only; creates and changes no file
+};
+
+enum class TMenusDoPrograma { Principal, EnvioESocial };
+
+enum class TOrigemDaInscricao {
+  Gravada,    // TPINSCEMPREGADOR/NRINSCEMPREGADOR as stored (and mended) in CADEMP
+  Calculada,  // worked out from the profile and the documents, never written
+};
+
+struct TEdicaoDoPrograma {
+  // The program's name: its settings folder ("Brisca/<Nome>") and its usage line.
+  QString Nome;
+  // The identity (TClssPrograma) and the build date its main window sets.
+  QString Titulo;
+  QString NomeCurto;
+  QString Versao;
+  QString Release;
+  QDate DataDaIdentidade;
+  QDate DataDaVersaoNaJanela;
+
+  TPoliticaDosBancos Bancos = TPoliticaDosBancos::CriaEAtualiza;
+  TMenusDoPrograma Menus = TMenusDoPrograma::Principal;
+  TOrigemDaInscricao Inscricao = TOrigemDaInscricao::Gravada;
+  // The accounting data module is created with the others.
+  bool ModuloContabil = true;
+  // The update manifest is checked on the first start of a day.
+  bool VerificaAtualizacao = true;
+  // The company choice hides the font buttons while it is open.
+  bool EscondeFonteNaEscolha = true;
+  // After the company choice the employer's and the establishment's
+  // inscription types are checked.
+  bool ConfereDadosComplementares = true;
+  // The home screen keeps a summary of the working month.
+  bool ResumoDoMovimento = true;
+  // The eSocial dispatcher's codes: empty, every code goes to the form that
+  // creates event rows; otherwise only these open a screen (the sending
+  // program's forms) and any other code does nothing.
+  QList<int> CodigosDoESocial;
+  // "Configura Lancamentos" opens the entries' settings; otherwise it does nothing.
+  bool ConfiguracaoDeLancamentos = true;
+  // Texts that differ.
+  QString FalhaAoAbrirArquivosDaEscolha;
+  QString ExplicacaoDaEscolha;
+};
+
+// The main program zev800a.
+const TEdicaoDoPrograma& EdicaoPrincipal();
+// The sending program zev800aeSocial.
+const TEdicaoDoPrograma& EdicaoEnvioESocial();
+
+// The edition of this process; the main program's until one is set.
+void DefineEdicao(const TEdicaoDoPrograma& edicao);
+const TEdicaoDoPrograma& Edicao();
+
+// "principal" or "envio", as the tools take it; nullptr for any other text.
+const TEdicaoDoPrograma* EdicaoPeloNome(const QString& nome);
+
+// The database policy, asked where it decides.
+inline bool SoConfereOsBancos() { return Edicao().Bancos == TPoliticaDosBancos::SoConfere; }
