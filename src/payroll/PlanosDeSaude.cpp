@@ -2,18 +2,10 @@
 
 #include "database/Conexao.h"
 #include "database/Tabela.h"
-#include "foundation/NumeroDecimal.h"
-#include "foundation/Textos.h"
+#include "foundation/NumerosDeDocumentos.h"
 #include "payroll/uDMMovimento.h"
 
 namespace {
-
-QString Digitos(const QString& texto) {
-  QString digitos;
-  for (const QChar c : texto)
-    if (c.isDigit()) digitos += c;
-  return digitos;
-}
 
 QString Valor2(const QVariant& valor) {
   if (valor.isNull()) return QStringLiteral("0.00");
@@ -29,9 +21,9 @@ bool LancaPagamentoAoPlano(TDMMovimento& modulo, qint32 idFuncionario, const TPa
     TConsulta q = conexao.Executa(
         QStringLiteral("SELECT IDPARTICIPANTE, CPF_CNPJ FROM PARTICIPANTES WHERE TIPOPARTICIPANTE = '30'"));
     while (q.next())
-      if (Digitos(q.value(1).toString()) == Digitos(p.CNPJDaOperadora)) operadora = q.value(0);
+      if (SoDigitos(q.value(1).toString()) == SoDigitos(p.CNPJDaOperadora)) operadora = q.value(0);
   }
-  if (operadora.isNull() || Digitos(p.CNPJDaOperadora).isEmpty()) {
+  if (operadora.isNull() || SoDigitos(p.CNPJDaOperadora).isEmpty()) {
     erro = QStringLiteral("operadora %1 não cadastrada como plano de saúde").arg(p.CNPJDaOperadora);
     return false;
   }
@@ -41,7 +33,7 @@ bool LancaPagamentoAoPlano(TDMMovimento& modulo, qint32 idFuncionario, const TPa
     TConsulta q = conexao.Executa(
         QStringLiteral("SELECT IDFILHO, CPFDEP, VLRPLANODESAUDE FROM FILHOS WHERE IDFUNCIONARIO = ?"), {idFuncionario});
     while (q.next())
-      if (Digitos(q.value(1).toString()) == Digitos(p.CPFDoDependente)) {
+      if (SoDigitos(q.value(1).toString()) == SoDigitos(p.CPFDoDependente)) {
         filho = q.value(0);
         padraoDoDependente = q.value(2).toString();
       }
@@ -74,8 +66,8 @@ QStringList LinhasDosPlanos(TDMMovimento& modulo) {
   if (!planos.Ativa()) return linhas;
   const auto texto = [&planos](const char* coluna) { return planos.Valor(QString::fromLatin1(coluna)).toString().trimmed(); };
   for (planos.Primeiro(); !planos.Fim(); planos.Proximo())
-    linhas << QStringList{Digitos(texto("OPERADORACPF_CNPJ")), texto("OPERADORAREGANS"),
-                          Valor2(planos.Valor(QStringLiteral("VRPGTIT"))), Digitos(texto("CPFDEP")), texto("NMDEP"),
+    linhas << QStringList{SoDigitos(texto("OPERADORACPF_CNPJ")), texto("OPERADORAREGANS"),
+                          Valor2(planos.Valor(QStringLiteral("VRPGTIT"))), SoDigitos(texto("CPFDEP")), texto("NMDEP"),
                           Valor2(planos.Valor(QStringLiteral("VLRPGDEP")))}
                   .join(QLatin1Char(';'));
   return linhas;
