@@ -165,7 +165,7 @@ void TMovtoLctoView::CriaPaginaDaRescisao() {
 }
 
 void TMovtoLctoView::PreencheListasDaRescisao() {
-  Preenche(mCodAfastamentoHomolognet, CausasHomolognet(), true);
+  Preenche(mCodAfastamentoHomolognet, ItensDasCausasHomolognet(), true);
   Preenche(mCodCausaDesligamentoRAIS, CausasDeDesligamentoRAIS(), true);
   mCodMotAfast1SEFIP->clear();
   mCodMotAfast1SEFIP->addItem(QString(), QString());
