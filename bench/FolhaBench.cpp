@@ -1,15 +1,23 @@
 // Type-N months calculated and saved one after another, as the batch
 // generation does them: a salary event with a formula, an extra of 10 % by
 // rate, the automatic events (social security, income tax, family allowance,
-// FGTS), the month's header and entries written in one transaction. The
-// installation, the company, the events and the workers are made first and
-// not timed.
-//   ./build/bench/bench_folha [N]     (10 000 months by default)
+// FGTS), the month's header and entries written under a savepoint of a batch
+// committed every few hundred months. The installation, the company, the
+// events and the workers are made first and not timed.
+//   ./build/bench/bench_folha [N] [--nucleos K] [--servidor]     (10 000 months by default)
+// With --nucleos the same months are calculated again in a second company by
+// K processes at once, each over its share of the workers and a connection
+// of its own; their rows must be the same, keys apart. With --servidor every
+// database is opened through a Firebird server of the bench's own on
+// 127.0.0.1 instead of the embedded engine.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -23,6 +31,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -33,6 +42,7 @@
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
 #include "registers/SessaoSemJanela.h"
+#include "ServidorFirebird.h"
 
 namespace {
 
@@ -59,7 +69,8 @@ void Evento(int codigo, const char* descricao, const char* tipo, const char* coe
 // Where the time goes: the month's reading, the header, the two entries, the
 // automatic events and the save, added over the months.
 struct TFases {
-  double segundos[5] = {};
+  static constexpr int kQuantas = 5;
+  double segundos[kQuantas] = {};
   QElapsedTimer relogio;
   void Marca(int fase) {
     segundos[fase] += static_cast<double>(relogio.nsecsElapsed()) / 1e9;
@@ -68,11 +79,12 @@ struct TFases {
 };
 
 // One month of one worker, from the reading to the saved rows.
-void CalculaMes(qint32 idFuncionario, const QString& codigo, TFases& fases) {
+void CalculaMes(qint32 idFuncionario, TFases& fases) {
   fases.relogio.restart();
   TClssMovtoFuncionarioCtrl ctrl;
   ctrl.DefineColetorDeAvisos([](const QString&) {});
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  const QString codigo = QString::number(idFuncionario);
   funcionario.Id = idFuncionario;
   funcionario.Codigo = codigo;
   funcionario.Nome = QStringLiteral("TRABALHADOR ") + codigo;
@@ -94,8 +106,7 @@ void CalculaMes(qint32 idFuncionario, const QString& codigo, TFases& fases) {
     auto lancamento = std::make_unique<TClssLancamento>();
     lancamento->DATA = ctrl.Competencia().DataFinal;
     lancamento->SUBTIPOMOVTO = tipo.SubTipo;
-    lancamento->Evento.SetCodigo(evento);
-    if (!ctrl.CarregaEvento(*lancamento)) Falha("evento não encontrado");
+    if (!ctrl.CarregaEvento(*lancamento, evento)) Falha("evento não encontrado");
     if (quantidade) lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(quantidade);
     ctrl.AtualizaAcumuladores();
     ctrl.CalculaFormulasIniciais(*lancamento);
@@ -109,82 +120,255 @@ void CalculaMes(qint32 idFuncionario, const QString& codigo, TFases& fases) {
   fases.Marca(4);
 }
 
+// The months of the workers `de` to `ate` as one run: the catalogue and the
+// bands read once, the rows saved in one batch. The seconds it took.
+double CalculaMeses(qint32 de, qint32 ate, TFases& fases) {
+  QElapsedTimer relogio;
+  relogio.start();
+  {
+    TExecucaoDaFolha execucao;
+    TGravacaoEmLote lote(DMMovimento());
+    for (qint32 i = de; i <= ate; ++i) CalculaMes(i, fases);
+    if (!lote.Conclui()) Falha("o lote não foi gravado");
+    fases.Marca(4);
+  }
+  return static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+}
+
 // A digest of what the months wrote, the clock's stamps left out: a change
-// made for speed must leave it as it was.
-QByteArray ResumoDoGravado(const TConexao& conexao) {
+// made for speed must leave it as it was. Without keys the rows go in the
+// order of worker and type, so months written by several processes at once
+// compare with those of one.
+QByteArray ResumoDoGravado(const TConexao& conexao, bool comChaves) {
   QCryptographicHash resumo(QCryptographicHash::Sha1);
-  for (const char* sql : {"SELECT * FROM MOVTO1 ORDER BY IDMOVTO1", "SELECT * FROM MOVTO2 ORDER BY IDMOVTO2",
-                          "SELECT * FROM MOVTO3 ORDER BY IDMOVTO3", "SELECT TABELA, CAMPO, ID FROM GERAID ORDER BY IDGERAID"}) {
-    TConsulta linhas = conexao.Executa(QString::fromLatin1(sql));
+  const QStringList comandos =
+      comChaves ? QStringList{"SELECT * FROM MOVTO1 ORDER BY IDMOVTO1", "SELECT * FROM MOVTO2 ORDER BY IDMOVTO2",
+                              "SELECT * FROM MOVTO3 ORDER BY IDMOVTO3",
+                              "SELECT TABELA, CAMPO, ID FROM GERAID ORDER BY IDGERAID"}
+                : QStringList{"SELECT * FROM MOVTO1 ORDER BY IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDMOVTO1",
+                              "SELECT * FROM MOVTO2 ORDER BY IDFUNCIONARIO, COMPETENCIA, IDMOVTO2",
+                              "SELECT * FROM MOVTO3 ORDER BY IDFUNCIONARIO, DATA, TIPOMOVTO, IDMOVTO3"};
+  const QStringList chaves{"IDMOVTO1", "IDMOVTO2", "IDMOVTO3"};
+  for (const QString& sql : comandos) {
+    TConsulta linhas = conexao.Executa(sql);
     const QSqlRecord colunas = linhas.record();
     while (linhas.next())
       for (int i = 0; i < colunas.count(); ++i) {
         const QString nome = colunas.fieldName(i);
         if (nome == QLatin1String("DIGITACAO") || nome == QLatin1String("ALTERACAO")) continue;
+        if (!comChaves && chaves.contains(nome)) continue;
         resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
       }
   }
   return resumo.result().toHex().left(16);
 }
 
+// The peak of the process's resident memory, in MiB.
+double MemoriaMaxima() {
+  QFile estado(QStringLiteral("/proc/self/status"));
+  if (!estado.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& linha : estado.readAll().split('\n'))
+    if (linha.startsWith("VmHWM:")) return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  return 0;
+}
+
+void AbreEmpresa(const QString& codigo, const QString& nome, bool cria) {
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (cria) {
+    empresa.InsereRegistro();
+    empresa.Codigo = codigo;
+    empresa.Nome = nome;
+    if (!empresa.GravaRegistro()) Falha("a empresa não foi cadastrada");
+  }
+  if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha("a empresa não foi encontrada");
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
+}
+
+void CriaTrabalhadores(int meses) {
+  DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= N) DO BEGIN "
+                     "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO, CATNOFGTS, CARGAHORA, CARGADIA) "
+                     "VALUES (:I, :I, 'TRABALHADOR ' || :I, '2020-01-01', '01', 220, 30); I = I + 1; END END"),
+      {meses});
+}
+
+void AbreMovimento() {
+  CriaDMMovimento();
+  if (!DMMovimento().AbreTabelas() ||
+      !DMMovimento().AbreBrowses(QStringLiteral("202402"), {QDate(2024, 2, 1), QDate(2024, 2, 29)}))
+    Falha("as tabelas do movimento não abriram");
+}
+
+void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base, const QString& servidor) {
+  sessao.emplace(base, servidor);
+  UsuarioAtual = QStringLiteral("BENCH     ");
+  NivelDoUsuario = 0;
+  if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
+}
+
+// One of the processes of --nucleos: the workers `de` to `ate` of the
+// company, in a session of its own; prints the seconds its months took.
+// A failure ends the part through its destructors: its transaction is
+// undone and its connections closed, so no other part waits on its rows.
+int Parte(const QString& base, const QString& servidor, const QString& empresa, qint32 de, qint32 ate) {
+  RegistraCamadaDeRegistros();
+  InicializaPrograma();
+  std::optional<TSessaoSemJanela> sessao;
+  try {
+    QElapsedTimer abertura;
+    abertura.start();
+    Sessao(sessao, base, servidor);
+    AbreEmpresa(empresa, QString(), false);
+    AbreMovimento();
+    const double aberta = static_cast<double>(abertura.nsecsElapsed()) / 1e9;
+    TFases fases;
+    const double segundos = CalculaMeses(de, ate, fases);
+    DestroiDMMovimento();
+    sessao.reset();
+    std::printf("%.3f %.3f\n", aberta, segundos);
+    return 0;
+  } catch (const EErroDeBanco& erro) {
+    std::fprintf(stderr, "bench_folha: parte %d-%d: %s\n", de, ate, qPrintable(erro.Texto()));
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "bench_folha: parte %d-%d: %s\n", de, ate, erro.what());
+  }
+  DestroiDMMovimento();
+  sessao.reset();
+  return 1;
+}
+
+// Waits for every part, each one reaped as it ends: a process that ended but
+// was not reaped still counts as alive for the engine's lock table, and what
+// it held would stay held. A failed part stops the others.
+bool EsperaAsPartes(std::vector<std::unique_ptr<QProcess>>& partes) {
+  std::vector<QProcess*> abertas;
+  for (auto& parte : partes) abertas.push_back(parte.get());
+  bool todas = true;
+  while (!abertas.empty()) {
+    for (auto p = abertas.begin(); p != abertas.end();) {
+      QProcess* parte = *p;
+      if (parte->state() != QProcess::NotRunning && !parte->waitForFinished(20)) {
+        ++p;
+        continue;
+      }
+      if (parte->exitStatus() != QProcess::NormalExit || parte->exitCode() != 0) {
+        if (todas)
+          for (QProcess* outra : abertas)
+            if (outra != parte) outra->kill();
+        todas = false;
+      }
+      p = abertas.erase(p);
+    }
+  }
+  return todas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
-  const int meses = argc > 1 ? std::atoi(argv[1]) : 10000;
-  if (meses < 1) Falha("uso: bench_folha [N]");
+  const QStringList argumentos = aplicacao.arguments().mid(1);
+  if (argumentos.value(0) == QLatin1String("--parte") && argumentos.size() == 6)
+    return Parte(argumentos.at(1), argumentos.at(2), argumentos.at(3), argumentos.at(4).toInt(),
+                 argumentos.at(5).toInt());
+  int meses = 10000;
+  int nucleos = 1;
+  bool comServidor = false;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    if (argumentos.at(i) == QLatin1String("--nucleos") && i + 1 < argumentos.size())
+      nucleos = argumentos.at(++i).toInt();
+    else if (argumentos.at(i) == QLatin1String("--servidor"))
+      comServidor = true;
+    else
+      meses = argumentos.at(i).toInt();
+  }
+  if (meses < 1 || nucleos < 1) Falha("uso: bench_folha [N] [--nucleos K] [--servidor]");
   RegistraCamadaDeRegistros();
+  // The server, when asked for, is one of the bench's own on 127.0.0.1, as
+  // the tests start it: what an office pays for the network is its figure
+  // against the embedded one's.
+  std::optional<TServidorFirebird> servidorFirebird;
+  if (comServidor) {
+    servidorFirebird.emplace();
+    if (!servidorFirebird->Pronto()) Falha("o servidor Firebird não atendeu");
+  }
+  const QString servidor = servidorFirebird ? servidorFirebird->Parametro() : QString();
   QTemporaryDir pasta;
   const QString base = pasta.path();
+  if (servidorFirebird) TConfiguracaoDaInstalacao(base).DefineSenhaDoBanco(TServidorFirebird::kSenha);
 
   InicializaPrograma();
   CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
+  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
+                                     QDir::currentPath());
   BDPrincipal().DefineCaminhos();
   DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base)) Falha("a base principal não foi criada");
+  if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor))
+    Falha("a base principal não foi criada");
   DestroiDMPrincipal();
 
-  std::optional<TSessaoSemJanela> sessao(std::in_place, base);
-  UsuarioAtual = QStringLiteral("BENCH     ");
-  NivelDoUsuario = 0;
-  if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
+  std::optional<TSessaoSemJanela> sessao;
+  Sessao(sessao, base, servidor);
   Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
   Evento(2, "ADICIONAL", "P", "T", 10, "", true);
   Evento(921, "IRRF", "D", "V", 0, "", false);
   Evento(922, "INSS", "D", "V", 0, "", false);
   Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
 
-  TClssCadEmpresa& empresa = EmpresaAtual();
-  empresa.InsereRegistro();
-  empresa.Codigo = QStringLiteral("001");
-  empresa.Nome = QStringLiteral("EMPRESA DO BENCH");
-  if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")))
-    Falha("a empresa não foi cadastrada");
-  empresa.LeRegistro();
-  if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
-  DMDaEmpresa().ConnectionDaEmpresa().Executa(
-      QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= N) DO BEGIN "
-                     "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO, CATNOFGTS, CARGAHORA, CARGADIA) "
-                     "VALUES (:I, :I, 'TRABALHADOR ' || :I, '2020-01-01', '01', 220, 30); I = I + 1; END END"),
-      {meses});
-  CriaDMMovimento();
-  if (!DMMovimento().AbreTabelas() ||
-      !DMMovimento().AbreBrowses(QStringLiteral("202402"), {QDate(2024, 2, 1), QDate(2024, 2, 29)}))
-    Falha("as tabelas do movimento não abriram");
+  AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
+  CriaTrabalhadores(meses);
+  AbreMovimento();
 
-  QElapsedTimer relogio;
-  relogio.start();
   TFases fases;
-  for (int i = 1; i <= meses; ++i) CalculaMes(i, QString::number(i), fases);
-  const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
-  const QByteArray resumo = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa());
-
+  const double segundos = CalculaMeses(1, meses, fases);
+  const QByteArray resumo = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa(), true);
+  const QByteArray resumoSemChaves = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa(), false);
   DestroiDMMovimento();
+
+  std::optional<double> emParalelo;
+  double aberturaDasPartes = 0;  // the slowest part's opening of the company
+  double mesesDasPartes = 0;     // and its months
+  bool mesmasLinhas = true;
+  if (nucleos > 1) {
+    AbreEmpresa(QStringLiteral("002"), QStringLiteral("EMPRESA DO BENCH EM PARALELO"), true);
+    CriaTrabalhadores(meses);
+    QElapsedTimer relogio;
+    relogio.start();
+    std::vector<std::unique_ptr<QProcess>> partes;
+    for (int n = 0; n < nucleos; ++n) {
+      const qint32 de = static_cast<qint32>(static_cast<qint64>(meses) * n / nucleos) + 1;
+      const qint32 ate = static_cast<qint32>(static_cast<qint64>(meses) * (n + 1) / nucleos);
+      auto parte = std::make_unique<QProcess>();
+      parte->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      parte->start(aplicacao.applicationFilePath(), {QStringLiteral("--parte"), base, servidor, QStringLiteral("002"),
+                                                     QString::number(de), QString::number(ate)});
+      partes.push_back(std::move(parte));
+    }
+    if (!EsperaAsPartes(partes)) Falha("uma das partes falhou");
+    for (auto& parte : partes) {
+      const QList<QByteArray> tempos = parte->readAllStandardOutput().trimmed().split(' ');
+      aberturaDasPartes = std::max(aberturaDasPartes, tempos.value(0).toDouble());
+      mesesDasPartes = std::max(mesesDasPartes, tempos.value(1).toDouble());
+    }
+    emParalelo = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+    mesmasLinhas = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa(), false) == resumoSemChaves;
+  }
   sessao.reset();
+
   const char* nomes[] = {"leitura do mês", "cabeçalho", "lançamentos", "eventos automáticos", "gravação"};
-  for (int fase = 0; fase < 5; ++fase) std::printf("  %-20s %8.2f s\n", nomes[fase], fases.segundos[fase]);
+  for (int fase = 0; fase < TFases::kQuantas; ++fase)
+    std::printf("  %-20s %8.2f s\n", nomes[fase], fases.segundos[fase]);
+  std::printf("  por mês              %8.3f ms\n", segundos * 1000.0 / meses);
+  std::printf("  memória máxima       %8.1f MiB\n", MemoriaMaxima());
+  if (servidorFirebird) std::printf("  banco                %s\n", qPrintable(servidor));
   std::printf("  conteúdo gravado     %s\n", resumo.constData());
+  if (emParalelo)
+    std::printf("  %d núcleos           %8.2f s (%s)\n", nucleos, *emParalelo,
+                mesmasLinhas ? "as mesmas linhas" : "LINHAS DIFERENTES");
+  if (emParalelo)
+    std::printf("    parte mais lenta   %8.2f s abrindo a empresa, %.2f s nos meses\n", aberturaDasPartes,
+                mesesDasPartes);
   std::printf("bench_folha: %d meses em %.2f s\n", meses, segundos);
-  return 0;
+  return mesmasLinhas ? 0 : 1;
 }

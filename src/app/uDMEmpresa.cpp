@@ -319,18 +319,10 @@ void TDMDaEmpresa::CopiaEventosDoPrincipal() {
   // All or nothing: a company never keeps half a catalogue. One station
   // copies at a time (the version row is the company's lock); the others,
   // started again, find the rows already there.
-  TEsperaPorConflito espera;
-  for (;;) {
-    try {
-      TTransacao transacao(m_conexao);
-      m_conexao.Valor(QStringLiteral("SELECT VERSAOBD FROM VERSAODOBANCODADOS WITH LOCK"));
-      for (const QVariantList& parametros : diferentes()) m_conexao.Executa(sql, parametros);
-      transacao.Confirma();
-      return;
-    } catch (const EErroDeBanco& erro) {
-      if (!EhConflitoDeTrava(erro) || m_conexao.EmTransacao() || !espera.Espera()) throw;
-    }
-  }
+  NumaTransacaoRepetidaEmConflito(m_conexao, [&] {
+    m_conexao.Valor(QStringLiteral("SELECT VERSAOBD FROM VERSAODOBANCODADOS WITH LOCK"));
+    for (const QVariantList& parametros : diferentes()) m_conexao.Executa(sql, parametros);
+  });
 }
 
 void TDMDaEmpresa::EditaConfigEmpresa() {

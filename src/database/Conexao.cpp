@@ -92,9 +92,16 @@ QVariant TConsulta::value(int coluna) const {
 
 QVariant TConsulta::value(const QString& coluna) const { return value(m_colunas.indexOf(coluna)); }
 
+TConsulta TConsulta::SemLinhas(QSqlQuery consulta, int afetadas) {
+  TConsulta resultado(std::move(consulta), QSqlRecord());
+  resultado.m_afetadas = afetadas;
+  return resultado;
+}
+
 TConexao::TConexao(const QString& nome) : m_nome(nome) {}
 
 TConexao::~TConexao() {
+  m_direta.reset();
   m_chaves.reset();
   if (QSqlDatabase::contains(m_nome)) {
     {
@@ -108,6 +115,7 @@ TConexao::~TConexao() {
 void TConexao::DefineBanco(const QString& banco) {
   if (banco != m_banco) {
     m_chaves.reset();
+    m_direta.reset();
     EsqueceDefinicoes();
   }
   m_banco = banco;
@@ -128,6 +136,23 @@ void TConexao::DefineCredenciais(const QString& usuario, const QString& senha) {
   m_senha = senha;
   m_credenciais = true;
   m_chaves.reset();
+  m_direta.reset();
+}
+
+QString TConexao::UsuarioDoBanco() const {
+  if (m_credenciais) return m_usuario;
+  return TemInstalacao() ? Instalacao().UsuarioDoBanco() : QStringLiteral("SYSDBA");
+}
+
+QString TConexao::SenhaDoBanco() const {
+  if (m_credenciais) return m_senha;
+  return TemInstalacao() ? Instalacao().SenhaDoBanco() : QString();
+}
+
+TConexaoDireta& TConexao::ConexaoDireta() {
+  if (!m_direta) m_direta = std::make_unique<TConexaoDireta>(m_banco, UsuarioDoBanco(), SenhaDoBanco());
+  m_direta->Conecta();
+  return *m_direta;
 }
 
 void TConexao::Conecta() {
@@ -137,17 +162,8 @@ void TConexao::Conecta() {
   QSqlDatabase base = QSqlDatabase::contains(m_nome) ? QSqlDatabase::database(m_nome, false)
                                                       : QSqlDatabase::addDatabase("QIBASE", m_nome);
   base.setDatabaseName(m_banco);
-  QString usuario = QStringLiteral("SYSDBA");
-  QString senha;
-  if (m_credenciais) {
-    usuario = m_usuario;
-    senha = m_senha;
-  } else if (TemInstalacao()) {
-    usuario = Instalacao().UsuarioDoBanco();
-    senha = Instalacao().SenhaDoBanco();
-  }
-  base.setUserName(usuario);
-  base.setPassword(senha);
+  base.setUserName(UsuarioDoBanco());
+  base.setPassword(SenhaDoBanco());
   base.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
   const bool aberta = base.open();
   // The engine's first attachment takes the termination signals over.
@@ -167,6 +183,7 @@ void TConexao::Conecta() {
 }
 
 void TConexao::Desconecta() {
+  m_direta.reset();
   if (m_chaves) m_chaves->Desconecta();
   if (!QSqlDatabase::contains(m_nome)) return;
   QSqlDatabase base = QSqlDatabase::database(m_nome, false);
@@ -241,6 +258,9 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   if (!leitura) PontoDeFalha();
   if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
   if (!leitura && m_emTransacao) m_escritasNaTransacao << TabelaEscrita(sql);
+  if (!leitura && EscreveNaDireta() && SoMudaLinhas(sql) &&
+      !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
+    return TConsulta::SemLinhas(NovaConsulta(), m_direta->Executa(sql, parametros));
   const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/ColunasDoCatalogo.h"
+#include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
 
 // Rows of a statement, read as the database holds them. Through a UTF-8
@@ -37,7 +38,9 @@ class TConsulta {
   QVariant value(int coluna) const;
   QVariant value(const QString& coluna) const;
   QSqlRecord record() const { return m_colunas; }
-  int numRowsAffected() const { return m_consulta.numRowsAffected(); }
+  int numRowsAffected() const { return m_afetadas >= 0 ? m_afetadas : m_consulta.numRowsAffected(); }
+  // A statement run elsewhere that returns no rows, and the rows it changed.
+  static TConsulta SemLinhas(QSqlQuery consulta, int afetadas);
   QSqlQuery& Query() { return m_consulta; }
 
  private:
@@ -49,6 +52,7 @@ class TConsulta {
   QSqlRecord m_colunas;
   std::vector<int> m_larguras;  // characters of a text column, -1 for others
   std::vector<int> m_escalas;   // decimals of a NUMERIC column, 0 for others
+  int m_afetadas = -1;          // set when the statement ran elsewhere
 };
 
 // One connection to a Firebird database: an embedded file ("/pasta/ZEV.FDB") or a
@@ -109,8 +113,23 @@ class TConexao {
   // first use, for work that must commit on its own while this one is inside
   // a transaction: new keys are taken there before the save that uses them.
   TConexao& ConexaoDasChaves();
+  // The same database through the engine's own client interface, attached on
+  // first use with this connection's login, closed with it: the payroll's
+  // reads and writes of a month prepare their statements there once. While
+  // it holds a transaction (a worker's month, a batch of months), the rows
+  // this connection inserts, updates or deletes go into that transaction:
+  // what is written with a month (the worker's data) is kept or undone with
+  // it, and the month's rows never wait for a change of this connection's
+  // own transaction, which would wait for them in turn.
+  TConexaoDireta& ConexaoDireta();
+  // Whether the rows this connection changes go into the direct connection's
+  // transaction now (see above).
+  bool EscreveNaDireta() const { return m_direta && m_direta->EmTransacao(); }
 
  private:
+  QString UsuarioDoBanco() const;
+  QString SenhaDoBanco() const;
+
   QString m_nome;
   QString m_banco;
   QString m_usuario;
@@ -120,6 +139,7 @@ class TConexao {
   quint64 m_transacao = 0;
   mutable QStringList m_escritasNaTransacao;  // tables; "*" for any
   std::unique_ptr<TConexao> m_chaves;
+  std::unique_ptr<TConexaoDireta> m_direta;
   mutable QHash<QString, QSqlRecord> m_descricoes;  // by the statement's text
   mutable QHash<QString, TColunasDoCatalogo> m_catalogo;  // by table
   void EsqueceDefinicoes() const;

@@ -11,17 +11,6 @@
 
 namespace {
 
-QString TextoDoStatus(const ISC_STATUS* status) {
-  QString texto;
-  char linha[512];
-  const ISC_STATUS* p = status;
-  while (fb_interpret(linha, sizeof linha, &p) > 0) {
-    if (!texto.isEmpty()) texto += QLatin1Char('\n');
-    texto += QString::fromLocal8Bit(linha);
-  }
-  return TextoDoMotorEmPortugues(texto);
-}
-
 // Quotes a literal for the one statement the engine cannot take with parameters.
 QString Literal(const QString& texto) {
   QString t = texto;
@@ -49,7 +38,7 @@ void CriaArquivoDeBanco(const QString& arquivo, const QString& usuario, const QS
   // The engine's first use takes the termination signals over.
   ReinstalaTerminoPorSinal();
   if (recusado) {
-    const QString texto = TextoDoStatus(status);
+    const QString texto = TextoDoStatusDoMotor(status);
     if (banco != 0) isc_detach_database(status, &banco);
     throw EErroDeBanco(texto);
   }
@@ -69,6 +58,6 @@ void DefineGravacaoForcada(const QString& arquivo, const QString& usuario, const
   ISC_STATUS_ARRAY status{};
   isc_db_handle banco = 0;
   if (isc_attach_database(status, 0, nome.constData(), &banco, static_cast<short>(dpb.size()), dpb.constData()) != 0)
-    throw EErroDeBanco(TextoDoStatus(status));
+    throw EErroDeBanco(TextoDoStatusDoMotor(status));
   isc_detach_database(status, &banco);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <QString>
 
@@ -23,3 +24,7 @@ bool EhConflitoDeTrava(const EErroDeBanco& erro);
 // disk errors, a missing or unusable file, characters a column cannot keep);
 // any other text as it came.
 QString TextoDoMotorEmPortugues(const QString& textoDoMotor);
+
+// The lines the engine writes for a status vector of its client interface,
+// told as TextoDoMotorEmPortugues tells them.
+QString TextoDoStatusDoMotor(const std::intptr_t* status);

@@ -1,6 +1,8 @@
 // What the engine says, told to the user: a Portuguese sentence on what
 // happened and what to do, with the engine's own text kept after it for
 // whoever has to look further.
+#include <ibase.h>
+
 #include <QStringList>
 
 #include "database/ErroDeBanco.h"
@@ -58,4 +60,15 @@ bool EhConflitoDeTrava(const EErroDeBanco& erro) {
   const QString t = erro.Texto().toLower();
   return t.contains(QLatin1String("deadlock")) || t.contains(QLatin1String("update conflicts")) ||
          t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("concurrent transaction number"));
+}
+
+QString TextoDoStatusDoMotor(const std::intptr_t* status) {
+  QString texto;
+  char linha[512];
+  const ISC_STATUS* p = status;
+  while (fb_interpret(linha, sizeof linha, &p) > 0) {
+    if (!texto.isEmpty()) texto += QLatin1Char('\n');
+    texto += QString::fromLocal8Bit(linha);
+  }
+  return TextoDoMotorEmPortugues(texto);
 }

@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+
 // Two stations writing the same rows settle it by trying again. A fixed number
 // of tries runs out on a busy installation (four programs taking keys from one
 // counter can lose to the others many times in a row), so the limit is time,
@@ -17,3 +20,21 @@ class TEsperaPorConflito {
   int m_limite;
   int m_tentativa = 0;
 };
+
+// Runs `trabalho` in a transaction of its own on `conexao`, all of it again
+// while the engine reports another program's lock on the same rows and the
+// time allows. Inside a caller's transaction nothing can be tried again.
+template <typename F>
+void NumaTransacaoRepetidaEmConflito(TConexao& conexao, F&& trabalho) {
+  TEsperaPorConflito espera;
+  for (;;) {
+    try {
+      TTransacao transacao(conexao);
+      trabalho();
+      transacao.Confirma();
+      return;
+    } catch (const EErroDeBanco& erro) {
+      if (!EhConflitoDeTrava(erro) || conexao.EmTransacao() || !espera.Espera()) throw;
+    }
+  }
+}

@@ -22,7 +22,10 @@ const QString kDoPar = QStringLiteral(" UPPER(TRIM(TABELA)) = ? AND UPPER(TRIM(C
 // without ever handing them out twice.
 template <typename F>
 auto ComRepeticao(TConexao& chamador, F&& trabalho) {
-  TConexao& conexao = chamador.EmTransacao() ? chamador.ConexaoDasChaves() : chamador;
+  // A key is committed at once: never inside the caller's transaction, nor
+  // inside the month the caller's writes are joining.
+  TConexao& conexao =
+      chamador.EmTransacao() || chamador.EscreveNaDireta() ? chamador.ConexaoDasChaves() : chamador;
   // Another program may be advancing the same counter: its lock conflict is
   // tried again before the user hears about it.
   TEsperaPorConflito espera;
@@ -46,10 +49,12 @@ QVariantList Par(const TTabelaConhecida& t) {
   return {QString::fromLatin1(t.Tabela), QString::fromLatin1(t.Chave)};
 }
 
-std::optional<qint64> AvancaContador(TConexao& conexao, const TTabelaConhecida& t) {
-  const QString sql = QStringLiteral("UPDATE GERAID SET ID = CAST(%1 + 1 AS VARCHAR(18)) WHERE") + kDoPar +
-                      QStringLiteral("AND %1 > 0 ORDER BY %1 DESC, IDGERAID ROWS 1 RETURNING ID");
-  TConsulta q = conexao.Executa(sql.arg(kIdNumerico), Par(t));
+// The counter advanced by `quantas`, its new value; none when it is missing
+// or not positive.
+std::optional<qint64> AvancaContador(TConexao& conexao, const TTabelaConhecida& t, qint64 quantas = 1) {
+  const QString sql = QStringLiteral("UPDATE GERAID SET ID = CAST(%1 + CAST(? AS BIGINT) AS VARCHAR(18)) WHERE") +
+                      kDoPar + QStringLiteral("AND %1 > 0 ORDER BY %1 DESC, IDGERAID ROWS 1 RETURNING ID");
+  TConsulta q = conexao.Executa(sql.arg(kIdNumerico), QVariantList{quantas} + Par(t));
   if (q.next() && !q.value(0).isNull()) return q.value(0).toString().trimmed().toLongLong();
   return std::nullopt;
 }
@@ -107,6 +112,32 @@ qint64 ProximoID(TConexao& conexao, const QString& tabela, const QString& campo,
   return ComRepeticao(conexao, [&](TConexao& c) {
     if (const auto id = AvancaContador(c, t)) return *id;
     return Reinicia(c, t, tabela, campo, nomes);
+  });
+}
+
+qint64 ReservaIDs(TConexao& conexao, const QString& tabela, const QString& campo, qint64 quantas,
+                  TNomesDoContador nomes) {
+  if (quantas < 1) throw EErroDeBanco(QStringLiteral("Erro: nenhuma chave pedida para ") + tabela);
+  const TTabelaConhecida& t = ExigeChaveConhecida(tabela, campo);
+  return ComRepeticao(conexao, [&](TConexao& c) {
+    if (const auto ultima = AvancaContador(c, t, quantas)) return *ultima - quantas + 1;
+    // A missing counter starts above the table's keys, as one key would.
+    const qint64 primeira = Reinicia(c, t, tabela, campo, nomes);
+    if (quantas > 1) AvancaContador(c, t, quantas - 1);
+    return primeira;
+  });
+}
+
+bool DevolveIDs(TConexao& conexao, const QString& tabela, const QString& campo, qint64 ultimaUsada,
+                qint64 ultimaReservada) {
+  if (ultimaUsada >= ultimaReservada) return false;
+  const TTabelaConhecida& t = ExigeChaveConhecida(tabela, campo);
+  return ComRepeticao(conexao, [&](TConexao& c) {
+    const QString sql = QStringLiteral("UPDATE GERAID SET ID = ? WHERE") + kDoPar +
+                        QStringLiteral("AND %1 = ? ORDER BY %1 DESC, IDGERAID ROWS 1 RETURNING ID");
+    TConsulta q = c.Executa(sql.arg(kIdNumerico),
+                            QVariantList{QString::number(ultimaUsada)} + Par(t) + QVariantList{ultimaReservada});
+    return q.next() && !q.value(0).isNull();
   });
 }
 

@@ -23,6 +23,18 @@ enum class TNomesDoContador { Maiusculos, ComoPassados };
 qint64 ProximoID(TConexao& conexao, const QString& tabela, const QString& campo,
                  TNomesDoContador nomes = TNomesDoContador::Maiusculos);
 
+// The next `quantas` keys of `tabela` in one step of the counter, in the
+// same short transaction of their own: the first of them is returned, the
+// others follow it. A save that writes several new rows takes their keys so.
+qint64 ReservaIDs(TConexao& conexao, const QString& tabela, const QString& campo, qint64 quantas,
+                  TNomesDoContador nomes = TNomesDoContador::ComoPassados);
+// Gives back the keys after `ultimaUsada` of a reservation that ended on
+// `ultimaReservada`, only while the counter still stands on that last one:
+// no key anybody else took moves, and nobody ever got the ones given back.
+// True when the counter went back.
+bool DevolveIDs(TConexao& conexao, const QString& tabela, const QString& campo, qint64 ultimaUsada,
+                qint64 ultimaReservada);
+
 // Main database: the next key of `tabela`.
 qint64 GeraID(TConexao& conexao, const QString& tabela, const QString& campo);
 

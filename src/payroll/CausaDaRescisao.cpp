@@ -19,9 +19,3 @@ QString ObservacaoDaCausa(const QString& causa) {
     return QStringLiteral("Culpa recíproca: conferir metade do aviso prévio, do 13º e das férias proporcionais");
   return QString();
 }
-
-const QStringList& CausasHomolognet() {
-  static const QStringList causas{"SJ2", "JC2", "RA2", "FE2", "FE1", "RA1", "SJ1",
-                                  "FT1", "PD0", "RI2", "CR0", "FM0", "NC0"};
-  return causas;
-}

@@ -20,6 +20,3 @@ bool ProporcionaisDevidos(const QString& causa);
 bool AvisoIndenizadoDevido(const QString& tipoAviso, const QString& causa);
 // The line the termination explains the cause with; "" for most causes.
 QString ObservacaoDaCausa(const QString& causa);
-
-// The Homolognet cause codes of the termination screen's list, in its order.
-const QStringList& CausasHomolognet();

@@ -14,18 +14,16 @@ bool DataDefinida(const QDate& data) { return data.isValid() && data.year() > 19
 
 }  // namespace
 
-TClssCompetencia::TClssCompetencia(TClssMovtoFuncionarioCtrl* ctrl)
-    : Ctrl(ctrl),
-      DadosDoMes(ctrl),
-      MovtoN(ctrl, QStringLiteral("N")),
-      MovtoF(ctrl, QStringLiteral("F")),
-      MovtoD(ctrl, QStringLiteral("D")),
-      MovtoR(ctrl, QStringLiteral("R")),
-      MovtoP(ctrl, QStringLiteral("P")),
-      MovtoA(ctrl, QStringLiteral("A")),
-      MovtoT(ctrl, QStringLiteral("T")),
-      MovtoM(ctrl, QStringLiteral("M")),
-      MovtoG(ctrl, QStringLiteral("G")) {
+TClssCompetencia::TClssCompetencia()
+    : MovtoN(QStringLiteral("N"), [this] { return ParteEmTrabalho(); }),
+      MovtoF(QStringLiteral("F"), [this] { return ParteEmTrabalho(); }),
+      MovtoD(QStringLiteral("D"), [this] { return ParteEmTrabalho(); }),
+      MovtoR(QStringLiteral("R"), [this] { return ParteEmTrabalho(); }),
+      MovtoP(QStringLiteral("P"), [this] { return ParteEmTrabalho(); }),
+      MovtoA(QStringLiteral("A"), [this] { return ParteEmTrabalho(); }),
+      MovtoT(QStringLiteral("T"), [this] { return ParteEmTrabalho(); }),
+      MovtoM(QStringLiteral("M"), [this] { return ParteEmTrabalho(); }),
+      MovtoG(QStringLiteral("G"), [this] { return ParteEmTrabalho(); }) {
   Limpa();
 }
 
@@ -91,7 +89,16 @@ int TClssCompetencia::DiasDeFeriasNoMes() {
 }
 
 TClssTipoMovto* TClssCompetencia::Tipo(const QString& codigo) {
-  for (TClssTipoMovto* tipo : {&MovtoN, &MovtoF, &MovtoD, &MovtoR, &MovtoA, &MovtoP, &MovtoT, &MovtoM, &MovtoG})
+  return const_cast<TClssTipoMovto*>(static_cast<const TClssCompetencia*>(this)->Tipo(codigo));
+}
+
+const TClssTipoMovto* TClssCompetencia::Tipo(const QString& codigo) const {
+  for (const TClssTipoMovto* tipo : {&MovtoN, &MovtoF, &MovtoD, &MovtoR, &MovtoA, &MovtoP, &MovtoT, &MovtoM, &MovtoG})
     if (tipo->Codigo == codigo) return tipo;
   return nullptr;
+}
+
+QString TClssCompetencia::ParteEmTrabalho() const {
+  const TClssTipoMovto* atual = Tipo(CodigoTipoAtual);
+  return atual ? atual->SubTipo : QString();
 }

@@ -6,13 +6,11 @@
 #include "payroll/DadosFuncionarioNoMes.h"
 #include "payroll/TipoMovto.h"
 
-class TClssMovtoFuncionarioCtrl;
-
 // The payroll month of one worker: the competence "YYYYMM" with its period,
 // the worker's month data and the nine movement types.
 class TClssCompetencia {
  public:
-  explicit TClssCompetencia(TClssMovtoFuncionarioCtrl* ctrl);
+  TClssCompetencia();
   TClssCompetencia(const TClssCompetencia&) = delete;
   TClssCompetencia& operator=(const TClssCompetencia&) = delete;
 
@@ -43,8 +41,13 @@ class TClssCompetencia {
 
   // The type of the letter, or none.
   TClssTipoMovto* Tipo(const QString& codigo);
+  const TClssTipoMovto* Tipo(const QString& codigo) const;
+  // The part of the type being worked on: the current type's sub-type; none
+  // when the current letter is no type.
+  QString ParteEmTrabalho() const;
 
-  TClssMovtoFuncionarioCtrl* Ctrl;
+  // The letter of the type being worked on (the controller's current type).
+  QString CodigoTipoAtual = QStringLiteral("N");
   QString TextoAno;
   QString TextoMes;
   QString TextoAnoMes;

@@ -1,18 +1,34 @@
 #include "payroll/DadosFuncionarioNoMes.h"
 
-#include "payroll/MovtoFuncionarioCtrl.h"
+#include "foundation/Mensagens.h"
 #include "payroll/uDMMovimento.h"
+
+const QString TClssDadosFuncionarioNoMes::kMovimentoNaoLido =
+    QStringLiteral("Erro: movimento do mês não foi lido, nada foi gravado!");
 
 namespace {
 
 void LeItinerario(TClssCadItinerarios& itinerario, qint32 id) {
+  // No itinerary, nothing to look up: a key of 0 would read whatever row the
+  // register stood on.
+  if (id < 1) {
+    itinerario.Limpa();
+    return;
+  }
   itinerario.Localiza(QStringLiteral("IDITINERARIO"), id);
   itinerario.LeRegistro();
 }
 
 }  // namespace
 
+bool TClssDadosFuncionarioNoMes::PodeGravar() const {
+  if (!ExigeLeitura || MovimentoLido) return true;
+  Mensagem(kMovimentoNaoLido);
+  return false;
+}
+
 void TClssDadosFuncionarioNoMes::Limpa() {
+  MovimentoLido = false;
   CARGAHORA = 0;
   CARGADIA = 0;
   FILHOS = 0;
@@ -71,7 +87,7 @@ bool TClssDadosFuncionarioNoMes::LeDoCabecalho() {
 }
 
 bool TClssDadosFuncionarioNoMes::GravaNoCabecalho() {
-  if (Ctrl != nullptr && !Ctrl->PodeGravar()) return false;
+  if (!PodeGravar()) return false;
   TDadosDoMesDoMovimento dados;
   dados.CARGAHORA = CARGAHORA;
   dados.CARGADIA = CARGADIA;

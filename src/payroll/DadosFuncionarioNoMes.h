@@ -7,23 +7,29 @@
 #include "payroll/FeriasItem.h"
 #include "registers/CadItinerarios.h"
 
-class TClssMovtoFuncionarioCtrl;
-
 // The worker's data for one month (the fields in capitals are the columns of
 // the month header MOVTO2), with the month's vacation and leave.
 class TClssDadosFuncionarioNoMes {
  public:
-  explicit TClssDadosFuncionarioNoMes(TClssMovtoFuncionarioCtrl* ctrl = nullptr) : Ctrl(ctrl) { Limpa(); }
+  static const QString kMovimentoNaoLido;  // "Erro: movimento do mês não foi lido, nada foi gravado!"
+
+  TClssDadosFuncionarioNoMes() { Limpa(); }
+  // Everything cleared; the month is no longer read.
   void Limpa();
 
   // The open month header into the fields, and its two itineraries; false,
   // with nothing read, when there is no header or its salary is 0.
   bool LeDoCabecalho();
-  // The fields into the open month header; refused when the controller's
-  // month was not read.
+  // The fields into the open month header; refused (with the message) when
+  // the month must be read first and was not.
   bool GravaNoCabecalho();
 
-  TClssMovtoFuncionarioCtrl* Ctrl;  // not owned
+  // A controller's month must be read whole before anything of it is saved:
+  // a save of a month not read would delete the stored rows it never loaded.
+  bool ExigeLeitura = false;
+  bool MovimentoLido = false;
+  // False, after the message, when the month must be read and was not.
+  bool PodeGravar() const;
 
   int CARGAHORA = 0;
   int CARGADIA = 0;

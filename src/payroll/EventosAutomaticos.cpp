@@ -5,18 +5,16 @@
 // their own files.
 #include <QSet>
 
-#include "app/ReleituraUnica.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
+#include "payroll/DepositoFGTS.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
-#include "payroll/NumeroNaMemoria.h"
 #include "registers/CadEmpresa.h"
-#include "registers/CadTabela1.h"
 
 namespace {
 
-const QChar kCR(13);
 const QString kSoDoSubTipo = QStringLiteral("SODOSUBTIPO");
 
 bool Eh(const QString& texto, const char* letra) { return texto == QLatin1String(letra); }
@@ -62,9 +60,28 @@ void TClssMovtoFuncionarioCtrl::Avisa(const QString& texto) {
     Mensagem(texto);
 }
 
+void TClssMovtoFuncionarioCtrl::LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& l) {
+  auto lancamento = std::make_unique<TClssLancamento>();
+  lancamento->Evento.DefineCodigoSemProcurar(l.Codigo);
+  if (!CarregaEvento(*lancamento)) return;
+  lancamento->SUBTIPOMOVTO = l.SubTipo;
+  lancamento->DATA = l.Data;
+  lancamento->DESCRICAO += l.SufixoDaDescricao;
+  lancamento->INSS = QStringLiteral("N");
+  if (l.SemIRRF) lancamento->IRRF = QStringLiteral("N");
+  lancamento->VALORCOEFICIENTE = Moeda();
+  lancamento->QUANTIDADE = l.Quantidade;
+  lancamento->TAXA = l.Taxa;
+  lancamento->VALOR = l.Valor;
+  lancamento->BASECALC = l.Base;
+  lancamento->FAIXA = l.Faixa;
+  lancamento->COMOCALCULOU = l.Memoria;
+  if (!lancamento->VALOR.EhZero()) tipo.AdicionaLancamento(std::move(lancamento));
+}
+
 void TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // The events and tax bands of one calculation as one reading gave them.
-  TReleituraUnica umaLeitura;
+  TExecucaoDaFolha execucao;
   AtualizaAcumuladores();
   if (!EmpresaAtual().Perfil.CalculosAutomaticos) return;
   TClssTipoMovto* tipo = TipoMovtoAtual();
@@ -250,29 +267,22 @@ Moeda TClssMovtoFuncionarioCtrl::SomaINSSDoTipo(const TClssTipoMovto& tipo, cons
 }
 
 void TClssMovtoFuncionarioCtrl::CalculaFGTS(TClssCalculo& parte) {
+  TExecucaoDaFolha execucao;
   TClssCalculoTabelaAutomatica* areas[] = {&parte.TabFGTS, &parte.TabFGTS13S, &parte.TabFGTSIden,
                                            &parte.TabFGTS13SIden};
-  for (TClssCalculoTabelaAutomatica* area : areas) area->BaseLiquida = area->BaseCreditos - area->BaseDebitos;
-  const TClssCalculoTabelaAutomatica& fgts = parte.TabFGTS;
-  parte.Memoria = MemoriaM2(fgts.BaseCreditos) + QStringLiteral(" - ") + MemoriaM2(fgts.BaseDebitos) +
-                  QStringLiteral(" = ") + MemoriaM2(fgts.BaseLiquida) + kCR;
-
-  const QString categoria = Modelo->Funcionario.CatNoFGTS.trimmed();
-  TClssCadTabela1 faixa;
-  faixa.LocalizaFaixa(QStringLiteral("3"), UltimoDiaDoMes(Competencia().DataFinal), fgts.BaseLiquida);
-  TNumeroDecimal taxa = faixa.Percentual.Decimal();
-  if (categoria == QLatin1String("07")) taxa = TNumeroDecimal::DeInteiro(2);  // apprentices
-  taxa = (Moeda::DeDecimalMetadeLongeDoZero(taxa, 4) +
-          Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo)).Decimal();
-  // Self-employed workers (individual contributors) have no FGTS at all.
-  if (categoria == QLatin1String("11") || categoria == QLatin1String("13")) taxa = TNumeroDecimal();
-
-  for (TClssCalculoTabelaAutomatica* area : areas) {
-    area->BaseCalculo = area->BaseLiquida.EhNegativo() ? Moeda() : area->BaseLiquida;
-    area->Faixa = QStringLiteral("1");
-    area->Percentual = taxa;
-    area->ValorCalculado = Moeda::DeDecimalMetadeLongeDoZero(area->BaseCalculo.PercentualExato(taxa), 2);
+  TDadosDoFGTS d;
+  for (std::size_t i = 0; i < d.Bases.size(); ++i) d.Bases[i] = {areas[i]->BaseCreditos, areas[i]->BaseDebitos};
+  d.Categoria = Modelo->Funcionario.CatNoFGTS;
+  d.Acrescimo = Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo);
+  d.Faixas = execucao.Faixas(UltimoDiaDoMes(Competencia().DataFinal));
+  const TDepositoFGTS r = DepositoFGTS(d);
+  for (std::size_t i = 0; i < r.Areas.size(); ++i) {
+    TClssCalculoTabelaAutomatica& area = *areas[i];
+    area.BaseLiquida = r.Areas[i].BaseLiquida;
+    area.BaseCalculo = r.Areas[i].BaseCalculo;
+    area.Faixa = r.Areas[i].Faixa;
+    area.Percentual = r.Areas[i].Percentual;
+    area.ValorCalculado = r.Areas[i].ValorCalculado;
   }
-  parte.Memoria += MemoriaM2(fgts.BaseCalculo) + QStringLiteral(" x ") + MemoriaM2(taxa) + QStringLiteral("% = ") +
-                   MemoriaM2(fgts.ValorCalculado) + kCR;
+  parte.Memoria = r.Memoria;
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MacrosDaFormula.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
@@ -84,13 +85,12 @@ QString TClssMovtoFuncionarioCtrl::SomaEventoDaFormula(const QString& texto) {
     Mensagem(QStringLiteral("Erro de Sintaxe Na Formula!"));
   else
     codigo = texto.mid(abre + 1, fecha - abre - 1);
-  TClssCadEventos evento;
+  TExecucaoDaFolha execucao;
   Moeda soma;
-  if (evento.Localiza(QStringLiteral("CODIGO"), QString::number(CodigoDoEvento(codigo)))) {
-    evento.LeID();
+  if (const TClssCadEventos* evento = execucao.Eventos().PorCodigo(CodigoDoEvento(codigo))) {
     if (const TClssTipoMovto* atual = TipoMovtoAtual())
       for (const auto& lancamento : atual->Lancamentos)
-        if (lancamento->Evento.Id == evento.Id) soma += lancamento->VALOR;
+        if (lancamento->Evento.Id == evento->Id) soma += lancamento->VALOR;
   }
   return texto.left(abre) + soma.Decimal().TextoFixo(2, QLatin1Char('.')) + texto.mid(fecha + 1);
 }

@@ -19,7 +19,8 @@ void TClssLancamento::Limpa() {
   IDMOVTO1 = -1;
   DATA = DataZero();
   Evento.Limpa();
-  Evento.SetCodigo(0);
+  // No event yet: nothing to look up.
+  Evento.DefineCodigoSemProcurar(0);
   DESCRICAO.clear();
   TIPO.clear();
   QUANTIDADE = TNumeroDecimal();
@@ -62,8 +63,9 @@ void TClssLancamento::Copia(const TClssLancamento& outro) {
   COMOCALCULOU = outro.COMOCALCULOU;
 }
 
-void TClssLancamento::CarregaDoEvento() {
-  Evento.LeRegistro();
+void TClssLancamento::CarregaDoEvento(const TClssCadEventos& evento) {
+  Evento = evento;
+  Evento.Encontrado = true;
   DESCRICAO = Evento.Descricao;
   TIPO = Evento.Tipo;
   COEFICIENTE = Evento.Coeficiente;

@@ -18,9 +18,9 @@ class TClssLancamento {
   // the type; the event goes back to code 0.
   void Limpa();
   void Copia(const TClssLancamento& outro);
-  // The event register stands on the entry's event (the caller located it):
-  // its row is read into Evento and its definition copied into the entry.
-  void CarregaDoEvento();
+  // The event (as the run's catalogue holds it) becomes the entry's, found,
+  // and its definition is copied into the entry.
+  void CarregaDoEvento(const TClssCadEventos& evento);
   // Every "#" of the description becomes the quantity ("10", or "2.50" when
   // it has decimals); event 924 keeps its "#" as typed.
   void TrocaCerquilhaPelaQuantidade();

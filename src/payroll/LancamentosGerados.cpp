@@ -9,8 +9,7 @@ std::unique_ptr<TClssLancamento> PreparaLancamento(TClssMovtoFuncionarioCtrl& ct
   auto lancamento = std::make_unique<TClssLancamento>();
   lancamento->SUBTIPOMOVTO = subTipo;
   lancamento->DATA = data;
-  lancamento->Evento.SetCodigo(codigo);
-  if (!ctrl.CarregaEvento(*lancamento)) return nullptr;
+  if (!ctrl.CarregaEvento(*lancamento, codigo)) return nullptr;
   lancamento->SUBTIPOMOVTO = subTipo;
   lancamento->DATA = data;
   return lancamento;

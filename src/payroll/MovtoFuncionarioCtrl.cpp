@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/CadastrosDaEmpresa.h"
-#include "app/ReleituraUnica.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
@@ -16,6 +15,7 @@
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/SalarioMinimo.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -33,12 +33,15 @@ QString TextoDaExcecao(const std::exception& erro) {
   return QString::fromUtf8(erro.what());
 }
 
-void DoMovimento(const TLancamentoDoMovimento& linha, TClssLancamento& lancamento) {
+void DoMovimento(const TLancamentoDoMovimento& linha, const TEventosDaFolha& eventos, TClssLancamento& lancamento) {
   lancamento.IDMOVTO1 = linha.IDMOVTO1;
   lancamento.DATA = SemDataNula(linha.DATA);
   lancamento.SUBTIPOMOVTO = linha.SUBTIPOMOVTO;
   // The event's definition first; the row's own columns then replace it.
-  if (lancamento.Evento.Localiza(QStringLiteral("IDEVENTO"), linha.IDEVENTO)) lancamento.CarregaDoEvento();
+  if (const TClssCadEventos* evento = eventos.PorId(linha.IDEVENTO))
+    lancamento.CarregaDoEvento(*evento);
+  else
+    lancamento.Evento.Encontrado = false;
   lancamento.DESCRICAO = linha.DESCRICAO;
   lancamento.TIPO = linha.TIPO;
   lancamento.COEFICIENTE = linha.COEFICIENTE;
@@ -156,11 +159,8 @@ std::vector<TClssTipoMovto*> TiposNaOrdemDeLeitura(TClssCompetencia& c) {
 
 }  // namespace
 
-const QString TClssMovtoFuncionarioCtrl::kMovimentoNaoLido =
-    QStringLiteral("Erro: movimento do mês não foi lido, nada foi gravado!");
-
 TClssMovtoFuncionarioCtrl::TClssMovtoFuncionarioCtrl()
-    : Modelo(std::make_unique<TClssMovtoFuncionarioModel>(this)) {
+    : Modelo(std::make_unique<TClssMovtoFuncionarioModel>()), CodigoTipoAtual(Modelo->Competencia.CodigoTipoAtual) {
   Limpa();
 }
 
@@ -171,13 +171,13 @@ void TClssMovtoFuncionarioCtrl::Limpa() {
   CodigoTipoAtual = QStringLiteral("N");
   Acumuladores.Limpa();
   ExplicacaoSalarioMedio.clear();
-  m_movimentoLido = false;
+  Modelo->Competencia.DadosDoMes.MovimentoLido = false;
 }
 
 TClssTipoMovto* TClssMovtoFuncionarioCtrl::TipoMovtoAtual() { return Competencia().Tipo(CodigoTipoAtual); }
 
 void TClssMovtoFuncionarioCtrl::DefineCompetencia(const QString& anoMes, int indiceTipo, int feriados) {
-  m_movimentoLido = false;
+  Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   CodigoTipoAtual = QStringLiteral("N");
   if (indiceTipo >= 0 && indiceTipo < static_cast<int>(kTiposPorIndice.size()))
     CodigoTipoAtual = QString::fromLatin1(kTiposPorIndice[static_cast<std::size_t>(indiceTipo)]);
@@ -245,25 +245,30 @@ void TClssMovtoFuncionarioCtrl::AtualizaAcumuladores() {
 }
 
 bool TClssMovtoFuncionarioCtrl::CarregaEvento(TClssLancamento& lancamento) {
-  TClssCadEventos& evento = lancamento.Evento;
-  // As text, so that event 0 is looked up too.
-  if (evento.Localiza(QStringLiteral("CODIGO"), QString::number(evento.Codigo()))) {
-    lancamento.CarregaDoEvento();
-    evento.Encontrado = true;
+  TExecucaoDaFolha execucao;
+  if (const TClssCadEventos* evento = execucao.Eventos().PorCodigo(lancamento.Evento.Codigo())) {
+    lancamento.CarregaDoEvento(*evento);
+    return true;
   }
-  return evento.Encontrado;
+  lancamento.Evento.Encontrado = false;
+  return false;
+}
+
+bool TClssMovtoFuncionarioCtrl::CarregaEvento(TClssLancamento& lancamento, int codigo) {
+  lancamento.Evento.DefineCodigoSemProcurar(codigo);
+  return CarregaEvento(lancamento);
 }
 
 // ---------------------------------------------------------------- loading
 
 bool TClssMovtoFuncionarioCtrl::LeMovimentoDoMes() {
-  m_movimentoLido = false;
+  Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   const QString tipoGuardado = CodigoTipoAtual;
   const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
-    // Each entry read looks up its event: the events as one reading gave them.
-    TReleituraUnica umaLeitura;
+    // Each entry read takes its event: the events as one reading gave them.
+    TExecucaoDaFolha execucao;
     CarregaMovimentoDoMes();
     lido = true;
   } catch (const std::exception& erro) {
@@ -271,7 +276,7 @@ bool TClssMovtoFuncionarioCtrl::LeMovimentoDoMes() {
   }
   CodigoTipoAtual = tipoGuardado;
   if (TClssTipoMovto* tipo = TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
-  m_movimentoLido = lido;
+  Modelo->Competencia.DadosDoMes.MovimentoLido = lido;
   return lido;
 }
 
@@ -280,7 +285,7 @@ bool TClssMovtoFuncionarioCtrl::LeLancamentosDoMes() {
   const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
-    TReleituraUnica umaLeitura;
+    TExecucaoDaFolha execucao;
     CarregaLancamentosDoMes();
     lido = true;
   } catch (const std::exception& erro) {
@@ -288,7 +293,7 @@ bool TClssMovtoFuncionarioCtrl::LeLancamentosDoMes() {
   }
   CodigoTipoAtual = tipoGuardado;
   if (TClssTipoMovto* tipo = TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
-  if (!lido) m_movimentoLido = false;
+  if (!lido) Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   return lido;
 }
 
@@ -299,7 +304,7 @@ bool TClssMovtoFuncionarioCtrl::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
   } catch (const std::exception& erro) {
     Mensagem(TextoDaExcecao(erro));
   }
-  m_movimentoLido = false;
+  Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   return false;
 }
 
@@ -391,11 +396,14 @@ void TClssMovtoFuncionarioCtrl::CarregaLancamentosDoMes() {
     voltaAoRegistro = voltaAoRegistro && registro < static_cast<int>(linhas.size());
     CarregaTipo(*tipo, linhas);
   }
-  if (!voltaAoRegistro) browse.Fecha();
-  // The browse shows the current type (the last one read when there is none).
-  const TClssTipoMovto* atual = TipoMovtoAtual();
-  movimento.AbreLancamentosBrowse(IdFuncionario(), competencia.TextoAnoMes,
-                                  atual ? atual->Codigo : competencia.MovtoG.Codigo);
+  // The browse shows the current type (the last one read when there is
+  // none) to the screens; a batch shows nothing.
+  if (!movimento.EmLote()) {
+    if (!voltaAoRegistro) browse.Fecha();
+    const TClssTipoMovto* atual = TipoMovtoAtual();
+    movimento.AbreLancamentosBrowse(IdFuncionario(), competencia.TextoAnoMes,
+                                    atual ? atual->Codigo : competencia.MovtoG.Codigo);
+  }
   AtualizaAcumuladores();
 }
 
@@ -408,10 +416,12 @@ void TClssMovtoFuncionarioCtrl::CarregaTipo(TClssTipoMovto& tipo) {
 void TClssMovtoFuncionarioCtrl::CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) {
   const int indice = tipo.Indice;
   tipo.Limpa();
+  TExecucaoDaFolha execucao;
+  const TEventosDaFolha& eventos = execucao.Eventos();
   for (const TLancamentoDoMovimento& linha : linhas) {
     // Added empty, as a new entry is, then filled: a stored description is
     // kept as it was written.
-    DoMovimento(linha, tipo.AdicionaLancamento());
+    DoMovimento(linha, eventos, tipo.AdicionaLancamento());
   }
   tipo.Indice = std::max(0, std::min(indice, tipo.Quantidade() - 1));
 }
@@ -492,8 +502,4 @@ bool TClssMovtoFuncionarioCtrl::GravaAfastamento() {
                                         ParaAfastamentoDoMovimento(Competencia().DadosDoMes.Afastamento));
 }
 
-bool TClssMovtoFuncionarioCtrl::PodeGravar() const {
-  if (m_movimentoLido) return true;
-  Mensagem(kMovimentoNaoLido);
-  return false;
-}
+bool TClssMovtoFuncionarioCtrl::PodeGravar() const { return Modelo->Competencia.DadosDoMes.PodeGravar(); }

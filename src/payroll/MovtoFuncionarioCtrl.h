@@ -7,6 +7,7 @@
 
 #include "payroll/AcumuladoresBasesParaFormulas.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/LancamentoAutomatico.h"
 #include "payroll/MovtoFuncionarioModel.h"
 #include "registers/FaixasDeImposto.h"
 
@@ -20,7 +21,7 @@
 // the stored rows it never loaded.
 class TClssMovtoFuncionarioCtrl {
  public:
-  static const QString kMovimentoNaoLido;  // "Erro: movimento do mês não foi lido, nada foi gravado!"
+  static inline const QString& kMovimentoNaoLido = TClssDadosFuncionarioNoMes::kMovimentoNaoLido;
 
   TClssMovtoFuncionarioCtrl();
   ~TClssMovtoFuncionarioCtrl();
@@ -48,9 +49,12 @@ class TClssMovtoFuncionarioCtrl {
   // Totals every type, then takes what the formulas read.
   void AtualizaAcumuladores();
 
-  // Looks up the entry's event by its code; found, the entry takes the
-  // event's definition. The answer is whether it was found.
+  // Looks up the entry's event by its code in the run's catalogue; found,
+  // the entry takes the event's definition. The answer is whether it was found.
   bool CarregaEvento(TClssLancamento& lancamento);
+  // The same for the event of `codigo`, which becomes the entry's code
+  // without a lookup of its own: the way to give an entry its event.
+  bool CarregaEvento(TClssLancamento& lancamento, int codigo);
 
   // ---- automatic events: social security, income tax, family allowance, FGTS
   // The filter is "" (every part of the type) or "SODOSUBTIPO" (the part of
@@ -101,7 +105,7 @@ class TClssMovtoFuncionarioCtrl {
   // Whether the month was read whole since the last Limpa or competence. A
   // month not read is never saved: its save would delete the stored rows it
   // never loaded. Every save below then says so and writes nothing.
-  bool MovimentoLido() const { return m_movimentoLido; }
+  bool MovimentoLido() const { return Modelo->Competencia.DadosDoMes.MovimentoLido; }
   // False (after saying so) when the month was not read whole.
   bool PodeGravar() const;
 
@@ -184,7 +188,9 @@ class TClssMovtoFuncionarioCtrl {
   void CalculaSaldoDeSalario(QStringList& linhas);
 
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
-  QString CodigoTipoAtual;
+  // The month's type being worked on; the model keeps it, so the types know
+  // the part a new entry belongs to.
+  QString& CodigoTipoAtual;
   TClssAcumuladoresBasesParaFormulas Acumuladores;
   QStringList ExplicacaoSalarioMedio;
 
@@ -194,10 +200,11 @@ class TClssMovtoFuncionarioCtrl {
   void CarregaTipo(TClssTipoMovto& tipo);
   void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
   TMesDoMovimento MesDoMovimento();
+  // An automatic event's entry, from its event, into the type when its amount is not 0.
+  void LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& lancamento);
   // A termination entry priced by avos or by one acquisition period.
   void LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos, QStringList& linhas);
   void LancaPeriodo(int codigo, const QDate& data, const QString& periodo, QStringList& linhas);
 
-  bool m_movimentoLido = false;
   std::function<void(const QString&)> m_coletorDeAvisos;
 };

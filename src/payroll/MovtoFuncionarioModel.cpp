@@ -1,7 +1,8 @@
 #include "payroll/MovtoFuncionarioModel.h"
 
-TClssMovtoFuncionarioModel::TClssMovtoFuncionarioModel(TClssMovtoFuncionarioCtrl* ctrl)
-    : Ctrl(ctrl), Competencia(ctrl) {
+TClssMovtoFuncionarioModel::TClssMovtoFuncionarioModel() {
+  // The controller's month is saved only once it was read whole.
+  Competencia.DadosDoMes.ExigeLeitura = true;
   Limpa();
 }
 

@@ -4,19 +4,16 @@
 #include "registers/CadFuncionarios.h"
 #include "registers/Validacao.h"
 
-class TClssMovtoFuncionarioCtrl;
-
 // The model of one controller: the worker, his payroll month and the answer
 // of the last check.
 class TClssMovtoFuncionarioModel {
  public:
-  explicit TClssMovtoFuncionarioModel(TClssMovtoFuncionarioCtrl* ctrl);
+  TClssMovtoFuncionarioModel();
   TClssMovtoFuncionarioModel(const TClssMovtoFuncionarioModel&) = delete;
   TClssMovtoFuncionarioModel& operator=(const TClssMovtoFuncionarioModel&) = delete;
 
   void Limpa();
 
-  TClssMovtoFuncionarioCtrl* Ctrl;
   TClssCadFuncionarios Funcionario;
   TClssCompetencia Competencia;
   TClssValidacao Validacao;

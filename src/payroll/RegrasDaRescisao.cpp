@@ -23,7 +23,7 @@ QList<TItemDeCodigo> ItensComCodigoNoTexto(std::initializer_list<const char*> te
 
 }  // namespace
 
-const QList<TItemDeCodigo>& ItensDasCausasHomolognet() {
+const QList<TItemDeCodigo>& CausasHomolognet() {
   static const QList<TItemDeCodigo> kItens = ItensComCodigoNoTexto(
       {"SJ2 Despedida sem justa causa, pelo empregador", "JC2 Despedida por justa causa, pelo empregador",
        "RA2 Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado",

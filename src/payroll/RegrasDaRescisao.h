@@ -20,7 +20,7 @@ struct TItemDeCodigo {
 };
 
 // HomologNet causes: the code is the first three characters of the text.
-const QList<TItemDeCodigo>& ItensDasCausasHomolognet();
+const QList<TItemDeCodigo>& CausasHomolognet();
 // RAIS termination causes, "10" to "90".
 const QList<TItemDeCodigo>& CausasDeDesligamentoRAIS();
 // FGTS withdrawal codes; the first two items are "(vazio)": no value, and " ".

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "payroll/MovtoFuncionarioCtrl.h"
-
-TClssTipoMovto::TClssTipoMovto(TClssMovtoFuncionarioCtrl* ctrl, const QString& codigo) : Ctrl(ctrl), Codigo(codigo) {
+TClssTipoMovto::TClssTipoMovto(const QString& codigo, std::function<QString()> parteEmTrabalho)
+    : Codigo(codigo), m_parteEmTrabalho(std::move(parteEmTrabalho)) {
   Limpa();
 }
 
@@ -19,9 +18,7 @@ TClssLancamento& TClssTipoMovto::AdicionaLancamento(std::unique_ptr<TClssLancame
   Indice = Quantidade();
   lancamento->Indice = Indice;
   lancamento->TrocaCerquilhaPelaQuantidade();
-  if (lancamento->SUBTIPOMOVTO.isEmpty() && Ctrl != nullptr) {
-    if (const TClssTipoMovto* atual = Ctrl->TipoMovtoAtual()) lancamento->SUBTIPOMOVTO = atual->SubTipo;
-  }
+  if (lancamento->SUBTIPOMOVTO.isEmpty()) lancamento->SUBTIPOMOVTO = m_parteEmTrabalho ? m_parteEmTrabalho() : SubTipo;
   SomaNoTotal(*lancamento);
   Lancamentos.push_back(std::move(lancamento));
   return *Lancamentos.back();

@@ -1,20 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "payroll/Calculo.h"
 #include "payroll/Lancamento.h"
 
-class TClssMovtoFuncionarioCtrl;
-
 // One movement type of a worker's month: its entries in the order read or
 // added, the entry being worked on, and the totals and automatic-event areas
 // of its three parts.
 class TClssTipoMovto {
  public:
-  TClssTipoMovto(TClssMovtoFuncionarioCtrl* ctrl, const QString& codigo);
+  // `parteEmTrabalho` tells the part of the type being worked on in the
+  // month (the current type's); none: the type's own.
+  explicit TClssTipoMovto(const QString& codigo, std::function<QString()> parteEmTrabalho = {});
   TClssTipoMovto(const TClssTipoMovto&) = delete;
   TClssTipoMovto& operator=(const TClssTipoMovto&) = delete;
 
@@ -24,8 +25,8 @@ class TClssTipoMovto {
 
   // Takes the entry (a new one when none is given), numbers it, writes its
   // quantity in place of "#" in the description (event 924 keeps its "#"),
-  // gives it the current part when it has none, adds it to the totals and
-  // makes it the current entry.
+  // gives it the part being worked on in the month when it has none, adds it
+  // to the totals and makes it the current entry.
   TClssLancamento& AdicionaLancamento(std::unique_ptr<TClssLancamento> lancamento = nullptr);
   // An index outside the list changes nothing.
   void EliminaLancamento(int indice);
@@ -37,7 +38,6 @@ class TClssTipoMovto {
   void SomaNoTotal(const TClssLancamento& lancamento);
   void SubtraiDoTotal(const TClssLancamento& lancamento);
 
-  TClssMovtoFuncionarioCtrl* Ctrl;
   const QString Codigo;
   QString SubTipo;  // type R: "N", "F" or "D"; type N: "N" or "F"; the others their own letter
   std::vector<std::unique_ptr<TClssLancamento>> Lancamentos;
@@ -45,4 +45,7 @@ class TClssTipoMovto {
   TClssCalculo CalculoNormal;
   TClssCalculo CalculoFerias;
   TClssCalculo Calculo13;
+
+ private:
+  std::function<QString()> m_parteEmTrabalho;
 };

@@ -76,7 +76,9 @@ bool TDMMovimento::PodeGravarMes(const QDate& ultimoDia) const {
     MostraErroNosDados(QStringLiteral("TabelaMovto1"), Registros::kErroNaValidacao);
     return false;
   }
-  if (!PeriodoAberto(ultimoDia)) {
+  // The lock as the month's own transaction sees it.
+  const QDate bloqueio = BloqueioDoMes();
+  if (DataPreenchida(bloqueio) && !(ultimoDia.isValid() && ultimoDia > bloqueio)) {
     Mensagem(kFolhaFechada);
     return false;
   }
@@ -243,38 +245,6 @@ void TDMMovimento::RelerAposDesfazer() {
 }
 
 // ---------------------------------------------------------------------------
-// The month saved as one
-
-TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo)
-    : m_modulo(modulo), m_propria(!modulo.Conexao().EmTransacao()) {
-  if (m_propria) {
-    m_modulo.Conexao().IniciaTransacao();
-    m_modulo.m_falhouNaTransacao = false;
-  }
-  ++m_modulo.m_gravacoesDoMes;
-}
-
-bool TGravacaoDoMes::Confirma() {
-  if (Falhou()) return false;
-  if (!m_propria || m_terminada) return true;
-  try {
-    m_modulo.Conexao().Confirma();
-    m_terminada = true;
-    return true;
-  } catch (const EErroDeBanco& e) {
-    Mensagem(e.Texto());
-    m_modulo.m_falhouNaTransacao = true;
-    return false;
-  }
-}
-
-TGravacaoDoMes::~TGravacaoDoMes() {
-  --m_modulo.m_gravacoesDoMes;
-  if (m_propria && !m_terminada) {
-    m_modulo.Conexao().Desfaz();
-    m_modulo.RelerAposDesfazer();
-  }
-}
 
 // Joins the caller's transaction or opens one: on failure an own one is
 // rolled back (and the datasets re-read); a joined one is marked failed, so

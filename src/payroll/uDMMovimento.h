@@ -8,11 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "database/ConexaoDireta.h"
 #include "database/Tabela.h"
 #include "payroll/DadosDoMovimento.h"
 #include "registers/ResumoDoMovimento.h"
 
 class TConexao;
+class TGravacaoEmLote;
 
 // A period of days, its ends named so that no caller swaps them.
 struct TPeriodo {
@@ -30,6 +32,12 @@ struct TPeriodo {
 // A save of a worker's month joins the caller's transaction or runs in one of
 // its own: on any refusal or error everything it wrote goes back, the
 // datasets are read again and the caller gets false.
+//
+// A worker's month (its header, entries and vacation or leave row) is read
+// and written through the company database's direct connection, each
+// statement prepared once; the one-row datasets and the entries browse then
+// show what was committed, for the screens. While a TGravacaoEmLote lives the
+// datasets are left alone: nobody looks at them during a batch.
 class TDMMovimento {
  public:
   static const QString kFolhaFechada;  // "Erro: Folha deste periodo já está fechada"
@@ -138,6 +146,9 @@ class TDMMovimento {
   bool GravaLancamentos(const TMesDoMovimento& mes, const std::vector<TLancamentoDoMovimento>& lancamentos);
   bool GravaLancamento(const TMesDoMovimento& mes, const TLancamentoDoMovimento& lancamento);
 
+  // Whether a batch holds the month's writes (TGravacaoEmLote).
+  bool EmLote() const { return m_lote != nullptr; }
+
   // ---- monthly header (MOVTO2)
   qint32 LocalizaCabecalho(qint32 idFuncionario, const QString& competencia);
   bool AbreCabecalho(qint32 idFuncionario, const QString& competencia);
@@ -193,7 +204,49 @@ class TDMMovimento {
 
  private:
   friend class TGravacaoDoMes;
+  friend class TGravacaoEmLote;
   friend class TEscopoDeGravacao;
+  // The open header or vacation/leave row of the month, as the direct
+  // connection read it. Its key stays known through the month's own writes;
+  // the row itself is read again only when somebody reads it after them.
+  // Inside one transaction the engine shows a row changed only by that
+  // transaction, so a second opening there by the same search reads nothing.
+  struct TLinhaDoMes {
+    qint32 Id = -1;
+    QString Competencia;          // the header's, for the lock
+    TConexaoDireta::TLinhas Linha;
+    bool Atual = false;           // Linha is the row as it stands
+    bool Valido = false;          // Id is known to be right
+    QVariantList Procura;         // what it was opened by
+    quint64 Transacao = 0;        // and in which transaction
+    // After a rollback: the key is checked again before use.
+    void Desfeita() {
+      Atual = Valido = false;
+      Procura.clear();
+    }
+  };
+  // Opens the row found by `sql` and `procura`, unless it is open already
+  // by the same search in the same transaction.
+  void AbreLinhaDoMes(TLinhaDoMes& linha, const QString& sql, const QVariantList& procura, const char* chave);
+  qint32 IdDoCabecalho();
+  TConexaoDireta& Direta() const;
+  // The month's MOVTO3 row written into the open one (`id`) or a new one.
+  struct TLinhaDeFeriasOuAfastamento;
+  void GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastamento& linha, qint32 id);
+  // The row of the header (or of the vacation/leave row) as it stands now.
+  const TLinhaDoMes& Cabecalho();
+  const TLinhaDoMes& FeriasAfastamento();
+  // `quantas` new keys of the table in one step: from the batch's
+  // reservation while one lives, else in a short transaction of their own.
+  qint64 NovasChaves(const QString& tabela, const QString& campo, qint64 quantas);
+  // Runs a write of the month on the direct connection, in the caller's
+  // transaction (a month, a batch) or in one of its own; an error becomes its
+  // message and false.
+  bool NoMes(const std::function<bool()>& corpo);
+  // Outside a batch: the datasets show the month as committed.
+  void MostraOMes();
+  void MostraOsLancamentos(const TMesDoMovimento& mes);
+  QDate BloqueioDoMes() const;
   void CriaTabelas();
   void PreparaTabela(TTabela& tabela, const QString& nomeDaTabela, const QString& chave, bool perguntaAoEliminar,
                      bool gravaAoEliminar);
@@ -216,6 +269,9 @@ class TDMMovimento {
   mutable quint64 m_transacaoDoBloqueio = 0;  // the transaction it was read in
   bool m_falhouNaTransacao = false;  // a write inside the caller's transaction failed
   int m_gravacoesDoMes = 0;          // open TGravacaoDoMes scopes
+  TLinhaDoMes m_cabecalho, m_feriasAfastamento;
+  std::unique_ptr<TMesDoMovimento> m_lancamentosAMostrar;  // the entries browse after the commit
+  TGravacaoEmLote* m_lote = nullptr;
 
   std::unique_ptr<TTabela> m_movto1, m_movto2, m_movto3, m_movto4, m_movtoGPS, m_movtoSEFIP, m_temp1;
   std::unique_ptr<TTabela> m_movBrowse, m_funcionariosBrowse, m_valeTransporteBrowse, m_informacoesMensaisBrowse,
@@ -228,6 +284,10 @@ class TDMMovimento {
 // A whole month saved as one: every save of the module made while it lives
 // joins its transaction. Confirma commits when nothing failed; otherwise, and
 // when it ends unconfirmed, everything goes back and the datasets are read again.
+//
+// Inside a TGravacaoEmLote the month is a savepoint of the batch's
+// transaction instead: Confirma keeps it, an unconfirmed end takes the month
+// back to where it was.
 class TGravacaoDoMes {
  public:
   explicit TGravacaoDoMes(TDMMovimento& modulo);
@@ -239,8 +299,54 @@ class TGravacaoDoMes {
 
  private:
   TDMMovimento& m_modulo;
-  bool m_propria;
+  TGravacaoEmLote* m_lote = nullptr;
+  bool m_propria = false;         // a transaction of its own on the company connection
+  bool m_propriaDireta = false;   // and on its direct connection
   bool m_terminada = false;
+};
+
+// Many worker months saved one after another (the batch generation, the
+// bench): one transaction on the direct connection, committed every
+// `mesesPorTransacao` confirmed months; each month is a savepoint of it, so a
+// month that fails goes back alone and leaves its month as it was. The keys
+// of the new rows come from a reservation of the counters taken a block at a
+// time, in short transactions of their own, and what is left of it is given
+// back before each commit. Conclui commits what is confirmed; so does the
+// end of the scope.
+class TGravacaoEmLote {
+ public:
+  explicit TGravacaoEmLote(TDMMovimento& modulo, int mesesPorTransacao = 500);
+  ~TGravacaoEmLote();
+  TGravacaoEmLote(const TGravacaoEmLote&) = delete;
+  TGravacaoEmLote& operator=(const TGravacaoEmLote&) = delete;
+
+  // Commits the months confirmed so far; false, with the message, when the
+  // database refused (those months then went back).
+  bool Conclui();
+  int MesesConfirmados() const { return m_confirmados; }
+  int Transacoes() const { return m_transacoes; }
+
+ private:
+  friend class TDMMovimento;
+  friend class TGravacaoDoMes;
+  struct TReserva {
+    qint64 Proxima = 0;
+    qint64 Ultima = -1;
+    qint64 Tamanho = 256;
+    qint64 UsadasNoBloco = 0;
+  };
+  void GaranteTransacao();
+  void IniciaMes();
+  void ConcluiMes(bool confirmado);
+  qint64 Chaves(const QString& tabela, const QString& campo, qint64 quantas);
+  void DevolveChaves();
+
+  TDMMovimento& m_modulo;
+  int m_mesesPorTransacao;
+  int m_mesesNoBloco = 0;
+  int m_confirmados = 0;
+  int m_transacoes = 0;
+  std::map<QString, TReserva> m_reservas;  // by "TABELA.CAMPO"
 };
 
 // The movement data module of the running program, created after the company

@@ -8,16 +8,16 @@ bool PorTaxa(const QString& coeficiente) {
   return coeficiente == QLatin1String("T") || coeficiente == QLatin1String("H") || coeficiente == QLatin1String("D");
 }
 
-QString Texto(const TCursorDeDados& linha, const char* coluna) {
-  return linha.Valor(QString::fromLatin1(coluna)).toString();
+using TValorDaColuna = std::function<QVariant(const QString&)>;
+
+QString Texto(const TValorDaColuna& linha, const char* coluna) { return linha(QString::fromLatin1(coluna)).toString(); }
+
+QDate Data(const TValorDaColuna& linha, const char* coluna) {
+  return SemDataNula(linha(QString::fromLatin1(coluna)).toDate());
 }
 
-QDate Data(const TCursorDeDados& linha, const char* coluna) {
-  return SemDataNula(linha.Valor(QString::fromLatin1(coluna)).toDate());
-}
-
-double Numero(const TCursorDeDados& linha, const char* coluna) {
-  const QVariant v = linha.Valor(QString::fromLatin1(coluna));
+double Numero(const TValorDaColuna& linha, const char* coluna) {
+  const QVariant v = linha(QString::fromLatin1(coluna));
   return v.isNull() ? 0.0 : v.toString().toDouble();
 }
 
@@ -130,11 +130,24 @@ void TClssCadEventos::LeID() {
     Id = pesquisa.Valor(QStringLiteral("IDEVENTO")).toInt();
 }
 
-void TClssCadEventos::LeCampos(const TCursorDeDados& linha) {
+void TClssCadEventos::LeCampos(const TCursorDeDados& cursor) {
+  const TValorDaColuna linha = [&cursor](const QString& coluna) { return cursor.Valor(coluna); };
+  LeColunas(linha);
+  // Read before the setter moves anything: the lookup lands on this same row.
+  SetCodigo(linha(QStringLiteral("CODIGO")).toInt());
+}
+
+void TClssCadEventos::LeDaLinha(const TValorDaColuna& linha) {
+  Limpa();
+  const QVariant chave = linha(QStringLiteral("IDEVENTO"));
+  if (!chave.isNull()) Id = chave.toInt();
+  LeColunas(linha);
+  m_codigo = linha(QStringLiteral("CODIGO")).toInt();
+}
+
+void TClssCadEventos::LeColunas(const TValorDaColuna& linha) {
   Inativo = Texto(linha, "INATIVO");
   TabelaDeRubricas = Texto(linha, "TABELADERUBRICAS");
-  // Read before the setter moves anything: the lookup lands on this same row.
-  const int codigo = linha.Valor(QStringLiteral("CODIGO")).toInt();
   Descricao = Texto(linha, "DESCRICAO");
   Tipo = Texto(linha, "TIPO");
   Coeficiente = Texto(linha, "COEFICIENTE");
@@ -170,7 +183,6 @@ void TClssCadEventos::LeCampos(const TCursorDeDados& linha) {
   IniValidade = Data(linha, "INIVALIDADE");
   FimValidade = Data(linha, "FIMVALIDADE");
   ESocialStatus = Texto(linha, "ESOCIALSTATUS");
-  SetCodigo(codigo);
 }
 
 void TClssCadEventos::GravaCampos(TTabela& tabela) const {

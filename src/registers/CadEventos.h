@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <functional>
 
 #include "registers/RegistroPrincipal.h"
 
@@ -55,6 +57,14 @@ class TClssCadEventos : public TClssRegistroPrincipal {
   void Copia(const TClssCadEventos& origem);
   // Id := IDEVENTO of the search dataset's current row, when it has one.
   void LeID();
+  // The fields, key and code of a row given column by column, without a
+  // lookup and without moving a cursor: the payroll keeps the catalogue of a
+  // run as values made so.
+  void LeDaLinha(const std::function<QVariant(const QString&)>& valor);
+  // The number alone: the key is left as it is and nothing is looked up (an
+  // entry without an event, or one whose event comes from a catalogue read
+  // before).
+  void DefineCodigoSemProcurar(int codigo) { m_codigo = codigo; }
 
  protected:
   TTabela& Tabela() const override { return Registros().TabelaCadEventos(); }
@@ -64,5 +74,7 @@ class TClssCadEventos : public TClssRegistroPrincipal {
   void GravaCampos(TTabela& tabela) const override;
 
  private:
+  void LeColunas(const std::function<QVariant(const QString&)>& valor);
+
   int m_codigo = -1;
 };

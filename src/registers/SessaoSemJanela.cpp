@@ -19,13 +19,14 @@ void Encerra() {
 
 }  // namespace
 
-TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase) {
+TSessaoSemJanela::TSessaoSemJanela(const QString& pastaBase, const QString& servidor) {
   InicializaPrograma();
   CriaDMPrincipal();
   CriaDMDaEmpresa();
   try {
     RegistraDMDaEmpresa();
-    DMPrincipal().DefineLinhaDeComando({pastaBase}, QDir::currentPath());
+    DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{pastaBase} : QStringList{pastaBase, servidor},
+                                       QDir::currentPath());
     BDPrincipal().DefineCaminhos();
     DefineInstalacao(BDPrincipal().PastaBase);
     DMPrincipal().ConectaBancoPrincipal();

@@ -8,7 +8,8 @@
 // leaves empty at the end belongs to the registers.
 class TSessaoSemJanela {
  public:
-  explicit TSessaoSemJanela(const QString& pastaBase);
+  // `servidor`, when given, is the programs' "/SERVIDOR=host/porta".
+  explicit TSessaoSemJanela(const QString& pastaBase, const QString& servidor = QString());
   ~TSessaoSemJanela();
   TSessaoSemJanela(const TSessaoSemJanela&) = delete;
   TSessaoSemJanela& operator=(const TSessaoSemJanela&) = delete;

@@ -4,14 +4,14 @@
 
 namespace {
 
-// The termination form's code prints once its rubric table is built.
-bool Construido(int codigo) { return codigo != 104; }
-
 std::vector<TRelatorioPorCodigo> Monta() {
   std::vector<TRelatorioPorCodigo> lista;
-  for (int codigo : {101, 102, 103, 104, 105, 106, 107, 112, 302, 303, 304, 305, 306, 309, 310, 311, 312, 314, 315}) {
+  static const QStringList kFormularios{QStringLiteral("TListagemDaFolhaAnalitica"), QStringLiteral("TPreparaGuiaINSS"),
+                                        QStringLiteral("TPreparaInformeRendimentos")};
+  for (int codigo :
+       {101, 102, 103, 104, 105, 106, 107, 112, 302, 303, 304, 305, 306, 309, 310, 311, 312, 314, 315, 201, 9}) {
     const TAjustesDoFormulario* ajustes = AjustesDoFormulario(TDespachante::AbreRelatorio, codigo);
-    if (!ajustes || ajustes->Formulario != QLatin1String("TListagemDaFolhaAnalitica") || !Construido(codigo)) continue;
+    if (!ajustes || !kFormularios.contains(ajustes->Formulario)) continue;
     lista.push_back({QString::number(codigo), ajustes, std::nullopt, TDespachante::AbreRelatorio, codigo});
   }
   const auto listagem = [&lista](const char* nome, TListagem tipo, TDespachante despachante, int codigo) {

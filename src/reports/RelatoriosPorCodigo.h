@@ -20,7 +20,8 @@ struct TRelatorioPorCodigo {
 
 // nullptr for a name this build does not print.
 const TRelatorioPorCodigo* RelatorioPorCodigo(const QString& nome);
-// The report codes of the payroll printouts form, in code order.
+// The report codes of the payroll printouts form (and of the guide and the
+// income statement, which have forms of their own), in the order registered.
 QStringList CodigosDaFolha();
 // "eventos", "departamentos", "funcionarios", "documentacao", "filhos".
 QStringList NomesDasListagens();

@@ -26,6 +26,13 @@ const QString TDMRelatorios::kPipeline2 = QStringLiteral("CDSAuxMovDiarioRelator
 const QString TDMRelatorios::kPipeline3 = QStringLiteral("CDSAuxMovDiarioRelatorios3");
 const QString TDMRelatorios::kPipeline4 = QStringLiteral("CDSAuxMovDiarioRelatorios4");
 const QString TDMRelatorios::kTabelaEmpresas = QStringLiteral("CDSAuxTabelaEmpresas");
+const QString TDMRelatorios::kRescisaoProventos = QStringLiteral("frDBDataSetAuxRescisaoProventos");
+const QString TDMRelatorios::kRescisaoDescontos = QStringLiteral("frDBDataSetAuxRescisaoDescontos");
+
+std::vector<TConjuntoDoRelatorio*> TDMRelatorios::Conjuntos() {
+  return {&ClientDataSet1, &ClientDataSet2, &ClientDataSet3, &ClientDataSet4, &CDSAuxRescisaoProventos,
+          &CDSAuxRescisaoDescontos};
+}
 
 TDMRelatorios::TDMRelatorios() {
   relReport2.DotMatrixReport = true;
@@ -38,15 +45,15 @@ TDMRelatorios::TDMRelatorios() {
                                TOpcoesDaVisualizacao::pbTools | TOpcoesDaVisualizacao::pbEdit |
                                TOpcoesDaVisualizacao::pbNavigator | TOpcoesDaVisualizacao::pbExportQuick;
   }
-  for (TConjuntoDoRelatorio* c : {&ClientDataSet1, &ClientDataSet2, &ClientDataSet3, &ClientDataSet4})
-    PublicaConjunto(c->NomeDoUsuario(), c);
+  for (TConjuntoDoRelatorio* c : Conjuntos()) PublicaConjunto(c->NomeDoUsuario(), c);
   if (ExisteDMDaEmpresa()) PublicaConjunto(kTabelaEmpresas, &DMDaEmpresa().TabelaPesquisaConfigEmpresa());
   RegistraFiltroDoHistorico([this](int conjunto, const QString& filtro) { FiltraHistorico(conjunto, filtro); });
 }
 
 TDMRelatorios::~TDMRelatorios() {
   RegistraFiltroDoHistorico({});
-  for (const QString& nome : {kPipeline1, kPipeline2, kPipeline3, kPipeline4, kTabelaEmpresas}) RetiraConjunto(nome);
+  for (TConjuntoDoRelatorio* c : Conjuntos()) RetiraConjunto(c->NomeDoUsuario());
+  RetiraConjunto(kTabelaEmpresas);
 }
 
 std::vector<TRelExportFilter*> TDMRelatorios::FiltrosDeExportacao() {

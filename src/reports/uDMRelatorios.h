@@ -50,6 +50,12 @@ class TDMRelatorios {
   TConjuntoDoRelatorio ClientDataSet2{kPipeline2};
   TConjuntoDoRelatorio ClientDataSet3{kPipeline3};
   TConjuntoDoRelatorio ClientDataSet4{kPipeline4};
+  // The termination form's rubrics, provents and deductions, as it printed them.
+  static const QString kRescisaoProventos, kRescisaoDescontos;
+  TConjuntoDoRelatorio CDSAuxRescisaoProventos{kRescisaoProventos};
+  TConjuntoDoRelatorio CDSAuxRescisaoDescontos{kRescisaoDescontos};
+  // Every dataset templates read, in the order `zevrel --dados` writes them.
+  std::vector<TConjuntoDoRelatorio*> Conjuntos();
 
   // --- templates
 
@@ -120,9 +126,12 @@ class TDMRelatorios {
   // The builder names `zevrel imprime` accepts.
   static QStringList Construtores();
 
+  // IDEVENTO of the company's event of that code; -1, which matches no
+  // entry, for a code it does not have.
+  qint32 IdDoEvento(const QString& codigo);
+
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);
-  qint32 IdDoEvento(const QString& codigo);
   std::vector<qint32> m_faltas;         // the four absence events' ids
   std::map<int, qint32> m_idsDosEventos;  // code -> id, for the statement's fixed events
 };

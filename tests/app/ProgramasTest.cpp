@@ -316,8 +316,9 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
                       QString::fromUtf8(processo.readAllStandardError())};
   };
   QTemporaryDir atual;
-  const QStringList verbos{"criar-principal", "criar-modelos",    "criar-empresa", "abrir-empresa",
-                           "esocial-linhas",  "esocial-mensagem", "atualizacao",   "senha"};
+  const QStringList verbos{"criar-principal", "criar-modelos",    "criar-empresa",  "abrir-empresa",
+                           "esocial-linhas",  "esocial-mensagem", "esocial-grava",  "esocial-evento",
+                           "atualizacao",     "senha"};
   const auto [status, ajuda, erros] = roda({"--help"}, atual.path());
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(erros.isEmpty());
@@ -338,6 +339,8 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
       "       zevdb abrir-empresa <pasta> <codigo>\n"
       "       zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]\n"
       "       zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]\n"
+      "       zevdb esocial-grava <pasta> <empresa> [--status S] [--versao V] ARQUIVO...\n"
+      "       zevdb esocial-evento <pasta> <empresa> <tipo> <chave> [--versao V]\n"
       "       zevdb atualizacao <pasta> [--resposta S|N]\n"
       "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n";
   for (const QStringList& errado : {QStringList{}, QStringList{"--help", "x"}, QStringList{"apagar", "--help"},

@@ -151,6 +151,25 @@ TEST_F(GeraIDDaEmpresa, GravaIDDefineOContadorSemNuncaRecuar) {
   EXPECT_EQ(Incrementa(c, "CARGOS", "IDCARGO"), 21);
 }
 
+// A save of several new rows takes their keys in one step; a batch that
+// reserved more than it used gives the rest back while nobody took any after.
+TEST_F(GeraIDDaEmpresa, ReservaVariasChavesNumPassoEDevolveAsQueSobraram) {
+  c.Executa("INSERT INTO CARGOS (IDCARGO) VALUES (5)");
+  EXPECT_EQ(ReservaIDs(c, "CARGOS", "IDCARGO", 3), 6);  // 6, 7 and 8
+  EXPECT_EQ(Contadores(c), "CARGOS|IDCARGO|8");
+  EXPECT_EQ(ReservaIDs(c, "CARGOS", "IDCARGO", 10), 9);  // up to 18
+  EXPECT_EQ(Incrementa(c, "CARGOS", "IDCARGO"), 19);
+  // Somebody took 19 after the reservation: 12 to 18 stay taken.
+  EXPECT_FALSE(DevolveIDs(c, "CARGOS", "IDCARGO", 11, 18));
+  EXPECT_EQ(Contadores(c), "CARGOS|IDCARGO|19");
+  EXPECT_EQ(ReservaIDs(c, "CARGOS", "IDCARGO", 5), 20);  // up to 24
+  EXPECT_TRUE(DevolveIDs(c, "CARGOS", "IDCARGO", 21, 24));
+  EXPECT_EQ(Incrementa(c, "CARGOS", "IDCARGO"), 22);
+  // Nothing left over: nothing to give back.
+  EXPECT_FALSE(DevolveIDs(c, "CARGOS", "IDCARGO", 22, 22));
+  EXPECT_THROW(ReservaIDs(c, "CARGOS", "IDCARGO", 0), EErroDeBanco);
+}
+
 TEST_F(GeraIDDaEmpresa, MaiorIDDaTabela) {
   EXPECT_EQ(MaiorID(c, "CARGOS", "IDCARGO"), 0);
   c.Executa("INSERT INTO CARGOS (IDCARGO) VALUES (-5)");

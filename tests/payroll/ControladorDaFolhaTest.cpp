@@ -3,6 +3,7 @@
 #include "CadastroPrincipalAberto.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/SalarioMinimo.h"
 
@@ -197,6 +198,37 @@ TEST_F(ControladorComCadastro, CarregaEventoCopiaADefinicaoDoEvento) {
   EXPECT_FALSE(ctrl.CarregaEvento(lancamento));
   EXPECT_EQ(lancamento.DESCRICAO, "VALE");
   EXPECT_EQ(lancamento.VALOR, M("7"));
+}
+
+// A run reads the event catalogue once, from the register as it stands, and
+// moves none of the register's cursors: an event changed during the run shows
+// from the next one on.
+TEST_F(ControladorComCadastro, ExecucaoLeOCatalogoUmaVezSemMoverOCadastro) {
+  base.Consulta("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE) VALUES (9003, 153, 'ANTES', 'P', 'V')");
+  TTabela& eventos = DMPrincipal().TabelaCadEventos();
+  TTabelaDePesquisa& pesquisa = DMPrincipal().TabelaPesquisaCadEventos();
+  eventos.Reler();
+  eventos.Primeiro();
+  pesquisa.Ultimo();
+  const QVariant naEdicao = eventos.Valor("IDEVENTO"), naPesquisa = pesquisa.Valor("IDEVENTO");
+  TClssMovtoFuncionarioCtrl ctrl;
+  TClssLancamento lancamento;
+  {
+    TExecucaoDaFolha execucao;
+    ASSERT_TRUE(ctrl.CarregaEvento(lancamento, 153));
+    EXPECT_EQ(lancamento.DESCRICAO, "ANTES");
+    base.Consulta("UPDATE EVENTOS SET DESCRICAO = 'DEPOIS' WHERE CODIGO = 153");
+    ASSERT_TRUE(ctrl.CarregaEvento(lancamento, 153));
+    EXPECT_EQ(lancamento.DESCRICAO, "ANTES");
+    EXPECT_EQ(lancamento.Evento.Id, 9003);
+  }
+  EXPECT_EQ(eventos.Valor("IDEVENTO"), naEdicao);
+  EXPECT_EQ(pesquisa.Valor("IDEVENTO"), naPesquisa);
+  ASSERT_TRUE(ctrl.CarregaEvento(lancamento, 153));
+  EXPECT_EQ(lancamento.DESCRICAO, "DEPOIS");
+  // A new entry has no event and looks nothing up.
+  EXPECT_EQ(TClssLancamento().Evento.Codigo(), 0);
+  EXPECT_EQ(TClssLancamento().Evento.Id, -1);
 }
 
 }  // namespace

@@ -137,6 +137,46 @@ TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
   (void)geraid;
 }
 
+// A batch: each month under a savepoint of its own, the transaction
+// committed every two months, the keys reserved a block at a time and what is
+// left of them given back. A month that fails goes back alone; the datasets
+// are left alone.
+TEST(GravacaoDoMes, LoteGravaCadaMesSobSeuSavepoint) {
+  TEmpresaDoMovimento e;
+  const qint32 ana = e.NovoTrabalhador("1", "ANA", "11111111111", QDate(2020, 1, 1));
+  const qint32 bia = e.NovoTrabalhador("2", "BIA", "22222222222", QDate(2020, 1, 1));
+  const qint32 caio = e.NovoTrabalhador("3", "CAIO", "33333333333", QDate(2020, 1, 1));
+  TDMMovimento& m = e.Modulo();
+  const int linhasDoBrowse = m.TabelaMovBrowse().Quantidade();
+  {
+    TGravacaoEmLote lote(m, 2);
+    EXPECT_TRUE(m.EmLote());
+    for (const qint32 id : {ana, bia, caio}) {
+      TGravacaoDoMes gravacao(m);
+      ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(id, "202405")), 0);
+      const QString nome = id == bia ? QStringLiteral("Z \u4E2D") : QStringLiteral("VALE");
+      const bool gravou = m.GravaLancamentos(Mes(id, "202405"), {Lancamento("SALARIO", "1000", "S"),
+                                                                  Lancamento(nome, "20", "D")});
+      EXPECT_EQ(gravou, id != bia);
+      EXPECT_EQ(gravacao.Confirma(), id != bia);
+      // Two months confirmed: the batch committed them.
+      if (id == caio) EXPECT_EQ(lote.Transacoes(), 1);
+    }
+    EXPECT_EQ(lote.MesesConfirmados(), 2);
+    EXPECT_EQ(e.Linhas("SELECT IDFUNCIONARIO, COUNT(*) FROM MOVTO1 GROUP BY 1"),
+              QStringList({QString::number(ana) + "|2", QString::number(caio) + "|2"}));
+    EXPECT_EQ(m.TabelaMovBrowse().Quantidade(), linhasDoBrowse);
+  }
+  EXPECT_FALSE(m.EmLote());
+  // Bia's header (2) and entries (3 and 4) went back with her month; their
+  // keys stay taken. The rest of the reservation came back.
+  EXPECT_EQ(e.Linhas("SELECT IDMOVTO2, IDFUNCIONARIO FROM MOVTO2 ORDER BY 1"),
+            QStringList({"1|" + QString::number(ana), "3|" + QString::number(caio)}));
+  EXPECT_EQ(e.Linhas("SELECT IDMOVTO1 FROM MOVTO1 ORDER BY 1"), QStringList({"1", "2", "5", "6"}));
+  EXPECT_EQ(e.Linhas("SELECT TRIM(TABELA), ID FROM GERAID WHERE TABELA LIKE 'MOVTO%' ORDER BY 1"),
+            QStringList({"MOVTO1|6", "MOVTO2|3"}));
+}
+
 // With the lock at 31/05/2024 May is closed and June open, whether the lock
 // is in the open company's record or was written by another station.
 TEST(GravacaoDoMes, MesFechadoNaoGravaNada) {

@@ -52,9 +52,9 @@ TEST(RegrasDaRescisao, IndicesDoFGTSIdaEVolta) {
 }
 
 TEST(RegrasDaRescisao, ListasDosCodigos) {
-  ASSERT_EQ(ItensDasCausasHomolognet().size(), 13);
-  EXPECT_EQ(ItensDasCausasHomolognet().at(6).Codigo, "SJ1");
-  EXPECT_EQ(ItensDasCausasHomolognet().at(6).Descricao, "SJ1 Rescisão contratual a pedido do empregado");
+  ASSERT_EQ(CausasHomolognet().size(), 13);
+  EXPECT_EQ(CausasHomolognet().at(6).Codigo, "SJ1");
+  EXPECT_EQ(CausasHomolognet().at(6).Descricao, "SJ1 Rescisão contratual a pedido do empregado");
   ASSERT_EQ(CausasDeDesligamentoRAIS().size(), 21);
   EXPECT_EQ(CausasDeDesligamentoRAIS().last().Codigo, "90");
   ASSERT_EQ(CodigosDeSaqueFGTS().size(), 40);

@@ -8,7 +8,7 @@ namespace {
 QDate D(int dia, int mes, int ano) { return QDate(ano, mes, dia); }
 
 struct TMes {
-  explicit TMes(const char* anoMes) : Competencia(nullptr) { Competencia.DefineAnoMes(QString::fromLatin1(anoMes)); }
+  explicit TMes(const char* anoMes) { Competencia.DefineAnoMes(QString::fromLatin1(anoMes)); }
   TClssFeriasItem& Ferias() { return Competencia.DadosDoMes.Ferias; }
   TClssCompetencia Competencia;
 };

@@ -442,3 +442,26 @@ TEST_F(ZevfolhaCalcula, ErroDaFormulaNaoGravaNada) {
 }
 
 }  // namespace
+
+namespace {
+
+// The termination rubric of an event reaches the catalogue and the company's
+// copy as typed, codes with a point included.
+TEST_F(ZevfolhaCalcula, EventosLevamARubricaDaRescisao) {
+  QFile eventos(Pasta() + "eventos-rescisao.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;CLASSERESC\n"
+                "913;13 PROPORCIONAL;P;V;063\n"
+                "931;PREVIDENCIA;D;V;112.1\n");
+  eventos.close();
+  const TExecucao e = Calcula({"--codigo", "88", "--competencia", "202402", "--eventos", Pasta() + "eventos-rescisao.csv",
+                               "--lancamento", "1=1000"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  for (const QString& arquivo : {Pasta() + "ZEV.FDB", Pasta() + "Dados/ZEV001.FDB"})
+    EXPECT_EQ(ConsultaNoArquivo(arquivo, QStringLiteral("SELECT TRIM(CLASSERESC) FROM EVENTOS WHERE CODIGO IN (913, 931) "
+                                                         "ORDER BY CODIGO")),
+              QStringList({"063", "112.1"}))
+        << qPrintable(arquivo);
+}
+
+}  // namespace

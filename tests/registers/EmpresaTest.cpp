@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QUuid>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
@@ -282,6 +287,44 @@ TEST(AberturaDaEmpresa, SemALinhaDaEmpresaAAberturaAGravaDaListaOuNaoAbre) {
   EXPECT_EQ(EmpresaAtual().Codigo, "$$$");
   EXPECT_FALSE(DMDaEmpresa().Conectada());
   EXPECT_EQ(base.ConsultaEmpresa("SELECT COUNT(*) FROM CADEMP"), QStringList{"0"});
+}
+
+// Another station holds a catalogue row the copy must rewrite: the copy that
+// waited for it and lost copies again, over what the other one wrote, and the
+// company opens.
+TEST(AberturaDaEmpresa, CopiaDoCatalogoQuePerdeParaOutraEstacaoCopiaDeNovo) {
+  TEmpresaTemporaria base;
+  const QStringList ids = base.ConsultaEmpresa("SELECT IDEVENTO FROM EVENTOS ORDER BY IDEVENTO");
+  ASSERT_FALSE(ids.isEmpty());
+  const QStringList principal = base.Consulta(kCatalogo);
+  DMDaEmpresa().ConnectionDaEmpresa().Executa("UPDATE EVENTOS SET DESCRICAO = 'ANTIGA' WHERE IDEVENTO = ?",
+                                              {ids.first()});
+  std::promise<bool> travou;
+  std::future<bool> travada = travou.get_future();
+  // The other station holds the row a moment and commits: nothing here can wait longer than that.
+  std::thread outra([&] {
+    TConexao conexao(QStringLiteral("outra-estacao-") + QUuid::createUuid().toString());
+    try {
+      conexao.DefineBanco(base.ArquivoDaEmpresa());
+      conexao.Conecta();
+      conexao.IniciaTransacao();
+      conexao.Executa("UPDATE EVENTOS SET DESCRICAO = 'DA OUTRA ESTACAO' WHERE IDEVENTO = ?", {ids.first()});
+      travou.set_value(true);
+    } catch (...) {
+      travou.set_value(false);
+      return;
+    }
+    QThread::msleep(800);
+    conexao.Confirma();
+  });
+  ASSERT_EQ(travada.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  const bool comTrava = travada.get();
+  if (comTrava) {
+    EXPECT_NO_THROW(DMDaEmpresa().CopiaEventosDoPrincipal());
+  }
+  outra.join();
+  ASSERT_TRUE(comTrava);
+  EXPECT_EQ(base.ConsultaEmpresa(kCatalogo), principal);
 }
 
 TEST(ConfiguracaoDaEmpresa, IdentificadorDoEmpregadorReduzidoA8DigitosSoQuandoOPerfilPede) {

@@ -22,6 +22,7 @@
 #include "reports/ModelosDoPrograma.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/myfunctions.h"
+#include "reports/TermoDeRescisao.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -246,7 +247,15 @@ TEST_F(DMRelatorios_, ModelosDoProgramaLeemSoOQueSeusDadosTem) {
       dm.ListaFolhaSintetica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString(), QString());
     else if (modelo.startsWith(QLatin1String("Folha Contabil")))
       dm.ListaFolhaContabil(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString());
-    else if (modelo.startsWith(QLatin1String("Folha")) || modelo.startsWith(QLatin1String("Recibo")))
+    else if (modelo.startsWith(QLatin1String("GPS")))
+      dm.ListaGuiaGPS(QStringLiteral("202402"), QStringLiteral("1"));
+    else if (modelo.startsWith(QLatin1String("Informe de Rendimentos")))
+      dm.ListaInformeRendimentos(QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), QString());
+    else if (modelo.startsWith(QLatin1String("Rescisao"))) {
+      dm.ListaFolhaAnalitica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("R"), QString(), {},
+                             modelo);
+      TTermoDeRescisao().MontaProventosDescontos(dm, false);
+    } else if (modelo.startsWith(QLatin1String("Folha")) || modelo.startsWith(QLatin1String("Recibo")))
       dm.ListaFolhaAnalitica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString(), {},
                              modelo);
     else

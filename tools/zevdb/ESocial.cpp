@@ -8,6 +8,11 @@
 
 #include "Empresas.h"
 #include "database/Conexao.h"
+#include "esocial/dfe/DFeException.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/EventoDeTabela.h"
+#include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 
@@ -146,7 +151,167 @@ bool DefineCampo(TClssCadMsgeSocial& mensagem, const TClssCadMsgeSocial::TCampo&
       campo.Membro);
 }
 
+QString TextoDaFalha(const std::exception& erro) {
+  if (const auto* dfe = dynamic_cast<const dfe::EDFeException*>(&erro)) return dfe->Texto();
+  if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
+  return QString::fromUtf8(erro.what());
+}
+
+// Runs `f` with a record of the staging table (the employer and table events).
+template <typename F>
+void ComORegistro(TTabelaDoESocial tabela, F&& f) {
+  switch (tabela) {
+    case TTabelaDoESocial::S1000: {
+      TClssESocialS1000 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1005: {
+      TClssESocialS1005 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1010: {
+      TClssESocialS1010 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1020: {
+      TClssESocialS1020 r;
+      return f(r);
+    }
+    default:
+      throw EErroDeBanco(QStringLiteral("o evento de %1 não tem linha de tabela").arg(QLatin1String(DescricaoDe(tabela).Evento)));
+  }
+}
+
+// The layout named by --versao, veS01_02_00 when none.
+std::optional<TVersaoeSocial> VersaoDaOpcao(const QString& texto) {
+  const QString nome = texto.isEmpty() ? QStringLiteral("veS01_02_00") : texto;
+  for (int i = 0; i <= static_cast<int>(TVersaoeSocial::veS01_02_00); ++i)
+    if (IdentificadorDaVersaoeSocial(static_cast<TVersaoeSocial>(i)) == nome) return static_cast<TVersaoeSocial>(i);
+  return std::nullopt;
+}
+
+// A component of its own for the verb: the layout of --versao, nothing signed.
+std::unique_ptr<TComponenteeSocial> ComponenteNaVersao(TVersaoeSocial versao) {
+  auto componente = std::make_unique<TComponenteeSocial>();
+  componente->Configuracoes().Geral().VersaoDF = versao;
+  componente->Eventos().AssinaAoCarregar = false;
+  return componente;
+}
+
 }  // namespace
+
+int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
+  QString status = QStringLiteral("2");
+  QString versaoPedida;
+  QStringList arquivos;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& a = argumentos.at(i);
+    if ((a == QLatin1String("--status") || a == QLatin1String("--versao")) && i + 1 < argumentos.size())
+      (a == QLatin1String("--status") ? status : versaoPedida) = argumentos.at(++i);
+    else if (a.startsWith(QLatin1String("--")))
+      return 2;
+    else
+      arquivos << a;
+  }
+  if (arquivos.isEmpty()) return 2;
+  if (status.size() != 1 || status.at(0) < QLatin1Char('0') || status.at(0) > QLatin1Char('7'))
+    return Falha(QStringLiteral("status inválido: ") + status);
+  const std::optional<TVersaoeSocial> versao = VersaoDaOpcao(versaoPedida);
+  if (!versao) return Falha(QStringLiteral("versão desconhecida: ") + versaoPedida);
+
+  // Every file is read (filled and built, not signed) before anything is
+  // written: a refused file stores nothing of the others either.
+  std::unique_ptr<TComponenteeSocial> componente = ComponenteNaVersao(*versao);
+  QList<std::pair<TTabelaDoESocial, TeSocialCollectionItem*>> itens;
+  QStringList origens;
+  for (const QString& arquivo : arquivos) {
+    const qsizetype antes = itens.size();
+    try {
+      componente->Eventos().Carrega(arquivo, false);
+    } catch (const std::exception& erro) {
+      return Falha(arquivo + QStringLiteral(": ") + TextoDaFalha(erro));
+    }
+    itens = ItensDeTabela(*componente);
+    if (itens.size() == antes)
+      return Falha(arquivo + QStringLiteral(": nenhum evento de tabela (S-1000 a S-1050) no arquivo"));
+    while (origens.size() < itens.size()) origens << arquivo;
+  }
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    QStringList linhas;
+    TGravacaoESocial gravacao(DMeSocial());
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+      const auto [tabela, item] = itens.at(i);
+      try {
+        ComORegistro(tabela, [&](auto& registro) {
+          registro.Limpa();
+          registro.ItemEvento = item;
+          registro.InsereRegistro();
+          registro.ESocialStatus = status;
+          registro.ESocialDataStatus = QDate::currentDate();
+          if (!registro.GravaRegistro())
+            throw EErroDeBanco(QStringLiteral("a linha de %1 foi recusada").arg(QLatin1String(DescricaoDe(tabela).Nome)));
+          const TDescricaoDaTabela& d = DescricaoDe(tabela);
+          linhas << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(registro.Id);
+        });
+      } catch (const std::exception& erro) {
+        return Falha(origens.at(i) + QStringLiteral(": ") + TextoDaFalha(erro));
+      }
+    }
+    if (!gravacao.Confirma()) return Falha(QStringLiteral("as linhas não foram gravadas"));
+    for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
+    return 0;
+  });
+}
+
+int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
+  QStringList posicionais;
+  QString versaoPedida;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& a = argumentos.at(i);
+    if (a == QLatin1String("--versao") && i + 1 < argumentos.size())
+      versaoPedida = argumentos.at(++i);
+    else if (a.startsWith(QLatin1String("--")))
+      return 2;
+    else
+      posicionais << a;
+  }
+  if (posicionais.size() != 2) return 2;
+  const QString& tipo = posicionais.at(0);
+  const QString& chave = posicionais.at(1);
+  const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(tipo);
+  if (!tabela || DescricaoDe(*tabela).Evento == nullptr) return Falha(QStringLiteral("tabela desconhecida: ") + tipo);
+  if (!TemColunasDeEvento(*tabela))
+    return Falha(QStringLiteral("o evento %1 ainda não é lido das suas linhas").arg(QLatin1String(DescricaoDe(*tabela).Evento)));
+  const std::optional<TVersaoeSocial> versao = VersaoDaOpcao(versaoPedida);
+  if (!versao) return Falha(QStringLiteral("versão desconhecida: ") + versaoPedida);
+  const TDescricaoDaTabela& d = DescricaoDe(*tabela);
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(*tabela);
+    bool achou = false;
+    for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo())
+      if (Formata(pesquisa.Valor(QLatin1String(d.Chave))) == chave.trimmed()) {
+        achou = true;
+        break;
+      }
+    if (!achou) return Falha(QStringLiteral("%1 %2 não encontrado").arg(QLatin1String(d.Evento), chave));
+    std::unique_ptr<TComponenteeSocial> componente = ComponenteNaVersao(*versao);
+    TeSocialCollectionItem* item = NovoItemDaTabela(*componente, *tabela);
+    try {
+      ComORegistro(*tabela, [&](auto& registro) {
+        registro.ItemEvento = item;
+        registro.LeRegistro();
+      });
+      TEventoDeTabela& evento = EventoDoItem(*item);
+      evento.GeraXML();
+      std::printf("%s\n", evento.XML().toUtf8().constData());
+      for (const QString& alerta : evento.Gerador.ListaDeAlertas)
+        std::fprintf(stderr, "ALERTA: %s\n", alerta.toUtf8().constData());
+    } catch (const std::exception& erro) {
+      return Falha(TextoDaFalha(erro));
+    }
+    return 0;
+  });
+}
 
 int ListaLinhasESocial(const QString& pasta, const QString& empresa, const QString& tabela,
                        const QStringList& colunas) {

@@ -13,3 +13,10 @@ int ListaLinhasESocial(const QString& pasta, const QString& empresa, const QStri
 // [COLUNA=valor...]: a new message of the log, or the one found, with the
 // values given, written in mode M; prints "IDMSGESOCIAL=n". 2 on wrong usage.
 int GravaMensagemESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);
+// zevdb esocial-grava <pasta> <empresa> [--status S] [--versao V] ARQUIVO...:
+// the employer and table events of the INI files, each a new staging row, all
+// in one transaction; one line "S-1010;IDS1010=n" per row. 2 on wrong usage.
+int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);
+// zevdb esocial-evento <pasta> <empresa> TIPO CHAVE [--versao V]: the row read
+// back into its event, built and printed unsigned. 2 on wrong usage.
+int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);

@@ -15,6 +15,10 @@
 //                                   the rows of a table of the company's eSocial file
 //   zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]
 //                                   writes a message of the company's eSocial log
+//   zevdb esocial-grava <pasta> <empresa> [--status S] [--versao V] ARQUIVO...
+//                                   stores the employer and table events of INI files as rows
+//   zevdb esocial-evento <pasta> <empresa> <tipo> <chave> [--versao V]
+//                                   a row read back into its event, printed unsigned
 //   zevdb atualizacao <pasta> [--resposta S|N]
 //                                   the update check, on <pasta>/ZEVInstalacao.ini
 //   zevdb senha <pasta> <seção/chave>
@@ -85,6 +89,15 @@ const TVerbo kVerbos[] = {
      "aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss), no modo M: vazio grava todas as colunas, \"APENAS\n"
      "STATUS\" o status e a resposta, \"APENAS RECIBO\" o status, o recibo e o hash. Mostra\n"
      "IDMSGESOCIAL=n."},
+    {"esocial-grava", "<pasta> <empresa> [--status S] [--versao V] ARQUIVO...", "",
+     "lê os arquivos INI dos eventos do empregador e de tabelas (S-1000 a S-1050) como\n"
+     "esocialctl carrega --sem-assinatura, no leiaute V (veS01_02_00 se omitido), e grava\n"
+     "cada evento como uma linha nova da sua tabela, com o status S (2 se omitido) e a data\n"
+     "de hoje, todos numa transação; mostra S-1010;IDS1010=n por linha. Um arquivo sem evento\n"
+     "de tabela ou recusado não deixa nada gravado."},
+    {"esocial-evento", "<pasta> <empresa> <tipo> <chave> [--versao V]", "",
+     "lê a linha de chave <chave> da tabela do evento <tipo> (S-1000 ... S-1050) de volta no\n"
+     "seu evento e mostra o XML montado no leiaute V (veS01_02_00 se omitido), sem assinar."},
     {"atualizacao", "<pasta> [--resposta S|N]", "",
      "verifica, como o ícone de atualização da tela principal, se o servidor de [Atualizacao]\n"
      "de <pasta>/ZEVInstalacao.ini oferece uma versão mais nova; só inicia o atualizador com o\n"
@@ -234,12 +247,14 @@ int main(int argc, char** argv) {
   const bool abreEmpresa = verbo == QLatin1String("abrir-empresa") && args.size() == 4;
   const bool linhasESocial = verbo == QLatin1String("esocial-linhas") && args.size() >= 5;
   const bool mensagemESocial = verbo == QLatin1String("esocial-mensagem") && args.size() >= 4;
+  const bool gravaESocial = verbo == QLatin1String("esocial-grava") && args.size() >= 5;
+  const bool eventoESocial = verbo == QLatin1String("esocial-evento") && args.size() >= 6;
   const bool atualizacao =
       verbo == QLatin1String("atualizacao") &&
       (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
                             (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
   if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
-      !atualizacao)
+      !gravaESocial && !eventoESocial && !atualizacao)
     return Uso();
   if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
@@ -248,6 +263,11 @@ int main(int argc, char** argv) {
     if (linhasESocial) return ListaLinhasESocial(args.at(2), args.at(3), args.at(4), args.mid(5));
     if (mensagemESocial) {
       const int status = GravaMensagemESocial(args.at(2), args.at(3), args.mid(4));
+      return status == 2 ? Uso() : status;
+    }
+    if (gravaESocial || eventoESocial) {
+      const int status = gravaESocial ? GravaEventosESocial(args.at(2), args.at(3), args.mid(4))
+                                      : MostraEventoESocial(args.at(2), args.at(3), args.mid(4));
       return status == 2 ? Uso() : status;
     }
     if (senha) return GravaSenha(args.at(2), args.at(3));

@@ -31,7 +31,8 @@ const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--eventos ARQUIVO",
      "grava antes eventos no catálogo: linhas separadas por \";\", o cabeçalho com CODIGO e\n"
      "qualquer de DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, VALORCOEFI, PEDEQUANTI, INSS, IRRF,\n"
-     "FGTS, SALFAMILIA, RAIS, E13NARESCI, FORMULAINICIAL, FORMULA"},
+     "FGTS, SALFAMILIA, RAIS, E13NARESCI, FORMULAINICIAL, FORMULA, CLASSERESC (a rubrica do termo de\n"
+     "rescisão: 050, 112.1...)"},
     {"--lancamento CÓDIGO[:QUANTIDADE][=VALOR]",
      "um lançamento (repetível); os lançamentos dados substituem os gravados do tipo"},
     {"--memoria", "mostra a memória de cálculo de cada lançamento"},

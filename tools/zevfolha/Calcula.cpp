@@ -209,7 +209,7 @@ void GravaEventosDoArquivo(const QString& arquivo) {
   static const QStringList kColunas{"CODIGO",     "DESCRICAO", "TIPO",       "COEFICIENTE", "QUANTIDADE",
                                     "VALORCOEFI", "PEDEQUANTI", "INSS",      "IRRF",        "FGTS",
                                     "SALFAMILIA", "RAIS",      "E13NARESCI", "FORMULAINICIAL", "FORMULA",
-                                    "MEDIAFERIA", "MEDIA13SAL"};
+                                    "CLASSERESC", "MEDIAFERIA", "MEDIA13SAL"};
   QStringList cabecalho;
   SeparaTexto(linhas.first(), QLatin1Char(';'), cabecalho);
   for (QString& coluna : cabecalho) {
@@ -251,6 +251,7 @@ void GravaEventosDoArquivo(const QString& arquivo) {
     texto("E13NARESCI", evento.E13NaResci);
     texto("FORMULAINICIAL", evento.FormulaInicial);
     texto("FORMULA", evento.Formula);
+    texto("CLASSERESC", evento.ClasseResc);
     texto("MEDIAFERIA", evento.MediaFerias);
     texto("MEDIA13SAL", evento.Media13Sal);
     // The register keeps the rate of T, H and D events in QUANTIDADE.

@@ -10,6 +10,7 @@
 #include "payroll/CausaDaRescisao.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegrasDaRescisao.h"
 #include "payroll/RegrasDasFerias.h"
 #include "registers/FuncionariosDaEmpresa.h"
 #include "zevfolha/Calcula.h"
@@ -78,10 +79,13 @@ bool LeOpcaoDeFeriasERescisao(TOpcoesDeFeriasERescisao& o, const QString& nome, 
     o.Aviso = DataDaOpcao(nome, valor);
   } else if (nome == QLatin1String("--causa")) {
     const QString causa = valor.trimmed().toUpper();
-    // Any other text would be taken as a cause none of the rules knows.
-    if (!causa.isEmpty() && !CausasHomolognet().contains(causa))
+    // The codes of the termination page's list; any other text would be
+    // taken as a cause none of the rules knows.
+    QStringList causas;
+    for (const TItemDeCodigo& item : CausasHomolognet()) causas.append(item.Codigo);
+    if (!causa.isEmpty() && !causas.contains(causa))
       Recusa(QStringLiteral("%1: \"%2\" não é uma causa de desligamento (%3)")
-                 .arg(nome, valor, CausasHomolognet().join(QStringLiteral(", "))));
+                 .arg(nome, valor, causas.join(QStringLiteral(", "))));
     o.Causa = causa;
   } else if (nome == QLatin1String("--aquisitivo")) {
     o.Aquisitivo = DataDaOpcao(nome, valor);

@@ -29,8 +29,10 @@
 #include "reports/FormatosDoRelatorio.h"
 #include "reports/ImpressaoDaFolha.h"
 #include "reports/ImpressaoDasListagens.h"
+#include "reports/ImpressaoDoInforme.h"
 #include "reports/RelatoriosPorCodigo.h"
 #include "reports/TabelasDosRelatorios.h"
+#include "reports/TermoDeRescisao.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -40,7 +42,7 @@ namespace {
 
 // What `imprime` prints: a builder's rows (ListaEventos...), a report code of
 // the payroll printouts form, or a register listing by its name.
-enum class TAlvo { Construtor, Codigo, Listagem };
+enum class TAlvo { Construtor, Codigo, Listagem, Informe };
 
 struct TOpcoesDaImpressao {
   QString Pasta;
@@ -64,6 +66,13 @@ struct TOpcoesDaImpressao {
   std::optional<int> PaginaInicial;
   QString Saida;
   QString Dados;
+  // The termination form: "Imprime Eventos Zerados" and the values typed in
+  // its rubric grid after "&Calcular".
+  bool Zerados = false;
+  QList<QPair<QString, Moeda>> Rubricas;
+  // The income statement: the absence events and the limit.
+  QStringList Faltas;
+  std::optional<QString> Limite;
 };
 
 QDate Data(const QString& opcao, const QString& texto) {
@@ -131,11 +140,24 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
       // Files land where the shell stands, not in the base folder the session enters.
       {QStringLiteral("--saida"), [&](const QString&, const QString& v) { o.Saida = Absoluto(v); }},
       {QStringLiteral("--dados"), [&](const QString&, const QString& v) { o.Dados = Absoluto(v); }},
+      {QStringLiteral("--faltas"), [&](const QString&, const QString& v) { o.Faltas = v.split(QLatin1Char(',')); }},
+      {QStringLiteral("--limite"), [&](const QString&, const QString& v) { o.Limite = v; }},
+      {QStringLiteral("--rubrica"),
+       [&](const QString& op, const QString& v) {
+         const int igual = v.indexOf(QLatin1Char('='));
+         const std::optional<Moeda> valor = igual > 0 ? Moeda::DeTexto(v.mid(igual + 1).trimmed()) : std::nullopt;
+         if (!valor) Uso(QStringLiteral("%1: \"%2\" não é CÓDIGO=VALOR").arg(op, v));
+         o.Rubricas.append({CodigoDaRubrica(v.left(igual)), *valor});
+       }},
   };
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& argumento = argumentos.at(i);
     if (!argumento.startsWith(QLatin1String("--"))) {
       posicionais << argumento;
+      continue;
+    }
+    if (argumento == QLatin1String("--zerados")) {
+      o.Zerados = true;
       continue;
     }
     const int igual = argumento.indexOf(QLatin1Char('='));
@@ -156,6 +178,9 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
   o.Relatorio = posicionais.at(1);
   if (const TRelatorioPorCodigo* r = RelatorioPorCodigo(o.Relatorio)) {
     o.Alvo = r->Listagem ? TAlvo::Listagem : TAlvo::Codigo;
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaGuiaINSS"))
+      Uso(QStringLiteral("a guia da previdência se imprime com zevrel gps"));
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaInformeRendimentos")) o.Alvo = TAlvo::Informe;
     o.Ajustes = r->Ajustes;
     if (r->Listagem) o.Listagem = *r->Listagem;
     if (!o.Tipo.isEmpty()) Uso(QStringLiteral("--tipo: o relatório %1 tem o seu tipo").arg(o.Relatorio));
@@ -164,6 +189,8 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
             .arg(o.Relatorio, TDMRelatorios::Construtores().join(QStringLiteral(", ")),
                  CodigosDaFolha().join(QStringLiteral(", ")), NomesDasListagens().join(QStringLiteral(", "))));
   }
+  if ((!o.Faltas.isEmpty() || o.Limite) && o.Alvo != TAlvo::Informe)
+    Uso(QStringLiteral("--faltas e --limite são do informe de rendimentos (9)"));
   if (competencia && (de || ate)) Uso(QStringLiteral("use --competencia ou --de e --ate, não os dois"));
   o.TemPeriodo = competencia || de || ate;
   if (competencia) {
@@ -196,13 +223,17 @@ class TAcompanhamentoDoZevrel final : public IAcompanhamentoDoRelatorio {
 
 [[noreturn]] void Cancelada() { Falha(QStringLiteral("impressão cancelada")); }
 
-void AbreAEmpresa(const QString& codigo) {
+}  // namespace
+
+void AbreAEmpresaDoZevrel(const QString& codigo) {
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha(QStringLiteral("a empresa %1 não existe").arg(codigo));
   empresa.LeRegistro();
   if (!AbreEmpresaEscolhida(empresa)) Falha(QStringLiteral("a empresa %1 não abriu").arg(codigo));
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
 }
+
+namespace {
 
 // The whole register when no range was given, as the forms start.
 void FaixaDosTrabalhadores(TOpcoesDaImpressao& o) {
@@ -313,11 +344,13 @@ QByteArray Csv(TConjuntoDoRelatorio& conjunto) {
   return texto.toUtf8();
 }
 
+}  // namespace
+
 void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QString, QVariant>>& variaveis) {
   if (!QDir().mkpath(pasta)) Falha(QStringLiteral("não consegui criar a pasta %1").arg(pasta));
   const QDir destino(pasta);
   QList<QPair<QString, QByteArray>> arquivos;
-  for (TConjuntoDoRelatorio* c : {&dm.ClientDataSet1, &dm.ClientDataSet2, &dm.ClientDataSet3, &dm.ClientDataSet4})
+  for (TConjuntoDoRelatorio* c : dm.Conjuntos())
     if (c->Aberto()) arquivos.append({destino.filePath(c->NomeDoUsuario() + QStringLiteral(".csv")), Csv(*c)});
   QString texto = QStringLiteral("NOME;VALOR\r\n");
   for (const auto& [nome, valor] : variaveis)
@@ -325,6 +358,8 @@ void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QStri
   arquivos.append({destino.filePath(QStringLiteral("variaveis.csv")), texto.toUtf8()});
   GravaArquivosJuntos(arquivos);
 }
+
+namespace {
 
 // ------------------------------------------------------------------ the printout
 
@@ -360,8 +395,9 @@ void MostraArquivos(const QStringList& arquivos) {
   for (const QString& arquivo : arquivos) std::printf("ARQUIVO;%s\n", arquivo.toUtf8().constData());
 }
 
-// Prepares the loaded template and writes what --saida asks.
-int PreparaEGrava(TRelatorio& relatorio, const TOpcoesDaImpressao& o, const QString& modelo) {
+}  // namespace
+
+int PreparaEGrava(TRelatorio& relatorio, const QString& saida, const QString& modelo) {
   TAcompanhamentoDoZevrel acompanhamento;
   relatorio.DefineAcompanhamento(&acompanhamento);
   const bool preparado = relatorio.PrepareReport();
@@ -369,14 +405,20 @@ int PreparaEGrava(TRelatorio& relatorio, const TOpcoesDaImpressao& o, const QStr
   if (relatorio.Cancelado()) Cancelada();
   if (!preparado) Falha(QStringLiteral("o modelo %1 tem erros").arg(modelo));
   std::printf("PAGINAS;%d\n", relatorio.PreparedPages().Quantidade());
-  if (!o.Saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), o.Saida, relatorio.PrintMode));
+  if (!saida.isEmpty()) MostraArquivos(ExportaPaginas(relatorio.PreparedPages(), saida, relatorio.PrintMode));
   return kFeito;
 }
+
+namespace {
+
+}  // namespace
 
 void ExigeModelo(const QString& modelo) {
   if (!QFileInfo::exists(TDMRelatorios::ArquivoDoModelo(modelo)))
     Falha(QStringLiteral("modelo não encontrado: %1").arg(TDMRelatorios::ArquivoDoModelo(modelo)));
 }
+
+namespace {
 
 // The template a form opens with: the default among those of its mask, or
 // the first of them.
@@ -436,12 +478,41 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   ExigeModelo(e.Modelo);
   TImpressaoDaFolha::AjustaEscolhas(e);
   TImpressaoDaFolha impressao(dm);
+  TTermoDeRescisao termo;
+  if (ajustes.CamposDaRescisao) {
+    // "&Calcular", the grid's values typed, then OK builds the rubric datasets.
+    if (!termo.CalculaTermoRescisao(e.FuncionarioInicial, e.FuncionarioFinal, e.DataInicial)) return kFalhou;
+    for (const auto& [codigo, valor] : o.Rubricas)
+      if (!termo.DefineValor(codigo, valor)) Uso(QStringLiteral("--rubrica: a rubrica %1 não está na grade").arg(codigo));
+    impressao.MontaProventosDescontos = [&] { termo.MontaProventosDescontos(dm, o.Zerados); };
+  } else if (o.Zerados || !o.Rubricas.isEmpty()) {
+    Uso(QStringLiteral("--zerados e --rubrica são do termo de rescisão (104)"));
+  }
   TRelatorio* relatorio = impressao.Prepara(e);
   if (!relatorio) return kNadaAImprimir;
   AplicaVariaveisDigitadas(dm, o);
   if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio->Variaveis());
-  const int status = PreparaEGrava(*relatorio, o, e.Modelo);
+  const int status = PreparaEGrava(*relatorio, o.Saida, e.Modelo);
   impressao.Termina();
+  return status;
+}
+
+// The income statement: its steps from "&Imprime/Arquivo" on; the period
+// defaults to the working year, the limit to "6000".
+int ImprimeInforme(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
+  TEscolhasDoInforme e;
+  e.DataInicial = o.TemPeriodo ? o.DataInicial : QDate(DataAtual.year(), 1, 1);
+  e.DataFinal = o.TemPeriodo ? o.DataFinal : QDate(DataAtual.year(), 12, 31);
+  for (const QString& falta : o.Faltas) e.Faltas << falta.trimmed();
+  e.Limite = o.Limite.value_or(QStringLiteral("6000"));
+  e.Modelo = ModeloDoFormulario(dm, o);
+  ExigeModelo(e.Modelo);
+  TRelatorio* relatorio = PreparaInformeRendimentos(dm, e);
+  if (!relatorio) return LimiteDoInforme(e.Limite) ? kNadaAImprimir : kFalhou;
+  AplicaVariaveisDigitadas(dm, o);
+  if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio->Variaveis());
+  const int status = PreparaEGrava(*relatorio, o.Saida, e.Modelo);
+  dm.LimpaDataSets();
   return status;
 }
 
@@ -470,7 +541,7 @@ int ImprimeListagem(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   }
   AplicaVariaveisDigitadas(dm, o);
   if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio.Variaveis());
-  const int status = PreparaEGrava(relatorio, o, e.Modelo);
+  const int status = PreparaEGrava(relatorio, o.Saida, e.Modelo);
   impressao.Termina(e);
   return status;
 }
@@ -482,7 +553,7 @@ int Imprime(TOpcoesDaImpressao o) {
   UsuarioAtual = QStringLiteral("ZEVREL    ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
-  AbreAEmpresa(o.Empresa);
+  AbreAEmpresaDoZevrel(o.Empresa);
   if (o.Alvo == TAlvo::Construtor) {
     DataAtual = o.DataAtual.value_or(o.DataFinal);
   } else {
@@ -511,6 +582,7 @@ int Imprime(TOpcoesDaImpressao o) {
       Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
       return kFalhou;
     }
+    if (o.Alvo == TAlvo::Informe) return ImprimeInforme(dm, o);
     return o.Alvo == TAlvo::Codigo ? ImprimeCodigo(dm, o) : ImprimeListagem(dm, o);
   }
 
@@ -525,7 +597,7 @@ int Imprime(TOpcoesDaImpressao o) {
   if (o.Modelo.isEmpty()) return kFeito;
 
   ExigeModelo(o.Modelo);
-  const int status = PreparaEGrava(dm.CarregaModelo(o.Modelo), o, o.Modelo);
+  const int status = PreparaEGrava(dm.CarregaModelo(o.Modelo), o.Saida, o.Modelo);
   dm.LimpaDataSets();
   return status;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <stdexcept>
 
@@ -30,3 +33,17 @@ QString PreparaPastaDoZevrel(const QString& pasta, bool conecta);
 // Writes the files under names of their own and gives them their names at
 // the end, so a failure leaves none of them.
 void GravaArquivosJuntos(const QList<QPair<QString, QByteArray>>& arquivos);
+
+class TDMRelatorios;
+class TRelatorio;
+
+// The company of that code opened with its tables, as the company choice
+// opens it. Throws EFalhaDoZevrel.
+void AbreAEmpresaDoZevrel(const QString& codigo);
+// `--dados`: a CSV per open dataset and variaveis.csv.
+void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QString, QVariant>>& variaveis);
+// Prepares the loaded template ("PAGINAS;<n>") and exports it to `saida`
+// when given ("ARQUIVO;<caminho>").
+int PreparaEGrava(TRelatorio& relatorio, const QString& saida, const QString& modelo);
+// Throws when Relatorios/<modelo>.REL is missing.
+void ExigeModelo(const QString& modelo);

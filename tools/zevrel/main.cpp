@@ -8,6 +8,9 @@
 //   zevrel imprime PASTA RELATÓRIO [opções]
 //        a builder's rows (--dados DIR: a CSV per dataset) and a template's
 //        pages (--modelo NOME, --saida ARQ.pdf|txt|jpg|xml|prn|fp3)
+//   zevrel gps PASTA (--periodo MM/AAAA | --13) [opções]
+//        the social security guide: computed (or kept), typed, stored and
+//        listed as COLUNA;valor; printed with --saida
 //   zevrel converte ARQ.fp3 --saida ARQ.pdf|txt|jpg|xml|prn
 //        a prepared report exported, without a database
 // Status: 0 done, 1 refused or failed, 2 wrong usage, 3 nothing to print.
@@ -33,6 +36,7 @@
 #include "reports/FormatosDoRelatorio.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/uDMRelatorios.h"
+#include "zevrel/Gps.h"
 #include "zevrel/Imprime.h"
 
 namespace {
@@ -45,11 +49,17 @@ const char* const kUso =
     "                    [--eventos C,...] [--evento C] [--guia N] [--modelo NOME] [--variavel N=V]...\n"
     "                    [--saida ARQ.pdf|txt|jpg|xml|prn|fp3] [--dados PASTA]\n"
     "                    [--mensagem1 TEXTO] [--mensagem2 TEXTO] [--pagina-inicial N]\n"
+    "                    [--zerados] [--rubrica CÓD=VALOR]... (termo de rescisão, 104)\n"
+    "                    [--faltas C1,C2,C3,C4] [--limite TEXTO] (informe de rendimentos, 9)\n"
+    "     zevrel gps PASTA (--periodo MM/AAAA | --13) [--empresa 001] [--data-atual D] [--numero N]\n"
+    "                [--departamento C] [--sem-pro-labore] [--recalcula] [--campo CONTROLE=TEXTO]...\n"
+    "                [--saida ARQ] [--dados PASTA]\n"
     "     zevrel converte ARQ.fp3 --saida ARQ.pdf|txt|jpg|xml|prn\n"
     "     RELATÓRIO: ListaEventos, ListaDepartamentos, ListaFuncionarios, ListaFolhaAnalitica,\n"
     "                ListaFolhaSintetica, ListaFolhaContabil, ListaGuiaGPS, ListaInformeRendimentos;\n"
     "                o código de uma impressão da folha (101, 309...) ou uma listagem (eventos,\n"
-    "                departamentos, funcionarios, documentacao, filhos): os passos do formulário,\n"
+    "                departamentos, funcionarios, documentacao, filhos) ou 9 (informe de\n"
+    "                rendimentos): os passos do formulário,\n"
     "                no mês de trabalho, com a faixa de trabalhadores e o modelo padrão dele\n"
     "     saída: 0 feito, 1 recusado ou falhou, 2 uso errado, 3 nada a imprimir\n";
 
@@ -125,6 +135,7 @@ int main(int argc, char** argv) {
     else if (verbo == QLatin1String("funcao")) status = Funcao(argumentos.mid(1));
     else if (verbo == QLatin1String("imprime")) status = ComandoImprime(argumentos.mid(1));
     else if (verbo == QLatin1String("converte")) status = ComandoConverte(argumentos.mid(1));
+    else if (verbo == QLatin1String("gps")) status = ComandoGps(argumentos.mid(1));
     else status = Uso();
   } catch (const EFalhaDoZevrel& falha) {
     std::fprintf(stderr, "zevrel: %s\n", falha.Texto.toUtf8().constData());

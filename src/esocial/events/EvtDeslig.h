@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "esocial/events/ListaDeEventos.h"
+#include "esocial/events/PeriodosDoDemonstrativo.h"
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposRemuneracao.h"
 #include "esocial/framework/GruposVinculo.h"
@@ -50,26 +51,11 @@ class TInfoTrabIntermItem {
 class TInfoTrabIntermCollection : public TListaeSocial<TInfoTrabIntermItem> {};
 
 // One payment statement of the termination.
-class TDMDevCollectionItemS2299 {
+class TDMDevCollectionItemS2299 : public TPeriodosDoDemonstrativo<TInfoPerApur, TInfoPerAnt> {
  public:
   QString ideDmDev;
   TInfoTrabIntermCollection infoTrabInterm;
   tpSimNaoFacultativo indRRA = tpSimNaoFacultativo::vNaoInformado;
-
-  TInfoPerApur& infoPerApur() { return m_infoPerApur.Obtem(); }
-  bool TemInfoPerApur() const { return m_infoPerApur.Existe(); }
-  const TInfoPerApur* infoPerApurCriado() const { return m_infoPerApur.Criado(); }
-  TInfoPerAnt& infoPerAnt() { return m_infoPerAnt.Obtem(); }
-  bool TemInfoPerAnt() const { return m_infoPerAnt.Existe(); }
-  const TInfoPerAnt* infoPerAntCriado() const { return m_infoPerAnt.Criado(); }
-  TInfoRRA& infoRRA() { return m_infoRRA.Obtem(); }
-  bool TemInfoRRA() const { return m_infoRRA.Existe(); }
-  const TInfoRRA* infoRRACriado() const { return m_infoRRA.Criado(); }
-
- private:
-  TSobDemanda<TInfoPerApur> m_infoPerApur;
-  TSobDemanda<TInfoPerAnt> m_infoPerAnt;
-  TSobDemanda<TInfoRRA> m_infoRRA;
 };
 class TDmDevCollectionS2299 : public TListaeSocial<TDMDevCollectionItemS2299> {};
 

@@ -4,6 +4,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/events/LeituraDeRemuneracao.h"
 #include "esocial/framework/ComponenteeSocial.h"
 
 using namespace s2299;
@@ -11,8 +12,7 @@ using namespace s2299;
 namespace {
 
 using namespace campos;
-
-QString Numero(int numero, int largura) { return dfe::PoeZeros(numero, largura); }
+using namespace leitura;
 
 // Only "0" to "3": an alimony the reader does not know is refused, never sent
 // as another one.
@@ -77,52 +77,10 @@ const TCampo<TDMDevCollectionItemS2299> kDmDev[] = {
     {{"ideDmDev"}, Texto<&TDMDevCollectionItemS2299::ideDmDev>},
     {{"indRRA"}, Codigo<&TDMDevCollectionItemS2299::indRRA, StrToSimNaoFacultativo>},
 };
-const TCampo<TInfoRRA> kInfoRRA[] = {
-    {{"tpProcRRA"}, Codigo<&TInfoRRA::tpProcRRA, StrToTpProcRRA>},
-    {{"nrProcRRA"}, Texto<&TInfoRRA::nrProcRRA>},
-    {{"descRRA"}, Texto<&TInfoRRA::descRRA>},
-    {{"qtdMesesRRA"}, Decimal<&TInfoRRA::qtdMesesRRA>},
-};
-const TCampo<TDespProcJud> kDespProcJud[] = {
-    {{"vlrDespCustas"}, Decimal<&TDespProcJud::vlrDespCustas>},
-    {{"vlrDespAdvogados"}, Decimal<&TDespProcJud::vlrDespAdvogados>},
-};
-const TCampo<TIdeAdvCollectionItem> kIdeAdv[] = {
-    {{"tpInsc"}, Codigo<&TIdeAdvCollectionItem::tpInsc, StrToTpInsc>},
-    {{"nrInsc"}, Texto<&TIdeAdvCollectionItem::nrInsc>},
-    {{"vlrAdv"}, Decimal<&TIdeAdvCollectionItem::vlrAdv>},
-};
 const TCampo<TideEstabLotItem> kIdeEstabLot[] = {
     {{"tpInsc"}, Codigo<&TideEstabLotItem::tpInsc, StrToTpInsc>},
     {{"nrInsc"}, Texto<&TideEstabLotItem::nrInsc>},
     {{"codLotacao"}, Texto<&TideEstabLotItem::codLotacao>},
-};
-const TCampo<TRubricaCollectionItem> kDetVerbas[] = {
-    {{"codRubr"}, Texto<&TRubricaCollectionItem::codRubr>},
-    {{"ideTabRubr"}, Texto<&TRubricaCollectionItem::ideTabRubr>},
-    {{"qtdRubr"}, Decimal<&TRubricaCollectionItem::qtdRubr>},
-    {{"fatorRubr"}, Decimal<&TRubricaCollectionItem::fatorRubr>},
-    {{"vrUnit"}, Decimal<&TRubricaCollectionItem::vrUnit>},
-    {{"vrRubr"}, Decimal<&TRubricaCollectionItem::vrRubr>},
-};
-// Only the rubrics of the termination month carry the income-tax indicator.
-const TCampo<TRubricaCollectionItem> kIndApurIR[] = {
-    {{"indApurIR", "0"}, Codigo<&TRubricaCollectionItem::indApurIR, StrToIndApurIR>},
-};
-const TCampo<TDetOperCollectionItem> kDetOper[] = {
-    {{"cnpjOper"}, Texto<&TDetOperCollectionItem::cnpjOper>},
-    {{"regANS"}, Texto<&TDetOperCollectionItem::regANS>},
-    {{"vrPgTit"}, Decimal<&TDetOperCollectionItem::vrPgTit>},
-};
-const TCampo<TDetPlanoCollectionItem> kDetPlano[] = {
-    {{"tpDep"}, Codigo<&TDetPlanoCollectionItem::tpDep, StrToTpDep>},
-    {{"cpfDep"}, Texto<&TDetPlanoCollectionItem::cpfDep>},
-    {{"nmDep"}, Texto<&TDetPlanoCollectionItem::nmDep>},
-    {{"dtNascto", "0"}, Data<&TDetPlanoCollectionItem::dtNascto>},
-    {{"vlrPgDep"}, Decimal<&TDetPlanoCollectionItem::vlrPgDep>},
-};
-const TCampo<TInfoAgNocivo> kInfoAgNocivo[] = {
-    {{"grauExp", "1"}, Codigo<&TInfoAgNocivo::grauExp, StrToGrauExp>},
 };
 const TCampo<TinfoSimples> kInfoSimples[] = {
     {{"indSimples", "1"}, Codigo<&TinfoSimples::indSimples, StrToIndSimples>},
@@ -142,20 +100,6 @@ const TCampo<TIdePeriodoItem> kIdePeriodo[] = {
 const TCampo<TInfoTrabIntermItem> kInfoTrabInterm[] = {
     {{"codConv"}, Texto<&TInfoTrabIntermItem::codConv>},
 };
-const TCampo<TProcJudTrabCollectionItem> kProcJudTrab[] = {
-    {{"tpTrib"}, Codigo<&TProcJudTrabCollectionItem::tpTrib, StrToTpTrib>},
-    {{"nrProcJud"}, Texto<&TProcJudTrabCollectionItem::nrProcJud>},
-    {{"codSusp"}, Texto<&TProcJudTrabCollectionItem::codSusp>},
-};
-const TCampo<TInfoMV> kInfoMV[] = {
-    {{"indMV", "1"}, Codigo<&TInfoMV::indMV, StrToIndMV>},
-};
-const TCampo<TRemunOutrEmprCollectionItem> kRemunOutrEmpr[] = {
-    {{"tpInsc"}, Codigo<&TRemunOutrEmprCollectionItem::tpInsc, StrToTpInsc>},
-    {{"nrInsc"}, Texto<&TRemunOutrEmprCollectionItem::nrInsc>},
-    {{"codCateg", "0"}, Inteiro<&TRemunOutrEmprCollectionItem::codCateg>},
-    {{"vlrRemunOE"}, Decimal<&TRemunOutrEmprCollectionItem::vlrRemunOE>},
-};
 const TCampo<TProcCS> kProcCS[] = {
     {{"nrProcJud"}, Texto<&TProcCS::nrProcJud>},
 };
@@ -171,39 +115,12 @@ const TCampo<TConsigFGTSItem> kConsigFGTS[] = {
     {{"nrContr"}, Texto<&TConsigFGTSItem::nrContr>},
 };
 
-// Reads the list sections `secao`NN… into items made by `novo`, each then
-// handed with its number to `depois` for the lists inside it.
-template <typename G, std::size_t N, typename FNovo, typename FDepois>
-void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const TCampo<G> (&tabela)[N], FNovo novo,
-           FDepois depois) {
-  int numero = 0;
-  l.Lista(secao, largura, "", tabela[0].chave.chave, [&](const TFonteDeCampos& f) {
-    G& item = novo();
-    LeCampos(f, tabela, item);
-    depois(item, Numero(++numero, largura));
-  });
-}
-template <typename G, std::size_t N, typename FNovo>
-void Itens(TLeitorDeGrupos& l, const QString& secao, int largura, const TCampo<G> (&tabela)[N], FNovo novo) {
-  Itens(l, secao, largura, tabela, novo, [](G&, const QString&) {});
-}
-
 // An establishment's rubrics, health plan, harmful agents and Simples option;
 // `sufixo` numbers its sections (the statement's and its own numbers).
 void LeEstabelecimento(TLeitorDeGrupos& l, TideEstabLotItem& estab, const QString& sufixo, bool doPeriodo) {
-  l.Lista(QStringLiteral("detVerbas") + sufixo, 3, "", "codRubr", [&](const TFonteDeCampos& f) {
-    TRubricaCollectionItem& rubrica = estab.detVerbas.Novo();
-    LeCampos(f, kDetVerbas, rubrica);
-    if (!doPeriodo) LeCampos(f, kIndApurIR, rubrica);
-  });
+  LeRubricas(l, QStringLiteral("detVerbas") + sufixo, estab.detVerbas, doPeriodo ? nullptr : &kIndApurIR);
   if (!doPeriodo)
-    Itens(
-        l, QStringLiteral("detOper") + sufixo, 2, kDetOper,
-        [&]() -> TDetOperCollectionItem& { return estab.infoSaudeColet().detOper.Novo(); },
-        [&](TDetOperCollectionItem& oper, const QString& n) {
-          Itens(l, QStringLiteral("detPlano") + sufixo + n, 2, kDetPlano,
-                [&]() -> TDetPlanoCollectionItem& { return oper.detPlano.Novo(); });
-        });
+    LeInfoSaudeColet(l, sufixo, "tpDep", [&]() -> TInfoSaudeColet& { return estab.infoSaudeColet(); });
   l.Grupo(QStringLiteral("infoAgNocivo") + sufixo, "", Chave("grauExp"),
           [&](const TFonteDeCampos& f) { LeCampos(f, kInfoAgNocivo, estab.infoAgNocivo()); });
   l.Grupo(QStringLiteral("infoSimples") + sufixo, "", Chave("indSimples"),
@@ -211,15 +128,7 @@ void LeEstabelecimento(TLeitorDeGrupos& l, TideEstabLotItem& estab, const QStrin
 }
 
 void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS2299& dm, const QString& d) {
-  // The statement's court-ordered arrears exist only when the text gives them.
-  const QString rra = QStringLiteral("infoRRA") + d;
-  const QString despesas = QStringLiteral("despProcJud") + d;
-  if (ini.Ini().SecaoExiste(rra) || ini.Ini().SecaoExiste(despesas)) {
-    l.Grupo(rra, "", {}, kInfoRRA, dm.infoRRA());
-    if (ini.Ini().SecaoExiste(despesas)) l.Grupo(despesas, "", {}, kDespProcJud, dm.infoRRA().despProcJud());
-  }
-  Itens(l, QStringLiteral("ideAdv") + d, 2, kIdeAdv,
-        [&]() -> TIdeAdvCollectionItem& { return dm.infoRRA().ideAdv().Novo(); });
+  LeInfoRRA(l, ini, d, "tpInsc", [&]() -> TInfoRRA& { return dm.infoRRA(); });
   Itens(
       l, QStringLiteral("ideEstabLot") + d, 2, kIdeEstabLot,
       [&]() -> TideEstabLotItem& { return dm.infoPerApur().ideEstabLot.Novo(); },

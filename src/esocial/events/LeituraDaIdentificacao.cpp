@@ -15,6 +15,15 @@ const TCampo<TIdeEvento> kIdeEvento[] = {
     {{"procEmi", "1"}, Codigo<&TIdeEvento::procEmi, StrToProcEmi>},
     {{"verProc"}, Texto<&TIdeEvento::verProc>},
 };
+const TCampo<TIdeEvento3> kApuracao3[] = {
+    {{"indApuracao", "1"}, Codigo<&TIdeEvento3::indApuracao, StrToIndApuracao>},
+    {{"perApur"}, Texto<&TIdeEvento3::perApur>},
+};
+const TCampo<TIdeEvento4> kApuracao4[] = {
+    {{"indApuracao", "1"}, Codigo<&TIdeEvento4::indApuracao, StrToIndApuracao>},
+    {{"perApur"}, Texto<&TIdeEvento4::perApur>},
+    {{"indGuia"}, Texto<&TIdeEvento4::indGuia>},
+};
 const TCampo<TInscricao> kInscricao[] = {
     {{"tpInsc", "1"}, Codigo<&TInscricao::tpInsc, StrToTpInsc>},
     {{"nrInsc"}, Texto<&TInscricao::nrInsc>},
@@ -35,6 +44,16 @@ void LeIdeEvento(TLeitorDeGrupos& leitor, TIdeEvento& ideEvento) {
 void LeIdeEvento2(TLeitorDeGrupos& leitor, TIdeEvento2& ideEvento, bool comIndGuia) {
   leitor.Grupo("ideEvento", "ideEvento", {}, kRetificacao, ideEvento);
   if (comIndGuia) leitor.Grupo("ideEvento", "ideEvento", {}, kIndGuia, ideEvento);
+  LeIdeEvento(leitor, ideEvento);
+}
+
+void LeIdeEvento3(TLeitorDeGrupos& leitor, TIdeEvento3& ideEvento) {
+  leitor.Grupo("ideEvento", "ideEvento", {}, kApuracao3, ideEvento);
+  LeIdeEvento2(leitor, ideEvento, true);
+}
+
+void LeIdeEvento4(TLeitorDeGrupos& leitor, TIdeEvento4& ideEvento) {
+  leitor.Grupo("ideEvento", "ideEvento", {}, kApuracao4, ideEvento);
   LeIdeEvento(leitor, ideEvento);
 }
 

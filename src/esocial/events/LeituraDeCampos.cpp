@@ -96,10 +96,11 @@ bool TLeitorDeGruposINI::Grupo(const QString& secao, const char*, const TPresenc
   return true;
 }
 
-int TLeitorDeGruposINI::Lista(const QString& secao, int largura, const char*, const char* parada,
+int TLeitorDeGruposINI::Lista(const QString& secao, int largura, const char*, TParada parada,
                               const std::function<void(const TFonteDeCampos&)>& le) {
-  return m_leitor.LeLista(secao, largura, Nome(parada),
-                          [&](const QString& secaoDoItem) { le(TFonteINI(m_leitor, secaoDoItem)); });
+  return m_leitor.LeLista(
+      secao, largura, Nome(parada.chave), [&](const QString& secaoDoItem) { le(TFonteINI(m_leitor, secaoDoItem)); },
+      parada.fim);
 }
 
 bool TLeitorDeGruposXML::Grupo(const QString&, const char* caminho, const TPresenca&,
@@ -110,7 +111,7 @@ bool TLeitorDeGruposXML::Grupo(const QString&, const char* caminho, const TPrese
   return true;
 }
 
-int TLeitorDeGruposXML::Lista(const QString&, int, const char* caminho, const char*,
+int TLeitorDeGruposXML::Lista(const QString&, int, const char* caminho, TParada,
                               const std::function<void(const TFonteDeCampos&)>& le) {
   int lidos = 0;
   for (const TElementoXml* item : m_evento.Todos(Nome(caminho))) {

@@ -117,6 +117,14 @@ void LeCampos(const TFonteDeCampos& fonte, const TCampo<G> (&tabela)[N], std::ty
 }
 
 using TPresenca = std::function<bool(const TFonteDeCampos&)>;
+
+// The leading key of a list and how it ends the list (INI only).
+struct TParada {
+  TParada(const char* c) : chave(c) {}
+  TParada(const char* c, TFimDaLista f) : chave(c), fim(f) {}
+  const char* chave;
+  TFimDaLista fim = TFimDaLista::FimOuVazio;
+};
 // Read when the key holds a value.
 TPresenca Chave(const char* chave);
 
@@ -130,7 +138,7 @@ class TLeitorDeGrupos {
   virtual bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
                      const std::function<void(const TFonteDeCampos&)>& le) = 0;
   // How many items were read.
-  virtual int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
+  virtual int Lista(const QString& secao, int largura, const char* caminho, TParada parada,
                     const std::function<void(const TFonteDeCampos&)>& le) = 0;
 
   template <typename G, std::size_t N>
@@ -155,7 +163,7 @@ class TLeitorDeGruposINI final : public TLeitorDeGrupos {
   TLeitorDeGruposINI(TLeitorINI& leitor, TVersaoeSocial versao) : TLeitorDeGrupos(versao), m_leitor(leitor) {}
   bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
              const std::function<void(const TFonteDeCampos&)>& le) override;
-  int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
+  int Lista(const QString& secao, int largura, const char* caminho, TParada parada,
             const std::function<void(const TFonteDeCampos&)>& le) override;
   using TLeitorDeGrupos::Grupo;
   using TLeitorDeGrupos::Lista;
@@ -172,7 +180,7 @@ class TLeitorDeGruposXML final : public TLeitorDeGrupos {
       : TLeitorDeGrupos(versao), m_evento(evento) {}
   bool Grupo(const QString& secao, const char* caminho, const TPresenca& presenca,
              const std::function<void(const TFonteDeCampos&)>& le) override;
-  int Lista(const QString& secao, int largura, const char* caminho, const char* parada,
+  int Lista(const QString& secao, int largura, const char* caminho, TParada parada,
             const std::function<void(const TFonteDeCampos&)>& le) override;
   using TLeitorDeGrupos::Grupo;
   using TLeitorDeGrupos::Lista;

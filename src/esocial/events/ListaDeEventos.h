@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
 #include "esocial/framework/TiposEventoeSocial.h"
 #include "esocial/framework/eSocialBase.h"
@@ -67,7 +68,11 @@ class TListaDeEventos : public TeSocialCollectionDe<TItem>, public IListaDeEvent
 
   void CarregaXML(const QString& texto) override {
     auto item = std::make_unique<TItem>(this->ComponenteeSocial());
-    item->Evento().AssinaEValida(texto);
+    // Without signing (layouts whose schemas do not ship) it is kept as it came.
+    if (this->ComponenteeSocial()->Eventos().AssinaAoCarregar)
+      item->Evento().AssinaEValida(texto);
+    else
+      item->Evento().CarregaSemAssinar(texto);
     if constexpr (requires { item->Evento().LeXML(); }) item->Evento().LeXML();
     item->Carregado = true;
     this->Anexa(std::move(item));

@@ -5,18 +5,10 @@ namespace {
 using T = TTipoEvento;
 using S = TeSocialSchema;
 
-struct TLinha {
-  TTipoEvento tipo;
-  // The event element: the one signed.
-  const char* elemento;
-  TeSocialSchema esquema;
-  std::unique_ptr<IListaDeEventos> (*cria)(TComponenteeSocial*);
-};
+using TLinha = TLinhaDoContainer;
 
 template <typename TLista>
-std::unique_ptr<IListaDeEventos> Cria(TComponenteeSocial* componente) {
-  return std::make_unique<TLista>(componente);
-}
+constexpr auto Cria = CriaLista<TLista>;
 
 // The lists in the order of every pass and of the batch.
 const TLinha kLinhas[TNaoPeriodicos::kListas] = {
@@ -52,72 +44,4 @@ const TLinha kLinhas[TNaoPeriodicos::kListas] = {
 
 }  // namespace
 
-TNaoPeriodicos::TNaoPeriodicos(TComponenteeSocial* componente) : m_componente(componente) {
-  for (std::size_t i = 0; i < kListas; ++i) m_listas[i] = kLinhas[i].cria(componente);
-}
-
-TNaoPeriodicos::~TNaoPeriodicos() = default;
-
-int TNaoPeriodicos::Posicao(TTipoEvento tipo) {
-  for (std::size_t i = 0; i < kListas; ++i)
-    if (kLinhas[i].tipo == tipo) return static_cast<int>(i);
-  return -1;
-}
-
-template <typename F>
-void TNaoPeriodicos::CadaEventoFeitoAqui(F acao) const {
-  for (std::size_t i = 0; i < kListas; ++i)
-    for (qsizetype j = 0; j < m_listas[i]->Quantos(); ++j)
-      if (!m_listas[i]->Carregado(j)) acao(kLinhas[i], m_listas[i]->EventoDe(j));
-}
-
-void TNaoPeriodicos::Limpa() {
-  for (auto& lista : m_listas) lista->Esvazia();
-}
-
-void TNaoPeriodicos::GeraXMLs() {
-  CadaEventoFeitoAqui([](const TLinha&, TeSocialEvento& evento) { evento.GeraXML(); });
-}
-
-void TNaoPeriodicos::Assina() {
-  CadaEventoFeitoAqui([](const TLinha& linha, TeSocialEvento& evento) {
-    evento.AssinaEValida(evento.Assina(evento.XML(), QString::fromLatin1(linha.elemento)));
-  });
-}
-
-void TNaoPeriodicos::Valida() {
-  CadaEventoFeitoAqui([](const TLinha& linha, TeSocialEvento& evento) { evento.Valida(linha.esquema); });
-}
-
-bool TNaoPeriodicos::CarregaXML(const QString& texto) {
-  bool ok = false;
-  const int posicao = Posicao(TipoEventoDoXml(ok, texto, m_componente->Configuracoes().Geral().VersaoDF));
-  if (!ok || posicao < 0) return false;
-  m_listas[static_cast<std::size_t>(posicao)]->CarregaXML(texto);
-  return true;
-}
-
-bool TNaoPeriodicos::CarregaINI(const QString& texto) {
-  bool ok = false;
-  const int posicao = Posicao(TipoEventoDoIni(ok, texto, m_componente->Configuracoes().Geral().VersaoDF));
-  if (!ok || posicao < 0) return false;
-  return m_listas[static_cast<std::size_t>(posicao)]->CarregaINI(texto);
-}
-
-qsizetype TNaoPeriodicos::Count() const {
-  qsizetype total = 0;
-  for (const auto& lista : m_listas) total += lista->Quantos();
-  return total;
-}
-
-QList<TEventoNoContainer> TNaoPeriodicos::Eventos() const {
-  QList<TEventoNoContainer> eventos;
-  for (std::size_t i = 0; i < kListas; ++i)
-    for (qsizetype j = 0; j < m_listas[i]->Quantos(); ++j)
-      eventos.append({kLinhas[i].tipo, static_cast<int>(j), &m_listas[i]->EventoDe(j)});
-  return eventos;
-}
-
-void TNaoPeriodicos::Refaz() {
-  for (auto& lista : m_listas) lista->Refaz();
-}
+TNaoPeriodicos::TNaoPeriodicos(TComponenteeSocial* componente) : TContainerDeListas(componente, kLinhas) {}

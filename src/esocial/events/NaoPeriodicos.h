@@ -3,31 +3,31 @@
 #include <array>
 #include <memory>
 
+#include "esocial/events/ContainerDeListas.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtAltCadastral.h"
+#include "esocial/events/EvtAltContratual.h"
 #include "esocial/events/EvtCAT.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
+#include "esocial/events/EvtExpRisco.h"
 #include "esocial/events/EvtMonit.h"
+#include "esocial/events/EvtTSVAltContr.h"
+#include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/EvtToxic.h"
+#include "esocial/events/EvtTreiCap.h"
 #include "esocial/events/ListaDeEventos.h"
-#include "esocial/framework/ContainerDeEventos.h"
 
 // The lists of the events whose class the program does not have yet: an event
 // document loaded into one of them is kept as it came (signed, validated,
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
 using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
-using TS2205Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2205>>;
-using TS2206Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2206>>;
-using TS2221Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2221>>;
 using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
 using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;
-using TS2240Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2240>>;
-using TS2245Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2245>>;
 using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
 using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
 using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
-using TS2300Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2300>>;
-using TS2306Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2306>>;
 using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
 using TS2400Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2400>>;
 using TS2405Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2405>>;
@@ -42,12 +42,11 @@ using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEv
 // The 28 lists of the non-periodic events (S-2190 to S-3500) of one
 // component. One table of the lists (NaoPeriodicos.cpp) gives their order,
 // signing element and schema; every pass and load walks it.
-class TNaoPeriodicos : public IContainerEventos {
+class TNaoPeriodicos : public TContainerDeListas {
  public:
   static constexpr std::size_t kListas = 28;
 
   explicit TNaoPeriodicos(TComponenteeSocial* componente);
-  ~TNaoPeriodicos() override;
 
   TS2190Collection& S2190() const { return Lista<TS2190Collection>(TTipoEvento::teS2190); }
   TS2200Collection& S2200() const { return Lista<TS2200Collection>(TTipoEvento::teS2200); }
@@ -77,28 +76,4 @@ class TNaoPeriodicos : public IContainerEventos {
   TS2501Collection& S2501() const { return Lista<TS2501Collection>(TTipoEvento::teS2501); }
   TS3000Collection& S3000() const { return Lista<TS3000Collection>(TTipoEvento::teS3000); }
   TS3500Collection& S3500() const { return Lista<TS3500Collection>(TTipoEvento::teS3500); }
-
-  void Limpa() override;
-  void GeraXMLs() override;
-  void Assina() override;
-  void Valida() override;
-  bool CarregaXML(const QString& texto) override;
-  bool CarregaINI(const QString& texto) override;
-  qsizetype Count() const override;
-  QList<TEventoNoContainer> Eventos() const override;
-  void Refaz() override;
-
- private:
-  // The position of the type's list in the table; -1 for another type.
-  static int Posicao(TTipoEvento tipo);
-  template <typename TLista>
-  TLista& Lista(TTipoEvento tipo) const {
-    return static_cast<TLista&>(*m_listas[static_cast<std::size_t>(Posicao(tipo))]);
-  }
-  // Every event the passes build, sign and validate: not the loaded ones.
-  template <typename F>
-  void CadaEventoFeitoAqui(F acao) const;
-
-  TComponenteeSocial* m_componente;
-  std::array<std::unique_ptr<IListaDeEventos>, kListas> m_listas;
 };

@@ -15,30 +15,12 @@ class TListaTipada : public IListaDeTabela {
   explicit TListaTipada(TColecao& colecao) : m_colecao(colecao) {}
   qsizetype Count() const override { return m_colecao.Count(); }
   TeSocialEvento& Evento(qsizetype indice) override { return m_colecao.Item(indice).Evento(); }
-  TEventoDeTabela* NovoEventoDeTabela() override { return &m_colecao.Novo().Evento(); }
+  TEventoDeTabela& NovoEventoDeTabela() override { return m_colecao.Novo().Evento(); }
   TeSocialEvento& NovoEventoCarregado() override { return m_colecao.Novo().Evento(); }
   void Limpa() override { m_colecao.Limpa(); }
 
  private:
   TColecao& m_colecao;
-};
-
-// A table event whose class is still to come: its documents only.
-class TListaSemClasse : public IListaDeTabela {
- public:
-  explicit TListaSemClasse(TComponenteeSocial* componente) : m_componente(componente) {}
-  qsizetype Count() const override { return static_cast<qsizetype>(m_eventos.size()); }
-  TeSocialEvento& Evento(qsizetype indice) override { return *m_eventos.at(static_cast<std::size_t>(indice)); }
-  TEventoDeTabela* NovoEventoDeTabela() override { return nullptr; }
-  TeSocialEvento& NovoEventoCarregado() override {
-    m_eventos.push_back(std::make_unique<TeSocialEvento>(m_componente));
-    return *m_eventos.back();
-  }
-  void Limpa() override { m_eventos.clear(); }
-
- private:
-  TComponenteeSocial* m_componente;
-  std::vector<std::unique_ptr<TeSocialEvento>> m_eventos;
 };
 
 // The events a pass builds, signs and validates: those of a class of their
@@ -109,9 +91,7 @@ bool TContainerDeTabelas::CarregaINI(const QString& texto) {
   const TEntrada* entrada =
       EntradaDoTipo(TipoEventoDoIni(ok, texto, m_componente->Configuracoes().Geral().VersaoDF));
   if (!ok || entrada == nullptr) return false;
-  TEventoDeTabela* evento = entrada->lista->NovoEventoDeTabela();
-  if (evento == nullptr) return false;
-  evento->LeINI(texto, m_componente->Eventos().AssinaAoCarregar);
+  entrada->lista->NovoEventoDeTabela().LeINI(texto, m_componente->Eventos().AssinaAoCarregar);
   return true;
 }
 
@@ -157,20 +137,32 @@ void TIniciais::Salvou(const TEventoNoContainer& evento, const QString& nomeArqu
 }
 
 TTabelas::TTabelas(TComponenteeSocial* componente)
-    : TContainerDeTabelas(componente), m_s1010(componente), m_s1020(componente) {
+    : TContainerDeTabelas(componente),
+      m_s1010(componente),
+      m_s1020(componente),
+      m_s1030(componente),
+      m_s1035(componente),
+      m_s1040(componente),
+      m_s1050(componente),
+      m_s1060(componente),
+      m_s1070(componente),
+      m_s1080(componente) {
   Registra({T::teS1010, "evtTabRubrica", S::schevtTabRubrica, true},
            std::make_unique<TListaTipada<TS1010Collection>>(m_s1010));
   Registra({T::teS1020, "evtTabLotacao", S::schevtTabLotacao, false},
            std::make_unique<TListaTipada<TS1020Collection>>(m_s1020));
-  const TRegistroDaLista semClasse[] = {
-      {T::teS1030, "evtTabCargo", S::schevtTabCargo, false},
-      {T::teS1035, "evtTabCarreira", S::schevtTabCarreira, false},
-      {T::teS1040, "evtTabFuncao", S::schevtTabFuncao, false},
-      {T::teS1050, "evtTabHorTur", S::schevtTabHorTur, false},
-      {T::teS1060, "evtTabAmbiente", S::schevtTabAmbiente, true},
-      {T::teS1070, "evtTabProcesso", S::schevtTabProcesso, false},
-      {T::teS1080, "evtTabOperPort", S::schevtTabOperPort, false},
-  };
-  for (const TRegistroDaLista& registro : semClasse)
-    Registra(registro, std::make_unique<TListaSemClasse>(componente));
+  Registra({T::teS1030, "evtTabCargo", S::schevtTabCargo, false},
+           std::make_unique<TListaTipada<TS1030Collection>>(m_s1030));
+  Registra({T::teS1035, "evtTabCarreira", S::schevtTabCarreira, false},
+           std::make_unique<TListaTipada<TS1035Collection>>(m_s1035));
+  Registra({T::teS1040, "evtTabFuncao", S::schevtTabFuncao, false},
+           std::make_unique<TListaTipada<TS1040Collection>>(m_s1040));
+  Registra({T::teS1050, "evtTabHorTur", S::schevtTabHorTur, false},
+           std::make_unique<TListaTipada<TS1050Collection>>(m_s1050));
+  Registra({T::teS1060, "evtTabAmbiente", S::schevtTabAmbiente, true},
+           std::make_unique<TListaTipada<TS1060Collection>>(m_s1060));
+  Registra({T::teS1070, "evtTabProcesso", S::schevtTabProcesso, false},
+           std::make_unique<TListaTipada<TS1070Collection>>(m_s1070));
+  Registra({T::teS1080, "evtTabOperPort", S::schevtTabOperPort, false},
+           std::make_unique<TListaTipada<TS1080Collection>>(m_s1080));
 }

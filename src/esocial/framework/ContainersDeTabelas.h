@@ -5,8 +5,15 @@
 
 #include "esocial/framework/ContainerDeEventos.h"
 #include "esocial/framework/EvtInfoEmpregador.h"
+#include "esocial/framework/EvtTabAmbiente.h"
+#include "esocial/framework/EvtTabCargo.h"
+#include "esocial/framework/EvtTabCarreira.h"
 #include "esocial/framework/EvtTabEstab.h"
+#include "esocial/framework/EvtTabFuncao.h"
+#include "esocial/framework/EvtTabHorTur.h"
 #include "esocial/framework/EvtTabLotacao.h"
+#include "esocial/framework/EvtTabOperPort.h"
+#include "esocial/framework/EvtTabProcesso.h"
 #include "esocial/framework/EvtTabRubrica.h"
 
 // What every pass knows of one list of the employer and table containers.
@@ -25,9 +32,8 @@ class IListaDeTabela {
   virtual ~IListaDeTabela() = default;
   virtual qsizetype Count() const = 0;
   virtual TeSocialEvento& Evento(qsizetype indice) = 0;
-  // A new event of the list's class; null for the types whose class this
-  // system does not have yet (their XML is kept as it was loaded).
-  virtual TEventoDeTabela* NovoEventoDeTabela() = 0;
+  // A new event of the list's class.
+  virtual TEventoDeTabela& NovoEventoDeTabela() = 0;
   virtual TeSocialEvento& NovoEventoCarregado() = 0;
   virtual void Limpa() = 0;
 };
@@ -82,16 +88,29 @@ class TIniciais : public TContainerDeTabelas {
   TS1005Collection m_s1005;
 };
 
-// S-1010 to S-1080; the lists whose classes are still to come keep the
-// documents they load.
+// S-1010 to S-1080. The lists have no setter: two lists never own one item.
 class TTabelas : public TContainerDeTabelas {
  public:
   explicit TTabelas(TComponenteeSocial* componente);
 
   TS1010Collection& S1010() { return m_s1010; }
   TS1020Collection& S1020() { return m_s1020; }
+  TS1030Collection& S1030() { return m_s1030; }
+  TS1035Collection& S1035() { return m_s1035; }
+  TS1040Collection& S1040() { return m_s1040; }
+  TS1050Collection& S1050() { return m_s1050; }
+  TS1060Collection& S1060() { return m_s1060; }
+  TS1070Collection& S1070() { return m_s1070; }
+  TS1080Collection& S1080() { return m_s1080; }
 
  private:
   TS1010Collection m_s1010;
   TS1020Collection m_s1020;
+  TS1030Collection m_s1030;
+  TS1035Collection m_s1035;
+  TS1040Collection m_s1040;
+  TS1050Collection m_s1050;
+  TS1060Collection m_s1060;
+  TS1070Collection m_s1070;
+  TS1080Collection m_s1080;
 };

@@ -65,6 +65,17 @@ void EscreveLista(TGerador& gerador, const TLista& lista, const QString& grupo, 
         QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + QString::number(maximo));
 }
 
+// A list created on first access (null when never), each item one group of
+// the element table.
+template <typename TLista, typename Linha, std::size_t N>
+void EscreveListaDeGrupos(TGerador& gerador, const typename Linha::Contexto& contexto, const TLista* lista,
+                          const char* tag, int maximo, const char* descricao, const Linha (&elementos)[N]) {
+  if (lista == nullptr) return;
+  const QString grupo = QString::fromLatin1(tag);
+  EscreveLista(gerador, *lista, grupo, maximo, QString::fromUtf8(descricao),
+               [&](const auto& item) { EscreveGrupoDeElementos(gerador, grupo, contexto, item, elementos); });
+}
+
 // A date counts as set unless it is empty or the zero date.
 inline bool DataInformada(const QDate& data) { return data.isValid() && !EhDataZero(data); }
 

@@ -1,6 +1,8 @@
 #include "esocial/framework/EventoDeTabela.h"
 
+#include "esocial/dfe/Entidades.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/LeitorINI.h"
 
 TEventoDeTabela::TEventoDeTabela(TComponenteeSocial* componente) : TeSocialEvento(componente) {}
@@ -35,6 +37,24 @@ bool TEventoDeTabela::MontaEventoDeTabela(const QString& elemento, const QString
 void TEventoDeTabela::LeNovaValidade(const TLeitorINI& ini, TIdePeriodo& periodo) {
   periodo.iniValid = ini.Texto(QStringLiteral("novaValidade"), QStringLiteral("iniValid"));
   periodo.fimValid = ini.Texto(QStringLiteral("novaValidade"), QStringLiteral("fimValid"));
+}
+
+void TEventoDeTabela::LeIdentificacaoDoXML(const TElementoXml* ide, const TElementoXml* empregador) {
+  bool ok = false;
+  if (ide != nullptr) {
+    if (const TElementoXml* e = ide->Filho(u"procEmi")) ideEvento.procEmi = StrToProcEmi(ok, e->Conteudo().trimmed());
+    if (const TElementoXml* e = ide->Filho(u"verProc")) ideEvento.verProc = dfe::DecodificaEntidades(e->Conteudo());
+  }
+  if (empregador != nullptr) {
+    if (const TElementoXml* e = empregador->Filho(u"tpInsc"))
+      ideEmpregador.tpInsc = StrToTpInsc(ok, e->Conteudo().trimmed());
+    if (const TElementoXml* e = empregador->Filho(u"nrInsc")) ideEmpregador.nrInsc = e->Conteudo().trimmed();
+  }
+}
+
+void TEventoDeTabela::LeNovaValidadeDoXML(const TElementoXml& grupo, TIdePeriodo& periodo) {
+  if (const TElementoXml* e = grupo.Filho(u"iniValid")) periodo.iniValid = e->Conteudo().trimmed();
+  if (const TElementoXml* e = grupo.Filho(u"fimValid")) periodo.fimValid = e->Conteudo().trimmed();
 }
 
 bool TEventoDeTabela::LeINI(const QString& textoOuArquivo, bool assina) {

@@ -8,6 +8,7 @@
 #include "esocial/framework/TabelaDeCampos.h"
 #include "esocial/framework/eSocialEvento.h"
 
+class TElementoXml;
 class TLeitorINI;
 
 // The shape the employer event and every table event share: an operation
@@ -47,7 +48,24 @@ class TEventoDeTabela : public TeSocialEvento {
   virtual void LeSecoesINI(TLeitorINI& ini) = 0;
   // Reads [novaValidade] into `periodo` (created by the caller).
   static void LeNovaValidade(const TLeitorINI& ini, TIdePeriodo& periodo);
+  // The readers of the event's own XML: ideEvento and ideEmpregador from
+  // these groups (either may be absent), and a novaValidade group; an element
+  // that is absent leaves the value as it was.
+  void LeIdentificacaoDoXML(const TElementoXml* ideEvento, const TElementoXml* ideEmpregador);
+  static void LeNovaValidadeDoXML(const TElementoXml& grupo, TIdePeriodo& periodo);
   TContextoDaTabela Contexto() const;
+};
+
+// The new validity an info group carries for an alteracao: created on first
+// access, written only when it exists.
+class TComNovaValidade {
+ public:
+  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
+  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
+  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
+
+ private:
+  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 // One event list of the tables: items with their type and their event,

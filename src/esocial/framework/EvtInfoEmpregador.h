@@ -87,18 +87,14 @@ class TInfoCadastro {
   TSobDemanda<TInfoOrgInternacional> m_infoOrgInternacional;
 };
 
-class TInfoEmpregador {
+class TInfoEmpregador : public TComNovaValidade {
  public:
   TIdePeriodo idePeriodo;
   TInfoCadastro& infoCadastro() { return m_infoCadastro.Obtem(); }
   const TInfoCadastro* infoCadastroCriado() const { return m_infoCadastro.Criado(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
 
  private:
   TSobDemanda<TInfoCadastro> m_infoCadastro;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1000

@@ -72,17 +72,14 @@ class TDadosEstab {
   TSobDemanda<TInfoObra> m_infoObra;
 };
 
-class TInfoEstab {
+class TInfoEstab : public TComNovaValidade {
  public:
   TIdeEstab ideEstab;
   TDadosEstab& dadosEstab() { return m_dadosEstab.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
+  const TDadosEstab* dadosEstabCriado() const { return m_dadosEstab.Criado(); }
 
  private:
   TSobDemanda<TDadosEstab> m_dadosEstab;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1005

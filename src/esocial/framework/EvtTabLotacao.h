@@ -62,17 +62,14 @@ class TDadosLotacao {
   TdadosOpPort dadosOpPort;
 };
 
-class TInfoLotacao {
+class TInfoLotacao : public TComNovaValidade {
  public:
   TIdeLotacao ideLotacao;
   TDadosLotacao& dadosLotacao() { return m_dados.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
+  const TDadosLotacao* dadosLotacaoCriado() const { return m_dados.Criado(); }
 
  private:
   TSobDemanda<TDadosLotacao> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1020

@@ -126,16 +126,7 @@ bool TEvtTabRubrica::LeXML() {
   if (evento == nullptr) return true;
   if (Id.isEmpty()) Id = evento->Atributo(u"Id");
   Sequencial = 0;
-  if (const TElementoXml* ide = evento->Filho(u"ideEvento")) {
-    bool ok = false;
-    if (const TElementoXml* e = ide->Filho(u"procEmi")) ideEvento.procEmi = StrToProcEmi(ok, e->Conteudo().trimmed());
-    if (const TElementoXml* e = ide->Filho(u"verProc")) ideEvento.verProc = dfe::DecodificaEntidades(e->Conteudo());
-  }
-  if (const TElementoXml* emp = evento->Filho(u"ideEmpregador")) {
-    bool ok = false;
-    if (const TElementoXml* e = emp->Filho(u"tpInsc")) ideEmpregador.tpInsc = StrToTpInsc(ok, e->Conteudo().trimmed());
-    if (const TElementoXml* e = emp->Filho(u"nrInsc")) ideEmpregador.nrInsc = e->Conteudo().trimmed();
-  }
+  LeIdentificacaoDoXML(evento->Filho(u"ideEvento"), evento->Filho(u"ideEmpregador"));
   const TElementoXml* info = evento->Filho(u"infoRubrica");
   if (info == nullptr) return true;
   const TElementoXml* operacao = nullptr;
@@ -154,11 +145,8 @@ bool TEvtTabRubrica::LeXML() {
   if (const TElementoXml* dados = operacao->Filho(u"dadosRubrica"))
     LeCamposXML(*dados, infoRubrica.dadosRubrica(), kDadosRubrica);
   if (ModoLancamento == tpModoLancamento::valteracao) {
-    if (const TElementoXml* nova = operacao->Filho(u"novaValidade")) {
-      TIdePeriodo& periodo = infoRubrica.novaValidade();
-      if (const TElementoXml* e = nova->Filho(u"iniValid")) periodo.iniValid = e->Conteudo().trimmed();
-      if (const TElementoXml* e = nova->Filho(u"fimValid")) periodo.fimValid = e->Conteudo().trimmed();
-    }
+    if (const TElementoXml* nova = operacao->Filho(u"novaValidade"))
+      LeNovaValidadeDoXML(*nova, infoRubrica.novaValidade());
   }
   return true;
 }

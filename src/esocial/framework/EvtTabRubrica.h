@@ -51,17 +51,14 @@ class TDadosRubrica {
   TSobDemanda<TProcessoCollection> m_sind;
 };
 
-class TInfoRubrica {
+class TInfoRubrica : public TComNovaValidade {
  public:
   TIdeRubrica ideRubrica;
   TDadosRubrica& dadosRubrica() { return m_dados.Obtem(); }
-  TIdePeriodo& novaValidade() { return m_novaValidade.Obtem(); }
-  bool TemNovaValidade() const { return m_novaValidade.Existe(); }
-  const TIdePeriodo* novaValidadeCriada() const { return m_novaValidade.Criado(); }
+  const TDadosRubrica* dadosRubricaCriado() const { return m_dados.Criado(); }
 
  private:
   TSobDemanda<TDadosRubrica> m_dados;
-  TSobDemanda<TIdePeriodo> m_novaValidade;
 };
 
 }  // namespace s1010

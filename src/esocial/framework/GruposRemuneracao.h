@@ -98,6 +98,7 @@ class TRemunPerCollectionItem {
 
   TInfoSaudeColet& infoSaudeColet() { return m_infoSaudeColet.Obtem(); }
   bool TemInfoSaudeColet() const { return m_infoSaudeColet.Existe(); }
+  const TInfoSaudeColet* infoSaudeColetCriado() const { return m_infoSaudeColet.Criado(); }
 
  private:
   TSobDemanda<TInfoSaudeColet> m_infoSaudeColet;

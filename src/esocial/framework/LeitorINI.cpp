@@ -2,6 +2,8 @@
 
 #include "esocial/dfe/ConversoesDFe.h"
 #include "esocial/dfe/TextosDFe.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "foundation/ErroDeConversao.h"
 
@@ -116,7 +118,7 @@ void TLeitorINI::LeIdeEmpregador(TIdeEmpregador& ideEmpregador, bool orgaoPublic
 }
 
 int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
-                        const std::function<void(const QString& secaoDoItem)>& le) {
+                        const std::function<void(const QString& secaoDoItem)>& le, TFimDaLista fim) {
   largura = qBound(1, largura, 4);
   int maximo = 9;
   for (int i = 1; i < largura; ++i) maximo = maximo * 10 + 9;
@@ -124,7 +126,8 @@ int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
   for (int n = 1; n <= maximo; ++n) {
     const QString item = secao + dfe::PoeZeros(n, largura);
     const QString valor = Texto(item, chave);
-    if (valor.isEmpty() || valor.compare(QLatin1String("FIM"), Qt::CaseInsensitive) == 0) return lidos;
+    const bool semChave = fim == TFimDaLista::SoFim ? !m_ini.ChaveExiste(item, chave) : valor.isEmpty();
+    if (semChave || valor.compare(QLatin1String("FIM"), Qt::CaseInsensitive) == 0) return lidos;
     le(item);
     ++lidos;
   }
@@ -144,5 +147,7 @@ bool TLeitorINI::LeGrupo(const QString& secao, const QString& chave, const std::
 void TLeitorINI::Conclui(TeSocialEvento& evento) const {
   evento.GeraXML();
   evento.Gerador.ListaDeAlertas += m_alertas;
+  // A loading that signs nothing (layouts whose schemas do not ship) only builds.
+  if (!evento.ComponenteeSocial()->Eventos().AssinaAoCarregar) return;
   evento.AssinaEValida(evento.XML());
 }

@@ -14,6 +14,11 @@
 
 class TeSocialEvento;
 
+// How a numbered list ends: at the first item whose leading key is missing,
+// "FIM" or empty; or, for the lists the layout ends only at "FIM", missing or
+// "FIM" (a leading key present but empty still makes an item).
+enum class TFimDaLista { FimOuVazio, SoFim };
+
 // The rules every event's INI reader follows, in one place: the sections and
 // keys are matched without regard to case; an empty value keeps the event's
 // default; a value the reader cannot take stops the reading ("INI: valor
@@ -60,10 +65,11 @@ class TLeitorINI {
 
   // The items of a numbered list: the sections `secao` followed by 1, 2… at
   // `largura` digits (1 to 4), read by `le` from the first on, up to the first
-  // whose `chave` is missing, empty or "FIM", and never past 9, 99, 999 or
+  // whose `chave` ends the list as `fim` says, and never past 9, 99, 999 or
   // 9999 items; a section beyond that is an alert. How many were read.
   int LeLista(const QString& secao, int largura, const QString& chave,
-              const std::function<void(const QString& secaoDoItem)>& le);
+              const std::function<void(const QString& secaoDoItem)>& le,
+              TFimDaLista fim = TFimDaLista::FimOuVazio);
   // An optional group, read only when its leading key is filled.
   bool LeGrupo(const QString& secao, const QString& chave, const std::function<void()>& le) const;
 

@@ -128,7 +128,8 @@ bool PoeCodigo(T& o, const QString& v) {
 
 // Reads the keys of the table from `secao`: a missing or empty key takes its
 // default, which fills the object but creates nothing; a value that does not
-// convert stops the reading ("INI: valor inválido em [<seção>] <chave>=<valor>").
+// convert stops the reading ("INI: valor inválido em [<seção>] <chave>=<valor>",
+// "INI: data inválida em …" for a date), as TLeitorINI says it.
 template <typename T, std::size_t N>
 void LeCamposINI(const TLeitorINI& ini, const QString& secao, T& objeto, const TCampoDeTabela<T> (&campos)[N]) {
   for (const TCampoDeTabela<T>& c : campos) {
@@ -137,8 +138,9 @@ void LeCamposINI(const TLeitorINI& ini, const QString& secao, T& objeto, const T
     const QString texto = ini.Texto(secao, tag, QString::fromUtf8(c.padrao));
     if (texto.isEmpty()) continue;
     if (!c.atribui(objeto, texto))
-      throw EeSocialException(QStringLiteral("INI: valor inválido em [") + secao + QStringLiteral("] ") + tag +
-                              QLatin1Char('=') + texto);
+      throw EeSocialException(
+          (c.tipo == TTipoCampoXML::tcData ? QStringLiteral("INI: data inválida em [") : QStringLiteral("INI: valor inválido em [")) +
+          secao + QStringLiteral("] ") + tag + QLatin1Char('=') + texto);
   }
 }
 
@@ -160,4 +162,10 @@ bool AteV25(const T&, const TContextoDaTabela& c) {
 template <typename T>
 bool DesdeS10(const T&, const TContextoDaTabela& c) {
   return c.versao >= TVersaoeSocial::veS01_00_00;
+}
+// A key the INI spells apart from the element, or an element no layout of the
+// event takes: read into the object, never written.
+template <typename T>
+bool SoDoINI(const T&, const TContextoDaTabela&) {
+  return false;
 }

@@ -126,7 +126,8 @@ class TeSocialEvento : public TeSocial {
   void GeraTrabEstrangeiro(const TTrabEstrangeiro& trabEstrangeiro);
   void GeraTrabImig(const TtrabImig& trabImig);
   void GeraInfoDeficiencia(const TInfoDeficiencia& infoDeficiencia, int tipoEvento);
-  void GeraDependente(const TDependenteCollection& dependentes, bool formaDeBeneficio = false);
+  // `comSexoDep` false: the event's S-1.x schemas have no sexoDep.
+  void GeraDependente(const TDependenteCollection& dependentes, bool formaDeBeneficio = false, bool comSexoDep = true);
   void GeraAposentadoria(const TAposentadoria& aposentadoria);
   void GeraContatoTrabalhador(const TContatoTrabalhador& contato);
 

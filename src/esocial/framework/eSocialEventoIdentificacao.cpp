@@ -50,7 +50,8 @@ void EscreveApuracao(TGerador& g, const TContextoDaEscrita& c, tpIndApuracao ind
                      const QString& indGuia, bool geraIndApuracao, bool geraIndGuia) {
   if (geraIndApuracao)
     g.EscreveCampo(T::tcTexto, {}, QStringLiteral("indApuracao"), 1, 1, 1, IndApuracaoToStr(indApuracao));
-  g.EscreveCampo(T::tcTexto, {}, QStringLiteral("perApur"), 7, 7, 1, perApur);
+  // A year's period (13th salary) is "yyyy", a month's "yyyy-mm".
+  g.EscreveCampo(T::tcTexto, {}, QStringLiteral("perApur"), 4, 7, 1, perApur);
   EscreveIndGuia(g, c, indGuia, geraIndGuia);
 }
 

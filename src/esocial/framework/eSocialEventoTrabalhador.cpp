@@ -158,7 +158,9 @@ void TeSocialEvento::GeraTrabalhador(const TTrabalhador& trabalhador, int cadIni
   else
     GeraTrabEstrangeiro(trabalhador.trabEstrangeiro);
   GeraInfoDeficiencia(trabalhador.infoDeficiencia, tipoEvento);
-  GeraDependente(trabalhador.dependente, false);
+  // The S-1.x start of a worker without a link has no sexoDep: one would
+  // have the whole event refused.
+  GeraDependente(trabalhador.dependente, false, !(tipoEvento == 3 && VersaoDF >= TVersaoeSocial::veS01_00_00));
   if ((tipoEvento == 1 || tipoEvento == 2) && VersaoDF <= TVersaoeSocial::ve02_05_00)
     GeraAposentadoria(trabalhador.aposentadoria);
   GeraContatoTrabalhador(trabalhador.contato);
@@ -250,15 +252,15 @@ void TeSocialEvento::GeraInfoDeficiencia(const TInfoDeficiencia& d, int tipoEven
   EscreveGrupoDeElementos(Gerador, QStringLiteral("infoDeficiencia"), {VersaoDF, tipoEvento}, d, kInfoDeficiencia);
 }
 
-void TeSocialEvento::GeraDependente(const TDependenteCollection& dependentes, bool formaDeBeneficio) {
+void TeSocialEvento::GeraDependente(const TDependenteCollection& dependentes, bool formaDeBeneficio, bool comSexoDep) {
   EscreveLista(Gerador, dependentes, QStringLiteral("dependente"), 99, QStringLiteral("Lista de Dependentes"),
-               [this, formaDeBeneficio](const TDependenteCollectionItem& d) {
+               [this, formaDeBeneficio, comSexoDep](const TDependenteCollectionItem& d) {
                  Gerador.EscreveGrupo(QStringLiteral("dependente"));
                  Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("tpDep"), 1, 2, 1, TpDepToStr(d.tpDep));
                  Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nmDep"), 1, 70, 1, d.nmDep);
                  Gerador.EscreveCampo(T::tcData, {}, QStringLiteral("dtNascto"), 10, 10, 1, d.dtNascto);
                  Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("cpfDep"), 11, 11, 0, d.cpfDep);
-                 if (VersaoDF >= TVersaoeSocial::ve02_05_00 &&
+                 if (comSexoDep && VersaoDF >= TVersaoeSocial::ve02_05_00 &&
                      (d.sexoDep == QLatin1String("F") || d.sexoDep == QLatin1String("M")))
                    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("sexoDep"), 1, 1, 0, d.sexoDep);
                  Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("depIRRF"), 1, 1, 1, SimNaoToStr(d.depIRRF));

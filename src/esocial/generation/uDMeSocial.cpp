@@ -3,6 +3,7 @@
 #include "app/Inicializacao.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/GeradorDeID.h"
+#include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -222,6 +223,8 @@ void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TC
   // A record that holds no row yet has no key to give.
   if (d.GravaAChave && registro.Id > 0) linha.DefineValor(Latin(d.Chave), registro.Id);
   if (d.ColunaDoAmbiente) linha.DefineValor(Latin(d.ColunaDoAmbiente), kTpAmbDasLinhas);
+  if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
+    GravaColunasDoEvento(tabela, linha, *registro.ItemEvento);
   GravaStatus(tabela, linha, registro);
 }
 
@@ -239,6 +242,8 @@ void TDMeSocial::LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha
                             TClssESocialEvento& registro) const {
   const TStatusDaTabela status = DescricaoDe(tabela).Status;
   if (linha.TemColuna(QStringLiteral("OPERACAO"))) registro.Operacao = Texto(linha.Valor(QStringLiteral("OPERACAO")));
+  if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
+    LeColunasDoEvento(tabela, linha, *registro.ItemEvento);
   if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
   registro.ESocialStatus = Texto(linha.Valor(QStringLiteral("ESOCIALSTATUS")));
   const QVariant data = linha.Valor(QStringLiteral("ESOCIALDATASTATUS"));

@@ -103,6 +103,22 @@ class TDMeSocial final : public IESocialDaEmpresa {
   void GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const;
   void GravaStatus(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const;
   void LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha, TClssESocialEvento& registro) const;
+  // The same, by the names the table events' callers use: the writer on the
+  // table's current row, the reader on its search dataset's.
+#define BRISCA_REGISTRO_DO_ESOCIAL(t)                                                    \
+  void ClssESocial##t##GravaRegistro(const TClssESocialEvento& registro) {               \
+    GravaRegistro(TTabelaDoESocial::t, Tabela##t(), registro);                           \
+  }                                                                                      \
+  void ClssESocial##t##LeRegistro(TClssESocialEvento& registro) const {                  \
+    LeRegistro(TTabelaDoESocial::t, TabelaPesquisa##t(), registro);                      \
+  }
+  BRISCA_REGISTRO_DO_ESOCIAL(S1000)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1005)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1010)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1020)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1030)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1050)
+#undef BRISCA_REGISTRO_DO_ESOCIAL
 
   // The message log: the columns `modo` names ("" every column, "APENAS
   // RECIBO" the status, receipt and hash, any other text the status) with

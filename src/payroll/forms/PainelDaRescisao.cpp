@@ -165,7 +165,7 @@ void TMovtoLctoView::CriaPaginaDaRescisao() {
 }
 
 void TMovtoLctoView::PreencheListasDaRescisao() {
-  Preenche(mCodAfastamentoHomolognet, ItensDasCausasHomolognet(), true);
+  Preenche(mCodAfastamentoHomolognet, CausasHomolognet(), true);
   Preenche(mCodCausaDesligamentoRAIS, CausasDeDesligamentoRAIS(), true);
   mCodMotAfast1SEFIP->clear();
   mCodMotAfast1SEFIP->addItem(QString(), QString());
@@ -188,7 +188,7 @@ void TMovtoLctoView::LigaPaginaDaRescisao() {
   TClssCadFuncionarios& f = m_controlador->Modelo->Funcionario;
   TClssRescisao& r = f.Rescisao;
   TClssDadosFuncionarioNoMes& d = m_controlador->Competencia().DadosDoMes;
-  const auto data = [this](TEditorDeData* campo, QDate& valor) {
+  const auto ligaData = [this](TEditorDeData* campo, QDate& valor) {
     m_ligacoes[campo->objectName()] = {[campo, &valor] { valor = campo->Data(); },
                                        [campo, &valor] { campo->DefineData(valor); }};
   };
@@ -200,7 +200,7 @@ void TMovtoLctoView::LigaPaginaDaRescisao() {
                                        },
                                        [lista, &valor] { MostraCodigo(lista, valor); }};
   };
-  data(mAvisoPrevio, r.AvisoPrevio);
+  ligaData(mAvisoPrevio, r.AvisoPrevio);
   codigo(mTipoAvisoPrevio, r.TipoAviso);
   m_ligacoes[mDiasDeAvisoPrevio->objectName()] = {[this, &r] {
                                                     r.AvisoPrevioDias = InteiroDoCampo(*mDiasDeAvisoPrevio);
@@ -213,7 +213,7 @@ void TMovtoLctoView::LigaPaginaDaRescisao() {
   m_ligacoes[mDescrCausaAfastamentoHomolognet->objectName()] = {
       [this, &r] { r.TxtCausDeslig = mDescrCausaAfastamentoHomolognet->text().trimmed(); },
       [this, &r] { mDescrCausaAfastamentoHomolognet->setText(r.TxtCausDeslig); }};
-  data(mDataDesligamento, r.DataDesligamento);
+  ligaData(mDataDesligamento, r.DataDesligamento);
   // The month's days worked, which the header and the vacation panel share:
   // taken from here only on the termination's own type.
   m_ligacoes[mRescisaoDiasTrabalhados->objectName()] = {
@@ -282,9 +282,9 @@ void TMovtoLctoView::MostraDadosDaRescisao() {
 }
 
 void TMovtoLctoView::MostraRescisaoProjetada() {
-  const QString data = TextoDaData(m_controlador->Modelo->Funcionario.Rescisao.FimAvisoPrevio);
-  LabelRescisaoProjetada1->setText(data.isEmpty() ? QString() : QStringLiteral("Rescisão Projetada: ") + data);
-  LabelRescisaoProjetada2->setText(data);
+  const QString fim = TextoDaData(m_controlador->Modelo->Funcionario.Rescisao.FimAvisoPrevio);
+  LabelRescisaoProjetada1->setText(fim.isEmpty() ? QString() : QStringLiteral("Rescisão Projetada: ") + fim);
+  LabelRescisaoProjetada2->setText(fim);
 }
 
 bool TMovtoLctoView::ValidaModeloDaRescisao(const QString& campo) {

@@ -147,7 +147,7 @@ void TMovtoLctoView::LigaPaineisDeFeriasEAfastamento() {
     const QString tipo = mPanelDadosDasFerias->isAncestorOf(campo) ? QStringLiteral("F") : QStringLiteral("A");
     return [this, tipo] { return m_controlador->CodigoTipoAtual == tipo; };
   };
-  const auto data = [this, doTipo](TEditorDeData* campo, QDate& valor) {
+  const auto ligaData = [this, doTipo](TEditorDeData* campo, QDate& valor) {
     m_ligacoes[campo->objectName()] = {[campo, &valor, noTipo = doTipo(campo)] {
                                          if (noTipo()) valor = campo->Data();
                                        },
@@ -159,15 +159,15 @@ void TMovtoLctoView::LigaPaineisDeFeriasEAfastamento() {
                                        },
                                        [campo, &valor] { campo->setText(QString::number(valor)); }};
   };
-  data(mAquisitivoInicio, f.AQUISITIVO_INI);
-  data(mAquisitivoFim, f.AQUISITIVO_FIM);
+  ligaData(mAquisitivoInicio, f.AQUISITIVO_INI);
+  ligaData(mAquisitivoFim, f.AQUISITIVO_FIM);
   dias(mFaltasFerias, f.FALTAS);
   dias(mDiasDeFerias, f.DIASDIREITO);
   dias(mAbonoPecuniario, f.DIASABONOPECUN);
   dias(mDiasGozoFerias, f.DiasGozo);
-  data(mFeriasGozoInicio, f.AFASTAMENTO_INI);
-  data(mFeriasGozoFim, f.AFASTAMENTO_FIM);
-  data(mFeriasDataPgto, f.FERIASDATAPGTO);
+  ligaData(mFeriasGozoInicio, f.AFASTAMENTO_INI);
+  ligaData(mFeriasGozoFim, f.AFASTAMENTO_FIM);
+  ligaData(mFeriasDataPgto, f.FERIASDATAPGTO);
   // The return taken in proposes the payment date when none is on the screen.
   m_ligacoes[mFeriasRetorno->objectName()] = {[this, &f] {
                                                 if (m_controlador->CodigoTipoAtual != QLatin1String("F")) return;
@@ -179,9 +179,9 @@ void TMovtoLctoView::LigaPaineisDeFeriasEAfastamento() {
                                               },
                                               [this, &f] { mFeriasRetorno->DefineData(f.RETORNO); }};
   dias(mFeriasDiasTrabalhados, d.DIASTRABALHADOS);
-  data(mAfastamentoInicio, a.AFASTAMENTO_INI);
-  data(mAfastamentoFim, a.AFASTAMENTO_FIM);
-  data(mAfastamentoRetorno, a.RETORNO);
+  ligaData(mAfastamentoInicio, a.AFASTAMENTO_INI);
+  ligaData(mAfastamentoFim, a.AFASTAMENTO_FIM);
+  ligaData(mAfastamentoRetorno, a.RETORNO);
   m_ligacoes[mCodMotAfast2SEFIP->objectName()] = {
       [this, &a] {
         if (m_controlador->CodigoTipoAtual == QLatin1String("A"))

@@ -78,8 +78,8 @@ void TCadastroTabela1::SourceCadTabela1StateChange() {
     if (c >= 0) grade->horizontalHeader()->setSectionHidden(c, false);
   }
   const QModelIndex atual = grade->currentIndex();
-  const int data = filtro->ColunaDoCampo(QStringLiteral("DATA"));
-  if (atual.isValid() && data >= 0) grade->setCurrentIndex(atual.sibling(atual.row(), data));
+  const int colunaDaData = filtro->ColunaDoCampo(QStringLiteral("DATA"));
+  if (atual.isValid() && colunaDaData >= 0) grade->setCurrentIndex(atual.sibling(atual.row(), colunaDaData));
 }
 
 void TCadastroTabela1::mBotaoExportarClick() {

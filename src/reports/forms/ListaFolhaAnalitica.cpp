@@ -1,6 +1,8 @@
 #include "reports/forms/ListaFolhaAnalitica.h"
 
 #include <QCheckBox>
+#include <map>
+#include <optional>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,8 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "app/ArqMenus.h"
 #include "app/uDMEmpresa.h"
@@ -25,11 +27,23 @@
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "reports/ImpressaoDaFolha.h"
+#include "reports/FormatosDoRelatorio.h"
 #include "reports/TabelasDosRelatorios.h"
+#include "reports/TermoDeRescisao.h"
 #include "reports/uDMRelatorios.h"
 #include "reports/forms/ListaDeFuncionarios.h"
 
 namespace {
+
+// A value typed in the grid: "1.234,56", "1234,56" or "1234.56".
+std::optional<Moeda> ValorDigitado(QString texto) {
+  texto = texto.trimmed();
+  if (texto.contains(QLatin1Char(','))) {
+    texto.remove(QLatin1Char('.'));
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+  }
+  return Moeda::DeTexto(texto);
+}
 
 const QString kDescricaoPadrao = QStringLiteral(
     "Aqui você pode obter uma listagem da folha de pagamento analítica normal. Escolha o período desejado, os "
@@ -45,7 +59,8 @@ const QList<QPair<QString, QString>> kColunasDoFiltro{
 }  // namespace
 
 TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
-    : TFormularioDeRelatorio(QStringLiteral("TListagemDaFolhaAnalitica"), parent) {
+    : TFormularioDeRelatorio(QStringLiteral("TListagemDaFolhaAnalitica"), parent),
+      m_termo(std::make_unique<TTermoDeRescisao>()) {
   Label6->setText(kDescricaoPadrao);
   mPaginas = new QTabWidget(this);
   mPaginas->setObjectName(QStringLiteral("mPaginas"));
@@ -107,8 +122,19 @@ TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
   mImprimeEventosZerados->setObjectName(QStringLiteral("mImprimeEventosZerados"));
   mBotaoCalcula = new QPushButton(QStringLiteral("&Calcular"), escolhas);
   mBotaoCalcula->setObjectName(QStringLiteral("mBotaoCalcula"));
-  DBGridRescisao = new QTableView(escolhas);
+  DBGridRescisao = new QTreeWidget(escolhas);
   DBGridRescisao->setObjectName(QStringLiteral("DBGridRescisao"));
+  DBGridRescisao->setColumnCount(3);
+  DBGridRescisao->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Valor")});
+  DBGridRescisao->setColumnWidth(0, 110);
+  DBGridRescisao->setColumnWidth(1, 310);
+  // The description takes what the value column leaves: a filled rubric is long.
+  DBGridRescisao->header()->setStretchLastSection(false);
+  DBGridRescisao->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+  DBGridRescisao->setColumnWidth(2, 130);
+  DBGridRescisao->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+  DBGridRescisao->setMinimumHeight(180);
   formulario->addRow(mBotaoCalcula, mImprimeEventosZerados);
   formulario->addRow(DBGridRescisao);
   mPaginas->addTab(escolhas, QStringLiteral("&Relatório"));
@@ -154,9 +180,13 @@ TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
           &TListagemDaFolhaAnalitica::mFuncionarioFinalExit);
   connect(mBotaoAdicEvento, &QPushButton::clicked, this, &TListagemDaFolhaAnalitica::mBotaoAdicEventoClick);
   connect(mBotaoRetiraEvento, &QPushButton::clicked, this, &TListagemDaFolhaAnalitica::mBotaoRetiraEventoClick);
+  connect(mBotaoCalcula, &QPushButton::clicked, this, &TListagemDaFolhaAnalitica::mBotaoCalculaClick);
+  connect(DBGridRescisao, &QTreeWidget::itemChanged, this, &TListagemDaFolhaAnalitica::RubricaEditada);
   connect(mTextoDoFiltro, &QLineEdit::textChanged, this, &TListagemDaFolhaAnalitica::FiltraAGrade);
   connect(mCampoDoFiltro, &QComboBox::currentIndexChanged, this, &TListagemDaFolhaAnalitica::FiltraAGrade);
 }
+
+TListagemDaFolhaAnalitica::~TListagemDaFolhaAnalitica() = default;
 
 void TListagemDaFolhaAnalitica::AplicaAjustes(const TAjustesDoFormulario& a) {
   Label5->setText(a.Titulo);
@@ -272,7 +302,63 @@ TRelatorio* TListagemDaFolhaAnalitica::Prepara(bool) {
   TEscolhasDaFolha e = Escolhas();
   TImpressaoDaFolha::AjustaEscolhas(e);
   TImpressaoDaFolha impressao(DMRelatorios());
+  if (DBGridRescisao->isVisibleTo(this))
+    impressao.MontaProventosDescontos = [this] {
+      m_termo->MontaProventosDescontos(DMRelatorios(), mImprimeEventosZerados->isChecked());
+    };
   return impressao.Prepara(e);
+}
+
+void TListagemDaFolhaAnalitica::mBotaoCalculaClick() {
+  mBotaoCalcula->setEnabled(false);
+  m_termo->CalculaTermoRescisao(mFuncionarioInicial->Codigo(), mFuncionarioFinal->Codigo(), mDataInicial->Data());
+  MostraRubricas();
+  DBGridRescisao->expandAll();
+  mBotaoCalcula->setEnabled(true);
+  mBotaoOk->setEnabled(true);
+}
+
+// The grid as the rubric table stands: one group per TipoProvDescontos, in
+// ascending order, with its sum; rows of value 0 hidden.
+void TListagemDaFolhaAnalitica::MostraRubricas() {
+  m_mostrandoRubricas = true;
+  DBGridRescisao->clear();
+  std::map<QString, QTreeWidgetItem*> grupos;
+  std::map<QString, Moeda> somas;
+  for (const TRubricaDaRescisao& r : m_termo->TabelaAuxRescisao) {
+    if (r.Valor.EhZero()) continue;
+    QTreeWidgetItem*& grupo = grupos[r.TipoProvDescontos];
+    if (!grupo) {
+      grupo = new QTreeWidgetItem(QStringList{r.TipoProvDescontos});
+      grupo->setFirstColumnSpanned(false);
+    }
+    auto* linha = new QTreeWidgetItem(grupo, QStringList{r.CODIGO, r.Descricao,
+                                                          FormataValorDoRelatorio(QVariant::fromValue(r.Valor),
+                                                                                  QStringLiteral("1.234,56"))});
+    linha->setData(0, Qt::UserRole, r.CODIGO);
+    linha->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    linha->setFlags(linha->flags() | Qt::ItemIsEditable);
+    somas[r.TipoProvDescontos] += r.Valor;
+  }
+  for (auto& [tipo, grupo] : grupos) {
+    grupo->setText(2, FormataValorDoRelatorio(QVariant::fromValue(somas[tipo]), QStringLiteral("1.234,56")));
+    grupo->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    DBGridRescisao->addTopLevelItem(grupo);
+  }
+  DBGridRescisao->expandAll();
+  m_mostrandoRubricas = false;
+}
+
+// Only the value is kept: the other columns show what the calculation left.
+void TListagemDaFolhaAnalitica::RubricaEditada(QTreeWidgetItem* item, int coluna) {
+  if (m_mostrandoRubricas || !item || !item->parent()) return;
+  const QString codigo = item->data(0, Qt::UserRole).toString();
+  if (coluna == 2) {
+    const std::optional<Moeda> valor = ValorDigitado(item->text(2));
+    if (valor) m_termo->DefineValor(codigo, *valor);
+  }
+  // The table's row again, later: the grid is still inside its editor's signal.
+  QMetaObject::invokeMethod(this, &TListagemDaFolhaAnalitica::MostraRubricas, Qt::QueuedConnection);
 }
 
 void TListagemDaFolhaAnalitica::Termina() {

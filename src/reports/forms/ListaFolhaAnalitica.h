@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "reports/forms/FormularioDeRelatorio.h"
 #include "reports/forms/ListaDeFuncionarios.h"
 
@@ -7,8 +9,10 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QTableView;
 class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TTermoDeRescisao;
 class QTabWidget;
 class TEditorDeData;
 class TListaDeFuncionarios;
@@ -23,6 +27,7 @@ class TListagemDaFolhaAnalitica : public TFormularioDeRelatorio {
 
  public:
   explicit TListagemDaFolhaAnalitica(QWidget* parent = nullptr);
+  ~TListagemDaFolhaAnalitica() override;
 
   // The dispatcher's settings of a code: title, type, sentence, controls.
   void AplicaAjustes(const TAjustesDoFormulario& ajustes);
@@ -35,6 +40,9 @@ class TListagemDaFolhaAnalitica : public TFormularioDeRelatorio {
   void mFuncionarioFinalExit();
   void mBotaoAdicEventoClick();
   void mBotaoRetiraEventoClick();
+  // "&Calcular" of the termination form: the rubric grid of the first worker.
+  void mBotaoCalculaClick();
+  const TTermoDeRescisao& TermoDeRescisao() const { return *m_termo; }
 
   QLabel* mLabelTipoMovto;
   TEditorDeData* mDataInicial;
@@ -55,7 +63,9 @@ class TListagemDaFolhaAnalitica : public TFormularioDeRelatorio {
   QLineEdit* mMensagem2;
   QCheckBox* mImprimeEventosZerados;
   QPushButton* mBotaoCalcula;
-  QTableView* DBGridRescisao;
+  // Grouped by TipoProvDescontos with each group's sum; zero rows hidden;
+  // the value column is editable.
+  QTreeWidget* DBGridRescisao;
   QTabWidget* mPaginas;
   // "Filtrar": the employees of the last sheet or receipts and the filter
   // the next printout takes (the rows of the column that begin with the text).
@@ -75,6 +85,10 @@ class TListagemDaFolhaAnalitica : public TFormularioDeRelatorio {
   void RefazFaixa(bool guardaDigitados);
   void MostraFuncionariosDoFiltro();
   void FiltraAGrade();
+  void MostraRubricas();
+  void RubricaEditada(QTreeWidgetItem* item, int coluna);
 
   TPeriodoEFaixa m_campos;
+  std::unique_ptr<TTermoDeRescisao> m_termo;
+  bool m_mostrandoRubricas = false;
 };

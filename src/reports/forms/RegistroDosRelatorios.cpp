@@ -5,14 +5,29 @@
 #include "app/ArqMenus.h"
 #include "foundation/forms/EditorDeData.h"
 #include "reports/RelatoriosPorCodigo.h"
+#include "reports/forms/GuiaINSS.h"
 #include "reports/forms/ListaDeFuncionarios.h"
 #include "reports/forms/ListaDepartamentos.h"
 #include "reports/forms/ListaEventos.h"
 #include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/ListaFuncionarios.h"
+#include "reports/forms/RelacaoInformRend.h"
 
 TFormularioDeRelatorio* CriaFormularioDoRelatorio(const TRelatorioPorCodigo& r) {
   const TAjustesDoFormulario& a = *r.Ajustes;
+  if (a.Formulario == QLatin1String("TPreparaGuiaINSS") || a.Formulario == QLatin1String("TPreparaInformeRendimentos")) {
+    TFormularioDeRelatorio* form = nullptr;
+    if (a.Formulario == QLatin1String("TPreparaGuiaINSS")) {
+      auto* guia = new TPreparaGuiaINSS;
+      guia->mLabelTipoMovto->setText(a.Letra);
+      form = guia;
+    } else {
+      form = new TPreparaInformeRendimentos;
+    }
+    form->Label5->setText(a.Titulo);
+    form->PreparaFormulario(a.Mascara, a.ModeloPadrao);
+    return form;
+  }
   if (!r.Listagem) {
     auto* form = new TListagemDaFolhaAnalitica;
     form->AplicaAjustes(a);

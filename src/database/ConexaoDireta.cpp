@@ -1,0 +1,614 @@
+#include "database/ConexaoDireta.h"
+
+#include <firebird/Interface.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QTime>
+#include <cmath>
+#include <cstring>
+
+#include "database/ErroDeBanco.h"
+#include "database/FirebirdEmbutido.h"
+#include "foundation/TerminoPorSinal.h"
+
+using namespace Firebird;
+
+namespace {
+
+IMaster* Mestre() {
+  static IMaster* mestre = fb_get_master_interface();
+  return mestre;
+}
+
+[[noreturn]] void Lanca(const FbException& erro) { throw EErroDeBanco(TextoDoStatusDoMotor(erro.getStatus()->getErrors())); }
+
+// Exact decimal text of an integer stored with `escala` (< 0) decimals.
+QString TextoEscalado(qint64 inteiro, int escala) {
+  const int casas = -escala;
+  qint64 potencia = 1;
+  for (int i = 0; i < casas; ++i) potencia *= 10;
+  const quint64 absoluto = inteiro < 0 ? static_cast<quint64>(-(inteiro + 1)) + 1 : static_cast<quint64>(inteiro);
+  return QStringLiteral("%1%2.%3")
+      .arg(inteiro < 0 ? QStringLiteral("-") : QString())
+      .arg(absoluto / static_cast<quint64>(potencia))
+      .arg(absoluto % static_cast<quint64>(potencia), casas, 10, QLatin1Char('0'));
+}
+
+// A number given as text, an integer or a double, as an integer with
+// `casas` decimals; halves away from zero. False when it is no number or
+// does not fit.
+bool Escalado(const QVariant& valor, int casas, qint64& resultado) {
+  if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
+    const double d = valor.toDouble() * std::pow(10.0, casas);
+    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return false;
+    resultado = std::llround(d);
+    return true;
+  }
+  QString texto = valor.toString().trimmed();
+  bool negativo = false;
+  if (texto.startsWith(QLatin1Char('-')) || texto.startsWith(QLatin1Char('+'))) {
+    negativo = texto.at(0) == QLatin1Char('-');
+    texto.remove(0, 1);
+  }
+  const int ponto = texto.indexOf(QLatin1Char('.'));
+  const QString inteira = ponto < 0 ? texto : texto.left(ponto);
+  QString fracao = ponto < 0 ? QString() : texto.mid(ponto + 1);
+  if (inteira.isEmpty() && fracao.isEmpty()) return false;
+  for (const QString* parte : {&inteira, static_cast<const QString*>(&fracao)})
+    for (const QChar c : *parte)
+      if (!c.isDigit()) return false;
+  const bool arredondaParaCima = fracao.size() > casas && fracao.at(casas) >= QLatin1Char('5');
+  fracao = fracao.left(casas).leftJustified(casas, QLatin1Char('0'));
+  bool ok = false;
+  qint64 n = (inteira + fracao).isEmpty() ? 0 : (inteira + fracao).toLongLong(&ok);
+  if (!ok && !(inteira + fracao).isEmpty()) return false;
+  if (arredondaParaCima) ++n;
+  resultado = negativo ? -n : n;
+  return true;
+}
+
+// One kind of value per kind of column: texts as VARCHAR of the same byte
+// length, integers of any size as BIGINT of the same scale, floating numbers
+// as DOUBLE PRECISION; the engine converts on the way.
+void Uniformiza(ThrowStatusWrapper& status, IMetadataBuilder& construtor, unsigned i, unsigned tipo) {
+  if (tipo == SQL_TEXT) construtor.setType(&status, i, SQL_VARYING);
+  if (tipo == SQL_SHORT || tipo == SQL_LONG) {
+    construtor.setType(&status, i, SQL_INT64);
+    construtor.setLength(&status, i, sizeof(ISC_INT64));
+  }
+  if (tipo == SQL_FLOAT) {
+    construtor.setType(&status, i, SQL_DOUBLE);
+    construtor.setLength(&status, i, sizeof(double));
+  }
+}
+
+}  // namespace
+
+QVariant TConexaoDireta::TLinhas::Valor(int linha, const QString& coluna) const {
+  const int i = Coluna(coluna);
+  if (i < 0 || linha < 0 || linha >= static_cast<int>(Valores.size())) return QVariant();
+  return Valores[static_cast<std::size_t>(linha)].at(i);
+}
+
+// A statement prepared once, with the messages its values travel in. Texts
+// go in and come out as VARCHAR, numbers of the integer types as BIGINT of
+// the same scale, so one conversion serves every column of a kind.
+struct TComandoPreparado {
+  IStatement* Comando = nullptr;
+  IMessageMetadata* Entrada = nullptr;
+  IMessageMetadata* Saida = nullptr;
+  std::vector<unsigned> TiposDeEntrada;  // as the engine declared them
+  std::vector<unsigned> TiposDeSaida;
+  std::vector<unsigned> LargurasDeSaida;  // of the declared CHAR columns, in characters
+  QStringList Colunas;
+  bool TemCursor = false;
+  std::vector<unsigned char> BufferDeEntrada;
+  std::vector<unsigned char> BufferDeSaida;
+
+  ~TComandoPreparado() {
+    if (Entrada) Entrada->release();
+    if (Saida) Saida->release();
+    if (Comando) Comando->release();
+  }
+};
+
+struct TConexaoDireta::TDados {
+  QString Banco, Usuario, Senha;
+  IAttachment* Anexo = nullptr;
+  ITransaction* Transacao = nullptr;
+  quint64 NumeroDaTransacao = 0;
+  QHash<QString, std::shared_ptr<TComandoPreparado>> Comandos;
+  IUtil* Util = Mestre()->getUtilInterface();
+
+  ~TDados() {
+    ThrowStatusWrapper status(Mestre()->getStatus());
+    Comandos.clear();
+    try {
+      if (Transacao) Transacao->rollback(&status);
+    } catch (const FbException&) {
+    }
+    Transacao = nullptr;
+    try {
+      if (Anexo) Anexo->detach(&status);
+    } catch (const FbException&) {
+      if (Anexo) Anexo->release();
+    }
+    status.dispose();
+  }
+
+  // A transaction for one statement run outside any: read-only for a select.
+  ITransaction* Propria(ThrowStatusWrapper& status, bool leitura) {
+    if (!leitura) return Anexo->startTransaction(&status, 0, nullptr);
+    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                 isc_tpb_nowait};
+    return Anexo->startTransaction(&status, sizeof tpb, tpb);
+  }
+
+  std::shared_ptr<TComandoPreparado> Prepara(ThrowStatusWrapper& status, ITransaction* transacao, const QString& sql);
+  void Vincula(ThrowStatusWrapper& status, TComandoPreparado& c, const QVariantList& parametros) const;
+  QVariantList LeLinha(ThrowStatusWrapper& status, const TComandoPreparado& c) const;
+  void ComandoDaTransacao(const char* sql);
+};
+
+namespace {
+
+// Null as the Qt driver binds it: besides an empty QVariant, a null text or
+// byte array and an invalid date or time; so both roads store the same rows.
+bool NuloParaOBanco(const QVariant& valor) {
+  if (!valor.isValid() || valor.isNull()) return true;
+  switch (valor.typeId()) {
+    case QMetaType::QString: return valor.toString().isNull();
+    case QMetaType::QByteArray: return valor.toByteArray().isNull();
+    case QMetaType::QDate: return !valor.toDate().isValid();
+    case QMetaType::QTime: return !valor.toTime().isValid();
+    case QMetaType::QDateTime: return !valor.toDateTime().isValid();
+    default: return false;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What a failed statement leaves: its cursor and the transaction of its own
+// it ran in, let go without a second failure hiding the first.
+void Abandona(IResultSet* cursor, ITransaction* propria) {
+  ThrowStatusWrapper limpeza(Mestre()->getStatus());
+  try {
+    if (cursor) cursor->release();
+    if (propria) propria->rollback(&limpeza);
+  } catch (const FbException&) {
+  }
+  limpeza.dispose();
+}
+
+}  // namespace
+
+std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWrapper& status,
+                                                                  ITransaction* transacao, const QString& sql) {
+  const auto preparado = Comandos.constFind(sql);
+  if (preparado != Comandos.constEnd()) return *preparado;
+  auto c = std::make_shared<TComandoPreparado>();
+  const QByteArray texto = sql.toUtf8();
+  c->Comando = Anexo->prepare(&status, transacao, static_cast<unsigned>(texto.size()), texto.constData(),
+                              SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+  c->TemCursor = (c->Comando->getFlags(&status) & IStatement::FLAG_HAS_CURSOR) != 0;
+
+  IMessageMetadata* entrada = c->Comando->getInputMetadata(&status);
+  IMetadataBuilder* construtor = entrada->getBuilder(&status);
+  for (unsigned i = 0; i < entrada->getCount(&status); ++i) {
+    const unsigned tipo = entrada->getType(&status, i);
+    c->TiposDeEntrada.push_back(tipo);
+    Uniformiza(status, *construtor, i, tipo);
+  }
+  entrada->release();
+  c->Entrada = construtor->getMetadata(&status);
+  construtor->release();
+  c->BufferDeEntrada.assign(c->Entrada->getMessageLength(&status), 0);
+
+  IMessageMetadata* saida = c->Comando->getOutputMetadata(&status);
+  construtor = saida->getBuilder(&status);
+  for (unsigned i = 0; i < saida->getCount(&status); ++i) {
+    const unsigned tipo = saida->getType(&status, i);
+    c->TiposDeSaida.push_back(tipo);
+    // Through UTF-8 a CHAR(n) travels as 4n bytes padded with blanks.
+    c->LargurasDeSaida.push_back(tipo == SQL_TEXT ? saida->getLength(&status, i) / 4 : 0);
+    const char* apelido = saida->getAlias(&status, i);
+    c->Colunas << QString::fromUtf8(apelido && *apelido ? apelido : saida->getField(&status, i)).toUpper();
+    Uniformiza(status, *construtor, i, tipo);
+  }
+  saida->release();
+  c->Saida = construtor->getMetadata(&status);
+  construtor->release();
+  c->BufferDeSaida.assign(c->Saida->getMessageLength(&status), 0);
+  Comandos.insert(sql, c);
+  return c;
+}
+
+void TConexaoDireta::TDados::Vincula(ThrowStatusWrapper& status, TComandoPreparado& c,
+                                      const QVariantList& parametros) const {
+  IMessageMetadata* m = c.Entrada;
+  const unsigned quantos = m->getCount(&status);
+  if (static_cast<unsigned>(parametros.size()) != quantos)
+    throw EErroDeBanco(QStringLiteral("Erro: o comando pede %1 valores e recebeu %2").arg(quantos).arg(parametros.size()));
+  unsigned char* buffer = c.BufferDeEntrada.data();
+  for (unsigned i = 0; i < quantos; ++i) {
+    const QVariant& valor = parametros.at(static_cast<int>(i));
+    auto* nulo = reinterpret_cast<short*>(buffer + m->getNullOffset(&status, i));
+    unsigned char* dado = buffer + m->getOffset(&status, i);
+    if (NuloParaOBanco(valor)) {
+      *nulo = -1;
+      continue;
+    }
+    *nulo = 0;
+    const unsigned tipo = m->getType(&status, i);
+    const auto recusa = [&] {
+      throw EErroDeBanco(QStringLiteral("Erro: valor inválido para o parâmetro %1: %2").arg(i + 1).arg(valor.toString()));
+    };
+    switch (tipo) {
+      case SQL_VARYING: {
+        // Through UTF-8 a column of n characters takes 4n bytes: a longer
+        // text keeps its first n characters, as a dataset cuts it.
+        const unsigned largura = m->getLength(&status, i);
+        QString caracteres = valor.toString();
+        const int maximo = static_cast<int>(largura / 4);
+        if (caracteres.size() > maximo) {
+          int corte = maximo;
+          if (corte > 0 && caracteres.at(corte - 1).isHighSurrogate()) --corte;
+          caracteres.truncate(corte);
+        }
+        const QByteArray texto = caracteres.toUtf8();
+        if (static_cast<unsigned>(texto.size()) > largura) recusa();
+        const auto tamanho = static_cast<unsigned short>(texto.size());
+        std::memcpy(dado, &tamanho, sizeof tamanho);
+        std::memcpy(dado + sizeof tamanho, texto.constData(), tamanho);
+        break;
+      }
+      case SQL_INT64: {
+        // A blank text is no number: Null, as a dataset stores it.
+        if (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty()) {
+          *nulo = -1;
+          break;
+        }
+        qint64 n = 0;
+        if (!Escalado(valor, -m->getScale(&status, i), n)) recusa();
+        std::memcpy(dado, &n, sizeof n);
+        break;
+      }
+      case SQL_DOUBLE: {
+        bool ok = false;
+        const double d = valor.toDouble(&ok);
+        if (!ok) recusa();
+        std::memcpy(dado, &d, sizeof d);
+        break;
+      }
+      case SQL_TYPE_DATE: {
+        const QDate data = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+        if (!data.isValid()) recusa();
+        const ISC_DATE d = Util->encodeDate(static_cast<unsigned>(data.year()), static_cast<unsigned>(data.month()),
+                                            static_cast<unsigned>(data.day()));
+        std::memcpy(dado, &d, sizeof d);
+        break;
+      }
+      case SQL_TIMESTAMP: {
+        const QDateTime momento = valor.typeId() == QMetaType::QDate ? QDateTime(valor.toDate(), QTime(0, 0))
+                                                                     : valor.toDateTime();
+        if (!momento.isValid()) recusa();
+        ISC_TIMESTAMP t;
+        const QDate data = momento.date();
+        const QTime hora = momento.time();
+        t.timestamp_date = Util->encodeDate(static_cast<unsigned>(data.year()), static_cast<unsigned>(data.month()),
+                                            static_cast<unsigned>(data.day()));
+        t.timestamp_time = Util->encodeTime(static_cast<unsigned>(hora.hour()), static_cast<unsigned>(hora.minute()),
+                                            static_cast<unsigned>(hora.second()),
+                                            static_cast<unsigned>(hora.msec()) * 10);
+        std::memcpy(dado, &t, sizeof t);
+        break;
+      }
+      case SQL_TYPE_TIME: {
+        const QTime hora = valor.toTime();
+        if (!hora.isValid()) recusa();
+        const ISC_TIME t = Util->encodeTime(static_cast<unsigned>(hora.hour()), static_cast<unsigned>(hora.minute()),
+                                            static_cast<unsigned>(hora.second()),
+                                            static_cast<unsigned>(hora.msec()) * 10);
+        std::memcpy(dado, &t, sizeof t);
+        break;
+      }
+      case SQL_BOOLEAN: {
+        const FB_BOOLEAN b = valor.toBool() ? FB_TRUE : FB_FALSE;
+        std::memcpy(dado, &b, sizeof b);
+        break;
+      }
+      default:
+        throw EErroDeBanco(QStringLiteral("Erro: tipo de parâmetro %1 não suportado").arg(tipo));
+    }
+  }
+}
+
+QVariantList TConexaoDireta::TDados::LeLinha(ThrowStatusWrapper& status, const TComandoPreparado& c) const {
+  IMessageMetadata* m = c.Saida;
+  const unsigned char* buffer = c.BufferDeSaida.data();
+  QVariantList linha;
+  linha.reserve(static_cast<int>(c.TiposDeSaida.size()));
+  for (unsigned i = 0; i < c.TiposDeSaida.size(); ++i) {
+    if (*reinterpret_cast<const short*>(buffer + m->getNullOffset(&status, i)) != 0) {
+      linha << QVariant();
+      continue;
+    }
+    const unsigned char* dado = buffer + m->getOffset(&status, i);
+    const unsigned declarado = c.TiposDeSaida[i];
+    switch (m->getType(&status, i)) {
+      case SQL_VARYING: {
+        unsigned short tamanho = 0;
+        std::memcpy(&tamanho, dado, sizeof tamanho);
+        QString texto = QString::fromUtf8(reinterpret_cast<const char*>(dado + sizeof tamanho), tamanho);
+        // A CHAR(n) is its n characters, as the column declares.
+        if (c.LargurasDeSaida[i] > 0 && texto.size() > static_cast<int>(c.LargurasDeSaida[i]))
+          texto.truncate(static_cast<int>(c.LargurasDeSaida[i]));
+        linha << texto;
+        break;
+      }
+      case SQL_INT64: {
+        qint64 n = 0;
+        std::memcpy(&n, dado, sizeof n);
+        const int escala = m->getScale(&status, i);
+        if (escala < 0)
+          linha << TextoEscalado(n, escala);
+        else if (declarado == SQL_INT64)
+          linha << QVariant(static_cast<qlonglong>(n));
+        else
+          linha << QVariant(static_cast<int>(n));
+        break;
+      }
+      case SQL_DOUBLE: {
+        double d = 0;
+        std::memcpy(&d, dado, sizeof d);
+        linha << d;
+        break;
+      }
+      case SQL_TYPE_DATE: {
+        ISC_DATE d;
+        std::memcpy(&d, dado, sizeof d);
+        unsigned ano = 0, mes = 0, dia = 0;
+        Util->decodeDate(d, &ano, &mes, &dia);
+        linha << QDate(static_cast<int>(ano), static_cast<int>(mes), static_cast<int>(dia));
+        break;
+      }
+      case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP t;
+        std::memcpy(&t, dado, sizeof t);
+        unsigned ano = 0, mes = 0, dia = 0, h = 0, min = 0, s = 0, fracao = 0;
+        Util->decodeDate(t.timestamp_date, &ano, &mes, &dia);
+        Util->decodeTime(t.timestamp_time, &h, &min, &s, &fracao);
+        linha << QDateTime(QDate(static_cast<int>(ano), static_cast<int>(mes), static_cast<int>(dia)),
+                           QTime(static_cast<int>(h), static_cast<int>(min), static_cast<int>(s),
+                                 static_cast<int>(fracao / 10)));
+        break;
+      }
+      case SQL_TYPE_TIME: {
+        ISC_TIME t;
+        std::memcpy(&t, dado, sizeof t);
+        unsigned h = 0, min = 0, s = 0, fracao = 0;
+        Util->decodeTime(t, &h, &min, &s, &fracao);
+        linha << QTime(static_cast<int>(h), static_cast<int>(min), static_cast<int>(s), static_cast<int>(fracao / 10));
+        break;
+      }
+      case SQL_BOOLEAN:
+        linha << QVariant(*dado != 0);
+        break;
+      default:
+        throw EErroDeBanco(QStringLiteral("Erro: tipo de coluna %1 não suportado").arg(declarado));
+    }
+  }
+  return linha;
+}
+
+void TConexaoDireta::TDados::ComandoDaTransacao(const char* sql) {
+  if (!Transacao) throw EErroDeBanco(QStringLiteral("Erro: savepoint fora de uma transação"));
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  try {
+    Anexo->execute(&status, Transacao, 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+  } catch (const FbException& erro) {
+    status.dispose();
+    Lanca(erro);
+  }
+  status.dispose();
+}
+
+// ---------------------------------------------------------------------------
+
+TConexaoDireta::TConexaoDireta(const QString& banco, const QString& usuario, const QString& senha)
+    : m_dados(std::make_unique<TDados>()) {
+  m_dados->Banco = banco;
+  m_dados->Usuario = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
+  m_dados->Senha = senha;
+}
+
+TConexaoDireta::~TConexaoDireta() = default;
+
+bool TConexaoDireta::Conectada() const { return m_dados->Anexo != nullptr; }
+
+void TConexaoDireta::Conecta() {
+  if (m_dados->Anexo) return;
+  PreparaFirebirdEmbutido();
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  IXpbBuilder* dpb = nullptr;
+  try {
+    dpb = m_dados->Util->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, m_dados->Usuario.toUtf8().constData());
+    if (!m_dados->Senha.isEmpty()) dpb->insertString(&status, isc_dpb_password, m_dados->Senha.toUtf8().constData());
+    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+    const QByteArray nome = QFile::encodeName(m_dados->Banco);
+    IProvider* provedor = Mestre()->getDispatcher();
+    try {
+      m_dados->Anexo = provedor->attachDatabase(&status, nome.constData(), dpb->getBufferLength(&status),
+                                                dpb->getBuffer(&status));
+    } catch (...) {
+      provedor->release();
+      throw;
+    }
+    provedor->release();
+    dpb->dispose();
+    dpb = nullptr;
+  } catch (const FbException& erro) {
+    if (dpb) dpb->dispose();
+    ReinstalaTerminoPorSinal();
+    const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
+    status.dispose();
+    throw texto;
+  }
+  status.dispose();
+  // The engine's first attachment takes the termination signals over.
+  ReinstalaTerminoPorSinal();
+}
+
+TConexaoDireta::TLinhas TConexaoDireta::Consulta(const QString& sql, const QVariantList& parametros) {
+  Conecta();
+  TDados& d = *m_dados;
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  TLinhas linhas;
+  ITransaction* propria = nullptr;
+  IResultSet* cursor = nullptr;
+  try {
+    std::shared_ptr<TComandoPreparado> c;
+    {
+      ITransaction* paraPreparar = d.Transacao ? d.Transacao : (propria = d.Propria(status, true));
+      c = d.Prepara(status, paraPreparar, sql);
+    }
+    // A write with RETURNING needs a transaction that may write.
+    if (!d.Transacao && !c->TemCursor && propria) {
+      propria->rollback(&status);
+      propria = d.Propria(status, false);
+    }
+    ITransaction* transacao = d.Transacao ? d.Transacao : propria;
+    d.Vincula(status, *c, parametros);
+    linhas.Colunas = c->Colunas;
+    if (c->TemCursor) {
+      cursor = c->Comando->openCursor(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida, 0);
+      while (cursor->fetchNext(&status, c->BufferDeSaida.data()) == IStatus::RESULT_OK)
+        linhas.Valores.push_back(d.LeLinha(status, *c));
+      cursor->close(&status);
+      cursor = nullptr;
+    } else {
+      c->Comando->execute(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida,
+                          c->BufferDeSaida.data());
+      if (!c->TiposDeSaida.empty()) linhas.Valores.push_back(d.LeLinha(status, *c));
+    }
+    if (propria) {
+      propria->commit(&status);
+      propria = nullptr;
+    }
+  } catch (const FbException& erro) {
+    const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
+    Abandona(cursor, propria);
+    status.dispose();
+    throw texto;
+  } catch (...) {
+    Abandona(cursor, propria);
+    status.dispose();
+    throw;
+  }
+  status.dispose();
+  return linhas;
+}
+
+int TConexaoDireta::Executa(const QString& sql, const QVariantList& parametros) {
+  Conecta();
+  TDados& d = *m_dados;
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  ITransaction* propria = nullptr;
+  int afetadas = 0;
+  try {
+    ITransaction* transacao = d.Transacao ? d.Transacao : (propria = d.Propria(status, false));
+    std::shared_ptr<TComandoPreparado> c = d.Prepara(status, transacao, sql);
+    d.Vincula(status, *c, parametros);
+    c->Comando->execute(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida,
+                        c->BufferDeSaida.empty() ? nullptr : c->BufferDeSaida.data());
+    afetadas = static_cast<int>(c->Comando->getAffectedRecords(&status));
+    if (propria) {
+      propria->commit(&status);
+      propria = nullptr;
+    }
+  } catch (const FbException& erro) {
+    const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
+    Abandona(nullptr, propria);
+    status.dispose();
+    throw texto;
+  } catch (...) {
+    Abandona(nullptr, propria);
+    status.dispose();
+    throw;
+  }
+  status.dispose();
+  return afetadas;
+}
+
+void TConexaoDireta::IniciaTransacao() {
+  Conecta();
+  if (m_dados->Transacao) return;
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  try {
+    m_dados->Transacao = m_dados->Anexo->startTransaction(&status, 0, nullptr);
+  } catch (const FbException& erro) {
+    status.dispose();
+    Lanca(erro);
+  }
+  status.dispose();
+  ++m_dados->NumeroDaTransacao;
+}
+
+void TConexaoDireta::Confirma() {
+  ITransaction* transacao = m_dados->Transacao;
+  if (!transacao) return;
+  m_dados->Transacao = nullptr;
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  try {
+    transacao->commit(&status);
+  } catch (const FbException& erro) {
+    // A commit the engine refused leaves the transaction to be undone.
+    const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
+    ThrowStatusWrapper limpeza(Mestre()->getStatus());
+    try {
+      transacao->rollback(&limpeza);
+    } catch (const FbException&) {
+      transacao->release();
+    }
+    limpeza.dispose();
+    status.dispose();
+    throw texto;
+  }
+  status.dispose();
+}
+
+void TConexaoDireta::Desfaz() {
+  ITransaction* transacao = m_dados->Transacao;
+  if (!transacao) return;
+  m_dados->Transacao = nullptr;
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  try {
+    transacao->rollback(&status);
+  } catch (const FbException&) {
+    transacao->release();
+  }
+  status.dispose();
+}
+
+bool TConexaoDireta::EmTransacao() const { return m_dados->Transacao != nullptr; }
+
+quint64 TConexaoDireta::Transacao() const { return m_dados->Transacao ? m_dados->NumeroDaTransacao : 0; }
+
+void TConexaoDireta::CriaSavepoint(const QString& nome) {
+  m_dados->ComandoDaTransacao(QByteArray("SAVEPOINT " + nome.toLatin1()).constData());
+}
+
+void TConexaoDireta::VoltaAoSavepoint(const QString& nome) {
+  m_dados->ComandoDaTransacao(QByteArray("ROLLBACK TO SAVEPOINT " + nome.toLatin1()).constData());
+}
+
+void TConexaoDireta::LiberaSavepoint(const QString& nome) {
+  m_dados->ComandoDaTransacao(QByteArray("RELEASE SAVEPOINT " + nome.toLatin1() + " ONLY").constData());
+}
+
+int TConexaoDireta::Preparados() const { return static_cast<int>(m_dados->Comandos.size()); }

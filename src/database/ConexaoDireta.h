@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// One attachment to a Firebird database through the engine's own client
+// interface (firebird/Interface.h), for the payroll's hot path: a statement
+// text is prepared once per attachment and then executed as often as needed,
+// in this and every later transaction, where the Qt driver prepares it again
+// in each transaction. Values travel only as bound parameters, texts as
+// UTF-8, and come back as TConsulta gives them: a NUMERIC as exact decimal
+// text with its scale's decimals, a CHAR(n) as its n characters.
+//
+// Transactions are the engine's default (snapshot, wait on locks, writes
+// allowed), like the other connections'; a statement run outside one runs in
+// one of its own, committed at once (a select in a read-only one).
+class TConexaoDireta {
+ public:
+  // The rows of a select: the columns' names (upper case) and their values.
+  struct TLinhas {
+    QStringList Colunas;
+    std::vector<QVariantList> Valores;
+    int Coluna(const QString& nome) const { return Colunas.indexOf(nome.toUpper()); }
+    QVariant Valor(int linha, const QString& coluna) const;
+    bool Vazia() const { return Valores.empty(); }
+  };
+
+  // `banco` as a TConexao takes it (a file, or "host:/file" on a server).
+  TConexaoDireta(const QString& banco, const QString& usuario, const QString& senha);
+  ~TConexaoDireta();
+  TConexaoDireta(const TConexaoDireta&) = delete;
+  TConexaoDireta& operator=(const TConexaoDireta&) = delete;
+
+  // Throws EErroDeBanco with the engine's text.
+  void Conecta();
+  bool Conectada() const;
+
+  // A select, or an insert, update or delete with RETURNING (one row).
+  TLinhas Consulta(const QString& sql, const QVariantList& parametros = {});
+  // An insert, update or delete: the rows it changed.
+  int Executa(const QString& sql, const QVariantList& parametros = {});
+
+  void IniciaTransacao();
+  void Confirma();
+  void Desfaz();
+  bool EmTransacao() const;
+  // A number none of this attachment's other transactions had; 0 outside one.
+  quint64 Transacao() const;
+  // Savepoints of the current transaction, by a name of letters and digits.
+  void CriaSavepoint(const QString& nome);
+  void VoltaAoSavepoint(const QString& nome);
+  void LiberaSavepoint(const QString& nome);
+  // Statements prepared so far on this attachment.
+  int Preparados() const;
+
+ private:
+  struct TDados;
+  std::unique_ptr<TDados> m_dados;
+};

@@ -1,0 +1,422 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "esocial/events/ListaDeEventos.h"
+#include "esocial/framework/GruposIdentificacao.h"
+#include "esocial/framework/GruposRemuneracao.h"
+#include "esocial/framework/GruposVinculo.h"
+#include "esocial/framework/eSocialEvento.h"
+
+// The groups of S-1210. The return readers and other events have classes of
+// some of these names (TIdeBenef, TinfoIRComplem, TInfoPgtoExt…) with other
+// members, hence the namespace.
+namespace esS1210 {
+
+class TDeps {
+ public:
+  TNumeroDecimal vrDedDep;
+};
+
+// A rubric of the payment detail that may carry alimony.
+class TRubricasComPensaoItem : public TRubricaCollectionItem {
+ public:
+  TPensaoAlimCollection& penAlim() { return m_penAlim.Obtem(); }
+  bool TemPenAlim() const { return m_penAlim.Existe(); }
+  const TPensaoAlimCollection* penAlimCriado() const { return m_penAlim.Criado(); }
+
+ private:
+  TSobDemanda<TPensaoAlimCollection> m_penAlim;
+};
+class TRubricasComPensaoCollection : public TListaeSocial<TRubricasComPensaoItem> {};
+
+class TdetPgtoFlItem {
+ public:
+  QString perRef;
+  QString ideDmDev;
+  tpSimNao indPgtoTt{};
+  TNumeroDecimal vrLiq;
+  QString nrRecArq;
+
+  TRubricasComPensaoCollection& retPgtoTot() { return m_retPgtoTot.Obtem(); }
+  bool TemRetPgtoTot() const { return m_retPgtoTot.Existe(); }
+  const TRubricasComPensaoCollection* retPgtoTotCriado() const { return m_retPgtoTot.Criado(); }
+  TRubricaCollection& infoPgtoParc() { return m_infoPgtoParc.Obtem(); }
+  bool TemInfoPgtoParc() const { return m_infoPgtoParc.Existe(); }
+  const TRubricaCollection* infoPgtoParcCriado() const { return m_infoPgtoParc.Criado(); }
+
+ private:
+  TSobDemanda<TRubricasComPensaoCollection> m_retPgtoTot;
+  TSobDemanda<TRubricaCollection> m_infoPgtoParc;
+};
+class TdetPgtoFlCollection : public TListaeSocial<TdetPgtoFlItem> {};
+
+class TDetPgtoBenPr {
+ public:
+  QString perRef;
+  QString ideDmDev;
+  tpSimNao indPgtoTt{};
+  TNumeroDecimal vrLiq;
+
+  TRubricaCollection& retPgtoTot() { return m_retPgtoTot.Obtem(); }
+  bool TemRetPgtoTot() const { return m_retPgtoTot.Existe(); }
+  const TRubricaCollection* retPgtoTotCriado() const { return m_retPgtoTot.Criado(); }
+  TRubricaCollection& infoPgtoParc() { return m_infoPgtoParc.Obtem(); }
+  bool TemInfoPgtoParc() const { return m_infoPgtoParc.Existe(); }
+  const TRubricaCollection* infoPgtoParcCriado() const { return m_infoPgtoParc.Criado(); }
+
+ private:
+  TSobDemanda<TRubricaCollection> m_retPgtoTot;
+  TSobDemanda<TRubricaCollection> m_infoPgtoParc;
+};
+
+class TDetPgtoFerItem {
+ public:
+  int codCateg = 0;
+  QDate dtIniGoz;
+  int qtDias = 0;
+  TNumeroDecimal vrLiq;
+  QString matricula;
+  TRubricasComPensaoCollection detRubrFer;
+};
+class TDetPgtoFerCollection : public TListaeSocial<TDetPgtoFerItem> {};
+
+class TInfoPgtoAntItem {
+ public:
+  tpCodIncIRRF tpBcIRRF{};
+  TNumeroDecimal vrBcIRRF;
+};
+class TInfoPgtoAntCollection : public TListaeSocial<TInfoPgtoAntItem> {};
+
+class TDetPgtoAntItem {
+ public:
+  int codCateg = 0;
+  TInfoPgtoAntCollection infoPgtoAnt;
+};
+class TDetPgtoAntCollection : public TListaeSocial<TDetPgtoAntItem> {};
+
+class TPgtoExt {
+ public:
+  TIdePais idePais;
+  TEndExt endExt;
+};
+
+class TInfoPgtoExt {
+ public:
+  tpIndNIF indNIF{};
+  QString nifBenef;
+  int frmTribut = 0;
+  TEndExtV110 endExt;
+};
+
+class TInfoPgtoItem {
+ public:
+  QDate dtPgto;
+  tpTpPgto tpPgto{};
+  tpSimNao indResBr{};
+  QString perRef;
+  QString ideDmDev;
+  TNumeroDecimal vrLiq;
+  // The country of residence abroad ("105" is Brazil).
+  QString paisResidExt;
+  TdetPgtoFlCollection detPgtoFl;
+  TPgtoExt idePgtoExt;
+
+  TDetPgtoBenPr& detPgtoBenPr() { return m_detPgtoBenPr.Obtem(); }
+  bool TemDetPgtoBenPr() const { return m_detPgtoBenPr.Existe(); }
+  const TDetPgtoBenPr* detPgtoBenPrCriado() const { return m_detPgtoBenPr.Criado(); }
+  TDetPgtoFerCollection& detPgtoFer() { return m_detPgtoFer.Obtem(); }
+  bool TemDetPgtoFer() const { return m_detPgtoFer.Existe(); }
+  const TDetPgtoFerCollection* detPgtoFerCriado() const { return m_detPgtoFer.Criado(); }
+  TDetPgtoAntCollection& detPgtoAnt() { return m_detPgtoAnt.Obtem(); }
+  bool TemDetPgtoAnt() const { return m_detPgtoAnt.Existe(); }
+  const TDetPgtoAntCollection* detPgtoAntCriado() const { return m_detPgtoAnt.Criado(); }
+  TInfoPgtoExt& infoPgtoExt() { return m_infoPgtoExt.Obtem(); }
+  bool TemInfoPgtoExt() const { return m_infoPgtoExt.Existe(); }
+  const TInfoPgtoExt* infoPgtoExtCriado() const { return m_infoPgtoExt.Criado(); }
+
+ private:
+  TSobDemanda<TDetPgtoBenPr> m_detPgtoBenPr;
+  TSobDemanda<TDetPgtoFerCollection> m_detPgtoFer;
+  TSobDemanda<TDetPgtoAntCollection> m_detPgtoAnt;
+  TSobDemanda<TInfoPgtoExt> m_infoPgtoExt;
+};
+class TInfoPgtoCollection : public TListaeSocial<TInfoPgtoItem> {};
+
+// The complementary income-tax information (layout S-1.2).
+class TinfoDepCollectionItem {
+ public:
+  QString cpfDep;
+  QDate dtNascto;
+  QString nome;
+  tpSimNaoFacultativo depIRRF = tpSimNaoFacultativo::vNaoInformado;
+  tpTpDep tpDep{};
+  QString descrDep;
+};
+class TinfoDepCollection : public TListaeSocial<TinfoDepCollectionItem> {};
+
+class TdedDepenCollectionItem {
+ public:
+  int tpRend = 0;
+  QString cpfDep;
+  TNumeroDecimal vlrDedDep;
+};
+class TdedDepenCollection : public TListaeSocial<TdedDepenCollectionItem> {};
+
+class TpenAlimCollectionItem {
+ public:
+  int tpRend = 0;
+  QString cpfDep;
+  TNumeroDecimal vlrDedPenAlim;
+};
+class TpenAlimCollection : public TListaeSocial<TpenAlimCollectionItem> {};
+
+class TprevidComplCollectionItem {
+ public:
+  tpTpPrev tpPrev{};
+  QString cnpjEntidPC;
+  TNumeroDecimal vlrDedPC;
+  TNumeroDecimal vlrPatrocFunp;
+};
+class TprevidComplCollection : public TListaeSocial<TprevidComplCollectionItem> {};
+
+class TbenefPenCollectionItem {
+ public:
+  QString cpfDep;
+  TNumeroDecimal vlrDepenSusp;
+};
+class TbenefPenCollection : public TListaeSocial<TbenefPenCollectionItem> {};
+
+class TdedSuspCollectionItem {
+ public:
+  tpIndTpDeducao indTpDeducao{};
+  TNumeroDecimal vlrDedSusp;
+  QString cnpjEntidPC;
+  TNumeroDecimal vlrPatrocFunp;
+
+  TbenefPenCollection& benefPen() { return m_benefPen.Obtem(); }
+  bool TemBenefPen() const { return m_benefPen.Existe(); }
+  const TbenefPenCollection* benefPenCriado() const { return m_benefPen.Criado(); }
+
+ private:
+  TSobDemanda<TbenefPenCollection> m_benefPen;
+};
+class TdedSuspCollection : public TListaeSocial<TdedSuspCollectionItem> {};
+
+class TinfoValoresCollectionItem {
+ public:
+  tpIndApuracao indApuracao{};
+  TNumeroDecimal vlrNRetido;
+  TNumeroDecimal vlrDepJud;
+  TNumeroDecimal vlrCmpAnoCal;
+  TNumeroDecimal vlrCmpAnoAnt;
+  TNumeroDecimal vlrRendSusp;
+
+  TdedSuspCollection& dedSusp() { return m_dedSusp.Obtem(); }
+  bool TemDedSusp() const { return m_dedSusp.Existe(); }
+  const TdedSuspCollection* dedSuspCriado() const { return m_dedSusp.Criado(); }
+
+ private:
+  TSobDemanda<TdedSuspCollection> m_dedSusp;
+};
+class TinfoValoresCollection : public TListaeSocial<TinfoValoresCollectionItem> {};
+
+class TinfoProcRetCollectionItem {
+ public:
+  tpTpProcRet tpProcRet{};
+  QString nrProcRet;
+  // Up to 14 digits, kept as typed.
+  QString codSusp;
+
+  TinfoValoresCollection& infoValores() { return m_infoValores.Obtem(); }
+  bool TemInfoValores() const { return m_infoValores.Existe(); }
+  const TinfoValoresCollection* infoValoresCriado() const { return m_infoValores.Criado(); }
+
+ private:
+  TSobDemanda<TinfoValoresCollection> m_infoValores;
+};
+class TinfoProcRetCollection : public TListaeSocial<TinfoProcRetCollectionItem> {};
+
+class TinfoIRCRCollectionItem {
+ public:
+  QString tpCR;
+
+  TdedDepenCollection& dedDepen() { return m_dedDepen.Obtem(); }
+  bool TemDedDepen() const { return m_dedDepen.Existe(); }
+  const TdedDepenCollection* dedDepenCriado() const { return m_dedDepen.Criado(); }
+  TpenAlimCollection& penAlim() { return m_penAlim.Obtem(); }
+  bool TemPenAlim() const { return m_penAlim.Existe(); }
+  const TpenAlimCollection* penAlimCriado() const { return m_penAlim.Criado(); }
+  TprevidComplCollection& previdCompl() { return m_previdCompl.Obtem(); }
+  bool TemPrevidCompl() const { return m_previdCompl.Existe(); }
+  const TprevidComplCollection* previdComplCriado() const { return m_previdCompl.Criado(); }
+  TinfoProcRetCollection& infoProcRet() { return m_infoProcRet.Obtem(); }
+  bool TemInfoProcRet() const { return m_infoProcRet.Existe(); }
+  const TinfoProcRetCollection* infoProcRetCriado() const { return m_infoProcRet.Criado(); }
+
+ private:
+  TSobDemanda<TdedDepenCollection> m_dedDepen;
+  TSobDemanda<TpenAlimCollection> m_penAlim;
+  TSobDemanda<TprevidComplCollection> m_previdCompl;
+  TSobDemanda<TinfoProcRetCollection> m_infoProcRet;
+};
+class TinfoIRCRCollection : public TListaeSocial<TinfoIRCRCollectionItem> {};
+
+class TinfoDepSauCollectionItem {
+ public:
+  QString cpfDep;
+  TNumeroDecimal vlrSaudeDep;
+};
+class TinfoDepSauCollection : public TListaeSocial<TinfoDepSauCollectionItem> {};
+
+class TplanSaudeCollectionItem {
+ public:
+  QString cnpjOper;
+  QString regANS;
+  TNumeroDecimal vlrSaudeTit;
+
+  TinfoDepSauCollection& infoDepSau() { return m_infoDepSau.Obtem(); }
+  bool TemInfoDepSau() const { return m_infoDepSau.Existe(); }
+  const TinfoDepSauCollection* infoDepSauCriado() const { return m_infoDepSau.Criado(); }
+
+ private:
+  TSobDemanda<TinfoDepSauCollection> m_infoDepSau;
+};
+class TplanSaudeCollection : public TListaeSocial<TplanSaudeCollectionItem> {};
+
+// A reimbursement of the holder or of a dependant.
+class TdetReembCollectionItem {
+ public:
+  tpTpInsc tpInsc{};
+  QString nrInsc;
+  TNumeroDecimal vlrReemb;
+  TNumeroDecimal vlrReembAnt;
+};
+using TdetReembTitCollectionItem = TdetReembCollectionItem;
+using TdetReembDepCollectionItem = TdetReembCollectionItem;
+class TdetReembTitCollection : public TListaeSocial<TdetReembTitCollectionItem> {};
+class TdetReembDepCollection : public TListaeSocial<TdetReembDepCollectionItem> {};
+
+class TinfoReembDepCollectionItem {
+ public:
+  QString cpfBenef;
+
+  TdetReembDepCollection& detReembDep() { return m_detReembDep.Obtem(); }
+  bool TemDetReembDep() const { return m_detReembDep.Existe(); }
+  const TdetReembDepCollection* detReembDepCriado() const { return m_detReembDep.Criado(); }
+
+ private:
+  TSobDemanda<TdetReembDepCollection> m_detReembDep;
+};
+class TinfoReembDepCollection : public TListaeSocial<TinfoReembDepCollectionItem> {};
+
+class TInfoReembMedCollectionItem {
+ public:
+  QString indOrgReemb;
+  QString cnpjOper;
+  QString regANS;
+
+  TdetReembTitCollection& detReembTit() { return m_detReembTit.Obtem(); }
+  bool TemDetReembTit() const { return m_detReembTit.Existe(); }
+  const TdetReembTitCollection* detReembTitCriado() const { return m_detReembTit.Criado(); }
+  TinfoReembDepCollection& infoReembDep() { return m_infoReembDep.Obtem(); }
+  bool TemInfoReembDep() const { return m_infoReembDep.Existe(); }
+  const TinfoReembDepCollection* infoReembDepCriado() const { return m_infoReembDep.Criado(); }
+
+ private:
+  TSobDemanda<TdetReembTitCollection> m_detReembTit;
+  TSobDemanda<TinfoReembDepCollection> m_infoReembDep;
+};
+class TInfoReembMedCollection : public TListaeSocial<TInfoReembMedCollectionItem> {};
+
+class TinfoIRComplem {
+ public:
+  QDate dtLaudo;
+
+  TinfoDepCollection& infoDep() { return m_infoDep.Obtem(); }
+  bool TemInfoDep() const { return m_infoDep.Existe(); }
+  const TinfoDepCollection* infoDepCriado() const { return m_infoDep.Criado(); }
+  TinfoIRCRCollection& infoIRCR() { return m_infoIRCR.Obtem(); }
+  bool TemInfoIRCR() const { return m_infoIRCR.Existe(); }
+  const TinfoIRCRCollection* infoIRCRCriado() const { return m_infoIRCR.Criado(); }
+  TplanSaudeCollection& planSaude() { return m_planSaude.Obtem(); }
+  bool TemPlanSaude() const { return m_planSaude.Existe(); }
+  const TplanSaudeCollection* planSaudeCriado() const { return m_planSaude.Criado(); }
+  TInfoReembMedCollection& infoReembMed() { return m_infoReembMed.Obtem(); }
+  bool TemInfoReembMed() const { return m_infoReembMed.Existe(); }
+  const TInfoReembMedCollection* infoReembMedCriado() const { return m_infoReembMed.Criado(); }
+
+ private:
+  TSobDemanda<TinfoDepCollection> m_infoDep;
+  TSobDemanda<TinfoIRCRCollection> m_infoIRCR;
+  TSobDemanda<TplanSaudeCollection> m_planSaude;
+  TSobDemanda<TInfoReembMedCollection> m_infoReembMed;
+};
+
+class TIdeBenef {
+ public:
+  QString cpfBenef;
+  TInfoPgtoCollection infoPgto;
+
+  TDeps& deps() { return m_deps.Obtem(); }
+  bool TemDeps() const { return m_deps.Existe(); }
+  const TDeps* depsCriado() const { return m_deps.Criado(); }
+  TinfoIRComplem& infoIRComplem() { return m_infoIRComplem.Obtem(); }
+  bool TemInfoIRComplem() const { return m_infoIRComplem.Existe(); }
+  const TinfoIRComplem* infoIRComplemCriado() const { return m_infoIRComplem.Criado(); }
+
+ private:
+  TSobDemanda<TDeps> m_deps;
+  TSobDemanda<TinfoIRComplem> m_infoIRComplem;
+};
+
+}  // namespace esS1210
+
+// S-1210: the payments made to one beneficiary in a period, and from S-1.2
+// the complementary income-tax data (dependants, deductions, health plans,
+// reimbursements). It has no reader of its XML: one loaded from XML is kept
+// as it came.
+class TEvtPgtos : public TeSocialEvento {
+ public:
+  using TeSocialEvento::TeSocialEvento;
+
+  TIdeEvento3 ideEvento;
+  TIdeEmpregador ideEmpregador;
+  esS1210::TIdeBenef ideBenef;
+
+  bool GeraXML() override;
+  // The INI text or the name of its file; then built, signed and validated.
+  bool LeINI(const QString& textoOuArquivo);
+
+ private:
+  void GeraIdeBenef(const esS1210::TIdeBenef& ideBenef);
+  void GeraInfoPgto(const esS1210::TInfoPgtoItem& pagamento);
+  void GeraDetPgtoFl(const esS1210::TdetPgtoFlCollection& lista);
+  void GeraRubricasComPensao(const esS1210::TRubricasComPensaoCollection& lista, const QString& grupo);
+  void GeraDetPgtoBenPr(const esS1210::TDetPgtoBenPr& detalhe);
+  void GeraDetPgtoFer(const esS1210::TDetPgtoFerCollection& lista);
+  void GeraDetPgtoAnt(const esS1210::TDetPgtoAntCollection& lista);
+  void GeraInfoPgtoExt(const esS1210::TInfoPgtoExt& infoPgtoExt);
+  void GeraInfoIRComplem(const esS1210::TinfoIRComplem& complemento);
+  void GeraInfoIRCR(const esS1210::TinfoIRCRCollection& lista);
+  void GeraInfoProcRet(const esS1210::TinfoProcRetCollection& lista);
+  void GeraPlanSaude(const esS1210::TplanSaudeCollection& lista);
+  void GeraInfoReembMed(const esS1210::TInfoReembMedCollection& lista);
+  // Whether the payment's country abroad goes out: filled, not Brazil,
+  // from S-1.1 and for periods from 2023-03.
+  bool GeraPaisResidExt(const esS1210::TInfoPgtoItem& pagamento) const;
+};
+
+class TS1210CollectionItem : public TItemDeEvento<TEvtPgtos, TTipoEvento::teS1210> {
+ public:
+  using TItemDeEvento::TItemDeEvento;
+  TEvtPgtos& evtPgtos() const { return Evento(); }
+};
+
+class TS1210Collection : public TListaDeEventos<TS1210CollectionItem> {
+ public:
+  using TListaDeEventos::TListaDeEventos;
+  // The payment list offers Novo only.
+  TS1210CollectionItem& Adiciona() = delete;
+};

@@ -1,0 +1,129 @@
+#include "payroll/ExecucaoDaFolha.h"
+
+#include <map>
+#include <optional>
+
+#include "app/RegistrosPrincipais.h"
+#include "app/ReleituraUnica.h"
+#include "app/uDMPrincipal.h"
+#include "database/Tabela.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/Valores.h"
+
+namespace {
+
+thread_local TExecucaoDaFolha* t_atual = nullptr;
+
+QString TextoOuVazio(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString(); }
+
+Moeda Numero(const QVariant& valor) { return Moeda::DeTexto(valor.toString()).value_or(Moeda()); }
+
+}  // namespace
+
+TEventosDaFolha::TEventosDaFolha(std::vector<TClssCadEventos> eventos) : m_eventos(std::move(eventos)) {
+  for (int i = 0; i < static_cast<int>(m_eventos.size()); ++i) {
+    const TClssCadEventos& evento = m_eventos[static_cast<std::size_t>(i)];
+    if (!m_porCodigo.contains(evento.Codigo())) m_porCodigo.insert(evento.Codigo(), i);
+    if (evento.Id > 0) m_porId.insert(evento.Id, i);
+  }
+}
+
+const TClssCadEventos* TEventosDaFolha::PorCodigo(int codigo) const {
+  const auto i = m_porCodigo.constFind(codigo);
+  return i == m_porCodigo.constEnd() ? nullptr : &m_eventos[static_cast<std::size_t>(*i)];
+}
+
+const TClssCadEventos* TEventosDaFolha::PorId(qint32 id) const {
+  const auto i = m_porId.constFind(id);
+  return i == m_porId.constEnd() ? nullptr : PorCodigo(m_eventos[static_cast<std::size_t>(*i)].Codigo());
+}
+
+struct TExecucaoDaFolha::TDados {
+  // The registers the calculation still locates in (the worker's
+  // itineraries, the company's dependants) are read again once per run.
+  TReleituraUnica UmaLeitura;
+  std::optional<TEventosDaFolha> Eventos;
+  std::map<QDate, TFaixasDoMes> Faixas;
+};
+
+TExecucaoDaFolha::TExecucaoDaFolha() {
+  if (t_atual != nullptr) {
+    m_externa = t_atual;
+    return;
+  }
+  m_dados = std::make_unique<TDados>();
+  t_atual = this;
+}
+
+TExecucaoDaFolha::~TExecucaoDaFolha() {
+  if (m_externa == nullptr) t_atual = nullptr;
+}
+
+TExecucaoDaFolha& TExecucaoDaFolha::Atual() {
+  if (t_atual == nullptr) throw EErroDeBanco(QStringLiteral("Erro: cálculo da folha fora de uma execução"));
+  return *t_atual;
+}
+
+const TEventosDaFolha& TExecucaoDaFolha::Eventos() {
+  if (m_externa != nullptr) return m_externa->Eventos();
+  if (!m_dados->Eventos) m_dados->Eventos.emplace(LeEventosDaFolha(DMPrincipal().Registros()));
+  return *m_dados->Eventos;
+}
+
+const TFaixasDoMes& TExecucaoDaFolha::Faixas(const QDate& data) {
+  if (m_externa != nullptr) return m_externa->Faixas(data);
+  auto lidas = m_dados->Faixas.find(data);
+  if (lidas == m_dados->Faixas.end())
+    lidas = m_dados->Faixas.emplace(data, LeFaixasDoMes(DMPrincipal().Registros(), data)).first;
+  return lidas->second;
+}
+
+namespace {
+
+// The rows of a register of the main data module as they stand, read again
+// once per run (other stations change them); no cursor moves.
+const TDadosDaTabela& LinhasDoRegistro(TTabelaDePesquisa& pesquisa) {
+  if (!pesquisa.Ativa())
+    throw EErroDeBanco(QStringLiteral("Erro: o cadastro ") + pesquisa.Nome() + QStringLiteral(" não está aberto"));
+  if (TReleituraUnica::DeveReler(pesquisa.Origem())) pesquisa.Reler();
+  return *pesquisa.Dados();
+}
+
+std::function<QVariant(const QString&)> ValorDaLinha(const TDadosDaTabela& dados, int linha) {
+  return [&dados, linha](const QString& coluna) {
+    const int i = dados.IndiceDaColuna(coluna);
+    return i < 0 ? QVariant() : dados.Valores(linha).at(i);
+  };
+}
+
+}  // namespace
+
+TEventosDaFolha LeEventosDaFolha(TRegistrosPrincipais& registros) {
+  const TDadosDaTabela& dados = LinhasDoRegistro(registros.TabelaPesquisaCadEventos());
+  std::vector<TClssCadEventos> eventos(static_cast<std::size_t>(dados.Quantidade()));
+  // In the register's order (by code): a code held by two rows is the first one's.
+  for (int i = 0; i < dados.Quantidade(); ++i) eventos[static_cast<std::size_t>(i)].LeDaLinha(ValorDaLinha(dados, i));
+  return TEventosDaFolha(std::move(eventos));
+}
+
+TFaixasDoMes LeFaixasDoMes(TRegistrosPrincipais& registros, const QDate& data) {
+  std::vector<TFaixaDeImposto> faixas;
+  const TDadosDaTabela& dados = LinhasDoRegistro(registros.TabelaPesquisaCadTabela1());
+  // The register keeps the bands in the order DATA, TIPO, TETO.
+  for (int i = 0; i < dados.Quantidade(); ++i) {
+    const auto valor = ValorDaLinha(dados, i);
+    if (valor(QStringLiteral("DATA")).toDate() != data) continue;
+    TFaixaDeImposto faixa;
+    faixa.Tipo = TextoOuVazio(valor(QStringLiteral("TIPO")));
+    faixa.Data = data;
+    faixa.Faixa = TextoOuVazio(valor(QStringLiteral("FAIXA")));
+    faixa.Teto = Numero(valor(QStringLiteral("TETO")));
+    faixa.Percentual = Numero(valor(QStringLiteral("PERCENTUAL")));
+    faixa.TetoFinal = TextoOuVazio(valor(QStringLiteral("TETOFINAL")));
+    faixa.Dependente = Numero(valor(QStringLiteral("DEPENDENTE")));
+    faixa.Deducao = Numero(valor(QStringLiteral("DEDUCAO")));
+    if (EhSim(faixa.TetoFinal)) faixa.TetoEfetivo = faixa.Teto;
+    faixas.push_back(std::move(faixa));
+  }
+  return TFaixasDoMes(std::move(faixas));
+}

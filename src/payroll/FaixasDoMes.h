@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "foundation/Moeda.h"
+
+// One band of a tax table (TABELA1) as the calculation reads it: income tax
+// ("1"), social security ("2"), FGTS ("3") or family allowance ("4").
+struct TFaixaDeImposto {
+  // Stands for "no ceiling" on every band but the one that closes a table.
+  static Moeda SemTeto() { return Moeda::DeCentavos(999999999999999); }
+
+  QString Tipo;
+  QDate Data;
+  QString Faixa = QStringLiteral("1");
+  Moeda Teto;
+  Moeda Percentual;
+  QString TetoFinal = QStringLiteral("N");
+  Moeda TetoEfetivo = SemTeto();  // TETO of the closing band, else SemTeto()
+  Moeda Dependente;  // income tax: per dependant; family allowance: per child
+  Moeda Deducao;
+};
+
+// The bands of the tables of one date, every type, in the order DATA, TIPO,
+// TETO the lookups walk: read once for a run, then looked up as values.
+class TFaixasDoMes {
+ public:
+  TFaixasDoMes() = default;
+  explicit TFaixasDoMes(std::vector<TFaixaDeImposto> faixas) : m_faixas(std::move(faixas)) {}
+
+  const std::vector<TFaixaDeImposto>& Faixas() const { return m_faixas; }
+  bool Vazia() const { return m_faixas.empty(); }
+
+  // The band of `tipo` into which `base` falls: the first whose TETO reaches
+  // it, or the one marked TETOFINAL when the base passes its TETO. None: a
+  // cleared band (FAIXA "1", rate, quota and deduction 0, no ceiling).
+  TFaixaDeImposto Localiza(const QString& tipo, const Moeda& base) const;
+  // An empty band (TETO 0), then the bands of `tipo` in ceiling order up to
+  // the one marked TETOFINAL.
+  std::vector<TFaixaDeImposto> Lista(const QString& tipo) const;
+
+ private:
+  std::vector<TFaixaDeImposto> m_faixas;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "foundation/Moeda.h"
+#include "foundation/NumeroDecimal.h"
+#include "payroll/FaixasDoMes.h"
+#include "payroll/LancamentoAutomatico.h"
+
+// What the income tax withheld on one part of a movement type depends on.
+struct TDadosDoIRRF {
+  QString TipoMovto;
+  QString SubTipo;
+  Moeda BaseCreditos;
+  Moeda BaseDebitos;
+  Moeda DeducaoINSS;  // the part's social security
+  int Dependentes = 0;
+  QString Categoria;  // CATNOFGTS
+  QDate DataFinal;
+  QDate DataDoLancamento;
+  TFaixasDoMes Faixas;  // of the last day of the month of DataFinal
+};
+
+struct TImpostoDeRenda {
+  Moeda BaseLiquida;
+  Moeda BaseCalculo;
+  QString Faixa;
+  TNumeroDecimal Percentual;
+  Moeda ValorCalculado;
+  QString Memoria;
+  // 921, 928, 929, 930 or 973; written when its amount is not 0.
+  TLancamentoAutomatico Lancamento;
+};
+
+// The base less the social security and the dependants (or the simplified
+// discount when it is larger), the band's rate less its deduction; a tax of
+// 10.00 or less is not withheld.
+TImpostoDeRenda ImpostoDeRenda(const TDadosDoIRRF& dados);

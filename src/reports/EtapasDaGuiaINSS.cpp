@@ -1,0 +1,362 @@
+#include "reports/EtapasDaGuiaINSS.h"
+
+#include <QDate>
+#include <optional>
+
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "foundation/Datas.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Numeros.h"
+#include "foundation/Valores.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+#include "reports/TabelasDosRelatorios.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+using K = TTipoDoCampoDaGuia;
+// Two amounts of four decimals times two rates of four decimals, exact.
+__extension__ typedef __int128 TProdutoExato;
+
+std::vector<TCampoDaGuia> MontaCampos() {
+  return {
+      {QStringLiteral("competencia"), QStringLiteral("COMPETENCIA"), K::Competencia, QStringLiteral("Competência"), 6},
+      {QStringLiteral("mNumeroDaGPS"), QStringLiteral("NUMERODAGPS"), K::Texto, QStringLiteral("Nº da GPS"), 2},
+      {QStringLiteral("mPeriodo"), QStringLiteral("PERIODO"), K::Texto, QStringLiteral("Competência"), 7},
+      {QStringLiteral("mNumeroDeEmpregados"), QStringLiteral("NUMFUNCIONARIOS"), K::Inteiro, QStringLiteral("Nº de Empregados")},
+      {QStringLiteral("mTipoIdentificacao"), QStringLiteral("TIPO_IDENT"), K::Texto, QStringLiteral("Tipo de Identificação"), 1},
+      {QStringLiteral("mIdentificacao"), QStringLiteral("IDENTIFICADOR"), K::Texto, QStringLiteral("Identificação"), 18},
+      {QStringLiteral("mCodigoFPAS"), QStringLiteral("COD_FPAS"), K::Texto, QStringLiteral("Código FPAS"), 5},
+      {QStringLiteral("mCodigoPagamentoINSS"), QStringLiteral("CODPAGAMENTO"), K::Texto, QStringLiteral("Código Pagamento"), 4},
+      {QStringLiteral("mCodigoTerceiros"), QStringLiteral("CODOUTENTIDADES"), K::Texto, QStringLiteral("Cód.Terceiros"), 4},
+      {QStringLiteral("mSalarioFolha"), QStringLiteral("VLRFOLHA"), K::Valor, QStringLiteral("Empregados")},
+      {QStringLiteral("mSalarioFolhaExtra"), QStringLiteral("VLRFOLHAEXTRA"), K::Valor, QStringLiteral("Outros Valores")},
+      {QStringLiteral("mProlaboreAutonomos"), QStringLiteral("VLRAUTONOMOS"), K::Valor, QStringLiteral("Empregadores/Autônomos")},
+      {QStringLiteral("mProlaboreAutonomosExtra"), QStringLiteral("VLRAUTONEXTRA"), K::Valor, QStringLiteral("Outros Valores")},
+      {QStringLiteral("mBaseCalcSegurados"), QStringLiteral("BASECALCSEGURADOS"), K::Valor, QStringLiteral("Segurados")},
+      {QStringLiteral("mValorDescontadoSegurados"), QStringLiteral("VLRDESCONTSEGURADOS"), K::Valor, QStringLiteral("Valor Calculado")},
+      {QStringLiteral("mINSSParteEmpresaSobreEmpregados"), QStringLiteral("TXPARTEEMPRESA1"), K::Taxa, QStringLiteral("Empresa (%) s/ Empregados")},
+      {QStringLiteral("mINSSParteEmpresaSobreEmpregador"), QStringLiteral("TXPARTEEMPRESA2"), K::Taxa, QStringLiteral("Empresa (%) s/ Empregadores")},
+      {QStringLiteral("mParteDaEmpresa"), QStringLiteral("VLRPARTEEMPRESA"), K::Valor, QStringLiteral("Valor Calculado")},
+      {QStringLiteral("mDeducoesFPAS"), QStringLiteral("VLRDEDUCFPAS"), K::Valor, QStringLiteral("(-) Deduções FPAS")},
+      {QStringLiteral("mTotalBruto"), QStringLiteral("VLRTOTALBRUTO"), K::Valor, QStringLiteral("Total Bruto")},
+      {QStringLiteral("mPercentualOutrasEntidades"), QStringLiteral("OUTENTIDTAXA1"), K::Taxa, QStringLiteral("Vlr.Out.Entidades (%)")},
+      {QStringLiteral("mValorOutrasEntidades"), QStringLiteral("VLROUTENTID"), K::Valor, QStringLiteral("Vlr.Out.Entidades")},
+      {QStringLiteral("mAtualizacaoMonetaria"), QStringLiteral("VLRATUALIZMONET"), K::Valor, QStringLiteral("Atualizacao Monetaria")},
+      {QStringLiteral("mJuros"), QStringLiteral("VLRJUROS"), K::Valor, QStringLiteral("Juros/Multa")},
+      {QStringLiteral("mTotalLiquido"), QStringLiteral("VLRLIQUIDO"), K::Valor, QStringLiteral("Total Líquido")},
+      {QStringLiteral("mObservacao1"), QStringLiteral("OBSLINHA1"), K::Texto, QStringLiteral("Observação"), 50},
+  };
+}
+
+// "#0.00" with the decimal comma.
+QString DuasCasas(const Moeda& valor) { return valor.ArredondadoMetadeLongeDoZero(2).Texto(2, QLatin1Char(',')); }
+
+const QString kCompetenciaInvalida = QStringLiteral("Erro: Competencia Invalida!");
+
+// The sums of the guide, each over the month's entries of the workers of
+// the department (all when none), with the type rule of the guide. The
+// department and every value go bound.
+struct TSomasDaGuia {
+  QString Competencia;
+  std::optional<qint32> Departamento;  // none: the whole company
+  bool Guia13 = false;
+
+  QVariant Valor(const QString& selecao, const QString& condicao, QVariantList parametros) const {
+    QString sql = QStringLiteral("SELECT ") + selecao +
+                  QStringLiteral(" FROM MOVTO1 Movto1 LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                                 " WHERE Movto1.COMPETENCIA = CAST(? AS VARCHAR(6)) AND ") +
+                  condicao;
+    QVariantList todos{Competencia};
+    todos << parametros;
+    if (Departamento) {
+      sql += QStringLiteral(" AND F.IDDEPARTAMENTO = ?");
+      todos << *Departamento;
+    }
+    sql += Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
+                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F'");
+    return DMDaEmpresa().ConnectionDaEmpresa().Valor(sql, todos);
+  }
+};
+
+// A sum as the edits take it: empty for no entry.
+QString TextoDaSoma(const QVariant& soma) {
+  if (!soma.isValid() || soma.isNull()) return QString();
+  return DuasCasas(ValorEmMoeda(soma));
+}
+
+}  // namespace
+
+const std::vector<TCampoDaGuia>& CamposDaGuiaINSS() {
+  static const std::vector<TCampoDaGuia> campos = MontaCampos();
+  return campos;
+}
+
+const TCampoDaGuia* CampoDaGuiaINSS(const QString& controle) {
+  for (const TCampoDaGuia& c : CamposDaGuiaINSS())
+    if (c.Controle == controle) return &c;
+  return nullptr;
+}
+
+Moeda CortaEmDuasCasas(const Moeda& valor, const Moeda& taxa, const Moeda& outroValor, const Moeda& outraTaxa) {
+  // In units of 10^-10 (four decimals each, then the percent): exact, then
+  // to four decimals half away from zero, then cut at two.
+  const TProdutoExato produto = static_cast<TProdutoExato>(valor.DezMilesimos()) * taxa.DezMilesimos() +
+                                static_cast<TProdutoExato>(outroValor.DezMilesimos()) * outraTaxa.DezMilesimos();
+  const bool negativo = produto < 0;
+  const TProdutoExato absoluto = negativo ? -produto : produto;
+  const TProdutoExato quatroCasas = (absoluto + 500000) / 1000000;  // 10^-4 units, after the percent's /100
+  const qint64 centavos = static_cast<qint64>(quatroCasas / 100);
+  return Moeda::DeCentavos(negativo ? -centavos : centavos);
+}
+
+void TEtapasDaGuiaINSS::Abre() {
+  Competencia = DataAtual.toString(QStringLiteral("yyyyMM"));
+  m_textos[QStringLiteral("mPeriodo")] = DataAtual.toString(QStringLiteral("MM/yyyy"));
+  m_textos[QStringLiteral("mNumeroDaGPS")] = QStringLiteral("1");
+  CalculaProLabore = EmpresaAtual().Perfil.UsaProLabore;
+}
+
+void TEtapasDaGuiaINSS::Marca13Salario(bool marcado) {
+  Guia13Salario = marcado;
+  if (!marcado) return;
+  m_textos[QStringLiteral("mPeriodo")] = QStringLiteral("13/") + QString::number(DataAtual.year());
+  m_textos[QStringLiteral("mNumeroDaGPS")] = QStringLiteral("13");
+}
+
+QString TEtapasDaGuiaINSS::Texto(const QString& controle) const {
+  if (controle == QLatin1String("competencia")) return Competencia;
+  const auto t = m_textos.find(controle);
+  return t == m_textos.end() ? QString() : t->second;
+}
+
+void TEtapasDaGuiaINSS::DefineTexto(const QString& controle, const QString& texto) {
+  const TCampoDaGuia* campo = CampoDaGuiaINSS(controle);
+  QString valor = texto;
+  if (campo && (campo->Tipo == K::Valor || campo->Tipo == K::Taxa)) valor.replace(QLatin1Char('.'), QLatin1Char(','));
+  m_textos[controle] = valor;
+}
+
+Moeda TEtapasDaGuiaINSS::Numero(const QString& controle) const { return ValorEmMoeda(Texto(controle)); }
+
+void TEtapasDaGuiaINSS::DefineNumero(const QString& controle, const Moeda& valor) { m_textos[controle] = DuasCasas(valor); }
+
+bool TEtapasDaGuiaINSS::LocalizaGuia() const {
+  TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  return guias.Localiza({QStringLiteral("COMPETENCIA"), QStringLiteral("NUMERODAGPS")},
+                        {Competencia, Texto(QStringLiteral("mNumeroDaGPS")).trimmed()});
+}
+
+TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe() {
+  const QString periodo = Texto(QStringLiteral("mPeriodo")).trimmed();
+  const qint64 mes = ValorInteiro(periodo.left(2));
+  const QString ano = periodo.mid(3, 4);
+  // Month 13 is the 13th salary's guide; a month above it would be stored
+  // as a competence no payroll has.
+  bool anoValido = ano.size() == 4;
+  for (const QChar c : ano) anoValido = anoValido && c.isDigit();
+  if (mes < 1 || mes > 13 || !anoValido) {
+    Mensagem(kCompetenciaInvalida);
+    return TEscolha::Invalida;
+  }
+  Competencia = ano + periodo.left(2);
+  if (!LocalizaGuia()) {
+    LimpaTela();
+    return TEscolha::Nova;
+  }
+  if (Pergunta(QStringLiteral("GPS j? existe deseja recalcular ?"), QStringLiteral("N")) == QLatin1String("S")) {
+    LimpaTela();
+    return TEscolha::Nova;
+  }
+  LeGuiaGPS();
+  return TEscolha::Existente;
+}
+
+void TEtapasDaGuiaINSS::LimpaTela() {
+  for (const TCampoDaGuia& c : CamposDaGuiaINSS())
+    if (c.Controle != QLatin1String("mPeriodo") && c.Controle != QLatin1String("mNumeroDaGPS") &&
+        c.Tipo != K::Competencia)
+      m_textos[c.Controle].clear();
+}
+
+void TEtapasDaGuiaINSS::LeGuiaGPS() {
+  const TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  for (const TCampoDaGuia& c : CamposDaGuiaINSS()) {
+    const QVariant valor = guias.Valor(c.Coluna);
+    switch (c.Tipo) {
+      case K::Competencia:
+        Competencia = valor.toString().trimmed();
+        break;
+      case K::Inteiro:
+        m_textos[c.Controle] = valor.isNull() ? QString() : QString::number(ValorInteiro(TextoDoValor(valor)));
+        break;
+      case K::Valor:
+      case K::Taxa:
+        m_textos[c.Controle] = valor.isNull() ? QString() : DuasCasas(ValorEmMoeda(valor));
+        break;
+      case K::Texto:
+        m_textos[c.Controle] = valor.toString().trimmed();
+        break;
+    }
+  }
+}
+
+void TEtapasDaGuiaINSS::Calcula() {
+  TDMRelatorios& dm = DMRelatorios();
+  const auto ids = [&dm](std::initializer_list<int> codigos) {
+    QVariantList lista;
+    for (int codigo : codigos) lista << dm.IdDoEvento(QString::number(codigo));
+    return lista;
+  };
+  TSomasDaGuia somas;
+  somas.Guia13 = Guia13Salario;
+  somas.Competencia = Guia13Salario ? Competencia.left(4) + QStringLiteral("12") : Competencia;
+  const QString departamento = Departamento.trimmed();
+  if (!departamento.isEmpty()) {
+    const QVariant id = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+        QStringLiteral("SELECT IDDEPARTAMENTO FROM DEPARTAMENTOS WHERE CODIGO = CAST(? AS VARCHAR(100))"), {departamento});
+    // A code no department has matches no worker, as the lookup left it.
+    somas.Departamento = id.isValid() && !id.isNull() ? id.toInt() : -1;
+  }
+
+  CursorDeEspera ocupado;
+  const TClssCadEmpresa& empresa = EmpresaAtual();
+  const TClssCadPerfilEmpresa& perfil = empresa.Perfil;
+  m_textos[QStringLiteral("mTipoIdentificacao")] = perfil.TipoIdentificador.trimmed();
+  m_textos[QStringLiteral("mIdentificacao")] =
+      (perfil.TipoIdentificador.trimmed() == QLatin1String("3") ? empresa.COD_CEI : empresa.CPF_CNPJ).trimmed();
+  m_textos[QStringLiteral("mCodigoFPAS")] = perfil.CodFPAS.trimmed();
+  m_textos[QStringLiteral("mCodigoPagamentoINSS")] = perfil.INSSCodRecolhimento.trimmed();
+  m_textos[QStringLiteral("mCodigoTerceiros")] = perfil.CodTerceiros.trimmed();
+  double taxaSobreEmpregados = perfil.INSSTaxaEmpresa1;
+  // Kept as the system always did: an "optant" profile adds RAT x FAP to the
+  // employees' rate (to be reviewed with the office's accountant).
+  if (perfil.OptaSimples.trimmed() == QLatin1String("2"))
+    taxaSobreEmpregados = empresa.AliqRAT * empresa.AliqFAP + perfil.INSSTaxaEmpresa1;
+  const auto taxa = [](double valor) { return FormataNumero(Arredonda(2, valor), 6, 2).trimmed(); };
+  DefineTexto(QStringLiteral("mINSSParteEmpresaSobreEmpregados"), taxa(taxaSobreEmpregados));
+  DefineTexto(QStringLiteral("mINSSParteEmpresaSobreEmpregador"), taxa(perfil.INSSTaxaEmpresa1));
+  DefineTexto(QStringLiteral("mPercentualOutrasEntidades"), taxa(perfil.TaxaTerceiros1));
+
+  const QVariant empregados = somas.Valor(QStringLiteral("COUNT(DISTINCT Movto1.IDFUNCIONARIO)"),
+                                          QStringLiteral("F.ICONTRCODCATEG = '101' AND Movto1.INSS = 'S'"), {});
+  m_textos[QStringLiteral("mNumeroDeEmpregados")] = QString::number(empregados.toLongLong());
+  m_textos[QStringLiteral("mSalarioFolha")] = TextoDaSoma(somas.Valor(
+      QStringLiteral("SUM(Movto1.VALOR)"),
+      QStringLiteral("F.ICONTRCODCATEG IN ('101', '105', '104', '103') AND Movto1.INSS = 'S'"), {}));
+  const QVariantList segurados = ids({922, 920, 925, 926, 927});
+  const QString condicaoSegurados =
+      QStringLiteral("F.ICONTRCODCATEG IN ('101', '105', '104', '103', '723') AND Movto1.IDEVENTO IN (?, ?, ?, ?, ?)");
+  m_textos[QStringLiteral("mValorDescontadoSegurados")] =
+      TextoDaSoma(somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"), condicaoSegurados, segurados));
+  m_textos[QStringLiteral("mBaseCalcSegurados")] =
+      TextoDaSoma(somas.Valor(QStringLiteral("SUM(Movto1.BASECALC)"), condicaoSegurados, segurados));
+  m_textos[QStringLiteral("mDeducoesFPAS")] = TextoDaSoma(somas.Valor(
+      QStringLiteral("SUM(Movto1.VALOR)"), QStringLiteral("(Movto1.CODFPAS = 'S' OR Movto1.IDEVENTO = ?)"), ids({924})));
+  if (CalculaProLabore)
+    m_textos[QStringLiteral("mProlaboreAutonomos")] = TextoDaSoma(
+        somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"),
+                    QStringLiteral("F.ICONTRCODCATEG IN ('721', '723', '13') AND Movto1.INSS = 'S'"), {}));
+  CalculaTotais(0);
+}
+
+void TEtapasDaGuiaINSS::CalculaTotais(int nivel) {
+  const auto n = [this](const char* controle) { return Numero(QString::fromLatin1(controle)); };
+  if (nivel <= 0) {
+    DefineNumero(QStringLiteral("mParteDaEmpresa"),
+                 CortaEmDuasCasas(n("mSalarioFolha") + n("mSalarioFolhaExtra"), n("mINSSParteEmpresaSobreEmpregados"),
+                                  n("mProlaboreAutonomos") + n("mProlaboreAutonomosExtra"),
+                                  n("mINSSParteEmpresaSobreEmpregador")));
+    DefineNumero(QStringLiteral("mTotalBruto"), n("mValorDescontadoSegurados") + n("mParteDaEmpresa"));
+  }
+  if (nivel <= 1) DefineNumero(QStringLiteral("mTotalBruto"), n("mValorDescontadoSegurados") + n("mParteDaEmpresa"));
+  if (nivel <= 2) DefineNumero(QStringLiteral("mTotalBruto"), n("mTotalBruto") - n("mDeducoesFPAS"));
+  if (nivel <= 3)
+    DefineNumero(QStringLiteral("mValorOutrasEntidades"),
+                 CortaEmDuasCasas(n("mSalarioFolha") + n("mSalarioFolhaExtra"), n("mPercentualOutrasEntidades"), Moeda(),
+                                  Moeda()));
+  if (nivel <= 4)
+    DefineNumero(QStringLiteral("mTotalLiquido"),
+                 n("mTotalBruto") + n("mValorOutrasEntidades") + n("mAtualizacaoMonetaria") + n("mJuros"));
+}
+
+void TEtapasDaGuiaINSS::SaiDoCampo(const QString& controle) {
+  static const std::map<QString, int> kNiveis{
+      {QStringLiteral("mValorDescontadoSegurados"), 0}, {QStringLiteral("mINSSParteEmpresaSobreEmpregados"), 0},
+      {QStringLiteral("mINSSParteEmpresaSobreEmpregador"), 0}, {QStringLiteral("mParteDaEmpresa"), 1},
+      {QStringLiteral("mDeducoesFPAS"), 1}, {QStringLiteral("mPercentualOutrasEntidades"), 3},
+      {QStringLiteral("mValorOutrasEntidades"), 4}, {QStringLiteral("mAtualizacaoMonetaria"), 4},
+      {QStringLiteral("mJuros"), 4}};
+  const auto nivel = kNiveis.find(controle);
+  if (nivel != kNiveis.end()) CalculaTotais(nivel->second);
+}
+
+bool TEtapasDaGuiaINSS::Grava() {
+  TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  if (LocalizaGuia())
+    guias.Edita();
+  else
+    guias.Insere();
+  for (const TCampoDaGuia& c : CamposDaGuiaINSS()) {
+    const QString texto = Texto(c.Controle);
+    switch (c.Tipo) {
+      case K::Competencia:
+        guias.DefineValor(c.Coluna, Competencia);
+        break;
+      case K::Inteiro:
+        guias.DefineValor(c.Coluna, static_cast<qint64>(Valor(texto)));
+        break;
+      case K::Valor:
+      case K::Taxa:
+        guias.DefineValor(c.Coluna, QVariant::fromValue(ValorEmMoeda(texto)));
+        break;
+      case K::Texto:
+        guias.DefineValor(c.Coluna, texto);
+        break;
+    }
+  }
+  if (!guias.Grava()) return false;
+  return !guias.TemAlteracoesPendentes() || guias.AplicaAlteracoes();
+}
+
+QList<QPair<QString, QString>> TEtapasDaGuiaINSS::LinhaGravada() const {
+  QList<QPair<QString, QString>> linha;
+  if (!LocalizaGuia()) return linha;
+  const TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  for (const TCampoDaGuia& c : CamposDaGuiaINSS()) {
+    const QVariant valor = guias.Valor(c.Coluna);
+    QString texto;
+    if (c.Tipo == K::Valor || c.Tipo == K::Taxa)
+      texto = valor.isNull() ? QString() : ValorEmMoeda(valor).ArredondadoMetadeLongeDoZero(2).Texto(2, QLatin1Char('.'));
+    else if (c.Tipo == K::Inteiro)
+      texto = valor.isNull() ? QString() : QString::number(ValorInteiro(TextoDoValor(valor)));
+    else
+      texto = valor.toString().trimmed();
+    linha.append({c.Coluna, texto});
+  }
+  return linha;
+}
+
+TRelatorio& TEtapasDaGuiaINSS::PreparaImpressao(TDMRelatorios& dm, const QString& modelo) const {
+  dm.ListaGuiaGPS(Competencia, Texto(QStringLiteral("mNumeroDaGPS")).trimmed());
+  TRelatorio& relatorio = dm.CarregaModelo(modelo);
+  const TClssCadEmpresa& empresa = EmpresaAtual();
+  const QString departamento = Departamento.trimmed();
+  const QList<QPair<QString, QVariant>> variaveis{
+      {QStringLiteral("mNomEmpresa"), empresa.Nome},
+      {QStringLiteral("mCNPJEmpresa"), empresa.CPF_CNPJ},
+      {QStringLiteral("mDepartamento"), Departamento},
+      {QStringLiteral("mDescrDepartamento"), NomeDoDepartamento(departamento)},
+      {QStringLiteral("mMsgCabecalho"), departamento.isEmpty() ? QStringLiteral("GPS Normal")
+                                                                : QStringLiteral("GPS Normal Depto ") + departamento},
+      {QStringLiteral("mDataAtual"), DataAtual.toString(QStringLiteral("dd/MM/yyyy"))},
+      {QStringLiteral("mNomCliente"), QString(QLatin1String(""))},
+  };
+  for (const auto& [nome, valor] : variaveis) dm.DefineVariavelRelatorio(nome, valor);
+  dm.DefineVariaveisEmpresa();
+  return relatorio;
+}

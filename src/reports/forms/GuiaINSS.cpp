@@ -1,0 +1,292 @@
+#include "reports/forms/GuiaINSS.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "foundation/Globais.h"
+#include "foundation/forms/EditorDeData.h"
+#include "registers/CadEmpresa.h"
+#include "reports/TabelasDosRelatorios.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+// The guide's panel, row by row as the public form reads: each line a caption
+// and its controls.
+const QList<QStringList> kLinhasDoPainel{
+    {"mTipoIdentificacao", "mIdentificacao"},
+    {"mCodigoFPAS", "mCodigoPagamentoINSS", "mCodigoTerceiros"},
+    {"mSalarioFolha", "mSalarioFolhaExtra"},
+    {"mProlaboreAutonomos", "mProlaboreAutonomosExtra"},
+    {"mBaseCalcSegurados", "mValorDescontadoSegurados"},
+    {"mINSSParteEmpresaSobreEmpregados", "mINSSParteEmpresaSobreEmpregador", "mParteDaEmpresa"},
+    {"mDeducoesFPAS", "mTotalBruto"},
+    {"mPercentualOutrasEntidades", "mValorOutrasEntidades"},
+    {"mAtualizacaoMonetaria", "mJuros", "mTotalLiquido"},
+    {"mObservacao1"},
+};
+
+}  // namespace
+
+TPreparaGuiaINSS::TPreparaGuiaINSS(QWidget* parent) : TFormularioDeRelatorio(QStringLiteral("TPreparaGuiaINSS"), parent) {
+  setWindowTitle(QStringLiteral("Prepara Guia INSS"));
+  Label6->setText(QStringLiteral("Guia de INSS"));
+  mLabelTipoMovto = new QLabel(this);
+  mLabelTipoMovto->setObjectName(QStringLiteral("mLabelTipoMovto"));
+  mLabelTipoMovto->hide();
+
+  auto* topo = new QHBoxLayout;
+  auto* rotuloPeriodo = new QLabel(QStringLiteral("C&ompetência"), this);
+  mPeriodo = new QLineEdit(this);
+  mPeriodo->setObjectName(QStringLiteral("mPeriodo"));
+  mPeriodo->setInputMask(QStringLiteral("99/9999"));
+  mPeriodo->setMaximumWidth(90);
+  rotuloPeriodo->setBuddy(mPeriodo);
+  auto* rotuloNumero = new QLabel(QStringLiteral("&Nº da GPS"), this);
+  mNumeroDaGPS = new QLineEdit(this);
+  mNumeroDaGPS->setObjectName(QStringLiteral("mNumeroDaGPS"));
+  mNumeroDaGPS->setMaxLength(2);
+  mNumeroDaGPS->setMaximumWidth(40);
+  rotuloNumero->setBuddy(mNumeroDaGPS);
+  mGPS13Salario = new QCheckBox(QStringLiteral("Guia de 1&3º Salário"), this);
+  mGPS13Salario->setObjectName(QStringLiteral("mGPS13Salario"));
+  mDataInicial = new TEditorDeData(this);
+  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
+  mDataFinal = new TEditorDeData(this);
+  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
+  topo->addWidget(rotuloPeriodo);
+  topo->addWidget(mPeriodo);
+  topo->addWidget(rotuloNumero);
+  topo->addWidget(mNumeroDaGPS);
+  topo->addWidget(mGPS13Salario);
+  topo->addStretch();
+  topo->addWidget(mDataInicial);
+  topo->addWidget(new QLabel(QStringLiteral("a"), this));
+  topo->addWidget(mDataFinal);
+  Corpo()->addLayout(topo);
+
+  mPanelPeriodoACalcular = new QGroupBox(this);
+  mPanelPeriodoACalcular->setObjectName(QStringLiteral("mPanelPeriodoACalcular"));
+  auto* calculo = new QHBoxLayout(mPanelPeriodoACalcular);
+  mLabelDepartamento = new QLabel(QStringLiteral("De&partamento"), mPanelPeriodoACalcular);
+  mDepartamento = new QComboBox(mPanelPeriodoACalcular);
+  mDepartamento->setObjectName(QStringLiteral("mDepartamento"));
+  mDepartamento->setEditable(true);
+  mLabelDepartamento->setBuddy(mDepartamento);
+  mCalculaProLabore = new QCheckBox(QStringLiteral("Calcula &Pro Labore"), mPanelPeriodoACalcular);
+  mCalculaProLabore->setObjectName(QStringLiteral("mCalculaProLabore"));
+  mCalculaProLabore->setChecked(true);
+  mBotaoCalcular = new QPushButton(QStringLiteral("&Calcular"), mPanelPeriodoACalcular);
+  mBotaoCalcular->setObjectName(QStringLiteral("mBotaoCalcular"));
+  calculo->addWidget(mLabelDepartamento);
+  calculo->addWidget(mDepartamento, 1);
+  calculo->addWidget(mCalculaProLabore);
+  calculo->addWidget(mBotaoCalcular);
+  mPanelPeriodoACalcular->hide();
+  Corpo()->addWidget(mPanelPeriodoACalcular);
+
+  mPanelLancamento = new QGroupBox(this);
+  mPanelLancamento->setObjectName(QStringLiteral("mPanelLancamento"));
+  auto* grade = new QGridLayout(mPanelLancamento);
+  const auto* validadorValor =
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d{0,9}([,.]\\d{0,2})?$")), this);
+  const auto* validadorTaxa =
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\s*\\d{0,3}([,.]\\d{0,2})?$")), this);
+  int linha = 0;
+  mNumeroDeEmpregados = new QSpinBox(mPanelLancamento);
+  mNumeroDeEmpregados->setObjectName(QStringLiteral("mNumeroDeEmpregados"));
+  mNumeroDeEmpregados->setRange(0, 99999);
+  auto* rotuloEmpregados = new QLabel(QStringLiteral("Nº de Empregados"), mPanelLancamento);
+  rotuloEmpregados->setBuddy(mNumeroDeEmpregados);
+  grade->addWidget(rotuloEmpregados, linha, 0);
+  grade->addWidget(mNumeroDeEmpregados, linha++, 1);
+  for (const QStringList& controles : kLinhasDoPainel) {
+    int coluna = 0;
+    for (const QString& controle : controles) {
+      const TCampoDaGuia* campo = CampoDaGuiaINSS(controle);
+      auto* rotulo = new QLabel(campo->Rotulo, mPanelLancamento);
+      auto* edicao = new QLineEdit(mPanelLancamento);
+      edicao->setObjectName(controle);
+      rotulo->setBuddy(edicao);
+      if (campo->Tipo == TTipoDoCampoDaGuia::Valor) {
+        edicao->setValidator(validadorValor);
+        edicao->setAlignment(Qt::AlignRight);
+      } else if (campo->Tipo == TTipoDoCampoDaGuia::Taxa) {
+        edicao->setValidator(validadorTaxa);
+        edicao->setAlignment(Qt::AlignRight);
+      } else if (campo->Tamanho > 0) {
+        edicao->setMaxLength(campo->Tamanho);
+      }
+      // A "." typed where the guide takes a decimal comma becomes ",".
+      if (campo->Tipo == TTipoDoCampoDaGuia::Valor || campo->Tipo == TTipoDoCampoDaGuia::Taxa)
+        connect(edicao, &QLineEdit::textEdited, edicao, [edicao](const QString& texto) {
+          if (!texto.contains(QLatin1Char('.'))) return;
+          const int cursor = edicao->cursorPosition();
+          edicao->setText(QString(texto).replace(QLatin1Char('.'), QLatin1Char(',')));
+          edicao->setCursorPosition(cursor);
+        });
+      connect(edicao, &QLineEdit::editingFinished, this, [this, controle] { SaiDoCampo(controle); });
+      m_campos.insert(controle, edicao);
+      grade->addWidget(rotulo, linha, coluna * 2);
+      grade->addWidget(edicao, linha, coluna * 2 + 1, 1, controles.size() == 1 ? 5 : 1);
+      ++coluna;
+    }
+    ++linha;
+  }
+  auto* botoes = new QHBoxLayout;
+  mBotaoGravar = new QPushButton(QStringLiteral("&Gravar"), mPanelLancamento);
+  mBotaoGravar->setObjectName(QStringLiteral("mBotaoGravar"));
+  mBotaoImprime = new QPushButton(QStringLiteral("&Imprime"), mPanelLancamento);
+  mBotaoImprime->setObjectName(QStringLiteral("mBotaoImprime"));
+  botoes->addStretch();
+  botoes->addWidget(mBotaoGravar);
+  botoes->addWidget(mBotaoImprime);
+  grade->addLayout(botoes, linha, 0, 1, 6);
+  mPanelLancamento->hide();
+  Corpo()->addWidget(mPanelLancamento);
+  auto* rodape = new QLabel(QStringLiteral("Calculos com 4 casas desprezando as duas ultimas (metodo da Previdencia)"), this);
+  rodape->setObjectName(QStringLiteral("mLabelMetodo"));
+  Corpo()->addWidget(rodape);
+
+  // "&Ok" chooses the guide here; printing is the panel's "&Imprime".
+  disconnect(mBotaoOk, &QPushButton::clicked, this, nullptr);
+  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
+  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
+  connect(mBotaoOk, &QPushButton::clicked, this, &TPreparaGuiaINSS::mBotaoOkClick);
+  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(true); });
+  connect(mBotaoImprime, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(false); });
+  connect(mBotaoGravar, &QPushButton::clicked, this, &TPreparaGuiaINSS::mBotaoGravarClick);
+  connect(mBotaoCalcular, &QPushButton::clicked, this, &TPreparaGuiaINSS::mBotaoCalcularClick);
+  connect(mGPS13Salario, &QCheckBox::clicked, this, &TPreparaGuiaINSS::mGPS13SalarioClick);
+  connect(mDataInicial, &QAbstractSpinBox::editingFinished, this, [this] {
+    if (mDataInicial->Data().isValid()) mDataFinal->DefineData(MesDe(mDataInicial->Data()).DataFinal);
+  });
+}
+
+bool TPreparaGuiaINSS::AbreATabela() { return AbreTabelasDoRelatorio(TPeriodo{QDate(1997, 1, 1), QDate(1997, 12, 31)}); }
+
+bool TPreparaGuiaINSS::AposAbrirTabelas() {
+  m_guia.Abre();
+  const TPeriodo mes = MesDe(DataAtual);
+  mDataInicial->DefineData(mes.DataInicial);
+  mDataFinal->DefineData(mes.DataFinal);
+  const bool usa = EmpresaAtual().UsaDepartamentos;
+  mLabelDepartamento->setVisible(usa);
+  mDepartamento->setVisible(usa);
+  if (usa && mDepartamento->count() == 0) {
+    mDepartamento->addItem(QString(), QString());
+    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+        QStringLiteral("SELECT CODIGO, NOME FROM DEPARTAMENTOS ORDER BY CODIGO"));
+    while (q.next())
+      mDepartamento->addItem(q.value(0).toString().trimmed() + QStringLiteral(" - ") + q.value(1).toString().trimmed(),
+                             q.value(0).toString().trimmed());
+  }
+  mCalculaProLabore->setChecked(m_guia.CalculaProLabore);
+  MostraValores();
+  mPeriodo->setFocus();
+  return true;
+}
+
+void TPreparaGuiaINSS::MostraValores() {
+  mPeriodo->setText(m_guia.Texto(QStringLiteral("mPeriodo")));
+  mNumeroDaGPS->setText(m_guia.Texto(QStringLiteral("mNumeroDaGPS")));
+  mNumeroDeEmpregados->setValue(int(m_guia.Texto(QStringLiteral("mNumeroDeEmpregados")).toInt()));
+  for (auto c = m_campos.cbegin(); c != m_campos.cend(); ++c) c.value()->setText(m_guia.Texto(c.key()));
+}
+
+void TPreparaGuiaINSS::TomaValores() {
+  m_guia.DefineTexto(QStringLiteral("mPeriodo"), mPeriodo->text());
+  m_guia.DefineTexto(QStringLiteral("mNumeroDaGPS"), mNumeroDaGPS->text());
+  m_guia.DefineTexto(QStringLiteral("mNumeroDeEmpregados"), QString::number(mNumeroDeEmpregados->value()));
+  for (auto c = m_campos.cbegin(); c != m_campos.cend(); ++c) m_guia.DefineTexto(c.key(), c.value()->text());
+  const int departamento = mDepartamento->findText(mDepartamento->currentText());
+  m_guia.Departamento = departamento >= 0 ? mDepartamento->itemData(departamento).toString()
+                                          : mDepartamento->currentText().section(QLatin1Char(' '), 0, 0);
+  if (!mDepartamento->isVisible() && !EmpresaAtual().UsaDepartamentos) m_guia.Departamento.clear();
+  m_guia.CalculaProLabore = mCalculaProLabore->isChecked();
+}
+
+void TPreparaGuiaINSS::SaiDoCampo(const QString& controle) {
+  TomaValores();
+  m_guia.SaiDoCampo(controle);
+  MostraValores();
+}
+
+void TPreparaGuiaINSS::mGPS13SalarioClick() {
+  TomaValores();
+  m_guia.Marca13Salario(mGPS13Salario->isChecked());
+  MostraValores();
+}
+
+void TPreparaGuiaINSS::LimpaTela() {
+  m_guia.LimpaTela();
+  MostraValores();
+  mPanelLancamento->hide();
+  mPanelPeriodoACalcular->show();
+}
+
+void TPreparaGuiaINSS::LeGuiaGPS() {
+  m_guia.LeGuiaGPS();
+  MostraValores();
+}
+
+void TPreparaGuiaINSS::mBotaoOkClick() {
+  TomaValores();
+  switch (m_guia.Escolhe()) {
+    case TEtapasDaGuiaINSS::TEscolha::Invalida:
+      return;
+    case TEtapasDaGuiaINSS::TEscolha::Nova:
+      LimpaTela();
+      mCalculaProLabore->setFocus();
+      return;
+    case TEtapasDaGuiaINSS::TEscolha::Existente:
+      MostraValores();
+      mPanelPeriodoACalcular->hide();
+      mPanelLancamento->show();
+      Campo(QStringLiteral("mTipoIdentificacao"))->setFocus();
+      return;
+  }
+}
+
+void TPreparaGuiaINSS::mBotaoCalcularClick() {
+  TomaValores();
+  m_guia.Calcula();
+  MostraValores();
+  // The focus leaves the calculation panel for the guide's.
+  mPanelPeriodoACalcular->hide();
+  mPanelLancamento->show();
+  Campo(QStringLiteral("mTipoIdentificacao"))->setFocus();
+}
+
+void TPreparaGuiaINSS::mBotaoGravarClick() {
+  mBotaoGravar->setEnabled(false);
+  TomaValores();
+  m_guia.Grava();
+  mBotaoGravar->setEnabled(true);
+}
+
+void TPreparaGuiaINSS::mBotaoImprimeClick(bool desenha) {
+  mBotaoImprime->setEnabled(false);
+  TFormularioDeRelatorio::mBotaoOkClick(desenha);
+  mBotaoImprime->setEnabled(true);
+}
+
+TRelatorio* TPreparaGuiaINSS::Prepara(bool) {
+  TomaValores();
+  if (!m_guia.Grava()) return nullptr;
+  return &m_guia.PreparaImpressao(DMRelatorios(), ModeloEscolhido());
+}
+
+void TPreparaGuiaINSS::Termina() { DMRelatorios().LimpaDataSets(); }

@@ -1,0 +1,121 @@
+#include "reports/forms/RelacaoInformRend.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "foundation/Globais.h"
+#include "foundation/forms/EditorDeData.h"
+#include "reports/ImpressaoDoInforme.h"
+#include "reports/TabelasDosRelatorios.h"
+#include "reports/uDMRelatorios.h"
+
+TPreparaInformeRendimentos::TPreparaInformeRendimentos(QWidget* parent)
+    : TFormularioDeRelatorio(QStringLiteral("TPreparaInformeRendimentos"), parent) {
+  setWindowTitle(QStringLiteral("Prepara Informe de Rendimentos"));
+  Label6->setText(QStringLiteral("Informe de Rendimentos"));
+  auto* periodo = new QHBoxLayout;
+  auto* rotulo = new QLabel(QStringLiteral("&Período"), this);
+  mDataInicial = new TEditorDeData(this);
+  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
+  mDataFinal = new TEditorDeData(this);
+  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
+  rotulo->setBuddy(mDataInicial);
+  mBotaoCalcular = new QPushButton(QStringLiteral("&Calcular"), this);
+  mBotaoCalcular->setObjectName(QStringLiteral("mBotaoCalcular"));
+  periodo->addWidget(rotulo);
+  periodo->addWidget(mDataInicial);
+  periodo->addWidget(new QLabel(QStringLiteral("a"), this));
+  periodo->addWidget(mDataFinal);
+  periodo->addStretch();
+  periodo->addWidget(mBotaoCalcular);
+  Corpo()->addLayout(periodo);
+
+  mPanelLancamento = new QGroupBox(QStringLiteral("Discriminativo das Verbas"), this);
+  mPanelLancamento->setObjectName(QStringLiteral("mPanelLancamento"));
+  auto* painel = new QFormLayout(mPanelLancamento);
+  QComboBox** eventos[] = {&mEventoFaltas1, &mEventoFaltas2, &mEventoFaltas3, &mEventoFaltas4};
+  for (int i = 0; i < 4; ++i) {
+    auto* evento = new QComboBox(mPanelLancamento);
+    evento->setObjectName(QStringLiteral("mEventoFaltas%1").arg(i + 1));
+    evento->setEditable(true);
+    *eventos[i] = evento;
+    painel->addRow(QStringLiteral("Evento Faltas %1:").arg(i + 1), evento);
+  }
+  mLimite = new QLineEdit(mPanelLancamento);
+  mLimite->setObjectName(QStringLiteral("mLimite"));
+  painel->addRow(QStringLiteral("Lista quem ganha acima de:"), mLimite);
+  mBotaoImprime = new QPushButton(QStringLiteral("&Imprime/Arquivo"), mPanelLancamento);
+  mBotaoImprime->setObjectName(QStringLiteral("mBotaoImprime"));
+  painel->addRow(mBotaoImprime);
+  mPanelLancamento->hide();
+  Corpo()->addWidget(mPanelLancamento);
+
+  // "&Calcular" opens the panel; printing is its "&Imprime/Arquivo".
+  mBotaoOk->hide();
+  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
+  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
+  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(true); });
+  connect(mBotaoImprime, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(false); });
+  connect(mBotaoCalcular, &QPushButton::clicked, this, &TPreparaInformeRendimentos::mBotaoCalcularClick);
+}
+
+bool TPreparaInformeRendimentos::AbreATabela() {
+  return AbreTabelasDoRelatorio(TPeriodo{QDate(1997, 1, 1), QDate(1997, 12, 31)});
+}
+
+bool TPreparaInformeRendimentos::AposAbrirTabelas() {
+  mDataInicial->DefineData(QDate(DataAtual.year(), 1, 1));
+  mDataFinal->DefineData(QDate(DataAtual.year(), 12, 31));
+  mLimite->setText(QStringLiteral("6000"));
+  TConsulta q = DMPrincipal().ConnectionPrincipal().Executa(
+      QStringLiteral("SELECT CODIGO, DESCRICAO, TIPO FROM EVENTOS ORDER BY CODIGO"));
+  QList<QPair<QString, QString>> itens{{QString(), QString()}};
+  while (q.next())
+    itens.append({q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString().trimmed() + QStringLiteral(" (") +
+                      q.value(2).toString().trimmed() + QLatin1Char(')'),
+                  q.value(0).toString()});
+  for (QComboBox* evento : {mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4}) {
+    evento->clear();
+    for (const auto& [texto, codigo] : itens) evento->addItem(texto, codigo);
+  }
+  mDataInicial->setFocus();
+  return true;
+}
+
+void TPreparaInformeRendimentos::mBotaoCalcularClick() {
+  mPanelLancamento->show();
+  mEventoFaltas1->setFocus();
+}
+
+QString TPreparaInformeRendimentos::CodigoDoEvento(const QComboBox* evento) const {
+  const int indice = evento->findText(evento->currentText());
+  return indice >= 0 ? evento->itemData(indice).toString()
+                     : evento->currentText().section(QLatin1Char(' '), 0, 0).trimmed();
+}
+
+void TPreparaInformeRendimentos::mBotaoImprimeClick(bool desenha) {
+  mBotaoImprime->setEnabled(false);
+  TFormularioDeRelatorio::mBotaoOkClick(desenha);
+  mBotaoImprime->setEnabled(true);
+}
+
+TRelatorio* TPreparaInformeRendimentos::Prepara(bool) {
+  TEscolhasDoInforme e;
+  e.DataInicial = mDataInicial->Data();
+  e.DataFinal = mDataFinal->Data();
+  for (const QComboBox* evento : {mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4})
+    e.Faltas << CodigoDoEvento(evento);
+  e.Limite = mLimite->text();
+  e.Modelo = ModeloEscolhido();
+  return PreparaInformeRendimentos(DMRelatorios(), e);
+}
+
+void TPreparaInformeRendimentos::Termina() { DMRelatorios().LimpaDataSets(); }

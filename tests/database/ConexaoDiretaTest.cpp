@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QUuid>
+
+#include "BaseTemporaria.h"
+#include "database/Conexao.h"
+#include "database/ConexaoDireta.h"
+#include "database/ErroDeBanco.h"
+
+namespace {
+
+// The main database of a fresh installation, through the engine's own client
+// interface beside a Qt connection to the same file.
+class ConexaoDireta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_qt.DefineBanco(m_base.ArquivoPrincipal());
+    m_qt.Conecta();
+    m_qt.Executa("DELETE FROM ESTADOS");
+    m_qt.Executa("DELETE FROM TABELA1");
+  }
+  TConexaoDireta& Direta() { return m_qt.ConexaoDireta(); }
+  QStringList Estados() {
+    QStringList linhas;
+    for (const QVariantList& l : Direta().Consulta("SELECT IDESTADO, UF FROM ESTADOS ORDER BY IDESTADO").Valores)
+      linhas << l.at(0).toString() + '|' + l.at(1).toString();
+    return linhas;
+  }
+  TBaseTemporaria m_base{false};
+  TConexao m_qt{"teste-direta-" + QUuid::createUuid().toString()};
+};
+
+// The values come back as the Qt connection gives them.
+TEST_F(ConexaoDireta, ValoresComoAConsultaDoQtOsDa) {
+  Direta().Executa("INSERT INTO TABELA1 (IDTABELA1, DATA, TETO, PERCENTUAL, FAIXA, DIGITACAO) VALUES (?, ?, ?, ?, ?, ?)",
+                   {7, QDate(2024, 2, 29), "4.35", "-8.075", QVariant(), QDateTime(QDate(2024, 3, 1), QTime(10, 5, 7))});
+  const QString sql = "SELECT IDTABELA1, DATA, TETO, PERCENTUAL, FAIXA, DIGITACAO, CAST('ção' AS CHAR(5)) AS C, "
+                      "CAST(-12.3456 AS NUMERIC(9,4)) AS N FROM TABELA1";
+  const TConexaoDireta::TLinhas direta = Direta().Consulta(sql);
+  TConsulta qt = m_qt.Executa(sql);
+  ASSERT_TRUE(qt.next());
+  ASSERT_EQ(direta.Valores.size(), 1u);
+  EXPECT_EQ(direta.Colunas, QStringList({"IDTABELA1", "DATA", "TETO", "PERCENTUAL", "FAIXA", "DIGITACAO", "C", "N"}));
+  for (int i = 0; i < direta.Colunas.size(); ++i) {
+    EXPECT_EQ(direta.Valores[0].at(i).isNull(), qt.value(i).isNull()) << i;
+    EXPECT_EQ(direta.Valores[0].at(i).toString(), qt.value(i).toString()) << i;
+  }
+  EXPECT_EQ(direta.Valor(0, "TETO").toString(), "4.35");
+  EXPECT_EQ(direta.Valor(0, "PERCENTUAL").toString(), "-8.08");  // the column's scale, halves away from zero
+  EXPECT_TRUE(direta.Valor(0, "FAIXA").isNull());
+  EXPECT_EQ(direta.Valor(0, "C").toString(), "ção  ");
+}
+
+// The reason it exists: a statement prepared once serves every later
+// transaction of the attachment.
+TEST_F(ConexaoDireta, ComandoPreparadoUmaVezServeATodasAsTransacoes) {
+  const QString insere = "INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?)";
+  for (int i = 1; i <= 3; ++i) {
+    Direta().IniciaTransacao();
+    EXPECT_EQ(Direta().Executa(insere, {i, "S" + QString::number(i)}), 1);
+    Direta().Confirma();
+  }
+  Direta().Executa(insere, {4, "S4"});  // in a transaction of its own
+  const int preparados = Direta().Preparados();
+  Direta().Executa(insere, {5, "S5"});
+  EXPECT_EQ(Direta().Preparados(), preparados);
+  EXPECT_EQ(Estados(), QStringList({"1|S1", "2|S2", "3|S3", "4|S4", "5|S5"}));
+  // The Qt connection sees what was committed.
+  EXPECT_EQ(m_qt.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 5);
+}
+
+TEST_F(ConexaoDireta, SavepointDesfazSoASuaParteETransacaoSemConfirmacaoNada) {
+  const QString insere = "INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?)";
+  Direta().IniciaTransacao();
+  Direta().Executa(insere, {1, "AA"});
+  Direta().CriaSavepoint("MES");
+  Direta().Executa(insere, {2, "BB"});
+  Direta().VoltaAoSavepoint("MES");
+  Direta().LiberaSavepoint("MES");
+  Direta().CriaSavepoint("MES");
+  Direta().Executa(insere, {3, "CC"});
+  Direta().LiberaSavepoint("MES");
+  // Inside the transaction it sees its own rows; the Qt connection does not.
+  EXPECT_EQ(Estados(), QStringList({"1|AA", "3|CC"}));
+  EXPECT_EQ(m_qt.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 0);
+  Direta().Confirma();
+  EXPECT_EQ(Estados(), QStringList({"1|AA", "3|CC"}));
+
+  Direta().IniciaTransacao();
+  Direta().Executa(insere, {4, "DD"});
+  Direta().Desfaz();
+  EXPECT_EQ(Estados(), QStringList({"1|AA", "3|CC"}));
+}
+
+TEST_F(ConexaoDireta, RecusaTrazOTextoDoMotorENadaFicaGravado) {
+  Direta().Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?)", {1, "AA"});
+  try {
+    Direta().Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?)", {1, "BB"});
+    FAIL() << "devia recusar";
+  } catch (const EErroDeBanco& erro) {
+    EXPECT_TRUE(erro.Texto().contains("PRIMARY")) << qPrintable(erro.Texto());
+  }
+  EXPECT_THROW(Direta().Consulta("SELECT NAO_HA FROM ESTADOS"), EErroDeBanco);
+  EXPECT_THROW(Direta().Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?)", {2}), EErroDeBanco);
+  EXPECT_THROW(Direta().Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?)", {"dois", "BB"}), EErroDeBanco);
+  EXPECT_EQ(Estados(), QStringList{"1|AA"});
+}
+
+// As a dataset stores it: a text longer than its column keeps its first
+// characters, whole ones; a blank number is Null.
+TEST_F(ConexaoDireta, TextoLongoCortadoPelaLarguraDaColunaEmCaracteres) {
+  Direta().Executa("INSERT INTO ESTADOS (IDESTADO, UF, NOME) VALUES (?, ?, ?)", {1, "ÇÃO", QString(60, QChar(0xE9))});
+  EXPECT_EQ(Direta().Consulta("SELECT UF, NOME FROM ESTADOS").Valores.at(0), QVariantList({"ÇÃ", QString(40, QChar(0xE9))}));
+  Direta().Executa("INSERT INTO TABELA1 (IDTABELA1, TETO) VALUES (?, ?)", {1, "  "});
+  EXPECT_TRUE(Direta().Consulta("SELECT TETO FROM TABELA1").Valor(0, "TETO").isNull());
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <memory>
+
+#include "Capturas.h"
+#include "DialogosRoteirizados.h"
+#include "ModeloDeTeste.h"
+#include "RescisaoEGuiaDeTeste.h"
+#include "app/Inicializacao.h"
+#include "app/uDMPrincipal.h"
+#include "foundation/BDPrincipal.h"
+#include "foundation/Globais.h"
+#include "foundation/forms/EditorDeData.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CamadaDeRegistros.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
+#include "reports/MotorDoRelatorio.h"
+#include "reports/RelatoriosPorCodigo.h"
+#include "reports/TextoDasPaginas.h"
+#include "reports/forms/GuiaINSS.h"
+#include "reports/forms/ListaDeFuncionarios.h"
+#include "reports/forms/ListaFolhaAnalitica.h"
+#include "reports/forms/RegistroDosRelatorios.h"
+#include "reports/forms/RelacaoInformRend.h"
+#include "reports/forms/relPreview.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+// A month of its own opened in this process as the program opens the
+// company; the preview keeps the prepared text instead of showing it.
+class JanelasSobreUmMes : public ::testing::Test {
+ protected:
+  static void Abre(const QString& pasta) {
+    RegistraCamadaDeRegistros();
+    RegistraDMRelatorios();
+    dialogos = std::make_unique<TDialogosRoteirizados>();
+    sessao = std::make_unique<TSessaoSemJanela>(QDir(pasta).absolutePath());
+    PreparaPastaBase(BDPrincipal().PastaBase);
+    ASSERT_TRUE(DMPrincipal().AbreTabelas());
+    TClssCadEmpresa& empresa = EmpresaAtual();
+    ASSERT_TRUE(empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")));
+    empresa.LeRegistro();
+    ASSERT_TRUE(AbreEmpresaEscolhida(empresa));
+    CriaDMRelatorios();
+    CriaDMMovimento();
+    RegistraRelatorios();
+  }
+  static void Fecha() {
+    RegistraVisualizadorDeRelatorio({});
+    DestroiDMMovimento();
+    DestroiDMRelatorios();
+    sessao.reset();
+    dialogos.reset();
+    dir.reset();
+  }
+  JanelasSobreUmMes() {
+    DataAtual = QDate(2024, 2, 29);
+    dialogos->Limpa();
+    RegistraVisualizadorDeRelatorio([this](TRelatorio& relatorio, bool) {
+      ++mostrados;
+      if (relatorio.PrepareReport()) texto = TextoDasPaginas(relatorio.PreparedPages()).join(QLatin1Char('\n'));
+    });
+  }
+  template <typename F>
+  F* AbreCodigo(const char* codigo) {
+    const TRelatorioPorCodigo* r = RelatorioPorCodigo(QString::fromLatin1(codigo));
+    EXPECT_NE(r, nullptr) << codigo;
+    auto* form = static_cast<F*>(CriaFormularioDoRelatorio(*r));
+    form->resize(1000, 760);
+    form->show();
+    QApplication::processEvents();
+    return form;
+  }
+  // The preview the program shows, for the pictures of the templates.
+  static void CapturaAPrevia(TRelatorio& relatorio, const QString& modelo) {
+    ASSERT_TRUE(relatorio.PrepareReport());
+    TRelPreviewForm janela;
+    janela.setFixedSize(1366, 768);
+    janela.DefineRelatorio(&relatorio, {});
+    janela.show();
+    janela.ApplyPreviewOptions(1280);
+    QApplication::processEvents();
+    SalvaCaptura(janela, QStringLiteral("TRelPreviewForm-") + modelo);
+  }
+
+  // From now on each report shown is saved as the picture of its template.
+  static void CapturaCadaPrevia() {
+    RegistraVisualizadorDeRelatorio([](TRelatorio& relatorio, bool) {
+      QString modelo = relatorio.Nome();
+      if (modelo.endsWith(QLatin1String(".REL"), Qt::CaseInsensitive)) modelo.chop(4);
+      CapturaAPrevia(relatorio, modelo);
+    });
+  }
+
+  static inline std::unique_ptr<QTemporaryDir> dir;
+  static inline std::unique_ptr<TDialogosRoteirizados> dialogos;
+  static inline std::unique_ptr<TSessaoSemJanela> sessao;
+  int mostrados = 0;
+  QString texto;
+};
+
+class FormularioDaRescisao : public JanelasSobreUmMes {
+ protected:
+  static void SetUpTestSuite() {
+    dir = std::make_unique<QTemporaryDir>();
+    Abre(CriaFolhaDaRescisaoEm(*dir));
+  }
+  static void TearDownTestSuite() { Fecha(); }
+
+  TListagemDaFolhaAnalitica* Calculado() {
+    auto* form = AbreCodigo<TListagemDaFolhaAnalitica>("104");
+    // The codes as the calculation tool stored them.
+    form->mFuncionarioInicial->DefineCodigo(QStringLiteral("201"));
+    form->mFuncionarioFinal->DefineCodigo(QStringLiteral("201"));
+    form->mBotaoCalcula->click();
+    return form;
+  }
+  static QStringList Grade(QTreeWidget* grade) {
+    QStringList linhas;
+    for (int g = 0; g < grade->topLevelItemCount(); ++g) {
+      const QTreeWidgetItem* grupo = grade->topLevelItem(g);
+      linhas << grupo->text(0) + QLatin1Char('=') + grupo->text(2);
+      for (int i = 0; i < grupo->childCount(); ++i)
+        linhas << QStringLiteral("  ") + grupo->child(i)->text(0) + QLatin1Char('=') + grupo->child(i)->text(2);
+    }
+    return linhas;
+  }
+};
+
+// "&Calcular" fills the grid by group with each group's sum, zero rubrics
+// hidden; a value typed there is what OK prints and totals.
+TEST_F(FormularioDaRescisao, CalcularEditarEImprimir) {
+  auto* form = Calculado();
+  EXPECT_TRUE(form->DBGridRescisao->isVisible());
+  EXPECT_FALSE(form->mFuncionarioFinal->isVisible()) << "one worker";
+  EXPECT_EQ(Grade(form->DBGridRescisao),
+            QStringList({"(+)Proventos=5.300,00", "  050=1.500,00", "  063=500,00", "  069=3.300,00", "Descontos=113,82",
+                         "  112.1=113,82"}));
+  EXPECT_TRUE(form->mBotaoCalcula->isEnabled());
+  EXPECT_EQ(dialogos->Mensagens, QStringList());
+
+  form->DBGridRescisao->topLevelItem(0)->child(0)->setText(2, QStringLiteral("1.600,00"));
+  QApplication::processEvents();
+  EXPECT_EQ(Grade(form->DBGridRescisao).first(), QStringLiteral("(+)Proventos=5.400,00"));
+  form->mBotaoOk->click();
+  ASSERT_EQ(mostrados, 1) << qPrintable(dialogos->Mensagens.join(QLatin1Char('\n')));
+  EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL RESCISÓRIO BRUTO R$ 5.400,00"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("050 Saldo de 015 dias Salário")));
+  form->close();
+}
+
+TEST_F(FormularioDaRescisao, Capturas) {
+  if (qEnvironmentVariableIsEmpty("BRISCA_CAPTURAS")) GTEST_SKIP();
+  auto* form = Calculado();
+  form->setFixedSize(1000, 760);
+  QApplication::processEvents();
+  SalvaCaptura(*form, QStringLiteral("TListagemDaFolhaAnalitica-Rescisao"));
+  CapturaCadaPrevia();
+  for (const char* modelo : {"Rescisao Formulario Branco - Normal", "Rescisao - Carta de referencia",
+                             "Rescisao - Aviso Previo Empregador", "Rescisao - Aviso Previo Empregado"}) {
+    form->SelecionaModelo(QString::fromUtf8(modelo));
+    form->mBotaoOk->click();
+  }
+  form->close();
+}
+
+class FormulariosDaGuiaEDoInforme : public JanelasSobreUmMes {
+ protected:
+  static void SetUpTestSuite() {
+    dir = std::make_unique<QTemporaryDir>();
+    Abre(CriaFolhaDaGuiaEm(*dir));
+  }
+  static void TearDownTestSuite() { Fecha(); }
+};
+
+TEST_F(FormulariosDaGuiaEDoInforme, GuiaDoMesPeloFormulario) {
+  auto* form = AbreCodigo<TPreparaGuiaINSS>("201");
+  EXPECT_EQ(form->Label5->text(), QStringLiteral("Prepara Guia INSS"));
+  EXPECT_EQ(form->mPeriodo->text(), QStringLiteral("02/2024"));
+  EXPECT_EQ(form->mNumeroDaGPS->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->ModeloEscolhido(), QStringLiteral("GPS - Normal"));
+  form->mBotaoOk->click();
+  EXPECT_TRUE(form->mPanelPeriodoACalcular->isVisible());
+  form->mBotaoCalcular->click();
+  EXPECT_TRUE(form->mPanelLancamento->isVisible());
+  EXPECT_EQ(form->mNumeroDeEmpregados->value(), 3);
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3218,36"));
+  // Leaving the deductions recomputes the totals, not the company part.
+  form->Campo(QStringLiteral("mDeducoesFPAS"))->setText(QStringLiteral("0"));
+  emit form->Campo(QStringLiteral("mDeducoesFPAS"))->editingFinished();
+  EXPECT_EQ(form->Campo(QStringLiteral("mParteDaEmpresa"))->text(), QStringLiteral("1900,00"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("2791,44"));
+  form->mBotaoImprime->click();
+  ASSERT_EQ(mostrados, 1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 2.791,44"))) << qPrintable(texto);
+  // Stored: OK again asks, and "N" keeps it.
+  dialogos->Responde(QStringLiteral("N"));
+  form->mBotaoOk->click();
+  EXPECT_EQ(dialogos->Perguntas, QStringList(QStringLiteral("GPS j? existe deseja recalcular ?")));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("2791,44"));
+  // Month 14 is refused.
+  form->mPeriodo->setText(QStringLiteral("14/2024"));
+  form->mBotaoOk->click();
+  EXPECT_EQ(dialogos->Mensagens, QStringList(QStringLiteral("Erro: Competencia Invalida!")));
+  form->close();
+}
+
+TEST_F(FormulariosDaGuiaEDoInforme, InformeSoAcimaDoLimite) {
+  auto* form = AbreCodigo<TPreparaInformeRendimentos>("9");
+  EXPECT_EQ(form->mDataInicial->Data(), QDate(2024, 1, 1));
+  EXPECT_EQ(form->mDataFinal->Data(), QDate(2024, 12, 31));
+  EXPECT_EQ(form->mLimite->text(), QStringLiteral("6000"));
+  EXPECT_FALSE(form->mPanelLancamento->isVisible());
+  form->mBotaoCalcular->click();
+  EXPECT_TRUE(form->mPanelLancamento->isVisible());
+  form->mLimite->setText(QStringLiteral("3000"));
+  form->mBotaoImprime->click();
+  ASSERT_EQ(mostrados, 1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("TRABALHADOR 102")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("TRABALHADOR 101"))) << "exactly the limit is not listed";
+  form->mLimite->setText(QStringLiteral("abc"));
+  form->mBotaoImprime->click();
+  EXPECT_EQ(mostrados, 1);
+  EXPECT_EQ(dialogos->Mensagens, QStringList(QStringLiteral("Erro: Limite inválido!")));
+  EXPECT_TRUE(form->mBotaoImprime->isEnabled());
+  form->close();
+}
+
+TEST_F(FormulariosDaGuiaEDoInforme, Capturas) {
+  if (qEnvironmentVariableIsEmpty("BRISCA_CAPTURAS")) GTEST_SKIP();
+  auto* guia = AbreCodigo<TPreparaGuiaINSS>("201");
+  guia->setFixedSize(1000, 760);
+  guia->mNumeroDaGPS->setText(QStringLiteral("9"));  // a guide of its own: no question
+  guia->mBotaoOk->click();
+  guia->mBotaoCalcular->click();
+  QApplication::processEvents();
+  SalvaCaptura(*guia, QStringLiteral("TPreparaGuiaINSS"));
+  auto* informe = AbreCodigo<TPreparaInformeRendimentos>("9");
+  informe->setFixedSize(1000, 760);
+  informe->mBotaoCalcular->click();
+  informe->mLimite->setText(QStringLiteral("1000"));
+  QApplication::processEvents();
+  SalvaCaptura(*informe, QStringLiteral("TPreparaInformeRendimentos"));
+  CapturaCadaPrevia();
+  guia->mBotaoImprime->click();
+  informe->mBotaoImprime->click();
+  guia->close();
+  informe->close();
+}
+
+}  // namespace
