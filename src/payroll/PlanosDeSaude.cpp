@@ -14,28 +14,51 @@ QString Valor2(const QVariant& valor) {
 
 }  // namespace
 
+void EscolheOperadora(TTabela& planos, const QVariant& idParticipante, const QHash<QString, QVariant>& participante) {
+  planos.DefineValor(QStringLiteral("IDPARTICIPANTE"), idParticipante);
+  planos.DefineValor(QStringLiteral("OPERADORANOME"), participante.value(QStringLiteral("NOME")));
+  planos.DefineValor(QStringLiteral("OPERADORACPF_CNPJ"), participante.value(QStringLiteral("CPF_CNPJ")));
+  planos.DefineValor(QStringLiteral("OPERADORAREGANS"), participante.value(QStringLiteral("REGANS")));
+}
+
+void EscolheDependente(TTabela& planos, const QVariant& idFilho, const QHash<QString, QVariant>& filho) {
+  planos.DefineValor(QStringLiteral("IDFILHO"), idFilho);
+  for (const char* coluna : {"TPDEP", "NMDEP", "CPFDEP", "DTNASCTO", "VLRPLANODESAUDE"})
+    planos.DefineValor(QString::fromLatin1(coluna), filho.value(QString::fromLatin1(coluna)));
+  const QVariant padrao = filho.value(QStringLiteral("VLRPLANODESAUDE"));
+  planos.DefineValor(QStringLiteral("VLRPGDEP"), padrao.isNull() ? QVariant(QStringLiteral("0.00")) : padrao);
+}
+
 bool LancaPagamentoAoPlano(TDMMovimento& modulo, qint32 idFuncionario, const TPagamentoAoPlano& p, QString& erro) {
   TConexao& conexao = modulo.Conexao();
   QVariant operadora;
+  QHash<QString, QVariant> participante;
   {
-    TConsulta q = conexao.Executa(
-        QStringLiteral("SELECT IDPARTICIPANTE, CPF_CNPJ FROM PARTICIPANTES WHERE TIPOPARTICIPANTE = '30'"));
+    TConsulta q = conexao.Executa(QStringLiteral(
+        "SELECT IDPARTICIPANTE, CPF_CNPJ, NOME, REGANS FROM PARTICIPANTES WHERE TIPOPARTICIPANTE = '30'"));
     while (q.next())
-      if (SoDigitos(q.value(1).toString()) == SoDigitos(p.CNPJDaOperadora)) operadora = q.value(0);
+      if (SoDigitos(q.value(1).toString()) == SoDigitos(p.CNPJDaOperadora)) {
+        operadora = q.value(0);
+        participante = {{QStringLiteral("CPF_CNPJ"), q.value(1)}, {QStringLiteral("NOME"), q.value(2)},
+                        {QStringLiteral("REGANS"), q.value(3)}};
+      }
   }
   if (operadora.isNull() || SoDigitos(p.CNPJDaOperadora).isEmpty()) {
     erro = QStringLiteral("operadora %1 não cadastrada como plano de saúde").arg(p.CNPJDaOperadora);
     return false;
   }
   QVariant filho;
-  QString padraoDoDependente;
+  QHash<QString, QVariant> dependente;
   if (!p.CPFDoDependente.trimmed().isEmpty()) {
     TConsulta q = conexao.Executa(
-        QStringLiteral("SELECT IDFILHO, CPFDEP, VLRPLANODESAUDE FROM FILHOS WHERE IDFUNCIONARIO = ?"), {idFuncionario});
+        QStringLiteral("SELECT IDFILHO, CPFDEP, TPDEP, NMDEP, DTNASCTO, VLRPLANODESAUDE FROM FILHOS "
+                       "WHERE IDFUNCIONARIO = ?"),
+        {idFuncionario});
     while (q.next())
       if (SoDigitos(q.value(1).toString()) == SoDigitos(p.CPFDoDependente)) {
         filho = q.value(0);
-        padraoDoDependente = q.value(2).toString();
+        dependente.clear();
+        for (int c = 1; c < 6; ++c) dependente.insert(q.record().fieldName(c).toUpper(), q.value(c));
       }
     if (filho.isNull()) {
       erro = QStringLiteral("dependente %1 não encontrado").arg(p.CPFDoDependente);
@@ -44,13 +67,11 @@ bool LancaPagamentoAoPlano(TDMMovimento& modulo, qint32 idFuncionario, const TPa
   }
   TTabela& planos = modulo.TabelaMovto5PlanSaudeBrowse();
   planos.Insere();
-  planos.DefineValor(QStringLiteral("IDPARTICIPANTE"), operadora);
+  EscolheOperadora(planos, operadora, participante);
   planos.DefineValor(QStringLiteral("VRPGTIT"), p.Titular.Texto(2, QLatin1Char('.')));
   if (!filho.isNull()) {
-    planos.DefineValor(QStringLiteral("IDFILHO"), filho);
-    // As a pick of the dependant gives it: the plan value of the one picked.
-    const Moeda valor = p.Dependente.value_or(Moeda::DeTexto(padraoDoDependente).value_or(Moeda()));
-    planos.DefineValor(QStringLiteral("VLRPGDEP"), valor.Texto(2, QLatin1Char('.')));
+    EscolheDependente(planos, filho, dependente);
+    if (p.Dependente) planos.DefineValor(QStringLiteral("VLRPGDEP"), p.Dependente->Texto(2, QLatin1Char('.')));
   }
   if (!planos.Grava()) {
     erro = QStringLiteral("o pagamento ao plano não foi gravado");

@@ -5,6 +5,7 @@
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/uCalcMediaForm.h"
 #include "payroll/forms/uCalcNumMeses.h"
+#include "payroll/forms/uMovPlanoSaude.h"
 
 namespace {
 
@@ -29,4 +30,5 @@ void RegistraFormulariosDaFolha() {
   RegistraCalculadoraDeMeses();
   RegistraCalculadoraDeMedia();
   RegistraValeTransporte();
+  RegistraPlanoDeSaude();
 }

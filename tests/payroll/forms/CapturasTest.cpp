@@ -25,10 +25,12 @@
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/forms/FormPrincipal.h"
+#include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/LancaValeTransporte.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/uCalcMediaForm.h"
 #include "payroll/forms/uCalcNumMeses.h"
+#include "payroll/forms/uMovPlanoSaude.h"
 #include "payroll/forms/uAdicionaLancamento.h"
 #include "payroll/uDMMovimento.h"
 
@@ -252,5 +254,41 @@ TEST(Capturas, TLancarValeTransporte) {
   form->resize(1366, 600);
   TFolhaNaTela::Processa();
   EXPECT_TRUE(SalvaCaptura(*form, QStringLiteral("TLancarValeTransporte")));
+  form->close();
+}
+
+// February's health plans of a worker: his own plan and his daughter's, with
+// two other workers in the month's list.
+TEST(Capturas, TMovPlanoSaude) {
+  TFolhaNaTela folha;
+  folha.NovoTrabalhador(QStringLiteral("2"), QStringLiteral("MARIA APARECIDA SOUZA"), Moeda::DeInteiro(2800));
+  folha.NovoTrabalhador(QStringLiteral("3"), QStringLiteral("JOSE CARLOS DA SILVA"), Moeda::DeInteiro(3500));
+  const qint32 id = folha.Empresa("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE CODIGO = '    1-9'").value(0).toInt();
+  for (const QString& sql :
+       {QStringLiteral("UPDATE TRABALHADOR SET CPFTRAB = '52998224725' WHERE IDFUNCIONARIO = %1").arg(id),
+        QStringLiteral("INSERT INTO PARTICIPANTES (IDPARTICIPANTE, NOME, RAZ_SOCIAL, TIPOPARTICIPANTE, CPF_CNPJ, REGANS) "
+                       "VALUES (7101, 'SAUDE BOA', 'SAUDE BOA OPERADORA LTDA', '30', '11222333000181', '123456')"),
+        QStringLiteral("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, CPFDEP, VLRPLANODESAUDE) "
+                       "VALUES (7201, %1, 'FILHA TESTE', '39053344705', 150.00)")
+            .arg(id),
+        QStringLiteral("INSERT INTO MOVTO5PLANOSAUDE (IDMOVTO5PLANOSAUDE, IDFUNCIONARIO, COMPETENCIA, IDPARTICIPANTE, "
+                       "VRPGTIT) VALUES (7300, %1, '202402', 7101, 300.00)")
+            .arg(id),
+        QStringLiteral("INSERT INTO MOVTO5PLANOSAUDE (IDMOVTO5PLANOSAUDE, IDFUNCIONARIO, COMPETENCIA, IDPARTICIPANTE, "
+                       "VRPGTIT, IDFILHO, VLRPGDEP) VALUES (7301, %1, '202402', 7101, 0, 7201, 150.00)")
+            .arg(id)})
+    folha.Empresa(sql);
+  folha.AbreComCtrlL();
+  DMDaEmpresa().TabelaCadParticipantes().Reler();
+  ASSERT_TRUE(AbrePlanoDeSaude(id, QStringLiteral("202402")));
+  TMovPlanoSaude* form = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = qobject_cast<TMovPlanoSaude*>(w); f && f->isVisible()) form = f;
+  ASSERT_TRUE(form);
+  TFolhaNaTela::Processa();
+  form->setWindowState(Qt::WindowNoState);
+  form->resize(1366, 600);
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(*form, QStringLiteral("TMovPlanoSaude")));
   form->close();
 }
