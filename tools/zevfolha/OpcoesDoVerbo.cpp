@@ -8,11 +8,14 @@ constexpr int kUsoErrado = 2;
 
 }  // namespace
 
-TOpcoesDoVerbo LeOpcoesDoVerbo(const QStringList& argumentos, const QStringList& comValor, const QStringList& marcas) {
+TOpcoesDoVerbo LeOpcoesDoVerbo(const QStringList& argumentos, const QStringList& comValor, const QStringList& marcas,
+                               int maximoDePosicionais, const TConfereOpcao& confere) {
   TOpcoesDoVerbo o;
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& argumento = argumentos.at(i);
     if (!argumento.startsWith(QLatin1String("--"))) {
+      if (maximoDePosicionais >= 0 && o.Posicionais.size() >= maximoDePosicionais)
+        throw EFalhaDoCalculo(QStringLiteral("argumento a mais: \"%1\"").arg(argumento), kUsoErrado);
       o.Posicionais << argumento;
       continue;
     }
@@ -29,6 +32,7 @@ TOpcoesDoVerbo LeOpcoesDoVerbo(const QStringList& argumentos, const QStringList&
       if (i + 1 >= argumentos.size()) throw EFalhaDoCalculo(QStringLiteral("%1 pede um valor").arg(nome), kUsoErrado);
       o.Valores[nome] = argumentos.at(++i).trimmed();
     }
+    if (confere) confere(nome, o.Valores.value(nome));
   }
   return o;
 }

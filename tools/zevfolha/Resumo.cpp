@@ -27,20 +27,19 @@ struct TOpcoesDoResumo {
 [[noreturn]] void UsoErrado(const QString& texto) { throw EFalhaDoCalculo(texto, kUsoErrado); }
 
 TOpcoesDoResumo LeOpcoes(const QStringList& argumentos) {
-  const TOpcoesDoVerbo lidas =
-      LeOpcoesDoVerbo(argumentos, {QStringLiteral("--data"), QStringLiteral("--empresa")});
   TOpcoesDoResumo o;
-  if (lidas.Posicionais.size() > 1) UsoErrado(QStringLiteral("argumento a mais: \"%1\"").arg(lidas.Posicionais.at(1)));
+  const TOpcoesDoVerbo lidas = LeOpcoesDoVerbo(
+      argumentos, {QStringLiteral("--data"), QStringLiteral("--empresa")}, {}, 1,
+      [&o](const QString& nome, const QString& valor) {
+        if (nome == QLatin1String("--data")) {
+          o.Data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+          if (!o.Data.isValid()) UsoErrado(QStringLiteral("%1: \"%2\" não é uma data DD/MM/AAAA").arg(nome, valor));
+        } else {
+          if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
+          o.Empresa = valor;
+        }
+      });
   o.Pasta = lidas.Posicionais.value(0);
-  if (lidas.Tem(QStringLiteral("--data"))) {
-    const QString valor = lidas.Valores.value(QStringLiteral("--data"));
-    o.Data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-    if (!o.Data.isValid()) UsoErrado(QStringLiteral("--data: \"%1\" não é uma data DD/MM/AAAA").arg(valor));
-  }
-  if (lidas.Tem(QStringLiteral("--empresa"))) {
-    o.Empresa = lidas.Valores.value(QStringLiteral("--empresa"));
-    if (o.Empresa.isEmpty()) UsoErrado(QStringLiteral("--empresa: código vazio"));
-  }
   if (o.Pasta.isEmpty()) UsoErrado(QStringLiteral("falta a PASTA"));
   if (!o.Data.isValid()) UsoErrado(QStringLiteral("falta a data (--data DD/MM/AAAA)"));
   return o;
