@@ -35,7 +35,7 @@
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/FormatosDaTela.h"
-#include "payroll/forms/ListaDeFuncionarios.h"
+#include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/TextoDoErro.h"
 #include "payroll/uDMMovimento.h"
@@ -100,7 +100,7 @@ void TMovtoLctoView::CriaListaDeFuncionarios() {
   mPesquisaNomeFuncionario = new QLineEdit(PanelEscolhaFuncionarios);
   mPesquisaNomeFuncionario->setObjectName(QStringLiteral("mPesquisaNomeFuncionario"));
   mPesquisaNomeFuncionario->setPlaceholderText(QStringLiteral("Pesquisa pelo nome"));
-  GridEscolhaFuncionarios = new TListaDeFuncionarios(DMMovimento().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
+  GridEscolhaFuncionarios = new TGradeDeFuncionarios(DMMovimento().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
   GridEscolhaFuncionarios->setObjectName(QStringLiteral("GridEscolhaFuncionarios"));
   GridEscolhaFuncionarios->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   GridEscolhaFuncionarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -41,7 +41,7 @@
 #include "foundation/forms/ListaSuspensa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/forms/AberturasDaFolha.h"
-#include "payroll/forms/ListaDeFuncionarios.h"
+#include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/TextoDoErro.h"
 #include "payroll/uDMMovimento.h"

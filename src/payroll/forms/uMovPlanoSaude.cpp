@@ -24,7 +24,7 @@
 #include "payroll/PlanosDeSaude.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/FormatosDaTela.h"
-#include "payroll/forms/ListaDeFuncionarios.h"
+#include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/TextoDoErro.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -106,7 +106,7 @@ TMovPlanoSaude::TMovPlanoSaude(QWidget* parent) : TFormBasico(parent) {
   mPesquisaNomeFuncionario = new QLineEdit(PanelEscolhaFuncionarios);
   mPesquisaNomeFuncionario->setObjectName(QStringLiteral("mPesquisaNomeFuncionario"));
   mPesquisaNomeFuncionario->setPlaceholderText(QStringLiteral("Pesquisa pelo nome"));
-  GridEscolhaFuncionarios = new TListaDeFuncionarios(DMMovimento().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
+  GridEscolhaFuncionarios = new TGradeDeFuncionarios(DMMovimento().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
   GridEscolhaFuncionarios->setObjectName(QStringLiteral("GridEscolhaFuncionarios"));
   GridEscolhaFuncionarios->horizontalHeader()->hide();
   lista->addWidget(mPesquisaNomeFuncionario);

@@ -5,7 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QWidget;
-class TListaDeFuncionarios;
+class TGradeDeFuncionarios;
 class TListaSuspensa;
 class TmMaisNovoMeuBrowse;
 
@@ -32,7 +32,7 @@ class TMovPlanoSaude : public TFormBasico {
 
   QWidget* PanelEscolhaFuncionarios;
   QLineEdit* mPesquisaNomeFuncionario;
-  TListaDeFuncionarios* GridEscolhaFuncionarios;
+  TGradeDeFuncionarios* GridEscolhaFuncionarios;
   QLineEdit* mCompetencia;
   QLabel* mLabelMes;
   QLabel* mLabelFuncionario;

@@ -12,7 +12,7 @@
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "payroll/forms/AberturasDaFolha.h"
-#include "payroll/forms/ListaDeFuncionarios.h"
+#include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/uMovPlanoSaude.h"
 #include "payroll/uDMMovimento.h"

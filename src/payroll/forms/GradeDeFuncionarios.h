@@ -12,12 +12,12 @@ class TTabela;
 // employees browse: picture (the default one by sex when there is none),
 // name (bold for the owners and the directors), code and the two categories,
 // read-only, one row chosen at a time.
-class TListaDeFuncionarios : public QTableView {
+class TGradeDeFuncionarios : public QTableView {
   Q_OBJECT
 
  public:
-  TListaDeFuncionarios(TTabela& browse, QWidget* pai);
-  ~TListaDeFuncionarios() override;
+  TGradeDeFuncionarios(TTabela& browse, QWidget* pai);
+  ~TGradeDeFuncionarios() override;
 
   TModeloDaTabela& Modelo() const { return *m_modelo; }
 

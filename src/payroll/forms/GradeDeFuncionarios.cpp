@@ -1,4 +1,4 @@
-#include "payroll/forms/ListaDeFuncionarios.h"
+#include "payroll/forms/GradeDeFuncionarios.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,7 +70,7 @@ class TDelegadoDosFuncionarios : public QStyledItemDelegate {
 
 }  // namespace
 
-TListaDeFuncionarios::TListaDeFuncionarios(TTabela& browse, QWidget* pai)
+TGradeDeFuncionarios::TGradeDeFuncionarios(TTabela& browse, QWidget* pai)
     : QTableView(pai), m_modelo(std::make_unique<TModeloDaTabela>(browse)) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,13 +84,13 @@ TListaDeFuncionarios::TListaDeFuncionarios(TTabela& browse, QWidget* pai)
   setModel(m_modelo.get());
   setItemDelegate(new TDelegadoDosFuncionarios(*m_modelo, this));
   MostraColunas();
-  connect(m_modelo.get(), &QAbstractItemModel::modelReset, this, &TListaDeFuncionarios::MostraColunas);
+  connect(m_modelo.get(), &QAbstractItemModel::modelReset, this, &TGradeDeFuncionarios::MostraColunas);
 }
 
 // The list lets go of the browse before its model goes.
-TListaDeFuncionarios::~TListaDeFuncionarios() { setModel(nullptr); }
+TGradeDeFuncionarios::~TGradeDeFuncionarios() { setModel(nullptr); }
 
-void TListaDeFuncionarios::MostraColunas() {
+void TGradeDeFuncionarios::MostraColunas() {
   // Picture, name, code and categories in that order; the rest stays out.
   QHeaderView* titulos = horizontalHeader();
   const TDadosDaTabela& dados = *m_modelo->Tabela().Linhas();
