@@ -473,6 +473,29 @@ TFimDoMovimento::~TFimDoMovimento() {
   if (ExisteDMMovimento()) DestroiDMMovimento();
 }
 
+namespace {
+
+QString BaseCriadaQuandoFalta(const QString& pasta) {
+  const QString base = QDir(pasta).absolutePath();
+  CriaABaseQuandoFalta(base);
+  return base;
+}
+
+}  // namespace
+
+TSessaoDaFolha::TSessaoDaFolha(const QString& pasta, const QString& empresa)
+    : m_sessao(BaseCriadaQuandoFalta(pasta)) {
+  AbreAEmpresaDaFolha(empresa, QString());
+  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+}
+
+qint32 IdDoTrabalhadorPeloCodigo(const QString& codigo) {
+  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {codigo.trimmed()});
+  if (!q.next()) Falha(QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo));
+  return q.value(0).toInt();
+}
+
 int RodaVerboDaFolha(const std::function<int(TDialogosDaFerramenta&)>& verbo, int statusDaFalha) {
   TDialogosDaFerramenta dialogos;
   IDialogos* anteriores = InstalaDialogos(&dialogos);

@@ -82,19 +82,8 @@ TOpcoesDaMedia LeOpcoesDaMedia(const QStringList& argumentos) {
 }
 
 int Media(const TOpcoesDaMedia& o) {
-  const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  TSessaoSemJanela sessao(base);
-  TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
-  qint32 id = -1;
-  {
-    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {o.Codigo.trimmed()});
-    if (q.next()) id = q.value(0).toInt();
-  }
-  if (id < 0) Falha(QStringLiteral("o trabalhador %1 não está cadastrado").arg(o.Codigo));
+  TSessaoDaFolha sessao(o.Pasta, o.Empresa);
+  const qint32 id = IdDoTrabalhadorPeloCodigo(o.Codigo);
   TClssMovtoFuncionarioCtrl ctrl;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   if (!funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id)) Falha(QStringLiteral("o trabalhador %1 não foi lido").arg(o.Codigo));

@@ -68,19 +68,8 @@ TOpcoesDosPlanos LeOpcoesDosPlanos(const QStringList& argumentos) {
 }
 
 int Planos(const TOpcoesDosPlanos& o) {
-  const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  TSessaoSemJanela sessao(base);
-  TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
-  qint32 id = -1;
-  {
-    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {o.Codigo.trimmed()});
-    if (q.next()) id = q.value(0).toInt();
-  }
-  if (id < 0) Falha(QStringLiteral("o trabalhador %1 não está cadastrado").arg(o.Codigo));
+  TSessaoDaFolha sessao(o.Pasta, o.Empresa);
+  const qint32 id = IdDoTrabalhadorPeloCodigo(o.Codigo);
   TClssMovtoFuncionarioCtrl ctrl;
   ctrl.DefineCompetencia(o.Competencia, 0, 0);
   AbreOMovimento(ctrl.Competencia());

@@ -51,12 +51,7 @@ QString SemBrancosNoFim(const QString& texto) {
 }
 
 int Resumo(const TOpcoesDoResumo& o) {
-  const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  TSessaoSemJanela sessao(base);
-  TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+  TSessaoDaFolha sessao(o.Pasta, o.Empresa);
   DataAtual = o.Data;
   CriaDMMovimento();
   if (!DMMovimento().AbreTabelas()) Falha(QStringLiteral("as tabelas do movimento não abriram"));

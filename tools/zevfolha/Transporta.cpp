@@ -76,12 +76,7 @@ void ImprimeOsLancamentos(qint32 idFuncionario, const QString& anoMes, const QSt
 }
 
 int Transporta(const TOpcoesDoTransporte& o, TDialogosDaFerramenta&) {
-  const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  TSessaoSemJanela sessao(base);
-  TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+  TSessaoDaFolha sessao(o.Pasta, o.Empresa);
 
   TClssMovtoFuncionarioCtrl ctrl;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;

@@ -46,12 +46,7 @@ TOpcoesDosVales LeOpcoesDosVales(const QStringList& argumentos) {
 }
 
 int Vales(const TOpcoesDosVales& o) {
-  const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  TSessaoSemJanela sessao(base);
-  TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+  TSessaoDaFolha sessao(o.Pasta, o.Empresa);
   TClssMovtoFuncionarioCtrl ctrl;
   ctrl.DefineCompetencia(o.Competencia, 0, 0);
   // The browses open on the competence and its month, as the screen opened
