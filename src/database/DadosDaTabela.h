@@ -148,6 +148,8 @@ class TCursorDeDados : protected IObservadorDosDados {
   using TFiltro = std::function<bool(const QVariantList& valores)>;
   void Filtra(TFiltro filtro);
   bool Filtrada() const { return static_cast<bool>(m_filtro); }
+  // Whether the filter accepts shared row `linha` (every row without one).
+  bool PassaNoFiltro(int linha) const { return !m_filtro || m_filtro(m_dados->Valores(linha)); }
 
  protected:
   void Liga(std::shared_ptr<TDadosDaTabela> dados);

@@ -164,6 +164,45 @@ QString AjudaDaRepeticaoDeTabelas() {
                               "fim de outro: TABELAS;dd/mm/aaaa;linhas. Status 0 feito, 1 recusado, 2 uso errado."));
 }
 
+QString AjudaDosMeses() {
+  return Bloco(QStringLiteral("zevfolha meses INICIO FIM [--quinzena]"),
+               QStringLiteral("as linhas da calculadora de meses trabalhados entre duas datas DD/MM/AAAA;\n"
+                              "--quinzena conta só os meses das pontas com mais de 14 dias. Status 0 feito,\n"
+                              "1 datas inválidas ou fim antes do início, 2 uso errado."));
+}
+
+QString AjudaDaMedia() {
+  return Bloco(QStringLiteral("zevfolha media PASTA --competencia AAAAMM --codigo C [opções]"),
+               QStringLiteral("a calculadora de médias sobre o mês como a tela de lançamentos o lê (nada\n"
+                              "é gravado): PERIODO;início;fim;meses, as linhas da memória e\n"
+                              "SALARIOMEDIO;valor. Opções:\n"
+                              "    --empresa CÓDIGO          a empresa (001)\n"
+                              "    --tipo N|D                médias de férias (N) ou do 13º salário (D)\n"
+                              "    --meses N                 meses da média (os do sindicato, ou 4)\n"
+                              "    --adicionais VALOR        valor somado à média\n"
+                              "Status 0 feito, 1 recusado, 2 uso errado."));
+}
+
+QString AjudaDosVales() {
+  return Bloco(QStringLiteral("zevfolha vales PASTA --competencia AAAAMM [--empresa 001] [--quantidade N]"),
+               QStringLiteral("os vales transporte do mês: com --quantidade, \"Gerar Mesma Quantidade\" (N vales\n"
+                              "a quem tem o primeiro itinerário, tudo ou nada); depois\n"
+                              "CÓDIGO;NOME;ITINERÁRIO1;ITINERÁRIO2;QUANTIDADE e TOTAL;linhas. Status 0 feito,\n"
+                              "1 recusado (nada gravado), 2 uso errado, 3 sem linhas."));
+}
+
+QString AjudaDosPlanos() {
+  return Bloco(QStringLiteral("zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]"),
+               QStringLiteral("os pagamentos a planos de saúde do trabalhador no mês, na ordem gravada:\n"
+                              "CNPJ;REGANS;TITULAR;CPFDEP;DEPENDENTE;VALORDEP. Opções:\n"
+                              "    --empresa CÓDIGO          a empresa (001)\n"
+                              "    --operadora CNPJ          grava um pagamento à operadora (participante tipo 30)\n"
+                              "    --titular VALOR           o valor pago pelo titular (com --operadora)\n"
+                              "    --dependente CPF          o dependente do trabalhador\n"
+                              "    --valor-dependente VALOR  o valor do dependente (o do plano padrão dele)\n"
+                              "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem linhas."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
@@ -172,7 +211,9 @@ bool EhVerboDoZevfolha(const QString& verbo) {
          verbo == QLatin1String("resumo") ||
          verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip") ||
          verbo == QLatin1String("gera") || verbo == QLatin1String("desconto13") ||
-         verbo == QLatin1String("repete-tabelas");
+         verbo == QLatin1String("repete-tabelas") || verbo == QLatin1String("meses") ||
+         verbo == QLatin1String("media") || verbo == QLatin1String("vales") ||
+         verbo == QLatin1String("planos");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -187,6 +228,10 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("gera")) texto += AjudaDaGeracao();
   if (verbo.isEmpty() || verbo == QLatin1String("desconto13")) texto += AjudaDoDesconto13();
   if (verbo.isEmpty() || verbo == QLatin1String("repete-tabelas")) texto += AjudaDaRepeticaoDeTabelas();
+  if (verbo.isEmpty() || verbo == QLatin1String("meses")) texto += AjudaDosMeses();
+  if (verbo.isEmpty() || verbo == QLatin1String("media")) texto += AjudaDaMedia();
+  if (verbo.isEmpty() || verbo == QLatin1String("vales")) texto += AjudaDosVales();
+  if (verbo.isEmpty() || verbo == QLatin1String("planos")) texto += AjudaDosPlanos();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

@@ -6,6 +6,10 @@
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RepeteTabelas.h"
 #include "payroll/forms/uGerarFolha.h"
+#include "payroll/forms/LancaValeTransporte.h"
+#include "payroll/forms/uCalcMediaForm.h"
+#include "payroll/forms/uCalcNumMeses.h"
+#include "payroll/forms/uMovPlanoSaude.h"
 
 namespace {
 
@@ -37,4 +41,8 @@ void RegistraFormulariosDaFolha() {
     tabelas->DefineDatas(origem, destino);
     tabelas->Mostra();
   });
+  RegistraCalculadoraDeMeses();
+  RegistraCalculadoraDeMedia();
+  RegistraValeTransporte();
+  RegistraPlanoDeSaude();
 }
