@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "app/ArqMenus.h"
@@ -75,9 +76,8 @@ QList<QPair<QString, QString>> ListaComumDe(const QString& campo) {
 
 TEditorDaColuna EditorDoTipo(const TColuna& coluna) {
   switch (coluna.Tipo) {
+    // Whole numbers are typed as text: a spin box would show an empty column as 0.
     case QMetaType::QDate: return TEditorDaColuna::Data;
-    case QMetaType::Int:
-    case QMetaType::LongLong: return TEditorDaColuna::Giro;
     default:
       if (coluna.Escala > 2) return TEditorDaColuna::Taxa;
       return coluna.Escala > 0 ? TEditorDaColuna::Moeda : TEditorDaColuna::Texto;
@@ -157,7 +157,6 @@ void TFormEventoDoEnvio::CriaEscolhedor(const QString& nome, const QList<QPair<Q
   m_escolhedor->setSelectionMode(QAbstractItemView::SingleSelection);
   m_escolhedor->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_escolhedor->verticalHeader()->hide();
-  m_escolhedor->setMinimumWidth(360);
   m_colunasDoEscolhedor = colunas;
   m_chaveDoEscolhedor = chave;
   // The chooser stands left of the panel, in the panel's place of the layout.
@@ -174,8 +173,19 @@ void TFormEventoDoEnvio::CriaEscolhedor(const QString& nome, const QList<QPair<Q
   connect(m_escolhedor, &QTableView::activated, this, [this](const QModelIndex& i) { EscolheLinha(i.row()); });
 }
 
+void TFormEventoDoEnvio::MostraLinhaAtual(TmMaisNovoMeuBrowse& painel) {
+  TTabela* tabela = TabelaDoCadastro();
+  if (!tabela || !tabela->Ativa() || tabela->Vazia() || !painel.Modelo()) return;
+  if (tabela->Linha() < 0) tabela->Primeiro();
+  const QModelIndex naGrade = painel.IndiceDaGrade(painel.Modelo()->LinhaDaGrade(tabela->Linha()));
+  if (naGrade.isValid()) painel.FocaCelula(naGrade.row(), QString());
+}
+
 void TFormEventoDoEnvio::AposAbrir() {
-  if (!m_escolhedor) return;
+  if (!m_escolhedor) {
+    MostraLinhaAtual(*mMaisNovoMeuBrowse);
+    return;
+  }
   TTabela& tabela = DMeSocial().Tabela(m_tabela);
   m_modeloDoEscolhedor = new TModeloDaTabela(tabela, m_escolhedor);
   m_escolhedor->setModel(m_modeloDoEscolhedor);
@@ -190,6 +200,11 @@ void TFormEventoDoEnvio::AposAbrir() {
     m_escolhedor->horizontalHeader()->moveSection(m_escolhedor->horizontalHeader()->visualIndex(c), posicao++);
   }
   m_escolhedor->resizeColumnsToContents();
+  // As wide as its columns, within reason: the panel beside it keeps the room.
+  int largura = 2 * m_escolhedor->frameWidth() + m_escolhedor->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < m_modeloDoEscolhedor->columnCount(); ++c)
+    if (!m_escolhedor->isColumnHidden(c)) largura += m_escolhedor->columnWidth(c);
+  m_escolhedor->setFixedWidth(qBound(200, largura, 340));
   // The panel opens on the row current in the dataset, alone.
   if (tabela.Linha() >= 0) EscolheLinha(m_modeloDoEscolhedor->LinhaDaGrade(tabela.Linha()));
 }
@@ -204,8 +219,7 @@ void TFormEventoDoEnvio::EscolheLinha(int linha) {
   AplicaFiltroDoEscolhedor();
   if (tabela.Linha() != dados) tabela.MoveParaLinha(dados);
   m_escolhedor->selectRow(linha);
-  const QModelIndex naGrade = mMaisNovoMeuBrowse->IndiceDaGrade(m_modeloDoEscolhedor->LinhaDaGrade(dados));
-  if (naGrade.isValid()) mMaisNovoMeuBrowse->FocaCelula(naGrade.row(), QString());
+  MostraLinhaAtual(*mMaisNovoMeuBrowse);
 }
 
 void TFormEventoDoEnvio::AplicaFiltroDoEscolhedor() {

@@ -71,6 +71,9 @@ class TFormEventoDoEnvio : public TFormCadastro {
   // A chooser beside the panel over the same rows: `nome` its object name,
   // `colunas` (column, caption) in order, `chave` the column that picks the row.
   void CriaEscolhedor(const QString& nome, const QList<QPair<QString, QString>>& colunas, const QString& chave);
+  // The panel's grid and card on the dataset's current row (the first when
+  // none): a card view shows no row until its grid has one.
+  void MostraLinhaAtual(TmMaisNovoMeuBrowse& painel);
   // Called once the columns stand; the window adds what only it has.
   virtual void AjustaVisao(TVisaoDoCadastro& /*visao*/) {}
 

@@ -93,6 +93,7 @@ void TeSocialS1000::AposAbrir() {
   mMeuBrowse2->Prepara();
   // The employer's card is read as a page, 650 wide.
   mMeuBrowse2->mCartaoAtual->setMaximumWidth(650);
+  MostraLinhaAtual(*mMeuBrowse2);
   PageControl1->setCurrentIndex(1);
 }
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "app/ArqMenus.h"
+#include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -52,6 +53,7 @@ TeSocialMensageria::TeSocialMensageria(QWidget* parent)
   // Lines come only from the generation and the answers.
   mMaisNovoMeuBrowse->PodeInserir = [] { return false; };
   mMaisNovoMeuBrowse->mBotaoNovo->hide();
+  mMaisNovoMeuBrowse->mBotaoGravar->hide();
 
   TVisaoDoCadastro& v = VisaoDoCadastro();
   v.Nome = QStringLiteral("cxGrid1DBTableView1");
@@ -62,8 +64,8 @@ TeSocialMensageria::TeSocialMensageria(QWidget* parent)
   coluna("CODIGOEMPRESA", "Código Empresa").Oculta = true;
   coluna("TIPO", "Tipo", 70);
   coluna("DESCRICAO", "Descricao", 220);
-  coluna("OPERACAO", "Operação eSocial", 110);
-  coluna("ESOCIALPROTOCOLO", "Protocolo Envio", 200);
+  coluna("OPERACAO", "Operação eSocial", 130);
+  coluna("ESOCIALPROTOCOLO", "Protocolo Envio", 260);
   TColunaDaVisao& quadrado = coluna("ICONESTATUS", "", 20);
   quadrado.Aparencia = AparenciaDoQuadrado;
   quadrado.Centralizada = true;
@@ -107,7 +109,9 @@ void TeSocialMensageria::AjustaVisao(TVisaoDoCadastro& visao) {
 void TeSocialMensageria::AposAbrir() {
   mBarraVerdeSup->SetCabecalhoTexto(Titulo());
   TTabela& tabela = DMeSocial().TabelaCadMsgeSocial();
-  if (!tabela.Vazia()) tabela.Ultimo();
+  if (tabela.Vazia()) return;
+  tabela.Ultimo();
+  MostraLinhaAtual(*mMaisNovoMeuBrowse);
 }
 
 void TeSocialMensageria::ConsultaProtocolo() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
 #include <QTabWidget>
@@ -207,6 +208,7 @@ TEST_F(EventosDoEnvio, Mensageria) {
   ASSERT_TRUE(DMeSocial().AbreTabelas());
   auto janela = Abre<TeSocialMensageria>();
   TTabela& log = DMeSocial().TabelaCadMsgeSocial();
+  QCoreApplication::processEvents();
   EXPECT_EQ(log.Valor("IDMSGESOCIAL").toInt(), 3) << "the newest message is current";
 
   empresa.Dialogos.Responde("N", "quer consultar de novo?");
