@@ -13,29 +13,17 @@
 
 namespace {
 
-// The square beside the status: the colour alone tells an accepted or a
-// refused line.
-TAparenciaDaCelula AparenciaDoQuadrado(const QVariant& status) {
-  TAparenciaDaCelula a;
+// The log marks only the lot's outcome: accepted green and bold, refused red.
+TAparenciaDaCelula AparenciaDoTexto(const QVariant& status) {
   const QString codigo = status.toString().trimmed();
-  if (codigo == kStatusTransmissaoOk) {
-    a.Texto = a.Fundo = QColor(0, 128, 0);
-    a.Negrito = true;
-  } else if (codigo == kStatusTransmitidoComErro) {
-    a.Texto = a.Fundo = Qt::red;
-  }
-  return a;
+  if (codigo != kStatusTransmissaoOk && codigo != kStatusTransmitidoComErro) return {};
+  return AparenciaDoStatus(status);
 }
 
-TAparenciaDaCelula AparenciaDoTexto(const QVariant& status) {
-  TAparenciaDaCelula a;
-  const QString codigo = status.toString().trimmed();
-  if (codigo == kStatusTransmissaoOk) {
-    a.Texto = QColor(0, 128, 0);
-    a.Negrito = true;
-  } else if (codigo == kStatusTransmitidoComErro) {
-    a.Texto = Qt::red;
-  }
+// The square beside the status: its colour alone tells the outcome.
+TAparenciaDaCelula AparenciaDoQuadrado(const QVariant& status) {
+  TAparenciaDaCelula a = AparenciaDoTexto(status);
+  a.Fundo = a.Texto;
   return a;
 }
 
