@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include "Capturas.h"
 #include "ESocialTemporario.h"
@@ -182,6 +184,12 @@ TEST_F(EventosDoEnvio, OEscolhedorMostraSoALinhaEscolhida) {
   EXPECT_EQ(janela->mMaisNovoMeuBrowse->Agrupamento()->rowCount(), 1);
   janela->EscolheLinha(0);
   EXPECT_EQ(DMeSocial().TabelaS1010().Valor("CODRUBR").toString().trimmed(), "1000");
+  EXPECT_EQ(janela->mMaisNovoMeuBrowse->Agrupamento()->rowCount(), 1);
+  // From the keyboard: the arrow to a row, Enter chooses it.
+  escolhedor->setFocus();
+  escolhedor->setCurrentIndex(escolhedor->model()->index(1, escolhedor->horizontalHeader()->logicalIndex(0)));
+  QTest::keyClick(escolhedor, Qt::Key_Return);
+  EXPECT_EQ(DMeSocial().TabelaS1010().Valor("CODRUBR").toString().trimmed(), "1001");
   EXPECT_EQ(janela->mMaisNovoMeuBrowse->Agrupamento()->rowCount(), 1);
   janela->close();
 }
