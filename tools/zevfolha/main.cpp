@@ -37,6 +37,7 @@
 #include "zevfolha/Contabiliza.h"
 #include "zevfolha/Desconto13.h"
 #include "zevfolha/Gera.h"
+#include "zevfolha/Pagamentos.h"
 #include "zevfolha/RepeteTabelas.h"
 #include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
@@ -51,7 +52,10 @@ int Uso() {
                        "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
                        "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
-                       "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n");
+                       "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n"
+                       "       zevfolha pagamentos PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha bloqueia PASTA [--empresa 001] [--ate DD/MM/AAAA]\n"
+                       "       zevfolha fecha PASTA --competencia AAAAMM [--empresa 001]\n");
   return 2;
 }
 
@@ -108,6 +112,18 @@ int main(int argc, char** argv) {
     InstalaTerminoPorSinal();
     RegistraCamadaDeRegistros();
     return ComandoDesconto13(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "pagamentos") {
+    RegistraCamadaDeRegistros();
+    return ComandoPagamentos(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "bloqueia") {
+    RegistraCamadaDeRegistros();
+    return ComandoBloqueia(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "fecha") {
+    RegistraCamadaDeRegistros();
+    return ComandoFecha(aplicacao.arguments().mid(2));
   }
   if (argc >= 2 && QByteArray(argv[1]) == "repete-tabelas") {
     RegistraCamadaDeRegistros();
