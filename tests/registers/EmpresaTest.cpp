@@ -217,7 +217,8 @@ TEST(AberturaDaEmpresa, UmaEmpresaAtrasadaEhAtualizadaNaAbertura) {
   EXPECT_EQ(DMDaEmpresa().LeVersaoBD(), "800A20261201");
   ASSERT_EQ(base.Dialogos.Listas.size(), 1);
   EXPECT_EQ(base.Dialogos.Listas.at(0).first, "Log das atualizações");
-  EXPECT_EQ(base.Dialogos.Listas.at(0).second, QStringList{"Atualização 15/03/2024! Arquivo Atualizado!"});
+  EXPECT_EQ(base.Dialogos.Listas.at(0).second, (QStringList{"Atualização 15/03/2024! Arquivo Atualizado!",
+                                                            "Atualização 01/12/2026! Arquivo Atualizado!"}));
   const QString backup = base.Pasta() + "Backup/" + QDate::currentDate().toString("yyyyMMdd") + "/Dados/";
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001.FDB"));
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001ES.FDB"));
