@@ -9,6 +9,10 @@
 #include "payroll/forms/RepeteTabelas.h"
 #include "payroll/forms/uBloqueiaAlteracoes.h"
 #include "payroll/forms/uGerarFolha.h"
+#include "payroll/forms/LancaValeTransporte.h"
+#include "payroll/forms/uCalcMediaForm.h"
+#include "payroll/forms/uCalcNumMeses.h"
+#include "payroll/forms/uMovPlanoSaude.h"
 #include "payroll/forms/uPgtosDaFolha.h"
 
 namespace {
@@ -51,4 +55,8 @@ void RegistraFormulariosDaFolha() {
     tabelas->DefineDatas(origem, destino);
     tabelas->Mostra();
   });
+  RegistraCalculadoraDeMeses();
+  RegistraCalculadoraDeMedia();
+  RegistraValeTransporte();
+  RegistraPlanoDeSaude();
 }

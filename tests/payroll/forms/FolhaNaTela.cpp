@@ -26,6 +26,7 @@
 #include "foundation/Globais.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/forms/uAdicionaLancamento.h"
@@ -54,6 +55,8 @@ TFolhaNaTela::TFolhaNaTela() : m_pastaAntes(QDir::currentPath()) {
   CopiaTabelasDeCodigos(Base.Pasta());
   CriaDMMovimento();
   RegistraFormulariosDaFolha();
+  // The screen's tests type the average; the calculator's own tests open it.
+  DefineAbreCalculadoraDeMedia({});
   DefineEvento(1, QStringLiteral("SALARIO"), QStringLiteral("S"), QStringLiteral("V"));
   DefineEvento(2, QStringLiteral("HORAS EXTRAS 50%"), QStringLiteral("P"), QStringLiteral("H"), 150);
   DefineEvento(921, QStringLiteral("IRRF"), QStringLiteral("D"), QStringLiteral("V"), 0, QStringLiteral("NNNN"));
