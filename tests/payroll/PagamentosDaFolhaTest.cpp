@@ -12,8 +12,13 @@ using PagamentosDaFolha = TFolhaPeloZevfolha;
 
 const char kCpf[] = "52998224725";
 
+// January calculated with its salary entry: 3000.00 less INSS 258.81 and
+// IRRF 27.00. The fixture's month alone has a header and no entries, and a
+// month without entries pays nothing.
+const QStringList kJaneiroCalculado{"--lancamento", "1=3000.00"};
+
 TEST_F(PagamentosDaFolha, UmPorTrabalhadorETipoENovaExecucaoAtualiza) {
-  Trabalhador("101", {}, "1");
+  Trabalhador("101", kJaneiroCalculado, "1");
   Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = '101' RETURNING CODIGO", {kCpf});
   const TExecucao primeira = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
   ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
@@ -41,10 +46,11 @@ TEST_F(PagamentosDaFolha, UmPorTrabalhadorETipoENovaExecucaoAtualiza) {
 // The company's rule dates the normal payments; a worker without CPF and one
 // of a category without payments get none.
 TEST_F(PagamentosDaFolha, DataPelaRegraDaEmpresaESemCpfNada) {
-  Trabalhador("101", {}, "1");
-  Trabalhador("102", {}, "1");
-  Trabalhador("103", {"--categoria", "02"}, "1");
-  Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) IN ('101', '103') RETURNING CODIGO", {kCpf});
+  Trabalhador("101", kJaneiroCalculado, "1");
+  Trabalhador("102", kJaneiroCalculado, "1");
+  Trabalhador("103", QStringList{"--categoria", "02"} + kJaneiroCalculado, "1");
+  for (const char* codigo : {"101", "103"})
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, codigo});
   struct Caso {
     int dia;
     const char* data;
@@ -122,7 +128,7 @@ TEST_F(PagamentosDaFolha, BloqueioFechaOsMesesAteEle) {
 // Closing January: its workers listed, the lock on its last day, and every
 // road that writes January refused after it, rows unchanged.
 TEST_F(PagamentosDaFolha, FecharOMesRecusaTodasAsEstradas) {
-  Trabalhador("101", {}, "1");
+  Trabalhador("101", kJaneiroCalculado, "1");
   Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? RETURNING CODIGO", {kCpf});
   Linhas("UPDATE CADEMP SET MESPGTODAFOLHA = '3', DIAPGTODAFOLHA = 5 RETURNING CODIGO");
   ASSERT_EQ(Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"}).status, 0);

@@ -62,17 +62,17 @@ void TBloqueiaAlteracoes::showEvent(QShowEvent* evento) {
 }
 
 void TBloqueiaAlteracoes::Ok() {
-  const QDate data = mDataFinal->Data();
-  if (!data.isValid()) return;
+  const QDate dia = mDataFinal->Data();
+  if (!dia.isValid()) return;
   mBotaoOk->setEnabled(false);
   bool gravado = false;
   try {
-    gravado = GravaBloqueioDoMes(data);
+    gravado = GravaBloqueioDoMes(dia);
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));
   }
   mBotaoOk->setEnabled(true);
   if (!gravado) return;
-  Mensagem(MensagemDoBloqueio(data));
+  Mensagem(MensagemDoBloqueio(dia));
   close();
 }

@@ -219,14 +219,14 @@ void TPgtoDaFolha::PreencheAMesmaData() {
                                                QStringLiteral("Data de pagamento a lançar para os funcionários: "),
                                                QString())
                                .trimmed();
-  const QDate data = QDate::fromString(resposta, QStringLiteral("dd/MM/yyyy"));
-  if (!data.isValid()) {
+  const QDate dia = QDate::fromString(resposta, QStringLiteral("dd/MM/yyyy"));
+  if (!dia.isValid()) {
     // Nothing changes on a date that is none (a cancelled box included).
     if (!resposta.isEmpty()) Mensagem(QStringLiteral("'") + resposta + QStringLiteral("' não é uma data válida"));
     return;
   }
   try {
-    PreencheAMesmaDataDePagamento(data);
+    PreencheAMesmaDataDePagamento(dia);
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));
   }
