@@ -61,6 +61,7 @@ TFechamentoDaFolha::TFechamentoDaFolha(QWidget* parent) : TFormBasico(parent) {
   mMeuBrowse1->mMeuBrowse1DBTableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   mMeuBrowse1->mBotaoNovo->hide();
   mMeuBrowse1->mBotaoElimina->hide();
+  mMeuBrowse1->mBotaoGravar->hide();
   mMeuBrowse1->ArrumaBotoes();
   j.Corpo->addWidget(mMeuBrowse1, 1);
   auto* botoes = new QHBoxLayout;
@@ -88,12 +89,7 @@ void TFechamentoDaFolha::showEvent(QShowEvent* evento) {
   TFormBasico::showEvent(evento);
   if (m_aberta) return;
   m_aberta = true;
-  const QDate hoje = DataAtual.isValid() ? DataAtual : QDate::currentDate();
-  if (!AbreTabelasDoLote(hoje)) {
-    QTimer::singleShot(0, this, &QWidget::close);
-    return;
-  }
-  DMPrincipal().TabelaPesquisaCadEmpresas().Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
+  if (!AbreTabelasDaJanelaDoMes(*this)) return;
   mMeuBrowse1->SourcePrincipal1->DefineDataSet(&DMMovimento().TabelaInformacoesMensaisBrowse());
   mMeuBrowse1->Prepara();
 }

@@ -32,6 +32,8 @@ TBloqueiaAlteracoes::TBloqueiaAlteracoes(QWidget* parent) : TFormBasico(parent) 
   mDataFinal = new TEditorDeData(this);
   mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
   j.Campos->addRow(QStringLiteral("&Bloquear alterações até"), mDataFinal);
+  // A short form: what the window has to spare goes below the date.
+  j.Corpo->addStretch(1);
   mBotaoOk = j.mBotaoOk;
   mBotaoCancela = j.mBotaoCancela;
   mBotaoOk->setDefault(true);

@@ -173,12 +173,7 @@ void TPgtoDaFolha::showEvent(QShowEvent* evento) {
   TFormBasico::showEvent(evento);
   if (m_aberta) return;
   m_aberta = true;
-  const QDate hoje = DataAtual.isValid() ? DataAtual : QDate::currentDate();
-  if (!AbreTabelasDoLote(hoje)) {
-    QTimer::singleShot(0, this, &QWidget::close);
-    return;
-  }
-  DMPrincipal().TabelaPesquisaCadEmpresas().Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
+  if (!AbreTabelasDaJanelaDoMes(*this)) return;
   mMeuBrowse1->SourcePrincipal1->DefineDataSet(&DMMovimento().TabelaMovto4Browse());
   mMeuBrowse1->Prepara();
   mMesPgtoDaFolha->setCurrentIndex(static_cast<int>(ValorInteiro(EmpresaAtual().MesPgtoDaFolha)) - 1);
