@@ -57,7 +57,7 @@ TEST_F(PagamentosDaFolha, DataPelaRegraDaEmpresaESemCpfNada) {
   };
   for (const Caso& c : {Caso{5, "05/02/2024"}, Caso{0, "01/02/2024"}}) {
     Linhas("UPDATE CADEMP SET MESPGTODAFOLHA = '3', DIAPGTODAFOLHA = ? RETURNING CODIGO", {c.dia});
-    Linhas("EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN DELETE FROM MOVTO4; N = ROW_COUNT; SUSPEND; END");
+    Linhas("DELETE FROM MOVTO4");
     const TExecucao e = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
     EXPECT_EQ(e.linhas.value(0), QStringLiteral("101;52998224725;N;1;%1;2024-01;2714.19;novo").arg(c.data)) << c.dia;
