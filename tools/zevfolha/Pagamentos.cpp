@@ -2,12 +2,10 @@
 // the change lock, and the closing of a month, as their forms do them.
 #include "zevfolha/Pagamentos.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 
-#include "app/uDMEmpresa.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
@@ -129,15 +127,6 @@ int Pagamentos(const QStringList& argumentos) {
   return 0;
 }
 
-// The company of the base folder open, as the lock and closing forms open it.
-void AbreAEmpresa(std::optional<TSessaoSemJanela>& sessao, const QString& pasta, const QString& empresa) {
-  const QString base = QDir(pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  sessao.emplace(base);
-  AbreAEmpresaDaFolha(empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
-}
-
 void ImprimeBloqueio() {
   const QDate bloqueio = EmpresaAtual().BloqueiaAlteracoes;
   Imprime({QStringLiteral("BLOQUEIO"), bloqueio.isValid() && bloqueio.year() > 1900 ? Data(bloqueio) : QString()});
@@ -156,8 +145,7 @@ int Bloqueia(const QStringList& argumentos) {
                             else
                               empresa = valor;
                           });
-  std::optional<TSessaoSemJanela> sessao;
-  AbreAEmpresa(sessao, pasta, empresa);
+  const TSessaoDaFolha sessao(pasta, empresa);
   if (ate.isValid()) {
     if (!GravaBloqueioDoMes(ate)) return 1;
     Mensagem(MensagemDoBloqueio(ate));
