@@ -12,6 +12,7 @@
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
 #include "reports/ConferenciaDeIdentificadores.h"
+#include "reports/IdentificacaoNosArquivosLegais.h"
 #include "reports/uDMRelatorios.h"
 
 const QString kPastaSefipEGRRF = QStringLiteral("Dados/SEFIPeGRRF");
@@ -80,23 +81,6 @@ bool TemCTPS(const QString& c) { return Em(c, {"01", "02", "03", "04", "06", "07
 bool TemOpcao(const QString& c) { return Em(c, {"01", "03", "04", "05", "06", "07"}); }
 bool TemNascimento(const QString& c) {
   return Em(c, {"01", "02", "03", "04", "05", "06", "07", "12", "19", "20", "21", "26"});
-}
-
-QString CBODoRegistro(const QString& cbo) {
-  const QString base = cbo.size() == 6 ? QStringLiteral("0") + LPad(cbo.left(4), 4) : cbo;
-  return NumeroDeDigitos(base, QStringLiteral("./-"), 5);
-}
-
-QString InscricaoDaEmpresa() {
-  const TClssCadEmpresa& e = EmpresaAtual();
-  return e.Perfil.TipoIdentificador.trimmed() == QLatin1String("3") ? e.COD_CEI : e.CPF_CNPJ;
-}
-
-// The registration number in two steps: the column keeps at most 14 of the
-// characters left without "./-", and those become the number.
-void DefineInscricao(TTabelaDoRegistro& t, const QString& coluna, const QString& texto) {
-  t.Define(coluna, CharRem(QStringLiteral("./-"), texto));
-  t.Define(coluna, NumeroDeInscricao(t.Texto(coluna), QStringLiteral("()./-")));
 }
 
 }  // namespace
@@ -266,14 +250,7 @@ TDMRelatorios::TDepartamentoDaSefip TDMRelatorios::DepartamentoDaSefip(const QSt
 }
 
 void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdentificadores& c, int& trabalhadores) {
-  const TClssCadEmpresa& e = EmpresaAtual();
-  const QString empresa = QStringLiteral("empresa ") + e.Codigo.trimmed();
-  c.Inscricao(empresa, QStringLiteral("inscrição"), e.Perfil.TipoIdentificador, InscricaoDaEmpresa());
-  c.Digitos(empresa, QStringLiteral("telefone"), e.Telefone, 0, true);
-  c.Digitos(empresa, QStringLiteral("CNAE"), e.CNAEFiscal, 7, true);
-  c.Digitos(empresa, QStringLiteral("FPAS"), e.Perfil.CodFPAS, 3, true);
-  c.Inscricao(QStringLiteral("responsável"), QStringLiteral("inscrição"), e.Responsavel.TipoInscricao,
-              e.Responsavel.Inscricao);
+  ConfereEmpresaEResponsavel(c);
   trabalhadores = 0;
   if (dados.CodRecolhimento.left(3) == kSemMovimento) return;
   for (const QString& entrada : dados.Departamentos) {
@@ -337,7 +314,6 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSEFIP(const TDadosDaSefip& da
 
 void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
   const TClssCadEmpresa& e = EmpresaAtual();
-  const TClssCadResponsavel& r = e.Responsavel;
   const TClssCadPerfilEmpresa& perfil = e.Perfil;
   const QString codigo = dados.CodRecolhimento.left(3);
 
@@ -345,17 +321,7 @@ void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
   t0.Acrescenta();
   t0.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("00"));
   t0.Define(QStringLiteral("TIPOREMESS"), QStringLiteral("1"));
-  t0.Define(QStringLiteral("TIPOINSCRI"), TipoDeInscricao(r.TipoInscricao));
-  t0.Define(QStringLiteral("INSCRESPON"), NumeroDeInscricao(r.Inscricao, QStringLiteral("()./-")));
-  t0.Define(QStringLiteral("RESPONSAVE"), r.Nome.trimmed());
-  t0.Define(QStringLiteral("PESSOACONT"), r.Contato.trimmed());
-  t0.Define(QStringLiteral("ENDERECO"), r.Endereco.Logradouro.trimmed());
-  t0.Define(QStringLiteral("BAIRRO"), r.Endereco.Bairro.trimmed());
-  t0.Define(QStringLiteral("CEP"), CepDoRegistro(r.Endereco.Cep));
-  t0.Define(QStringLiteral("CIDADE"), r.Endereco.Cidade.Nome.trimmed());
-  t0.Define(QStringLiteral("UF"), r.Endereco.Cidade.Estado.UF.trimmed());
-  t0.Define(QStringLiteral("TELEFONE"), NumeroDeDigitos(r.Telefone, QStringLiteral("()./- "), 12));
-  t0.Define(QStringLiteral("EMAIL"), r.Email.trimmed());
+  DefineResponsavelNoRegistro(t0);
   t0.Define(QStringLiteral("COMPETENCI"), CompetenciaDoPeriodo(dados.Periodo));
   t0.Define(QStringLiteral("RECOLHIMEN"), codigo);
   t0.Define(QStringLiteral("INDRECFGTS"), dados.IndicadorFGTS);
@@ -370,23 +336,12 @@ void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
   TTabelaDoRegistro& t1 = TabelaSefipIndentEmpresa;
   t1.Acrescenta();
   t1.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("10"));
-  t1.Define(QStringLiteral("TPINSCEMPR"), TipoDeInscricao(perfil.TipoIdentificador));
-  DefineInscricao(t1, QStringLiteral("INSCREMPRE"), InscricaoDaEmpresa());
+  DefineEmpresaNoRegistro(t1);
   t1.Define(QStringLiteral("ZEROS"), ZerosDoCampo(36));
-  t1.Define(QStringLiteral("RAZ_SOCIAL"), e.Nome.trimmed());
-  t1.Define(QStringLiteral("ENDERECO"), e.Endereco.Logradouro.trimmed());
-  t1.Define(QStringLiteral("BAIRRO"), e.Endereco.Bairro.trimmed());
-  t1.Define(QStringLiteral("CEP"), CepDoRegistro(e.Endereco.Cep));
-  t1.Define(QStringLiteral("CIDADE"), e.Endereco.Cidade.Nome.trimmed());
-  t1.Define(QStringLiteral("UF"), e.Endereco.Cidade.Estado.UF.trimmed());
-  t1.Define(QStringLiteral("TELEFONE"), NumeroDeDigitosEstrito(e.Telefone, QStringLiteral("()./- "), 12));
   t1.Define(QStringLiteral("MODENDEREC"), QStringLiteral("N"));
-  t1.Define(QStringLiteral("CNAE"), CharRem(QStringLiteral("./-"), e.CNAEFiscal));
   t1.Define(QStringLiteral("INDCNAE"), QStringLiteral("N"));
   t1.Define(QStringLiteral("ALIQSAT"), StrZero(ParteInteira(e.AliqRAT * 10), 2));
   t1.Define(QStringLiteral("CENTRALIZA"), perfil.FGTSCentralizadora);
-  t1.Define(QStringLiteral("SIMPLES"), perfil.OptaSimples);
-  t1.Define(QStringLiteral("FPAS"), CharRem(QStringLiteral("./-"), perfil.CodFPAS).trimmed());
   t1.Define(QStringLiteral("CODTERCEIR"), CharRem(QStringLiteral("./-"), perfil.CodTerceiros).trimmed());
   t1.Define(QStringLiteral("CODPAGGPS"), dados.CodPagamentoGPS.trimmed());
   const bool comSalarioFamilia = !dados.Tomador &&
@@ -482,7 +437,7 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
     if (TemOpcao(categoria)) t30.Define(QStringLiteral("DATAOPCAO"), DataDoRegistro(Data(f, "CELETISTDTOPCFGTS")));
     if (TemNascimento(categoria))
       t30.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(Data(f, "NASCIMENTO_DTNASCTO")));
-    t30.Define(QStringLiteral("CBO"), CBODoRegistro(Texto(f, "CBO")));
+    t30.Define(QStringLiteral("CBO"), CBONoRegistro(Texto(f, "CBO"), 5));
     QString semDecimo = ZerosDoCampo(15), decimo = ZerosDoCampo(15), base13 = ZerosDoCampo(15);
     if (!competencia13) {
       semDecimo = Em(categoria, {"11", "13"}) ? Dinheiro(Quantia(f, "REMUNERACAO"))

@@ -11,6 +11,7 @@
 #include "reports/ConjuntoDoRelatorio.h"
 #include "reports/FiltrosDeExportacao.h"
 #include "reports/MotorDoRelatorio.h"
+#include "reports/ArquivoGRRF.h"
 #include "reports/ArquivoSEFIP.h"
 
 // The report data module: where every printout's rows meet the report
@@ -163,6 +164,25 @@ class TDMRelatorios {
   // The path GeraArquivoSEFIP wrote, and its number of lines.
   QString ArquivoSefip;
   int LinhasDaSefip = 0;
+
+  // --- the GRRF file (ArquivoGRRF.cpp)
+
+  TTabelaDoRegistro TabelaGRRFCabecalho = RegistroGRRF00();
+  TTabelaDoRegistro TabelaGRRFIndentEmpresa = RegistroGRRF10();
+  TTabelaDoRegistro TabelaGRRF40 = RegistroGRRF40();
+  TTabelaDoRegistro TabelaGRRFFinalizador = RegistroGRRF90();
+  // The indemnified notice (events 912 and 914 of the termination) of the
+  // workers of the code range; 0 without entries.
+  Moeda AvisoPrevioGRRF(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                        const QDate& dataFinal);
+  // The workers of the code range with a month row of the competence, by
+  // name, into ClientDataSet1, with their termination data.
+  void AbreFuncionariosGRRF(const QString& competencia, const QString& primeiro, const QDate& dataInicial,
+                            const QDate& dataFinal, const QString& ultimo);
+  // Checks, then writes Dados/SEFIPeGRRF/GRRF.RE from the open worker rows.
+  TResultadoDoArquivoLegal GeraArquivoGRRF(const TDadosDaGRRF& dados);
+  QString ArquivoGRRF;
+  int LinhasDaGRRF = 0;
 
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);

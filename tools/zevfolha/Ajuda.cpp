@@ -130,13 +130,22 @@ QString AjudaDaSefip() {
                      "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
 }
 
+QString AjudaDaGrrf() {
+  return Bloco(QStringLiteral("zevfolha grrf PASTA --competencia AAAAMM --trabalhador CÓDIGO [opções]"),
+               QStringLiteral("escreve Dados/SEFIPeGRRF/GRRF.RE do trabalhador desligado, como \"GRRF Rescisório\"\n"
+                              "(ARQUIVO;caminho;linhas). Opções: --empresa CÓDIGO (001), --tomador (o\n"
+                              "departamento como tomador), --data-fgts DD/MM/AAAA (em branco: no prazo).\n"
+                              "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
          verbo == QLatin1String("resumo") ||
-         verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip");
+         verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip") ||
+         verbo == QLatin1String("grrf");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -148,6 +157,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty() || verbo == QLatin1String("sefip")) texto += AjudaDaSefip();
+  if (verbo.isEmpty() || verbo == QLatin1String("grrf")) texto += AjudaDaGrrf();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

@@ -18,6 +18,8 @@
 //                            accounting product, and its file
 //   zevfolha sefip PASTA --competencia AAAAMM [opções]
 //                            the month's SEFIP values stored and SEFIP.RE written
+//   zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]
+//                            the dismissed worker's GRRF.RE written
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -31,6 +33,7 @@
 #include "zevfolha/Resumo.h"
 #include "zevfolha/Transporta.h"
 #include "zevfolha/Contabiliza.h"
+#include "zevfolha/Grrf.h"
 #include "zevfolha/Sefip.h"
 #include "registers/CamadaDeRegistros.h"
 
@@ -42,7 +45,8 @@ int Uso() {
                        "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
                        "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
-                       "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n");
+                       "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]\n");
   return 2;
 }
 
@@ -92,6 +96,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "sefip") {
     RegistraCamadaDeRegistros();
     return ComandoSefip(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "grrf") {
+    RegistraCamadaDeRegistros();
+    return ComandoGrrf(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));

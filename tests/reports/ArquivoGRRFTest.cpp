@@ -1,0 +1,74 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ArquivosLegaisDeTeste.h"
+#include "ContabilidadeDeTeste.h"
+
+namespace {
+
+QByteArray Bytes(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
+}  // namespace
+
+// Worker 201 dismissed in February 2024 with his notice indemnified: the
+// termination's entries of events 912 and 914, the termination data in his
+// row, his bank account and FGTS balance.
+TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
+  QTemporaryDir dir;
+  const QString pasta = CriaFolhaDosArquivosLegaisEm(dir);
+  const QString empresa = BancoDaEmpresa(pasta);
+  QFile eventos(pasta + QStringLiteral("rescisao.csv"));
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA;CLASSERESC\n"
+                "912;AVISO PREVIO INDENIZADO;P;V;N;N;S;N;069\n"
+                "914;13 SALARIO INDENIZADO;P;V;N;N;S;N;070\n");
+  eventos.close();
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "201", "--admissao", "01/02/2019",
+                                         "--salario", "2900.00", "--lancamento", "1=2900.00", "--eventos",
+                                         pasta + "rescisao.csv"}));
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--tipo", "R", "--codigo", "201", "--salario",
+                                         "3000.00", "--desligamento", "01/02/2024", "--lancamento", "1:1=100.00",
+                                         "--lancamento", "912:33=3300.00", "--lancamento", "914:1=250.00"}));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CATNOFGTS = '01', NISTRAB = '12034567899', CPFTRAB ="
+                                     " '52998224725', ICONTRCODCARGO = '1', SEFIP_CODMOTAFAST = 'I1', FGTSCODSAQUE = '01',"
+                                     " TIPOAVISO = '2', FGTSSALDO = 10000.00, BANCO = 'X01', AGENCIA = '1234', CONTA ="
+                                     " '12345-X', SEXO = 'F', GRAUINSTR = '12' WHERE TRIM(CODIGO) STARTING WITH '201'"));
+  const QString grrf = pasta + QStringLiteral("Dados/SEFIPeGRRF/GRRF.RE");
+
+  const TExecucaoDoZevrel e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "201"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(e.Linhas().last(), QStringLiteral("ARQUIVO;") + QDir(grrf).absolutePath() + QStringLiteral(";4"));
+  const QByteArray bytes = Bytes(grrf);
+  EXPECT_EQ(bytes.size(), 4 * 362);
+  const QList<QByteArray> l = LinhasDoArquivo(grrf);
+  ASSERT_EQ(l.size(), 4);
+  QByteArray tipos;
+  for (const QByteArray& linha : l) tipos += linha.left(2) + ' ';
+  EXPECT_EQ(tipos, QByteArray("00 10 40 90 "));
+  EXPECT_EQ(Colunas(l[0], 54, 54), "2");
+  EXPECT_EQ(Colunas(l[2], 33, 43), "12034567899");
+  EXPECT_EQ(Colunas(l[2], 44, 53), "0102201901");
+  EXPECT_EQ(Colunas(l[2], 136, 138), "211") << "SEXO F e instrução 12";
+  EXPECT_EQ(Colunas(l[2], 149, 154), "004110");
+  EXPECT_EQ(Colunas(l[2], 163, 176), "I10102202401 2");
+  EXPECT_EQ(Colunas(l[2], 177, 184), "        ") << "aviso indenizado: sem data de início";
+  EXPECT_EQ(Colunas(l[2], 239, 253), "000000000355000") << "912 + 914 da rescisão";
+  EXPECT_EQ(Colunas(l[2], 286, 305), "00112340000000123450");
+  EXPECT_EQ(Colunas(l[2], 306, 320), "000000001000000");
+
+  // Worker 101 was never dismissed: refused, the file as it was.
+  const TExecucaoDoZevrel ativo = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "101"});
+  EXPECT_EQ(ativo.status, 1);
+  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("Erro: funcionário 101 TRABALHADOR 101: data de desligamento vazia")))
+      << qPrintable(ativo.erro);
+  EXPECT_EQ(Bytes(grrf), bytes);
+  const TExecucaoDoZevrel ninguem = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "999"});
+  EXPECT_EQ(ninguem.status, 3);
+  EXPECT_TRUE(ninguem.erro.contains(QStringLiteral("MENSAGEM: Não há registros para executar!")));
+  EXPECT_EQ(Bytes(grrf), bytes);
+}
