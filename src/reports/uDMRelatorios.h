@@ -13,6 +13,7 @@
 #include "reports/MotorDoRelatorio.h"
 #include "reports/ArquivoGRRF.h"
 #include "reports/ArquivoSEFIP.h"
+#include "reports/ArquivoSeguroDesemprego.h"
 
 // The report data module: where every printout's rows meet the report
 // engine. Two report objects (ordinary and dot-matrix), the export filters,
@@ -183,6 +184,21 @@ class TDMRelatorios {
   TResultadoDoArquivoLegal GeraArquivoGRRF(const TDadosDaGRRF& dados);
   QString ArquivoGRRF;
   int LinhasDaGRRF = 0;
+
+  // --- the unemployment-insurance file (ArquivoSeguroDesemprego.cpp)
+
+  TTabelaDoRegistro TabelaSegDesempIndentEmpresa = RegistroSegDesemp00();
+  TTabelaDoRegistro TabelaSegDesempReg01 = RegistroSegDesemp01();
+  TTabelaDoRegistro TabelaSegDesempFinalizador = RegistroSegDesemp99();
+  // The workers of the code range with a month row of the competence, with
+  // the largest salary of that month and of the two before, into
+  // ClientDataSet1.
+  void SelecionaDadosSeguroDesemprego(const QString& competencia, const QString& primeiro, const QDate& dataInicial,
+                                      const QDate& dataFinal, const QString& ultimo);
+  // Checks, then writes Dados/SEFIPeGRRF/SeguroDesemp.SD from those rows.
+  TResultadoDoArquivoLegal GeraArquivoSeguroDesemprego();
+  QString ArquivoSeguroDesemprego;
+  int LinhasDoSeguroDesemprego = 0;
 
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);

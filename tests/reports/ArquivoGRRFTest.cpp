@@ -13,6 +13,32 @@ QByteArray Bytes(const QString& arquivo) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
+// The unemployment-insurance file of the same worker.
+void ConfereSeguroDesemprego(const QString& pasta) {
+  const QString arquivo = pasta + QStringLiteral("Dados/SEFIPeGRRF/SeguroDesemp.SD");
+  const TExecucaoDoZevrel e = Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "201"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(e.Linhas().last(), QStringLiteral("ARQUIVO;") + QDir(arquivo).absolutePath() + QStringLiteral(";3"));
+  const QByteArray bytes = Bytes(arquivo);
+  EXPECT_EQ(bytes.size(), 904) << "três linhas de 300 e CR LF só entre elas";
+  EXPECT_FALSE(bytes.endsWith('\n'));
+  const QList<QByteArray> l = LinhasDoArquivo(arquivo);
+  ASSERT_EQ(l.size(), 3);
+  EXPECT_EQ(Colunas(l[0], 1, 20), "00111222333000181001");
+  EXPECT_EQ(Colunas(l[1], 196, 201), "411005");
+  EXPECT_EQ(Colunas(l[1], 210, 217), "01022024");
+  EXPECT_EQ(Colunas(l[1], 231, 240), "          ") << "dezembro de 2023 sem folha";
+  EXPECT_EQ(Colunas(l[1], 241, 260), "00002900000000300000");
+  EXPECT_EQ(Colunas(l[1], 264, 264), "1");
+  EXPECT_EQ(Colunas(l[2], 1, 7), "9900001");
+
+  const TExecucaoDoZevrel ativo =
+      Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "101"});
+  EXPECT_EQ(ativo.status, 1);
+  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 TRABALHADOR 101: data de desligamento vazia")));
+  EXPECT_EQ(Bytes(arquivo), bytes);
+}
+
 }  // namespace
 
 // Worker 201 dismissed in February 2024 with his notice indemnified: the
@@ -71,4 +97,6 @@ TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
   EXPECT_EQ(ninguem.status, 3);
   EXPECT_TRUE(ninguem.erro.contains(QStringLiteral("MENSAGEM: Não há registros para executar!")));
   EXPECT_EQ(Bytes(grrf), bytes);
+
+  ConfereSeguroDesemprego(pasta);
 }

@@ -138,6 +138,13 @@ QString AjudaDaGrrf() {
                               "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
 }
 
+QString AjudaDoSeguroDesemprego() {
+  return Bloco(QStringLiteral("zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador CÓDIGO [--empresa 001]"),
+               QStringLiteral("escreve Dados/SEFIPeGRRF/SeguroDesemp.SD do trabalhador desligado no mês, com os\n"
+                              "salários do mês e dos dois anteriores (ARQUIVO;caminho;linhas).\n"
+                              "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
@@ -145,7 +152,7 @@ bool EhVerboDoZevfolha(const QString& verbo) {
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
          verbo == QLatin1String("resumo") ||
          verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip") ||
-         verbo == QLatin1String("grrf");
+         verbo == QLatin1String("grrf") || verbo == QLatin1String("seguro-desemprego");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -158,6 +165,7 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty() || verbo == QLatin1String("sefip")) texto += AjudaDaSefip();
   if (verbo.isEmpty() || verbo == QLatin1String("grrf")) texto += AjudaDaGrrf();
+  if (verbo.isEmpty() || verbo == QLatin1String("seguro-desemprego")) texto += AjudaDoSeguroDesemprego();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

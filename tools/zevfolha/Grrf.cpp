@@ -1,5 +1,6 @@
-// zevfolha grrf: "GRRF Rescisório" from the shell: the period and the
-// worker chosen, "&Ok".
+// zevfolha grrf and seguro-desemprego: the two files of a dismissed worker
+// from the shell, as their forms write them: the period and the worker
+// chosen, "&Ok".
 #include "zevfolha/Grrf.h"
 
 #include <cstdio>
@@ -21,14 +22,14 @@ struct TOpcoesDaGRRF {
   QDate DataFGTS;
 };
 
-TOpcoesDaGRRF LeOpcoes(const QStringList& argumentos) {
+TOpcoesDaGRRF LeOpcoes(const QStringList& argumentos, bool grrf) {
   TOpcoesDaGRRF o;
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& a = argumentos.at(i);
     if (!a.startsWith(QLatin1String("-"))) {
       if (!o.Pasta.isEmpty()) Uso(QStringLiteral("argumento a mais: \"%1\"").arg(a));
       o.Pasta = a;
-    } else if (a == QLatin1String("--tomador")) {
+    } else if (grrf && a == QLatin1String("--tomador")) {
       o.Tomador = true;
     } else {
       if (i + 1 >= argumentos.size()) Uso(QStringLiteral("%1 pede um valor").arg(a));
@@ -36,7 +37,7 @@ TOpcoesDaGRRF LeOpcoes(const QStringList& argumentos) {
       if (a == QLatin1String("--competencia")) o.Competencia = v;
       else if (a == QLatin1String("--trabalhador")) o.Trabalhador = v;
       else if (a == QLatin1String("--empresa")) o.Empresa = v;
-      else if (a == QLatin1String("--data-fgts")) {
+      else if (grrf && a == QLatin1String("--data-fgts")) {
         o.DataFGTS = QDate::fromString(v, QStringLiteral("dd/MM/yyyy"));
         if (!o.DataFGTS.isValid()) Uso(QStringLiteral("--data-fgts: \"%1\" não é uma data dd/mm/aaaa").arg(v));
       } else {
@@ -52,6 +53,18 @@ TOpcoesDaGRRF LeOpcoes(const QStringList& argumentos) {
   return o;
 }
 
+int Termina(TResultadoDoArquivoLegal resultado, const QString& arquivo, int linhas) {
+  switch (resultado) {
+    case TResultadoDoArquivoLegal::Gravado:
+      std::printf("ARQUIVO;%s;%d\n", arquivo.toUtf8().constData(), linhas);
+      return 0;
+    case TResultadoDoArquivoLegal::Vazio:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
 int Grrf(const TOpcoesDaGRRF& o) {
   const QDate inicio(o.Competencia.left(4).toInt(), o.Competencia.mid(4).toInt(), 1);
   const QDate fim = UltimoDiaDoMes(inicio);
@@ -65,21 +78,31 @@ int Grrf(const TOpcoesDaGRRF& o) {
     dados.Tomador = o.Tomador;
     dados.AvisoPrevio = dm.AvisoPrevioGRRF(o.Trabalhador, o.Trabalhador, inicio, fim);
     dm.AbreFuncionariosGRRF(o.Competencia, o.Trabalhador, inicio, fim, o.Trabalhador);
-    switch (dm.GeraArquivoGRRF(dados)) {
-      case TResultadoDoArquivoLegal::Gravado:
-        std::printf("ARQUIVO;%s;%d\n", dm.ArquivoGRRF.toUtf8().constData(), dm.LinhasDaGRRF);
-        return 0;
-      case TResultadoDoArquivoLegal::Vazio:
-        return 3;
-      default:
-        return 1;
-    }
+    const TResultadoDoArquivoLegal resultado = dm.GeraArquivoGRRF(dados);
+    return Termina(resultado, dm.ArquivoGRRF, dm.LinhasDaGRRF);
+  });
+}
+
+int SeguroDesemprego(const TOpcoesDaGRRF& o) {
+  const QDate inicio(o.Competencia.left(4).toInt(), o.Competencia.mid(4).toInt(), 1);
+  const QDate fim = UltimoDiaDoMes(inicio);
+  return RodaNaEmpresa(o.Pasta, o.Empresa, fim, [&] {
+    TDMRelatorios& dm = DMRelatorios();
+    dm.SelecionaDadosSeguroDesemprego(o.Competencia, o.Trabalhador, inicio, fim, o.Trabalhador);
+    const TResultadoDoArquivoLegal resultado = dm.GeraArquivoSeguroDesemprego();
+    return Termina(resultado, dm.ArquivoSeguroDesemprego, dm.LinhasDoSeguroDesemprego);
   });
 }
 
 }  // namespace
 
+int ComandoSeguroDesemprego(const QStringList& argumentos) {
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("seguro-desemprego"));
+  return RodaVerboDaFolha(
+      [&](TDialogosDaFerramenta&) { return SeguroDesemprego(LeOpcoes(argumentos, false)); }, 1);
+}
+
 int ComandoGrrf(const QStringList& argumentos) {
   if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("grrf"));
-  return RodaVerboDaFolha([&](TDialogosDaFerramenta&) { return Grrf(LeOpcoes(argumentos)); }, 1);
+  return RodaVerboDaFolha([&](TDialogosDaFerramenta&) { return Grrf(LeOpcoes(argumentos, true)); }, 1);
 }

@@ -20,6 +20,8 @@
 //                            the month's SEFIP values stored and SEFIP.RE written
 //   zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]
 //                            the dismissed worker's GRRF.RE written
+//   zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C
+//                            the dismissed worker's SeguroDesemp.SD written
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -46,7 +48,8 @@ int Uso() {
                        "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
                        "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
                        "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n"
-                       "       zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]\n");
+                       "       zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]\n"
+                       "       zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C\n");
   return 2;
 }
 
@@ -100,6 +103,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "grrf") {
     RegistraCamadaDeRegistros();
     return ComandoGrrf(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "seguro-desemprego") {
+    RegistraCamadaDeRegistros();
+    return ComandoSeguroDesemprego(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
