@@ -12,36 +12,13 @@
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
 #include "registers/CadFuncionarios.h"
+#include "registers/ValoresDaLinha.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/IdentificacaoNosArquivosLegais.h"
 #include "reports/uDMRelatorios.h"
 
-namespace {
-
-TTabelaDoRegistro Tabela(const char* nome, std::initializer_list<std::pair<const char*, int>> colunas) {
-  std::vector<TColunaDoRegistro> c;
-  for (const auto& [coluna, largura] : colunas) c.push_back({QString::fromLatin1(coluna), largura});
-  return TTabelaDoRegistro(QString::fromLatin1(nome), std::move(c));
-}
-
-QString Texto(const TConjuntoDoRelatorio& c, const char* coluna) {
-  return c.Valor(QString::fromLatin1(coluna)).toString().trimmed();
-}
-QDate Data(const TConjuntoDoRelatorio& c, const char* coluna) { return c.Valor(QString::fromLatin1(coluna)).toDate(); }
-Moeda Quantia(const TConjuntoDoRelatorio& c, const char* coluna) {
-  return ValorEmMoeda(c.Valor(QString::fromLatin1(coluna)));
-}
-
-// A bank, branch or account: "X" counts as 0, then the whole number.
-QString ContaBancaria(const QString& texto, int largura) {
-  const QString limpo = CharRem(QStringLiteral("./-"), QString(texto).replace(QLatin1Char('X'), QLatin1Char('0')));
-  return StrZero(ValorInteiro(limpo.trimmed()), largura);
-}
-
-}  // namespace
-
 TTabelaDoRegistro RegistroGRRF00() {
-  return Tabela("TabelaGRRFCabecalho",
+  return RegistroComColunas("TabelaGRRFCabecalho",
                 {{"TIPOREGIST", 2}, {"BRANCO", 51},     {"TIPOREMESS", 1}, {"TIPOINSCRI", 1}, {"INSCRESPON", 14},
                  {"RESPONSAVE", 30}, {"PESSOACONT", 20}, {"ENDERECO", 50},  {"BAIRRO", 20},    {"CEP", 8},
                  {"CIDADE", 20},     {"UF", 2},          {"TELEFONE", 12},  {"EMAIL", 60},     {"DATA_RECOL", 8},
@@ -49,7 +26,7 @@ TTabelaDoRegistro RegistroGRRF00() {
 }
 
 TTabelaDoRegistro RegistroGRRF10() {
-  return Tabela("TabelaGRRFIndentEmpresa",
+  return RegistroComColunas("TabelaGRRFIndentEmpresa",
                 {{"TIPOREGIST", 2}, {"TPINSCEMPR", 1}, {"INSCREMPRE", 14}, {"ZEROS", 36}, {"RAZ_SOCIAL", 40},
                  {"ENDERECO", 50},  {"BAIRRO", 20},    {"CEP", 8},         {"CIDADE", 20}, {"UF", 2},
                  {"TELEFONE", 12},  {"CNAE", 7},       {"SIMPLES", 1},     {"FPAS", 3},    {"BRANCOS", 143},
@@ -57,7 +34,7 @@ TTabelaDoRegistro RegistroGRRF10() {
 }
 
 TTabelaDoRegistro RegistroGRRF40() {
-  return Tabela("TabelaGRRF40",
+  return RegistroComColunas("TabelaGRRF40",
                 {{"TIPOREGIST", 2},           {"TIPOINSCRI", 1},          {"INSCREMPRE", 14},
                  {"TPTOMAOBRA", 1},           {"TOMAOBRA", 14},           {"PISPASEPCI", 11},
                  {"DATAADMISS", 8},           {"CATTRABALH", 2},          {"NOMETRABAL", 70},
@@ -74,7 +51,7 @@ TTabelaDoRegistro RegistroGRRF40() {
 }
 
 TTabelaDoRegistro RegistroGRRF90() {
-  return Tabela("TabelaGRRFFinalizador", {{"TIPOREGIST", 2}, {"MARCAFIM", 51}, {"BRANCOS", 306}, {"FIMLINHA", 1}});
+  return RegistroComColunas("TabelaGRRFFinalizador", {{"TIPOREGIST", 2}, {"MARCAFIM", 51}, {"BRANCOS", 306}, {"FIMLINHA", 1}});
 }
 
 Moeda TDMRelatorios::AvisoPrevioGRRF(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
@@ -116,15 +93,15 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
   ConfereEmpresaEResponsavel(c);
   TConjuntoDoRelatorio& f = ClientDataSet1;
   for (f.Primeiro(); !f.Fim(); f.Proximo()) {
-    const QString quem = NomeDoFuncionarioNaConferencia(Texto(f, "CODIGO"), Texto(f, "NOME"));
-    c.PIS(quem, QStringLiteral("PIS/PASEP"), Texto(f, "NISTRAB"));
-    c.Digitos(quem, QStringLiteral("CBO"), Texto(f, "CBO"), 0, true);
-    c.Data(quem, QStringLiteral("data de admissão"), Data(f, "ADMISSAO"));
-    c.Data(quem, QStringLiteral("data de desligamento"), Data(f, "DESLIGAMENTODTDESLIG"));
-    if (Texto(f, "SEFIP_CODMOTAFAST").isEmpty()) c.Vazio(quem, QStringLiteral("código de movimentação"));
+    const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
+    c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
+    c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
+    c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+    c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
+    if (TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("código de movimentação"));
     if (dados.Tomador)
-      c.Inscricao(QStringLiteral("departamento ") + Texto(f, "Departamento"), QStringLiteral("CEI/CNPJ"),
-                  Texto(f, "TIPOIDENTIFICACAO"), Texto(f, "CEI_CNPJ"));
+      c.Inscricao(QStringLiteral("departamento ") + TextoDaLinha(f, "Departamento").trimmed(), QStringLiteral("CEI/CNPJ"),
+                  TextoDaLinha(f, "TIPOIDENTIFICACAO").trimmed(), TextoDaLinha(f, "CEI_CNPJ").trimmed());
   }
   if (!c.MostraProblemas(QStringLiteral("Arquivo GRRF não gerado"))) return TResultadoDoArquivoLegal::Recusado;
   // A file of the company alone would be taken as the worker's collection.
@@ -157,51 +134,51 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
     t4.Define(QStringLiteral("TIPOINSCRI"), t1.Texto(QStringLiteral("TPINSCEMPR")));
     t4.Define(QStringLiteral("INSCREMPRE"), t1.Texto(QStringLiteral("INSCREMPRE")));
     if (dados.Tomador) {
-      t4.Define(QStringLiteral("TPTOMAOBRA"), TipoDeInscricao(Texto(f, "TIPOIDENTIFICACAO")));
-      DefineInscricao(t4, QStringLiteral("TOMAOBRA"), Texto(f, "CEI_CNPJ"));
+      t4.Define(QStringLiteral("TPTOMAOBRA"), TipoDeInscricao(TextoDaLinha(f, "TIPOIDENTIFICACAO").trimmed()));
+      DefineInscricao(t4, QStringLiteral("TOMAOBRA"), TextoDaLinha(f, "CEI_CNPJ").trimmed());
     } else {
       t4.Define(QStringLiteral("TPTOMAOBRA"), QStringLiteral("0"));
       t4.Define(QStringLiteral("TOMAOBRA"), ZerosDoCampo(14));
     }
-    t4.Define(QStringLiteral("PISPASEPCI"), NumeroDeDigitos(Texto(f, "NISTRAB"), QStringLiteral("./-"), 11));
-    t4.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(Data(f, "ADMISSAO")));
-    t4.Define(QStringLiteral("CATTRABALH"), Texto(f, "CATNOFGTS"));
-    t4.Define(QStringLiteral("NOMETRABAL"), Texto(f, "NOME"));
-    t4.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_NRCTPS"), QStringLiteral("./-"), 7));
+    t4.Define(QStringLiteral("PISPASEPCI"), NumeroDeDigitos(TextoDaLinha(f, "NISTRAB").trimmed(), QStringLiteral("./-"), 11));
+    t4.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(DataDaLinha(f, "ADMISSAO")));
+    t4.Define(QStringLiteral("CATTRABALH"), TextoDaLinha(f, "CATNOFGTS").trimmed());
+    t4.Define(QStringLiteral("NOMETRABAL"), TextoDaLinha(f, "NOME").trimmed());
+    t4.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), QStringLiteral("./-"), 7));
     t4.Define(QStringLiteral("SERIECTPS"),
-              NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_SERIECTPS"), QStringLiteral("./-"), 5));
-    t4.Define(QStringLiteral("SEXO"), TraduzCodigo(Texto(f, "SEXO"), {QStringLiteral("M"), QStringLiteral("F")},
+              NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), QStringLiteral("./-"), 5));
+    t4.Define(QStringLiteral("SEXO"), TraduzCodigo(TextoDaLinha(f, "SEXO").trimmed(), {QStringLiteral("M"), QStringLiteral("F")},
                                                    {QStringLiteral("1"), QStringLiteral("2")}));
-    t4.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(Texto(f, "GRAUINSTR")));
-    t4.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(Data(f, "NASCIMENTO_DTNASCTO")));
+    t4.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(TextoDaLinha(f, "GRAUINSTR").trimmed()));
+    t4.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
     t4.Define(QStringLiteral("CARGASEMANAL"),
-              StrZero(ParteInteira(Valor(Texto(f, "ICONTRHORCONTRATUALQTDHRSSEM"))), 2));
-    t4.Define(QStringLiteral("CBO"), CBONoRegistro(Texto(f, "CBO"), 6));
-    t4.Define(QStringLiteral("DATAOPCAOFGTS"), DataDoRegistro(Data(f, "CELETISTDTOPCFGTS")));
-    t4.Define(QStringLiteral("CODMOVIMENTACAO"), Texto(f, "SEFIP_CODMOTAFAST"));
-    t4.Define(QStringLiteral("DATAMOVIMENTACAO"), DataDoRegistro(Data(f, "DESLIGAMENTODTDESLIG")));
-    t4.Define(QStringLiteral("CODSAQUE"), Texto(f, "FGTSCODSAQUE"));
-    const QString aviso = Texto(f, "TIPOAVISO");
+              StrZero(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())), 2));
+    t4.Define(QStringLiteral("CBO"), CBONoRegistro(TextoDaLinha(f, "CBO").trimmed(), 6));
+    t4.Define(QStringLiteral("DATAOPCAOFGTS"), DataDoRegistro(DataDaLinha(f, "CELETISTDTOPCFGTS")));
+    t4.Define(QStringLiteral("CODMOVIMENTACAO"), TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed());
+    t4.Define(QStringLiteral("DATAMOVIMENTACAO"), DataDoRegistro(DataDaLinha(f, "DESLIGAMENTODTDESLIG")));
+    t4.Define(QStringLiteral("CODSAQUE"), TextoDaLinha(f, "FGTSCODSAQUE").trimmed());
+    const QString aviso = TextoDaLinha(f, "TIPOAVISO").trimmed();
     t4.Define(QStringLiteral("AVISOPREVIO"), aviso);
-    if (aviso != QLatin1String("2")) t4.Define(QStringLiteral("DATAINICIOAVISO"), DataDoRegistro(Data(f, "AVISPREVIO")));
+    if (aviso != QLatin1String("2")) t4.Define(QStringLiteral("DATAINICIOAVISO"), DataDoRegistro(DataDaLinha(f, "AVISPREVIO")));
     t4.Define(QStringLiteral("REPOSICAOVAGA"), QStringLiteral("S"));
     t4.Define(QStringLiteral("DATAHOMOLOGDISSIDIO"), ZerosDoCampo(8));
     for (const char* z : {"VALORDISSIDIO", "REMUNERMESANT", "REMUNERMESRESCISAO"})
       t4.Define(QString::fromLatin1(z), ZerosDoCampo(15));
     t4.Define(QStringLiteral("AVISOPREVINDENIZADO"),
               aviso == QLatin1String("2") ? Dinheiro(dados.AvisoPrevio) : ZerosDoCampo(15));
-    const double pensao = Valor(Texto(f, "PENSAALIM"));
-    const Moeda valorPensao = Quantia(f, "VALORPENSAALIM");
+    const double pensao = Valor(TextoDaLinha(f, "PENSAALIM").trimmed());
+    const Moeda valorPensao = MoedaDaLinha(f, "VALORPENSAALIM");
     t4.Define(QStringLiteral("INDICAPENSAOALIMENT"), valorPensao > Moeda() ? QStringLiteral("V")
                                                      : pensao > 0       ? QStringLiteral("P")
                                                                         : QStringLiteral("N"));
     t4.Define(QStringLiteral("PERCENTPENSAOALINT"), StrZero(ParteInteira(pensao * 100), 5));
     t4.Define(QStringLiteral("VALORPENSAOALINT"), Dinheiro(valorPensao));
-    t4.Define(QStringLiteral("CPF"), NumeroDeDigitos(Texto(f, "CPFTRAB"), QStringLiteral("./-"), 11));
-    t4.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancaria(Texto(f, "BANCO"), 3));
-    t4.Define(QStringLiteral("AGENCIACTATRABAL"), ContaBancaria(Texto(f, "AGENCIA"), 4));
-    t4.Define(QStringLiteral("NUMCTATRABAL"), ContaBancaria(Texto(f, "CONTA"), 13));
-    t4.Define(QStringLiteral("SALDOFINSRESCISORIOS"), Dinheiro(Quantia(f, "FGTSSALDO")));
+    t4.Define(QStringLiteral("CPF"), NumeroDeDigitos(TextoDaLinha(f, "CPFTRAB").trimmed(), QStringLiteral("./-"), 11));
+    t4.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancariaNoRegistro(TextoDaLinha(f, "BANCO").trimmed(), 3));
+    t4.Define(QStringLiteral("AGENCIACTATRABAL"), ContaBancariaNoRegistro(TextoDaLinha(f, "AGENCIA").trimmed(), 4));
+    t4.Define(QStringLiteral("NUMCTATRABAL"), ContaBancariaNoRegistro(TextoDaLinha(f, "CONTA").trimmed(), 13));
+    t4.Define(QStringLiteral("SALDOFINSRESCISORIOS"), Dinheiro(MoedaDaLinha(f, "FGTSSALDO")));
     t4.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
   }
   f.Primeiro();

@@ -13,6 +13,7 @@
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
+#include "registers/ValoresDaLinha.h"
 #include "registers/CadFuncionarios.h"
 #include "reports/ArquivoSEFIP.h"
 #include "reports/ConferenciaDeIdentificadores.h"
@@ -21,16 +22,6 @@
 
 namespace {
 
-TTabelaDoRegistro Tabela(const char* nome, std::initializer_list<std::pair<const char*, int>> colunas) {
-  std::vector<TColunaDoRegistro> c;
-  for (const auto& [coluna, largura] : colunas) c.push_back({QString::fromLatin1(coluna), largura});
-  return TTabelaDoRegistro(QString::fromLatin1(nome), std::move(c));
-}
-
-QString Texto(const TConjuntoDoRelatorio& c, const char* coluna) {
-  return c.Valor(QString::fromLatin1(coluna)).toString().trimmed();
-}
-QDate Data(const TConjuntoDoRelatorio& c, const char* coluna) { return c.Valor(QString::fromLatin1(coluna)).toDate(); }
 
 QString MesAnterior(const QString& competencia) {
   const QDate mes = QDate(competencia.left(4).toInt(), competencia.mid(4, 2).toInt(), 1).addMonths(-1);
@@ -44,20 +35,15 @@ QString Salario(const QVariant& valor) {
   return salario == Moeda() ? QString() : Dinheiro(salario, 10);
 }
 
-QString ContaBancaria(const QString& texto, int largura) {
-  const QString limpo = CharRem(QStringLiteral("./-"), QString(texto).replace(QLatin1Char('X'), QLatin1Char('0')));
-  return StrZero(ValorInteiro(limpo.trimmed()), largura);
-}
-
 }  // namespace
 
 TTabelaDoRegistro RegistroSegDesemp00() {
-  return Tabela("TabelaSegDesempIndentEmpresa",
+  return RegistroComColunas("TabelaSegDesempIndentEmpresa",
                 {{"TIPOREGIST", 2}, {"TPINSCEMPR", 1}, {"INSCREMPRE", 14}, {"VERSAOLAYOUT", 3}, {"BRANCOS", 280}});
 }
 
 TTabelaDoRegistro RegistroSegDesemp01() {
-  return Tabela("TabelaSegDesempReg01",
+  return RegistroComColunas("TabelaSegDesempReg01",
                 {{"TIPOREGIST", 2},       {"CPF", 11},                  {"NOMETRABAL", 40},
                  {"ENDERECO", 40},        {"COMPLEMENTO", 16},          {"CEP", 8},
                  {"UF", 2},               {"TELEFDDD", 2},              {"TELEFONE", 8},
@@ -72,7 +58,7 @@ TTabelaDoRegistro RegistroSegDesemp01() {
 }
 
 TTabelaDoRegistro RegistroSegDesemp99() {
-  return Tabela("TabelaSegDesempFinalizador", {{"TIPOREGIST", 2}, {"QUANTREGIST", 5}, {"BRANCOS", 293}});
+  return RegistroComColunas("TabelaSegDesempFinalizador", {{"TIPOREGIST", 2}, {"QUANTREGIST", 5}, {"BRANCOS", 293}});
 }
 
 void TDMRelatorios::SelecionaDadosSeguroDesemprego(const QString& competencia, const QString& primeiro,
@@ -109,12 +95,12 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
               InscricaoDaEmpresa());
   TConjuntoDoRelatorio& f = ClientDataSet1;
   for (f.Primeiro(); !f.Fim(); f.Proximo()) {
-    const QString quem = NomeDoFuncionarioNaConferencia(Texto(f, "CODIGO"), Texto(f, "NOME"));
-    c.CPF(quem, QStringLiteral("CPF"), Texto(f, "CPFTRAB"));
-    c.PIS(quem, QStringLiteral("PIS/PASEP"), Texto(f, "NISTRAB"));
-    c.Digitos(quem, QStringLiteral("CBO"), Texto(f, "CBO"), 0, true);
-    c.Data(quem, QStringLiteral("data de admissão"), Data(f, "ADMISSAO"));
-    c.Data(quem, QStringLiteral("data de desligamento"), Data(f, "DESLIGAMENTODTDESLIG"));
+    const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
+    c.CPF(quem, QStringLiteral("CPF"), TextoDaLinha(f, "CPFTRAB").trimmed());
+    c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
+    c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
+    c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+    c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
   }
   if (!c.MostraProblemas(QStringLiteral("Arquivo do Seguro Desemprego não gerado")))
     return TResultadoDoArquivoLegal::Recusado;
@@ -140,42 +126,42 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
   for (f.Primeiro(); !f.Fim(); f.Proximo()) {
     t1.Acrescenta();
     t1.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("01"));
-    t1.Define(QStringLiteral("CPF"), NumeroDeDigitos(Texto(f, "CPFTRAB"), QStringLiteral("./-"), 11));
-    t1.Define(QStringLiteral("NOMETRABAL"), Texto(f, "NOME"));
-    QString endereco = Texto(f, "ENDERECO_BRASIL_DSCLOGRAD");
-    const QString numero = Texto(f, "ENDERECO_BRASIL_NRLOGRAD");
+    t1.Define(QStringLiteral("CPF"), NumeroDeDigitos(TextoDaLinha(f, "CPFTRAB").trimmed(), QStringLiteral("./-"), 11));
+    t1.Define(QStringLiteral("NOMETRABAL"), TextoDaLinha(f, "NOME").trimmed());
+    QString endereco = TextoDaLinha(f, "ENDERECO_BRASIL_DSCLOGRAD").trimmed();
+    const QString numero = TextoDaLinha(f, "ENDERECO_BRASIL_NRLOGRAD").trimmed();
     if (!numero.isEmpty()) endereco += (endereco.isEmpty() ? QString() : QStringLiteral(", ")) + numero;
     t1.Define(QStringLiteral("ENDERECO"), endereco);
-    t1.Define(QStringLiteral("COMPLEMENTO"), Texto(f, "ENDERECO_BRASIL_COMPLEMENTO"));
-    t1.Define(QStringLiteral("CEP"), CepDoRegistro(Texto(f, "ENDERECO_BRASIL_CEP")));
-    t1.Define(QStringLiteral("UF"), Texto(f, "ENDERECO_BRASIL_UF"));
-    const QString fone = CharRem(QStringLiteral("()./-"), Texto(f, "CONTATO_FONEPRINC"));
+    t1.Define(QStringLiteral("COMPLEMENTO"), TextoDaLinha(f, "ENDERECO_BRASIL_COMPLEMENTO").trimmed());
+    t1.Define(QStringLiteral("CEP"), CepDoRegistro(TextoDaLinha(f, "ENDERECO_BRASIL_CEP").trimmed()));
+    t1.Define(QStringLiteral("UF"), TextoDaLinha(f, "ENDERECO_BRASIL_UF").trimmed());
+    const QString fone = CharRem(QStringLiteral("()./-"), TextoDaLinha(f, "CONTATO_FONEPRINC").trimmed());
     t1.Define(QStringLiteral("TELEFDDD"), fone.left(2).trimmed().rightJustified(2, QLatin1Char('0')));
     t1.Define(QStringLiteral("TELEFONE"), Right(LPad(fone, 14), 8).rightJustified(8, QLatin1Char(' ')));
-    t1.Define(QStringLiteral("NOMEMAE"), Texto(f, "NASCIMENTO_NMMAE"));
-    t1.Define(QStringLiteral("PISPASEPCI"), NumeroDeDigitos(Texto(f, "NISTRAB"), QStringLiteral("./-"), 11));
-    t1.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_NRCTPS"), QStringLiteral("./-"), 8));
+    t1.Define(QStringLiteral("NOMEMAE"), TextoDaLinha(f, "NASCIMENTO_NMMAE").trimmed());
+    t1.Define(QStringLiteral("PISPASEPCI"), NumeroDeDigitos(TextoDaLinha(f, "NISTRAB").trimmed(), QStringLiteral("./-"), 11));
+    t1.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), QStringLiteral("./-"), 8));
     t1.Define(QStringLiteral("SERIECTPS"),
-              NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_SERIECTPS"), QStringLiteral("./-"), 5));
-    t1.Define(QStringLiteral("UFCTPS"), Texto(f, "DOCUMENTOS_CTPS_UFCTPS"));
-    t1.Define(QStringLiteral("CBO"), NumeroDeDigitos(Texto(f, "CBO"), QStringLiteral("./-"), 6));
-    t1.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(Data(f, "ADMISSAO")));
-    t1.Define(QStringLiteral("DATAMOVIMENTACAO"), DataDoRegistro(Data(f, "DESLIGAMENTODTDESLIG")));
-    t1.Define(QStringLiteral("SEXO"), TraduzCodigo(Texto(f, "SEXO"), {QStringLiteral("M"), QStringLiteral("F")},
+              NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), QStringLiteral("./-"), 5));
+    t1.Define(QStringLiteral("UFCTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_UFCTPS").trimmed());
+    t1.Define(QStringLiteral("CBO"), NumeroDeDigitos(TextoDaLinha(f, "CBO").trimmed(), QStringLiteral("./-"), 6));
+    t1.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(DataDaLinha(f, "ADMISSAO")));
+    t1.Define(QStringLiteral("DATAMOVIMENTACAO"), DataDoRegistro(DataDaLinha(f, "DESLIGAMENTODTDESLIG")));
+    t1.Define(QStringLiteral("SEXO"), TraduzCodigo(TextoDaLinha(f, "SEXO").trimmed(), {QStringLiteral("M"), QStringLiteral("F")},
                                                    {QStringLiteral("1"), QStringLiteral("2")}));
-    t1.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(Texto(f, "GRAUINSTR")));
-    t1.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(Data(f, "NASCIMENTO_DTNASCTO")));
+    t1.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(TextoDaLinha(f, "GRAUINSTR").trimmed()));
+    t1.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
     t1.Define(QStringLiteral("CARGASEMANAL"),
-              StrZero(ParteInteira(Valor(Texto(f, "ICONTRHORCONTRATUALQTDHRSSEM"))), 2));
+              StrZero(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())), 2));
     t1.Define(QStringLiteral("ANTEPENULTIMOSAL"), Salario(f.Valor(QStringLiteral("AntepenultimoSalario"))));
     t1.Define(QStringLiteral("REMUNERMESANT"), Salario(f.Valor(QStringLiteral("PenultimoSalario"))));
     t1.Define(QStringLiteral("REMUNERMESRESCISAO"), Salario(f.Valor(QStringLiteral("UltimoSalario"))));
     t1.Define(QStringLiteral("NUMMESESTRABALH"), QStringLiteral("00"));
     t1.Define(QStringLiteral("RECEBEUULTSALARIOS"), QStringLiteral("0"));
     t1.Define(QStringLiteral("AVISOPREVIOINDENIZADO"),
-              Texto(f, "TIPOAVISO") == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
-    t1.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancaria(Texto(f, "BANCO"), 3));
-    t1.Define(QStringLiteral("AGENCIACTATRABAL"), ContaBancaria(Texto(f, "AGENCIA"), 4));
+              TextoDaLinha(f, "TIPOAVISO").trimmed() == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
+    t1.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancariaNoRegistro(TextoDaLinha(f, "BANCO").trimmed(), 3));
+    t1.Define(QStringLiteral("AGENCIACTATRABAL"), ContaBancariaNoRegistro(TextoDaLinha(f, "AGENCIA").trimmed(), 4));
     t1.Define(QStringLiteral("DVAGENCIACTATRAB"), QStringLiteral("0"));
   }
   f.Primeiro();

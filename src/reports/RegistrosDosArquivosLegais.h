@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "foundation/Moeda.h"
@@ -55,6 +57,9 @@ class TTabelaDoRegistro {
   QString m_ordem;
 };
 
+// A record table from its columns and widths, in line order.
+TTabelaDoRegistro RegistroComColunas(const char* nome, std::initializer_list<std::pair<const char*, int>> colunas);
+
 // One line per row, in the table's current order, each column's text
 // padded with blanks (or cut) to its width: a line is always the record's
 // length, whatever was stored.
@@ -104,5 +109,8 @@ QString DataDoRegistro(const QDate& data);
 QString CepDoRegistro(const QString& texto);
 // The register's inscription type: "3" is written "2" and "4" is "3".
 QString TipoDeInscricao(const QString& tipo);
+// A bank, branch or account number: "X" counts as 0, "./-" go, the whole
+// number with zeros in front.
+QString ContaBancariaNoRegistro(const QString& texto, int largura);
 // "MM/YYYY" -> "YYYYMM".
 QString CompetenciaDoPeriodo(const QString& periodo);
