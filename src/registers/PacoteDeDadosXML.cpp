@@ -1,5 +1,6 @@
 #include "registers/PacoteDeDadosXML.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
@@ -173,6 +174,19 @@ void TPacoteDeDados::Grava(const QString& arquivo) const {
   if (!saida.open(QIODevice::WriteOnly))
     throw EErroDeArquivo(QStringLiteral("Erro: não foi possível gravar ") + arquivo + QStringLiteral(": ") +
                          saida.errorString());
+  if (!Escreve(saida) || !saida.commit())
+    throw EErroDeArquivo(QStringLiteral("Erro: não foi possível gravar ") + arquivo + QStringLiteral(": ") +
+                         saida.errorString());
+}
+
+QString TPacoteDeDados::Texto() const {
+  QBuffer saida;
+  saida.open(QIODevice::WriteOnly);
+  Escreve(saida);
+  return QString::fromUtf8(saida.data());
+}
+
+bool TPacoteDeDados::Escreve(QIODevice& saida) const {
   QXmlStreamWriter xml(&saida);
   xml.writeStartDocument();
   xml.writeStartElement(QStringLiteral("DATAPACKET"));
@@ -200,14 +214,23 @@ void TPacoteDeDados::Grava(const QString& arquivo) const {
   xml.writeEndElement();  // ROWDATA
   xml.writeEndElement();  // DATAPACKET
   xml.writeEndDocument();
-  if (xml.hasError() || !saida.commit())
-    throw EErroDeArquivo(QStringLiteral("Erro: não foi possível gravar ") + arquivo + QStringLiteral(": ") +
-                         saida.errorString());
+  return !xml.hasError();
 }
 
 TPacoteDeDados TPacoteDeDados::Le(const QString& arquivo) {
   QFile entrada(arquivo);
   if (!entrada.open(QIODevice::ReadOnly)) Falha(arquivo, entrada.errorString());
+  return LeDe(entrada, arquivo);
+}
+
+TPacoteDeDados TPacoteDeDados::DeTexto(const QString& texto, const QString& origem) {
+  QByteArray bytes = texto.toUtf8();
+  QBuffer entrada(&bytes);
+  entrada.open(QIODevice::ReadOnly);
+  return LeDe(entrada, origem);
+}
+
+TPacoteDeDados TPacoteDeDados::LeDe(QIODevice& entrada, const QString& arquivo) {
   // QXmlStreamReader fetches nothing; a document type (where entities would
   // be declared) is refused outright, and undeclared entities are errors.
   QXmlStreamReader xml(&entrada);

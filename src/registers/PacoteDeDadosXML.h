@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -51,4 +52,12 @@ class TPacoteDeDados {
   // Throws EErroDeArquivo when the file cannot be read or is no complete
   // packet, or a value does not suit its column.
   static TPacoteDeDados Le(const QString& arquivo);
+  // The same packet as a text (kept in a column), and read back from one;
+  // `origem` names it in the errors.
+  QString Texto() const;
+  static TPacoteDeDados DeTexto(const QString& texto, const QString& origem);
+
+ private:
+  bool Escreve(QIODevice& saida) const;
+  static TPacoteDeDados LeDe(QIODevice& entrada, const QString& origem);
 };

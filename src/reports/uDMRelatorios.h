@@ -5,15 +5,20 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "foundation/Moeda.h"
+#include "reports/DadosParaRelatorio.h"
 #include "reports/ConjuntoDoRelatorio.h"
 #include "reports/FiltrosDeExportacao.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/ArquivoGRRF.h"
 #include "reports/ArquivoSEFIP.h"
 #include "reports/ArquivoSeguroDesemprego.h"
+
+class TClssCadEventos;
+class TClssCadLotacaoTribut;
 
 // The report data module: where every printout's rows meet the report
 // engine. Two report objects (ordinary and dot-matrix), the export filters,
@@ -128,6 +133,21 @@ class TDMRelatorios {
 
   // The builder names `zevrel imprime` accepts.
   static QStringList Construtores();
+
+  // --- eSocial selections: which register rows become table events. The
+  // records are new, owned by the list.
+
+  // The marked rubrics ("1") valid over the whole period, of the codes the
+  // record lists (whole codes; none listed: every one). A rubric without its
+  // start, type, class or incidences is named in one list message and left out.
+  void ListaRubricasESocial(const TDadosParaRelatorio& dados, std::vector<std::unique_ptr<TClssCadEventos>>& lista);
+  // Each worker with a month header in the record's competence, once, into
+  // its employee list.
+  void ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados);
+  // The marked tax allocations valid over the whole period, with code,
+  // description and start.
+  void ListaLotacoesESocial(const TDadosParaRelatorio& dados,
+                            std::vector<std::unique_ptr<TClssCadLotacaoTribut>>& lista);
 
   // IDEVENTO of the company's event of that code; -1, which matches no
   // entry, for a code it does not have.

@@ -157,31 +157,6 @@ QString TextoDaFalha(const std::exception& erro) {
   return QString::fromUtf8(erro.what());
 }
 
-// Runs `f` with a record of the staging table (the employer and table events).
-template <typename F>
-void ComORegistro(TTabelaDoESocial tabela, F&& f) {
-  switch (tabela) {
-    case TTabelaDoESocial::S1000: {
-      TClssESocialS1000 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1005: {
-      TClssESocialS1005 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1010: {
-      TClssESocialS1010 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1020: {
-      TClssESocialS1020 r;
-      return f(r);
-    }
-    default:
-      throw EErroDeBanco(QStringLiteral("o evento de %1 não tem linha de tabela").arg(QLatin1String(DescricaoDe(tabela).Evento)));
-  }
-}
-
 // The layout named by --versao, veS01_02_00 when none.
 std::optional<TVersaoeSocial> VersaoDaOpcao(const QString& texto) {
   const QString nome = texto.isEmpty() ? QStringLiteral("veS01_02_00") : texto;
@@ -242,7 +217,7 @@ int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStr
     for (qsizetype i = 0; i < itens.size(); ++i) {
       const auto [tabela, item] = itens.at(i);
       try {
-        ComORegistro(tabela, [&](auto& registro) {
+        ComORegistroDeTabela(tabela, [&](auto& registro) {
           registro.Limpa();
           registro.ItemEvento = item;
           registro.InsereRegistro();
@@ -281,7 +256,7 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
   const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(tipo);
   if (!tabela || DescricaoDe(*tabela).Evento == nullptr) return Falha(QStringLiteral("tabela desconhecida: ") + tipo);
   if (!TemColunasDeEvento(*tabela))
-    return Falha(QStringLiteral("o evento %1 ainda não é lido das suas linhas").arg(QLatin1String(DescricaoDe(*tabela).Evento)));
+    return Falha(QStringLiteral("o evento %1 não é um evento de tabela").arg(QLatin1String(DescricaoDe(*tabela).Evento)));
   const std::optional<TVersaoeSocial> versao = VersaoDaOpcao(versaoPedida);
   if (!versao) return Falha(QStringLiteral("versão desconhecida: ") + versaoPedida);
   const TDescricaoDaTabela& d = DescricaoDe(*tabela);
@@ -297,7 +272,7 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
     std::unique_ptr<TComponenteeSocial> componente = ComponenteNaVersao(*versao);
     TeSocialCollectionItem* item = NovoItemDaTabela(*componente, *tabela);
     try {
-      ComORegistro(*tabela, [&](auto& registro) {
+      ComORegistroDeTabela(*tabela, [&](auto& registro) {
         registro.ItemEvento = item;
         registro.LeRegistro();
       });
@@ -308,6 +283,30 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
         std::fprintf(stderr, "ALERTA: %s\n", alerta.toUtf8().constData());
     } catch (const std::exception& erro) {
       return Falha(TextoDaFalha(erro));
+    }
+    return 0;
+  });
+}
+
+int ListaDependentesESocial(const QString& pasta, const QString& empresa, const QString& tipo, const QString& chave) {
+  const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(tipo);
+  if (!tabela || (*tabela != TTabelaDoESocial::S2200 && *tabela != TTabelaDoESocial::S2300)) return 2;
+  const TDescricaoDaTabela& d = DescricaoDe(*tabela);
+  bool ok = false;
+  const int id = chave.trimmed().toInt(&ok);
+  if (!ok) return Falha(QStringLiteral("%1 %2 não encontrado").arg(QLatin1String(d.Evento), chave));
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    // The dependants follow the table's current row, as on the screens.
+    TTabela& linhas = DMeSocial().Tabela(*tabela);
+    if (!linhas.Localiza({QLatin1String(d.Chave)}, {id}))
+      return Falha(QStringLiteral("%1 %2 não encontrado").arg(QLatin1String(d.Evento), chave));
+    const TDependentesDaLinha& dependentes = *tabela == TTabelaDoESocial::S2200
+                                                 ? DMeSocial().TabelaS2200Dependentes()
+                                                 : DMeSocial().TabelaS2300Dependentes();
+    for (const TDependenteDaLinha& dep : dependentes) {
+      const QStringList campos{dep.TPDEP, dep.NMDEP, dep.DTNASCTO.isValid() ? dep.DTNASCTO.toString("yyyy-MM-dd") : QString(),
+                               dep.CPFDEP, dep.DEPIRRF, dep.DEPSF, dep.INCTRAB};
+      std::printf("%s\n", campos.join(QLatin1Char(';')).toUtf8().constData());
     }
     return 0;
   });

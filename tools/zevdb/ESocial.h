@@ -20,3 +20,7 @@ int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStr
 // zevdb esocial-evento <pasta> <empresa> TIPO CHAVE [--versao V]: the row read
 // back into its event, built and printed unsigned. 2 on wrong usage.
 int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);
+// zevdb esocial-dependentes <pasta> <empresa> S-2200|S-2300 <chave>: one line
+// per dependant of that row, "TPDEP;NMDEP;DTNASCTO;CPFDEP;DEPIRRF;DEPSF;INCTRAB".
+// 2 on wrong usage.
+int ListaDependentesESocial(const QString& pasta, const QString& empresa, const QString& tipo, const QString& chave);

@@ -22,6 +22,20 @@
 //                            the dismissed worker's GRRF.RE written
 //   zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C
 //                            the dismissed worker's SeguroDesemp.SD written
+//   zevfolha gera PASTA --competencia AAAAMM [opções]
+//                            the month generated worker by worker
+//   zevfolha desconto13 PASTA --ano AAAA [opções]
+//                            the 13th salary's first instalment discounted
+//   zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM
+//                            the tax tables of one month copied to another
+//   zevfolha meses INICIO FIM [--quinzena]
+//                            the months calculator's lines
+//   zevfolha media PASTA --competencia AAAAMM --codigo C [opções]
+//                            the average calculator over the stored months
+//   zevfolha vales PASTA --competencia AAAAMM [--quantidade N]
+//                            the month's transport vouchers
+//   zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]
+//                            a worker's health-plan payments of the month
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -32,11 +46,18 @@
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Competencia.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/Calculadoras.h"
 #include "zevfolha/Resumo.h"
 #include "zevfolha/Transporta.h"
+#include "zevfolha/Planos.h"
+#include "zevfolha/Vales.h"
 #include "zevfolha/Contabiliza.h"
 #include "zevfolha/Grrf.h"
 #include "zevfolha/Sefip.h"
+#include "zevfolha/Desconto13.h"
+#include "zevfolha/Gera.h"
+#include "zevfolha/RepeteTabelas.h"
+#include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -49,7 +70,14 @@ int Uso() {
                        "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
                        "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]\n"
-                       "       zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C\n");
+                       "       zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C\n"
+                       "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
+                       "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n"
+                       "       zevfolha meses INICIO FIM [--quinzena]\n"
+                       "       zevfolha media PASTA --competencia AAAAMM --codigo C [opções]\n"
+                       "       zevfolha vales PASTA --competencia AAAAMM [--quantidade N]\n"
+                       "       zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]\n");
   return 2;
 }
 
@@ -107,6 +135,34 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "seguro-desemprego") {
     RegistraCamadaDeRegistros();
     return ComandoSeguroDesemprego(aplicacao.arguments().mid(2));
+  }
+  // A signal stops the batch verbs between two workers.
+  if (argc >= 2 && QByteArray(argv[1]) == "gera") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoGera(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "desconto13") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoDesconto13(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "repete-tabelas") {
+    RegistraCamadaDeRegistros();
+    return ComandoRepeteTabelas(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "meses") return ComandoMeses(aplicacao.arguments().mid(2));
+  if (argc >= 2 && QByteArray(argv[1]) == "media") {
+    RegistraCamadaDeRegistros();
+    return ComandoMedia(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "vales") {
+    RegistraCamadaDeRegistros();
+    return ComandoVales(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "planos") {
+    RegistraCamadaDeRegistros();
+    return ComandoPlanos(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));

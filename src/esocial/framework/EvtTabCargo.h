@@ -43,6 +43,7 @@ class TInfoCargo : public TComNovaValidade {
  public:
   TIdeCargo ideCargo;
   TDadosCargo& dadosCargo() { return m_dados.Obtem(); }
+  const TDadosCargo* dadosCargoCriado() const { return m_dados.Criado(); }
 
  private:
   TSobDemanda<TDadosCargo> m_dados;

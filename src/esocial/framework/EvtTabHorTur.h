@@ -29,6 +29,7 @@ class TInfoHorContratual : public TComNovaValidade {
  public:
   TideHorContratual ideHorContratual;
   TDadosHorContratual& dadosHorContratual() { return m_dados.Obtem(); }
+  const TDadosHorContratual* dadosHorContratualCriado() const { return m_dados.Criado(); }
 
  private:
   TSobDemanda<TDadosHorContratual> m_dados;

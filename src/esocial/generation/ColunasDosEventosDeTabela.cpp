@@ -1,7 +1,5 @@
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 
-#include <functional>
-#include <type_traits>
 #include <vector>
 
 #include "database/Tabela.h"
@@ -9,192 +7,11 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/ContainersDeTabelas.h"
 #include "esocial/framework/Eventos.h"
-#include "esocial/generation/uDMeSocial.h"
-#include "foundation/NumeroDecimal.h"
-#include "foundation/Textos.h"
-#include "foundation/Valores.h"
+#include "esocial/generation/ColunasDoEvento.h"
 
 namespace {
 
-using TLinha = TCursorDeDados;
-
-QString TextoDaColuna(const QVariant& valor) {
-  if (valor.isNull()) return QString();
-  QString texto = valor.toString();
-  while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
-  return texto;
-}
-
-bool Preenchida(const TLinha& linha, const char* coluna) {
-  return !TextoDaColuna(linha.Valor(QLatin1String(coluna))).trimmed().isEmpty();
-}
-
-// ---------------------------------------------------------------------------
-// How a field becomes a column value and back.
-
-struct Texto {
-  static QVariant Grava(const QString& v) { return v; }
-  static void Le(const QVariant& coluna, QString& v) { v = TextoDaColuna(coluna); }
-};
-
-// Documents and telephones keep their digits only.
-struct Digitos {
-  static QVariant Grava(const QString& v) { return RemovePontuacao(v); }
-  static void Le(const QVariant& coluna, QString& v) { v = TextoDaColuna(coluna); }
-};
-
-// The eSocial code of an enumeration. An empty column keeps the decoder's own
-// rule (the first value; a blank S/N is "N"); a filled one must be a code of
-// the list: read as the first value it would change a legal fact.
-template <typename E, QString (*ParaTexto)(E), E (*DoTexto)(bool&, const QString&)>
-struct Codigo {
-  static QVariant Grava(E v) {
-    const QString codigo = ParaTexto(v);
-    return codigo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(codigo);
-  }
-  static void Le(const QVariant& coluna, E& v) {
-    const QString texto = TextoDaColuna(coluna).trimmed();
-    if (texto.isEmpty()) {
-      bool ok = true;
-      v = DoTexto(ok, texto);
-      return;
-    }
-    v = CodigoVerificado(DoTexto, texto);
-  }
-};
-#define BRISCA_CODIGO(tipo, conversao) Codigo<tipo, &conversao##ToStr, &StrTo##conversao>
-
-// A whole number kept as text (NATRUBR, CODMUNIC).
-struct InteiroEmTexto {
-  static QVariant Grava(int v) { return QString::number(v); }
-  static void Le(const QVariant& coluna, int& v) { v = static_cast<int>(ValorInteiro(coluna)); }
-};
-
-struct Inteiro {
-  static QVariant Grava(int v) { return v; }
-  static void Le(const QVariant& coluna, int& v) { v = coluna.isNull() ? 0 : static_cast<int>(ValorInteiro(coluna)); }
-};
-
-// Exact at the column's places, rounded half away from zero; never through
-// double.
-template <int Casas>
-struct Decimal {
-  static QVariant Grava(const TNumeroDecimal& v) {
-    return v.ArredondadoMetadeLongeDoZero(Casas).TextoFixo(Casas, QLatin1Char('.'));
-  }
-  static void Le(const QVariant& coluna, TNumeroDecimal& v) {
-    const QString texto = TextoDaColuna(coluna).trimmed();
-    if (texto.isEmpty()) {
-      v = TNumeroDecimal();
-      return;
-    }
-    const std::optional<TNumeroDecimal> numero = TNumeroDecimal::DeTexto(texto);
-    if (!numero) throw EeSocialException(QStringLiteral("Valor inválido na linha do eSocial: ") + texto);
-    v = *numero;
-  }
-};
-
-// A date is stored only when it is one after day zero; an empty column leaves
-// the field as it was.
-struct Data {
-  static std::optional<QVariant> GravaSeHouver(const QDate& v) {
-    if (!v.isValid() || v.year() <= 1900) return std::nullopt;
-    return QVariant(v);
-  }
-  static void Le(const QVariant& coluna, QDate& v) {
-    if (!coluna.isNull()) v = coluna.toDate();
-  }
-};
-
-// The operation letter: the mode's name's first letter; back through the
-// module's rule (anything but "A" and "E" is an inclusion).
-struct Operacao {
-  static QVariant Grava(tpModoLancamento v) { return TDMeSocial::OperacaoDoModo(v); }
-  static void Le(const QVariant& coluna, tpModoLancamento& v) {
-    v = TDMeSocial::ClssESocialS1000TipoOperacao(TextoDaColuna(coluna));
-  }
-};
-
-template <typename C, typename F>
-std::optional<QVariant> ValorParaGravar(const F& campo) {
-  if constexpr (std::is_same_v<C, Data>)
-    return C::GravaSeHouver(campo);
-  else
-    return C::Grava(campo);
-}
-
-template <typename F>
-bool Vazio(const F& campo) {
-  if constexpr (std::is_same_v<F, QString>)
-    return campo.trimmed().isEmpty();
-  else
-    return false;
-}
-
-// ---------------------------------------------------------------------------
-// The tables
-
-// Where some columns of an event live: the group the writer takes them from
-// (null: those columns are not written) and the one the reader puts them into
-// (null: not read; an optional group is created only from a filled column).
-template <typename E, typename G>
-struct TGrupo {
-  const G* (*ParaGravar)(const E&);
-  G* (*ParaLer)(E&, const TLinha&);
-};
-
-enum TRegra : unsigned {
-  kSempre = 0,
-  kGravaSePreenchido = 1,  // an empty field leaves the column as it is
-  kLeSePreenchida = 2,     // an empty column leaves the field as it is
-};
-
-template <typename E>
-struct TColuna {
-  const char* Nome;
-  std::function<std::optional<QVariant>(const E&)> Grava;
-  std::function<void(E&, const TLinha&)> Le;
-};
-
-template <typename C, typename E, typename G, typename M>
-TColuna<E> Col(const char* nome, const TGrupo<E, G>& grupo, M membro, unsigned regra = kSempre) {
-  return {nome,
-          [grupo, membro, regra](const E& evento) -> std::optional<QVariant> {
-            const G* g = grupo.ParaGravar(evento);
-            if (g == nullptr) return std::nullopt;
-            if ((regra & kGravaSePreenchido) != 0 && Vazio(g->*membro)) return std::nullopt;
-            return ValorParaGravar<C>(g->*membro);
-          },
-          [grupo, membro, regra, nome](E& evento, const TLinha& linha) {
-            if ((regra & kLeSePreenchida) != 0 && !Preenchida(linha, nome)) return;
-            G* g = grupo.ParaLer(evento, linha);
-            if (g != nullptr) C::Le(linha.Valor(QLatin1String(nome)), g->*membro);
-          }};
-}
-
-// The identification groups every employer and table event has.
-template <typename E>
-constexpr TGrupo<E, TIdeEvento> kIdeEvento{[](const E& e) -> const TIdeEvento* { return &e.ideEvento; },
-                                           [](E& e, const TLinha&) -> TIdeEvento* { return &e.ideEvento; }};
-template <typename E>
-constexpr TGrupo<E, TIdeEmpregador> kIdeEmpregador{
-    [](const E& e) -> const TIdeEmpregador* { return &e.ideEmpregador; },
-    [](E& e, const TLinha&) -> TIdeEmpregador* { return &e.ideEmpregador; }};
-
-template <typename E>
-constexpr TGrupo<E, E> kOProprioEvento{[](const E& e) -> const E* { return &e; },
-                                       [](E& e, const TLinha&) -> E* { return &e; }};
-
-// The list item a row keeps: the writer takes the last item (each item in turn
-// overwrote the columns), the reader fills the first, made when the list had none.
-template <typename L>
-auto UltimoItem(const L* lista) -> decltype(&lista->Item(0)) {
-  return lista != nullptr && lista->Count() > 0 ? &lista->Item(lista->Count() - 1) : nullptr;
-}
-template <typename L>
-auto PrimeiroItem(L& lista) -> decltype(&lista.Item(0)) {
-  return lista.Count() > 0 ? &lista.Item(0) : &lista.Novo();
-}
+using namespace colunas_do_evento;
 
 // The columns every employer and table row has, under the names of its table.
 struct TNomesComuns {
@@ -205,9 +22,13 @@ struct TNomesComuns {
   const char* NrInsc;
 };
 constexpr TNomesComuns kNomesComuns{"ID", "PROCEMI", "VERPROC", "TPINSC", "NRINSC"};
+// The job and schedule rows name them after their groups.
+constexpr TNomesComuns NomesComunsPrefixados(const char* id) {
+  return {id, "IDEEVENTO_PROCEMI", "IDEEVENTO_VERPROC", "IDEEMPREGADOR_TPINSC", "IDEEMPREGADOR_NRINSC"};
+}
 
 template <typename E>
-std::vector<TColuna<E>> Comuns(const TNomesComuns& nomes) {
+std::vector<TColunaDoEvento<E>> Comuns(const TNomesComuns& nomes) {
   const auto& ideEvento = kIdeEvento<E>;
   const auto& ideEmpregador = kIdeEmpregador<E>;
   return {
@@ -220,11 +41,6 @@ std::vector<TColuna<E>> Comuns(const TNomesComuns& nomes) {
   };
 }
 
-template <typename E>
-std::vector<TColuna<E>> Junta(std::vector<TColuna<E>> a, std::vector<TColuna<E>> b) {
-  a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
-  return a;
-}
 
 // S-1000 ---------------------------------------------------------------------
 
@@ -288,9 +104,9 @@ constexpr TGrupo<E, TSoftwareHouseCollectionItem> kSoftwareHouse{
       return Preenchida(l, "CNPJSOFTHOUSE") ? PrimeiroItem(e.infoEmpregador.infoCadastro().softwareHouse) : nullptr;
     }};
 
-const std::vector<TColuna<E>>& Colunas() {
+const std::vector<TColunaDoEvento<E>>& Colunas() {
   using C = TInfoCadastro;
-  static const std::vector<TColuna<E>> colunas = Junta(
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
       Comuns<E>(kNomesComuns),
       {
           Col<Texto>("INIVALID", kPeriodo, &TIdePeriodo::iniValid),
@@ -424,8 +240,8 @@ constexpr TGrupo<E, TInfoPCD> kPCD{
       return Preenchida(l, "INFOPCD_NRPROCJUD") ? &e.infoEstab.dadosEstab().infoTrab.infoPCD() : nullptr;
     }};
 
-const std::vector<TColuna<E>>& Colunas() {
-  static const std::vector<TColuna<E>> colunas = Junta(
+const std::vector<TColunaDoEvento<E>>& Colunas() {
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
       Comuns<E>(kNomesComuns),
       {
           Col<BRISCA_CODIGO(tpTpInsc, TpInsc)>("IDEESTAB_TPINSC", kIdeEstab, &TIdeEstab::tpInsc),
@@ -492,10 +308,10 @@ constexpr auto kIRRF = kProcesso<&TDadosRubrica::ideProcessoIRRF, &TDadosRubrica
 constexpr auto kFGTS = kProcesso<&TDadosRubrica::ideProcessoFGTS, &TDadosRubrica::TemIdeProcessoFGTS, kNrFGTS>;
 constexpr auto kSIND = kProcesso<&TDadosRubrica::ideProcessoSIND, &TDadosRubrica::TemIdeProcessoSIND, kNrSIND>;
 
-const std::vector<TColuna<E>>& Colunas() {
+const std::vector<TColunaDoEvento<E>>& Colunas() {
   using D = TDadosRubrica;
   using P = TIdeProcessoCPCollectionItem;
-  static const std::vector<TColuna<E>> colunas = Junta(
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
       Comuns<E>(kNomesComuns),
       {
           Col<Texto>("CODRUBR", kIde, &TIdeRubrica::codRubr),
@@ -569,10 +385,10 @@ constexpr TGrupo<E, TInfoEmprParcial> kEmprParcial{
 constexpr auto kContratante = kEmprParcial<&TInfoEmprParcial::nrInscContrat>;
 constexpr auto kProprietario = kEmprParcial<&TInfoEmprParcial::nrInscProp>;
 
-const std::vector<TColuna<E>>& Colunas() {
+const std::vector<TColunaDoEvento<E>>& Colunas() {
   using P = TProcJudTerceiroCollectionItem;
   using I = TInfoEmprParcial;
-  static const std::vector<TColuna<E>> colunas = Junta(
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
       Comuns<E>(kNomesComuns),
       {
           Col<Texto>("CODLOTACAO", kIde, &TIdeLotacao::codLotacao),
@@ -597,22 +413,114 @@ const std::vector<TColuna<E>>& Colunas() {
 }
 }  // namespace lot
 
+// S-1030 ---------------------------------------------------------------------
+
+namespace cargo {
+using E = TEvtTabCargo;
+using namespace s1030;
+
+constexpr TGrupo<E, TIdeCargo> kIde{[](const E& e) -> const TIdeCargo* { return &e.infoCargo.ideCargo; },
+                                    [](E& e, const TLinha&) -> TIdeCargo* { return &e.infoCargo.ideCargo; }};
+constexpr TGrupo<E, TDadosCargo> kDados{
+    [](const E& e) -> const TDadosCargo* { return e.infoCargo.dadosCargoCriado(); },
+    [](E& e, const TLinha&) -> TDadosCargo* { return &e.infoCargo.dadosCargo(); }};
+// A public office is read back from its accumulation: left out, the job of a
+// public body would go out as a private one.
+constexpr TGrupo<E, TCargoPublico> kPublico{
+    [](const E& e) -> const TCargoPublico* {
+      const TDadosCargo* d = e.infoCargo.dadosCargoCriado();
+      return d != nullptr ? d->cargoPublicoCriado() : nullptr;
+    },
+    [](E& e, const TLinha& l) -> TCargoPublico* {
+      return Preenchida(l, "CARGOPUBLICO_ACUMCARGO") ? &e.infoCargo.dadosCargo().cargoPublico() : nullptr;
+    }};
+constexpr TGrupo<E, TLeiCargo> kLei{
+    [](const E& e) -> const TLeiCargo* {
+      const TDadosCargo* d = e.infoCargo.dadosCargoCriado();
+      const TCargoPublico* c = d != nullptr ? d->cargoPublicoCriado() : nullptr;
+      return c != nullptr ? &c->leiCargo : nullptr;
+    },
+    [](E& e, const TLinha& l) -> TLeiCargo* {
+      return Preenchida(l, "CARGOPUBLICO_ACUMCARGO") ? &e.infoCargo.dadosCargo().cargoPublico().leiCargo : nullptr;
+    }};
+
+const std::vector<TColunaDoEvento<E>>& Colunas() {
+  using P = TCargoPublico;
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
+      Comuns<E>(NomesComunsPrefixados("EVTTABCARGO_ID")),
+      {
+          Col<Texto>("IDECARGO_CODCARGO", kIde, &TIdeCargo::codCargo),
+          Col<Texto>("IDECARGO_INIVALID", kIde, &TIdeCargo::iniValid),
+          Col<Texto>("IDECARGO_FIMVALID", kIde, &TIdeCargo::fimValid, kGravaSePreenchido),
+          Col<Texto>("DADOSCARGO_NMCARGO", kDados, &TDadosCargo::nmCargo),
+          Col<Texto>("DADOSCARGO_CODCBO", kDados, &TDadosCargo::codCBO),
+          Col<BRISCA_CODIGO(tpAcumCargo, AcumCargo)>("CARGOPUBLICO_ACUMCARGO", kPublico, &P::acumCargo),
+          Col<BRISCA_CODIGO(tpContagemEsp, ContagemEsp)>("CARGOPUBLICO_CONTAGEMESP", kPublico, &P::contagemEsp),
+          Col<BRISCA_CODIGO(tpSimNao, SimNao)>("CARGOPUBLICO_DEDICEXCL", kPublico, &P::dedicExcl),
+          Col<Texto>("LEICARGO_NRLEI", kLei, &TLeiCargo::nrLei),
+          Col<Data>("DTLEI", kLei, &TLeiCargo::dtLei),
+      });
+  return colunas;
+}
+}  // namespace cargo
+
+// S-1050 ---------------------------------------------------------------------
+
+namespace horario {
+using E = TEvtTabHorTur;
+using namespace s1050;
+
+constexpr TGrupo<E, TideHorContratual> kIde{
+    [](const E& e) -> const TideHorContratual* { return &e.infoHorContratual.ideHorContratual; },
+    [](E& e, const TLinha&) -> TideHorContratual* { return &e.infoHorContratual.ideHorContratual; }};
+constexpr TGrupo<E, TDadosHorContratual> kDados{
+    [](const E& e) -> const TDadosHorContratual* { return e.infoHorContratual.dadosHorContratualCriado(); },
+    [](E& e, const TLinha&) -> TDadosHorContratual* { return &e.infoHorContratual.dadosHorContratual(); }};
+// The row keeps the last interval; reading always gives the schedule one.
+constexpr TGrupo<E, THorarioIntervaloCollectionItem> kIntervalo{
+    [](const E& e) -> const THorarioIntervaloCollectionItem* {
+      const TDadosHorContratual* d = e.infoHorContratual.dadosHorContratualCriado();
+      return UltimoItem(d != nullptr ? &d->horarioIntervalo : nullptr);
+    },
+    [](E& e, const TLinha&) -> THorarioIntervaloCollectionItem* {
+      return PrimeiroItem(e.infoHorContratual.dadosHorContratual().horarioIntervalo);
+    }};
+
+const std::vector<TColunaDoEvento<E>>& Colunas() {
+  using D = TDadosHorContratual;
+  using I = THorarioIntervaloCollectionItem;
+  static const std::vector<TColunaDoEvento<E>> colunas = Junta(
+      Comuns<E>(NomesComunsPrefixados("EVTTABHORTUR_ID")),
+      {
+          Col<Texto>("IDEHORCONTRATUAL_CODHORCONTRA", kIde, &TideHorContratual::codHorContrat),
+          Col<Texto>("IDEHORCONTRATUAL_INIVALID", kIde, &TideHorContratual::iniValid),
+          Col<Texto>("IDEHORCONTRATUAL_FIMVALID", kIde, &TideHorContratual::fimValid, kGravaSePreenchido),
+          Col<Texto>("DADOSHORCONTRATUAL_HRENTR", kDados, &D::hrEntr),
+          Col<Texto>("DADOSHORCONTRATUAL_HRSAIDA", kDados, &D::hrSaida),
+          Col<Inteiro>("DADOSHORCONTRATUAL_DURJORNADA", kDados, &D::durJornada),
+          Col<BRISCA_CODIGO(tpSimNao, SimNao)>("DADOSHORCONTRAT_PERHORFLEXIVEL", kDados, &D::perHorFlexivel),
+          Col<Inteiro>("HORARIOINTERVALO_DURINTERV", kIntervalo, &I::durInterv),
+          Col<Texto>("HORARIOINTERVALO_INIINTERV", kIntervalo, &I::iniInterv),
+          Col<Texto>("HORARIOINTERVALO_TERMINTERV", kIntervalo, &I::termInterv),
+      });
+  return colunas;
+}
+}  // namespace horario
+
 // ---------------------------------------------------------------------------
 // The tables by staging table
 
 template <typename TItem, typename E>
 struct TEventoDaTabela {
-  static void Grava(const std::vector<TColuna<E>>& colunas, TTabela& linha, const TeSocialCollectionItem& item) {
+  static void Grava(const std::vector<TColunaDoEvento<E>>& colunas, TTabela& linha, const TeSocialCollectionItem& item) {
     const auto* proprio = dynamic_cast<const TItem*>(&item);
     if (proprio == nullptr) throw EeSocialException(QStringLiteral("O evento não é o da tabela ") + linha.NomeDaTabela());
-    for (const TColuna<E>& coluna : colunas)
-      if (const std::optional<QVariant> valor = coluna.Grava(proprio->Evento()))
-        linha.DefineValor(QLatin1String(coluna.Nome), *valor);
+    GravaColunas(colunas, linha, proprio->Evento());
   }
-  static void Le(const std::vector<TColuna<E>>& colunas, const TLinha& linha, TeSocialCollectionItem& item) {
+  static void Le(const std::vector<TColunaDoEvento<E>>& colunas, const TLinha& linha, TeSocialCollectionItem& item) {
     auto* proprio = dynamic_cast<TItem*>(&item);
     if (proprio == nullptr) throw EeSocialException(QStringLiteral("O evento não é o da linha lida"));
-    for (const TColuna<E>& coluna : colunas) coluna.Le(proprio->Evento(), linha);
+    LeColunas(colunas, linha, proprio->Evento());
   }
 };
 
@@ -629,6 +537,8 @@ bool TemColunasDeEvento(TTabelaDoESocial tabela) {
     case TTabelaDoESocial::S1005:
     case TTabelaDoESocial::S1010:
     case TTabelaDoESocial::S1020:
+    case TTabelaDoESocial::S1030:
+    case TTabelaDoESocial::S1050:
       return true;
     default:
       return false;
@@ -645,6 +555,10 @@ void GravaColunasDoEvento(TTabelaDoESocial tabela, TTabela& linha, const TeSocia
       return TEventoDaTabela<TS1010CollectionItem, rubr::E>::Grava(rubr::Colunas(), linha, item);
     case TTabelaDoESocial::S1020:
       return TEventoDaTabela<TS1020CollectionItem, lot::E>::Grava(lot::Colunas(), linha, item);
+    case TTabelaDoESocial::S1030:
+      return TEventoDaTabela<TS1030CollectionItem, cargo::E>::Grava(cargo::Colunas(), linha, item);
+    case TTabelaDoESocial::S1050:
+      return TEventoDaTabela<TS1050CollectionItem, horario::E>::Grava(horario::Colunas(), linha, item);
     default:
       return;
   }
@@ -660,6 +574,10 @@ void LeColunasDoEvento(TTabelaDoESocial tabela, const TCursorDeDados& linha, TeS
       return TEventoDaTabela<TS1010CollectionItem, rubr::E>::Le(rubr::Colunas(), linha, item);
     case TTabelaDoESocial::S1020:
       return TEventoDaTabela<TS1020CollectionItem, lot::E>::Le(lot::Colunas(), linha, item);
+    case TTabelaDoESocial::S1030:
+      return TEventoDaTabela<TS1030CollectionItem, cargo::E>::Le(cargo::Colunas(), linha, item);
+    case TTabelaDoESocial::S1050:
+      return TEventoDaTabela<TS1050CollectionItem, horario::E>::Le(horario::Colunas(), linha, item);
     default:
       return;
   }
@@ -675,6 +593,10 @@ TeSocialCollectionItem* NovoItemDaTabela(TComponenteeSocial& componente, TTabela
       return &Tabelas(componente).S1010().Novo();
     case TTabelaDoESocial::S1020:
       return &Tabelas(componente).S1020().Novo();
+    case TTabelaDoESocial::S1030:
+      return &Tabelas(componente).S1030().Novo();
+    case TTabelaDoESocial::S1050:
+      return &Tabelas(componente).S1050().Novo();
     default:
       return nullptr;
   }
@@ -685,6 +607,8 @@ TEventoDeTabela& EventoDoItem(TeSocialCollectionItem& item) {
   if (auto* i = dynamic_cast<TS1005CollectionItem*>(&item)) return i->Evento();
   if (auto* i = dynamic_cast<TS1010CollectionItem*>(&item)) return i->Evento();
   if (auto* i = dynamic_cast<TS1020CollectionItem*>(&item)) return i->Evento();
+  if (auto* i = dynamic_cast<TS1030CollectionItem*>(&item)) return i->Evento();
+  if (auto* i = dynamic_cast<TS1050CollectionItem*>(&item)) return i->Evento();
   throw EeSocialException(QStringLiteral("O item não é de um evento de tabela"));
 }
 
@@ -697,5 +621,7 @@ QList<std::pair<TTabelaDoESocial, TeSocialCollectionItem*>> ItensDeTabela(TCompo
   junta(TTabelaDoESocial::S1005, Iniciais(componente).S1005());
   junta(TTabelaDoESocial::S1010, Tabelas(componente).S1010());
   junta(TTabelaDoESocial::S1020, Tabelas(componente).S1020());
+  junta(TTabelaDoESocial::S1030, Tabelas(componente).S1030());
+  junta(TTabelaDoESocial::S1050, Tabelas(componente).S1050());
   return itens;
 }

@@ -32,5 +32,5 @@ TeSocialCollectionItem* NovoItemDaTabela(TComponenteeSocial& componente, TTabela
 // The table event an item of these lists holds.
 TEventoDeTabela& EventoDoItem(TeSocialCollectionItem& item);
 // Every employer and table event the component holds, with the table its rows
-// go to, in list order (S-1000, S-1005, S-1010, S-1020).
+// go to, in list order (S-1000, S-1005, S-1010, S-1020, S-1030, S-1050).
 QList<std::pair<TTabelaDoESocial, TeSocialCollectionItem*>> ItensDeTabela(TComponenteeSocial& componente);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QSet>
 #include <QVariant>
 #include <array>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "esocial/framework/esConversaoeSocial.h"
+#include "esocial/generation/ColunasDoTrabalhador.h"
 #include "esocial/generation/TabelasDoESocial.h"
 
 class TClssESocialEvento;
@@ -79,7 +81,8 @@ class TDMeSocial final : public IESocialDaEmpresa {
 
   // A detail level holds the rows of one row above it: each level directly
   // below `pai` is read again for the current row of `pai`, and so on down.
-  // A row inserted into a level takes the key of the row it is read for.
+  // Moving a table to another row does it for the levels below it. A row
+  // inserted into a level takes the key of the row it is read for.
   void LeDetalhesDe(TTabelaDoESocial pai);
   // The key of the row above that `detalhe` is read for; Null when none.
   QVariant ChaveDoPai(TTabelaDoESocial detalhe) const;
@@ -127,6 +130,15 @@ class TDMeSocial final : public IESocialDaEmpresa {
   bool ClssCadMsgeSocialGravaRegistro(const TClssCadMsgeSocial& registro, const QString& modo);
   void ClssCadMsgeSocialLeRegistro(const TCursorDeDados& linha, TClssCadMsgeSocial& registro) const;
 
+  // The dependants of the current row of TabelaS2200 / TabelaS2300, read
+  // again whenever that row changes and refilled by the writers.
+  const TDependentesDaLinha& TabelaS2200Dependentes() const { return m_dependentes[0]; }
+  const TDependentesDaLinha& TabelaS2300Dependentes() const { return m_dependentes[1]; }
+  // A text that cannot be read is told once per row and leaves no dependants;
+  // the row itself stays readable.
+  void ClssESocialS2200LeDependentes();
+  void ClssESocialS2300LeDependentes();
+
   // Rows saved together: see TGravacaoESocial.
   bool FalhouNaTransacao() const { return m_falhouNaTransacao; }
 
@@ -142,6 +154,10 @@ class TDMeSocial final : public IESocialDaEmpresa {
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
   bool m_falhouNaTransacao = false;
+  void LeDependentes(TTabelaDoESocial tabela);
+  // The writer (const: it only fills the row) refills them too.
+  mutable std::array<TDependentesDaLinha, 2> m_dependentes;
+  QSet<QString> m_dependentesIlegiveis;
 };
 
 // Rows saved together (an event's tree, the rows of one import, a row and

@@ -177,6 +177,64 @@ TEST_F(EventosDeTabelaNasLinhas, CodigoForaDaListaEhRecusadoEVazioTomaARegraDaLi
   EXPECT_EQ(vazio.evtTabRubrica().infoRubrica.dadosRubrica().codIncCP, tpCodIncCP::v11);
 }
 
+TEST_F(EventosDeTabelaNasLinhas, HorarioLidoTemSempreUmIntervaloECargoPublicoVemDoAcumulo) {
+  // The writer keeps the last interval; the reader always gives one, also
+  // from empty columns.
+  TS1050CollectionItem& escrito = Tabelas().S1050().Novo();
+  s1050::TDadosHorContratual& dados = escrito.evtTabHorTur().infoHorContratual.dadosHorContratual();
+  dados.durJornada = 480;
+  for (const char* inicio : {"1100", "1500"}) {
+    THorarioIntervaloCollectionItem& intervalo = dados.horarioIntervalo.Novo();
+    intervalo.durInterv = 60;
+    intervalo.iniInterv = QLatin1String(inicio);
+  }
+  TClssESocialS1050 horario;
+  horario.ItemEvento = &escrito;
+  horario.InsereRegistro();
+  ASSERT_TRUE(horario.GravaRegistro());
+  EXPECT_EQ(Coluna("SELECT HORARIOINTERVALO_INIINTERV FROM S1050").toString(), "1500");
+  Insere("INSERT INTO S1050 (IDS1050, IDEHORCONTRATUAL_CODHORCONTRA) VALUES (99, 'H2')");
+  const struct {
+    int durInterv;
+    const char* iniInterv;
+  } esperados[] = {{60, "1500"}, {0, ""}};
+  TTabelaDePesquisa& horarios = DMeSocial().TabelaPesquisaS1050();
+  horarios.Primeiro();
+  for (const auto& esperado : esperados) {
+    TS1050CollectionItem& lido = Tabelas().S1050().Novo();
+    horario.ItemEvento = &lido;
+    horario.LeRegistro();
+    const THorarioIntervaloCollection& lidos = lido.evtTabHorTur().infoHorContratual.dadosHorContratual().horarioIntervalo;
+    ASSERT_EQ(lidos.Count(), 1);
+    EXPECT_EQ(lidos.Item(0).durInterv, esperado.durInterv);
+    EXPECT_EQ(lidos.Item(0).iniInterv, QLatin1String(esperado.iniInterv));
+    horarios.Proximo();
+  }
+
+  Insere("INSERT INTO S1030 (IDS1030, IDECARGO_CODCARGO, LEICARGO_NRLEI) VALUES (1, 'C1', '123/2010')");
+  Insere("INSERT INTO S1030 (IDS1030, IDECARGO_CODCARGO, CARGOPUBLICO_ACUMCARGO, DTLEI) VALUES (2, 'C2', '3', "
+         "'2010-03-15')");
+  Insere("INSERT INTO S1030 (IDS1030, IDECARGO_CODCARGO, CARGOPUBLICO_ACUMCARGO) VALUES (3, 'C3', '9')");
+  TClssESocialS1030 cargo;
+  TTabelaDePesquisa& cargos = DMeSocial().TabelaPesquisaS1030();
+  cargos.Primeiro();
+  TS1030CollectionItem& semAcumulo = Tabelas().S1030().Novo();
+  cargo.ItemEvento = &semAcumulo;
+  cargo.LeRegistro();
+  EXPECT_FALSE(semAcumulo.evtTabCargo().infoCargo.dadosCargo().TemCargoPublico());
+  cargos.Proximo();
+  TS1030CollectionItem& publico = Tabelas().S1030().Novo();
+  cargo.ItemEvento = &publico;
+  cargo.LeRegistro();
+  ASSERT_TRUE(publico.evtTabCargo().infoCargo.dadosCargo().TemCargoPublico());
+  EXPECT_EQ(publico.evtTabCargo().infoCargo.dadosCargo().cargoPublico().acumCargo, tpAcumCargo::v3);
+  EXPECT_EQ(publico.evtTabCargo().infoCargo.dadosCargo().cargoPublico().leiCargo.dtLei, QDate(2010, 3, 15));
+  cargos.Proximo();
+  TS1030CollectionItem& invalido = Tabelas().S1030().Novo();
+  cargo.ItemEvento = &invalido;
+  EXPECT_THROW(cargo.LeRegistro(), EeSocialException);
+}
+
 TEST_F(EventosDeTabelaNasLinhas, ValoresExatosNaCasaDaColunaEDocumentosSoComDigitos) {
   TS1000CollectionItem& item = Iniciais().S1000().Novo();
   TevtInfoEmpregador& evento = item.evtInfoEmpregador();
@@ -274,9 +332,14 @@ class ZevdbEventosDeTabela : public ::testing::Test {
     EXPECT_EQ(s.status, 0) << s.erros.toStdString();
     return s.saida;
   }
-  // What carrega --sem-assinatura builds from the same INI.
-  QByteArray Carregado(const QString& ini) {
-    const TSaidaDoComando s = Esocialctl({"carrega", "--sem-assinatura", ini});
+  // What carrega --sem-assinatura builds from the same INI (under layout 2.5
+  // with `leiaute25`).
+  QByteArray Carregado(const QString& ini, bool leiaute25 = false) {
+    const TSaidaDoComando s =
+        leiaute25 ? RodaComando(QStringLiteral(ESOCIALCTL), {"carrega", "--sem-assinatura", ini, "--config",
+                                                              Grava("esocial25.ini", LeArquivoDeTeste(m_configuracao)
+                                                                                         .replace("VersaoDF=5", "VersaoDF=2"))})
+                  : Esocialctl({"carrega", "--sem-assinatura", ini});
     EXPECT_EQ(s.status, 0) << s.erros.toStdString();
     return LeArquivoDeTeste(QString::fromUtf8(s.saida).trimmed().section('\t', 2));
   }
@@ -368,6 +431,39 @@ TEST_F(ZevdbEventosDeTabela, RubricaELotacaoVoltamComoOIniAsMonta) {
   const QByteArray semContrato = Evento("S-1020", 2);
   EXPECT_FALSE(semContrato.contains("infoEmprParcial"));
   ConfereOEsquema(semContrato);
+}
+
+TEST_F(ZevdbEventosDeTabela, CargoPublicoEHorarioDoLeiaute25) {
+  const QString cargo = Grava("cargo.ini", Cabecalho("evtTabCargo", 10, "inclusao") +
+                                               "[ideCargo]\ncodCargo=C01\niniValid=2024-01\n[dadosCargo]\n"
+                                               "nmCargo=Analista\ncodCBO=252105\n[cargoPublico]\nacumCargo=2\n"
+                                               "contagemEsp=1\ndedicExcl=N\n[leiCargo]\nnrLei=123/2010\n"
+                                               "dtLei=15/03/2010\n");
+  const QString horario = Grava("horario.ini", Cabecalho("evtTabHorTur", 11, "inclusao") +
+                                                   "[ideHorContratual]\ncodHorContrat=H05\niniValid=2024-01\n"
+                                                   "[dadosHorContratual]\nhrEntr=0800\nhrSaida=1700\n"
+                                                   "durJornada=480\nperHorFlexivel=N\n");
+  const TSaidaDoComando s = Zevdb({"esocial-grava", empresa.Pasta(), "001", "--versao", "ve02_05_00", cargo, horario});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1030;IDS1030=1\nS-1050;IDS1050=1\n");
+  EXPECT_EQ(Linhas("S1030", {"OPERACAO", "IDEEVENTO_TPAMB", "EVTTABCARGO_ID", "IDEEMPREGADOR_NRINSC",
+                             "IDECARGO_CODCARGO", "CARGOPUBLICO_ACUMCARGO", "CARGOPUBLICO_DEDICEXCL", "LEICARGO_NRLEI",
+                             "DTLEI", "IDECARGO_FIMVALID", "ESOCIALSTATUS"}),
+            "IDS1030=1;OPERACAO=I;IDEEVENTO_TPAMB=1;EVTTABCARGO_ID=" + Id(10) +
+                ";IDEEMPREGADOR_NRINSC=12345678000195;IDECARGO_CODCARGO=C01;CARGOPUBLICO_ACUMCARGO=2;"
+                "CARGOPUBLICO_DEDICEXCL=N;LEICARGO_NRLEI=123/2010;DTLEI=2010-03-15;IDECARGO_FIMVALID=;ESOCIALSTATUS=2\n");
+  EXPECT_EQ(Linhas("S1050", {"OPERACAO", "IDEHORCONTRATUAL_CODHORCONTRA", "DADOSHORCONTRATUAL_HRENTR",
+                             "DADOSHORCONTRATUAL_DURJORNADA", "DADOSHORCONTRAT_PERHORFLEXIVEL"}),
+            "IDS1050=1;OPERACAO=I;IDEHORCONTRATUAL_CODHORCONTRA=H05;DADOSHORCONTRATUAL_HRENTR=0800;"
+            "DADOSHORCONTRATUAL_DURJORNADA=480;DADOSHORCONTRAT_PERHORFLEXIVEL=N\n");
+
+  // The public office comes back (no 2.5 schema ships to check against, so
+  // the event is compared with what the INI builds).
+  const QByteArray lidoCargo = Evento("S-1030", 1, {"--versao", "ve02_05_00"});
+  EXPECT_TRUE(lidoCargo.contains("<cargoPublico><acumCargo>2</acumCargo>")) << lidoCargo.toStdString();
+  EXPECT_EQ(Canonico(lidoCargo).toStdString(), Canonico(Carregado(cargo, true)).toStdString());
+  EXPECT_EQ(Canonico(Evento("S-1050", 1, {"--versao", "ve02_05_00"})).toStdString(),
+            Canonico(Carregado(horario, true)).toStdString());
 }
 
 TEST_F(ZevdbEventosDeTabela, RecusasNaoDeixamNadaGravado) {

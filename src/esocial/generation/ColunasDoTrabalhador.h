@@ -1,0 +1,39 @@
+#pragma once
+
+// The admission rows (S2200): the columns the event fills, one table walked
+// by the writer, and the worker's dependants kept as one text in the row.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class TEvtAdmissao;
+class TTabela;
+class TTrabalhador;
+
+// One dependant as the row's DEPENDENTES text holds it.
+struct TDependenteDaLinha {
+  QString TPDEP;
+  QString NMDEP;
+  QDate DTNASCTO;
+  QString CPFDEP;
+  QString DEPIRRF;
+  QString DEPSF;
+  QString INCTRAB;
+  friend bool operator==(const TDependenteDaLinha&, const TDependenteDaLinha&) = default;
+};
+using TDependentesDaLinha = std::vector<TDependenteDaLinha>;
+
+// The worker's dependants in list order: codes, digits of the CPF, S/N.
+TDependentesDaLinha DependentesDoTrabalhador(const TTrabalhador& trabalhador);
+// The text DEPENDENTES keeps: the XML data packet of the seven fields; an
+// empty list gives an empty text.
+QString TextoDosDependentes(const TDependentesDaLinha& dependentes);
+// Raises EErroDeBanco when the text is no packet of these fields.
+TDependentesDaLinha DependentesDoTexto(const QString& texto);
+
+// The admission into the row being inserted or edited (nothing posted). The
+// dependants are checked first: a text longer than the column refuses the
+// row before any column is written ("Erro: os dependentes de <nome> não
+// cabem no registro do eSocial (<n> caracteres; máximo <m>)."). `dependentes`
+// gets the dependants written.
+void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDependentesDaLinha& dependentes);

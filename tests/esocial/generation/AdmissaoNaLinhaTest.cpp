@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "DialogosRoteirizados.h"
+#include "ESocialTemporario.h"
+#include "PKIDeTeste.h"
+#include "database/ErroDeBanco.h"
+#include "esocial/events/EvtAdmissao.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/generation/uClasseseSocial.h"
+#include "esocial/generation/uDMeSocial.h"
+
+namespace {
+
+class AdmissaoNaLinha : public ::testing::Test {
+ protected:
+  TS2200CollectionItem& NovaAdmissao() {
+    m_itens.push_back(std::make_unique<TS2200CollectionItem>(&componente));
+    TEvtAdmissao& e = m_itens.back()->evtAdmissao();
+    e.Id = QStringLiteral("ID1123456780000002024030509080700001");
+    e.ideEmpregador.nrInsc = QStringLiteral("12345678");
+    e.trabalhador.cpfTrab = QStringLiteral("123.456.789-09");
+    e.trabalhador.nmTrab = QStringLiteral("MARIA DA SILVA");
+    e.vinculo.matricula = QStringLiteral("M1");
+    return *m_itens.back();
+  }
+  static void Dependente(TEvtAdmissao& e, const QString& nome, const QString& cpf, const QDate& nascimento) {
+    TDependenteCollectionItem& d = e.trabalhador.dependente.Novo();
+    d.tpDep = tpTpDep::v03;
+    d.nmDep = nome;
+    d.cpfDep = cpf;
+    d.dtNascto = nascimento;
+    d.depIRRF = tpSimNao::vS;
+    d.depSF = tpSimNao::vN;
+    d.incTrab = tpSimNao::vN;
+  }
+  // A new row for the event, written and posted.
+  int Grava(TS2200CollectionItem& item) {
+    TClssESocialS2200 registro;
+    registro.ItemEvento = &item;
+    registro.InsereRegistro();
+    registro.ESocialStatus = QStringLiteral("2");
+    EXPECT_TRUE(registro.GravaRegistro());
+    return registro.Id;
+  }
+  QVariantList Colunas(int id, const QStringList& colunas) {
+    TConsulta q = DMeSocial().ConnectionESocial().Executa(
+        QStringLiteral("SELECT %1 FROM S2200 WHERE IDS2200 = ?").arg(colunas.join(", ")), {id});
+    QVariantList valores;
+    if (q.next())
+      for (int i = 0; i < colunas.size(); ++i) valores << q.value(i);
+    return valores;
+  }
+
+  TESocialTemporario empresa;
+  TComponenteeSocial componente;
+  std::vector<std::unique_ptr<TS2200CollectionItem>> m_itens;
+};
+
+TEST_F(AdmissaoNaLinha, ColunasComSuasConversoesELimites) {
+  TS2200CollectionItem& item = NovaAdmissao();
+  TEvtAdmissao& e = item.evtAdmissao();
+  e.trabalhador.nascimento.dtNascto = QDate(1899, 12, 30);
+  e.trabalhador.documentos.CNH.dtExped = QDate(2020, 1, 2);  // no number: no CNH
+  e.trabalhador.trabEstrangeiro.casadoBr = QStringLiteral("S");  // no arrival date: no foreigner
+  e.vinculo.infoRegimeTrab.infoCeletista.dtBase = 5;
+  e.vinculo.infoContrato.remuneracao.vrSalFx = *TNumeroDecimal::DeTexto(u"2500.105");
+  for (int i = 1; i <= 8; ++i) {
+    THorarioCollectionItem& h = e.vinculo.infoContrato.horContratual.horario.Novo();
+    h.dia = tpDia::v1;
+    h.codHorContrat = QStringLiteral("H%1").arg(i, 2, 10, QLatin1Char('0'));
+  }
+  for (int i = 1; i <= 4; ++i)
+    e.vinculo.infoContrato.filiacaoSindical.Novo().cnpjSindTrab = QStringLiteral("11.222.333/0001-8%1").arg(i);
+  for (int i = 1; i <= 6; ++i) e.vinculo.infoContrato.observacoes.Novo().observacao = QStringLiteral("obs %1").arg(i);
+  const int id = Grava(item);
+
+  const QVariantList v = Colunas(
+      id, {"CPFTRAB", "NASCIMENTO_DTNASCTO", "DOCUMENTOS_CNH_DTEXPED", "TRABESTRANGEIR_CASADOBR", "CELETISTDTBASE",
+           "ICONTRREMUNERACAOVRSALFX", "ICONTRHORARIO01CODHORCONTRAT", "ICONTRHORARIO07CODHORCONTRAT",
+           "ICONTRHORARIO00CODHORCONTRAT", "ICONTRFILISINDIC03CNPJSINDTRAB", "ICONTROBSERVACOES05OBSERVACAO",
+           "DEPENDENTES", "TPAMB", "OPERACAO", "ESOCIALSTATUS"});
+  ASSERT_EQ(v.size(), 15);
+  EXPECT_EQ(v[0].toString(), "12345678909");
+  EXPECT_TRUE(v[1].isNull());
+  EXPECT_TRUE(v[2].isNull());
+  EXPECT_TRUE(v[3].isNull());
+  EXPECT_EQ(v[4].toString(), "05");
+  EXPECT_EQ(v[5].toString(), "2500.11");
+  EXPECT_EQ(v[6].toString(), "H01");
+  EXPECT_EQ(v[7].toString(), "H07");
+  EXPECT_TRUE(v[8].isNull());
+  EXPECT_EQ(v[9].toString(), "11222333000183");
+  EXPECT_EQ(v[10].toString(), "obs 5");
+  EXPECT_TRUE(v[11].isNull());  // no dependants
+  EXPECT_EQ(v[12].toString(), "1");
+  EXPECT_TRUE(v[13].isNull());
+  EXPECT_EQ(v[14].toString(), "2");
+}
+
+TEST_F(AdmissaoNaLinha, DependentesVoltamEmOrdemESeguemALinhaAtual) {
+  TS2200CollectionItem& comDois = NovaAdmissao();
+  Dependente(comDois.evtAdmissao(), QStringLiteral("JOAO"), QStringLiteral("111.444.777-35"), QDate(2015, 3, 4));
+  Dependente(comDois.evtAdmissao(), QStringLiteral("ANA <&> \"B\""), QString(), QDate(1899, 12, 30));
+  const int primeiro = Grava(comDois);
+  // The writer leaves the dependants it wrote.
+  ASSERT_EQ(DMeSocial().TabelaS2200Dependentes().size(), 2u);
+  const int segundo = Grava(NovaAdmissao());
+
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  TTabela& tabela = DMeSocial().TabelaS2200();
+  ASSERT_TRUE(tabela.Localiza({"IDS2200"}, {primeiro}));
+  const TDependentesDaLinha& lidos = DMeSocial().TabelaS2200Dependentes();
+  ASSERT_EQ(lidos.size(), 2u);
+  EXPECT_EQ(lidos[0], (TDependenteDaLinha{"03", "JOAO", QDate(2015, 3, 4), "11144477735", "S", "N", "N"}));
+  EXPECT_EQ(lidos[1], (TDependenteDaLinha{"03", "ANA <&> \"B\"", QDate(), "", "S", "N", "N"}));
+  ASSERT_TRUE(tabela.Localiza({"IDS2200"}, {segundo}));
+  EXPECT_TRUE(DMeSocial().TabelaS2200Dependentes().empty());
+  tabela.Primeiro();
+  EXPECT_EQ(DMeSocial().TabelaS2200Dependentes().size(), 2u);
+}
+
+TEST_F(AdmissaoNaLinha, MuitosDependentesCabemEOsDemaisSaoRecusadosSemNadaGravado) {
+  TS2200CollectionItem& quatorze = NovaAdmissao();
+  for (int i = 0; i < 14; ++i)
+    Dependente(quatorze.evtAdmissao(), QStringLiteral("DEPENDENTE COM UM NOME BEM COMPRIDO NUMERO %1").arg(i),
+               QStringLiteral("111.444.777-35"), QDate(2010, 1, 1 + i));
+  const int id = Grava(quatorze);
+  EXPECT_GT(Colunas(id, {"DEPENDENTES"}).value(0).toString().size(), 2048);
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  ASSERT_TRUE(DMeSocial().TabelaS2200().Localiza({"IDS2200"}, {id}));
+  EXPECT_EQ(DMeSocial().TabelaS2200Dependentes().size(), 14u);
+
+  TS2200CollectionItem& demais = NovaAdmissao();
+  for (int i = 0; i < 150; ++i)
+    Dependente(demais.evtAdmissao(), QStringLiteral("DEPENDENTE COM UM NOME BEM COMPRIDO NUMERO %1").arg(i),
+               QStringLiteral("111.444.777-35"), QDate(2010, 1, 1));
+  TClssESocialS2200 registro;
+  registro.ItemEvento = &demais;
+  {
+    TGravacaoESocial gravacao(DMeSocial());
+    registro.InsereRegistro();
+    try {
+      registro.GravaRegistro();
+      ADD_FAILURE() << "150 dependentes gravados";
+    } catch (const EErroDeBanco& erro) {
+      EXPECT_TRUE(erro.Texto().startsWith("Erro: os dependentes de MARIA DA SILVA não cabem no registro do eSocial ("))
+          << erro.Texto().toStdString();
+      EXPECT_TRUE(erro.Texto().endsWith("caracteres; máximo 8191).")) << erro.Texto().toStdString();
+    }
+  }
+  TConsulta q = DMeSocial().ConnectionESocial().Executa(QStringLiteral("SELECT COUNT(*) FROM S2200"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+TEST_F(AdmissaoNaLinha, TextoDanificadoEhDitoUmaVezEALinhaContinuaLegivel) {
+  TDialogosRoteirizados dialogos;
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2200 (IDS2200, NMTRAB, DEPENDENTES) VALUES (5, 'X', '<DATAPACKET Version=\"2.0\"><METADATA>')");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  TTabela& tabela = DMeSocial().TabelaS2200();
+  EXPECT_TRUE(DMeSocial().TabelaS2200Dependentes().empty());
+  EXPECT_EQ(tabela.Valor("NMTRAB").toString(), "X");
+  tabela.Primeiro();
+  tabela.Ultimo();
+  EXPECT_EQ(dialogos.Mensagens.size(), 1) << dialogos.Mensagens.join('|').toStdString();
+  EXPECT_TRUE(dialogos.Mostrou("os dependentes da linha não puderam ser lidos"));
+}
+
+TEST_F(AdmissaoNaLinha, ZevdbMostraOsDependentesDaLinha) {
+  TS2200CollectionItem& item = NovaAdmissao();
+  Dependente(item.evtAdmissao(), QStringLiteral("JOAO; FILHO"), QStringLiteral("111.444.777-35"), QDate(2015, 3, 4));
+  const int id = Grava(item);
+  const int semDependentes = Grava(NovaAdmissao());
+  empresa.FechaEmpresa();
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-dependentes", empresa.Pasta(), "001", "S-2200",
+                                                           QString::number(id)});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "03;JOAO; FILHO;2015-03-04;11144477735;S;N;N\n");
+  s = RodaComando(QStringLiteral(ZEVDB),
+                  {"esocial-dependentes", empresa.Pasta(), "001", "S-2200", QString::number(semDependentes)});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.saida, "");
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-dependentes", empresa.Pasta(), "001", "S-2200", "99"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.erros, "zevdb: S-2200 99 não encontrado\n");
+}
+
+}  // namespace
