@@ -14,6 +14,7 @@
 #include "reports/FiltrosDeExportacao.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/ArquivoGRRF.h"
+#include "reports/ArquivoRAIS.h"
 #include "reports/ArquivoSEFIP.h"
 #include "reports/ArquivoSeguroDesemprego.h"
 
@@ -219,6 +220,28 @@ class TDMRelatorios {
   TResultadoDoArquivoLegal GeraArquivoSeguroDesemprego();
   QString ArquivoSeguroDesemprego;
   int LinhasDoSeguroDesemprego = 0;
+
+  // --- the RAIS declaration (ArquivoRAIS.cpp)
+
+  TTabelaDoRegistro TabelaRAIS0 = RegistroRAIS0();
+  TTabelaDoRegistro TabelaRAIS1 = RegistroRAIS1();
+  TTabelaDoRegistro TabelaRAIS2 = RegistroRAIS2();
+  TTabelaDoRegistro TabelaRAIS9 = RegistroRAIS9();
+  // One row per worker of the RAIS categories with entries in the period,
+  // by name then code, into ClientDataSet1: the worker's columns, the
+  // month-by-month remuneration and overtime quantities, the 13th salary's
+  // instalments and their months, the indemnified notice and the four
+  // contributions.
+  void SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDate& dataInicial, const QDate& dataFinal,
+                          bool decimoEmDozeParcelas);
+  // Proprietors (category 723) in the company before the period and still
+  // there at its start.
+  int ContaProprietariosRAIS(const QDate& dataInicial);
+  // Checks, then writes Dados/RAIS/RAIS<empresa>.DEC from the open rows;
+  // without rows, the declaration of an establishment without workers.
+  TResultadoDoArquivoLegal GeraArquivoRAIS(const TDadosDaRAIS& dados);
+  QString ArquivoRAIS;
+  int LinhasDaRAIS = 0;
 
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);

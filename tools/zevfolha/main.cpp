@@ -22,6 +22,8 @@
 //                            the dismissed worker's GRRF.RE written
 //   zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C
 //                            the dismissed worker's SeguroDesemp.SD written
+//   zevfolha rais PASTA --ano AAAA [opções]
+//                            the year's RAIS declaration written
 //   zevfolha gera PASTA --competencia AAAAMM [opções]
 //                            the month generated worker by worker
 //   zevfolha desconto13 PASTA --ano AAAA [opções]
@@ -53,6 +55,7 @@
 #include "zevfolha/Vales.h"
 #include "zevfolha/Contabiliza.h"
 #include "zevfolha/Grrf.h"
+#include "zevfolha/Rais.h"
 #include "zevfolha/Sefip.h"
 #include "zevfolha/Desconto13.h"
 #include "zevfolha/Gera.h"
@@ -71,6 +74,7 @@ int Uso() {
                        "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]\n"
                        "       zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C\n"
+                       "       zevfolha rais PASTA --ano AAAA [opções]\n"
                        "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
                        "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n"
@@ -135,6 +139,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "seguro-desemprego") {
     RegistraCamadaDeRegistros();
     return ComandoSeguroDesemprego(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "rais") {
+    RegistraCamadaDeRegistros();
+    return ComandoRais(aplicacao.arguments().mid(2));
   }
   // A signal stops the batch verbs between two workers.
   if (argc >= 2 && QByteArray(argv[1]) == "gera") {
