@@ -22,7 +22,6 @@
 
 namespace {
 
-
 QString MesAnterior(const QString& competencia) {
   const QDate mes = QDate(competencia.left(4).toInt(), competencia.mid(4, 2).toInt(), 1).addMonths(-1);
   return mes.toString(QStringLiteral("yyyyMM"));

@@ -165,8 +165,6 @@ QString Dinheiro(const Moeda& valor, int largura) {
   return StrZero(valor.DezMilesimos() / 100, largura);
 }
 
-QString DinheiroDeDouble(double valor, int largura) { return StrZero(ParteInteira(valor * 100), largura); }
-
 QString DataDoRegistro(const QDate& data) {
   return data.isValid() && data.year() > 1900 ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
 }

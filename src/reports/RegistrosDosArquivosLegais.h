@@ -101,8 +101,6 @@ QString NumeroDeDigitosEstrito(const QString& texto, const QString& pontuacao, i
 // The amount in cents with zeros in front; a negative one starts with "-"
 // and takes one zero less. Fractions of a cent are dropped.
 QString Dinheiro(const Moeda& valor, int largura = 15);
-// A floating-point amount x 100 through ParteInteira.
-QString DinheiroDeDouble(double valor, int largura = 15);
 // "ddmmyyyy" for a date after 1900; blank otherwise (no date).
 QString DataDoRegistro(const QDate& data);
 // Blanks inside become "0", then "./-" go.
