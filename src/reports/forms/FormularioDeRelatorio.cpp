@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
@@ -46,11 +47,11 @@ TFormularioDeRelatorio::TFormularioDeRelatorio(const QString& classe, QWidget* p
   m_corpo = new QVBoxLayout;
   conteudo->addLayout(m_corpo);
 
-  auto* rotulo = new QLabel(QStringLiteral("&Modelo do Relatório"), area);
+  m_rotuloDoModelo = new QLabel(QStringLiteral("&Modelo do Relatório"), area);
   TipoRelatorio = new QListWidget(area);
   TipoRelatorio->setObjectName(QStringLiteral("TipoRelatorio"));
-  rotulo->setBuddy(TipoRelatorio);
-  conteudo->addWidget(rotulo);
+  m_rotuloDoModelo->setBuddy(TipoRelatorio);
+  conteudo->addWidget(m_rotuloDoModelo);
   conteudo->addWidget(TipoRelatorio, 1);
 
   auto* botoes = new QHBoxLayout;
@@ -95,6 +96,13 @@ bool TFormularioDeRelatorio::SelecionaModelo(const QString& nome) {
   return true;
 }
 
+void TFormularioDeRelatorio::EscondeModelos() {
+  m_rotuloDoModelo->hide();
+  TipoRelatorio->hide();
+  mBotaoDesenha->hide();
+  m_corpo->addStretch(1);
+}
+
 bool TFormularioDeRelatorio::FormShow() {
   if (m_abriu) return true;
   m_abriu = true;
@@ -111,7 +119,7 @@ bool TFormularioDeRelatorio::FormShow() {
   }
   if (!AposAbrirTabelas()) return false;
   m_tabelasAbertas = true;
-  TipoRelatorio->setFocus();
+  if (!TipoRelatorio->isHidden()) TipoRelatorio->setFocus();
   return true;
 }
 
@@ -148,9 +156,25 @@ void PreencheDepartamentos(QComboBox& lista) {
                   q.value(0).toString().trimmed());
 }
 
-QString DepartamentoEscolhido(const QComboBox& lista) {
+QString DepartamentoEscolhido(const QComboBox& lista) { return CodigoEscolhido(lista); }
+
+QString CodigoEscolhido(const QComboBox& lista) {
   const int i = lista.findText(lista.currentText());
-  return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0);
+  return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0).trimmed();
+}
+
+void PreencheEventos(const QList<QComboBox*>& listas) {
+  TConsulta q = DMPrincipal().ConnectionPrincipal().Executa(
+      QStringLiteral("SELECT CODIGO, DESCRICAO, TIPO FROM EVENTOS ORDER BY CODIGO"));
+  QList<QPair<QString, QString>> itens{{QString(), QString()}};
+  while (q.next())
+    itens.append({q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString().trimmed() + QStringLiteral(" (") +
+                      q.value(2).toString().trimmed() + QLatin1Char(')'),
+                  q.value(0).toString()});
+  for (QComboBox* lista : listas) {
+    lista->clear();
+    for (const auto& [texto, codigo] : itens) lista->addItem(texto, codigo);
+  }
 }
 
 QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,

@@ -30,6 +30,8 @@ class TFormularioDeRelatorio : public TFormBasico {
   // The selected template, without ".REL"; empty when the list has none.
   QString ModeloEscolhido() const;
   bool SelecionaModelo(const QString& nome);
+  // For the forms that only write a file: no template list, no "&Desenha".
+  void EscondeModelos();
 
   // Opens the tables the form reads; when they cannot be opened says "Nao
   // Consegui Abrir os Arquivos" and closes. False when the form closed.
@@ -63,6 +65,7 @@ class TFormularioDeRelatorio : public TFormBasico {
 
  private:
   QVBoxLayout* m_corpo;
+  QLabel* m_rotuloDoModelo;
   bool m_abriu = false;
   bool m_tabelasAbertas = false;
 };
@@ -72,6 +75,11 @@ class TFormularioDeRelatorio : public TFormBasico {
 void PreencheDepartamentos(QComboBox& lista);
 // The code chosen or typed (empty: none).
 QString DepartamentoEscolhido(const QComboBox& lista);
+// The events of the register in each lookup: an empty first item, then
+// "CODIGO - DESCRIÇÃO (TIPO)" with the code as the item's data.
+void PreencheEventos(const QList<QComboBox*>& listas);
+// The code chosen, or what was typed up to the first blank (empty: none).
+QString CodigoEscolhido(const QComboBox& lista);
 // A caption and its edit (named `nome`) appended to `linha`: the period
 // ("99/9999") and number fields the guide and SEFIP forms open with. A
 // `tamanho` of 0 takes any length.

@@ -75,17 +75,7 @@ bool TPreparaInformeRendimentos::AposAbrirTabelas() {
   mDataInicial->DefineData(QDate(DataAtual.year(), 1, 1));
   mDataFinal->DefineData(QDate(DataAtual.year(), 12, 31));
   mLimite->setText(QStringLiteral("6000"));
-  TConsulta q = DMPrincipal().ConnectionPrincipal().Executa(
-      QStringLiteral("SELECT CODIGO, DESCRICAO, TIPO FROM EVENTOS ORDER BY CODIGO"));
-  QList<QPair<QString, QString>> itens{{QString(), QString()}};
-  while (q.next())
-    itens.append({q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString().trimmed() + QStringLiteral(" (") +
-                      q.value(2).toString().trimmed() + QLatin1Char(')'),
-                  q.value(0).toString()});
-  for (QComboBox* evento : {mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4}) {
-    evento->clear();
-    for (const auto& [texto, codigo] : itens) evento->addItem(texto, codigo);
-  }
+  PreencheEventos({mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4});
   mDataInicial->setFocus();
   return true;
 }
@@ -93,12 +83,6 @@ bool TPreparaInformeRendimentos::AposAbrirTabelas() {
 void TPreparaInformeRendimentos::mBotaoCalcularClick() {
   mPanelLancamento->show();
   mEventoFaltas1->setFocus();
-}
-
-QString TPreparaInformeRendimentos::CodigoDoEvento(const QComboBox* evento) const {
-  const int indice = evento->findText(evento->currentText());
-  return indice >= 0 ? evento->itemData(indice).toString()
-                     : evento->currentText().section(QLatin1Char(' '), 0, 0).trimmed();
 }
 
 void TPreparaInformeRendimentos::mBotaoImprimeClick(bool desenha) {
@@ -112,7 +96,7 @@ TRelatorio* TPreparaInformeRendimentos::Prepara(bool) {
   e.DataInicial = mDataInicial->Data();
   e.DataFinal = mDataFinal->Data();
   for (const QComboBox* evento : {mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4})
-    e.Faltas << CodigoDoEvento(evento);
+    e.Faltas << CodigoEscolhido(*evento);
   e.Limite = mLimite->text();
   e.Modelo = ModeloEscolhido();
   return PreparaInformeRendimentos(DMRelatorios(), e);
