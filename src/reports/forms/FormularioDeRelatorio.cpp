@@ -17,7 +17,9 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
+#include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
+#include "registers/CadEmpresa.h"
 #include "registers/UsuarioPrivilegiado.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/uDMRelatorios.h"
@@ -103,6 +105,21 @@ void TFormularioDeRelatorio::EscondeModelos() {
   m_corpo->addStretch(1);
 }
 
+void TFormularioDeRelatorio::ImprimePeloPainel(QPushButton* imprime) {
+  m_imprime = imprime;
+  disconnect(mBotaoOk, &QPushButton::clicked, this, nullptr);
+  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
+  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
+  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { ImprimeDoPainel(true); });
+  connect(imprime, &QPushButton::clicked, this, [this] { ImprimeDoPainel(false); });
+}
+
+void TFormularioDeRelatorio::ImprimeDoPainel(bool desenha) {
+  if (m_imprime) m_imprime->setEnabled(false);
+  mBotaoOkClick(desenha);
+  if (m_imprime) m_imprime->setEnabled(true);
+}
+
 bool TFormularioDeRelatorio::FormShow() {
   if (m_abriu) return true;
   m_abriu = true;
@@ -158,6 +175,26 @@ void PreencheDepartamentos(QComboBox& lista) {
 
 QString DepartamentoEscolhido(const QComboBox& lista) { return CodigoEscolhido(lista); }
 
+QComboBox* CriaDepartamento(QWidget* pai, QLabel*& rotulo) {
+  rotulo = new QLabel(QStringLiteral("De&partamento"), pai);
+  auto* lista = new QComboBox(pai);
+  lista->setObjectName(QStringLiteral("mDepartamento"));
+  lista->setEditable(true);
+  rotulo->setBuddy(lista);
+  return lista;
+}
+
+void MostraDepartamentos(QLabel& rotulo, QComboBox& lista) {
+  const bool usa = EmpresaAtual().UsaDepartamentos;
+  rotulo.setVisible(usa);
+  lista.setVisible(usa);
+  if (usa && lista.count() == 0) PreencheDepartamentos(lista);
+}
+
+QString DepartamentoDoFormulario(const QComboBox& lista) {
+  return lista.isVisible() || EmpresaAtual().UsaDepartamentos ? DepartamentoEscolhido(lista) : QString();
+}
+
 QString CodigoEscolhido(const QComboBox& lista) {
   const int i = lista.findText(lista.currentText());
   return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0).trimmed();
@@ -189,4 +226,27 @@ QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo
   linha.addWidget(legenda);
   linha.addWidget(campo);
   return campo;
+}
+
+void CriaDatasDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final) {
+  inicial = new TEditorDeData(pai);
+  inicial->setObjectName(QStringLiteral("mDataInicial"));
+  final = new TEditorDeData(pai);
+  final->setObjectName(QStringLiteral("mDataFinal"));
+}
+
+QHBoxLayout* LinhaDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final, QPushButton*& calcular) {
+  auto* linha = new QHBoxLayout;
+  auto* rotulo = new QLabel(QStringLiteral("&Período"), pai);
+  CriaDatasDoPeriodo(pai, inicial, final);
+  rotulo->setBuddy(inicial);
+  calcular = new QPushButton(QStringLiteral("&Calcular"), pai);
+  calcular->setObjectName(QStringLiteral("mBotaoCalcular"));
+  linha->addWidget(rotulo);
+  linha->addWidget(inicial);
+  linha->addWidget(new QLabel(QStringLiteral("a"), pai));
+  linha->addWidget(final);
+  linha->addStretch();
+  linha->addWidget(calcular);
+  return linha;
 }

@@ -10,7 +10,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QHBoxLayout;
 class QVBoxLayout;
+class TEditorDeData;
 class TRelatorio;
 
 // The frame every report form shares: the title and its sentence, the
@@ -41,6 +43,8 @@ class TFormularioDeRelatorio : public TFormBasico {
   bool TabelasAbertas() const { return m_tabelasAbertas; }
   // "&Ok" (the preview) or "&Desenha" (the template editor).
   void mBotaoOkClick(bool desenha);
+  // The panel's print button, off while the report is made (or "&Desenha").
+  void ImprimeDoPainel(bool desenha);
 
   QLabel* Label5;
   QLabel* Label6;
@@ -50,6 +54,9 @@ class TFormularioDeRelatorio : public TFormBasico {
   QPushButton* mBotaoDesenha;
 
  protected:
+  // For the forms whose panel prints: "&Ok" and the template list no longer
+  // print; `imprime` and "&Desenha" do.
+  void ImprimePeloPainel(QPushButton* imprime);
   // Where the forms put their own choices.
   QVBoxLayout* Corpo() const { return m_corpo; }
   virtual bool AbreATabela() = 0;
@@ -66,6 +73,7 @@ class TFormularioDeRelatorio : public TFormBasico {
  private:
   QVBoxLayout* m_corpo;
   QLabel* m_rotuloDoModelo;
+  QPushButton* m_imprime = nullptr;
   bool m_abriu = false;
   bool m_tabelasAbertas = false;
 };
@@ -75,6 +83,12 @@ class TFormularioDeRelatorio : public TFormBasico {
 void PreencheDepartamentos(QComboBox& lista);
 // The code chosen or typed (empty: none).
 QString DepartamentoEscolhido(const QComboBox& lista);
+// "De&partamento" and its editable list, named mDepartamento.
+QComboBox* CriaDepartamento(QWidget* pai, QLabel*& rotulo);
+// Shown, and filled once, only for a company that uses departments.
+void MostraDepartamentos(QLabel& rotulo, QComboBox& lista);
+// The department the form's work takes: none for a company without them.
+QString DepartamentoDoFormulario(const QComboBox& lista);
 // The events of the register in each lookup: an empty first item, then
 // "CODIGO - DESCRIÇÃO (TIPO)" with the code as the item's data.
 void PreencheEventos(const QList<QComboBox*>& listas);
@@ -85,3 +99,8 @@ QString CodigoEscolhido(const QComboBox& lista);
 // `tamanho` of 0 takes any length.
 QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,
                           int tamanho = 0, const QString& mascara = QString());
+// The period's two days, named mDataInicial and mDataFinal.
+void CriaDatasDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final);
+// "&Período" first day "a" last day, and "&Calcular" at the right: the
+// period row of the yearly forms.
+QHBoxLayout* LinhaDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final, QPushButton*& calcular);

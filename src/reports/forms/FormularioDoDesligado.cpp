@@ -33,11 +33,8 @@ TFormularioDoDesligado::TFormularioDoDesligado(const QString& classe, const QStr
   rotuloDoFuncionario->setBuddy(mFuncionarioInicial);
   m_campos->addRow(rotuloDoFuncionario, mFuncionarioInicial);
   // The period's days, for the writer, never shown.
-  mDataInicial = new TEditorDeData(this);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
+  CriaDatasDoPeriodo(this, mDataInicial, mDataFinal);
   mDataInicial->hide();
-  mDataFinal = new TEditorDeData(this);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
   mDataFinal->hide();
   Corpo()->insertLayout(0, m_campos);
   connect(mPeriodo, &QLineEdit::editingFinished, this, &TFormularioDoDesligado::mPeriodoExit);
@@ -48,8 +45,9 @@ TFormularioDoDesligado::TFormularioDoDesligado(const QString& classe, const QStr
 bool TFormularioDoDesligado::AbreATabela() { return AbreTabelasDoRelatorio(MesDe(DataAtual)); }
 
 bool TFormularioDoDesligado::AposAbrirTabelas() {
-  DefineMes(DataAtual);
   mPeriodo->setText(DataAtual.toString(QStringLiteral("MM/yyyy")));
+  // The lookup offers the month's dismissed workers from the start.
+  mPeriodoExit();
   if (m_ajustaDataFinal) AjustaDataFinal();
   mPeriodo->setFocus();
   return true;

@@ -21,22 +21,7 @@ TPreparaInformeRendimentos::TPreparaInformeRendimentos(QWidget* parent)
     : TFormularioDeRelatorio(QStringLiteral("TPreparaInformeRendimentos"), parent) {
   setWindowTitle(QStringLiteral("Prepara Informe de Rendimentos"));
   Label6->setText(QStringLiteral("Informe de Rendimentos"));
-  auto* periodo = new QHBoxLayout;
-  auto* rotulo = new QLabel(QStringLiteral("&Período"), this);
-  mDataInicial = new TEditorDeData(this);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
-  mDataFinal = new TEditorDeData(this);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
-  rotulo->setBuddy(mDataInicial);
-  mBotaoCalcular = new QPushButton(QStringLiteral("&Calcular"), this);
-  mBotaoCalcular->setObjectName(QStringLiteral("mBotaoCalcular"));
-  periodo->addWidget(rotulo);
-  periodo->addWidget(mDataInicial);
-  periodo->addWidget(new QLabel(QStringLiteral("a"), this));
-  periodo->addWidget(mDataFinal);
-  periodo->addStretch();
-  periodo->addWidget(mBotaoCalcular);
-  Corpo()->addLayout(periodo);
+  Corpo()->addLayout(LinhaDoPeriodo(this, mDataInicial, mDataFinal, mBotaoCalcular));
 
   mPanelLancamento = new QGroupBox(QStringLiteral("Discriminativo das Verbas"), this);
   mPanelLancamento->setObjectName(QStringLiteral("mPanelLancamento"));
@@ -60,10 +45,7 @@ TPreparaInformeRendimentos::TPreparaInformeRendimentos(QWidget* parent)
 
   // "&Calcular" opens the panel; printing is its "&Imprime/Arquivo".
   mBotaoOk->hide();
-  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
-  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
-  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(true); });
-  connect(mBotaoImprime, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(false); });
+  ImprimePeloPainel(mBotaoImprime);
   connect(mBotaoCalcular, &QPushButton::clicked, this, &TPreparaInformeRendimentos::mBotaoCalcularClick);
 }
 
@@ -85,11 +67,7 @@ void TPreparaInformeRendimentos::mBotaoCalcularClick() {
   mEventoFaltas1->setFocus();
 }
 
-void TPreparaInformeRendimentos::mBotaoImprimeClick(bool desenha) {
-  mBotaoImprime->setEnabled(false);
-  TFormularioDeRelatorio::mBotaoOkClick(desenha);
-  mBotaoImprime->setEnabled(true);
-}
+void TPreparaInformeRendimentos::mBotaoImprimeClick(bool desenha) { ImprimeDoPainel(desenha); }
 
 TRelatorio* TPreparaInformeRendimentos::Prepara(bool) {
   TEscolhasDoInforme e;

@@ -59,22 +59,7 @@ TPreparaRelacaoRAIS::TPreparaRelacaoRAIS(QWidget* parent)
   mPaginas->setObjectName(QStringLiteral("mPaginas"));
   auto* opcoes = new QWidget(mPaginas);
   auto* coluna = new QVBoxLayout(opcoes);
-  auto* periodo = new QHBoxLayout;
-  auto* rotulo = new QLabel(QStringLiteral("&Período"), opcoes);
-  mDataInicial = new TEditorDeData(opcoes);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
-  mDataFinal = new TEditorDeData(opcoes);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
-  rotulo->setBuddy(mDataInicial);
-  mBotaoCalcular = new QPushButton(QStringLiteral("&Calcular"), opcoes);
-  mBotaoCalcular->setObjectName(QStringLiteral("mBotaoCalcular"));
-  periodo->addWidget(rotulo);
-  periodo->addWidget(mDataInicial);
-  periodo->addWidget(new QLabel(QStringLiteral("a"), opcoes));
-  periodo->addWidget(mDataFinal);
-  periodo->addStretch();
-  periodo->addWidget(mBotaoCalcular);
-  coluna->addLayout(periodo);
+  coluna->addLayout(LinhaDoPeriodo(opcoes, mDataInicial, mDataFinal, mBotaoCalcular));
 
   mPanelLancamento = new QGroupBox(QStringLiteral("Identificacao da RAIS"), opcoes);
   mPanelLancamento->setObjectName(QStringLiteral("mPanelLancamento"));
@@ -155,10 +140,7 @@ TPreparaRelacaoRAIS::TPreparaRelacaoRAIS(QWidget* parent)
   // "&Calcular" opens the panel; the file and the report are its
   // "&Imprime/Arquivo" (or the frame's "&Desenha").
   mBotaoOk->hide();
-  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
-  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
-  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoImprimirClick(true); });
-  connect(mBotaoImprimir, &QPushButton::clicked, this, [this] { mBotaoImprimirClick(false); });
+  ImprimePeloPainel(mBotaoImprimir);
   connect(mBotaoCalcular, &QPushButton::clicked, this, &TPreparaRelacaoRAIS::mBotaoCalcularClick);
   // The panel closes when the focus goes back to the period; the template
   // list and the frame's buttons belong to the command.
@@ -214,11 +196,7 @@ TDadosDaRAIS TPreparaRelacaoRAIS::Dados() const {
   return d;
 }
 
-void TPreparaRelacaoRAIS::mBotaoImprimirClick(bool desenha) {
-  mBotaoImprimir->setEnabled(false);
-  TFormularioDeRelatorio::mBotaoOkClick(desenha);
-  mBotaoImprimir->setEnabled(true);
-}
+void TPreparaRelacaoRAIS::mBotaoImprimirClick(bool desenha) { ImprimeDoPainel(desenha); }
 
 TRelatorio* TPreparaRelacaoRAIS::Prepara(bool) {
   TDMRelatorios& dm = DMRelatorios();
