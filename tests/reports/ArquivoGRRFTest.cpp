@@ -4,14 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ArquivosLegaisDeTeste.h"
-#include "ContabilidadeDeTeste.h"
 
 namespace {
-
-QByteArray Bytes(const QString& arquivo) {
-  QFile f(arquivo);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
-}
 
 // The unemployment-insurance file of the same worker.
 void ConfereSeguroDesemprego(const QString& pasta) {
@@ -35,35 +29,18 @@ void ConfereSeguroDesemprego(const QString& pasta) {
   const TExecucaoDoZevrel ativo =
       Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "101"});
   EXPECT_EQ(ativo.status, 1);
-  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 TRABALHADOR 101: data de desligamento vazia")));
+  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 JOSÉ DA CONCEIÇÃO: data de desligamento vazia")));
   EXPECT_EQ(Bytes(arquivo), bytes);
 }
 
 }  // namespace
 
-// Worker 201 dismissed in February 2024 with his notice indemnified: the
-// termination's entries of events 912 and 914, the termination data in his
-// row, his bank account and FGTS balance.
+// Worker 201 dismissed in February 2024 with her notice indemnified
+// (ArquivosLegaisDeTeste.h): the termination's entries of events 912 and 914,
+// the termination data in her row, her bank account and FGTS balance.
 TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
   QTemporaryDir dir;
-  const QString pasta = CriaFolhaDosArquivosLegaisEm(dir);
-  const QString empresa = BancoDaEmpresa(pasta);
-  QFile eventos(pasta + QStringLiteral("rescisao.csv"));
-  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
-  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA;CLASSERESC\n"
-                "912;AVISO PREVIO INDENIZADO;P;V;N;N;S;N;069\n"
-                "914;13 SALARIO INDENIZADO;P;V;N;N;S;N;070\n");
-  eventos.close();
-  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "201", "--admissao", "01/02/2019",
-                                         "--salario", "2900.00", "--lancamento", "1=2900.00", "--eventos",
-                                         pasta + "rescisao.csv"}));
-  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--tipo", "R", "--codigo", "201", "--salario",
-                                         "3000.00", "--desligamento", "01/02/2024", "--lancamento", "1:1=100.00",
-                                         "--lancamento", "912:33=3300.00", "--lancamento", "914:1=250.00"}));
-  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CATNOFGTS = '01', NISTRAB = '12034567899', CPFTRAB ="
-                                     " '52998224725', ICONTRCODCARGO = '1', SEFIP_CODMOTAFAST = 'I1', FGTSCODSAQUE = '01',"
-                                     " TIPOAVISO = '2', FGTSSALDO = 10000.00, BANCO = 'X01', AGENCIA = '1234', CONTA ="
-                                     " '12345-X', SEXO = 'F', GRAUINSTR = '12' WHERE TRIM(CODIGO) STARTING WITH '201'"));
+  const QString pasta = CriaAnoDaRAISEm(dir);
   const QString grrf = pasta + QStringLiteral("Dados/SEFIPeGRRF/GRRF.RE");
 
   const TExecucaoDoZevrel e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "201"});
@@ -77,7 +54,7 @@ TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
   for (const QByteArray& linha : l) tipos += linha.left(2) + ' ';
   EXPECT_EQ(tipos, QByteArray("00 10 40 90 "));
   EXPECT_EQ(Colunas(l[0], 54, 54), "2");
-  EXPECT_EQ(Colunas(l[2], 33, 43), "12034567899");
+  EXPECT_EQ(Colunas(l[2], 33, 43), "17012345673");
   EXPECT_EQ(Colunas(l[2], 44, 53), "0102201901");
   EXPECT_EQ(Colunas(l[2], 136, 138), "211") << "SEXO F e instrução 12";
   EXPECT_EQ(Colunas(l[2], 149, 154), "004110");
@@ -90,7 +67,7 @@ TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
   // Worker 101 was never dismissed: refused, the file as it was.
   const TExecucaoDoZevrel ativo = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "101"});
   EXPECT_EQ(ativo.status, 1);
-  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("Erro: funcionário 101 TRABALHADOR 101: data de desligamento vazia")))
+  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("Erro: funcionário 101 JOSÉ DA CONCEIÇÃO: data de desligamento vazia")))
       << qPrintable(ativo.erro);
   EXPECT_EQ(Bytes(grrf), bytes);
   const TExecucaoDoZevrel ninguem = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "999"});

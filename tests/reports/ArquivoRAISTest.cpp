@@ -10,11 +10,6 @@
 
 namespace {
 
-QByteArray Bytes(const QString& arquivo) {
-  QFile f(arquivo);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
-}
-
 QByteArray Tipos(const QList<QByteArray>& linhas) {
   QByteArray tipos;
   for (const QByteArray& linha : linhas) tipos += linha.mid(22, 1);

@@ -98,6 +98,11 @@ TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) {
   return execucao;
 }
 
+QByteArray Bytes(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
 QList<QByteArray> LinhasDoArquivo(const QString& arquivo) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly)) return {};

@@ -32,5 +32,7 @@ TExecucaoDoZevrel Zevfolha(const QStringList& argumentos);
 // The file's lines, split at CR LF (the last break, when there, gives no
 // empty line), as the bytes stand.
 QList<QByteArray> LinhasDoArquivo(const QString& arquivo);
+// The file's bytes; "<sem arquivo>" when it cannot be read.
+QByteArray Bytes(const QString& arquivo);
 // Columns `de` to `ate` (1-based, both included) of a line.
 QByteArray Colunas(const QByteArray& linha, int de, int ate);
