@@ -11,7 +11,9 @@
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
+#include "registers/ValoresDaLinha.h"
 #include "reports/ConferenciaDeIdentificadores.h"
+#include "reports/IdentificacaoNosArquivosLegais.h"
 #include "reports/uDMRelatorios.h"
 
 const QString kPastaSefipEGRRF = QStringLiteral("Dados/SEFIPeGRRF");
@@ -19,12 +21,6 @@ const QString kPastaSefipEGRRF = QStringLiteral("Dados/SEFIPeGRRF");
 namespace {
 
 TConexao& Empresa() { return DMDaEmpresa().ConnectionDaEmpresa(); }
-
-TTabelaDoRegistro Tabela(const char* nome, std::initializer_list<std::pair<const char*, int>> colunas) {
-  std::vector<TColunaDoRegistro> c;
-  for (const auto& [coluna, largura] : colunas) c.push_back({QString::fromLatin1(coluna), largura});
-  return TTabelaDoRegistro(QString::fromLatin1(nome), std::move(c));
-}
 
 const QString kSemMovimento = QStringLiteral("906");
 
@@ -61,13 +57,6 @@ void DoDepartamento(QString& sql, QVariantList& parametros, const QString& idDep
   parametros << ValorInteiro(idDepartamento.trimmed());
 }
 
-QString Texto(const TConjuntoDoRelatorio& c, const char* coluna) {
-  return c.Valor(QString::fromLatin1(coluna)).toString().trimmed();
-}
-QDate Data(const TConjuntoDoRelatorio& c, const char* coluna) { return c.Valor(QString::fromLatin1(coluna)).toDate(); }
-Moeda Quantia(const TConjuntoDoRelatorio& c, const char* coluna) {
-  return ValorEmMoeda(c.Valor(QString::fromLatin1(coluna)));
-}
 
 // Categories of the record-30 rules.
 bool TemAdmissao(const QString& c) {
@@ -82,27 +71,10 @@ bool TemNascimento(const QString& c) {
   return Em(c, {"01", "02", "03", "04", "05", "06", "07", "12", "19", "20", "21", "26"});
 }
 
-QString CBODoRegistro(const QString& cbo) {
-  const QString base = cbo.size() == 6 ? QStringLiteral("0") + LPad(cbo.left(4), 4) : cbo;
-  return NumeroDeDigitos(base, QStringLiteral("./-"), 5);
-}
-
-QString InscricaoDaEmpresa() {
-  const TClssCadEmpresa& e = EmpresaAtual();
-  return e.Perfil.TipoIdentificador.trimmed() == QLatin1String("3") ? e.COD_CEI : e.CPF_CNPJ;
-}
-
-// The registration number in two steps: the column keeps at most 14 of the
-// characters left without "./-", and those become the number.
-void DefineInscricao(TTabelaDoRegistro& t, const QString& coluna, const QString& texto) {
-  t.Define(coluna, CharRem(QStringLiteral("./-"), texto));
-  t.Define(coluna, NumeroDeInscricao(t.Texto(coluna), QStringLiteral("()./-")));
-}
-
 }  // namespace
 
 TTabelaDoRegistro RegistroSefip00() {
-  return Tabela("TabelaSefipCabecalho",
+  return RegistroComColunas("TabelaSefipCabecalho",
                 {{"TIPOREGIST", 2}, {"BRANCO", 51},     {"TIPOREMESS", 1}, {"TIPOINSCRI", 1}, {"INSCRESPON", 14},
                  {"RESPONSAVE", 30}, {"PESSOACONT", 20}, {"ENDERECO", 50},  {"BAIRRO", 20},    {"CEP", 8},
                  {"CIDADE", 20},     {"UF", 2},          {"TELEFONE", 12},  {"EMAIL", 60},     {"COMPETENCI", 6},
@@ -112,7 +84,7 @@ TTabelaDoRegistro RegistroSefip00() {
 }
 
 TTabelaDoRegistro RegistroSefip10() {
-  return Tabela("TabelaSefipIndentEmpresa",
+  return RegistroComColunas("TabelaSefipIndentEmpresa",
                 {{"TIPOREGIST", 2}, {"TPINSCEMPR", 1}, {"INSCREMPRE", 14}, {"ZEROS", 36},      {"RAZ_SOCIAL", 40},
                  {"ENDERECO", 50},  {"BAIRRO", 20},    {"CEP", 8},         {"CIDADE", 20},     {"UF", 2},
                  {"TELEFONE", 12},  {"MODENDEREC", 1}, {"CNAE", 7},        {"INDCNAE", 1},     {"ALIQSAT", 2},
@@ -123,7 +95,7 @@ TTabelaDoRegistro RegistroSefip10() {
 }
 
 TTabelaDoRegistro RegistroSefip20() {
-  return Tabela("TabelaSefipReg20",
+  return RegistroComColunas("TabelaSefipReg20",
                 {{"TIPOREGIST", 2}, {"TIPOINSCRI", 1}, {"INSCREMPRE", 14}, {"TPTOMAOBRA", 1}, {"TOMAOBRA", 14},
                  {"ZEROS", 21},     {"NOMETOMA", 40},  {"ENDERECO", 50},   {"BAIRRO", 20},    {"CEP", 8},
                  {"CIDADE", 20},    {"UF", 2},         {"CODPAGGPS", 4},   {"SALFAMILIA", 15}, {"CONTREMPRE", 15},
@@ -132,7 +104,7 @@ TTabelaDoRegistro RegistroSefip20() {
 }
 
 TTabelaDoRegistro RegistroSefip21() {
-  return Tabela("TabelaSefipReg21",
+  return RegistroComColunas("TabelaSefipReg21",
                 {{"TIPOREGIST", 2}, {"TIPOINSCRI", 1}, {"INSCREMPRE", 14}, {"TPTOMAOBRA", 1}, {"TOMAOBRA", 14},
                  {"ZEROS", 21},     {"COMPVALOR", 15}, {"COMPPERINI", 6},  {"COMPERIFIM", 6}, {"RECCOANT_1", 15},
                  {"RECCOANT_2", 15}, {"PARCFGTS_1", 15}, {"PARCFGTS_2", 15}, {"PARCFGTS_3", 15}, {"BRANCOS", 204},
@@ -140,7 +112,7 @@ TTabelaDoRegistro RegistroSefip21() {
 }
 
 TTabelaDoRegistro RegistroSefip30() {
-  TTabelaDoRegistro t = Tabela(
+  TTabelaDoRegistro t = RegistroComColunas(
       "TabelaSefipFuncionarios",
       {{"TIPOREGIST", 2},  {"TIPOINSCRI", 1},  {"INSCREMPRE", 14}, {"TPTOMAOBRA", 1},  {"TOMAOBRA", 14},
        {"PISPASEPCI", 11}, {"DATAADMISS", 8},  {"CATTRABALH", 2},  {"NOMETRABAL", 70}, {"MATTRABALH", 11},
@@ -154,7 +126,7 @@ TTabelaDoRegistro RegistroSefip30() {
 }
 
 TTabelaDoRegistro RegistroSefip90() {
-  return Tabela("TabelaSefipFinalizador", {{"TIPOREGIST", 2}, {"MARCAFIM", 51}, {"BRANCOS", 306}, {"FIMLINHA", 1}});
+  return RegistroComColunas("TabelaSefipFinalizador", {{"TIPOREGIST", 2}, {"MARCAFIM", 51}, {"BRANCOS", 306}, {"FIMLINHA", 1}});
 }
 
 QString TDMRelatorios::ValorSeguradosSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
@@ -254,26 +226,19 @@ TDMRelatorios::TDepartamentoDaSefip TDMRelatorios::DepartamentoDaSefip(const QSt
   if (linha.Vazia()) return d;
   linha.Primeiro();
   d.Id = QString::number(linha.Valor(QStringLiteral("IDDEPARTAMENTO")).toLongLong());
-  d.Nome = Texto(linha, "NOME");
-  d.TipoIdentificacao = Texto(linha, "TIPOIDENTIFICACAO");
-  d.CEI_CNPJ = Texto(linha, "CEI_CNPJ");
-  d.Endereco = Texto(linha, "ENDERECO");
-  d.Bairro = Texto(linha, "BAIRRO");
-  d.CEP = Texto(linha, "CEP");
-  d.Cidade = Texto(linha, "CIDADE");
-  d.Estado = Texto(linha, "ESTADO");
+  d.Nome = TextoDaLinha(linha, "NOME").trimmed();
+  d.TipoIdentificacao = TextoDaLinha(linha, "TIPOIDENTIFICACAO").trimmed();
+  d.CEI_CNPJ = TextoDaLinha(linha, "CEI_CNPJ").trimmed();
+  d.Endereco = TextoDaLinha(linha, "ENDERECO").trimmed();
+  d.Bairro = TextoDaLinha(linha, "BAIRRO").trimmed();
+  d.CEP = TextoDaLinha(linha, "CEP").trimmed();
+  d.Cidade = TextoDaLinha(linha, "CIDADE").trimmed();
+  d.Estado = TextoDaLinha(linha, "ESTADO").trimmed();
   return d;
 }
 
 void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdentificadores& c, int& trabalhadores) {
-  const TClssCadEmpresa& e = EmpresaAtual();
-  const QString empresa = QStringLiteral("empresa ") + e.Codigo.trimmed();
-  c.Inscricao(empresa, QStringLiteral("inscrição"), e.Perfil.TipoIdentificador, InscricaoDaEmpresa());
-  c.Digitos(empresa, QStringLiteral("telefone"), e.Telefone, 0, true);
-  c.Digitos(empresa, QStringLiteral("CNAE"), e.CNAEFiscal, 7, true);
-  c.Digitos(empresa, QStringLiteral("FPAS"), e.Perfil.CodFPAS, 3, true);
-  c.Inscricao(QStringLiteral("responsável"), QStringLiteral("inscrição"), e.Responsavel.TipoInscricao,
-              e.Responsavel.Inscricao);
+  ConfereEmpresaEResponsavel(c);
   trabalhadores = 0;
   if (dados.CodRecolhimento.left(3) == kSemMovimento) return;
   for (const QString& entrada : dados.Departamentos) {
@@ -286,16 +251,16 @@ void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdent
                   d.CEI_CNPJ);
     for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
       const TConjuntoDoRelatorio& f = ClientDataSet1;
-      const QString quem = NomeDoFuncionarioNaConferencia(Texto(f, "CODIGO"), Texto(f, "NOME"));
-      const QString categoria = Texto(f, "CATNOFGTS");
-      c.PIS(quem, QStringLiteral("PIS/PASEP"), Texto(f, "NISTRAB"));
+      const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
+      const QString categoria = TextoDaLinha(f, "CATNOFGTS").trimmed();
+      c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
       c.Digitos(quem, QStringLiteral("categoria"), categoria, 2, true);
-      c.Digitos(quem, QStringLiteral("CBO"), Texto(f, "CBO"), 0, true);
-      if (TemAdmissao(categoria)) c.Data(quem, QStringLiteral("data de admissão"), Data(f, "ADMISSAO"));
-      c.Digitos(quem, QStringLiteral("CTPS"), Texto(f, "DOCUMENTOS_CTPS_NRCTPS"), 0, false);
-      c.Digitos(quem, QStringLiteral("série da CTPS"), Texto(f, "DOCUMENTOS_CTPS_SERIECTPS"), 0, false);
-      c.Digitos(quem, QStringLiteral("matrícula"), Texto(f, "MATRICULA"), 0, false);
-      c.Digitos(quem, QStringLiteral("agente nocivo"), Texto(f, "SEFIP_EXPOSTOAGTNOCIVO"), 0, false);
+      c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
+      if (TemAdmissao(categoria)) c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+      c.Digitos(quem, QStringLiteral("CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), 0, false);
+      c.Digitos(quem, QStringLiteral("série da CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), 0, false);
+      c.Digitos(quem, QStringLiteral("matrícula"), TextoDaLinha(f, "MATRICULA").trimmed(), 0, false);
+      c.Digitos(quem, QStringLiteral("agente nocivo"), TextoDaLinha(f, "SEFIP_EXPOSTOAGTNOCIVO").trimmed(), 0, false);
     }
   }
 }
@@ -337,7 +302,6 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSEFIP(const TDadosDaSefip& da
 
 void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
   const TClssCadEmpresa& e = EmpresaAtual();
-  const TClssCadResponsavel& r = e.Responsavel;
   const TClssCadPerfilEmpresa& perfil = e.Perfil;
   const QString codigo = dados.CodRecolhimento.left(3);
 
@@ -345,17 +309,7 @@ void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
   t0.Acrescenta();
   t0.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("00"));
   t0.Define(QStringLiteral("TIPOREMESS"), QStringLiteral("1"));
-  t0.Define(QStringLiteral("TIPOINSCRI"), TipoDeInscricao(r.TipoInscricao));
-  t0.Define(QStringLiteral("INSCRESPON"), NumeroDeInscricao(r.Inscricao, QStringLiteral("()./-")));
-  t0.Define(QStringLiteral("RESPONSAVE"), r.Nome.trimmed());
-  t0.Define(QStringLiteral("PESSOACONT"), r.Contato.trimmed());
-  t0.Define(QStringLiteral("ENDERECO"), r.Endereco.Logradouro.trimmed());
-  t0.Define(QStringLiteral("BAIRRO"), r.Endereco.Bairro.trimmed());
-  t0.Define(QStringLiteral("CEP"), CepDoRegistro(r.Endereco.Cep));
-  t0.Define(QStringLiteral("CIDADE"), r.Endereco.Cidade.Nome.trimmed());
-  t0.Define(QStringLiteral("UF"), r.Endereco.Cidade.Estado.UF.trimmed());
-  t0.Define(QStringLiteral("TELEFONE"), NumeroDeDigitos(r.Telefone, QStringLiteral("()./- "), 12));
-  t0.Define(QStringLiteral("EMAIL"), r.Email.trimmed());
+  DefineResponsavelNoRegistro(t0);
   t0.Define(QStringLiteral("COMPETENCI"), CompetenciaDoPeriodo(dados.Periodo));
   t0.Define(QStringLiteral("RECOLHIMEN"), codigo);
   t0.Define(QStringLiteral("INDRECFGTS"), dados.IndicadorFGTS);
@@ -370,23 +324,12 @@ void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
   TTabelaDoRegistro& t1 = TabelaSefipIndentEmpresa;
   t1.Acrescenta();
   t1.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("10"));
-  t1.Define(QStringLiteral("TPINSCEMPR"), TipoDeInscricao(perfil.TipoIdentificador));
-  DefineInscricao(t1, QStringLiteral("INSCREMPRE"), InscricaoDaEmpresa());
+  DefineEmpresaNoRegistro(t1);
   t1.Define(QStringLiteral("ZEROS"), ZerosDoCampo(36));
-  t1.Define(QStringLiteral("RAZ_SOCIAL"), e.Nome.trimmed());
-  t1.Define(QStringLiteral("ENDERECO"), e.Endereco.Logradouro.trimmed());
-  t1.Define(QStringLiteral("BAIRRO"), e.Endereco.Bairro.trimmed());
-  t1.Define(QStringLiteral("CEP"), CepDoRegistro(e.Endereco.Cep));
-  t1.Define(QStringLiteral("CIDADE"), e.Endereco.Cidade.Nome.trimmed());
-  t1.Define(QStringLiteral("UF"), e.Endereco.Cidade.Estado.UF.trimmed());
-  t1.Define(QStringLiteral("TELEFONE"), NumeroDeDigitosEstrito(e.Telefone, QStringLiteral("()./- "), 12));
   t1.Define(QStringLiteral("MODENDEREC"), QStringLiteral("N"));
-  t1.Define(QStringLiteral("CNAE"), CharRem(QStringLiteral("./-"), e.CNAEFiscal));
   t1.Define(QStringLiteral("INDCNAE"), QStringLiteral("N"));
   t1.Define(QStringLiteral("ALIQSAT"), StrZero(ParteInteira(e.AliqRAT * 10), 2));
   t1.Define(QStringLiteral("CENTRALIZA"), perfil.FGTSCentralizadora);
-  t1.Define(QStringLiteral("SIMPLES"), perfil.OptaSimples);
-  t1.Define(QStringLiteral("FPAS"), CharRem(QStringLiteral("./-"), perfil.CodFPAS).trimmed());
   t1.Define(QStringLiteral("CODTERCEIR"), CharRem(QStringLiteral("./-"), perfil.CodTerceiros).trimmed());
   t1.Define(QStringLiteral("CODPAGGPS"), dados.CodPagamentoGPS.trimmed());
   const bool comSalarioFamilia = !dados.Tomador &&
@@ -467,34 +410,34 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
   TTabelaDoRegistro& t30 = TabelaSefipFuncionarios;
   for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
     const TConjuntoDoRelatorio& f = ClientDataSet1;
-    const QString categoria = Texto(f, "CATNOFGTS");
+    const QString categoria = TextoDaLinha(f, "CATNOFGTS").trimmed();
     identifica(t30, "30", dados.Tomador);
-    t30.Define(QStringLiteral("PISPASEPCI"), CodigoComZeros(Texto(f, "NISTRAB"), 11));
-    if (TemAdmissao(categoria)) t30.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(Data(f, "ADMISSAO")));
+    t30.Define(QStringLiteral("PISPASEPCI"), CodigoComZeros(TextoDaLinha(f, "NISTRAB").trimmed(), 11));
+    if (TemAdmissao(categoria)) t30.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(DataDaLinha(f, "ADMISSAO")));
     t30.Define(QStringLiteral("CATTRABALH"), categoria);
-    t30.Define(QStringLiteral("NOMETRABAL"), Texto(f, "NOME"));
-    if (!SemMatricula(categoria)) t30.Define(QStringLiteral("MATTRABALH"), CodigoComZeros(Texto(f, "MATRICULA"), 11));
+    t30.Define(QStringLiteral("NOMETRABAL"), TextoDaLinha(f, "NOME").trimmed());
+    if (!SemMatricula(categoria)) t30.Define(QStringLiteral("MATTRABALH"), CodigoComZeros(TextoDaLinha(f, "MATRICULA").trimmed(), 11));
     if (TemCTPS(categoria)) {
-      t30.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_NRCTPS"), QStringLiteral("./-"), 7));
+      t30.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), QStringLiteral("./-"), 7));
       t30.Define(QStringLiteral("SERIECTPS"),
-                 NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_SERIECTPS"), QStringLiteral("./-"), 5));
+                 NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), QStringLiteral("./-"), 5));
     }
-    if (TemOpcao(categoria)) t30.Define(QStringLiteral("DATAOPCAO"), DataDoRegistro(Data(f, "CELETISTDTOPCFGTS")));
+    if (TemOpcao(categoria)) t30.Define(QStringLiteral("DATAOPCAO"), DataDoRegistro(DataDaLinha(f, "CELETISTDTOPCFGTS")));
     if (TemNascimento(categoria))
-      t30.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(Data(f, "NASCIMENTO_DTNASCTO")));
-    t30.Define(QStringLiteral("CBO"), CBODoRegistro(Texto(f, "CBO")));
+      t30.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
+    t30.Define(QStringLiteral("CBO"), CBONoRegistro(TextoDaLinha(f, "CBO").trimmed(), 5));
     QString semDecimo = ZerosDoCampo(15), decimo = ZerosDoCampo(15), base13 = ZerosDoCampo(15);
     if (!competencia13) {
-      semDecimo = Em(categoria, {"11", "13"}) ? Dinheiro(Quantia(f, "REMUNERACAO"))
-                                              : Dinheiro(Quantia(f, "FGTSNORBAS") + Quantia(f, "FGTSFERBAS") +
-                                                           Quantia(f, "FGTSRESCBAS"));
-      decimo = Dinheiro(Quantia(f, "FGTS13SBAS") + Quantia(f, "FGTS13SIDENBAS"));
+      semDecimo = Em(categoria, {"11", "13"}) ? Dinheiro(MoedaDaLinha(f, "REMUNERACAO"))
+                                              : Dinheiro(MoedaDaLinha(f, "FGTSNORBAS") + MoedaDaLinha(f, "FGTSFERBAS") +
+                                                           MoedaDaLinha(f, "FGTSRESCBAS"));
+      decimo = Dinheiro(MoedaDaLinha(f, "FGTS13SBAS") + MoedaDaLinha(f, "FGTS13SIDENBAS"));
     } else if (ClientDataSet3.Localiza({QStringLiteral("IDFuncionario")}, {f.Valor(QStringLiteral("IDFuncionario"))})) {
-      base13 = Dinheiro(Quantia(f, "FGTS13SBAS"));
+      base13 = Dinheiro(MoedaDaLinha(f, "FGTS13SBAS"));
     }
     t30.Define(QStringLiteral("REMUNERS13"), semDecimo);
     t30.Define(QStringLiteral("REMUNERC13"), decimo);
-    const QString nocivo = Texto(f, "SEFIP_EXPOSTOAGTNOCIVO");
+    const QString nocivo = TextoDaLinha(f, "SEFIP_EXPOSTOAGTNOCIVO").trimmed();
     if (!nocivo.isEmpty()) t30.Define(QStringLiteral("OCORRENCIA"), NumeroDeDigitos(nocivo, QStringLiteral("./-"), 2));
     t30.Define(QStringLiteral("VALRETIDO"), ZerosDoCampo(15));
     t30.Define(QStringLiteral("REMBASCALC"), ZerosDoCampo(15));

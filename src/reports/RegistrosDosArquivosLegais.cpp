@@ -76,6 +76,12 @@ std::vector<std::vector<QString>> TTabelaDoRegistro::LinhasOrdenadas() const {
   return linhas;
 }
 
+TTabelaDoRegistro RegistroComColunas(const char* nome, std::initializer_list<std::pair<const char*, int>> colunas) {
+  std::vector<TColunaDoRegistro> c;
+  for (const auto& [coluna, largura] : colunas) c.push_back({QString::fromLatin1(coluna), largura});
+  return TTabelaDoRegistro(QString::fromLatin1(nome), std::move(c));
+}
+
 void GeraLinhasDoRegistro(const TTabelaDoRegistro& tabela, QStringList& linhas) {
   const auto& colunas = tabela.Colunas();
   for (const auto& linha : tabela.LinhasOrdenadas()) {
@@ -159,8 +165,6 @@ QString Dinheiro(const Moeda& valor, int largura) {
   return StrZero(valor.DezMilesimos() / 100, largura);
 }
 
-QString DinheiroDeDouble(double valor, int largura) { return StrZero(ParteInteira(valor * 100), largura); }
-
 QString DataDoRegistro(const QDate& data) {
   return data.isValid() && data.year() > 1900 ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
 }
@@ -174,6 +178,11 @@ QString TipoDeInscricao(const QString& tipo) {
   if (t == QLatin1String("3")) return QStringLiteral("2");
   if (t == QLatin1String("4")) return QStringLiteral("3");
   return t;
+}
+
+QString ContaBancariaNoRegistro(const QString& texto, int largura) {
+  const QString limpo = CharRem(QStringLiteral("./-"), QString(texto).replace(QLatin1Char('X'), QLatin1Char('0')));
+  return StrZero(ValorInteiro(limpo.trimmed()), largura);
 }
 
 QString CompetenciaDoPeriodo(const QString& periodo) { return periodo.mid(3, 4) + periodo.left(2); }

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "foundation/Moeda.h"
@@ -55,6 +57,9 @@ class TTabelaDoRegistro {
   QString m_ordem;
 };
 
+// A record table from its columns and widths, in line order.
+TTabelaDoRegistro RegistroComColunas(const char* nome, std::initializer_list<std::pair<const char*, int>> colunas);
+
 // One line per row, in the table's current order, each column's text
 // padded with blanks (or cut) to its width: a line is always the record's
 // length, whatever was stored.
@@ -96,13 +101,14 @@ QString NumeroDeDigitosEstrito(const QString& texto, const QString& pontuacao, i
 // The amount in cents with zeros in front; a negative one starts with "-"
 // and takes one zero less. Fractions of a cent are dropped.
 QString Dinheiro(const Moeda& valor, int largura = 15);
-// A floating-point amount x 100 through ParteInteira.
-QString DinheiroDeDouble(double valor, int largura = 15);
 // "ddmmyyyy" for a date after 1900; blank otherwise (no date).
 QString DataDoRegistro(const QDate& data);
 // Blanks inside become "0", then "./-" go.
 QString CepDoRegistro(const QString& texto);
 // The register's inscription type: "3" is written "2" and "4" is "3".
 QString TipoDeInscricao(const QString& tipo);
+// A bank, branch or account number: "X" counts as 0, "./-" go, the whole
+// number with zeros in front.
+QString ContaBancariaNoRegistro(const QString& texto, int largura);
 // "MM/YYYY" -> "YYYYMM".
 QString CompetenciaDoPeriodo(const QString& periodo);

@@ -13,7 +13,10 @@
 #include "reports/ConjuntoDoRelatorio.h"
 #include "reports/FiltrosDeExportacao.h"
 #include "reports/MotorDoRelatorio.h"
+#include "reports/ArquivoGRRF.h"
+#include "reports/ArquivoRAIS.h"
 #include "reports/ArquivoSEFIP.h"
+#include "reports/ArquivoSeguroDesemprego.h"
 
 class TClssCadEventos;
 class TClssCadLotacaoTribut;
@@ -183,6 +186,62 @@ class TDMRelatorios {
   // The path GeraArquivoSEFIP wrote, and its number of lines.
   QString ArquivoSefip;
   int LinhasDaSefip = 0;
+
+  // --- the GRRF file (ArquivoGRRF.cpp)
+
+  TTabelaDoRegistro TabelaGRRFCabecalho = RegistroGRRF00();
+  TTabelaDoRegistro TabelaGRRFIndentEmpresa = RegistroGRRF10();
+  TTabelaDoRegistro TabelaGRRF40 = RegistroGRRF40();
+  TTabelaDoRegistro TabelaGRRFFinalizador = RegistroGRRF90();
+  // The indemnified notice (events 912 and 914 of the termination) of the
+  // workers of the code range; 0 without entries.
+  Moeda AvisoPrevioGRRF(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
+                        const QDate& dataFinal);
+  // The workers of the code range with a month row of the competence, by
+  // name, into ClientDataSet1, with their termination data.
+  void AbreFuncionariosGRRF(const QString& competencia, const QString& primeiro, const QDate& dataInicial,
+                            const QDate& dataFinal, const QString& ultimo);
+  // Checks, then writes Dados/SEFIPeGRRF/GRRF.RE from the open worker rows.
+  TResultadoDoArquivoLegal GeraArquivoGRRF(const TDadosDaGRRF& dados);
+  QString ArquivoGRRF;
+  int LinhasDaGRRF = 0;
+
+  // --- the unemployment-insurance file (ArquivoSeguroDesemprego.cpp)
+
+  TTabelaDoRegistro TabelaSegDesempIndentEmpresa = RegistroSegDesemp00();
+  TTabelaDoRegistro TabelaSegDesempReg01 = RegistroSegDesemp01();
+  TTabelaDoRegistro TabelaSegDesempFinalizador = RegistroSegDesemp99();
+  // The workers of the code range with a month row of the competence, with
+  // the largest salary of that month and of the two before, into
+  // ClientDataSet1.
+  void SelecionaDadosSeguroDesemprego(const QString& competencia, const QString& primeiro, const QDate& dataInicial,
+                                      const QDate& dataFinal, const QString& ultimo);
+  // Checks, then writes Dados/SEFIPeGRRF/SeguroDesemp.SD from those rows.
+  TResultadoDoArquivoLegal GeraArquivoSeguroDesemprego();
+  QString ArquivoSeguroDesemprego;
+  int LinhasDoSeguroDesemprego = 0;
+
+  // --- the RAIS declaration (ArquivoRAIS.cpp)
+
+  TTabelaDoRegistro TabelaRAIS0 = RegistroRAIS0();
+  TTabelaDoRegistro TabelaRAIS1 = RegistroRAIS1();
+  TTabelaDoRegistro TabelaRAIS2 = RegistroRAIS2();
+  TTabelaDoRegistro TabelaRAIS9 = RegistroRAIS9();
+  // One row per worker of the RAIS categories with entries in the period,
+  // by name then code, into ClientDataSet1: the worker's columns, the
+  // month-by-month remuneration and overtime quantities, the 13th salary's
+  // instalments and their months, the indemnified notice and the four
+  // contributions.
+  void SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDate& dataInicial, const QDate& dataFinal,
+                          bool decimoEmDozeParcelas);
+  // Proprietors (category 723) in the company before the period and still
+  // there at its start.
+  int ContaProprietariosRAIS(const QDate& dataInicial);
+  // Checks, then writes Dados/RAIS/RAIS<empresa>.DEC from the open rows;
+  // without rows, the declaration of an establishment without workers.
+  TResultadoDoArquivoLegal GeraArquivoRAIS(const TDadosDaRAIS& dados);
+  QString ArquivoRAIS;
+  int LinhasDaRAIS = 0;
 
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);

@@ -28,11 +28,6 @@ TExecucaoDoZevrel ZevfolhaSefip(const QString& pasta, const QStringList& opcoes)
   return Zevfolha(QStringList{QStringLiteral("sefip"), pasta} + opcoes);
 }
 
-QByteArray Bytes(const QString& arquivo) {
-  QFile f(arquivo);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
-}
-
 // The value a `COLUNA;valor` line of the output gives.
 QString Saida(const TExecucaoDoZevrel& e, const QString& coluna) {
   for (const QString& l : e.Linhas())

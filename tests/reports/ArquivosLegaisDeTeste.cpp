@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "ContabilidadeDeTeste.h"
 #include "RescisaoEGuiaDeTeste.h"
@@ -46,6 +47,41 @@ QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
   return pasta;
 }
 
+QString CriaAnoDaRAISEm(QTemporaryDir& dir) {
+  const QString pasta = CriaFolhaDosArquivosLegaisEm(dir);
+  const QString empresa = BancoDaEmpresa(pasta);
+  QFile eventos(pasta + QStringLiteral("rais.csv"));
+  EXPECT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA;RAIS;E13NARESCI;CLASSERESC\n"
+                "1;SALARIO;S;V;S;S;S;S;S;N;050\n"
+                "5;HORAS EXTRAS 50%;P;V;S;S;S;S;S;N;\n"
+                "6;HORAS EXTRAS NOTURNAS;P;V;S;S;S;S;N;N;\n"
+                "912;AVISO PREVIO INDENIZADO;P;V;N;N;S;N;S;N;069\n"
+                "913;13 SALARIO PROPORCIONAL;P;V;N;N;S;N;S;S;063\n"
+                "914;13 SALARIO INDENIZADO;P;V;N;N;S;N;S;S;070\n");
+  eventos.close();
+  EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "101", "--salario", "3000.00",
+                                         "--lancamento", "1=3000.00", "--eventos", pasta + "rais.csv"}));
+  EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "101", "--salario", "3000.00",
+                                         "--lancamento", "1=3000.00", "--lancamento", "5:10=150.00", "--lancamento",
+                                         "6:0.5=10.00"}));
+  EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "201", "--admissao", "01/02/2019",
+                                         "--salario", "2900.00", "--lancamento", "1=2900.00"}));
+  EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--tipo", "R", "--codigo", "201", "--salario",
+                                         "3000.00", "--desligamento", "01/02/2024", "--lancamento", "1:1=100.00",
+                                         "--lancamento", "912:33=3300.00", "--lancamento", "914:1=250.00"}));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = '701' WHERE TRIM(CODIGO) IN ('102', '103')"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET NOME = ? WHERE TRIM(CODIGO) = '101'"),
+             {QStringLiteral("JOSÉ DA CONCEIÇÃO")});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET NOME = 'MARIA APARECIDA', ICONTRCODCATEG = '101',"
+                                     " NISTRAB = '17012345673', CPFTRAB = '11144477735', ICONTRCODCARGO = '1',"
+                                     " RAIS_CODCAUSDESLIG = '11', CATNOFGTS = '01', SEFIP_CODMOTAFAST = 'I1',"
+                                     " FGTSCODSAQUE = '01', TIPOAVISO = '2', FGTSSALDO = 10000.00, BANCO = 'X01',"
+                                     " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12'"
+                                     " WHERE TRIM(CODIGO) = '201'"));
+  return pasta;
+}
+
 TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) {
   QProcess processo;
   processo.start(QStringLiteral(ZEVFOLHA), argumentos);
@@ -60,6 +96,11 @@ TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) {
   execucao.saida = QString::fromUtf8(processo.readAllStandardOutput());
   execucao.erro = QString::fromUtf8(processo.readAllStandardError());
   return execucao;
+}
+
+QByteArray Bytes(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
 QList<QByteArray> LinhasDoArquivo(const QString& arquivo) {

@@ -15,6 +15,14 @@ class QTemporaryDir;
 // CPF, jobs with CBO 411005 (102: 252305), and the guide 202402/1 (payment
 // 2100, insured deductions 1.00, FPAS deductions 2.00). Returns the folder.
 QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir);
+// That payroll with a RAIS year: worker 101 "JOSÉ DA CONCEIÇÃO" paid 3000.00
+// in January and February 2024, February with ten overtime hours (event 5,
+// 150.00) and half an hour of event 6 (not a RAIS event); worker 201 "MARIA
+// APARECIDA", admitted 01/02/2019, paid 2900.00 in January and dismissed on
+// 01/02/2024 (RAIS cause 11) with the notice (912) and the 13th salary (914)
+// indemnified, her termination data and account as the GRRF needs them.
+// 102 and 103 are of a category the RAIS does not declare.
+QString CriaAnoDaRAISEm(QTemporaryDir& dir);
 // Company database and main database of that folder.
 QString BancoDaEmpresa(const QString& pasta);
 
@@ -24,5 +32,7 @@ TExecucaoDoZevrel Zevfolha(const QStringList& argumentos);
 // The file's lines, split at CR LF (the last break, when there, gives no
 // empty line), as the bytes stand.
 QList<QByteArray> LinhasDoArquivo(const QString& arquivo);
+// The file's bytes; "<sem arquivo>" when it cannot be read.
+QByteArray Bytes(const QString& arquivo);
 // Columns `de` to `ate` (1-based, both included) of a line.
 QByteArray Colunas(const QByteArray& linha, int de, int ate);

@@ -130,6 +130,38 @@ QString AjudaDaSefip() {
                      "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
 }
 
+QString AjudaDaGrrf() {
+  return Bloco(QStringLiteral("zevfolha grrf PASTA --competencia AAAAMM --trabalhador CÓDIGO [opções]"),
+               QStringLiteral("escreve Dados/SEFIPeGRRF/GRRF.RE do trabalhador desligado, como \"GRRF Rescisório\"\n"
+                              "(ARQUIVO;caminho;linhas). Opções: --empresa CÓDIGO (001), --tomador (o\n"
+                              "departamento como tomador), --data-fgts DD/MM/AAAA (em branco: no prazo).\n"
+                              "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
+}
+
+QString AjudaDoSeguroDesemprego() {
+  return Bloco(QStringLiteral("zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador CÓDIGO [--empresa 001]"),
+               QStringLiteral("escreve Dados/SEFIPeGRRF/SeguroDesemp.SD do trabalhador desligado no mês, com os\n"
+                              "salários do mês e dos dois anteriores (ARQUIVO;caminho;linhas).\n"
+                              "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
+}
+
+QString AjudaDaRais() {
+  return Bloco(QStringLiteral("zevfolha rais PASTA --ano AAAA [opções]"),
+               QStringLiteral("escreve Dados/RAIS/RAIS<empresa>.DEC do ano-base (01/01 a 31/12), como \"Prepara\n"
+                              "Relacao RAIS\" (ARQUIVO;caminho;linhas); sem trabalhadores, a declaração sem\n"
+                              "vínculos. Opções:\n"
+                              "    --empresa CÓDIGO          a empresa (001)\n"
+                              "    --mes-base MM             o mês da data-base\n"
+                              "    --pat                     participa do PAT\n"
+                              "    --13-em-12                13º salário pago em 12 parcelas\n"
+                              "    --horas-extras E[,E,E,E]  até quatro eventos de horas extras\n"
+                              "    --associativa EV:CNPJ, --sindical EV:CNPJ, --assistencial EV:CNPJ,\n"
+                              "    --confederativa EV:CNPJ   o evento da contribuição e o CNPJ da entidade\n"
+                              "    --ponto NN                o sistema de ponto, de 00 a 06 (00)\n"
+                              "    --relatorio ARQ.pdf|txt   o relatório \"RAIS - Normal\" impresso no arquivo\n"
+                              "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado."));
+}
+
 QString AjudaDaGeracao() {
   return Bloco(
       QStringLiteral("zevfolha gera PASTA --competencia AAAAMM [opções]"),
@@ -235,6 +267,8 @@ bool EhVerboDoZevfolha(const QString& verbo) {
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
          verbo == QLatin1String("resumo") ||
          verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip") ||
+         verbo == QLatin1String("grrf") || verbo == QLatin1String("seguro-desemprego") ||
+         verbo == QLatin1String("rais") ||
          verbo == QLatin1String("gera") || verbo == QLatin1String("desconto13") ||
          verbo == QLatin1String("repete-tabelas") || verbo == QLatin1String("meses") ||
          verbo == QLatin1String("media") || verbo == QLatin1String("vales") ||
@@ -251,6 +285,9 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
   if (verbo.isEmpty() || verbo == QLatin1String("sefip")) texto += AjudaDaSefip();
+  if (verbo.isEmpty() || verbo == QLatin1String("grrf")) texto += AjudaDaGrrf();
+  if (verbo.isEmpty() || verbo == QLatin1String("seguro-desemprego")) texto += AjudaDoSeguroDesemprego();
+  if (verbo.isEmpty() || verbo == QLatin1String("rais")) texto += AjudaDaRais();
   if (verbo.isEmpty() || verbo == QLatin1String("gera")) texto += AjudaDaGeracao();
   if (verbo.isEmpty() || verbo == QLatin1String("desconto13")) texto += AjudaDoDesconto13();
   if (verbo.isEmpty() || verbo == QLatin1String("repete-tabelas")) texto += AjudaDaRepeticaoDeTabelas();

@@ -112,20 +112,25 @@ TOpcoesDaSefip LeOpcoes(const QStringList& argumentos) {
   return o;
 }
 
-int Sefip(const TOpcoesDaSefip& o, TDialogosDaFerramenta& dialogos) {
-  const QString base = QDir(o.Pasta).absolutePath();
+}  // namespace
+
+int RodaNaEmpresa(const QString& pasta, const QString& empresa, const QDate& dataAtual, const std::function<int()>& passos) {
+  const QString base = QDir(pasta).absolutePath();
   if (!QFileInfo::exists(ArquivoPrincipalDe(base))) Falha(QStringLiteral("não há base em %1").arg(base));
   TSessaoSemJanela sessao(base);
   UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
-  AbreAEmpresaDoZevrel(o.Empresa);
-  const int ano = o.Competencia.left(4).toInt();
-  const bool decimo = o.Competencia.mid(4) == QLatin1String("13");
-  DataAtual = UltimoDiaDoMes(QDate(ano, decimo ? 12 : o.Competencia.mid(4).toInt(), 1));
+  AbreAEmpresaDoZevrel(empresa);
+  DataAtual = dataAtual;
   const TModulosDoRelatorio modulos;
   if (!modulos.Abertos()) return 1;
+  return passos();
+}
 
+namespace {
+
+int PassosDaSefip(const TOpcoesDaSefip& o, TDialogosDaFerramenta& dialogos, bool decimo) {
   TEtapasDaRelacaoFGTS sefip;
   sefip.Abre();
   if (decimo) sefip.Marca13Salario(true);
@@ -176,6 +181,13 @@ int Sefip(const TOpcoesDaSefip& o, TDialogosDaFerramenta& dialogos) {
   dm.LimpaDataSets();
   return status;
 }
+
+int Sefip(const TOpcoesDaSefip& o, TDialogosDaFerramenta& dialogos) {
+  const bool decimo = o.Competencia.mid(4) == QLatin1String("13");
+  const QDate mes(o.Competencia.left(4).toInt(), decimo ? 12 : o.Competencia.mid(4).toInt(), 1);
+  return RodaNaEmpresa(o.Pasta, o.Empresa, UltimoDiaDoMes(mes), [&] { return PassosDaSefip(o, dialogos, decimo); });
+}
+
 
 }  // namespace
 

@@ -18,6 +18,12 @@
 //                            accounting product, and its file
 //   zevfolha sefip PASTA --competencia AAAAMM [opções]
 //                            the month's SEFIP values stored and SEFIP.RE written
+//   zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]
+//                            the dismissed worker's GRRF.RE written
+//   zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C
+//                            the dismissed worker's SeguroDesemp.SD written
+//   zevfolha rais PASTA --ano AAAA [opções]
+//                            the year's RAIS declaration written
 //   zevfolha gera PASTA --competencia AAAAMM [opções]
 //                            the month generated worker by worker
 //   zevfolha desconto13 PASTA --ano AAAA [opções]
@@ -48,6 +54,8 @@
 #include "zevfolha/Planos.h"
 #include "zevfolha/Vales.h"
 #include "zevfolha/Contabiliza.h"
+#include "zevfolha/Grrf.h"
+#include "zevfolha/Rais.h"
 #include "zevfolha/Sefip.h"
 #include "zevfolha/Desconto13.h"
 #include "zevfolha/Gera.h"
@@ -65,6 +73,9 @@ int Uso() {
                        "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
                        "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
                        "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha grrf PASTA --competencia AAAAMM --trabalhador C [opções]\n"
+                       "       zevfolha seguro-desemprego PASTA --competencia AAAAMM --trabalhador C\n"
+                       "       zevfolha rais PASTA --ano AAAA [opções]\n"
                        "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
                        "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n"
@@ -124,6 +135,18 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "sefip") {
     RegistraCamadaDeRegistros();
     return ComandoSefip(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "grrf") {
+    RegistraCamadaDeRegistros();
+    return ComandoGrrf(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "seguro-desemprego") {
+    RegistraCamadaDeRegistros();
+    return ComandoSeguroDesemprego(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "rais") {
+    RegistraCamadaDeRegistros();
+    return ComandoRais(aplicacao.arguments().mid(2));
   }
   // A signal stops the batch verbs between two workers.
   if (argc >= 2 && QByteArray(argv[1]) == "gera") {

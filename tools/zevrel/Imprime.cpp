@@ -182,6 +182,12 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
       Uso(QStringLiteral("a guia da previdência se imprime com zevrel gps"));
     if (r->Ajustes->Formulario == QLatin1String("TPreparaRelacaoFGTS"))
       Uso(QStringLiteral("a relação do FGTS se imprime com zevfolha sefip"));
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaRelacaoGRRF"))
+      Uso(QStringLiteral("a GRRF se grava com zevfolha grrf"));
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaSeguroDesemprego"))
+      Uso(QStringLiteral("o arquivo do seguro-desemprego se grava com zevfolha seguro-desemprego"));
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaRelacaoRAIS"))
+      Uso(QStringLiteral("a RAIS se imprime com zevfolha rais"));
     if (r->Ajustes->Formulario == QLatin1String("TPreparaInformeRendimentos")) o.Alvo = TAlvo::Informe;
     o.Ajustes = r->Ajustes;
     if (r->Listagem) o.Listagem = *r->Listagem;

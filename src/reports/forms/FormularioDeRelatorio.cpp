@@ -12,11 +12,14 @@
 #include <QVBoxLayout>
 
 #include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
+#include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
+#include "registers/CadEmpresa.h"
 #include "registers/UsuarioPrivilegiado.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/uDMRelatorios.h"
@@ -46,11 +49,11 @@ TFormularioDeRelatorio::TFormularioDeRelatorio(const QString& classe, QWidget* p
   m_corpo = new QVBoxLayout;
   conteudo->addLayout(m_corpo);
 
-  auto* rotulo = new QLabel(QStringLiteral("&Modelo do Relatório"), area);
+  m_rotuloDoModelo = new QLabel(QStringLiteral("&Modelo do Relatório"), area);
   TipoRelatorio = new QListWidget(area);
   TipoRelatorio->setObjectName(QStringLiteral("TipoRelatorio"));
-  rotulo->setBuddy(TipoRelatorio);
-  conteudo->addWidget(rotulo);
+  m_rotuloDoModelo->setBuddy(TipoRelatorio);
+  conteudo->addWidget(m_rotuloDoModelo);
   conteudo->addWidget(TipoRelatorio, 1);
 
   auto* botoes = new QHBoxLayout;
@@ -95,6 +98,28 @@ bool TFormularioDeRelatorio::SelecionaModelo(const QString& nome) {
   return true;
 }
 
+void TFormularioDeRelatorio::EscondeModelos() {
+  m_rotuloDoModelo->hide();
+  TipoRelatorio->hide();
+  mBotaoDesenha->hide();
+  m_corpo->addStretch(1);
+}
+
+void TFormularioDeRelatorio::ImprimePeloPainel(QPushButton* imprime) {
+  m_imprime = imprime;
+  disconnect(mBotaoOk, &QPushButton::clicked, this, nullptr);
+  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
+  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
+  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { ImprimeDoPainel(true); });
+  connect(imprime, &QPushButton::clicked, this, [this] { ImprimeDoPainel(false); });
+}
+
+void TFormularioDeRelatorio::ImprimeDoPainel(bool desenha) {
+  if (m_imprime) m_imprime->setEnabled(false);
+  mBotaoOkClick(desenha);
+  if (m_imprime) m_imprime->setEnabled(true);
+}
+
 bool TFormularioDeRelatorio::FormShow() {
   if (m_abriu) return true;
   m_abriu = true;
@@ -111,7 +136,7 @@ bool TFormularioDeRelatorio::FormShow() {
   }
   if (!AposAbrirTabelas()) return false;
   m_tabelasAbertas = true;
-  TipoRelatorio->setFocus();
+  if (!TipoRelatorio->isHidden()) TipoRelatorio->setFocus();
   return true;
 }
 
@@ -148,9 +173,45 @@ void PreencheDepartamentos(QComboBox& lista) {
                   q.value(0).toString().trimmed());
 }
 
-QString DepartamentoEscolhido(const QComboBox& lista) {
+QString DepartamentoEscolhido(const QComboBox& lista) { return CodigoEscolhido(lista); }
+
+QComboBox* CriaDepartamento(QWidget* pai, QLabel*& rotulo) {
+  rotulo = new QLabel(QStringLiteral("De&partamento"), pai);
+  auto* lista = new QComboBox(pai);
+  lista->setObjectName(QStringLiteral("mDepartamento"));
+  lista->setEditable(true);
+  rotulo->setBuddy(lista);
+  return lista;
+}
+
+void MostraDepartamentos(QLabel& rotulo, QComboBox& lista) {
+  const bool usa = EmpresaAtual().UsaDepartamentos;
+  rotulo.setVisible(usa);
+  lista.setVisible(usa);
+  if (usa && lista.count() == 0) PreencheDepartamentos(lista);
+}
+
+QString DepartamentoDoFormulario(const QComboBox& lista) {
+  return lista.isVisible() || EmpresaAtual().UsaDepartamentos ? DepartamentoEscolhido(lista) : QString();
+}
+
+QString CodigoEscolhido(const QComboBox& lista) {
   const int i = lista.findText(lista.currentText());
-  return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0);
+  return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0).trimmed();
+}
+
+void PreencheEventos(const QList<QComboBox*>& listas) {
+  TConsulta q = DMPrincipal().ConnectionPrincipal().Executa(
+      QStringLiteral("SELECT CODIGO, DESCRICAO, TIPO FROM EVENTOS ORDER BY CODIGO"));
+  QList<QPair<QString, QString>> itens{{QString(), QString()}};
+  while (q.next())
+    itens.append({q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString().trimmed() + QStringLiteral(" (") +
+                      q.value(2).toString().trimmed() + QLatin1Char(')'),
+                  q.value(0).toString()});
+  for (QComboBox* lista : listas) {
+    lista->clear();
+    for (const auto& [texto, codigo] : itens) lista->addItem(texto, codigo);
+  }
 }
 
 QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,
@@ -165,4 +226,27 @@ QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo
   linha.addWidget(legenda);
   linha.addWidget(campo);
   return campo;
+}
+
+void CriaDatasDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final) {
+  inicial = new TEditorDeData(pai);
+  inicial->setObjectName(QStringLiteral("mDataInicial"));
+  final = new TEditorDeData(pai);
+  final->setObjectName(QStringLiteral("mDataFinal"));
+}
+
+QHBoxLayout* LinhaDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final, QPushButton*& calcular) {
+  auto* linha = new QHBoxLayout;
+  auto* rotulo = new QLabel(QStringLiteral("&Período"), pai);
+  CriaDatasDoPeriodo(pai, inicial, final);
+  rotulo->setBuddy(inicial);
+  calcular = new QPushButton(QStringLiteral("&Calcular"), pai);
+  calcular->setObjectName(QStringLiteral("mBotaoCalcular"));
+  linha->addWidget(rotulo);
+  linha->addWidget(inicial);
+  linha->addWidget(new QLabel(QStringLiteral("a"), pai));
+  linha->addWidget(final);
+  linha->addStretch();
+  linha->addWidget(calcular);
+  return linha;
 }

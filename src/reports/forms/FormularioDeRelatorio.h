@@ -10,7 +10,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QHBoxLayout;
 class QVBoxLayout;
+class TEditorDeData;
 class TRelatorio;
 
 // The frame every report form shares: the title and its sentence, the
@@ -30,6 +32,8 @@ class TFormularioDeRelatorio : public TFormBasico {
   // The selected template, without ".REL"; empty when the list has none.
   QString ModeloEscolhido() const;
   bool SelecionaModelo(const QString& nome);
+  // For the forms that only write a file: no template list, no "&Desenha".
+  void EscondeModelos();
 
   // Opens the tables the form reads; when they cannot be opened says "Nao
   // Consegui Abrir os Arquivos" and closes. False when the form closed.
@@ -39,6 +43,8 @@ class TFormularioDeRelatorio : public TFormBasico {
   bool TabelasAbertas() const { return m_tabelasAbertas; }
   // "&Ok" (the preview) or "&Desenha" (the template editor).
   void mBotaoOkClick(bool desenha);
+  // The panel's print button, off while the report is made (or "&Desenha").
+  void ImprimeDoPainel(bool desenha);
 
   QLabel* Label5;
   QLabel* Label6;
@@ -48,6 +54,9 @@ class TFormularioDeRelatorio : public TFormBasico {
   QPushButton* mBotaoDesenha;
 
  protected:
+  // For the forms whose panel prints: "&Ok" and the template list no longer
+  // print; `imprime` and "&Desenha" do.
+  void ImprimePeloPainel(QPushButton* imprime);
   // Where the forms put their own choices.
   QVBoxLayout* Corpo() const { return m_corpo; }
   virtual bool AbreATabela() = 0;
@@ -63,6 +72,8 @@ class TFormularioDeRelatorio : public TFormBasico {
 
  private:
   QVBoxLayout* m_corpo;
+  QLabel* m_rotuloDoModelo;
+  QPushButton* m_imprime = nullptr;
   bool m_abriu = false;
   bool m_tabelasAbertas = false;
 };
@@ -72,8 +83,24 @@ class TFormularioDeRelatorio : public TFormBasico {
 void PreencheDepartamentos(QComboBox& lista);
 // The code chosen or typed (empty: none).
 QString DepartamentoEscolhido(const QComboBox& lista);
+// "De&partamento" and its editable list, named mDepartamento.
+QComboBox* CriaDepartamento(QWidget* pai, QLabel*& rotulo);
+// Shown, and filled once, only for a company that uses departments.
+void MostraDepartamentos(QLabel& rotulo, QComboBox& lista);
+// The department the form's work takes: none for a company without them.
+QString DepartamentoDoFormulario(const QComboBox& lista);
+// The events of the register in each lookup: an empty first item, then
+// "CODIGO - DESCRIÇÃO (TIPO)" with the code as the item's data.
+void PreencheEventos(const QList<QComboBox*>& listas);
+// The code chosen, or what was typed up to the first blank (empty: none).
+QString CodigoEscolhido(const QComboBox& lista);
 // A caption and its edit (named `nome`) appended to `linha`: the period
 // ("99/9999") and number fields the guide and SEFIP forms open with. A
 // `tamanho` of 0 takes any length.
 QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,
                           int tamanho = 0, const QString& mascara = QString());
+// The period's two days, named mDataInicial and mDataFinal.
+void CriaDatasDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final);
+// "&Período" first day "a" last day, and "&Calcular" at the right: the
+// period row of the yearly forms.
+QHBoxLayout* LinhaDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData*& final, QPushButton*& calcular);

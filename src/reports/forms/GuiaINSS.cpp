@@ -53,10 +53,7 @@ TPreparaGuiaINSS::TPreparaGuiaINSS(QWidget* parent) : TFormularioDeRelatorio(QSt
   mNumeroDaGPS = CampoComRotulo(this, *topo, QStringLiteral("&Nº da GPS"), QStringLiteral("mNumeroDaGPS"), 40, 2);
   mGPS13Salario = new QCheckBox(QStringLiteral("Guia de 1&3º Salário"), this);
   mGPS13Salario->setObjectName(QStringLiteral("mGPS13Salario"));
-  mDataInicial = new TEditorDeData(this);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
-  mDataFinal = new TEditorDeData(this);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
+  CriaDatasDoPeriodo(this, mDataInicial, mDataFinal);
   topo->addWidget(mGPS13Salario);
   topo->addStretch();
   topo->addWidget(mDataInicial);
@@ -67,11 +64,7 @@ TPreparaGuiaINSS::TPreparaGuiaINSS(QWidget* parent) : TFormularioDeRelatorio(QSt
   mPanelPeriodoACalcular = new QGroupBox(this);
   mPanelPeriodoACalcular->setObjectName(QStringLiteral("mPanelPeriodoACalcular"));
   auto* calculo = new QHBoxLayout(mPanelPeriodoACalcular);
-  mLabelDepartamento = new QLabel(QStringLiteral("De&partamento"), mPanelPeriodoACalcular);
-  mDepartamento = new QComboBox(mPanelPeriodoACalcular);
-  mDepartamento->setObjectName(QStringLiteral("mDepartamento"));
-  mDepartamento->setEditable(true);
-  mLabelDepartamento->setBuddy(mDepartamento);
+  mDepartamento = CriaDepartamento(mPanelPeriodoACalcular, mLabelDepartamento);
   mCalculaProLabore = new QCheckBox(QStringLiteral("Calcula &Pro Labore"), mPanelPeriodoACalcular);
   mCalculaProLabore->setObjectName(QStringLiteral("mCalculaProLabore"));
   mCalculaProLabore->setChecked(true);
@@ -148,12 +141,8 @@ TPreparaGuiaINSS::TPreparaGuiaINSS(QWidget* parent) : TFormularioDeRelatorio(QSt
   Corpo()->addWidget(rodape);
 
   // "&Ok" chooses the guide here; printing is the panel's "&Imprime".
-  disconnect(mBotaoOk, &QPushButton::clicked, this, nullptr);
-  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
-  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
+  ImprimePeloPainel(mBotaoImprime);
   connect(mBotaoOk, &QPushButton::clicked, this, &TPreparaGuiaINSS::mBotaoOkClick);
-  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(true); });
-  connect(mBotaoImprime, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(false); });
   connect(mBotaoGravar, &QPushButton::clicked, this, &TPreparaGuiaINSS::mBotaoGravarClick);
   connect(mBotaoCalcular, &QPushButton::clicked, this, &TPreparaGuiaINSS::mBotaoCalcularClick);
   connect(mGPS13Salario, &QCheckBox::clicked, this, &TPreparaGuiaINSS::mGPS13SalarioClick);
@@ -169,10 +158,7 @@ bool TPreparaGuiaINSS::AposAbrirTabelas() {
   const TPeriodo mes = MesDe(DataAtual);
   mDataInicial->DefineData(mes.DataInicial);
   mDataFinal->DefineData(mes.DataFinal);
-  const bool usa = EmpresaAtual().UsaDepartamentos;
-  mLabelDepartamento->setVisible(usa);
-  mDepartamento->setVisible(usa);
-  if (usa && mDepartamento->count() == 0) PreencheDepartamentos(*mDepartamento);
+  MostraDepartamentos(*mLabelDepartamento, *mDepartamento);
   mCalculaProLabore->setChecked(m_guia.CalculaProLabore);
   MostraValores();
   mPeriodo->setFocus();
@@ -191,8 +177,7 @@ void TPreparaGuiaINSS::TomaValores() {
   m_guia.DefineTexto(QStringLiteral("mNumeroDaGPS"), mNumeroDaGPS->text());
   m_guia.DefineTexto(QStringLiteral("mNumeroDeEmpregados"), QString::number(mNumeroDeEmpregados->value()));
   for (auto c = m_campos.cbegin(); c != m_campos.cend(); ++c) m_guia.DefineTexto(c.key(), c.value()->text());
-  m_guia.Departamento = DepartamentoEscolhido(*mDepartamento);
-  if (!mDepartamento->isVisible() && !EmpresaAtual().UsaDepartamentos) m_guia.Departamento.clear();
+  m_guia.Departamento = DepartamentoDoFormulario(*mDepartamento);
   m_guia.CalculaProLabore = mCalculaProLabore->isChecked();
 }
 
@@ -255,11 +240,7 @@ void TPreparaGuiaINSS::mBotaoGravarClick() {
   mBotaoGravar->setEnabled(true);
 }
 
-void TPreparaGuiaINSS::mBotaoImprimeClick(bool desenha) {
-  mBotaoImprime->setEnabled(false);
-  TFormularioDeRelatorio::mBotaoOkClick(desenha);
-  mBotaoImprime->setEnabled(true);
-}
+void TPreparaGuiaINSS::mBotaoImprimeClick(bool desenha) { ImprimeDoPainel(desenha); }
 
 TRelatorio* TPreparaGuiaINSS::Prepara(bool) {
   TomaValores();

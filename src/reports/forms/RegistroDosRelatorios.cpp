@@ -12,10 +12,32 @@
 #include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/ListaFuncionarios.h"
 #include "reports/forms/RelacaoFGTS.h"
+#include "reports/forms/RelacaoGRRF.h"
 #include "reports/forms/RelacaoInformRend.h"
+#include "reports/forms/RelacaoRAIS.h"
+#include "reports/forms/RelacaoSegDesemp.h"
 
 TFormularioDeRelatorio* CriaFormularioDoRelatorio(const TRelatorioPorCodigo& r) {
   const TAjustesDoFormulario& a = *r.Ajustes;
+  // The two files of a dismissed worker: no template, the end-date rule.
+  if (a.Formulario == QLatin1String("TPreparaRelacaoGRRF") || a.Formulario == QLatin1String("TPreparaSeguroDesemprego")) {
+    TFormularioDoDesligado* form = nullptr;
+    if (a.Formulario == QLatin1String("TPreparaRelacaoGRRF"))
+      form = new TPreparaRelacaoGRRF;
+    else
+      form = new TPreparaSeguroDesemprego;
+    form->Label5->setText(a.Titulo);
+    form->mLabelTipoMovto->setText(a.Letra);
+    if (a.AjustaDataFinal) form->AjustaDataFinal();
+    return form;
+  }
+  if (a.Formulario == QLatin1String("TPreparaRelacaoRAIS")) {
+    auto* rais = new TPreparaRelacaoRAIS;
+    rais->Label5->setText(a.Titulo);
+    rais->mLabelTipoMovto->setText(a.Letra);
+    rais->PreparaFormulario(a.Mascara, a.ModeloPadrao);
+    return rais;
+  }
   if (a.Formulario == QLatin1String("TPreparaGuiaINSS") || a.Formulario == QLatin1String("TPreparaInformeRendimentos") ||
       a.Formulario == QLatin1String("TPreparaRelacaoFGTS")) {
     TFormularioDeRelatorio* form = nullptr;

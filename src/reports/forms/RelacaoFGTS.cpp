@@ -66,11 +66,8 @@ TPreparaRelacaoFGTS::TPreparaRelacaoFGTS(QWidget* parent)
   mGPS13Salario->setObjectName(QStringLiteral("mGPS13Salario"));
   topo->addWidget(mGPS13Salario);
   // The period's days, kept for the templates and never shown.
-  mDataInicial = new TEditorDeData(this);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
+  CriaDatasDoPeriodo(this, mDataInicial, mDataFinal);
   mDataInicial->hide();
-  mDataFinal = new TEditorDeData(this);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
   mDataFinal->hide();
   topo->addStretch();
   Corpo()->addLayout(topo);
@@ -81,11 +78,7 @@ TPreparaRelacaoFGTS::TPreparaRelacaoFGTS(QWidget* parent)
   mPanelPeriodoACalcular = new QGroupBox(this);
   mPanelPeriodoACalcular->setObjectName(QStringLiteral("mPanelPeriodoACalcular"));
   auto* calculo = new QGridLayout(mPanelPeriodoACalcular);
-  mLabelDepartamento = new QLabel(QStringLiteral("De&partamento"), mPanelPeriodoACalcular);
-  mDepartamento = new QComboBox(mPanelPeriodoACalcular);
-  mDepartamento->setObjectName(QStringLiteral("mDepartamento"));
-  mDepartamento->setEditable(true);
-  mLabelDepartamento->setBuddy(mDepartamento);
+  mDepartamento = CriaDepartamento(mPanelPeriodoACalcular, mLabelDepartamento);
   mUsaDeptoComoTomador =
       new QCheckBox(QStringLiteral("&Usa Departamento como Tomador de Serviço/Obra"), mPanelPeriodoACalcular);
   mUsaDeptoComoTomador->setObjectName(QStringLiteral("mUsaDeptoComoTomador"));
@@ -169,12 +162,8 @@ TPreparaRelacaoFGTS::TPreparaRelacaoFGTS(QWidget* parent)
   Corpo()->addWidget(mPanelLancamento);
 
   // "&Ok" chooses the SEFIP here; printing is the panel's "&Imprime/Arquivo".
-  disconnect(mBotaoOk, &QPushButton::clicked, this, nullptr);
-  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
-  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
+  ImprimePeloPainel(mBotaoImprimir);
   connect(mBotaoOk, &QPushButton::clicked, this, &TPreparaRelacaoFGTS::mBotaoOkClick);
-  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoImprimirClick(true); });
-  connect(mBotaoImprimir, &QPushButton::clicked, this, [this] { mBotaoImprimirClick(false); });
   connect(mBotaoGravar, &QPushButton::clicked, this, &TPreparaRelacaoFGTS::mBotaoGravarClick);
   connect(mBotaoCalcular, &QPushButton::clicked, this, &TPreparaRelacaoFGTS::mBotaoCalcularClick);
   connect(mGPS13Salario, &QCheckBox::clicked, this, &TPreparaRelacaoFGTS::mGPS13SalarioClick);
@@ -193,10 +182,7 @@ bool TPreparaRelacaoFGTS::AbreATabela() {
 
 bool TPreparaRelacaoFGTS::AposAbrirTabelas() {
   m_sefip.Abre();
-  const bool usa = EmpresaAtual().UsaDepartamentos;
-  mLabelDepartamento->setVisible(usa);
-  mDepartamento->setVisible(usa);
-  if (usa && mDepartamento->count() == 0) PreencheDepartamentos(*mDepartamento);
+  MostraDepartamentos(*mLabelDepartamento, *mDepartamento);
   QFont negrito = mTotalLiquido->font();
   negrito.setBold(true);
   mTotalLiquido->setFont(negrito);
@@ -234,8 +220,7 @@ void TPreparaRelacaoFGTS::TomaValores() {
   s.NumeroDaSefip = mNumeroDaSefip->text();
   s.NumeroDaGPS = mNumeroDaGPS->text();
   s.Sefip13 = mGPS13Salario->isChecked();
-  s.Departamento = mDepartamento->isVisible() || EmpresaAtual().UsaDepartamentos ? DepartamentoEscolhido(*mDepartamento)
-                                                                                  : QString();
+  s.Departamento = DepartamentoDoFormulario(*mDepartamento);
   s.Tomador = mUsaDeptoComoTomador->isChecked();
   s.ValorDasFaturas = mValorDasFaturas->text();
   s.ValorDevidoAPrevidencia = mValorDevidoAPrevidencia->text();
@@ -319,11 +304,7 @@ void TPreparaRelacaoFGTS::mBotaoGravarClick() {
   m_sefip.Grava();
 }
 
-void TPreparaRelacaoFGTS::mBotaoImprimirClick(bool desenha) {
-  mBotaoImprimir->setEnabled(false);
-  TFormularioDeRelatorio::mBotaoOkClick(desenha);
-  mBotaoImprimir->setEnabled(true);
-}
+void TPreparaRelacaoFGTS::mBotaoImprimirClick(bool desenha) { ImprimeDoPainel(desenha); }
 
 TRelatorio* TPreparaRelacaoFGTS::Prepara(bool) {
   TomaValores();

@@ -21,22 +21,7 @@ TPreparaInformeRendimentos::TPreparaInformeRendimentos(QWidget* parent)
     : TFormularioDeRelatorio(QStringLiteral("TPreparaInformeRendimentos"), parent) {
   setWindowTitle(QStringLiteral("Prepara Informe de Rendimentos"));
   Label6->setText(QStringLiteral("Informe de Rendimentos"));
-  auto* periodo = new QHBoxLayout;
-  auto* rotulo = new QLabel(QStringLiteral("&Período"), this);
-  mDataInicial = new TEditorDeData(this);
-  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
-  mDataFinal = new TEditorDeData(this);
-  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
-  rotulo->setBuddy(mDataInicial);
-  mBotaoCalcular = new QPushButton(QStringLiteral("&Calcular"), this);
-  mBotaoCalcular->setObjectName(QStringLiteral("mBotaoCalcular"));
-  periodo->addWidget(rotulo);
-  periodo->addWidget(mDataInicial);
-  periodo->addWidget(new QLabel(QStringLiteral("a"), this));
-  periodo->addWidget(mDataFinal);
-  periodo->addStretch();
-  periodo->addWidget(mBotaoCalcular);
-  Corpo()->addLayout(periodo);
+  Corpo()->addLayout(LinhaDoPeriodo(this, mDataInicial, mDataFinal, mBotaoCalcular));
 
   mPanelLancamento = new QGroupBox(QStringLiteral("Discriminativo das Verbas"), this);
   mPanelLancamento->setObjectName(QStringLiteral("mPanelLancamento"));
@@ -60,10 +45,7 @@ TPreparaInformeRendimentos::TPreparaInformeRendimentos(QWidget* parent)
 
   // "&Calcular" opens the panel; printing is its "&Imprime/Arquivo".
   mBotaoOk->hide();
-  disconnect(mBotaoDesenha, &QPushButton::clicked, this, nullptr);
-  disconnect(TipoRelatorio, &QListWidget::itemActivated, this, nullptr);
-  connect(mBotaoDesenha, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(true); });
-  connect(mBotaoImprime, &QPushButton::clicked, this, [this] { mBotaoImprimeClick(false); });
+  ImprimePeloPainel(mBotaoImprime);
   connect(mBotaoCalcular, &QPushButton::clicked, this, &TPreparaInformeRendimentos::mBotaoCalcularClick);
 }
 
@@ -75,17 +57,7 @@ bool TPreparaInformeRendimentos::AposAbrirTabelas() {
   mDataInicial->DefineData(QDate(DataAtual.year(), 1, 1));
   mDataFinal->DefineData(QDate(DataAtual.year(), 12, 31));
   mLimite->setText(QStringLiteral("6000"));
-  TConsulta q = DMPrincipal().ConnectionPrincipal().Executa(
-      QStringLiteral("SELECT CODIGO, DESCRICAO, TIPO FROM EVENTOS ORDER BY CODIGO"));
-  QList<QPair<QString, QString>> itens{{QString(), QString()}};
-  while (q.next())
-    itens.append({q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString().trimmed() + QStringLiteral(" (") +
-                      q.value(2).toString().trimmed() + QLatin1Char(')'),
-                  q.value(0).toString()});
-  for (QComboBox* evento : {mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4}) {
-    evento->clear();
-    for (const auto& [texto, codigo] : itens) evento->addItem(texto, codigo);
-  }
+  PreencheEventos({mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4});
   mDataInicial->setFocus();
   return true;
 }
@@ -95,24 +67,14 @@ void TPreparaInformeRendimentos::mBotaoCalcularClick() {
   mEventoFaltas1->setFocus();
 }
 
-QString TPreparaInformeRendimentos::CodigoDoEvento(const QComboBox* evento) const {
-  const int indice = evento->findText(evento->currentText());
-  return indice >= 0 ? evento->itemData(indice).toString()
-                     : evento->currentText().section(QLatin1Char(' '), 0, 0).trimmed();
-}
-
-void TPreparaInformeRendimentos::mBotaoImprimeClick(bool desenha) {
-  mBotaoImprime->setEnabled(false);
-  TFormularioDeRelatorio::mBotaoOkClick(desenha);
-  mBotaoImprime->setEnabled(true);
-}
+void TPreparaInformeRendimentos::mBotaoImprimeClick(bool desenha) { ImprimeDoPainel(desenha); }
 
 TRelatorio* TPreparaInformeRendimentos::Prepara(bool) {
   TEscolhasDoInforme e;
   e.DataInicial = mDataInicial->Data();
   e.DataFinal = mDataFinal->Data();
   for (const QComboBox* evento : {mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4})
-    e.Faltas << CodigoDoEvento(evento);
+    e.Faltas << CodigoEscolhido(*evento);
   e.Limite = mLimite->text();
   e.Modelo = ModeloEscolhido();
   return PreparaInformeRendimentos(DMRelatorios(), e);

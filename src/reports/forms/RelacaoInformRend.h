@@ -34,7 +34,4 @@ class TPreparaInformeRendimentos : public TFormularioDeRelatorio {
   bool AposAbrirTabelas() override;
   TRelatorio* Prepara(bool desenha) override;
   void Termina() override;
-
- private:
-  QString CodigoDoEvento(const QComboBox* evento) const;
 };

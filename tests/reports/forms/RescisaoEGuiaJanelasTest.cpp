@@ -4,12 +4,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <memory>
 
@@ -36,7 +40,10 @@
 #include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/RegistroDosRelatorios.h"
 #include "reports/forms/RelacaoFGTS.h"
+#include "reports/forms/RelacaoGRRF.h"
 #include "reports/forms/RelacaoInformRend.h"
+#include "reports/forms/RelacaoRAIS.h"
+#include "reports/forms/RelacaoSegDesemp.h"
 #include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
 
@@ -325,6 +332,102 @@ TEST_F(FormularioDaRelacaoFGTS, Capturas) {
   CapturaCadaPrevia();
   form->mBotaoImprimir->click();
   form->close();
+}
+
+class FormulariosDosArquivosLegais : public JanelasSobreUmMes {
+ protected:
+  static void SetUpTestSuite() {
+    dir = std::make_unique<QTemporaryDir>();
+    Abre(CriaAnoDaRAISEm(*dir));
+  }
+  static void TearDownTestSuite() { Fecha(); }
+  static QString Arquivo(const char* nome) { return dir->path() + QLatin1Char('/') + QString::fromLatin1(nome); }
+};
+
+// The two files of a dismissed worker: the period's dismissed workers in
+// the lookup, the code as the form pads it, "&Ok" writing the file.
+TEST_F(FormulariosDosArquivosLegais, GRRFESeguroDesempregoDoDesligado) {
+  const struct {
+    const char* codigo;
+    const char* titulo;
+    const char* arquivo;
+  } casos[] = {{"203", "Prepara GRRF Rescisorio FGTS", "Dados/SEFIPeGRRF/GRRF.RE"},
+               {"204", "Prepara Arquivo Seguro Desemprego", "Dados/SEFIPeGRRF/SeguroDesemp.SD"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    dialogos->Limpa();
+    auto* form = AbreCodigo<TFormularioDoDesligado>(c.codigo);
+    EXPECT_EQ(form->Label5->text(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(form->mPeriodo->text(), QStringLiteral("02/2024"));
+    EXPECT_FALSE(form->TipoRelatorio->isVisible()) << "só grava o arquivo";
+    EXPECT_FALSE(form->mBotaoDesenha->isVisible());
+    emit form->mPeriodo->editingFinished();
+    EXPECT_EQ(form->mDataInicial->Data(), QDate(2024, 2, 1));
+    EXPECT_EQ(form->mDataFinal->Data(), QDate(2024, 2, 29));
+    ASSERT_GE(form->mFuncionarioInicial->count(), 1);
+    QStringList oferecidos;
+    for (int i = 0; i < form->mFuncionarioInicial->count(); ++i) oferecidos << form->mFuncionarioInicial->itemText(i).trimmed();
+    EXPECT_TRUE(oferecidos.join(QLatin1Char(' ')).contains(QStringLiteral("201"))) << qPrintable(oferecidos.join('|'));
+    EXPECT_FALSE(oferecidos.join(QLatin1Char(' ')).contains(QStringLiteral("101"))) << "101 não foi desligado";
+    form->mFuncionarioInicial->DefineCodigo(QStringLiteral("201"));
+    emit form->mFuncionarioInicial->lineEdit()->editingFinished();
+    EXPECT_EQ(form->mFuncionarioInicial->Codigo(), QStringLiteral("    201"));
+    form->mBotaoOk->click();
+    EXPECT_TRUE(QFile::exists(Arquivo(c.arquivo)));
+    ASSERT_FALSE(dialogos->Mensagens.isEmpty());
+    EXPECT_TRUE(dialogos->Mensagens.last().startsWith(QStringLiteral("Gerado o arquivo"))) << qPrintable(dialogos->Mensagens.last());
+    EXPECT_EQ(mostrados, 0) << "nada se imprime";
+    form->close();
+  }
+}
+
+TEST_F(FormulariosDosArquivosLegais, RAISPeloPainel) {
+  auto* form = AbreCodigo<TPreparaRelacaoRAIS>("8");
+  EXPECT_EQ(form->Label5->text(), QStringLiteral("Prepara Relacao RAIS"));
+  EXPECT_EQ(form->mDataInicial->Data(), QDate(2024, 1, 1));
+  EXPECT_EQ(form->mDataFinal->Data(), QDate(2024, 12, 31));
+  EXPECT_EQ(form->ModeloEscolhido(), QStringLiteral("RAIS - Normal"));
+  EXPECT_EQ(form->mIndicadorSistemaDePonto->count(), 7);
+  EXPECT_EQ(form->mIndicadorSistemaDePonto->itemText(2), QStringLiteral("02-Estabelecimento adotou sistema manual."));
+  EXPECT_TRUE(dialogos->Mensagens.contains(QStringLiteral("Erro: numero do endereco da empresa está vazio")));
+  EXPECT_FALSE(form->mPanelLancamento->isVisible());
+  form->mBotaoCalcular->click();
+  EXPECT_TRUE(form->mPanelLancamento->isVisible());
+  form->mEventoHrExtra1->setEditText(QStringLiteral("5"));
+  form->mBotaoImprimir->click();
+  ASSERT_EQ(mostrados, 1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("RAIS Normal - De 01/01/2024 A 31/12/2024"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("JOSÉ DA CONCEIÇÃO"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("3.150,00"))) << "fevereiro com as horas extras";
+  EXPECT_EQ(form->mResultado->rowCount(), 2);
+  const QList<QByteArray> linhas = LinhasDoArquivo(Arquivo("Dados/RAIS/RAIS001.DEC"));
+  ASSERT_EQ(linhas.size(), 5);
+  EXPECT_EQ(Colunas(linhas[2], 503, 508), "000010");
+  form->close();
+}
+
+TEST_F(FormulariosDosArquivosLegais, Capturas) {
+  if (qEnvironmentVariableIsEmpty("BRISCA_CAPTURAS")) GTEST_SKIP();
+  auto* grrf = AbreCodigo<TPreparaRelacaoGRRF>("203");
+  grrf->setFixedSize(640, 420);
+  emit grrf->mPeriodo->editingFinished();
+  grrf->mFuncionarioInicial->DefineCodigo(QStringLiteral("    201"));
+  QApplication::processEvents();
+  SalvaCaptura(*grrf, QStringLiteral("TPreparaRelacaoGRRF"));
+  grrf->close();
+  auto* seguro = AbreCodigo<TPreparaSeguroDesemprego>("204");
+  seguro->setFixedSize(640, 360);
+  QApplication::processEvents();
+  SalvaCaptura(*seguro, QStringLiteral("TPreparaSeguroDesemprego"));
+  seguro->close();
+  auto* rais = AbreCodigo<TPreparaRelacaoRAIS>("8");
+  rais->setFixedSize(1000, 760);
+  rais->mBotaoCalcular->click();
+  QApplication::processEvents();
+  SalvaCaptura(*rais, QStringLiteral("TPreparaRelacaoRAIS"));
+  CapturaCadaPrevia();
+  rais->mBotaoImprimir->click();
+  rais->close();
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+// The unemployment-insurance requirement file of one dismissed worker:
+// records 00 (employer), 01 (the worker and his last three salaries) and 99
+// (count), 300 columns each, the last line without a break. Checked first:
+// a worker without termination date is refused instead of declared as
+// dismissed on 30/12/1899.
+#include "reports/ArquivoSeguroDesemprego.h"
+
+#include "app/UtilitariosDaEmpresa.h"
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Numeros.h"
+#include "foundation/Textos.h"
+#include "foundation/Valores.h"
+#include "registers/CadEmpresa.h"
+#include "registers/ValoresDaLinha.h"
+#include "registers/CadFuncionarios.h"
+#include "reports/ArquivoSEFIP.h"
+#include "reports/ConferenciaDeIdentificadores.h"
+#include "reports/IdentificacaoNosArquivosLegais.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+QString MesAnterior(const QString& competencia) {
+  const QDate mes = QDate(competencia.left(4).toInt(), competencia.mid(4, 2).toInt(), 1).addMonths(-1);
+  return mes.toString(QStringLiteral("yyyyMM"));
+}
+
+// A salary in cents over ten columns; blank for a month without payroll.
+QString Salario(const QVariant& valor) {
+  if (valor.isNull() || !valor.isValid()) return QString();
+  const Moeda salario = ValorEmMoeda(valor);
+  return salario == Moeda() ? QString() : Dinheiro(salario, 10);
+}
+
+}  // namespace
+
+TTabelaDoRegistro RegistroSegDesemp00() {
+  return RegistroComColunas("TabelaSegDesempIndentEmpresa",
+                {{"TIPOREGIST", 2}, {"TPINSCEMPR", 1}, {"INSCREMPRE", 14}, {"VERSAOLAYOUT", 3}, {"BRANCOS", 280}});
+}
+
+TTabelaDoRegistro RegistroSegDesemp01() {
+  return RegistroComColunas("TabelaSegDesempReg01",
+                {{"TIPOREGIST", 2},       {"CPF", 11},                  {"NOMETRABAL", 40},
+                 {"ENDERECO", 40},        {"COMPLEMENTO", 16},          {"CEP", 8},
+                 {"UF", 2},               {"TELEFDDD", 2},              {"TELEFONE", 8},
+                 {"NOMEMAE", 40},         {"PISPASEPCI", 11},           {"NUMCTPS", 8},
+                 {"SERIECTPS", 5},        {"UFCTPS", 2},                {"CBO", 6},
+                 {"DATAADMISS", 8},       {"DATAMOVIMENTACAO", 8},      {"SEXO", 1},
+                 {"GRAUINSTRUC", 2},      {"DATANASCIM", 8},            {"CARGASEMANAL", 2},
+                 {"ANTEPENULTIMOSAL", 10}, {"REMUNERMESANT", 10},       {"REMUNERMESRESCISAO", 10},
+                 {"NUMMESESTRABALH", 2},  {"RECEBEUULTSALARIOS", 1},    {"AVISOPREVIOINDENIZADO", 1},
+                 {"BANCOCTATRABALH", 3},  {"AGENCIACTATRABAL", 4},      {"DVAGENCIACTATRAB", 1},
+                 {"BRANCOS", 28}});
+}
+
+TTabelaDoRegistro RegistroSegDesemp99() {
+  return RegistroComColunas("TabelaSegDesempFinalizador", {{"TIPOREGIST", 2}, {"QUANTREGIST", 5}, {"BRANCOS", 293}});
+}
+
+void TDMRelatorios::SelecionaDadosSeguroDesemprego(const QString& competencia, const QString& primeiro,
+                                                   const QDate& dataInicial, const QDate& dataFinal,
+                                                   const QString& ultimo) {
+  Q_UNUSED(dataInicial);
+  const QString anterior = MesAnterior(competencia);
+  const QString antepenultimo = MesAnterior(anterior);
+  const QString maior = QStringLiteral("(SELECT MAX(S.SALARIO) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = F.IDFUNCIONARIO"
+                                       " AND S.COMPETENCIA = CAST(? AS VARCHAR(8)))");
+  ClientDataSet1.Abre(
+      DMDaEmpresa().ConnectionDaEmpresa(),
+      QStringLiteral("SELECT F.CODIGO, F.NOME, F.CPFTRAB, F.NISTRAB, F.ENDERECO_BRASIL_DSCLOGRAD,"
+                     " F.ENDERECO_BRASIL_NRLOGRAD, F.ENDERECO_BRASIL_COMPLEMENTO, F.ENDERECO_BRASIL_CEP,"
+                     " F.ENDERECO_BRASIL_UF, F.CONTATO_FONEPRINC, F.NASCIMENTO_NMMAE, F.DOCUMENTOS_CTPS_NRCTPS,"
+                     " F.DOCUMENTOS_CTPS_SERIECTPS, F.DOCUMENTOS_CTPS_UFCTPS, CARGOS.CBO, F.ADMISSAO,"
+                     " F.DESLIGAMENTODTDESLIG, F.SEXO, F.GRAUINSTR, F.NASCIMENTO_DTNASCTO, F.ICONTRHORCONTRATUALQTDHRSSEM,"
+                     " F.TIPOAVISO, F.BANCO, F.AGENCIA, ") +
+          maior + QStringLiteral(" AS \"UltimoSalario\", ") + maior + QStringLiteral(" AS \"PenultimoSalario\", ") + maior +
+          QStringLiteral(" AS \"AntepenultimoSalario\""
+                         " FROM TRABALHADOR F LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
+                         " WHERE EXISTS (SELECT 1 FROM MOVTO2 M2 WHERE M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
+                         " AND M2.COMPETENCIA = CAST(? AS VARCHAR(8))) AND F.ADMISSAO <= ?"
+                         " AND TRIM(F.CODIGO) BETWEEN CAST(? AS VARCHAR(100)) AND CAST(? AS VARCHAR(100)) ORDER BY F.NOME"),
+      {competencia, anterior, antepenultimo, competencia, dataFinal, primeiro.trimmed(), ultimo.trimmed()});
+}
+
+TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
+  ArquivoSeguroDesemprego.clear();
+  LinhasDoSeguroDesemprego = 0;
+  const TClssCadEmpresa& e = EmpresaAtual();
+  TConferenciaDeIdentificadores c;
+  c.Inscricao(QStringLiteral("empresa ") + e.Codigo.trimmed(), QStringLiteral("inscrição"), e.Perfil.TipoIdentificador,
+              InscricaoDaEmpresa());
+  TConjuntoDoRelatorio& f = ClientDataSet1;
+  for (f.Primeiro(); !f.Fim(); f.Proximo()) {
+    const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
+    c.CPF(quem, QStringLiteral("CPF"), TextoDaLinha(f, "CPFTRAB").trimmed());
+    c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
+    c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
+    c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+    c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
+  }
+  if (!c.MostraProblemas(QStringLiteral("Arquivo do Seguro Desemprego não gerado")))
+    return TResultadoDoArquivoLegal::Recusado;
+  if (f.Vazia()) {
+    Mensagem(QStringLiteral("Não há registros para executar!"));
+    return TResultadoDoArquivoLegal::Vazio;
+  }
+
+  for (TTabelaDoRegistro* t : {&TabelaSegDesempIndentEmpresa, &TabelaSegDesempReg01, &TabelaSegDesempFinalizador})
+    t->Esvazia();
+  TTabelaDoRegistro& t0 = TabelaSegDesempIndentEmpresa;
+  t0.Acrescenta();
+  t0.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("00"));
+  t0.Define(QStringLiteral("TPINSCEMPR"), TipoDeInscricao(e.Perfil.TipoIdentificador));
+  // A CEI goes left-aligned with zeros after it; any other number right-aligned.
+  t0.Define(QStringLiteral("INSCREMPRE"),
+            e.Perfil.TipoIdentificador.trimmed() == QLatin1String("3")
+                ? CharRem(QStringLiteral("./-"), e.COD_CEI).trimmed().leftJustified(14, QLatin1Char('0'), true)
+                : NumeroDeInscricao(e.CPF_CNPJ, QStringLiteral("()./-")));
+  t0.Define(QStringLiteral("VERSAOLAYOUT"), QStringLiteral("001"));
+
+  TTabelaDoRegistro& t1 = TabelaSegDesempReg01;
+  for (f.Primeiro(); !f.Fim(); f.Proximo()) {
+    t1.Acrescenta();
+    t1.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("01"));
+    t1.Define(QStringLiteral("CPF"), NumeroDeDigitos(TextoDaLinha(f, "CPFTRAB").trimmed(), QStringLiteral("./-"), 11));
+    t1.Define(QStringLiteral("NOMETRABAL"), TextoDaLinha(f, "NOME").trimmed());
+    QString endereco = TextoDaLinha(f, "ENDERECO_BRASIL_DSCLOGRAD").trimmed();
+    const QString numero = TextoDaLinha(f, "ENDERECO_BRASIL_NRLOGRAD").trimmed();
+    if (!numero.isEmpty()) endereco += (endereco.isEmpty() ? QString() : QStringLiteral(", ")) + numero;
+    t1.Define(QStringLiteral("ENDERECO"), endereco);
+    t1.Define(QStringLiteral("COMPLEMENTO"), TextoDaLinha(f, "ENDERECO_BRASIL_COMPLEMENTO").trimmed());
+    t1.Define(QStringLiteral("CEP"), CepDoRegistro(TextoDaLinha(f, "ENDERECO_BRASIL_CEP").trimmed()));
+    t1.Define(QStringLiteral("UF"), TextoDaLinha(f, "ENDERECO_BRASIL_UF").trimmed());
+    const QString fone = CharRem(QStringLiteral("()./-"), TextoDaLinha(f, "CONTATO_FONEPRINC").trimmed());
+    t1.Define(QStringLiteral("TELEFDDD"), fone.left(2).trimmed().rightJustified(2, QLatin1Char('0')));
+    t1.Define(QStringLiteral("TELEFONE"), Right(LPad(fone, 14), 8).rightJustified(8, QLatin1Char(' ')));
+    t1.Define(QStringLiteral("NOMEMAE"), TextoDaLinha(f, "NASCIMENTO_NMMAE").trimmed());
+    t1.Define(QStringLiteral("PISPASEPCI"), NumeroDeDigitos(TextoDaLinha(f, "NISTRAB").trimmed(), QStringLiteral("./-"), 11));
+    t1.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), QStringLiteral("./-"), 8));
+    t1.Define(QStringLiteral("SERIECTPS"),
+              NumeroDeDigitos(TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), QStringLiteral("./-"), 5));
+    t1.Define(QStringLiteral("UFCTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_UFCTPS").trimmed());
+    t1.Define(QStringLiteral("CBO"), NumeroDeDigitos(TextoDaLinha(f, "CBO").trimmed(), QStringLiteral("./-"), 6));
+    t1.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(DataDaLinha(f, "ADMISSAO")));
+    t1.Define(QStringLiteral("DATAMOVIMENTACAO"), DataDoRegistro(DataDaLinha(f, "DESLIGAMENTODTDESLIG")));
+    t1.Define(QStringLiteral("SEXO"), TraduzCodigo(TextoDaLinha(f, "SEXO").trimmed(), {QStringLiteral("M"), QStringLiteral("F")},
+                                                   {QStringLiteral("1"), QStringLiteral("2")}));
+    t1.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(TextoDaLinha(f, "GRAUINSTR").trimmed()));
+    t1.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
+    t1.Define(QStringLiteral("CARGASEMANAL"),
+              StrZero(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())), 2));
+    t1.Define(QStringLiteral("ANTEPENULTIMOSAL"), Salario(f.Valor(QStringLiteral("AntepenultimoSalario"))));
+    t1.Define(QStringLiteral("REMUNERMESANT"), Salario(f.Valor(QStringLiteral("PenultimoSalario"))));
+    t1.Define(QStringLiteral("REMUNERMESRESCISAO"), Salario(f.Valor(QStringLiteral("UltimoSalario"))));
+    t1.Define(QStringLiteral("NUMMESESTRABALH"), QStringLiteral("00"));
+    t1.Define(QStringLiteral("RECEBEUULTSALARIOS"), QStringLiteral("0"));
+    t1.Define(QStringLiteral("AVISOPREVIOINDENIZADO"),
+              TextoDaLinha(f, "TIPOAVISO").trimmed() == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
+    t1.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancariaNoRegistro(TextoDaLinha(f, "BANCO").trimmed(), 3));
+    t1.Define(QStringLiteral("AGENCIACTATRABAL"), ContaBancariaNoRegistro(TextoDaLinha(f, "AGENCIA").trimmed(), 4));
+    t1.Define(QStringLiteral("DVAGENCIACTATRAB"), QStringLiteral("0"));
+  }
+  f.Primeiro();
+
+  TTabelaDoRegistro& t9 = TabelaSegDesempFinalizador;
+  t9.Acrescenta();
+  t9.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("99"));
+  t9.Define(QStringLiteral("QUANTREGIST"), StrZero(t1.Quantidade(), 5));
+
+  QStringList linhas;
+  for (const TTabelaDoRegistro* t : {&t0, &t1, &t9}) GeraLinhasDoRegistro(*t, linhas);
+  ArquivoSeguroDesemprego =
+      GravaArquivoLegal(linhas, kPastaSefipEGRRF, QStringLiteral("SeguroDesemp.SD"), TFimDaUltimaLinha::SemQuebra);
+  if (ArquivoSeguroDesemprego.isEmpty()) return TResultadoDoArquivoLegal::Falhou;
+  LinhasDoSeguroDesemprego = linhas.size();
+  return TResultadoDoArquivoLegal::Gravado;
+}

@@ -1,0 +1,64 @@
+#include "reports/IdentificacaoNosArquivosLegais.h"
+
+#include "foundation/Textos.h"
+#include "registers/CadEmpresa.h"
+#include "reports/ConferenciaDeIdentificadores.h"
+#include "reports/RegistrosDosArquivosLegais.h"
+
+QString InscricaoDaEmpresa() {
+  const TClssCadEmpresa& e = EmpresaAtual();
+  return e.Perfil.TipoIdentificador.trimmed() == QLatin1String("3") ? e.COD_CEI : e.CPF_CNPJ;
+}
+
+void DefineInscricao(TTabelaDoRegistro& t, const QString& coluna, const QString& texto) {
+  t.Define(coluna, CharRem(QStringLiteral("./-"), texto));
+  t.Define(coluna, NumeroDeInscricao(t.Texto(coluna), QStringLiteral("()./-")));
+}
+
+void DefineResponsavelNoRegistro(TTabelaDoRegistro& t) {
+  const TClssCadResponsavel& r = EmpresaAtual().Responsavel;
+  t.Define(QStringLiteral("TIPOINSCRI"), TipoDeInscricao(r.TipoInscricao));
+  t.Define(QStringLiteral("INSCRESPON"), NumeroDeInscricao(r.Inscricao, QStringLiteral("()./-")));
+  t.Define(QStringLiteral("RESPONSAVE"), r.Nome.trimmed());
+  t.Define(QStringLiteral("PESSOACONT"), r.Contato.trimmed());
+  t.Define(QStringLiteral("ENDERECO"), r.Endereco.Logradouro.trimmed());
+  t.Define(QStringLiteral("BAIRRO"), r.Endereco.Bairro.trimmed());
+  t.Define(QStringLiteral("CEP"), CepDoRegistro(r.Endereco.Cep));
+  t.Define(QStringLiteral("CIDADE"), r.Endereco.Cidade.Nome.trimmed());
+  t.Define(QStringLiteral("UF"), r.Endereco.Cidade.Estado.UF.trimmed());
+  t.Define(QStringLiteral("TELEFONE"), NumeroDeDigitos(r.Telefone, QStringLiteral("()./- "), 12));
+  t.Define(QStringLiteral("EMAIL"), r.Email.trimmed());
+}
+
+void DefineEmpresaNoRegistro(TTabelaDoRegistro& t) {
+  const TClssCadEmpresa& e = EmpresaAtual();
+  const TClssCadPerfilEmpresa& perfil = e.Perfil;
+  t.Define(QStringLiteral("TPINSCEMPR"), TipoDeInscricao(perfil.TipoIdentificador));
+  DefineInscricao(t, QStringLiteral("INSCREMPRE"), InscricaoDaEmpresa());
+  t.Define(QStringLiteral("RAZ_SOCIAL"), e.Nome.trimmed());
+  t.Define(QStringLiteral("ENDERECO"), e.Endereco.Logradouro.trimmed());
+  t.Define(QStringLiteral("BAIRRO"), e.Endereco.Bairro.trimmed());
+  t.Define(QStringLiteral("CEP"), CepDoRegistro(e.Endereco.Cep));
+  t.Define(QStringLiteral("CIDADE"), e.Endereco.Cidade.Nome.trimmed());
+  t.Define(QStringLiteral("UF"), e.Endereco.Cidade.Estado.UF.trimmed());
+  t.Define(QStringLiteral("TELEFONE"), NumeroDeDigitosEstrito(e.Telefone, QStringLiteral("()./- "), 12));
+  t.Define(QStringLiteral("CNAE"), CharRem(QStringLiteral("./-"), e.CNAEFiscal));
+  t.Define(QStringLiteral("SIMPLES"), perfil.OptaSimples);
+  t.Define(QStringLiteral("FPAS"), CharRem(QStringLiteral("./-"), perfil.CodFPAS).trimmed());
+}
+
+void ConfereEmpresaEResponsavel(TConferenciaDeIdentificadores& c) {
+  const TClssCadEmpresa& e = EmpresaAtual();
+  const QString empresa = QStringLiteral("empresa ") + e.Codigo.trimmed();
+  c.Inscricao(empresa, QStringLiteral("inscrição"), e.Perfil.TipoIdentificador, InscricaoDaEmpresa());
+  c.Digitos(empresa, QStringLiteral("telefone"), e.Telefone, 0, true);
+  c.Digitos(empresa, QStringLiteral("CNAE"), e.CNAEFiscal, 7, true);
+  c.Digitos(empresa, QStringLiteral("FPAS"), e.Perfil.CodFPAS, 3, true);
+  c.Inscricao(QStringLiteral("responsável"), QStringLiteral("inscrição"), e.Responsavel.TipoInscricao,
+              e.Responsavel.Inscricao);
+}
+
+QString CBONoRegistro(const QString& cbo, int largura) {
+  const QString base = cbo.size() == 6 ? QStringLiteral("0") + LPad(cbo.left(4), 4) : cbo;
+  return NumeroDeDigitos(base, QStringLiteral("./-"), largura);
+}

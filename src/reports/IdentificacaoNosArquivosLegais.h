@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class TConferenciaDeIdentificadores;
+class TTabelaDoRegistro;
+
+// What the SEFIP and GRRF files say alike of the open company and of the
+// person responsible for them, under the same column names in both.
+
+// Responsible's TIPOINSCRI, INSCRESPON, RESPONSAVE, PESSOACONT, ENDERECO,
+// BAIRRO, CEP, CIDADE, UF, TELEFONE and EMAIL of the current row.
+void DefineResponsavelNoRegistro(TTabelaDoRegistro& tabela);
+// Company's TPINSCEMPR, INSCREMPRE, RAZ_SOCIAL, ENDERECO, BAIRRO, CEP,
+// CIDADE, UF, TELEFONE (read strictly), CNAE, SIMPLES and FPAS.
+void DefineEmpresaNoRegistro(TTabelaDoRegistro& tabela);
+// The company's inscription (COD_CEI for type "3", else CPF_CNPJ).
+QString InscricaoDaEmpresa();
+// The registration number in two steps: the column keeps at most 14 of the
+// characters left without "./-", and those become the number.
+void DefineInscricao(TTabelaDoRegistro& tabela, const QString& coluna, const QString& texto);
+// What the government programs check of company and responsible.
+void ConfereEmpresaEResponsavel(TConferenciaDeIdentificadores& conferencia);
+// A job's CBO: six characters give "0" and their first four, read as a
+// number to the width.
+QString CBONoRegistro(const QString& cbo, int largura);

@@ -1,0 +1,79 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ArquivosLegaisDeTeste.h"
+
+namespace {
+
+// The unemployment-insurance file of the same worker.
+void ConfereSeguroDesemprego(const QString& pasta) {
+  const QString arquivo = pasta + QStringLiteral("Dados/SEFIPeGRRF/SeguroDesemp.SD");
+  const TExecucaoDoZevrel e = Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "201"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(e.Linhas().last(), QStringLiteral("ARQUIVO;") + QDir(arquivo).absolutePath() + QStringLiteral(";3"));
+  const QByteArray bytes = Bytes(arquivo);
+  EXPECT_EQ(bytes.size(), 904) << "três linhas de 300 e CR LF só entre elas";
+  EXPECT_FALSE(bytes.endsWith('\n'));
+  const QList<QByteArray> l = LinhasDoArquivo(arquivo);
+  ASSERT_EQ(l.size(), 3);
+  EXPECT_EQ(Colunas(l[0], 1, 20), "00111222333000181001");
+  EXPECT_EQ(Colunas(l[1], 196, 201), "411005");
+  EXPECT_EQ(Colunas(l[1], 210, 217), "01022024");
+  EXPECT_EQ(Colunas(l[1], 231, 240), "          ") << "dezembro de 2023 sem folha";
+  EXPECT_EQ(Colunas(l[1], 241, 260), "00002900000000300000");
+  EXPECT_EQ(Colunas(l[1], 264, 264), "1");
+  EXPECT_EQ(Colunas(l[2], 1, 7), "9900001");
+
+  const TExecucaoDoZevrel ativo =
+      Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "101"});
+  EXPECT_EQ(ativo.status, 1);
+  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 JOSÉ DA CONCEIÇÃO: data de desligamento vazia")));
+  EXPECT_EQ(Bytes(arquivo), bytes);
+}
+
+}  // namespace
+
+// Worker 201 dismissed in February 2024 with her notice indemnified
+// (ArquivosLegaisDeTeste.h): the termination's entries of events 912 and 914,
+// the termination data in her row, her bank account and FGTS balance.
+TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
+  QTemporaryDir dir;
+  const QString pasta = CriaAnoDaRAISEm(dir);
+  const QString grrf = pasta + QStringLiteral("Dados/SEFIPeGRRF/GRRF.RE");
+
+  const TExecucaoDoZevrel e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "201"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(e.Linhas().last(), QStringLiteral("ARQUIVO;") + QDir(grrf).absolutePath() + QStringLiteral(";4"));
+  const QByteArray bytes = Bytes(grrf);
+  EXPECT_EQ(bytes.size(), 4 * 362);
+  const QList<QByteArray> l = LinhasDoArquivo(grrf);
+  ASSERT_EQ(l.size(), 4);
+  QByteArray tipos;
+  for (const QByteArray& linha : l) tipos += linha.left(2) + ' ';
+  EXPECT_EQ(tipos, QByteArray("00 10 40 90 "));
+  EXPECT_EQ(Colunas(l[0], 54, 54), "2");
+  EXPECT_EQ(Colunas(l[2], 33, 43), "17012345673");
+  EXPECT_EQ(Colunas(l[2], 44, 53), "0102201901");
+  EXPECT_EQ(Colunas(l[2], 136, 138), "211") << "SEXO F e instrução 12";
+  EXPECT_EQ(Colunas(l[2], 149, 154), "004110");
+  EXPECT_EQ(Colunas(l[2], 163, 176), "I10102202401 2");
+  EXPECT_EQ(Colunas(l[2], 177, 184), "        ") << "aviso indenizado: sem data de início";
+  EXPECT_EQ(Colunas(l[2], 239, 253), "000000000355000") << "912 + 914 da rescisão";
+  EXPECT_EQ(Colunas(l[2], 286, 305), "00112340000000123450");
+  EXPECT_EQ(Colunas(l[2], 306, 320), "000000001000000");
+
+  // Worker 101 was never dismissed: refused, the file as it was.
+  const TExecucaoDoZevrel ativo = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "101"});
+  EXPECT_EQ(ativo.status, 1);
+  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("Erro: funcionário 101 JOSÉ DA CONCEIÇÃO: data de desligamento vazia")))
+      << qPrintable(ativo.erro);
+  EXPECT_EQ(Bytes(grrf), bytes);
+  const TExecucaoDoZevrel ninguem = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "999"});
+  EXPECT_EQ(ninguem.status, 3);
+  EXPECT_TRUE(ninguem.erro.contains(QStringLiteral("MENSAGEM: Não há registros para executar!")));
+  EXPECT_EQ(Bytes(grrf), bytes);
+
+  ConfereSeguroDesemprego(pasta);
+}
