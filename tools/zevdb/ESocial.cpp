@@ -32,19 +32,6 @@ struct TModuloDoESocial {
   TModuloDoESocial& operator=(const TModuloDoESocial&) = delete;
 };
 
-int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho) {
-  std::optional<TModuloDoESocial> modulo;
-  return NaEmpresaDaLista(
-      pasta, empresa,
-      [&](TClssCadEmpresa&) {
-        if (!DMeSocial().AbreTabelas()) return 1;
-        const int status = trabalho();
-        modulo.reset();
-        return status;
-      },
-      [&] { modulo.emplace(); });
-}
-
 // One value as a line shows it: texts without their trailing blanks and with
 // the separators escaped, dates and times in ISO order, decimals as the
 // column holds them, Null as nothing.
@@ -174,6 +161,19 @@ std::unique_ptr<TComponenteeSocial> ComponenteNaVersao(TVersaoeSocial versao) {
 }
 
 }  // namespace
+
+int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho) {
+  std::optional<TModuloDoESocial> modulo;
+  return NaEmpresaDaLista(
+      pasta, empresa,
+      [&](TClssCadEmpresa&) {
+        if (!DMeSocial().AbreTabelas()) return 1;
+        const int status = trabalho();
+        modulo.reset();
+        return status;
+      },
+      [&] { modulo.emplace(); });
+}
 
 int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
   QString status = QStringLiteral("2");
