@@ -11,6 +11,7 @@
 #include "esocial/generation/ColunasDoEvento.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "foundation/NumeroDecimal.h"
 
 // An owning list: freeing it frees its records.
 template <typename T>
@@ -55,28 +56,6 @@ TColunaDoDetalhe<Self> ColIndSimples(const char* nome) {
           }};
 }
 
-// The ITENSREMUN_ columns of a remuneration item (S1200_4 and S2299_4).
-template <typename Self>
-std::vector<TColunaDoDetalhe<Self>> ColunasDoItemRemun() {
-  using namespace colunas_do_evento;
-  return {
-      ColDoDetalhe<Texto, Self>("ITENSREMUN_CODRUBR", &Self::codRubr),
-      ColDoDetalhe<Texto, Self>("ITENSREMUN_IDETABRUBR", &Self::ideTabRubr),
-      ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_QTDRUBR", &Self::qtdRubr),
-      ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_FATORRUBR", &Self::fatorRubr),
-      ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_VRUNIT", &Self::vrUnit),
-      ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_VRRUBR", &Self::vrRubr),
-      ColDoDetalhe<Texto, Self>("ITENSREMUN_INDAPURIR", &Self::indApurIR),
-  };
-}
-template <typename Self>
-void LimpaItemRemun(Self& s) {
-  s.codRubr.clear();
-  s.ideTabRubr.clear();
-  s.qtdRubr = s.fatorRubr = s.vrUnit = s.vrRubr = TNumeroDecimal();
-  s.indApurIR = QStringLiteral("0");
-}
-
 // One row of a detail level. `Self` offers `static const
 // std::vector<TColunaDoDetalhe<Self>>& Colunas()` and `bool GravaFilhos()`
 // (its children under its key; true without any).
@@ -118,6 +97,41 @@ class TClssDetalheESocial : protected TClssRegistro {
       tabela.DefineValor(ColunaDoPai(), IdPai);
     }
     colunas_do_evento::GravaColunas(Self::Colunas(), tabela, static_cast<const Self&>(*this));
+  }
+};
+
+// A remuneration item (S1200_4, S2299_4): its ITENSREMUN_ columns.
+template <typename Self, TTabelaDoESocial Tabela_, TChaveDoPaiNoDetalhe Chave_>
+class TItemRemunDoESocial : public TClssDetalheESocial<Self, Tabela_, Chave_> {
+ public:
+  QString codRubr;
+  QString ideTabRubr;
+  TNumeroDecimal qtdRubr;
+  TNumeroDecimal fatorRubr;
+  TNumeroDecimal vrUnit;
+  TNumeroDecimal vrRubr;
+  QString indApurIR;  // "0" when cleared
+
+  void Limpa() override {
+    TClssDetalheESocial<Self, Tabela_, Chave_>::Limpa();
+    codRubr.clear();
+    ideTabRubr.clear();
+    qtdRubr = fatorRubr = vrUnit = vrRubr = TNumeroDecimal();
+    indApurIR = QStringLiteral("0");
+  }
+  bool GravaFilhos() { return true; }
+  static const std::vector<TColunaDoDetalhe<Self>>& Colunas() {
+    using namespace colunas_do_evento;
+    static const std::vector<TColunaDoDetalhe<Self>> colunas{
+        ColDoDetalhe<Texto, Self>("ITENSREMUN_CODRUBR", &Self::codRubr),
+        ColDoDetalhe<Texto, Self>("ITENSREMUN_IDETABRUBR", &Self::ideTabRubr),
+        ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_QTDRUBR", &Self::qtdRubr),
+        ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_FATORRUBR", &Self::fatorRubr),
+        ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_VRUNIT", &Self::vrUnit),
+        ColDoDetalhe<Decimal<2>, Self>("ITENSREMUN_VRRUBR", &Self::vrRubr),
+        ColDoDetalhe<Texto, Self>("ITENSREMUN_INDAPURIR", &Self::indApurIR),
+    };
+    return colunas;
   }
 };
 

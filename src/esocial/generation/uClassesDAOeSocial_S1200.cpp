@@ -5,16 +5,6 @@
 
 using namespace colunas_do_evento;
 
-void TClsseSocialS1200_4Item::Limpa() {
-  TClssDetalheESocial::Limpa();
-  LimpaItemRemun(*this);
-}
-
-const std::vector<TColunaDoDetalhe<TClsseSocialS1200_4Item>>& TClsseSocialS1200_4Item::Colunas() {
-  static const std::vector<TColunaDoDetalhe<TClsseSocialS1200_4Item>> colunas = ColunasDoItemRemun<TClsseSocialS1200_4Item>();
-  return colunas;
-}
-
 void TClsseSocialS1200_3BItem::Limpa() {
   TClssDetalheESocial::Limpa();
   matricula.clear();

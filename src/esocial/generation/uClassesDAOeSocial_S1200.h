@@ -12,19 +12,9 @@
 #include "foundation/NumeroDecimal.h"
 
 class TClsseSocialS1200_4Item final
-    : public TClssDetalheESocial<TClsseSocialS1200_4Item, TTabelaDoESocial::S1200_4> {
+    : public TItemRemunDoESocial<TClsseSocialS1200_4Item, TTabelaDoESocial::S1200_4, TChaveDoPaiNoDetalhe::NaGravacao> {
  public:
   TClsseSocialS1200_4Item() { TClsseSocialS1200_4Item::Limpa(); }
-  QString codRubr;
-  QString ideTabRubr;
-  TNumeroDecimal qtdRubr;
-  TNumeroDecimal fatorRubr;
-  TNumeroDecimal vrUnit;
-  TNumeroDecimal vrRubr;
-  QString indApurIR;  // "0" when cleared
-  void Limpa() override;
-  bool GravaFilhos() { return true; }
-  static const std::vector<TColunaDoDetalhe<TClsseSocialS1200_4Item>>& Colunas();
 };
 class TClsseSocialS1200_4Collection : public TListaDeDetalhes<TClsseSocialS1200_4Item> {};
 

@@ -5,16 +5,6 @@
 
 using namespace colunas_do_evento;
 
-void TClsseSocialS2299_4Item::Limpa() {
-  TClssDetalheESocial::Limpa();
-  LimpaItemRemun(*this);
-}
-
-const std::vector<TColunaDoDetalhe<TClsseSocialS2299_4Item>>& TClsseSocialS2299_4Item::Colunas() {
-  static const std::vector<TColunaDoDetalhe<TClsseSocialS2299_4Item>> colunas = ColunasDoItemRemun<TClsseSocialS2299_4Item>();
-  return colunas;
-}
-
 void TClsseSocialS2299_3Item::Limpa() {
   TClssDetalheESocial::Limpa();
   tpInsc.clear();

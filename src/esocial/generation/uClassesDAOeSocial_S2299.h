@@ -12,19 +12,9 @@
 #include "foundation/NumeroDecimal.h"
 
 class TClsseSocialS2299_4Item final
-    : public TClssDetalheESocial<TClsseSocialS2299_4Item, TTabelaDoESocial::S2299_4, TChaveDoPaiNoDetalhe::NaInsercao> {
+    : public TItemRemunDoESocial<TClsseSocialS2299_4Item, TTabelaDoESocial::S2299_4, TChaveDoPaiNoDetalhe::NaInsercao> {
  public:
   TClsseSocialS2299_4Item() { TClsseSocialS2299_4Item::Limpa(); }
-  QString codRubr;
-  QString ideTabRubr;
-  TNumeroDecimal qtdRubr;
-  TNumeroDecimal fatorRubr;
-  TNumeroDecimal vrUnit;
-  TNumeroDecimal vrRubr;
-  QString indApurIR;  // "0" when cleared
-  void Limpa() override;
-  bool GravaFilhos() { return true; }
-  static const std::vector<TColunaDoDetalhe<TClsseSocialS2299_4Item>>& Colunas();
 };
 class TClsseSocialS2299_4Collection : public TListaDeDetalhes<TClsseSocialS2299_4Item> {};
 
