@@ -468,3 +468,53 @@ int GravaArvoresESocial(const QString& pasta, const QString& empresa, const QStr
     return 0;
   });
 }
+
+int MostraArvoreESocial(const QString& pasta, const QString& empresa, TTabelaDoESocial tabela, const QString& chave,
+                        TVersaoeSocial versao) {
+  RegistraEventoseSocial();
+  TComponenteeSocial componente;
+  componente.Configuracoes().Geral().VersaoDF = versao;
+  componente.Eventos().AssinaAoCarregar = false;
+  auto& periodicos = dynamic_cast<TPeriodicos&>(componente.Eventos().Periodicos());
+  auto& naoPeriodicos = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    TeSocialEvento* evento = nullptr;
+    bool achou = false;
+    const auto le = [&](auto& cabecalho, auto& item, auto& eventoDoItem) {
+      cabecalho.ItemEvento = &item;
+      achou = cabecalho.Localiza(QLatin1String(d.Chave), chave.trimmed());
+      if (!achou) return;
+      cabecalho.LeRegistro();
+      evento = &eventoDoItem;
+    };
+    try {
+      if (tabela == TTabelaDoESocial::S1200_1) {
+        TClsseSocialS1200_1 cabecalho;
+        auto& item = periodicos.S1200().Novo();
+        le(cabecalho, item, item.evtRemun());
+      } else if (tabela == TTabelaDoESocial::S2299_1) {
+        TClsseSocialS2299_1 cabecalho;
+        auto& item = naoPeriodicos.S2299().Novo();
+        le(cabecalho, item, item.Evento());
+      } else {
+        TClssESocialDAOS1210_1 cabecalho;
+        auto& item = periodicos.S1210().Novo();
+        le(cabecalho, item, item.Evento());
+        if (achou) cabecalho.PoeNoEvento(item.Evento());
+      }
+      if (!achou) {
+        std::fprintf(stderr, "zevdb: %s %s não encontrado\n", d.Evento, qPrintable(chave));
+        return 1;
+      }
+      evento->GeraXML();
+      std::printf("%s\n", evento->XML().toUtf8().constData());
+      for (const QString& alerta : evento->Gerador.ListaDeAlertas)
+        std::fprintf(stderr, "ALERTA: %s\n", alerta.toUtf8().constData());
+    } catch (const std::exception& erro) {
+      std::fprintf(stderr, "zevdb: %s\n", erro.what());
+      return 1;
+    }
+    return 0;
+  });
+}

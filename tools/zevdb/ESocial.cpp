@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ArvoreESocial.h"
 #include "Empresas.h"
 #include "database/Conexao.h"
 #include "esocial/dfe/DFeException.h"
@@ -13,6 +14,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/EventoDeTabela.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
+#include "esocial/generation/ColunasDosEventosPeriodicos.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 
@@ -255,10 +257,11 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
   const QString& chave = posicionais.at(1);
   const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(tipo);
   if (!tabela || DescricaoDe(*tabela).Evento == nullptr) return Falha(QStringLiteral("tabela desconhecida: ") + tipo);
-  if (!TemColunasDeEvento(*tabela))
+  if (!TemColunasDeEvento(*tabela) && !TemColunasDePeriodico(*tabela))
     return Falha(QStringLiteral("o evento %1 não é um evento de tabela").arg(QLatin1String(DescricaoDe(*tabela).Evento)));
   const std::optional<TVersaoeSocial> versao = VersaoDaOpcao(versaoPedida);
   if (!versao) return Falha(QStringLiteral("versão desconhecida: ") + versaoPedida);
+  if (TemColunasDePeriodico(*tabela)) return MostraArvoreESocial(pasta, empresa, *tabela, chave, *versao);
   const TDescricaoDaTabela& d = DescricaoDe(*tabela);
   return NaEmpresaComESocial(pasta, empresa, [&] {
     TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(*tabela);

@@ -103,8 +103,9 @@ const TVerbo kVerbos[] = {
      "de hoje, todos numa transação; mostra S-1010;IDS1010=n por linha. Um arquivo sem evento\n"
      "de tabela ou recusado não deixa nada gravado."},
     {"esocial-evento", "<pasta> <empresa> <tipo> <chave> [--versao V]", "",
-     "lê a linha de chave <chave> da tabela do evento <tipo> (S-1000 ... S-1050) de volta no\n"
-     "seu evento e mostra o XML montado no leiaute V (veS01_02_00 se omitido), sem assinar."},
+     "lê a linha de chave <chave> da tabela do evento <tipo> (S-1000 ... S-1050; S-1200, S-2299\n"
+     "e S-1210 com a sua árvore) de volta no seu evento e mostra o XML montado no leiaute V\n"
+     "(veS01_02_00 se omitido), sem assinar."},
     {"esocial-dependentes", "<pasta> <empresa> S-2200|S-2300 <chave>", "",
      "mostra os dependentes guardados na linha <chave> da admissão (S-2200) ou do início de\n"
      "trabalhador sem vínculo (S-2300), um por linha: TPDEP;NMDEP;DTNASCTO;CPFDEP;DEPIRRF;\n"

@@ -1,5 +1,7 @@
 #include "esocial/generation/DetalhesDoESocial.h"
 
+#include "registers/CadEmpresa.h"
+
 namespace {
 
 // The database takes the levels below each removed row with it.
@@ -29,3 +31,17 @@ bool GravaCabecalhoComArvore(TTabelaDoESocial cabecalho, qint32& id, const std::
   modulo.LeDetalhesDe(cabecalho);
   return true;
 }
+
+bool LeCabecalhoComArvore(TTabelaDoESocial cabecalho, TClssESocialEvento& registro, qint32& id,
+                          const std::function<void()>& leDetalhes) {
+  TDMeSocial& modulo = DMeSocial();
+  TTabela& tabela = modulo.Tabela(cabecalho);
+  if (!tabela.Ativa() || tabela.Fim() || tabela.Linha() < 0) return false;
+  id = tabela.Valor(tabela.NomeDaChave()).toInt();
+  modulo.LeRegistro(cabecalho, tabela, registro);
+  modulo.LeDetalhesDe(cabecalho);
+  leDetalhes();
+  return true;
+}
+
+bool EmpresaNoSimples() { return EmpresaAtual().Perfil.OptaSimples.trimmed() == QLatin1String("2"); }

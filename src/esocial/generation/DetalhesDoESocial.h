@@ -6,8 +6,12 @@
 // writing of a header with its whole tree as one transaction.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "esocial/framework/CodigoVerificado.h"
+#include "esocial/framework/esConversaoeSocial.h"
+#include "esocial/framework/GruposRemuneracao.h"
 #include "esocial/generation/ColunasDoEvento.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -80,6 +84,15 @@ class TClssDetalheESocial : protected TClssRegistro {
   bool GravaRegistro() { return TClssRegistro::GravaRegistro() && static_cast<Self&>(*this).GravaFilhos(); }
   // Limpa, then the current row of the level's search dataset.
   void LeRegistro() { TClssRegistro::LeRegistro(); }
+  // Limpa, then the row `linha` stands on (its key, its parent's key, its
+  // columns).
+  void LeDaLinha(const TCursorDeDados& linha) {
+    Limpa();
+    const QVariant chave = linha.Valor(QLatin1String(DescricaoDe(Tabela_).Chave));
+    if (!chave.isNull()) Id = chave.toInt();
+    LeCampos(linha);
+  }
+  static constexpr TTabelaDoESocial kTabela = Tabela_;
 
  protected:
   static QString ColunaDoPai() { return QLatin1String(DescricaoDe(Tabela_).ColunaDoPai); }
@@ -120,6 +133,7 @@ class TItemRemunDoESocial : public TClssDetalheESocial<Self, Tabela_, Chave_> {
     indApurIR = QStringLiteral("0");
   }
   bool GravaFilhos() { return true; }
+  void LeFilhos() {}
   static const std::vector<TColunaDoDetalhe<Self>>& Colunas() {
     using namespace colunas_do_evento;
     static const std::vector<TColunaDoDetalhe<Self>> colunas{
@@ -147,6 +161,59 @@ bool GravaDetalhes(Lista& lista, qint32 idPai) {
   }
   return true;
 }
+
+// A code of a detail record into its enumeration: an empty text keeps the
+// decoder's own rule, a filled one must be a code of the list.
+template <typename E>
+E CodigoDoTexto(E (*decodifica)(bool&, const QString&), const QString& texto) {
+  const QString codigo = texto.trimmed();
+  if (codigo.isEmpty()) {
+    bool ok = true;
+    return decodifica(ok, codigo);
+  }
+  return CodigoVerificado(decodifica, codigo);
+}
+
+// Every row of a detail level under the current row above it, in order, into
+// new records of `lista`, each with the levels below it: moving the level's
+// table reads the levels below for the row it stands on.
+template <typename Lista>
+void LeDetalhes(Lista& lista) {
+  using R = std::remove_reference_t<decltype(lista.Novo())>;
+  TTabela& tabela = DMeSocial().Tabela(R::kTabela);
+  if (!tabela.Ativa()) return;
+  const int quantas = tabela.Quantidade();
+  for (int i = 0; i < quantas; ++i) {
+    tabela.MoveParaLinha(i);
+    R& registro = lista.Novo();
+    registro.LeDaLinha(tabela);
+    registro.LeFilhos();
+  }
+}
+
+// The remuneration items of a registration or allocation into the event's list.
+template <typename Lista>
+void PoeItensRemun(const Lista& registros, TRubricaCollection& itens) {
+  for (qsizetype i = 0; i < registros.Count(); ++i) {
+    const auto& r = registros.Item(i);
+    TRubricaCollectionItem& item = itens.Novo();
+    item.codRubr = r.codRubr;
+    item.ideTabRubr = r.ideTabRubr;
+    item.qtdRubr = r.qtdRubr;
+    item.fatorRubr = r.fatorRubr;
+    item.vrUnit = r.vrUnit;
+    item.vrRubr = r.vrRubr;
+    if (!r.indApurIR.trimmed().isEmpty()) item.indApurIR = CodigoDoTexto(StrToIndApurIR, r.indApurIR);
+  }
+}
+
+// The current row of a header table (the table, not its search copy) into
+// the header record and its event, then `leDetalhes` under it. False when
+// the table stands on no row.
+bool LeCabecalhoComArvore(TTabelaDoESocial cabecalho, TClssESocialEvento& registro, qint32& id,
+                          const std::function<void()>& leDetalhes);
+// The reader's rule for indSimples: a company in the Simples (OPTASIMPLES "2").
+bool EmpresaNoSimples();
 
 // A header row with its whole tree, all or nothing: in one transaction of the
 // eSocial file (joining one already open), a header being rewritten first

@@ -70,3 +70,37 @@ bool TClsseSocialS1200_1::GravaRegistro() {
       TTabelaDoESocial::S1200_1, Id, [this] { return TClssESocialDe::GravaRegistro(); },
       [this](qint32 id) { return GravaDetalhes(Itens, id); });
 }
+
+void TClsseSocialS1200_1::LeRegistro() {
+  Limpa();
+  if (!LeCabecalhoComArvore(TTabelaDoESocial::S1200_1, *this, Id, [this] { LeDetalhes(Itens); })) return;
+  if (auto* item = dynamic_cast<TS1200CollectionItem*>(ItemEvento)) PoeNoEvento(item->evtRemun());
+}
+
+void TClsseSocialS1200_1::PoeNoEvento(TEvtRemun& evento) const {
+  const bool simples = EmpresaNoSimples();
+  for (qsizetype d = 0; d < Itens.Count(); ++d) {
+    const TClsseSocialS1200_2Item& registro = Itens.Item(d);
+    esS1200::TDMDevCollectionItemS1200& dmDev = evento.dmDev.Novo();
+    dmDev.ideDmDev = registro.ideDmDev;
+    dmDev.codCateg = registro.codCateg;
+    esS1200::TInfoPerApur& apur = dmDev.infoPerApur();
+    for (qsizetype e = 0; e < registro.Itens.Count(); ++e) {
+      const TClsseSocialS1200_3Item& estab = registro.Itens.Item(e);
+      esS1200::TIdeEstabLotCollectionItemS1200& ide = apur.ideEstabLot.Novo();
+      ide.tpInsc = CodigoDoTexto(StrToTpInsc, estab.tpInsc);
+      ide.nrInsc = RemovePontuacao(estab.nrInsc);
+      ide.codLotacao = estab.codLotacao;
+      ide.qtdDiasAv = estab.qtdDiasAv;
+      for (qsizetype r = 0; r < estab.Itens.Count(); ++r) {
+        const TClsseSocialS1200_3BItem& reg = estab.Itens.Item(r);
+        esS1200::TRemunPer1200CollectionItem& remun = ide.remunPerApur.Novo();
+        remun.matricula = reg.matricula;
+        if (!reg.grauExp.trimmed().isEmpty()) remun.infoAgNocivo().grauExp = CodigoDoTexto(StrToGrauExp, reg.grauExp);
+        if (simples && !reg.indSimples.trimmed().isEmpty())
+          remun.indSimples = CodigoDoTexto(StrToIndSimples, reg.indSimples);
+        PoeItensRemun(reg.Itens, remun.itensRemun);
+      }
+    }
+  }
+}

@@ -11,6 +11,8 @@
 #include "esocial/generation/DetalhesDoESocial.h"
 #include "foundation/NumeroDecimal.h"
 
+class TEvtRemun;
+
 class TClsseSocialS1200_4Item final
     : public TItemRemunDoESocial<TClsseSocialS1200_4Item, TTabelaDoESocial::S1200_4, TChaveDoPaiNoDetalhe::NaGravacao> {
  public:
@@ -28,6 +30,7 @@ class TClsseSocialS1200_3BItem final
   TClsseSocialS1200_4Collection Itens;
   void Limpa() override;
   bool GravaFilhos() { return GravaDetalhes(Itens, Id); }
+  void LeFilhos() { LeDetalhes(Itens); }
   static const std::vector<TColunaDoDetalhe<TClsseSocialS1200_3BItem>>& Colunas();
 };
 class TClsseSocialS1200_3BCollection : public TListaDeDetalhes<TClsseSocialS1200_3BItem> {};
@@ -43,6 +46,7 @@ class TClsseSocialS1200_3Item final
   TClsseSocialS1200_3BCollection Itens;
   void Limpa() override;
   bool GravaFilhos() { return GravaDetalhes(Itens, Id); }
+  void LeFilhos() { LeDetalhes(Itens); }
   static const std::vector<TColunaDoDetalhe<TClsseSocialS1200_3Item>>& Colunas();
 };
 class TClsseSocialS1200_3Collection : public TListaDeDetalhes<TClsseSocialS1200_3Item> {};
@@ -56,6 +60,7 @@ class TClsseSocialS1200_2Item final
   TClsseSocialS1200_3Collection Itens;
   void Limpa() override;
   bool GravaFilhos() { return GravaDetalhes(Itens, Id); }
+  void LeFilhos() { LeDetalhes(Itens); }
   static const std::vector<TColunaDoDetalhe<TClsseSocialS1200_2Item>>& Colunas();
 };
 class TClsseSocialS1200_2Collection : public TListaDeDetalhes<TClsseSocialS1200_2Item> {};
@@ -72,4 +77,10 @@ class TClsseSocialS1200_1 final : public TClssESocialDe<TTabelaDoESocial::S1200_
   // transaction; a rewritten header loses its old tree first. False, with
   // nothing kept, when a row was refused.
   bool GravaRegistro();
+  // Limpa, then the header table's current row (not its search copy) into the
+  // record and its event, with every level below it: the records of the tree
+  // and the event's statements. Nothing when the table stands on no row.
+  void LeRegistro();
+  // The tree's records into the event's statements (appended).
+  void PoeNoEvento(TEvtRemun& evento) const;
 };

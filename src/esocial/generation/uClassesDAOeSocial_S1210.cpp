@@ -74,3 +74,43 @@ bool TClssESocialDAOS1210_1::GravaRegistro() {
       TTabelaDoESocial::S1210_1, Id, [this] { return TClssESocialDe::GravaRegistro(); },
       [this](qint32 id) { return GravaDetalhes(Itens, id) && GravaDetalhes(infoIRComplem.planSaude, id); });
 }
+
+void TClssESocialDAOS1210_1::LeRegistro() {
+  Limpa();
+  LeCabecalhoComArvore(TTabelaDoESocial::S1210_1, *this, Id, [this] {
+    LeDetalhes(Itens);
+    LeDetalhes(infoIRComplem.planSaude);
+  });
+}
+
+void TClssESocialDAOS1210_1::PoeNoEvento(TEvtPgtos& evento) const {
+  for (qsizetype i = 0; i < Itens.Count(); ++i) {
+    const TClssESocialDAOS1210_2Item& registro = Itens.Item(i);
+    esS1210::TInfoPgtoItem& pagamento = evento.ideBenef.infoPgto.Novo();
+    pagamento.dtPgto = registro.dtPgto;
+    pagamento.tpPgto = registro.tpPgto;
+    pagamento.indResBr = registro.indResBr;
+    pagamento.perRef = registro.perRef;
+    pagamento.ideDmDev = registro.ideDmDev;
+    pagamento.vrLiq = registro.vrLiq;
+  }
+  // One plan per operator and ANS registration; each row is one dependant of it.
+  const TClssESocialDAOS1210_3planSaudeCollection& planos = infoIRComplem.planSaude;
+  for (qsizetype i = 0; i < planos.Count(); ++i) {
+    const TClssESocialDAOS1210_3planSaudeItem& registro = planos.Item(i);
+    esS1210::TplanSaudeCollection& lista = evento.ideBenef.infoIRComplem().planSaude();
+    esS1210::TplanSaudeCollectionItem* plano = nullptr;
+    for (qsizetype p = 0; p < lista.Count() && plano == nullptr; ++p)
+      if (lista.Item(p).cnpjOper == registro.cnpjOper && lista.Item(p).regANS == registro.regANS) plano = &lista.Item(p);
+    if (plano == nullptr) {
+      plano = &lista.Novo();
+      plano->cnpjOper = registro.cnpjOper;
+      plano->regANS = registro.regANS;
+      plano->vlrSaudeTit = registro.vlrSaudeTit;
+    }
+    if (registro.cpfDep.trimmed().isEmpty()) continue;
+    esS1210::TinfoDepSauCollectionItem& dependente = plano->infoDepSau().Novo();
+    dependente.cpfDep = registro.cpfDep;
+    dependente.vlrSaudeDep = registro.vlrSaudeDep;
+  }
+}

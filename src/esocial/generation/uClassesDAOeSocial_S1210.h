@@ -25,6 +25,7 @@ class TClssESocialDAOS1210_2Item final
   TNumeroDecimal vrLiq;
   void Limpa() override;
   bool GravaFilhos() { return true; }
+  void LeFilhos() {}
   static const std::vector<TColunaDoDetalhe<TClssESocialDAOS1210_2Item>>& Colunas();
 };
 class TClssESocialDAOS1210_2Collection : public TListaDeDetalhes<TClssESocialDAOS1210_2Item> {};
@@ -42,6 +43,7 @@ class TClssESocialDAOS1210_3planSaudeItem final
   TNumeroDecimal vlrSaudeDep;
   void Limpa() override;
   bool GravaFilhos() { return true; }
+  void LeFilhos() {}
   static const std::vector<TColunaDoDetalhe<TClssESocialDAOS1210_3planSaudeItem>>& Colunas();
 };
 class TClssESocialDAOS1210_3planSaudeCollection : public TListaDeDetalhes<TClssESocialDAOS1210_3planSaudeItem> {};
@@ -79,4 +81,10 @@ class TClssESocialDAOS1210_1 final : public TClssESocialDe<TTabelaDoESocial::S12
   // deps group, 0), its status, its payments and its health plans, in one
   // transaction. False, with nothing kept, when a row was refused.
   bool GravaRegistro();
+  // Limpa, then the header table's current row into the record and its event,
+  // its payments into Itens and its plans into infoIRComplem.
+  void LeRegistro();
+  // The payments and plans (one plan per operator and ANS registration, its
+  // rows the dependants) into the event, appended.
+  void PoeNoEvento(TEvtPgtos& evento) const;
 };

@@ -11,6 +11,8 @@
 #include "esocial/generation/DetalhesDoESocial.h"
 #include "foundation/NumeroDecimal.h"
 
+class TEvtDeslig;
+
 class TClsseSocialS2299_4Item final
     : public TItemRemunDoESocial<TClsseSocialS2299_4Item, TTabelaDoESocial::S2299_4, TChaveDoPaiNoDetalhe::NaInsercao> {
  public:
@@ -30,6 +32,7 @@ class TClsseSocialS2299_3Item final
   TClsseSocialS2299_4Collection Itens;
   void Limpa() override;
   bool GravaFilhos() { return GravaDetalhes(Itens, Id); }
+  void LeFilhos() { LeDetalhes(Itens); }
   static const std::vector<TColunaDoDetalhe<TClsseSocialS2299_3Item>>& Colunas();
 };
 class TClsseSocialS2299_3Collection : public TListaDeDetalhes<TClsseSocialS2299_3Item> {};
@@ -42,6 +45,7 @@ class TClsseSocialS2299_2Item final
   TClsseSocialS2299_3Collection Itens;
   void Limpa() override;
   bool GravaFilhos() { return GravaDetalhes(Itens, Id); }
+  void LeFilhos() { LeDetalhes(Itens); }
   static const std::vector<TColunaDoDetalhe<TClsseSocialS2299_2Item>>& Colunas();
 };
 class TClsseSocialS2299_2Collection : public TListaDeDetalhes<TClsseSocialS2299_2Item> {};
@@ -57,4 +61,8 @@ class TClsseSocialS2299_1 final : public TClssESocialDe<TTabelaDoESocial::S2299_
   // As the remuneration header: the row, its status and its whole tree in one
   // transaction, the old tree of a rewritten header removed first.
   bool GravaRegistro();
+  // As the remuneration header's: the row and its tree into the record and
+  // the event (the statements go to verbasResc).
+  void LeRegistro();
+  void PoeNoEvento(TEvtDeslig& evento) const;
 };

@@ -246,6 +246,72 @@ TEST_F(ArvoresDoESocial, PagamentosEPlanoComDoisDependentes) {
             QStringList({"12345678000195|123456|300.50|11111111111", "12345678000195|123456|300.50|22222222222"}));
 }
 
+// A row read back builds the very event that was stored: header columns and
+// every level of the tree.
+TEST_F(ArvoresDoESocial, RemuneracaoDesligamentoEPagamentosLidosDeVoltaMontamOMesmoEvento) {
+  const QString id = QStringLiteral("ID1123456780000002024040512000000001");
+  // S-1200: the tree's records also fill the event that is stored.
+  TS1200CollectionItem& origem = NovaRemuneracao();
+  origem.evtRemun().Id = id;
+  origem.evtRemun().ideTrabalhador.cpfTrab = QStringLiteral("12345678909");
+  origem.evtRemun().ideTrabalhador.infoComplem().nmTrab = QStringLiteral("ANA");
+  origem.evtRemun().ideTrabalhador.infoComplem().dtNascto = QDate(1990, 1, 2);
+  TClsseSocialS1200_1 gravado;
+  Arvore(gravado, 2, 2);
+  gravado.Itens.Item(1).Itens.Item(0).Itens.Item(0).grauExp = QStringLiteral("2");
+  gravado.PoeNoEvento(origem.evtRemun());
+  ASSERT_TRUE(Grava(gravado, origem));
+
+  auto& lista = dynamic_cast<TPeriodicos&>(componente.Eventos().Periodicos()).S1200();
+  TS1200CollectionItem& lido = lista.Novo();
+  TClsseSocialS1200_1 leitura;
+  leitura.ItemEvento = &lido;
+  ASSERT_TRUE(leitura.Localiza(QStringLiteral("IDS1200_1"), gravado.Id));
+  leitura.LeRegistro();
+  EXPECT_EQ(leitura.Id, gravado.Id);
+  EXPECT_EQ(leitura.ESocialStatus, "2");
+  ASSERT_EQ(leitura.Itens.Count(), 2);
+  EXPECT_EQ(leitura.Itens.Item(1).Itens.Item(0).Itens.Item(0).Itens.Count(), 2);
+  ASSERT_TRUE(origem.evtRemun().GeraXML());
+  ASSERT_TRUE(lido.evtRemun().GeraXML());
+  EXPECT_EQ(lido.evtRemun().XML(), origem.evtRemun().XML());
+  EXPECT_TRUE(lido.evtRemun().XML().contains("<vrRubr>150.56</vrRubr>")) << lido.evtRemun().XML().toStdString();
+
+  // S-1210: payments and a plan with two dependants.
+  auto& pagamentos = dynamic_cast<TPeriodicos&>(componente.Eventos().Periodicos()).S1210();
+  TS1210CollectionItem& origemPgto = pagamentos.Novo();
+  origemPgto.Evento().Id = QStringLiteral("ID1123456780000002024040512000000002");
+  origemPgto.Evento().ideEvento.perApur = QStringLiteral("2024-03");
+  origemPgto.Evento().ideBenef.cpfBenef = QStringLiteral("12345678909");
+  TClssESocialDAOS1210_1 pagamento;
+  TClssESocialDAOS1210_2Item& pago = pagamento.Itens.Novo();
+  pago.dtPgto = QDate(2024, 4, 5);
+  pago.ideDmDev = QStringLiteral("N1");
+  pago.vrLiq = Dec("2500.10");
+  for (const char* cpf : {"11111111111", "22222222222"}) {
+    TClssESocialDAOS1210_3planSaudeItem& plano = pagamento.infoIRComplem.planSaude.Novo();
+    plano.cnpjOper = QStringLiteral("12345678000195");
+    plano.regANS = QStringLiteral("123456");
+    plano.vlrSaudeTit = Dec("300");
+    plano.cpfDep = QLatin1String(cpf);
+    plano.vlrSaudeDep = Dec("50");
+  }
+  pagamento.PoeNoEvento(origemPgto.Evento());
+  pagamento.ItemEvento = &origemPgto;
+  pagamento.InsereRegistro();
+  ASSERT_TRUE(pagamento.GravaRegistro());
+  TS1210CollectionItem& lidoPgto = pagamentos.Novo();
+  TClssESocialDAOS1210_1 leituraPgto;
+  leituraPgto.ItemEvento = &lidoPgto;
+  ASSERT_TRUE(leituraPgto.Localiza(QStringLiteral("IDS1210_1"), pagamento.Id));
+  leituraPgto.LeRegistro();
+  leituraPgto.PoeNoEvento(lidoPgto.Evento());
+  ASSERT_EQ(lidoPgto.Evento().ideBenef.infoIRComplem().planSaude().Count(), 1);
+  ASSERT_TRUE(origemPgto.Evento().GeraXML());
+  ASSERT_TRUE(lidoPgto.Evento().GeraXML());
+  EXPECT_EQ(lidoPgto.Evento().XML(), origemPgto.Evento().XML());
+}
+
 TEST(ArvoresDoESocialEmMemoria, LimpaEPosse) {
   TClsseSocialS1200_4Item rubrica;
   rubrica.vrRubr = *TNumeroDecimal::DeTexto(u"5");

@@ -126,6 +126,20 @@ TEST_F(ZevdbArvore, DesligamentoEPagamentos) {
   empresa.ExecutaNoESocial("INSERT INTO S2200 (IDS2200, CPFTRAB, NMTRAB) VALUES (1, '12345678909', 'ANA')");
   EXPECT_EQ(Zevdb({"esocial-linhas", empresa.Pasta(), "001", "S1210_1", "NMTRAB"}).saida,
             "IDS1210_1=" + s1210 + ";NMTRAB=ANA\n");
+
+  // Read back into their events and built.
+  const TSaida pagamentos = Zevdb({"esocial-evento", empresa.Pasta(), "001", "S-1210", s1210});
+  ASSERT_EQ(pagamentos.status, 0) << pagamentos.erros.toStdString();
+  for (const char* trecho : {"<cpfBenef>12345678909</cpfBenef>", "<dtPgto>2024-04-05</dtPgto>", "<vrLiq>2500.10</vrLiq>",
+                             "<cnpjOper>12345678000195</cnpjOper>", "<cpfDep>22222222222</cpfDep>"})
+    EXPECT_TRUE(pagamentos.saida.contains(QLatin1String(trecho))) << trecho << pagamentos.saida.toStdString();
+  EXPECT_EQ(pagamentos.saida.count("<planSaude>"), 1);
+  const TSaida desligamento = Zevdb({"esocial-evento", empresa.Pasta(), "001", "S-2299", s2299});
+  ASSERT_EQ(desligamento.status, 0) << desligamento.erros.toStdString();
+  for (const char* trecho : {"<mtvDeslig>02</mtvDeslig>", "<codRubr>R2</codRubr>", "<vrRubr>20.50</vrRubr>"})
+    EXPECT_TRUE(desligamento.saida.contains(QLatin1String(trecho))) << trecho << desligamento.saida.toStdString();
+  EXPECT_EQ(Zevdb({"esocial-evento", empresa.Pasta(), "001", "S-1200", "99"}).erros,
+            "zevdb: S-1200 99 não encontrado\n");
 }
 
 TEST_F(ZevdbArvore, LinhasRecusadasDizemOndeENadaGravam) {
