@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -74,6 +76,41 @@ QString CortaPorCaracteres(const QString& texto, int largura) {
                          .arg(valor.toString(), coluna.Nome)
                          .arg(minimo)
                          .arg(maximo));
+}
+
+// A NUMERIC column keeps its value as a scaled integer of 2, 4 or 8 bytes,
+// known when the table is read; kept by table and column.
+QMutex g_travaDosNumeros;
+QHash<QString, int> g_bytesDosNumeros;
+
+void GuardaBytesDoNumero(const QString& tabela, const QString& coluna, int bytes) {
+  const QMutexLocker trava(&g_travaDosNumeros);
+  g_bytesDosNumeros.insert(tabela.toUpper() + QLatin1Char('.') + coluna, bytes);
+}
+
+int BytesDoNumero(const QString& tabela, const QString& coluna) {
+  const QMutexLocker trava(&g_travaDosNumeros);
+  return g_bytesDosNumeros.value(tabela.toUpper() + QLatin1Char('.') + coluna);
+}
+
+// A value beyond the integer of its NUMERIC column would reach the database
+// wrapped around (the driver does not refuse it): it is refused here, with
+// the column's range.
+void ExigeQueCaibaNoNumero(const TColuna& coluna, int bytes, const QString& texto) {
+  if (bytes != 2 && bytes != 4) return;
+  QString digitos = texto;
+  digitos.remove(QLatin1Char('.'));
+  bool ok = false;
+  const qlonglong escalado = digitos.toLongLong(&ok);
+  const qint64 maximo = bytes == 2 ? INT16_MAX : INT32_MAX;
+  const qint64 minimo = bytes == 2 ? INT16_MIN : INT32_MIN;
+  if (ok && escalado >= minimo && escalado <= maximo) return;
+  const auto comEscala = [&](qint64 n) {
+    QString t = QString::number(n);
+    return t.insert(t.size() - coluna.Escala, QLatin1Char('.'));
+  };
+  throw EErroDeBanco(QStringLiteral("Erro: o valor %1 não cabe no campo %2, que aceita números de %3 a %4.")
+                         .arg(texto, coluna.Nome, comEscala(minimo), comEscala(maximo)));
 }
 
 [[noreturn]] void ValorInvalido(const TColuna& coluna, const QVariant& valor) {
@@ -207,7 +244,13 @@ std::vector<TColuna> TTabela::LeColunas(const QSqlRecord& registro) const {
     c.Tipo = static_cast<QMetaType::Type>(campo.metaType().id());
     // Over the UTF-8 connection a text column's length is 4 bytes a character.
     if (c.Tipo == QMetaType::QString && campo.length() > 0) c.Tamanho = campo.length() / 4;
-    if (c.Tipo == QMetaType::Double && campo.precision() > 0) c.Escala = campo.precision();
+    if (c.Tipo == QMetaType::Double && campo.precision() > 0) {
+      c.Escala = campo.precision();
+      // The driver gives the declared digits; a NUMERIC of up to 4 digits is a
+      // SMALLINT, up to 9 an INTEGER, beyond a BIGINT.
+      const int digitos = static_cast<int>(campo.length());
+      GuardaBytesDoNumero(m_tabela, c.Nome, digitos <= 4 ? 2 : digitos <= 9 ? 4 : 8);
+    }
     c.Chave = c.Nome == m_chave;
     c.Gravavel = m_gravaveis.contains(c.Nome);
     c.OitoBits = c.Tipo == QMetaType::QString && m_oitoBits.value(c.Nome);
@@ -385,6 +428,7 @@ QVariant TTabela::Converte(const TColuna& coluna, const QVariant& valor) const {
         texto = DecimalNaEscala(valor.toString(), coluna.Escala);
       if (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty()) return Nulo(coluna);
       if (texto.isEmpty()) ValorInvalido(coluna, valor);
+      ExigeQueCaibaNoNumero(coluna, BytesDoNumero(m_tabela, coluna.Nome), texto);
       return texto;
     }
     case QMetaType::Int:

@@ -318,7 +318,7 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
   QTemporaryDir atual;
   const QStringList verbos{"criar-principal", "criar-modelos",    "criar-empresa",  "abrir-empresa",
                            "esocial-linhas",  "esocial-mensagem", "esocial-grava",  "esocial-evento",
-                           "esocial-dependentes", "esocial-gera", "atualizacao", "senha"};
+                           "esocial-dependentes", "esocial-arvore", "esocial-gera", "atualizacao", "senha"};
   const auto [status, ajuda, erros] = roda({"--help"}, atual.path());
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(erros.isEmpty());
@@ -342,6 +342,7 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
       "       zevdb esocial-grava <pasta> <empresa> [--status S] [--versao V] ARQUIVO...\n"
       "       zevdb esocial-evento <pasta> <empresa> <tipo> <chave> [--versao V]\n"
       "       zevdb esocial-dependentes <pasta> <empresa> S-2200|S-2300 <chave>\n"
+      "       zevdb esocial-arvore <pasta> <empresa> ARQUIVO\n"
       "       zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] "
       "[--responde S|N]\n"
       "       zevdb atualizacao <pasta> [--resposta S|N]\n"

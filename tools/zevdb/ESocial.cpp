@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ArvoreESocial.h"
 #include "Empresas.h"
 #include "database/Conexao.h"
 #include "esocial/dfe/DFeException.h"
@@ -13,6 +14,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/EventoDeTabela.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
+#include "esocial/generation/ColunasDosEventosPeriodicos.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 
@@ -31,19 +33,6 @@ struct TModuloDoESocial {
   TModuloDoESocial(const TModuloDoESocial&) = delete;
   TModuloDoESocial& operator=(const TModuloDoESocial&) = delete;
 };
-
-int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho) {
-  std::optional<TModuloDoESocial> modulo;
-  return NaEmpresaDaLista(
-      pasta, empresa,
-      [&](TClssCadEmpresa&) {
-        if (!DMeSocial().AbreTabelas()) return 1;
-        const int status = trabalho();
-        modulo.reset();
-        return status;
-      },
-      [&] { modulo.emplace(); });
-}
 
 // One value as a line shows it: texts without their trailing blanks and with
 // the separators escaped, dates and times in ISO order, decimals as the
@@ -175,6 +164,19 @@ std::unique_ptr<TComponenteeSocial> ComponenteNaVersao(TVersaoeSocial versao) {
 
 }  // namespace
 
+int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho) {
+  std::optional<TModuloDoESocial> modulo;
+  return NaEmpresaDaLista(
+      pasta, empresa,
+      [&](TClssCadEmpresa&) {
+        if (!DMeSocial().AbreTabelas()) return 1;
+        const int status = trabalho();
+        modulo.reset();
+        return status;
+      },
+      [&] { modulo.emplace(); });
+}
+
 int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
   QString status = QStringLiteral("2");
   QString versaoPedida;
@@ -255,10 +257,11 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
   const QString& chave = posicionais.at(1);
   const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(tipo);
   if (!tabela || DescricaoDe(*tabela).Evento == nullptr) return Falha(QStringLiteral("tabela desconhecida: ") + tipo);
-  if (!TemColunasDeEvento(*tabela))
+  if (!TemColunasDeEvento(*tabela) && !TemColunasDePeriodico(*tabela))
     return Falha(QStringLiteral("o evento %1 não é um evento de tabela").arg(QLatin1String(DescricaoDe(*tabela).Evento)));
   const std::optional<TVersaoeSocial> versao = VersaoDaOpcao(versaoPedida);
   if (!versao) return Falha(QStringLiteral("versão desconhecida: ") + versaoPedida);
+  if (TemColunasDePeriodico(*tabela)) return MostraArvoreESocial(pasta, empresa, *tabela, chave, *versao);
   const TDescricaoDaTabela& d = DescricaoDe(*tabela);
   return NaEmpresaComESocial(pasta, empresa, [&] {
     TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(*tabela);

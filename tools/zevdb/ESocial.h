@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]: the rows of a
 // table of the company's eSocial file as the eSocial data module reads them,
@@ -24,3 +25,6 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
 // per dependant of that row, "TPDEP;NMDEP;DTNASCTO;CPFDEP;DEPIRRF;DEPSF;INCTRAB".
 // 2 on wrong usage.
 int ListaDependentesESocial(const QString& pasta, const QString& empresa, const QString& tipo, const QString& chave);
+// Runs `trabalho` in the company with the eSocial data module made before it
+// opens and its tables open; 1 when they cannot be opened.
+int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho);

@@ -21,6 +21,7 @@
 //                                   a row read back into its event, printed unsigned
 //   zevdb esocial-dependentes <pasta> <empresa> S-2200|S-2300 <chave>
 //                                   the dependants kept in an admission row
+//   zevdb esocial-arvore <pasta> <empresa> ARQUIVO
 //   zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro T] [--responde S|N]
 //                                   the eSocial form's creation of an event's waiting rows
 //   zevdb atualizacao <pasta> [--resposta S|N]
@@ -40,6 +41,7 @@
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "Atualizacao.h"
+#include "ArvoreESocial.h"
 #include "ESocial.h"
 #include "GeracaoESocial.h"
 #include "Empresas.h"
@@ -101,12 +103,22 @@ const TVerbo kVerbos[] = {
      "de hoje, todos numa transação; mostra S-1010;IDS1010=n por linha. Um arquivo sem evento\n"
      "de tabela ou recusado não deixa nada gravado."},
     {"esocial-evento", "<pasta> <empresa> <tipo> <chave> [--versao V]", "",
-     "lê a linha de chave <chave> da tabela do evento <tipo> (S-1000 ... S-1050) de volta no\n"
-     "seu evento e mostra o XML montado no leiaute V (veS01_02_00 se omitido), sem assinar."},
+     "lê a linha de chave <chave> da tabela do evento <tipo> (S-1000 ... S-1050; S-1200, S-2299\n"
+     "e S-1210 com a sua árvore) de volta no seu evento e mostra o XML montado no leiaute V\n"
+     "(veS01_02_00 se omitido), sem assinar."},
     {"esocial-dependentes", "<pasta> <empresa> S-2200|S-2300 <chave>", "",
      "mostra os dependentes guardados na linha <chave> da admissão (S-2200) ou do início de\n"
      "trabalhador sem vínculo (S-2300), um por linha: TPDEP;NMDEP;DTNASCTO;CPFDEP;DEPIRRF;\n"
      "DEPSF;INCTRAB, datas aaaa-mm-dd."},
+    {"esocial-arvore", "<pasta> <empresa> ARQUIVO", "",
+     "grava as linhas de remuneração (S-1200), desligamento (S-2299) e pagamentos (S-1210) do\n"
+     "arquivo, linhas TABELA;campo=valor;... (linhas em branco ou com # ignoradas): S1200_1,\n"
+     "S2299_1 ou S1210_1 começam um evento; S1200_2 ... S1200_4, S2299_2 ... S2299_4, S1210_2\n"
+     "e S1210_3PLANSAUDE ficam sob a última linha da tabela acima. Datas aaaa-mm-dd, decimais\n"
+     "com ponto. O S-1200 do mesmo CPF e período e o S-2299 do mesmo CPF e matrícula são\n"
+     "regravados com a árvore trocada; o resto é novo, com status 2 e a data de hoje. Tudo numa\n"
+     "transação; mostra S-1200;IDS1200_1=n;linhas=k por evento. Uma recusa não deixa nada\n"
+     "gravado e diz a linha."},
     {"esocial-gera", "<pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] [--responde S|N]",
      "",
      "cria, como o formulário do eSocial do programa, as linhas aguardando envio do evento\n"
@@ -267,12 +279,13 @@ int main(int argc, char** argv) {
   const bool eventoESocial = verbo == QLatin1String("esocial-evento") && args.size() >= 6;
   const bool dependentesESocial = verbo == QLatin1String("esocial-dependentes") && args.size() == 6;
   const bool geraESocial = verbo == QLatin1String("esocial-gera") && args.size() >= 5;
+  const bool arvoreESocial = verbo == QLatin1String("esocial-arvore") && args.size() == 5;
   const bool atualizacao =
       verbo == QLatin1String("atualizacao") &&
       (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
                             (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
   if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
-      !gravaESocial && !eventoESocial && !dependentesESocial && !geraESocial && !atualizacao)
+      !gravaESocial && !eventoESocial && !dependentesESocial && !geraESocial && !arvoreESocial && !atualizacao)
     return Uso();
   if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
@@ -292,6 +305,7 @@ int main(int argc, char** argv) {
                                       : MostraEventoESocial(args.at(2), args.at(3), args.mid(4));
       return status == 2 ? Uso() : status;
     }
+    if (arvoreESocial) return GravaArvoresESocial(args.at(2), args.at(3), args.at(4));
     if (geraESocial) {
       const int status = GeraLinhasESocial(args.at(2), args.at(3), args.mid(4));
       return status == 2 ? Uso() : status;

@@ -5,6 +5,7 @@
 #include "database/GeradorDeID.h"
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
+#include "esocial/generation/ColunasDosEventosPeriodicos.h"
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/Dialogos.h"
@@ -301,6 +302,8 @@ void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TC
   if (d.ColunaDoAmbiente) linha.DefineValor(Latin(d.ColunaDoAmbiente), kTpAmbDasLinhas);
   if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
     GravaColunasDoEvento(tabela, linha, *registro.ItemEvento);
+  if (registro.ItemEvento != nullptr && TemColunasDePeriodico(tabela))
+    GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
   if (tabela == TTabelaDoESocial::S2200 && registro.ItemEvento != nullptr) {
     const auto* admissao = dynamic_cast<const TS2200CollectionItem*>(registro.ItemEvento);
     if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
@@ -345,6 +348,8 @@ void TDMeSocial::LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha
   if (linha.TemColuna(QStringLiteral("OPERACAO"))) registro.Operacao = Texto(linha.Valor(QStringLiteral("OPERACAO")));
   if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
     LeColunasDoEvento(tabela, linha, *registro.ItemEvento);
+  if (registro.ItemEvento != nullptr && TemColunasDePeriodico(tabela))
+    LeColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
   if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
   registro.ESocialStatus = Texto(linha.Valor(QStringLiteral("ESOCIALSTATUS")));
   const QVariant data = linha.Valor(QStringLiteral("ESOCIALDATASTATUS"));
