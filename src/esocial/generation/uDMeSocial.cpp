@@ -4,6 +4,7 @@
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/GeradorDeID.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/Dialogos.h"
@@ -232,6 +233,11 @@ void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TC
     const auto* admissao = dynamic_cast<const TS2200CollectionItem*>(registro.ItemEvento);
     if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
     GravaColunasDaAdmissao(linha, admissao->evtAdmissao(), m_dependentes[0]);
+  }
+  if (tabela == TTabelaDoESocial::S2300 && registro.ItemEvento != nullptr) {
+    const auto* inicio = dynamic_cast<const TS2300CollectionItem*>(registro.ItemEvento);
+    if (inicio == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2300"));
+    GravaColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio(), m_dependentes[1]);
   }
   GravaStatus(tabela, linha, registro);
 }
