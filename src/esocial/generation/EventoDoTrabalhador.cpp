@@ -11,10 +11,16 @@ namespace {
 
 bool HaData(const QDate& data) { return data.isValid() && data.year() > 1900; }
 
+// The items that say something, as new entries.
+template <typename L, typename P>
+void CopiaOsQue(L& destino, const L& origem, P dizAlgo) {
+  destino.Limpa();
+  for (qsizetype i = 0; i < origem.Count(); ++i)
+    if (dizAlgo(origem.Item(i))) destino.Novo() = origem.Item(i);
+}
 template <typename L>
 void CopiaLista(L& destino, const L& origem) {
-  destino.Limpa();
-  for (qsizetype i = 0; i < origem.Count(); ++i) destino.Novo() = origem.Item(i);
+  CopiaOsQue(destino, origem, [](const auto&) { return true; });
 }
 
 void Recusa(const TClssCadFuncionarios& funcionario) {
@@ -119,18 +125,13 @@ void PreencheAdmissaoDoTrabalhador(TEvtAdmissao& evento, const TClssCadFuncionar
   k.horContratual.horNoturno = ok.horContratual.horNoturno;
   // Only the days with a schedule, the unions with a CNPJ, the observations
   // that say something.
-  k.horContratual.horario.Limpa();
-  for (qsizetype i = 0; i < ok.horContratual.horario.Count(); ++i)
-    if (!ok.horContratual.horario.Item(i).codHorContrat.trimmed().isEmpty())
-      k.horContratual.horario.Novo() = ok.horContratual.horario.Item(i);
-  k.filiacaoSindical.Limpa();
-  for (qsizetype i = 0; i < ok.filiacaoSindical.Count(); ++i)
-    if (!ok.filiacaoSindical.Item(i).cnpjSindTrab.trimmed().isEmpty())
-      k.filiacaoSindical.Novo() = ok.filiacaoSindical.Item(i);
+  CopiaOsQue(k.horContratual.horario, ok.horContratual.horario,
+             [](const THorarioCollectionItem& h) { return !h.codHorContrat.trimmed().isEmpty(); });
+  CopiaOsQue(k.filiacaoSindical, ok.filiacaoSindical,
+             [](const TFiliacaoSindicalItem& f) { return !f.cnpjSindTrab.trimmed().isEmpty(); });
   if (!ok.alvaraJudicial.nrProcJud.trimmed().isEmpty()) k.alvaraJudicial = ok.alvaraJudicial;
-  k.observacoes.Limpa();
-  for (qsizetype i = 0; i < ok.observacoes.Count(); ++i)
-    if (!ok.observacoes.Item(i).observacao.trimmed().isEmpty()) k.observacoes.Novo() = ok.observacoes.Item(i);
+  CopiaOsQue(k.observacoes, ok.observacoes,
+             [](const TObservacoesCollectionItem& o) { return !o.observacao.trimmed().isEmpty(); });
 
   v.sucessaoVinc = o.sucessaoVinc;
   v.transfDom = o.transfDom;
