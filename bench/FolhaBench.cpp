@@ -42,29 +42,10 @@
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
 #include "registers/SessaoSemJanela.h"
+#include "BaseDoBench.h"
 #include "ServidorFirebird.h"
 
 namespace {
-
-[[noreturn]] void Falha(const char* texto) {
-  std::fprintf(stderr, "bench_folha: %s\n", texto);
-  std::exit(1);
-}
-
-void Evento(int codigo, const char* descricao, const char* tipo, const char* coeficiente, double taxa,
-            const char* formula, bool incide) {
-  TClssCadEventos e(&DMPrincipal().Registros());
-  PreparaEventoPadrao(e);
-  e.SetCodigo(codigo);
-  e.Descricao = QString::fromLatin1(descricao);
-  e.Tipo = QString::fromLatin1(tipo);
-  e.Coeficiente = QString::fromLatin1(coeficiente);
-  e.Taxa = taxa;
-  e.Formula = QString::fromLatin1(formula);
-  const QString sim = incide ? QStringLiteral("S") : QStringLiteral("N");
-  e.INSS = e.IRRF = e.FGTS = e.SalFamilia = sim;
-  if (!GravaEventoPorCodigo(e, &DMPrincipal().Registros())) Falha("evento recusado");
-}
 
 // Where the time goes: the month's reading, the header, the two entries, the
 // automatic events and the save, added over the months.
@@ -172,41 +153,6 @@ double MemoriaMaxima() {
   return 0;
 }
 
-void AbreEmpresa(const QString& codigo, const QString& nome, bool cria) {
-  TClssCadEmpresa& empresa = EmpresaAtual();
-  if (cria) {
-    empresa.InsereRegistro();
-    empresa.Codigo = codigo;
-    empresa.Nome = nome;
-    if (!empresa.GravaRegistro()) Falha("a empresa não foi cadastrada");
-  }
-  if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha("a empresa não foi encontrada");
-  empresa.LeRegistro();
-  if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
-}
-
-void CriaTrabalhadores(int meses) {
-  DMDaEmpresa().ConnectionDaEmpresa().Executa(
-      QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= N) DO BEGIN "
-                     "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO, CATNOFGTS, CARGAHORA, CARGADIA) "
-                     "VALUES (:I, :I, 'TRABALHADOR ' || :I, '2020-01-01', '01', 220, 30); I = I + 1; END END"),
-      {meses});
-}
-
-void AbreMovimento() {
-  CriaDMMovimento();
-  if (!DMMovimento().AbreTabelas() ||
-      !DMMovimento().AbreBrowses(QStringLiteral("202402"), {QDate(2024, 2, 1), QDate(2024, 2, 29)}))
-    Falha("as tabelas do movimento não abriram");
-}
-
-void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base, const QString& servidor) {
-  sessao.emplace(base, servidor);
-  UsuarioAtual = QStringLiteral("BENCH     ");
-  NivelDoUsuario = 0;
-  if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
-}
-
 // One of the processes of --nucleos: the workers `de` to `ate` of the
 // company, in a session of its own; prints the seconds its months took.
 // A failure ends the part through its destructors: its transaction is
@@ -268,6 +214,7 @@ bool EsperaAsPartes(std::vector<std::unique_ptr<QProcess>>& partes) {
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
+  DefineNomeDoBench("bench_folha");
   const QStringList argumentos = aplicacao.arguments().mid(1);
   if (argumentos.value(0) == QLatin1String("--parte") && argumentos.size() == 6)
     return Parte(argumentos.at(1), argumentos.at(2), argumentos.at(3), argumentos.at(4).toInt(),
@@ -298,15 +245,7 @@ int main(int argc, char** argv) {
   const QString base = pasta.path();
   if (servidorFirebird) TConfiguracaoDaInstalacao(base).DefineSenhaDoBanco(TServidorFirebird::kSenha);
 
-  InicializaPrograma();
-  CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
-                                     QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor))
-    Falha("a base principal não foi criada");
-  DestroiDMPrincipal();
+  CriaInstalacao(base, servidor);
 
   std::optional<TSessaoSemJanela> sessao;
   Sessao(sessao, base, servidor);

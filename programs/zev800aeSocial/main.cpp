@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   RegistraCamadaDeRegistros();
   RegistraDMMovimento();
   RegistraDMRelatorios();
+  RegistraGeracaoESocial();
   RegistraEscolhaDaEmpresa();
   RegistraCadastrosDoEnvio();
   return ProgramaEnvioESocial(argc, argv);

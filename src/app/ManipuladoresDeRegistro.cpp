@@ -7,6 +7,7 @@
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
 #include "database/TabelasDosBancos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 
@@ -65,8 +66,11 @@ bool TabelaGeralBeforeDelete(TModulo modulo) {
   const QString pergunta = modulo == TModulo::Principal ? QStringLiteral("Deseja eliminar o registro?")
                                                         : QStringLiteral("Deseja eliminar o registro ?");
   if (Pergunta(pergunta, QStringLiteral("N")) != QLatin1String("N")) return true;
-  Mensagem(modulo == TModulo::Movimento ? QStringLiteral("Registro Não Eliminado")
-                                        : QStringLiteral("Registro não Eliminado"));
+  if (modulo == TModulo::ESocial)
+    Mensagem(Edicao().RegistroNaoEliminadoNoESocial);
+  else
+    Mensagem(modulo == TModulo::Movimento ? QStringLiteral("Registro Não Eliminado")
+                                          : QStringLiteral("Registro não Eliminado"));
   return false;
 }
 

@@ -48,6 +48,13 @@ int AnosCompletos(const QDate& inicio, const QDate& referencia, TRegraDeAnosComp
   return anos;
 }
 
+int IdadeEmAnos(const QDate& referencia, const QDate& nascimento) {
+  QDate ref = SemDataNula(referencia);
+  if (EhDataZero(ref)) ref = DataAtual;
+  const auto mmdd = [](const QDate& d) { return d.month() * 100 + d.day(); };
+  return ref.year() - nascimento.year() - (mmdd(ref) < mmdd(nascimento) ? 1 : 0);
+}
+
 QString FormataCodigoComDigito(const QString& codigo) {
   QString texto = AllTrim(codigo);
   if (texto.size() > 1 && texto.at(texto.size() - 2) != QLatin1Char('-'))

@@ -28,6 +28,13 @@ enum class TRegraDeAnosCompletos {
 int AnosCompletos(const QDate& inicio, const QDate& referencia,
                   TRegraDeAnosCompletos regra = TRegraDeAnosCompletos::Cadastro);
 
+// A dependant's age in whole years on `referencia` (null or the zero date:
+// the working date DataAtual): the years between, less one while the month
+// and day of the reference come before those of the birth. Unlike the
+// register's rule, the birthday itself completes the year and a 29/02 birth
+// is a year older only on 01/03 of a common year.
+int IdadeEmAnos(const QDate& referencia, const QDate& nascimento);
+
 // "1234" -> "  123-4": a "-" before the check digit, left-padded to 7.
 QString FormataCodigoComDigito(const QString& codigo);
 

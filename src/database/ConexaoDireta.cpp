@@ -1,4 +1,5 @@
 #include "database/ConexaoDireta.h"
+#include "database/TransacaoSemEspera.h"
 
 #include <firebird/Interface.h>
 
@@ -545,12 +546,33 @@ int TConexaoDireta::Executa(const QString& sql, const QVariantList& parametros) 
   return afetadas;
 }
 
+namespace {
+
+// Set by IniciaTransacaoSemEspera for the transaction it starts.
+thread_local bool t_semEspera = false;
+
+}  // namespace
+
+void IniciaTransacaoSemEspera(TConexaoDireta& direta) {
+  t_semEspera = true;
+  try {
+    direta.IniciaTransacao();
+  } catch (...) {
+    t_semEspera = false;
+    throw;
+  }
+  t_semEspera = false;
+}
+
 void TConexaoDireta::IniciaTransacao() {
   Conecta();
   if (m_dados->Transacao) return;
   ThrowStatusWrapper status(Mestre()->getStatus());
   try {
-    m_dados->Transacao = m_dados->Anexo->startTransaction(&status, 0, nullptr);
+    static const unsigned char kSemEspera[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                               isc_tpb_rec_version, isc_tpb_nowait};
+    m_dados->Transacao = t_semEspera ? m_dados->Anexo->startTransaction(&status, sizeof kSemEspera, kSemEspera)
+                                     : m_dados->Anexo->startTransaction(&status, 0, nullptr);
   } catch (const FbException& erro) {
     status.dispose();
     Lanca(erro);

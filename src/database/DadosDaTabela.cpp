@@ -166,24 +166,27 @@ void TCursorDeDados::Posiciona(int linha) {
 
 void TCursorDeDados::Primeiro() {
   AntesDeMover();
+  const TPosicao antes = PosicaoAtual();
   const int visiveis = Visiveis();
   Posiciona(visiveis == 0 ? 0 : NaPosicao(0));
   m_inicio = true;
   m_fim = visiveis == 0;
-  DepoisDeMover();
+  AvisaSeMoveu(antes);
 }
 
 void TCursorDeDados::Ultimo() {
   AntesDeMover();
+  const TPosicao antes = PosicaoAtual();
   const int visiveis = Visiveis();
   Posiciona(visiveis == 0 ? 0 : NaPosicao(visiveis - 1));
   m_fim = visiveis == 0;
   m_inicio = m_fim;
-  DepoisDeMover();
+  AvisaSeMoveu(antes);
 }
 
 void TCursorDeDados::Proximo() {
   AntesDeMover();
+  const TPosicao antes = PosicaoAtual();
   const int i = Sequencial(m_linha);
   if (i >= 0 && i + 1 < Visiveis()) {
     Posiciona(NaPosicao(i + 1));
@@ -191,11 +194,12 @@ void TCursorDeDados::Proximo() {
   } else {
     m_fim = true;
   }
-  DepoisDeMover();
+  AvisaSeMoveu(antes);
 }
 
 void TCursorDeDados::Anterior() {
   AntesDeMover();
+  const TPosicao antes = PosicaoAtual();
   const int i = Sequencial(m_linha);
   if (i > 0) {
     Posiciona(NaPosicao(i - 1));
@@ -203,7 +207,7 @@ void TCursorDeDados::Anterior() {
   } else {
     m_inicio = true;
   }
-  DepoisDeMover();
+  AvisaSeMoveu(antes);
 }
 
 void TCursorDeDados::Ordena(const QString& coluna) {
@@ -261,9 +265,20 @@ void TCursorDeDados::LinhaAlterada(int) { m_sequenciaValida = false; }
 
 void TCursorDeDados::MoveParaLinha(int linha) {
   AntesDeMover();
+  const TPosicao antes = PosicaoAtual();
   Posiciona(linha);
   m_fim = m_inicio = Quantidade() == 0;
-  DepoisDeMover();
+  AvisaSeMoveu(antes);
+}
+
+TCursorDeDados::TPosicao TCursorDeDados::PosicaoAtual() const {
+  const bool naLinha = m_dados && m_linha >= 0 && m_linha < m_dados->Quantidade();
+  return {m_linha, naLinha ? m_dados->Chave(m_linha) : QVariant()};
+}
+
+void TCursorDeDados::AvisaSeMoveu(const TPosicao& antes) {
+  const TPosicao agora = PosicaoAtual();
+  if (agora.Linha != antes.Linha || !ValoresIguais(agora.Chave, antes.Chave)) DepoisDeMover();
 }
 
 QVariant TCursorDeDados::Valor(const QString& coluna) const {

@@ -148,13 +148,15 @@ class TCursorDeDados : protected IObservadorDosDados {
   using TFiltro = std::function<bool(const QVariantList& valores)>;
   void Filtra(TFiltro filtro);
   bool Filtrada() const { return static_cast<bool>(m_filtro); }
+  // Whether the filter accepts shared row `linha` (every row without one).
+  bool PassaNoFiltro(int linha) const { return !m_filtro || m_filtro(m_dados->Valores(linha)); }
 
  protected:
   void Liga(std::shared_ptr<TDadosDaTabela> dados);
   void Desliga();
   // Before the cursor is moved on request (not when rows move under it).
   virtual void AntesDeMover() {}
-  // After such a move, wherever it ended.
+  // After a move on request that left the cursor on another row.
   virtual void DepoisDeMover() {}
 
   void AntesDeInserir(int linha) override;
@@ -182,6 +184,13 @@ class TCursorDeDados : protected IObservadorDosDados {
   int Visiveis() const;  // rows the cursor walks
   int NaPosicao(int posicao) const;  // the row at a place of the order
   int Sequencial(int linha) const;   // the place of a row in the order
+  // The current row, by its number and its key, to tell a move that changed it.
+  struct TPosicao {
+    int Linha;
+    QVariant Chave;
+  };
+  TPosicao PosicaoAtual() const;
+  void AvisaSeMoveu(const TPosicao& antes);
 
   QVariant m_chaveAntesDeReler;
   int m_linhaAntesDeReler = -1;

@@ -860,6 +860,15 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
             {AdicionaChaveEstrangeira("MOVTO5PLANOSAUDE", "FK_MOVTO5PLANOSAUDE_1", "IDFUNCIONARIO", "TRABALHADOR",
                                       "IDFUNCIONARIO")},
             true),
+      // The certificate password is kept encrypted, longer than the scrambled text it replaced.
+      Passo(10, 4, 2024, kEmpresa, {AlteraTipoDaColuna("CADEMP", "CERTIFSNH", "VARCHAR(255)")}),
+
+      // One row per competence a batch run is writing, held by that run's
+      // uncommitted transaction: two stations never write one month at once.
+      Passo(1, 12, 2026, kEmpresa,
+            {CriaTabela("GUARDADOMES", Colunas({"COMPETENCIA VARCHAR(6) NOT NULL; ESTACAO VARCHAR(60); "
+                                                 "INICIO DATAEHORA"})),
+             Confirma(), AdicionaChavePrimaria("GUARDADOMES", "PK_GUARDADOMES", "COMPETENCIA"), Confirma()}),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).

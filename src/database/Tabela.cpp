@@ -269,7 +269,7 @@ void TTabela::Reler() {
   m_segueAOrdem = m_ordem.Liga(m_dados->Colunas());
   for (int i = 1; m_segueAOrdem && i < m_dados->Quantidade(); ++i)
     m_segueAOrdem = m_ordem.Compara(m_dados->Valores(i - 1), m_dados->Valores(i)) <= 0;
-  DepoisDeMover();
+  if (AfterRead) AfterRead(*this);
 }
 
 void TTabela::RelerGravadas() {
@@ -466,6 +466,10 @@ void TTabela::DefineValidador(const QString& coluna, std::function<void(const QV
 }
 
 void TTabela::AntesDeMover() { ConfirmaEdicao(); }
+
+void TTabela::DepoisDeMover() {
+  if (AfterScroll) AfterScroll(*this);
+}
 
 void TTabela::ConfirmaEdicao() {
   if (m_estado == TEstadoDaTabela::Insercao || m_estado == TEstadoDaTabela::Edicao) Grava();

@@ -136,8 +136,12 @@ class TTabela : public TCursorDeDados {
   std::function<void(TTabela&)> AfterInsert;
   std::function<void(TTabela&)> AfterPost;
   std::function<void(TTabela&)> AfterDelete;
-  // After the current row moved (a requested move, an opening, a reading again).
+  // After a move on request that put the register on another row (a detail
+  // level follows its master's current row through it).
   std::function<void(TTabela&)> AfterScroll;
+  // After the rows were read, on opening or reading again: what is kept apart
+  // for the current row is read anew, as no move tells it.
+  std::function<void(TTabela&)> AfterRead;
   std::function<bool(TTabela&)> BeforeDelete;
   std::function<void(TTabela&, const QString& erro, TTipoDeAlteracao tipo)> OnReconcileError;
   // The write-time check run for each row before its statement; throws to refuse.
@@ -153,9 +157,7 @@ class TTabela : public TCursorDeDados {
 
  protected:
   void AntesDeMover() override;
-  void DepoisDeMover() override {
-    if (AfterScroll) AfterScroll(*this);
-  }
+  void DepoisDeMover() override;
 
  private:
   void ExigeAtiva() const;

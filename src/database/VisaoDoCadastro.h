@@ -63,6 +63,14 @@ struct TColunaDaVisao {
   // The screen's own check of a value as it was typed, before the register
   // converts it; throws EErroDeBanco with the refusal. Empty: none.
   std::function<void(const QVariant& digitado)> Validador;
+  // A lookup's list offers the rows the other register's cursor walks (its
+  // filter counts). The screen may limit them while the cell's list is open:
+  // AoAbrirALista runs before the list is filled, AoFecharALista when it goes.
+  std::function<void()> AoAbrirALista;
+  std::function<void()> AoFecharALista;
+  // After a typed or chosen value went into the row: the screen fills what
+  // goes with it. Empty: nothing more.
+  std::function<void(const QVariant& valor)> AoMudar;
 
   // The text a cell of this column shows for a stored value.
   QString Texto(const QVariant& valor) const;

@@ -72,3 +72,14 @@ bool ValidaCNPJ(const QString& numero, bool mostraMensagem) {
   return DigitosConferem(cnpj, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2},
                          {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3});
 }
+
+bool ValidaPIS(const QString& numero) {
+  const QString pis = SemPontuacao(numero).trimmed();
+  if (pis.size() != 11) return false;
+  for (const QChar c : pis)
+    if (!c.isDigit()) return false;
+  static const int kPesos[10] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  int soma = 0;
+  for (int i = 0; i < 10; ++i) soma += kPesos[i] * ValorDoDigito(pis[i]);
+  return Digito(soma) == ValorDoDigito(pis[10]);
+}

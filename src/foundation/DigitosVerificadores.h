@@ -11,3 +11,6 @@ QString DigitoModulo11(const QString& digitos);
 // (for the CNPJ only when asked); a wrong digit is for the caller to tell.
 bool ValidaCPF(const QString& numero);
 bool ValidaCNPJ(const QString& numero, bool mostraMensagem);
+// The PIS/PASEP/NIT (11 digits, with or without ".", "-"): its check digit,
+// weights 3, 2, 9 ... 2 over the first ten. Silent: the caller tells.
+bool ValidaPIS(const QString& numero);

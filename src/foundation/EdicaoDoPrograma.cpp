@@ -15,6 +15,7 @@ TEdicaoDoPrograma CriaPrincipal() {
   e.ExplicacaoDaEscolha = QStringLiteral(
       "Escolha a empresa pelo código ou pelo nome e confirme. Os arquivos da empresa são criados e atualizados ao "
       "abri-la.");
+  e.RegistroNaoEliminadoNoESocial = QStringLiteral("Registro não Eliminado");
   return e;
 }
 
@@ -38,10 +39,15 @@ TEdicaoDoPrograma CriaEnvio() {
   e.ResumoDoMovimento = false;
   e.CodigosDoESocial = {1, 2, 3, 4, 11000, 11005, 11010, 11020, 11030, 11050, 12200, 12300, 12000, 12299, 11210};
   e.ConfiguracaoDeLancamentos = false;
+  e.MensagensSoDaEmpresa = false;
+  e.CabecalhosPorPeriodo = true;
+  e.FuncoesDoScript = 13;
+  e.DescricaoDeValorNoScript = QStringLiteral(" Valor function always returns True");
   e.FalhaAoAbrirArquivosDaEscolha = QStringLiteral("Nao Consegui Abrir os Arquivos");
   e.ExplicacaoDaEscolha = QStringLiteral(
       "Escolha a empresa pelo código ou pelo nome e confirme. Só se abrem empresas já criadas no programa "
       "principal; os arquivos não são alterados.");
+  e.RegistroNaoEliminadoNoESocial = QStringLiteral("Registro nao eliminado");
   return e;
 }
 

@@ -53,9 +53,22 @@ struct TEdicaoDoPrograma {
   QList<int> CodigosDoESocial;
   // "Configura Lancamentos" opens the entries' settings; otherwise it does nothing.
   bool ConfiguracaoDeLancamentos = true;
+  // The eSocial message log holds the open company's rows; otherwise every
+  // row of the file (the sending program shows what any program wrote).
+  bool MensagensSoDaEmpresa = true;
+  // The pay and payment headers come in period and CPF order, as the sending
+  // program's windows list them; otherwise in key order.
+  bool CabecalhosPorPeriodo = false;
+  // The report scripts' own functions: the first ones of the list, as many as
+  // this says; 0 is every one.
+  int FuncoesDoScript = 0;
+  // How the template editor describes the script's Valor.
+  QString DescricaoDeValorNoScript;
   // Texts that differ.
   QString FalhaAoAbrirArquivosDaEscolha;
   QString ExplicacaoDaEscolha;
+  // A deletion of an eSocial row the user answered "N" to.
+  QString RegistroNaoEliminadoNoESocial;
 };
 
 // The main program zev800a.

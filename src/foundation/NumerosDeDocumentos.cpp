@@ -3,14 +3,14 @@
 #include "foundation/DigitosVerificadores.h"
 #include "foundation/Mensagens.h"
 
-namespace {
-
-QString Digitos(const QString& texto) {
+QString SoDigitos(const QString& texto) {
   QString digitos;
   for (const QChar c : texto)
     if (c.isDigit()) digitos += c;
   return digitos;
 }
+
+namespace {
 
 // The digits alone: blanks typed between the groups do not shift them.
 bool ConfereCPF(const QString& digitos) {
@@ -73,11 +73,11 @@ QString PadraoDoDocumento(int digitos) {
 QString DocumentoParaColuna(const QString& digitado, int largura) {
   const QString numero = digitado.trimmed();
   if (largura <= 0 || numero.size() <= largura) return numero;
-  return Digitos(numero);
+  return SoDigitos(numero);
 }
 
 bool ConfereDigitosDoDocumento(TNumeroDeDocumento tipo, const QString& numero) {
-  const QString digitos = Digitos(numero);
+  const QString digitos = SoDigitos(numero);
   if (digitos.isEmpty()) return true;
   switch (tipo) {
     case TNumeroDeDocumento::CPF:

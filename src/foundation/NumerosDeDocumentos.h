@@ -19,6 +19,8 @@ enum class TNumeroDeDocumento {
 // with its punctuation.
 int DigitosDoDocumento(TNumeroDeDocumento tipo);
 int TamanhoDoDocumentoPontuado(TNumeroDeDocumento tipo);
+// The text's digits alone: "11.222.333/0001-81" is "11222333000181".
+QString SoDigitos(const QString& texto);
 
 // A pattern of what may be typed: digits (at most `digitos` of them) among
 // ".", "/", "-" and blanks.

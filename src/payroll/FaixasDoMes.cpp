@@ -25,3 +25,24 @@ std::vector<TFaixaDeImposto> TFaixasDoMes::Lista(const QString& tipo) const {
   }
   return lista;
 }
+
+QStringList FaixasQueFaltam(const TFaixasDoMes& faixas) {
+  static const std::pair<const char*, const char*> kTipos[] = {
+      {"2", "INSS"}, {"1", "IRRF"}, {"3", "FGTS"}, {"4", "Salário Família"}};
+  QStringList faltam;
+  for (const auto& [tipo, nome] : kTipos) {
+    bool tem = false;
+    for (const TFaixaDeImposto& faixa : faixas.Faixas()) tem = tem || faixa.Tipo.trimmed() == QLatin1String(tipo);
+    if (!tem) faltam << QString::fromUtf8(nome);
+  }
+  return faltam;
+}
+
+QString MensagemDeFaixasQueFaltam(const QStringList& faltam, const QDate& dia) {
+  QString nomes = faltam.value(0);
+  for (int i = 1; i < faltam.size(); ++i)
+    nomes += (i + 1 == faltam.size() ? QStringLiteral(" e ") : QStringLiteral(", ")) + faltam.at(i);
+  return QStringLiteral("Erro: não há tabelas de ") + nomes + QStringLiteral(" para ") +
+         dia.toString(QStringLiteral("MM/yyyy")) +
+         QStringLiteral(". Repita as tabelas do mês anterior antes de calcular.");
+}

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "foundation/Moeda.h"
@@ -44,3 +45,11 @@ class TFaixasDoMes {
  private:
   std::vector<TFaixaDeImposto> m_faixas;
 };
+
+// The kinds of table the month's bands lack, named as the user reads them, in
+// the order INSS, IRRF, FGTS, Salário Família: a month is never taxed at zero
+// for want of its tables.
+QStringList FaixasQueFaltam(const TFaixasDoMes& faixas);
+// "Erro: não há tabelas de INSS e IRRF para 03/2024. Repita as tabelas do mês
+// anterior antes de calcular."
+QString MensagemDeFaixasQueFaltam(const QStringList& faltam, const QDate& dia);

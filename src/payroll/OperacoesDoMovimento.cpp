@@ -283,3 +283,17 @@ int TDMMovimento::ContaFilhosSalarioFamilia(const TPeriodo& competencia) const {
 int TDMMovimento::ContaDependentesIRRF(const QDate& data) const {
   return ContaDependentesIRRF(DMDaEmpresa().TabelaPesquisaCadFilhos(), data);
 }
+
+QPair<QString, QString> FaixaDoBrowseDeFuncionarios() {
+  if (!ExisteDMMovimento()) return {};
+  TDMMovimento& movimento = DMMovimento();
+  TTabela& browse = movimento.TabelaFuncionariosBrowse();
+  if (!browse.Ativa() || browse.Vazia()) return {};
+  movimento.OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
+  browse.Primeiro();
+  const QString primeiro = browse.Valor(QStringLiteral("CODIGO")).toString();
+  browse.Ultimo();
+  const QString ultimo = browse.Valor(QStringLiteral("CODIGO")).toString();
+  browse.Primeiro();
+  return {primeiro, ultimo};
+}

@@ -102,9 +102,12 @@ void TDMMovimento::CriaTabelas() {
           QStringLiteral(", T.ENDERECO_EXTERIOR_PAISRESID, P.NOME AS OPERADORANOME, P.CPF_CNPJ AS OPERADORACPF_CNPJ, "
                          "P.REGANS AS OPERADORAREGANS, F.TPDEP, F.NMDEP, F.CPFDEP, F.DTNASCTO, F.VLRPLANODESAUDE "
                          "FROM MOVTO5PLANOSAUDE M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                         "JOIN PARTICIPANTES P ON P.IDPARTICIPANTE = M.IDPARTICIPANTE "
-                         "JOIN FILHOS F ON F.IDFILHO = M.IDFILHO "
-                         "WHERE M.IDFUNCIONARIO = :mIDFuncionario AND M.COMPETENCIA = :mCompetencia"),
+                         // The holder's own plan has no dependant, and a row still
+                         // being typed no operator: neither may vanish once saved.
+                         "LEFT JOIN PARTICIPANTES P ON P.IDPARTICIPANTE = M.IDPARTICIPANTE "
+                         "LEFT JOIN FILHOS F ON F.IDFILHO = M.IDFILHO "
+                         "WHERE M.IDFUNCIONARIO = :mIDFuncionario AND M.COMPETENCIA = :mCompetencia "
+                         "ORDER BY M.IDMOVTO5PLANOSAUDE"),
       "MOVTO5PLANOSAUDE", "IDMOVTO5PLANOSAUDE");
 
   // Rebuilt by AbreFuncionariosBrowse for its mode; read-only.

@@ -7,9 +7,9 @@ namespace {
 std::vector<TRelatorioPorCodigo> Monta() {
   std::vector<TRelatorioPorCodigo> lista;
   static const QStringList kFormularios{QStringLiteral("TListagemDaFolhaAnalitica"), QStringLiteral("TPreparaGuiaINSS"),
-                                        QStringLiteral("TPreparaInformeRendimentos")};
+                                        QStringLiteral("TPreparaInformeRendimentos"), QStringLiteral("TPreparaRelacaoFGTS")};
   for (int codigo :
-       {101, 102, 103, 104, 105, 106, 107, 112, 302, 303, 304, 305, 306, 309, 310, 311, 312, 314, 315, 201, 9}) {
+       {101, 102, 103, 104, 105, 106, 107, 112, 302, 303, 304, 305, 306, 309, 310, 311, 312, 314, 315, 201, 202, 9}) {
     const TAjustesDoFormulario* ajustes = AjustesDoFormulario(TDespachante::AbreRelatorio, codigo);
     if (!ajustes || !kFormularios.contains(ajustes->Formulario)) continue;
     lista.push_back({QString::number(codigo), ajustes, std::nullopt, TDespachante::AbreRelatorio, codigo});

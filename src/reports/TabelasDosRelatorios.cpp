@@ -25,20 +25,6 @@ TPeriodo MesDe(const QDate& data) {
   return {primeiro, primeiro.addMonths(1).addDays(-1)};
 }
 
-QPair<QString, QString> FaixaDoBrowseDeFuncionarios() {
-  if (!ExisteDMMovimento()) return {};
-  TDMMovimento& movimento = DMMovimento();
-  TTabela& browse = movimento.TabelaFuncionariosBrowse();
-  if (!browse.Ativa() || browse.Vazia()) return {};
-  movimento.OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
-  browse.Primeiro();
-  const QString primeiro = browse.Valor(QStringLiteral("CODIGO")).toString();
-  browse.Ultimo();
-  const QString ultimo = browse.Valor(QStringLiteral("CODIGO")).toString();
-  browse.Primeiro();
-  return {primeiro, ultimo};
-}
-
 QVariant NomeDoDepartamento(const QString& codigo) {
   const QString depto = codigo.left(10).trimmed();
   const QVariant nulo{QMetaType::fromType<QString>()};

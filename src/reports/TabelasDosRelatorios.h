@@ -17,9 +17,6 @@ bool AbreTabelasDoRelatorio(const std::optional<TPeriodo>& movimento);
 // The working month of a date: its first and last day.
 TPeriodo MesDe(const QDate& data);
 
-// The first and last CODIGO of the movement browse of employees, in code
-// order: the range the report forms start with. Empty texts when it has none.
-QPair<QString, QString> FaixaDoBrowseDeFuncionarios();
 
 // NOME of the company's department `codigo` (first 10 characters, trimmed);
 // Null when the code is empty or names no department.

@@ -6,6 +6,7 @@
 #include "app/ConsultasDaEmpresa.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Extenso.h"
@@ -99,7 +100,28 @@ std::vector<TFuncaoDoScript> FuncoesDosModulosDeScript() {
 
 const QString TFunctions::kCategoria = QStringLiteral("Brisca");
 
+namespace {
+const std::vector<TFuncaoDoScript>& TodasAsFuncoes();
+}
+
 const std::vector<TFuncaoDoScript>& TFunctions::Funcoes() const {
+  const TEdicaoDoPrograma& edicao = Edicao();
+  const std::vector<TFuncaoDoScript>& todas = TodasAsFuncoes();
+  const int quantas = edicao.FuncoesDoScript;
+  const bool todasAsFuncoes = quantas <= 0 || quantas >= static_cast<int>(todas.size());
+  if (todasAsFuncoes && edicao.DescricaoDeValorNoScript.isEmpty()) return todas;
+  // An edition registers the first functions of the list, described as it
+  // has always described them.
+  m_funcoesDaEdicao.assign(todas.begin(), todasAsFuncoes ? todas.end() : todas.begin() + quantas);
+  if (!edicao.DescricaoDeValorNoScript.isEmpty())
+    for (TFuncaoDoScript& f : m_funcoesDaEdicao)
+      if (f.Nome == QLatin1String("Valor")) f.Descricao = edicao.DescricaoDeValorNoScript;
+  return m_funcoesDaEdicao;
+}
+
+namespace {
+
+const std::vector<TFuncaoDoScript>& TodasAsFuncoes() {
   using K = TValueKind;
   // Declarations and descriptions as registered, blanks included.
   static const std::vector<TFuncaoDoScript> funcoes = [] {
@@ -143,12 +165,14 @@ const std::vector<TFuncaoDoScript>& TFunctions::Funcoes() const {
     };
     std::vector<TFuncaoDoScript> lista;
     for (const Linha& l : linhas)
-      lista.push_back({QLatin1String(l.nome), QLatin1String(l.declaracao), QLatin1String(l.descricao), kCategoria,
+      lista.push_back({QLatin1String(l.nome), QLatin1String(l.declaracao), QLatin1String(l.descricao), TFunctions::kCategoria,
                        l.parametros, l.resultado, l.data});
     return lista;
   }();
   return funcoes;
 }
+
+}  // namespace
 
 QVariant TFunctions::CallMethod(const QString& nome, const QVariantList& p) {
   try {

@@ -42,13 +42,17 @@ std::vector<TFuncaoDoScript> FuncoesDosModulosDeScript();
 
 // The program's own functions, category "Brisca": filling texts, numbers in
 // words, dates, the employee-history filter of the registration sheet and
-// the descriptions of eSocial and RAIS codes and city names.
+// the descriptions of eSocial and RAIS codes and city names. The edition says
+// how many of them it registers.
 class TFunctions final : public IModuloDeScript {
  public:
   static const QString kCategoria;
 
   const std::vector<TFuncaoDoScript>& Funcoes() const override;
   QVariant CallMethod(const QString& nome, const QVariantList& parametros) override;
+
+ private:
+  mutable std::vector<TFuncaoDoScript> m_funcoesDaEdicao;
 };
 
 // Adds TFunctions to the engine's modules (once).

@@ -5,12 +5,18 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "foundation/Moeda.h"
+#include "reports/DadosParaRelatorio.h"
 #include "reports/ConjuntoDoRelatorio.h"
 #include "reports/FiltrosDeExportacao.h"
 #include "reports/MotorDoRelatorio.h"
+#include "reports/ArquivoSEFIP.h"
+
+class TClssCadEventos;
+class TClssCadLotacaoTribut;
 
 // The report data module: where every printout's rows meet the report
 // engine. Two report objects (ordinary and dot-matrix), the export filters,
@@ -126,12 +132,67 @@ class TDMRelatorios {
   // The builder names `zevrel imprime` accepts.
   static QStringList Construtores();
 
+  // --- eSocial selections: which register rows become table events. The
+  // records are new, owned by the list.
+
+  // The marked rubrics ("1") valid over the whole period, of the codes the
+  // record lists (whole codes; none listed: every one). A rubric without its
+  // start, type, class or incidences is named in one list message and left out.
+  void ListaRubricasESocial(const TDadosParaRelatorio& dados, std::vector<std::unique_ptr<TClssCadEventos>>& lista);
+  // Each worker with a month header in the record's competence, once, into
+  // its employee list.
+  void ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados);
+  // The marked tax allocations valid over the whole period, with code,
+  // description and start.
+  void ListaLotacoesESocial(const TDadosParaRelatorio& dados,
+                            std::vector<std::unique_ptr<TClssCadLotacaoTribut>>& lista);
+
   // IDEVENTO of the company's event of that code; -1, which matches no
   // entry, for a code it does not have.
   qint32 IdDoEvento(const QString& codigo);
 
+  // --- the SEFIP file (ArquivoSEFIP.cpp)
+
+  TTabelaDoRegistro TabelaSefipCabecalho = RegistroSefip00();
+  TTabelaDoRegistro TabelaSefipIndentEmpresa = RegistroSefip10();
+  TTabelaDoRegistro TabelaSefipReg20 = RegistroSefip20();
+  TTabelaDoRegistro TabelaSefipReg21 = RegistroSefip21();
+  TTabelaDoRegistro TabelaSefipFuncionarios = RegistroSefip30();
+  TTabelaDoRegistro TabelaSefipFinalizador = RegistroSefip90();
+
+  // The insured workers' social security (events 922, 920, 926, 925, 927)
+  // and the salary-family deductions (924) of the period, "#0.00" with the
+  // decimal comma; empty when no entry matches. An empty department id is
+  // the whole company.
+  QString ValorSeguradosSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                              const QDate& dataFinal);
+  QString DeducoesFPASSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                            const QDate& dataFinal);
+  // The workers of the competence with remuneration or an FGTS base, by
+  // name, into ClientDataSet1; their social security entries into
+  // ClientDataSet3.
+  void AbreFuncionariosSefip(const QString& competencia, bool sefip13, const QDate& dataInicial,
+                             const QDate& dataFinal, const QString& idDepartamento);
+  void AbreEventosINSSSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                            const QDate& dataFinal);
+  // Checks every identifier first, then writes Dados/SEFIPeGRRF/SEFIP.RE
+  // whole or not at all.
+  TResultadoDoArquivoLegal GeraArquivoSEFIP(const TDadosDaSefip& dados);
+  void SefipRegistrosEmpresa(const TDadosDaSefip& dados);
+  void SefipRegistrosTomador(const TDadosDaSefip& dados, const QString& departamento);
+  // The path GeraArquivoSEFIP wrote, and its number of lines.
+  QString ArquivoSefip;
+  int LinhasDaSefip = 0;
+
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);
+  // The department of a block (empty code: none) as the record-20 fields
+  // and the id text the queries take.
+  struct TDepartamentoDaSefip {
+    QString Id, Codigo, Nome, TipoIdentificacao, CEI_CNPJ, Endereco, Bairro, CEP, Cidade, Estado;
+  };
+  TDepartamentoDaSefip DepartamentoDaSefip(const QString& codigo);
+  void ConfereSefip(const TDadosDaSefip& dados, class TConferenciaDeIdentificadores& conferencia, int& trabalhadores);
   std::vector<qint32> m_faltas;         // the four absence events' ids
   std::map<int, qint32> m_idsDosEventos;  // code -> id, for the statement's fixed events
 };

@@ -111,7 +111,7 @@ TEST(Zevdb, CriarModelosFazOsDoisModelosEORecusaSobreArquivosExistentes) {
   conexao.Conecta();
   EXPECT_EQ(conexao.Valor("SELECT VERSAOBD || CAST(CAST(DATA AS DATE) AS VARCHAR(10)) FROM VERSAODOBANCODADOS")
                 .toString(),
-            "800A2024-03-15");
+            "800A2026-12-01");
   conexao.Desconecta();
 
   const QByteArray antes = [&] {
@@ -318,7 +318,7 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
   QTemporaryDir atual;
   const QStringList verbos{"criar-principal", "criar-modelos",    "criar-empresa",  "abrir-empresa",
                            "esocial-linhas",  "esocial-mensagem", "esocial-grava",  "esocial-evento",
-                           "esocial-dependentes", "atualizacao",  "senha"};
+                           "esocial-dependentes", "esocial-gera", "atualizacao", "senha"};
   const auto [status, ajuda, erros] = roda({"--help"}, atual.path());
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(erros.isEmpty());
@@ -342,6 +342,8 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
       "       zevdb esocial-grava <pasta> <empresa> [--status S] [--versao V] ARQUIVO...\n"
       "       zevdb esocial-evento <pasta> <empresa> <tipo> <chave> [--versao V]\n"
       "       zevdb esocial-dependentes <pasta> <empresa> S-2200|S-2300 <chave>\n"
+      "       zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] "
+      "[--responde S|N]\n"
       "       zevdb atualizacao <pasta> [--resposta S|N]\n"
       "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n";
   for (const QStringList& errado : {QStringList{}, QStringList{"--help", "x"}, QStringList{"apagar", "--help"},

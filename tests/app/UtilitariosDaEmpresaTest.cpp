@@ -38,6 +38,25 @@ TEST(AnosCompletos, SemReferenciaUsaADataDeTrabalho) {
   DataAtual = guardada;
 }
 
+TEST(IdadeEmAnos, OAniversarioCompletaOAnoENaoAVespera) {
+  const TCasoDeAnos casos[] = {
+      // {nascimento, referência, idade}
+      {"01/03/2000", "29/02/2024", 23}, {"01/03/2000", "01/03/2024", 24}, {"10/05/2010", "09/05/2024", 13},
+      {"10/05/2010", "10/05/2024", 14}, {"29/02/2000", "28/02/2023", 22}, {"29/02/2000", "01/03/2023", 23},
+      {"10/05/2010", "31/12/2010", 0},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(IdadeEmAnos(D(c.referencia), D(c.inicio)), c.anos) << c.inicio << " em " << c.referencia;
+  // The register's rule differs on the eve of the birthday.
+  EXPECT_EQ(AnosCompletos(D("10/05/2010"), D("09/05/2024")), 14);
+
+  const QDate guardada = DataAtual;
+  DataAtual = D("10/05/2024");
+  EXPECT_EQ(IdadeEmAnos(QDate(), D("10/05/2010")), 14);
+  EXPECT_EQ(IdadeEmAnos(D("30/12/1899"), D("11/05/2010")), 13);
+  DataAtual = guardada;
+}
+
 TEST(ContaMesesAvos, QuinzeDiasDeUmMesParcialFazemUmAvo) {
   struct {
     const char* modo;

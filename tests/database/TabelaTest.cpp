@@ -349,6 +349,29 @@ TEST_F(Registro, NavegacaoComoNosConjuntosDeDados) {
   EXPECT_EQ(tabela.Valor("NOME").toString(), "ANEL");
 }
 
+TEST_F(Registro, AfterScrollSoQuandoUmMovimentoPedidoMudaALinha) {
+  Insere(1, "ANEL");
+  Insere(2, "BAIRRO");
+  Insere(3, "CENTRO");
+  QStringList vistos;
+  tabela.AfterScroll = [&vistos](TTabela& t) { vistos << t.Valor("NOME").toString(); };
+  Abre();
+  EXPECT_TRUE(vistos.isEmpty()) << "opening is no move";
+  tabela.Proximo();
+  tabela.Proximo();
+  tabela.Proximo();  // past the end: still on CENTRO
+  tabela.Ultimo();
+  tabela.Anterior();
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"ANEL"}));
+  tabela.Primeiro();
+  EXPECT_EQ(vistos, QStringList({"BAIRRO", "CENTRO", "BAIRRO", "ANEL"}));
+  // The search copy walks alone; a reading keeps the row.
+  vistos.clear();
+  pesquisa.Ultimo();
+  tabela.Reler();
+  EXPECT_TRUE(vistos.isEmpty());
+}
+
 TEST_F(Registro, EditarRegistroVazioInsereEFecharFechaAPesquisa) {
   Abre();
   tabela.Edita();

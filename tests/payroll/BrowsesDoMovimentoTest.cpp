@@ -57,7 +57,8 @@ TEST(BrowsesDoMovimento, ListaCodigosFuncionariosDoPrimeiroAoUltimo) {
 }
 
 // The vouchers browse keeps the employees' FGTS categories and the period;
-// the health-plan browse shows only rows with their operator and dependant.
+// the health-plan browse shows every row of the worker's month, with or
+// without its operator and dependant, in saved order.
 TEST(BrowsesDoMovimento, ValeTransporteEPlanoDeSaude) {
   TEmpresaDoMovimento e;
   e.NovoTrabalhador("1", "ANA", "1", QDate(2020, 1, 1), QDate(), "01");
@@ -81,8 +82,8 @@ TEST(BrowsesDoMovimento, ValeTransporteEPlanoDeSaude) {
   e.Executa("INSERT INTO MOVTO5PLANOSAUDE (IDMOVTO5PLANOSAUDE, IDFUNCIONARIO, COMPETENCIA, IDFILHO) "
             "VALUES (3, 1, '202403', 1)");
   ASSERT_TRUE(m.AbrePlanoSaudeBrowse(1, "202403"));
-  EXPECT_EQ(Coluna(m.TabelaMovto5PlanSaudeBrowse(), "OPERADORANOME"), QStringList{"OPERADORA"});
-  EXPECT_EQ(Coluna(m.TabelaMovto5PlanSaudeBrowse(), "NMDEP"), QStringList{"BIA"});
+  EXPECT_EQ(Coluna(m.TabelaMovto5PlanSaudeBrowse(), "OPERADORANOME"), QStringList({"OPERADORA", "OPERADORA", ""}));
+  EXPECT_EQ(Coluna(m.TabelaMovto5PlanSaudeBrowse(), "NMDEP"), QStringList({"BIA", "", "BIA"}));
 }
 
 // Payments of the period with the competence of their header, empty when

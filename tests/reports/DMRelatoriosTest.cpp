@@ -247,6 +247,8 @@ TEST_F(DMRelatorios_, ModelosDoProgramaLeemSoOQueSeusDadosTem) {
       dm.ListaFolhaSintetica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString(), QString());
     else if (modelo.startsWith(QLatin1String("Folha Contabil")))
       dm.ListaFolhaContabil(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString());
+    else if (modelo.startsWith(QLatin1String("FGTS")))
+      dm.AbreFuncionariosSefip(QStringLiteral("202402"), false, inicio, fim, QString());
     else if (modelo.startsWith(QLatin1String("GPS")))
       dm.ListaGuiaGPS(QStringLiteral("202402"), QStringLiteral("1"));
     else if (modelo.startsWith(QLatin1String("Informe de Rendimentos")))

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "DialogosRoteirizados.h"
+#include "EdicaoDeEnvio.h"
 #include "foundation/Moeda.h"
 #include "reports/myfunctions.h"
 
@@ -31,6 +32,21 @@ TEST(FuncoesDoRelatorio, DezoitoFuncoesNaCategoriaBriscaComAsDeclaracoesComoRegi
   EXPECT_TRUE(lista[2].Descricao.isEmpty()) << "Valor has no description";
   EXPECT_EQ(lista[12].Descricao,
             QStringLiteral(" FiltraHistFuncionario function Filtra Historico do funcionario para parte da ficha de registro"));
+}
+
+TEST(FuncoesDoRelatorio, OProgramaDeEnvioRegistraAsTrezePrimeiras) {
+  const std::vector<TFuncaoDoScript> todas = TFunctions().Funcoes();
+  TEdicaoDeEnvio envio;
+  const std::vector<TFuncaoDoScript> lista = TFunctions().Funcoes();
+  ASSERT_EQ(lista.size(), 13u);
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    EXPECT_EQ(lista[i].Nome, todas[i].Nome);
+    EXPECT_EQ(lista[i].Declaracao, todas[i].Declaracao);
+    EXPECT_EQ(lista[i].Categoria, QStringLiteral("Brisca"));
+    if (lista[i].Nome != QLatin1String("Valor")) EXPECT_EQ(lista[i].Descricao, todas[i].Descricao);
+  }
+  EXPECT_EQ(lista.back().Nome, QStringLiteral("FiltraHistFuncionario"));
+  EXPECT_EQ(lista[2].Descricao, QStringLiteral(" Valor function always returns True"));
 }
 
 TEST(FuncoesDoRelatorio, CallMethodConverteOsArgumentos) {

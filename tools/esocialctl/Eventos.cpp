@@ -174,19 +174,7 @@ int Carrega(const QStringList& args) {
   CarregaArquivosDeEventos(arquivos);
   if (refazer) eventos.Refaz();
   eventos.Salva();
-  QByteArray saida;
-  for (qsizetype i = 0; i < eventos.Gerados().Count(); ++i) {
-    const TGeradosCollectionItem& gerado = eventos.Gerados().Item(i);
-    saida += (TipoEventoToStr(gerado.TipoEvento) + QLatin1Char('\t') + gerado.IdEvento + QLatin1Char('\t') +
-              gerado.NomeArquivo + QStringLiteral(".xml\n"))
-                 .toUtf8();
-  }
-  Escreve(saida);
-  QByteArray alertas;
-  for (const TEventoNoContainer& evento : eventos.Todos())
-    for (const QString& alerta : evento.Evento->Gerador.ListaDeAlertas)
-      alertas += (QStringLiteral("ALERTA: ") + alerta + QLatin1Char('\n')).toUtf8();
-  std::fwrite(alertas.constData(), 1, static_cast<size_t>(alertas.size()), stderr);
+  ImprimeEventosSalvos();
   return 0;
 }
 
@@ -217,6 +205,23 @@ int Lote(const QStringList& args) {
 }
 
 }  // namespace
+
+void ImprimeEventosSalvos() {
+  TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
+  QByteArray saida;
+  for (qsizetype i = 0; i < eventos.Gerados().Count(); ++i) {
+    const TGeradosCollectionItem& gerado = eventos.Gerados().Item(i);
+    saida += (TipoEventoToStr(gerado.TipoEvento) + QLatin1Char('\t') + gerado.IdEvento + QLatin1Char('\t') +
+              gerado.NomeArquivo + QStringLiteral(".xml\n"))
+                 .toUtf8();
+  }
+  Escreve(saida);
+  QByteArray alertas;
+  for (const TEventoNoContainer& evento : eventos.Todos())
+    for (const QString& alerta : evento.Evento->Gerador.ListaDeAlertas)
+      alertas += (QStringLiteral("ALERTA: ") + alerta + QLatin1Char('\n')).toUtf8();
+  std::fwrite(alertas.constData(), 1, static_cast<size_t>(alertas.size()), stderr);
+}
 
 void CarregaArquivosDeEventos(const QStringList& arquivos) {
   TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();

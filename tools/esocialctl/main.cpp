@@ -34,6 +34,12 @@
 //   esocialctl envia | consulta | consulta-ident | baixa ...
 //       a batch sent and consulted, identifiers queried, events downloaded
 //       (see Servicos.cpp).
+//   esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]
+//       sample events for a company's employer, saved as carrega saves them
+//       (see Exemplos.cpp).
+//   esocialctl configuracao | gera-pendentes | gera-evento PASTA EMPRESA ...
+//       a company's eSocial settings and the generation road of its waiting
+//       rows (see GeracaoNaEmpresa.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords), and --edicao
 // principal|envio: the program whose rules open a company (the sending one
@@ -55,7 +61,9 @@
 #include <string>
 
 #include "Configuracao.h"
+#include "GeracaoNaEmpresa.h"
 #include "Eventos.h"
+#include "Exemplos.h"
 #include "Tabelas.h"
 #include "ValidacaoPorTipo.h"
 #include "Seguranca.h"
@@ -115,6 +123,10 @@ constexpr const char* kAjuda =
     "  consulta PROTOCOLO\n"
     "  consulta-ident empregador|tabela|trabalhador ... (os argumentos de pedido-ident)\n"
     "  baixa INSCRIÇÃO (--id ID | --recibo NR)\n"
+    "  exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]\n"
+    "  configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO --senha-arquivo ARQUIVO]\n"
+    "  gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
+    "  --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {
@@ -389,5 +401,7 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaPedidoIdent(args.mid(1))) return *status;
   if (const auto status = ExecutaTotalizador(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeServico(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeExemplos(args.mid(1))) return *status;
+  if (const auto status = ExecutaVerboDeGeracao(args.mid(1))) return *status;
   return Uso();
 }

@@ -157,39 +157,6 @@ QString TextoDaFalha(const std::exception& erro) {
   return QString::fromUtf8(erro.what());
 }
 
-// Runs `f` with a record of the staging table (the employer and table events).
-template <typename F>
-void ComORegistro(TTabelaDoESocial tabela, F&& f) {
-  switch (tabela) {
-    case TTabelaDoESocial::S1000: {
-      TClssESocialS1000 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1005: {
-      TClssESocialS1005 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1010: {
-      TClssESocialS1010 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1020: {
-      TClssESocialS1020 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1030: {
-      TClssESocialS1030 r;
-      return f(r);
-    }
-    case TTabelaDoESocial::S1050: {
-      TClssESocialS1050 r;
-      return f(r);
-    }
-    default:
-      throw EErroDeBanco(QStringLiteral("o evento de %1 não tem linha de tabela").arg(QLatin1String(DescricaoDe(tabela).Evento)));
-  }
-}
-
 // The layout named by --versao, veS01_02_00 when none.
 std::optional<TVersaoeSocial> VersaoDaOpcao(const QString& texto) {
   const QString nome = texto.isEmpty() ? QStringLiteral("veS01_02_00") : texto;
@@ -250,7 +217,7 @@ int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStr
     for (qsizetype i = 0; i < itens.size(); ++i) {
       const auto [tabela, item] = itens.at(i);
       try {
-        ComORegistro(tabela, [&](auto& registro) {
+        ComORegistroDeTabela(tabela, [&](auto& registro) {
           registro.Limpa();
           registro.ItemEvento = item;
           registro.InsereRegistro();
@@ -305,7 +272,7 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
     std::unique_ptr<TComponenteeSocial> componente = ComponenteNaVersao(*versao);
     TeSocialCollectionItem* item = NovoItemDaTabela(*componente, *tabela);
     try {
-      ComORegistro(*tabela, [&](auto& registro) {
+      ComORegistroDeTabela(*tabela, [&](auto& registro) {
         registro.ItemEvento = item;
         registro.LeRegistro();
       });

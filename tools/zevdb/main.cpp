@@ -21,6 +21,8 @@
 //                                   a row read back into its event, printed unsigned
 //   zevdb esocial-dependentes <pasta> <empresa> S-2200|S-2300 <chave>
 //                                   the dependants kept in an admission row
+//   zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro T] [--responde S|N]
+//                                   the eSocial form's creation of an event's waiting rows
 //   zevdb atualizacao <pasta> [--resposta S|N]
 //                                   the update check, on <pasta>/ZEVInstalacao.ini
 //   zevdb senha <pasta> <seção/chave>
@@ -39,6 +41,7 @@
 #include "database/ConstrutorDeBancos.h"
 #include "Atualizacao.h"
 #include "ESocial.h"
+#include "GeracaoESocial.h"
 #include "Empresas.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/TabelasDeCodigos.h"
@@ -104,6 +107,13 @@ const TVerbo kVerbos[] = {
      "mostra os dependentes guardados na linha <chave> da admissão (S-2200) ou do início de\n"
      "trabalhador sem vínculo (S-2300), um por linha: TPDEP;NMDEP;DTNASCTO;CPFDEP;DEPIRRF;\n"
      "DEPSF;INCTRAB, datas aaaa-mm-dd."},
+    {"esocial-gera", "<pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] [--responde S|N]",
+     "",
+     "cria, como o formulário do eSocial do programa, as linhas aguardando envio do evento\n"
+     "(S-1000, S-1005, S-1010 ou S-1020) a partir dos cadastros, no período de --inicio a --fim (aaaa-mm-dd; o mês de\n"
+     "trabalho se omitido), na operação dada (I se omitida), com o filtro de códigos (\"12|20|\").\n"
+     "As perguntas vão para a saída de erros após \"PERGUNTA: \" e recebem --responde ou o seu\n"
+     "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada."},
     {"atualizacao", "<pasta> [--resposta S|N]", "",
      "verifica, como o ícone de atualização da tela principal, se o servidor de [Atualizacao]\n"
      "de <pasta>/ZEVInstalacao.ini oferece uma versão mais nova; só inicia o atualizador com o\n"
@@ -256,12 +266,13 @@ int main(int argc, char** argv) {
   const bool gravaESocial = verbo == QLatin1String("esocial-grava") && args.size() >= 5;
   const bool eventoESocial = verbo == QLatin1String("esocial-evento") && args.size() >= 6;
   const bool dependentesESocial = verbo == QLatin1String("esocial-dependentes") && args.size() == 6;
+  const bool geraESocial = verbo == QLatin1String("esocial-gera") && args.size() >= 5;
   const bool atualizacao =
       verbo == QLatin1String("atualizacao") &&
       (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
                             (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
   if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
-      !gravaESocial && !eventoESocial && !dependentesESocial && !atualizacao)
+      !gravaESocial && !eventoESocial && !dependentesESocial && !geraESocial && !atualizacao)
     return Uso();
   if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
@@ -279,6 +290,10 @@ int main(int argc, char** argv) {
     if (gravaESocial || eventoESocial) {
       const int status = gravaESocial ? GravaEventosESocial(args.at(2), args.at(3), args.mid(4))
                                       : MostraEventoESocial(args.at(2), args.at(3), args.mid(4));
+      return status == 2 ? Uso() : status;
+    }
+    if (geraESocial) {
+      const int status = GeraLinhasESocial(args.at(2), args.at(3), args.mid(4));
       return status == 2 ? Uso() : status;
     }
     if (senha) return GravaSenha(args.at(2), args.at(3));

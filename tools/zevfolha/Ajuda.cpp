@@ -110,13 +110,110 @@ QString AjudaDaContabilizacao() {
                      "Status 0 feito; 1 recusado ou com grupos novos; 2 uso errado; 3 nada a gravar."));
 }
 
+QString AjudaDaSefip() {
+  return Bloco(
+      QStringLiteral("zevfolha sefip PASTA --competencia AAAAMM [opções]"),
+      QStringLiteral("a SEFIP do mês como \"Prepara Relação FGTS\": lê a GPS gravada, calcula (nova, ou\n"
+                     "com --recalcula) ou mantém a gravada, grava MOVTOSEFIP e escreve\n"
+                     "Dados/SEFIPeGRRF/SEFIP.RE. Mostra a linha gravada, COLUNA;valor, e\n"
+                     "ARQUIVO;caminho;linhas. AAAA13 é a de 13º salário. Opções:\n"
+                     "    --empresa CÓDIGO          a empresa (001)\n"
+                     "    --numero N, --gps N       números da SEFIP e da GPS (1; a GPS segue a SEFIP)\n"
+                     "    --recolhimento CÓD        código de recolhimento FGTS (115)\n"
+                     "    --modalidade 1|9          modalidade (em branco)\n"
+                     "    --indicador-fgts 1|2, --data-fgts DD/MM/AAAA\n"
+                     "    --indicador-gps 1|2|3, --data-gps DD/MM/AAAA\n"
+                     "    --departamento CÓD | --tomador   um departamento, ou cada um como tomador\n"
+                     "    --faturas V, --devido V, --compensacao V, --rural V, --desportivo V\n"
+                     "    --recalcula               responde \"S\" a \"SEFIP já existe deseja recalcular ?\"\n"
+                     "    --relatorio ARQ.pdf|txt   a relação do FGTS impressa no arquivo\n"
+                     "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado; 3 nada a gravar."));
+}
+
+QString AjudaDaGeracao() {
+  return Bloco(
+      QStringLiteral("zevfolha gera PASTA --competencia AAAAMM [opções]"),
+      QStringLiteral("gera a folha do mês trabalhador por trabalhador, como \"Gerar a Folha\"; cada um\n"
+                     "inteiro ou nada. Mostra CÓDIGO;TIPO;SITUAÇÃO;LANÇAMENTOS;PROVENTOS;DESCONTOS;LÍQUIDO\n"
+                     "(gerado, ignorado ou falhou), INTERROMPIDO quando parado por sinal, e por fim\n"
+                     "TOTAL;trabalhadores;gerados;ignorados;falhas;proventos;descontos;líquido. Opções:\n"
+                     "    --empresa CÓDIGO          a empresa (001)\n"
+                     "    --opcao completa|evento|repete|adiantamento|13adiantamento|13final\n"
+                     "    --evento N                o evento das opções de um evento\n"
+                     "    --gera13                  gera o 13º salário (tipo D)\n"
+                     "    --trabalhadores C,C       só estes códigos\n"
+                     "    --departamento D          só este departamento\n"
+                     "    --aumento P               percentual de aumento\n"
+                     "    --feriados N              feriados do mês\n"
+                     "    --origem AAAAMM           o mês que \"repete\" repete\n"
+                     "    --repetir E,E             os eventos que \"repete\" repete\n"
+                     "Status 0 feito; 1 recusado, falha de um trabalhador ou interrompido; 2 uso errado;\n"
+                     "3 nenhum trabalhador."));
+}
+
+QString AjudaDoDesconto13() {
+  return Bloco(QStringLiteral("zevfolha desconto13 PASTA --ano AAAA [--competencia AAAAMM] [--evento-parcela 954]\n"
+                              "                   [--evento-desconto 955] [--trabalhadores C,C]"),
+               QStringLiteral("desconta a 1ª parcela do 13º salário do ano em 20/12 (ou no fim da competência);\n"
+                              "linhas e status como gera."));
+}
+
+QString AjudaDaRepeticaoDeTabelas() {
+  return Bloco(QStringLiteral("zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM"),
+               QStringLiteral("copia as tabelas de INSS, IRRF, FGTS e salário-família do fim de um mês para o\n"
+                              "fim de outro: TABELAS;dd/mm/aaaa;linhas. Status 0 feito, 1 recusado, 2 uso errado."));
+}
+
+QString AjudaDosMeses() {
+  return Bloco(QStringLiteral("zevfolha meses INICIO FIM [--quinzena]"),
+               QStringLiteral("as linhas da calculadora de meses trabalhados entre duas datas DD/MM/AAAA;\n"
+                              "--quinzena conta só os meses das pontas com mais de 14 dias. Status 0 feito,\n"
+                              "1 datas inválidas ou fim antes do início, 2 uso errado."));
+}
+
+QString AjudaDaMedia() {
+  return Bloco(QStringLiteral("zevfolha media PASTA --competencia AAAAMM --codigo C [opções]"),
+               QStringLiteral("a calculadora de médias sobre o mês como a tela de lançamentos o lê (nada\n"
+                              "é gravado): PERIODO;início;fim;meses, as linhas da memória e\n"
+                              "SALARIOMEDIO;valor. Opções:\n"
+                              "    --empresa CÓDIGO          a empresa (001)\n"
+                              "    --tipo N|D                médias de férias (N) ou do 13º salário (D)\n"
+                              "    --meses N                 meses da média (os do sindicato, ou 4)\n"
+                              "    --adicionais VALOR        valor somado à média\n"
+                              "Status 0 feito, 1 recusado, 2 uso errado."));
+}
+
+QString AjudaDosVales() {
+  return Bloco(QStringLiteral("zevfolha vales PASTA --competencia AAAAMM [--empresa 001] [--quantidade N]"),
+               QStringLiteral("os vales transporte do mês: com --quantidade, \"Gerar Mesma Quantidade\" (N vales\n"
+                              "a quem tem o primeiro itinerário, tudo ou nada); depois\n"
+                              "CÓDIGO;NOME;ITINERÁRIO1;ITINERÁRIO2;QUANTIDADE e TOTAL;linhas. Status 0 feito,\n"
+                              "1 recusado (nada gravado), 2 uso errado, 3 sem linhas."));
+}
+
+QString AjudaDosPlanos() {
+  return Bloco(QStringLiteral("zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]"),
+               QStringLiteral("os pagamentos a planos de saúde do trabalhador no mês, na ordem gravada:\n"
+                              "CNPJ;REGANS;TITULAR;CPFDEP;DEPENDENTE;VALORDEP. Opções:\n"
+                              "    --empresa CÓDIGO          a empresa (001)\n"
+                              "    --operadora CNPJ          grava um pagamento à operadora (participante tipo 30)\n"
+                              "    --titular VALOR           o valor pago pelo titular (com --operadora)\n"
+                              "    --dependente CPF          o dependente do trabalhador\n"
+                              "    --valor-dependente VALOR  o valor do dependente (o do plano padrão dele)\n"
+                              "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem linhas."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
   return verbo == QLatin1String("formula") || verbo == QLatin1String("competencia") ||
          verbo == QLatin1String("calcula") || verbo == QLatin1String("transporta") ||
          verbo == QLatin1String("resumo") ||
-         verbo == QLatin1String("contabiliza");
+         verbo == QLatin1String("contabiliza") || verbo == QLatin1String("sefip") ||
+         verbo == QLatin1String("gera") || verbo == QLatin1String("desconto13") ||
+         verbo == QLatin1String("repete-tabelas") || verbo == QLatin1String("meses") ||
+         verbo == QLatin1String("media") || verbo == QLatin1String("vales") ||
+         verbo == QLatin1String("planos");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -127,6 +224,14 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("transporta")) texto += AjudaDoTransporte();
   if (verbo.isEmpty() || verbo == QLatin1String("resumo")) texto += AjudaDoResumo();
   if (verbo.isEmpty() || verbo == QLatin1String("contabiliza")) texto += AjudaDaContabilizacao();
+  if (verbo.isEmpty() || verbo == QLatin1String("sefip")) texto += AjudaDaSefip();
+  if (verbo.isEmpty() || verbo == QLatin1String("gera")) texto += AjudaDaGeracao();
+  if (verbo.isEmpty() || verbo == QLatin1String("desconto13")) texto += AjudaDoDesconto13();
+  if (verbo.isEmpty() || verbo == QLatin1String("repete-tabelas")) texto += AjudaDaRepeticaoDeTabelas();
+  if (verbo.isEmpty() || verbo == QLatin1String("meses")) texto += AjudaDosMeses();
+  if (verbo.isEmpty() || verbo == QLatin1String("media")) texto += AjudaDaMedia();
+  if (verbo.isEmpty() || verbo == QLatin1String("vales")) texto += AjudaDosVales();
+  if (verbo.isEmpty() || verbo == QLatin1String("planos")) texto += AjudaDosPlanos();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

@@ -37,6 +37,7 @@
 #include "registers/SementesPrincipais.h"
 #include "registers/SessaoSemJanela.h"
 #include "zevfolha/Ajuda.h"
+#include "zevfolha/OpcoesDoVerbo.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void GravaEventosDoArquivo(const QString& arquivo) {
   static const QStringList kColunas{"CODIGO",     "DESCRICAO", "TIPO",       "COEFICIENTE", "QUANTIDADE",
                                     "VALORCOEFI", "PEDEQUANTI", "INSS",      "IRRF",        "FGTS",
                                     "SALFAMILIA", "RAIS",      "E13NARESCI", "FORMULAINICIAL", "FORMULA",
-                                    "CLASSERESC"};
+                                    "CLASSERESC", "MEDIAFERIA", "MEDIA13SAL"};
   QStringList cabecalho;
   SeparaTexto(linhas.first(), QLatin1Char(';'), cabecalho);
   for (QString& coluna : cabecalho) {
@@ -252,6 +253,8 @@ void GravaEventosDoArquivo(const QString& arquivo) {
     texto("FORMULAINICIAL", evento.FormulaInicial);
     texto("FORMULA", evento.Formula);
     texto("CLASSERESC", evento.ClasseResc);
+    texto("MEDIAFERIA", evento.MediaFerias);
+    texto("MEDIA13SAL", evento.Media13Sal);
     // The register keeps the rate of T, H and D events in QUANTIDADE.
     const QString coeficiente = evento.Coeficiente.trimmed().toUpper();
     const double quantidade = numero("QUANTIDADE");
@@ -436,6 +439,16 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
 
 void Falha(const QString& texto) { throw EFalhaDoCalculo(texto); }
 
+void UsoErradoDoVerbo(const QString& texto) { throw EFalhaDoCalculo(texto, 2); }
+
+QString LeArgumentosDoVerbo(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor,
+                            const std::function<void(const QString& nome, const QString& valor)>& opcao) {
+  const TOpcoesDoVerbo o = LeOpcoesDoVerbo(argumentos, comValor, semValor, 1, opcao);
+  for (const QString& marca : o.Marcas) opcao(marca, QString());
+  if (o.Posicionais.isEmpty()) UsoErradoDoVerbo(QStringLiteral("falta a PASTA"));
+  return o.Posicionais.first();
+}
+
 void CriaABaseQuandoFalta(const QString& base) {
   if (QFileInfo::exists(ArquivoPrincipalDe(base))) return;
   QDir().mkpath(base);
@@ -469,6 +482,29 @@ void AbreOMovimento(const TClssCompetencia& competencia) {
 
 TFimDoMovimento::~TFimDoMovimento() {
   if (ExisteDMMovimento()) DestroiDMMovimento();
+}
+
+namespace {
+
+QString BaseCriadaQuandoFalta(const QString& pasta) {
+  const QString base = QDir(pasta).absolutePath();
+  CriaABaseQuandoFalta(base);
+  return base;
+}
+
+}  // namespace
+
+TSessaoDaFolha::TSessaoDaFolha(const QString& pasta, const QString& empresa)
+    : m_sessao(BaseCriadaQuandoFalta(pasta)) {
+  AbreAEmpresaDaFolha(empresa, QString());
+  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+}
+
+qint32 IdDoTrabalhadorPeloCodigo(const QString& codigo) {
+  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {codigo.trimmed()});
+  if (!q.next()) Falha(QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo));
+  return q.value(0).toInt();
 }
 
 int RodaVerboDaFolha(const std::function<int(TDialogosDaFerramenta&)>& verbo, int statusDaFalha) {

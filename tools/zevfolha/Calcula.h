@@ -10,6 +10,7 @@
 
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
+#include "registers/SessaoSemJanela.h"
 #include "zevfolha/FeriasERescisao.h"
 
 class TClssCompetencia;
@@ -87,6 +88,30 @@ struct TFimDoMovimento {
   TFimDoMovimento& operator=(const TFimDoMovimento&) = delete;
   ~TFimDoMovimento();
 };
+// The arguments of a verb: one PASTA, and options "--nome VALOR" or
+// "--nome=VALOR" (those of `comValor`) or bare flags (`semValor`). An unknown
+// option, one without its value or a second PASTA ends the command as wrong
+// usage (status 2). `opcao` gets each option with its trimmed value (empty
+// for a flag).
+QString LeArgumentosDoVerbo(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor,
+                            const std::function<void(const QString& nome, const QString& valor)>& opcao);
+// Ends the command as wrong usage (status 2) with the text.
+[[noreturn]] void UsoErradoDoVerbo(const QString& texto);
+
+// A verb's session as calcula opens it: the base folder (made when missing),
+// the session, the company and its registers read; at the end the movement
+// module goes before the session.
+class TSessaoDaFolha {
+ public:
+  TSessaoDaFolha(const QString& pasta, const QString& empresa);
+
+ private:
+  TSessaoSemJanela m_sessao;
+  TFimDoMovimento m_fimDoMovimento;
+};
+// The worker of a code as typed, blanks around it aside; a code nobody has
+// fails with "o trabalhador <código> não está cadastrado".
+qint32 IdDoTrabalhadorPeloCodigo(const QString& codigo);
 // Runs a verb with the tool's dialogs installed: a failure goes to stderr
 // after "zevfolha: " and gives its status (`statusDaFalha` for errors that
 // carry none).

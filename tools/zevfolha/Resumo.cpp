@@ -12,6 +12,7 @@
 #include "registers/SessaoSemJanela.h"
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/OpcoesDoVerbo.h"
 
 namespace {
 
@@ -27,33 +28,18 @@ struct TOpcoesDoResumo {
 
 TOpcoesDoResumo LeOpcoes(const QStringList& argumentos) {
   TOpcoesDoResumo o;
-  for (int i = 0; i < argumentos.size(); ++i) {
-    const QString& argumento = argumentos.at(i);
-    if (!argumento.startsWith(QLatin1String("--"))) {
-      if (!o.Pasta.isEmpty()) UsoErrado(QStringLiteral("argumento a mais: \"%1\"").arg(argumento));
-      o.Pasta = argumento;
-      continue;
-    }
-    const int igual = argumento.indexOf(QLatin1Char('='));
-    const QString nome = igual < 0 ? argumento : argumento.left(igual);
-    if (nome != QLatin1String("--data") && nome != QLatin1String("--empresa"))
-      UsoErrado(QStringLiteral("opção desconhecida: %1").arg(nome));
-    QString valor;
-    if (igual >= 0) {
-      valor = argumento.mid(igual + 1);
-    } else {
-      if (i + 1 >= argumentos.size()) UsoErrado(QStringLiteral("%1 pede um valor").arg(nome));
-      valor = argumentos.at(++i);
-    }
-    valor = valor.trimmed();
-    if (nome == QLatin1String("--data")) {
-      o.Data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-      if (!o.Data.isValid()) UsoErrado(QStringLiteral("%1: \"%2\" não é uma data DD/MM/AAAA").arg(nome, valor));
-    } else {
-      if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
-      o.Empresa = valor;
-    }
-  }
+  const TOpcoesDoVerbo lidas = LeOpcoesDoVerbo(
+      argumentos, {QStringLiteral("--data"), QStringLiteral("--empresa")}, {}, 1,
+      [&o](const QString& nome, const QString& valor) {
+        if (nome == QLatin1String("--data")) {
+          o.Data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+          if (!o.Data.isValid()) UsoErrado(QStringLiteral("%1: \"%2\" não é uma data DD/MM/AAAA").arg(nome, valor));
+        } else {
+          if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
+          o.Empresa = valor;
+        }
+      });
+  o.Pasta = lidas.Posicionais.value(0);
   if (o.Pasta.isEmpty()) UsoErrado(QStringLiteral("falta a PASTA"));
   if (!o.Data.isValid()) UsoErrado(QStringLiteral("falta a data (--data DD/MM/AAAA)"));
   return o;
@@ -65,12 +51,7 @@ QString SemBrancosNoFim(const QString& texto) {
 }
 
 int Resumo(const TOpcoesDoResumo& o) {
-  const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  TSessaoSemJanela sessao(base);
-  TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+  TSessaoDaFolha sessao(o.Pasta, o.Empresa);
   DataAtual = o.Data;
   CriaDMMovimento();
   if (!DMMovimento().AbreTabelas()) Falha(QStringLiteral("as tabelas do movimento não abriram"));

@@ -17,6 +17,7 @@
 #include "registers/SessaoSemJanela.h"
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/OpcoesDoVerbo.h"
 
 namespace {
 
@@ -33,34 +34,19 @@ struct TOpcoesDoTransporte {
 
 TOpcoesDoTransporte LeOpcoes(const QStringList& argumentos) {
   TOpcoesDoTransporte o;
-  for (int i = 0; i < argumentos.size(); ++i) {
-    const QString& argumento = argumentos.at(i);
-    if (!argumento.startsWith(QLatin1String("--"))) {
-      if (!o.Pasta.isEmpty()) UsoErrado(QStringLiteral("argumento a mais: \"%1\"").arg(argumento));
-      o.Pasta = argumento;
-      continue;
-    }
-    const int igual = argumento.indexOf(QLatin1Char('='));
-    const QString nome = igual < 0 ? argumento : argumento.left(igual);
-    if (nome != QLatin1String("--competencia") && nome != QLatin1String("--empresa") && nome != QLatin1String("--codigo"))
-      UsoErrado(QStringLiteral("opção desconhecida: %1").arg(nome));
-    QString valor;
-    if (igual >= 0) {
-      valor = argumento.mid(igual + 1);
-    } else {
-      if (i + 1 >= argumentos.size()) UsoErrado(QStringLiteral("%1 pede um valor").arg(nome));
-      valor = argumentos.at(++i);
-    }
-    valor = valor.trimmed();
-    if (nome == QLatin1String("--competencia")) {
-      static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-      if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(nome, valor));
-      o.Competencia = valor;
-    } else {
-      if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
-      (nome == QLatin1String("--empresa") ? o.Empresa : o.Codigo) = valor;
-    }
-  }
+  const TOpcoesDoVerbo lidas = LeOpcoesDoVerbo(
+      argumentos, {QStringLiteral("--competencia"), QStringLiteral("--empresa"), QStringLiteral("--codigo")}, {}, 1,
+      [&o](const QString& nome, const QString& valor) {
+        if (nome == QLatin1String("--competencia")) {
+          static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+          if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(nome, valor));
+          o.Competencia = valor;
+        } else {
+          if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
+          (nome == QLatin1String("--empresa") ? o.Empresa : o.Codigo) = valor;
+        }
+      });
+  o.Pasta = lidas.Posicionais.value(0);
   if (o.Pasta.isEmpty()) UsoErrado(QStringLiteral("falta a PASTA"));
   if (o.Competencia.isEmpty()) UsoErrado(QStringLiteral("falta a competência (--competencia AAAAMM)"));
   return o;
@@ -90,12 +76,7 @@ void ImprimeOsLancamentos(qint32 idFuncionario, const QString& anoMes, const QSt
 }
 
 int Transporta(const TOpcoesDoTransporte& o, TDialogosDaFerramenta&) {
-  const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
-  TSessaoSemJanela sessao(base);
-  TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, QString());
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+  TSessaoDaFolha sessao(o.Pasta, o.Empresa);
 
   TClssMovtoFuncionarioCtrl ctrl;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;

@@ -16,6 +16,22 @@
 //   zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]
 //                            the period's payroll as journal pairs for the
 //                            accounting product, and its file
+//   zevfolha sefip PASTA --competencia AAAAMM [opções]
+//                            the month's SEFIP values stored and SEFIP.RE written
+//   zevfolha gera PASTA --competencia AAAAMM [opções]
+//                            the month generated worker by worker
+//   zevfolha desconto13 PASTA --ano AAAA [opções]
+//                            the 13th salary's first instalment discounted
+//   zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM
+//                            the tax tables of one month copied to another
+//   zevfolha meses INICIO FIM [--quinzena]
+//                            the months calculator's lines
+//   zevfolha media PASTA --competencia AAAAMM --codigo C [opções]
+//                            the average calculator over the stored months
+//   zevfolha vales PASTA --competencia AAAAMM [--quantidade N]
+//                            the month's transport vouchers
+//   zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]
+//                            a worker's health-plan payments of the month
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
@@ -26,9 +42,17 @@
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Competencia.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/Calculadoras.h"
 #include "zevfolha/Resumo.h"
 #include "zevfolha/Transporta.h"
+#include "zevfolha/Planos.h"
+#include "zevfolha/Vales.h"
 #include "zevfolha/Contabiliza.h"
+#include "zevfolha/Sefip.h"
+#include "zevfolha/Desconto13.h"
+#include "zevfolha/Gera.h"
+#include "zevfolha/RepeteTabelas.h"
+#include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -38,7 +62,15 @@ int Uso() {
                        "       zevfolha calcula PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha transporta PASTA --competencia AAAAMM [opções]\n"
                        "       zevfolha resumo PASTA --data DD/MM/AAAA [--empresa 001]\n"
-                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n");
+                       "       zevfolha contabiliza PASTA (--competencia AAAAMM | --de D --ate D) [opções]\n"
+                       "       zevfolha sefip PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha gera PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha desconto13 PASTA --ano AAAA [opções]\n"
+                       "       zevfolha repete-tabelas PASTA --de AAAAMM --para AAAAMM\n"
+                       "       zevfolha meses INICIO FIM [--quinzena]\n"
+                       "       zevfolha media PASTA --competencia AAAAMM --codigo C [opções]\n"
+                       "       zevfolha vales PASTA --competencia AAAAMM [--quantidade N]\n"
+                       "       zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]\n");
   return 2;
 }
 
@@ -84,6 +116,38 @@ int main(int argc, char** argv) {
   if (argc >= 2 && QByteArray(argv[1]) == "contabiliza") {
     RegistraCamadaDeRegistros();
     return ComandoContabiliza(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "sefip") {
+    RegistraCamadaDeRegistros();
+    return ComandoSefip(aplicacao.arguments().mid(2));
+  }
+  // A signal stops the batch verbs between two workers.
+  if (argc >= 2 && QByteArray(argv[1]) == "gera") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoGera(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "desconto13") {
+    InstalaTerminoPorSinal();
+    RegistraCamadaDeRegistros();
+    return ComandoDesconto13(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "repete-tabelas") {
+    RegistraCamadaDeRegistros();
+    return ComandoRepeteTabelas(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "meses") return ComandoMeses(aplicacao.arguments().mid(2));
+  if (argc >= 2 && QByteArray(argv[1]) == "media") {
+    RegistraCamadaDeRegistros();
+    return ComandoMedia(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "vales") {
+    RegistraCamadaDeRegistros();
+    return ComandoVales(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "planos") {
+    RegistraCamadaDeRegistros();
+    return ComandoPlanos(aplicacao.arguments().mid(2));
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));

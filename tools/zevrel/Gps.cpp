@@ -107,19 +107,9 @@ int Gps(const TOpcoesDaGuia& o) {
   if (!DMPrincipal().AbreTabelas()) throw EFalhaDoZevrel(QStringLiteral("os registros principais não abriram"), kFalhou);
   AbreAEmpresaDoZevrel(o.Empresa);
   DataAtual = DataDeTrabalho(o);
-  CriaDMRelatorios();
-  CriaDMMovimento();
-  struct TFimDosModulos {
-    ~TFimDosModulos() {
-      DestroiDMMovimento();
-      DestroiDMRelatorios();
-    }
-  } fim;
+  const TModulosDoRelatorio modulos;
   TInterrompivelPorSinal interrompivel;
-  if (!AbreTabelasDoRelatorio(TPeriodo{QDate(1997, 1, 1), QDate(1997, 12, 31)})) {
-    Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
-    return kFalhou;
-  }
+  if (!modulos.Abertos()) return kFalhou;
 
   TEtapasDaGuiaINSS guia;
   guia.Abre();

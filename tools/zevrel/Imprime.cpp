@@ -180,6 +180,8 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
     o.Alvo = r->Listagem ? TAlvo::Listagem : TAlvo::Codigo;
     if (r->Ajustes->Formulario == QLatin1String("TPreparaGuiaINSS"))
       Uso(QStringLiteral("a guia da previdência se imprime com zevrel gps"));
+    if (r->Ajustes->Formulario == QLatin1String("TPreparaRelacaoFGTS"))
+      Uso(QStringLiteral("a relação do FGTS se imprime com zevfolha sefip"));
     if (r->Ajustes->Formulario == QLatin1String("TPreparaInformeRendimentos")) o.Alvo = TAlvo::Informe;
     o.Ajustes = r->Ajustes;
     if (r->Listagem) o.Listagem = *r->Listagem;
@@ -412,6 +414,18 @@ int PreparaEGrava(TRelatorio& relatorio, const QString& saida, const QString& mo
 namespace {
 
 }  // namespace
+
+TModulosDoRelatorio::TModulosDoRelatorio() {
+  CriaDMRelatorios();
+  CriaDMMovimento();
+  m_abertos = AbreTabelasDoRelatorio(TPeriodo{QDate(1997, 1, 1), QDate(1997, 12, 31)});
+  if (!m_abertos) Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
+}
+
+TModulosDoRelatorio::~TModulosDoRelatorio() {
+  DestroiDMMovimento();
+  DestroiDMRelatorios();
+}
 
 void ExigeModelo(const QString& modelo) {
   if (!QFileInfo::exists(TDMRelatorios::ArquivoDoModelo(modelo)))

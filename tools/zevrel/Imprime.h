@@ -45,5 +45,19 @@ void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QStri
 // Prepares the loaded template ("PAGINAS;<n>") and exports it to `saida`
 // when given ("ARQUIVO;<caminho>").
 int PreparaEGrava(TRelatorio& relatorio, const QString& saida, const QString& modelo);
+// The report and movement modules of a form's steps, on the tables the
+// report forms open; closed with the object. Tables that do not open were
+// told ("Nao Consegui Abrir os Arquivos").
+class TModulosDoRelatorio {
+ public:
+  TModulosDoRelatorio();
+  ~TModulosDoRelatorio();
+  TModulosDoRelatorio(const TModulosDoRelatorio&) = delete;
+  TModulosDoRelatorio& operator=(const TModulosDoRelatorio&) = delete;
+  bool Abertos() const { return m_abertos; }
+
+ private:
+  bool m_abertos = false;
+};
 // Throws when Relatorios/<modelo>.REL is missing.
 void ExigeModelo(const QString& modelo);

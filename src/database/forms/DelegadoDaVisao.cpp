@@ -197,11 +197,15 @@ QWidget* TDelegadoDaVisao::CriaEditor(QWidget* pai, int origem) const {
     case TEditorDaColuna::Pesquisa: {
       auto* pesquisa = new QComboBox(pai);
       pesquisa->addItem(QString(), QVariant());
+      if (coluna->AoAbrirALista) coluna->AoAbrirALista();
+      if (coluna->AoFecharALista)
+        connect(pesquisa, &QObject::destroyed, this, [fecha = coluna->AoFecharALista] { fecha(); });
       if (coluna->Pesquisa && coluna->Pesquisa->Ativa()) {
         const TDadosDaTabela& dados = *coluna->Pesquisa->Dados();
         const int chave = dados.IndiceDaColuna(coluna->ChaveDaPesquisa);
         for (int i = 0; chave >= 0 && i < dados.Quantidade(); ++i)
-          pesquisa->addItem(coluna->Texto(dados.Valores(i).at(chave)), dados.Valores(i).at(chave));
+          if (coluna->Pesquisa->PassaNoFiltro(i))
+            pesquisa->addItem(coluna->Texto(dados.Valores(i).at(chave)), dados.Valores(i).at(chave));
       }
       editor = pesquisa;
       break;
@@ -324,6 +328,7 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
   if (!modelo->setData(indice, valor, Qt::EditRole)) return;
   if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum)
     ConfereDigitosDoDocumento(coluna->Documento, valor.toString());
+  if (coluna && coluna->AoMudar) coluna->AoMudar(valor);
 }
 
 bool TDelegadoDaVisao::editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,

@@ -66,14 +66,6 @@ const TCampo<TAtestado> kAtestado[] = {
     {{"codCID"}, Texto<&TAtestado::codCID>},
     {{"observacao"}, Texto<&TAtestado::observacao>},
 };
-// The INI names the council's number nrOc, the document nrOC: keys match
-// without regard to case, so either spelling reads.
-const TCampo<TEmitente> kEmitente[] = {
-    {{"nmEmit"}, Texto<&TEmitente::nmEmit>},
-    {{"ideOC", "1"}, CodigoExato<&TEmitente::ideOC, StrToIdeOC>},
-    {{"nrOc"}, Texto<&TEmitente::nrOC>},
-    {{"ufOC", "SP"}, Texto<&TEmitente::ufOC>},
-};
 const TCampo<TCatOrigem> kCatOrigem[] = {
     {{"nrRecCatOrig"}, Texto<&TCatOrigem::nrRecCatOrig>},
 };
@@ -91,7 +83,8 @@ void LeCAT(TEvtCAT& e, TLeitorDeGrupos& l, bool orgaoPublico) {
   l.Lista("parteAtingida", 2, "cat/parteAtingida", kParteAtingida, c.parteAtingida);
   l.Lista("agenteCausador", 2, "cat/agenteCausador", kAgenteCausador, c.agenteCausador);
   if (l.Grupo("atestado", "cat/atestado", Chave("dtAtendimento"), kAtestado, c.atestado))
-    l.Grupo("emitente", "cat/atestado/emitente", {}, kEmitente, c.atestado.emitente);
+    l.Grupo("emitente", "cat/atestado/emitente", {},
+            [&](const TFonteDeCampos& f) { LeEmitente(f, c.atestado.emitente); });
   l.Grupo("catOrigem", "cat/catOrigem", Chave("nrRecCatOrig"), kCatOrigem, c.catOrigem);
 }
 

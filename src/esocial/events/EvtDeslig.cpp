@@ -161,13 +161,7 @@ void TEvtDeslig::GeraVerbasResc(TVerbasRescS2299& verbas) {
 void TEvtDeslig::GeraDmDev(const TDmDevCollectionS2299& dmDev) {
   EscreveLista(Gerador, dmDev, QStringLiteral("dmDev"), 50, QStringLiteral("Lista de Demonstrativos"),
                [this](const TDMDevCollectionItemS2299& item) {
-                 Gerador.EscreveGrupo(QStringLiteral("dmDev"));
-                 Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("ideDmDev"), 1, 30, 1, item.ideDmDev);
-                 const TInfoRRA* rra = item.infoRRACriado();
-                 if (VersaoDF >= V::veS01_01_00 && item.indRRA == tpSimNaoFacultativo::vS && rra != nullptr) {
-                   Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("indRRA"), 1, 1, 1, QStringLiteral("S"));
-                   GeraInfoRRA(*rra);
-                 }
+                 AbreDemonstrativoDaRescisao(*this, item.ideDmDev, item.indRRA, item.infoRRACriado());
                  if (const TInfoPerApur* apur = item.infoPerApurCriado()) GeraInfoPerApur(*apur);
                  if (const TInfoPerAnt* ant = item.infoPerAntCriado()) GeraInfoPerAnt(*ant);
                  if (VersaoDF <= V::ve02_05_00) GeraInfoTrabInterm(item.infoTrabInterm);

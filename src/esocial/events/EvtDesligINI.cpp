@@ -14,16 +14,6 @@ namespace {
 using namespace campos;
 using namespace leitura;
 
-// Only "0" to "3": an alimony the reader does not know is refused, never sent
-// as another one.
-tpPensaoAlim PensaoAlim(bool& ok, const QString& texto) {
-  static const QStringList codigos = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                      QStringLiteral("3")};
-  const qsizetype posicao = codigos.indexOf(texto);
-  ok = posicao >= 0;
-  return ok ? static_cast<tpPensaoAlim>(posicao) : tpPensaoAlim::vNaoInformado;
-}
-
 // "S" or "N"; anything else is not informed.
 tpSimNaoFacultativo SimNaoInformado(bool& ok, const QString& texto) {
   ok = true;
@@ -70,20 +60,9 @@ const TCampo<TtransfTit> kTransfTit[] = {
     {{"cpfSubstituto"}, Texto<&TtransfTit::cpfSubstituto>},
     {{"dtNascto", "0"}, Data<&TtransfTit::dtNascto>},
 };
-const TCampo<TMudancaCPF3> kMudancaCPF[] = {
-    {{"novoCPF"}, Texto<&TMudancaCPF3::novoCPF>},
-};
 const TCampo<TDMDevCollectionItemS2299> kDmDev[] = {
     {{"ideDmDev"}, Texto<&TDMDevCollectionItemS2299::ideDmDev>},
     {{"indRRA"}, Codigo<&TDMDevCollectionItemS2299::indRRA, StrToSimNaoFacultativo>},
-};
-const TCampo<TideEstabLotItem> kIdeEstabLot[] = {
-    {{"tpInsc"}, Codigo<&TideEstabLotItem::tpInsc, StrToTpInsc>},
-    {{"nrInsc"}, Texto<&TideEstabLotItem::nrInsc>},
-    {{"codLotacao"}, Texto<&TideEstabLotItem::codLotacao>},
-};
-const TCampo<TinfoSimples> kInfoSimples[] = {
-    {{"indSimples", "1"}, Codigo<&TinfoSimples::indSimples, StrToIndSimples>},
 };
 const TCampo<TIdeADCItem> kIdeADC[] = {
     {{"dtAcConv", "0"}, Data<&TIdeADCItem::dtAcConv>},
@@ -102,9 +81,6 @@ const TCampo<TInfoTrabIntermItem> kInfoTrabInterm[] = {
 };
 const TCampo<TProcCS> kProcCS[] = {
     {{"nrProcJud"}, Texto<&TProcCS::nrProcJud>},
-};
-const TCampo<TQuarentena> kQuarentena[] = {
-    {{"dtFimQuar", "0"}, Data<&TQuarentena::dtFimQuar>},
 };
 const TCampo<TRemunAposDeslig> kRemunAposDeslig[] = {
     {{"indRemun", "0"}, Codigo<&TRemunAposDeslig::indRemun, StrToIndRemun>},
@@ -177,12 +153,7 @@ bool TEvtDeslig::LeINI(const QString& textoOuArquivo) {
       l, QStringLiteral("dmDev"), 2, kDmDev,
       [&]() -> TDMDevCollectionItemS2299& { return info.verbasResc().dmDev.Novo(); },
       [&](TDMDevCollectionItemS2299& dm, const QString& d) { LeDmDev(l, leitor, dm, d); });
-  Itens(l, QStringLiteral("procJudTrab"), 2, kProcJudTrab,
-        [&]() -> TProcJudTrabCollectionItem& { return info.verbasResc().procJudTrab().Novo(); });
-  if (l.Grupo("infoMV", "", Chave("indMV"),
-              [&](const TFonteDeCampos& f) { LeCampos(f, kInfoMV, info.verbasResc().infoMV()); }))
-    Itens(l, QStringLiteral("remunOutrEmpr"), 2, kRemunOutrEmpr,
-          [&]() -> TRemunOutrEmprCollectionItem& { return info.verbasResc().infoMV().remunOutrEmpr.Novo(); });
+  LeProcessosEOutrosEmpregos(l, [&]() -> TVerbasResc& { return info.verbasResc(); }, 2);
   l.Grupo(QStringLiteral("ProcCS"), "", Chave("nrProcJud"),
           [&](const TFonteDeCampos& f) { LeCampos(f, kProcCS, info.verbasResc().procCS); });
   l.Grupo("quarentena", "", Chave("dtFimQuar"), kQuarentena, info.quarentena);

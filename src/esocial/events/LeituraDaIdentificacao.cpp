@@ -32,7 +32,17 @@ const TCampo<TIdeVinculo> kIdeVinculo[] = {
     {{"cpfTrab"}, Texto<&TIdeVinculo::cpfTrab>},
     {{"nisTrab"}, Texto<&TIdeVinculo::nisTrab>},
     {{"matricula"}, Texto<&TIdeVinculo::matricula>},
+};
+const TCampo<TIdeVinculo> kCodCateg[] = {
     {{"codCateg", "0"}, Inteiro<&TIdeVinculo::codCateg>},
+};
+// The INI names the council's number nrOc, the documents nrOC or nrOc: keys
+// match without regard to case, so either spelling reads.
+const TCampo<TEmitente> kEmitente[] = {
+    {{"nmEmit"}, Texto<&TEmitente::nmEmit>},
+    {{"ideOC", "1"}, CodigoExato<&TEmitente::ideOC, StrToIdeOC>},
+    {{"nrOc"}, Texto<&TEmitente::nrOC>},
+    {{"ufOC", "SP"}, Texto<&TEmitente::ufOC>},
 };
 
 }  // namespace
@@ -63,6 +73,11 @@ void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, boo
 }
 
 void LeIdeVinculo(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo) {
+  LeIdeVinculoSemCategoria(leitor, ideVinculo);
+  leitor.Grupo("ideVinculo", "ideVinculo", {}, kCodCateg, ideVinculo);
+}
+
+void LeIdeVinculoSemCategoria(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo) {
   leitor.Grupo("ideVinculo", "ideVinculo", {}, kIdeVinculo, ideVinculo);
 }
 
@@ -70,3 +85,5 @@ void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* cami
                  TInscricao& inscricao) {
   leitor.Grupo(secao, caminho, presenca, kInscricao, inscricao);
 }
+
+void LeEmitente(const TFonteDeCampos& fonte, TEmitente& emitente) { LeCampos(fonte, kEmitente, emitente); }

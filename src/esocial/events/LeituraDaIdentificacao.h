@@ -20,6 +20,12 @@ void LeIdeEvento4(TLeitorDeGrupos& leitor, TIdeEvento4& ideEvento);
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico);
 // cpfTrab, nisTrab, matricula and codCateg (0) of ideVinculo.
 void LeIdeVinculo(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo);
+// cpfTrab, nisTrab and matricula: the events whose text never states the
+// category.
+void LeIdeVinculoSemCategoria(TLeitorDeGrupos& leitor, TIdeVinculo& ideVinculo);
+// nmEmit, ideOC ("1", exact), nrOc and ufOC ("SP") of the issuer of a medical
+// certificate.
+void LeEmitente(const TFonteDeCampos& fonte, TEmitente& emitente);
 // tpInsc ("1") and nrInsc of a group that names an inscription.
 void LeInscricao(TLeitorDeGrupos& leitor, const QString& secao, const char* caminho, const TPresenca& presenca,
                  TInscricao& inscricao);

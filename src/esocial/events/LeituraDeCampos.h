@@ -83,6 +83,21 @@ template <auto M, typename G = GrupoDe<M>>
 void Decimal(G& g, const TFonteDeCampos& f, const TChave& c) {
   if (const auto v = f.Decimal(c)) g.*M = *v;
 }
+// A code of up to 18 digits (codSusp holds 14): read as text, so it never
+// passes through an int.
+template <auto M, typename G = GrupoDe<M>>
+void Inteiro64(G& g, const TFonteDeCampos& f, const TChave& c) {
+  const auto v = f.Texto(c);
+  if (!v) return;
+  if (v->isEmpty()) {
+    g.*M = 0;
+    return;
+  }
+  bool ok = false;
+  const qint64 numero = v->toLongLong(&ok);
+  if (!ok) f.Invalido(c, *v);
+  g.*M = numero;
+}
 // A member of a base class names its group: Texto<&TAprend::nrInsc, TAprend>.
 // Through the code's decoder; an empty value without a default keeps the
 // field as it was.

@@ -22,6 +22,15 @@ void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, TParada paradaD
       });
 }
 
+void LeProcessosEOutrosEmpregos(TLeitorDeGrupos& l, const std::function<TVerbasResc&()>& verbas,
+                                int larguraOutrEmpr) {
+  Itens(l, QStringLiteral("procJudTrab"), 2, kProcJudTrab,
+        [&]() -> TProcJudTrabCollectionItem& { return verbas().procJudTrab().Novo(); });
+  if (l.Grupo("infoMV", "", Chave("indMV"), [&](const TFonteDeCampos& f) { LeCampos(f, kInfoMV, verbas().infoMV()); }))
+    Itens(l, QStringLiteral("remunOutrEmpr"), larguraOutrEmpr, kRemunOutrEmpr,
+          [&]() -> TRemunOutrEmprCollectionItem& { return verbas().infoMV().remunOutrEmpr.Novo(); });
+}
+
 void LeInfoRRA(TLeitorDeGrupos& l, const TLeitorINI& ini, const QString& d, TParada paradaAdv,
                const std::function<TInfoRRA&()>& rra) {
   const QString secao = QStringLiteral("infoRRA") + d;

@@ -7,6 +7,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/events/LeituraDeCampos.h"
 #include "esocial/framework/GruposRemuneracao.h"
+#include "esocial/framework/GruposVinculo.h"
 #include "esocial/framework/LeitorINI.h"
 
 namespace leitura {
@@ -76,6 +77,43 @@ inline const TCampo<TRemunOutrEmprCollectionItem> kRemunOutrEmpr[] = {
     {{"codCateg", "0"}, Inteiro<&TRemunOutrEmprCollectionItem::codCateg>},
     {{"vlrRemunOE"}, Decimal<&TRemunOutrEmprCollectionItem::vlrRemunOE>},
 };
+// The invoices of the rural production events; serie ends their list.
+inline const TCampo<TNfsItem> kNfs[] = {
+    {{"serie"}, Texto<&TNfsItem::serie>},
+    {{"nrDocto"}, Texto<&TNfsItem::nrDocto>},
+    {{"dtEmisNF"}, Data<&TNfsItem::dtEmisNF>},
+    {{"vlrBruto"}, Decimal<&TNfsItem::vlrBruto>},
+    {{"vrCPDescPR"}, Decimal<&TNfsItem::vrCPDescPR>},
+    {{"vrRatDescPR"}, Decimal<&TNfsItem::vrRatDescPR>},
+    {{"vrSenarDesc"}, Decimal<&TNfsItem::vrSenarDesc>},
+};
+
+// The establishment or tax allotment of a statement.
+inline const TCampo<TideEstabLotItem> kIdeEstabLot[] = {
+    {{"tpInsc"}, Codigo<&TideEstabLotItem::tpInsc, StrToTpInsc>},
+    {{"nrInsc"}, Texto<&TideEstabLotItem::nrInsc>},
+    {{"codLotacao"}, Texto<&TideEstabLotItem::codLotacao>},
+};
+inline const TCampo<TinfoSimples> kInfoSimples[] = {
+    {{"indSimples", "1"}, Codigo<&TinfoSimples::indSimples, StrToIndSimples>},
+};
+
+// What the end of a relation (S-2299, S-2399) reads alike.
+// Only "0" to "3": an alimony the reader does not know is refused, never sent
+// as another one.
+inline tpPensaoAlim PensaoAlim(bool& ok, const QString& texto) {
+  static const QStringList codigos = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                      QStringLiteral("3")};
+  const qsizetype posicao = codigos.indexOf(texto);
+  ok = posicao >= 0;
+  return ok ? static_cast<tpPensaoAlim>(posicao) : tpPensaoAlim::vNaoInformado;
+}
+inline const TCampo<TMudancaCPF3> kMudancaCPF[] = {
+    {{"novoCPF"}, Texto<&TMudancaCPF3::novoCPF>},
+};
+inline const TCampo<TQuarentena> kQuarentena[] = {
+    {{"dtFimQuar", "0"}, Data<&TQuarentena::dtFimQuar>},
+};
 
 inline QString Numero(int numero, int largura) { return dfe::PoeZeros(numero, largura); }
 
@@ -118,6 +156,12 @@ void LeRubricas(TLeitorDeGrupos& l, const QString& secao, TRubricaCollection& li
 // with its first operator.
 void LeInfoSaudeColet(TLeitorDeGrupos& l, const QString& sufixo, TParada paradaDoPlano,
                       const std::function<TInfoSaudeColet&()>& grupo);
+
+// The lawsuits procJudTrab01… of the pay at the end of a relation, then, when
+// indMV is given, its infoMV with the other employers remunOutrEmpr… numbered
+// at `larguraOutrEmpr`; `verbas` makes the pay group on first use.
+void LeProcessosEOutrosEmpregos(TLeitorDeGrupos& l, const std::function<TVerbasResc&()>& verbas,
+                                int larguraOutrEmpr);
 
 // The statement's court-ordered arrears: infoRRA`d` and its expenses
 // despProcJud`d`, each only when its section is given (an empty despProcJud is

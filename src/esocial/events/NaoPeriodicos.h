@@ -4,16 +4,30 @@
 #include <memory>
 
 #include "esocial/events/ContainerDeListas.h"
+#include "esocial/events/EvtAdmPrelim.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtAfastTemp.h"
 #include "esocial/events/EvtAltCadastral.h"
 #include "esocial/events/EvtAltContratual.h"
+#include "esocial/events/EvtAvPrevio.h"
 #include "esocial/events/EvtCAT.h"
+#include "esocial/events/EvtCdBenAlt.h"
+#include "esocial/events/EvtCdBenIn.h"
+#include "esocial/events/EvtCdBenTerm.h"
+#include "esocial/events/EvtCdBenefAlt.h"
+#include "esocial/events/EvtCdBenefIn.h"
+#include "esocial/events/EvtCessao.h"
+#include "esocial/events/EvtConvInterm.h"
 #include "esocial/events/EvtDeslig.h"
 #include "esocial/events/EvtExclusao.h"
 #include "esocial/events/EvtExpRisco.h"
 #include "esocial/events/EvtMonit.h"
+#include "esocial/events/EvtProcTrab.h"
+#include "esocial/events/EvtReativBen.h"
+#include "esocial/events/EvtReintegr.h"
 #include "esocial/events/EvtTSVAltContr.h"
 #include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/EvtTSVTermino.h"
 #include "esocial/events/EvtToxic.h"
 #include "esocial/events/EvtTreiCap.h"
 #include "esocial/events/ListaDeEventos.h"
@@ -22,20 +36,6 @@
 // document loaded into one of them is kept as it came (signed, validated,
 // saved and batched as loaded) and no INI text is read. Each event class that
 // comes replaces its line here with its own list.
-using TS2190Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2190>>;
-using TS2230Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2230>>;
-using TS2231Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2231>>;
-using TS2250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2250>>;
-using TS2260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2260>>;
-using TS2298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2298>>;
-using TS2399Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2399>>;
-using TS2400Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2400>>;
-using TS2405Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2405>>;
-using TS2410Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2410>>;
-using TS2416Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2416>>;
-using TS2418Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2418>>;
-using TS2420Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2420>>;
-using TS2500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2500>>;
 using TS2501Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2501>>;
 using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS3500>>;
 

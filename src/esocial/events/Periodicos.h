@@ -1,23 +1,16 @@
 #pragma once
 
 #include "esocial/events/ContainerDeListas.h"
+#include "esocial/events/EventosDoPeriodo.h"
+#include "esocial/events/EvtAqProd.h"
 #include "esocial/events/EvtBenPrRP.h"
+#include "esocial/events/EvtComProd.h"
+#include "esocial/events/EvtContratAvNP.h"
+#include "esocial/events/EvtInfoComplPer.h"
 #include "esocial/events/EvtInfoIR.h"
 #include "esocial/events/EvtPgtos.h"
 #include "esocial/events/EvtRemun.h"
 #include "esocial/events/EvtRmnRPPS.h"
-
-// The lists of the periodic events whose class the program does not have yet:
-// an event document loaded into one of them is kept as it came and no INI
-// text is read. Each event class that comes replaces its line here.
-using TS1250Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1250>>;
-using TS1260Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1260>>;
-using TS1270Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1270>>;
-using TS1280Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1280>>;
-using TS1295Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1295>>;
-using TS1298Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1298>>;
-using TS1299Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1299>>;
-using TS1300Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS1300>>;
 
 // The thirteen lists of the periodic events (S-1200 to S-1300) of one
 // component: pay, payments, rural production, the period's other information

@@ -2,6 +2,7 @@
 
 #include "esocial/framework/GruposRemuneracao.h"
 #include "esocial/framework/ListaeSocial.h"
+#include "esocial/framework/eSocialEvento.h"
 
 // What every payment statement of the pay events (S-1200, S-1202, S-1207,
 // S-2299) may hold besides its own fields: the pay of the period, the pay of
@@ -24,3 +25,16 @@ class TPeriodosDoDemonstrativo {
   TSobDemanda<TAnt> m_infoPerAnt;
   TSobDemanda<TInfoRRA> m_infoRRA;
 };
+
+// Opens a statement of the pay at the end of a relation (S-2299, S-2399):
+// the dmDev group, its identifier and, from S-1.1, the court-ordered arrears
+// when the statement says it has them and they were given.
+inline void AbreDemonstrativoDaRescisao(TeSocialEvento& evento, const QString& ideDmDev,
+                                        tpSimNaoFacultativo indRRA, const TInfoRRA* infoRRA) {
+  evento.Gerador.EscreveGrupo(QStringLiteral("dmDev"));
+  evento.Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, QStringLiteral("ideDmDev"), 1, 30, 1, ideDmDev);
+  if (evento.VersaoDF >= TVersaoeSocial::veS01_01_00 && indRRA == tpSimNaoFacultativo::vS && infoRRA != nullptr) {
+    evento.Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, QStringLiteral("indRRA"), 1, 1, 1, QStringLiteral("S"));
+    evento.GeraInfoRRA(*infoRRA);
+  }
+}

@@ -2,6 +2,7 @@
 
 #include "esocial/events/NaoPeriodicos.h"
 #include "esocial/events/Periodicos.h"
+#include "esocial/events/RegistraExemplos.h"
 
 void RegistraEventoseSocial() {
   RegistraContainerDeEventos(TContainerDeEventos::NaoPeriodicos, [](TComponenteeSocial* componente) {
@@ -10,4 +11,7 @@ void RegistraEventoseSocial() {
   RegistraContainerDeEventos(TContainerDeEventos::Periodicos, [](TComponenteeSocial* componente) {
     return std::make_unique<TPeriodicos>(componente);
   });
+  RegistraExemplosDeTabelas();
+  RegistraExemplosNaoPeriodicos();
+  RegistraExemplosPeriodicos();
 }

@@ -76,6 +76,14 @@ void EscreveListaDeGrupos(TGerador& gerador, const typename Linha::Contexto& con
                [&](const auto& item) { EscreveGrupoDeElementos(gerador, grupo, contexto, item, elementos); });
 }
 
+// ` nome="valor"` of the groups the 2.5 layout writes as attributes: the value
+// treated and escaped like any element text, so a quote or an ampersand cannot
+// break the document.
+inline QString Atributo(const TGerador& gerador, const char* nome, const QString& valor) {
+  return QLatin1Char(' ') + QLatin1String(nome) + QStringLiteral("=\"") + gerador.TrataAtributo(valor) +
+         QLatin1Char('"');
+}
+
 // A date counts as set unless it is empty or the zero date.
 inline bool DataInformada(const QDate& data) { return data.isValid() && !EhDataZero(data); }
 

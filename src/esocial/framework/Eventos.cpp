@@ -175,19 +175,20 @@ int TEventos::Carrega(const QString& arquivo, bool xml) {
   if (xml) {
     for (const QString& documento : DocumentosDoTexto(texto)) quantos += CarregaDocumento(documento);
   } else {
-    if (!texto.contains(QLatin1Char('[')) || !texto.contains(QLatin1Char(']')) || !texto.contains(QLatin1Char('=')))
-      throw EeSocialException(QStringLiteral("String INI informada não é válida."));
-    // An INI text holds one event, which the container of its type reads.
-    for (auto& container : m_containers) {
-      if (container->CarregaINI(texto)) {
-        quantos = 1;
-        break;
-      }
-    }
+    quantos = CarregaTextoINI(texto) ? 1 : 0;
   }
   if (quantos == 0)
     throw EeSocialException(QStringLiteral("Nenhum evento reconhecido no arquivo ") + arquivo + QLatin1Char('.'));
   return quantos;
+}
+
+bool TEventos::CarregaTextoINI(const QString& texto) {
+  if (!texto.contains(QLatin1Char('[')) || !texto.contains(QLatin1Char(']')) || !texto.contains(QLatin1Char('=')))
+    throw EeSocialException(QStringLiteral("String INI informada não é válida."));
+  // An INI text holds one event, which the container of its type reads.
+  for (auto& container : m_containers)
+    if (container->CarregaINI(texto)) return true;
+  return false;
 }
 
 bool TEventos::CarregaArquivo(const QString& arquivo, bool xml, int* quantos) {

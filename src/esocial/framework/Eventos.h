@@ -78,6 +78,10 @@ class TEventos {
   // "Arquivo: <nome> não encontrado." and, for a file that gave none,
   // "Nenhum evento reconhecido no arquivo <nome>.".
   int Carrega(const QString& arquivo, bool xml);
+  // One event's INI text read by the container of its type (signed and
+  // validated as AssinaAoCarregar says); false when no container knows it.
+  // Raises "String INI informada não é válida." for a text that is no INI.
+  bool CarregaTextoINI(const QString& texto);
 
   // The event documents of an XML text: the events of a batch (envioLoteEventos),
   // or the documents one after another up to each "</eSocial>".

@@ -145,10 +145,10 @@ class TVerbasResc {
 
 class TInfoProcJudItem {
  public:
-  // A small integer code.
-  int tpProc = 0;
+  tpTpProc tpProc{};
   QString nrProcJud;
-  int codSusp = 0;
+  // Up to 14 digits.
+  qint64 codSusp = 0;
   TNumeroDecimal vrCPNRet;
   TNumeroDecimal vrRatNRet;
   TNumeroDecimal vrSenarNRet;
@@ -163,7 +163,8 @@ class TInfoProcJudCollection : public TListaeSocial<TInfoProcJudItem> {};
 class TInfoProcJItem {
  public:
   QString nrProcJud;
-  int codSusp = 0;
+  // Up to 14 digits.
+  qint64 codSusp = 0;
   TNumeroDecimal vrCPNRet;
   TNumeroDecimal vrRatNRet;
   TNumeroDecimal vrSenarNRet;

@@ -119,7 +119,7 @@ void TLeitorINI::LeIdeEmpregador(TIdeEmpregador& ideEmpregador, bool orgaoPublic
 
 int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
                         const std::function<void(const QString& secaoDoItem)>& le, TFimDaLista fim) {
-  largura = qBound(1, largura, 4);
+  largura = qBound(1, largura, 5);
   int maximo = 9;
   for (int i = 1; i < largura; ++i) maximo = maximo * 10 + 9;
   int lidos = 0;
@@ -127,7 +127,8 @@ int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
     const QString item = secao + dfe::PoeZeros(n, largura);
     const QString valor = Texto(item, chave);
     const bool semChave = fim == TFimDaLista::SoFim ? !m_ini.ChaveExiste(item, chave) : valor.isEmpty();
-    if (semChave || valor.compare(QLatin1String("FIM"), Qt::CaseInsensitive) == 0) return lidos;
+    const Qt::CaseSensitivity caixa = fim == TFimDaLista::FimMaiusculoOuVazio ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (semChave || valor.compare(QLatin1String("FIM"), caixa) == 0) return lidos;
     le(item);
     ++lidos;
   }

@@ -16,8 +16,9 @@ class TeSocialEvento;
 
 // How a numbered list ends: at the first item whose leading key is missing,
 // "FIM" or empty; or, for the lists the layout ends only at "FIM", missing or
-// "FIM" (a leading key present but empty still makes an item).
-enum class TFimDaLista { FimOuVazio, SoFim };
+// "FIM" (a leading key present but empty still makes an item); or, for the
+// lists whose end is "FIM" in capitals, empty or exactly "FIM" ("fim" is a value).
+enum class TFimDaLista { FimOuVazio, SoFim, FimMaiusculoOuVazio };
 
 // The rules every event's INI reader follows, in one place: the sections and
 // keys are matched without regard to case; an empty value keeps the event's
@@ -64,9 +65,9 @@ class TLeitorINI {
   }
 
   // The items of a numbered list: the sections `secao` followed by 1, 2… at
-  // `largura` digits (1 to 4), read by `le` from the first on, up to the first
-  // whose `chave` ends the list as `fim` says, and never past 9, 99, 999 or
-  // 9999 items; a section beyond that is an alert. How many were read.
+  // `largura` digits (1 to 5), read by `le` from the first on, up to the first
+  // whose `chave` ends the list as `fim` says, and never past 9, 99, 999,
+  // 9999 or 99999 items; a section beyond that is an alert. How many were read.
   int LeLista(const QString& secao, int largura, const QString& chave,
               const std::function<void(const QString& secaoDoItem)>& le,
               TFimDaLista fim = TFimDaLista::FimOuVazio);

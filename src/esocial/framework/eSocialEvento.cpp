@@ -94,7 +94,8 @@ void TeSocialEvento::GeraCabecalho(const QString& elemento) {
 void TeSocialEvento::GeraRodape() { Gerador.EscreveGrupo(QStringLiteral("/eSocial")); }
 
 bool TeSocialEvento::MontaXML(const QString& elemento, const TIdeEmpregador& ideEmpregador,
-                              const std::function<void()>& ideEvento, const std::function<void()>& grupos) {
+                              const std::function<void()>& ideEvento, const std::function<void()>& grupos,
+                              const std::function<void()>& dentroDoEmpregador) {
   try {
     TeSocialEvento::GeraXML();
     VersaoDF = VersaoDaConfiguracao();
@@ -106,7 +107,7 @@ bool TeSocialEvento::MontaXML(const QString& elemento, const TIdeEmpregador& ide
     GeraCabecalho(elemento);
     Gerador.EscreveGrupo(elemento + QStringLiteral(" Id=\"") + Id + QLatin1Char('"'));
     if (ideEvento) ideEvento();
-    GeraIdeEmpregador(ideEmpregador);
+    GeraIdeEmpregador(ideEmpregador, dentroDoEmpregador);
     if (grupos) grupos();
     Gerador.EscreveGrupo(QLatin1Char('/') + elemento);
     GeraRodape();

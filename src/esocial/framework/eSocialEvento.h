@@ -95,7 +95,8 @@ class TeSocialEvento : public TeSocial {
   void GeraIdeEvento3(const TIdeEvento3& ideEvento, bool geraIndRetif = true, bool geraIndApuracao = true,
                       bool geraIndGuia = false);
   void GeraIdeEvento4(const TIdeEvento4& ideEvento, bool geraIndApuracao = true, bool geraIndGuia = false);
-  void GeraIdeEmpregador(const TIdeEmpregador& ideEmpregador);
+  // `dentro`: groups the event adds inside ideEmpregador (S-2500's ideResp).
+  void GeraIdeEmpregador(const TIdeEmpregador& ideEmpregador, const std::function<void()>& dentro = {});
   void GeraIdeTrabalhador(const TideTrabalhador& ideTrabalhador, bool abreGrupo = true);
   void GeraIdeVinculo(const TIdeVinculo& ideVinculo, bool geraCodCateg = true, bool formaCurta = false);
   void GeraIdeVinculo2(const TIdeVinculo& ideVinculo, bool geraCodCateg = true, bool formaCurta = false);
@@ -176,7 +177,9 @@ class TeSocialEvento : public TeSocial {
 
   // Pay and payments (eSocialEventoRemuneracao.cpp).
   void GeraItensRemun(const TRubricaCollection& rubricas, const QString& grupo);
-  void GeraIdeEstabLot(const TideEstabLotCollection& lista);
+  // `comInfoAgNocivo` false leaves out the harmful agents of every
+  // establishment (an event whose layout has none).
+  void GeraIdeEstabLot(const TideEstabLotCollection& lista, bool comInfoAgNocivo = true);
   void GeraInfoSaudeColet(const TInfoSaudeColet& infoSaudeColet);
   void GeraDetOper(const TDetOperCollection& detOper);
   void GeraDetPlano(const TDetPlanoCollection& detPlano);
@@ -189,7 +192,9 @@ class TeSocialEvento : public TeSocial {
   void GeraInfoRRA(const TInfoRRA& infoRRA);
   void GeraDespProcJud(const TDespProcJud& despesas);
   void GeraIdeAdv(const TIdeAdvCollection& advogados);
-  void GeraNfs(const TNfsColecao& notas);
+  // Elements up to layout 2.4, attributes from 2.5; `sempreElementos` for the
+  // events whose invoices stay elements in every layout.
+  void GeraNfs(const TNfsColecao& notas, bool sempreElementos = false);
 
   // Table events (eSocialEventoTabelas.cpp).
   void GeraAliqGilRat(const TIdeEmpregador& ideEmpregador, tpTpInsc tpInscEstab, const QString& grupo,
@@ -205,7 +210,7 @@ class TeSocialEvento : public TeSocial {
   // EDFeException "ID: " + Id + CR LF + " " + its text, and the event keeps
   // the XML it had. True when a document came out.
   bool MontaXML(const QString& elemento, const TIdeEmpregador& ideEmpregador, const std::function<void()>& ideEvento,
-                const std::function<void()>& grupos);
+                const std::function<void()>& grupos, const std::function<void()>& dentroDoEmpregador = {});
 
   // The layout in the settings, which signing and validation read.
   TVersaoeSocial VersaoDaConfiguracao() const;

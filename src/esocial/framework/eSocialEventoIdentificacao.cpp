@@ -117,7 +117,7 @@ void TeSocialEvento::GeraIdeEvento4(const TIdeEvento4& ideEvento, bool geraIndAp
   Gerador.EscreveGrupo(QStringLiteral("/ideEvento"));
 }
 
-void TeSocialEvento::GeraIdeEmpregador(const TIdeEmpregador& ideEmpregador) {
+void TeSocialEvento::GeraIdeEmpregador(const TIdeEmpregador& ideEmpregador, const std::function<void()>& dentro) {
   const TEmpregador tipo = ComponenteeSocial()->Configuracoes().Geral().TipoEmpregador;
   const bool raiz = tipo == TEmpregador::tePessoaJuridica || tipo == TEmpregador::teOrgaoPublico;
   // The digits of the inscription: "12.345.678/0001-95" is the root 12345678.
@@ -129,6 +129,7 @@ void TeSocialEvento::GeraIdeEmpregador(const TIdeEmpregador& ideEmpregador) {
     Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 8, 8, 1, digitos.left(8));
   else
     Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 11, 14, 1, digitos);
+  if (dentro) dentro();
   Gerador.EscreveGrupo(QStringLiteral("/ideEmpregador"));
 }
 

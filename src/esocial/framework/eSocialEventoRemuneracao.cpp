@@ -71,10 +71,11 @@ void TeSocialEvento::GeraItensRemun(const TRubricaCollection& rubricas, const QS
                });
 }
 
-void TeSocialEvento::GeraIdeEstabLot(const TideEstabLotCollection& lista) {
+void TeSocialEvento::GeraIdeEstabLot(const TideEstabLotCollection& lista, bool comInfoAgNocivo) {
   EscreveLista(
       Gerador, lista, QStringLiteral("ideEstabLot"), 24,
-      QStringLiteral("Lista de Identificação de Estabecimentos/Lotação"), [this](const TideEstabLotItem& item) {
+      QStringLiteral("Lista de Identificação de Estabecimentos/Lotação"),
+      [this, comInfoAgNocivo](const TideEstabLotItem& item) {
         Gerador.EscreveGrupo(QStringLiteral("ideEstabLot"));
         Gerador.EscreveCampo(T::tcInteiro, {}, QStringLiteral("tpInsc"), 1, 1, 1, TpInscToStr(item.tpInsc).toInt());
         Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 1, 15, 1, item.nrInsc);
@@ -83,7 +84,8 @@ void TeSocialEvento::GeraIdeEstabLot(const TideEstabLotCollection& lista) {
         if (const TInfoSaudeColet* saude = item.infoSaudeColetCriado();
             saude != nullptr && VersaoDF <= TVersaoeSocial::ve02_05_00)
           GeraInfoSaudeColet(*saude);
-        if (const TInfoAgNocivo* agente = item.infoAgNocivoCriado()) GeraInfoAgNocivo(*agente);
+        if (const TInfoAgNocivo* agente = item.infoAgNocivoCriado(); agente != nullptr && comInfoAgNocivo)
+          GeraInfoAgNocivo(*agente);
         if (const TinfoSimples* simples = item.infoSimplesCriado()) GeraInfoSimples(*simples);
         Gerador.EscreveGrupo(QStringLiteral("/ideEstabLot"));
       });
@@ -190,10 +192,10 @@ void TeSocialEvento::GeraIdeAdv(const TIdeAdvCollection& advogados) {
                });
 }
 
-void TeSocialEvento::GeraNfs(const TNfsColecao& notas) {
+void TeSocialEvento::GeraNfs(const TNfsColecao& notas, bool sempreElementos) {
   EscreveLista(Gerador, notas, QStringLiteral("nfs"), 9999, QStringLiteral("Lista de Notas Fiscais"),
-               [this](const TNfsItem& nota) {
-                 if (VersaoDF <= TVersaoeSocial::ve02_04_02) {
+               [this, sempreElementos](const TNfsItem& nota) {
+                 if (sempreElementos || VersaoDF <= TVersaoeSocial::ve02_04_02) {
                    Gerador.EscreveGrupo(QStringLiteral("nfs"));
                    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("serie"), 1, 5, 0, nota.serie);
                    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrDocto"), 1, 20, 1, nota.nrDocto);
@@ -208,8 +210,7 @@ void TeSocialEvento::GeraNfs(const TNfsColecao& notas) {
                  // From layout 2.5 the invoice is one element of attributes; their
                  // texts are treated and escaped like any element text.
                  const auto atributo = [this](const char* nome, const QString& valor) {
-                   return QLatin1Char(' ') + QLatin1String(nome) + QStringLiteral("=\"") +
-                          Gerador.TrataAtributo(valor) + QLatin1Char('"');
+                   return Atributo(Gerador, nome, valor);
                  };
                  const QString emissao =
                      DataInformada(nota.dtEmisNF) ? nota.dtEmisNF.toString(QStringLiteral("yyyy-MM-dd")) : QString();

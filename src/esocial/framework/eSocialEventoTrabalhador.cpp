@@ -256,7 +256,9 @@ void TeSocialEvento::GeraDependente(const TDependenteCollection& dependentes, bo
   EscreveLista(Gerador, dependentes, QStringLiteral("dependente"), 99, QStringLiteral("Lista de Dependentes"),
                [this, formaDeBeneficio, comSexoDep](const TDependenteCollectionItem& d) {
                  Gerador.EscreveGrupo(QStringLiteral("dependente"));
-                 Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("tpDep"), 1, 2, 1, TpDepToStr(d.tpDep));
+                 // A beneficiary's dependant may go without a kind: none is written then.
+                 Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("tpDep"), 1, 2, formaDeBeneficio ? 0 : 1,
+                                      TpDepToStr(d.tpDep));
                  Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nmDep"), 1, 70, 1, d.nmDep);
                  Gerador.EscreveCampo(T::tcData, {}, QStringLiteral("dtNascto"), 10, 10, 1, d.dtNascto);
                  Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("cpfDep"), 11, 11, 0, d.cpfDep);

@@ -37,6 +37,7 @@ tpSimNaoFacultativo StrToSimNaoFacultativo(bool& ok, const QString& texto);
 
 enum class tpSimFacultativo { vNaoInformado, vS };
 QString SimFacultativoToStr(tpSimFacultativo valor);
+tpSimFacultativo StrToSimFacultativo(bool& ok, const QString& texto);
 
 enum class tpNatEstagio { vO, vN };
 QString NatEstagioToStr(tpNatEstagio valor);
@@ -226,6 +227,7 @@ tpTpCCP StrToTpCCP(bool& ok, const QString& texto);
 
 enum class tpIndReperc { v1, v2, v3 };
 QString IndRepercToStr(tpIndReperc valor);
+tpIndReperc StrToIndReperc(bool& ok, const QString& texto);
 
 enum class tpTpPrev { v1, v2, v3 };
 QString TpPrevToStr(tpTpPrev valor);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "esocial/framework/eSocialBase.h"
+#include "esocial/framework/eSocialException.h"
 #include "esocial/generation/TabelasDoESocial.h"
 #include "registers/Registro.h"
 
@@ -108,8 +109,8 @@ class TClssESocialDe : public TClssESocialEvento {
   }
 };
 
-class TClssESocialS1000 final
-    : public TClssESocialDe<TTabelaDoESocial::S1000, kInsereRegistro | kGravaRegistro | kLeRegistro> {};
+// The generation road writes the status back into the very S1000 row it read.
+class TClssESocialS1000 final : public TClssESocialDe<TTabelaDoESocial::S1000, kTodasAsOperacoes> {};
 class TClssESocialS1005 final : public TClssESocialDe<TTabelaDoESocial::S1005, kTodasAsOperacoes> {};
 class TClssESocialS1010 final : public TClssESocialDe<TTabelaDoESocial::S1010, kTodasAsOperacoes> {};
 class TClssESocialS1020 final : public TClssESocialDe<TTabelaDoESocial::S1020, kTodasAsOperacoes> {};
@@ -122,6 +123,41 @@ class TClssESocialS2200 final
 class TClssESocialS2300 final
     : public TClssESocialDe<TTabelaDoESocial::S2300,
                             kInsereRegistro | kEditaRegistro | kGravaRegistro | kGravaStatus | kLocaliza> {};
+
+// Runs `f` with a new record of the staging table of an employer or table
+// event (S1000 ... S1050); any other table raises EeSocialException.
+template <typename F>
+void ComORegistroDeTabela(TTabelaDoESocial tabela, F&& f) {
+  switch (tabela) {
+    case TTabelaDoESocial::S1000: {
+      TClssESocialS1000 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1005: {
+      TClssESocialS1005 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1010: {
+      TClssESocialS1010 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1020: {
+      TClssESocialS1020 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1030: {
+      TClssESocialS1030 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S1050: {
+      TClssESocialS1050 r;
+      return f(r);
+    }
+    default:
+      throw EeSocialException(QStringLiteral("O evento %1 não tem linha de tabela")
+                                  .arg(QLatin1String(DescricaoDe(tabela).Evento)));
+  }
+}
 
 // One row of the message log MSGESOCIAL: a generated event, and what the
 // government answered for it.

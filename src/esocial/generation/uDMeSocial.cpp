@@ -6,8 +6,10 @@
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
+#include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
@@ -20,20 +22,80 @@ constexpr std::size_t Indice(TTabelaDoESocial tabela) { return static_cast<std::
 
 QString Latin(const char* texto) { return QString::fromLatin1(texto); }
 
+// The worker's name the payment, pay and termination headers show beside
+// their CPF: that of the admission with the CPF (the latest, a worker taken
+// again has several), else that of the worker without a link. It is shown,
+// never written.
+QString NomeDoTrabalhador(const char* colunaDoCpf) {
+  const QString cpf = QString::fromLatin1(colunaDoCpf);
+  return QStringLiteral(
+             "COALESCE((SELECT FIRST 1 NULLIF(TRIM(A.NMTRAB), '') FROM S2200 A WHERE A.CPFTRAB = %1 "
+             "ORDER BY A.IDS2200 DESC), (SELECT FIRST 1 NULLIF(TRIM(T.NMTRAB), '') FROM S2300 T "
+             "WHERE T.CPFTRAB = %1 ORDER BY T.IDS2300 DESC)) AS NOMETRABALHADOR")
+      .arg(cpf);
+}
+
+// An item of pay or of a termination shows its rubric: one row of S1010 for
+// the code (the one of the item's table first), the one valid in the
+// header's period, else the newest. An annual period is read as its December.
+// Shown, never written.
+QString ItensComARubrica(const QString& tabela, const QString& pai, const QString& colunaDoPai,
+                         const QString& junta, const QString& periodo) {
+  return QStringLiteral(
+             "SELECT %1.*, S1010.DSCRUBR, S1010.NATRUBR, S1010.TPRUBR, "
+             "IIF(S1010.TPRUBR = '1', %1.ITENSREMUN_VRRUBR, 0) AS VENCIMENTOS, "
+             "IIF(S1010.TPRUBR = '2', %1.ITENSREMUN_VRRUBR, 0) AS DESCONTOS "
+             "FROM %1 %4 "
+             "LEFT JOIN S1010 ON S1010.IDS1010 = (SELECT FIRST 1 R.IDS1010 FROM S1010 R "
+             "WHERE R.CODRUBR = %1.ITENSREMUN_CODRUBR "
+             "ORDER BY IIF(R.IDETABRUBR = %1.ITENSREMUN_IDETABRUBR, 0, 1), "
+             "IIF(R.INIVALID <= %5 AND (COALESCE(TRIM(R.FIMVALID), '') = '' OR R.FIMVALID >= %5), 0, 1), "
+             "R.INIVALID DESC, R.IDS1010 DESC) "
+             "WHERE %1.%3 = :%3 ORDER BY %1.%2")
+      .arg(tabela, pai, colunaDoPai, junta, periodo);
+}
+
 // The select of a table. Every table comes in key order; a detail level holds
-// the rows of one row above it; the payment headers bring the worker's name
-// of the admission with that CPF, which is never written back (the latest
-// admission: a worker taken again has several).
+// the rows of one row above it.
 QString ConsultaDe(const TDescricaoDaTabela& d) {
   const QString nome = Latin(d.Nome);
   const QString chave = Latin(d.Chave);
   switch (d.Tabela) {
     case TTabelaDoESocial::CadMsgeSocial:
+      if (!Edicao().MensagensSoDaEmpresa) return QStringLiteral("SELECT * FROM MSGESOCIAL ORDER BY IDMSGESOCIAL");
       return QStringLiteral("SELECT * FROM MSGESOCIAL WHERE CODIGOEMPRESA = :mCodEmpresa ORDER BY IDMSGESOCIAL");
+    case TTabelaDoESocial::S1200_1:
+      return QStringLiteral("SELECT S1200_1.*, %1 FROM S1200_1 ORDER BY %2S1200_1.IDS1200_1")
+          .arg(NomeDoTrabalhador("S1200_1.CPFTRAB"), Edicao().CabecalhosPorPeriodo
+                                                          ? QStringLiteral("S1200_1.PERAPUR, S1200_1.CPFTRAB, ")
+                                                          : QString());
+    case TTabelaDoESocial::S2299_1:
+      return QStringLiteral("SELECT S2299_1.*, %1 FROM S2299_1 ORDER BY S2299_1.IDS2299_1")
+          .arg(NomeDoTrabalhador("S2299_1.CPFTRAB"));
     case TTabelaDoESocial::S1210_1:
+      // NMTRAB: the admission's name, as the main program's screens read it.
       return QStringLiteral(
-          "SELECT S1210_1.*, (SELECT FIRST 1 S2200.NMTRAB FROM S2200 WHERE S2200.CPFTRAB = S1210_1.CPFBENEF "
-          "ORDER BY S2200.IDS2200 DESC) AS NMTRAB FROM S1210_1 ORDER BY IDS1210_1");
+                 "SELECT S1210_1.*, (SELECT FIRST 1 S2200.NMTRAB FROM S2200 WHERE S2200.CPFTRAB = S1210_1.CPFBENEF "
+                 "ORDER BY S2200.IDS2200 DESC) AS NMTRAB, %1 FROM S1210_1 ORDER BY %2S1210_1.IDS1210_1")
+          .arg(NomeDoTrabalhador("S1210_1.CPFBENEF"), Edicao().CabecalhosPorPeriodo
+                                                          ? QStringLiteral("S1210_1.PERAPUR, S1210_1.CPFBENEF, ")
+                                                          : QString());
+    case TTabelaDoESocial::S1200_4:
+      return ItensComARubrica(
+          nome, chave, Latin(d.ColunaDoPai),
+          QStringLiteral("LEFT JOIN S1200_3B B ON B.IDS1200_3B = S1200_4.IDS1200_3B "
+                         "LEFT JOIN S1200_3 C ON C.IDS1200_3 = B.IDS1200_3 "
+                         "LEFT JOIN S1200_2 D ON D.IDS1200_2 = C.IDS1200_2 "
+                         "LEFT JOIN S1200_1 H ON H.IDS1200_1 = D.IDS1200_1"),
+          QStringLiteral("IIF(CHAR_LENGTH(TRIM(H.PERAPUR)) = 4, TRIM(H.PERAPUR) || '-12', TRIM(H.PERAPUR))"));
+    case TTabelaDoESocial::S2299_4:
+      return ItensComARubrica(
+          nome, chave, Latin(d.ColunaDoPai),
+          QStringLiteral("LEFT JOIN S2299_3 C ON C.IDS2299_3 = S2299_4.IDS2299_3 "
+                         "LEFT JOIN S2299_2 D ON D.IDS2299_2 = C.IDS2299_2 "
+                         "LEFT JOIN S2299_1 H ON H.IDS2299_1 = D.IDS2299_1"),
+          QStringLiteral("(CAST(EXTRACT(YEAR FROM H.INFODESLIGDTDESLIG) AS VARCHAR(4)) || '-' || "
+                         "LPAD(CAST(EXTRACT(MONTH FROM H.INFODESLIGDTDESLIG) AS VARCHAR(2)), 2, '0'))"));
     default:
       break;
   }
@@ -104,9 +166,13 @@ void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
     Registros::TabelaGeralAfterPost(t);
     LeDetalhesDe(qual);
   };
+  // The levels below show the subtree of the row the user or a walk moves to.
+  if (!DetalhesDe(qual).empty()) tabela.AfterScroll = [this, qual](TTabela&) { LeDetalhesDe(qual); };
   tabela.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(Registros::TModulo::ESocial); };
-  if (qual == TTabelaDoESocial::S2200 || qual == TTabelaDoESocial::S2300)
+  if (qual == TTabelaDoESocial::S2200 || qual == TTabelaDoESocial::S2300) {
     tabela.AfterScroll = [this, qual](TTabela&) { LeDependentes(qual); };
+    tabela.AfterRead = tabela.AfterScroll;
+  }
   tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao) {
     if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
     Registros::TabelaGeralReconcileError(t, erro);
@@ -158,7 +224,8 @@ void TDMeSocial::AbreTabela(TTabelaDoESocial qual) {
 
 bool TDMeSocial::AbreTabelas() {
   CursorDeEspera ampulheta;
-  Tabela(TTabelaDoESocial::CadMsgeSocial).DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
+  if (Edicao().MensagensSoDaEmpresa)
+    Tabela(TTabelaDoESocial::CadMsgeSocial).DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
   const auto& tabelas = TabelasDoESocial();
   for (std::size_t i = 0; i < tabelas.size(); ++i) {
     try {
@@ -176,7 +243,8 @@ bool TDMeSocial::AbreTabelas() {
 
 void TDMeSocial::DefineEmpresa() {
   TTabela& mensagens = Tabela(TTabelaDoESocial::CadMsgeSocial);
-  mensagens.DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
+  if (Edicao().MensagensSoDaEmpresa)
+    mensagens.DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
   if (mensagens.Ativa()) mensagens.Reler();
 }
 
@@ -432,4 +500,5 @@ void RegistraGeracaoESocial() {
   if (registrado) return;
   registrado = true;
   RegistraModuloDeDados(TModuloDeDados::DMeSocial, [] { CriaDMeSocial(); }, [] { DestroiDMeSocial(); });
+  RegistraCriarESocial();
 }

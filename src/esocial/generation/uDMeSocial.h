@@ -81,7 +81,8 @@ class TDMeSocial final : public IESocialDaEmpresa {
 
   // A detail level holds the rows of one row above it: each level directly
   // below `pai` is read again for the current row of `pai`, and so on down.
-  // A row inserted into a level takes the key of the row it is read for.
+  // Moving a table to another row does it for the levels below it. A row
+  // inserted into a level takes the key of the row it is read for.
   void LeDetalhesDe(TTabelaDoESocial pai);
   // The key of the row above that `detalhe` is read for; Null when none.
   QVariant ChaveDoPai(TTabelaDoESocial detalhe) const;

@@ -5,16 +5,13 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -38,6 +35,7 @@
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/FormatosDaTela.h"
+#include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/TextoDoErro.h"
 #include "payroll/uDMMovimento.h"
@@ -57,62 +55,6 @@ const QList<QPair<QString, QString>> kGrausDeExposicao{
 
 // The money of the memo heads: "3000.00".
 QString NumeroDaMemoria(const Moeda& valor) { return FormataNumero(valor.Texto(4, QLatin1Char('.')), 16, 2).trimmed(); }
-
-// The default picture of a worker without one: the program's own file when
-// the office put one there, else our drawing of a head and shoulders.
-QPixmap FotoPadrao(bool feminina) {
-  static QPixmap figuras[2];
-  QPixmap& figura = figuras[feminina ? 1 : 0];
-  if (!figura.isNull()) return figura;
-  const QString arquivo = QCoreApplication::applicationDirPath() +
-                          (feminina ? QStringLiteral("/FotoPeqF.jpg") : QStringLiteral("/FotoPeqM.jpg"));
-  if (QFile::exists(arquivo) && figura.load(arquivo)) return figura;
-  figura = QPixmap(32, 32);
-  figura.fill(Qt::transparent);
-  QPainter p(&figura);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor cor = feminina ? QColor(196, 86, 130) : QColor(64, 110, 170);
-  p.setPen(Qt::NoPen);
-  p.setBrush(cor.lighter(170));
-  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-  p.setBrush(cor);
-  p.drawEllipse(QRectF(10, 5, 12, 12));
-  p.drawPie(QRectF(5, 18, 22, 20), 0, 180 * 16);
-  if (feminina) p.drawRect(QRectF(9, 10, 2.5, 9)), p.drawRect(QRectF(20.5, 10, 2.5, 9));
-  return figura;
-}
-
-// The employees list: the picture (or the default one by sex) and the name in
-// bold for the owners and the directors (categories 721 and 723).
-class TDelegadoDosFuncionarios : public QStyledItemDelegate {
- public:
-  TDelegadoDosFuncionarios(TModeloDaTabela& modelo, QObject* pai) : QStyledItemDelegate(pai), m_modelo(modelo) {}
-
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    QStyledItemDelegate::paint(pintor, opcao, indice);
-    if (indice.column() != Coluna("FOTO")) return;
-    QPixmap foto;
-    const QVariant dados = m_modelo.ValorDaCelula(indice.row(), Coluna("FOTO"));
-    if (dados.isNull() || !foto.loadFromData(dados.toByteArray()))
-      foto = FotoPadrao(m_modelo.ValorDaCelula(indice.row(), Coluna("SEXO")).toString().trimmed() == QLatin1String("F"));
-    const QRect area = opcao.rect.adjusted(2, 2, -2, -2);
-    const QPixmap desenho = foto.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    pintor->drawPixmap(area.x() + (area.width() - desenho.width()) / 2, area.y(), desenho);
-  }
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
-    QStyledItemDelegate::initStyleOption(opcao, indice);
-    if (indice.column() == Coluna("FOTO")) opcao->text.clear();
-    if (indice.column() != Coluna("NOME")) return;
-    const QString categoria = m_modelo.ValorDaCelula(indice.row(), Coluna("ICONTRCODCATEG")).toString().trimmed();
-    if (categoria == QLatin1String("721") || categoria == QLatin1String("723")) opcao->font.setBold(true);
-  }
-
- private:
-  int Coluna(const char* nome) const { return m_modelo.Tabela().Linhas()->IndiceDaColuna(QString::fromLatin1(nome)); }
-  TModeloDaTabela& m_modelo;
-};
 
 QWidget* Coluna(QWidget* pai, QLabel* rotulo, QWidget* campo, QWidget* extra = nullptr) {
   auto* coluna = new QWidget(pai);
@@ -158,13 +100,8 @@ void TMovtoLctoView::CriaListaDeFuncionarios() {
   mPesquisaNomeFuncionario = new QLineEdit(PanelEscolhaFuncionarios);
   mPesquisaNomeFuncionario->setObjectName(QStringLiteral("mPesquisaNomeFuncionario"));
   mPesquisaNomeFuncionario->setPlaceholderText(QStringLiteral("Pesquisa pelo nome"));
-  GridEscolhaFuncionarios = new QTableView(PanelEscolhaFuncionarios);
+  GridEscolhaFuncionarios = new TGradeDeFuncionarios(DMMovimento().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
   GridEscolhaFuncionarios->setObjectName(QStringLiteral("GridEscolhaFuncionarios"));
-  GridEscolhaFuncionarios->setSelectionBehavior(QAbstractItemView::SelectRows);
-  GridEscolhaFuncionarios->setSelectionMode(QAbstractItemView::SingleSelection);
-  GridEscolhaFuncionarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  GridEscolhaFuncionarios->verticalHeader()->hide();
-  GridEscolhaFuncionarios->verticalHeader()->setDefaultSectionSize(36);
   GridEscolhaFuncionarios->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   GridEscolhaFuncionarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GridEscolhaFuncionarios->setMouseTracking(true);
@@ -175,36 +112,9 @@ void TMovtoLctoView::CriaListaDeFuncionarios() {
   connect(GridEscolhaFuncionarios, &QTableView::clicked, this,
           [this](const QModelIndex& indice) { EscolheDaLista(indice.row()); });
 
-  TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
-  m_modeloDaLista = std::make_unique<TModeloDaTabela>(browse);
-  for (const auto& [campo, titulo] : {std::pair{"FOTO", "Foto"}, {"NOME", "Nome"}, {"CODIGO", "Codigo"},
-                                       {"ICONTRCODCATEG", "Categoria"}, {"CATNOFGTS", "Categoria FGTS"},
-                                       {"SEXO", "Sexo"}})
-    m_modeloDaLista->DefineTitulo(QString::fromLatin1(campo), QString::fromUtf8(titulo));
-  GridEscolhaFuncionarios->setModel(m_modeloDaLista.get());
-  GridEscolhaFuncionarios->setItemDelegate(new TDelegadoDosFuncionarios(*m_modeloDaLista, GridEscolhaFuncionarios));
-  MostraColunasDaLista();
-  connect(m_modeloDaLista.get(), &QAbstractItemModel::modelReset, this, &TMovtoLctoView::MostraColunasDaLista);
-
   m_listaDePesquisa = new TListaSuspensa(
       *mPesquisaNomeFuncionario, {QStringLiteral("Nome"), QStringLiteral("Codigo"), QStringLiteral("Admissão")},
-      [this] { return LinhasDeTodosOsFuncionarios(); }, 0, 12);
-}
-
-void TMovtoLctoView::MostraColunasDaLista() {
-  // The list shows picture, name, code and categories in that order; the rest stays out.
-  QHeaderView* titulos = GridEscolhaFuncionarios->horizontalHeader();
-  const TDadosDaTabela& dados = *m_modeloDaLista->Tabela().Linhas();
-  for (int c = 0; c < titulos->count(); ++c) titulos->setSectionHidden(c, true);
-  int posicao = 0;
-  for (const auto& [campo, largura] : {std::pair{"FOTO", 40}, {"NOME", 170}, {"CODIGO", 64},
-                                        {"ICONTRCODCATEG", 70}, {"CATNOFGTS", 100}}) {
-    const int c = dados.IndiceDaColuna(QString::fromLatin1(campo));
-    if (c < 0) continue;
-    titulos->moveSection(titulos->visualIndex(c), posicao++);
-    titulos->setSectionHidden(c, false);
-    titulos->resizeSection(c, largura);
-  }
+      [] { return LinhasDeTodosOsFuncionarios(); }, 0, 12);
 }
 
 void TMovtoLctoView::CriaCabecalho() {
@@ -297,7 +207,7 @@ void TMovtoLctoView::CriaCabecalho() {
   };
   m_listaDeNomes = new TListaSuspensa(
       *mNomeFuncionario, {QStringLiteral("Nome"), QStringLiteral("Codigo"), QStringLiteral("Admissão")},
-      [this] { return LinhasDeTodosOsFuncionarios(); }, 0, 12);
+      [] { return LinhasDeTodosOsFuncionarios(); }, 0, 12);
   connect(m_listaDeNomes, &TListaSuspensa::Fechada, this, [this] { SaiDoCampo(mNomeFuncionario, true); });
   const QStringList dependentes{QStringLiteral("Dependente"), QStringLiteral("Idade"), QStringLiteral("Sal.Familia"),
                                 QStringLiteral("Tipo Dependente"), QStringLiteral("Nascimento")};
@@ -401,22 +311,6 @@ QList<QStringList> TMovtoLctoView::LinhasDosFuncionariosDoPeriodo() const {
     linhas << QStringList{v.at(codigo).toString(), v.at(nome).toString().trimmed(), TextoDaData(v.at(admissao).toDate()),
                           TextoDaData(v.at(demissao).toDate())};
   }
-  return linhas;
-}
-
-QList<QStringList> TMovtoLctoView::LinhasDeTodosOsFuncionarios() const {
-  QList<QStringList> linhas;
-  const TTabela& cadastro = DMDaEmpresa().TabelaCadFuncionarios();
-  if (!cadastro.Ativa()) return linhas;
-  const TDadosDaTabela& dados = *cadastro.Dados();
-  const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME")),
-            admissao = dados.IndiceDaColuna(QStringLiteral("ADMISSAO"));
-  for (int i = 0; i < dados.Quantidade(); ++i) {
-    const QVariantList& v = dados.Valores(i);
-    linhas << QStringList{v.at(nome).toString().trimmed(), v.at(codigo).toString(), TextoDaData(v.at(admissao).toDate())};
-  }
-  std::sort(linhas.begin(), linhas.end(),
-            [](const QStringList& a, const QStringList& b) { return a.first().compare(b.first(), Qt::CaseInsensitive) < 0; });
   return linhas;
 }
 

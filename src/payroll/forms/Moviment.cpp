@@ -41,6 +41,7 @@
 #include "foundation/forms/ListaSuspensa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/forms/AberturasDaFolha.h"
+#include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/TextoDoErro.h"
 #include "payroll/uDMMovimento.h"
@@ -543,12 +544,7 @@ void TMovtoLctoView::resizeEvent(QResizeEvent* evento) {
 
 void TMovtoLctoView::AjustaLarguraDaLista() {
   // By the main window's width, later rules over earlier ones: exactly 1024 gives 160.
-  const int principal = window()->width();
-  int largura = 160;
-  if (principal > 1024) largura = 210;
-  if (principal > 1365) largura = 300;
-  if (principal >= 1400) largura = 350;
-  PanelEscolhaFuncionarios->setFixedWidth(largura);
+  PanelEscolhaFuncionarios->setFixedWidth(LarguraDaListaDeFuncionarios(window()->width()));
 }
 
 // ---------------------------------------------------------------------------

@@ -40,7 +40,6 @@ class TClssMovtoFuncionarioCtrl;
 class TComboComLista;
 class TEditorDeData;
 class TListaSuspensa;
-class TModeloDaTabela;
 class TmBarraVerdeSup;
 class TmBotaoFechar;
 class TmMaisNovoMeuBrowse;
@@ -259,11 +258,9 @@ class TMovtoLctoView : public TFormBasico {
   void RecontaDependentes();
   void PesquisaPorNome(QKeyEvent* tecla);
   void EscolheDaLista(int linha);
-  void MostraColunasDaLista();
   // The termination page's inner panel shown for a dismissed worker.
   void MostraDadosDaRescisao();
   QList<QStringList> LinhasDosFuncionariosDoPeriodo() const;
-  QList<QStringList> LinhasDeTodosOsFuncionarios() const;
   QList<QStringList> LinhasDosDependentes(bool salarioFamilia) const;
 
   // ---- entries (GradeDeLancamentos.cpp)
@@ -330,7 +327,6 @@ class TMovtoLctoView : public TFormBasico {
   };
   std::map<QString, TLigacaoDoCampo> m_ligacoes;
   std::unique_ptr<TClssMovtoFuncionarioCtrl> m_controlador;
-  std::unique_ptr<TModeloDaTabela> m_modeloDaLista;
   TListaSuspensa* m_listaDeCodigos = nullptr;
   TListaSuspensa* m_listaDeNomes = nullptr;
   TListaSuspensa* m_listaDePesquisa = nullptr;

@@ -42,29 +42,11 @@ TComboComLista* Lista(QWidget* pai, const char* nome, int largura) {
   return lista;
 }
 
-TEditorDeData* Data(QWidget* pai, const char* nome) {
-  auto* data = new TEditorDeData(pai);
-  data->setObjectName(QString::fromLatin1(nome));
-  return data;
-}
-
 QLineEdit* Numero(QWidget* pai, const char* nome, int caracteres, const QString& padrao) {
   QLineEdit* campo = CampoDeTexto(pai, QString::fromLatin1(nome), caracteres);
   campo->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), campo));
   campo->setAlignment(Qt::AlignRight);
   return campo;
-}
-
-void Negrito(QWidget* controle) {
-  QFont fonte = controle->font();
-  fonte.setBold(true);
-  controle->setFont(fonte);
-}
-
-// A label over its field.
-void Coloca(QGridLayout* grade, int linha, int coluna, QLabel* rotulo, QWidget* campo, int colunas = 1) {
-  grade->addWidget(rotulo, linha * 2, coluna, 1, colunas);
-  grade->addWidget(campo, linha * 2 + 1, coluna, 1, colunas);
 }
 
 void Preenche(TComboComLista* lista, const QList<TItemDeCodigo>& itens, bool comVazio) {
@@ -99,7 +81,7 @@ bool ForaDaCompetencia(const QDate& data, const TClssCompetencia& competencia) {
 
 void TMovtoLctoView::CriaPaginaDaRescisao() {
   QWidget* p = cxTabSheet1;
-  mAvisoPrevio = Data(p, "mAvisoPrevio");
+  mAvisoPrevio = CampoDeData(p, "mAvisoPrevio");
   mTipoAvisoPrevio = Lista(p, "mTipoAvisoPrevio", 18);
   for (const QString& item : {QStringLiteral("1 Trabalhado"), QStringLiteral("2 Indenizado"),
                               QStringLiteral("3 Horario Reduzido"), QStringLiteral("4 Aviso Dispensado")})
@@ -117,11 +99,11 @@ void TMovtoLctoView::CriaPaginaDaRescisao() {
   coluna->setContentsMargins(8, 8, 8, 8);
   auto* grade = new QGridLayout;
   grade->setVerticalSpacing(1);
-  Coloca(grade, 0, 0, Rotulo(p, QStringLiteral("Aviso Previo")), mAvisoPrevio);
-  Coloca(grade, 0, 1, Rotulo(p, QStringLiteral("Tipo Aviso")), mTipoAvisoPrevio);
-  Coloca(grade, 0, 2, Rotulo(p, QStringLiteral("Dias de Aviso")), mDiasDeAvisoPrevio);
-  Coloca(grade, 0, 3, Rotulo(p, QStringLiteral("Cod.Deslig.Homolognet")), mCodAfastamentoHomolognet);
-  Coloca(grade, 0, 4, Rotulo(p, QStringLiteral("Causa do Afastamento")), mDescrCausaAfastamentoHomolognet);
+  RotuloSobreOCampo(grade, 0, 0, Rotulo(p, QStringLiteral("Aviso Previo")), mAvisoPrevio);
+  RotuloSobreOCampo(grade, 0, 1, Rotulo(p, QStringLiteral("Tipo Aviso")), mTipoAvisoPrevio);
+  RotuloSobreOCampo(grade, 0, 2, Rotulo(p, QStringLiteral("Dias de Aviso")), mDiasDeAvisoPrevio);
+  RotuloSobreOCampo(grade, 0, 3, Rotulo(p, QStringLiteral("Cod.Deslig.Homolognet")), mCodAfastamentoHomolognet);
+  RotuloSobreOCampo(grade, 0, 4, Rotulo(p, QStringLiteral("Causa do Afastamento")), mDescrCausaAfastamentoHomolognet);
   grade->setColumnStretch(4, 1);
   coluna->addLayout(grade);
   coluna->addWidget(LabelRescisaoProjetada1);
@@ -129,7 +111,7 @@ void TMovtoLctoView::CriaPaginaDaRescisao() {
   mPanelDadosDaRescisao = new QWidget(p);
   mPanelDadosDaRescisao->setObjectName(QStringLiteral("mPanelDadosDaRescisao"));
   QWidget* r = mPanelDadosDaRescisao;
-  mDataDesligamento = Data(r, "mDataDesligamento");
+  mDataDesligamento = CampoDeData(r, "mDataDesligamento");
   mRescisaoDiasTrabalhados = CampoDeTexto(r, QStringLiteral("mRescisaoDiasTrabalhados"), 4, true);
   mRescisaoDiasTrabalhados->setMaxLength(2);
   Negrito(mRescisaoDiasTrabalhados);
@@ -156,19 +138,19 @@ void TMovtoLctoView::CriaPaginaDaRescisao() {
   auto* gradeR = new QGridLayout(r);
   gradeR->setContentsMargins(0, 6, 0, 0);
   gradeR->setVerticalSpacing(1);
-  Coloca(gradeR, 0, 0, Rotulo(r, QStringLiteral("Desligamento")), mDataDesligamento);
-  Coloca(gradeR, 0, 1, Rotulo(r, QStringLiteral("Dias Trabalhados")), mRescisaoDiasTrabalhados);
-  Coloca(gradeR, 0, 2, Rotulo(r, QStringLiteral("Rescisão Projetada")), LabelRescisaoProjetada2);
-  Coloca(gradeR, 0, 3, Rotulo(r, QStringLiteral("Cod.Deslig.eSocial")), mCodAfastamentoeSocial, 2);
-  Coloca(gradeR, 1, 0, Rotulo(r, QStringLiteral("Cod.Deslig.SEFIP")), mCodMotAfast1SEFIP, 3);
-  Coloca(gradeR, 1, 3, Rotulo(r, QStringLiteral("Cod.Deslig.RAIS")), mCodCausaDesligamentoRAIS, 2);
-  Coloca(gradeR, 2, 0, Rotulo(r, QStringLiteral("Saldo FGTS")), mSaldoFGTS);
+  RotuloSobreOCampo(gradeR, 0, 0, Rotulo(r, QStringLiteral("Desligamento")), mDataDesligamento);
+  RotuloSobreOCampo(gradeR, 0, 1, Rotulo(r, QStringLiteral("Dias Trabalhados")), mRescisaoDiasTrabalhados);
+  RotuloSobreOCampo(gradeR, 0, 2, Rotulo(r, QStringLiteral("Rescisão Projetada")), LabelRescisaoProjetada2);
+  RotuloSobreOCampo(gradeR, 0, 3, Rotulo(r, QStringLiteral("Cod.Deslig.eSocial")), mCodAfastamentoeSocial, 2);
+  RotuloSobreOCampo(gradeR, 1, 0, Rotulo(r, QStringLiteral("Cod.Deslig.SEFIP")), mCodMotAfast1SEFIP, 3);
+  RotuloSobreOCampo(gradeR, 1, 3, Rotulo(r, QStringLiteral("Cod.Deslig.RAIS")), mCodCausaDesligamentoRAIS, 2);
+  RotuloSobreOCampo(gradeR, 2, 0, Rotulo(r, QStringLiteral("Saldo FGTS")), mSaldoFGTS);
   gradeR->addWidget(mFGTSAntAindaNaoPago, 5, 1, 1, 2, Qt::AlignVCenter);
-  Coloca(gradeR, 2, 3, Rotulo(r, QStringLiteral("Índice FGTS Mês Anterior")), mIndiceFGTSMesAntAtraso);
-  Coloca(gradeR, 2, 4, Rotulo(r, QStringLiteral("Índice FGTS em Atraso")), mIndiceFGTSAtraso);
-  Coloca(gradeR, 3, 0, Rotulo(r, QStringLiteral("Índice Multa FGTS")), mIndiceFGTSAtrasoMulta);
-  Coloca(gradeR, 3, 1, Rotulo(r, QStringLiteral("Pensão Alimentícia")), mPensaoAlimenticia);
-  Coloca(gradeR, 3, 3, Rotulo(r, QStringLiteral("Cod.Saque FGTS")), mCodSaqueFGTS, 2);
+  RotuloSobreOCampo(gradeR, 2, 3, Rotulo(r, QStringLiteral("Índice FGTS Mês Anterior")), mIndiceFGTSMesAntAtraso);
+  RotuloSobreOCampo(gradeR, 2, 4, Rotulo(r, QStringLiteral("Índice FGTS em Atraso")), mIndiceFGTSAtraso);
+  RotuloSobreOCampo(gradeR, 3, 0, Rotulo(r, QStringLiteral("Índice Multa FGTS")), mIndiceFGTSAtrasoMulta);
+  RotuloSobreOCampo(gradeR, 3, 1, Rotulo(r, QStringLiteral("Pensão Alimentícia")), mPensaoAlimenticia);
+  RotuloSobreOCampo(gradeR, 3, 3, Rotulo(r, QStringLiteral("Cod.Saque FGTS")), mCodSaqueFGTS, 2);
   gradeR->addWidget(mBotaoCalculaRescisao, 8, 0, 1, 2, Qt::AlignLeft);
   gradeR->setColumnStretch(5, 1);
   coluna->addWidget(mPanelDadosDaRescisao);

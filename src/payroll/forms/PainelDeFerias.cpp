@@ -37,12 +37,6 @@ namespace {
 const QString kSemAquisitivo =
     QStringLiteral("Atencao: funcionário sem informação do início aquisitivo de férias no cadastro!");
 
-TEditorDeData* Data(QWidget* pai, const char* nome) {
-  auto* data = new TEditorDeData(pai);
-  data->setObjectName(QString::fromLatin1(nome));
-  return data;
-}
-
 QLineEdit* Dias(QWidget* pai, const char* nome) {
   QLineEdit* campo = CampoDeTexto(pai, QString::fromLatin1(nome), 4, true);
   campo->setMaxLength(3);
@@ -56,12 +50,6 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, const Q
   return botao;
 }
 
-// A label over its field, as the header's fields are laid out.
-void Coloca(QGridLayout* grade, int linha, int coluna, QLabel* rotulo, QWidget* campo) {
-  grade->addWidget(rotulo, linha * 2, coluna);
-  grade->addWidget(campo, linha * 2 + 1, coluna);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -71,16 +59,16 @@ void TMovtoLctoView::CriaPaineisDeFeriasEAfastamento() {
   mPanelDadosDasFerias = new QWidget(this);
   mPanelDadosDasFerias->setObjectName(QStringLiteral("mPanelDadosDasFerias"));
   QWidget* p = mPanelDadosDasFerias;
-  mAquisitivoInicio = Data(p, "mAquisitivoInicio");
-  mAquisitivoFim = Data(p, "mAquisitivoFim");
+  mAquisitivoInicio = CampoDeData(p, "mAquisitivoInicio");
+  mAquisitivoFim = CampoDeData(p, "mAquisitivoFim");
   mFaltasFerias = Dias(p, "mFaltasFerias");
   mDiasDeFerias = Dias(p, "mDiasDeFerias");
   mAbonoPecuniario = Dias(p, "mAbonoPecuniario");
   mDiasGozoFerias = Dias(p, "mDiasGozoFerias");
-  mFeriasGozoInicio = Data(p, "mFeriasGozoInicio");
-  mFeriasGozoFim = Data(p, "mFeriasGozoFim");
-  mFeriasRetorno = Data(p, "mFeriasRetorno");
-  mFeriasDataPgto = Data(p, "mFeriasDataPgto");
+  mFeriasGozoInicio = CampoDeData(p, "mFeriasGozoInicio");
+  mFeriasGozoFim = CampoDeData(p, "mFeriasGozoFim");
+  mFeriasRetorno = CampoDeData(p, "mFeriasRetorno");
+  mFeriasDataPgto = CampoDeData(p, "mFeriasDataPgto");
   mFeriasDiasTrabalhados = Dias(p, "mFeriasDiasTrabalhados");
   mBotaoCalcFerias = Botao(p, "mBotaoCalcFerias", QStringLiteral("Calcula Férias..."));
   mBotaoApagaFerias = Botao(p, "mBotaoApagaFerias", QStringLiteral("Apaga Férias"), QStringLiteral("Apaga dados destas Férias"));
@@ -94,17 +82,17 @@ void TMovtoLctoView::CriaPaineisDeFeriasEAfastamento() {
   linha->setContentsMargins(0, 0, 0, 0);
   auto* grade = new QGridLayout;
   grade->setVerticalSpacing(1);
-  Coloca(grade, 0, 0, Rotulo(p, QStringLiteral("Período Aquisitivo")), mAquisitivoInicio);
-  Coloca(grade, 0, 1, Rotulo(p, QStringLiteral("a")), mAquisitivoFim);
-  Coloca(grade, 0, 2, Rotulo(p, QStringLiteral("Faltas")), mFaltasFerias);
-  Coloca(grade, 0, 3, Rotulo(p, QStringLiteral("Dias Direito")), mDiasDeFerias);
-  Coloca(grade, 0, 4, Rotulo(p, QStringLiteral("Abono Pecuniario")), mAbonoPecuniario);
-  Coloca(grade, 0, 5, Rotulo(p, QStringLiteral("Dias de Gozo")), mDiasGozoFerias);
-  Coloca(grade, 1, 0, Rotulo(p, QStringLiteral("Gozo das Férias")), mFeriasGozoInicio);
-  Coloca(grade, 1, 1, Rotulo(p, QStringLiteral("a")), mFeriasGozoFim);
-  Coloca(grade, 1, 2, Rotulo(p, QStringLiteral("Retorno")), mFeriasRetorno);
-  Coloca(grade, 1, 3, pagamento, mFeriasDataPgto);
-  Coloca(grade, 1, 4, Rotulo(p, QStringLiteral("Dias Trabalhados")), mFeriasDiasTrabalhados);
+  RotuloSobreOCampo(grade, 0, 0, Rotulo(p, QStringLiteral("Período Aquisitivo")), mAquisitivoInicio);
+  RotuloSobreOCampo(grade, 0, 1, Rotulo(p, QStringLiteral("a")), mAquisitivoFim);
+  RotuloSobreOCampo(grade, 0, 2, Rotulo(p, QStringLiteral("Faltas")), mFaltasFerias);
+  RotuloSobreOCampo(grade, 0, 3, Rotulo(p, QStringLiteral("Dias Direito")), mDiasDeFerias);
+  RotuloSobreOCampo(grade, 0, 4, Rotulo(p, QStringLiteral("Abono Pecuniario")), mAbonoPecuniario);
+  RotuloSobreOCampo(grade, 0, 5, Rotulo(p, QStringLiteral("Dias de Gozo")), mDiasGozoFerias);
+  RotuloSobreOCampo(grade, 1, 0, Rotulo(p, QStringLiteral("Gozo das Férias")), mFeriasGozoInicio);
+  RotuloSobreOCampo(grade, 1, 1, Rotulo(p, QStringLiteral("a")), mFeriasGozoFim);
+  RotuloSobreOCampo(grade, 1, 2, Rotulo(p, QStringLiteral("Retorno")), mFeriasRetorno);
+  RotuloSobreOCampo(grade, 1, 3, pagamento, mFeriasDataPgto);
+  RotuloSobreOCampo(grade, 1, 4, Rotulo(p, QStringLiteral("Dias Trabalhados")), mFeriasDiasTrabalhados);
   linha->addLayout(grade);
   auto* botoes = new QVBoxLayout;
   botoes->setSpacing(4);
@@ -121,9 +109,9 @@ void TMovtoLctoView::CriaPaineisDeFeriasEAfastamento() {
   mPanelDadosAfastamento = new QWidget(this);
   mPanelDadosAfastamento->setObjectName(QStringLiteral("mPanelDadosAfastamento"));
   QWidget* a = mPanelDadosAfastamento;
-  mAfastamentoInicio = Data(a, "mAfastamentoInicio");
-  mAfastamentoFim = Data(a, "mAfastamentoFim");
-  mAfastamentoRetorno = Data(a, "mAfastamentoRetorno");
+  mAfastamentoInicio = CampoDeData(a, "mAfastamentoInicio");
+  mAfastamentoFim = CampoDeData(a, "mAfastamentoFim");
+  mAfastamentoRetorno = CampoDeData(a, "mAfastamentoRetorno");
   mCodMotAfast2SEFIP = new TComboComLista(a);
   mCodMotAfast2SEFIP->setObjectName(QStringLiteral("mCodMotAfast2SEFIP"));
   mCodMotAfast2SEFIP->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -135,10 +123,10 @@ void TMovtoLctoView::CriaPaineisDeFeriasEAfastamento() {
   linhaA->setContentsMargins(0, 0, 0, 0);
   auto* gradeA = new QGridLayout;
   gradeA->setVerticalSpacing(1);
-  Coloca(gradeA, 0, 0, Rotulo(a, QStringLiteral("Afastamento")), mAfastamentoInicio);
-  Coloca(gradeA, 0, 1, Rotulo(a, QStringLiteral("a")), mAfastamentoFim);
-  Coloca(gradeA, 0, 2, Rotulo(a, QStringLiteral("Retorno")), mAfastamentoRetorno);
-  Coloca(gradeA, 0, 3, Rotulo(a, QStringLiteral("Motivo Afast.SEFIP")), mCodMotAfast2SEFIP);
+  RotuloSobreOCampo(gradeA, 0, 0, Rotulo(a, QStringLiteral("Afastamento")), mAfastamentoInicio);
+  RotuloSobreOCampo(gradeA, 0, 1, Rotulo(a, QStringLiteral("a")), mAfastamentoFim);
+  RotuloSobreOCampo(gradeA, 0, 2, Rotulo(a, QStringLiteral("Retorno")), mAfastamentoRetorno);
+  RotuloSobreOCampo(gradeA, 0, 3, Rotulo(a, QStringLiteral("Motivo Afast.SEFIP")), mCodMotAfast2SEFIP);
   linhaA->addLayout(gradeA);
   linhaA->addSpacing(12);
   linhaA->addWidget(mBotaoApagaAfastamento, 0, Qt::AlignBottom);

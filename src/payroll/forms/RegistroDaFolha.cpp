@@ -1,7 +1,15 @@
 #include "payroll/forms/RegistroDaFolha.h"
 
 #include "app/ArqMenus.h"
+#include "payroll/forms/AberturasDaFolha.h"
+#include "payroll/forms/DescontoParcela13Salario.h"
 #include "payroll/forms/Moviment.h"
+#include "payroll/forms/RepeteTabelas.h"
+#include "payroll/forms/uGerarFolha.h"
+#include "payroll/forms/LancaValeTransporte.h"
+#include "payroll/forms/uCalcMediaForm.h"
+#include "payroll/forms/uCalcNumMeses.h"
+#include "payroll/forms/uMovPlanoSaude.h"
 
 namespace {
 
@@ -23,4 +31,18 @@ void AbreTelaDeLancamentos(int modo) {
 
 void RegistraFormulariosDaFolha() {
   RegistraComando(TDespachante::AbreMovimento, 1, [](const TComando& comando) { AbreTelaDeLancamentos(comando.Modo); });
+  // The batch generation answers the menu's two entries for it.
+  for (const int codigo : {3, 6})
+    RegistraComando(TDespachante::AbreMovimento, codigo, [](const TComando&) { (new TGeraFolha)->Mostra(); });
+  DefineGeraFolhaDeUmTrabalhador(GeraFolhaDoTrabalhadorDaTela);
+  DefineAbreDescontoParcela13([] { (new TDescontoParcela13Sal)->Mostra(); });
+  DefineAbreRepeticaoDeTabelas([](const QDate& origem, const QDate& destino) {
+    auto* tabelas = new TRepetirTabelas;
+    tabelas->DefineDatas(origem, destino);
+    tabelas->Mostra();
+  });
+  RegistraCalculadoraDeMeses();
+  RegistraCalculadoraDeMedia();
+  RegistraValeTransporte();
+  RegistraPlanoDeSaude();
 }

@@ -226,6 +226,7 @@ TFormPrincipal2::TFormPrincipal2(QWidget* parent) : TFormBasico(parent) {
   cxGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   cxGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   cxGrid1->setRootIsDecorated(true);
+  cxGrid1->setWordWrap(true);
   cxGrid1->hide();
   Shape3 = Forma(PanelResumoMovto, "Shape3");
   Shape4 = Forma(PanelResumoMovto, "Shape4");
@@ -324,7 +325,6 @@ void TFormPrincipal2::AtualizaResumo() {
   cxGrid1->setColumnWidth(0, 2 + 20);
   cxGrid1->setColumnWidth(1, 60);
   cxGrid1->setColumnWidth(2, 196);
-  cxGrid1->setColumnWidth(3, 776);
   cxGrid1->header()->setFixedHeight(20);
   PanelResumoMovto->show();
   cxGrid1->expandAll();
@@ -333,6 +333,7 @@ void TFormPrincipal2::AtualizaResumo() {
 }
 
 void TFormPrincipal2::AjustaGrade() {
+  AjustaLinhasDoResumo();
   const int altura = AjustaAlturaDaGrade(cxGrid1, 16);
   if (CDSResumoMovimentacoes->rowCount() > 0) {
     cxGrid1->resize(PanelResumoMovto->width() - 20, altura);
@@ -347,6 +348,26 @@ void TFormPrincipal2::AjustaGrade() {
   } else {
     cxGrid1->hide();
     for (QFrame* forma : {Shape3, Shape4, Shape5, Shape6}) forma->hide();
+  }
+}
+
+void TFormPrincipal2::AjustaLinhasDoResumo() {
+  // The panel is narrower than the lines of the summary: the last column takes
+  // what the grid leaves and wraps, each row as tall as its line.
+  const int grade = PanelResumoMovto->width() - 20 - 2 * cxGrid1->frameWidth();
+  const int largura = std::max(120, grade - cxGrid1->columnWidth(0) - cxGrid1->columnWidth(1) - cxGrid1->columnWidth(2));
+  cxGrid1->setColumnWidth(3, largura);
+  const QFontMetrics medidas(cxGrid1->font());
+  for (int g = 0; g < CDSResumoMovimentacoes->rowCount(); ++g) {
+    QStandardItem* grupo = CDSResumoMovimentacoes->item(g);
+    for (int r = 0; r < grupo->rowCount(); ++r) {
+      const QString texto = grupo->child(r, 3)->text();
+      const int altura =
+          std::max(20, medidas.boundingRect(QRect(0, 0, largura - 8, 10000), Qt::TextWordWrap, texto).height() + 6);
+      for (int c = 0; c < grupo->columnCount(); ++c)
+        if (QStandardItem* celula = grupo->child(r, c); celula && celula->sizeHint().height() != altura)
+          celula->setSizeHint(QSize(0, altura));
+    }
   }
 }
 

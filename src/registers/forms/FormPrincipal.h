@@ -75,6 +75,7 @@ class TFormPrincipal2 : public TFormBasico {
   // The summary dataset again from the movement module, the grid fitted.
   void AtualizaResumo();
   void AjustaGrade();
+  void AjustaLinhasDoResumo();
   void PosicionaComponentes();
   void AjustaPapelDeParede();
   void RecebeArquivo(const QStringList& arquivos);

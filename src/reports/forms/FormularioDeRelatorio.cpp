@@ -1,5 +1,8 @@
 #include "reports/forms/FormularioDeRelatorio.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
@@ -132,4 +137,32 @@ void TFormularioDeRelatorio::mBotaoOkClick(bool desenha) {
     Mensagem(erro.Texto());
   }
   mBotaoOk->setEnabled(true);
+}
+
+void PreencheDepartamentos(QComboBox& lista) {
+  lista.addItem(QString(), QString());
+  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("SELECT CODIGO, NOME FROM DEPARTAMENTOS ORDER BY CODIGO"));
+  while (q.next())
+    lista.addItem(q.value(0).toString().trimmed() + QStringLiteral(" - ") + q.value(1).toString().trimmed(),
+                  q.value(0).toString().trimmed());
+}
+
+QString DepartamentoEscolhido(const QComboBox& lista) {
+  const int i = lista.findText(lista.currentText());
+  return i >= 0 ? lista.itemData(i).toString() : lista.currentText().section(QLatin1Char(' '), 0, 0);
+}
+
+QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,
+                          int tamanho, const QString& mascara) {
+  auto* legenda = new QLabel(rotulo, pai);
+  auto* campo = new QLineEdit(pai);
+  campo->setObjectName(nome);
+  if (!mascara.isEmpty()) campo->setInputMask(mascara);
+  if (tamanho > 0) campo->setMaxLength(tamanho);
+  campo->setMaximumWidth(largura);
+  legenda->setBuddy(campo);
+  linha.addWidget(legenda);
+  linha.addWidget(campo);
+  return campo;
 }

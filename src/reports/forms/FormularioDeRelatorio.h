@@ -4,7 +4,10 @@
 
 #include "foundation/forms/FormBase.h"
 
+class QBoxLayout;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -63,3 +66,14 @@ class TFormularioDeRelatorio : public TFormBasico {
   bool m_abriu = false;
   bool m_tabelasAbertas = false;
 };
+
+// The company's departments in a lookup: an empty first item, then "CODIGO -
+// NOME" with the code as the item's data.
+void PreencheDepartamentos(QComboBox& lista);
+// The code chosen or typed (empty: none).
+QString DepartamentoEscolhido(const QComboBox& lista);
+// A caption and its edit (named `nome`) appended to `linha`: the period
+// ("99/9999") and number fields the guide and SEFIP forms open with. A
+// `tamanho` of 0 takes any length.
+QLineEdit* CampoComRotulo(QWidget* pai, QBoxLayout& linha, const QString& rotulo, const QString& nome, int largura,
+                          int tamanho = 0, const QString& mascara = QString());

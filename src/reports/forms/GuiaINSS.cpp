@@ -48,28 +48,15 @@ TPreparaGuiaINSS::TPreparaGuiaINSS(QWidget* parent) : TFormularioDeRelatorio(QSt
   mLabelTipoMovto->hide();
 
   auto* topo = new QHBoxLayout;
-  auto* rotuloPeriodo = new QLabel(QStringLiteral("C&ompetência"), this);
-  mPeriodo = new QLineEdit(this);
-  mPeriodo->setObjectName(QStringLiteral("mPeriodo"));
-  mPeriodo->setInputMask(QStringLiteral("99/9999"));
-  mPeriodo->setMaximumWidth(90);
-  rotuloPeriodo->setBuddy(mPeriodo);
-  auto* rotuloNumero = new QLabel(QStringLiteral("&Nº da GPS"), this);
-  mNumeroDaGPS = new QLineEdit(this);
-  mNumeroDaGPS->setObjectName(QStringLiteral("mNumeroDaGPS"));
-  mNumeroDaGPS->setMaxLength(2);
-  mNumeroDaGPS->setMaximumWidth(40);
-  rotuloNumero->setBuddy(mNumeroDaGPS);
+  mPeriodo = CampoComRotulo(this, *topo, QStringLiteral("C&ompetência"), QStringLiteral("mPeriodo"), 90, 0,
+                            QStringLiteral("99/9999"));
+  mNumeroDaGPS = CampoComRotulo(this, *topo, QStringLiteral("&Nº da GPS"), QStringLiteral("mNumeroDaGPS"), 40, 2);
   mGPS13Salario = new QCheckBox(QStringLiteral("Guia de 1&3º Salário"), this);
   mGPS13Salario->setObjectName(QStringLiteral("mGPS13Salario"));
   mDataInicial = new TEditorDeData(this);
   mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
   mDataFinal = new TEditorDeData(this);
   mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
-  topo->addWidget(rotuloPeriodo);
-  topo->addWidget(mPeriodo);
-  topo->addWidget(rotuloNumero);
-  topo->addWidget(mNumeroDaGPS);
   topo->addWidget(mGPS13Salario);
   topo->addStretch();
   topo->addWidget(mDataInicial);
@@ -185,14 +172,7 @@ bool TPreparaGuiaINSS::AposAbrirTabelas() {
   const bool usa = EmpresaAtual().UsaDepartamentos;
   mLabelDepartamento->setVisible(usa);
   mDepartamento->setVisible(usa);
-  if (usa && mDepartamento->count() == 0) {
-    mDepartamento->addItem(QString(), QString());
-    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT CODIGO, NOME FROM DEPARTAMENTOS ORDER BY CODIGO"));
-    while (q.next())
-      mDepartamento->addItem(q.value(0).toString().trimmed() + QStringLiteral(" - ") + q.value(1).toString().trimmed(),
-                             q.value(0).toString().trimmed());
-  }
+  if (usa && mDepartamento->count() == 0) PreencheDepartamentos(*mDepartamento);
   mCalculaProLabore->setChecked(m_guia.CalculaProLabore);
   MostraValores();
   mPeriodo->setFocus();
@@ -211,9 +191,7 @@ void TPreparaGuiaINSS::TomaValores() {
   m_guia.DefineTexto(QStringLiteral("mNumeroDaGPS"), mNumeroDaGPS->text());
   m_guia.DefineTexto(QStringLiteral("mNumeroDeEmpregados"), QString::number(mNumeroDeEmpregados->value()));
   for (auto c = m_campos.cbegin(); c != m_campos.cend(); ++c) m_guia.DefineTexto(c.key(), c.value()->text());
-  const int departamento = mDepartamento->findText(mDepartamento->currentText());
-  m_guia.Departamento = departamento >= 0 ? mDepartamento->itemData(departamento).toString()
-                                          : mDepartamento->currentText().section(QLatin1Char(' '), 0, 0);
+  m_guia.Departamento = DepartamentoEscolhido(*mDepartamento);
   if (!mDepartamento->isVisible() && !EmpresaAtual().UsaDepartamentos) m_guia.Departamento.clear();
   m_guia.CalculaProLabore = mCalculaProLabore->isChecked();
 }

@@ -11,16 +11,22 @@
 #include "reports/forms/ListaEventos.h"
 #include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/ListaFuncionarios.h"
+#include "reports/forms/RelacaoFGTS.h"
 #include "reports/forms/RelacaoInformRend.h"
 
 TFormularioDeRelatorio* CriaFormularioDoRelatorio(const TRelatorioPorCodigo& r) {
   const TAjustesDoFormulario& a = *r.Ajustes;
-  if (a.Formulario == QLatin1String("TPreparaGuiaINSS") || a.Formulario == QLatin1String("TPreparaInformeRendimentos")) {
+  if (a.Formulario == QLatin1String("TPreparaGuiaINSS") || a.Formulario == QLatin1String("TPreparaInformeRendimentos") ||
+      a.Formulario == QLatin1String("TPreparaRelacaoFGTS")) {
     TFormularioDeRelatorio* form = nullptr;
     if (a.Formulario == QLatin1String("TPreparaGuiaINSS")) {
       auto* guia = new TPreparaGuiaINSS;
       guia->mLabelTipoMovto->setText(a.Letra);
       form = guia;
+    } else if (a.Formulario == QLatin1String("TPreparaRelacaoFGTS")) {
+      auto* sefip = new TPreparaRelacaoFGTS;
+      sefip->mLabelTipoMovto->setText(a.Letra);
+      form = sefip;
     } else {
       form = new TPreparaInformeRendimentos;
     }

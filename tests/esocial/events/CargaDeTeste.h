@@ -44,5 +44,14 @@ class CargaDeTeste : public ComponenteDeTeste {
     return QString::fromUtf8(LeArquivoDeTeste(Carrega(ini, esquema, tipo)));
   }
 
+  // The document `documento` loaded again with --refazer: the file saved.
+  QByteArray Refaz(const QByteArray& documento, const QStringList& opcoes = {}) {
+    const QString copia = Grava(QStringLiteral("copia.xml"), documento);
+    QDir(Arquivo("salvos")).removeRecursively();
+    const TSaidaDoComando r = Esocialctl(QStringList{"carrega", "--refazer", copia} + opcoes);
+    EXPECT_EQ(r.status, 0) << r.erros.toStdString();
+    return LeArquivoDeTeste(LinhasDaSaida(r.saida).value(0).section('\t', 2, 2));
+  }
+
   int m_numero = 0;
 };

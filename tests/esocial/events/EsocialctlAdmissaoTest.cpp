@@ -74,9 +74,10 @@ TEST_F(EsocialctlAdmissao, AdmissoesDeINIValidasEAssinadas) {
   }
 }
 
-// An event whose class has not come keeps its document as loaded; a bad date
-// stops the load with the reader's text and saves nothing.
-TEST_F(EsocialctlAdmissao, EventoSemClasseEDataInvalida) {
+// An event the program does not read back from XML keeps its document as
+// loaded, --refazer too; a bad date stops the load with the reader's text and
+// saves nothing.
+TEST_F(EsocialctlAdmissao, EventoSemLeituraDoXMLEDataInvalida) {
   const QByteArray afastamento =
       "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtAfastTemp/v_S_01_02_00\">"
       "<evtAfastTemp Id=\"" +

@@ -53,12 +53,7 @@ QByteArray TreinamentoINI(const QByteArray& id, const QByteArray& complemento) {
 class EsocialctlCondicoes : public ComponenteDeTeste {
  protected:
   TSaidaDoComando Carrega(const QStringList& argumentos, const QByteArray& versao = "5") {
-    const QString conf = Grava("esocial-" + versao + ".ini",
-                               LeArquivoDeTeste(Configuracao()).replace("VersaoDF=5", "VersaoDF=" + versao));
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("LC_ALL", "C.UTF-8");
-    return RodaComando(QStringLiteral(ESOCIALCTL), QStringList{"carrega"} + argumentos + QStringList{"--config", conf},
-                       {}, ambiente);
+    return Esocialctl(QStringList{"carrega"} + argumentos, versao);
   }
 };
 

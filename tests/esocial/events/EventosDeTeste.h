@@ -98,22 +98,31 @@ class ComponenteDeTeste : public ::testing::Test {
     conf.Arquivos().PathSalvar = m_pasta.filePath("salvos");
   }
   QString Arquivo(const QString& nome) const { return m_pasta.filePath(nome); }
+  // The event built under the layout `versao`: its document.
+  template <typename TEvt>
+  QString Gera(TVersaoeSocial versao, TEvt& evento) {
+    m_componente->Configuracoes().Geral().VersaoDF = versao;
+    evento.GeraXML();
+    return evento.XML();
+  }
   QString Grava(const QString& nome, const QByteArray& conteudo) const {
     GravaArquivoDeTeste(Arquivo(nome), conteudo);
     return Arquivo(nome);
   }
   QStringList Salvos() const { return QDir(Arquivo("salvos")).entryList(QDir::Files, QDir::Name); }
-  // The settings file esocialctl reads: the same as the component's.
-  QString Configuracao() const {
-    return Grava("esocial.ini", "[eSocial]\nVersaoDF=5\nIdEmpregador=12345678000195\nIdTransmissor=12345678909\n"
+  // The settings file esocialctl reads: the same as the component's, under
+  // the layout `versao` names (5 S-1.2, 2 the 2.5 one).
+  QString Configuracao(const QByteArray& versao = "5") const {
+    return Grava("esocial-" + versao + ".ini",
+                 "[eSocial]\nVersaoDF=" + versao + "\nIdEmpregador=12345678000195\nIdTransmissor=12345678909\n"
                                 "[Arquivos]\nPathSalvar=" +
                                     Arquivo("salvos").toUtf8() + "\n[Certificados]\nArquivoPFX=" +
                                     ArquivoDaPKI("cliente.pfx").toUtf8() + "\nSenha=" + SenhaDaPKI().toUtf8() + "\n");
   }
-  TSaidaDoComando Esocialctl(const QStringList& argumentos) const {
+  TSaidaDoComando Esocialctl(const QStringList& argumentos, const QByteArray& versao = "5") const {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert("LC_ALL", "C.UTF-8");
-    return RodaComando(QStringLiteral(ESOCIALCTL), argumentos + QStringList{"--config", Configuracao()}, {},
+    return RodaComando(QStringLiteral(ESOCIALCTL), argumentos + QStringList{"--config", Configuracao(versao)}, {},
                        ambiente);
   }
 

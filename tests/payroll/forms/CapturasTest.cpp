@@ -2,10 +2,12 @@
 // them: BRISCA_CAPTURAS names the folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -15,11 +17,20 @@
 
 #include "Capturas.h"
 #include "FolhaNaTela.h"
+#include "app/ArqMenus.h"
+#include "app/RegistrosPrincipais.h"
 #include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/forms/FormPrincipal.h"
+#include "payroll/forms/AberturasDaFolha.h"
+#include "payroll/forms/LancaValeTransporte.h"
 #include "payroll/forms/Moviment.h"
+#include "payroll/forms/uCalcMediaForm.h"
+#include "payroll/forms/uCalcNumMeses.h"
+#include "payroll/forms/uMovPlanoSaude.h"
 #include "payroll/forms/uAdicionaLancamento.h"
 #include "payroll/uDMMovimento.h"
 
@@ -190,4 +201,94 @@ TEST(Capturas, TFormPrincipal2Resumo) {
                                  "Ferias Vencidas ou Vencendo", "Filho maior 14 anos"}))
       << qPrintable(folha.Empresa("SELECT CODIGO || ';' || ADMISSAO FROM TRABALHADOR").join('\n'));
   EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TFormPrincipal2-Resumo")));
+}
+
+TEST(Capturas, TFormCalcNumMeses) {
+  TFolhaNaTela folha;
+  TFormCalcNumMeses form;
+  form.resize(1000, 600);
+  form.show();
+  form.mDataInicial->DefineData(QDate(2024, 1, 10));
+  form.mDataFinal->DefineData(QDate(2024, 3, 20));
+  form.mTestaQuinzena->setChecked(true);
+  form.mBotaoCalcula->click();
+  form.mTestaQuinzena->setChecked(false);
+  form.mBotaoCalcula->click();
+  form.mBotaoCalcula->setFocus();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(form, QStringLiteral("TFormCalcNumMeses")));
+}
+
+// The average of March's vacation over the twelve months before, with an
+// addition; the worker has no events that average, so the total is zero.
+TEST(Capturas, TFormCalcMedia) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreFeriasDeMarco(folha, tela);
+  TFormCalcMedia form;
+  form.resize(1000, 600);
+  form.Prepara(tela.Controlador(), {});
+  form.show();
+  form.mNumMeses->setText(QStringLiteral("12"));
+  form.mValorDeAdicionais->setText(QStringLiteral("150,00"));
+  form.mBotaoCalcMedia->click();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(form, QStringLiteral("TFormCalcMedia")));
+}
+
+// February's vouchers from the menu: a worker with an itinerary and his vouchers.
+TEST(Capturas, TLancarValeTransporte) {
+  TFolhaNaTela folha;
+  DMPrincipal().ConnectionPrincipal().Executa(QStringLiteral(
+      "INSERT INTO ITINERARIOS (IDITINERARIO, CODIGO, NOME, VALOR) VALUES (7001, '001', 'CENTRO - BAIRRO', 4.50)"));
+  DMPrincipal().Registros().TabelaCadItinerarios().Reler();
+  folha.Empresa(QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, IDITINERARIO1, "
+                               "NUMVALETRANSPORTE1, SALARIO) SELECT 8001, IDFUNCIONARIO, '202402', 7001, 22, 3000 "
+                               "FROM TRABALHADOR WHERE CODIGO = '    1-9'"));
+  AbreMovimento(4, 1);
+  TFolhaNaTela::Processa();
+  TLancarValeTransporte* form = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = qobject_cast<TLancarValeTransporte*>(w); f && f->isVisible()) form = f;
+  ASSERT_TRUE(form);
+  form->resize(1366, 600);
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(*form, QStringLiteral("TLancarValeTransporte")));
+  form->close();
+}
+
+// February's health plans of a worker: his own plan and his daughter's, with
+// two other workers in the month's list.
+TEST(Capturas, TMovPlanoSaude) {
+  TFolhaNaTela folha;
+  folha.NovoTrabalhador(QStringLiteral("2"), QStringLiteral("MARIA APARECIDA SOUZA"), Moeda::DeInteiro(2800));
+  folha.NovoTrabalhador(QStringLiteral("3"), QStringLiteral("JOSE CARLOS DA SILVA"), Moeda::DeInteiro(3500));
+  const qint32 id = folha.Empresa("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE CODIGO = '    1-9'").value(0).toInt();
+  for (const QString& sql :
+       {QStringLiteral("UPDATE TRABALHADOR SET CPFTRAB = '52998224725' WHERE IDFUNCIONARIO = %1").arg(id),
+        QStringLiteral("INSERT INTO PARTICIPANTES (IDPARTICIPANTE, NOME, RAZ_SOCIAL, TIPOPARTICIPANTE, CPF_CNPJ, REGANS) "
+                       "VALUES (7101, 'SAUDE BOA', 'SAUDE BOA OPERADORA LTDA', '30', '11222333000181', '123456')"),
+        QStringLiteral("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, CPFDEP, VLRPLANODESAUDE) "
+                       "VALUES (7201, %1, 'FILHA TESTE', '39053344705', 150.00)")
+            .arg(id),
+        QStringLiteral("INSERT INTO MOVTO5PLANOSAUDE (IDMOVTO5PLANOSAUDE, IDFUNCIONARIO, COMPETENCIA, IDPARTICIPANTE, "
+                       "VRPGTIT) VALUES (7300, %1, '202402', 7101, 300.00)")
+            .arg(id),
+        QStringLiteral("INSERT INTO MOVTO5PLANOSAUDE (IDMOVTO5PLANOSAUDE, IDFUNCIONARIO, COMPETENCIA, IDPARTICIPANTE, "
+                       "VRPGTIT, IDFILHO, VLRPGDEP) VALUES (7301, %1, '202402', 7101, 0, 7201, 150.00)")
+            .arg(id)})
+    folha.Empresa(sql);
+  folha.AbreComCtrlL();
+  DMDaEmpresa().TabelaCadParticipantes().Reler();
+  ASSERT_TRUE(AbrePlanoDeSaude(id, QStringLiteral("202402")));
+  TMovPlanoSaude* form = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = qobject_cast<TMovPlanoSaude*>(w); f && f->isVisible()) form = f;
+  ASSERT_TRUE(form);
+  TFolhaNaTela::Processa();
+  form->setWindowState(Qt::WindowNoState);
+  form->resize(1366, 600);
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(SalvaCaptura(*form, QStringLiteral("TMovPlanoSaude")));
+  form->close();
 }

@@ -26,6 +26,7 @@
 #include "foundation/Globais.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/forms/uAdicionaLancamento.h"
@@ -54,6 +55,8 @@ TFolhaNaTela::TFolhaNaTela() : m_pastaAntes(QDir::currentPath()) {
   CopiaTabelasDeCodigos(Base.Pasta());
   CriaDMMovimento();
   RegistraFormulariosDaFolha();
+  // The screen's tests type the average; the calculator's own tests open it.
+  DefineAbreCalculadoraDeMedia({});
   DefineEvento(1, QStringLiteral("SALARIO"), QStringLiteral("S"), QStringLiteral("V"));
   DefineEvento(2, QStringLiteral("HORAS EXTRAS 50%"), QStringLiteral("P"), QStringLiteral("H"), 150);
   DefineEvento(921, QStringLiteral("IRRF"), QStringLiteral("D"), QStringLiteral("V"), 0, QStringLiteral("NNNN"));
@@ -178,7 +181,7 @@ void TFolhaNaTela::ReleTrabalhadores() {
 }
 
 void TFolhaNaTela::DefineEvento(int codigo, const QString& descricao, const QString& tipo, const QString& coeficiente,
-                                double taxa, const QString& incidencias) {
+                                double taxa, const QString& incidencias, const QString& formula, bool pedeQuantidade) {
   TRegistrosPrincipais& registros = DMPrincipal().Registros();
   TClssCadEventos evento(&registros);
   PreparaEventoPadrao(evento);
@@ -192,6 +195,8 @@ void TFolhaNaTela::DefineEvento(int codigo, const QString& descricao, const QStr
   evento.IRRF = sim(1);
   evento.FGTS = sim(2);
   evento.SalFamilia = sim(3);
+  evento.Formula = formula;
+  evento.PedeQuantidade = pedeQuantidade;
   EXPECT_TRUE(GravaEventoPorCodigo(evento, &registros)) << codigo;
 }
 

@@ -45,7 +45,8 @@ class TFolhaNaTela {
   qint32 NovoTrabalhador(const QString& codigo, const QString& nome, const Moeda& salario,
                          const QDate& admissao = QDate(2020, 1, 2), const QString& categoria = QStringLiteral("01"));
   void DefineEvento(int codigo, const QString& descricao, const QString& tipo, const QString& coeficiente,
-                    double taxa = 0, const QString& incidencias = QStringLiteral("SSSS"));
+                    double taxa = 0, const QString& incidencias = QStringLiteral("SSSS"),
+                    const QString& formula = QString(), bool pedeQuantidade = false);
   // The worker register read again after rows were written behind its back.
   static void ReleTrabalhadores();
   // CADEMP.BLOQUEIAALTERACOES of the company database and of the open company.

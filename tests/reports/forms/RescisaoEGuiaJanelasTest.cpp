@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "ArquivosLegaisDeTeste.h"
 #include "Capturas.h"
 #include "DialogosRoteirizados.h"
 #include "ModeloDeTeste.h"
@@ -34,6 +35,7 @@
 #include "reports/forms/ListaDeFuncionarios.h"
 #include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/RegistroDosRelatorios.h"
+#include "reports/forms/RelacaoFGTS.h"
 #include "reports/forms/RelacaoInformRend.h"
 #include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
@@ -260,6 +262,69 @@ TEST_F(FormulariosDaGuiaEDoInforme, Capturas) {
   informe->mBotaoImprime->click();
   guia->close();
   informe->close();
+}
+
+class FormularioDaRelacaoFGTS : public JanelasSobreUmMes {
+ protected:
+  static void SetUpTestSuite() {
+    dir = std::make_unique<QTemporaryDir>();
+    Abre(CriaFolhaDosArquivosLegaisEm(*dir));
+  }
+  static void TearDownTestSuite() { Fecha(); }
+};
+
+TEST_F(FormularioDaRelacaoFGTS, SefipDoMesPeloFormulario) {
+  auto* form = AbreCodigo<TPreparaRelacaoFGTS>("202");
+  EXPECT_EQ(form->Label5->text(), QStringLiteral("Prepara Relacao FGTS"));
+  EXPECT_EQ(form->mPeriodo->text(), QStringLiteral("02/2024"));
+  EXPECT_EQ(form->mNumeroDaSefip->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->ModeloEscolhido(), QStringLiteral("FGTS - Normal"));
+  EXPECT_FALSE(form->mPanelPeriodoACalcular->isVisible());
+  EXPECT_FALSE(form->mPanelLancamento->isVisible());
+  form->mBotaoOk->click();
+  EXPECT_TRUE(form->mPanelPeriodoACalcular->isVisible());
+  EXPECT_EQ(form->mValorDescontadoSegurados->text(), QStringLiteral("1,00")) << "o valor da guia";
+  form->mBotaoCalcular->click();
+  EXPECT_TRUE(form->mPanelLancamento->isVisible());
+  EXPECT_FALSE(form->mPanelPeriodoACalcular->isVisible());
+  EXPECT_EQ(form->mValorDescontadoSegurados->text(), QStringLiteral("891,44"));
+  EXPECT_EQ(form->mTotalSalarioFamilia->text(), QStringLiteral("124,08"));
+  EXPECT_EQ(form->mTotalLiquido->text(), QStringLiteral("1015,52"));
+  form->mComercProdRural->setText(QStringLiteral("10"));
+  emit form->mComercProdRural->editingFinished();
+  EXPECT_EQ(form->mTotalLiquido->text(), QStringLiteral("1025,52"));
+  EXPECT_EQ(form->mCodRecolhimentoFGTS->currentText(), QStringLiteral("115 FGTS (No prazo / Em atraso)"));
+  form->mBotaoImprimir->click();
+  ASSERT_EQ(mostrados, 1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("TRABALHADOR 102"))) << qPrintable(texto) << dialogos->Listas.size()
+      << qPrintable(dialogos->Listas.isEmpty() ? QString() : dialogos->Listas.last().second.join('\n'));
+  EXPECT_TRUE(texto.contains(QStringLiteral("FGTS Normal - De 01/02/2024 A 29/02/2024"))) << qPrintable(texto);
+  EXPECT_TRUE(QFile::exists(dir->path() + QStringLiteral("/Dados/SEFIPeGRRF/SEFIP.RE")));
+  EXPECT_FALSE(form->mBotaoGravar->isEnabled()) << "um só registro por formulário";
+  EXPECT_TRUE(form->mBotaoImprimir->isEnabled());
+
+  form->mGPS13Salario->click();
+  EXPECT_EQ(form->mPeriodo->text(), QStringLiteral("13/2024"));
+  EXPECT_EQ(form->mNumeroDaGPS->text(), QStringLiteral("13"));
+  EXPECT_EQ(form->mNumeroDaSefip->text(), QStringLiteral("13"));
+  form->mBotaoOk->click();
+  EXPECT_EQ(dialogos->Mensagens.last(), QStringLiteral("Erro: GPS para 13/2024 não lançada ainda, não posso continuar!"));
+  form->close();
+}
+
+TEST_F(FormularioDaRelacaoFGTS, Capturas) {
+  if (qEnvironmentVariableIsEmpty("BRISCA_CAPTURAS")) GTEST_SKIP();
+  auto* form = AbreCodigo<TPreparaRelacaoFGTS>("202");
+  form->setFixedSize(1000, 760);
+  form->mNumeroDaSefip->setText(QStringLiteral("2"));  // a SEFIP of its own: no question
+  form->mNumeroDaGPS->setText(QStringLiteral("1"));
+  form->mBotaoOk->click();
+  form->mBotaoCalcular->click();
+  QApplication::processEvents();
+  SalvaCaptura(*form, QStringLiteral("TPreparaRelacaoFGTS"));
+  CapturaCadaPrevia();
+  form->mBotaoImprimir->click();
+  form->close();
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "BaseDoBench.h"
+
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/RegistrosPrincipais.h"
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Conexao.h"
+#include "database/ConstrutorDeBancos.h"
+#include "foundation/BDPrincipal.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Globais.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CadEventos.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/RotinasPrincipais.h"
+#include "registers/SementesPrincipais.h"
+
+namespace {
+
+const char* g_nome = "bench";
+
+}  // namespace
+
+void DefineNomeDoBench(const char* nome) { g_nome = nome; }
+
+void Falha(const char* texto) {
+  std::fprintf(stderr, "%s: %s\n", g_nome, texto);
+  std::exit(1);
+}
+
+void CriaInstalacao(const QString& base, const QString& servidor) {
+  InicializaPrograma();
+  CriaDMPrincipal();
+  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
+                                     QDir::currentPath());
+  BDPrincipal().DefineCaminhos();
+  DefineInstalacao(BDPrincipal().PastaBase);
+  if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor))
+    Falha("a base principal não foi criada");
+  DestroiDMPrincipal();
+}
+
+void Evento(int codigo, const char* descricao, const char* tipo, const char* coeficiente, double taxa,
+            const char* formula, bool incide) {
+  TClssCadEventos e(&DMPrincipal().Registros());
+  PreparaEventoPadrao(e);
+  e.SetCodigo(codigo);
+  e.Descricao = QString::fromLatin1(descricao);
+  e.Tipo = QString::fromLatin1(tipo);
+  e.Coeficiente = QString::fromLatin1(coeficiente);
+  e.Taxa = taxa;
+  e.Formula = QString::fromLatin1(formula);
+  const QString sim = incide ? QStringLiteral("S") : QStringLiteral("N");
+  e.INSS = e.IRRF = e.FGTS = e.SalFamilia = sim;
+  if (!GravaEventoPorCodigo(e, &DMPrincipal().Registros())) Falha("evento recusado");
+}
+
+void AbreEmpresa(const QString& codigo, const QString& nome, bool cria) {
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (cria) {
+    empresa.InsereRegistro();
+    empresa.Codigo = codigo;
+    empresa.Nome = nome;
+    if (!empresa.GravaRegistro()) Falha("a empresa não foi cadastrada");
+  }
+  if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha("a empresa não foi encontrada");
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
+}
+
+void CriaTrabalhadores(int quantos) {
+  DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= N) DO BEGIN "
+                     "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO, CATNOFGTS, CARGAHORA, CARGADIA) "
+                     "VALUES (:I, :I, 'TRABALHADOR ' || :I, '2020-01-01', '01', 220, 30); I = I + 1; END END"),
+      {quantos});
+}
+
+void AbreMovimento() {
+  CriaDMMovimento();
+  if (!DMMovimento().AbreTabelas() ||
+      !DMMovimento().AbreBrowses(QStringLiteral("202402"), {QDate(2024, 2, 1), QDate(2024, 2, 29)}))
+    Falha("as tabelas do movimento não abriram");
+}
+
+void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base, const QString& servidor) {
+  sessao.emplace(base, servidor);
+  UsuarioAtual = QStringLiteral("BENCH     ");
+  NivelDoUsuario = 0;
+  if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
+}
+

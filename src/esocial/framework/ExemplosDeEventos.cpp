@@ -1,0 +1,96 @@
+#include "esocial/framework/ExemplosDeEventos.h"
+
+#include <map>
+#include <utility>
+
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/MatrizEventoseSocial.h"
+#include "esocial/framework/eSocialException.h"
+
+namespace {
+
+std::map<TTipoEvento, TPreencheExemplo>& Fillers() {
+  static std::map<TTipoEvento, TPreencheExemplo> fillers;
+  return fillers;
+}
+
+QString NaoDisponivel(TTipoEvento tipo) {
+  return QStringLiteral("Exemplo do ") + TipoEventoToStr(tipo) + QStringLiteral(" não disponível nesta versão.");
+}
+
+// The loading's signing flag back as it was, whatever happens.
+class TSemAssinarAoCarregar {
+ public:
+  explicit TSemAssinarAoCarregar(TEventos& eventos) : m_eventos(eventos), m_antes(eventos.AssinaAoCarregar) {
+    eventos.AssinaAoCarregar = false;
+  }
+  ~TSemAssinarAoCarregar() { m_eventos.AssinaAoCarregar = m_antes; }
+  TSemAssinarAoCarregar(const TSemAssinarAoCarregar&) = delete;
+  TSemAssinarAoCarregar& operator=(const TSemAssinarAoCarregar&) = delete;
+
+ private:
+  TEventos& m_eventos;
+  bool m_antes;
+};
+
+}  // namespace
+
+void RegistraExemploDeEvento(TTipoEvento tipo, TPreencheExemplo preenche) {
+  Fillers()[tipo] = std::move(preenche);
+}
+
+void RegistraExemploINI(TTipoEvento tipo, TTextoDoExemplo texto) {
+  RegistraExemploDeEvento(tipo, [tipo, ini = std::move(texto)](TComponenteeSocial& componente,
+                                                                const TDadosDoExemplo& dados) {
+    // A list that reads no INI (an event whose class has not come yet) has no sample either.
+    if (!componente.Eventos().CarregaTextoINI(ini(dados))) throw EeSocialException(NaoDisponivel(tipo));
+  });
+}
+
+bool TemExemploDeEvento(TTipoEvento tipo) { return Fillers().count(tipo) > 0; }
+
+namespace {
+
+QString Cabecalho(const QString& elemento, const QString& operacao, const TDadosDoExemplo& dados,
+                  const QString& maisIdeEvento) {
+  return QLatin1Char('[') + elemento + QStringLiteral("]\n") + operacao +
+         QStringLiteral("[ideEvento]\nindRetif=1\nprocEmi=1\nverProc=1.0\n") + maisIdeEvento +
+         QStringLiteral("[ideEmpregador]\ntpInsc=") + dados.TpInsc + QStringLiteral("\nnrInsc=") + dados.NrInsc +
+         QLatin1Char('\n');
+}
+
+}  // namespace
+
+QString CabecalhoDoExemploINI(const QString& elemento, const TDadosDoExemplo& dados, const QString& maisIdeEvento) {
+  return Cabecalho(elemento, QString(), dados, maisIdeEvento);
+}
+
+QString CabecalhoDeTabelaINI(const QString& elemento, const TDadosDoExemplo& dados) {
+  const QString operacao = QStringLiteral("ModoLancamento=") + ModoLancamentoToStr(dados.ModoLancamento);
+  return Cabecalho(elemento, operacao + QLatin1Char('\n'), dados, QString());
+}
+
+QString DataDoExemploINI(const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString MesDoExemploINI(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM")); }
+
+void GeraEventosExemplo(TComponenteeSocial& componente, const QList<TTipoEvento>& tipos, const TDadosDoExemplo& dados) {
+  const TVersaoeSocial versao = componente.Configuracoes().Geral().VersaoDF;
+  for (const TTipoEvento tipo : tipos) {
+    if (TipoEventoToNomeEvento(tipo, versao).isEmpty())
+      throw EeSocialException(TipoEventoToStr(tipo) + QStringLiteral(" não existe no leiaute ") +
+                              IdentificadorDaVersaoeSocial(versao) + QLatin1Char('.'));
+    if (!TemExemploDeEvento(tipo)) throw EeSocialException(NaoDisponivel(tipo));
+  }
+  TEventos& eventos = componente.Eventos();
+  eventos.Limpa();
+  const TSemAssinarAoCarregar semAssinar(eventos);
+  try {
+    for (const TTipoEvento tipo : tipos) Fillers().at(tipo)(componente, dados);
+  } catch (...) {
+    // Samples come all or none.
+    eventos.Limpa();
+    throw;
+  }
+}

@@ -1,0 +1,403 @@
+// The eSocial form's creation of table-event rows from the registers: each
+// register record chosen by the report data module's selection becomes an
+// event of the form's component and a waiting staging row ("2").
+#include <QDate>
+
+#include "esocial/framework/CodigoVerificado.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ConfiguracoeseSocial.h"
+#include "esocial/framework/ContainersDeTabelas.h"
+#include "esocial/framework/EvtInfoEmpregador.h"
+#include "esocial/framework/EvtTabEstab.h"
+#include "esocial/framework/EvtTabLotacao.h"
+#include "esocial/framework/EvtTabRubrica.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/uClasseseSocial.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/Mensagens.h"
+#include "foundation/NumeroDecimal.h"
+#include "foundation/Textos.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CadEventos.h"
+#include "registers/RegistrosDaEmpresa.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+bool TemData(const QDate& data) { return data.isValid() && data.year() > 1900; }
+
+QString AnoMes(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM")); }
+
+// The end of a validity goes out only when it is set and is not the
+// register's "open" end.
+QString FimDaValidade(const QDate& fim) {
+  return TemData(fim) && fim != QDate(2099, 12, 31) ? AnoMes(fim) : QString();
+}
+
+// What every table event created here carries in ideEvento and ideEmpregador.
+void PreencheCabecalho(TEventoDeTabela& evento, tpModoLancamento modo, int sequencial) {
+  const TClssCadEmpresa& empresa = EmpresaAtual();
+  evento.Sequencial = sequencial;
+  evento.ModoLancamento = modo;
+  evento.ideEvento.procEmi = tpProcEmi::v1;
+  evento.ideEvento.verProc = QStringLiteral("1.0");
+  evento.ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, empresa.TpInscEmpregador.trimmed().isEmpty()
+                                                                  ? QStringLiteral("1")
+                                                                  : empresa.TpInscEmpregador.trimmed());
+  evento.ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
+}
+
+// The codes of a rubric, decoded before any event is made: a register value
+// that is no eSocial code refuses that rubric alone.
+struct TCodigosDaRubrica {
+  tpTpRubr tpRubr;
+  tpCodIncCP codIncCP;
+  tpCodIncIRRF codIncIRRF;
+  tpCodIncFGTS codIncFGTS;
+  int natRubr;
+};
+
+TCodigosDaRubrica CodigosDaRubrica(const TClssCadEventos& rubrica) {
+  bool numero = false;
+  const int natureza = rubrica.ClasseESocial.trimmed().toInt(&numero);
+  if (!numero) throw EeSocialException(QStringLiteral("Código inválido para natRubr: ") + rubrica.ClasseESocial.trimmed());
+  return {CodigoVerificado(StrToTpRubr, rubrica.TipoDeRubrica.trimmed()),
+          CodigoVerificado(StrToCodIncCP, rubrica.CodIncidPrev.trimmed()),
+          CodigoVerificado(StrToCodIncIRRF, rubrica.CodIncidIRRF.trimmed()),
+          CodigoVerificado(StrToCodIncFGTS, rubrica.CodIncidFGTS.trimmed()), natureza};
+}
+
+QString SeHouver(const QString& texto) { return texto.trimmed(); }
+
+tpSimNaoFacultativo SimOuNao(const QString& texto) {
+  return texto.trimmed() == QLatin1String("S") ? tpSimNaoFacultativo::vS : tpSimNaoFacultativo::vN;
+}
+
+TNumeroDecimal Decimal(double valor) { return TNumeroDecimal::DeDouble(valor).value_or(TNumeroDecimal()); }
+
+// The company's inscription as an establishment: its kind by IDENTIFICA, an
+// unknown kind taken as a CPF's.
+tpTpInsc TipoDaIdentificacao(const QString& identifica) {
+  const QString tipo = identifica.trimmed();
+  if (tipo.isEmpty()) return tpTpInsc::v1;
+  if (tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
+      tipo == QLatin1String("4"))
+    return CodigoVerificado(StrToTpInsc, tipo);
+  return tpTpInsc::v2;
+}
+
+void PreencheEmpregador(TevtInfoEmpregador& evento, const TClssCadEmpresa& empresa, bool zeraBase,
+                        const QDate& inicioDoPeriodo) {
+  s1000::TInfoEmpregador& info = evento.infoEmpregador;
+  info.idePeriodo.iniValid = AnoMes(empresa.IniValidade);
+  info.idePeriodo.fimValid = FimDaValidade(empresa.FimValidade);
+  s1000::TInfoCadastro& cadastro = info.infoCadastro();
+  const TClssCadPerfilEmpresa& perfil = empresa.Perfil;
+  cadastro.nmRazao = zeraBase ? QStringLiteral("RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita") : empresa.Nome.trimmed();
+  const QString classe = zeraBase ? QStringLiteral("00") : perfil.ESocialClassTrib.trimmed();
+  cadastro.classTrib = CodigoVerificado(StrToClassTrib, classe);
+  cadastro.natJurid = perfil.NatJuridica.trimmed();
+  cadastro.indCoop = CodigoVerificado(StrToIndCoop, perfil.IndCoop.trimmed());
+  cadastro.indConstr = CodigoVerificado(StrToIndConstr, perfil.IndConstr.trimmed());
+  cadastro.indDesFolha = CodigoVerificado(StrToIndDesFolha, perfil.IndDesFolha.trimmed());
+  // The company's own option, whatever its class; blank is "not informed".
+  cadastro.indOpcCP = empresa.IndOpcCP.trimmed().isEmpty() ? tpIndOpcCP::vNaoInformado
+                                                           : CodigoVerificado(StrToIndOpcCP, empresa.IndOpcCP.trimmed());
+  const QString porte = perfil.PorteEmpresa.trimmed();
+  cadastro.indPorte = (porte == QLatin1String("1") || porte == QLatin1String("2")) && classe != QLatin1String("21") &&
+                              classe != QLatin1String("22")
+                          ? tpSimNao::vS
+                          : tpSimNao::vN;
+  cadastro.indOptRegEletron = CodigoVerificado(StrToIndOptRegEletron, empresa.IndOptRegEletron.trimmed());
+  cadastro.indEntEd = SimOuNao(perfil.IndEntiEducat);
+  cadastro.indEtt = SimOuNao(perfil.IndEntTrabTemp);
+  cadastro.nrRegEtt = empresa.NrRegEmpresaTrabTemp.trimmed();
+  const TClssDadosIsencaoEmpresa& isencao = empresa.DadosIsencao;
+  if (!isencao.NrCertif.trimmed().isEmpty()) {
+    s1000::TDadosIsencao& dados = cadastro.dadosIsencao();
+    dados.ideMinLei = isencao.IdeMinLei.trimmed();
+    dados.nrCertif = isencao.NrCertif.trimmed();
+    dados.dtEmisCertif = isencao.DtEmisCertif;
+    dados.dtVencCertif = isencao.DtVencCertif;
+    dados.nrProtRenov = isencao.NrProtRenov.trimmed();
+    dados.dtProtRenov = isencao.DtProtRenov;
+    dados.dtDou = isencao.DataDOU;
+    dados.pagDou = isencao.PaginaDOU.trimmed();
+  }
+  const TClssCadResponsavel& responsavel = empresa.Responsavel;
+  cadastro.contato.nmCtt = responsavel.Contato.trimmed();
+  cadastro.contato.cpfCtt = RemovePontuacao(responsavel.CPF);
+  cadastro.contato.foneFixo = RemovePontuacao(responsavel.Telefone);
+  cadastro.contato.foneCel = RemovePontuacao(responsavel.TelefoneCelular);
+  cadastro.contato.email = responsavel.Email.trimmed();
+  s1000::TSoftwareHouseCollectionItem& casa = cadastro.softwareHouse.Novo();
+  casa.cnpjSoftHouse = RemovePontuacao(empresa.SoftwareHouse.Inscri);
+  casa.nmRazao = empresa.SoftwareHouse.Nome.trimmed();
+  casa.nmCont = empresa.SoftwareHouse.Contato.trimmed();
+  casa.telefone = RemovePontuacao(empresa.SoftwareHouse.Telefone);
+  casa.email = empresa.SoftwareHouse.Email.trimmed();
+  info.novaValidade().iniValid = AnoMes(inicioDoPeriodo);
+  info.novaValidade().fimValid = QStringLiteral("2099-12");
+}
+
+void PreencheEstabelecimento(TEvtTabEstab& evento, const TClssCadEmpresa& empresa) {
+  s1005::TInfoEstab& info = evento.infoEstab;
+  info.ideEstab.tpInsc = TipoDaIdentificacao(empresa.Identifica);
+  info.ideEstab.nrInsc = RemovePontuacao(empresa.NrInscricao);
+  info.ideEstab.iniValid = AnoMes(empresa.IniValidade);
+  info.ideEstab.fimValid = FimDaValidade(empresa.FimValidade);
+  s1005::TDadosEstab& dados = info.dadosEstab();
+  dados.cnaePrep = RemovePontuacao(empresa.CNAEPrepod);
+  const int rat = static_cast<int>(empresa.AliqRAT);
+  if (rat >= 1 && rat <= 3) dados.aliqGilrat.aliqRat = static_cast<tpAliqRat>(rat - 1);
+  dados.aliqGilrat.fap = Decimal(empresa.AliqFAP);
+  dados.aliqGilrat.aliqRatAjust = Decimal(empresa.AliqRAT * empresa.AliqFAP);
+  if (!empresa.ProcAdmJudRat_NrProc.trimmed().isEmpty()) {
+    TProcAdmJudRat& processo = dados.aliqGilrat.procAdmJudRat();
+    processo.tpProc = CodigoVerificado(StrToTpProc, empresa.ProcAdmJudRat_TpProc.trimmed());
+    processo.nrProc = empresa.ProcAdmJudRat_NrProc.trimmed();
+    processo.codSusp = empresa.ProcAdmJudRat_CodSusp.trimmed();
+  }
+  if (!empresa.TPCAEPF.trimmed().isEmpty())
+    dados.infoCaepf().tpCaepf = CodigoVerificado(StrToTpCaepf, empresa.TPCAEPF.trimmed());
+  if (!empresa.IndSubstPatrObra.trimmed().isEmpty())
+    dados.infoObra().indSubstPatrObra = CodigoVerificado(StrToIndSubstPatrObra, empresa.IndSubstPatrObra.trimmed());
+  s1005::TInfoApr& aprendiz = dados.infoTrab.infoApr();
+  aprendiz.nrProcJud = empresa.Aprendiz_NrProcJudContr.trimmed();
+  s1005::TInfoEntEducCollectionItem& escola = aprendiz.infoEntEduc.Novo();
+  if (!empresa.Aprendiz_InfoEnteEduc_NrInsc.trimmed().isEmpty())
+    escola.nrInsc = RemovePontuacao(empresa.Aprendiz_InfoEnteEduc_NrInsc);
+  if (!empresa.InfoPCD_NrProcJud.trimmed().isEmpty()) dados.infoTrab.infoPCD().nrProcJud = empresa.InfoPCD_NrProcJud.trimmed();
+  info.novaValidade().iniValid = QStringLiteral("2014-05");
+  info.novaValidade().fimValid = QStringLiteral("2099-12");
+}
+
+}  // namespace
+
+void TCriarESocial::PreparaLote(int grupo) {
+  PreparaFormulario();
+  EscondePanelOpcoes();
+  Grupo = grupo;
+  LimpaEventos();
+  LinhasGravadas.clear();
+}
+
+void TCriarESocial::Cria(int codigo) {
+  if (!m_aberto) return;
+  LinhasGravadas.clear();
+  try {
+    switch (codigo) {
+      case 1000:
+        return CriaS1000();
+      case 1005:
+        return CriaS1005();
+      case 1020:
+        return CriaS1020();
+      case 1030:
+      case 1050: {
+        // Jobs and schedules left the layout with S-1.0.
+        const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
+        if (versao >= TVersaoeSocial::veS01_00_00)
+          Mensagem(QStringLiteral("S-%1 não existe no leiaute %2.")
+                       .arg(codigo)
+                       .arg(NomesDeTVersaoeSocial().at(static_cast<int>(versao))));
+        else
+          Mensagem(kOpcaoIndisponivel);
+        return;
+      }
+      default:
+        return;
+    }
+  } catch (const EeSocialException& erro) {
+    // A register value that is no eSocial code: nothing of it is stored.
+    Mensagem(erro.Texto());
+  }
+}
+
+template <typename TRegistro, typename TItem>
+bool TCriarESocial::GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela,
+                                       const QList<std::pair<QString, QString>>& chave) {
+  TRegistro registro;
+  registro.ItemEvento = &item;
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  const qint32 esperando = LinhaEsperando(tabela, chave);
+  if (esperando > 0 && registro.Localiza(QLatin1String(d.Chave), esperando)) {
+    registro.EditaRegistro();
+    registro.Id = esperando;
+  } else {
+    registro.InsereRegistro();
+  }
+  registro.ESocialStatus = QStringLiteral("2");
+  registro.ESocialDataStatus = QDate::currentDate();
+  if (!registro.GravaRegistro()) return false;
+  LinhasGravadas << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(registro.Id);
+  return true;
+}
+
+void TCriarESocial::CriaS1000() {
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  TS1000CollectionItem& item = dynamic_cast<TIniciais&>(m_componente->Eventos().Iniciais()).S1000().Novo();
+  TevtInfoEmpregador& evento = item.evtInfoEmpregador();
+  PreencheCabecalho(evento, TipoOperacao(), 0);
+  PreencheEmpregador(evento, empresa, ZeraBase, DataInicial);
+  // The eSocial row and the company's status live in two files: the row is
+  // committed first, and the status follows only a row that stayed.
+  TGravacaoESocial gravacao(DMeSocial());
+  if (!GravaLinhaDoEvento<TClssESocialS1000>(item, TTabelaDoESocial::S1000,
+                                             {{QStringLiteral("NRINSC"), evento.ideEmpregador.nrInsc}}) ||
+      !gravacao.Confirma()) {
+    LinhasGravadas.clear();
+    return;
+  }
+  empresa.ESocialStatus = QStringLiteral("2");
+  empresa.ESocialDataStatus = QDate::currentDate();
+  empresa.GravaStatusESocial();
+}
+
+void TCriarESocial::CriaS1020() {
+  TDadosParaRelatorio dados;
+  dados.DataInicial = DataInicial;
+  dados.DataFinal = DataFinal;
+  std::vector<std::unique_ptr<TClssCadLotacaoTribut>> lotacoes;
+  DMRelatorios().ListaLotacoesESocial(dados, lotacoes);
+  if (lotacoes.empty()) {
+    Mensagem(QStringLiteral("Nao existem lotacões para gerar!"));
+    return;
+  }
+  const tpModoLancamento modo = TipoOperacao();
+  TS1020Collection& lista = dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1020();
+  TGravacaoESocial gravacao(DMeSocial());
+  for (const std::unique_ptr<TClssCadLotacaoTribut>& lotacao : lotacoes) {
+    TS1020CollectionItem& item = lista.Novo();
+    TevtTabLotacao& evento = item.evtTabLotacao();
+    PreencheCabecalho(evento, modo, static_cast<int>(lista.Count()) - 1);
+    s1020::TInfoLotacao& info = evento.infoLotacao;
+    info.ideLotacao.codLotacao = lotacao->Codigo.trimmed();
+    info.ideLotacao.iniValid = AnoMes(lotacao->IniValidade);
+    info.ideLotacao.fimValid = FimDaValidade(lotacao->FimValidade);
+    info.novaValidade().iniValid = info.ideLotacao.iniValid;
+    info.novaValidade().fimValid = info.ideLotacao.fimValid;
+    s1020::TDadosLotacao& d = info.dadosLotacao();
+    d.tpLotacao = lotacao->TipoLotacao.trimmed();
+    d.tpInsc = CodigoVerificado(StrToTpInsc, lotacao->TpInsc.trimmed().isEmpty() ? QStringLiteral("1")
+                                                                                 : lotacao->TpInsc.trimmed());
+    d.nrInsc = RemovePontuacao(lotacao->Inscri);
+    d.fpasLotacao.fpas = lotacao->FPAS.trimmed();
+    d.fpasLotacao.codTercs = lotacao->CodTerceiros.trimmed();
+    d.fpasLotacao.codTercsSusp = lotacao->CodTercsSusp.trimmed();
+    if (!lotacao->TpInscContrat.trimmed().isEmpty()) {
+      d.infoEmprParcial.tpInscContrat = CodigoVerificado(StrToTpInscContrat, lotacao->TpInscContrat.trimmed());
+      d.infoEmprParcial.nrInscContrat = RemovePontuacao(lotacao->InscriContrat);
+    }
+    if (!lotacao->TpInscProp.trimmed().isEmpty()) {
+      d.infoEmprParcial.tpInscProp = CodigoVerificado(StrToTpInscProp, lotacao->TpInscProp.trimmed());
+      d.infoEmprParcial.nrInscProp = RemovePontuacao(lotacao->InscriProp);
+    }
+    // A row still waiting for this allocation is rewritten only when the user
+    // says so; rows already sent stay, and the new one follows them.
+    const QString codigo = info.ideLotacao.codLotacao;
+    if (LinhaEsperando(TTabelaDoESocial::S1020, {{QStringLiteral("CODLOTACAO"), codigo}}) > 0 &&
+        Pergunta(QStringLiteral("Lotacao ") + codigo + QStringLiteral(" ja existe! Gera as informacoes?"),
+                 QStringLiteral("N")) != QLatin1String("S"))
+      continue;
+    if (!GravaLinhaDoEvento<TClssESocialS1020>(item, TTabelaDoESocial::S1020, {{QStringLiteral("CODLOTACAO"), codigo}}))
+      break;
+  }
+  if (!gravacao.Confirma()) LinhasGravadas.clear();
+}
+
+void TCriarESocial::CriaS1005() {
+  TS1005CollectionItem& item = dynamic_cast<TIniciais&>(m_componente->Eventos().Iniciais()).S1005().Novo();
+  TEvtTabEstab& evento = item.evtTabEstab();
+  PreencheCabecalho(evento, TipoOperacao(), 0);
+  PreencheEstabelecimento(evento, EmpresaAtual());
+  TGravacaoESocial gravacao(DMeSocial());
+  if (!GravaLinhaDoEvento<TClssESocialS1005>(item, TTabelaDoESocial::S1005,
+                                             {{QStringLiteral("IDEESTAB_NRINSC"), evento.infoEstab.ideEstab.nrInsc}}) ||
+      !gravacao.Confirma())
+    LinhasGravadas.clear();
+}
+
+void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
+  PreparaLote(0);
+  if (!m_aberto) return;
+  TDadosParaRelatorio dados;
+  dados.DataInicial = DataInicial;
+  dados.DataFinal = DataFinal;
+  dados.Codigos = filtro;
+  std::vector<std::unique_ptr<TClssCadEventos>> rubricas;
+  DMRelatorios().ListaRubricasESocial(dados, rubricas);
+  if (rubricas.empty()) {
+    Mensagem(QStringLiteral("Nao existem rubricas para gerar!"));
+    return;
+  }
+
+  const TClssCadEmpresa& empresa = EmpresaAtual();
+  const tpModoLancamento modo = TipoOperacao();
+  TS1010Collection& lista = dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1010();
+  QStringList recusadas;
+  for (const std::unique_ptr<TClssCadEventos>& rubrica : rubricas) {
+    TCodigosDaRubrica codigos{};
+    try {
+      codigos = CodigosDaRubrica(*rubrica);
+    } catch (const EeSocialException& erro) {
+      recusadas << QStringLiteral("Rubrica %1 %2: %3").arg(rubrica->Codigo()).arg(rubrica->Descricao.trimmed(), erro.Texto());
+      continue;
+    }
+    TEvtTabRubrica& evento = lista.Novo().evtTabRubrica();
+    PreencheCabecalho(evento, modo, static_cast<int>(lista.Count()) - 1);
+    s1010::TInfoRubrica& info = evento.infoRubrica;
+    info.ideRubrica.codRubr = QString::number(rubrica->Codigo());
+    info.ideRubrica.ideTabRubr = rubrica->TabelaDeRubricas.trimmed();
+    // Nothing is sent as valid before the company's obligation began.
+    const QDate obrigacao = empresa.ESocialInicioObrigatoriedade;
+    info.ideRubrica.iniValid = TemData(obrigacao) && rubrica->IniValidade < obrigacao ? AnoMes(obrigacao)
+                                                                                      : AnoMes(rubrica->IniValidade);
+    info.ideRubrica.fimValid = FimDaValidade(rubrica->FimValidade);
+    if (modo == tpModoLancamento::valteracao) {
+      info.novaValidade().iniValid = info.ideRubrica.iniValid;
+      info.novaValidade().fimValid = info.ideRubrica.fimValid;
+    }
+    s1010::TDadosRubrica& dadosRubrica = info.dadosRubrica();
+    dadosRubrica.dscRubr = rubrica->Descricao.trimmed();
+    dadosRubrica.natRubr = codigos.natRubr;
+    dadosRubrica.tpRubr = codigos.tpRubr;
+    dadosRubrica.codIncCP = codigos.codIncCP;
+    dadosRubrica.codIncIRRF = codigos.codIncIRRF;
+    dadosRubrica.codIncFGTS = codigos.codIncFGTS;
+    dadosRubrica.observacao = rubrica->Observacao.trimmed();
+  }
+  if (!recusadas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), recusadas);
+  if (lista.Count() == 0) return;
+
+  // One waiting row per rubric and table: a row still waiting is rewritten,
+  // one already sent stays and a new row follows it.
+  TGravacaoESocial gravacao(DMeSocial());
+  for (qsizetype i = 0; i < lista.Count(); ++i) {
+    TS1010CollectionItem& item = lista.Item(i);
+    const s1010::TIdeRubrica& ide = item.evtTabRubrica().infoRubrica.ideRubrica;
+    if (!GravaLinhaDoEvento<TClssESocialS1010>(item, TTabelaDoESocial::S1010,
+                                               {{QStringLiteral("CODRUBR"), ide.codRubr},
+                                                {QStringLiteral("IDETABRUBR"), ide.ideTabRubr}}))
+      break;
+  }
+  if (!gravacao.Confirma()) {
+    LinhasGravadas.clear();
+    return;
+  }
+  Mensagem(QStringLiteral("Processamento Concluído!"));
+}
+
+qint32 TCriarESocial::LinhaEsperando(TTabelaDoESocial tabela, const QList<std::pair<QString, QString>>& chave) const {
+  TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(tabela);
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    const QString status = pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed();
+    if (status != QLatin1String("1") && status != QLatin1String("2")) continue;
+    bool igual = true;
+    for (const auto& [coluna, valor] : chave)
+      igual = igual && pesquisa.Valor(coluna).toString().trimmed() == valor.trimmed();
+    if (igual) return pesquisa.Valor(QLatin1String(DescricaoDe(tabela).Chave)).toInt();
+  }
+  return -1;
+}

@@ -1,0 +1,269 @@
+#include "esocial/generation/CriarESocial.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+
+#include "database/Tabela.h"
+#include "esocial/dfe/Relogio.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/EventoDeTabela.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/eSocialException.h"
+#include "esocial/generation/ColunasDosEventosDeTabela.h"
+#include "esocial/generation/uClasseseSocial.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Datas.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Textos.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+// The table events the road reads from their rows, in its order.
+constexpr TTabelaDoESocial kTabelasDoCaminho[] = {TTabelaDoESocial::S1000, TTabelaDoESocial::S1005,
+                                                   TTabelaDoESocial::S1010, TTabelaDoESocial::S1020,
+                                                   TTabelaDoESocial::S1030, TTabelaDoESocial::S1050};
+
+bool Aguardando(const QVariant& status) {
+  const QString s = status.toString().trimmed();
+  return s == QLatin1String("1") || s == QLatin1String("2");
+}
+
+// S-1030 and S-1050 left the layout with S-1.0.
+bool ExisteNoLeiaute(TTabelaDoESocial tabela, TVersaoeSocial versao) {
+  if (tabela != TTabelaDoESocial::S1030 && tabela != TTabelaDoESocial::S1050) return true;
+  return versao < TVersaoeSocial::veS01_00_00;
+}
+
+}  // namespace
+
+TCriarESocial::TCriarESocial() : m_componente(std::make_unique<TComponenteeSocial>()) {
+  const TClssCadEmpresa& empresa = EmpresaAtual();
+  Opcoes.IdEmpregador = RemovePontuacao(empresa.CPF_CNPJ);
+  const QString transmissor = RemovePontuacao(empresa.CNPJCPFTransmissorESocial);
+  Opcoes.IdTransmissor = transmissor.isEmpty() ? Opcoes.IdEmpregador : transmissor;
+  LerConfiguracao();
+}
+
+TCriarESocial::~TCriarESocial() = default;
+
+void TCriarESocial::Marca(const QString& evento, bool marcado) {
+  if (marcado)
+    m_marcados.insert(evento);
+  else
+    m_marcados.remove(evento);
+}
+
+tpModoLancamento TCriarESocial::TipoOperacao() const {
+  if (Operacao == 1) return tpModoLancamento::valteracao;
+  if (Operacao == 2) return tpModoLancamento::vexclusao;
+  return tpModoLancamento::vinclusao;
+}
+
+void TCriarESocial::LerConfiguracao() {
+  const QStringList falhas = ::LerConfiguracao(Opcoes, *m_componente, EmpresaAtual());
+  for (const QString& campo : falhas)
+    Mensagem(QStringLiteral("Configuração do eSocial: o valor de %1 não é um número inteiro; ficou %2.")
+                 .arg(campo, campo == QLatin1String("Aguardar")     ? Opcoes.Aguardar
+                             : campo == QLatin1String("Tentativas") ? Opcoes.Tentativas
+                                                                    : Opcoes.Intervalo));
+}
+
+bool TCriarESocial::GravarConfiguracao() {
+  const bool gravou = ::GravarConfiguracao(Opcoes, EmpresaAtual());
+  LerConfiguracao();
+  return gravou;
+}
+
+void TCriarESocial::PreparaFormulario() {
+  if (!DMDaEmpresa().AbreTabelas() || !DMeSocial().AbreTabelas()) {
+    Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
+    m_aberto = false;
+    return;
+  }
+  DataInicial = PrimeiroDiaDoMes(DataAtual);
+  DataFinal = UltimoDiaDoMes(DataAtual);
+  Opcoes.Ambiente = EmpresaAtual().AmbienteESocial == QLatin1String("1") ? 0 : 1;
+  MostraAssinaEValida = TemInstalacao() && Instalacao().EhUsuarioPrivilegiado(UsuarioAtual);
+  if (AoPreparar) AoPreparar(*this);
+}
+
+void TCriarESocial::LimpaEventos() {
+  m_componente->Eventos().Limpa();
+  m_origens.clear();
+}
+
+void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) {}
+
+void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) {}
+
+// ---------------------------------------------------------------------------
+// The generation road.
+
+void TCriarESocial::btnGerarClick() {
+  AssinaEValida = true;
+  if (TemInstalacao() && Instalacao().EhUsuarioPrivilegiado(UsuarioAtual)) {
+    MostraAssinaEValida = true;
+    if (Pergunta(QStringLiteral("Valida e Assina?"), QStringLiteral("S")) == QLatin1String("N")) {
+      AssinaEValida = false;
+      Assinar = false;
+    }
+  }
+  GeraArquivos(AssinaEValida);
+}
+
+void TCriarESocial::GeraArquivos(bool assinaEValida) {
+  GeraEventosDoBanco();
+  TEventos& eventos = m_componente->Eventos();
+  eventos.Gera(assinaEValida);
+  eventos.Salva();
+  if (assinaEValida) {
+    RegistraEventosGerados();
+    MemoLog << QStringLiteral("XML de Eventos Gerados, Assinados e Validados com Sucesso!");
+  } else {
+    // Files to look at, never to send: no message row, no row leaves waiting.
+    for (qsizetype i = 0; i < eventos.Gerados().Count(); ++i)
+      MemoResp << QStringLiteral("Evento Salvo: ") + eventos.Gerados().Item(i).NomeArquivo + QStringLiteral(".xml");
+    MemoLog << QStringLiteral("XML de Eventos Gerados sem assinatura e sem validação: não serão enviados.");
+  }
+  MemoLog << QStringLiteral(" ");
+  PaginaAtual = 3;
+}
+
+int TCriarESocial::GeraEventosDoBanco() {
+  LimpaEventos();
+  m_avisos.clear();
+  const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
+  int tomados = 0;
+  for (const TTabelaDoESocial tabela : kTabelasDoCaminho) {
+    const TDescricaoDaTabela& d = DescricaoDe(tabela);
+    if (!Marcado(QLatin1String(d.Evento))) continue;
+    if (!ExisteNoLeiaute(tabela, versao)) {
+      m_avisos << QStringLiteral("%1 não existe no leiaute %2.")
+                      .arg(QLatin1String(d.Evento), NomesDeTVersaoeSocial().at(static_cast<int>(versao)));
+      continue;
+    }
+    if (!TemColunasDeEvento(tabela)) continue;
+    TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(tabela);
+    int doTipo = 0;
+    for (pesquisa.Primeiro(); !pesquisa.Fim() && tomados < kEventosPorGeracao; pesquisa.Proximo()) {
+      if (!Aguardando(pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")))) continue;
+      TeSocialCollectionItem* item = NovoItemDaTabela(*m_componente, tabela);
+      TEventoDeTabela& evento = EventoDoItem(*item);
+      evento.Sequencial = doTipo;
+      qint32 chave = -1;
+      ComORegistroDeTabela(tabela, [&](auto& registro) {
+        registro.ItemEvento = item;
+        registro.LeRegistro();
+        chave = registro.Id;
+      });
+      m_origens[&evento] = {tabela, chave};
+      ++doTipo;
+      ++tomados;
+    }
+  }
+  return tomados;
+}
+
+std::optional<std::pair<TTabelaDoESocial, qint32>> TCriarESocial::OrigemDoEvento(const TeSocialEvento* evento) const {
+  const auto achado = m_origens.find(evento);
+  if (achado == m_origens.end()) return std::nullopt;
+  return achado->second;
+}
+
+void TCriarESocial::DescricaoDoEvento(TTipoEvento tipo, TClssCadMsgeSocial& mensagem) {
+  switch (tipo) {
+    case TTipoEvento::teS1000:
+    case TTipoEvento::teS1005:
+    case TTipoEvento::teS1010:
+    case TTipoEvento::teS1020:
+    case TTipoEvento::teS1030:
+    case TTipoEvento::teS1050:
+    case TTipoEvento::teS2200:
+    case TTipoEvento::teS2300:
+    case TTipoEvento::teS1200:
+    case TTipoEvento::teS2299:
+      mensagem.Tipo = TipoEventoToStr(tipo);
+      mensagem.Descricao = QStringLiteral("Evento :") + mensagem.Tipo;
+      return;
+    default:
+      return;
+  }
+}
+
+void TCriarESocial::RegistraEventosGerados() {
+  TGeradosCollection& gerados = m_componente->Eventos().Gerados();
+  if (gerados.Count() == 0) return;
+  TGravacaoESocial gravacao(DMeSocial());
+  TClssCadMsgeSocial mensagem;
+  const QString pastaDoLog = m_componente->Configuracoes().Arquivos().PathSalvar;
+  for (qsizetype i = 0; i < gerados.Count(); ++i) {
+    const TGeradosCollectionItem& gerado = gerados.Item(i);
+    const QString codigo = TipoEventoToStr(gerado.TipoEvento);
+    MemoResp << QStringLiteral("Tipo Evento.: ") + codigo
+             << QStringLiteral("Evento Salvo: ") + gerado.NomeArquivo + QStringLiteral(".xml")
+             << QStringLiteral("Sequencial: ") + gerado.IdEvento;
+    // Written again after every event: the last file of a run holds every line.
+    const QString log = QDir(pastaDoLog).filePath(QStringLiteral("eSocialLog") +
+                                                  dfe::AgoraLocal().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                                                  QStringLiteral(".TXT"));
+    QFile arquivo(log);
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      arquivo.write((MemoResp.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+
+    mensagem.Limpa();
+    DescricaoDoEvento(gerado.TipoEvento, mensagem);
+    // The event's own mode: a table event read from its row carries the row's.
+    tpModoLancamento modo = tpModoLancamento::vinclusao;
+    if (const auto* tabela = dynamic_cast<const TEventoDeTabela*>(gerado.Evento)) modo = tabela->ModoLancamento;
+    mensagem.Operacao = TDMeSocial::OperacaoDoModo(modo);
+    mensagem.Ambiente = Opcoes.Ambiente == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    mensagem.ESocialIdXml.clear();
+    if (gerado.Evento) {
+      mensagem.ESocialIdXml = gerado.Evento->Id;
+      mensagem.ESocialSequencia = gerado.Evento->Sequencial;
+    }
+    mensagem.ESocialNomeXml = QFileInfo(gerado.NomeArquivo).fileName() + QStringLiteral(".xml");
+    mensagem.ESocialStatus = QStringLiteral("3");
+    mensagem.ESocialDataStatus = QDateTime::currentDateTime();
+    mensagem.InsereRegistro();
+    if (!mensagem.GravaRegistro(QString())) break;
+    GravaStatusNaOrigem(codigo, static_cast<int>(i), QStringLiteral("3"));
+    if (gravacao.Falhou()) break;
+  }
+  if (!gravacao.Confirma())
+    throw EeSocialException(QStringLiteral("As mensagens dos eventos gerados não foram gravadas; as linhas continuam aguardando."));
+}
+
+void TCriarESocial::GravaStatusNaOrigem(const QString& evento, int indice, const QString& status) {
+  TGeradosCollection& gerados = m_componente->Eventos().Gerados();
+  if (indice < 0 || indice >= gerados.Count()) return;
+  const TGeradosCollectionItem& gerado = gerados.Item(indice);
+  if (TipoEventoToStr(gerado.TipoEvento) != evento) return;
+  const auto origem = OrigemDoEvento(gerado.Evento);
+  if (!origem) return;
+  const auto [tabela, chave] = *origem;
+  ComORegistroDeTabela(tabela, [&](auto& registro) {
+    if (!registro.Localiza(QLatin1String(DescricaoDe(tabela).Chave), chave)) return;
+    registro.EditaRegistro();
+    registro.ESocialStatus = status;
+    registro.ESocialDataStatus = QDate::currentDate();
+    registro.ESocialIdXml = gerado.Evento->Id;
+    registro.ESocialRecibo.clear();
+    registro.GravaStatus();
+  });
+}
+
+void TCriarESocial::GravaStatusDosEventos(const QString& status) {
+  TGeradosCollection& gerados = m_componente->Eventos().Gerados();
+  for (qsizetype i = 0; i < gerados.Count(); ++i)
+    GravaStatusNaOrigem(TipoEventoToStr(gerados.Item(i).TipoEvento), static_cast<int>(i), status);
+}
+
+void RegistraCriarESocial() {
+  DefineFormCriarESocial([]() -> IFormCriarESocial* { return new TCriarESocial; });
+}

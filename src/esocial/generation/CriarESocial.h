@@ -1,0 +1,157 @@
+#pragma once
+
+// What the main program's eSocial form does, without its widgets: its eSocial
+// component and settings, its period, operation and environment, the event
+// types ticked, the answer and log memos, and the generation road: waiting
+// staging rows ("1" or "2") become event objects, are built, signed,
+// validated and saved as files, logged in MSGESOCIAL and marked "3" in their
+// own rows. The creation routines of the dispatcher's codes run on an
+// instance of it too (a hidden form is this object alone); TFormCriarESocial
+// binds its controls to it.
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <utility>
+
+#include "app/ArqMenus.h"
+#include "esocial/framework/TiposEventoeSocial.h"
+#include "esocial/framework/esConversaoeSocial.h"
+#include "esocial/generation/ConfiguracaoDoESocial.h"
+#include "esocial/generation/TabelasDoESocial.h"
+
+class TComponenteeSocial;
+class TClssCadMsgeSocial;
+class TeSocialEvento;
+
+// At most this many events leave one generation: one lot takes no more.
+constexpr int kEventosPorGeracao = 50;
+
+class TCriarESocial : public IFormCriarESocial {
+ public:
+  // The form's creation: the component, the employer and transmitter of the
+  // open company, the settings read (their faults told).
+  TCriarESocial();
+  ~TCriarESocial() override;
+  TCriarESocial(const TCriarESocial&) = delete;
+  TCriarESocial& operator=(const TCriarESocial&) = delete;
+
+  TComponenteeSocial& ComponenteeSocial1() { return *m_componente; }
+
+  TOpcoesDoESocial Opcoes;  // PanelOpcoes
+  QDate DataInicial;        // mDataInicial
+  QDate DataFinal;          // mDataFinal
+  int Operacao = 0;         // rdgOperacao: 0 inclusão, 1 alteração, 2 exclusão
+  int Grupo = 0;            // rdgGrupo: the lot group less one
+  bool AssinaEValida = true;          // mSeAssinaEValidaOXML
+  bool MostraAssinaEValida = false;   // its visibility: privileged users only
+  bool Assinar = true;                // cbAssinar
+  QStringList MemoResp;     // tsResposta
+  QStringList MemoLog;      // tsLog
+  int PaginaAtual = 0;      // pgWebservice
+  bool ZeraBase = false;    // Checb_ZeraBase: the S-1000 that removes the employer from the test base
+
+  // Ticked event types ("S-1010"), the cbSxxxx boxes.
+  void Marca(const QString& evento, bool marcado = true);
+  bool Marcado(const QString& evento) const { return m_marcados.contains(evento); }
+  void DesmarcaTodos() { m_marcados.clear(); }
+
+  // rdgOperacao's mode.
+  tpModoLancamento TipoOperacao() const;
+
+  // Settings of the options panel (file and company record) read into the
+  // panel and applied to the component; the faults are shown. The write then
+  // reads them again.
+  void LerConfiguracao();
+  bool GravarConfiguracao();
+
+  // --- the generation road
+
+  // "Gerar Arquivos": a privileged user is asked "Valida e Assina?" first.
+  void btnGerarClick();
+  // The road with the sign-and-validate flag given: the ticked types' waiting
+  // rows become events, built (signed and validated when `assinaEValida`),
+  // saved as files. Signed: logged and written back ("3") in one transaction.
+  // Unsigned: files only, nothing written. Raises on the first failure, with
+  // nothing written.
+  void GeraArquivos(bool assinaEValida);
+  // Fills the component from the ticked types' waiting rows, in the order
+  // S-1000, S-1005, S-1010, S-1020, S-1030, S-1050, at most
+  // kEventosPorGeracao in all. How many were taken.
+  int GeraEventosDoBanco();
+  // The log lines, the eSocialLog file, one MSGESOCIAL row per generated
+  // event and the status "3" written back into its own row.
+  void RegistraEventosGerados();
+  // The status into the staging row the generated event at `indice` was read
+  // from (by that row's key). Nothing when it came from no row, or the row is
+  // gone.
+  void GravaStatusNaOrigem(const QString& evento, int indice, const QString& status);
+  void GravaStatusDosEventos(const QString& status);
+  // TIPO and DESCRICAO of the message of an event type.
+  static void DescricaoDoEvento(TTipoEvento tipo, TClssCadMsgeSocial& mensagem);
+  // The staging row an event was read from: table and key.
+  std::optional<std::pair<TTabelaDoESocial, qint32>> OrigemDoEvento(const TeSocialEvento* evento) const;
+  // --- creating waiting rows from the registers
+
+  // What the last creation wrote, a line per row: "S-1010;IDS1010=7".
+  QStringList LinhasGravadas;
+  // The key of the first row of `tabela` still waiting ("1" or "2") whose
+  // columns hold these values; -1 when none.
+  qint32 LinhaEsperando(TTabelaDoESocial tabela, const QList<std::pair<QString, QString>>& chave) const;
+
+  // The notes of the last generation: types the layout has no event for.
+  const QStringList& Avisos() const { return m_avisos; }
+
+  // Runs at the end of every preparation: a caller that sets the period
+  // itself (the shell's --inicio and --fim) does it here.
+  std::function<void(TCriarESocial&)> AoPreparar;
+
+  // --- IFormCriarESocial
+  void PreparaFormulario() override;
+  void EscondePanelOpcoes() override { m_panelOpcoesVisivel = !m_panelOpcoesVisivel; }
+  bool PanelOpcoesVisivel() const { return m_panelOpcoesVisivel; }
+  void LimpaEventos() override;
+  void Cria(int codigo) override;
+  void CriaS1010(const QString& filtro1, const QString& filtro2) override;
+  void CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) override;
+  void CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) override;
+  // An instance stays to be discarded by whoever made it, also after a
+  // preparation that failed.
+  bool Visivel() const override { return true; }
+  void Fecha() override { delete this; }
+  // Whether the company tables opened (a failed preparation "closes" the form:
+  // nothing runs on it afterwards).
+  bool Aberto() const { return m_aberto; }
+
+ private:
+  // The S-1000 and S-1005 of the open company, one waiting row each.
+  void CriaS1000();
+  void CriaS1005();
+  // One S-1020 per marked tax allocation of the period.
+  void CriaS1020();
+  // The event of `item` into a waiting row of `tabela`: the row still waiting
+  // with the same `chave` is rewritten, else a new one is added. Joins the
+  // caller's transaction; the line of the row goes to LinhasGravadas.
+  template <typename TRegistro, typename TItem>
+  bool GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela, const QList<std::pair<QString, QString>>& chave);
+  // A batch creation's start: the form prepared, its options put away, the
+  // lot group chosen (0 tables, 1 non-periodic), the containers emptied.
+  void PreparaLote(int grupo);
+
+  std::unique_ptr<TComponenteeSocial> m_componente;
+  QSet<QString> m_marcados;
+  std::map<const TeSocialEvento*, std::pair<TTabelaDoESocial, qint32>> m_origens;
+  QStringList m_avisos;
+  bool m_panelOpcoesVisivel = true;
+  bool m_aberto = true;
+};
+
+// The generation layer's eSocial form: a hidden instance for the creation
+// routines of the dispatchers.
+void RegistraCriarESocial();

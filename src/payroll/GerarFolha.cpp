@@ -1,0 +1,451 @@
+#include "payroll/GerarFolha.h"
+
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+#include <stdexcept>
+
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "database/Tabela.h"
+#include "foundation/Dialogos.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "foundation/PontoDeFalha.h"
+#include "foundation/Valores.h"
+#include "payroll/ConsultasDaFolha.h"
+#include "payroll/ExecucaoDaFolha.h"
+#include "payroll/GuardaDoMes.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/prExpr.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+
+const QString TGerarFolha::kNormal = QStringLiteral("Normal");
+const QString TGerarFolha::kEventosSelecionados = QStringLiteral("Eventos Selecionados");
+const QString TGerarFolha::kRepeteAFolha = QStringLiteral("Repete a Folha");
+const QString TGerarFolha::kAdiantamento = QStringLiteral("Adiantamento");
+const QString TGerarFolha::k13Adiantamento = QStringLiteral("13 Salario Adiantamento");
+const QString TGerarFolha::k13Final = QStringLiteral("13 Salario Final");
+
+namespace {
+
+bool Contem(std::initializer_list<const char*> lista, const QString& categoria) {
+  const QString c = categoria.trimmed();
+  for (const char* item : lista)
+    if (c == QLatin1String(item)) return true;
+  return false;
+}
+
+bool EhProLabore(const QString& c) { return Contem({"05", "11"}, c); }
+bool EhPrestador(const QString& c) { return Contem({"02", "13", "15"}, c); }
+bool TemTipoProprio(const QString& c) { return Contem({"02", "05", "11", "13", "15"}, c); }
+
+// The integer an item of a list of codes reads as; 0 when it is none.
+int InteiroDoItem(const QString& item) {
+  bool ok = false;
+  const int valor = item.trimmed().toInt(&ok);
+  return ok ? valor : 0;
+}
+
+QDate SemDataAntiga(const QDate& data) { return data.isValid() && data.year() > 1900 ? data : QDate(); }
+
+}  // namespace
+
+QStringList EventosMensaisAGerar(const QString& doPerfil, const QString& doTrabalhador) {
+  QString texto = doPerfil.trimmed();
+  if (!texto.isEmpty() && !doTrabalhador.trimmed().isEmpty()) texto += QLatin1Char(',');
+  texto += doTrabalhador.trimmed();
+  QStringList itens = texto.split(QLatin1Char(','));
+  for (;;) {
+    int cancela = -1;
+    for (int i = 0; i < itens.size() && cancela < 0; ++i)
+      if (InteiroDoItem(itens.at(i)) <= 0) cancela = i;
+    if (cancela < 0) break;
+    const QString absoluto = QString::number(std::abs(InteiroDoItem(itens.at(cancela))));
+    itens.removeAt(cancela);
+    if (absoluto != QLatin1String("0"))
+      itens.removeIf([&](const QString& item) { return item.compare(absoluto, Qt::CaseInsensitive) == 0; });
+  }
+  QStringList unicos;
+  for (const QString& item : itens) {
+    bool repetido = false;
+    for (const QString& visto : unicos) repetido = repetido || visto.compare(item, Qt::CaseInsensitive) == 0;
+    if (!repetido) unicos << item;
+  }
+  return unicos;
+}
+
+QString TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento) {
+  QString tipo = QStringLiteral("N");
+  if (!gera13Salario) {
+    if (EhProLabore(categoria)) tipo = QStringLiteral("P");
+    if (EhPrestador(categoria)) tipo = QStringLiteral("T");
+  }
+  if (TemTipoProprio(categoria)) return tipo;
+  tipo = QStringLiteral("N");
+  if (gera13Salario) tipo = QStringLiteral("D");
+  if (adiantamento) tipo = QStringLiteral("M");
+  return tipo;
+}
+
+bool CategoriaGerada(const QString& categoria) {
+  return Contem({"01", "03", "04", "05", "06", "07", "11", "12", "13", "14", "16", "18", "19", "21"}, categoria);
+}
+
+bool CategoriaSem13Salario(const QString& categoria) {
+  return Contem({"05", "11", "12", "13", "14", "16", "18", "19", "21"}, categoria);
+}
+
+TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const QDate& inicio, const QDate& fim,
+                                        bool gera13Salario, const QString& departamento) {
+  TDecisaoDoTrabalhador d;
+  const int v = t.DiasFerias;
+  const int l = t.DiasAfastamento;
+  const QDate desligamento = SemDataAntiga(t.Desligamento);
+  if (v + l > 0) d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Ferias ou Afastado!");
+  if (desligamento.isValid() && desligamento < inicio) {
+    d.Processa = d.GravaCabecalho = false;
+  } else if (fim < t.Admissao) {
+    d.Processa = d.GravaCabecalho = false;
+  }
+  if (desligamento.isValid() && inicio <= desligamento && desligamento <= fim) {
+    d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Rescisão!");
+    d.Processa = false;
+  }
+  if (v + l > 30) d.Processa = false;
+  if (gera13Salario && CategoriaSem13Salario(t.Categoria)) d.Processa = false;
+  if (!CategoriaGerada(t.Categoria)) d.Processa = false;
+  if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed())
+    d.Processa = d.GravaCabecalho = false;
+  if (t.DiasTrabalhados < 1) d.Processa = false;
+  if (fim < t.Admissao) d.Processa = false;
+  const QDate de = inicio >= t.Admissao ? inicio : t.Admissao;
+  const int dias = std::max<qint64>(0, de.daysTo(fim) + 1);
+  if (v >= dias || l >= dias) d.Processa = false;
+  return d;
+}
+
+std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 idFuncionario, const QDate& origem,
+                                                    const QStringList& eventos) {
+  TConsulta q = conexao.Executa(
+      QStringLiteral("SELECT EV.CODIGO, M.QUANTIDADE, M.VALOR FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = "
+                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND M.IDFUNCIONARIO = ? AND "
+                     "EV.CODIGO < 900 ORDER BY M.IDFUNCIONARIO, M.IDMOVTO1"),
+      {origem.toString(QStringLiteral("yyyyMM")), idFuncionario});
+  std::vector<TClssEventosAGerar> repetir;
+  while (q.next()) {
+    TClssEventosAGerar e;
+    e.CodigoEvento = QString::number(q.value(0).toInt());
+    bool escolhido = false;
+    for (const QString& evento : eventos) escolhido = escolhido || evento.trimmed().compare(e.CodigoEvento, Qt::CaseInsensitive) == 0;
+    if (!escolhido) continue;
+    e.Quantidade = TNumeroDecimal::DeTexto(q.value(1).toString()).value_or(TNumeroDecimal());
+    e.ValorEvento = Moeda::DeTexto(q.value(2).toString()).value_or(Moeda());
+    repetir.push_back(e);
+  }
+  return repetir;
+}
+
+QStringList EventosDoMes(TConexao& conexao, const QDate& data) {
+  TConsulta q = conexao.Executa(
+      QStringLiteral("SELECT DISTINCT EV.CODIGO, EV.DESCRICAO FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = "
+                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND EV.CODIGO < 900 ORDER BY 1"),
+      {QDate(data.year(), data.month(), 1).toString(QStringLiteral("yyyyMM"))});
+  QStringList itens;
+  while (q.next()) {
+    const QString item = QString::number(q.value(0).toInt()) + QStringLiteral("   ") + q.value(1).toString().trimmed();
+    if (!itens.contains(item)) itens << item;
+  }
+  return itens;
+}
+
+// ---------------------------------------------------------------------------
+
+void TGerarFolha::Limpa() {
+  Opcao.clear();
+  FuncionarioInicial.clear();
+  FuncionarioFinal.clear();
+  Funcionarios.clear();
+  SomenteCodigos.clear();
+  Departamento.clear();
+  EventosARepetir.clear();
+  EventoSelecionado.clear();
+  Historico.clear();
+  PercentualAumento = TNumeroDecimal();
+  Gera13Salario = Adiantamento = MostraFuncionarios = false;
+  NumFeriados = 0;
+  DataALancar = QDate();
+  const QDate hoje = DataAtual.isValid() ? DataAtual : QDate::currentDate();
+  DataOrigem = QDate(hoje.year(), hoje.month(), 1).addDays(-1);
+}
+
+void TLoteDaFolha::Inicia() {
+  LiberaOMes();
+  m_recusada = m_interrompida = m_falhou = false;
+  m_resultados.clear();
+}
+
+TLoteDaFolha::TLoteDaFolha() = default;
+TLoteDaFolha::~TLoteDaFolha() = default;
+
+bool TLoteDaFolha::PreparaOMes(const QDate& fim, QStringList& historico) {
+  m_guarda = std::make_unique<TGuardaDoMes>(DMMovimento().Conexao(), fim);
+  QString motivo = m_guarda->Tomada() ? MotivoParaRecusarOMes(fim) : m_guarda->MensagemDeOcupada();
+  if (motivo.isEmpty()) return true;
+  LiberaOMes();
+  Recusa(historico, motivo);
+  return false;
+}
+
+void TLoteDaFolha::LiberaOMes() { m_guarda.reset(); }
+
+bool TLoteDaFolha::Recusa(QStringList& historico, const QString& texto) {
+  m_recusada = true;
+  historico << texto;
+  Mensagem(texto);
+  return true;
+}
+
+void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& titulo, QStringList& historico,
+                                     const std::function<void(const QString&, TResultado&)>& trabalhador) {
+  // Each step names the worker, as the month's employee list has him.
+  QHash<QString, QString> nomes;
+  TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  if (browse.Ativa()) {
+    const TDadosDaTabela& dados = *browse.Dados();
+    const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME"));
+    for (int linha = 0; linha < dados.Quantidade(); ++linha)
+      nomes.insert(dados.Valores(linha).value(codigo).toString().trimmed(),
+                   dados.Valores(linha).value(nome).toString().trimmed());
+  }
+  TProgresso progresso(titulo, TInterrupcao::Permite);
+  for (int n = 0; n < codigos.size(); ++n) {
+    const QString& codigo = codigos.at(n);
+    const QString passo = (codigo.trimmed() + QLatin1Char(' ') + nomes.value(codigo.trimmed())).trimmed();
+    if ((Interrompe && Interrompe()) || !progresso.Passo(n + 1, static_cast<int>(codigos.size()), passo)) {
+      m_interrompida = true;
+      break;
+    }
+    TResultado resultado;
+    resultado.Codigo = codigo.trimmed();
+    try {
+      trabalhador(codigo, resultado);
+    } catch (const EErroDeBanco& e) {
+      resultado.Erro = e.Texto();
+    } catch (const EExpression& e) {
+      resultado.Erro = e.Mensagem();
+    } catch (const std::exception& e) {
+      resultado.Erro = QString::fromUtf8(e.what());
+    }
+    if (!resultado.Erro.isEmpty()) {
+      // The worker's transaction went back whole; the run ends at him.
+      resultado.Situacao = TSituacao::Falhou;
+      resultado.Lancamentos = 0;
+      resultado.Proventos = resultado.Descontos = resultado.Liquido = Moeda();
+      historico << QStringLiteral("Funcionario ") + resultado.Codigo + QStringLiteral(" não gerado: ") + resultado.Erro;
+      m_falhou = true;
+    }
+    m_resultados.push_back(resultado);
+    if (AoConcluirTrabalhador) AoConcluirTrabalhador(resultado);
+    if (m_falhou) break;
+  }
+}
+
+bool TLoteDaFolha::LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, QStringList& historico) {
+  ctrl.DefineColetorDeAvisos([&historico](const QString& texto) { historico << texto; });
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  funcionario.Limpa();
+  if (!funcionario.Localiza(QStringLiteral("CODIGO"), codigo)) return false;
+  funcionario.LeRegistro();
+  return true;
+}
+
+void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao) {
+  if (!ctrl.PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || gravacao.Falhou())
+    throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
+  // A process killed here must leave no header without its entries.
+  PontoDeFalha();
+}
+
+void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
+  ctrl.CalculosAutomaticos(QString());
+  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() ||
+      !gravacao.Confirma())
+    throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
+  TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
+  ctrl.TotalizaTipo(tipo);
+  r.Situacao = TSituacao::Gerado;
+  r.Lancamentos = tipo.Quantidade();
+  // The salary is an earning too.
+  r.Proventos = tipo.CalculoNormal.TotalSalario + tipo.CalculoNormal.TotalProventos +
+                tipo.CalculoFerias.TotalSalario + tipo.CalculoFerias.TotalProventos;
+  r.Descontos = tipo.CalculoNormal.TotalDescontos + tipo.CalculoFerias.TotalDescontos;
+  r.Liquido = r.Proventos - r.Descontos;
+}
+
+bool TGerarFolha::GeraFolha() {
+  Inicia();
+  Funcionarios.clear();
+  DMMovimento().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, Funcionarios);
+  if (!SomenteCodigos.isEmpty())
+    Funcionarios.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
+  Historico << QStringLiteral("Primeira Etapa:") << QString();
+  if (Funcionarios.isEmpty()) {
+    GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+    return false;
+  }
+  const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
+  const QDate fim = inicio.addMonths(1).addDays(-1);
+  // The catalogue and the month's bands read once for every worker.
+  TExecucaoDaFolha execucao;
+  if (!PreparaOMes(fim, Historico)) return true;
+  RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
+                    [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  LiberaOMes();
+  GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+  return true;
+}
+
+void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r) {
+  TClssMovtoFuncionarioCtrl ctrl;
+  if (!LeTrabalhador(ctrl, codigo, Historico)) return;
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
+  ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
+  ctrl.CodigoTipoAtual = TipoDaCategoria(funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
+  r.Tipo = ctrl.CodigoTipoAtual;
+
+  TGravacaoDoMes gravacao(DMMovimento());
+  if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
+  TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+  TSituacaoDoTrabalhador situacao;
+  situacao.Codigo = r.Codigo;
+  situacao.Admissao = funcionario.Admissao;
+  situacao.Desligamento = funcionario.Rescisao.DataDesligamento;
+  situacao.Categoria = funcionario.CatNoFGTS;
+  situacao.Departamento = funcionario.Departamento.Codigo;
+  situacao.DiasFerias = dados.DiasFerias;
+  situacao.DiasAfastamento = dados.DiasAfastamento;
+  situacao.DiasTrabalhados = dados.DIASTRABALHADOS;
+  TDecisaoDoTrabalhador decisao = DecideTrabalhador(situacao, inicio, fim, Gera13Salario, Departamento);
+  Historico << decisao.Historico;
+  dados.Processa = decisao.Processa;
+  dados.GravaCabecalho = decisao.GravaCabecalho;
+  if (!dados.GravaCabecalho) return;
+
+  if (dados.Processa) {
+    if (Gera13Salario) {
+      // The 13th salary's average of the union's months before this one, on top of the salary.
+      const int meses = funcionario.SindicatoCategoria.NumMesesMedia;
+      const QStringList medias = TConsultasDaFolha(DMMovimento().Conexao())
+                                     .ListaMedias(funcionario.Id, ctrl.CodigoTipoAtual, dados.SALARIO, dados.CARGADIA,
+                                                  dados.CARGAHORA, meses, inicio.addDays(-1), inicio.addMonths(-meses));
+      const QString total = medias.isEmpty() ? QString() : medias.last().mid(15, 16);
+      dados.SALMEDIO = dados.SALARIO + Moeda::DeDouble(Valor(total));
+    }
+    if (funcionario.RecebeOutraEmpresa) {
+      const std::optional<QString> resposta = Dialogos().EntradaDeTexto(
+          funcionario.Nome, QStringLiteral("Valor recebido em Outros Empregos/Empresas\n\rValor:"),
+          dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE.Texto(2, QLatin1Char(',')));
+      // Cancel keeps what the month holds.
+      if (resposta) dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda::DeDouble(Valor(*resposta));
+    }
+    if (!PercentualAumento.EhZero())
+      dados.SALARIO += Moeda::DeDecimalMetadeLongeDoZero(dados.SALARIO.PercentualExato(PercentualAumento), 2);
+    if (funcionario.SalarioFixo < dados.SALARIO) {
+      const QString pergunta = r.Codigo + QLatin1Char(' ') + funcionario.Nome.trimmed() +
+                               QStringLiteral(". Salario anterior ") + funcionario.SalarioFixo.Texto(2, QLatin1Char('.')) +
+                               QStringLiteral(" novo ") + dados.SALARIO.Texto(2, QLatin1Char('.')) +
+                               QStringLiteral(". Atualiza cadastro do funcionario com estes dados ?");
+      if (Pergunta(pergunta, QStringLiteral("S")) == QLatin1String("S"))
+        DMMovimento().Conexao().Executa(
+            QStringLiteral("UPDATE TRABALHADOR SET ICONTRREMUNERACAOVRSALFX = CAST(CAST(? AS VARCHAR(24)) AS "
+                           "NUMERIC(18,2)) WHERE IDFUNCIONARIO = ?"),
+            {dados.SALARIO.Texto(2, QLatin1Char('.')), funcionario.Id});
+    }
+  }
+  GravaCabecalho(ctrl, gravacao);
+  if (!dados.Processa) {
+    if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
+    return;
+  }
+
+  if (MostraFuncionarios)
+    Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome;
+  std::vector<TClssEventosAGerar> eventos;
+  if (Opcao == kNormal) {
+    for (const QString& item :
+         EventosMensaisAGerar(funcionario.Perfil.EventosMensais, funcionario.EventosMensais))
+      eventos.push_back({item, {}, {}});
+  } else if (Opcao == kEventosSelecionados || Opcao == k13Adiantamento || Opcao == k13Final ||
+             (Opcao == kAdiantamento && ctrl.CodigoTipoAtual == QLatin1String("M"))) {
+    eventos.push_back({EventoSelecionado.trimmed(), {}, {}});
+  } else if (Opcao == kRepeteAFolha) {
+    eventos = LancamentosARepetir(DMMovimento().Conexao(), funcionario.Id, DataOrigem, EventosARepetir);
+    if (eventos.empty() && MostraFuncionarios)
+      Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome +
+                       QStringLiteral(" *** Não foi repetida a folha para este funcionario ***");
+  }
+  TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
+  // A rerun replaces what an earlier run of these events wrote in the type.
+  QSet<int> gerados;
+  for (const TClssEventosAGerar& e : eventos)
+    if (InteiroDoItem(e.CodigoEvento) > 0) gerados.insert(InteiroDoItem(e.CodigoEvento));
+  for (int i = tipo.Quantidade() - 1; i >= 0; --i)
+    if (gerados.contains(tipo.Lancamento(i).Evento.Codigo())) tipo.EliminaLancamento(i);
+
+  const int valeTransporte = InteiroDoItem(funcionario.Perfil.EventoValeTransp);
+  for (const TClssEventosAGerar& e : eventos) {
+    const int codigoDoEvento = InteiroDoItem(e.CodigoEvento);
+    if (codigoDoEvento <= 0) continue;
+    auto lancamento = std::make_unique<TClssLancamento>();
+    lancamento->DATA = DataALancar > fim ? fim : DataALancar;
+    lancamento->SUBTIPOMOVTO = tipo.SubTipo;
+    if (!ctrl.CarregaEvento(*lancamento, codigoDoEvento)) continue;
+    const bool repete = Opcao == kRepeteAFolha;
+    if (repete) {
+      lancamento->QUANTIDADE = e.Quantidade;
+      lancamento->VALOR = e.ValorEvento;
+    }
+    if (valeTransporte > 0 && codigoDoEvento == valeTransporte) {
+      lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(dados.NUMVALETRANSPORTE1);
+    } else if (!repete && !Gera13Salario && lancamento->PedeQuantidade && lancamento->QUANTIDADE.EhZero() &&
+               PedeLancamento) {
+      PedeLancamento(*lancamento, ctrl.Competencia(), funcionario.Nome);
+    }
+    if (!PercentualAumento.EhZero())
+      lancamento->VALOR += Moeda::DeDecimalMetadeLongeDoZero(lancamento->VALOR.PercentualExato(PercentualAumento), 2);
+    ctrl.AtualizaAcumuladores();
+    if (!repete) {
+      ctrl.CalculaFormulasIniciais(*lancamento);
+      ctrl.CalculaLancamento(*lancamento);
+    }
+    const bool zero = lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero();
+    if (!zero || ctrl.CodigoTipoAtual == QLatin1String("D") || codigoDoEvento == 922)
+      tipo.AdicionaLancamento(std::move(lancamento));
+  }
+  ConcluiTrabalhador(ctrl, gravacao, r);
+}
+
+void GravaLogDaFolha(const QString& prefixo, const QStringList& historico) {
+  const TClssCadEmpresa& empresa = EmpresaAtual();
+  const QString caminho =
+      empresa.CaminhoDoArquivo(QStringLiteral("Logs"), prefixo + empresa.Codigo.trimmed() + QStringLiteral(".txt"));
+  QSaveFile arquivo(caminho);
+  if (caminho.isEmpty() || !arquivo.open(QIODevice::WriteOnly)) {
+    Mensagem(QStringLiteral("Erro: não achei o diretorio temporario de Logs"));
+    return;
+  }
+  for (const QString& linha : historico)
+    if (!linha.isEmpty()) arquivo.write((linha + QStringLiteral("\r\n")).toUtf8());
+  arquivo.commit();
+}
+
+QString MotivoParaRecusarOMes(const QDate& fim) {
+  if (!DMMovimento().PeriodoAberto(fim)) return TDMMovimento::kFolhaFechada;
+  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return {};
+  TExecucaoDaFolha execucao;
+  const QStringList faltam = FaixasQueFaltam(execucao.Faixas(fim));
+  return faltam.isEmpty() ? QString() : MensagemDeFaixasQueFaltam(faltam, fim);
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/Moeda.h"
+#include "foundation/NumeroDecimal.h"
+
+class TClssLancamento;
+class TClssCompetencia;
+class TConexao;
+class TClssMovtoFuncionarioCtrl;
+class TGravacaoDoMes;
+class TGuardaDoMes;
+
+// One event a batch run generates for a worker: the monthly events and the
+// chosen event carry only the code; a repeated entry and a first-instalment
+// discount carry the source entry's quantity and value.
+struct TClssEventosAGerar {
+  QString CodigoEvento;
+  TNumeroDecimal Quantidade;
+  Moeda ValorEvento;
+};
+
+// The monthly events of a worker: the profile's list, then the worker's,
+// "," between them. A zero, negative, empty or non-numeric item goes, and a
+// negative one takes every item equal to its absolute value with it ("-101"
+// cancels "101"); what is left is kept once, in order, compared as whole
+// texts without regard to case.
+QStringList EventosMensaisAGerar(const QString& doPerfil, const QString& doTrabalhador);
+
+// The movement type of a worker's category for the run: "P" (pro labore) and
+// "T" (service providers) keep theirs, everybody else gets N, then D with the
+// 13th salary, then M with the advance (the last that applies).
+QString TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento);
+// Categories the run generates at all, and those that have no 13th salary.
+bool CategoriaGerada(const QString& categoria);
+bool CategoriaSem13Salario(const QString& categoria);
+
+// What a worker's month tells the run before anything is generated.
+struct TSituacaoDoTrabalhador {
+  QString Codigo;          // trimmed
+  QDate Admissao;
+  QDate Desligamento;      // none when its year is 1900 or before
+  QString Categoria;
+  QString Departamento;    // the worker's department code, trimmed
+  int DiasFerias = 0;
+  int DiasAfastamento = 0;
+  int DiasTrabalhados = 0;
+};
+struct TDecisaoDoTrabalhador {
+  bool Processa = true;
+  bool GravaCabecalho = true;
+  QStringList Historico;
+};
+// The checks of the batch generation, in their order: each can only turn a
+// flag off. `departamento` empty takes every department.
+TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const QDate& inicio, const QDate& fim,
+                                        bool gera13Salario, const QString& departamento);
+
+// The worker's normal entries of the month of `origem` whose event (below
+// 900) is one of `eventos` (whole texts, case ignored), in key order, each
+// with its quantity and value: what "Repete a Folha" generates again.
+std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 idFuncionario, const QDate& origem,
+                                                    const QStringList& eventos);
+
+// The events (below 900) of the normal entries of the month of `data`, in
+// code order, each once as "code   description": what the repeat dialog
+// lists to choose from.
+QStringList EventosDoMes(TConexao& conexao, const QDate& data);
+
+// What the batch runs that write a month share. The log "<prefixo><company
+// code>.txt" under the company's Logs folder, written anew with every
+// non-empty line; a folder that cannot be made is told and nothing written.
+void GravaLogDaFolha(const QString& prefixo, const QStringList& historico);
+// Why a batch run may not write the month that ends on `fim` (closed, or
+// without the tax tables the company calculates with); empty when it may.
+QString MotivoParaRecusarOMes(const QDate& fim);
+
+// One worker's outcome in a batch run.
+struct TResultadoDoTrabalhador {
+  enum class TSituacao { Gerado, Ignorado, Falhou };
+  QString Codigo;  // trimmed
+  QString Tipo;
+  TSituacao Situacao = TSituacao::Ignorado;
+  int Lancamentos = 0;
+  Moeda Proventos;
+  Moeda Descontos;
+  Moeda Liquido;
+  QString Erro;
+};
+
+// The worker-by-worker loop the batch runs share: progress "n de m: código",
+// a stop asked between two workers, each worker in his own transaction, and
+// the first worker's error ending the run with "Funcionario <código> não
+// gerado: <erro>" in the history.
+class TLoteDaFolha {
+ public:
+  TLoteDaFolha();
+  virtual ~TLoteDaFolha();
+  TLoteDaFolha(const TLoteDaFolha&) = delete;
+  TLoteDaFolha& operator=(const TLoteDaFolha&) = delete;
+
+  using TResultado = TResultadoDoTrabalhador;
+  using TSituacao = TResultadoDoTrabalhador::TSituacao;
+
+  // Each worker's outcome as soon as it is known (a tool prints it at once).
+  std::function<void(const TResultado&)> AoConcluirTrabalhador;
+  // Asked before each worker: true stops the run there (a signal, for a tool).
+  std::function<bool()> Interrompe;
+
+  // Set by the last run: refused before any worker (nothing written, the
+  // message shown), stopped, or ended by a worker's error.
+  bool Recusada() const { return m_recusada; }
+  bool Interrompida() const { return m_interrompida; }
+  bool Falhou() const { return m_falhou; }
+  const std::vector<TResultado>& Resultados() const { return m_resultados; }
+
+ protected:
+  void Inicia();
+  bool Recusa(QStringList& historico, const QString& texto);
+  // Before the first worker: the month's guard taken for the run and the
+  // month checked (MotivoParaRecusarOMes). False when the run is refused (the
+  // message told): another station holds the month, it is closed or lacks its
+  // tables. The guard stays until LiberaOMes or the next run.
+  bool PreparaOMes(const QDate& fim, QStringList& historico);
+  void LiberaOMes();
+  void RodaTrabalhadores(const QStringList& codigos, const QString& titulo, QStringList& historico,
+                         const std::function<void(const QString& codigo, TResultado&)>& trabalhador);
+  // The steps of one worker: his record read by code (false when there is
+  // none), the month's header written, and the month closed with its
+  // automatic events, saved and its totals in `r`. A refusal throws: the
+  // worker's transaction then goes back whole.
+  static bool LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, QStringList& historico);
+  static void GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao);
+  static void ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r);
+
+ private:
+  bool m_recusada = false;
+  bool m_interrompida = false;
+  bool m_falhou = false;
+  std::vector<TResultado> m_resultados;
+  std::unique_ptr<TGuardaDoMes> m_guarda;
+};
+
+// The payroll of a month generated for a range of workers, each worker whole
+// or not at all: his header, entries and salary change are one transaction.
+// A run on a closed month, or on a month without the tax tables the company
+// calculates with, is refused before the first worker. A rerun replaces, in
+// the worker's type, the stored entries of each event it generates and keeps
+// the others (a typed entry stays).
+class TGerarFolha : public TLoteDaFolha {
+ public:
+  // The six kinds of run, as the form names them.
+  static const QString kNormal;                 // "Normal"
+  static const QString kEventosSelecionados;    // "Eventos Selecionados"
+  static const QString kRepeteAFolha;           // "Repete a Folha"
+  static const QString kAdiantamento;           // "Adiantamento"
+  static const QString k13Adiantamento;         // "13 Salario Adiantamento"
+  static const QString k13Final;                // "13 Salario Final"
+
+  QString Opcao;
+  QString FuncionarioInicial;
+  QString FuncionarioFinal;
+  QStringList Funcionarios;
+  // When given, only these codes of the range (trimmed, in the range's order).
+  QStringList SomenteCodigos;
+  QString Departamento;
+  QStringList EventosARepetir;
+  QDate DataOrigem;
+  QDate DataALancar;
+  TNumeroDecimal PercentualAumento;
+  QString EventoSelecionado;
+  bool Gera13Salario = false;
+  bool Adiantamento = false;
+  int NumFeriados = 0;
+  bool MostraFuncionarios = false;
+  QStringList Historico;
+
+  // An entry whose event asks for a quantity: the add-entry dialog of the
+  // screen edits it in place. Without one the entry keeps its quantity.
+  std::function<void(TClssLancamento&, const TClssCompetencia&, const QString& nome)> PedeLancamento;
+  // Clears every option; `DataOrigem` becomes the last day of the month
+  // before the working date's.
+  void Limpa();
+  // Runs the generation. True when the range held at least one worker
+  // (whatever was generated).
+  bool GeraFolha();
+
+ private:
+  void GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& resultado);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class TConexao;
+class TConexaoDireta;
+
+// A company's month kept for one batch run across every station of the
+// installation: the run's own attachment inserts the competence's row of
+// GUARDADOMES and never commits it. A second run meets that row at once (no
+// waiting) and is refused; the row goes when the guard is released, and the
+// engine drops it with the transaction when the process dies.
+class TGuardaDoMes {
+ public:
+  // `mes`: any day of the month to keep.
+  TGuardaDoMes(TConexao& conexao, const QDate& mes);
+  ~TGuardaDoMes();
+  TGuardaDoMes(const TGuardaDoMes&) = delete;
+  TGuardaDoMes& operator=(const TGuardaDoMes&) = delete;
+
+  bool Tomada() const { return m_tomada; }
+  // Why a run may not start while another one holds the month.
+  QString MensagemDeOcupada() const;
+
+ private:
+  QDate m_mes;
+  std::unique_ptr<TConexaoDireta> m_direta;
+  bool m_tomada = false;
+};

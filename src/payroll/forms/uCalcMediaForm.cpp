@@ -1,0 +1,214 @@
+#include "payroll/forms/uCalcMediaForm.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/uDMEmpresa.h"
+#include "foundation/Dialogos.h"
+#include "foundation/ErroDeConversao.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Numeros.h"
+#include "foundation/Valores.h"
+#include "foundation/forms/BarraVerde.h"
+#include "foundation/forms/CabecalhoDaJanela.h"
+#include "foundation/forms/EditorDeData.h"
+#include "payroll/CalculoDaMedia.h"
+#include "payroll/Competencia.h"
+#include "payroll/ConsultasDaFolha.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/forms/AberturasDaFolha.h"
+#include "payroll/forms/ControlesDaTela.h"
+#include "registers/CadFuncionarios.h"
+
+namespace {
+
+QString Valor15(const Moeda& valor) { return FormataValor(15, 2, valor.Decimal().ParaDouble()).trimmed(); }
+
+}  // namespace
+
+TFormCalcMedia::TFormCalcMedia(QWidget* parent) : TFormBasico(parent) {
+  setObjectName(QStringLiteral("FormCalcMedia"));
+  setWindowTitle(QStringLiteral("Cálculo de Médias"));
+  auto* coluna = new QVBoxLayout(this);
+  coluna->setContentsMargins(0, 0, 0, 0);
+  const TCabecalhoDaJanela cabecalho =
+      CriaCabecalhoDaJanela(this, QStringLiteral("Cálculo de Médias"), [this] { DevolveMedia(); });
+  coluna->addWidget(cabecalho.Barra);
+  auto* corpo = new QVBoxLayout;
+  corpo->setContentsMargins(16, 12, 16, 12);
+  coluna->addLayout(corpo, 1);
+
+  mDataInicial = new TEditorDeData(this);
+  mDataInicial->setObjectName(QStringLiteral("mDataInicial"));
+  mDataFinal = new TEditorDeData(this);
+  mDataFinal->setObjectName(QStringLiteral("mDataFinal"));
+  mNumMeses = CampoDeTexto(this, QStringLiteral("mNumMeses"), 4);
+  mNumMeses->setText(QStringLiteral("4"));
+  mValorDeAdicionais = CampoDeTexto(this, QStringLiteral("mValorDeAdicionais"), 12);
+  mValorDeAdicionais->setText(QStringLiteral("0"));
+  mSalarioMedio = CampoDeTexto(this, QStringLiteral("mSalarioMedio"), 12);
+  QFont negrito = mSalarioMedio->font();
+  negrito.setBold(true);
+  mSalarioMedio->setFont(negrito);
+  for (QLineEdit* campo : {mValorDeAdicionais, mSalarioMedio}) campo->setAlignment(Qt::AlignRight);
+  mCodFuncionario = CampoDeTexto(this, QStringLiteral("mCodFuncionario"), 8);
+  mCargaHoras = CampoDeTexto(this, QStringLiteral("mCargaHoras"), 4);
+  mCargaDias = CampoDeTexto(this, QStringLiteral("mCargaDias"), 4);
+  mSalarioBase = CampoDeTexto(this, QStringLiteral("mSalarioBase"), 12);
+  for (QLineEdit* oculto : {mCodFuncionario, mCargaHoras, mCargaDias, mSalarioBase}) oculto->hide();
+  mBotaoCalcMedia = new QPushButton(QStringLiteral("Calcula as Médias"), this);
+  mBotaoCalcMedia->setObjectName(QStringLiteral("mBotaoCalcMedia"));
+
+  auto* grade = new QGridLayout;
+  grade->setVerticalSpacing(1);
+  QLabel* periodo = Rotulo(this, QStringLiteral("Período"));
+  periodo->setFont(negrito);
+  grade->addWidget(periodo, 0, 0);
+  grade->addWidget(mDataInicial, 1, 0);
+  grade->addWidget(Rotulo(this, QStringLiteral("a")), 0, 1);
+  grade->addWidget(mDataFinal, 1, 1);
+  grade->addWidget(Rotulo(this, QStringLiteral("Nº de Meses para Média")), 0, 2);
+  grade->addWidget(mNumMeses, 1, 2);
+  grade->addWidget(Rotulo(this, QStringLiteral("Valor de Adicionais")), 0, 3);
+  grade->addWidget(mValorDeAdicionais, 1, 3);
+  grade->addWidget(mBotaoCalcMedia, 1, 4);
+  grade->addWidget(Rotulo(this, QStringLiteral("Salário Médio")), 0, 5);
+  grade->addWidget(mSalarioMedio, 1, 5);
+  grade->setColumnStretch(6, 1);
+  corpo->addLayout(grade);
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), font().pointSize()));
+  Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  corpo->addWidget(Label1);
+  m_grade = new QStandardItemModel(this);
+  cxGrid1 = new QTableView(this);
+  cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+  cxGrid1->setModel(m_grade);
+  cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cxGrid1->verticalHeader()->hide();
+  corpo->addWidget(cxGrid1, 1);
+
+  setTabOrder(mDataInicial, mDataFinal);
+  setTabOrder(mDataFinal, mNumMeses);
+  setTabOrder(mNumMeses, mValorDeAdicionais);
+  setTabOrder(mValorDeAdicionais, mBotaoCalcMedia);
+  setTabOrder(mBotaoCalcMedia, mSalarioMedio);
+  connect(mBotaoCalcMedia, &QPushButton::clicked, this, &TFormCalcMedia::mBotaoCalcMediaClick);
+  for (QWidget* w : {static_cast<QWidget*>(mSalarioMedio), static_cast<QWidget*>(mBotaoCalcMedia)})
+    w->installEventFilter(this);
+}
+
+void TFormCalcMedia::Prepara(TClssMovtoFuncionarioCtrl& controlador, TDevolucao devolve) {
+  m_controlador = &controlador;
+  m_devolve = std::move(devolve);
+  const TClssCompetencia& competencia = controlador.Competencia();
+  const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  mDataInicial->DefineData(InicioPropostoDaMedia(competencia.DataInicial));
+  mDataFinal->DefineData(FimDaMedia(competencia.DataInicial));
+  mCodFuncionario->setText(controlador.Modelo->Funcionario.Codigo);
+  mCargaHoras->setText(QString::number(dados.CARGAHORA));
+  mCargaDias->setText(QString::number(dados.CARGADIA));
+  mSalarioBase->setText(Valor15(dados.SALARIO));
+  mSalarioMedio->setText(Valor15(dados.SALARIO));
+  mNumMeses->setText(QString::number(MesesPropostosDaMedia(controlador.Modelo->Funcionario)));
+  mNumMeses->setFocus();
+}
+
+void TFormCalcMedia::mBotaoCalcMediaClick() {
+  mDataInicial->DefineData(InicioDaMedia(mDataFinal->Data(), static_cast<int>(ValorInteiro(mNumMeses->text()))));
+  if (!CalculaMedia()) return;
+  PreparaGrade();
+  Mensagem(QStringLiteral("Média calculada. Pode fechar a tela após conferir."));
+  mSalarioMedio->setFocus();
+}
+
+bool TFormCalcMedia::CalculaMedia() {
+  if (!m_controlador) return false;
+  TPedidoDaMedia pedido;
+  try {
+    pedido.Meses = MesesDaMedia(mNumMeses->text());
+  } catch (const EErroDeConversao& erro) {
+    Mensagem(erro.Texto());
+    mNumMeses->setFocus();
+    return false;
+  }
+  CursorDeEspera espera;
+  pedido.IdFuncionario = m_controlador->Modelo->Funcionario.Id;
+  pedido.TipoMovto = m_controlador->CodigoTipoAtual;
+  pedido.Inicio = mDataInicial->Data();
+  pedido.Fim = mDataFinal->Data();
+  pedido.Horas = static_cast<int>(ValorInteiro(mCargaHoras->text()));
+  pedido.Dias = static_cast<int>(ValorInteiro(mCargaDias->text()));
+  pedido.SalarioBase = ValorEmMoeda(mSalarioBase->text());
+  pedido.Adicionais = ValorEmMoeda(mValorDeAdicionais->text());
+  try {
+    TConsultasDaFolha consultas(DMDaEmpresa().ConnectionDaEmpresa());
+    const TMediaCalculada media = CalculaMediaSalarial(consultas, pedido);
+    m_memoria = media.Memoria;
+    Label1->setText(m_memoria.join(QLatin1Char('\n')));
+    mSalarioMedio->setText(Valor15(media.Media));
+  } catch (const std::exception& erro) {
+    Mensagem(QString::fromUtf8(erro.what()));
+    return false;
+  }
+  return true;
+}
+
+void TFormCalcMedia::PreparaGrade() {
+  // One row per event averaged: its memo line split into the text and the
+  // average the line ends with.
+  m_grade->clear();
+  m_grade->setHorizontalHeaderLabels({QStringLiteral("Evento"), QStringLiteral("Média")});
+  for (const QString& linha : m_memoria) {
+    if (!linha.startsWith(QLatin1String("Media "))) continue;
+    const QString texto = linha.left(linha.size() - 15).trimmed(), valor = linha.right(15).trimmed();
+    auto* item = new QStandardItem(valor);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_grade->appendRow({new QStandardItem(texto), item});
+  }
+  cxGrid1->resizeColumnsToContents();
+}
+
+void TFormCalcMedia::DevolveMedia() {
+  if (!m_devolvida && m_devolve) {
+    m_devolvida = true;
+    m_devolve(mSalarioMedio->text(), Label1->text().isEmpty() ? QStringList() : Label1->text().split(QLatin1Char('\n')));
+  }
+  close();
+}
+
+bool TFormCalcMedia::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (objeto == mBotaoCalcMedia && enter) {
+      mBotaoCalcMedia->click();
+      return true;
+    }
+    if (objeto == mSalarioMedio && (enter || tecla->key() == Qt::Key_Tab)) {
+      DevolveMedia();
+      return true;
+    }
+  }
+  return TFormBasico::eventFilter(objeto, evento);
+}
+
+void RegistraCalculadoraDeMedia() {
+  DefineAbreCalculadoraDeMedia([](TClssMovtoFuncionarioCtrl& controlador, TDevolveMedia devolve) {
+    auto* form = new TFormCalcMedia;
+    form->Prepara(controlador, std::move(devolve));
+    // Modal over the entry screen: it waits, the interface keeps answering.
+    AguardaFechamento(form);
+  });
+}

@@ -1,0 +1,507 @@
+// The SEFIP file: the company's records 00, 10 and 90 and, per block of the
+// department list, the taker's records 20 and 21 and the workers' records
+// 30. Every identifier the government program checks is checked here first,
+// for every block, and a file with a problem is not begun.
+#include "reports/ArquivoSEFIP.h"
+
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Numeros.h"
+#include "foundation/Textos.h"
+#include "foundation/Valores.h"
+#include "registers/CadEmpresa.h"
+#include "reports/ConferenciaDeIdentificadores.h"
+#include "reports/uDMRelatorios.h"
+
+const QString kPastaSefipEGRRF = QStringLiteral("Dados/SEFIPeGRRF");
+
+namespace {
+
+TConexao& Empresa() { return DMDaEmpresa().ConnectionDaEmpresa(); }
+
+TTabelaDoRegistro Tabela(const char* nome, std::initializer_list<std::pair<const char*, int>> colunas) {
+  std::vector<TColunaDoRegistro> c;
+  for (const auto& [coluna, largura] : colunas) c.push_back({QString::fromLatin1(coluna), largura});
+  return TTabelaDoRegistro(QString::fromLatin1(nome), std::move(c));
+}
+
+const QString kSemMovimento = QStringLiteral("906");
+
+bool Em(const QString& valor, std::initializer_list<const char*> lista) {
+  for (const char* item : lista)
+    if (valor == QLatin1String(item)) return true;
+  return false;
+}
+
+// The insured workers' categories of the social security sums.
+const QString kCategoriasSeguradas = QStringLiteral("F.ICONTRCODCATEG IN ('101', '105', '104', '103')");
+
+QString SomaEmTexto(const QVariant& soma) {
+  if (!soma.isValid() || soma.isNull()) return QString();
+  return ValorEmMoeda(soma).ArredondadoMetadeLongeDoZero(2).Texto(2, QLatin1Char(','));
+}
+
+// "?, ?, ?" and the ids of the event codes.
+QString Marcas(int quantidade) {
+  QStringList m;
+  for (int i = 0; i < quantidade; ++i) m << QStringLiteral("?");
+  return m.join(QStringLiteral(", "));
+}
+
+QVariantList Ids(TDMRelatorios& dm, std::initializer_list<int> codigos) {
+  QVariantList ids;
+  for (int c : codigos) ids << dm.IdDoEvento(QString::number(c));
+  return ids;
+}
+
+void DoDepartamento(QString& sql, QVariantList& parametros, const QString& idDepartamento) {
+  if (idDepartamento.trimmed().isEmpty()) return;
+  sql += QStringLiteral(" AND F.IDDEPARTAMENTO = ?");
+  parametros << ValorInteiro(idDepartamento.trimmed());
+}
+
+QString Texto(const TConjuntoDoRelatorio& c, const char* coluna) {
+  return c.Valor(QString::fromLatin1(coluna)).toString().trimmed();
+}
+QDate Data(const TConjuntoDoRelatorio& c, const char* coluna) { return c.Valor(QString::fromLatin1(coluna)).toDate(); }
+Moeda Quantia(const TConjuntoDoRelatorio& c, const char* coluna) {
+  return ValorEmMoeda(c.Valor(QString::fromLatin1(coluna)));
+}
+
+// Categories of the record-30 rules.
+bool TemAdmissao(const QString& c) {
+  return Em(c, {"01", "03", "04", "05", "06", "07", "11", "12", "19", "20", "21", "26"});
+}
+bool SemMatricula(const QString& c) {
+  return Em(c, {"06", "13", "14", "15", "16", "17", "18", "22", "23", "24", "25"});
+}
+bool TemCTPS(const QString& c) { return Em(c, {"01", "02", "03", "04", "06", "07", "26"}); }
+bool TemOpcao(const QString& c) { return Em(c, {"01", "03", "04", "05", "06", "07"}); }
+bool TemNascimento(const QString& c) {
+  return Em(c, {"01", "02", "03", "04", "05", "06", "07", "12", "19", "20", "21", "26"});
+}
+
+QString CBODoRegistro(const QString& cbo) {
+  const QString base = cbo.size() == 6 ? QStringLiteral("0") + LPad(cbo.left(4), 4) : cbo;
+  return NumeroDeDigitos(base, QStringLiteral("./-"), 5);
+}
+
+QString InscricaoDaEmpresa() {
+  const TClssCadEmpresa& e = EmpresaAtual();
+  return e.Perfil.TipoIdentificador.trimmed() == QLatin1String("3") ? e.COD_CEI : e.CPF_CNPJ;
+}
+
+// The registration number in two steps: the column keeps at most 14 of the
+// characters left without "./-", and those become the number.
+void DefineInscricao(TTabelaDoRegistro& t, const QString& coluna, const QString& texto) {
+  t.Define(coluna, CharRem(QStringLiteral("./-"), texto));
+  t.Define(coluna, NumeroDeInscricao(t.Texto(coluna), QStringLiteral("()./-")));
+}
+
+}  // namespace
+
+TTabelaDoRegistro RegistroSefip00() {
+  return Tabela("TabelaSefipCabecalho",
+                {{"TIPOREGIST", 2}, {"BRANCO", 51},     {"TIPOREMESS", 1}, {"TIPOINSCRI", 1}, {"INSCRESPON", 14},
+                 {"RESPONSAVE", 30}, {"PESSOACONT", 20}, {"ENDERECO", 50},  {"BAIRRO", 20},    {"CEP", 8},
+                 {"CIDADE", 20},     {"UF", 2},          {"TELEFONE", 12},  {"EMAIL", 60},     {"COMPETENCI", 6},
+                 {"RECOLHIMEN", 3},  {"INDRECFGTS", 1},  {"MODALPARCE", 1}, {"DATARECO_1", 8}, {"IRECGPSATR", 1},
+                 {"DATARECP_2", 8},  {"INDRECPREV", 7},  {"TPINSCFORN", 1}, {"INSCRFORNE", 14}, {"BRANCOS", 18},
+                 {"FIMLINHA", 1}});
+}
+
+TTabelaDoRegistro RegistroSefip10() {
+  return Tabela("TabelaSefipIndentEmpresa",
+                {{"TIPOREGIST", 2}, {"TPINSCEMPR", 1}, {"INSCREMPRE", 14}, {"ZEROS", 36},      {"RAZ_SOCIAL", 40},
+                 {"ENDERECO", 50},  {"BAIRRO", 20},    {"CEP", 8},         {"CIDADE", 20},     {"UF", 2},
+                 {"TELEFONE", 12},  {"MODENDEREC", 1}, {"CNAE", 7},        {"INDCNAE", 1},     {"ALIQSAT", 2},
+                 {"CENTRALIZA", 1}, {"SIMPLES", 1},    {"FPAS", 3},        {"CODTERCEIR", 4},  {"CODPAGGPS", 4},
+                 {"ISENCFILAN", 5}, {"SALFAMILIA", 15}, {"SALMATERNI", 15}, {"CONDESEMPR", 15}, {"INDVALNEGA", 1},
+                 {"VALDEVPREV", 14}, {"BANCO", 3},     {"AGENCIA", 4},     {"CONTACORRE", 9},  {"ZEROS_1", 15},
+                 {"ZEROS_2", 15},   {"ZEROS_3", 15},   {"BRANCOS", 4},     {"FIMLINHA", 1}});
+}
+
+TTabelaDoRegistro RegistroSefip20() {
+  return Tabela("TabelaSefipReg20",
+                {{"TIPOREGIST", 2}, {"TIPOINSCRI", 1}, {"INSCREMPRE", 14}, {"TPTOMAOBRA", 1}, {"TOMAOBRA", 14},
+                 {"ZEROS", 21},     {"NOMETOMA", 40},  {"ENDERECO", 50},   {"BAIRRO", 20},    {"CEP", 8},
+                 {"CIDADE", 20},    {"UF", 2},         {"CODPAGGPS", 4},   {"SALFAMILIA", 15}, {"CONTREMPRE", 15},
+                 {"INDICVALOR", 1}, {"DEVPREVIDE", 14}, {"VALRETENCA", 15}, {"VALFATURA", 15}, {"ZEROS1", 45},
+                 {"BRANCOS", 42},   {"FIMLINHA", 1}});
+}
+
+TTabelaDoRegistro RegistroSefip21() {
+  return Tabela("TabelaSefipReg21",
+                {{"TIPOREGIST", 2}, {"TIPOINSCRI", 1}, {"INSCREMPRE", 14}, {"TPTOMAOBRA", 1}, {"TOMAOBRA", 14},
+                 {"ZEROS", 21},     {"COMPVALOR", 15}, {"COMPPERINI", 6},  {"COMPERIFIM", 6}, {"RECCOANT_1", 15},
+                 {"RECCOANT_2", 15}, {"PARCFGTS_1", 15}, {"PARCFGTS_2", 15}, {"PARCFGTS_3", 15}, {"BRANCOS", 204},
+                 {"FIMLINHA", 1}});
+}
+
+TTabelaDoRegistro RegistroSefip30() {
+  TTabelaDoRegistro t = Tabela(
+      "TabelaSefipFuncionarios",
+      {{"TIPOREGIST", 2},  {"TIPOINSCRI", 1},  {"INSCREMPRE", 14}, {"TPTOMAOBRA", 1},  {"TOMAOBRA", 14},
+       {"PISPASEPCI", 11}, {"DATAADMISS", 8},  {"CATTRABALH", 2},  {"NOMETRABAL", 70}, {"MATTRABALH", 11},
+       {"NUMCTPS", 7},     {"SERIECTPS", 5},   {"DATAOPCAO", 8},   {"DATANASCIM", 8},  {"CBO", 5},
+       {"REMUNERS13", 15}, {"REMUNERC13", 15}, {"CLASCONTRI", 2},  {"OCORRENCIA", 2},  {"VALRETIDO", 15},
+       {"REMBASCALC", 15}, {"BASECALC13", 15}, {"REMBASC13", 15},  {"BRANCOS", 98},    {"FIMLINHA", 1}});
+  t.DefineOrdem(QStringLiteral("PIS"), {QStringLiteral("INSCREMPRE"), QStringLiteral("TOMAOBRA"),
+                                        QStringLiteral("PISPASEPCI"), QStringLiteral("DATAADMISS"),
+                                        QStringLiteral("CATTRABALH")});
+  return t;
+}
+
+TTabelaDoRegistro RegistroSefip90() {
+  return Tabela("TabelaSefipFinalizador", {{"TIPOREGIST", 2}, {"MARCAFIM", 51}, {"BRANCOS", 306}, {"FIMLINHA", 1}});
+}
+
+QString TDMRelatorios::ValorSeguradosSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                                           const QDate& dataFinal) {
+  QString sql = QStringLiteral(
+                    "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
+                    " WHERE M.DATA BETWEEN ? AND ? AND ") +
+                kCategoriasSeguradas + QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(5) + QLatin1Char(')');
+  QVariantList p{dataInicial, dataFinal};
+  p << Ids(*this, {922, 920, 926, 925, 927});
+  DoDepartamento(sql, p, idDepartamento);
+  if (dataFinal.month() == 12) sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = 'D'") : QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
+  return SomaEmTexto(Empresa().Valor(sql, p));
+}
+
+QString TDMRelatorios::DeducoesFPASSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                                         const QDate& dataFinal) {
+  QString sql = QStringLiteral(
+      "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
+      " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ?");
+  QVariantList p{dataInicial, dataFinal, IdDoEvento(QStringLiteral("924"))};
+  sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = 'D'") : QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
+  DoDepartamento(sql, p, idDepartamento);
+  return SomaEmTexto(Empresa().Valor(sql, p));
+}
+
+void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip13, const QDate& dataInicial,
+                                          const QDate& dataFinal, const QString& idDepartamento) {
+  QString sql = QStringLiteral(
+      "SELECT DEPARTAMENTOS.CODIGO AS \"Departamento\", F.IDFUNCIONARIO AS \"IDFuncionario\", F.CODIGO, F.NOME,"
+      " F.ICONTRCODCARGO, F.IDDEPARTAMENTO, F.ADMISSAO, F.DOCUMENTOS_CTPS_NRCTPS, F.DOCUMENTOS_CTPS_SERIECTPS,"
+      " F.DOCUMENTOS_CTPS_UFCTPS, F.NISTRAB, F.ENDERECO_BRASIL_DSCLOGRAD, F.ENDERECO_BRASIL_BAIRRO,"
+      " F.ENDERECO_BRASIL_CODMUNIC, F.ENDERECO_BRASIL_UF, F.ENDERECO_BRASIL_CEP, F.CPFTRAB, F.NASCIMENTO_DTNASCTO,"
+      " F.NASCIMENTO_NMMAE, F.PENSAALIM, F.VALORPENSAALIM, F.AVISPREVIO, F.DESLIGAMENTODTDESLIG, F.TXTCAUSDESLIG,"
+      " F.CODCAUSDESLIGHOMOLOGNET, F.CATNOFGTS, F.CELETISTDTOPCFGTS, F.SEXO, F.TIPOAVISO, F.GRAUINSTR,"
+      " F.CONTATO_FONEPRINC, F.SEFIP_EXPOSTOAGTNOCIVO, F.SEFIP_CODMOTAFAST, F.MATRICULA, CARGOS.CBO,"
+      " M2.REMUNERACAO, M2.FGTSNORBAS, M2.FGTSNORTAX, M2.FGTSNORVLR, M2.FGTSFERBAS, M2.FGTSFERTAX, M2.FGTSFERVLR,"
+      " M2.FGTS13SBAS, M2.FGTS13STAX, M2.FGTS13SVLR, M2.FGTSRESCBAS, M2.FGTSRESCTAX, M2.FGTSRESCVLR,"
+      " M2.FGTSIDENBAS, M2.FGTSIDENTAX, M2.FGTSIDENVLR, M2.FGTS13SIDENBAS, M2.FGTS13SIDENTAX, M2.FGTS13SIDENVLR,"
+      " CAST('' AS CHAR(25)) AS CIDADE"
+      " FROM TRABALHADOR F JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
+      " LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
+      " LEFT OUTER JOIN DEPARTAMENTOS ON F.IDDEPARTAMENTO = DEPARTAMENTOS.IDDEPARTAMENTO"
+      " WHERE M2.COMPETENCIA = CAST(? AS VARCHAR(8)) AND F.ADMISSAO <= ?"
+      " AND (COALESCE(M2.REMUNERACAO, 0) > 0 OR COALESCE(M2.FGTSNORBAS, 0) <> 0 OR COALESCE(M2.FGTSFERBAS, 0) <> 0"
+      " OR COALESCE(M2.FGTS13SBAS, 0) <> 0 OR COALESCE(M2.FGTSRESCBAS, 0) <> 0 OR COALESCE(M2.FGTSIDENBAS, 0) <> 0"
+      " OR COALESCE(M2.FGTS13SIDENBAS, 0) <> 0)"
+      // A dismissal held as the zero date is no dismissal.
+      " AND (F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 OR ");
+  QVariantList p{sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia, dataFinal};
+  if (sefip13) {
+    sql += QStringLiteral("F.DESLIGAMENTODTDESLIG > ?) AND F.CATNOFGTS IN ('01', '04', '07', '12', '19', '20', '21', '26')");
+    p << dataFinal;
+  } else {
+    sql += QStringLiteral("F.DESLIGAMENTODTDESLIG >= ?)");
+    p << dataInicial;
+  }
+  DoDepartamento(sql, p, idDepartamento);
+  sql += QStringLiteral(" ORDER BY F.NOME");
+  ClientDataSet1.Abre(Empresa(), sql, p);
+  PreencheCidades(ClientDataSet1);
+}
+
+void TDMRelatorios::AbreEventosINSSSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
+                                         const QDate& dataFinal) {
+  QString sql = QStringLiteral(
+                    "SELECT M.IDFUNCIONARIO AS \"IDFuncionario\", M.TIPOMOVTO, M.IDEVENTO, M.VALOR, M.BASECALC"
+                    " FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
+                    " WHERE M.DATA BETWEEN ? AND ? AND ") +
+                kCategoriasSeguradas;
+  QVariantList p{dataInicial, dataFinal};
+  const bool dezembro = dataFinal.month() == 12;
+  if (sefip13 && dezembro) {
+    sql += QStringLiteral(" AND ((M.IDEVENTO IN (") + Marcas(5) +
+           QStringLiteral(") AND M.TIPOMOVTO = 'D') OR (M.IDEVENTO = ? AND M.TIPOMOVTO = 'R'))");
+    p << Ids(*this, {922, 920, 926, 925, 927}) << IdDoEvento(QStringLiteral("927"));
+  } else {
+    sql += QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(4) + QLatin1Char(')');
+    p << Ids(*this, {922, 920, 925, 926});
+    if (dezembro) sql += QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
+  }
+  DoDepartamento(sql, p, idDepartamento);
+  ClientDataSet3.Abre(Empresa(), sql, p);
+}
+
+TDMRelatorios::TDepartamentoDaSefip TDMRelatorios::DepartamentoDaSefip(const QString& codigo) {
+  TDepartamentoDaSefip d;
+  if (codigo.trimmed().isEmpty()) return d;
+  TConjuntoDoRelatorio linha(QStringLiteral("departamento"));
+  linha.Abre(Empresa(),
+             QStringLiteral("SELECT IDDEPARTAMENTO, CODIGO, NOME, TIPOIDENTIFICACAO, CEI_CNPJ, ENDERECO, BAIRRO, CEP,"
+                            " CIDADE, ESTADO FROM DEPARTAMENTOS WHERE CODIGO = CAST(? AS VARCHAR(100))"),
+             {codigo.trimmed()});
+  // A code typed that no department has: id -1, no worker, no record.
+  d.Id = QStringLiteral("-1");
+  d.Codigo = codigo.trimmed();
+  if (linha.Vazia()) return d;
+  linha.Primeiro();
+  d.Id = QString::number(linha.Valor(QStringLiteral("IDDEPARTAMENTO")).toLongLong());
+  d.Nome = Texto(linha, "NOME");
+  d.TipoIdentificacao = Texto(linha, "TIPOIDENTIFICACAO");
+  d.CEI_CNPJ = Texto(linha, "CEI_CNPJ");
+  d.Endereco = Texto(linha, "ENDERECO");
+  d.Bairro = Texto(linha, "BAIRRO");
+  d.CEP = Texto(linha, "CEP");
+  d.Cidade = Texto(linha, "CIDADE");
+  d.Estado = Texto(linha, "ESTADO");
+  return d;
+}
+
+void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdentificadores& c, int& trabalhadores) {
+  const TClssCadEmpresa& e = EmpresaAtual();
+  const QString empresa = QStringLiteral("empresa ") + e.Codigo.trimmed();
+  c.Inscricao(empresa, QStringLiteral("inscrição"), e.Perfil.TipoIdentificador, InscricaoDaEmpresa());
+  c.Digitos(empresa, QStringLiteral("telefone"), e.Telefone, 0, true);
+  c.Digitos(empresa, QStringLiteral("CNAE"), e.CNAEFiscal, 7, true);
+  c.Digitos(empresa, QStringLiteral("FPAS"), e.Perfil.CodFPAS, 3, true);
+  c.Inscricao(QStringLiteral("responsável"), QStringLiteral("inscrição"), e.Responsavel.TipoInscricao,
+              e.Responsavel.Inscricao);
+  trabalhadores = 0;
+  if (dados.CodRecolhimento.left(3) == kSemMovimento) return;
+  for (const QString& entrada : dados.Departamentos) {
+    const TDepartamentoDaSefip d = DepartamentoDaSefip(entrada);
+    AbreFuncionariosSefip(dados.Competencia, dados.Sefip13, dados.DataInicial, dados.DataFinal, d.Id);
+    if (ClientDataSet1.Vazia()) continue;
+    trabalhadores += ClientDataSet1.Quantidade();
+    if (dados.Tomador)
+      c.Inscricao(QStringLiteral("departamento ") + d.Codigo, QStringLiteral("CEI/CNPJ"), d.TipoIdentificacao,
+                  d.CEI_CNPJ);
+    for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
+      const TConjuntoDoRelatorio& f = ClientDataSet1;
+      const QString quem = NomeDoFuncionarioNaConferencia(Texto(f, "CODIGO"), Texto(f, "NOME"));
+      const QString categoria = Texto(f, "CATNOFGTS");
+      c.PIS(quem, QStringLiteral("PIS/PASEP"), Texto(f, "NISTRAB"));
+      c.Digitos(quem, QStringLiteral("categoria"), categoria, 2, true);
+      c.Digitos(quem, QStringLiteral("CBO"), Texto(f, "CBO"), 0, true);
+      if (TemAdmissao(categoria)) c.Data(quem, QStringLiteral("data de admissão"), Data(f, "ADMISSAO"));
+      c.Digitos(quem, QStringLiteral("CTPS"), Texto(f, "DOCUMENTOS_CTPS_NRCTPS"), 0, false);
+      c.Digitos(quem, QStringLiteral("série da CTPS"), Texto(f, "DOCUMENTOS_CTPS_SERIECTPS"), 0, false);
+      c.Digitos(quem, QStringLiteral("matrícula"), Texto(f, "MATRICULA"), 0, false);
+      c.Digitos(quem, QStringLiteral("agente nocivo"), Texto(f, "SEFIP_EXPOSTOAGTNOCIVO"), 0, false);
+    }
+  }
+}
+
+TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSEFIP(const TDadosDaSefip& dados) {
+  ArquivoSefip.clear();
+  LinhasDaSefip = 0;
+  TConferenciaDeIdentificadores conferencia;
+  int trabalhadores = 0;
+  ConfereSefip(dados, conferencia, trabalhadores);
+  if (!conferencia.MostraProblemas(QStringLiteral("Arquivo SEFIP não gerado"))) return TResultadoDoArquivoLegal::Recusado;
+  // Only "no taxable event" declares a month without workers; any other
+  // code would send an empty file the government takes as this month's.
+  const bool semMovimento = dados.CodRecolhimento.left(3) == kSemMovimento;
+  if (trabalhadores == 0 && !semMovimento) {
+    Mensagem(QStringLiteral("Não há registros para executar!"));
+    return TResultadoDoArquivoLegal::Vazio;
+  }
+
+  for (TTabelaDoRegistro* t : {&TabelaSefipCabecalho, &TabelaSefipIndentEmpresa, &TabelaSefipFinalizador}) t->Esvazia();
+  SefipRegistrosEmpresa(dados);
+  QStringList linhas;
+  GeraLinhasDoRegistro(TabelaSefipCabecalho, linhas);
+  GeraLinhasDoRegistro(TabelaSefipIndentEmpresa, linhas);
+  if (!semMovimento) {
+    for (const QString& entrada : dados.Departamentos) {
+      SefipRegistrosTomador(dados, entrada);
+      GeraLinhasDoRegistro(TabelaSefipReg20, linhas);
+      GeraLinhasDoRegistro(TabelaSefipReg21, linhas);
+      GeraLinhasDoRegistro(TabelaSefipFuncionarios, linhas);
+    }
+  }
+  GeraLinhasDoRegistro(TabelaSefipFinalizador, linhas);
+  ArquivoSefip = GravaArquivoLegal(linhas, kPastaSefipEGRRF, QStringLiteral("SEFIP.RE"));
+  if (ArquivoSefip.isEmpty()) return TResultadoDoArquivoLegal::Falhou;
+  LinhasDaSefip = linhas.size();
+  return TResultadoDoArquivoLegal::Gravado;
+}
+
+void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
+  const TClssCadEmpresa& e = EmpresaAtual();
+  const TClssCadResponsavel& r = e.Responsavel;
+  const TClssCadPerfilEmpresa& perfil = e.Perfil;
+  const QString codigo = dados.CodRecolhimento.left(3);
+
+  TTabelaDoRegistro& t0 = TabelaSefipCabecalho;
+  t0.Acrescenta();
+  t0.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("00"));
+  t0.Define(QStringLiteral("TIPOREMESS"), QStringLiteral("1"));
+  t0.Define(QStringLiteral("TIPOINSCRI"), TipoDeInscricao(r.TipoInscricao));
+  t0.Define(QStringLiteral("INSCRESPON"), NumeroDeInscricao(r.Inscricao, QStringLiteral("()./-")));
+  t0.Define(QStringLiteral("RESPONSAVE"), r.Nome.trimmed());
+  t0.Define(QStringLiteral("PESSOACONT"), r.Contato.trimmed());
+  t0.Define(QStringLiteral("ENDERECO"), r.Endereco.Logradouro.trimmed());
+  t0.Define(QStringLiteral("BAIRRO"), r.Endereco.Bairro.trimmed());
+  t0.Define(QStringLiteral("CEP"), CepDoRegistro(r.Endereco.Cep));
+  t0.Define(QStringLiteral("CIDADE"), r.Endereco.Cidade.Nome.trimmed());
+  t0.Define(QStringLiteral("UF"), r.Endereco.Cidade.Estado.UF.trimmed());
+  t0.Define(QStringLiteral("TELEFONE"), NumeroDeDigitos(r.Telefone, QStringLiteral("()./- "), 12));
+  t0.Define(QStringLiteral("EMAIL"), r.Email.trimmed());
+  t0.Define(QStringLiteral("COMPETENCI"), CompetenciaDoPeriodo(dados.Periodo));
+  t0.Define(QStringLiteral("RECOLHIMEN"), codigo);
+  t0.Define(QStringLiteral("INDRECFGTS"), dados.IndicadorFGTS);
+  t0.Define(QStringLiteral("MODALPARCE"), dados.Modalidade);
+  t0.Define(QStringLiteral("DATARECO_1"), DataDoRegistro(dados.DataRecolhimentoFGTS));
+  t0.Define(QStringLiteral("IRECGPSATR"), dados.IndicadorGPS);
+  t0.Define(QStringLiteral("DATARECP_2"), DataDoRegistro(dados.DataRecolhimentoGPS));
+  t0.Define(QStringLiteral("TPINSCFORN"), t0.Texto(QStringLiteral("TIPOINSCRI")));
+  t0.Define(QStringLiteral("INSCRFORNE"), NumeroDeInscricao(t0.Texto(QStringLiteral("INSCRESPON")), QStringLiteral("()./-")));
+  t0.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+
+  TTabelaDoRegistro& t1 = TabelaSefipIndentEmpresa;
+  t1.Acrescenta();
+  t1.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("10"));
+  t1.Define(QStringLiteral("TPINSCEMPR"), TipoDeInscricao(perfil.TipoIdentificador));
+  DefineInscricao(t1, QStringLiteral("INSCREMPRE"), InscricaoDaEmpresa());
+  t1.Define(QStringLiteral("ZEROS"), ZerosDoCampo(36));
+  t1.Define(QStringLiteral("RAZ_SOCIAL"), e.Nome.trimmed());
+  t1.Define(QStringLiteral("ENDERECO"), e.Endereco.Logradouro.trimmed());
+  t1.Define(QStringLiteral("BAIRRO"), e.Endereco.Bairro.trimmed());
+  t1.Define(QStringLiteral("CEP"), CepDoRegistro(e.Endereco.Cep));
+  t1.Define(QStringLiteral("CIDADE"), e.Endereco.Cidade.Nome.trimmed());
+  t1.Define(QStringLiteral("UF"), e.Endereco.Cidade.Estado.UF.trimmed());
+  t1.Define(QStringLiteral("TELEFONE"), NumeroDeDigitosEstrito(e.Telefone, QStringLiteral("()./- "), 12));
+  t1.Define(QStringLiteral("MODENDEREC"), QStringLiteral("N"));
+  t1.Define(QStringLiteral("CNAE"), CharRem(QStringLiteral("./-"), e.CNAEFiscal));
+  t1.Define(QStringLiteral("INDCNAE"), QStringLiteral("N"));
+  t1.Define(QStringLiteral("ALIQSAT"), StrZero(ParteInteira(e.AliqRAT * 10), 2));
+  t1.Define(QStringLiteral("CENTRALIZA"), perfil.FGTSCentralizadora);
+  t1.Define(QStringLiteral("SIMPLES"), perfil.OptaSimples);
+  t1.Define(QStringLiteral("FPAS"), CharRem(QStringLiteral("./-"), perfil.CodFPAS).trimmed());
+  t1.Define(QStringLiteral("CODTERCEIR"), CharRem(QStringLiteral("./-"), perfil.CodTerceiros).trimmed());
+  t1.Define(QStringLiteral("CODPAGGPS"), dados.CodPagamentoGPS.trimmed());
+  const bool comSalarioFamilia = !dados.Tomador &&
+                                 !Em(codigo, {"145", "307", "327", "345", "640", "650", "660"}) &&
+                                 perfil.CodFPAS.trimmed() != QLatin1String("868");
+  t1.Define(QStringLiteral("SALFAMILIA"), comSalarioFamilia ? Dinheiro(dados.TotalSalarioFamilia) : ZerosDoCampo(15));
+  t1.Define(QStringLiteral("SALMATERNI"), ZerosDoCampo(15));
+  t1.Define(QStringLiteral("CONDESEMPR"), ZerosDoCampo(15));
+  t1.Define(QStringLiteral("INDVALNEGA"), QStringLiteral("0"));
+  t1.Define(QStringLiteral("VALDEVPREV"), dados.Periodo.left(2) == QLatin1String("12")
+                                              ? Dinheiro(dados.ValorDevidoAPrevidencia, 14)
+                                              : ZerosDoCampo(14));
+  for (const char* z : {"ZEROS_1", "ZEROS_2", "ZEROS_3"}) t1.Define(QString::fromLatin1(z), ZerosDoCampo(15));
+  t1.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+
+  TTabelaDoRegistro& t9 = TabelaSefipFinalizador;
+  t9.Acrescenta();
+  t9.Define(QStringLiteral("TIPOREGIST"), QStringLiteral("90"));
+  t9.Define(QStringLiteral("MARCAFIM"), Replicate(QStringLiteral("9"), 51));
+  t9.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+}
+
+void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QString& departamento) {
+  for (TTabelaDoRegistro* t : {&TabelaSefipReg20, &TabelaSefipReg21, &TabelaSefipFuncionarios}) t->Esvazia();
+  const TDepartamentoDaSefip d = DepartamentoDaSefip(departamento);
+  AbreFuncionariosSefip(dados.Competencia, dados.Sefip13, dados.DataInicial, dados.DataFinal, d.Id);
+  AbreEventosINSSSefip(dados.Sefip13, d.Id, dados.DataInicial, dados.DataFinal);
+  const TClssCadPerfilEmpresa& perfil = EmpresaAtual().Perfil;
+  const QString codigo = dados.CodRecolhimento.left(3);
+
+  // The identification every record of the block starts with.
+  const auto identifica = [&](TTabelaDoRegistro& t, const char* tipo, bool comTomador) {
+    t.Acrescenta();
+    t.Define(QStringLiteral("TIPOREGIST"), QString::fromLatin1(tipo));
+    t.Define(QStringLiteral("TIPOINSCRI"), TipoDeInscricao(perfil.TipoIdentificador));
+    DefineInscricao(t, QStringLiteral("INSCREMPRE"), InscricaoDaEmpresa());
+    if (comTomador) {
+      t.Define(QStringLiteral("TPTOMAOBRA"), TipoDeInscricao(d.TipoIdentificacao));
+      DefineInscricao(t, QStringLiteral("TOMAOBRA"), d.CEI_CNPJ);
+    }
+  };
+
+  if (!ClientDataSet1.Vazia() && dados.Tomador) {
+    TTabelaDoRegistro& t20 = TabelaSefipReg20;
+    identifica(t20, "20", true);
+    t20.Define(QStringLiteral("ZEROS"), ZerosDoCampo(21));
+    t20.Define(QStringLiteral("NOMETOMA"), d.Nome);
+    t20.Define(QStringLiteral("ENDERECO"), d.Endereco);
+    t20.Define(QStringLiteral("BAIRRO"), d.Bairro);
+    t20.Define(QStringLiteral("CEP"), CepDoRegistro(d.CEP));
+    t20.Define(QStringLiteral("CIDADE"), d.Cidade);
+    t20.Define(QStringLiteral("UF"), d.Estado);
+    const bool comSalarioFamilia =
+        !Em(codigo, {"130", "135", "145", "211", "307", "317", "327", "337", "345", "640", "650", "660"}) &&
+        dados.Competencia > QLatin1String("200308") && !dados.Sefip13 &&
+        perfil.CodFPAS.trimmed() != QLatin1String("868");
+    t20.Define(QStringLiteral("SALFAMILIA"),
+               comSalarioFamilia
+                   ? Dinheiro(ValorEmMoeda(DeducoesFPASSefip(dados.Sefip13, d.Id, dados.DataInicial, dados.DataFinal)))
+                   : ZerosDoCampo(15));
+    t20.Define(QStringLiteral("CONTREMPRE"), ZerosDoCampo(15));
+    t20.Define(QStringLiteral("INDICVALOR"), QStringLiteral("0"));
+    t20.Define(QStringLiteral("DEVPREVIDE"), ZerosDoCampo(14));
+    t20.Define(QStringLiteral("VALRETENCA"), ZerosDoCampo(15));
+    t20.Define(QStringLiteral("VALFATURA"), ZerosDoCampo(15));
+    t20.Define(QStringLiteral("ZEROS1"), ZerosDoCampo(45));
+    t20.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+
+    TTabelaDoRegistro& t21 = TabelaSefipReg21;
+    identifica(t21, "21", true);
+    t21.Define(QStringLiteral("ZEROS"), ZerosDoCampo(21));
+    for (const char* z : {"COMPVALOR", "RECCOANT_1", "RECCOANT_2", "PARCFGTS_1", "PARCFGTS_2", "PARCFGTS_3"})
+      t21.Define(QString::fromLatin1(z), ZerosDoCampo(15));
+    t21.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+  }
+
+  const bool competencia13 = dados.Periodo.startsWith(QLatin1String("13"));
+  TTabelaDoRegistro& t30 = TabelaSefipFuncionarios;
+  for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
+    const TConjuntoDoRelatorio& f = ClientDataSet1;
+    const QString categoria = Texto(f, "CATNOFGTS");
+    identifica(t30, "30", dados.Tomador);
+    t30.Define(QStringLiteral("PISPASEPCI"), CodigoComZeros(Texto(f, "NISTRAB"), 11));
+    if (TemAdmissao(categoria)) t30.Define(QStringLiteral("DATAADMISS"), DataDoRegistro(Data(f, "ADMISSAO")));
+    t30.Define(QStringLiteral("CATTRABALH"), categoria);
+    t30.Define(QStringLiteral("NOMETRABAL"), Texto(f, "NOME"));
+    if (!SemMatricula(categoria)) t30.Define(QStringLiteral("MATTRABALH"), CodigoComZeros(Texto(f, "MATRICULA"), 11));
+    if (TemCTPS(categoria)) {
+      t30.Define(QStringLiteral("NUMCTPS"), NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_NRCTPS"), QStringLiteral("./-"), 7));
+      t30.Define(QStringLiteral("SERIECTPS"),
+                 NumeroDeDigitos(Texto(f, "DOCUMENTOS_CTPS_SERIECTPS"), QStringLiteral("./-"), 5));
+    }
+    if (TemOpcao(categoria)) t30.Define(QStringLiteral("DATAOPCAO"), DataDoRegistro(Data(f, "CELETISTDTOPCFGTS")));
+    if (TemNascimento(categoria))
+      t30.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(Data(f, "NASCIMENTO_DTNASCTO")));
+    t30.Define(QStringLiteral("CBO"), CBODoRegistro(Texto(f, "CBO")));
+    QString semDecimo = ZerosDoCampo(15), decimo = ZerosDoCampo(15), base13 = ZerosDoCampo(15);
+    if (!competencia13) {
+      semDecimo = Em(categoria, {"11", "13"}) ? Dinheiro(Quantia(f, "REMUNERACAO"))
+                                              : Dinheiro(Quantia(f, "FGTSNORBAS") + Quantia(f, "FGTSFERBAS") +
+                                                           Quantia(f, "FGTSRESCBAS"));
+      decimo = Dinheiro(Quantia(f, "FGTS13SBAS") + Quantia(f, "FGTS13SIDENBAS"));
+    } else if (ClientDataSet3.Localiza({QStringLiteral("IDFuncionario")}, {f.Valor(QStringLiteral("IDFuncionario"))})) {
+      base13 = Dinheiro(Quantia(f, "FGTS13SBAS"));
+    }
+    t30.Define(QStringLiteral("REMUNERS13"), semDecimo);
+    t30.Define(QStringLiteral("REMUNERC13"), decimo);
+    const QString nocivo = Texto(f, "SEFIP_EXPOSTOAGTNOCIVO");
+    if (!nocivo.isEmpty()) t30.Define(QStringLiteral("OCORRENCIA"), NumeroDeDigitos(nocivo, QStringLiteral("./-"), 2));
+    t30.Define(QStringLiteral("VALRETIDO"), ZerosDoCampo(15));
+    t30.Define(QStringLiteral("REMBASCALC"), ZerosDoCampo(15));
+    t30.Define(QStringLiteral("BASECALC13"), base13);
+    t30.Define(QStringLiteral("REMBASC13"), ZerosDoCampo(15));
+    t30.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+  }
+  t30.SelecionaOrdem(QStringLiteral("PIS"));
+  ClientDataSet1.Primeiro();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// What the government programs refuse, looked for before a legal file is
+// written: every problem of every record collected, each a line such as
+// "Erro: funcionário 102 ANA LIMA: PIS/PASEP inválido", all shown at once,
+// and no line written while there is one. A file read leniently would
+// otherwise carry zeros where a number was missing.
+class TConferenciaDeIdentificadores {
+ public:
+  // "<quem>: <campo> vazio" / "inválido", after "Erro: ".
+  void Vazio(const QString& quem, const QString& campo);
+  void Invalido(const QString& quem, const QString& campo);
+
+  // An inscription by the register's type: "1" CNPJ, "2" or "4" CPF (both
+  // with their check digits), "3" CEI (12 digits). Any other type is itself
+  // the problem ("tipo de inscrição").
+  void Inscricao(const QString& quem, const QString& campo, const QString& tipo, const QString& numero);
+  void CNPJ(const QString& quem, const QString& campo, const QString& numero);
+  void CPF(const QString& quem, const QString& campo, const QString& numero);
+  void PIS(const QString& quem, const QString& campo, const QString& numero);
+  // Digits only once ".", "-", "/", "(", ")" and blanks are gone; `tamanho`
+  // of them when above 0. `obrigatorio` false: an empty value passes.
+  void Digitos(const QString& quem, const QString& campo, const QString& valor, int tamanho, bool obrigatorio);
+  void Data(const QString& quem, const QString& campo, const QDate& data);
+
+  bool Ok() const { return m_problemas.isEmpty(); }
+  const QStringList& Problemas() const { return m_problemas; }
+  // The problems in one list under the title; true when there were none.
+  bool MostraProblemas(const QString& titulo) const;
+
+ private:
+  void Problema(const QString& quem, const QString& campo, const QString& estado);
+  QStringList m_problemas;
+};
+
+// "funcionário 102 ANA LIMA": how a worker is named in the lines.
+QString NomeDoFuncionarioNaConferencia(const QString& codigo, const QString& nome);

@@ -1,0 +1,113 @@
+// The report data module's eSocial selections: which register rows the eSocial
+// form turns into table events.
+#include <QSet>
+#include <QStringList>
+
+#include "app/uDMEmpresa.h"
+#include "app/uDMPrincipal.h"
+#include "database/Tabela.h"
+#include "payroll/TrabalhadoresDaCompetencia.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadEventos.h"
+#include "registers/CadFuncionarios.h"
+#include "registers/RegistrosDaEmpresa.h"
+#include "registers/RotinasDosCadastros.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+bool Vazia(const QVariant& valor) { return valor.isNull() || valor.toString().trimmed().isEmpty(); }
+
+// A date that stands for one: the zero date and the years up to 1900 do not.
+bool TemData(const QDate& data) { return data.isValid() && data.year() > 1900; }
+
+QDate DataDaColuna(const QVariant& valor) {
+  const QDate data = valor.isNull() ? QDate() : valor.toDate();
+  return TemData(data) ? data : QDate();
+}
+
+// "12|20|" as the codes it names; a number is taken as a number, so "012"
+// names 12, and code 2 is never taken for the "2" of "12".
+QSet<QString> CodigosDaLista(const QString& lista) {
+  QSet<QString> codigos;
+  for (const QString& parte : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    bool numero = false;
+    const qlonglong valor = parte.trimmed().toLongLong(&numero);
+    codigos.insert(numero ? QString::number(valor) : parte.trimmed());
+  }
+  return codigos;
+}
+
+QString CodigoNormalizado(const QVariant& valor) {
+  bool numero = false;
+  const qlonglong codigo = valor.toString().trimmed().toLongLong(&numero);
+  return numero ? QString::number(codigo) : valor.toString().trimmed();
+}
+
+// A marked row ("1") of a register whose validity covers the period's start.
+bool CandidataNoPeriodo(const TTabelaDePesquisa& pesquisa, const TDadosParaRelatorio& dados) {
+  if (pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() != QLatin1String("1")) return false;
+  const QDate inicio = DataDaColuna(pesquisa.Valor(QStringLiteral("INIVALIDADE")));
+  const QDate fim = DataDaColuna(pesquisa.Valor(QStringLiteral("FIMVALIDADE")));
+  if (inicio.isValid() && inicio > dados.DataInicial) return false;
+  return !(fim.isValid() && fim < dados.DataInicial);
+}
+
+}  // namespace
+
+void TDMRelatorios::ListaLotacoesESocial(const TDadosParaRelatorio& dados,
+                                         std::vector<std::unique_ptr<TClssCadLotacaoTribut>>& lista) {
+  DMDaEmpresa().AbreTabelas();
+  TTabelaDePesquisa& pesquisa = DMDaEmpresa().TabelaPesquisaCadLotacaoTribut();
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    if (!CandidataNoPeriodo(pesquisa, dados)) continue;
+    auto lotacao = std::make_unique<TClssCadLotacaoTribut>();
+    ClssCadLotacaoTributLeRegistro(*lotacao);
+    if (lotacao->Descricao.trimmed().isEmpty() || lotacao->Codigo.trimmed().isEmpty() ||
+        !TemData(lotacao->IniValidade) || (TemData(lotacao->FimValidade) && dados.DataFinal > lotacao->FimValidade))
+      continue;
+    lista.push_back(std::move(lotacao));
+  }
+}
+
+void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
+                                         std::vector<std::unique_ptr<TClssCadEventos>>& lista) {
+  const QSet<QString> codigos = CodigosDaLista(dados.Codigos);
+  QStringList problemas;
+  TTabelaDePesquisa& pesquisa = DMPrincipal().TabelaPesquisaCadEventos();
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    if (!codigos.isEmpty() && !codigos.contains(CodigoNormalizado(pesquisa.Valor(QStringLiteral("CODIGO"))))) continue;
+    if (!CandidataNoPeriodo(pesquisa, dados)) continue;
+    // A rubric without a table, a description or a kind is not meant for
+    // eSocial; one that lacks only what eSocial needs is named below.
+    if (Vazia(pesquisa.Valor(QStringLiteral("TABELADERUBRICAS"))) || Vazia(pesquisa.Valor(QStringLiteral("DESCRICAO"))) ||
+        Vazia(pesquisa.Valor(QStringLiteral("TIPO"))))
+      continue;
+    auto rubrica = std::make_unique<TClssCadEventos>();
+    rubrica->LeRegistro();
+    if (!TemData(rubrica->IniValidade) || rubrica->TipoDeRubrica.trimmed().isEmpty() ||
+        rubrica->ClasseESocial.trimmed().isEmpty() || rubrica->CodIncidPrev.trimmed().isEmpty() ||
+        rubrica->CodIncidIRRF.trimmed().isEmpty() || rubrica->CodIncidFGTS.trimmed().isEmpty()) {
+      problemas << QStringLiteral("Rubrica %1 %2 tem problemas no cadastro e não será gerada!")
+                       .arg(rubrica->Codigo())
+                       .arg(rubrica->Descricao.trimmed());
+      continue;
+    }
+    if (TemData(rubrica->FimValidade) && dados.DataFinal > rubrica->FimValidade) continue;
+    lista.push_back(std::move(rubrica));
+  }
+  if (!problemas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), problemas);
+}
+
+void TDMRelatorios::ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados) {
+  if (!dados.Funcionarios) return;
+  // The payroll's list already has each worker once and has named the
+  // headers whose worker is gone.
+  for (const TTrabalhadorDaCompetencia& trabalhador :
+       ::ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), dados.Competencia)) {
+    auto funcionario = std::make_unique<TClssCadFuncionarios>();
+    if (!funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), trabalhador.IDFUNCIONARIO)) continue;
+    funcionario->LeRegistro();
+    dados.Funcionarios->push_back(std::move(funcionario));
+  }
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "ESocialTemporario.h"
+#include "PKIDeTeste.h"
+
+// esocialctl exemplos: sample events for the employer of a company of the
+// installation, saved, valid and signed.
+namespace {
+
+class EsocialctlExemplos : public ::testing::Test {
+ protected:
+  EsocialctlExemplos() {
+    ConsultaNoArquivo(empresa.ArquivoDaEmpresa(),
+                      "UPDATE CADEMP SET TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '98765432'");
+    empresa.FechaEmpresa();
+    GravaArquivoDeTeste(m_pasta.filePath("esocial.ini"),
+                        "[eSocial]\nVersaoDF=5\nIdEmpregador=98765432000198\n[Arquivos]\nPathSalvar=" +
+                            Salvos().toUtf8() + "\n[Certificados]\nArquivoPFX=" +
+                            ArquivoDaPKI("cliente.pfx").toUtf8() + "\nSenha=" + SenhaDaPKI().toUtf8() + "\n");
+  }
+  QString Salvos() const { return m_pasta.filePath("salvos"); }
+  TSaidaDoComando Exemplos(const QStringList& argumentos, const QString& codigo = QStringLiteral("001")) const {
+    return RodaComando(QStringLiteral(ESOCIALCTL), QStringList{"exemplos", empresa.Pasta(), codigo} + argumentos +
+                                                       QStringList{"--config", m_pasta.filePath("esocial.ini")});
+  }
+  static void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
+    const TSaidaDoComando xmllint = RodaComando(
+        "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
+    EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
+    const TSaidaDoComando xmlsec =
+        RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
+    EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
+  }
+
+  TESocialTemporario empresa;
+  QTemporaryDir m_pasta;
+};
+
+}  // namespace
+
+// The lines of carrega, one per sample in the order asked; the employer is
+// the company's, not the settings'.
+TEST_F(EsocialctlExemplos, AmostrasValidasEAssinadasDoEmpregadorDaEmpresa) {
+  const TSaidaDoComando s = Exemplos({"S-1070", "s-3000"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
+  const char* esquemas[] = {"evtTabProcesso", "evtExclusao"};
+  for (int i = 0; i < 2; ++i) {
+    const QStringList campos = linhas.at(i).split('\t');
+    ASSERT_EQ(campos.size(), 3) << linhas.at(i).toStdString();
+    EXPECT_EQ(campos.at(0), i == 0 ? "S-1070" : "S-3000");
+    EXPECT_TRUE(campos.at(1).startsWith("198765432000000")) << campos.at(1).toStdString();
+    EXPECT_TRUE(campos.at(2).startsWith(Salvos())) << campos.at(2).toStdString();
+    EXPECT_TRUE(campos.at(2).endsWith("-" + campos.at(0) + "-0.xml"));
+    ValidoEAssinado(campos.at(2), esquemas[i]);
+    const QByteArray xml = LeArquivoDeTeste(campos.at(2));
+    EXPECT_TRUE(xml.contains("<ideEmpregador><tpInsc>1</tpInsc><nrInsc>98765432</nrInsc></ideEmpregador>"));
+  }
+  EXPECT_TRUE(LeArquivoDeTeste(linhas.at(0).section('\t', 2)).contains("<inclusao>"));
+
+  // The table samples in the operation asked.
+  QDir(Salvos()).removeRecursively();
+  const TSaidaDoComando alteracao = Exemplos({"S-1070", "--operacao", "A"});
+  ASSERT_EQ(alteracao.status, 0) << alteracao.erros.toStdString();
+  const QString arquivo = QString::fromUtf8(alteracao.saida).trimmed().section('\t', 2);
+  ValidoEAssinado(arquivo, "evtTabProcesso");
+  const QByteArray xml = LeArquivoDeTeste(arquivo);
+  EXPECT_TRUE(xml.contains("<alteracao>"));
+  EXPECT_TRUE(xml.contains("<novaValidade>"));
+}
+
+TEST_F(EsocialctlExemplos, RecusasNaoSalvamNada) {
+  const struct {
+    QStringList argumentos;
+    const char* codigo;
+    int status;
+    const char* erro;
+  } casos[] = {
+      {{"S-1070", "S-1035"}, "001", 1, "esocialctl: S-1035 não existe no leiaute veS01_02_00.\n"},
+      {{"S-1070", "S-2400"}, "001", 1, "esocialctl: Exemplo do S-2400 não disponível nesta versão.\n"},
+      {{"S-1070", "--operacao", "X"}, "001", 1, "esocialctl: Operação inválida: X (I, A ou E).\n"},
+      {{"S-9999"}, "001", 1, "esocialctl: Tipo de evento inválido: S-9999.\n"},
+      {{"S-1070"}, "999", 1, "esocialctl: a empresa 999 não está cadastrada.\n"},
+      {{}, "001", 2, nullptr},
+      {{"S-1070", "--envia"}, "001", 2, nullptr},
+  };
+  for (const auto& caso : casos) {
+    const TSaidaDoComando s = Exemplos(caso.argumentos, caso.codigo);
+    SCOPED_TRACE(caso.argumentos.join(' ').toStdString());
+    EXPECT_EQ(s.status, caso.status) << s.erros.toStdString();
+    if (caso.erro != nullptr) EXPECT_EQ(QString::fromUtf8(s.erros), QString::fromUtf8(caso.erro));
+    EXPECT_TRUE(s.saida.isEmpty());
+    EXPECT_FALSE(QDir(Salvos()).exists());
+  }
+}

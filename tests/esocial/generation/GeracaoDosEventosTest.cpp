@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "ESocialTemporario.h"
+#include "PKIDeTeste.h"
+#include "esocial/dfe/IniEmMemoria.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/eSocialEvento.h"
+#include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Embaralhador.h"
+#include "foundation/Globais.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+
+namespace {
+
+// A company whose eSocial settings name the test certificate, and whose
+// eSocial form stands ready.
+class GeracaoDosEventos : public ::testing::Test {
+ protected:
+  GeracaoDosEventos() {
+    EmpresaAtual().CPF_CNPJ = QStringLiteral("12.345.678/0001-95");
+    TCriarESocial configuracao;
+    configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
+    configuracao.Opcoes.Senha = SenhaDaPKI();
+    EXPECT_TRUE(configuracao.GravarConfiguracao());
+  }
+
+  // A form as the program makes it, prepared, with `eventos` ticked.
+  std::unique_ptr<TCriarESocial> Form(const QStringList& eventos) {
+    auto form = std::make_unique<TCriarESocial>();
+    form->PreparaFormulario();
+    for (const QString& evento : eventos) form->Marca(evento);
+    return form;
+  }
+
+  // Rubric rows in the shape the table's writer leaves them, each with its own code.
+  void InsereRubricas(int quantas, const QSet<int>& enviadas = {}) {
+    for (int i = 1; i <= quantas; ++i)
+      empresa.ExecutaNoESocial(
+          "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
+          "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) "
+          "VALUES (?, 'I', '1', '1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', 'Salario base', '1000', '1', "
+          "'11', '11', '11', ?)",
+          {i, QString::number(1000 + i), enviadas.contains(i) ? "5" : "2"});
+    ASSERT_TRUE(DMeSocial().AbreTabelas());
+  }
+
+  QStringList Coluna(const QString& sql) const { return empresa.ConsultaESocial(sql); }
+
+  TESocialTemporario empresa;
+};
+
+TEST_F(GeracaoDosEventos, CadaGeracaoLevaCinquentaLinhasEsperandoEMarcaCadaUmaComSeuEvento) {
+  InsereRubricas(120, {5, 50, 100});
+  const QList<int> esperados{50, 50, 17, 0};
+  QSet<QString> todosOsIds;
+  for (const int esperado : esperados) {
+    auto form = Form({"S-1010"});
+    form->GeraArquivos(true);
+    TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+    ASSERT_EQ(gerados.Count(), esperado);
+    for (qsizetype i = 0; i < gerados.Count(); ++i) {
+      const TGeradosCollectionItem& gerado = gerados.Item(i);
+      const auto origem = form->OrigemDoEvento(gerado.Evento);
+      ASSERT_TRUE(origem.has_value());
+      // The row the event was read from holds its Id; the message too.
+      EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S1010 WHERE IDS1010 = %1")
+                           .arg(origem->second)),
+                QStringList{"3" + gerado.Evento->Id});
+      EXPECT_EQ(Coluna("SELECT TIPO || '|' || DESCRICAO || '|' || OPERACAO || '|' || ESOCIALSTATUS || '|' || "
+                       "ESOCIALNOMEXML FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + gerado.Evento->Id + "'"),
+                QStringList{"S-1010|Evento :S-1010|I|3|" + QFileInfo(gerado.NomeArquivo).fileName() + ".xml"});
+      todosOsIds.insert(gerado.Evento->Id);
+    }
+  }
+  EXPECT_EQ(todosOsIds.size(), 117);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1010 WHERE ESOCIALSTATUS = '5'"), QStringList{"3"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"117"});
+}
+
+TEST_F(GeracaoDosEventos, OArquivoSaiAssinadoEValidoEOLogGuardaCadaLinha) {
+  InsereRubricas(3);
+  auto form = Form({"S-1010"});
+  form->GeraArquivos(true);
+  TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 3);
+  const QString arquivo = gerados.Item(0).NomeArquivo + ".xml";
+  const TSaidaDoComando esquema =
+      RodaComando("xmllint", {"--noout", "--nonet", "--schema",
+                              PastaDosEsquemas() + "evtTabRubrica-v_S_01_02_00.xsd", arquivo});
+  EXPECT_EQ(esquema.status, 0) << esquema.erros.toStdString();
+  const TSaidaDoComando assinatura =
+      RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
+  EXPECT_EQ(assinatura.status, 0) << assinatura.erros.toStdString();
+
+  // One eSocialLog file in the logs folder, holding the three events' lines.
+  const QDir logs(empresa.Pasta() + "Logs");
+  const QStringList arquivos = logs.entryList({"eSocialLog*.TXT"}, QDir::Files);
+  ASSERT_FALSE(arquivos.isEmpty());
+  const QString texto = QString::fromUtf8(LeArquivoDeTeste(logs.filePath(arquivos.last())));
+  for (qsizetype i = 0; i < gerados.Count(); ++i) {
+    EXPECT_TRUE(texto.contains("Evento Salvo: " + gerados.Item(i).NomeArquivo + ".xml"));
+    EXPECT_TRUE(texto.contains("Sequencial: " + gerados.Item(i).IdEvento));
+  }
+  EXPECT_EQ(texto.count("Tipo Evento.: S-1010"), 3);
+  EXPECT_EQ(form->MemoLog.first(), "XML de Eventos Gerados, Assinados e Validados com Sucesso!");
+}
+
+TEST_F(GeracaoDosEventos, SemAssinaturaSoOsArquivosNadaMudaNoBanco) {
+  InsereRubricas(2);
+  auto form = Form({"S-1010"});
+  form->GeraArquivos(false);
+  TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 2);
+  EXPECT_FALSE(LeArquivoDeTeste(gerados.Item(0).NomeArquivo + ".xml").contains("Signature"));
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"2", "2"}));
+  EXPECT_EQ(form->MemoLog.first(), "XML de Eventos Gerados sem assinatura e sem validação: não serão enviados.");
+}
+
+TEST_F(GeracaoDosEventos, UmPrivilegiadoQueRespondeNaoNaoAssinaNemGrava) {
+  Instalacao().DefineValor("Seguranca/UsuariosPrivilegiados", "GERENTE");
+  const QString usuario = UsuarioAtual;
+  UsuarioAtual = QStringLiteral("GERENTE   ");
+  InsereRubricas(1);
+  auto form = Form({"S-1010"});
+  EXPECT_TRUE(form->MostraAssinaEValida);
+  empresa.Dialogos.Responde("N", "Valida e Assina?");
+  form->btnGerarClick();
+  UsuarioAtual = usuario;
+  EXPECT_FALSE(form->AssinaEValida);
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010"), QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+}
+
+TEST_F(GeracaoDosEventos, UmaLinhaRecusadaPeloEsquemaNaoDeixaNadaGravado) {
+  InsereRubricas(2);
+  empresa.ExecutaNoESocial("UPDATE S1010 SET DSCRUBR = NULL WHERE IDS1010 = 2");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto form = Form({"S-1010"});
+  try {
+    form->GeraArquivos(true);
+    ADD_FAILURE() << "a rubrica sem descrição passou";
+  } catch (const std::exception& erro) {
+    EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("Falha na validação dos dados do evento: evtTabRubrica-v_S_01_02_00"))
+        << erro.what();
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"2", "2"}));
+}
+
+TEST_F(GeracaoDosEventos, CadaEventoVoltaParaALinhaDeOndeVeioMesmoComAMesmaChave) {
+  // Two waiting rows of one establishment, and the employer: each event marks
+  // its own row, the employer's included.
+  for (int id : {1, 2})
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1005 (IDS1005, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, IDEESTAB_TPINSC, "
+        "IDEESTAB_NRINSC, INIVALID, CNAEPREP, FAP, ESOCIALSTATUS) VALUES (?, 'I', '1', '1', '1.0', '1', "
+        "'12345678000195', '1', '12345678000195', '2024-01', '4711302', 1.05, '2')",
+        {id});
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S1000 (IDS1000, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, INIVALID, CLASSTRIB, "
+      "INDDESFOLHA, INDOPTREGELETRON, ESOCIALSTATUS) VALUES (1, 'A', '1', '1', '1.0', '1', '12345678000195', "
+      "'2024-01', '99', '0', '0', '2')");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto form = Form({"S-1000", "S-1005"});
+  form->GeraArquivos(true);
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 3);
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1005 ORDER BY IDS1005"), (QStringList{"3", "3"}));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1000"), QStringList{"3"});
+  EXPECT_EQ(Coluna("SELECT COUNT(DISTINCT ESOCIALIDXML) FROM S1005"), QStringList{"2"});
+  // The employer's message tells its own operation, not the form's choice.
+  EXPECT_EQ(Coluna("SELECT OPERACAO FROM MSGESOCIAL WHERE TIPO = 'S-1000'"), QStringList{"A"});
+}
+
+TEST_F(GeracaoDosEventos, CargosEHorariosForaDoLeiauteSaoDitosUmaVez) {
+  InsereRubricas(1);
+  auto form = Form({"S-1010", "S-1030", "S-1050"});
+  form->GeraArquivos(true);
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 1);
+  EXPECT_EQ(form->Avisos(), (QStringList{"S-1030 não existe no leiaute veS01_02_00.",
+                                         "S-1050 não existe no leiaute veS01_02_00."}));
+}
+
+// ---------------------------------------------------------------------------
+// The shell's faces of the form: rubrics into waiting rows (zevdb
+// esocial-gera), waiting rows into files (esocialctl gera-pendentes) and the
+// settings (esocialctl configuracao), as users run them.
+
+class GeracaoPelaLinhaDeComando : public GeracaoDosEventos {
+ protected:
+  GeracaoPelaLinhaDeComando() {
+    empresa.Consulta("UPDATE EVENTOS SET ESOCIALSTATUS = '0'");
+    // code, start, end, class
+    struct Rubrica {
+      int codigo;
+      const char* inicio;
+      const char* fim;
+      const char* classe;
+    };
+    for (const Rubrica& r : {Rubrica{9001, "2024-01-01", nullptr, "1000"}, Rubrica{9002, "2024-03-10", nullptr, "1000"},
+                             Rubrica{9003, "2024-01-01", "2024-03-15", "1000"}, Rubrica{9004, "2024-01-01", nullptr, ""},
+                             Rubrica{9012, "2024-01-01", nullptr, "1000"}, Rubrica{12, "2024-01-01", nullptr, "1000"}})
+      empresa.Consulta(
+          "UPDATE OR INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, TABELADERUBRICAS, CLASSESOCIAL, "
+          "TIPODERUBRICA, CODINCIDPREV, CODINCIDIRRF, CODINCIDFGTS, INIVALIDADE, FIMVALIDADE, ESOCIALSTATUS) "
+          "VALUES (?, ?, ?, 'P', 'RUBR', ?, '1', '11', '11', '11', ?, ?, '1') MATCHING (CODIGO)",
+          {90000 + r.codigo, r.codigo, QStringLiteral("Rubrica %1").arg(r.codigo), QString::fromLatin1(r.classe),
+           QDate::fromString(r.inicio, Qt::ISODate),
+           r.fim ? QVariant(QDate::fromString(r.fim, Qt::ISODate)) : QVariant(QMetaType(QMetaType::QDate))});
+    empresa.ConsultaEmpresa(
+        "UPDATE CADEMP SET TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678', CPF_CNPJ = '12345678000195'");
+    empresa.FechaEmpresa();
+  }
+  TSaidaDoComando Gera(const QStringList& opcoes = {}) {
+    return RodaComando(QStringLiteral(ZEVDB), QStringList{"esocial-gera", empresa.Pasta(), "001", "S-1010", "--inicio",
+                                                          "2024-03-01", "--fim", "2024-03-31"} + opcoes);
+  }
+  TSaidaDoComando Esocialctl(const QStringList& argumentos) {
+    return RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  }
+};
+
+TEST_F(GeracaoPelaLinhaDeComando, RubricasDoPeriodoViramUmaLinhaEsperandoCada) {
+  TSaidaDoComando s = Gera();
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1010;IDS1010=1\nS-1010;IDS1010=2\nS-1010;IDS1010=3\n");
+  EXPECT_TRUE(s.erros.contains("Rubrica 9004 Rubrica 9004 tem problemas no cadastro e não será gerada!"))
+      << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT TRIM(CODRUBR) || ':' || ESOCIALSTATUS || ':' || INIVALID FROM S1010 ORDER BY IDS1010"),
+            (QStringList{"12:2:2024-01", "9001:2:2024-01", "9012:2:2024-01"}));
+
+  // A whole code: "12|" is not "9012|". Asked again, the waiting row is
+  // rewritten; once sent, a new row follows it.
+  s = Gera({"--filtro", "12|"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1010;IDS1010=1\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1010"), QStringList{"3"});
+  empresa.ExecutaNoESocial("UPDATE S1010 SET ESOCIALSTATUS = '5' WHERE IDS1010 = 1");
+  s = Gera({"--filtro", "12|"});
+  EXPECT_EQ(s.saida, "S-1010;IDS1010=4\n");
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"5", "2", "2", "2"}));
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, EstabelecimentoReescreveALinhaQueAindaEsperaEEmpregadorSemClasseNada) {
+  for (int vez = 0; vez < 2; ++vez) {
+    const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+    EXPECT_EQ(s.saida, "S-1005;IDS1005=1\n") << s.erros.toStdString();
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
+  // Once sent, the next one is a row of its own.
+  empresa.ExecutaNoESocial("UPDATE S1005 SET ESOCIALSTATUS = '5'");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
+  EXPECT_EQ(s.saida, "S-1005;IDS1005=2\n");
+
+  // A company whose profile has no tax class: the register value is no code,
+  // so nothing is stored and the company keeps its status.
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_TRUE(s.saida.isEmpty());
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Código inválido para tpClassTrib: ")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1000"), QStringList{"0"});
+  EXPECT_NE(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "
+      "TPINSCCONTRAT, INSCRICONTRAT, INIVALIDADE, ESOCIALSTATUS) VALUES (1, 'LOT02', 'Obra', '02', '4', "
+      "'123456789012', '515', '0115', '1', '11.222.333/0001-81', '2024-01-01', '1')");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1020;IDS1020=1\n");
+  EXPECT_EQ(Coluna("SELECT TRIM(CODLOTACAO) || ':' || TPINSCCONTRAT || ':' || NRINSCCONTRAT FROM S1020"),
+            QStringList{"LOT02:1:11222333000181"});
+  // Again: the question, "N" by default, keeps the row.
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020"});
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Lotacao LOT02 ja existe! Gera as informacoes?")) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.isEmpty());
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020", "--responde", "S"});
+  EXPECT_EQ(s.saida, "S-1020;IDS1020=1\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1020"), QStringList{"1"});
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquemaRecusado) {
+  ASSERT_EQ(Gera().status, 0);
+  TSaidaDoComando s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1010"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 4);
+  EXPECT_EQ(linhas.last(), "gerados=3");
+  const QStringList campos = linhas.first().split('\t');
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(0), "S-1010");
+  EXPECT_EQ(campos.at(3), "S1010=1");
+  EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), campos.at(2)}).status, 0);
+  EXPECT_EQ(Coluna("SELECT ESOCIALIDXML FROM S1010 WHERE IDS1010 = 1"), QStringList{campos.at(1)});
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001"});
+  EXPECT_EQ(s.saida, "gerados=0\n");
+
+  // A row the schema refuses: nothing written, the reason on one line.
+  empresa.ExecutaNoESocial("UPDATE S1010 SET ESOCIALSTATUS = '2', DSCRUBR = NULL WHERE IDS1010 = 2");
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.startsWith("esocialctl: Falha na validação dos dados do evento: evtTabRubrica-v_S_01_02_00"))
+      << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"3"});
+
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--sem-assinatura"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2);
+  EXPECT_FALSE(LeArquivoDeTeste(linhas.first().section('\t', 2, 2)).contains("Signature"));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, OProgramaDeEnvioGeraAsLinhasEsperandoDeUmaTabela) {
+  ASSERT_EQ(Gera().status, 0);
+  const QStringList argumentos{"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-1010"};
+  TSaidaDoComando s = Esocialctl(argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.endsWith("gerados=3\n")) << s.saida.toStdString();
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"3", "3", "3"}));
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL WHERE ESOCIALSTATUS = '3'"), QStringList{"3"});
+  // Nothing waiting any more: status 3. Only the sending program has the verb.
+  s = Esocialctl(argumentos);
+  EXPECT_EQ(s.status, 3);
+  EXPECT_EQ(s.saida, "gerados=0\n");
+  EXPECT_EQ(Esocialctl(argumentos.mid(2)).status, 2);
+  EXPECT_EQ(Esocialctl(argumentos + QStringList{"7"}).status, 2);
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, AConfiguracaoGuardaOCertificadoSemMostrarASenha) {
+  QTemporaryDir pasta;
+  const QString senha = pasta.filePath("senha.txt");
+  GravaArquivoDeTeste(senha, "errada\n");
+  TSaidaDoComando s = Esocialctl({"configuracao", empresa.Pasta(), "001", "--certificado", ArquivoDaPKI("cliente.pfx"),
+                                  "--senha-arquivo", senha});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.erros.count('\n'), 1) << s.erros.toStdString();
+
+  GravaArquivoDeTeste(senha, SenhaDaPKI().toUtf8() + "\n");
+  s = Esocialctl({"configuracao", empresa.Pasta(), "001", "--certificado", ArquivoDaPKI("cliente.pfx"),
+                  "--senha-arquivo", senha, "--definir", "WebService/Aguardar=5", "--definir", "Proxy/Pass=segredo"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QString saida = QString::fromUtf8(s.saida);
+  EXPECT_TRUE(saida.contains("Geral.VersaoDF=veS01_02_00\n"));
+  EXPECT_TRUE(saida.contains("WebServices.AguardarConsultaRet=5000\n"));
+  EXPECT_TRUE(saida.contains("WebServices.Tentativas=5\n"));
+  EXPECT_TRUE(saida.contains("Certificados.ArquivoPFX=" + ArquivoDaPKI("cliente.pfx") + "\n"));
+  for (const QByteArray& segredo : {SenhaDaPKI().toUtf8(), QByteArray("segredo")}) {
+    EXPECT_FALSE(s.saida.contains(segredo));
+    EXPECT_FALSE(s.erros.contains(segredo));
+    EXPECT_FALSE(LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial()).contains(segredo));
+    EXPECT_FALSE(empresa.ConsultaEmpresa("SELECT CERTIFSNH FROM CADEMP").join(' ').contains(segredo));
+  }
+
+  // A bad number is named; the rest is applied.
+  s = Esocialctl({"configuracao", empresa.Pasta(), "001", "--definir", "WebService/Aguardar=x", "--definir",
+                  "WebService/Tentativas=3"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: ") && s.erros.contains("Aguardar")) << s.erros.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(s.saida).contains("WebServices.Tentativas=3\n"));
+}
+
+// ---------------------------------------------------------------------------
+// The settings of the options panel.
+
+class ConfiguracaoDoESocial : public ::testing::Test {
+ protected:
+  void GravaArquivo(const QByteArray& texto) {
+    QDir().mkpath(empresa.Pasta() + "eSocial");
+    GravaArquivoDeTeste(ArquivoDeConfiguracaoDoESocial(), texto);
+  }
+  TESocialTemporario empresa;
+};
+
+TEST_F(ConfiguracaoDoESocial, SemArquivoOLeiauteMaisNovoEOsPadroes) {
+  ASSERT_FALSE(QFileInfo::exists(ArquivoDeConfiguracaoDoESocial()));
+  TCriarESocial form;
+  TConfiguracoeseSocial& conf = form.ComponenteeSocial1().Configuracoes();
+  EXPECT_EQ(conf.Geral().VersaoDF, TVersaoeSocial::veS01_02_00);
+  EXPECT_EQ(conf.WebServices().Tentativas, 5);
+  EXPECT_TRUE(conf.Geral().Salvar);
+  EXPECT_TRUE(conf.Geral().RetirarAcentos);
+  EXPECT_TRUE(conf.Geral().ExibirErroSchema);
+  // No schema copy in the base folder: the schemas shipped with the programs.
+  EXPECT_TRUE(conf.Arquivos().PathSchemas.isEmpty());
+  EXPECT_EQ(conf.Arquivos().PathSalvar, empresa.Pasta() + "Logs");
+  EXPECT_EQ(conf.WebServices().Ambiente, dfe::TTipoAmbiente::taHomologacao);
+
+  QDir().mkpath(empresa.Pasta() + "Schemas/veS01_02_00");
+  TCriarESocial comCopia;
+  EXPECT_EQ(comCopia.ComponenteeSocial1().Configuracoes().Arquivos().PathSchemas,
+            empresa.Pasta() + "Schemas/veS01_02_00");
+}
+
+TEST_F(ConfiguracaoDoESocial, SegundosOuMilissegundosEUmValorRuimSoDeixaOSeuCampo) {
+  struct Caso {
+    const char* aguardar;
+    qint64 aplicado;
+    const char* mostrado;
+  };
+  for (const Caso& caso : {Caso{"5", 5000, "5"}, Caso{"1500", 1500, "1500"}, Caso{"", 0, "0"}}) {
+    GravaArquivo(QByteArray("[WebService]\nAguardar=") + caso.aguardar + "\nTentativas=7\n");
+    TCriarESocial form;
+    EXPECT_EQ(form.ComponenteeSocial1().Configuracoes().WebServices().AguardarConsultaRet, caso.aplicado)
+        << caso.aguardar;
+    EXPECT_EQ(form.Opcoes.Aguardar, caso.mostrado);
+  }
+  GravaArquivo("[WebService]\nAguardar=x\nTentativas=7\nIntervalo=2\nTimeOut=9000\n");
+  TCriarESocial form;
+  const dfe::TWebServicesConf& web = form.ComponenteeSocial1().Configuracoes().WebServices();
+  EXPECT_EQ(web.AguardarConsultaRet, 0);
+  EXPECT_EQ(web.Tentativas, 7);
+  EXPECT_EQ(web.IntervaloTentativas, 2000);
+  EXPECT_EQ(web.TimeOut, 9000);
+  ASSERT_EQ(empresa.Dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.first().contains("Aguardar"));
+  empresa.Dialogos.Limpa();
+}
+
+TEST_F(ConfiguracaoDoESocial, OAmbienteEDaEmpresa) {
+  GravaArquivo("[WebService]\nAmbiente=1\n");
+  EmpresaAtual().AmbienteESocial = QStringLiteral("1");
+  TCriarESocial producao;
+  EXPECT_EQ(producao.ComponenteeSocial1().Configuracoes().WebServices().Ambiente, dfe::TTipoAmbiente::taProducao);
+  EXPECT_EQ(producao.Opcoes.Ambiente, 0);
+  EmpresaAtual().AmbienteESocial = QStringLiteral("2");
+  TCriarESocial restrita;
+  EXPECT_EQ(restrita.ComponenteeSocial1().Configuracoes().WebServices().Ambiente, dfe::TTipoAmbiente::taHomologacao);
+}
+
+TEST_F(ConfiguracaoDoESocial, AsSenhasSoCifradasEVoltamIguais) {
+  {
+    TCriarESocial form;
+    form.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
+    form.Opcoes.Senha = QStringLiteral("s3nh@-do-certificado");
+    form.Opcoes.NumSerie = QStringLiteral("0A1B2C");
+    form.Opcoes.ProxySenha = QStringLiteral("senha-do-proxy");
+    ASSERT_TRUE(form.GravarConfiguracao());
+  }
+  const QByteArray arquivo = LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial());
+  EXPECT_FALSE(arquivo.contains("senha-do-proxy"));
+  EXPECT_TRUE(arquivo.contains("Pass=v2:"));
+  const QStringList colunas = empresa.ConsultaEmpresa("SELECT CERTIFSNH FROM CADEMP");
+  ASSERT_EQ(colunas.size(), 1);
+  EXPECT_TRUE(colunas.first().startsWith("v2:"));
+  EXPECT_FALSE(colunas.first().contains("s3nh"));
+
+  TCriarESocial lido;
+  EXPECT_EQ(lido.Opcoes.Senha, "s3nh@-do-certificado");
+  EXPECT_EQ(lido.Opcoes.NumSerie, "0A1B2C");
+  EXPECT_EQ(lido.Opcoes.ProxySenha, "senha-do-proxy");
+  EXPECT_EQ(lido.ComponenteeSocial1().Configuracoes().Certificados().Senha(), "s3nh@-do-certificado");
+  EXPECT_EQ(lido.ComponenteeSocial1().Configuracoes().WebServices().ProxyPass, "senha-do-proxy");
+}
+
+TEST_F(ConfiguracaoDoESocial, SenhasAntigasSaoLidasEGravadasCifradas) {
+  // A file and a record written before passwords were encrypted.
+  GravaArquivo("[Proxy]\nPass=antiga\n");
+  EmpresaAtual().CertifSnh = EmbaralhaTexto("velha", 1975, 52845, 22719);
+  TCriarESocial form;
+  EXPECT_EQ(form.Opcoes.ProxySenha, "antiga");
+  EXPECT_EQ(form.Opcoes.Senha, "velha");
+  ASSERT_TRUE(form.GravarConfiguracao());
+  EXPECT_FALSE(LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial()).contains("antiga"));
+  EXPECT_TRUE(EmpresaAtual().CertifSnh.startsWith("v2:"));
+}
+
+}  // namespace

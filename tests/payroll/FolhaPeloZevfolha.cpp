@@ -1,0 +1,51 @@
+#include "FolhaPeloZevfolha.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "BaseTemporaria.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+
+TExecucao Zevfolha(const QStringList& argumentos) {
+  QProcess processo;
+  processo.start(QStringLiteral(ZEVFOLHA), argumentos);
+  TExecucao e;
+  if (!processo.waitForFinished(300000) || processo.exitStatus() != QProcess::NormalExit) return e;
+  e.status = processo.exitCode();
+  e.linhas = QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  e.erro = QString::fromUtf8(processo.readAllStandardError());
+  return e;
+}
+
+void TFolhaPeloZevfolha::SetUp() {
+  pasta = std::make_unique<QTemporaryDir>();
+  TBaseTemporaria modelo(false);
+  for (const QString& nome :
+       {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
+    ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
+  CopiaModelosDaEmpresa(Pasta());
+  QFile eventos(Pasta() + "eventos.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write(
+      "CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA;FORMULA\n"
+      "1;SALARIO;S;V;S;S;S;S;_SAL_MENSAL\n"
+      "7;FIXO;P;V;S;S;S;S;100\n"
+      "8;QUEBRADO;P;V;S;S;S;S;_SAL_MENSAL*(\n"
+      "921;IRRF;D;V;N;N;N;N;\n"
+      "922;INSS;D;V;N;N;N;N;\n"
+      "924;SALARIO FAMILIA;P;V;N;N;N;N;\n"
+      "954;1A PARCELA 13;P;V;N;N;N;N;\n"
+      "955;DESCONTO 1A PARCELA 13;D;V;N;N;N;N;\n");
+  eventos.close();
+}
+
+void TFolhaPeloZevfolha::Trabalhador(const QString& codigo, const QStringList& opcoes,
+                                     const QString& eventosMensais) {
+  const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--codigo", codigo, "--competencia", "202401",
+                                           "--salario", "3000", "--eventos", Pasta() + "eventos.csv"} +
+                               opcoes);
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  ConsultaNoArquivo(Banco(), "UPDATE TRABALHADOR SET EVENTOSMENSAIS = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
+                    {eventosMensais, codigo});
+}

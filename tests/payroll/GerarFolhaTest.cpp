@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "FolhaPeloZevfolha.h"
+#include "database/Conexao.h"
+#include "payroll/GerarFolha.h"
+#include "payroll/GuardaDoMes.h"
+
+namespace {
+
+using ZevfolhaGera = TFolhaPeloZevfolha;
+
+TEST(EventosMensais, PerfilETrabalhadorSeCancelamERepetemUmaVez) {
+  struct Caso {
+    const char* perfil;
+    const char* trabalhador;
+    QStringList esperados;
+  };
+  const Caso casos[] = {
+      {"101,102", "-101,103", {"102", "103"}},
+      {"101,101", "", {"101"}},
+      {"", "1,1,abc,-7,7", {"1"}},
+      {" 5 ", "", {"5"}},
+      {"", "", {}},
+      {"0,,x", "-0", {}},
+      {"8,7", "7,8", {"8", "7"}},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(EventosMensaisAGerar(c.perfil, c.trabalhador), c.esperados) << c.perfil << " | " << c.trabalhador;
+}
+
+TEST(CategoriasDaGeracao, TipoEParticipacaoPelaCategoria) {
+  struct Caso {
+    const char* categoria;
+    bool gera13;
+    bool adiantamento;
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      {"01", false, false, "N"}, {"01", true, false, "D"}, {"01", false, true, "M"}, {"05", false, false, "P"},
+      {"11", false, false, "P"}, {"13", false, false, "T"}, {"02", false, false, "T"}, {"05", true, false, "N"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TipoDaCategoria(c.categoria, c.gera13, c.adiantamento), c.tipo) << c.categoria;
+  EXPECT_FALSE(CategoriaGerada("02"));
+  EXPECT_FALSE(CategoriaGerada("15"));
+  EXPECT_TRUE(CategoriaGerada("05"));
+  EXPECT_TRUE(CategoriaSem13Salario("05"));
+  EXPECT_FALSE(CategoriaSem13Salario("01"));
+}
+
+TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMes) {
+  const QDate inicio(2024, 2, 1), fim(2024, 2, 29);
+  const auto base = [] {
+    TSituacaoDoTrabalhador t;
+    t.Codigo = "101";
+    t.Admissao = QDate(2020, 1, 1);
+    t.Categoria = "01";
+    t.DiasTrabalhados = 30;
+    return t;
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(TSituacaoDoTrabalhador&)> muda;
+    bool processa;
+    bool cabecalho;
+    QStringList historico;
+  };
+  const Caso casos[] = {
+      {"normal", [](TSituacaoDoTrabalhador&) {}, true, true, {}},
+      {"demitido no mês anterior", [](TSituacaoDoTrabalhador& t) { t.Desligamento = QDate(2024, 1, 15); }, false,
+       false, {}},
+      {"demitido no mês", [](TSituacaoDoTrabalhador& t) { t.Desligamento = QDate(2024, 2, 15); }, false, true,
+       {"Funcionario 101 Em Rescisão!"}},
+      {"data de desligamento antiga não conta", [](TSituacaoDoTrabalhador& t) { t.Desligamento = QDate(1899, 12, 30); },
+       true, true, {}},
+      {"admitido depois do mês", [](TSituacaoDoTrabalhador& t) { t.Admissao = QDate(2024, 3, 1); }, false, false, {}},
+      {"31 dias de férias e afastamento",
+       [](TSituacaoDoTrabalhador& t) {
+         t.DiasFerias = 20;
+         t.DiasAfastamento = 11;
+       },
+       false, true, {"Funcionario 101 Em Ferias ou Afastado!"}},
+      // Admitted on the 20th of February 2024: ten days, all of them on vacation.
+      {"férias em todos os dias desde a admissão",
+       [](TSituacaoDoTrabalhador& t) {
+         t.Admissao = QDate(2024, 2, 20);
+         t.DiasFerias = 10;
+       },
+       false, true, {"Funcionario 101 Em Ferias ou Afastado!"}},
+      {"férias em parte dos dias desde a admissão",
+       [](TSituacaoDoTrabalhador& t) {
+         t.Admissao = QDate(2024, 2, 20);
+         t.DiasFerias = 9;
+       },
+       true, true, {"Funcionario 101 Em Ferias ou Afastado!"}},
+      {"prestador", [](TSituacaoDoTrabalhador& t) { t.Categoria = "02"; }, false, true, {}},
+      {"sem dias trabalhados", [](TSituacaoDoTrabalhador& t) { t.DiasTrabalhados = 0; }, false, true, {}},
+      {"outro departamento", [](TSituacaoDoTrabalhador& t) { t.Departamento = "2"; }, false, false, {}},
+  };
+  for (const Caso& c : casos) {
+    TSituacaoDoTrabalhador t = base();
+    c.muda(t);
+    const TDecisaoDoTrabalhador d = DecideTrabalhador(t, inicio, fim, false, c.nome == QLatin1String("outro departamento") ? "1" : "");
+    EXPECT_EQ(d.Processa, c.processa) << c.nome;
+    EXPECT_EQ(d.GravaCabecalho, c.cabecalho) << c.nome;
+    EXPECT_EQ(d.Historico, c.historico) << c.nome;
+  }
+  TSituacaoDoTrabalhador proLabore = base();
+  proLabore.Categoria = "05";
+  EXPECT_FALSE(DecideTrabalhador(proLabore, inicio, fim, true, "").Processa);
+  EXPECT_TRUE(DecideTrabalhador(proLabore, inicio, fim, false, "").Processa);
+}
+
+
+TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
+  Trabalhador("101", {}, "1");
+  Trabalhador("102", {"--categoria", "02"}, "1");
+  Trabalhador("103", {"--categoria", "05"}, "1");
+  Trabalhador("104", {"--desligamento", "15/01/2024"}, "1");
+  Trabalhador("105", {"--desligamento", "15/02/2024"}, "1");
+  const TExecucao primeira = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
+  const QStringList gerado = Linha(primeira, "101;").split(';');
+  ASSERT_EQ(gerado.size(), 7) << qPrintable(primeira.linhas.join('\n'));
+  EXPECT_EQ(gerado.mid(0, 4), (QStringList{"101", "N", "gerado", "3"}));
+  EXPECT_EQ(gerado.at(4), "3000.00");
+  EXPECT_EQ(Linha(primeira, "102;"), "102;T;ignorado;0;0.00;0.00;0.00");
+  EXPECT_TRUE(Linha(primeira, "103;").startsWith("103;P;gerado;"));
+  // The worker dismissed in January is not one of February's: no line, no
+  // header; the one dismissed in February gets his header and no entries.
+  EXPECT_TRUE(Linha(primeira, "104;").isEmpty());
+  EXPECT_TRUE(Linha(primeira, "105;").startsWith("105;N;ignorado;0;"));
+  EXPECT_TRUE(Linha(primeira, "TOTAL;4;2;2;0;").startsWith("TOTAL;4;2;2;0;")) << qPrintable(primeira.linhas.join('\n'));
+  const QString cabecalhos = "SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                             "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'";
+  const QString lancamentos = "SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                              "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'";
+  EXPECT_EQ(Linhas(cabecalhos, {"104"}), QStringList{"0"});
+  EXPECT_EQ(Linhas(cabecalhos, {"105"}), QStringList{"1"});
+  EXPECT_EQ(Linhas(lancamentos, {"105"}), QStringList{"0"});
+  QFile log(Pasta() + "Dados/Logs/GeracaoDaFolha001.txt");
+  if (!log.exists()) log.setFileName(Pasta() + "Logs/GeracaoDaFolha001.txt");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("Funcionario 105 Em Rescisão!"));
+
+  // Again: the same lines and the same rows, never the salary twice.
+  const QStringList antes = Linhas("SELECT IDFUNCIONARIO || ';' || IDEVENTO || ';' || VALOR FROM MOVTO1 "
+                                   "WHERE COMPETENCIA = '202402' ORDER BY IDFUNCIONARIO, IDEVENTO");
+  const TExecucao segunda = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(segunda.status, 0) << qPrintable(segunda.erro);
+  EXPECT_EQ(segunda.linhas, primeira.linhas);
+  EXPECT_EQ(Linhas("SELECT IDFUNCIONARIO || ';' || IDEVENTO || ';' || VALOR FROM MOVTO1 "
+                   "WHERE COMPETENCIA = '202402' ORDER BY IDFUNCIONARIO, IDEVENTO"),
+            antes);
+}
+
+TEST_F(ZevfolhaGera, UmErroDesfazOTrabalhadorEParaAExecucao) {
+  Trabalhador("107", {}, "1");
+  Trabalhador("108", {}, "1,8");
+  Trabalhador("109", {}, "1");
+  const TExecucao e = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(Linha(e, "107;").startsWith("107;N;gerado;"));
+  EXPECT_TRUE(Linha(e, "108;").startsWith("108;N;falhou;"));
+  EXPECT_TRUE(Linha(e, "109;").isEmpty());
+  EXPECT_TRUE(e.erro.contains("FALHA: 108: "));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                   "WHERE TRIM(T.CODIGO) = '108' AND M.COMPETENCIA = '202402'"),
+            QStringList{"0"});
+}
+
+TEST_F(ZevfolhaGera, MesSemTabelasOuFechadoEhRecusadoAntesDeQualquerTrabalhador) {
+  Trabalhador("101", {}, "1");
+  const TExecucao semTabelas = Zevfolha({"gera", Pasta(), "--competencia", "202403"});
+  EXPECT_EQ(semTabelas.status, 1);
+  EXPECT_TRUE(semTabelas.erro.contains("Erro: não há tabelas de INSS, IRRF, FGTS e Salário Família para 03/2024. "
+                                       "Repita as tabelas do mês anterior antes de calcular."))
+      << qPrintable(semTabelas.erro);
+  ConsultaNoArquivo(Banco(), "UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-02-29' RETURNING CODIGO");
+  const TExecucao fechado = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(fechado.status, 1);
+  EXPECT_TRUE(fechado.erro.contains("Erro: Folha deste periodo já está fechada")) << qPrintable(fechado.erro);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA IN ('202402', '202403')"), QStringList{"0"});
+}
+
+TEST_F(ZevfolhaGera, RepeteAFolhaDoMesDeOrigemComAumento) {
+  Trabalhador("1004", {"--lancamento", "1=3000", "--lancamento", "7"}, "");
+  const TExecucao e =
+      Zevfolha({"gera", Pasta(), "--competencia", "202402", "--opcao", "repete", "--origem", "202401", "--aumento", "10"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(Linhas("SELECT EV.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
+                   "WHERE M.COMPETENCIA = '202402' AND EV.CODIGO < 900 ORDER BY EV.CODIGO"),
+            (QStringList{"1=3300.00", "7=110.00"}));
+  EXPECT_TRUE(e.erro.contains("PERGUNTA: 1004 TRABALHADOR 1004. Salario anterior 3000.00 novo 3300.00. "
+                              "Atualiza cadastro do funcionario com estes dados ?"))
+      << qPrintable(e.erro);
+  EXPECT_EQ(Linhas("SELECT ICONTRREMUNERACAOVRSALFX FROM TRABALHADOR WHERE TRIM(CODIGO) = '1004'"),
+            QStringList{"3300.00"});
+}
+
+TEST_F(ZevfolhaGera, PrimeiraParcelaDo13DescontadaUmaVezPorParcela) {
+  Trabalhador("120", {}, "");
+  for (const auto& [mes, valor] : {std::pair{"202307", "500"}, std::pair{"202309", "0"}, std::pair{"202311", "700"}}) {
+    const TExecucao parcela = Zevfolha({"calcula", Pasta(), "--codigo", "120", "--competencia", mes, "--tipo", "D",
+                                        "--lancamento", QStringLiteral("954=") + valor});
+    ASSERT_EQ(parcela.status, 0) << qPrintable(parcela.erro);
+  }
+  const TExecucao tabelas = Zevfolha({"repete-tabelas", Pasta(), "--de", "202305", "--para", "202312"});
+  ASSERT_EQ(tabelas.status, 0) << qPrintable(tabelas.erro);
+  ASSERT_EQ(tabelas.linhas.size(), 1);
+  EXPECT_TRUE(tabelas.linhas.first().startsWith("TABELAS;31/12/2023;"));
+  const TExecucao outraVez = Zevfolha({"repete-tabelas", Pasta(), "--de", "202305", "--para", "202312"});
+  EXPECT_EQ(outraVez.status, 1);
+  EXPECT_TRUE(outraVez.erro.contains("Erro: Ja existem tabelas em 31/12/2023!")) << qPrintable(outraVez.erro);
+
+  const QString descontos = "SELECT M.VALOR FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
+                            "WHERE M.COMPETENCIA = '202312' AND M.TIPOMOVTO = 'D' AND EV.CODIGO = 955 ORDER BY M.VALOR";
+  for (int vez = 0; vez < 2; ++vez) {
+    const TExecucao e = Zevfolha({"desconto13", Pasta(), "--ano", "2023", "--trabalhadores", "120"});
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    EXPECT_TRUE(Linha(e, "120;").startsWith("120;D;gerado;")) << qPrintable(e.linhas.join('\n'));
+    EXPECT_EQ(Linhas(descontos), (QStringList{"500.00", "700.00"})) << vez;
+  }
+}
+
+// While a run holds a month, another station's run of it is refused at
+// once, nothing written; other months and the run after it go through.
+TEST_F(ZevfolhaGera, MesQueOutraEstacaoProcessaEhRecusado) {
+  Trabalhador("101", {}, "1");
+  TConexao conexao(QStringLiteral("outra-estacao"));
+  conexao.DefineBanco(Banco());
+  conexao.DefineCredenciais("SYSDBA", "");
+  conexao.Conecta();
+  {
+    TGuardaDoMes guarda(conexao, QDate(2024, 2, 10));
+    ASSERT_TRUE(guarda.Tomada());
+    EXPECT_FALSE(TGuardaDoMes(conexao, QDate(2024, 2, 29)).Tomada());
+    EXPECT_TRUE(TGuardaDoMes(conexao, QDate(2024, 1, 31)).Tomada());
+    const TExecucao ocupada = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+    EXPECT_EQ(ocupada.status, 1);
+    EXPECT_TRUE(ocupada.erro.contains("Atenção: a folha de 02/2024 já está sendo processada em outra estação; "
+                                      "tente novamente quando ela terminar."))
+        << qPrintable(ocupada.erro);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = '202402'"), QStringList{"0"});
+    EXPECT_EQ(Zevfolha({"desconto13", Pasta(), "--ano", "2023", "--competencia", "202402"}).status, 1);
+  }
+  EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402"}).status, 0);
+}
+
+// A run killed anywhere leaves every worker whole (no header without its
+// entries) and the month free: the next run goes on, and the last one
+// completes with one salary per worker.
+TEST_F(ZevfolhaGera, ProcessoMortoNaoDeixaMeioMesNemOMesPreso) {
+  Trabalhador("101", {}, "1");
+  Trabalhador("102", {}, "1");
+  const QString semLancamentos =
+      "SELECT COUNT(*) FROM MOVTO2 C WHERE C.COMPETENCIA = '202402' AND NOT EXISTS (SELECT 1 FROM MOVTO1 M WHERE "
+      "M.IDFUNCIONARIO = C.IDFUNCIONARIO AND M.COMPETENCIA = '202402')";
+  int ponto = 1;
+  for (; ponto < 80; ++ponto) {
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(ponto));
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
+    ASSERT_TRUE(processo.waitForFinished(300000));
+    ASSERT_EQ(Linhas(semLancamentos), QStringList{"0"}) << "morto no ponto " << ponto;
+    if (processo.exitStatus() == QProcess::NormalExit) {
+      ASSERT_EQ(processo.exitCode(), 0) << "ponto " << ponto << ": " << processo.readAllStandardError().toStdString();
+      break;
+    }
+  }
+  EXPECT_GT(ponto, 1);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO WHERE "
+                   "M.COMPETENCIA = '202402' AND EV.CODIGO = 1"),
+            QStringList{"2"});
+}
+
+TEST_F(ZevfolhaGera, UsoErradoENadaAFazer) {
+  EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402", "--opcao", "evento"}).status, 2);
+  EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "2024"}).status, 2);
+  EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402", "--opcao", "outra"}).status, 2);
+  const TExecucao vazia = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(vazia.status, 3) << qPrintable(vazia.erro);
+}
+
+}  // namespace

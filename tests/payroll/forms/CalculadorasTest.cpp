@@ -1,0 +1,138 @@
+// The months and average calculators, from the keyboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "FolhaNaTela.h"
+#include "app/ArqMenus.h"
+#include "foundation/forms/EditorDeData.h"
+#include "payroll/forms/LancaValeTransporte.h"
+#include "payroll/forms/Moviment.h"
+#include "payroll/forms/uCalcMediaForm.h"
+#include "payroll/forms/uCalcNumMeses.h"
+
+namespace {
+
+template <typename T>
+T* FormAberto() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* form = qobject_cast<T*>(w); form && form->isVisible()) return form;
+  return nullptr;
+}
+
+QString D(const TEditorDeData* campo) { return campo->Data().toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+TEST(CalculadoraDeMeses, CalculaAcrescentaELimpa) {
+  TFolhaNaTela folha;
+  AbreCalculoNumMeses(1);
+  TFolhaNaTela::Processa();
+  QPointer<TFormCalcNumMeses> form = FormAberto<TFormCalcNumMeses>();
+  ASSERT_TRUE(form);
+  // The working date's month (15/02/2024).
+  EXPECT_EQ(D(form->mDataInicial), "01/02/2024");
+  EXPECT_EQ(D(form->mDataFinal), "29/02/2024");
+  form->mDataInicial->setFocus();
+  TFolhaNaTela::Processa();
+  folha.Digita("10012024");
+  folha.Tecla(Qt::Key_Tab);
+  EXPECT_EQ(D(form->mDataFinal), "31/01/2024");
+  folha.Digita("20032024");
+  folha.Tecla(Qt::Key_Tab);
+  folha.Tecla(Qt::Key_Space);
+  EXPECT_TRUE(form->mTestaQuinzena->isChecked());
+  folha.Tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form->mBotaoCalcula);
+  folha.Tecla(Qt::Key_Return);
+  folha.Tecla(Qt::Key_Return);
+  const QStringList duas = form->Memo1->toPlainText().split('\n');
+  EXPECT_EQ(duas.mid(0, 10), (QStringList{"Data Inicial: 10/01/2024", "Data Final: 20/03/2024",
+                                          "Testa se trabalhou pelo menos 15 dias: S", "", "Nº de Dias Total: 71",
+                                          "Nº de Dias Primeiro Mês: 22", "Nº de Dias Último Mês: 20", "",
+                                          "Numero de Meses: 3", ""}));
+  EXPECT_EQ(duas.count("Numero de Meses: 3"), 2);
+
+  // A final date before the initial one: the error, no lines.
+  folha.Tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+  form->mDataFinal->DefineData(QDate(2024, 1, 5));
+  form->mBotaoCalcula->click();
+  EXPECT_TRUE(folha.Base.Dialogos.Mensagens.contains("Erro: data final anterior à data inicial!"));
+  EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+  form->close();
+}
+
+// Opened by the entry screen's "Calcular...", the calculator starts four
+// months back, computes with the months typed and hands the average back.
+TEST(CalculadoraDeMedia, AbreCalculaEDevolve) {
+  TFolhaNaTela folha;
+  RegistraCalculadoraDeMedia();
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreFeriasDeMarco(folha, tela);
+  bool agiu = false;
+  QTimer vigia;
+  vigia.setInterval(20);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    TFormCalcMedia* form = FormAberto<TFormCalcMedia>();
+    if (!form) return;
+    vigia.stop();
+    agiu = true;
+    EXPECT_EQ(D(form->mDataInicial), "01/11/2023");
+    EXPECT_EQ(D(form->mDataFinal), "29/02/2024");
+    EXPECT_EQ(form->mSalarioMedio->text(), "3000,00");
+    // Not a whole number: the conversion error, nothing computed.
+    form->mNumMeses->setText("4,5");
+    form->mBotaoCalcMedia->click();
+    EXPECT_TRUE(folha.Base.Dialogos.Mostrou("não é um número inteiro válido"));
+    EXPECT_TRUE(form->Label1->text().isEmpty());
+    form->mNumMeses->setText("12");
+    form->mValorDeAdicionais->setText("50");
+    form->mBotaoCalcMedia->click();
+    EXPECT_EQ(D(form->mDataInicial), "01/03/2023");
+    EXPECT_TRUE(folha.Base.Dialogos.Mensagens.contains("Média calculada. Pode fechar a tela após conferir."));
+    EXPECT_EQ(form->mSalarioMedio->text(), "3050,00");
+    EXPECT_TRUE(form->Label1->text().contains("Valores Adicionais: 50.00"));
+    form->mSalarioMedio->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->mSalarioMedio, &enter);
+  });
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcMedia));
+  vigia.start();
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_TRUE(agiu);
+  EXPECT_EQ(FormAberto<TFormCalcMedia>(), nullptr);
+  EXPECT_EQ(tela.mSalarioMedio->text(), "3050,00");
+}
+
+// From the menu the vouchers open on the working month; "Gerar Mesma
+// Quantidade" gives the number to those with a first itinerary, and a
+// cancelled question changes nothing.
+TEST(ValeTransporte, MesDeTrabalhoEMesmaQuantidade) {
+  TFolhaNaTela folha;
+  folha.Empresa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, IDITINERARIO1, NUMVALETRANSPORTE1) "
+                "SELECT 8001, IDFUNCIONARIO, '202402', 7001, 3 FROM TRABALHADOR WHERE CODIGO = '    1-9'");
+  AbreMovimento(4, 1);
+  TFolhaNaTela::Processa();
+  TLancarValeTransporte* form = FormAberto<TLancarValeTransporte>();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->mLabelTitulo->text(), "Lançar Vale Transporte 02/2024");
+  const QString quantidade = "SELECT NUMVALETRANSPORTE1 FROM MOVTO2 WHERE IDMOVTO2 = 8001";
+  folha.Base.Dialogos.CancelaEntrada();
+  form->mGeraQuantidade->click();
+  EXPECT_EQ(folha.Empresa(quantidade), QStringList{"3"});
+  folha.Base.Dialogos.RespondeEntrada("22");
+  form->mGeraQuantidade->click();
+  EXPECT_EQ(folha.Empresa(quantidade), QStringList{"22"});
+  form->close();
+}

@@ -1,0 +1,75 @@
+#include "ArquivosLegaisDeTeste.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ContabilidadeDeTeste.h"
+#include "RescisaoEGuiaDeTeste.h"
+
+QString BancoDaEmpresa(const QString& pasta) { return pasta + QStringLiteral("Dados/ZEV001.FDB"); }
+
+QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
+  const QString pasta = CriaFolhaDaGuiaEm(dir);
+  const QString empresa = BancoDaEmpresa(pasta);
+  const QString nome = QStringLiteral("CONFECÇÕES ÁGUIA LTDA");
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE CADEMP SET NOME = ?, CPF_CNPJ = ? WHERE CODIGO = '001'"),
+             {nome, QStringLiteral("11.222.333/0001-81")});
+  SqlDeTeste(empresa,
+             QStringLiteral("UPDATE CADEMP SET NOME = ?, CPF_CNPJ = ?, TELEFONE = '(11) 3333-4444', CNAEFISCAL = '1412601',"
+                            " ALIQ_RAT = 2.00, ENDERECO = 'RUA DAS FLORES 10', BAIRRO = 'CENTRO', CEP = '01001-000',"
+                            " RESPTPINSC = '1', RESPINSCRI = '11.222.333/0001-81', RESPNOME = 'MARTA CONTADORA',"
+                            " RESPCONTAT = 'MARTA', RESPENDERE = 'RUA DAS FLORES 10', RESPBAIRRO = 'CENTRO',"
+                            " RESPCEP = '01001-000', RESPTELEFO = '(11) 3333-4444', RESPEMAIL = 'marta@aguia.com.br'"),
+             {nome, QStringLiteral("11.222.333/0001-81")});
+  SqlDeTeste(empresa, QStringLiteral("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) VALUES "
+                                     "(900001, '1', 'AUXILIAR ADMINISTRATIVO', '411005')"));
+  SqlDeTeste(empresa, QStringLiteral("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) VALUES "
+                                     "(900002, '2', 'ANALISTA DE SISTEMAS', '252305')"));
+  const struct {
+    const char* Codigo;
+    const char* PIS;
+    const char* CPF;
+    const char* Cargo;
+  } trabalhadores[] = {{"101", "12034567899", "52998224725", "1"},
+                       {"102", "12345678900", "11144477735", "2"},
+                       {"103", "17012345673", "39053344705", "1"}};
+  for (const auto& t : trabalhadores)
+    SqlDeTeste(empresa,
+               QStringLiteral("UPDATE TRABALHADOR SET CATNOFGTS = '01', NISTRAB = ?, CPFTRAB = ?, ICONTRCODCARGO = ?,"
+                              " NASCIMENTO_DTNASCTO = '1990-05-10' WHERE TRIM(CODIGO) STARTING WITH ?"),
+               {QString::fromLatin1(t.PIS), QString::fromLatin1(t.CPF), QString::fromLatin1(t.Cargo),
+                QString::fromLatin1(t.Codigo)});
+  SqlDeTeste(empresa, QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, PERIODO, CODPAGAMENTO,"
+                                     " CODOUTENTIDADES, COD_FPAS, VLRDESCONTSEGURADOS, VLRDEDUCFPAS) VALUES"
+                                     " (900001, '202402', '1', '02/2024', '2100', '0115', '515', 1.00, 2.00)"));
+  return pasta;
+}
+
+TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) {
+  QProcess processo;
+  processo.start(QStringLiteral(ZEVFOLHA), argumentos);
+  TExecucaoDoZevrel execucao;
+  if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) {
+    processo.kill();
+    processo.waitForFinished();
+    execucao.status = -1;
+    return execucao;
+  }
+  execucao.status = processo.exitCode();
+  execucao.saida = QString::fromUtf8(processo.readAllStandardOutput());
+  execucao.erro = QString::fromUtf8(processo.readAllStandardError());
+  return execucao;
+}
+
+QList<QByteArray> LinhasDoArquivo(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QList<QByteArray> linhas = f.readAll().split('\n');
+  if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+  for (QByteArray& l : linhas)
+    if (l.endsWith('\r')) l.chop(1);
+  return linhas;
+}
+
+QByteArray Colunas(const QByteArray& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1); }

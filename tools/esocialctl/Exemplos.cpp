@@ -1,0 +1,109 @@
+// esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]
+//     one sample event of each type named, in that order, for the employer of
+//     the company EMPRESA of the installation in PASTA (opened as the company
+//     choice opens it); the table samples in the operation given (I by
+//     default). The events are built, signed, validated and saved to the
+//     settings' event folder, and listed as carrega lists them. A type the
+//     layout of the settings lacks: "S-1035 não existe no leiaute
+//     veS01_02_00."; a type without a sample: "Exemplo do S-2400 não
+//     disponível nesta versão."; nothing is saved then.
+// Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
+#include "Exemplos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "Configuracao.h"
+#include "Eventos.h"
+#include "Verbos.h"
+#include "app/uDMPrincipal.h"
+#include "database/ConstrutorDeBancos.h"
+#include "esocial/dfe/DFeException.h"
+#include "esocial/dfe/Relogio.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/ExemplosDeEventos.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
+
+namespace {
+
+int UsoDosExemplos() {
+  std::fputs("uso: esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]\n", stderr);
+  return 2;
+}
+
+tpModoLancamento Operacao(const QString& letra) {
+  if (letra == QLatin1String("I")) return tpModoLancamento::vinclusao;
+  if (letra == QLatin1String("A")) return tpModoLancamento::valteracao;
+  if (letra == QLatin1String("E")) return tpModoLancamento::vexclusao;
+  throw dfe::EDFeException(QStringLiteral("Operação inválida: ") + letra + QStringLiteral(" (I, A ou E)."));
+}
+
+TTipoEvento TipoDoEvento(const QString& texto) {
+  bool ok = false;
+  const TTipoEvento tipo = StrToTipoEvento(ok, texto);
+  if (!ok || !texto.startsWith(QLatin1String("S-"), Qt::CaseInsensitive))
+    throw dfe::EDFeException(QStringLiteral("Tipo de evento inválido: ") + texto + QLatin1Char('.'));
+  return tipo;
+}
+
+// The employer of a listed company, read as the company choice opens it; the
+// messages of the opening go to stderr after "MENSAGEM: ".
+void LeEmpregador(const QString& pasta, const QString& codigo, TDadosDoExemplo& dados) {
+  static TDialogosDaFerramenta dialogos;
+  InstalaDialogos(&dialogos);
+  const QString base = QDir(pasta).absolutePath();
+  if (!QFileInfo::exists(ArquivoPrincipalDe(base)))
+    throw dfe::EDFeException(ArquivoPrincipalDe(base) + QStringLiteral(" não existe."));
+  const TSessaoSemJanela sessao(base);
+  const QString naoAbriu = QStringLiteral("a empresa ") + codigo + QStringLiteral(" não pôde ser aberta.");
+  if (!DMPrincipal().AbreTabelas()) throw dfe::EDFeException(naoAbriu);
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (codigo.trimmed().isEmpty() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo.trimmed()))
+    throw dfe::EDFeException(QStringLiteral("a empresa ") + codigo + QStringLiteral(" não está cadastrada."));
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa)) throw dfe::EDFeException(naoAbriu);
+  if (empresa.NrInscEmpregador.trimmed().isEmpty())
+    throw dfe::EDFeException(QStringLiteral("a empresa ") + codigo +
+                             QStringLiteral(" não tem a inscrição do empregador."));
+  const QString tipo = empresa.TpInscEmpregador.trimmed();
+  dados.TpInsc = tipo.isEmpty() ? QStringLiteral("1") : tipo;
+  dados.NrInsc = empresa.NrInscEmpregador.trimmed();
+}
+
+int Exemplos(const QStringList& args) {
+  QStringList posicionais;
+  QString operacao = QStringLiteral("I");
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    if (args.at(i) == QLatin1String("--operacao") && i + 1 < args.size())
+      operacao = args.at(++i);
+    else if (args.at(i).startsWith(QLatin1String("--")))
+      throw EUsoDoVerbo();
+    else
+      posicionais << args.at(i);
+  }
+  if (posicionais.size() < 3) throw EUsoDoVerbo();
+  TDadosDoExemplo dados;
+  dados.ModoLancamento = Operacao(operacao);
+  QList<TTipoEvento> tipos;
+  for (const QString& texto : posicionais.mid(2)) tipos << TipoDoEvento(texto);
+  LeEmpregador(posicionais.at(0), posicionais.at(1), dados);
+  dados.Hoje = dfe::AgoraLocal().date();
+
+  TComponenteeSocial& componente = ComponenteDaLinhaDeComando();
+  GeraEventosExemplo(componente, tipos, dados);
+  componente.Eventos().Gera(true);
+  componente.Eventos().Salva();
+  ImprimeEventosSalvos();
+  return 0;
+}
+
+}  // namespace
+
+std::optional<int> ExecutaVerboDeExemplos(const QStringList& argumentos) {
+  return ExecutaVerbo(argumentos, {{"exemplos", Exemplos}}, UsoDosExemplos);
+}

@@ -1,0 +1,226 @@
+// esocialctl configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQ --senha-arquivo F]
+//     the company's eSocial settings as its eSocial form keeps them (the file
+//     <PASTA>/eSocial/ZEV_eSocial.ini and the certificate of the company
+//     record): stored when anything is given, then listed as `config` lists
+//     the component's settings after the form read them.
+// esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,...] [--sem-assinatura]
+//     the form's generation road over the waiting rows of those event types:
+//     one line per event saved, "<S-xxxx> TAB <Id> TAB <arquivo> TAB
+//     <TABELA>=<chave>", then "gerados=<n>".
+// esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]
+//     the sending program's generation of an event form: a table event takes
+//     every waiting row of its table (no key); the lines of gera-pendentes;
+//     status 3 when nothing was waiting.
+#include "GeracaoNaEmpresa.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "Verbos.h"
+#include "app/uDMPrincipal.h"
+#include "database/ConstrutorDeBancos.h"
+#include "esocial/dfe/Certificado.h"
+#include "esocial/dfe/DFeException.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/eSocialEvento.h"
+#include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/Dialogos.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "foundation/EdicaoDoPrograma.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CamadaDeRegistros.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "registers/SessaoSemJanela.h"
+
+namespace {
+
+using EUso = EUsoDoVerbo;
+
+void Escreve(const QString& texto) {
+  const QByteArray bytes = texto.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+int Uso() {
+  std::fputs(
+      "uso: esocialctl configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO "
+      "--senha-arquivo ARQUIVO]\n"
+      "     esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
+      "     esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n",
+      stderr);
+  return 2;
+}
+
+// The eSocial data module for the length of a verb, made before the company
+// opens so that the company's eSocial file is its own from the start.
+struct TModuloDoESocial {
+  TModuloDoESocial() { CriaDMeSocial(); }
+  ~TModuloDoESocial() { DestroiDMeSocial(); }
+  TModuloDoESocial(const TModuloDoESocial&) = delete;
+  TModuloDoESocial& operator=(const TModuloDoESocial&) = delete;
+};
+
+// Opens a listed company of the base folder as the company choice does and
+// runs `trabalho` on its eSocial form; messages and questions go to stderr.
+int NaEmpresa(const QString& pasta, const QString& codigo, const std::function<int(TCriarESocial&)>& trabalho) {
+  static TDialogosDaFerramenta dialogos;
+  InstalaDialogos(&dialogos);
+  RegistraCamadaDeRegistros();
+  RegistraGeracaoESocial();
+  const QString base = QDir(pasta).absolutePath();
+  if (!QFileInfo::exists(ArquivoPrincipalDe(base)))
+    return FalhaEmUmaLinha(ArquivoPrincipalDe(base) + QStringLiteral(" não existe."));
+  TSessaoSemJanela sessao(base);
+  std::optional<TModuloDoESocial> modulo;
+  modulo.emplace();
+  if (!DMPrincipal().AbreTabelas()) return FalhaEmUmaLinha(dialogos.Ultima);
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  if (codigo.trimmed().isEmpty() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo.trimmed()))
+    return FalhaEmUmaLinha(QStringLiteral("a empresa %1 não está cadastrada.").arg(codigo));
+  empresa.LeRegistro();
+  if (!AbreEmpresaEscolhida(empresa)) return FalhaEmUmaLinha(QStringLiteral("a empresa %1 não abriu.").arg(codigo));
+  auto form = std::make_unique<TCriarESocial>();
+  form->PreparaFormulario();
+  if (!form->Aberto()) return FalhaEmUmaLinha(dialogos.Ultima);
+  const int status = trabalho(*form);
+  form.reset();
+  modulo.reset();
+  return status;
+}
+
+QString PrimeiraLinha(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) throw dfe::EDFeException(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado."));
+  QString linha = QString::fromUtf8(f.readLine());
+  while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+  return linha;
+}
+
+int Configuracao(const QStringList& args) {
+  if (args.size() < 2) throw EUso();
+  QList<std::pair<QString, QString>> definicoes;
+  QString certificado;
+  QString senhaArquivo;
+  for (int i = 2; i < args.size(); ++i) {
+    const QString& a = args.at(i);
+    if (i + 1 >= args.size()) throw EUso();
+    const QString valor = args.at(++i);
+    if (a == QLatin1String("--definir")) {
+      const qsizetype igual = valor.indexOf(QLatin1Char('='));
+      if (igual <= 0) throw EUso();
+      definicoes.append({valor.left(igual).trimmed(), valor.mid(igual + 1)});
+    } else if (a == QLatin1String("--certificado")) {
+      certificado = valor;
+    } else if (a == QLatin1String("--senha-arquivo")) {
+      senhaArquivo = valor;
+    } else {
+      throw EUso();
+    }
+  }
+  if (certificado.isEmpty() != senhaArquivo.isEmpty()) throw EUso();
+  // A certificate that does not open with its password is refused before
+  // anything is stored (the platform's own words).
+  QString senha;
+  if (!certificado.isEmpty()) {
+    senha = PrimeiraLinha(senhaArquivo);
+    dfe::TCertificado teste;
+    teste.Carrega(certificado, senha);
+  }
+  return NaEmpresa(args.at(0), args.at(1), [&](TCriarESocial& form) {
+    if (!definicoes.isEmpty() || !certificado.isEmpty()) {
+      for (const auto& [chave, valor] : definicoes)
+        if (!DefineOpcaoDoESocial(form.Opcoes, chave, valor))
+          return FalhaEmUmaLinha(QStringLiteral("configuração inválida: %1=%2").arg(chave, valor));
+      if (!certificado.isEmpty()) {
+        form.Opcoes.Caminho = QFileInfo(certificado).absoluteFilePath();
+        form.Opcoes.Senha = senha;
+      }
+      if (!form.GravarConfiguracao()) return FalhaEmUmaLinha(QStringLiteral("o certificado não foi gravado na empresa."));
+    }
+    QString texto;
+    for (const auto& [nome, valor] : form.ComponenteeSocial1().Configuracoes().Lista())
+      texto += nome + QLatin1Char('=') + valor + QLatin1Char('\n');
+    Escreve(texto);
+    return 0;
+  });
+}
+
+// The event types whose waiting rows the road reads, in its order.
+const QStringList kTipos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
+                         QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050")};
+
+// The road over the ticked types; a line per event saved, then "gerados=n".
+// How many events were saved.
+qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assina) {
+  form.DesmarcaTodos();
+  for (const QString& tipo : tipos) form.Marca(tipo);
+  form.GeraArquivos(assina);
+  for (const QString& aviso : form.Avisos()) Mensagem(aviso);
+  TGeradosCollection& gerados = form.ComponenteeSocial1().Eventos().Gerados();
+  QString texto;
+  for (qsizetype i = 0; i < gerados.Count(); ++i) {
+    const TGeradosCollectionItem& gerado = gerados.Item(i);
+    QString origem;
+    if (const auto linha = form.OrigemDoEvento(gerado.Evento))
+      origem = QLatin1String(DescricaoDe(linha->first).Nome) + QLatin1Char('=') + QString::number(linha->second);
+    texto += TipoEventoToStr(gerado.TipoEvento) + QLatin1Char('\t') + (gerado.Evento ? gerado.Evento->Id : QString()) +
+             QLatin1Char('\t') + QFileInfo(gerado.NomeArquivo + QStringLiteral(".xml")).absoluteFilePath() +
+             QLatin1Char('\t') + origem + QLatin1Char('\n');
+  }
+  texto += QStringLiteral("gerados=%1\n").arg(gerados.Count());
+  Escreve(texto);
+  return gerados.Count();
+}
+
+int GeraPendentes(const QStringList& args) {
+  if (args.size() < 2) throw EUso();
+  QStringList tipos = kTipos;
+  bool semAssinatura = false;
+  for (int i = 2; i < args.size(); ++i) {
+    const QString& a = args.at(i);
+    if (a == QLatin1String("--sem-assinatura")) {
+      semAssinatura = true;
+    } else if (a == QLatin1String("--eventos") && i + 1 < args.size()) {
+      tipos = args.at(++i).toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
+      for (QString& tipo : tipos) tipo = tipo.trimmed();
+      for (const QString& tipo : tipos)
+        if (!kTipos.contains(tipo)) throw EUso();
+    } else {
+      throw EUso();
+    }
+  }
+  return NaEmpresa(args.at(0), args.at(1), [&](TCriarESocial& form) {
+    GeraEImprime(form, tipos, !semAssinatura);
+    return 0;
+  });
+}
+
+// gera-evento: the sending program's "Envia pro eSocial" of an event form. A
+// table event takes every waiting row of its table; the worker, pay, payment
+// and termination rows come with their readers.
+int GeraEvento(const QStringList& args) {
+  if (!SoConfereOsBancos() || args.size() < 3 || args.size() > 4) throw EUso();
+  const QString tipo = args.at(2).toUpper();
+  const bool deTabela = kTipos.contains(tipo);
+  if (deTabela && args.size() == 4) throw EUso();
+  if (!deTabela)
+    return FalhaEmUmaLinha(QStringLiteral("a geração de %1 a partir da linha ainda não está disponível").arg(tipo));
+  return NaEmpresa(args.at(0), args.at(1), [&](TCriarESocial& form) {
+    return GeraEImprime(form, {tipo}, true) > 0 ? 0 : 3;
+  });
+}
+
+}  // namespace
+
+std::optional<int> ExecutaVerboDeGeracao(const QStringList& argumentos) {
+  return ExecutaVerbo(argumentos,
+                      {{"configuracao", Configuracao}, {"gera-pendentes", GeraPendentes}, {"gera-evento", GeraEvento}},
+                      Uso);
+}

@@ -1,0 +1,113 @@
+#include "GeracaoESocial.h"
+
+#include <QDate>
+#include <cstdio>
+#include <optional>
+
+#include "Empresas.h"
+#include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+int Falha(const QString& motivo) {
+  std::fprintf(stderr, "zevdb: %s\n", qPrintable(motivo));
+  return 1;
+}
+
+// The creation routine of each event the verb takes, by the form's names.
+const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
+                           QStringLiteral("S-1020")};
+
+// The eSocial and report data modules for the length of the verb, made
+// before the company opens, as the program makes them.
+struct TModulosDaGeracao {
+  TModulosDaGeracao() {
+    CriaDMeSocial();
+    if (!ExisteDMRelatorios()) {
+      CriaDMRelatorios();
+      relatorios = true;
+    }
+  }
+  ~TModulosDaGeracao() {
+    if (relatorios) DestroiDMRelatorios();
+    DestroiDMeSocial();
+  }
+  TModulosDaGeracao(const TModulosDaGeracao&) = delete;
+  TModulosDaGeracao& operator=(const TModulosDaGeracao&) = delete;
+  bool relatorios = false;
+};
+
+std::optional<QDate> DataDoTexto(const QString& texto) {
+  const QDate data = QDate::fromString(texto, QStringLiteral("yyyy-MM-dd"));
+  if (data.isValid()) return data;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
+  if (argumentos.isEmpty()) return 2;
+  const QString evento = argumentos.first().toUpper();
+  std::optional<QDate> inicio, fim;
+  int operacao = 0;
+  QString filtro;
+  QString resposta;
+  for (int i = 1; i < argumentos.size(); ++i) {
+    const QString& a = argumentos.at(i);
+    if (i + 1 >= argumentos.size()) return 2;
+    const QString valor = argumentos.at(++i);
+    if (a == QLatin1String("--inicio") || a == QLatin1String("--fim")) {
+      const std::optional<QDate> data = DataDoTexto(valor);
+      if (!data) return Falha(QStringLiteral("data inválida: %1 (use aaaa-mm-dd)").arg(valor));
+      (a == QLatin1String("--inicio") ? inicio : fim) = data;
+    } else if (a == QLatin1String("--operacao")) {
+      operacao = static_cast<int>(QStringList{"I", "A", "E"}.indexOf(valor.toUpper()));
+      if (operacao < 0) return 2;
+    } else if (a == QLatin1String("--filtro")) {
+      filtro = valor;
+    } else if (a == QLatin1String("--responde") && (valor == QLatin1String("S") || valor == QLatin1String("N"))) {
+      resposta = valor;
+    } else {
+      return 2;
+    }
+  }
+  if (inicio.has_value() != fim.has_value()) return 2;
+  if (!kEventos.contains(evento)) return Falha(QStringLiteral("a criação de %1 não está disponível").arg(evento));
+
+  static TDialogosDaFerramenta dialogos;
+  dialogos.Resposta = resposta;
+  IDialogos* anteriores = InstalaDialogos(&dialogos);
+  std::optional<TModulosDaGeracao> modulos;
+  const int status = NaEmpresaDaLista(
+      pasta, empresa,
+      [&](TClssCadEmpresa&) {
+        auto form = std::make_unique<TCriarESocial>();
+        form->Operacao = operacao;
+        // The routine prepares the form (the working month) and then reads
+        // the period: a period asked for replaces the month once prepared.
+        form->AoPreparar = [&](TCriarESocial& f) {
+          if (inicio) {
+            f.DataInicial = *inicio;
+            f.DataFinal = *fim;
+          }
+        };
+        if (evento == QLatin1String("S-1010")) {
+          form->CriaS1010(QString(), filtro);
+        } else {
+          // As the dispatcher runs a code: prepared, then the code's creation.
+          form->PreparaFormulario();
+          form->Cria(evento.mid(2).toInt());
+        }
+        if (!form->Aberto()) return Falha(dialogos.Ultima);
+        for (const QString& linha : form->LinhasGravadas) std::printf("%s\n", linha.toUtf8().constData());
+        form.reset();
+        modulos.reset();
+        return 0;
+      },
+      [&] { modulos.emplace(); });
+  InstalaDialogos(anteriores);
+  return status;
+}

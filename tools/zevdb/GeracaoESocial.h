@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// zevdb esocial-gera PASTA EMPRESA EVENTO [--inicio D --fim D] [--operacao I|A|E]
+// [--filtro TEXTO] [--responde S|N]: the eSocial form's creation of EVENTO's
+// waiting rows from the registers over the period (the working month when
+// none), questions on stderr answered by --responde or their default; one line
+// per row written, "S-1010;IDS1010=n". 2 on wrong usage.
+int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);
