@@ -1,8 +1,16 @@
 #include "esocial/generation/EventoDoTrabalhador.h"
 
+#include <QDate>
+#include <QThread>
+
+#include "database/ErroDeBanco.h"
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/NaoPeriodicos.h"
+#include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/eSocialException.h"
+#include "esocial/generation/uClasseseSocial.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadFuncionarios.h"
@@ -169,4 +177,54 @@ void PreencheInicioSemVinculoDoTrabalhador(TEvtTSVInicio& evento, const TClssCad
   c.localTrabGeral = oc.localTrabGeral;
   if (HaData(o.afastamento.dtIniAfast)) i.afastamento = o.afastamento;
   if (HaData(o.desligamento.dtDeslig)) i.termino.dtTerm = o.desligamento.dtDeslig;
+}
+
+namespace {
+
+// One try in a transaction of its own; nullopt when the file refused it.
+template <typename R>
+std::optional<int> TentaGravar(TeSocialCollectionItem& item, const QString& status) {
+  TGravacaoESocial gravacao(DMeSocial());
+  R registro;
+  registro.ItemEvento = &item;
+  registro.InsereRegistro();
+  registro.ESocialStatus = status;
+  registro.ESocialDataStatus = QDate::currentDate();
+  if (!registro.GravaRegistro() || !gravacao.Confirma()) return std::nullopt;
+  return registro.Id;
+}
+
+}  // namespace
+
+int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status) {
+  const bool admissao = dynamic_cast<TS2200CollectionItem*>(&item) != nullptr;
+  if (!admissao && dynamic_cast<TS2300CollectionItem*>(&item) == nullptr)
+    throw EErroDeBanco(QStringLiteral("Erro: o evento não é uma admissão nem um início sem vínculo"));
+  // A refusal by the index means another station's row came first: the next
+  // try sees it and rewrites it. Anything else fails every try alike.
+  constexpr int kTentativas = 20;
+  for (int tentativa = 1;; ++tentativa) {
+    const std::optional<int> chave = admissao ? TentaGravar<TClssESocialS2200>(item, status)
+                                              : TentaGravar<TClssESocialS2300>(item, status);
+    if (chave) return *chave;
+    if (tentativa == kTentativas)
+      throw EErroDeBanco(QStringLiteral("Erro: a linha do trabalhador não foi gravada"));
+    QThread::msleep(50 + 25 * tentativa);
+  }
+}
+
+int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
+                           const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa,
+                           const QString& status) {
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  if (tabela == TTabelaDoESocial::S2200) {
+    TS2200CollectionItem& item = lista.S2200().Novo();
+    PreencheAdmissaoDoTrabalhador(item.evtAdmissao(), funcionario, empresa);
+    return GravaLinhaDoTrabalhador(item, status);
+  }
+  if (tabela != TTabelaDoESocial::S2300)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+  TS2300CollectionItem& item = lista.S2300().Novo();
+  PreencheInicioSemVinculoDoTrabalhador(item.evtTSVInicio(), funcionario, empresa);
+  return GravaLinhaDoTrabalhador(item, status);
 }

@@ -21,7 +21,8 @@ class AdmissaoNaLinha : public ::testing::Test {
     e.ideEmpregador.nrInsc = QStringLiteral("12345678");
     e.trabalhador.cpfTrab = QStringLiteral("123.456.789-09");
     e.trabalhador.nmTrab = QStringLiteral("MARIA DA SILVA");
-    e.vinculo.matricula = QStringLiteral("M1");
+    // One worker each: a worker has one waiting row.
+    e.vinculo.matricula = QStringLiteral("M%1").arg(m_itens.size());
     return *m_itens.back();
   }
   static void Dependente(TTrabalhador& t, const QString& nome, const QString& cpf, const QDate& nascimento) {
