@@ -1,5 +1,6 @@
 #include "database/PassosDaEmpresa.h"
 
+#include "database/Conexao.h"
 #include "database/CorrecoesDeDados.h"
 
 namespace {
@@ -480,6 +481,51 @@ QStringList ColunasDoS2300() {
   });
 }
 
+// A worker has at most one row waiting to be sent ("1" or "2"), kept by a
+// unique index that is Null outside the waiting rows. An old file's older
+// waiting rows of a worker leave for "0" first, naming the row that stays.
+struct TEsperaDoTrabalhador {
+  const char* Tabela;
+  const char* Chave;
+  const char* Indice;
+  const char* Trabalhador;  // the columns that name the worker, as one text
+  const char* Iguais;       // the same worker in rows a and b
+};
+
+const TEsperaDoTrabalhador kEsperasDoTrabalhador[] = {
+    {"S2200", "IDS2200", "IX_S2200_ESPERANDO", "CPFTRAB || '|' || MATRICULA",
+     "b.CPFTRAB = a.CPFTRAB AND b.MATRICULA = a.MATRICULA"},
+    {"S2300", "IDS2300", "IX_S2300_ESPERANDO",
+     "CPFTRAB || '|' || TSVCODCATEG || '|' || CAST(TSVDTINICIO AS VARCHAR(10))",
+     "b.CPFTRAB = a.CPFTRAB AND b.TSVCODCATEG = a.TSVCODCATEG AND b.TSVDTINICIO = a.TSVDTINICIO"},
+};
+
+std::vector<TOperacao> UmaLinhaEsperandoPorTrabalhador() {
+  std::vector<TOperacao> operacoes;
+  for (const TEsperaDoTrabalhador& e : kEsperasDoTrabalhador) {
+    const QString t = QLatin1String(e.Tabela), k = QLatin1String(e.Chave);
+    const QString mesmo = QStringLiteral("b.ESOCIALSTATUS IN ('1', '2') AND ") + QLatin1String(e.Iguais);
+    operacoes.push_back(Dados(
+        QStringLiteral("UPDATE %1 a SET a.ESOCIALSTATUS = '0', a.ESOCIALCOMPLSTATUS = 'Substituído pelo registro ' || "
+                       "(SELECT MAX(b.%2) FROM %1 b WHERE %3) "
+                       "WHERE a.ESOCIALSTATUS IN ('1', '2') AND EXISTS (SELECT 1 FROM %1 b WHERE %3 AND b.%2 > a.%2)")
+            .arg(t, k, mesmo)));
+  }
+  operacoes.push_back(Confirma());
+  operacoes.push_back(Rotina([](TConexao& conexao, const TContextoDoPasso&) {
+    for (const TEsperaDoTrabalhador& e : kEsperasDoTrabalhador) {
+      TConsulta existe = conexao.Executa(
+          QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {QLatin1String(e.Indice)});
+      if (existe.next()) continue;
+      conexao.Executa(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 COMPUTED BY "
+                                     "(CASE WHEN ESOCIALSTATUS IN ('1', '2') THEN %3 END)")
+                          .arg(QLatin1String(e.Indice), QLatin1String(e.Tabela), QLatin1String(e.Trabalhador)));
+    }
+  }));
+  operacoes.push_back(Confirma());
+  return operacoes;
+}
+
 std::vector<TOperacao> Remuneracao() {
   std::vector<TOperacao> operacoes = TabelaComChaves("S1200_1", Colunas({
       "IDS1200_1 IDENTIFICADOR; OPERACAO CHAR(1); ID VARCHAR(36); INDRETIF CHAR(1); "
@@ -922,6 +968,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
       Passo(8, 4, 2024, kESocial,
             {AlteraTipoDaColuna("S2200", "DEPENDENTES", "VARCHAR(8191)"),
              AlteraTipoDaColuna("S2300", "DEPENDENTES", "VARCHAR(8191)"), Confirma()}),
+      // Two waiting rows of one worker would send the admission twice.
+      Passo(9, 4, 2024, kESocial, UmaLinhaEsperandoPorTrabalhador()),
   };
 }
 

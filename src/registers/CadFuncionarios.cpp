@@ -11,6 +11,7 @@ TClssCadFuncionarios::~TClssCadFuncionarios() = default;
 void TClssCadFuncionarios::Limpa() {
   TClssRegistro::Limpa();
   Id = 0;
+  ESocial.Limpa();
   Perfil.Limpa();
   Dependentes.clear();
   Cargo.Limpa();
@@ -37,6 +38,7 @@ void TClssCadFuncionarios::Limpa() {
 
 void TClssCadFuncionarios::Copia(const TClssCadFuncionarios& o) {
   CopiaRegistro(o);
+  ESocial.Copia(o.ESocial);
   Perfil.Copia(o.Perfil);
   Cargo.Copia(o.Cargo);
   Departamento.Copia(o.Departamento);

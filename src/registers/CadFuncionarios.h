@@ -14,6 +14,7 @@
 #include "registers/Registro.h"
 #include "registers/RegistrosDaEmpresa.h"
 #include "registers/Rescisao.h"
+#include "registers/eSocialTrabalhador.h"
 
 // One worker (employee, owner or service provider) of the open company: a row
 // of TRABALHADOR with what hangs off it. The payroll keeps one as the worker
@@ -28,6 +29,7 @@ class TClssCadFuncionarios : public TClssRegistro {
   TClssCadFuncionarios& operator=(const TClssCadFuncionarios&) = delete;
 
   // Owned records.
+  TClsseSocialTrabalhador ESocial;                     // the eSocial columns, in the layout's shape
   TClssCadPerfil1Funcionario Perfil;                   // IDPERFIL1
   std::vector<std::unique_ptr<TClssCadDependente>> Dependentes;  // FILHOS, in that register's order
   TClssCadCargos Cargo;                                // ICONTRCODCARGO (filled with the eSocial data)

@@ -8,13 +8,9 @@
 #include "registers/CadFuncionarios.h"
 #include "app/uDMEmpresa.h"
 #include "registers/ValoresDaLinha.h"
+#include "registers/eSocialTrabalhador.h"
 
 namespace {
-
-TLeituraESocialDoFuncionario& LeituraESocial() {
-  static TLeituraESocialDoFuncionario leitura;
-  return leitura;
-}
 
 // CARGAHORA is NUMERIC(5,2) and the record keeps whole hours: the nearest
 // whole number, a half going to the even neighbour (7.50 -> 8, 6.50 -> 6).
@@ -71,12 +67,8 @@ QString TextoFixo(const TNumeroDecimal& n, int casas) { return n.TextoFixo(casas
 
 }  // namespace
 
-void RegistraLeituraESocialDoFuncionario(TLeituraESocialDoFuncionario leitura) {
-  LeituraESocial() = std::move(leitura);
-}
-
 void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario) {
-  if (LeituraESocial()) LeituraESocial()(funcionario, DMDaEmpresa().TabelaPesquisaCadFuncionarios());
+  LeESocialDoFuncionario(funcionario, DMDaEmpresa().TabelaPesquisaCadFuncionarios());
 }
 
 void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& f) {

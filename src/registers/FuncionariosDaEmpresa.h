@@ -18,11 +18,8 @@ void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& funcionario);
 void ClssRescisaoLeRegistro(TClssRescisao& rescisao);
 void ClssCadDependenteLeRegistro(TClssCadDependente& dependente);
 
-// The eSocial worker groups of the record, filled from the current search
-// row by the eSocial layer, which registers the fill; without it the record
-// keeps them cleared.
-using TLeituraESocialDoFuncionario = std::function<void(TClssCadFuncionarios&, const TCursorDeDados&)>;
-void RegistraLeituraESocialDoFuncionario(TLeituraESocialDoFuncionario leitura);
+// The eSocial worker groups of the record from the current search row, with
+// the job and the trainee's participants.
 void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario);
 
 // Writes on the row the edit dataset stands on (a Localiza of the record

@@ -8,6 +8,7 @@
 #include "database/Tabela.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "foundation/Mensagens.h"
+#include "foundation/Textos.h"
 #include "registers/CadEventos.h"
 #include "registers/CadFuncionarios.h"
 #include "registers/RegistrosDaEmpresa.h"
@@ -97,6 +98,41 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
     lista.push_back(std::move(rubrica));
   }
   if (!problemas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), problemas);
+}
+
+void TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados,
+                                             std::vector<std::unique_ptr<TClssCadFuncionarios>>& lista,
+                                             const QString& evento) {
+  const bool admissao = evento == QLatin1String("S-2200");
+  DMDaEmpresa().AbreTabelas();
+  TTabelaDePesquisa& pesquisa = DMDaEmpresa().TabelaPesquisaCadFuncionarios();
+  QList<int> ids;
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    const QString categoria = pesquisa.Valor(QStringLiteral("ICONTRCODCATEG")).toString().trimmed();
+    if (!dados.Categorias.isEmpty() && !dados.Categorias.contains(QLatin1Char('|') + categoria + QLatin1Char('|')))
+      continue;
+    if (pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() != QLatin1String("1")) continue;
+    ids << pesquisa.Valor(QStringLiteral("IDFUNCIONARIO")).toInt();
+  }
+  // Read after the walk: a question asked on the way must not move it.
+  for (const int id : ids) {
+    auto funcionario = std::make_unique<TClssCadFuncionarios>();
+    if (!funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), id)) continue;
+    funcionario->LeRegistro();
+    const QString nome = funcionario->ESocial.trabalhador.nmTrab.trimmed();
+    const QString valor = admissao ? funcionario->ESocial.vinculo.matricula.trimmed()
+                                   : RemovePontuacao(funcionario->ESocial.trabalhador.cpfTrab);
+    if (admissao && valor.isEmpty()) {
+      Mensagem(QStringLiteral("Atenção: Trabalhador ") + nome + QStringLiteral(" sem matícula e não vai ser incluído!"));
+      continue;
+    }
+    if (HaLinhaDoESocial && HaLinhaDoESocial(evento, valor) &&
+        Pergunta(QStringLiteral("Funcionario ") + valor + QLatin1Char(' ') + nome +
+                     QStringLiteral(" ja existe! Gera as informacoes?"),
+                 QStringLiteral("S")) != QLatin1String("S"))
+      continue;
+    lista.push_back(std::move(funcionario));
+  }
 }
 
 void TDMRelatorios::ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -149,6 +150,18 @@ class TDMRelatorios {
   // description and start.
   void ListaLotacoesESocial(const TDadosParaRelatorio& dados,
                             std::vector<std::unique_ptr<TClssCadLotacaoTribut>>& lista);
+  // The workers waiting for their first event (their own eSocial status
+  // "1") whose category is in the record's list (an empty list: every one),
+  // for the admission (`evento` "S-2200") or the bond-less start ("S-2300").
+  // A worker without a registration number is named and left out of the
+  // admission; one the eSocial file already has a row for is asked about
+  // ("... ja existe! Gera as informacoes?", default "S").
+  void ListaFuncionariosESocial(const TDadosParaRelatorio& dados,
+                                std::vector<std::unique_ptr<TClssCadFuncionarios>>& lista, const QString& evento);
+  // Whether the eSocial file holds a row of the event with that value
+  // (S-2200: its MATRICULA; S-2300: its CPFTRAB). The staging rows belong to
+  // the layer above, which sets it; unset, no row is known.
+  static inline std::function<bool(const QString& evento, const QString& valor)> HaLinhaDoESocial;
 
   // IDEVENTO of the company's event of that code; -1, which matches no
   // entry, for a code it does not have.

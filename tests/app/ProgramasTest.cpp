@@ -318,7 +318,8 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
   QTemporaryDir atual;
   const QStringList verbos{"criar-principal", "criar-modelos",    "criar-empresa",  "abrir-empresa",
                            "esocial-linhas",  "esocial-mensagem", "esocial-grava",  "esocial-evento",
-                           "esocial-dependentes", "esocial-arvore", "esocial-gera", "atualizacao", "senha"};
+                           "esocial-dependentes", "esocial-arvore", "esocial-gera", "esocial-trabalhador", "esocial-cria",
+                           "atualizacao", "senha"};
   const auto [status, ajuda, erros] = roda({"--help"}, atual.path());
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(erros.isEmpty());
@@ -345,6 +346,8 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
       "       zevdb esocial-arvore <pasta> <empresa> ARQUIVO\n"
       "       zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] "
       "[--responde S|N]\n"
+      "       zevdb esocial-trabalhador <pasta> <empresa> <codigo>\n"
+      "       zevdb esocial-cria <pasta> <empresa> S-2200|S-2300 --trabalhador <codigo> [--status S]\n"
       "       zevdb atualizacao <pasta> [--resposta S|N]\n"
       "       zevdb senha <pasta> <seção/chave>   (a senha vem da entrada padrão)\n";
   for (const QStringList& errado : {QStringList{}, QStringList{"--help", "x"}, QStringList{"apagar", "--help"},

@@ -64,20 +64,10 @@ TEST_F(Funcionarios, LeRegistroTrazOFuncionarioComTudoQueEleAponta) {
           "VALUES (1, 10, '03', 'JOAO', '2015-05-06', '111', 'S', 'S', 'N')");
   Empresa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TPDEP, NMDEP, DTNASCTO, DEPIRRF, DEPSF, INCTRAB) "
           "VALUES (2, 10, '01', 'ANA', '1990-01-02', 'S', 'N', 'N')");
-  int chamadasESocial = 0;
-  RegistraLeituraESocialDoFuncionario([&](TClssCadFuncionarios& f, const TCursorDeDados& linha) {
-    // The eSocial fill comes after the dependants and before the unions.
-    EXPECT_EQ(f.Dependentes.size(), 2u);
-    EXPECT_EQ(f.SindicatoCategoria.Codigo, "");
-    EXPECT_EQ(linha.Valor("IDFUNCIONARIO").toInt(), 10);
-    ++chamadasESocial;
-  });
 
   TClssCadFuncionarios f;
   Le(f, "    1-9");
-  RegistraLeituraESocialDoFuncionario({});
   EXPECT_TRUE(f.Encontrado);
-  EXPECT_EQ(chamadasESocial, 1);
   EXPECT_EQ(f.Id, 10);
   EXPECT_EQ(f.Nome, "MARIA DA SILVA");
   EXPECT_EQ(f.CPFCNPJSoNumeros, "00052998224725");
@@ -109,6 +99,15 @@ TEST_F(Funcionarios, LeRegistroTrazOFuncionarioComTudoQueEleAponta) {
   EXPECT_EQ(f.Dependentes[1]->IdFuncionario, 10);
   // The dependants register now shows this worker's rows.
   EXPECT_EQ(DMDaEmpresa().TabelaPesquisaCadFilhos().Quantidade(), 2);
+  // The eSocial groups come after the dependants.
+  const TTrabalhador& trabalhador = f.ESocial.trabalhador;
+  ASSERT_EQ(trabalhador.dependente.Count(), 2);
+  EXPECT_EQ(trabalhador.dependente.Item(0).nmDep, "JOAO");
+  EXPECT_EQ(trabalhador.dependente.Item(0).tpDep, tpTpDep::v03);
+  EXPECT_EQ(trabalhador.dependente.Item(1).cpfDep, "");
+  EXPECT_EQ(trabalhador.cpfTrab, "52998224725");
+  EXPECT_EQ(f.ESocial.vinculo.infoRegimeTrab.infoCeletista.dtAdm, QDate(2020, 2, 3));
+  EXPECT_EQ(f.ESocial.vinculo.infoContrato.remuneracao.vrSalFx.TextoFixo(2, '.'), "2345.67");
 
   const TClssRescisao& r = f.Rescisao;
   EXPECT_EQ(r.AvisoPrevio, QDate(2024, 3, 1));
@@ -231,6 +230,53 @@ TEST(GrauDeInstrucao, CodigosDaGRRFEDaRAIS) {
     EXPECT_EQ(TClssCadFuncionarios::GrauInstrucaoGRRF(c.grau), c.grrf) << c.grau;
     EXPECT_EQ(TClssCadFuncionarios::GrauInstrucaoRAIS(c.grau), c.rais) << c.grau;
   }
+}
+
+TEST_F(Funcionarios, DadosDoESocialLidosDoCadastroPelasRegrasDaLeitura) {
+  Empresa("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) VALUES (1, 'C01', 'Analista', '252105')");
+  Empresa("INSERT INTO HORARIOS (IDHORARIO, CODIGO, DESCRICAO) VALUES (5, 'H05', 'COMERCIAL')");
+  DMDaEmpresa().TabelaCadCargos().Reler();
+  Trabalhador(12, "    3-5", "PEDRO",
+              ", CPFTRAB, ICONTRHORARIO01DIA, ICONTRHORARIO01IDHORCONTRAT, ICONTRHORARIO02DIA, "
+              "ICONTRHORARIO02IDHORCONTRAT, TRABESTRANGEIR_CLASSTRABESTRANG, ICONTRCODCARGO, "
+              "ICONTROBSERVACOES02OBSERVACAO, ICONTRREMUNERACAOUNDSALFIXO",
+              ", '123456789-09', '1', 0, '2', 5, '03', 'C01', 'SEGUNDA', '9'");
+  TClssCadFuncionarios f;
+  Le(f, "    3-5");
+  const TClsseSocialTrabalhador& h = f.ESocial;
+  EXPECT_EQ(h.trabalhador.cpfTrab, "123456789-09");
+  // A schedule id of 0 adds no day.
+  ASSERT_EQ(h.vinculo.infoContrato.horContratual.horario.Count(), 1);
+  EXPECT_EQ(h.vinculo.infoContrato.horContratual.horario.Item(0).dia, tpDia::v2);
+  EXPECT_EQ(h.vinculo.infoContrato.horContratual.horario.Item(0).codHorContrat, "H05");
+  ASSERT_EQ(h.vinculo.infoContrato.observacoes.Count(), 5);
+  EXPECT_EQ(h.vinculo.infoContrato.observacoes.Item(1).observacao, "SEGUNDA");
+  // No arrival date: no foreign worker, whatever the class says.
+  EXPECT_EQ(h.trabalhador.trabEstrangeiro.classTrabEstrang, tpClassTrabEstrang::v99);
+  // No trainee: the agent keeps what clearing gave it.
+  EXPECT_EQ(h.infoTSVInicio.infoComplementares.infoEstagiario.ageIntegracao.uf, "BA");
+  const TClsseSocialTrabalhador limpo;
+  EXPECT_EQ(limpo.trabalhador.endereco.brasil.uf, "BA");
+  EXPECT_EQ(limpo.trabalhador.documentos.CNH.ufCnh, "BA");
+  EXPECT_EQ(limpo.vinculo.infoContrato.horContratual.qtdHrsSem.TextoFixo(2, '.'), "44.00");
+  EXPECT_EQ(limpo.vinculo.infoContrato.remuneracao.undSalFixo, tpUndSalFixo::v5);
+  EXPECT_EQ(limpo.vinculo.infoRegimeTrab.infoCeletista.dtBase, 5);
+  EXPECT_EQ(limpo.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Count(), 1);
+  EXPECT_EQ(h.vinculo.infoContrato.nmCargo, "Analista");
+  EXPECT_EQ(h.vinculo.infoContrato.CBOCargo, "252105");
+  EXPECT_EQ(f.Cargo.Codigo, "C01");
+  // A unit "9" is no code of its list: read as the first, and told.
+  EXPECT_EQ(h.CodigosInvalidos, QStringList{"Código inválido para tpUndSalFixo: 9"});
+  const QStringList linhas = h.Lista();
+  EXPECT_TRUE(linhas.contains("infoTSVInicio.infoComplementares.infoEstagiario.ageIntegracao.uf=BA"));
+  EXPECT_TRUE(linhas.contains("vinculo.infoContrato.horContratual.horario.0.codHorContrat=H05"));
+
+  // A copy carries the lists as new entries.
+  TClssCadFuncionarios copia;
+  copia.Copia(f);
+  EXPECT_EQ(copia.ESocial.vinculo.infoContrato.observacoes.Count(), 5);
+  EXPECT_NE(&copia.ESocial.vinculo.infoContrato.observacoes.Item(1), &h.vinculo.infoContrato.observacoes.Item(1));
+  EXPECT_EQ(copia.ESocial.Lista(), linhas);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ArvoreESocial.h"
 #include "Empresas.h"
+#include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
@@ -15,8 +16,10 @@
 #include "esocial/framework/EventoDeTabela.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/ColunasDosEventosPeriodicos.h"
+#include "esocial/generation/EventoDoTrabalhador.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "registers/CadFuncionarios.h"
 
 namespace {
 
@@ -33,6 +36,37 @@ struct TModuloDoESocial {
   TModuloDoESocial(const TModuloDoESocial&) = delete;
   TModuloDoESocial& operator=(const TModuloDoESocial&) = delete;
 };
+
+int NaEmpresaComESocial(const QString& pasta, const QString& empresa,
+                        const std::function<int(TClssCadEmpresa&)>& trabalho) {
+  std::optional<TModuloDoESocial> modulo;
+  return NaEmpresaDaLista(
+      pasta, empresa,
+      [&](TClssCadEmpresa& cadastro) {
+        if (!DMeSocial().AbreTabelas()) return 1;
+        const int status = trabalho(cadastro);
+        modulo.reset();
+        return status;
+      },
+      [&] { modulo.emplace(); });
+}
+
+// The worker of that code read from the register: the code as typed, or
+// right-aligned to seven as the register keeps the typed codes.
+bool LeTrabalhador(TClssCadFuncionarios& funcionario, const QString& codigo) {
+  const QString texto = codigo.trimmed();
+  if (texto.isEmpty()) return false;
+  DMDaEmpresa().AbreTabelas();
+  if (!funcionario.Localiza(QStringLiteral("CODIGO"), texto) &&
+      !funcionario.Localiza(QStringLiteral("CODIGO"), texto.rightJustified(7)))
+    return false;
+  funcionario.LeRegistro();
+  return true;
+}
+
+int TrabalhadorNaoEncontrado(const QString& codigo) {
+  return Falha(QStringLiteral("trabalhador %1 não encontrado").arg(codigo));
+}
 
 // One value as a line shows it: texts without their trailing blanks and with
 // the separators escaped, dates and times in ISO order, decimals as the
@@ -165,16 +199,7 @@ std::unique_ptr<TComponenteeSocial> ComponenteNaVersao(TVersaoeSocial versao) {
 }  // namespace
 
 int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho) {
-  std::optional<TModuloDoESocial> modulo;
-  return NaEmpresaDaLista(
-      pasta, empresa,
-      [&](TClssCadEmpresa&) {
-        if (!DMeSocial().AbreTabelas()) return 1;
-        const int status = trabalho();
-        modulo.reset();
-        return status;
-      },
-      [&] { modulo.emplace(); });
+  return NaEmpresaComESocial(pasta, empresa, [&](TClssCadEmpresa&) { return trabalho(); });
 }
 
 int GravaEventosESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
@@ -374,6 +399,52 @@ int GravaMensagemESocial(const QString& pasta, const QString& empresa, const QSt
         return Falha(QStringLiteral("valor inválido para %1: %2").arg(QLatin1String(campo->Coluna), texto));
     if (!mensagem.GravaRegistro(modo)) return 1;
     std::printf("IDMSGESOCIAL=%d\n", mensagem.Id);
+    return 0;
+  });
+}
+
+int MostraTrabalhadorESocial(const QString& pasta, const QString& empresa, const QString& codigo) {
+  return NaEmpresaComESocial(pasta, empresa, [&] {
+    TClssCadFuncionarios funcionario;
+    if (!LeTrabalhador(funcionario, codigo)) return TrabalhadorNaoEncontrado(codigo);
+    for (const QString& linha : funcionario.ESocial.Lista()) std::printf("%s\n", linha.toUtf8().constData());
+    // A code outside its list was read as the list's first: said, not hidden.
+    for (const QString& aviso : funcionario.ESocial.CodigosInvalidos)
+      std::fprintf(stderr, "ALERTA: %s\n", aviso.toUtf8().constData());
+    std::printf("leitura=ok\n");
+    return 0;
+  });
+}
+
+int CriaLinhaDoTrabalhadorESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
+  QString status = QStringLiteral("2");
+  QString codigo;
+  QStringList posicionais;
+  for (int i = 0; i < argumentos.size(); ++i) {
+    const QString& a = argumentos.at(i);
+    if ((a == QLatin1String("--status") || a == QLatin1String("--trabalhador")) && i + 1 < argumentos.size())
+      (a == QLatin1String("--status") ? status : codigo) = argumentos.at(++i);
+    else if (a.startsWith(QLatin1String("--")))
+      return 2;
+    else
+      posicionais << a;
+  }
+  if (posicionais.size() != 1 || codigo.isEmpty()) return 2;
+  const std::optional<TTabelaDoESocial> tabela = TabelaDoESocialPeloNome(posicionais.at(0));
+  if (!tabela || (*tabela != TTabelaDoESocial::S2200 && *tabela != TTabelaDoESocial::S2300)) return 2;
+  if (status.size() != 1 || status.at(0) < QLatin1Char('0') || status.at(0) > QLatin1Char('7'))
+    return Falha(QStringLiteral("status inválido: ") + status);
+  const TDescricaoDaTabela& d = DescricaoDe(*tabela);
+  return NaEmpresaComESocial(pasta, empresa, [&](TClssCadEmpresa& cadastro) {
+    TClssCadFuncionarios funcionario;
+    if (!LeTrabalhador(funcionario, codigo)) return TrabalhadorNaoEncontrado(codigo);
+    std::unique_ptr<TComponenteeSocial> componente = ComponenteNaVersao(TVersaoeSocial::veS01_02_00);
+    try {
+      const int id = CriaLinhaDoTrabalhador(*componente, *tabela, funcionario, cadastro, status);
+      std::printf("%s;%s=%d\n", d.Evento, d.Chave, id);
+    } catch (const std::exception& erro) {
+      return Falha(TextoDaFalha(erro));
+    }
     return 0;
   });
 }

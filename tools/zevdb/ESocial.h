@@ -28,3 +28,13 @@ int ListaDependentesESocial(const QString& pasta, const QString& empresa, const 
 // Runs `trabalho` in the company with the eSocial data module made before it
 // opens and its tables open; 1 when they cannot be opened.
 int NaEmpresaComESocial(const QString& pasta, const QString& empresa, const std::function<int()>& trabalho);
+// zevdb esocial-trabalhador <pasta> <empresa> CODIGO: the worker's eSocial
+// data as the register reads it, "caminho=valor" per element in table order,
+// then "leitura=ok". Unknown worker: "zevdb: trabalhador <código> não
+// encontrado", 1.
+int MostraTrabalhadorESocial(const QString& pasta, const QString& empresa, const QString& codigo);
+// zevdb esocial-cria <pasta> <empresa> S-2200|S-2300 --trabalhador CODIGO
+// [--status S]: the event filled from the worker stored as the worker's row
+// (status S, "2" when omitted, today): a new row, or the rewrite of the row
+// still waiting; prints "S-2200;IDS2200=n". 2 on wrong usage.
+int CriaLinhaDoTrabalhadorESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);

@@ -19,7 +19,7 @@ int Falha(const QString& motivo) {
 
 // The creation routine of each event the verb takes, by the form's names.
 const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
-                           QStringLiteral("S-1020")};
+                           QStringLiteral("S-1020"), QStringLiteral("S-2200"), QStringLiteral("S-2300")};
 
 // The eSocial and report data modules for the length of the verb, made
 // before the company opens, as the program makes them.

@@ -24,6 +24,10 @@
 //   zevdb esocial-arvore <pasta> <empresa> ARQUIVO
 //   zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro T] [--responde S|N]
 //                                   the eSocial form's creation of an event's waiting rows
+//   zevdb esocial-trabalhador <pasta> <empresa> <codigo>
+//                                   a worker's eSocial data as the register reads it
+//   zevdb esocial-cria <pasta> <empresa> S-2200|S-2300 --trabalhador <codigo> [--status S]
+//                                   a worker's admission or bond-less start stored as its row
 //   zevdb atualizacao <pasta> [--resposta S|N]
 //                                   the update check, on <pasta>/ZEVInstalacao.ini
 //   zevdb senha <pasta> <seção/chave>
@@ -122,10 +126,21 @@ const TVerbo kVerbos[] = {
     {"esocial-gera", "<pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] [--responde S|N]",
      "",
      "cria, como o formulário do eSocial do programa, as linhas aguardando envio do evento\n"
-     "(S-1000, S-1005, S-1010 ou S-1020) a partir dos cadastros, no período de --inicio a --fim (aaaa-mm-dd; o mês de\n"
-     "trabalho se omitido), na operação dada (I se omitida), com o filtro de códigos (\"12|20|\").\n"
+     "(S-1000, S-1005, S-1010, S-1020, S-2200 ou S-2300) a partir dos cadastros, no período de\n"
+     "--inicio a --fim (aaaa-mm-dd; o mês de trabalho se omitido), na operação dada (I se\n"
+     "omitida), com o filtro de códigos (\"12|20|\"). S-2200 e S-2300: os trabalhadores com status\n"
+     "do eSocial 1 das categorias do evento, cada um na sua linha aguardando envio.\n"
      "As perguntas vão para a saída de erros após \"PERGUNTA: \" e recebem --responde ou o seu\n"
      "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada."},
+    {"esocial-trabalhador", "<pasta> <empresa> <codigo>", "",
+     "lê o trabalhador de código <codigo> do cadastro, como a folha o lê, e mostra os seus dados\n"
+     "do eSocial, um elemento por linha (caminho=valor, posições a partir de 0), terminando em\n"
+     "leitura=ok; um código fora da sua lista vai para a saída de erros após \"ALERTA: \"."},
+    {"esocial-cria", "<pasta> <empresa> S-2200|S-2300 --trabalhador <codigo> [--status S]", "",
+     "monta do cadastro do trabalhador a admissão (S-2200) ou o início sem vínculo (S-2300) e a\n"
+     "grava como a sua linha, com o status S (2 se omitido) e a data de hoje, numa transação;\n"
+     "mostra S-2200;IDS2200=n. O trabalhador tem no máximo uma linha aguardando envio (status\n"
+     "1 ou 2): ela é regravada, com a mesma chave; as enviadas ficam e uma nova as segue."},
     {"atualizacao", "<pasta> [--resposta S|N]", "",
      "verifica, como o ícone de atualização da tela principal, se o servidor de [Atualizacao]\n"
      "de <pasta>/ZEVInstalacao.ini oferece uma versão mais nova; só inicia o atualizador com o\n"
@@ -280,12 +295,15 @@ int main(int argc, char** argv) {
   const bool dependentesESocial = verbo == QLatin1String("esocial-dependentes") && args.size() == 6;
   const bool geraESocial = verbo == QLatin1String("esocial-gera") && args.size() >= 5;
   const bool arvoreESocial = verbo == QLatin1String("esocial-arvore") && args.size() == 5;
+  const bool trabalhadorESocial = verbo == QLatin1String("esocial-trabalhador") && args.size() == 5;
+  const bool criaESocial = verbo == QLatin1String("esocial-cria") && args.size() >= 7;
   const bool atualizacao =
       verbo == QLatin1String("atualizacao") &&
       (args.size() == 3 || (args.size() == 5 && args.at(3) == QLatin1String("--resposta") &&
                             (args.at(4) == QLatin1String("S") || args.at(4) == QLatin1String("N"))));
   if (!principal && !modelos && !senha && !criaEmpresa && !abreEmpresa && !linhasESocial && !mensagemESocial &&
-      !gravaESocial && !eventoESocial && !dependentesESocial && !geraESocial && !arvoreESocial && !atualizacao)
+      !gravaESocial && !eventoESocial && !dependentesESocial && !geraESocial && !arvoreESocial &&
+      !trabalhadorESocial && !criaESocial && !atualizacao)
     return Uso();
   if (atualizacao) return VerificaAtualizacaoDaPasta(args.at(2), args.value(4));
   RegistraCamadaDeRegistros();
@@ -308,6 +326,11 @@ int main(int argc, char** argv) {
     if (arvoreESocial) return GravaArvoresESocial(args.at(2), args.at(3), args.at(4));
     if (geraESocial) {
       const int status = GeraLinhasESocial(args.at(2), args.at(3), args.mid(4));
+      return status == 2 ? Uso() : status;
+    }
+    if (trabalhadorESocial) return MostraTrabalhadorESocial(args.at(2), args.at(3), args.at(4));
+    if (criaESocial) {
+      const int status = CriaLinhaDoTrabalhadorESocial(args.at(2), args.at(3), args.mid(4));
       return status == 2 ? Uso() : status;
     }
     if (senha) return GravaSenha(args.at(2), args.at(3));

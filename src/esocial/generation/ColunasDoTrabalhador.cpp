@@ -4,6 +4,8 @@
 
 #include "database/ErroDeBanco.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/GruposSemVinculo.h"
 #include "esocial/generation/ColunasDoEvento.h"
 #include "foundation/ErroDeArquivo.h"
 #include "registers/PacoteDeDadosXML.h"
@@ -11,7 +13,6 @@
 namespace {
 
 using namespace colunas_do_evento;
-using E = TEvtAdmissao;
 
 // A date counts only after 1900: the zero date is no date.
 bool HaData(const QDate& data) { return data.isValid() && data.year() > 1900; }
@@ -22,72 +23,189 @@ struct MesComDoisDigitos {
   static void Le(const QVariant& coluna, int& mes) { mes = static_cast<int>(ValorInteiro(coluna)); }
 };
 
-template <typename G, G* (*Acesso)(E&)>
-constexpr TGrupo<E, G> Grupo{[](const E& e) -> const G* { return Acesso(const_cast<E&>(e)); },
-                             [](E& e, const TLinha&) -> G* { return Acesso(e); }};
-#define BRISCA_GRUPO(nome, tipo, caminho) \
-  constexpr auto nome = Grupo<tipo, +[](E& e) -> tipo* { return &(e.caminho); }>;
+template <typename D, typename G, G* (*Acesso)(D&)>
+constexpr TGrupo<D, G> Grupo{[](const D& d) -> const G* { return Acesso(const_cast<D&>(d)); },
+                             [](D& d, const TLinha&) -> G* { return Acesso(d); }};
+#define BRISCA_GRUPO(nome, dono, tipo, caminho) \
+  constexpr auto nome = Grupo<dono, tipo, +[](dono& d) -> tipo* { return &(d.caminho); }>;
 
-BRISCA_GRUPO(kIdeEvento, TIdeEvento2, ideEvento)
-BRISCA_GRUPO(kIdeEmpregador, TIdeEmpregador, ideEmpregador)
-BRISCA_GRUPO(kTrabalhador, TTrabalhador, trabalhador)
-BRISCA_GRUPO(kNascimento, TNascimento, trabalhador.nascimento)
-BRISCA_GRUPO(kCTPS, TCTPS, trabalhador.documentos.CTPS)
-BRISCA_GRUPO(kRIC, TRIC, trabalhador.documentos.RIC)
-BRISCA_GRUPO(kRG, TRG, trabalhador.documentos.RG)
-BRISCA_GRUPO(kRNE, TRNE, trabalhador.documentos.RNE)
-BRISCA_GRUPO(kOC, TOC, trabalhador.documentos.OC)
-BRISCA_GRUPO(kBrasil, TBrasil, trabalhador.endereco.brasil)
-BRISCA_GRUPO(kExterior, TExterior, trabalhador.endereco.exterior)
-BRISCA_GRUPO(kDeficiencia, TInfoDeficiencia, trabalhador.infoDeficiencia)
-BRISCA_GRUPO(kAposentadoria, TAposentadoria, trabalhador.aposentadoria)
-BRISCA_GRUPO(kContato, TContatoTrabalhador, trabalhador.contato)
-BRISCA_GRUPO(kVinculo, TVinculo, vinculo)
-BRISCA_GRUPO(kCeletista, TInfoCeletista, vinculo.infoRegimeTrab.infoCeletista)
-BRISCA_GRUPO(kFGTS, TFGTS, vinculo.infoRegimeTrab.infoCeletista.FGTS)
-BRISCA_GRUPO(kTemporario, TTrabTemporario, vinculo.infoRegimeTrab.infoCeletista.trabTemporario)
-BRISCA_GRUPO(kTomador, TIdeTomadorServ, vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTomadorServ)
-BRISCA_GRUPO(kEstabVinc, TIdeEstabVinc, vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTomadorServ.ideEstabVinc)
-BRISCA_GRUPO(kAprend, TAprend, vinculo.infoRegimeTrab.infoCeletista.aprend)
-BRISCA_GRUPO(kEstatutario, TInfoEstatutario, vinculo.infoRegimeTrab.infoEstatutario)
-BRISCA_GRUPO(kDecJud, TInfoDecJud, vinculo.infoRegimeTrab.infoEstatutario.infoDecJud)
-BRISCA_GRUPO(kContrato, TInfoContrato, vinculo.infoContrato)
-BRISCA_GRUPO(kRemuneracao, TRemuneracao, vinculo.infoContrato.remuneracao)
-BRISCA_GRUPO(kDuracao, TDuracao, vinculo.infoContrato.duracao)
-BRISCA_GRUPO(kLocalGeral, TLocalTrabGeral, vinculo.infoContrato.localTrabalho.localTrabGeral)
-BRISCA_GRUPO(kLocalDom, TLocalTrabDom, vinculo.infoContrato.localTrabalho.localTrabDom)
-BRISCA_GRUPO(kHorContratual, THorContratual, vinculo.infoContrato.horContratual)
-BRISCA_GRUPO(kAlvara, TAlvaraJudicial, vinculo.infoContrato.alvaraJudicial)
-BRISCA_GRUPO(kSucessao, TSucessaoVinc, vinculo.sucessaoVinc)
-BRISCA_GRUPO(kTransfDom, TtransfDom, vinculo.transfDom)
-BRISCA_GRUPO(kDesligamento, TDesligamento, vinculo.desligamento)
-#undef BRISCA_GRUPO
+// A table over one group, lifted into the events that hold it: the worker's
+// columns are the same in the admission and in the start without a bond.
+template <typename E, typename G>
+std::vector<TColunaDoEvento<E>> NoEvento(std::vector<TColunaDoEvento<G>> colunas, G E::*grupo) {
+  std::vector<TColunaDoEvento<E>> doEvento;
+  for (TColunaDoEvento<G>& c : colunas)
+    doEvento.push_back({c.Nome, [g = std::move(c.Grava), grupo](const E& e) { return g(e.*grupo); },
+                        [l = std::move(c.Le), grupo](E& e, const TLinha& linha) { l(e.*grupo, linha); }});
+  return doEvento;
+}
+
+#define COD(tipo, conversao) BRISCA_CODIGO(tipo, conversao)
+
+// The event's identification, the same columns in both rows.
+template <typename E>
+std::vector<TColunaDoEvento<E>> Cabeca() {
+  return {
+      Col<Texto>("ID", kOProprioEvento<E>, &E::Id),
+      Col<COD(tpProcEmi, ProcEmi)>("PROCEMI", kIdeEvento<E>, &TIdeEvento::procEmi),
+      Col<Texto>("VERPROC", kIdeEvento<E>, &TIdeEvento::verProc),
+      Col<COD(tpTpInsc, TpInsc)>("TPINSC", kIdeEmpregador<E>, &TIdeEmpregador::tpInsc),
+      Col<Texto>("NRINSC", kIdeEmpregador<E>, &TIdeEmpregador::nrInsc),
+  };
+}
+
+// The worker ----------------------------------------------------------------
+
+namespace pessoa {
+using P = TTrabalhador;
+BRISCA_GRUPO(kNascimento, P, TNascimento, nascimento)
+BRISCA_GRUPO(kCTPS, P, TCTPS, documentos.CTPS)
+BRISCA_GRUPO(kRIC, P, TRIC, documentos.RIC)
+BRISCA_GRUPO(kRG, P, TRG, documentos.RG)
+BRISCA_GRUPO(kRNE, P, TRNE, documentos.RNE)
+BRISCA_GRUPO(kOC, P, TOC, documentos.OC)
+BRISCA_GRUPO(kBrasil, P, TBrasil, endereco.brasil)
+BRISCA_GRUPO(kExterior, P, TExterior, endereco.exterior)
+BRISCA_GRUPO(kDeficiencia, P, TInfoDeficiencia, infoDeficiencia)
+BRISCA_GRUPO(kAposentadoria, P, TAposentadoria, aposentadoria)
+BRISCA_GRUPO(kContato, P, TContatoTrabalhador, contato)
+constexpr auto kTrabalhador = kOProprioEvento<P>;
 
 // The groups written only when they say something.
-constexpr TGrupo<E, TCNH> kCNH{
-    [](const E& e) -> const TCNH* {
-      const TCNH& cnh = e.trabalhador.documentos.CNH;
-      return cnh.nrRegCnh.trimmed().isEmpty() ? nullptr : &cnh;
+constexpr TGrupo<P, TCNH> kCNH{
+    [](const P& p) -> const TCNH* {
+      return p.documentos.CNH.nrRegCnh.trimmed().isEmpty() ? nullptr : &p.documentos.CNH;
     },
-    [](E& e, const TLinha& l) -> TCNH* {
-      return Preenchida(l, "DOCUMENTOS_CNH_NRREGCNH") ? &e.trabalhador.documentos.CNH : nullptr;
+    [](P& p, const TLinha& l) -> TCNH* {
+      return Preenchida(l, "DOCUMENTOS_CNH_NRREGCNH") ? &p.documentos.CNH : nullptr;
     }};
-constexpr TGrupo<E, TTrabEstrangeiro> kEstrangeiro{
-    [](const E& e) -> const TTrabEstrangeiro* {
-      return HaData(e.trabalhador.trabEstrangeiro.dtChegada) ? &e.trabalhador.trabEstrangeiro : nullptr;
+constexpr TGrupo<P, TTrabEstrangeiro> kEstrangeiro{
+    [](const P& p) -> const TTrabEstrangeiro* {
+      return HaData(p.trabEstrangeiro.dtChegada) ? &p.trabEstrangeiro : nullptr;
     },
-    [](E& e, const TLinha& l) -> TTrabEstrangeiro* {
-      return Preenchida(l, "TRABESTRANGEIR_DTCHEGADA") ? &e.trabalhador.trabEstrangeiro : nullptr;
+    [](P& p, const TLinha& l) -> TTrabEstrangeiro* {
+      return Preenchida(l, "TRABESTRANGEIR_DTCHEGADA") ? &p.trabEstrangeiro : nullptr;
     }};
 // The classification "99" (the list's last) leaves its column empty.
-constexpr TGrupo<E, TTrabEstrangeiro> kClasseDoEstrangeiro{
-    [](const E& e) -> const TTrabEstrangeiro* {
-      const TTrabEstrangeiro& t = e.trabalhador.trabEstrangeiro;
+constexpr TGrupo<P, TTrabEstrangeiro> kClasseDoEstrangeiro{
+    [](const P& p) -> const TTrabEstrangeiro* {
+      const TTrabEstrangeiro& t = p.trabEstrangeiro;
       return HaData(t.dtChegada) && t.classTrabEstrang != tpClassTrabEstrang::v99 ? &t : nullptr;
     },
-    [](E& e, const TLinha& l) -> TTrabEstrangeiro* {
-      return Preenchida(l, "TRABESTRANGEIR_CLASSTRABESTRANG") ? &e.trabalhador.trabEstrangeiro : nullptr;
+    [](P& p, const TLinha& l) -> TTrabEstrangeiro* {
+      return Preenchida(l, "TRABESTRANGEIR_CLASSTRABESTRANG") ? &p.trabEstrangeiro : nullptr;
     }};
+
+// Steps 2 to 7 of both rows; the admission adds the first job and the quota.
+std::vector<TColunaDoEvento<P>> Colunas(bool admissao) {
+  std::vector<TColunaDoEvento<P>> c{
+      Col<Digitos>("CPFTRAB", kTrabalhador, &P::cpfTrab),
+      Col<Digitos>("NISTRAB", kTrabalhador, &P::nisTrab),
+      Col<Texto>("NMTRAB", kTrabalhador, &P::nmTrab),
+      Col<Texto>("SEXO", kTrabalhador, &P::sexo),
+      Col<InteiroEmTexto>("RACACOR", kTrabalhador, &P::racaCor),
+      Col<InteiroEmTexto>("ESTCIV", kTrabalhador, &P::estCiv),
+      Col<Texto>("GRAUINSTR", kTrabalhador, &P::grauInstr),
+      Col<Texto>("NMSOC", kTrabalhador, &P::nmSoc),
+      Col<Data>("NASCIMENTO_DTNASCTO", kNascimento, &TNascimento::dtNascto),
+      Col<InteiroEmTexto>("NASCIMENTO_CODMUNIC", kNascimento, &TNascimento::codMunic),
+      Col<Texto>("NASCIMENTO_UF", kNascimento, &TNascimento::uf),
+      Col<Texto>("NASCIMENTO_PAISNASCTO", kNascimento, &TNascimento::paisNascto),
+      Col<Texto>("NASCIMENTO_PAISNAC", kNascimento, &TNascimento::paisNac),
+      Col<Texto>("NASCIMENTO_NMMAE", kNascimento, &TNascimento::nmMae),
+      Col<Texto>("NASCIMENTO_NMPAI", kNascimento, &TNascimento::nmPai),
+      Col<Digitos>("DOCUMENTOS_CTPS_NRCTPS", kCTPS, &TCTPS::nrCtps),
+      Col<Texto>("DOCUMENTOS_CTPS_SERIECTPS", kCTPS, &TCTPS::serieCtps),
+      Col<Texto>("DOCUMENTOS_CTPS_UFCTPS", kCTPS, &TCTPS::ufCtps),
+      Col<Digitos>("DOCUMENTOS_RIC_NRRIC", kRIC, &TRIC::nrRic),
+      Col<Texto>("DOCUMENTOS_RIC_ORGAOEMISSOR", kRIC, &TRIC::orgaoEmissor),
+      Col<Data>("DOCUMENTOS_RIC_DTEXPED", kRIC, &TRIC::dtExped),
+      Col<Digitos>("DOCUMENTOS_RG_NRRG", kRG, &TRG::nrRg),
+      Col<Texto>("DOCUMENTOS_RG_ORGAOEMISSOR", kRG, &TRG::orgaoEmissor),
+      Col<Data>("DOCUMENTOS_RG_DTEXPED", kRG, &TRG::dtExped),
+      Col<Digitos>("DOCUMENTOS_RNE_NRRNE", kRNE, &TRNE::nrRne),
+      Col<Texto>("DOCUMENTOS_RNE_ORGAOEMISSOR", kRNE, &TRNE::orgaoEmissor),
+      Col<Data>("DOCUMENTOS_RNE_DTEXPED", kRNE, &TRNE::dtExped),
+      Col<Digitos>("DOCUMENTOS_OC_NROC", kOC, &TOC::nrOc),
+      Col<Texto>("DOCUMENTOS_OC_ORGAOEMISSOR", kOC, &TOC::orgaoEmissor),
+      Col<Data>("DOCUMENTOS_OC_DTEXPED", kOC, &TOC::dtExped),
+      Col<Data>("DOCUMENTOS_OC_DTVALID", kOC, &TOC::dtValid),
+      Col<Digitos>("DOCUMENTOS_CNH_NRREGCNH", kCNH, &TCNH::nrRegCnh),
+      Col<Data>("DOCUMENTOS_CNH_DTEXPED", kCNH, &TCNH::dtExped),
+      Col<Texto>("DOCUMENTOS_CNH_UFCNH", kCNH, &TCNH::ufCnh),
+      Col<Data>("DOCUMENTOS_CNH_DTVALID", kCNH, &TCNH::dtValid),
+      Col<Data>("DOCUMENTOS_CNH_DTPRIHAB", kCNH, &TCNH::dtPriHab),
+      Col<COD(tpCategoriaCnh, CategoriaCnh)>("DOCUMENTOS_CNH_CATEGORIACNH", kCNH, &TCNH::categoriaCnh),
+      Col<Texto>("ENDERECO_BRASIL_TPLOGRAD", kBrasil, &TBrasil::tpLograd),
+      Col<Texto>("ENDERECO_BRASIL_DSCLOGRAD", kBrasil, &TBrasil::dscLograd),
+      Col<Texto>("ENDERECO_BRASIL_NRLOGRAD", kBrasil, &TBrasil::nrLograd),
+      Col<Texto>("ENDERECO_BRASIL_COMPLEMENTO", kBrasil, &TBrasil::complemento),
+      Col<Texto>("ENDERECO_BRASIL_BAIRRO", kBrasil, &TBrasil::bairro),
+      Col<Texto>("ENDERECO_BRASIL_CEP", kBrasil, &TBrasil::cep),
+      Col<InteiroEmTexto>("ENDERECO_BRASIL_CODMUNIC", kBrasil, &TBrasil::codMunic),
+      Col<Texto>("ENDERECO_BRASIL_UF", kBrasil, &TBrasil::uf),
+      Col<Texto>("ENDERECO_EXTERIOR_PAISRESID", kExterior, &TExterior::paisResid),
+      Col<Texto>("ENDERECO_EXTERIOR_DSCLOGRAD", kExterior, &TExterior::dscLograd),
+      Col<Texto>("ENDERECO_EXTERIOR_NRLOGRAD", kExterior, &TExterior::nrLograd),
+      Col<Texto>("ENDERECO_EXTERIOR_COMPLEMENTO", kExterior, &TExterior::complemento),
+      Col<Texto>("ENDERECO_EXTERIOR_BAIRRO", kExterior, &TExterior::bairro),
+      Col<Texto>("ENDERECO_EXTERIOR_NMCID", kExterior, &TExterior::nmCid),
+      Col<Texto>("ENDERECO_EXTERIOR_CODPOSTAL", kExterior, &TExterior::codPostal),
+      Col<Data>("TRABESTRANGEIR_DTCHEGADA", kEstrangeiro, &TTrabEstrangeiro::dtChegada),
+      Col<COD(tpClassTrabEstrang, ClassTrabEstrang)>("TRABESTRANGEIR_CLASSTRABESTRANG", kClasseDoEstrangeiro,
+                                                     &TTrabEstrangeiro::classTrabEstrang),
+      Col<Texto>("TRABESTRANGEIR_CASADOBR", kEstrangeiro, &TTrabEstrangeiro::casadoBr),
+      Col<Texto>("TRABESTRANGEIR_FILHOSBR", kEstrangeiro, &TTrabEstrangeiro::filhosBr),
+      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFFISICA", kDeficiencia, &TInfoDeficiencia::defFisica),
+      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFVISUAL", kDeficiencia, &TInfoDeficiencia::defVisual),
+      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFAUDITIVA", kDeficiencia, &TInfoDeficiencia::defAuditiva),
+      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFMENTAL", kDeficiencia, &TInfoDeficiencia::defMental),
+      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFINTELECTUAL", kDeficiencia, &TInfoDeficiencia::defIntelectual),
+      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_REABREADAP", kDeficiencia, &TInfoDeficiencia::reabReadap),
+      Col<Texto>("INFODEFICIENCIA_OBSERVACAO", kDeficiencia, &TInfoDeficiencia::observacao),
+  };
+  if (admissao) {
+    c.push_back(Col<COD(tpSimNao, SimNao)>("INDPRIEMPR", kTrabalhador, &P::indPriEmpr));
+    c.push_back(Col<COD(tpSimNaoFacultativo, SimNaoFacultativo)>("INFODEFICIENCIA_INFOCOTA", kDeficiencia,
+                                                                 &TInfoDeficiencia::infoCota));
+  }
+  return c;
+}
+
+std::vector<TColunaDoEvento<P>> Contato() {
+  return {
+      Col<Digitos>("CONTATO_FONEPRINC", kContato, &TContatoTrabalhador::fonePrinc),
+      Col<Digitos>("CONTATO_FONEALTERNAT", kContato, &TContatoTrabalhador::foneAlternat),
+      Col<Texto>("CONTATO_EMAILPRINC", kContato, &TContatoTrabalhador::emailPrinc),
+      Col<Texto>("CONTATO_EMAILALTERNAT", kContato, &TContatoTrabalhador::emailAlternat),
+  };
+}
+}  // namespace pessoa
+
+// The admission's bond --------------------------------------------------------
+
+namespace admissao {
+using E = TEvtAdmissao;
+BRISCA_GRUPO(kVinculo, E, TVinculo, vinculo)
+BRISCA_GRUPO(kCeletista, E, TInfoCeletista, vinculo.infoRegimeTrab.infoCeletista)
+BRISCA_GRUPO(kFGTS, E, TFGTS, vinculo.infoRegimeTrab.infoCeletista.FGTS)
+BRISCA_GRUPO(kTemporario, E, TTrabTemporario, vinculo.infoRegimeTrab.infoCeletista.trabTemporario)
+BRISCA_GRUPO(kTomador, E, TIdeTomadorServ, vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTomadorServ)
+BRISCA_GRUPO(kEstabVinc, E, TIdeEstabVinc,
+             vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTomadorServ.ideEstabVinc)
+BRISCA_GRUPO(kAprend, E, TAprend, vinculo.infoRegimeTrab.infoCeletista.aprend)
+BRISCA_GRUPO(kEstatutario, E, TInfoEstatutario, vinculo.infoRegimeTrab.infoEstatutario)
+BRISCA_GRUPO(kDecJud, E, TInfoDecJud, vinculo.infoRegimeTrab.infoEstatutario.infoDecJud)
+BRISCA_GRUPO(kContrato, E, TInfoContrato, vinculo.infoContrato)
+BRISCA_GRUPO(kRemuneracao, E, TRemuneracao, vinculo.infoContrato.remuneracao)
+BRISCA_GRUPO(kDuracao, E, TDuracao, vinculo.infoContrato.duracao)
+BRISCA_GRUPO(kLocalGeral, E, TLocalTrabGeral, vinculo.infoContrato.localTrabalho.localTrabGeral)
+BRISCA_GRUPO(kLocalDom, E, TLocalTrabDom, vinculo.infoContrato.localTrabalho.localTrabDom)
+BRISCA_GRUPO(kHorContratual, E, THorContratual, vinculo.infoContrato.horContratual)
+BRISCA_GRUPO(kAlvara, E, TAlvaraJudicial, vinculo.infoContrato.alvaraJudicial)
+BRISCA_GRUPO(kSucessao, E, TSucessaoVinc, vinculo.sucessaoVinc)
+BRISCA_GRUPO(kTransfDom, E, TtransfDom, vinculo.transfDom)
+BRISCA_GRUPO(kDesligamento, E, TDesligamento, vinculo.desligamento)
 constexpr TGrupo<E, TAfastamento> kAfastamento{
     [](const E& e) -> const TAfastamento* {
       return HaData(e.vinculo.afastamento.dtIniAfast) ? &e.vinculo.afastamento : nullptr;
@@ -152,87 +270,15 @@ struct PoeObservacao {
   static void Poe(std::vector<TColunaDoEvento<E>>& c) { Observacao<N>(c); }
 };
 
-#define COD(tipo, conversao) BRISCA_CODIGO(tipo, conversao)
 
 std::vector<TColunaDoEvento<E>> MontaColunas() {
-  std::vector<TColunaDoEvento<E>> c{
-      Col<Texto>("ID", kOProprioEvento<E>, &E::Id),
-      Col<COD(tpProcEmi, ProcEmi)>("PROCEMI", kIdeEvento, &TIdeEvento::procEmi),
-      Col<Texto>("VERPROC", kIdeEvento, &TIdeEvento::verProc),
-      Col<COD(tpTpInsc, TpInsc)>("TPINSC", kIdeEmpregador, &TIdeEmpregador::tpInsc),
-      Col<Texto>("NRINSC", kIdeEmpregador, &TIdeEmpregador::nrInsc),
-      Col<Digitos>("CPFTRAB", kTrabalhador, &TTrabalhador::cpfTrab),
-      Col<Digitos>("NISTRAB", kTrabalhador, &TTrabalhador::nisTrab),
-      Col<Texto>("NMTRAB", kTrabalhador, &TTrabalhador::nmTrab),
-      Col<Texto>("SEXO", kTrabalhador, &TTrabalhador::sexo),
-      Col<InteiroEmTexto>("RACACOR", kTrabalhador, &TTrabalhador::racaCor),
-      Col<InteiroEmTexto>("ESTCIV", kTrabalhador, &TTrabalhador::estCiv),
-      Col<Texto>("GRAUINSTR", kTrabalhador, &TTrabalhador::grauInstr),
-      Col<COD(tpSimNao, SimNao)>("INDPRIEMPR", kTrabalhador, &TTrabalhador::indPriEmpr),
-      Col<Texto>("NMSOC", kTrabalhador, &TTrabalhador::nmSoc),
-      Col<Data>("NASCIMENTO_DTNASCTO", kNascimento, &TNascimento::dtNascto),
-      Col<InteiroEmTexto>("NASCIMENTO_CODMUNIC", kNascimento, &TNascimento::codMunic),
-      Col<Texto>("NASCIMENTO_UF", kNascimento, &TNascimento::uf),
-      Col<Texto>("NASCIMENTO_PAISNASCTO", kNascimento, &TNascimento::paisNascto),
-      Col<Texto>("NASCIMENTO_PAISNAC", kNascimento, &TNascimento::paisNac),
-      Col<Texto>("NASCIMENTO_NMMAE", kNascimento, &TNascimento::nmMae),
-      Col<Texto>("NASCIMENTO_NMPAI", kNascimento, &TNascimento::nmPai),
-      Col<Digitos>("DOCUMENTOS_CTPS_NRCTPS", kCTPS, &TCTPS::nrCtps),
-      Col<Texto>("DOCUMENTOS_CTPS_SERIECTPS", kCTPS, &TCTPS::serieCtps),
-      Col<Texto>("DOCUMENTOS_CTPS_UFCTPS", kCTPS, &TCTPS::ufCtps),
-      Col<Digitos>("DOCUMENTOS_RIC_NRRIC", kRIC, &TRIC::nrRic),
-      Col<Texto>("DOCUMENTOS_RIC_ORGAOEMISSOR", kRIC, &TRIC::orgaoEmissor),
-      Col<Data>("DOCUMENTOS_RIC_DTEXPED", kRIC, &TRIC::dtExped),
-      Col<Digitos>("DOCUMENTOS_RG_NRRG", kRG, &TRG::nrRg),
-      Col<Texto>("DOCUMENTOS_RG_ORGAOEMISSOR", kRG, &TRG::orgaoEmissor),
-      Col<Data>("DOCUMENTOS_RG_DTEXPED", kRG, &TRG::dtExped),
-      Col<Digitos>("DOCUMENTOS_RNE_NRRNE", kRNE, &TRNE::nrRne),
-      Col<Texto>("DOCUMENTOS_RNE_ORGAOEMISSOR", kRNE, &TRNE::orgaoEmissor),
-      Col<Data>("DOCUMENTOS_RNE_DTEXPED", kRNE, &TRNE::dtExped),
-      Col<Digitos>("DOCUMENTOS_OC_NROC", kOC, &TOC::nrOc),
-      Col<Texto>("DOCUMENTOS_OC_ORGAOEMISSOR", kOC, &TOC::orgaoEmissor),
-      Col<Data>("DOCUMENTOS_OC_DTEXPED", kOC, &TOC::dtExped),
-      Col<Data>("DOCUMENTOS_OC_DTVALID", kOC, &TOC::dtValid),
-      Col<Digitos>("DOCUMENTOS_CNH_NRREGCNH", kCNH, &TCNH::nrRegCnh),
-      Col<Data>("DOCUMENTOS_CNH_DTEXPED", kCNH, &TCNH::dtExped),
-      Col<Texto>("DOCUMENTOS_CNH_UFCNH", kCNH, &TCNH::ufCnh),
-      Col<Data>("DOCUMENTOS_CNH_DTVALID", kCNH, &TCNH::dtValid),
-      Col<Data>("DOCUMENTOS_CNH_DTPRIHAB", kCNH, &TCNH::dtPriHab),
-      Col<COD(tpCategoriaCnh, CategoriaCnh)>("DOCUMENTOS_CNH_CATEGORIACNH", kCNH, &TCNH::categoriaCnh),
-      Col<Texto>("ENDERECO_BRASIL_TPLOGRAD", kBrasil, &TBrasil::tpLograd),
-      Col<Texto>("ENDERECO_BRASIL_DSCLOGRAD", kBrasil, &TBrasil::dscLograd),
-      Col<Texto>("ENDERECO_BRASIL_NRLOGRAD", kBrasil, &TBrasil::nrLograd),
-      Col<Texto>("ENDERECO_BRASIL_COMPLEMENTO", kBrasil, &TBrasil::complemento),
-      Col<Texto>("ENDERECO_BRASIL_BAIRRO", kBrasil, &TBrasil::bairro),
-      Col<Texto>("ENDERECO_BRASIL_CEP", kBrasil, &TBrasil::cep),
-      Col<InteiroEmTexto>("ENDERECO_BRASIL_CODMUNIC", kBrasil, &TBrasil::codMunic),
-      Col<Texto>("ENDERECO_BRASIL_UF", kBrasil, &TBrasil::uf),
-      Col<Texto>("ENDERECO_EXTERIOR_PAISRESID", kExterior, &TExterior::paisResid),
-      Col<Texto>("ENDERECO_EXTERIOR_DSCLOGRAD", kExterior, &TExterior::dscLograd),
-      Col<Texto>("ENDERECO_EXTERIOR_NRLOGRAD", kExterior, &TExterior::nrLograd),
-      Col<Texto>("ENDERECO_EXTERIOR_COMPLEMENTO", kExterior, &TExterior::complemento),
-      Col<Texto>("ENDERECO_EXTERIOR_BAIRRO", kExterior, &TExterior::bairro),
-      Col<Texto>("ENDERECO_EXTERIOR_NMCID", kExterior, &TExterior::nmCid),
-      Col<Texto>("ENDERECO_EXTERIOR_CODPOSTAL", kExterior, &TExterior::codPostal),
-      Col<Data>("TRABESTRANGEIR_DTCHEGADA", kEstrangeiro, &TTrabEstrangeiro::dtChegada),
-      Col<COD(tpClassTrabEstrang, ClassTrabEstrang)>("TRABESTRANGEIR_CLASSTRABESTRANG", kClasseDoEstrangeiro,
-                                                     &TTrabEstrangeiro::classTrabEstrang),
-      Col<Texto>("TRABESTRANGEIR_CASADOBR", kEstrangeiro, &TTrabEstrangeiro::casadoBr),
-      Col<Texto>("TRABESTRANGEIR_FILHOSBR", kEstrangeiro, &TTrabEstrangeiro::filhosBr),
-      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFFISICA", kDeficiencia, &TInfoDeficiencia::defFisica),
-      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFVISUAL", kDeficiencia, &TInfoDeficiencia::defVisual),
-      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFAUDITIVA", kDeficiencia, &TInfoDeficiencia::defAuditiva),
-      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFMENTAL", kDeficiencia, &TInfoDeficiencia::defMental),
-      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_DEFINTELECTUAL", kDeficiencia, &TInfoDeficiencia::defIntelectual),
-      Col<COD(tpSimNao, SimNao)>("INFODEFICIENCIA_REABREADAP", kDeficiencia, &TInfoDeficiencia::reabReadap),
-      Col<COD(tpSimNaoFacultativo, SimNaoFacultativo)>("INFODEFICIENCIA_INFOCOTA", kDeficiencia,
-                                                       &TInfoDeficiencia::infoCota),
-      Col<Texto>("INFODEFICIENCIA_OBSERVACAO", kDeficiencia, &TInfoDeficiencia::observacao),
-      Col<COD(tpSimNao, SimNao)>("APOSENTADORIA_TRABAPOSENT", kAposentadoria, &TAposentadoria::trabAposent),
-      Col<Digitos>("CONTATO_FONEPRINC", kContato, &TContatoTrabalhador::fonePrinc),
-      Col<Digitos>("CONTATO_FONEALTERNAT", kContato, &TContatoTrabalhador::foneAlternat),
-      Col<Texto>("CONTATO_EMAILPRINC", kContato, &TContatoTrabalhador::emailPrinc),
-      Col<Texto>("CONTATO_EMAILALTERNAT", kContato, &TContatoTrabalhador::emailAlternat),
+  std::vector<TColunaDoEvento<E>> c = Junta(Cabeca<E>(), NoEvento(pessoa::Colunas(true), &E::trabalhador));
+  c = Junta(std::move(c), NoEvento(std::vector<TColunaDoEvento<TTrabalhador>>{Col<COD(tpSimNao, SimNao)>(
+                                       "APOSENTADORIA_TRABAPOSENT", pessoa::kAposentadoria,
+                                       &TAposentadoria::trabAposent)},
+                                   &E::trabalhador));
+  c = Junta(std::move(c), NoEvento(pessoa::Contato(), &E::trabalhador));
+  c = Junta(std::move(c), std::vector<TColunaDoEvento<E>>{
       Col<Texto>("MATRICULA", kVinculo, &TVinculo::matricula),
       Col<Texto>("NRRECINFPRELIM", kVinculo, &TVinculo::nrRecInfPrelim),
       Col<COD(tpTpRegTrab, TpRegTrab)>("TPREGTRAB", kVinculo, &TVinculo::tpRegTrab),
@@ -304,7 +350,7 @@ std::vector<TColunaDoEvento<E>> MontaColunas() {
       Col<Data>("AFASTAMENTODTINIAFAST", kAfastamento, &TAfastamento::dtIniAfast),
       Col<COD(tpCodMotAfast, CodMotAfast)>("AFASTAMENTOCODMOTAFAST", kAfastamento, &TAfastamento::codMotAfast),
       Col<Data>("DESLIGAMENTODTDESLIG", kDesligamento, &TDesligamento::dtDeslig),
-  };
+  });
   // At most seven schedules, three unions and five observations have columns.
   Itens<PoeHorario>(c, std::make_integer_sequence<int, 7>{});
   Itens<PoeFiliacao>(c, std::make_integer_sequence<int, 3>{});
@@ -312,10 +358,140 @@ std::vector<TColunaDoEvento<E>> MontaColunas() {
   return c;
 }
 
-const std::vector<TColunaDoEvento<E>>& ColunasDaAdmissao() {
+const std::vector<TColunaDoEvento<E>>& Colunas() {
   static const std::vector<TColunaDoEvento<E>> colunas = MontaColunas();
   return colunas;
 }
+}  // namespace admissao
+
+// The start without a bond ----------------------------------------------------
+
+namespace semvinculo {
+using E = TEvtTSVInicio;
+using s2300::TinfoDirSind;
+using s2300::TinfoTrabCedido;
+BRISCA_GRUPO(kInicio, E, s2300::TinfoTSVInicio, infoTSVInicio)
+BRISCA_GRUPO(kFuncao, E, TcargoFuncao, infoTSVInicio.infoComplementares.cargoFuncao)
+BRISCA_GRUPO(kFGTS, E, TFGTS, infoTSVInicio.infoComplementares.FGTS)
+BRISCA_GRUPO(kLocalGeral, E, TLocalTrabGeral, infoTSVInicio.infoComplementares.localTrabGeral)
+BRISCA_GRUPO(kTermino, E, s2300::TTermino, infoTSVInicio.termino)
+
+// The post only with its code.
+constexpr TGrupo<E, TcargoFuncao> kCargo{
+    [](const E& e) -> const TcargoFuncao* {
+      const TcargoFuncao& c = e.infoTSVInicio.infoComplementares.cargoFuncao;
+      return c.codCargo.trimmed().isEmpty() ? nullptr : &c;
+    },
+    [](E& e, const TLinha&) -> TcargoFuncao* { return &e.infoTSVInicio.infoComplementares.cargoFuncao; }};
+// A pay only when there is one.
+constexpr TGrupo<E, TRemuneracao> kRemuneracao{
+    [](const E& e) -> const TRemuneracao* {
+      const TRemuneracao& r = e.infoTSVInicio.infoComplementares.remuneracao;
+      return !r.vrSalFx.EhZero() && !r.vrSalFx.EhNegativo() ? &r : nullptr;
+    },
+    [](E& e, const TLinha&) -> TRemuneracao* { return &e.infoTSVInicio.infoComplementares.remuneracao; }};
+constexpr TGrupo<E, TinfoDirSind> kDirigente{
+    [](const E& e) -> const TinfoDirSind* {
+      const TinfoDirSind& d = e.infoTSVInicio.infoComplementares.infoDirigenteSindical;
+      return d.categOrig > 0 ? &d : nullptr;
+    },
+    [](E& e, const TLinha&) -> TinfoDirSind* { return &e.infoTSVInicio.infoComplementares.infoDirigenteSindical; }};
+constexpr TGrupo<E, TinfoTrabCedido> kCedido{
+    [](const E& e) -> const TinfoTrabCedido* {
+      const TinfoTrabCedido& c = e.infoTSVInicio.infoComplementares.infoTrabCedido;
+      return HaData(c.dtAdmCed) ? &c : nullptr;
+    },
+    [](E& e, const TLinha&) -> TinfoTrabCedido* { return &e.infoTSVInicio.infoComplementares.infoTrabCedido; }};
+// The internship as the event sends it: with its expected end.
+template <typename G, G* (*Acesso)(TinfoEstagiario&)>
+constexpr TGrupo<E, G> kDoEstagio{
+    [](const E& e) -> const G* {
+      auto& estagio = const_cast<TinfoEstagiario&>(e.infoTSVInicio.infoComplementares.infoEstagiario);
+      return TemInfoEstagiario(estagio) ? Acesso(estagio) : nullptr;
+    },
+    [](E& e, const TLinha&) -> G* { return Acesso(e.infoTSVInicio.infoComplementares.infoEstagiario); }};
+constexpr auto kEstagio = kDoEstagio<TinfoEstagiario, +[](TinfoEstagiario& s) { return &s; }>;
+constexpr auto kEscola = kDoEstagio<TinstEnsino, +[](TinfoEstagiario& s) { return &s.instEnsino; }>;
+constexpr auto kAgente = kDoEstagio<TageIntegracao, +[](TinfoEstagiario& s) { return &s.ageIntegracao; }>;
+constexpr auto kSupervisor = kDoEstagio<TsupervisorEstagio, +[](TinfoEstagiario& s) { return &s.supervisorEstagio; }>;
+constexpr TGrupo<E, TAfastamento> kAfastamento{
+    [](const E& e) -> const TAfastamento* {
+      return HaData(e.infoTSVInicio.afastamento.dtIniAfast) ? &e.infoTSVInicio.afastamento : nullptr;
+    },
+    [](E& e, const TLinha& l) -> TAfastamento* {
+      return Preenchida(l, "AFASTAMENTODTINIAFAST") ? &e.infoTSVInicio.afastamento : nullptr;
+    }};
+
+std::vector<TColunaDoEvento<E>> MontaColunas() {
+  using I = s2300::TinfoTSVInicio;
+  using S = TinfoEstagiario;
+  std::vector<TColunaDoEvento<E>> c = Junta(Cabeca<E>(), NoEvento(pessoa::Colunas(false), &E::trabalhador));
+  c = Junta(std::move(c), NoEvento(pessoa::Contato(), &E::trabalhador));
+  return Junta(std::move(c), std::vector<TColunaDoEvento<E>>{
+      Col<COD(tpSimNao, SimNao)>("TSVCADINI", kInicio, &I::cadIni),
+      Col<InteiroEmTexto>("TSVCODCATEG", kInicio, &I::codCateg),
+      Col<Data>("TSVDTINICIO", kInicio, &I::dtInicio),
+      Col<COD(tpNatAtividade, NatAtividade)>("TSVNATATIVIDADE", kInicio, &I::natAtividade),
+      Col<Texto>("TSVMATRICULA", kInicio, &I::matricula),
+      Col<Texto>("TSVNRPROCTRAB", kInicio, &I::nrProcTrab),
+      Col<Texto>("TSVCODCARGO", kCargo, &TcargoFuncao::codCargo),
+      Col<Texto>("TSVNMCARGO", kCargo, &TcargoFuncao::nmCargo),
+      Col<Texto>("TSVCBOCARGO", kCargo, &TcargoFuncao::CBOCargo),
+      Col<Texto>("TSVCODFUNCAO", kFuncao, &TcargoFuncao::codFuncao),
+      Col<Decimal<2>>("TSVREMUNERACAOVRSALFX", kRemuneracao, &TRemuneracao::vrSalFx),
+      Col<COD(tpUndSalFixo, UndSalFixo)>("TSVREMUNERACAOUNDSALFIXO", kRemuneracao, &TRemuneracao::undSalFixo),
+      Col<Texto>("TSVREMUNERACAODSCSALVAR", kRemuneracao, &TRemuneracao::dscSalVar),
+      Col<COD(tpOpcFGTS, OpcFGTS)>("TSVOPCFGTS", kFGTS, &TFGTS::opcFGTS),
+      Col<Data>("TSVDTOPCFGTS", kFGTS, &TFGTS::dtOpcFGTS),
+      Col<InteiroEmTexto>("TSVDIRSINDCATEGORIG", kDirigente, &TinfoDirSind::categOrig),
+      Col<Texto>("TSVDIRSINDCNPJORIG", kDirigente, &TinfoDirSind::nrInsc),
+      Col<Data>("TSVDIRSINDDTADMORIG", kDirigente, &TinfoDirSind::dtAdmOrig),
+      Col<Texto>("TSVDIRSINDMATRICORIG", kDirigente, &TinfoDirSind::matricOrig),
+      Col<InteiroEmTexto>("TSVTRABCEDIDOCATEGORIG", kCedido, &TinfoTrabCedido::categOrig),
+      Col<Texto>("TSVTRABCEDIDOCNPJTRABCEDNT", kCedido, &TinfoTrabCedido::cnpjCednt),
+      Col<Texto>("TSVTRABCEDIDOMATRICCED", kCedido, &TinfoTrabCedido::matricCed),
+      Col<Data>("TSVTRABCEDIDOTADMCED", kCedido, &TinfoTrabCedido::dtAdmCed),
+      Col<COD(tpTpRegTrab, TpRegTrab)>("TSVTRABCEDIDOTPREGTRAB", kCedido, &TinfoTrabCedido::tpRegTrab),
+      Col<COD(tpTpRegPrev, TpRegPrev)>("TSVTRABCEDIDOTPREGPREV", kCedido, &TinfoTrabCedido::tpRegPrev),
+      Col<COD(tpInfOnus, InfOnus)>("TSVTRABCEDIDOINFONUS", kCedido, &TinfoTrabCedido::infOnus),
+      Col<COD(tpNatEstagio, NatEstagio)>("ESTAGNATESTAGIO", kEstagio, &S::natEstagio),
+      Col<COD(tpNivEstagio, NivEstagio)>("ESTAGNIVESTAGIO", kEstagio, &S::nivEstagio),
+      Col<Texto>("ESTAGAREAATUACAO", kEstagio, &S::areaAtuacao),
+      Col<Texto>("ESTAGNRAPOL", kEstagio, &S::nrApol),
+      Col<Decimal<2>>("ESTAGVLRBOLSA", kEstagio, &S::vlrBolsa),
+      Col<Data>("ESTAGDTPREVTERM", kEstagio, &S::dtPrevTerm),
+      Col<Texto>("ESTAGINSTENSINOCNPJINSTENSINO", kEscola, &TinstEnsino::cnpjInstEnsino),
+      Col<Texto>("ESTAGINSTENSINONMRAZAO", kEscola, &TinstEnsino::nmRazao),
+      Col<Texto>("ESTAGINSTENSINODSCLOGRAD", kEscola, &TinstEnsino::dscLograd),
+      Col<Texto>("ESTAGINSTENSINONRLOGRAD", kEscola, &TinstEnsino::nrLograd),
+      Col<Texto>("ESTAGINSTENSINOBAIRRO", kEscola, &TinstEnsino::bairro),
+      Col<Texto>("ESTAGINSTENSINOCEP", kEscola, &TinstEnsino::cep),
+      Col<Texto>("ESTAGINSTENSINOUF", kEscola, &TinstEnsino::uf),
+      Col<InteiroEmTexto>("ESTAGINSTENSINOCODMUNIC", kEscola, &TinstEnsino::codMunic),
+      Col<Texto>("ESTAGAGEINTEGRACAOCNPJAGNTINTEG", kAgente, &TageIntegracao::cnpjAgntInteg),
+      Col<Texto>("ESTAGAGEINTEGRACAONMRAZAO", kAgente, &TageIntegracao::nmRazao),
+      Col<Texto>("ESTAGAGEINTEGRACAODSCLOGRAD", kAgente, &TageIntegracao::dscLograd),
+      Col<Texto>("ESTAGAGEINTEGRACAONRLOGRAD", kAgente, &TageIntegracao::nrLograd),
+      Col<Texto>("ESTAGAGEINTEGRACAOBAIRRO", kAgente, &TageIntegracao::bairro),
+      Col<Texto>("ESTAGAGEINTEGRACAOCEP", kAgente, &TageIntegracao::cep),
+      Col<Texto>("ESTAGAGEINTEGRACAOUF", kAgente, &TageIntegracao::uf),
+      Col<InteiroEmTexto>("ESTAGAGEINTEGRACAOCODMUNIC", kAgente, &TageIntegracao::codMunic),
+      Col<Texto>("ESTAGSUPERVISORCPFSUPERVISOR", kSupervisor, &TsupervisorEstagio::cpfSupervisor),
+      Col<Texto>("ESTAGSUPERVISORNMSUPERV", kSupervisor, &TsupervisorEstagio::nmSuperv),
+      Col<COD(tpTpInsc, TpInsc)>("INFCOMPLLOCTRABGERALTPINSC", kLocalGeral, &TLocalTrabGeral::tpInsc),
+      Col<Digitos>("INFCOMPLLOCTRABGERALNRINSC", kLocalGeral, &TLocalTrabGeral::nrInsc),
+      Col<Texto>("INFCOMPLLOCTRABGERALDESCCOMP", kLocalGeral, &TLocalTrabGeral::descComp),
+      Col<Data>("AFASTAMENTODTINIAFAST", kAfastamento, &TAfastamento::dtIniAfast),
+      Col<COD(tpCodMotAfast, CodMotAfast)>("AFASTAMENTOCODMOTAFAST", kAfastamento, &TAfastamento::codMotAfast),
+      Col<Data>("TERMINODTTERM", kTermino, &s2300::TTermino::dtTerm),
+  });
+}
+
+const std::vector<TColunaDoEvento<E>>& Colunas() {
+  static const std::vector<TColunaDoEvento<E>> colunas = MontaColunas();
+  return colunas;
+}
+}  // namespace semvinculo
 
 const std::vector<TColunaDoPacote>& ColunasDosDependentes() {
   using T = TColunaDoPacote::Tipo;
@@ -372,7 +548,13 @@ TDependentesDaLinha DependentesDoTexto(const QString& texto) {
   return dependentes;
 }
 
-void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDependentesDaLinha& dependentes) {
+namespace {
+
+// The dependants are checked first: a list longer than the column refuses
+// the row before any column is written.
+template <typename E>
+void GravaColunasComDependentes(TTabela& linha, const E& evento, const std::vector<TColunaDoEvento<E>>& colunas,
+                                TDependentesDaLinha& dependentes) {
   const TDependentesDaLinha daLinha = DependentesDoTrabalhador(evento.trabalhador);
   const QString texto = TextoDosDependentes(daLinha);
   int maximo = 0;
@@ -384,7 +566,17 @@ void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDepende
                            .arg(evento.trabalhador.nmTrab)
                            .arg(texto.size())
                            .arg(maximo));
-  GravaColunas(ColunasDaAdmissao(), linha, evento);
+  GravaColunas(colunas, linha, evento);
   if (!texto.isEmpty()) linha.DefineValor(QStringLiteral("DEPENDENTES"), texto);
   dependentes = daLinha;
+}
+
+}  // namespace
+
+void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDependentesDaLinha& dependentes) {
+  GravaColunasComDependentes(linha, evento, admissao::Colunas(), dependentes);
+}
+
+void GravaColunasDoInicioSemVinculo(TTabela& linha, const TEvtTSVInicio& evento, TDependentesDaLinha& dependentes) {
+  GravaColunasComDependentes(linha, evento, semvinculo::Colunas(), dependentes);
 }

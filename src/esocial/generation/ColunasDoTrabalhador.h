@@ -1,12 +1,14 @@
 #pragma once
 
-// The admission rows (S2200): the columns the event fills, one table walked
-// by the writer, and the worker's dependants kept as one text in the row.
+// The worker rows (S2200, S2300): the columns the admission or the start
+// without a bond fills, one table each walked by the writer (the worker's own
+// columns are shared), and the dependants kept as one text in the row.
 #include <QDate>
 #include <QString>
 #include <vector>
 
 class TEvtAdmissao;
+class TEvtTSVInicio;
 class TTabela;
 class TTrabalhador;
 
@@ -37,3 +39,6 @@ TDependentesDaLinha DependentesDoTexto(const QString& texto);
 // cabem no registro do eSocial (<n> caracteres; máximo <m>)."). `dependentes`
 // gets the dependants written.
 void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDependentesDaLinha& dependentes);
+// The same for a worker without a bond: post, pay, union office, assignment
+// and internship only when the event has them.
+void GravaColunasDoInicioSemVinculo(TTabela& linha, const TEvtTSVInicio& evento, TDependentesDaLinha& dependentes);

@@ -198,6 +198,10 @@ void TCriarESocial::Cria(int codigo) {
         return CriaS1005();
       case 1020:
         return CriaS1020();
+      case 2200:
+        return CriaLinhasDosTrabalhadores(TTabelaDoESocial::S2200);
+      case 2300:
+        return CriaLinhasDosTrabalhadores(TTabelaDoESocial::S2300);
       case 1030:
       case 1050: {
         // Jobs and schedules left the layout with S-1.0.

@@ -266,4 +266,5 @@ void TCriarESocial::GravaStatusDosEventos(const QString& status) {
 
 void RegistraCriarESocial() {
   DefineFormCriarESocial([]() -> IFormCriarESocial* { return new TCriarESocial; });
+  RegistraLinhasDosTrabalhadores();
 }

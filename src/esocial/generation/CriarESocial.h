@@ -135,6 +135,10 @@ class TCriarESocial : public IFormCriarESocial {
   void CriaS1005();
   // One S-1020 per marked tax allocation of the period.
   void CriaS1020();
+  // One admission (S-2200) or bond-less start (S-2300) row per worker the
+  // selection gives, each in a transaction of its own; then the worker's
+  // status "2".
+  void CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela);
   // The event of `item` into a waiting row of `tabela`: the row still waiting
   // with the same `chave` is rewritten, else a new one is added. Joins the
   // caller's transaction; the line of the row goes to LinhasGravadas.
@@ -155,3 +159,6 @@ class TCriarESocial : public IFormCriarESocial {
 // The generation layer's eSocial form: a hidden instance for the creation
 // routines of the dispatchers.
 void RegistraCriarESocial();
+// Tells the report data module's worker selection which workers the eSocial
+// file already has a row for.
+void RegistraLinhasDosTrabalhadores();

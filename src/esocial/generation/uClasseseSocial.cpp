@@ -25,6 +25,18 @@ void TClssESocialEvento::GravaColunasDeStatus(TTabela& tabela) const {
   DMeSocial().GravaStatus(m_tabela, tabela, *this);
 }
 
+void TClssESocialEvento::ReescreveALinhaEsperando() {
+  TTabela& linha = Tabela();
+  if (!linha.EmInsercao() || ItemEvento == nullptr) return;
+  // The worker's columns as the writer gives them name the row to look for.
+  GravaCampos(linha);
+  const std::optional<int> esperando = DMeSocial().LinhaEsperandoDoTrabalhador(m_tabela, linha);
+  if (!esperando) return;
+  linha.Cancela();
+  DMeSocial().ReescreveLinhaDoTrabalhador(m_tabela, *esperando);
+  Id = *esperando;
+}
+
 // ---------------------------------------------------------------------------
 
 const std::vector<TClssCadMsgeSocial::TCampo>& TClssCadMsgeSocial::Campos() {

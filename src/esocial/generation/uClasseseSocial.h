@@ -47,6 +47,9 @@ class TClssESocialEvento : protected TClssRegistroESocial {
   void LeCampos(const TCursorDeDados& linha) override;
   void GravaCampos(TTabela& tabela) const override;
   void GravaColunasDeStatus(TTabela& tabela) const override;
+  // A row being inserted for a worker who already has one waiting turns into
+  // the rewrite of that row.
+  void ReescreveALinhaEsperando();
 
  private:
   TTabelaDoESocial m_tabela;
@@ -116,13 +119,22 @@ class TClssESocialS1010 final : public TClssESocialDe<TTabelaDoESocial::S1010, k
 class TClssESocialS1020 final : public TClssESocialDe<TTabelaDoESocial::S1020, kTodasAsOperacoes> {};
 class TClssESocialS1030 final : public TClssESocialDe<TTabelaDoESocial::S1030, kTodasAsOperacoes> {};
 class TClssESocialS1050 final : public TClssESocialDe<TTabelaDoESocial::S1050, kTodasAsOperacoes> {};
-// The worker rows are read back only by the sending program.
-class TClssESocialS2200 final
-    : public TClssESocialDe<TTabelaDoESocial::S2200,
-                            kInsereRegistro | kEditaRegistro | kGravaRegistro | kGravaStatus | kLocaliza> {};
-class TClssESocialS2300 final
-    : public TClssESocialDe<TTabelaDoESocial::S2300,
-                            kInsereRegistro | kEditaRegistro | kGravaRegistro | kGravaStatus | kLocaliza> {};
+// The worker rows are read back only by the sending program. A worker has at
+// most one row waiting to be sent: a new row of a worker who has one rewrites
+// that row (its key and first typing kept, the record's Id that key); rows
+// sent or refused stay, and the new one follows them.
+template <TTabelaDoESocial Tabela_>
+class TClssESocialDoTrabalhador
+    : public TClssESocialDe<Tabela_, kInsereRegistro | kEditaRegistro | kGravaRegistro | kGravaStatus | kLocaliza> {
+ public:
+  bool GravaRegistro() {
+    this->ReescreveALinhaEsperando();
+    return TClssESocialDe<Tabela_, kInsereRegistro | kEditaRegistro | kGravaRegistro | kGravaStatus |
+                                       kLocaliza>::GravaRegistro();
+  }
+};
+class TClssESocialS2200 final : public TClssESocialDoTrabalhador<TTabelaDoESocial::S2200> {};
+class TClssESocialS2300 final : public TClssESocialDoTrabalhador<TTabelaDoESocial::S2300> {};
 
 // Runs `f` with a new record of the staging table of an employer or table
 // event (S1000 ... S1050); any other table raises EeSocialException.

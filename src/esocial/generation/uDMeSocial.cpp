@@ -4,6 +4,8 @@
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/GeradorDeID.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/RegistraEventoseSocial.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/ColunasDosEventosPeriodicos.h"
 #include "esocial/generation/CriarESocial.h"
@@ -309,7 +311,51 @@ void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TC
     if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
     GravaColunasDaAdmissao(linha, admissao->evtAdmissao(), m_dependentes[0]);
   }
+  if (tabela == TTabelaDoESocial::S2300 && registro.ItemEvento != nullptr) {
+    const auto* inicio = dynamic_cast<const TS2300CollectionItem*>(registro.ItemEvento);
+    if (inicio == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2300"));
+    GravaColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio(), m_dependentes[1]);
+  }
   GravaStatus(tabela, linha, registro);
+}
+
+std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) const {
+  const QStringList colunas = tabela == TTabelaDoESocial::S2200
+                                  ? QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("MATRICULA")}
+                                  : QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("TSVCODCATEG"),
+                                                QStringLiteral("TSVDTINICIO")};
+  QStringList condicoes{QStringLiteral("ESOCIALSTATUS IN ('1', '2')")};
+  QVariantList valores;
+  for (const QString& coluna : colunas) {
+    const QVariant valor = linha.Valor(coluna);
+    // The index leaves a row without them free, and so does the rewrite.
+    if (valor.isNull()) return std::nullopt;
+    condicoes << coluna + QStringLiteral(" = ?");
+    valores << valor;
+  }
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  TConsulta q = m_conexao.Executa(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                      .arg(Latin(d.Chave), Latin(d.Nome), condicoes.join(QStringLiteral(" AND "))),
+                                  valores);
+  if (!q.next()) return std::nullopt;
+  return q.value(0).toInt();
+}
+
+void TDMeSocial::ReescreveLinhaDoTrabalhador(TTabelaDoESocial tabela, int chave) {
+  TTabela& linha = Tabela(tabela);
+  const QString nomeDaChave = linha.NomeDaChave();
+  if (!linha.Localiza({nomeDaChave}, {chave})) {
+    linha.Reler();
+    if (!linha.Localiza({nomeDaChave}, {chave}))
+      throw EErroDeBanco(QStringLiteral("Erro: a linha %1 do trabalhador não foi encontrada").arg(chave));
+  }
+  linha.Edita();
+  static const QStringList kMantidas{QStringLiteral("DIGITADOR"), QStringLiteral("DIGITACAO")};
+  for (const TColuna& coluna : linha.Colunas())
+    if (coluna.Gravavel && !coluna.Chave && coluna.Nome != nomeDaChave && !kMantidas.contains(coluna.Nome))
+      linha.DefineValor(coluna.Nome, QVariant());
+  if (linha.TemColuna(QStringLiteral("ALTERACAO")))
+    linha.DefineValor(QStringLiteral("ALTERACAO"), QDateTime::currentDateTime());
 }
 
 void TDMeSocial::ClssESocialS2200LeDependentes() { LeDependentes(TTabelaDoESocial::S2200); }
@@ -504,5 +550,7 @@ void RegistraGeracaoESocial() {
   if (registrado) return;
   registrado = true;
   RegistraModuloDeDados(TModuloDeDados::DMeSocial, [] { CriaDMeSocial(); }, [] { DestroiDMeSocial(); });
+  // The form's component makes the workers' events too.
+  RegistraEventoseSocial();
   RegistraCriarESocial();
 }

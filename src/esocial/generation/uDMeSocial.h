@@ -139,6 +139,16 @@ class TDMeSocial final : public IESocialDaEmpresa {
   void ClssESocialS2200LeDependentes();
   void ClssESocialS2300LeDependentes();
 
+  // A worker has at most one row waiting to be sent ("1" or "2"; the file's
+  // unique index keeps it so). The key of the waiting row of the worker the
+  // row being inserted names (S2200: CPFTRAB and MATRICULA; S2300: CPFTRAB,
+  // TSVCODCATEG and TSVDTINICIO), read in the open transaction; none: nullopt.
+  std::optional<int> LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) const;
+  // That row into edit state for a rewrite: every column the events write
+  // emptied (key, DIGITADOR and DIGITACAO kept) and ALTERACAO stamped. The
+  // table is read again when another station added the row.
+  void ReescreveLinhaDoTrabalhador(TTabelaDoESocial tabela, int chave);
+
   // Rows saved together: see TGravacaoESocial.
   bool FalhouNaTransacao() const { return m_falhouNaTransacao; }
 

@@ -5,6 +5,7 @@
 #include "PKIDeTeste.h"
 #include "database/ErroDeBanco.h"
 #include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -20,11 +21,12 @@ class AdmissaoNaLinha : public ::testing::Test {
     e.ideEmpregador.nrInsc = QStringLiteral("12345678");
     e.trabalhador.cpfTrab = QStringLiteral("123.456.789-09");
     e.trabalhador.nmTrab = QStringLiteral("MARIA DA SILVA");
-    e.vinculo.matricula = QStringLiteral("M1");
+    // One worker each: a worker has one waiting row.
+    e.vinculo.matricula = QStringLiteral("M%1").arg(m_itens.size());
     return *m_itens.back();
   }
-  static void Dependente(TEvtAdmissao& e, const QString& nome, const QString& cpf, const QDate& nascimento) {
-    TDependenteCollectionItem& d = e.trabalhador.dependente.Novo();
+  static void Dependente(TTrabalhador& t, const QString& nome, const QString& cpf, const QDate& nascimento) {
+    TDependenteCollectionItem& d = t.dependente.Novo();
     d.tpDep = tpTpDep::v03;
     d.nmDep = nome;
     d.cpfDep = cpf;
@@ -99,8 +101,9 @@ TEST_F(AdmissaoNaLinha, ColunasComSuasConversoesELimites) {
 
 TEST_F(AdmissaoNaLinha, DependentesVoltamEmOrdemESeguemALinhaAtual) {
   TS2200CollectionItem& comDois = NovaAdmissao();
-  Dependente(comDois.evtAdmissao(), QStringLiteral("JOAO"), QStringLiteral("111.444.777-35"), QDate(2015, 3, 4));
-  Dependente(comDois.evtAdmissao(), QStringLiteral("ANA <&> \"B\""), QString(), QDate(1899, 12, 30));
+  Dependente(comDois.evtAdmissao().trabalhador,
+             QStringLiteral("JOAO"), QStringLiteral("111.444.777-35"), QDate(2015, 3, 4));
+  Dependente(comDois.evtAdmissao().trabalhador, QStringLiteral("ANA <&> \"B\""), QString(), QDate(1899, 12, 30));
   const int primeiro = Grava(comDois);
   // The writer leaves the dependants it wrote.
   ASSERT_EQ(DMeSocial().TabelaS2200Dependentes().size(), 2u);
@@ -122,7 +125,8 @@ TEST_F(AdmissaoNaLinha, DependentesVoltamEmOrdemESeguemALinhaAtual) {
 TEST_F(AdmissaoNaLinha, MuitosDependentesCabemEOsDemaisSaoRecusadosSemNadaGravado) {
   TS2200CollectionItem& quatorze = NovaAdmissao();
   for (int i = 0; i < 14; ++i)
-    Dependente(quatorze.evtAdmissao(), QStringLiteral("DEPENDENTE COM UM NOME BEM COMPRIDO NUMERO %1").arg(i),
+    Dependente(quatorze.evtAdmissao().trabalhador,
+               QStringLiteral("DEPENDENTE COM UM NOME BEM COMPRIDO NUMERO %1").arg(i),
                QStringLiteral("111.444.777-35"), QDate(2010, 1, 1 + i));
   const int id = Grava(quatorze);
   EXPECT_GT(Colunas(id, {"DEPENDENTES"}).value(0).toString().size(), 2048);
@@ -132,7 +136,7 @@ TEST_F(AdmissaoNaLinha, MuitosDependentesCabemEOsDemaisSaoRecusadosSemNadaGravad
 
   TS2200CollectionItem& demais = NovaAdmissao();
   for (int i = 0; i < 150; ++i)
-    Dependente(demais.evtAdmissao(), QStringLiteral("DEPENDENTE COM UM NOME BEM COMPRIDO NUMERO %1").arg(i),
+    Dependente(demais.evtAdmissao().trabalhador, QStringLiteral("DEPENDENTE COM UM NOME BEM COMPRIDO NUMERO %1").arg(i),
                QStringLiteral("111.444.777-35"), QDate(2010, 1, 1));
   TClssESocialS2200 registro;
   registro.ItemEvento = &demais;
@@ -169,7 +173,8 @@ TEST_F(AdmissaoNaLinha, TextoDanificadoEhDitoUmaVezEALinhaContinuaLegivel) {
 
 TEST_F(AdmissaoNaLinha, ZevdbMostraOsDependentesDaLinha) {
   TS2200CollectionItem& item = NovaAdmissao();
-  Dependente(item.evtAdmissao(), QStringLiteral("JOAO; FILHO"), QStringLiteral("111.444.777-35"), QDate(2015, 3, 4));
+  Dependente(item.evtAdmissao().trabalhador,
+             QStringLiteral("JOAO; FILHO"), QStringLiteral("111.444.777-35"), QDate(2015, 3, 4));
   const int id = Grava(item);
   const int semDependentes = Grava(NovaAdmissao());
   empresa.FechaEmpresa();
@@ -184,6 +189,38 @@ TEST_F(AdmissaoNaLinha, ZevdbMostraOsDependentesDaLinha) {
   s = RodaComando(QStringLiteral(ZEVDB), {"esocial-dependentes", empresa.Pasta(), "001", "S-2200", "99"});
   EXPECT_EQ(s.status, 1);
   EXPECT_EQ(s.erros, "zevdb: S-2200 99 não encontrado\n");
+}
+
+TEST_F(AdmissaoNaLinha, InicioSemVinculoSoComOQueOEventoTem) {
+  TS2300CollectionItem item(&componente);
+  TEvtTSVInicio& e = item.evtTSVInicio();
+  e.trabalhador.cpfTrab = QStringLiteral("123.456.789-09");
+  e.trabalhador.nmTrab = QStringLiteral("JOAO ESTAGIARIO");
+  Dependente(e.trabalhador, QStringLiteral("ANA"), QStringLiteral("111.444.777-35"), QDate(2015, 5, 6));
+  e.infoTSVInicio.codCateg = 721;
+  e.infoTSVInicio.dtInicio = QDate(2024, 3, 1);
+  e.infoTSVInicio.infoComplementares.cargoFuncao.codFuncao = QStringLiteral("F1");
+  e.infoTSVInicio.infoComplementares.remuneracao.undSalFixo = tpUndSalFixo::v5;
+  TClssESocialS2300 registro;
+  registro.ItemEvento = &item;
+  registro.InsereRegistro();
+  registro.ESocialStatus = QStringLiteral("2");
+  ASSERT_TRUE(registro.GravaRegistro());
+  TConsulta q = DMeSocial().ConnectionESocial().Executa(
+      QStringLiteral("SELECT CPFTRAB, TSVCODCATEG, TSVDTINICIO, TSVREMUNERACAOUNDSALFIXO, TSVREMUNERACAODSCSALVAR, "
+                     "TSVCODCARGO, TSVCODFUNCAO, TSVDIRSINDCATEGORIG, ESTAGNATESTAGIO, ESOCIALSTATUS FROM S2300 "
+                     "WHERE IDS2300 = ?"),
+      {registro.Id});
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "12345678909");
+  EXPECT_EQ(q.value(1).toString(), "721");
+  EXPECT_EQ(q.value(2).toDate(), QDate(2024, 3, 1));
+  // No pay, no post code, no union office, no internship: their columns stay empty.
+  for (const int vazia : {3, 4, 5, 7, 8}) EXPECT_TRUE(q.value(vazia).isNull()) << vazia;
+  EXPECT_EQ(q.value(6).toString(), "F1");
+  EXPECT_EQ(q.value(9).toString(), "2");
+  ASSERT_EQ(DMeSocial().TabelaS2300Dependentes().size(), 1u);
+  EXPECT_EQ(DMeSocial().TabelaS2300Dependentes().front().CPFDEP, "11144477735");
 }
 
 }  // namespace

@@ -287,6 +287,49 @@ TEST_F(GeracaoPelaLinhaDeComando, EstabelecimentoReescreveALinhaQueAindaEsperaEE
   EXPECT_NE(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
 }
 
+TEST_F(GeracaoPelaLinhaDeComando, TrabalhadoresEsperandoViramAdmissaoOuInicioSemVinculoPelaCategoria) {
+  // id, code, name, CPF, registration number, category, the worker's own eSocial status
+  for (const auto& [id, codigo, nome, cpf, matricula, categoria, status] :
+       {std::tuple{20, "    1-9", "MARIA", "123456789-09", "MAT1", "101", "1"},
+        {21, "    2-7", "JOSE", "52998224725", "", "101", "1"},
+        {22, "    3-5", "ANA", "11144477735", "MAT3", "721", "1"},
+        {23, "    4-3", "PEDRO", "39053344705", "MAT4", "101", "2"}})
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, ?, '2024-03-01', ?)",
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
+                             *matricula ? QVariant(QString::fromLatin1(matricula)) : QVariant(QMetaType(QMetaType::QString)),
+                             QString::fromLatin1(categoria), QString::fromLatin1(status)});
+  const auto gera = [&](const QString& evento, const QStringList& opcoes = {}) {
+    return RodaComando(QStringLiteral(ZEVDB), QStringList{"esocial-gera", empresa.Pasta(), "001", evento} + opcoes);
+  };
+  TSaidaDoComando s = gera("S-2200");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-2200;IDS2200=1\n") << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Atenção: Trabalhador JOSE sem matícula e não vai ser incluído!"))
+      << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || MATRICULA || ':' || ESOCIALSTATUS FROM S2200"),
+            QStringList{"12345678909:MAT1:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT IDFUNCIONARIO || ':' || ESOCIALSTATUS FROM TRABALHADOR ORDER BY 1"),
+            (QStringList{"20:2", "21:1", "22:1", "23:2"}));
+  s = gera("S-2300");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-2300;IDS2300=1\n") << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG || ':' || TSVDTINICIO FROM S2300"),
+            QStringList{"11144477735:721:2024-03-01"});
+
+  // Taken again: asked about, and a yes rewrites the one waiting row.
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1' WHERE IDFUNCIONARIO = 20");
+  s = gera("S-2200", {"--responde", "N"});
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Funcionario MAT1 MARIA ja existe! Gera as informacoes?"))
+      << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.isEmpty());
+  s = gera("S-2200");
+  EXPECT_EQ(s.saida, "S-2200;IDS2200=1\n") << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200"), QStringList{"1"});
+  s = gera("S-2200");
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Nao existem trabalhadores para gerar!")) << s.erros.toStdString();
+}
+
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
   empresa.ConsultaEmpresa(
       "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "

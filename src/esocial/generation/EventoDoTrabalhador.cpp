@@ -1,0 +1,230 @@
+#include "esocial/generation/EventoDoTrabalhador.h"
+
+#include <QDate>
+#include <QThread>
+
+#include "database/ErroDeBanco.h"
+#include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/NaoPeriodicos.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/eSocialException.h"
+#include "esocial/generation/uClasseseSocial.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/Textos.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CadFuncionarios.h"
+
+namespace {
+
+bool HaData(const QDate& data) { return data.isValid() && data.year() > 1900; }
+
+// The items that say something, as new entries.
+template <typename L, typename P>
+void CopiaOsQue(L& destino, const L& origem, P dizAlgo) {
+  destino.Limpa();
+  for (qsizetype i = 0; i < origem.Count(); ++i)
+    if (dizAlgo(origem.Item(i))) destino.Novo() = origem.Item(i);
+}
+template <typename L>
+void CopiaLista(L& destino, const L& origem) {
+  CopiaOsQue(destino, origem, [](const auto&) { return true; });
+}
+
+void Recusa(const TClssCadFuncionarios& funcionario) {
+  if (!funcionario.ESocial.CodigosInvalidos.isEmpty())
+    throw EeSocialException(funcionario.ESocial.CodigosInvalidos.first());
+}
+
+template <typename E>
+void Cabeca(E& evento, const TClssCadEmpresa& empresa) {
+  evento.ideEvento.indRetif = tpIndRetif::v1;
+  evento.ideEvento.procEmi = tpProcEmi::v1;
+  evento.ideEvento.verProc = QStringLiteral("1.0");
+  bool ok = true;
+  evento.ideEmpregador.tpInsc = StrToTpInsc(ok, empresa.TpInscEmpregador.trimmed());
+  evento.ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
+}
+
+// The worker's groups, as both events send them. The S-2300 has no first
+// job and no quota indicator.
+void Trabalhador(TTrabalhador& t, const TTrabalhador& o, bool admissao) {
+  t.cpfTrab = o.cpfTrab;
+  t.nisTrab = o.nisTrab;
+  t.nmTrab = o.nmTrab;
+  t.sexo = o.sexo;
+  t.racaCor = o.racaCor;
+  t.estCiv = o.estCiv;
+  t.grauInstr = o.grauInstr;
+  t.nmSoc = o.nmSoc;
+  if (admissao) t.indPriEmpr = o.indPriEmpr;
+  t.paisNac = o.nascimento.paisNac;
+  // A foreign address only for a foreign national.
+  t.Estrangeiro = !o.nascimento.paisNac.trimmed().isEmpty() && o.nascimento.paisNac.trimmed() != QLatin1String("105");
+  t.nascimento = o.nascimento;
+  t.documentos = o.documentos;
+  t.endereco = o.endereco;
+  t.trabImig = o.trabImig;
+  if (HaData(o.trabEstrangeiro.dtChegada)) {
+    t.trabEstrangeiro = o.trabEstrangeiro;
+    if (o.trabEstrangeiro.classTrabEstrang == tpClassTrabEstrang::v99)
+      t.trabEstrangeiro.classTrabEstrang = TTrabEstrangeiro().classTrabEstrang;
+  }
+  t.infoDeficiencia = o.infoDeficiencia;
+  if (!admissao) t.infoDeficiencia.infoCota = TInfoDeficiencia().infoCota;
+  CopiaLista(t.dependente, o.dependente);
+  t.aposentadoria = o.aposentadoria;
+  t.contato = o.contato;
+}
+
+}  // namespace
+
+void PreencheAdmissaoDoTrabalhador(TEvtAdmissao& evento, const TClssCadFuncionarios& funcionario,
+                                   const TClssCadEmpresa& empresa) {
+  Recusa(funcionario);
+  Cabeca(evento, empresa);
+  const TVinculo& o = funcionario.ESocial.vinculo;
+  Trabalhador(evento.trabalhador, funcionario.ESocial.trabalhador, true);
+  TVinculo& v = evento.vinculo;
+  v.matricula = o.matricula;
+  v.tpRegTrab = o.tpRegTrab;
+  v.tpRegPrev = o.tpRegPrev;
+  v.nrRecInfPrelim = o.nrRecInfPrelim;
+  v.cadIni = o.cadIni;
+
+  const TInfoCeletista& oc = o.infoRegimeTrab.infoCeletista;
+  TInfoCeletista& c = v.infoRegimeTrab.infoCeletista;
+  c.dtAdm = oc.dtAdm;
+  c.tpAdmissao = oc.tpAdmissao;
+  c.indAdmissao = oc.indAdmissao;
+  c.nrProcTrab = oc.nrProcTrab;
+  c.tpRegJor = oc.tpRegJor;
+  c.natAtividade = oc.natAtividade;
+  c.dtBase = oc.dtBase;
+  c.cnpjSindCategProf = oc.cnpjSindCategProf;
+  c.FGTS = oc.FGTS;
+  c.trabTemporario.hipLeg = oc.trabTemporario.hipLeg;
+  c.trabTemporario.justContr = oc.trabTemporario.justContr;
+  c.trabTemporario.ideTomadorServ = oc.trabTemporario.ideTomadorServ;
+  TIdeEstabVinc& estabelecimento = c.trabTemporario.ideTomadorServ.ideEstabVinc;
+  estabelecimento.nrInsc = RemovePontuacao(estabelecimento.nrInsc);
+  CopiaLista(c.trabTemporario.ideTrabSubstituido, oc.trabTemporario.ideTrabSubstituido);
+  c.aprend = oc.aprend;
+  c.aprend.nrInsc = RemovePontuacao(oc.aprend.nrInsc);
+  v.infoRegimeTrab.infoEstatutario = o.infoRegimeTrab.infoEstatutario;
+
+  const TInfoContrato& ok = o.infoContrato;
+  TInfoContrato& k = v.infoContrato;
+  k.codCargo = ok.codCargo;
+  k.nmCargo = ok.nmCargo;
+  k.CBOCargo = ok.CBOCargo;
+  k.codFuncao = ok.codFuncao;
+  k.codCateg = ok.codCateg;
+  k.codCarreira = ok.codCarreira;
+  k.dtIngrCarr = ok.dtIngrCarr;
+  k.remuneracao = ok.remuneracao;
+  k.duracao = ok.duracao;
+  k.localTrabalho = ok.localTrabalho;
+  k.horContratual.qtdHrsSem = ok.horContratual.qtdHrsSem;
+  k.horContratual.tpJornada = ok.horContratual.tpJornada;
+  k.horContratual.dscTpJorn = ok.horContratual.dscTpJorn;
+  k.horContratual.tmpParc = ok.horContratual.tmpParc;
+  k.horContratual.dscJorn = ok.horContratual.dscJorn;
+  k.horContratual.horNoturno = ok.horContratual.horNoturno;
+  // Only the days with a schedule, the unions with a CNPJ, the observations
+  // that say something.
+  CopiaOsQue(k.horContratual.horario, ok.horContratual.horario,
+             [](const THorarioCollectionItem& h) { return !h.codHorContrat.trimmed().isEmpty(); });
+  CopiaOsQue(k.filiacaoSindical, ok.filiacaoSindical,
+             [](const TFiliacaoSindicalItem& f) { return !f.cnpjSindTrab.trimmed().isEmpty(); });
+  if (!ok.alvaraJudicial.nrProcJud.trimmed().isEmpty()) k.alvaraJudicial = ok.alvaraJudicial;
+  CopiaOsQue(k.observacoes, ok.observacoes,
+             [](const TObservacoesCollectionItem& o) { return !o.observacao.trimmed().isEmpty(); });
+
+  v.sucessaoVinc = o.sucessaoVinc;
+  v.transfDom = o.transfDom;
+  if (HaData(o.afastamento.dtIniAfast)) v.afastamento = o.afastamento;
+  if (HaData(o.desligamento.dtDeslig)) v.desligamento = o.desligamento;
+}
+
+void PreencheInicioSemVinculoDoTrabalhador(TEvtTSVInicio& evento, const TClssCadFuncionarios& funcionario,
+                                           const TClssCadEmpresa& empresa) {
+  Recusa(funcionario);
+  Cabeca(evento, empresa);
+  const TClsseSocialTrabalhador& h = funcionario.ESocial;
+  Trabalhador(evento.trabalhador, h.trabalhador, false);
+  const TVinculo& o = h.vinculo;
+  s2300::TinfoTSVInicio& i = evento.infoTSVInicio;
+  i.cadIni = o.cadIni;
+  i.codCateg = o.infoContrato.codCateg;
+  i.dtInicio = o.infoRegimeTrab.infoCeletista.dtAdm;
+  i.natAtividade = o.infoRegimeTrab.infoCeletista.natAtividade;
+  i.matricula = o.matricula;
+  i.nrProcTrab = o.infoRegimeTrab.infoCeletista.nrProcTrab;
+  s2300::TinfoComplementares& c = i.infoComplementares;
+  const s2300::TinfoComplementares& oc = h.infoTSVInicio.infoComplementares;
+  c.cargoFuncao.codCargo = o.infoContrato.codCargo;
+  c.cargoFuncao.nmCargo = o.infoContrato.nmCargo;
+  c.cargoFuncao.CBOCargo = o.infoContrato.CBOCargo;
+  c.cargoFuncao.codFuncao = o.infoContrato.codFuncao;
+  c.cargoFuncao.nmFuncao = o.infoContrato.nmFuncao;
+  c.cargoFuncao.CBOFuncao = o.infoContrato.CBOFuncao;
+  c.remuneracao = o.infoContrato.remuneracao;
+  c.FGTS = o.infoRegimeTrab.infoCeletista.FGTS;
+  if (oc.infoDirigenteSindical.categOrig > 0) c.infoDirigenteSindical = oc.infoDirigenteSindical;
+  if (HaData(oc.infoTrabCedido.dtAdmCed)) c.infoTrabCedido = oc.infoTrabCedido;
+  c.infoEstagiario = oc.infoEstagiario;
+  c.localTrabGeral = oc.localTrabGeral;
+  if (HaData(o.afastamento.dtIniAfast)) i.afastamento = o.afastamento;
+  if (HaData(o.desligamento.dtDeslig)) i.termino.dtTerm = o.desligamento.dtDeslig;
+}
+
+namespace {
+
+// One try in a transaction of its own; nullopt when the file refused it.
+template <typename R>
+std::optional<int> TentaGravar(TeSocialCollectionItem& item, const QString& status) {
+  TGravacaoESocial gravacao(DMeSocial());
+  R registro;
+  registro.ItemEvento = &item;
+  registro.InsereRegistro();
+  registro.ESocialStatus = status;
+  registro.ESocialDataStatus = QDate::currentDate();
+  if (!registro.GravaRegistro() || !gravacao.Confirma()) return std::nullopt;
+  return registro.Id;
+}
+
+}  // namespace
+
+int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status) {
+  const bool admissao = dynamic_cast<TS2200CollectionItem*>(&item) != nullptr;
+  if (!admissao && dynamic_cast<TS2300CollectionItem*>(&item) == nullptr)
+    throw EErroDeBanco(QStringLiteral("Erro: o evento não é uma admissão nem um início sem vínculo"));
+  // A refusal by the index means another station's row came first: the next
+  // try sees it and rewrites it. Anything else fails every try alike.
+  constexpr int kTentativas = 20;
+  for (int tentativa = 1;; ++tentativa) {
+    const std::optional<int> chave = admissao ? TentaGravar<TClssESocialS2200>(item, status)
+                                              : TentaGravar<TClssESocialS2300>(item, status);
+    if (chave) return *chave;
+    if (tentativa == kTentativas)
+      throw EErroDeBanco(QStringLiteral("Erro: a linha do trabalhador não foi gravada"));
+    QThread::msleep(50 + 25 * tentativa);
+  }
+}
+
+int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
+                           const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa,
+                           const QString& status) {
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  if (tabela == TTabelaDoESocial::S2200) {
+    TS2200CollectionItem& item = lista.S2200().Novo();
+    PreencheAdmissaoDoTrabalhador(item.evtAdmissao(), funcionario, empresa);
+    return GravaLinhaDoTrabalhador(item, status);
+  }
+  if (tabela != TTabelaDoESocial::S2300)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+  TS2300CollectionItem& item = lista.S2300().Novo();
+  PreencheInicioSemVinculoDoTrabalhador(item.evtTSVInicio(), funcionario, empresa);
+  return GravaLinhaDoTrabalhador(item, status);
+}
