@@ -264,6 +264,29 @@ void TCriarESocial::GravaStatusDosEventos(const QString& status) {
     GravaStatusNaOrigem(TipoEventoToStr(gerados.Item(i).TipoEvento), static_cast<int>(i), status);
 }
 
+void TCriarESocial::GravaStatusPeloId(const QString& id, const QString& status, const QString& recibo) {
+  if (id.trimmed().isEmpty()) return;
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    if (d.Evento == nullptr || (d.Status != TStatusDaTabela::SemRecibo && d.Status != TStatusDaTabela::ComRecibo))
+      continue;
+    TTabela& tabela = DMeSocial().Tabela(d.Tabela);
+    if (!tabela.Ativa() || !tabela.Localiza({QStringLiteral("ESOCIALIDXML")}, {id})) continue;
+    tabela.Edita();
+    tabela.DefineValor(QStringLiteral("ESOCIALSTATUS"), status);
+    tabela.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), QDate::currentDate());
+    if (d.Status == TStatusDaTabela::ComRecibo && status == QLatin1String("5"))
+      tabela.DefineValor(QStringLiteral("ESOCIALRECIBO"), recibo);
+    tabela.Grava();
+    return;
+  }
+}
+
+void TCriarESocial::GravaJunto(const QString& falha, const std::function<void()>& trabalho) {
+  TGravacaoESocial gravacao(DMeSocial());
+  trabalho();
+  if (!gravacao.Confirma()) throw EeSocialException(falha);
+}
+
 void RegistraCriarESocial() {
   DefineFormCriarESocial([]() -> IFormCriarESocial* { return new TCriarESocial; });
 }
