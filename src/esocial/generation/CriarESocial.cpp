@@ -47,6 +47,12 @@ TCriarESocial::TCriarESocial() : m_componente(std::make_unique<TComponenteeSocia
   const QString transmissor = RemovePontuacao(empresa.CNPJCPFTransmissorESocial);
   Opcoes.IdTransmissor = transmissor.isEmpty() ? Opcoes.IdEmpregador : transmissor;
   LerConfiguracao();
+  // ComponenteeSocial1GerarLog and ComponenteeSocial1TransmissaoEventos.
+  m_componente->OnGerarLog = [this](const QString& log, bool&) { MemoLog << log; };
+  m_componente->OnTransmissaoEventos = [this](const QString& xml, TeSocialEventos tipo) {
+    if (tipo == TeSocialEventos::eseEnvioLote || tipo == TeSocialEventos::eseEnvioConsulta) MemoXmlEnvio = xml;
+    if (tipo == TeSocialEventos::eseRetornoLote || tipo == TeSocialEventos::eseRetornoConsulta) MemoXmlRetorno = xml;
+  };
 }
 
 TCriarESocial::~TCriarESocial() = default;
