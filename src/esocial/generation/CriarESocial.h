@@ -202,6 +202,8 @@ class TCriarESocial : public IFormCriarESocial {
   void AnotaSituacao(const QString& id, const QString& tipo, const QString& status, const QString& recibo,
                      const QString& complemento);
   QList<TSituacaoDoEvento> m_situacoes;
+  // "6" and `texto` on the message row Localiza found and on its staging row.
+  void GravaRecusa(const TRespostaDoEvento& evento, const QString& texto, TClssCadMsgeSocial& mensagem);
   // Writes made by `trabalho` kept together: all, or none and `falha` raised.
   void GravaJunto(const QString& falha, const std::function<void()>& trabalho);
   QStringList m_avisos;

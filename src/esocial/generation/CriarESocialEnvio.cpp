@@ -177,7 +177,10 @@ void TCriarESocial::GravaOcorrencias(QStringList& linhas, const TRespostaDoEvent
     return;
   }
   // Every occurrence: the employer must see all that is wrong, not the last.
-  const QString texto = evento.Ocorrencias.join(QStringLiteral("\r\n"));
+  GravaRecusa(evento, evento.Ocorrencias.join(QStringLiteral("\r\n")), mensagem);
+}
+
+void TCriarESocial::GravaRecusa(const TRespostaDoEvento& evento, const QString& texto, TClssCadMsgeSocial& mensagem) {
   mensagem.LeRegistro();
   mensagem.ESocialStatus = QStringLiteral("6");
   mensagem.ESocialComplStatus = texto;
@@ -197,15 +200,7 @@ void TCriarESocial::GravaRecibo(QStringList& linhas, const QString& protocolo, T
   if (!evento.Aceito) {
     // Refused without occurrences: the row must not stay "sent" either.
     if (!evento.Ocorrencias.isEmpty() || !mensagem.Localiza(QStringLiteral("ESOCIALIDXML"), evento.Id)) return;
-    const QString texto = QString::number(evento.CdResposta) + QStringLiteral(" - ") + evento.DescResposta;
-    mensagem.LeRegistro();
-    mensagem.ESocialStatus = QStringLiteral("6");
-    mensagem.ESocialComplStatus = texto;
-    mensagem.ESocialDataStatus = QDateTime::currentDateTime();
-    mensagem.EditaRegistro();
-    if (!mensagem.GravaRegistro(QStringLiteral("APENAS STATUS"))) return;
-    GravaStatusPeloId(evento.Id, QStringLiteral("6"));
-    AnotaSituacao(evento.Id, mensagem.Tipo, QStringLiteral("6"), QString(), texto);
+    GravaRecusa(evento, QString::number(evento.CdResposta) + QStringLiteral(" - ") + evento.DescResposta, mensagem);
     return;
   }
   const bool achou =
