@@ -14,6 +14,11 @@ batch it receives: the send is answered 201 with a new protocol, and the
 consultation of that protocol with one evento per event sent (its Id,
 processing 201, a receipt, the totalizer "tot" when given) plus one such
 evento for each Id of "extras"; an unknown protocol gets status 501.
+Also in "lote": "recusados" {Id: [[code, text], ...]} refuses those events at
+processing with those occurrences; "recusa_lote" (a code) with
+"ocorrencias_lote" refuses every send at once; "em_processamento" n answers
+the first n consultations 101. An Id that comes again in a later lot is
+answered evtDupl with the receipt it was first given.
 The port is printed on the first line of stdout.
 Standard library only; runs until killed."""
 
@@ -70,10 +75,24 @@ class Lotes:
         self.regras = regras
         self.trava = threading.Lock()
         self.lotes = {}
+        self.recibos = {}
+        self.consultas = 0
 
     def envio(self, corpo):
         texto = corpo.decode("utf-8", "replace")
         ids = re.findall(r'<evento\s+Id="([^"]*)"', texto)
+        if self.regras.get("recusa_lote"):
+            ocorrencias = "".join(
+                '<ocorrencia><codigo>%d</codigo><descricao>%s</descricao><tipo>1</tipo><localizacao>/eSocial</localizacao>'
+                '</ocorrencia>' % (codigo, descricao) for codigo, descricao in self.regras.get("ocorrencias_lote", []))
+            if ocorrencias:
+                ocorrencias = "<ocorrencias>%s</ocorrencias>" % ocorrencias
+            retorno = ('<eSocial xmlns="%s/schema/lote/eventos/envio/retornoEnvio/v1_1_0"><retornoEnvioLoteEventos>'
+                       '<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>'
+                       '<ideTransmissor><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc></ideTransmissor>'
+                       '<status><cdResposta>%d</cdResposta><descResposta>Lote incorreto.</descResposta>%s</status>'
+                       '</retornoEnvioLoteEventos></eSocial>' % (NS, self.regras["recusa_lote"], ocorrencias))
+            return envelope("EnviarLoteEventos", SERVICO_ENVIO, retorno)
         with self.trava:
             protocolo = "1.2.202612.%019d" % (len(self.lotes) + 1)
             self.lotes[protocolo] = ids
@@ -91,6 +110,8 @@ class Lotes:
         protocolo = achado.group(1) if achado else ""
         with self.trava:
             ids = self.lotes.get(protocolo)
+            self.consultas += 1
+            processando = self.consultas <= int(self.regras.get("em_processamento", 0))
         inicio = ('<eSocial xmlns="%s/schema/lote/eventos/envio/retornoProcessamento/v1_3_0">'
                   '<retornoProcessamentoLoteEventos>' % NS)
         if ids is None:
@@ -98,21 +119,45 @@ class Lotes:
                                 'incorreta - Protocolo não encontrado.</descResposta></status>'
                                 '</retornoProcessamentoLoteEventos></eSocial>')
             return envelope("ConsultarLoteEventos", SERVICO_CONSULTA, retorno)
+        if processando:
+            retorno = inicio + ('<status><cdResposta>101</cdResposta><descResposta>Lote Aguardando Processamento.'
+                                '</descResposta></status></retornoProcessamentoLoteEventos></eSocial>')
+            return envelope("ConsultarLoteEventos", SERVICO_CONSULTA, retorno)
         eventos = ""
         for n, id_evento in enumerate(ids + list(self.regras.get("extras", [])), start=1):
             tot = ""
             if self.regras.get("tot"):
                 tot = '<tot tipo="%s">%s</tot>' % (self.regras["tot"], totalizador(self.regras["tot"], id_evento, n))
-            eventos += ('<evento Id="%s"><retornoEvento><eSocial xmlns="%s/schema/evt/retornoEvento/v1_2_1">'
+            recusa = self.regras.get("recusados", {}).get(id_evento)
+            duplicado = ""
+            with self.trava:
+                primeiro = self.recibos.get(id_evento)
+                if primeiro is not None and primeiro[0] != protocolo:
+                    duplicado = ' evtDupl="true"'
+                elif primeiro is None and not recusa:
+                    primeiro = (protocolo, "1.2.%019d" % (len(self.recibos) + 1))
+                    self.recibos[id_evento] = primeiro
+            if recusa:
+                processamento = ('<cdResposta>401</cdResposta><descResposta>Evento com erro.</descResposta>'
+                                 '<versaoAppProcessamento>14.3.0</versaoAppProcessamento>'
+                                 '<dhProcessamento>2026-12-14T12:00:05</dhProcessamento><ocorrencias>%s</ocorrencias>'
+                                 % "".join('<ocorrencia><tipo>1</tipo><codigo>%d</codigo><descricao>%s</descricao>'
+                                           '<localizacao>/eSocial</localizacao></ocorrencia>' % (codigo, descricao)
+                                           for codigo, descricao in recusa))
+                recibo = ""
+            else:
+                resposta = ('<cdResposta>402</cdResposta><descResposta>Evento duplicado.</descResposta>' if duplicado
+                            else '<cdResposta>201</cdResposta><descResposta>Sucesso.</descResposta>')
+                processamento = (resposta + '<versaoAppProcessamento>14.3.0</versaoAppProcessamento>'
+                                 '<dhProcessamento>2026-12-14T12:00:05</dhProcessamento>')
+                recibo = '<recibo><nrRecibo>%s</nrRecibo><hash>aGFzaA==</hash></recibo>' % primeiro[1]
+            eventos += ('<evento Id="%s"%s><retornoEvento><eSocial xmlns="%s/schema/evt/retornoEvento/v1_2_1">'
                         '<retornoEvento Id="%s"><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>'
                         '</ideEmpregador><recepcao><tpAmb>2</tpAmb><dhRecepcao>2026-12-14T12:00:01</dhRecepcao>'
                         '<versaoAppRecepcao>1.5.0</versaoAppRecepcao><protocoloEnvioLote>%s</protocoloEnvioLote>'
-                        '</recepcao><processamento><cdResposta>201</cdResposta><descResposta>Sucesso.</descResposta>'
-                        '<versaoAppProcessamento>14.3.0</versaoAppProcessamento>'
-                        '<dhProcessamento>2026-12-14T12:00:05</dhProcessamento></processamento>'
-                        '<recibo><nrRecibo>1.2.%019d</nrRecibo><hash>aGFzaA==</hash></recibo>'
+                        '</recepcao><processamento>%s</processamento>%s'
                         '</retornoEvento></eSocial></retornoEvento>%s</evento>'
-                        % (id_evento, NS, id_evento, protocolo, n, tot))
+                        % (id_evento, duplicado, NS, id_evento, protocolo, processamento, recibo, tot))
         retorno = inicio + ('<status><cdResposta>201</cdResposta><descResposta>Lote processado com sucesso.'
                             '</descResposta></status><dadosRecepcaoLote><dhRecepcao>2026-12-14T12:00:01</dhRecepcao>'
                             '<versaoAplicativoRecepcao>1.5.0</versaoAplicativoRecepcao><protocoloEnvio>%s'

@@ -1,4 +1,4 @@
-// esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]
+// esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E] [--envia --grupo N]
 //     one sample event of each type named, in that order, for the employer of
 //     the company EMPRESA of the installation in PASTA (opened as the company
 //     choice opens it); the table samples in the operation given (I by
@@ -6,7 +6,10 @@
 //     settings' event folder, and listed as carrega lists them. A type the
 //     layout of the settings lacks: "S-1035 não existe no leiaute
 //     veS01_02_00."; a type without a sample: "Exemplo do S-2400 não
-//     disponível nesta versão."; nothing is saved then.
+//     disponível nesta versão."; nothing is saved then. --envia --grupo N
+//     ("Gerar e Enviar"): the samples then go as one lot of group N, and the
+//     answer's head and receipt lines follow (status 1 when refused); nothing
+//     is recorded in the company's messages and nothing is consulted.
 // Exit status: 0 done, 1 failed (one line on stderr), 2 wrong usage.
 #include "Exemplos.h"
 
@@ -24,6 +27,8 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/ExemplosDeEventos.h"
+#include "esocial/framework/eSocialEvento.h"
+#include "esocial/generation/LinhasDoLote.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
@@ -32,7 +37,7 @@
 namespace {
 
 int UsoDosExemplos() {
-  std::fputs("uso: esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]\n", stderr);
+  std::fputs("uso: esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E] [--envia --grupo N]\n", stderr);
   return 2;
 }
 
@@ -78,15 +83,24 @@ void LeEmpregador(const QString& pasta, const QString& codigo, TDadosDoExemplo& 
 int Exemplos(const QStringList& args) {
   QStringList posicionais;
   QString operacao = QStringLiteral("I");
+  bool envia = false;
+  int grupo = 0;
   for (qsizetype i = 0; i < args.size(); ++i) {
-    if (args.at(i) == QLatin1String("--operacao") && i + 1 < args.size())
+    if (args.at(i) == QLatin1String("--operacao") && i + 1 < args.size()) {
       operacao = args.at(++i);
+    } else if (args.at(i) == QLatin1String("--envia")) {
+      envia = true;
+    } else if (args.at(i) == QLatin1String("--grupo") && i + 1 < args.size() && grupo == 0) {
+      bool ok = false;
+      grupo = args.at(++i).toInt(&ok);
+      if (!ok || grupo < 1 || grupo > 3) throw EUsoDoVerbo();
+    }
     else if (args.at(i).startsWith(QLatin1String("--")))
       throw EUsoDoVerbo();
     else
       posicionais << args.at(i);
   }
-  if (posicionais.size() < 3) throw EUsoDoVerbo();
+  if (posicionais.size() < 3 || envia != (grupo != 0)) throw EUsoDoVerbo();
   TDadosDoExemplo dados;
   dados.ModoLancamento = Operacao(operacao);
   QList<TTipoEvento> tipos;
@@ -99,7 +113,19 @@ int Exemplos(const QStringList& args) {
   componente.Eventos().Gera(true);
   componente.Eventos().Salva();
   ImprimeEventosSalvos();
-  return 0;
+  if (!envia) return 0;
+  // "Gerar e Enviar": the samples exercise the service; nothing is recorded.
+  for (const TEventoNoContainer& evento : componente.Eventos().Todos())
+    if (!PertenceAoGrupo(evento.TipoEvento, grupo))
+      throw dfe::EDFeException(QStringLiteral("Evento %1 (%2) não pertence ao grupo %3.")
+                                   .arg(evento.Evento->Id, TipoEventoToStr(evento.TipoEvento))
+                                   .arg(grupo));
+  componente.EnviaLote(grupo);
+  const TRespostaDoLote resposta = RespostaDoEnvio(componente);
+  QByteArray saida;
+  for (const QString& linha : resposta.Linhas) saida += (linha + QLatin1Char('\n')).toUtf8();
+  std::fwrite(saida.constData(), 1, static_cast<size_t>(saida.size()), stdout);
+  return resposta.Aceito ? 0 : 1;
 }
 
 }  // namespace

@@ -11,6 +11,16 @@
 //     the sending program's generation of an event form: a table event takes
 //     every waiting row of its table (no key); the lines of gera-pendentes;
 //     status 3 when nothing was waiting.
+// esocialctl envia-pendentes PASTA EMPRESA [--eventos S-1000,...]
+//     the company's pending work: lots taken and not answered consulted, rows
+//     never sent or whose send failed sent again from their saved files, and
+//     waiting rows through the road; lots by group, at most 50 events each,
+//     each consulted once taken. "lote TAB <grupo> TAB <protocolo> TAB
+//     <cdResposta>", then per event "evento TAB <Id> TAB <S-xxxx> TAB
+//     <status> TAB <recibo or occurrences>", last "enviados=n aceitos=a
+//     recusados=r aguardando=w". Status 0 when every event is "5".
+// esocialctl consulta-pendentes PASTA EMPRESA [PROTOCOLO]
+//     the consultations alone, with the same lines.
 #include "GeracaoNaEmpresa.h"
 
 #include <QDir>
@@ -29,6 +39,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/EnviaPendentes.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -53,7 +64,9 @@ int Uso() {
       "uso: esocialctl configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO "
       "--senha-arquivo ARQUIVO]\n"
       "     esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
-      "     esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n",
+      "     esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
+      "     esocialctl envia-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...]\n"
+      "     esocialctl consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n",
       stderr);
   return 2;
 }
@@ -217,10 +230,72 @@ int GeraEvento(const QStringList& args) {
   });
 }
 
+// A text on one field of a line: as the listings escape it.
+QString NumCampo(QString texto) {
+  texto.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  texto.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+  texto.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  texto.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+  return texto;
+}
+
+// The lots and their events, the totals; status 0 only when every event is "5".
+int ImprimeResultado(const TResultadoDoEnvio& resultado) {
+  QString texto;
+  for (const TLoteDoEnvio& lote : resultado.Lotes) {
+    texto += QStringLiteral("lote\t%1\t%2\t%3\n").arg(lote.Grupo).arg(lote.Protocolo).arg(lote.CdResposta);
+    for (const TSituacaoDoEvento& evento : lote.Eventos)
+      texto += QStringLiteral("evento\t") + evento.Id + QLatin1Char('\t') + evento.Tipo + QLatin1Char('\t') +
+               evento.Status + QLatin1Char('\t') +
+               NumCampo(evento.Status == QLatin1String("5") ? evento.Recibo : evento.Complemento) + QLatin1Char('\n');
+  }
+  texto += QStringLiteral("enviados=%1 aceitos=%2 recusados=%3 aguardando=%4\n")
+               .arg(resultado.Enviados())
+               .arg(resultado.ComStatus(QStringLiteral("5")))
+               .arg(resultado.ComStatus(QStringLiteral("6")))
+               .arg(resultado.ComStatus(QStringLiteral("4")));
+  Escreve(texto);
+  QString erros;
+  for (const QString& aviso : resultado.Avisos) erros += QStringLiteral("esocialctl: ") + aviso + QLatin1Char('\n');
+  if (!resultado.Falha.isEmpty()) erros += QStringLiteral("esocialctl: ") + resultado.Falha + QLatin1Char('\n');
+  const QByteArray bytes = erros.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+  return resultado.TudoAceito() ? 0 : 1;
+}
+
+int EnviaPendentesDaEmpresa(const QStringList& args) {
+  if (args.size() < 2) throw EUso();
+  QStringList tipos;
+  for (int i = 2; i < args.size(); ++i) {
+    if (args.at(i) != QLatin1String("--eventos") || i + 1 >= args.size()) throw EUso();
+    tipos = args.at(++i).toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& tipo : tipos) {
+      tipo = tipo.trimmed();
+      bool ok = false;
+      StrToTipoEvento(ok, tipo);
+      if (!ok || !tipo.startsWith(QLatin1String("S-"))) throw EUso();
+    }
+  }
+  return NaEmpresa(args.at(0), args.at(1),
+                   [&](TCriarESocial& form) { return ImprimeResultado(EnviaPendentes(form, tipos)); });
+}
+
+int ConsultaPendentesDaEmpresa(const QStringList& args) {
+  if (args.size() < 2 || args.size() > 3) throw EUso();
+  const QString protocolo = args.size() == 3 ? args.at(2).trimmed() : QString();
+  if (args.size() == 3 && (protocolo.isEmpty() || protocolo.startsWith(QLatin1String("--")))) throw EUso();
+  return NaEmpresa(args.at(0), args.at(1),
+                   [&](TCriarESocial& form) { return ImprimeResultado(ConsultaPendentes(form, protocolo)); });
+}
+
 }  // namespace
 
 std::optional<int> ExecutaVerboDeGeracao(const QStringList& argumentos) {
   return ExecutaVerbo(argumentos,
-                      {{"configuracao", Configuracao}, {"gera-pendentes", GeraPendentes}, {"gera-evento", GeraEvento}},
+                      {{"configuracao", Configuracao},
+                       {"gera-pendentes", GeraPendentes},
+                       {"gera-evento", GeraEvento},
+                       {"envia-pendentes", EnviaPendentesDaEmpresa},
+                       {"consulta-pendentes", ConsultaPendentesDaEmpresa}},
                       Uso);
 }

@@ -34,12 +34,15 @@
 //   esocialctl envia | consulta | consulta-ident | baixa ...
 //       a batch sent and consulted, identifiers queried, events downloaded
 //       (see Servicos.cpp).
-//   esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]
+//   esocialctl exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E] [--envia --grupo N]
 //       sample events for a company's employer, saved as carrega saves them
 //       (see Exemplos.cpp).
 //   esocialctl configuracao | gera-pendentes | gera-evento PASTA EMPRESA ...
 //       a company's eSocial settings and the generation road of its waiting
 //       rows (see GeracaoNaEmpresa.cpp).
+//   esocialctl envia-pendentes | consulta-pendentes PASTA EMPRESA ...
+//       a company's lots sent and consulted, each answer kept on its rows
+//       (see GeracaoNaEmpresa.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
 // installation whose key protects their passwords), and --edicao
 // principal|envio: the program whose rules open a company (the sending one
@@ -123,10 +126,12 @@ constexpr const char* kAjuda =
     "  consulta PROTOCOLO\n"
     "  consulta-ident empregador|tabela|trabalhador ... (os argumentos de pedido-ident)\n"
     "  baixa INSCRIÇÃO (--id ID | --recibo NR)\n"
-    "  exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E]\n"
+    "  exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E] [--envia --grupo N]\n"
     "  configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO --senha-arquivo ARQUIVO]\n"
     "  gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
     "  --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
+    "  envia-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...]\n"
+    "  consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {

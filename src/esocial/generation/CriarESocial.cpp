@@ -47,6 +47,12 @@ TCriarESocial::TCriarESocial() : m_componente(std::make_unique<TComponenteeSocia
   const QString transmissor = RemovePontuacao(empresa.CNPJCPFTransmissorESocial);
   Opcoes.IdTransmissor = transmissor.isEmpty() ? Opcoes.IdEmpregador : transmissor;
   LerConfiguracao();
+  // ComponenteeSocial1GerarLog and ComponenteeSocial1TransmissaoEventos.
+  m_componente->OnGerarLog = [this](const QString& log, bool&) { MemoLog << log; };
+  m_componente->OnTransmissaoEventos = [this](const QString& xml, TeSocialEventos tipo) {
+    if (tipo == TeSocialEventos::eseEnvioLote || tipo == TeSocialEventos::eseEnvioConsulta) MemoXmlEnvio = xml;
+    if (tipo == TeSocialEventos::eseRetornoLote || tipo == TeSocialEventos::eseRetornoConsulta) MemoXmlRetorno = xml;
+  };
 }
 
 TCriarESocial::~TCriarESocial() = default;
@@ -262,6 +268,29 @@ void TCriarESocial::GravaStatusDosEventos(const QString& status) {
   TGeradosCollection& gerados = m_componente->Eventos().Gerados();
   for (qsizetype i = 0; i < gerados.Count(); ++i)
     GravaStatusNaOrigem(TipoEventoToStr(gerados.Item(i).TipoEvento), static_cast<int>(i), status);
+}
+
+void TCriarESocial::GravaStatusPeloId(const QString& id, const QString& status, const QString& recibo) {
+  if (id.trimmed().isEmpty()) return;
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    if (d.Evento == nullptr || (d.Status != TStatusDaTabela::SemRecibo && d.Status != TStatusDaTabela::ComRecibo))
+      continue;
+    TTabela& tabela = DMeSocial().Tabela(d.Tabela);
+    if (!tabela.Ativa() || !tabela.Localiza({QStringLiteral("ESOCIALIDXML")}, {id})) continue;
+    tabela.Edita();
+    tabela.DefineValor(QStringLiteral("ESOCIALSTATUS"), status);
+    tabela.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), QDate::currentDate());
+    if (d.Status == TStatusDaTabela::ComRecibo && status == QLatin1String("5"))
+      tabela.DefineValor(QStringLiteral("ESOCIALRECIBO"), recibo);
+    tabela.Grava();
+    return;
+  }
+}
+
+void TCriarESocial::GravaJunto(const QString& falha, const std::function<void()>& trabalho) {
+  TGravacaoESocial gravacao(DMeSocial());
+  trabalho();
+  if (!gravacao.Confirma()) throw EeSocialException(falha);
 }
 
 void RegistraCriarESocial() {

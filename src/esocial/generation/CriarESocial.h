@@ -29,6 +29,17 @@
 class TComponenteeSocial;
 class TClssCadMsgeSocial;
 class TeSocialEvento;
+struct TRespostaDoEvento;
+
+// Where an event stands after a send or a consultation, as its MSGESOCIAL row
+// and its staging row now hold it.
+struct TSituacaoDoEvento {
+  QString Id;
+  QString Tipo;    // "S-1010"
+  QString Status;  // "4", "5", "6" or "7"
+  QString Recibo;
+  QString Complemento;  // the occurrences or the failure
+};
 
 // At most this many events leave one generation: one lot takes no more.
 constexpr int kEventosPorGeracao = 50;
@@ -56,6 +67,12 @@ class TCriarESocial : public IFormCriarESocial {
   QStringList MemoLog;      // tsLog
   int PaginaAtual = 0;      // pgWebservice
   bool ZeraBase = false;    // Checb_ZeraBase: the S-1000 that removes the employer from the test base
+  QStringList MemoDados;    // tsDados: the answers as the form lists them
+  QString MemoXmlEnvio;     // the last request body sent
+  QString MemoXmlRetorno;   // the last answer received
+  QString UltimoProtocolo;  // mUltimoProtocolo: the last accepted lot's
+  int UltimoCdResposta = 0;  // of the last send or consultation answered
+  bool LimpaDocs = false;   // chkClear
 
   // Ticked event types ("S-1010"), the cbSxxxx boxes.
   void Marca(const QString& evento, bool marcado = true);
@@ -97,6 +114,41 @@ class TCriarESocial : public IFormCriarESocial {
   static void DescricaoDoEvento(TTipoEvento tipo, TClssCadMsgeSocial& mensagem);
   // The staging row an event was read from: table and key.
   std::optional<std::pair<TTabelaDoESocial, qint32>> OrigemDoEvento(const TeSocialEvento* evento) const;
+  // --- sending and consulting lots
+
+  // "Enviar": the events of the containers as one lot of group Grupo + 1;
+  // every event's MSGESOCIAL row and staging row get "4" (the protocol kept)
+  // or "6"; an accepted lot is consulted at once. A send that raises leaves
+  // "7" and the error in both, and raises again. The containers are emptied
+  // in every case. True when the lot was accepted.
+  bool btnEnviarClick();
+  // The consultation of a lot: each event's receipt ("5") or occurrences
+  // ("6") into its MSGESOCIAL row and its staging row. An empty protocol is
+  // asked for. False when nothing was consulted (cancelled) or the lot is not
+  // processed yet (its rows stay "4").
+  bool ConsultaProtocolo(QString protocolo);
+  // "Gerar e Enviar": the ticked samples built, signed, validated and sent as
+  // one lot; nothing recorded, nothing consulted.
+  void btnGerarEnviarClick();
+  void GravaRetornoNaMensageria(const TClssCadMsgeSocial& retorno);
+  // An event's occurrences: all of them into its rows, "6" (ListaTotalizadores
+  // and ListaOcorrencias, which only list, live with the answer's lines).
+  void GravaOcorrencias(QStringList& linhas, const TRespostaDoEvento& evento, TClssCadMsgeSocial& mensagem);
+  // An event's receipt: "5" in the message of that Id and protocol (else of
+  // that Id, else a new one) and in its staging row.
+  void GravaRecibo(QStringList& linhas, const QString& protocolo, TClssCadMsgeSocial& mensagem,
+                   const TRespostaDoEvento& evento);
+  // Empties <base>/eSocial/Docs (its files only; links are not followed)
+  // and makes sure it exists; a failure is shown.
+  void LimpaPastaDocs();
+  // The status, its complement and, for "5", the receipt into the staging
+  // row whose ESOCIALIDXML is `id`, whatever table holds it.
+  static void GravaStatusPeloId(const QString& id, const QString& status, const QString& recibo = QString());
+  // What the sends and consultations of this form did to each event, in the
+  // order they were first touched.
+  const QList<TSituacaoDoEvento>& Situacoes() const { return m_situacoes; }
+  void LimpaSituacoes() { m_situacoes.clear(); }
+
   // --- creating waiting rows from the registers
 
   // What the last creation wrote, a line per row: "S-1010;IDS1010=7".
@@ -151,6 +203,13 @@ class TCriarESocial : public IFormCriarESocial {
   std::unique_ptr<TComponenteeSocial> m_componente;
   QSet<QString> m_marcados;
   std::map<const TeSocialEvento*, std::pair<TTabelaDoESocial, qint32>> m_origens;
+  void AnotaSituacao(const QString& id, const QString& tipo, const QString& status, const QString& recibo,
+                     const QString& complemento);
+  QList<TSituacaoDoEvento> m_situacoes;
+  // "6" and `texto` on the message row Localiza found and on its staging row.
+  void GravaRecusa(const TRespostaDoEvento& evento, const QString& texto, TClssCadMsgeSocial& mensagem);
+  // Writes made by `trabalho` kept together: all, or none and `falha` raised.
+  void GravaJunto(const QString& falha, const std::function<void()>& trabalho);
   QStringList m_avisos;
   bool m_panelOpcoesVisivel = true;
   bool m_aberto = true;

@@ -31,9 +31,23 @@ TServicoFalso::TServicoFalso(const TCenario& cenario) {
                                          {QStringLiteral("arquivo"), arquivo}});
   }
   json.insert(QStringLiteral("acoes"), acoes);
-  if (cenario.lote)
-    json.insert(QStringLiteral("lote"), QJsonObject{{QStringLiteral("tot"), cenario.tot},
-                                                    {QStringLiteral("extras"), QJsonArray::fromStringList(cenario.extras)}});
+  if (cenario.lote) {
+    const auto ocorrencias = [](const QList<QPair<int, QString>>& lista) {
+      QJsonArray array;
+      for (const auto& [codigo, texto] : lista) array.append(QJsonArray{codigo, texto});
+      return array;
+    };
+    QJsonObject recusados;
+    for (auto i = cenario.recusados.cbegin(); i != cenario.recusados.cend(); ++i)
+      recusados.insert(i.key(), ocorrencias(i.value()));
+    json.insert(QStringLiteral("lote"),
+                QJsonObject{{QStringLiteral("tot"), cenario.tot},
+                            {QStringLiteral("extras"), QJsonArray::fromStringList(cenario.extras)},
+                            {QStringLiteral("recusados"), recusados},
+                            {QStringLiteral("recusa_lote"), cenario.recusaLote},
+                            {QStringLiteral("ocorrencias_lote"), ocorrencias(cenario.ocorrenciasDoLote)},
+                            {QStringLiteral("em_processamento"), cenario.emProcessamento}});
+  }
   const QString arquivoCenario = m_pasta.filePath(QStringLiteral("cenario.json"));
   GravaArquivoDeTeste(arquivoCenario, QJsonDocument(json).toJson());
   QDir(m_pasta.path()).mkdir(QStringLiteral("requisicoes"));

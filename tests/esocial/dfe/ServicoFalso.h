@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,13 @@ class TServicoFalso {
     bool lote = false;
     QString tot;
     QStringList extras;
+    // Events refused at processing, by Id: their occurrences (code, text).
+    QMap<QString, QList<QPair<int, QString>>> recusados;
+    // A lot refused at once with this code and these occurrences.
+    int recusaLote = 0;
+    QList<QPair<int, QString>> ocorrenciasDoLote;
+    // The first consultations answered 101 (lot still being processed).
+    int emProcessamento = 0;
   };
   explicit TServicoFalso(const TCenario& cenario);
   TServicoFalso() : TServicoFalso(TCenario()) {}

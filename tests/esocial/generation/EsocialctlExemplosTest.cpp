@@ -5,6 +5,7 @@
 
 #include "ESocialTemporario.h"
 #include "PKIDeTeste.h"
+#include "ServicoFalso.h"
 
 // esocialctl exemplos: sample events for the employer of a company of the
 // installation, saved, valid and signed.
@@ -40,6 +41,37 @@ class EsocialctlExemplos : public ::testing::Test {
 };
 
 }  // namespace
+
+// "Gerar e Enviar": one request with the samples, the answer's head and
+// reception lines, nothing in the company's messages.
+TEST_F(EsocialctlExemplos, EnviaAsAmostrasSemGravarMensagem) {
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  const QByteArray url = "https://127.0.0.1:" + QByteArray::number(falso.Porta());
+  GravaArquivoDeTeste(m_pasta.filePath("servicos.ini"),
+                      "[eSocial_H]\nEnviarLoteEventos=" + url +
+                          "/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc\n");
+  GravaArquivoDeTeste(m_pasta.filePath("esocial.ini"),
+                      "[eSocial]\nVersaoDF=5\nIdEmpregador=98765432000198\nIdTransmissor=98765432000198\n"
+                      "[Arquivos]\nPathSalvar=" + Salvos().toUtf8() + "\nIniServicos=" +
+                          m_pasta.filePath("servicos.ini").toUtf8() + "\n[WebServices]\nTentativas=1\nArquivoCA=" +
+                          ArquivoDaPKI("ca.pem").toUtf8() + "\n[Certificados]\nArquivoPFX=" +
+                          ArquivoDaPKI("cliente.pfx").toUtf8() + "\nSenha=" + SenhaDaPKI().toUtf8() + "\n");
+  const TSaidaDoComando s = Exemplos({"S-1070", "--envia", "--grupo", "1"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n');
+  EXPECT_TRUE(linhas.contains("Código Retorno: 201")) << s.saida.toStdString();
+  EXPECT_TRUE(linhas.contains(" - protocoloEnvio..........: 1.2.202612.0000000000000000001"));
+  ASSERT_EQ(falso.Requisicoes().size(), 1);
+  EXPECT_TRUE(falso.Requisicoes().first().corpo.contains("<envioLoteEventos grupo=\"1\">"));
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  // A sample of another group never leaves.
+  const TSaidaDoComando outro = Exemplos({"S-3000", "--envia", "--grupo", "1"});
+  EXPECT_EQ(outro.status, 1);
+  EXPECT_TRUE(outro.erros.contains("(S-3000) não pertence ao grupo 1.")) << outro.erros.toStdString();
+  EXPECT_EQ(falso.Requisicoes().size(), 1);
+}
 
 // The lines of carrega, one per sample in the order asked; the employer is
 // the company's, not the settings'.

@@ -26,6 +26,7 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/ConfiguracoeseSocial.h"
+#include "esocial/generation/forms/ufrmStatus.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -270,9 +271,14 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
 
   MostraNoPainel();
   AtualizaDoNucleo();
+  // ComponenteeSocial1StatusChange: the status window while a lot travels.
+  TComponenteeSocial& componente = m_nucleo->ComponenteeSocial1();
+  componente.OnStatusChange = [this, &componente] { MostraStatusDoComponente(componente.Status(), this); };
 }
 
-TFormCriarESocial::~TFormCriarESocial() = default;
+TFormCriarESocial::~TFormCriarESocial() {
+  if (m_nucleo) m_nucleo->ComponenteeSocial1().OnStatusChange = nullptr;
+}
 
 void TFormCriarESocial::MontaEventos(QTabWidget* paginas) {
   const std::vector<std::tuple<const char*, QString, const std::vector<TCaixaDeEvento>*>> grupos{
@@ -317,12 +323,17 @@ QWidget* TFormCriarESocial::MontaComandos() {
     grade->addWidget(botao, i / 2, i % 2);
     ++i;
   }
-  // Sending, consulting and loading come with the lots; until then they stay hidden.
-  for (const char* oculto : {"btnEnviar", "btnConsultar", "btnGerarEnviar", "btnCarregarXML", "btnCarregarINI",
-                             "btnConsIdeEveEmp", "btnConsIdeEveTab", "btnConsIdeEveTrab", "btnDownloadEventos"})
+  // The event files and the identifier and download queries are not offered here.
+  for (const char* oculto : {"btnCarregarXML", "btnCarregarINI", "btnConsIdeEveEmp", "btnConsIdeEveTab",
+                             "btnConsIdeEveTrab", "btnDownloadEventos"})
     comandos->findChild<QPushButton*>(QLatin1String(oculto))->hide();
-  connect(comandos->findChild<QPushButton*>(QStringLiteral("btnGerar")), &QPushButton::clicked, this,
-          &TFormCriarESocial::btnGerarClick);
+  const std::vector<std::pair<const char*, void (TFormCriarESocial::*)()>> acoes{
+      {"btnGerar", &TFormCriarESocial::btnGerarClick},
+      {"btnEnviar", &TFormCriarESocial::btnEnviarClick},
+      {"btnConsultar", &TFormCriarESocial::btnConsultarClick},
+      {"btnGerarEnviar", &TFormCriarESocial::btnGerarEnviarClick}};
+  for (const auto& [nome, acao] : acoes)
+    connect(comandos->findChild<QPushButton*>(QLatin1String(nome)), &QPushButton::clicked, this, acao);
 
   auto* protocolo = new QLineEdit(QStringLiteral("Ultimo Protocolo"), comandos);
   protocolo->setObjectName(QStringLiteral("mUltimoProtocolo"));
@@ -520,6 +531,11 @@ void TFormCriarESocial::AtualizaDoNucleo() {
   findChild<TEditorDeData*>(QStringLiteral("mDataFinal"))->DefineData(n.DataFinal);
   findChild<QPlainTextEdit*>(QStringLiteral("MemoResp"))->setPlainText(n.MemoResp.join(QLatin1Char('\n')));
   findChild<QPlainTextEdit*>(QStringLiteral("memoLog"))->setPlainText(n.MemoLog.join(QLatin1Char('\n')));
+  findChild<QPlainTextEdit*>(QStringLiteral("MemoDados"))->setPlainText(n.MemoDados.join(QLatin1Char('\n')));
+  findChild<QPlainTextEdit*>(QStringLiteral("MemoXmlEnvio"))->setPlainText(n.MemoXmlEnvio);
+  findChild<QPlainTextEdit*>(QStringLiteral("MemoXmlRetorno"))->setPlainText(n.MemoXmlRetorno);
+  if (!n.UltimoProtocolo.isEmpty())
+    findChild<QLineEdit*>(QStringLiteral("mUltimoProtocolo"))->setText(n.UltimoProtocolo);
   auto* assina = findChild<QCheckBox*>(QStringLiteral("mSeAssinaEValidaOXML"));
   assina->setChecked(n.AssinaEValida);
   assina->setVisible(n.MostraAssinaEValida);
@@ -570,6 +586,35 @@ void TFormCriarESocial::btnGerarClick() {
   }
   for (const QString& aviso : m_nucleo->Avisos()) Mensagem(aviso);
   AtualizaDoNucleo();
+}
+
+void TFormCriarESocial::Executa(const std::function<void()>& comando) {
+  m_nucleo->DataInicial = findChild<TEditorDeData*>(QStringLiteral("mDataInicial"))->Data();
+  m_nucleo->DataFinal = findChild<TEditorDeData*>(QStringLiteral("mDataFinal"))->Data();
+  m_nucleo->Operacao = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgOperacao")));
+  m_nucleo->Grupo = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgGrupo")));
+  m_nucleo->LimpaDocs = findChild<QCheckBox*>(QStringLiteral("chkClear"))->isChecked();
+  try {
+    comando();
+  } catch (const std::exception& erro) {
+    Mensagem(TextoDoErro(erro));
+  }
+  AtualizaDoNucleo();
+}
+
+void TFormCriarESocial::btnEnviarClick() {
+  Executa([this] { m_nucleo->btnEnviarClick(); });
+}
+
+void TFormCriarESocial::btnConsultarClick() {
+  Executa([this] {
+    const QString protocolo = findChild<QLineEdit*>(QStringLiteral("mUltimoProtocolo"))->text().trimmed();
+    m_nucleo->ConsultaProtocolo(protocolo == QLatin1String("Ultimo Protocolo") ? QString() : protocolo);
+  });
+}
+
+void TFormCriarESocial::btnGerarEnviarClick() {
+  Executa([this] { m_nucleo->btnGerarEnviarClick(); });
 }
 
 void TFormCriarESocial::btnSalvarConfigClick() {

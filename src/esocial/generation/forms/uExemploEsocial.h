@@ -6,6 +6,7 @@
 // core's hidden instance; the sending program shows this form.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "esocial/generation/CriarESocial.h"
@@ -35,6 +36,9 @@ class TFormCriarESocial : public TFormBasico {
   void AtualizaDoNucleo();
 
   void btnGerarClick();
+  void btnEnviarClick();
+  void btnConsultarClick();
+  void btnGerarEnviarClick();
   void btnSalvarConfigClick();
   void mBotaoEscondePanelOpcoesClick();
 
@@ -46,6 +50,9 @@ class TFormCriarESocial : public TFormBasico {
   QWidget* MontaComandos();
   QWidget* MontaOpcoes();
   void BotaoDoCertificado(const QString& nome);
+  // The period, operation, group and "Limpar Pasta Docs" into the core, the
+  // command run (its error shown), the core's pages on screen again.
+  void Executa(const std::function<void()>& comando);
 
   std::unique_ptr<TCriarESocial> m_nucleo;
 };

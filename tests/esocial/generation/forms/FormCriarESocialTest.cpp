@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "PKIDeTeste.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/generation/forms/uExemploEsocial.h"
+#include "esocial/generation/forms/ufrmStatus.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "registers/CadEmpresa.h"
 
@@ -100,6 +102,30 @@ TEST(Capturas, TFormCriarESocial) {
   EXPECT_TRUE(SalvaCaptura(form, QStringLiteral("TFormCriarESocial")));
   form.findChild<QTabWidget*>("pgcEventos")->setCurrentIndex(2);
   EXPECT_TRUE(SalvaCaptura(form, QStringLiteral("TFormCriarESocial-naoperiodicos")));
+}
+
+// The status window follows the component: up while a lot is sent or
+// consulted, hidden when it is idle; one window for the whole run.
+TEST(Capturas, TfrmStatus) {
+  TESocialTemporario empresa;
+  TFormCriarESocial form;
+  form.show();
+  TComponenteeSocial& componente = form.Nucleo().ComponenteeSocial1();
+  componente.SetStatus(1);
+  ASSERT_TRUE(TfrmStatus::Existe());
+  TfrmStatus& janela = TfrmStatus::Instancia();
+  EXPECT_TRUE(janela.isVisible());
+  EXPECT_EQ(janela.size(), QSize(481, 53));
+  EXPECT_EQ(janela.lblStatus()->text(), "Enviando lote do eSocial...");
+  EXPECT_TRUE(SalvaCaptura(janela, QStringLiteral("TfrmStatus")));
+  componente.SetStatus(2);
+  EXPECT_EQ(&TfrmStatus::Instancia(), &janela);
+  EXPECT_EQ(janela.lblStatus()->text(), "Consultando lote do eSocial...");
+  componente.SetStatus(0);
+  EXPECT_FALSE(janela.isVisible());
+  // The sending commands are offered; the event files and the queries are not.
+  for (const char* nome : {"btnEnviar", "btnConsultar", "btnGerarEnviar"})
+    EXPECT_TRUE(form.findChild<QPushButton*>(nome)->isVisible()) << nome;
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the eSocial form lists of a lot's answers (its "Dados" page), and
+// which lot group an event goes in.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "esocial/framework/TiposEventoeSocial.h"
+
+class TComponenteeSocial;
+class TInscricao;
+class TRetEventosCollectionItem;
+class TDadosRecepcaoLote;
+class TOcorrenciasCollectionItem;
+class TRetEnvioLote;
+class TStatus;
+
+// An empty line, "Código Retorno: ..." and "Mensagem: ...".
+void BlocoDoCabecalho(QStringList& linhas, const TStatus& status);
+// " Ocorrencia n" and its four lines.
+QStringList BlocoDaOcorrencia(const TOcorrenciasCollectionItem& ocorrencia, qsizetype n);
+// The employer, the transmitter and the lot's reception.
+void BlocoDaRecepcao(QStringList& linhas, const TInscricao& empregador, const TInscricao& transmissor,
+                     const TDadosRecepcaoLote& recepcao);
+// A send's answer: the head, then the reception of an accepted lot or the
+// occurrences of a refused one.
+QStringList LinhasDoEnvio(const TRetEnvioLote& resposta);
+// Dates and times as the form shows them.
+QString MomentoDoLote(const QDateTime& momento);
+
+// 1 table events, 2 non-periodic, 3 periodic.
+int GrupoDoEvento(TTipoEvento tipo);
+// The exclusion goes with the events it excludes: groups 2 and 3.
+bool PertenceAoGrupo(TTipoEvento tipo, int grupo);
+
+// " Tot n" and its type, with Id and nrRecArqBase for S-5001, S-5002, S-5011
+// and S-5012.
+void ListaTotalizadores(QStringList& linhas, const TRetEventosCollectionItem& evento);
+// One occurrence block per occurrence of the status.
+void ListaOcorrencias(QStringList& linhas, const TStatus& status);
+
+// One event of a consulted lot, as its rows keep it.
+struct TRespostaDoEvento {
+  QString Id;
+  int CdResposta = 0;
+  QString DescResposta;
+  QString VersaoAplicProcLote;
+  QDateTime DhRecepcao;
+  // Taken: processed with a receipt, or a repeated Id the government already
+  // holds, answered with its first receipt.
+  bool Aceito = false;
+  QString Recibo;
+  QString Hash;
+  // "código:descrição" of each occurrence.
+  QStringList Ocorrencias;
+  // The processing block and the occurrence blocks; the totalizers.
+  QStringList LinhasDoProcessamento;
+  QStringList LinhasDasOcorrencias;
+  QStringList LinhasDosTotalizadores;
+};
+
+// A lot's answer, read from the component's last send or consultation.
+struct TRespostaDoLote {
+  int CdResposta = 0;
+  QString DescResposta;
+  bool Aceito = false;
+  QString Protocolo;
+  QDateTime DhRecepcao;
+  QString VersaoAplicativoRecepcao;
+  // Each occurrence of the lot's status as its block, lines ended by CR LF.
+  QStringList BlocosDasOcorrencias;
+  // The head and the reception of an accepted lot or the occurrences of a refused one.
+  QStringList Linhas;
+  QList<TRespostaDoEvento> Eventos;
+  QString Texto;  // the service's answer
+};
+TRespostaDoLote RespostaDoEnvio(TComponenteeSocial& componente);
+TRespostaDoLote RespostaDaConsulta(TComponenteeSocial& componente);
