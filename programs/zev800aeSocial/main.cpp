@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "esocial-sender/forms/RegistroDosFormulariosDoEnvio.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "payroll/uDMMovimento.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
   RegistraGeracaoESocial();
   RegistraEscolhaDaEmpresa();
   RegistraCadastrosDoEnvio();
+  RegistraFormulariosDoEnvio();
   return ProgramaEnvioESocial(argc, argv);
 }

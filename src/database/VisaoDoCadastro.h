@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -31,6 +32,15 @@ enum class TEditorDaColuna {
   Pesquisa,   // the key of a row of another register, shown by columns of that row
   Figura,
   Memo,
+};
+
+// How one cell shows its value when the screen marks it (a status in its
+// colour, a cancelled row struck out). An invalid colour keeps the style's.
+struct TAparenciaDaCelula {
+  QColor Texto;
+  QColor Fundo;
+  bool Negrito = false;
+  bool Riscado = false;
 };
 
 struct TColunaDaVisao {
@@ -71,6 +81,8 @@ struct TColunaDaVisao {
   // After a typed or chosen value went into the row: the screen fills what
   // goes with it. Empty: nothing more.
   std::function<void(const QVariant& valor)> AoMudar;
+  // The look of a cell for its stored value. Empty: the style's.
+  std::function<TAparenciaDaCelula(const QVariant& valor)> Aparencia;
 
   // The text a cell of this column shows for a stored value.
   QString Texto(const QVariant& valor) const;

@@ -37,7 +37,8 @@ TEdicaoDoPrograma CriaEnvio() {
   e.EscondeFonteNaEscolha = false;
   e.ConfereDadosComplementares = false;
   e.ResumoDoMovimento = false;
-  e.CodigosDoESocial = {1, 2, 3, 4, 11000, 11005, 11010, 11020, 11030, 11050, 12200, 12300, 12000, 12299, 11210};
+  e.CodigosDoESocial = {1, 2, 3, 4, 11000, 11005, 11010, 11020, 11030, 11050, 12200, 12300, 12000, 12299, 11210,
+                        kCodigoEnviaDoFormulario};
   e.ConfiguracaoDeLancamentos = false;
   e.MensagensSoDaEmpresa = false;
   e.CabecalhosPorPeriodo = true;

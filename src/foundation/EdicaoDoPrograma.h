@@ -22,6 +22,11 @@ enum class TOrigemDaInscricao {
   Calculada,  // worked out from the profile and the documents, never written
 };
 
+// The eSocial dispatcher's code of "Envia pro eSocial" in the sending
+// program's event windows: the sending form opens on the event the text names
+// (see app/PedidoDeEnvio.h).
+inline constexpr int kCodigoEnviaDoFormulario = 5;
+
 struct TEdicaoDoPrograma {
   // The program's name: its settings folder ("Brisca/<Nome>") and its usage line.
   QString Nome;

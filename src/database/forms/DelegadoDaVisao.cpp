@@ -119,6 +119,9 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
     fundo = m_folha.Inativo;
   else if (linhaAtual)
     fundo = m_folha.Selecao;
+  // A cell the screen marks keeps its colour on the current row too.
+  if (const QVariant marcado = indice.data(Qt::BackgroundRole); marcado.canConvert<QColor>() && !celulaAtual)
+    fundo = marcado.value<QColor>();
   pintor->save();
   pintor->fillRect(o.rect, fundo);
   if (celulaAtual) {
@@ -142,6 +145,10 @@ void TDelegadoDaVisao::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
   } else {
     QFont fonte = m_folha.Fonte;
     if (o.font.pointSize() > 0) fonte.setPointSize(o.font.pointSize());
+    if (const QVariant marcada = indice.data(Qt::FontRole); marcada.canConvert<QFont>()) {
+      fonte.setBold(marcada.value<QFont>().bold());
+      fonte.setStrikeOut(marcada.value<QFont>().strikeOut());
+    }
     pintor->setFont(fonte);
     const QVariant cor = indice.data(Qt::ForegroundRole);
     pintor->setPen(cor.canConvert<QColor>() ? cor.value<QColor>() : m_folha.Texto);

@@ -1,5 +1,7 @@
 #include "database/forms/FiltroDaGrade.h"
 
+#include <QFont>
+
 #include <QColor>
 #include <QPixmap>
 
@@ -67,7 +69,21 @@ bool TFiltroDaGrade::filterAcceptsRow(int linha, const QModelIndex&) const {
 }
 
 QVariant TFiltroDaGrade::data(const QModelIndex& indice, int papel) const {
-  if (papel == Qt::ForegroundRole) {
+  if (papel == Qt::ForegroundRole || papel == Qt::BackgroundRole || papel == Qt::FontRole) {
+    const TColunaDaVisao* marcada = indice.isValid() ? ColunaDaVisao(mapToSource(indice).column()) : nullptr;
+    if (marcada && marcada->Aparencia) {
+      const TAparenciaDaCelula aparencia = marcada->Aparencia(QSortFilterProxyModel::data(indice, Qt::EditRole));
+      if (papel == Qt::FontRole) {
+        if (!aparencia.Negrito && !aparencia.Riscado) return QVariant();
+        QFont fonte;
+        fonte.setBold(aparencia.Negrito);
+        fonte.setStrikeOut(aparencia.Riscado);
+        return fonte;
+      }
+      const QColor cor = papel == Qt::ForegroundRole ? aparencia.Texto : aparencia.Fundo;
+      if (cor.isValid()) return cor;
+    }
+    if (papel != Qt::ForegroundRole) return QVariant();
     if (!indice.isValid() || !m_visao || !m_visao->EmVermelho) return QVariant();
     return m_visao->EmVermelho(m_modelo, mapToSource(indice).row()) ? QVariant(QColor(Qt::red)) : QVariant();
   }

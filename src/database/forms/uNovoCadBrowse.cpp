@@ -569,6 +569,7 @@ void TmMaisNovoMeuBrowse::LinhaAtualMudou() {
 
 void TmMaisNovoMeuBrowse::Novo() {
   if (!m_modelo) return;
+  if (PodeInserir && !PodeInserir()) return;
   const QModelIndex atual = mMeuBrowse1DBTableView1->currentIndex();
   int onde = m_modelo->Tabela().Quantidade();
   if (!AcrescentaNoFim && atual.isValid()) {
@@ -596,6 +597,7 @@ void TmMaisNovoMeuBrowse::Novo() {
 
 void TmMaisNovoMeuBrowse::Elimina() {
   if (!m_modelo) return;
+  if (!m_modelo->Tabela().EmInsercao() && PodeEliminar && !PodeEliminar()) return;
   MostraFiguraDeEliminar(true);
   TTabela& tabela = m_modelo->Tabela();
   if (tabela.EmInsercao()) {

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 
 #include "database/VisaoDoCadastro.h"
@@ -67,6 +68,10 @@ class TmMaisNovoMeuBrowse : public QFrame {
 
   // When true, "Novo" appends the row at the end instead of at the current row.
   bool AcrescentaNoFim = false;
+  // The owner's say before "Novo" and "Eliminar" (a level check, a log that
+  // only grows by the program); it tells the user itself. Empty: allowed.
+  std::function<bool()> PodeInserir;
+  std::function<bool()> PodeEliminar;
 
   // The buttons' work, for the keyboard and the owner alike.
   void Novo();

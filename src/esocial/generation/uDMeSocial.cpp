@@ -61,8 +61,13 @@ QString ConsultaDe(const TDescricaoDaTabela& d) {
   const QString chave = Latin(d.Chave);
   switch (d.Tabela) {
     case TTabelaDoESocial::CadMsgeSocial:
-      if (!Edicao().MensagensSoDaEmpresa) return QStringLiteral("SELECT * FROM MSGESOCIAL ORDER BY IDMSGESOCIAL");
-      return QStringLiteral("SELECT * FROM MSGESOCIAL WHERE CODIGOEMPRESA = :mCodEmpresa ORDER BY IDMSGESOCIAL");
+      // ICONESTATUS repeats the status for the log's coloured square; never written.
+      if (!Edicao().MensagensSoDaEmpresa)
+        return QStringLiteral(
+            "SELECT MSGESOCIAL.*, ESOCIALSTATUS AS ICONESTATUS FROM MSGESOCIAL ORDER BY IDMSGESOCIAL");
+      return QStringLiteral(
+          "SELECT MSGESOCIAL.*, ESOCIALSTATUS AS ICONESTATUS FROM MSGESOCIAL WHERE CODIGOEMPRESA = :mCodEmpresa "
+          "ORDER BY IDMSGESOCIAL");
     case TTabelaDoESocial::S1200_1:
       return QStringLiteral("SELECT S1200_1.*, %1 FROM S1200_1 ORDER BY %2S1200_1.IDS1200_1")
           .arg(NomeDoTrabalhador("S1200_1.CPFTRAB"), Edicao().CabecalhosPorPeriodo

@@ -1,0 +1,328 @@
+// The sending program's event windows, offscreen over a temporary company's
+// eSocial file, with the dialogs scripted and the sending form replaced by
+// whatever the test registers on its dispatcher code.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "Capturas.h"
+#include "ESocialTemporario.h"
+#include "EdicaoDeEnvio.h"
+#include "app/ArqMenus.h"
+#include "app/PedidoDeEnvio.h"
+#include "database/ModeloDaTabela.h"
+#include "database/Tabela.h"
+#include "database/forms/AgrupamentoDaGrade.h"
+#include "database/forms/uNovoCadBrowse.h"
+#include "esocial-sender/forms/FormulariosDeTabela.h"
+#include "esocial-sender/forms/ueSocialMensageria.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/Globais.h"
+
+namespace {
+
+const QString kSemPermissao = QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!");
+
+// What the sending form was asked for, in order.
+class EventosDoEnvio : public ::testing::Test {
+ protected:
+  EventosDoEnvio() {
+    for (int codigo : {4, kCodigoEnviaDoFormulario})
+      RegistraComando(TDespachante::AbreESocial, codigo, [this](const TComando& c) {
+        Pedidos << QStringLiteral("%1:%2").arg(c.Codigo).arg(c.Texto);
+      });
+  }
+  ~EventosDoEnvio() override {
+    RemoveComando(TDespachante::AbreESocial, 4);
+    RemoveComando(TDespachante::AbreESocial, kCodigoEnviaDoFormulario);
+    NivelDoUsuario = 0;
+  }
+
+  void Rubrica(int id, const QString& codigo, const QString& status) {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
+        "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) VALUES (?, 'I', '1', "
+        "'1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', ?, '1000', '1', '11', '11', '11', ?)",
+        {id, codigo, QStringLiteral("Rubrica ") + codigo, status});
+  }
+  void MensagemNoLog(int id, const QString& tipo, const QString& status, const QString& protocolo) {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO MSGESOCIAL (IDMSGESOCIAL, CODIGOEMPRESA, TIPO, DESCRICAO, OPERACAO, AMBIENTE, ESOCIALSTATUS, "
+        "ESOCIALPROTOCOLO, ESOCIALDATASTATUS) VALUES (?, '001', ?, ?, 'I', '1', ?, ?, ?)",
+        {id, tipo, QStringLiteral("Evento ") + tipo, status, protocolo.isEmpty() ? QVariant() : QVariant(protocolo),
+         QDateTime(QDate(2024, 5, 10), QTime(10, id))});
+  }
+  QStringList Consulta(const QString& sql) const { return empresa.ConsultaESocial(sql); }
+  template <typename TJanela>
+  std::unique_ptr<TJanela> Abre() {
+    auto janela = std::make_unique<TJanela>();
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    janela->resize(1200, 700);
+    janela->show();
+    return janela;
+  }
+
+  TESocialTemporario empresa;
+  TEdicaoDeEnvio edicao;
+  QStringList Pedidos;
+};
+
+TEST_F(EventosDoEnvio, MudaStatus) {
+  Rubrica(1, "1000", "5");
+  Rubrica(2, "1001", "6");
+  Rubrica(3, "1002", "1");
+  auto janela = Abre<TeSocialS1010>();
+  TTabela& tabela = DMeSocial().TabelaS1010();
+  tabela.MoveParaLinha(1);
+  const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+
+  // A blank before the digit is no status: nothing changes.
+  empresa.Dialogos.RespondeEntrada(" 2");
+  janela->BotaoMudaStatus->click();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), "Erro: Status invalido!");
+  EXPECT_EQ(Consulta("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"5", "6", "1"}));
+  for (const QString& invalido : {QStringLiteral(""), QStringLiteral("5"), QStringLiteral("44")}) {
+    empresa.Dialogos.RespondeEntrada(invalido);
+    janela->BotaoMudaStatus->click();
+    EXPECT_EQ(empresa.Dialogos.Mensagens.last(), "Erro: Status invalido!") << invalido.toStdString();
+  }
+  EXPECT_EQ(empresa.Dialogos.Entradas.first(), "Status de Envio para eSocial a lançar para todas as Rubricas de Só Vez: ");
+
+  empresa.Dialogos.RespondeEntrada("4");
+  janela->BotaoMudaStatus->click();
+  EXPECT_EQ(Consulta("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"4", "4", "4"}));
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1010 WHERE ESOCIALDATASTATUS >= ?", {antes}),
+            QStringList{"3"});
+  EXPECT_EQ(tabela.Valor("IDS1010").toInt(), 2) << "the current row stays current";
+
+  // A user whose level changes no register changes no status either.
+  NivelDoUsuario = 4;
+  const int entradas = empresa.Dialogos.Entradas.size();
+  janela->BotaoMudaStatus->click();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), kSemPermissao);
+  EXPECT_EQ(empresa.Dialogos.Entradas.size(), entradas) << "nothing asked";
+  EXPECT_EQ(Consulta("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"4", "4", "4"}));
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, MudaStatusTudoOuNada) {
+  Rubrica(1, "1000", "5");
+  Rubrica(2, "1001", "5");
+  Rubrica(3, "1002", "5");
+  // The last row's change is refused by the file: none of the others stays.
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada'");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR S1010 BEFORE UPDATE AS BEGIN "
+      "IF (NEW.IDS1010 = 3) THEN EXCEPTION E_TESTE_RECUSA; END");
+  auto janela = Abre<TeSocialS1010>();
+  empresa.Dialogos.RespondeEntrada("2");
+  janela->BotaoMudaStatus->click();
+  EXPECT_EQ(Consulta("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"5", "5", "5"}));
+  QStringList naTela;
+  TTabela& tabela = DMeSocial().TabelaS1010();
+  for (tabela.Primeiro(); !tabela.Fim(); tabela.Proximo()) naTela << tabela.Valor("ESOCIALSTATUS").toString();
+  EXPECT_EQ(naTela, (QStringList{"5", "5", "5"})) << "the window shows what the file holds";
+  empresa.Dialogos.Limpa();
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, EnviaDoFormulario) {
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S1020 (IDS1020, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CODLOTACAO, INIVALID, FPAS, "
+      "ESOCIALSTATUS) VALUES (7, 'I', '1', '1', '1', '12345678000195', 'LOT01', '2024-03', '515', '2')");
+  auto janela = Abre<TeSocialS1020>();
+  // What the user typed reaches the file before the sending form reads it.
+  TTabela& tabela = DMeSocial().TabelaS1020();
+  tabela.Edita();
+  tabela.DefineValor("FPAS", "507");
+  janela->BotaoEnvia->click();
+  EXPECT_EQ(Pedidos, QStringList{QStringLiteral("%1:S-1020").arg(kCodigoEnviaDoFormulario)});
+  EXPECT_EQ(Consulta("SELECT FPAS FROM S1020"), QStringList{"507"});
+  EXPECT_TRUE(janela->isVisible()) << "the window stays open beside the sending form";
+
+  const TPedidoDeEnvio pedido = TPedidoDeEnvio::DoTexto("S-2200|15");
+  EXPECT_EQ(pedido.Evento, "S-2200");
+  EXPECT_EQ(pedido.Chave, "15");
+  EXPECT_EQ(pedido.Grupo(), "Não periódicos");
+  EXPECT_EQ(TPedidoDeEnvio::DoTexto("S-1200|3").Grupo(), "Periódicos.");
+  EXPECT_EQ(TPedidoDeEnvio::DoTexto("S-1020").Grupo(), "Iniciais ou Tabelas ");
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, UmUsuarioSemNivelSoOlha) {
+  Rubrica(1, "1000", "5");
+  NivelDoUsuario = 4;
+  auto janela = Abre<TeSocialS1010>();
+  TmMaisNovoMeuBrowse* painel = janela->mMaisNovoMeuBrowse;
+  painel->Novo();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), kSemPermissao);
+  painel->Elimina();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), kSemPermissao);
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM S1010"), QStringList{"1"});
+  for (const TColunaDaVisao& coluna : painel->Visao().Colunas)
+    EXPECT_TRUE(coluna.SomenteLeitura) << coluna.Campo.toStdString();
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, OEscolhedorMostraSoALinhaEscolhida) {
+  Rubrica(1, "1000", "1");
+  Rubrica(2, "1001", "2");
+  Rubrica(3, "1002", "5");
+  auto janela = Abre<TeSocialS1010>();
+  QTableView* escolhedor = janela->findChild<QTableView*>("cxGridEscolhaRubricaView1");
+  ASSERT_NE(escolhedor, nullptr);
+  EXPECT_EQ(escolhedor->model()->rowCount(), 3);
+  janela->EscolheLinha(2);
+  EXPECT_EQ(DMeSocial().TabelaS1010().Valor("CODRUBR").toString().trimmed(), "1002");
+  EXPECT_EQ(janela->mMaisNovoMeuBrowse->Agrupamento()->rowCount(), 1);
+  janela->EscolheLinha(0);
+  EXPECT_EQ(DMeSocial().TabelaS1010().Valor("CODRUBR").toString().trimmed(), "1000");
+  EXPECT_EQ(janela->mMaisNovoMeuBrowse->Agrupamento()->rowCount(), 1);
+  // From the keyboard: the arrow to a row, Enter chooses it.
+  escolhedor->setFocus();
+  escolhedor->setCurrentIndex(escolhedor->model()->index(1, escolhedor->horizontalHeader()->logicalIndex(0)));
+  QTest::keyClick(escolhedor, Qt::Key_Return);
+  EXPECT_EQ(DMeSocial().TabelaS1010().Valor("CODRUBR").toString().trimmed(), "1001");
+  EXPECT_EQ(janela->mMaisNovoMeuBrowse->Agrupamento()->rowCount(), 1);
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, AFichaDoEmpregadorAbrePrimeiro) {
+  empresa.ExecutaNoESocial("INSERT INTO S1000 (IDS1000, OPERACAO, TPAMB, PROCEMI, NMRAZAO, ESOCIALSTATUS) "
+                           "VALUES (1, 'I', '1', '1', 'EMPRESA TESTE LTDA', '2')");
+  auto janela = Abre<TeSocialS1000>();
+  EXPECT_EQ(janela->PageControl1->tabText(janela->PageControl1->currentIndex()), "Ficha");
+  EXPECT_EQ(janela->PageControl1->tabText(0), "Lista");
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, Mensageria) {
+  {
+    auto janela = Abre<TeSocialMensageria>();
+    janela->JvTransparentButton2->click();
+    EXPECT_EQ(empresa.Dialogos.Mensagens.last(), "Atenção: nenhum protocolo selecionado!");
+    janela->close();
+  }
+  MensagemNoLog(1, "S-1010", "6", "1.2.202405.0000000000000000001");
+  MensagemNoLog(2, "S-1020", "", "1.2.202405.0000000000000000002");
+  MensagemNoLog(3, "S-1000", "5", "1.2.202405.0000000000000000003");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto janela = Abre<TeSocialMensageria>();
+  TTabela& log = DMeSocial().TabelaCadMsgeSocial();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.Valor("IDMSGESOCIAL").toInt(), 3) << "the newest message is current";
+
+  empresa.Dialogos.Responde("N", "quer consultar de novo?");
+  janela->JvTransparentButton2->click();
+  EXPECT_TRUE(Pedidos.isEmpty());
+
+  log.MoveParaLinha(0);
+  const int perguntas = empresa.Dialogos.Perguntas.size();
+  janela->JvTransparentButton2->click();
+  EXPECT_EQ(Pedidos, QStringList{"4:1.2.202405.0000000000000000001"});
+  EXPECT_EQ(empresa.Dialogos.Perguntas.size(), perguntas) << "a refused lot is consulted without a question";
+  log.MoveParaLinha(1);
+  janela->JvTransparentButton2->click();
+  EXPECT_EQ(Pedidos.last(), "4:1.2.202405.0000000000000000002");
+
+  // The record of what was sent takes no typing and no new line.
+  TmMaisNovoMeuBrowse* painel = janela->mMaisNovoMeuBrowse;
+  QAbstractItemModel* grade = painel->mMeuBrowse1DBTableView1->model();
+  for (int c = 0; c < grade->columnCount(); ++c)
+    EXPECT_FALSE(grade->flags(grade->index(0, c)) & Qt::ItemIsEditable) << c;
+  EXPECT_FALSE(grade->setData(grade->index(0, 1), "S-9999"));
+  painel->Novo();
+  EXPECT_EQ(log.Quantidade(), 3);
+  EXPECT_FALSE(log.EmInsercao());
+  EXPECT_EQ(Consulta("SELECT TIPO FROM MSGESOCIAL ORDER BY 1"), (QStringList{"S-1000", "S-1010", "S-1020"}));
+  // The status square and text: green bold for an accepted lot, red for a refused one.
+  const TColunaDaVisao* quadrado = painel->Visao().Coluna("ICONESTATUS");
+  ASSERT_NE(quadrado, nullptr);
+  EXPECT_EQ(quadrado->Aparencia("5").Fundo, QColor(0, 128, 0));
+  EXPECT_EQ(quadrado->Aparencia("6").Fundo, QColor(Qt::red));
+  EXPECT_FALSE(quadrado->Aparencia("1").Fundo.isValid());
+  janela->close();
+}
+
+TEST(EventosDoEnvioStatus, CadaStatusComSuaCor) {
+  EXPECT_EQ(AparenciaDoStatus("5").Texto, QColor(0, 128, 0));
+  EXPECT_TRUE(AparenciaDoStatus("5").Negrito);
+  EXPECT_EQ(AparenciaDoStatus("6").Texto, QColor(Qt::red));
+  EXPECT_EQ(AparenciaDoStatus("1").Texto, QColor(0, 0, 128));
+  EXPECT_EQ(AparenciaDoStatus("2").Texto, QColor(0, 0, 128));
+  EXPECT_TRUE(AparenciaDoStatus("0").Riscado);
+  EXPECT_FALSE(AparenciaDoStatus("3").Texto.isValid());
+}
+
+// Pictures of the windows over rows of every table.
+class Capturas : public EventosDoEnvio {
+ protected:
+  void Linhas() {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1000 (IDS1000, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, INIVALID, NMRAZAO, CLASSTRIB, "
+        "INDCOOP, INDCONSTR, INDDESFOLHA, INDOPTREGELETRON, INDENTED, INDETT, NMCTT, CPFCTT, EMAIL, ESOCIALSTATUS) "
+        "VALUES (1, 'I', '1', '1', '1.0', '1', '12345678', '2024-01', 'EMPRESA TESTE LTDA', '99', '0', '0', '0', '1', "
+        "'N', 'N', 'MARIA CONTATO', '12345678909', 'rh@empresa.com.br', '2')");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1005 (IDS1005, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, IDEESTAB_TPINSC, IDEESTAB_NRINSC, "
+        "INIVALID, CNAEPREP, ALIQRAT, FAP, REGPT, CONTAPR, ESOCIALSTATUS) VALUES (1, 'I', '1', '1', '1', '12345678', "
+        "'1', '12345678000195', '2024-01', '4781400', 2, 1.0, '1', '0', '5')");
+    Rubrica(1, "1000", "5");
+    Rubrica(2, "1001", "6");
+    Rubrica(3, "1002", "1");
+    Rubrica(4, "1003", "0");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1020 (IDS1020, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CODLOTACAO, INIVALID, "
+        "DADOSLOTACAO_TPLOTACAO, FPAS, CODTERCS, ESOCIALSTATUS) VALUES (1, 'I', '1', '1', '1', '12345678', 'LOT01', "
+        "'2024-01', '01', '515', '0115', '2')");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1030 (IDS1030, OPERACAO, IDEEVENTO_TPAMB, IDEEVENTO_PROCEMI, IDECARGO_CODCARGO, "
+        "IDECARGO_INIVALID, DADOSCARGO_NMCARGO, DADOSCARGO_CODCBO, ESOCIALSTATUS) VALUES "
+        "(1, 'I', '1', '1', 'AUX01', '2024-01', 'AUXILIAR ADMINISTRATIVO', '411010', '5')");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1030 (IDS1030, OPERACAO, IDEEVENTO_TPAMB, IDEEVENTO_PROCEMI, IDECARGO_CODCARGO, "
+        "IDECARGO_INIVALID, DADOSCARGO_NMCARGO, DADOSCARGO_CODCBO, ESOCIALSTATUS) VALUES "
+        "(2, 'I', '1', '1', 'VEN01', '2024-01', 'VENDEDOR', '521110', '2')");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1050 (IDS1050, OPERACAO, IDEEVENTO_TPAMB, IDEEVENTO_PROCEMI, IDEHORCONTRATUAL_CODHORCONTRA, "
+        "IDEHORCONTRATUAL_INIVALID, DADOSHORCONTRATUAL_HRENTR, DADOSHORCONTRATUAL_HRSAIDA, ESOCIALSTATUS) VALUES "
+        "(1, 'I', '1', '1', 'H0800', '2024-01', '0800', '1700', '2')");
+    MensagemNoLog(1, "S-1010", "6", "1.2.202405.0000000000000000001");
+    MensagemNoLog(2, "S-1020", "4", "1.2.202405.0000000000000000002");
+    MensagemNoLog(3, "S-1000", "5", "1.2.202405.0000000000000000003");
+    ASSERT_TRUE(DMeSocial().AbreTabelas());
+  }
+  template <typename TJanela>
+  void Captura(const QString& nome) {
+    auto janela = Abre<TJanela>();
+    EXPECT_TRUE(SalvaCaptura(*janela, nome));
+    janela->close();
+  }
+};
+
+TEST_F(Capturas, JanelasDosEventosDeTabelaEMensageria) {
+  Linhas();
+  {
+    auto janela = Abre<TeSocialS1000>();
+    janela->PageControl1->setCurrentIndex(0);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS1000-Lista"));
+    janela->PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS1000-Ficha"));
+    janela->close();
+  }
+  Captura<TeSocialS1005>("TeSocialS1005");
+  Captura<TeSocialS1010>("TeSocialS1010");
+  Captura<TeSocialS1020>("TeSocialS1020");
+  Captura<TeSocialS1030>("TeSocialS1030");
+  Captura<TeSocialS1050>("TeSocialS1050");
+  Captura<TeSocialMensageria>("TeSocialMensageria");
+}
+
+}  // namespace
