@@ -22,10 +22,9 @@ int Digito(int soma) {
   return r < 2 ? 0 : 11 - r;
 }
 
-// Both digits from the first `pesos1.size()` characters; the second weighs the
-// first digit by 2.
-bool DigitosConferem(const QString& numero, std::initializer_list<int> pesos1,
-                     std::initializer_list<int> pesos2) {
+// Both digits (as d1 * 10 + d2) from the first `pesos1.size()` characters;
+// the second weighs the first digit by 2.
+int DigitosDe(const QString& numero, std::initializer_list<int> pesos1, std::initializer_list<int> pesos2) {
   int s1 = 0;
   int s2 = 0;
   qsizetype i = 0;
@@ -34,9 +33,17 @@ bool DigitosConferem(const QString& numero, std::initializer_list<int> pesos1,
   for (int p : pesos2) s2 += p * ValorDoDigito(numero[i++]);
   const int d1 = Digito(s1);
   const int d2 = Digito(s2 + 2 * d1);
-  const qsizetype n = qsizetype(pesos1.size());
-  return d1 * 10 + d2 == ValorInteiro(numero.mid(n, 2));
+  return d1 * 10 + d2;
 }
+
+bool DigitosConferem(const QString& numero, std::initializer_list<int> pesos1,
+                     std::initializer_list<int> pesos2) {
+  const qsizetype n = qsizetype(pesos1.size());
+  return DigitosDe(numero, pesos1, pesos2) == ValorInteiro(numero.mid(n, 2));
+}
+
+const std::initializer_list<int> kPesos1DoCNPJ = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+const std::initializer_list<int> kPesos2DoCNPJ = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
 
 }  // namespace
 
@@ -69,8 +76,13 @@ bool ValidaCNPJ(const QString& numero, bool mostraMensagem) {
     return false;
   }
   if (cnpj.size() > 14) return false;
-  return DigitosConferem(cnpj, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2},
-                         {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3});
+  return DigitosConferem(cnpj, kPesos1DoCNPJ, kPesos2DoCNPJ);
+}
+
+QString DigitosVerificadoresDoCNPJ(const QString& doze) {
+  return QStringLiteral("%1").arg(DigitosDe(doze.leftJustified(12, QLatin1Char('0'), true), kPesos1DoCNPJ,
+                                            kPesos2DoCNPJ),
+                                  2, 10, QLatin1Char('0'));
 }
 
 bool ValidaPIS(const QString& numero) {

@@ -87,3 +87,16 @@ TEST(ValidaCNPJ, NumeroCurtoAvisaSoQuandoPedido) {
 }
 
 }  // namespace
+
+// The digits that complete a CNPJ's first twelve, each made valid again.
+TEST(DigitosVerificadoresDoCNPJ, CompletaOsDoze) {
+  const struct {
+    const char* doze;
+    const char* digitos;
+  } casos[] = {{"112223330001", "81"}, {"123456780001", "95"}, {"987654320001", "98"}, {"000000000001", "91"}};
+  for (const auto& c : casos) {
+    const QString digitos = DigitosVerificadoresDoCNPJ(c.doze);
+    EXPECT_EQ(digitos, c.digitos) << c.doze;
+    EXPECT_TRUE(ValidaCNPJ(c.doze + digitos, false)) << c.doze;
+  }
+}

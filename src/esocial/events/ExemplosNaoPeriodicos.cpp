@@ -16,7 +16,8 @@ QString IdeVinculo() {
 }
 
 QString Estabelecimento(const TDadosDoExemplo& d) {
-  return QStringLiteral("tpInsc=") + d.TpInsc + QStringLiteral("\nnrInsc=") + d.NrInsc + QLatin1Char('\n');
+  return QStringLiteral("tpInsc=") + d.TpInsc + QStringLiteral("\nnrInsc=") + EstabelecimentoDoExemplo(d) +
+         QLatin1Char('\n');
 }
 
 // A foreign worker living in Brazil changes address, contact and dependants.
@@ -154,6 +155,71 @@ QString Exclusao(const TDadosDoExemplo& d) {
          QLatin1Char('\n');
 }
 
+// A worker registered before the admission, which is today.
+QString AdmPrelim(const TDadosDoExemplo& d) {
+  return CabecalhoDoExemploINI(QStringLiteral("evtAdmPrelim"), d) + QStringLiteral("[infoRegPrelim]\ncpfTrab=") + kCpf +
+         QStringLiteral("\ndtNascto=") + DataDoExemploINI(d.Hoje.addYears(-30)) + QStringLiteral("\ndtAdm=") +
+         DataDoExemploINI(d.Hoje) + QStringLiteral("\nmatricula=EXEMPLO-001\ncodCateg=101\nnatAtividade=1\n");
+}
+
+// The notice given today for a termination in 30 days, or its cancellation.
+QString AvPrevio(const TDadosDoExemplo& d) {
+  const QString hoje = DataDoExemploINI(d.Hoje);
+  const QString grupo =
+      d.CancelaAviso
+          ? QStringLiteral("[cancAvPrevio]\ndtCancAvPrv=") + hoje +
+                QStringLiteral("\nobservacao=Observacao cancelamento aviso previo\n")
+          : QStringLiteral("[detAvPrevio]\ndtAvPrv=") + hoje + QStringLiteral("\ndtPrevDeslig=") +
+                DataDoExemploINI(d.Hoje.addDays(30)) + QStringLiteral("\nobservacao=AVISO PREVIO DE EXEMPLO\n");
+  return CabecalhoDoExemploINI(QStringLiteral("evtAvPrevio"), d) + IdeVinculo() + grupo;
+}
+
+// An intermittent worker called for five days from tomorrow, away from the
+// employer's premises.
+QString ConvInterm(const TDadosDoExemplo& d) {
+  return CabecalhoDoExemploINI(QStringLiteral("evtConvInterm"), d) + IdeVinculo() +
+         QStringLiteral("[infoConvInterm]\ncodConv=CONV-EXEMPLO\ndtInicio=") + DataDoExemploINI(d.Hoje.addDays(1)) +
+         QStringLiteral("\ndtFim=") + DataDoExemploINI(d.Hoje.addDays(5)) + QStringLiteral("\ndtPrevPgto=") +
+         DataDoExemploINI(d.Hoje.addDays(35)) +
+         QStringLiteral("\n[jornada]\ncodHorContrat=HOR01\ndscJornada=DAS 8H AS 17H\n[localTrab]\nindLocal=2\n"
+                        "[localTrabInterm]\ntpLograd=R\ndscLograd=RUA DE EXEMPLO\nnrLograd=100\ncomplem=SALA 1\n"
+                        "bairro=CENTRO\ncep=01001000\ncodMunic=3550308\nuf=SP\n");
+}
+
+// A court orders the worker back: effects from a month ago, back today.
+QString Reintegr(const TDadosDoExemplo& d) {
+  return CabecalhoDoExemploINI(QStringLiteral("evtReintegr"), d) + IdeVinculo() +
+         QStringLiteral("[infoReintegr]\ntpReint=1\nnrProcJud=00012345620244036100\ndtEfetRetorno=") +
+         DataDoExemploINI(d.Hoje) + QStringLiteral("\ndtEfeito=") + DataDoExemploINI(d.Hoje.addMonths(-1)) +
+         QStringLiteral("\nindPagtoJuizo=N\n");
+}
+
+const QString kProcessoTrabalhista = QStringLiteral("00012345620244036100");
+
+// Last month a lawsuit's payment: the contribution of one period two months
+// ago and the income tax withheld, less one dependant.
+QString ContProc(const TDadosDoExemplo& d) {
+  return CabecalhoDoExemploINI(QStringLiteral("evtContProc"), d) + QStringLiteral("[ideProc]\nnrProcTrab=") +
+         kProcessoTrabalhista + QStringLiteral("\nperApurPgto=") + MesDoExemploINI(d.Hoje.addMonths(-1)) +
+         QStringLiteral("\nobs=PAGAMENTO DE EXEMPLO\n[ideTrab0001]\ncpfTrab=") + kCpf +
+         QStringLiteral("\n[calcTrib0001001]\nperRef=") + MesDoExemploINI(d.Hoje.addMonths(-2)) +
+         QStringLiteral("\nvrBcCpMensal=3500,00\nvrBcCp13=0\n"
+                        "[infoCRContrib000100101]\ntpCR=113851\nvrCR=385,00\n"
+                        "[infoCRIRRF000101]\ntpCR=593656\nvrCR=1234,56\n"
+                        "[infoIR0001011]\nvrRendTrib=8000,00\n"
+                        "[dedDepen000101001]\ntpRend=11\ncpfDep=") +
+         kCpfResponsavel + QStringLiteral("\nvlrDeducao=189,59\n");
+}
+
+// The exclusion of last month's S-2501 of the lawsuit.
+QString ExcProcTrab(const TDadosDoExemplo& d) {
+  return CabecalhoDoExemploINI(QStringLiteral("evtExcProcTrab"), d) +
+         QStringLiteral("[infoExclusao]\ntpEvento=S-2501\nnrRecEvt=1.1.0000000000000000001\n"
+                        "[ideProcTrab]\nnrProcTrab=") +
+         kProcessoTrabalhista + QStringLiteral("\nperApurPgto=") + MesDoExemploINI(d.Hoje.addMonths(-1)) +
+         QLatin1Char('\n');
+}
+
 }  // namespace
 
 void RegistraExemplosNaoPeriodicos() {
@@ -167,4 +233,10 @@ void RegistraExemplosNaoPeriodicos() {
   RegistraExemploINI(TTipoEvento::teS2306, TSVAltContr);
   RegistraExemploINI(TTipoEvento::teS2399, TSVTermino);
   RegistraExemploINI(TTipoEvento::teS3000, Exclusao);
+  RegistraExemploINI(TTipoEvento::teS2190, AdmPrelim);
+  RegistraExemploINI(TTipoEvento::teS2250, AvPrevio);
+  RegistraExemploINI(TTipoEvento::teS2260, ConvInterm);
+  RegistraExemploINI(TTipoEvento::teS2298, Reintegr);
+  RegistraExemploINI(TTipoEvento::teS2501, ContProc);
+  RegistraExemploINI(TTipoEvento::teS3500, ExcProcTrab);
 }

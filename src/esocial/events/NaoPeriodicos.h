@@ -17,8 +17,10 @@
 #include "esocial/events/EvtCdBenefAlt.h"
 #include "esocial/events/EvtCdBenefIn.h"
 #include "esocial/events/EvtCessao.h"
+#include "esocial/events/EvtContProc.h"
 #include "esocial/events/EvtConvInterm.h"
 #include "esocial/events/EvtDeslig.h"
+#include "esocial/events/EvtExcProcTrab.h"
 #include "esocial/events/EvtExclusao.h"
 #include "esocial/events/EvtExpRisco.h"
 #include "esocial/events/EvtMonit.h"
@@ -31,13 +33,6 @@
 #include "esocial/events/EvtToxic.h"
 #include "esocial/events/EvtTreiCap.h"
 #include "esocial/events/ListaDeEventos.h"
-
-// The lists of the events whose class the program does not have yet: an event
-// document loaded into one of them is kept as it came (signed, validated,
-// saved and batched as loaded) and no INI text is read. Each event class that
-// comes replaces its line here with its own list.
-using TS2501Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS2501>>;
-using TS3500Collection = TListaDeEventos<TItemDeEvento<TEventoCarregado, TTipoEvento::teS3500>>;
 
 // The 28 lists of the non-periodic events (S-2190 to S-3500) of one
 // component. One table of the lists (NaoPeriodicos.cpp) gives their order,

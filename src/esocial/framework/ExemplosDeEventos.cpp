@@ -7,6 +7,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
 #include "esocial/framework/eSocialException.h"
+#include "foundation/DigitosVerificadores.h"
 
 namespace {
 
@@ -71,23 +72,53 @@ QString CabecalhoDeTabelaINI(const QString& elemento, const TDadosDoExemplo& dad
   return Cabecalho(elemento, operacao + QLatin1Char('\n'), dados, QString());
 }
 
+QString EstabelecimentoDoExemplo(const TDadosDoExemplo& dados) {
+  if (dados.TpInsc != QLatin1String("1") || dados.NrInsc.size() != 8) return dados.NrInsc;
+  const QString doze = dados.NrInsc + QStringLiteral("0001");
+  return doze + DigitosVerificadoresDoCNPJ(doze);
+}
+
 QString DataDoExemploINI(const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString MesDoExemploINI(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM")); }
 
+namespace {
+
+// The types that get a sample out of those asked.
+QList<TTipoEvento> TiposComExemplo(const QList<TTipoEvento>& tipos) {
+  QList<TTipoEvento> comExemplo;
+  for (const TTipoEvento tipo : tipos) {
+    if (tipo == TTipoEvento::teS1210) continue;
+    if (tipo == TTipoEvento::teS1250 && !tipos.contains(TTipoEvento::teS1210)) continue;
+    comExemplo << tipo;
+  }
+  return comExemplo;
+}
+
+// A person's inscription (11 digits) goes out as a CPF whatever type came.
+TDadosDoExemplo ComTipoDaInscricao(TDadosDoExemplo dados) {
+  if (dados.NrInsc.size() == 11) dados.TpInsc = QStringLiteral("2");
+  return dados;
+}
+
+}  // namespace
+
 void GeraEventosExemplo(TComponenteeSocial& componente, const QList<TTipoEvento>& tipos, const TDadosDoExemplo& dados) {
   const TVersaoeSocial versao = componente.Configuracoes().Geral().VersaoDF;
-  for (const TTipoEvento tipo : tipos) {
+  const QList<TTipoEvento> comExemplo = TiposComExemplo(tipos);
+  for (const TTipoEvento tipo : comExemplo) {
     if (TipoEventoToNomeEvento(tipo, versao).isEmpty())
       throw EeSocialException(TipoEventoToStr(tipo) + QStringLiteral(" não existe no leiaute ") +
                               IdentificadorDaVersaoeSocial(versao) + QLatin1Char('.'));
-    if (!TemExemploDeEvento(tipo)) throw EeSocialException(NaoDisponivel(tipo));
   }
+  for (const TTipoEvento tipo : comExemplo)
+    if (!TemExemploDeEvento(tipo)) throw EeSocialException(NaoDisponivel(tipo));
+  const TDadosDoExemplo doEmpregador = ComTipoDaInscricao(dados);
   TEventos& eventos = componente.Eventos();
   eventos.Limpa();
   const TSemAssinarAoCarregar semAssinar(eventos);
   try {
-    for (const TTipoEvento tipo : tipos) Fillers().at(tipo)(componente, dados);
+    for (const TTipoEvento tipo : comExemplo) Fillers().at(tipo)(componente, doEmpregador);
   } catch (...) {
     // Samples come all or none.
     eventos.Limpa();

@@ -19,11 +19,13 @@ class TComponenteeSocial;
 // samples, the employer and the day the sample dates count from.
 struct TDadosDoExemplo {
   tpModoLancamento ModoLancamento = tpModoLancamento::vinclusao;
-  // "1" CNPJ, "2" CPF.
+  // "1" CNPJ, "2" CPF; an inscription of 11 digits is always a CPF.
   QString TpInsc = QStringLiteral("1");
   // The employer's inscription, digits only.
   QString NrInsc;
   QDate Hoje;
+  // The notice of termination's sample: the notice itself, or its cancellation.
+  bool CancelaAviso = false;
 };
 
 // Adds one sample event of its type to the component's containers, as a new
@@ -48,6 +50,10 @@ QString CabecalhoDoExemploINI(const QString& elemento, const TDadosDoExemplo& da
 // The same for a table event, with the operation of `dados`.
 QString CabecalhoDeTabelaINI(const QString& elemento, const TDadosDoExemplo& dados);
 
+// The employer's inscription as an establishment's: a CNPJ root (8 digits)
+// becomes its head office, "0001" and the check digits; anything else as is.
+QString EstabelecimentoDoExemplo(const TDadosDoExemplo& dados);
+
 // Dates and months as the INI readers take them ("dd/mm/aaaa", "aaaa-mm").
 QString DataDoExemploINI(const QDate& data);
 QString MesDoExemploINI(const QDate& data);
@@ -55,7 +61,9 @@ QString MesDoExemploINI(const QDate& data);
 // Empties the component's containers and adds one sample of each type, in the
 // order given. Every type is checked before anything changes: a type the
 // settings' layout lacks raises "S-1035 não existe no leiaute veS01_02_00.", a
-// type without a filler "Exemplo do S-2205 não disponível nesta versão.". The
+// type without a filler "Exemplo do S-2205 não disponível nesta versão.".
+// S-1210 builds nothing itself: S-1250's sample comes only when S-1210 is
+// asked too, as the acquisitions go with the month's payments. The
 // events are read without signing; the caller builds, signs, validates and
 // saves them (TComponenteeSocial::GeraEventos).
 void GeraEventosExemplo(TComponenteeSocial& componente, const QList<TTipoEvento>& tipos, const TDadosDoExemplo& dados);

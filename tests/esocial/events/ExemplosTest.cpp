@@ -54,6 +54,18 @@ TEST_F(Exemplos, CadaExemploDoLeiauteEhValidoEAssinado) {
       {TTipoEvento::teS3000, "evtExclusao", "<perApur>2024-06</perApur>"},
       {TTipoEvento::teS1202, "evtRmnRPPS", "<perApur>2024-06</perApur>"},
       {TTipoEvento::teS1207, "evtBenPrRP", "<nrBeneficio>BENEXEMPLO01</nrBeneficio>"},
+      {TTipoEvento::teS2190, "evtAdmPrelim",
+       "<cpfTrab>12345678909</cpfTrab><dtNascto>1994-07-15</dtNascto><dtAdm>2024-07-15</dtAdm>"
+       "<matricula>EXEMPLO-001</matricula><codCateg>101</codCateg>"},
+      {TTipoEvento::teS2298, "evtReintegr",
+       "<infoReintegr><tpReint>1</tpReint><nrProcJud>00012345620244036100</nrProcJud>"},
+      {TTipoEvento::teS1270, "evtContratAvNP", "<codLotacao>LOTEXEMPLO2</codLotacao>"},
+      {TTipoEvento::teS1280, "evtInfoComplPer", "<infoAtivConcom><fatorMes>80.00</fatorMes>"},
+      {TTipoEvento::teS1298, "evtReabreEvPer", "<perApur>2024-06</perApur>"},
+      {TTipoEvento::teS1299, "evtFechaEvPer", "<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos>"},
+      {TTipoEvento::teS2501, "evtContProc", "<infoCRContrib tpCR=\"113851\" vrCR=\"385.00\""},
+      {TTipoEvento::teS3500, "evtExcProcTrab",
+       "<ideProcTrab><nrProcTrab>00012345620244036100</nrProcTrab><perApurPgto>2024-06</perApurPgto>"},
   };
   QList<TTipoEvento> tipos;
   for (const Caso& caso : casos) tipos << caso.tipo;
@@ -150,4 +162,75 @@ TEST_F(Exemplos, TipoForaDoLeiauteOuSemExemploNadaMuda) {
     EXPECT_EQ(m_componente->Eventos().Todos().first().TipoEvento, TTipoEvento::teS3000);
   }
   EXPECT_TRUE(m_componente->Eventos().AssinaAoCarregar);
+}
+
+// The events of layout 2.5, whose schemas do not ship: built unsigned, each
+// with its groups; S-1250 only when S-1210 is asked too, S-1210 builds
+// nothing itself.
+TEST_F(Exemplos, ExemplosDoLeiaute25) {
+  struct Caso {
+    QList<TTipoEvento> tipos;
+    bool cancelaAviso;
+    QStringList trechos;  // one per event built, in order
+  };
+  const Caso casos[] = {
+      {{TTipoEvento::teS2250},
+       false,
+       {"<infoAvPrevio><detAvPrevio><dtAvPrv>2024-07-15</dtAvPrv><dtPrevDeslig>2024-08-14</dtPrevDeslig>"}},
+      {{TTipoEvento::teS2250},
+       true,
+       {"<infoAvPrevio><cancAvPrevio><dtCancAvPrv>2024-07-15</dtCancAvPrv>"
+        "<observacao>Observacao cancelamento aviso previo</observacao></cancAvPrevio></infoAvPrevio>"}},
+      {{TTipoEvento::teS2260},
+       false,
+       {"<localTrab><indLocal>2</indLocal><localTrabInterm><tpLograd>R</tpLograd>"}},
+      {{TTipoEvento::teS1210, TTipoEvento::teS1250, TTipoEvento::teS1295, TTipoEvento::teS1300},
+       false,
+       {"<nrInscAdq>12345678000195</nrInscAdq><tpAquis indAquis=\"1\"",
+        "<ideRespInf><nmResp>RESPONSAVEL DE EXEMPLO</nmResp>", "<vlrContribSind>1234.56</vlrContribSind>"}},
+      {{TTipoEvento::teS1250, TTipoEvento::teS1295}, false, {"<ideRespInf>"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.trechos.first().toStdString());
+    m_componente->Configuracoes().Geral().VersaoDF = TVersaoeSocial::ve02_05_00;
+    TDadosDoExemplo dados = Dados();
+    dados.CancelaAviso = caso.cancelaAviso;
+    GeraEventosExemplo(*m_componente, caso.tipos, dados);
+    m_componente->Eventos().Gera(false);
+    EXPECT_EQ(Alertas(), QStringList());
+    const QList<TEventoNoContainer> eventos = m_componente->Eventos().Todos();
+    ASSERT_EQ(eventos.size(), caso.trechos.size());
+    for (qsizetype i = 0; i < eventos.size(); ++i) {
+      const QString xml = eventos.at(i).Evento->XML();
+      EXPECT_TRUE(xml.contains(caso.trechos.at(i))) << xml.toStdString();
+      EXPECT_FALSE(xml.contains("Signature"));
+    }
+  }
+}
+
+// The employer's inscription decides its type and the establishments: a CPF
+// sent as type 1 goes out as a person's (a rural producer's sales, S-1260), a
+// CNPJ root gives its head office.
+TEST_F(Exemplos, InscricaoDoEmpregadorNosExemplos) {
+  m_componente->Configuracoes().Geral().TipoEmpregador = TEmpregador::tePessoaFisica;
+  TDadosDoExemplo pessoa = Dados();
+  pessoa.NrInsc = QStringLiteral("12345678909");
+  GeraEventosExemplo(*m_componente, {TTipoEvento::teS1260}, pessoa);
+  m_componente->Eventos().Gera(true);
+  m_componente->Eventos().Salva();
+  EXPECT_EQ(Alertas(), QStringList());
+  ValidoEAssinado(m_componente->Eventos().Gerados().Item(0).NomeArquivo + ".xml", "evtComProd");
+  EXPECT_TRUE(Salvo(0).contains("<ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc></ideEmpregador>"))
+      << Salvo(0).toStdString();
+  EXPECT_TRUE(Salvo(0).contains("<ideAdquir><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>"));
+
+  m_componente->Configuracoes().Geral().TipoEmpregador = TEmpregador::tePessoaJuridica;
+  QDir(Arquivo("salvos")).removeRecursively();
+  TDadosDoExemplo raiz = Dados();
+  raiz.NrInsc = QStringLiteral("11222333");
+  GeraEventosExemplo(*m_componente, {TTipoEvento::teS1270}, raiz);
+  m_componente->Eventos().Gera(true);
+  m_componente->Eventos().Salva();
+  ValidoEAssinado(m_componente->Eventos().Gerados().Item(0).NomeArquivo + ".xml", "evtContratAvNP");
+  EXPECT_EQ(Salvo(0).count("<tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>"), 2) << Salvo(0).toStdString();
 }

@@ -105,6 +105,30 @@ TEST_F(EsocialctlExemplos, AmostrasValidasEAssinadasDoEmpregadorDaEmpresa) {
   EXPECT_TRUE(xml.contains("<novaValidade>"));
 }
 
+// The samples of the preliminary admission, the reinstatement and the
+// period's events under S-1.2: the establishments are the company root's head
+// office.
+TEST_F(EsocialctlExemplos, AmostrasDeEventosDoTrabalhadorEDoPeriodo) {
+  const char* tipos[] = {"S-2190", "S-2298", "S-1270", "S-1280", "S-1298", "S-1299"};
+  const char* esquemas[] = {"evtAdmPrelim",    "evtReintegr",    "evtContratAvNP",
+                            "evtInfoComplPer", "evtReabreEvPer", "evtFechaEvPer"};
+  QStringList argumentos;
+  for (const char* tipo : tipos) argumentos << tipo;
+  const TSaidaDoComando s = Exemplos(argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 6) << s.saida.toStdString();
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(tipos[i]);
+    EXPECT_EQ(linhas.at(i).section('\t', 0, 0), tipos[i]);
+    const QString arquivo = linhas.at(i).section('\t', 2, 2);
+    ValidoEAssinado(arquivo, esquemas[i]);
+    EXPECT_TRUE(LeArquivoDeTeste(arquivo).contains("<nrInsc>98765432</nrInsc></ideEmpregador>"));
+  }
+  EXPECT_TRUE(LeArquivoDeTeste(linhas.at(2).section('\t', 2, 2))
+                  .contains("<tpInsc>1</tpInsc><nrInsc>98765432000198</nrInsc><codLotacao>"));
+}
+
 TEST_F(EsocialctlExemplos, RecusasNaoSalvamNada) {
   const struct {
     QStringList argumentos;
@@ -114,6 +138,8 @@ TEST_F(EsocialctlExemplos, RecusasNaoSalvamNada) {
   } casos[] = {
       {{"S-1070", "S-1035"}, "001", 1, "esocialctl: S-1035 não existe no leiaute veS01_02_00.\n"},
       {{"S-1070", "S-2400"}, "001", 1, "esocialctl: Exemplo do S-2400 não disponível nesta versão.\n"},
+      {{"S-2190", "S-2250"}, "001", 1, "esocialctl: S-2250 não existe no leiaute veS01_02_00.\n"},
+      {{"S-1299", "S-1300"}, "001", 1, "esocialctl: S-1300 não existe no leiaute veS01_02_00.\n"},
       {{"S-1070", "--operacao", "X"}, "001", 1, "esocialctl: Operação inválida: X (I, A ou E).\n"},
       {{"S-9999"}, "001", 1, "esocialctl: Tipo de evento inválido: S-9999.\n"},
       {{"S-1070"}, "999", 1, "esocialctl: a empresa 999 não está cadastrada.\n"},

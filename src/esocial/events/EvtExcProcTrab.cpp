@@ -1,0 +1,60 @@
+#include "esocial/events/EvtExcProcTrab.h"
+
+#include "esocial/events/LeituraDaIdentificacao.h"
+#include "esocial/framework/ComponenteeSocial.h"
+
+using namespace s3500;
+
+namespace {
+
+using namespace campos;
+
+// An empty type is the unidentified one (its empty code); a code in no table
+// is refused, never taken for S-1000.
+const TCampo<TInfoExclusao> kInfoExclusao[] = {
+    {{"tpEvento"}, Codigo<&TInfoExclusao::tpEvento, StrToTipoEvento>},
+    {{"nrRecEvt"}, Texto<&TInfoExclusao::nrRecEvt>},
+};
+const TCampo<TIdeProcTrab> kIdeProcTrab[] = {
+    {{"cpfTrab"}, Texto<&TIdeProcTrab::cpfTrab>},
+    {{"nrProcTrab"}, Texto<&TIdeProcTrab::nrProcTrab>},
+    {{"perApurPgto"}, Texto<&TIdeProcTrab::perApurPgto>},
+};
+
+}  // namespace
+
+bool TEvtExcProcTrab::GeraXML() {
+  return MontaXML(
+      QStringLiteral("evtExcProcTrab"), ideEmpregador, [this] { GeraIdeEvento(ideEvento); },
+      [this] {
+        using T = TTipoCampoXML;
+        const TInfoExclusao& info = infoExclusao;
+        const TIdeProcTrab& processo = info.ideProcTrab;
+        Gerador.EscreveGrupo(QStringLiteral("infoExclusao"));
+        Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("tpEvento"), 1, 6, 1, TipoEventoToStr(info.tpEvento));
+        Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrRecEvt"), 1, 40, 1, info.nrRecEvt);
+        Gerador.EscreveGrupo(QStringLiteral("ideProcTrab"));
+        // A lawsuit's number has 20 digits, a conciliation's 15.
+        const qint16 tamanho = processo.nrProcTrab.size() == 15 ? 15 : 20;
+        Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrProcTrab"), tamanho, tamanho, 1, processo.nrProcTrab);
+        if (info.tpEvento == TTipoEvento::teS2500)
+          Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("cpfTrab"), 11, 11, 1, processo.cpfTrab);
+        if (info.tpEvento == TTipoEvento::teS2501)
+          Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("perApurPgto"), 7, 7, 1, processo.perApurPgto);
+        Gerador.EscreveGrupo(QStringLiteral("/ideProcTrab"));
+        Gerador.EscreveGrupo(QStringLiteral("/infoExclusao"));
+      });
+}
+
+bool TEvtExcProcTrab::LeINI(const QString& textoOuArquivo) {
+  TLeitorINI leitor(textoOuArquivo);
+  leitor.LeIdentificacao(*this);
+  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
+  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
+  LeIdeEvento(l, ideEvento);
+  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  l.Grupo("infoExclusao", "", {}, kInfoExclusao, infoExclusao);
+  l.Grupo("ideProcTrab", "", {}, kIdeProcTrab, infoExclusao.ideProcTrab);
+  leitor.Conclui(*this);
+  return true;
+}
