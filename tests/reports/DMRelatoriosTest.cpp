@@ -19,6 +19,7 @@
 #include "registers/CamadaDeRegistros.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
+#include "reports/ArquivoRAIS.h"
 #include "reports/ModelosDoPrograma.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/myfunctions.h"
@@ -257,7 +258,9 @@ TEST_F(DMRelatorios_, ModelosDoProgramaLeemSoOQueSeusDadosTem) {
       dm.ListaFolhaAnalitica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("R"), QString(), {},
                              modelo);
       TTermoDeRescisao().MontaProventosDescontos(dm, false);
-    } else if (modelo.startsWith(QLatin1String("Folha")) || modelo.startsWith(QLatin1String("Recibo")))
+    } else if (modelo.startsWith(QLatin1String("RAIS")))
+      dm.SelecionaDadosRAIS(TEventosDaRAIS(), QDate(2024, 1, 1), QDate(2024, 12, 31), false);
+    else if (modelo.startsWith(QLatin1String("Folha")) || modelo.startsWith(QLatin1String("Recibo")))
       dm.ListaFolhaAnalitica(QStringLiteral("101"), QStringLiteral("103"), inicio, fim, QStringLiteral("N"), QString(), {},
                              modelo);
     else
