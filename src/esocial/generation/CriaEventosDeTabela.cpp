@@ -68,13 +68,17 @@ TCodigosDaRubrica CodigosDaRubrica(const TClssCadEventos& rubrica) {
           CodigoVerificado(StrToCodIncFGTS, rubrica.CodIncidFGTS.trimmed()), natureza};
 }
 
-QString SeHouver(const QString& texto) { return texto.trimmed(); }
-
 tpSimNaoFacultativo SimOuNao(const QString& texto) {
   return texto.trimmed() == QLatin1String("S") ? tpSimNaoFacultativo::vS : tpSimNaoFacultativo::vN;
 }
 
-TNumeroDecimal Decimal(double valor) { return TNumeroDecimal::DeDouble(valor).value_or(TNumeroDecimal()); }
+// A rate the register holds as no number is refused: sent as zero it would
+// declare the company free of the contribution.
+TNumeroDecimal Decimal(double valor, const QString& campo) {
+  const std::optional<TNumeroDecimal> numero = TNumeroDecimal::DeDouble(valor);
+  if (!numero) throw EeSocialException(QStringLiteral("Valor inválido para %1 no cadastro da empresa").arg(campo));
+  return *numero;
+}
 
 // The company's inscription as an establishment: its kind by IDENTIFICA, an
 // unknown kind taken as a CPF's.
@@ -151,8 +155,8 @@ void PreencheEstabelecimento(TEvtTabEstab& evento, const TClssCadEmpresa& empres
   dados.cnaePrep = RemovePontuacao(empresa.CNAEPrepod);
   const int rat = static_cast<int>(empresa.AliqRAT);
   if (rat >= 1 && rat <= 3) dados.aliqGilrat.aliqRat = static_cast<tpAliqRat>(rat - 1);
-  dados.aliqGilrat.fap = Decimal(empresa.AliqFAP);
-  dados.aliqGilrat.aliqRatAjust = Decimal(empresa.AliqRAT * empresa.AliqFAP);
+  dados.aliqGilrat.fap = Decimal(empresa.AliqFAP, QStringLiteral("fap"));
+  dados.aliqGilrat.aliqRatAjust = Decimal(empresa.AliqRAT * empresa.AliqFAP, QStringLiteral("aliqRatAjust"));
   if (!empresa.ProcAdmJudRat_NrProc.trimmed().isEmpty()) {
     TProcAdmJudRat& processo = dados.aliqGilrat.procAdmJudRat();
     processo.tpProc = CodigoVerificado(StrToTpProc, empresa.ProcAdmJudRat_TpProc.trimmed());

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "ESocialTemporario.h"
 #include "PKIDeTeste.h"
@@ -156,6 +157,19 @@ TEST_F(GeracaoDosEventos, UmaLinhaRecusadaPeloEsquemaNaoDeixaNadaGravado) {
   }
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"2", "2"}));
+}
+
+// A rate the register cannot give as a number would be declared as no
+// contribution at all: the establishment is refused and nothing is stored.
+TEST_F(GeracaoDosEventos, UmFAPQueNaoENumeroRecusaOEstabelecimento) {
+  const double fap = EmpresaAtual().AliqFAP;
+  EmpresaAtual().AliqFAP = std::numeric_limits<double>::quiet_NaN();
+  auto form = Form({});
+  form->Cria(1005);
+  EmpresaAtual().AliqFAP = fap;
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("Valor inválido para fap no cadastro da empresa"))
+      << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005"), QStringList{"0"});
 }
 
 TEST_F(GeracaoDosEventos, CadaEventoVoltaParaALinhaDeOndeVeioMesmoComAMesmaChave) {
