@@ -20,7 +20,6 @@
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
 #include "database/TabelasDeCodigos.h"
-#include "registers/FaixasDeImposto.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
@@ -327,10 +326,10 @@ void AbreMarco(TFolhaNaTela& folha, TMovtoLctoView& tela, int indiceDoTipo, std:
     evento.Formula = QString::fromLatin1(e.Formula);
     EXPECT_TRUE(GravaEventoPorCodigo(evento, &registros)) << e.Codigo;
   }
-  // March (and April, which its vacation reaches) calculated with February's tables.
-  for (const QDate& mes : {QDate(2024, 3, 31), QDate(2024, 4, 30)}) EXPECT_TRUE(RepeteTabelas(mes, QDate(2024, 2, 29)));
   for (int i = 0; i < 4; ++i) folha.Tecla(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), tela.mMesLancamento);
+  // Neither March nor April has tables: the clerk does not repeat them now.
+  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("Deseja lanca-las"));
   folha.Digita(QStringLiteral("03"));
   folha.Tecla(Qt::Key_Return);
   folha.Tecla(Qt::Key_Return);
