@@ -141,6 +141,10 @@ bool TDMMovimento::NovoPagamento(TPagamentoDoMovimento& pagamento) {
   }
 }
 
+bool TDMMovimento::AbrePagamento(qint32 idMovto4) {
+  return ReabreNoId(*m_movto4, m_pesquisaMovto4.get(), idMovto4) && !m_movto4->Vazia();
+}
+
 bool TDMMovimento::GravaPagamento(const TPagamentoDoMovimento& p) {
   return NaGravacao([&] {
     TTabela& t = *m_movto4;

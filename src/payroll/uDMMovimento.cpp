@@ -1,5 +1,7 @@
 #include "payroll/uDMMovimento.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <exception>
 
@@ -32,6 +34,14 @@ QDate UltimoDiaDaLinha(const TAlteracao& alteracao, const QString& nomeDaTabela,
   if (nomeDaTabela == QLatin1String("MOVTO3")) {
     const QDate data = valor(QStringLiteral("DATA")).toDate();
     return data.isValid() ? UltimoDiaDoMes(data) : QDate();
+  }
+  if (nomeDaTabela == QLatin1String("MOVTO4")) {
+    // "AAAA-MM", or "AAAA" for the 13th salary paid in December.
+    const QString periodo = valor(QStringLiteral("DETPGTOFL_PERREF")).toString().trimmed();
+    const int ano = periodo.left(4).toInt();
+    const int mes = periodo.size() >= 7 ? periodo.mid(5, 2).toInt() : 12;
+    const QDate primeiro(ano, mes, 1);
+    return periodo.size() >= 4 && primeiro.isValid() ? UltimoDiaDoMes(primeiro) : QDate();
   }
   const QString competencia = valor(QStringLiteral("COMPETENCIA")).toString().trimmed();
   if (competencia.size() < 6) return QDate();
@@ -88,8 +98,17 @@ bool TDMMovimento::PodeGravarMes(const QDate& ultimoDia) const {
 void TDMMovimento::VerificaGravacao(const TAlteracao& alteracao, const QString& nomeDaTabela) const {
   if (!TemPermissao(4, Registros::kPermissaoNegada)) throw EErroDeBanco(Registros::kErroNaValidacao);
   static const QStringList kComBloqueio{QStringLiteral("MOVTO1"), QStringLiteral("MOVTO2"), QStringLiteral("MOVTO3"),
-                                        QStringLiteral("MOVTO5PLANOSAUDE")};
+                                        QStringLiteral("MOVTO4"), QStringLiteral("MOVTO5PLANOSAUDE")};
   if (!kComBloqueio.contains(nomeDaTabela)) return;
+  // The eSocial payment event goes after the closing: its status may still move.
+  static const QStringList kDoPagamento{QStringLiteral("IDFUNCIONARIO"),      QStringLiteral("IDMOVTO2"),
+                                        QStringLiteral("CPFBENEF"),           QStringLiteral("INFOPGTO_DTPGTO"),
+                                        QStringLiteral("INFOPGTO_TPPGTO"),    QStringLiteral("DETPGTOFL_PERREF"),
+                                        QStringLiteral("DETPGTOFL_IDEDMDEV"), QStringLiteral("DETPGTOFL_VRLIQ")};
+  if (nomeDaTabela == QLatin1String("MOVTO4") && alteracao.Tipo() == TTipoDeAlteracao::Alteracao &&
+      std::none_of(kDoPagamento.begin(), kDoPagamento.end(),
+                   [&alteracao](const QString& coluna) { return alteracao.Mudou(coluna); }))
+    return;
   // Moving a row out of a closed month changes that month as much as moving it in.
   for (const bool antigo : {false, true}) {
     if (antigo && alteracao.Tipo() != TTipoDeAlteracao::Alteracao) continue;

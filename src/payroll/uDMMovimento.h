@@ -168,6 +168,8 @@ class TDMMovimento {
 
   // ---- payments (MOVTO4)
   bool NovoPagamento(TPagamentoDoMovimento& pagamento);
+  // The stored payment `idMovto4` made the one GravaPagamento writes.
+  bool AbrePagamento(qint32 idMovto4);
   bool GravaPagamento(const TPagamentoDoMovimento& pagamento);
   bool GravaStatusPagamento(const TPagamentoDoMovimento& pagamento);
   bool AbrePagamentosBrowse(const TPeriodo& periodo);

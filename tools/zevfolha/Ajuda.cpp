@@ -203,6 +203,31 @@ QString AjudaDosPlanos() {
                               "Status 0 feito, 1 recusado (nada gravado), 2 uso errado, 3 sem linhas."));
 }
 
+QString AjudaDosPagamentos() {
+  return Bloco(
+      QStringLiteral("zevfolha pagamentos PASTA --competencia AAAAMM [--empresa 001] [--lista]\n"
+                     "                   [--data-unica DD/MM/AAAA]"),
+      QStringLiteral("gera os pagamentos da folha do mês (um por trabalhador e tipo; as férias do mês\n"
+                     "seguinte primeiro): CÓDIGO;CPF;IDEDMDEV;TPPGTO;DTPGTO;PERREF;VRLIQ;SITUAÇÃO (novo,\n"
+                     "atualizado ou mantido, quando já enviado ao eSocial), depois TOTAL;linhas;valor.\n"
+                     "--lista não gera: mostra os pagamentos com data no mês, com o status do eSocial no\n"
+                     "lugar da situação; --data-unica antes dá essa data aos pagamentos da folha normal.\n"
+                     "Status 0 feito; 1 recusado; 2 uso errado; 3 nenhuma linha."));
+}
+
+QString AjudaDoBloqueio() {
+  return Bloco(QStringLiteral("zevfolha bloqueia PASTA [--empresa 001] [--ate DD/MM/AAAA]"),
+               QStringLiteral("grava o bloqueio de alterações quando dado e mostra BLOQUEIO;dd/mm/aaaa (vazio sem\n"
+                              "bloqueio). Status 0 feito, 1 recusado, 2 uso errado."));
+}
+
+QString AjudaDoFechamento() {
+  return Bloco(QStringLiteral("zevfolha fecha PASTA --competencia AAAAMM [--empresa 001]"),
+               QStringLiteral("mostra os trabalhadores do mês (CÓDIGO;NOME;CPF;ADMISSÃO;CARGO;SALÁRIO), leva o\n"
+                              "bloqueio ao último dia do mês, salvo se já for posterior, e mostra BLOQUEIO;dd/mm/aaaa.\n"
+                              "Status 0 feito, 1 recusado, 2 uso errado."));
+}
+
 }  // namespace
 
 bool EhVerboDoZevfolha(const QString& verbo) {
@@ -213,7 +238,8 @@ bool EhVerboDoZevfolha(const QString& verbo) {
          verbo == QLatin1String("gera") || verbo == QLatin1String("desconto13") ||
          verbo == QLatin1String("repete-tabelas") || verbo == QLatin1String("meses") ||
          verbo == QLatin1String("media") || verbo == QLatin1String("vales") ||
-         verbo == QLatin1String("planos");
+         verbo == QLatin1String("planos") || verbo == QLatin1String("pagamentos") ||
+         verbo == QLatin1String("bloqueia") || verbo == QLatin1String("fecha");
 }
 
 int AjudaDoZevfolha(const QString& verbo) {
@@ -232,6 +258,9 @@ int AjudaDoZevfolha(const QString& verbo) {
   if (verbo.isEmpty() || verbo == QLatin1String("media")) texto += AjudaDaMedia();
   if (verbo.isEmpty() || verbo == QLatin1String("vales")) texto += AjudaDosVales();
   if (verbo.isEmpty() || verbo == QLatin1String("planos")) texto += AjudaDosPlanos();
+  if (verbo.isEmpty() || verbo == QLatin1String("pagamentos")) texto += AjudaDosPagamentos();
+  if (verbo.isEmpty() || verbo == QLatin1String("bloqueia")) texto += AjudaDoBloqueio();
+  if (verbo.isEmpty() || verbo == QLatin1String("fecha")) texto += AjudaDoFechamento();
   if (verbo.isEmpty())
     texto = QStringLiteral("zevfolha: tarefas da folha pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevfolha --help | zevfolha <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"

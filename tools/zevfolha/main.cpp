@@ -51,6 +51,7 @@
 #include "zevfolha/Sefip.h"
 #include "zevfolha/Desconto13.h"
 #include "zevfolha/Gera.h"
+#include "zevfolha/Pagamentos.h"
 #include "zevfolha/RepeteTabelas.h"
 #include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
@@ -70,7 +71,10 @@ int Uso() {
                        "       zevfolha meses INICIO FIM [--quinzena]\n"
                        "       zevfolha media PASTA --competencia AAAAMM --codigo C [opções]\n"
                        "       zevfolha vales PASTA --competencia AAAAMM [--quantidade N]\n"
-                       "       zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]\n");
+                       "       zevfolha planos PASTA --competencia AAAAMM --codigo C [opções]\n"
+                       "       zevfolha pagamentos PASTA --competencia AAAAMM [opções]\n"
+                       "       zevfolha bloqueia PASTA [--empresa 001] [--ate DD/MM/AAAA]\n"
+                       "       zevfolha fecha PASTA --competencia AAAAMM [--empresa 001]\n");
   return 2;
 }
 
@@ -131,6 +135,18 @@ int main(int argc, char** argv) {
     InstalaTerminoPorSinal();
     RegistraCamadaDeRegistros();
     return ComandoDesconto13(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "pagamentos") {
+    RegistraCamadaDeRegistros();
+    return ComandoPagamentos(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "bloqueia") {
+    RegistraCamadaDeRegistros();
+    return ComandoBloqueia(aplicacao.arguments().mid(2));
+  }
+  if (argc >= 2 && QByteArray(argv[1]) == "fecha") {
+    RegistraCamadaDeRegistros();
+    return ComandoFecha(aplicacao.arguments().mid(2));
   }
   if (argc >= 2 && QByteArray(argv[1]) == "repete-tabelas") {
     RegistraCamadaDeRegistros();

@@ -6,18 +6,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
+#include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/FormBase.h"
 #include "payroll/forms/ListaDeFuncionarios.h"
 #include "payroll/forms/TextoDoErro.h"
 #include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
 
 TJanelaDeLote MontaJanelaDeLote(TFormBasico* janela, const QString& barra, const QString& titulo, const QString& texto,
                                 std::function<void()> aoFechar) {
@@ -121,6 +124,15 @@ bool AbreTabelasDoLote(const QDate& dia) {
            DMMovimento().AbreBrowses(dia.toString(QStringLiteral("yyyyMM")), {dia, dia}) &&
            DMDaEmpresa().AbreTabelas();
   });
+}
+
+bool AbreTabelasDaJanelaDoMes(QWidget& janela) {
+  if (!AbreTabelasDoLote(DataAtual.isValid() ? DataAtual : QDate::currentDate())) {
+    QTimer::singleShot(0, &janela, &QWidget::close);
+    return false;
+  }
+  DMPrincipal().TabelaPesquisaCadEmpresas().Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
+  return true;
 }
 
 bool AbreTabelasPrincipais() {

@@ -52,6 +52,10 @@ TFaixaDeFuncionarios CriaFaixaDeFuncionarios(QWidget* dono, QFormLayout* campos)
 // of `dia` and the company's registers, with the hourglass meanwhile; false
 // after "Nao Consegui Abrir os Arquivos" when any of them fails.
 bool AbreTabelasDoLote(const QDate& dia);
+// A month window's opening: the same tables for the working month and the
+// company list on the open company; when they fail, `janela` closes itself
+// after the message and the result is false.
+bool AbreTabelasDaJanelaDoMes(QWidget& janela);
 // Only the main registers, the same way.
 bool AbreTabelasPrincipais();
 // The employees of the month of `dia` in the movement browse.

@@ -1,15 +1,19 @@
 #include "payroll/forms/RegistroDaFolha.h"
 
 #include "app/ArqMenus.h"
+#include "foundation/Globais.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/DescontoParcela13Salario.h"
+#include "payroll/forms/FecharFolha.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RepeteTabelas.h"
+#include "payroll/forms/uBloqueiaAlteracoes.h"
 #include "payroll/forms/uGerarFolha.h"
 #include "payroll/forms/LancaValeTransporte.h"
 #include "payroll/forms/uCalcMediaForm.h"
 #include "payroll/forms/uCalcNumMeses.h"
 #include "payroll/forms/uMovPlanoSaude.h"
+#include "payroll/forms/uPgtosDaFolha.h"
 
 namespace {
 
@@ -34,6 +38,16 @@ void RegistraFormulariosDaFolha() {
   // The batch generation answers the menu's two entries for it.
   for (const int codigo : {3, 6})
     RegistraComando(TDespachante::AbreMovimento, codigo, [](const TComando&) { (new TGeraFolha)->Mostra(); });
+  RegistraComando(TDespachante::AbreMovimento, 5, [](const TComando&) { (new TBloqueiaAlteracoes)->Mostra(); });
+  RegistraComando(TDespachante::AbreMovimento, 7, [](const TComando&) {
+    AbreFechamentoDaFolhaNaCompetencia(DataAtual.toString(QStringLiteral("yyyyMM")));
+  });
+  RegistraComando(TDespachante::AbreMovimento, 8, [](const TComando&) {
+    auto* pagamentos = new TPgtoDaFolha;
+    pagamentos->Mostra();
+    pagamentos->MostraPagamentos();
+  });
+  DefineAbreFechamentoDaFolha(AbreFechamentoDaFolhaNaCompetencia);
   DefineGeraFolhaDeUmTrabalhador(GeraFolhaDoTrabalhadorDaTela);
   DefineAbreDescontoParcela13([] { (new TDescontoParcela13Sal)->Mostra(); });
   DefineAbreRepeticaoDeTabelas([](const QDate& origem, const QDate& destino) {

@@ -1,0 +1,44 @@
+#include "payroll/BloqueioDoMes.h"
+
+#include "foundation/Datas.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+
+namespace {
+
+// The level that writes the movement tables.
+constexpr int kNivelDoMovimento = 4;
+
+}  // namespace
+
+bool GravaBloqueioDoMes(const QDate& data) {
+  if (!TemPermissao(kNivelDoMovimento,
+                    QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!")))
+    return false;
+  TClssCadEmpresa& empresa = EmpresaAtual();
+  const QDate antes = empresa.BloqueiaAlteracoes;
+  empresa.BloqueiaAlteracoes = data;
+  try {
+    GravaBloqueioAlteracoes();
+  } catch (...) {
+    // The record keeps what the database keeps.
+    empresa.BloqueiaAlteracoes = antes;
+    throw;
+  }
+  return true;
+}
+
+QString MensagemDoBloqueio(const QDate& data) {
+  return QStringLiteral("Pronto, não aceitrá mais lançamentos antes de ") + data.toString(QStringLiteral("dd/MM/yyyy")) +
+         QStringLiteral(". Se precisar fazer lançamentos retroativos, mude o fechamento para uma data maior que a dos "
+                        "lançamentos");
+}
+
+bool FechaOMes(const QDate& diaDoMes) {
+  const QDate fim = UltimoDiaDoMes(diaDoMes);
+  const QDate atual = EmpresaAtual().BloqueiaAlteracoes;
+  if (atual.isValid() && atual.year() > 1900 && atual >= fim) return TemPermissao(kNivelDoMovimento,
+                    QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"));
+  return GravaBloqueioDoMes(fim);
+}

@@ -1,0 +1,289 @@
+#include "payroll/GerarPgtosFolha.h"
+
+#include <QDateTime>
+
+#include "app/UtilitariosDaEmpresa.h"
+#include "database/Conexao.h"
+#include "database/Tabela.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/Datas.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "payroll/GerarFolha.h"
+#include "payroll/GuardaDoMes.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/Pagamento.h"
+#include "payroll/TrabalhadoresDaCompetencia.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+
+const QString TClssGerarPgtosFolha::kApenasFerias = QStringLiteral("APENAS FERIAS");
+const QString TClssGerarPgtosFolha::kNormal = QStringLiteral("NORMAL");
+
+namespace {
+
+QDate SemDataAntiga(const QDate& data) { return data.isValid() && data.year() > 1900 ? data : QDate(); }
+
+// A whole month of leave keeps a worker out unless its code still pays him.
+bool LicencaIsenta(const QString& codigo) {
+  static const QStringList kIsentos{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Z1"};
+  return kIsentos.contains(codigo.trimmed());
+}
+
+bool CategoriaPaga(const QString& categoria) {
+  static const QStringList kPagas{"01", "03", "04", "05", "06", "07", "11", "12", "13", "14", "16", "18", "19", "21"};
+  return kPagas.contains(categoria.trimmed());
+}
+
+QString AnoMesComTraco(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM")); }
+
+// The letter a type's payment is identified by.
+QString IdentificadorDoTipo(const QString& tipo) { return tipo == QLatin1String("F") ? QStringLiteral("G") : tipo; }
+
+}  // namespace
+
+QDate TDatasDoPagamento::Data(const QString& tipo) const {
+  QDate data;
+  if (tipo == QLatin1String("F")) {
+    data = AjustaDiaDePagamento(QStringLiteral("ANTECIPA"),
+                                SemDataAntiga(FeriasDataPgto).isValid() ? FeriasDataPgto : FeriasInicio.addDays(-2));
+  } else if (tipo == QLatin1String("D")) {
+    data = AjustaDiaDePagamento(QStringLiteral("ANTECIPA"),
+                                Fim.month() == 12 ? QDate(Fim.year(), 12, 20) : UltimoDiaDoMes(Fim));
+  } else if (tipo == QLatin1String("R")) {
+    data = Desligamento;
+  } else if (MesPgtoDaFolha.trimmed() == QLatin1String("1") || MesPgtoDaFolha.trimmed() == QLatin1String("2")) {
+    data = AjustaDiaDePagamento(QStringLiteral("ANTECIPA"), UltimoDiaDoMes(Inicio));
+  } else {
+    data = AjustaDiaDePagamento(QStringLiteral("PRORROGA"), UltimoDiaDoMes(Fim).addDays(std::max(DiaPgtoDaFolha, 1)));
+  }
+  data = SemDataAntiga(data);
+  return data.isValid() ? data : DataAtual;
+}
+
+QString TDatasDoPagamento::Periodo(const QString& tipo) const {
+  if (tipo == QLatin1String("F"))
+    return AnoMesComTraco(SemDataAntiga(FeriasDataPgto).isValid() ? FeriasDataPgto : FeriasInicio.addDays(-2));
+  if (tipo == QLatin1String("D") && Fim.month() == 12) return QString::number(Fim.year());
+  return AnoMesComTraco(Inicio);
+}
+
+void TClssGerarPgtosFolha::Limpa() {
+  Opcoes.Beneficiarios.clear();
+  Historico.clear();
+}
+
+bool TClssGerarPgtosFolha::GeraPagamentos(const QString& codigo, const QString& competencia, const QString& modo) {
+  Historico << QStringLiteral("Primeira Etapa:") << QString();
+  TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.DefineColetorDeAvisos([this](const QString& texto) { Historico << texto; });
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  funcionario.Limpa();
+  if (!funcionario.Localiza(QStringLiteral("CODIGO"), codigo)) return true;
+  funcionario.LeRegistro();
+  ctrl.Competencia().DefineAnoMes(competencia);
+  ctrl.DefineCompetencia(competencia, 0, 0);
+  ctrl.CodigoTipoAtual = QStringLiteral("N");
+  if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
+  const TClssCompetencia& mes = ctrl.Competencia();
+  const TClssDadosFuncionarioNoMes& dados = mes.DadosDoMes;
+  const QString codigoLimpo = funcionario.Codigo.trimmed();
+  const QDate inicio = mes.DataInicial, fim = mes.DataFinal, admissao = funcionario.Admissao;
+  const QDate desligamento = SemDataAntiga(funcionario.Rescisao.DataDesligamento);
+  const int v = dados.DiasFerias, l = dados.DiasAfastamento;
+  const bool isenta = LicencaIsenta(dados.Afastamento.SEFIP_CODMOTAFAST);
+  bool processa = true;
+  if (v + l > 0) Historico << QStringLiteral("Funcionario ") + codigoLimpo + QStringLiteral(" Em Ferias ou Afastado!");
+  if ((desligamento.isValid() && inicio > desligamento) || fim < admissao) processa = false;
+  if (desligamento.isValid() && inicio <= desligamento && desligamento <= fim)
+    Historico << QStringLiteral("Funcionario ") + codigoLimpo + QStringLiteral(" Em Rescisão!");
+  if (l >= UltimoDiaDoMes(fim).day() && !isenta) processa = false;
+  if (!CategoriaPaga(funcionario.CatNoFGTS)) processa = false;
+  const int dias = std::max<qint64>(0, (inicio > admissao ? inicio : admissao).daysTo(fim) + 1);
+  if (l >= dias && !isenta) processa = false;
+  if (!processa) return true;
+
+  TGerarPgtosFolhaBenefPgto beneficiario;
+  beneficiario.IdFuncionario = funcionario.Id;
+  beneficiario.Codigo = codigoLimpo;
+  TDatasDoPagamento datas;
+  datas.MesPgtoDaFolha = EmpresaAtual().MesPgtoDaFolha;
+  datas.DiaPgtoDaFolha = EmpresaAtual().DiaPgtoDaFolha;
+  datas.Inicio = inicio;
+  datas.Fim = fim;
+  datas.FeriasDataPgto = dados.Ferias.FERIASDATAPGTO;
+  datas.FeriasInicio = dados.Ferias.AFASTAMENTO_INI;
+  datas.Desligamento = desligamento;
+  const QStringList tipos = modo == kApenasFerias ? QStringList{QStringLiteral("F")}
+                                                  : QStringList{"N", "F", "P", "A", "T", "M", "R", "D"};
+  for (const QString& tipo : tipos) {
+    ctrl.CodigoTipoAtual = tipo;
+    TClssTipoMovto* movimento = ctrl.TipoMovtoAtual();
+    if (!movimento) continue;
+    ctrl.TotalizaTipo(*movimento);
+    const TClssCalculo& totais = movimento->CalculoNormal;
+    const Moeda proventos = totais.TotalSalario + totais.TotalProventos;
+    const Moeda descontos = totais.TotalDescontos;
+    if (!(proventos > Moeda()) && !(descontos > Moeda())) continue;
+    TGerarPgtosFolhaIdentifDoPgto identificacao;
+    identificacao.IdentificadorDemonstrativo = IdentificadorDoTipo(tipo);
+    identificacao.PeriodoReferencia = datas.Periodo(tipo);
+    identificacao.ValorLiquido = proventos - descontos;
+    if (identificacao.ValorLiquido.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
+    TGerarPgtosFolhaInfoPgtoItem pagamento;
+    pagamento.DataPagamento = datas.Data(tipo);
+    pagamento.TipoPagamento =
+        tipo == QLatin1String("A") ? QStringLiteral("4") : tipo == QLatin1String("R") ? QStringLiteral("2") : QStringLiteral("1");
+    pagamento.Identificacoes.push_back(identificacao);
+    beneficiario.Pagamentos.push_back(pagamento);
+  }
+  Opcoes.Beneficiarios.push_back(beneficiario);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The stored row a payment replaces: the worker's, of the same period and
+// identifier, the lowest key.
+struct TPagamentoGuardado {
+  qint32 Id = -1;
+  QString Status;
+  QString CPF;
+  QString TpPgto;
+  QDate DtPgto;
+  Moeda VrLiq;
+};
+
+TPagamentoGuardado PagamentoGuardado(TConexao& conexao, qint32 idFuncionario, const QString& periodo,
+                                     const QString& identificador) {
+  TConsulta q = conexao.Executa(
+      QStringLiteral("SELECT FIRST 1 IDMOVTO4, ESOCIALSTATUS, CPFBENEF, INFOPGTO_TPPGTO, INFOPGTO_DTPGTO, "
+                     "DETPGTOFL_VRLIQ FROM MOVTO4 WHERE IDFUNCIONARIO = ? AND DETPGTOFL_PERREF = ? AND "
+                     "DETPGTOFL_IDEDMDEV = ? ORDER BY IDMOVTO4"),
+      {idFuncionario, periodo, identificador});
+  TPagamentoGuardado g;
+  if (!q.next()) return g;
+  g.Id = q.value(0).toInt();
+  g.Status = q.value(1).toString().trimmed();
+  g.CPF = q.value(2).toString().trimmed();
+  g.TpPgto = q.value(3).toString().trimmed();
+  g.DtPgto = q.value(4).toDate();
+  g.VrLiq = Moeda::DeTexto(q.value(5).toString()).value_or(Moeda());
+  return g;
+}
+
+}  // namespace
+
+bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
+  Pagamentos.clear();
+  Historico.clear();
+  Conclusao.clear();
+  MesSeguinte = QDate();
+  const QDate inicio = QDate::fromString(competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+  const QDate fim = UltimoDiaDoMes(inicio);
+  TGuardaDoMes guarda(DMMovimento().Conexao(), inicio);
+  if (!guarda.Tomada()) {
+    Mensagem(guarda.MensagemDeOcupada());
+    return false;
+  }
+  if (!DMMovimento().PeriodoAberto(fim)) {
+    Mensagem(TDMMovimento::kFolhaFechada);
+    return false;
+  }
+  Mensagem(QStringLiteral("Iniciando a geração dos pagamentos!"));
+  TClssGerarPgtosFolha geracao;
+  const QDate proximo = fim.addDays(1);
+  TConexao& conexao = DMMovimento().Conexao();
+  // The vacations of the next month are paid in this one: they go first.
+  for (const auto& [competenciaDoPasso, modo] :
+       {std::pair{proximo.toString(QStringLiteral("yyyyMM")), TClssGerarPgtosFolha::kApenasFerias},
+        std::pair{competencia, TClssGerarPgtosFolha::kNormal}})
+    for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(conexao, competenciaDoPasso))
+      geracao.GeraPagamentos(t.CODIGO, competenciaDoPasso, modo);
+  Historico = geracao.Historico;
+
+  TGravacaoDoMes gravacao(DMMovimento());
+  for (const TGerarPgtosFolhaBenefPgto& b : geracao.Opcoes.Beneficiarios) {
+    const QString cpf =
+        conexao.Valor(QStringLiteral("SELECT CPFTRAB FROM TRABALHADOR WHERE IDFUNCIONARIO = ?"), {b.IdFuncionario})
+            .toString()
+            .trimmed();
+    if (cpf.isEmpty()) {
+      // S-1210 could not send a payment without its beneficiary.
+      if (!b.Pagamentos.empty())
+        Historico << QStringLiteral("Funcionario ") + b.Codigo + QStringLiteral(" sem CPF: pagamentos não gerados");
+      continue;
+    }
+    for (const TGerarPgtosFolhaInfoPgtoItem& p : b.Pagamentos)
+      for (const TGerarPgtosFolhaIdentifDoPgto& i : p.Identificacoes) {
+        TPagamentoDaFolha linha;
+        linha.Codigo = b.Codigo;
+        linha.IdeDmDev = i.IdentificadorDemonstrativo;
+        linha.PerRef = i.PeriodoReferencia;
+        const TPagamentoGuardado guardado =
+            PagamentoGuardado(conexao, b.IdFuncionario, i.PeriodoReferencia, i.IdentificadorDemonstrativo);
+        if (guardado.Id > 0 && guardado.Status > QLatin1String("2")) {
+          Historico << QStringLiteral("Funcionario %1: pagamento %2 de %3 já enviado ao eSocial, mantido")
+                           .arg(b.Codigo, i.IdentificadorDemonstrativo, i.PeriodoReferencia);
+          linha.CPF = guardado.CPF;
+          linha.TpPgto = guardado.TpPgto;
+          linha.DtPgto = guardado.DtPgto;
+          linha.VrLiq = guardado.VrLiq;
+          linha.Status = guardado.Status;
+          linha.Situacao = TPagamentoDaFolha::TSituacao::Mantido;
+          Pagamentos.push_back(linha);
+          continue;
+        }
+        TClssPagamento pagamento;
+        pagamento.IDFUNCIONARIO = b.IdFuncionario;
+        pagamento.CPFBENEF = cpf;
+        pagamento.INFOPGTO_DTPGTO = p.DataPagamento;
+        pagamento.INFOPGTO_TPPGTO = p.TipoPagamento;
+        pagamento.DETPGTOFL_PERREF = i.PeriodoReferencia;
+        pagamento.DETPGTOFL_IDEDMDEV = i.IdentificadorDemonstrativo;
+        pagamento.DETPGTOFL_VRLIQ = i.ValorLiquido.ArredondadoMetadeLongeDoZero(2);
+        pagamento.ESOCIALSTATUS = QStringLiteral("1");
+        pagamento.ESOCIALDATASTATUS = QDateTime::currentDateTime();
+        const bool novo = guardado.Id <= 0;
+        if (novo ? !pagamento.Insere() : !DMMovimento().AbrePagamento(guardado.Id)) return false;
+        if (!novo) pagamento.IDMOVTO4 = guardado.Id;
+        // A refused row (a closed month, the user's level) was told; none of the run stays.
+        if (!pagamento.Grava() || gravacao.Falhou()) return false;
+        linha.CPF = cpf;
+        linha.TpPgto = p.TipoPagamento;
+        linha.DtPgto = p.DataPagamento;
+        linha.VrLiq = pagamento.DETPGTOFL_VRLIQ;
+        linha.Status = pagamento.ESOCIALSTATUS;
+        linha.Situacao = novo ? TPagamentoDaFolha::TSituacao::Novo : TPagamentoDaFolha::TSituacao::Atualizado;
+        Pagamentos.push_back(linha);
+      }
+  }
+  if (!gravacao.Confirma()) return false;
+  // The log is written once, with the whole run.
+  GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+  if (EmpresaAtual().MesPgtoDaFolha.trimmed() > QLatin1String("2")) {
+    MesSeguinte = proximo;
+    Conclusao = QStringLiteral("Processamento concluído! Pagamentos folha Normal gerados no inicio do mês seguinte em ") +
+                proximo.toString(QStringLiteral("MM/yyyy"));
+  } else {
+    Conclusao = QStringLiteral("Processamento concluído! Pagamentos gerados no fim do mês!");
+  }
+  Mensagem(Conclusao);
+  return true;
+}
+
+bool PreencheAMesmaDataDePagamento(const QDate& data) {
+  TTabela& browse = DMMovimento().TabelaMovto4Browse();
+  if (!browse.Ativa()) return false;
+  TGravacaoDoMes gravacao(DMMovimento());
+  for (browse.Primeiro(); !browse.Fim() && !browse.Vazia(); browse.Proximo()) {
+    if (browse.Valor(QStringLiteral("DETPGTOFL_IDEDMDEV")).toString().trimmed() != QLatin1String("N")) continue;
+    browse.Edita();
+    browse.DefineValor(QStringLiteral("INFOPGTO_DTPGTO"), data);
+    if (!browse.Grava() || gravacao.Falhou()) return false;
+  }
+  return gravacao.Confirma();
+}
+

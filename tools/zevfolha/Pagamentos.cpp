@@ -1,0 +1,203 @@
+// zevfolha pagamentos, bloqueia and fecha: the payments of a month's payroll,
+// the change lock, and the closing of a month, as their forms do them.
+#include "zevfolha/Pagamentos.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
+
+#include "database/Tabela.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "payroll/BloqueioDoMes.h"
+#include "payroll/GerarPgtosFolha.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+#include "registers/SessaoSemJanela.h"
+#include "zevfolha/Ajuda.h"
+#include "zevfolha/Calcula.h"
+#include "zevfolha/Gera.h"
+
+namespace {
+
+constexpr int kNadaAFazer = 3;
+
+[[noreturn]] void UsoErrado(const QString& texto) { UsoErradoDoVerbo(texto); }
+
+QString AnoMes(const QString& opcao, const QString& valor) {
+  static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+  if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(opcao, valor));
+  return valor;
+}
+
+QDate Dia(const QString& opcao, const QString& valor) {
+  const QDate dia = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+  if (!dia.isValid()) UsoErrado(QStringLiteral("%1: \"%2\" não é DD/MM/AAAA").arg(opcao, valor));
+  return dia;
+}
+
+QString Texto2(const Moeda& valor) { return valor.Texto(2, QLatin1Char('.')); }
+QString Data(const QDate& dia) { return dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+void Imprime(const QStringList& campos) {
+  std::printf("%s\n", campos.join(QLatin1Char(';')).toUtf8().constData());
+  std::fflush(stdout);
+}
+
+struct TOpcoesDosPagamentos {
+  QString Pasta;
+  QString Competencia;
+  QString Empresa = QStringLiteral("001");
+  bool Lista = false;
+  QDate DataUnica;
+};
+
+const char* NomeDaSituacao(TPagamentoDaFolha::TSituacao s) {
+  switch (s) {
+    case TPagamentoDaFolha::TSituacao::Novo: return "novo";
+    case TPagamentoDaFolha::TSituacao::Atualizado: return "atualizado";
+    case TPagamentoDaFolha::TSituacao::Mantido: return "mantido";
+  }
+  return "";
+}
+
+// The rows of the browse as the grid shows them: grouped by identifier, in
+// the browse's order inside each group.
+int Lista() {
+  TTabela& browse = DMMovimento().TabelaMovto4Browse();
+  std::vector<QStringList> linhas;
+  Moeda total;
+  for (browse.Primeiro(); !browse.Fim() && !browse.Vazia(); browse.Proximo()) {
+    const Moeda valor = Moeda::DeTexto(browse.Valor(QStringLiteral("DETPGTOFL_VRLIQ")).toString()).value_or(Moeda());
+    total += valor;
+    linhas.push_back({browse.Valor(QStringLiteral("CODIGO")).toString().trimmed(),
+                      browse.Valor(QStringLiteral("CPFBENEF")).toString().trimmed(),
+                      browse.Valor(QStringLiteral("DETPGTOFL_IDEDMDEV")).toString().trimmed(),
+                      browse.Valor(QStringLiteral("INFOPGTO_TPPGTO")).toString().trimmed(),
+                      Data(browse.Valor(QStringLiteral("INFOPGTO_DTPGTO")).toDate()),
+                      browse.Valor(QStringLiteral("DETPGTOFL_PERREF")).toString().trimmed(), Texto2(valor),
+                      browse.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed()});
+  }
+  std::stable_sort(linhas.begin(), linhas.end(),
+                   [](const QStringList& a, const QStringList& b) { return a.at(2) < b.at(2); });
+  for (const QStringList& linha : linhas) Imprime(linha);
+  if (linhas.empty()) return kNadaAFazer;
+  Imprime({QStringLiteral("TOTAL"), QString::number(linhas.size()), Texto2(total)});
+  return 0;
+}
+
+int Pagamentos(const QStringList& argumentos) {
+  TOpcoesDosPagamentos o;
+  o.Pasta = LeArgumentosDoVerbo(
+      argumentos, {QStringLiteral("--competencia"), QStringLiteral("--empresa"), QStringLiteral("--data-unica")},
+      {QStringLiteral("--lista")}, [&o](const QString& nome, const QString& valor) {
+        if (nome == QLatin1String("--competencia"))
+          o.Competencia = AnoMes(nome, valor);
+        else if (nome == QLatin1String("--empresa"))
+          o.Empresa = valor.isEmpty() ? (UsoErrado(nome + QStringLiteral(": código vazio")), QString()) : valor;
+        else if (nome == QLatin1String("--data-unica"))
+          o.DataUnica = Dia(nome, valor);
+        else
+          o.Lista = true;
+      });
+  if (o.Competencia.isEmpty()) UsoErrado(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  if (o.DataUnica.isValid() && !o.Lista) UsoErrado(QStringLiteral("--data-unica vale com --lista"));
+  std::optional<TSessaoSemJanela> sessao;
+  TFimDoMovimento fimDoMovimento;
+  const QDate fim = AbreOMesDaFolha(sessao, o.Pasta, o.Empresa, o.Competencia);
+  const QDate inicio(fim.year(), fim.month(), 1);
+  if (o.Lista) {
+    if (!DMMovimento().AbrePagamentosBrowse({inicio, fim})) Falha(QStringLiteral("os pagamentos não abriram"));
+    if (o.DataUnica.isValid() && !PreencheAMesmaDataDePagamento(o.DataUnica)) return 1;
+    return Lista();
+  }
+  TGeracaoDosPagamentos geracao;
+  if (!geracao.Gera(o.Competencia)) return 1;
+  Moeda total;
+  int linhas = 0;
+  for (const TPagamentoDaFolha& p : geracao.Pagamentos) {
+    Imprime({p.Codigo, p.CPF, p.IdeDmDev, p.TpPgto, Data(p.DtPgto), p.PerRef, Texto2(p.VrLiq),
+             QString::fromLatin1(NomeDaSituacao(p.Situacao))});
+    total += p.VrLiq;
+    ++linhas;
+  }
+  if (linhas == 0) return kNadaAFazer;
+  Imprime({QStringLiteral("TOTAL"), QString::number(linhas), Texto2(total)});
+  return 0;
+}
+
+void ImprimeBloqueio() {
+  const QDate bloqueio = EmpresaAtual().BloqueiaAlteracoes;
+  Imprime({QStringLiteral("BLOQUEIO"), bloqueio.isValid() && bloqueio.year() > 1900 ? Data(bloqueio) : QString()});
+}
+
+int Bloqueia(const QStringList& argumentos) {
+  QString empresa = QStringLiteral("001");
+  QDate ate;
+  const QString pasta =
+      LeArgumentosDoVerbo(argumentos, {QStringLiteral("--empresa"), QStringLiteral("--ate")}, {},
+                          [&](const QString& nome, const QString& valor) {
+                            if (nome == QLatin1String("--ate"))
+                              ate = Dia(nome, valor);
+                            else if (valor.isEmpty())
+                              UsoErrado(nome + QStringLiteral(": código vazio"));
+                            else
+                              empresa = valor;
+                          });
+  const TSessaoDaFolha sessao(pasta, empresa);
+  if (ate.isValid()) {
+    if (!GravaBloqueioDoMes(ate)) return 1;
+    Mensagem(MensagemDoBloqueio(ate));
+  }
+  ImprimeBloqueio();
+  return 0;
+}
+
+int Fecha(const QStringList& argumentos) {
+  QString empresa = QStringLiteral("001");
+  QString competencia;
+  const QString pasta =
+      LeArgumentosDoVerbo(argumentos, {QStringLiteral("--empresa"), QStringLiteral("--competencia")}, {},
+                          [&](const QString& nome, const QString& valor) {
+                            if (nome == QLatin1String("--competencia"))
+                              competencia = AnoMes(nome, valor);
+                            else if (valor.isEmpty())
+                              UsoErrado(nome + QStringLiteral(": código vazio"));
+                            else
+                              empresa = valor;
+                          });
+  if (competencia.isEmpty()) UsoErrado(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  std::optional<TSessaoSemJanela> sessao;
+  TFimDoMovimento fimDoMovimento;
+  const QDate fim = AbreOMesDaFolha(sessao, pasta, empresa, competencia);
+  // The closing grid: the workers with a header in the month.
+  if (!DMMovimento().AbreInformacoesMensaisBrowse(competencia)) Falha(QStringLiteral("o mês não abriu"));
+  TTabela& mes = DMMovimento().TabelaInformacoesMensaisBrowse();
+  for (mes.Primeiro(); !mes.Fim() && !mes.Vazia(); mes.Proximo())
+    Imprime({mes.Valor(QStringLiteral("CODIGO")).toString().trimmed(),
+             mes.Valor(QStringLiteral("NOME")).toString().trimmed(),
+             mes.Valor(QStringLiteral("CPFTRAB")).toString().trimmed(), Data(mes.Valor(QStringLiteral("ADMISSAO")).toDate()),
+             mes.Valor(QStringLiteral("ICONTRCODCARGO")).toString().trimmed(),
+             Texto2(Moeda::DeTexto(mes.Valor(QStringLiteral("SALARIO")).toString()).value_or(Moeda()))});
+  if (!FechaOMes(fim)) return 1;
+  ImprimeBloqueio();
+  return 0;
+}
+
+}  // namespace
+
+int ComandoPagamentos(const QStringList& argumentos) {
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("pagamentos"));
+  return RodaVerboDaFolha([&](TDialogosDaFerramenta&) { return Pagamentos(argumentos); }, 1);
+}
+
+int ComandoBloqueia(const QStringList& argumentos) {
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("bloqueia"));
+  return RodaVerboDaFolha([&](TDialogosDaFerramenta&) { return Bloqueia(argumentos); }, 1);
+}
+
+int ComandoFecha(const QStringList& argumentos) {
+  if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("fecha"));
+  return RodaVerboDaFolha([&](TDialogosDaFerramenta&) { return Fecha(argumentos); }, 1);
+}
