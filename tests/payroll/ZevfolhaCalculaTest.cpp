@@ -229,7 +229,7 @@ TEST_F(ZevfolhaCalcula, DecimoTerceiroComTabelasRepetidasEINSSAntesDe2020) {
                     "FROM TABELA1 WHERE DATA = '2023-05-31'");
   ConsultaNoArquivo(principal,
                     "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
-                    "SELECT IDTABELA1 + 200000, '2020-01-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL "
+                    "SELECT IDTABELA1 + 500000, '2020-01-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL "
                     "FROM TABELA1 WHERE DATA = '2022-01-31' AND TIPO <> '2'");
   for (const char* faixa : {"200001, '1', 1830.29, 8, 'N'", "200002, '2', 3050.52, 9, 'N'", "200003, '3', 6101.06, 11, 'S'"})
     ConsultaNoArquivo(principal, QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, FAIXA, TETO, PERCENTUAL, TETOFINAL, DATA, "
