@@ -95,7 +95,7 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
     if (!lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) tipo.AdicionaLancamento(std::move(lancamento));
   }
   fases.Marca(2);
-  ctrl.CalculosAutomaticos(QString());
+  if (!ctrl.CalculosAutomaticos(QString())) Falha("o mês não tem suas tabelas de impostos");
   fases.Marca(3);
   if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || !gravacao.Confirma()) Falha("mês recusado");
   fases.Marca(4);

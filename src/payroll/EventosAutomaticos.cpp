@@ -79,13 +79,18 @@ void TClssMovtoFuncionarioCtrl::LancaAutomatico(TClssTipoMovto& tipo, const TLan
   if (!lancamento->VALOR.EhZero()) tipo.AdicionaLancamento(std::move(lancamento));
 }
 
-void TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
+QString TClssMovtoFuncionarioCtrl::FaltaDeFaixas() {
+  return RecusaPorFaltaDeFaixas(UltimoDiaDoMes(Competencia().DataFinal));
+}
+
+bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // The events and tax bands of one calculation as one reading gave them.
   TExecucaoDaFolha execucao;
   AtualizaAcumuladores();
-  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return;
+  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return true;
+  if (!FaltaDeFaixas().isEmpty()) return false;
   TClssTipoMovto* tipo = TipoMovtoAtual();
-  if (tipo == nullptr) return;
+  if (tipo == nullptr) return true;
   const bool soDoSubTipo = filtro == kSoDoSubTipo;
 
   // Removing one entry moves the later ones up: the scan stays on the same
@@ -108,7 +113,7 @@ void TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       MontaBases();
       CalculaEventosAutomaticos(*parte, filtro);
     }
-    return;
+    return true;
   }
   if (Eh(codigo, "N")) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
@@ -125,11 +130,12 @@ void TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       else if (Eh(tipo->SubTipo, "N"))
         roda("N", tipo->CalculoNormal);
     }
-    return;
+    return true;
   }
   tipo->SubTipo = codigo;
   MontaBases();
   CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
+  return true;
 }
 
 void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {

@@ -9,6 +9,7 @@
 #include "database/Tabela.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Valores.h"
+#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -76,6 +77,13 @@ const TFaixasDoMes& TExecucaoDaFolha::Faixas(const QDate& data) {
   if (lidas == m_dados->Faixas.end())
     lidas = m_dados->Faixas.emplace(data, LeFaixasDoMes(DMPrincipal().Registros(), data)).first;
   return lidas->second;
+}
+
+QString RecusaPorFaltaDeFaixas(const QDate& dia) {
+  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return {};
+  TExecucaoDaFolha execucao;
+  const QStringList faltam = FaixasQueFaltam(execucao.Faixas(dia));
+  return faltam.isEmpty() ? QString() : MensagemDeFaixasQueFaltam(faltam, dia);
 }
 
 namespace {

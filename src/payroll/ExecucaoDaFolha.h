@@ -55,6 +55,11 @@ class TExecucaoDaFolha {
   std::unique_ptr<TDados> m_dados;         // the outermost run's values
 };
 
+// Why the month that ends on `dia` may not be calculated: the company
+// calculates the automatic events and the month lacks some of their tax
+// tables (MensagemDeFaixasQueFaltam). Empty when it may.
+QString RecusaPorFaltaDeFaixas(const QDate& dia);
+
 // Reading the values of a run from the main database's registers.
 TEventosDaFolha LeEventosDaFolha(TRegistrosPrincipais& registros);
 TFaixasDoMes LeFaixasDoMes(TRegistrosPrincipais& registros, const QDate& data);

@@ -1,8 +1,11 @@
 #include "payroll/GerarFolha.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "database/Conexao.h"
@@ -220,6 +223,40 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
                    dados.Valores(linha).value(nome).toString().trimmed());
   }
   TProgresso progresso(titulo, TInterrupcao::Permite);
+  // Several workers are saved as savepoints of one transaction, committed at
+  // least twice a second and when the run ends: each worker is still whole or
+  // not at all, without a commit (synchronous writes of the database) of his
+  // own. An outcome is told once its worker is committed, so a run killed
+  // meanwhile never said "gerado" of a worker it lost. A run of one worker
+  // keeps a transaction of his own, which shows him to the screens.
+  std::optional<TGravacaoEmLote> lote;
+  // What the registers read again for each worker (his dependants) is read
+  // in one transaction of the company connection, not in one each.
+  std::optional<TTransacao> leituras;
+  if (codigos.size() > 1 && !DMMovimento().Conexao().ConexaoDireta().EmTransacao()) {
+    lote.emplace(DMMovimento(), std::numeric_limits<int>::max());
+    if (!DMMovimento().Conexao().EmTransacao()) leituras.emplace(DMMovimento().Conexao());
+  }
+  std::vector<TResultado> aConfirmar;
+  QElapsedTimer desdeAConfirmacao;
+  desdeAConfirmacao.start();
+  const auto confirma = [&] {
+    if (lote && !lote->Conclui()) {
+      // The database refused the commit: those workers went back.
+      for (TResultado& r : aConfirmar) {
+        if (r.Situacao != TSituacao::Gerado) continue;
+        r = TResultado{r.Codigo, r.Tipo, TSituacao::Falhou, 0, {}, {}, {}, QStringLiteral("a gravação foi recusada")};
+        historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(" não gerado: ") + r.Erro;
+        m_falhou = true;
+      }
+    }
+    for (const TResultado& r : aConfirmar) {
+      m_resultados.push_back(r);
+      if (AoConcluirTrabalhador) AoConcluirTrabalhador(r);
+    }
+    aConfirmar.clear();
+    desdeAConfirmacao.restart();
+  };
   for (int n = 0; n < codigos.size(); ++n) {
     const QString& codigo = codigos.at(n);
     const QString passo = (codigo.trimmed() + QLatin1Char(' ') + nomes.value(codigo.trimmed())).trimmed();
@@ -239,17 +276,20 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
       resultado.Erro = QString::fromUtf8(e.what());
     }
     if (!resultado.Erro.isEmpty()) {
-      // The worker's transaction went back whole; the run ends at him.
+      // The worker's transaction (or savepoint) went back whole; the run ends at him.
       resultado.Situacao = TSituacao::Falhou;
       resultado.Lancamentos = 0;
       resultado.Proventos = resultado.Descontos = resultado.Liquido = Moeda();
       historico << QStringLiteral("Funcionario ") + resultado.Codigo + QStringLiteral(" não gerado: ") + resultado.Erro;
       m_falhou = true;
     }
-    m_resultados.push_back(resultado);
-    if (AoConcluirTrabalhador) AoConcluirTrabalhador(resultado);
+    aConfirmar.push_back(resultado);
+    if (m_falhou) break;
+    if (!lote || desdeAConfirmacao.elapsed() >= 500) confirma();
     if (m_falhou) break;
   }
+  confirma();
+  if (leituras) leituras->Confirma();
 }
 
 bool TLoteDaFolha::LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, QStringList& historico) {
@@ -269,7 +309,8 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMe
 }
 
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
-  ctrl.CalculosAutomaticos(QString());
+  // The run checked the month's tables before any worker; this is the last guard.
+  if (!ctrl.CalculosAutomaticos(QString())) throw EErroDeBanco(ctrl.FaltaDeFaixas());
   if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() ||
       !gravacao.Confirma())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
@@ -444,8 +485,5 @@ void GravaLogDaFolha(const QString& prefixo, const QStringList& historico) {
 
 QString MotivoParaRecusarOMes(const QDate& fim) {
   if (!DMMovimento().PeriodoAberto(fim)) return TDMMovimento::kFolhaFechada;
-  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return {};
-  TExecucaoDaFolha execucao;
-  const QStringList faltam = FaixasQueFaltam(execucao.Faixas(fim));
-  return faltam.isEmpty() ? QString() : MensagemDeFaixasQueFaltam(faltam, fim);
+  return RecusaPorFaltaDeFaixas(fim);
 }

@@ -95,9 +95,11 @@ struct TResultadoDoTrabalhador {
 };
 
 // The worker-by-worker loop the batch runs share: progress "n de m: código",
-// a stop asked between two workers, each worker in his own transaction, and
-// the first worker's error ending the run with "Funcionario <código> não
-// gerado: <erro>" in the history.
+// a stop asked between two workers, each worker whole or not at all (a
+// savepoint of the run's transaction, committed at least twice a second; a
+// run of one worker, a transaction of his own), and the first worker's
+// error ending the run with "Funcionario <código> não gerado: <erro>" in the
+// history.
 class TLoteDaFolha {
  public:
   TLoteDaFolha();
@@ -108,7 +110,7 @@ class TLoteDaFolha {
   using TResultado = TResultadoDoTrabalhador;
   using TSituacao = TResultadoDoTrabalhador::TSituacao;
 
-  // Each worker's outcome as soon as it is known (a tool prints it at once).
+  // Each worker's outcome as soon as he is committed (a tool prints it at once).
   std::function<void(const TResultado&)> AoConcluirTrabalhador;
   // Asked before each worker: true stops the run there (a signal, for a tool).
   std::function<bool()> Interrompe;
@@ -148,7 +150,8 @@ class TLoteDaFolha {
 };
 
 // The payroll of a month generated for a range of workers, each worker whole
-// or not at all: his header, entries and salary change are one transaction.
+// or not at all: his header, entries and salary change are kept or undone
+// together.
 // A run on a closed month, or on a month without the tax tables the company
 // calculates with, is refused before the first worker. A rerun replaces, in
 // the worker's type, the stored entries of each event it generates and keeps

@@ -9,6 +9,7 @@
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadFuncionarios.h"
@@ -120,6 +121,11 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
       Mensagem(TDMMovimento::kFolhaFechada);
       return TResultadoDoTransporte::Recusado;
     }
+    const QString semFaixas = RecusaPorFaltaDeFaixas(ultimo);
+    if (!semFaixas.isEmpty()) {
+      Mensagem(semFaixas);
+      return TResultadoDoTransporte::Recusado;
+    }
   }
 
   const auto desfaz = [this] {
@@ -144,8 +150,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   m_ctrl.CodigoTipoAtual = QStringLiteral("F");
   competencia.MovtoF.SubTipo = QStringLiteral("F");
   if (!m_ctrl.PreparaCabecalhoDoMes()) return desfaz();
-  m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO"));
-  if (!m_ctrl.GravaLancamentos()) return desfaz();
+  if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO")) || !m_ctrl.GravaLancamentos()) return desfaz();
   if (!AdicionaAoPagamento()) return desfaz();
   if (gravacao.Falhou() || !gravacao.Confirma()) return desfaz();
   return TResultadoDoTransporte::Transportado;
@@ -174,12 +179,11 @@ bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   AdicionaParteDoMes(mes, 967, m_desconto);
   AdicionaParteDoMes(mes, 977, m_abono);
   AdicionaParteDoMes(mes, 978, m_tercoDoAbono);
-  mes.CalculosAutomaticos(QStringLiteral("SODOSUBTIPO"));
+  if (!mes.CalculosAutomaticos(QStringLiteral("SODOSUBTIPO"))) return false;
   AdicionaParteDoMes(mes, 979, m_descontoDoAbono);
 
   competencia.FimEfetivo = competencia.DataFinal;
-  mes.CalculosAutomaticos(QString());
-  if (!mes.GravaLancamentos()) return false;
+  if (!mes.CalculosAutomaticos(QString()) || !mes.GravaLancamentos()) return false;
   TransportaINSSFerias(mes);
   return true;
 }
@@ -248,7 +252,7 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DiasGozo);
     if (lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
     mes.MovtoG.AdicionaLancamento(std::move(lancamento));
-    if (codigo == 971) pagamento.CalculosAutomaticos(QString());
+    if (codigo == 971 && !pagamento.CalculosAutomaticos(QString())) return false;
   }
   return pagamento.GravaLancamentos();
 }

@@ -60,8 +60,14 @@ class TClssMovtoFuncionarioCtrl {
   // The filter is "" (every part of the type) or "SODOSUBTIPO" (the part of
   // the type's current sub-type); any other text removes type N's automatic
   // entries without calculating them again. Nothing when the company's tax
-  // profile turns the automatic calculation off.
-  void CalculosAutomaticos(const QString& filtro);
+  // profile turns the automatic calculation off. False, with the entries
+  // untouched, when the profile has it on and the month lacks a tax table
+  // (FaltaDeFaixas says which): such a month is never taxed at zero, and
+  // no caller saves it.
+  [[nodiscard]] bool CalculosAutomaticos(const QString& filtro);
+  // The refusal of the competence's calculation for want of tax tables
+  // (RecusaPorFaltaDeFaixas); empty when it may be calculated.
+  QString FaltaDeFaixas();
   void CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro);
   void MontaBases();
   void LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo);

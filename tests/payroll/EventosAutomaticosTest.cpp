@@ -37,7 +37,8 @@ class EventosAutomaticos : public ::testing::Test {
   }
 
   // The worker's month of that type index read and its header made.
-  void Prepara(int indiceTipo, const QString& categoria = QStringLiteral("01"), const QString& exposicao = QString()) {
+  void Prepara(int indiceTipo, const QString& categoria = QStringLiteral("01"), const QString& exposicao = QString(),
+               const QString& competencia = QStringLiteral("202402")) {
     const qint32 id = empresa.NovoTrabalhador("7", "ANA", "11111111111", QDate(2020, 1, 1), QDate(), categoria);
     TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
     f.Id = id;
@@ -46,7 +47,7 @@ class EventosAutomaticos : public ::testing::Test {
     f.Admissao = QDate(2020, 1, 1);
     f.CatNoFGTS = categoria;
     f.SefipExpostoAgtNocivo = exposicao;
-    ctrl.DefineCompetencia("202402", indiceTipo, 0);
+    ctrl.DefineCompetencia(competencia, indiceTipo, 0);
     ASSERT_TRUE(ctrl.LeMovimentoDoMes());
     ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
   }
@@ -75,10 +76,10 @@ class EventosAutomaticos : public ::testing::Test {
 TEST_F(EventosAutomaticos, RecalcularSubstituiOsAutomaticosDaVezAnterior) {
   Prepara(0);
   Adiciona(1, "N", "3000.00");
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   const QStringList primeira = Entradas();
   EXPECT_EQ(primeira, QStringList({"1|N|3000.00", "922|N|258.81", "921|N|13.20"}));
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), primeira);
   EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "N");
   EXPECT_EQ(empresa.Valor("SELECT FGTSNORBAS || '|' || FGTSNORVLR FROM MOVTO2"), "3000.00|240.00");
@@ -89,7 +90,33 @@ TEST_F(EventosAutomaticos, PerfilSemCalculosAutomaticosNaoMexeEmNada) {
   Adiciona(1, "N", "3000.00");
   Adiciona(922, "N", "1.00");
   EmpresaAtual().Perfil.CalculosAutomaticos = false;
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
+}
+
+// A month is never taxed at zero for want of its tables: refused, its
+// entries as they were, the missing kinds named; the profile that turns
+// the calculation off needs none.
+TEST_F(EventosAutomaticos, MesSemTabelasNaoECalculado) {
+  Prepara(0, "01", QString(), "202403");
+  Adiciona(1, "N", "3000.00");
+  Adiciona(922, "N", "1.00");
+  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
+  EXPECT_EQ(ctrl.FaltaDeFaixas(), "Erro: não há tabelas de INSS, IRRF, FGTS e Salário Família para 03/2024. Repita as "
+                                  "tabelas do mês anterior antes de calcular.");
+
+  empresa.Base.Consulta(
+      "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) SELECT "
+      "IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL FROM TABELA1 "
+      "WHERE DATA = '2024-02-29' AND TIPO <> '4'");
+  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.FaltaDeFaixas(), "Erro: não há tabelas de Salário Família para 03/2024. Repita as tabelas do mês "
+                                  "anterior antes de calcular.");
+
+  EmpresaAtual().Perfil.CalculosAutomaticos = false;
+  EXPECT_EQ(ctrl.FaltaDeFaixas(), "");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
 }
 
@@ -100,7 +127,7 @@ TEST_F(EventosAutomaticos, RescisaoCalculadaEmTresPartes) {
   Adiciona(1, "N", "3000.00");
   Adiciona(913, "D", "8000.00");
   Adiciona(946, "F", "6000.00");
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "913|D|8000.00", "946|F|6000.00", "922|N|258.81", "921|N|13.20",
                                      "929|F|598.68", "927|D|908.85", "930|D|1054.07"}));
   EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "D");
@@ -116,7 +143,7 @@ TEST_F(EventosAutomaticos, FeriasGuardaOINSSGravado) {
   Adiciona(1, "F", "3000.00");
   TClssLancamento& inss = Adiciona(922, "F", "250.00");
   inss.BASECALC = M("3000.00");
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas().mid(0, 2), QStringList({"1|F|3000.00", "922|F|250.00"}));
   EXPECT_EQ(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, M("250.00"));
   EXPECT_EQ(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.BaseCalculo, M("3000.00"));
@@ -129,12 +156,12 @@ TEST_F(EventosAutomaticos, FiltroDoSubTipoRefazSoAParteDeFerias) {
   Adiciona(921, "F", "2.00");
   Adiciona(965, "F", "1000.00");
   ctrl.TipoMovtoAtual()->SubTipo = "F";
-  ctrl.CalculosAutomaticos("SODOSUBTIPO");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos("SODOSUBTIPO"));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00", "965|F|1000.00", "926|F|75.00", "968|F|75.00"}));
   EXPECT_EQ(ctrl.TipoMovtoAtual()->Lancamento(3).DESCRICAO, "-Previdencia Social/INSS Ferias 02/2024");
 
   // Any other filter text only takes type N's automatic entries away.
-  ctrl.CalculosAutomaticos("OUTRO");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos("OUTRO"));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "965|F|1000.00", "926|F|75.00"}));
 }
 
@@ -144,13 +171,13 @@ TEST_F(EventosAutomaticos, AvisoDoTetoVaiParaOColetor) {
   Adiciona(1, "N", "10000.00");
   QStringList avisos;
   ctrl.DefineColetorDeAvisos([&avisos](const QString& texto) { avisos << texto; });
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   ASSERT_EQ(avisos.size(), 1);
   EXPECT_TRUE(avisos.first().startsWith("Calculo INSS 7-0 ANA\rPara INSS serao usadas")) << qPrintable(avisos.first());
   EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty());
 
   ctrl.DefineColetorDeAvisos(nullptr);
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   ASSERT_EQ(empresa.Base.Dialogos.Mensagens.size(), 1);
   EXPECT_EQ(empresa.Base.Dialogos.Mensagens.first(), avisos.first());
 }
@@ -163,10 +190,10 @@ TEST_F(EventosAutomaticos, TetoAtingidoEmOutraEmpresa) {
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   dados.ATINGIUTETOINSSEMOUTRAEMPRESA = true;
   dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = M("1000.00");
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "921|N|13.20"}));
   dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda();
-  ctrl.CalculosAutomaticos("");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.81", "921|N|13.20"}));
 }
 
@@ -195,7 +222,7 @@ TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {
     Prepara(0, c.categoria, c.exposicao);
     EmpresaAtual().Perfil.FGTSAcrescimo = c.acrescimo;
     Adiciona(1, "N", "2000.00");
-    ctrl.CalculosAutomaticos("");
+    EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
     EXPECT_EQ(Entradas(), c.entradas);
     const TClssCalculoTabelaAutomatica& fgts = ctrl.TipoMovtoAtual()->CalculoNormal.TabFGTS;
     EXPECT_EQ(fgts.Percentual, M(c.taxaFGTS).Decimal());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
 
 #include "FolhaPeloZevfolha.h"
@@ -128,7 +129,7 @@ TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
   const QStringList gerado = Linha(primeira, "101;").split(';');
   ASSERT_EQ(gerado.size(), 7) << qPrintable(primeira.linhas.join('\n'));
   EXPECT_EQ(gerado.mid(0, 4), (QStringList{"101", "N", "gerado", "3"}));
-  EXPECT_EQ(gerado.at(4), "3000.00");
+  EXPECT_EQ(gerado.mid(4), (QStringList{"3000.00", "272.01", "2727.99"}));
   EXPECT_EQ(Linha(primeira, "102;"), "102;T;ignorado;0;0.00;0.00;0.00");
   EXPECT_TRUE(Linha(primeira, "103;").startsWith("103;P;gerado;"));
   // The worker dismissed in January is not one of February's: no line, no
@@ -206,6 +207,8 @@ TEST_F(ZevfolhaGera, RepeteAFolhaDoMesDeOrigemComAumento) {
 TEST_F(ZevfolhaGera, PrimeiraParcelaDo13DescontadaUmaVezPorParcela) {
   Trabalhador("120", {}, "");
   for (const auto& [mes, valor] : {std::pair{"202307", "500"}, std::pair{"202309", "0"}, std::pair{"202311", "700"}}) {
+    // A month is calculated only with its tax tables.
+    ASSERT_EQ(Zevfolha({"repete-tabelas", Pasta(), "--de", "202305", "--para", mes}).status, 0);
     const TExecucao parcela = Zevfolha({"calcula", Pasta(), "--codigo", "120", "--competencia", mes, "--tipo", "D",
                                         "--lancamento", QStringLiteral("954=") + valor});
     ASSERT_EQ(parcela.status, 0) << qPrintable(parcela.erro);
@@ -279,6 +282,64 @@ TEST_F(ZevfolhaGera, ProcessoMortoNaoDeixaMeioMesNemOMesPreso) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO WHERE "
                    "M.COMPETENCIA = '202402' AND EV.CODIGO = 1"),
             QStringList{"2"});
+}
+
+// SIGTERM stops the run between two workers: the one under way ends whole,
+// nobody after him is touched, and a rerun completes the month without
+// doubling anything. Another station holds 103's month, so the run waits in
+// him; the signal comes once the run is writing.
+TEST_F(ZevfolhaGera, SinalDeTerminoParaEntreDoisTrabalhadores) {
+  for (const char* codigo : {"101", "102", "103", "104"}) Trabalhador(codigo, {}, "1");
+  const TExecucao mesDo103 =
+      Zevfolha({"calcula", Pasta(), "--codigo", "103", "--competencia", "202402", "--lancamento", "7"});
+  ASSERT_EQ(mesDo103.status, 0) << qPrintable(mesDo103.erro);
+  const QString porCodigo = "SELECT COUNT(*) FROM %1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                            "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'";
+  const QString salarioEFixo = porCodigo.arg("MOVTO1") + " AND M.IDEVENTO IN (SELECT IDEVENTO FROM EVENTOS WHERE "
+                                                         "CODIGO IN (1, 7))";
+  const QStringList lancamentosDo103 = Linhas(porCodigo.arg("MOVTO1"), {"103"});
+
+  TConexao outra(QStringLiteral("outra-estacao"));
+  outra.DefineBanco(Banco());
+  outra.DefineCredenciais("SYSDBA", "");
+  outra.Conecta();
+  outra.IniciaTransacao();
+  outra.Executa("UPDATE MOVTO2 SET COMPETENCIA = COMPETENCIA WHERE COMPETENCIA = '202402' AND IDFUNCIONARIO = "
+                "(SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '103')");
+  QProcess processo;
+  processo.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
+  // The run has begun its first worker once a statement of it on the month's rows is under way.
+  bool escrevendo = false;
+  for (int i = 0; i < 1200 && !escrevendo && processo.state() != QProcess::NotRunning; ++i) {
+    escrevendo = Linhas("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
+                        "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'MOVTO'") != QStringList{"0"};
+    if (!escrevendo) processo.waitForFinished(100);
+  }
+  ASSERT_TRUE(escrevendo) << processo.readAllStandardError().toStdString();
+  ASSERT_EQ(::kill(static_cast<pid_t>(processo.processId()), SIGTERM), 0);
+  outra.Desfaz();
+  ASSERT_TRUE(processo.waitForFinished(120000));
+  const QString saida = QString::fromUtf8(processo.readAllStandardOutput());
+  EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(processo.exitCode(), 1) << processo.readAllStandardError().toStdString();
+  const QStringList linhas = saida.split('\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(linhas.contains("INTERROMPIDO")) << qPrintable(saida);
+  EXPECT_TRUE(saida.startsWith("101;N;gerado;")) << qPrintable(saida);
+  EXPECT_FALSE(saida.contains("\n104;")) << qPrintable(saida);
+  EXPECT_EQ(Linhas(porCodigo.arg("MOVTO2"), {"104"}), QStringList{"0"});
+  // 102 and 103 each whole either way: generated, or as they were.
+  EXPECT_EQ(Linhas(porCodigo.arg("MOVTO1"), {"102"}), QStringList{saida.contains("\n102;N;gerado;") ? "3" : "0"});
+  if (saida.contains("\n103;N;gerado;"))
+    EXPECT_EQ(Linhas(salarioEFixo, {"103"}), QStringList{"2"});
+  else
+    EXPECT_EQ(Linhas(porCodigo.arg("MOVTO1"), {"103"}), lancamentosDo103);
+
+  const TExecucao outraVez = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(outraVez.status, 0) << qPrintable(outraVez.erro);
+  EXPECT_FALSE(Linha(outraVez, "TOTAL;4;4;0;0;").isEmpty()) << qPrintable(outraVez.linhas.join('\n'));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO WHERE "
+                   "M.COMPETENCIA = '202402' AND EV.CODIGO = 1"),
+            QStringList{"4"});
 }
 
 TEST_F(ZevfolhaGera, UsoErradoENadaAFazer) {

@@ -85,6 +85,9 @@ TEST_F(PagamentosDaFolha, DecimoTerceiroEAfastamento) {
   const Caso casos[] = {{"202306", "D", "101;52998224725;D;1;30/06/2023;2023-06;"},
                         {"202312", "D", "101;52998224725;D;1;20/12/2023;2023;"},
                         {"202305", "A", "101;52998224725;A;4;31/05/2023;2023-05;"}};
+  // June and December are calculated with May's tables.
+  for (const char* mes : {"202306", "202312"})
+    ASSERT_EQ(Zevfolha({"repete-tabelas", Pasta(), "--de", "202305", "--para", mes}).status, 0) << mes;
   for (const Caso& c : casos) {
     const TExecucao calculo = Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", c.competencia,
                                         "--tipo", c.tipo, "--lancamento", "7=500"});
@@ -114,6 +117,9 @@ TEST_F(PagamentosDaFolha, BloqueioFechaOsMesesAteEle) {
   };
   const Caso casos[] = {{"31/05/2024", "202405", 1}, {"31/05/2024", "202406", 0}, {"15/05/2024", "202405", 0},
                         {"15/05/2024", "202404", 1}, {"31/12/1900", "202404", 0}};
+  // The months have February's tables: only the lock refuses them.
+  for (const char* mes : {"202404", "202405", "202406"})
+    ASSERT_EQ(Zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", mes}).status, 0) << mes;
   for (const Caso& c : casos) {
     ASSERT_EQ(Zevfolha({"bloqueia", Pasta(), "--ate", c.ate}).status, 0);
     const TExecucao calculo =

@@ -34,6 +34,11 @@ class ZevfolhaCalcula : public ::testing::Test {
         ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
       CopiaModelosDaEmpresa(Pasta());
     }
+    // November/2024, which a formula case calculates, with February's tables.
+    ConsultaNoArquivo(Pasta() + "ZEV.FDB",
+                      "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
+                      "SELECT IDTABELA1 + 400000, '2024-11-30', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
+                      "TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'");
     QFile eventos(Pasta() + "eventos.csv");
     ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
     eventos.write(
@@ -152,12 +157,35 @@ TEST_F(ZevfolhaCalcula, ImpostosDoMesAoCentavo) {
        {{922, "219.99"}}, ""},
       {"outra empresa ja no teto", {"--codigo", "29", "--competencia", "202402", "--outra-empresa", "8000", "--lancamento", "1=2000"},
        {{922, "-"}}, ""},
-      {"mes sem tabelas", {"--codigo", "30", "--competencia", "202404", "--filhos", "1", "--lancamento", "1=3000"},
-       {{922, "-"}, {921, "-"}, {924, "-"}}, "FGTS;3000.00;0.00;0.00"},
-      {"mes sem tabelas categoria 11", {"--codigo", "31", "--competencia", "202404", "--categoria", "11", "--lancamento", "1=3000"},
-       {{925, "330.00"}}, ""},
   };
   for (const TCaso& c : casos) Confere(c, Calcula(c.opcoes));
+}
+
+// A month without its tax tables is never taxed at zero, whatever the
+// category: refused, nothing of it written; the kinds still missing are
+// named.
+TEST_F(ZevfolhaCalcula, MesSemTabelasEhRecusado) {
+  const auto recusa = [](const char* faltam) {
+    return QStringLiteral("zevfolha: Erro: não há tabelas de %1 para 04/2024. Repita as tabelas do mês anterior antes "
+                          "de calcular.\n")
+        .arg(QString::fromUtf8(faltam));
+  };
+  for (const char* categoria : {"01", "11"}) {
+    const TExecucao e =
+        Calcula({"--codigo", "30", "--competencia", "202404", "--categoria", categoria, "--lancamento", "1=3000"});
+    EXPECT_EQ(e.status, 1) << categoria;
+    EXPECT_EQ(e.erro, recusa("INSS, IRRF, FGTS e Salário Família")) << categoria;
+    EXPECT_TRUE(e.linhas.isEmpty()) << qPrintable(e.saida);
+  }
+  ConsultaNoArquivo(Pasta() + "ZEV.FDB",
+                    "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
+                    "SELECT IDTABELA1 + 300000, '2024-04-30', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
+                    "TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29' AND TIPO <> '4'");
+  const TExecucao semSalarioFamilia = Calcula({"--codigo", "30", "--competencia", "202404", "--lancamento", "1=3000"});
+  EXPECT_EQ(semSalarioFamilia.status, 1);
+  EXPECT_EQ(semSalarioFamilia.erro, recusa("Salário Família"));
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = '202404'"), QStringList{"0"});
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = '202404'"), QStringList{"0"});
 }
 
 TEST_F(ZevfolhaCalcula, SaidaTemCadaLancamentoOsTotaisEOFGTS) {
@@ -192,12 +220,17 @@ TEST_F(ZevfolhaCalcula, OutraEmpresaNaMemoriaComAsDuasSomas) {
 }
 
 TEST_F(ZevfolhaCalcula, DecimoTerceiroComTabelasRepetidasEINSSAntesDe2020) {
-  // May/2023's bands repeated for December, and a flat-rate table of 2020.
+  // May/2023's bands repeated for December, and a flat-rate social security
+  // table of 2020 beside the other tables of Jan/2022 (the same then).
   const QString principal = Pasta() + "ZEV.FDB";
   ConsultaNoArquivo(principal,
                     "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
                     "SELECT IDTABELA1 + 100000, '2023-12-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL "
                     "FROM TABELA1 WHERE DATA = '2023-05-31'");
+  ConsultaNoArquivo(principal,
+                    "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
+                    "SELECT IDTABELA1 + 500000, '2020-01-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL "
+                    "FROM TABELA1 WHERE DATA = '2022-01-31' AND TIPO <> '2'");
   for (const char* faixa : {"200001, '1', 1830.29, 8, 'N'", "200002, '2', 3050.52, 9, 'N'", "200003, '3', 6101.06, 11, 'S'"})
     ConsultaNoArquivo(principal, QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, FAIXA, TETO, PERCENTUAL, TETOFINAL, DATA, "
                                                 "TIPO, DEDUCAO, DEPENDENTE) VALUES (%1, '2020-01-31', '2', 0, 0)")

@@ -165,6 +165,7 @@ TEST(ZevfolhaPlanos, PagamentosDoTitularEDoDependente) {
       ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, base + nome));
     CopiaModelosDaEmpresa(base);
   }
+  ASSERT_EQ(Roda({"repete-tabelas", base, "--de", "202402", "--para", "202403"}).status, 0);
   ASSERT_EQ(Roda({"calcula", base, "--codigo", "101", "--competencia", "202403", "--salario", "3000.00"}).status, 0);
   const QString empresa = base + "Dados/ZEV001.FDB";
   ConsultaNoArquivo(empresa, "INSERT INTO PARTICIPANTES (IDPARTICIPANTE, NOME, TIPOPARTICIPANTE, CPF_CNPJ, REGANS) "

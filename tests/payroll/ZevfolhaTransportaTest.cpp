@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <tuple>
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
@@ -32,13 +33,15 @@ class ZevfolhaTransporta : public ::testing::Test {
         ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
       CopiaModelosDaEmpresa(Pasta());
     }
-    for (const auto& [deslocamento, data] : {std::pair{100000, "2024-03-31"}, {200000, "2024-04-30"}})
+    for (const auto& [deslocamento, data, origem] :
+         {std::tuple{100000, "2024-03-31", "2024-02-29"}, std::tuple{200000, "2024-04-30", "2024-02-29"},
+          std::tuple{300000, "2023-02-28", "2023-01-31"}, std::tuple{400000, "2023-03-31", "2023-01-31"}})
       ConsultaNoArquivo(Pasta() + "ZEV.FDB",
                         QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
                                        "DEPENDENTE, TETOFINAL) SELECT IDTABELA1 + %1, '%2', TIPO, FAIXA, TETO, PERCENTUAL, "
-                                       "DEDUCAO, DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'")
+                                       "DEDUCAO, DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '%3'")
                             .arg(deslocamento)
-                            .arg(QString::fromLatin1(data)));
+                            .arg(QString::fromLatin1(data), QString::fromLatin1(origem)));
     QFile eventos(Pasta() + "eventos.csv");
     ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
     eventos.write(

@@ -228,6 +228,8 @@ TEST(ArquivoSEFIP, DezembroLevaOValorDevidoEO13OcupaSuaPropriaCompetencia) {
   QTemporaryDir dir;
   const QString pasta = CriaFolhaDosArquivosLegaisEm(dir);
   const QString empresa = BancoDaEmpresa(pasta);
+  // December is calculated only with its tax tables.
+  ASSERT_EQ(Zevfolha({"repete-tabelas", pasta, "--de", "202402", "--para", "202412"}).status, 0);
   ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202412", "--codigo", "101", "--lancamento", "1=3000.00"}));
   ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202412", "--codigo", "101", "--tipo", "D", "--lancamento",
                                          "1=3000.00"}));

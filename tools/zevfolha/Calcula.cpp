@@ -22,10 +22,12 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
 #include "foundation/Textos.h"
 #include "app/RegistrosPrincipais.h"
+#include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
@@ -384,6 +386,9 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   ctrl.DefineCompetencia(o.Competencia, IndiceDoTipo(o.Tipo), 0);
   AbreOMovimento(ctrl.Competencia());
   TDMMovimento& movimento = DMMovimento();
+  // A closed month, or one without its tax tables, is refused before anything of it is read or written.
+  const QString recusa = MotivoParaRecusarOMes(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
+  if (!recusa.isEmpty()) Falha(recusa);
   if (!ctrl.LeMovimentoDoMes()) Falha(dialogos.Ultima);
 
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
@@ -409,7 +414,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     QString erro;
     if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
     for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
-    ctrl.CalculosAutomaticos(QString());
+    if (!ctrl.CalculosAutomaticos(QString())) Falha(ctrl.FaltaDeFaixas());
     if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() || !gravacao.Confirma()) recusada();
   }
   for (const QString& aviso : avisos) dialogos.Mostra(aviso);

@@ -303,6 +303,12 @@ void TMovtoLctoView::RecalculaAutomaticos() {
   if (ctrl.Modelo->Funcionario.Codigo.trimmed().isEmpty()) return;
   TClssTipoMovto* tipo = ctrl.TipoMovtoAtual();
   const int indice = tipo ? tipo->Indice : 0;
+  // A month without its tax tables is refused before anything is saved.
+  const QString semFaixas = ctrl.FaltaDeFaixas();
+  if (!semFaixas.isEmpty()) {
+    Mensagem(semFaixas);
+    return;
+  }
   bool gravado = false;
   {
     // The header, the month's rows and the recalculated entries: all or nothing.
@@ -311,8 +317,7 @@ void TMovtoLctoView::RecalculaAutomaticos() {
     if (ctrl.CodigoTipoAtual == QLatin1String("F"))
       Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
     if (gravado) {
-      ctrl.CalculosAutomaticos(QString());
-      gravado = ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
+      gravado = ctrl.CalculosAutomaticos(QString()) && ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
     }
   }
   if (!gravado) RecarregaTipo();

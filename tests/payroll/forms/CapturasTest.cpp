@@ -81,14 +81,13 @@ TEST(Capturas, TMovtoLctoViewFerias) {
   TMovtoLctoView& tela = folha.AbreComCtrlL();
   tela.resize(1366, 720);
   AbreFeriasDeMarco(folha, tela);
-  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("03/2024"));
   DigitaGozo(folha, tela, QStringLiteral("01032024"), QStringLiteral("30032024"));
   ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcFerias));
   folha.Base.Dialogos.Responde(QStringLiteral("S"), QStringLiteral("Atualiza cadastro"));
   folha.Base.Dialogos.Responde(QStringLiteral("S"), QStringLiteral("historico do funcionario"));
   folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("Transporta dados sobre ferias"));
   folha.Tecla(Qt::Key_Return);
-  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00"}));
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00", "973 133,84"}));
   EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TMovtoLctoView-Ferias")));
 
   const QString capturas = qEnvironmentVariable("BRISCA_CAPTURAS");

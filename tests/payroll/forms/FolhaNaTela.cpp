@@ -20,6 +20,7 @@
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
 #include "database/TabelasDeCodigos.h"
+#include "registers/FaixasDeImposto.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
@@ -326,10 +327,11 @@ void AbreMarco(TFolhaNaTela& folha, TMovtoLctoView& tela, int indiceDoTipo, std:
     evento.Formula = QString::fromLatin1(e.Formula);
     EXPECT_TRUE(GravaEventoPorCodigo(evento, &registros)) << e.Codigo;
   }
+  // March calculated with February's tables (April keeps none: the vacation
+  // that reaches it is asked for them).
+  EXPECT_TRUE(RepeteTabelas(QDate(2024, 3, 31), QDate(2024, 2, 29)));
   for (int i = 0; i < 4; ++i) folha.Tecla(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), tela.mMesLancamento);
-  // Neither March nor April has tables: the clerk does not repeat them now.
-  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("Deseja lanca-las"));
   folha.Digita(QStringLiteral("03"));
   folha.Tecla(Qt::Key_Return);
   folha.Tecla(Qt::Key_Return);

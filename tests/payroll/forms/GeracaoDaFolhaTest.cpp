@@ -212,6 +212,8 @@ TEST(GeracaoDaFolha, DescontoDaPrimeiraParcelaPelaJanela) {
   folha.DefineEvento(954, QStringLiteral("1A PARCELA 13"), QStringLiteral("P"), QStringLiteral("V"));
   folha.DefineEvento(955, QStringLiteral("DESCONTO 1A PARCELA"), QStringLiteral("D"), QStringLiteral("V"));
   for (const auto& [mes, valor] : {std::pair{"202307", "500"}, std::pair{"202311", "700"}}) {
+    // A month is calculated only with its tax tables.
+    ASSERT_EQ(RodaZevfolha({"repete-tabelas", folha.Base.Pasta(), "--de", "202305", "--para", mes}).Status, 0);
     const TExecucaoDoZevfolha parcela =
         RodaZevfolha({"calcula", folha.Base.Pasta(), "--codigo", "1-9", "--competencia", mes, "--tipo", "D",
                       "--lancamento", QStringLiteral("954=") + valor});

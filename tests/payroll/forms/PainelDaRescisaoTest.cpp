@@ -127,7 +127,8 @@ TEST(PainelDaRescisao, CalculaRescisaoBateComOZevfolha) {
   const QString daTela = "SELECT TRIM(DESCRICAO) || ';' || VALOR FROM MOVTO1 WHERE TIPOMOVTO = 'R' "
                          "AND COMPETENCIA = '202403' ORDER BY IDMOVTO1";
   const QStringList primeiroCalculo = folha.Empresa(daTela);
-  ASSERT_EQ(primeiroCalculo.size(), 4) << qPrintable(primeiroCalculo.join('\n'));
+  // Four amounts of the termination and, March having its tables, INSS, IRRF and the vacation's IRRF.
+  ASSERT_EQ(primeiroCalculo.size(), 7) << qPrintable(primeiroCalculo.join('\n'));
 
   // Again: the generated entries are replaced, not added to.
   folha.Tecla(Qt::Key_Escape);

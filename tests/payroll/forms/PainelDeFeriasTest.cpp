@@ -101,7 +101,6 @@ TEST(PainelDeFerias, CalculaFeriasBateComOZevfolha) {
   TFolhaNaTela folha;
   TMovtoLctoView& tela = folha.AbreComCtrlL();
   AbreFeriasDeMarco(folha, tela);
-  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde("N", "03/2024");
   DigitaGozo(folha, tela, "01032024", "30032024");
   ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcFerias));
   folha.Base.Dialogos.Responde("N", "Atualiza cadastro");
@@ -114,17 +113,16 @@ TEST(PainelDeFerias, CalculaFeriasBateComOZevfolha) {
   const QString arquivo = folha.Base.Pasta() + "Dados/Logs/CalculoFerias001_20240331.TXT";
   EXPECT_TRUE(QFile::exists(arquivo) || QFile::exists(folha.Base.Pasta() + "Logs/CalculoFerias001_20240331.TXT"))
       << qPrintable(arquivo);
-  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00"}));
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00", "973 133,84"}));
 
   const QString daTela = "SELECT M.DESCRICAO || ';' || M.QUANTIDADE || ';' || M.VALOR FROM MOVTO1 M "
                          "WHERE M.TIPOMOVTO = 'F' AND M.COMPETENCIA = '202403' ORDER BY M.IDMOVTO1";
   const QStringList primeiroCalculo = folha.Empresa(daTela);
-  EXPECT_EQ(primeiroCalculo.size(), 2) << qPrintable(primeiroCalculo.join('\n'));
+  EXPECT_EQ(primeiroCalculo.size(), 3) << qPrintable(primeiroCalculo.join('\n'));
 
   // Calculated again, the vacation's entries are replaced, not added to.
   // Esc leaves the grid for the worker's code; Tab walks back to the button.
   folha.Tecla(Qt::Key_Escape);
-  for (int i = 0; i < 2; ++i) folha.Base.Dialogos.Responde("N", "03/2024");
   ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcFerias));
   folha.Base.Dialogos.Responde("N", "Atualiza cadastro");
   folha.Base.Dialogos.Responde("N", "Transporta dados sobre ferias");
@@ -137,8 +135,11 @@ TEST(PainelDeFerias, CalculaFeriasBateComOZevfolha) {
   ASSERT_EQ(zevfolha.Status, 0) << qPrintable(zevfolha.Erro);
   EXPECT_EQ(zevfolha.Lancamento(809).value(7), "3000.00");
   EXPECT_EQ(zevfolha.Lancamento(905).value(7), "1000.00");
+  // March has its tables: the vacation's income tax is provisioned.
+  EXPECT_EQ(zevfolha.Lancamento(973).value(7), "133.84");
   EXPECT_EQ(primeiroCalculo, (QStringList{"FERIAS Aquis.01/02/2023 a 31/01/2024;30.00;3000.00",
-                                           "TERCO DE FERIAS;0.00;1000.00"}));
+                                           "TERCO DE FERIAS;0.00;1000.00",
+                                           "-Imposto de Renda/IRRF Provisao Desconto s/ Ferias;0.00;133.84"}));
 }
 
 TEST(PainelDeFerias, AfastamentoGravaEApaga) {
