@@ -53,6 +53,8 @@ TEdicaoDoPrograma CriaEnvio() {
   // neither the folders nor the environment are the user's to choose.
   TFormularioDoESocial& form = e.FormularioDoESocial;
   form.Titulo = QStringLiteral("Gerador eSocial");
+  // Spelled as the program has always shown it.
+  form.LegendaDoPainel = QStringLiteral("Certifcado ");
   form.ComandosOcultos = {QStringLiteral("pgcEventos"),         QStringLiteral("btnGerarEnviar"),
                           QStringLiteral("btnCarregarINI"),     QStringLiteral("btnConsIdeEveEmp"),
                           QStringLiteral("btnConsIdeEveTab"),   QStringLiteral("btnConsIdeEveTrab"),

@@ -47,6 +47,8 @@ struct TPoliticaDeEnvio {
 struct TFormularioDoESocial {
   // The form's caption.
   QString Titulo = QStringLiteral("eSocial");
+  // Before "<" or ">" on the button that shows or hides the options panel.
+  QString LegendaDoPainel;
   // Controls (by object name: buttons, groups, fields, pages) no command of
   // this program shows.
   QStringList ComandosOcultos;

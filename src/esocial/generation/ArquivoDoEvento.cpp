@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "foundation/BDPrincipal.h"
+#include "foundation/Globais.h"
 
 QString NomeXmlDoArquivo(const QString& arquivo) {
   const QString completo = QFileInfo(arquivo).absoluteFilePath();

@@ -102,6 +102,15 @@ void FixaParaOEnvio(TOpcoesDoESocial& o, const QString& base) {
                       : QDir(instalados).filePath(VersaoeSocialToStr(static_cast<TVersaoeSocial>(o.VersaoDF)));
 }
 
+// The keys FixaParaOEnvio decides, as the file names them.
+const std::vector<std::pair<const char*, const char*>> kChavesFixas{
+    {"Certificado", "SSLLib"},     {"Certificado", "CryptLib"},    {"Certificado", "HttpLib"},
+    {"Certificado", "XmlSignLib"}, {"Geral", "PathSalvar"},         {"Geral", "PathSchemas"},
+    {"WebService", "AjustarAut"},  {"WebService", "Tentativas"},    {"WebService", "Intervalo"},
+    {"WebService", "TimeOut"},     {"Arquivos", "Salvar"},          {"Arquivos", "PastaMensal"},
+    {"Arquivos", "AddLiteral"},    {"Arquivos", "SalvarPathEvento"}, {"Arquivos", "SepararPorCNPJ"},
+    {"Arquivos", "PatheSocial"},   {"Arquivos", "PathEvento"}};
+
 }  // namespace
 
 QString ArquivoDeConfiguracaoDoESocial() { return PastaBase() + QStringLiteral("eSocial/ZEV_eSocial.ini"); }
@@ -347,6 +356,16 @@ bool GravarConfiguracao(const TOpcoesDoESocial& o, TClssCadEmpresa& empresa) {
   dfe::TIniEmMemoria ini;
   EscreveNoArquivo(o, ini);
   const QString arquivo = ArquivoDeConfiguracaoDoESocial();
+  if (Edicao().FormularioDoESocial.ConfiguracaoFixa && QFileInfo::exists(arquivo)) {
+    // The main program reads the same file: what this program fixes for
+    // itself never replaces the folders and limits chosen there.
+    dfe::TIniEmMemoria lido;
+    lido.CarregaArquivo(arquivo);
+    for (const auto& [secao, chave] : kChavesFixas)
+      if (lido.ChaveExiste(QLatin1String(secao), QLatin1String(chave)))
+        ini.EscreveTexto(QLatin1String(secao), QLatin1String(chave),
+                         lido.LeTexto(QLatin1String(secao), QLatin1String(chave)));
+  }
   QDir().mkpath(QFileInfo(arquivo).absolutePath());
   ini.GravaArquivo(arquivo);
 

@@ -194,6 +194,7 @@ void TCriarESocial::DescricaoDoEvento(TTipoEvento tipo, TClssCadMsgeSocial& mens
     case TTipoEvento::teS2300:
     case TTipoEvento::teS1200:
     case TTipoEvento::teS2299:
+    case TTipoEvento::teS1210:
       mensagem.Tipo = TipoEventoToStr(tipo);
       mensagem.Descricao = QStringLiteral("Evento :") + mensagem.Tipo;
       return;

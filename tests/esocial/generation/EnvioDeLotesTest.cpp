@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "ESocialTemporario.h"
@@ -506,7 +507,7 @@ TEST_F(EnvioDoProgramaDeEnvio, OArquivoDoPrincipalReenviadoPeloProgramaDeEnvio) 
     EXPECT_FALSE(QDir::isAbsolutePath(nome)) << nome.toStdString();
     EXPECT_TRUE(QFileInfo(empresa.Pasta() + nome).isFile()) << nome.toStdString();
   }
-  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL WHERE ESOCIALNOMEXML STARTING WITH 'Salvos/'"), QStringList{"1"});
+  EXPECT_EQ(nomes.filter(QRegularExpression("^Salvos/")).size(), 1) << nomes.join(' ').toStdString();
 }
 
 }  // namespace

@@ -300,6 +300,7 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
   // What this program never offers, and what only an opening mode shows.
   const TFormularioDoESocial& doPrograma = Edicao().FormularioDoESocial;
   setWindowTitle(doPrograma.Titulo);
+  esconde->setText(doPrograma.LegendaDoPainel + QStringLiteral("<"));
   for (const QString& nome : doPrograma.ComandosOcultos) EscondeDeVez(findChild<QWidget*>(nome));
   for (const QString& nome : doPrograma.ComandosDosModos)
     if (auto* comando = findChild<QWidget*>(nome)) comando->hide();
@@ -308,6 +309,11 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
     protocolo->clear();
     protocolo->setPlaceholderText(QStringLiteral("Ultimo Protocolo"));
   }
+  // edtIdTransmissorExit: the open company takes the number in memory only;
+  // the component takes it at the next reading of the settings.
+  auto* transmissor = findChild<QLineEdit*>(QStringLiteral("edtIdTransmissor"));
+  connect(transmissor, &QLineEdit::editingFinished, this,
+          [transmissor] { EmpresaAtual().CNPJCPFTransmissorESocial = transmissor->text(); });
   // ComponenteeSocial1StatusChange: the status window while a lot travels.
   TComponenteeSocial& componente = m_nucleo->ComponenteeSocial1();
   componente.OnStatusChange = [this, &componente] { MostraStatusDoComponente(componente.Status(), this); };
@@ -719,7 +725,8 @@ void TFormCriarESocial::mBotaoEscondePanelOpcoesClick() {
   auto* opcoes = findChild<QWidget*>(QStringLiteral("PanelOpcoes"));
   opcoes->setVisible(!opcoes->isVisible());
   findChild<QToolButton*>(QStringLiteral("mBotaoEscondePanelOpcoes"))
-      ->setText(opcoes->isVisible() ? QStringLiteral("<") : QStringLiteral(">"));
+      ->setText(Edicao().FormularioDoESocial.LegendaDoPainel +
+                (opcoes->isVisible() ? QStringLiteral("<") : QStringLiteral(">")));
 }
 
 void TFormCriarESocial::BotaoDoCertificado(const QString& nome) {

@@ -24,6 +24,7 @@
 #include "app/ArqMenus.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
 #include "esocial/generation/forms/uExemploEsocial.h"
 #include "esocial/generation/forms/ufrmStatus.h"
 #include "esocial/generation/uDMeSocial.h"
