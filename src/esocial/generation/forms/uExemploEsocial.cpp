@@ -181,11 +181,16 @@ void MarcaNoGrupo(QGroupBox* grupo, int indice) {
 void EscondeDeVez(QWidget* controle) {
   if (!controle) return;
   QWidget* pai = controle->parentWidget();
-  if (auto* formulario = pai ? qobject_cast<QFormLayout*>(pai->layout()) : nullptr;
-      formulario && formulario->indexOf(controle) >= 0) {
-    formulario->setRowVisible(controle, false);
-    return;
-  }
+  if (auto* formulario = pai ? qobject_cast<QFormLayout*>(pai->layout()) : nullptr)
+    for (int linha = 0; linha < formulario->rowCount(); ++linha) {
+      // The field itself, or the row that holds it beside its folder button.
+      QLayoutItem* campo = formulario->itemAt(linha, QFormLayout::FieldRole);
+      if (!campo) campo = formulario->itemAt(linha, QFormLayout::SpanningRole);
+      if (campo && (campo->widget() == controle || (campo->layout() && campo->layout()->indexOf(controle) >= 0))) {
+        formulario->setRowVisible(linha, false);
+        return;
+      }
+    }
   for (QWidget* acima = pai; acima; acima = acima->parentWidget())
     if (auto* paginas = qobject_cast<QTabWidget*>(acima)) {
       const int indice = paginas->indexOf(controle);
@@ -233,7 +238,11 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
   MontaEventos(eventos);
   esquerda->addWidget(eventos, 1);
 
-  auto* periodo = new QHBoxLayout;
+  // The period row goes out of sight with the main area.
+  auto* painelDoPeriodo = new QWidget(this);
+  painelDoPeriodo->setObjectName(QStringLiteral("PanelPeriodo"));
+  auto* periodo = new QHBoxLayout(painelDoPeriodo);
+  periodo->setContentsMargins(0, 0, 0, 0);
   periodo->addWidget(new QLabel(QStringLiteral("Período"), this));
   auto* inicio = new TEditorDeData(this);
   inicio->setObjectName(QStringLiteral("mDataInicial"));
@@ -252,7 +261,7 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
   aviso->hide();
   periodo->addWidget(zeraBase);
   periodo->addWidget(aviso);
-  esquerda->addLayout(periodo);
+  esquerda->addWidget(painelDoPeriodo);
 
   auto* webservice = new QTabWidget(this);
   webservice->setObjectName(QStringLiteral("pgWebservice"));
@@ -608,11 +617,13 @@ void TFormCriarESocial::PreparaParaCodigo(int codigo, const QString& texto) {
   switch (codigo) {
     case 2:  // the settings alone
       comandos->hide();
+      findChild<QWidget*>(QStringLiteral("PanelPeriodo"))->hide();
       opcoes->setFixedWidth(400);
       opcoes->show();
       break;
     case 3:  // the certificate: the panel alone
       comandos->hide();
+      findChild<QWidget*>(QStringLiteral("PanelPeriodo"))->hide();
       esconde->hide();
       opcoes->setFixedWidth(800);
       opcoes->show();

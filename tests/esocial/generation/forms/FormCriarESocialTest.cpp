@@ -207,6 +207,8 @@ TEST_F(FExemploEsocial, CadaAberturaMostraOQueOProgramaOferece) {
                            "btnConsIdeEveTrab", "btnDownloadEventos", "rgTipoAmb", "cbxVisualizar", "edtPathLogs",
                            "edtPathSchemas", "edtFormatoAlerta", "ckSalvar"})
     EXPECT_TRUE(config->findChild<QWidget*>(nome)->isHidden()) << nome;
+  // A folder field goes with its button.
+  EXPECT_TRUE(config->findChild<QWidget*>("sbtnPathSalvar")->isHidden());
   auto* arquivos = config->findChild<QWidget*>("tsArquivos");
   auto* paginas = qobject_cast<QTabWidget*>(arquivos->parentWidget()->parentWidget());
   ASSERT_NE(paginas, nullptr);
