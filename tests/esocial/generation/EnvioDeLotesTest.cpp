@@ -9,6 +9,7 @@
 #include "ESocialTemporario.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
+#include "ServicosDeTeste.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
@@ -38,20 +39,10 @@ class EnvioDeLotes : public ::testing::Test {
   // The company's settings: the test certificate, every service address on
   // `porta` of 127.0.0.1.
   void Configura(int porta) {
-    const QByteArray url = "https://127.0.0.1:" + QByteArray::number(porta);
-    const QString servicos = m_pasta.filePath("servicos.ini");
-    GravaArquivoDeTeste(servicos, "[eSocial_H]\nEnviarLoteEventos=" + url +
-                                      "/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc\n"
-                                      "ConsultarLoteEventos=" + url +
-                                      "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n");
-    TCriarESocial configuracao;
-    configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
-    configuracao.Opcoes.Senha = SenhaDaPKI();
-    configuracao.Opcoes.IniServicos = servicos;
-    configuracao.Opcoes.ArquivoCA = ArquivoDaPKI("ca.pem");
-    configuracao.Opcoes.Tentativas = QStringLiteral("1");
-    configuracao.Opcoes.TimeOut = 20000;
-    EXPECT_TRUE(configuracao.GravarConfiguracao());
+    ConfiguraServicosDeTeste(porta, m_pasta.path(), [](TOpcoesDoESocial& opcoes) {
+      opcoes.Tentativas = QStringLiteral("1");
+      opcoes.TimeOut = 20000;
+    });
   }
 
   std::unique_ptr<TCriarESocial> Form() {
@@ -62,13 +53,7 @@ class EnvioDeLotes : public ::testing::Test {
 
   // Rubric rows waiting to be sent, each with its own code.
   void InsereRubricas(int quantas) {
-    for (int i = 1; i <= quantas; ++i)
-      empresa.ExecutaNoESocial(
-          "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
-          "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) "
-          "VALUES (?, 'I', '1', '1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', 'Salario base', '1000', '1', "
-          "'11', '11', '11', '2')",
-          {i, QString::number(1000 + i)});
+    for (int i = 1; i <= quantas; ++i) InsereRubricaEsperando(empresa, i);
     ASSERT_TRUE(DMeSocial().AbreTabelas());
   }
 
@@ -355,14 +340,6 @@ class EnvioDoProgramaDeEnvio : public EnvioDeLotes {
     empresa.ConsultaEmpresa("UPDATE CADEMP SET CPF_CNPJ = '12.345.678/0001-95'");
     empresa.FechaEmpresa();
   }
-  void InsereRubrica(int id) {
-    empresa.ExecutaNoESocial(
-        "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
-        "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) "
-        "VALUES (?, 'I', '1', '1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', 'Salario base', '1000', '1', "
-        "'11', '11', '11', '2')",
-        {id, QString::number(1000 + id)});
-  }
 };
 
 QString Valor(const QByteArray& saida, const QString& chave) {
@@ -488,7 +465,7 @@ TEST_F(EnvioDoProgramaDeEnvio, OArquivoDoPrincipalReenviadoPeloProgramaDeEnvio) 
   const TSaidaDoComando gerado = Principal({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1010"});
   ASSERT_EQ(gerado.status, 0) << gerado.erros.toStdString();
   const QString doPrincipal = Coluna("SELECT ESOCIALIDXML FROM S1010 WHERE IDS1010 = 1").value(0);
-  InsereRubrica(2);
+  InsereRubricaEsperando(empresa, 2);
 
   TSaidaDoComando s = Envio({"envia-evento", empresa.Pasta(), "001", "S-1010"});
   EXPECT_EQ(s.status, 0) << s.erros.toStdString();

@@ -21,6 +21,7 @@
 #include "ESocialTemporario.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
+#include "ServicosDeTeste.h"
 #include "app/ArqMenus.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "esocial/framework/ComponenteeSocial.h"
@@ -152,28 +153,9 @@ class FExemploEsocial : public ::testing::Test {
     DefineEdicao(EdicaoPrincipal());
   }
 
-  // The test certificate and every service on `porta` of 127.0.0.1.
-  void Configura(int porta) {
-    const QByteArray url = "https://127.0.0.1:" + QByteArray::number(porta);
-    const QString servicos = m_pasta.filePath("servicos.ini");
-    GravaArquivoDeTeste(servicos, "[eSocial_H]\nEnviarLoteEventos=" + url +
-                                      "/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc\n"
-                                      "ConsultarLoteEventos=" + url +
-                                      "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n");
-    TCriarESocial configuracao;
-    configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
-    configuracao.Opcoes.Senha = SenhaDaPKI();
-    configuracao.Opcoes.IniServicos = servicos;
-    configuracao.Opcoes.ArquivoCA = ArquivoDaPKI("ca.pem");
-    EXPECT_TRUE(configuracao.GravarConfiguracao());
-  }
+  void Configura(int porta) { ConfiguraServicosDeTeste(porta, m_pasta.path()); }
   void InsereRubricas(int quantas) {
-    for (int i = 1; i <= quantas; ++i)
-      empresa.ExecutaNoESocial(
-          "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
-          "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) VALUES (?, 'I', '1', "
-          "'1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', 'Salario', '1000', '1', '11', '11', '11', '2')",
-          {i, QString::number(1000 + i)});
+    for (int i = 1; i <= quantas; ++i) InsereRubricaEsperando(empresa, i);
     ASSERT_TRUE(DMeSocial().AbreTabelas());
   }
   // The form a dispatcher code opened, as the sending program opens it.
