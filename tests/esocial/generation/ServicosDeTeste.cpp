@@ -15,7 +15,11 @@ void ConfiguraServicosDeTeste(int porta, const QString& pasta,
   GravaArquivoDeTeste(servicos, "[eSocial_H]\nEnviarLoteEventos=" + url +
                                     "/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc\n"
                                     "ConsultarLoteEventos=" + url +
-                                    "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n");
+                                    "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n"
+                                    "ConsultarIdentificadoresEventos=" + url +
+                                    "/servicos/empregador/dwlcirurgico/WsConsultarIdentificadoresEventos.svc\n"
+                                    "DownloadEventos=" + url +
+                                    "/servicos/empregador/dwlcirurgico/WsSolicitarDownloadEventos.svc\n");
   TCriarESocial configuracao;
   configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
   configuracao.Opcoes.Senha = SenhaDaPKI();
