@@ -1,10 +1,12 @@
 #include "esocial-sender/forms/FormEventoDoEnvio.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "app/ArqMenus.h"
@@ -62,6 +64,22 @@ TAparenciaDaCelula AparenciaDoStatus(const QVariant& status) {
   return a;
 }
 
+TColunaDaVisao& AcrescentaColunaDoEvento(TVisaoDoCadastro& visao, const QString& campo, const QString& titulo,
+                                         QList<QPair<QString, QString>> lista) {
+  TColunaDaVisao& c = visao.Acrescenta(campo, titulo, lista.isEmpty() ? TEditorDaColuna::Texto
+                                                                        : TEditorDaColuna::Escolhas, 160);
+  c.Escolhas = std::move(lista);
+  return c;
+}
+
+void AcrescentaIdentificacaoDoEvento(TVisaoDoCadastro& visao, const QString& prefixo) {
+  AcrescentaColunaDoEvento(visao, QStringLiteral("OPERACAO"), QStringLiteral("Operação eSocial"));
+  AcrescentaColunaDoEvento(visao, QStringLiteral("ESOCIALSTATUS"), QStringLiteral("Status eSocial"));
+  AcrescentaColunaDoEvento(visao, QStringLiteral("ESOCIALDATASTATUS"), QStringLiteral("Data do Status eSocial"));
+  AcrescentaColunaDoEvento(visao, prefixo + QStringLiteral("TPAMB"), QStringLiteral("Ambiente"));
+  AcrescentaColunaDoEvento(visao, prefixo + QStringLiteral("PROCEMI"), QStringLiteral("Emissor do evento"));
+}
+
 namespace {
 
 // The lists every event window gives a column of these names.
@@ -83,6 +101,35 @@ TEditorDaColuna EditorDoTipo(const TColuna& coluna) {
       return coluna.Escala > 0 ? TEditorDaColuna::Moeda : TEditorDaColuna::Texto;
   }
 }
+
+// The chooser's cells, with the looks its window takes from a whole row.
+class TFiltroDoEscolhedor : public TFiltroDaGrade {
+ public:
+  TFiltroDoEscolhedor(TModeloDaTabela& modelo, const QHash<QString, TFormEventoDoEnvio::TAparenciaDaLinha>& aparencias,
+                      QObject* pai)
+      : TFiltroDaGrade(modelo, pai), m_aparencias(aparencias) {}
+
+  QVariant data(const QModelIndex& indice, int papel) const override {
+    const bool marca = papel == Qt::ForegroundRole || papel == Qt::BackgroundRole || papel == Qt::FontRole;
+    const TColuna* coluna = marca && indice.isValid() ? ColunaDoRegistro(mapToSource(indice).column()) : nullptr;
+    const auto aparencia = coluna ? m_aparencias.find(coluna->Nome.toUpper()) : m_aparencias.end();
+    if (aparencia == m_aparencias.end()) return TFiltroDaGrade::data(indice, papel);
+    const TAparenciaDaCelula a = (*aparencia)(*Modelo().Tabela().Dados(),
+                                              Modelo().LinhaDosDados(mapToSource(indice).row()));
+    if (papel == Qt::FontRole) {
+      if (!a.Negrito && !a.Riscado) return QVariant();
+      QFont fonte;
+      fonte.setBold(a.Negrito);
+      fonte.setStrikeOut(a.Riscado);
+      return fonte;
+    }
+    const QColor cor = papel == Qt::ForegroundRole ? a.Texto : a.Fundo;
+    return cor.isValid() ? QVariant(cor) : QVariant();
+  }
+
+ private:
+  const QHash<QString, TFormEventoDoEnvio::TAparenciaDaLinha>& m_aparencias;
+};
 
 }  // namespace
 
@@ -118,12 +165,20 @@ TCursorDeDados* TFormEventoDoEnvio::PesquisaDoCadastro() {
 }
 
 TVisaoDoCadastro TFormEventoDoEnvio::VisaoCompleta(const TVisaoDoCadastro& listada) const {
+  return VisaoCompleta(listada, ExisteDMeSocial() ? &DMeSocial().Tabela(m_tabela) : nullptr);
+}
+
+TVisaoDoCadastro TFormEventoDoEnvio::VisaoCompleta(const TVisaoDoCadastro& listada, const TTabela* tabela) const {
   TVisaoDoCadastro visao = listada;
   visao.Colunas.clear();
-  const TTabela* tabela = ExisteDMeSocial() ? &DMeSocial().Tabela(m_tabela) : nullptr;
   const bool aberta = tabela && tabela->Ativa();
-  for (const TColunaDaVisao& c : listada.Colunas)
-    if (!aberta || tabela->TemColuna(c.Campo)) visao.Colunas.push_back(c);
+  for (const TColunaDaVisao& c : listada.Colunas) {
+    if (aberta && !tabela->TemColuna(c.Campo)) continue;
+    visao.Colunas.push_back(c);
+    // What the select computes (a rubric's description, a worker's name) is shown, never typed.
+    if (aberta && !tabela->Colunas().at(static_cast<size_t>(tabela->Dados()->IndiceDaColuna(c.Campo))).Gravavel)
+      visao.Colunas.back().SomenteLeitura = true;
+  }
   if (aberta) {
     for (const TColuna& coluna : tabela->Colunas()) {
       if (visao.Coluna(coluna.Nome)) continue;
@@ -159,22 +214,47 @@ void TFormEventoDoEnvio::CriaEscolhedor(const QString& nome, const QList<QPair<Q
   m_escolhedor->verticalHeader()->hide();
   m_colunasDoEscolhedor = colunas;
   m_chaveDoEscolhedor = chave;
-  // The chooser stands left of the panel, in the panel's place of the layout.
+  m_visaoDoEscolhedor.Nome = nome;
+  for (const auto& [campo, titulo] : colunas) {
+    TColunaDaVisao& c = m_visaoDoEscolhedor.Acrescenta(campo, titulo);
+    if (campo.compare(QLatin1String("ESOCIALSTATUS"), Qt::CaseInsensitive) == 0) {
+      c.Escolhas = ListaDeStatusDoEnvio();
+      c.Editor = TEditorDaColuna::Escolhas;
+      c.Aparencia = AparenciaDoStatus;
+    }
+  }
+  // The chooser stands left of the panel (or of the pages holding it), in
+  // their place of the layout.
+  QWidget* ocupante = mMaisNovoMeuBrowse;
+  while (ocupante->parentWidget() && ocupante->parentWidget() != this) ocupante = ocupante->parentWidget();
   QLayout* layout = this->layout();
-  const int onde = layout->indexOf(mMaisNovoMeuBrowse);
+  const int onde = layout->indexOf(ocupante);
   auto* lado = new QHBoxLayout;
   lado->setContentsMargins(0, 0, 0, 0);
   lado->setSpacing(4);
-  layout->removeWidget(mMaisNovoMeuBrowse);
+  layout->removeWidget(ocupante);
   lado->addWidget(m_escolhedor, 0);
-  lado->addWidget(mMaisNovoMeuBrowse, 1);
+  lado->addWidget(ocupante, 1);
   if (auto* caixa = qobject_cast<QBoxLayout*>(layout)) caixa->insertLayout(onde, lado, 1);
   connect(m_escolhedor, &QTableView::clicked, this, [this](const QModelIndex& i) { EscolheLinha(i.row()); });
   connect(m_escolhedor, &QTableView::activated, this, [this](const QModelIndex& i) { EscolheLinha(i.row()); });
 }
 
+void TFormEventoDoEnvio::DefineAparenciaDaLinha(const QString& campo, TAparenciaDaLinha aparencia) {
+  m_aparenciasDaLinha.insert(campo.toUpper(), std::move(aparencia));
+}
+
+QTabWidget* TFormEventoDoEnvio::PoeOPainelEmPaginas(const QString& primeiraPagina) {
+  auto* paginas = new QTabWidget(this);
+  paginas->setObjectName(QStringLiteral("PageControl1"));
+  // Wherever the panel stands (beside a chooser too), the pages take its place.
+  delete layout()->replaceWidget(mMaisNovoMeuBrowse, paginas);
+  paginas->addTab(mMaisNovoMeuBrowse, primeiraPagina);
+  return paginas;
+}
+
 void TFormEventoDoEnvio::MostraLinhaAtual(TmMaisNovoMeuBrowse& painel) {
-  TTabela* tabela = TabelaDoCadastro();
+  TTabela* tabela = painel.Tabela();
   if (!tabela || !tabela->Ativa() || tabela->Vazia() || !painel.Modelo()) return;
   if (tabela->Linha() < 0) tabela->Primeiro();
   const QModelIndex naGrade = painel.IndiceDaGrade(painel.Modelo()->LinhaDaGrade(tabela->Linha()));
@@ -188,7 +268,9 @@ void TFormEventoDoEnvio::AposAbrir() {
   }
   TTabela& tabela = DMeSocial().Tabela(m_tabela);
   m_modeloDoEscolhedor = new TModeloDaTabela(tabela, m_escolhedor);
-  m_escolhedor->setModel(m_modeloDoEscolhedor);
+  m_filtroDoEscolhedor = new TFiltroDoEscolhedor(*m_modeloDoEscolhedor, m_aparenciasDaLinha, m_escolhedor);
+  m_filtroDoEscolhedor->DefineVisao(&m_visaoDoEscolhedor);
+  m_escolhedor->setModel(m_filtroDoEscolhedor);
   const auto& colunas = tabela.Colunas();
   for (int c = 0; c < static_cast<int>(colunas.size()); ++c) m_escolhedor->setColumnHidden(c, true);
   int posicao = 0;
@@ -206,12 +288,16 @@ void TFormEventoDoEnvio::AposAbrir() {
     if (!m_escolhedor->isColumnHidden(c)) largura += m_escolhedor->columnWidth(c);
   m_escolhedor->setFixedWidth(qBound(200, largura, 340));
   // The panel opens on the row current in the dataset, alone.
-  if (tabela.Linha() >= 0) EscolheLinha(m_modeloDoEscolhedor->LinhaDaGrade(tabela.Linha()));
+  if (tabela.Linha() >= 0) {
+    const QModelIndex noModelo = m_modeloDoEscolhedor->index(m_modeloDoEscolhedor->LinhaDaGrade(tabela.Linha()), 0);
+    EscolheLinha(m_filtroDoEscolhedor->mapFromSource(noModelo).row());
+  }
 }
 
 void TFormEventoDoEnvio::EscolheLinha(int linha) {
   if (!m_modeloDoEscolhedor) return;
-  const int dados = m_modeloDoEscolhedor->LinhaDosDados(linha);
+  const QModelIndex noModelo = m_filtroDoEscolhedor->mapToSource(m_filtroDoEscolhedor->index(linha, 0));
+  const int dados = noModelo.isValid() ? m_modeloDoEscolhedor->LinhaDosDados(noModelo.row()) : -1;
   if (dados < 0) return;
   TTabela& tabela = DMeSocial().Tabela(m_tabela);
   if (!mMaisNovoMeuBrowse->Grava()) return;
@@ -220,6 +306,7 @@ void TFormEventoDoEnvio::EscolheLinha(int linha) {
   if (tabela.Linha() != dados) tabela.MoveParaLinha(dados);
   m_escolhedor->selectRow(linha);
   MostraLinhaAtual(*mMaisNovoMeuBrowse);
+  AposEscolher();
 }
 
 void TFormEventoDoEnvio::AplicaFiltroDoEscolhedor() {
@@ -233,15 +320,32 @@ void TFormEventoDoEnvio::AplicaFiltroDoEscolhedor() {
   });
 }
 
+QString TFormEventoDoEnvio::ChaveDoEnvio() const {
+  if (!EnviaSoALinhaAtual() || !ExisteDMeSocial()) return QString();
+  const TTabela& tabela = DMeSocial().Tabela(m_tabela);
+  if (!tabela.Ativa() || tabela.Linha() < 0) return QString();
+  return tabela.Dados()->Chave(tabela.Linha()).toString();
+}
+
 void TFormEventoDoEnvio::EnviaProESocial() {
   // What was typed goes to the row first: the sending form reads the file.
   ConfirmaCampoComFoco();
   if (!GravaAoFechar()) return;
+  if (EnviaSoALinhaAtual()) {
+    const TTabela& tabela = DMeSocial().Tabela(m_tabela);
+    const bool temLinha = tabela.Ativa() && tabela.Linha() >= 0;
+    const QString status = temLinha ? tabela.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() : QString();
+    if (status != kStatusEsperandoTransmitir && status != kStatusCriadoParaTransmitir) {
+      Mensagem(QStringLiteral("Não gerado! Funcionario não configurado para gerar eSocial"));
+      return;
+    }
+  }
   AbreESocial(kCodigoEnviaDoFormulario, TPedidoDeEnvio{m_evento, ChaveDoEnvio()}.Texto());
 }
 
 void TFormEventoDoEnvio::FormClose() {
   if (m_escolhedor) m_escolhedor->setModel(nullptr);
+  if (m_filtroDoEscolhedor) m_filtroDoEscolhedor->DefineVisao(nullptr);
   TFiltroDaGrade* filtro = mMaisNovoMeuBrowse->Filtro();
   if (filtro) filtro->DefineCondicao({});
 }
