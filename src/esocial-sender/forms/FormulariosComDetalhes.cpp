@@ -53,20 +53,20 @@ TVisaoDoCadastro Demonstrativos(bool comLista, bool comCategoria) {
   TVisaoDoCadastro v;
   Coluna(v, "DMDEV_IDEDMDEV", QStringLiteral("Identif.da Folha"), 170, TEditorDaColuna::Texto,
          comLista ? ListaDeDemonstrativos() : QList<QPair<QString, QString>>{});
-  if (comCategoria) Coluna(v, "DMDEV_CODCATEG", QStringLiteral("Categoria Trab."), 90);
+  if (comCategoria) Coluna(v, "DMDEV_CODCATEG", QStringLiteral("Categoria Trab."), 110);
   return v;
 }
 
 TVisaoDoCadastro Estabelecimentos(bool desligamento) {
   TVisaoDoCadastro v;
-  Coluna(v, "IDEESTLOT_TPINSC", QStringLiteral("Tipo de Inscrição"), 90);
-  Coluna(v, "IDEESTLOT_NRINSC", QStringLiteral("Num.de Inscricao"), 120);
-  Coluna(v, "IDEESTLOT_CODLOTACAO", QStringLiteral("Cód.Estab./Lotação"), 110);
+  Coluna(v, "IDEESTLOT_TPINSC", QStringLiteral("Tipo de Inscrição"), 115);
+  Coluna(v, "IDEESTLOT_NRINSC", QStringLiteral("Num.de Inscricao"), 130);
+  Coluna(v, "IDEESTLOT_CODLOTACAO", QStringLiteral("Cód.Estab./Lotação"), 130);
   if (!desligamento) {
-    Coluna(v, "IDEESTLOT_QTDDIASAV", QStringLiteral("Quantidade Dias Trab.Avulso"), 90);
+    Coluna(v, "IDEESTLOT_QTDDIASAV", QStringLiteral("Quantidade Dias Trab.Avulso"), 180);
   } else {
-    Coluna(v, "IDEESTLOT_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 90);
-    Coluna(v, "IDEESTLOT_INFOAGNOCIVOGRAUEXP", QStringLiteral("Info.Agente Nocivo"), 90);
+    Coluna(v, "IDEESTLOT_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 160);
+    Coluna(v, "IDEESTLOT_INFOAGNOCIVOGRAUEXP", QStringLiteral("Info.Agente Nocivo"), 130);
   }
   return v;
 }
@@ -75,12 +75,12 @@ TVisaoDoCadastro Itens() {
   TVisaoDoCadastro v;
   Coluna(v, "ITENSREMUN_CODRUBR", QStringLiteral("Rubrica"), 70);
   Coluna(v, "DSCRUBR", QStringLiteral("Descricao"), 200);
-  Coluna(v, "ITENSREMUN_IDETABRUBR", QStringLiteral("Tabela de Rubricas"), 80);
-  Coluna(v, "ITENSREMUN_QTDRUBR", QStringLiteral("Quantidade"), 70, TEditorDaColuna::Taxa);
+  Coluna(v, "ITENSREMUN_IDETABRUBR", QStringLiteral("Tabela de Rubricas"), 125);
+  Coluna(v, "ITENSREMUN_QTDRUBR", QStringLiteral("Quantidade"), 85, TEditorDaColuna::Taxa);
   Coluna(v, "ITENSREMUN_FATORRUBR", QStringLiteral("Fator"), 60, TEditorDaColuna::Taxa);
   Coluna(v, "ITENSREMUN_VRUNIT", QStringLiteral("Vlr.Unitário"), 90, TEditorDaColuna::Moeda);
   Coluna(v, "ITENSREMUN_VRRUBR", QStringLiteral("Vlr.Final"), 90, TEditorDaColuna::Moeda);
-  Coluna(v, "ITENSREMUN_INDAPURIR", QStringLiteral("Tipo apuração IRRF"), 120, TEditorDaColuna::Texto,
+  Coluna(v, "ITENSREMUN_INDAPURIR", QStringLiteral("Tipo apuração IRRF"), 135, TEditorDaColuna::Texto,
          {{QString(), QString()},
           {"0", QStringLiteral("0 - Normal")},
           {"1", QStringLiteral("1 - Situação especial de apuração de IR")}});
@@ -113,20 +113,19 @@ TeSocialS1200::TeSocialS1200(QWidget* parent)
                  QStringLiteral("IDS1200_1"));
   DefineAparenciaDoStatus(VisaoDoEscolhedor());
 
+  // Level under level, the items with the most room.
   QBoxLayout& valores = *AcrescentaPagina(QStringLiteral("Valores"), QStringLiteral("TabSheetValores"));
-  auto* acima = new QHBoxLayout;
-  valores.addLayout(acima, 2);
-  AcrescentaDetalhe(*acima, TTabelaDoESocial::S1200_2, QStringLiteral("cxGridDemonstrativos"),
+  AcrescentaDetalhe(valores, TTabelaDoESocial::S1200_2, QStringLiteral("cxGridDemonstrativos"),
                     Demonstrativos(true, true));
-  AcrescentaDetalhe(*acima, TTabelaDoESocial::S1200_3, QStringLiteral("cxGridEstabelecimentos"),
+  AcrescentaDetalhe(valores, TTabelaDoESocial::S1200_3, QStringLiteral("cxGridEstabelecimentos"),
                     Estabelecimentos(false));
   TVisaoDoCadastro matriculas;
   Coluna(matriculas, "REMPERAPUR_MATRICULA", QStringLiteral("Matrícula"), 110);
-  Coluna(matriculas, "REMPERAPUR_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 90);
-  Coluna(matriculas, "REMPERAPUR_INFOAGNOCIVO", QStringLiteral("Info.Agente Nocivo"), 90, TEditorDaColuna::Texto,
+  Coluna(matriculas, "REMPERAPUR_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 160);
+  Coluna(matriculas, "REMPERAPUR_INFOAGNOCIVO", QStringLiteral("Info.Agente Nocivo"), 130, TEditorDaColuna::Texto,
          ListaDeValores({"0", "1", "2", "3", "4", "5", "6", "7", "8"}, QStringLiteral(" ")));
-  AcrescentaDetalhe(*acima, TTabelaDoESocial::S1200_3B, QStringLiteral("cxGridMatriculas"), matriculas);
-  AcrescentaDetalhe(valores, TTabelaDoESocial::S1200_4, QStringLiteral("cxGrid2"), Itens(), 3);
+  AcrescentaDetalhe(valores, TTabelaDoESocial::S1200_3B, QStringLiteral("cxGridMatriculas"), matriculas);
+  AcrescentaDetalhe(valores, TTabelaDoESocial::S1200_4, QStringLiteral("cxGrid2"), Itens(), 4);
   DefineItens(TTabelaDoESocial::S1200_4);
   CriaGravarStatus();
 }
@@ -196,12 +195,10 @@ TeSocialS2299::TeSocialS2299(QWidget* parent)
   });
 
   QBoxLayout& valores = *AcrescentaPagina(QStringLiteral("Valores"), QStringLiteral("TabSheetValores"));
-  auto* acima = new QHBoxLayout;
-  valores.addLayout(acima, 2);
-  AcrescentaDetalhe(*acima, TTabelaDoESocial::S2299_2, QStringLiteral("cxGridDemonstrativos"),
+  AcrescentaDetalhe(valores, TTabelaDoESocial::S2299_2, QStringLiteral("cxGridDemonstrativos"),
                     Demonstrativos(false, false));
-  AcrescentaDetalhe(*acima, TTabelaDoESocial::S2299_3, QStringLiteral("cxGridEstabelecimentos"),
-                    Estabelecimentos(true), 2);
+  AcrescentaDetalhe(valores, TTabelaDoESocial::S2299_3, QStringLiteral("cxGridEstabelecimentos"),
+                    Estabelecimentos(true));
   AcrescentaDetalhe(valores, TTabelaDoESocial::S2299_4, QStringLiteral("cxGrid2"), Itens(), 3);
   DefineItens(TTabelaDoESocial::S2299_4);
 }
