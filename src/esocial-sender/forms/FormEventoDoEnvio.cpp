@@ -1,6 +1,5 @@
 #include "esocial-sender/forms/FormEventoDoEnvio.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
@@ -114,17 +113,8 @@ class TFiltroDoEscolhedor : public TFiltroDaGrade {
     const TColuna* coluna = marca && indice.isValid() ? ColunaDoRegistro(mapToSource(indice).column()) : nullptr;
     const auto aparencia = coluna ? m_aparencias.find(coluna->Nome.toUpper()) : m_aparencias.end();
     if (aparencia == m_aparencias.end()) return TFiltroDaGrade::data(indice, papel);
-    const TAparenciaDaCelula a = (*aparencia)(*Modelo().Tabela().Dados(),
-                                              Modelo().LinhaDosDados(mapToSource(indice).row()));
-    if (papel == Qt::FontRole) {
-      if (!a.Negrito && !a.Riscado) return QVariant();
-      QFont fonte;
-      fonte.setBold(a.Negrito);
-      fonte.setStrikeOut(a.Riscado);
-      return fonte;
-    }
-    const QColor cor = papel == Qt::ForegroundRole ? a.Texto : a.Fundo;
-    return cor.isValid() ? QVariant(cor) : QVariant();
+    return ValorDaAparencia((*aparencia)(*Modelo().Tabela().Dados(), Modelo().LinhaDosDados(mapToSource(indice).row())),
+                            papel);
   }
 
  private:

@@ -34,6 +34,18 @@ void Cabecalho(TVisaoDoCadastro& visao, const QString& cpf, const QString& nome)
   AcrescentaColunaDoEvento(visao, QStringLiteral("ESOCIALIDXML"), QStringLiteral("ID XML eSocial "));
 }
 
+// The chooser's columns of a header: the worker's CPF (`cpf`), status, name,
+// XML identifier (captioned `idXml`), status date, kind of period, operation.
+QList<QPair<QString, QString>> EscolhaDeCabecalhos(const QString& cpf, const QString& nome, const QString& idXml) {
+  return {{cpf, QStringLiteral("CPF Trabalhador")},
+          {"ESOCIALSTATUS", QStringLiteral("Status eSocial")},
+          {"NOMETRABALHADOR", nome},
+          {"ESOCIALIDXML", idXml},
+          {"ESOCIALDATASTATUS", QStringLiteral("Data do Status eSocial ")},
+          {"INDAPURACAO", QStringLiteral("Tipo de Apuração")},
+          {"OPERACAO", QStringLiteral("Operação eSocial")}};
+}
+
 // The header chooser's status: "5" a green square, "6" red, "1" and "2" navy, "0" struck out.
 TAparenciaDaCelula AparenciaDoStatusNoEscolhedor(const QVariant& status) {
   TAparenciaDaCelula a = AparenciaDoStatus(status);
@@ -101,15 +113,9 @@ TeSocialS1200::TeSocialS1200(QWidget* parent)
   AcrescentaColunaDoEvento(VisaoDoCadastro(), QStringLiteral("IDETRABALHADOR_INFOMV_INDMV"),
                            QStringLiteral("Movimento"));
   CriaEscolhedor(QStringLiteral("cxGridEscolha1200View1"),
-                 {{"CPFTRAB", QStringLiteral("CPF Trabalhador")},
-                  {"ESOCIALSTATUS", QStringLiteral("Status eSocial")},
-                  {"NOMETRABALHADOR", QStringLiteral("Nome do Trabalhador")},
-                  {"ESOCIALIDXML", QStringLiteral("ID XML")},
-                  {"ESOCIALDATASTATUS", QStringLiteral("Data do Status eSocial ")},
-                  {"INDAPURACAO", QStringLiteral("Tipo de Apuração")},
-                  {"OPERACAO", QStringLiteral("Operação eSocial")},
-                  {"IDETRABALHADOR_INFOMV_INDMV", QStringLiteral("Movimento")},
-                  {"ID", QStringLiteral("ID")}},
+                 EscolhaDeCabecalhos("CPFTRAB", QStringLiteral("Nome do Trabalhador"), QStringLiteral("ID XML")) +
+                     QList<QPair<QString, QString>>{{"IDETRABALHADOR_INFOMV_INDMV", QStringLiteral("Movimento")},
+                                                    {"ID", QStringLiteral("ID")}},
                  QStringLiteral("IDS1200_1"));
   DefineAparenciaDoStatus(VisaoDoEscolhedor());
 
@@ -136,13 +142,8 @@ TeSocialS1210::TeSocialS1210(QWidget* parent)
   DefineTitulo(QStringLiteral("S1210 Pagamentos"));
   Cabecalho(VisaoDoCadastro(), QStringLiteral("CPFBENEF"), QStringLiteral("Nome do Beneficiario"));
   CriaEscolhedor(QStringLiteral("cxGridEscolha1210View1"),
-                 {{"CPFBENEF", QStringLiteral("CPF Trabalhador")},
-                  {"ESOCIALSTATUS", QStringLiteral("Status eSocial")},
-                  {"NOMETRABALHADOR", QStringLiteral("Nome do Beneficiario")},
-                  {"ESOCIALIDXML", QStringLiteral("ID XML eSocial ")},
-                  {"ESOCIALDATASTATUS", QStringLiteral("Data do Status eSocial ")},
-                  {"INDAPURACAO", QStringLiteral("Tipo de Apuração")},
-                  {"OPERACAO", QStringLiteral("Operação eSocial")}},
+                 EscolhaDeCabecalhos("CPFBENEF", QStringLiteral("Nome do Beneficiario"),
+                                     QStringLiteral("ID XML eSocial ")),
                  QStringLiteral("IDS1210_1"));
   DefineAparenciaDoStatus(VisaoDoEscolhedor());
 
@@ -176,13 +177,8 @@ TeSocialS2299::TeSocialS2299(QWidget* parent)
   DefineTitulo(QStringLiteral("S2299 Rescisão"));
   Cabecalho(VisaoDoCadastro(), QStringLiteral("CPFTRAB"), QStringLiteral("Nome do Trabalhador"));
   CriaEscolhedor(QStringLiteral("cxGridEscolha2299View1"),
-                 {{"CPFTRAB", QStringLiteral("CPF Trabalhador")},
-                  {"ESOCIALSTATUS", QStringLiteral("Status eSocial")},
-                  {"NOMETRABALHADOR", QStringLiteral("Nome do Trabalhador")},
-                  {"ESOCIALIDXML", QStringLiteral("ID XML eSocial ")},
-                  {"ESOCIALDATASTATUS", QStringLiteral("Data do Status eSocial ")},
-                  {"INDAPURACAO", QStringLiteral("Tipo de Apuração")},
-                  {"OPERACAO", QStringLiteral("Operação eSocial")}},
+                 EscolhaDeCabecalhos("CPFTRAB", QStringLiteral("Nome do Trabalhador"),
+                                     QStringLiteral("ID XML eSocial ")),
                  QStringLiteral("IDS2299_1"));
   DefineAparenciaDoStatus(VisaoDoEscolhedor());
   // The CPF of a termination waiting to be sent stands out: each row by its own status.

@@ -3,6 +3,8 @@
 // whatever the test registers on its dispatcher code.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,6 +98,43 @@ class EventosDoEnvio : public ::testing::Test {
         "ESOCIALPROTOCOLO, ESOCIALDATASTATUS) VALUES (?, '001', ?, ?, 'I', '1', ?, ?, ?)",
         {id, tipo, QStringLiteral("Evento ") + tipo, status, protocolo.isEmpty() ? QVariant() : QVariant(protocolo),
          QDateTime(QDate(2024, 5, 10), QTime(10, id))});
+  }
+  // A termination of 2024-03; with `itens`, one statement and allocation
+  // holding 2.000,00 of rubric 1000 and 160,25 of rubric 2000.
+  void Rescisao(int id, const QString& cpf, const QString& status, bool itens) {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2299_1 (IDS2299_1, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, MATRICULA, "
+        "INFODESLIGMTVDESLIG, INFODESLIGDTDESLIG, ESOCIALSTATUS) VALUES "
+        "(?, 'I', '1', '1', '1', '12345678', ?, 'MAT1', '02', '2024-03-15', ?)",
+        {id, cpf, status});
+    if (!itens) return;
+    empresa.ExecutaNoESocial("INSERT INTO S2299_2 (IDS2299_2, IDS2299_1, DMDEV_IDEDMDEV) VALUES (?, ?, 'R1')",
+                             {id, id});
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2299_3 (IDS2299_3, IDS2299_2, IDEESTLOT_TPINSC, IDEESTLOT_NRINSC, IDEESTLOT_CODLOTACAO) "
+        "VALUES (?, ?, '1', '12345678000195', 'LOT01')",
+        {id, id});
+    for (const auto& [chave, rubrica, valor] : {std::tuple{1, "1000", "2000"}, std::tuple{2, "2000", "160.25"}})
+      empresa.ExecutaNoESocial(
+          "INSERT INTO S2299_4 (IDS2299_4, IDS2299_3, ITENSREMUN_CODRUBR, ITENSREMUN_IDETABRUBR, ITENSREMUN_VRRUBR) "
+          "VALUES (?, ?, ?, 'RUBR', ?)",
+          {id * 10 + chave, id, QString::fromLatin1(rubrica), QString::fromLatin1(valor)});
+  }
+  // A payment of 2024-03 with its payment line and a health plan.
+  void Pagamento(int id, const QString& cpf) {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1210_1 (IDS1210_1, OPERACAO, INDAPURACAO, PERAPUR, TPAMB, PROCEMI, TPINSC, NRINSC, CPFBENEF, "
+        "ESOCIALSTATUS) VALUES (?, 'I', '1', '2024-03', '1', '1', '1', '12345678', ?, '2')",
+        {id, cpf});
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1210_2 (IDS1210_2, IDS1210_1, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, INFOPGTO_INDRESBR, "
+        "INFOPGTO_PERREF, INFOPGTO_IDEDMDEV, INFOPGTO_VRLIQ) VALUES (?, ?, '2024-04-05', '1', 'S', '2024-03', 'N', "
+        "1334.70)",
+        {id, id});
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1210_3PLANSAUDE (IDS1210_3PLANSAUDE, IDS1210_1, CNPJOPER, REGANS, VLRSAUDETIT, CPFDEP, "
+        "VLRSAUDEDEP) VALUES (?, ?, '12345678000195', '123456', 250, '11122233396', 80)",
+        {id, id});
   }
   QStringList Consulta(const QString& sql) const { return empresa.ConsultaESocial(sql); }
   template <typename TJanela>
@@ -368,24 +407,8 @@ TEST_F(EventosDoEnvio, RescisaoEPagamentos) {
   Rubrica(1, "1000", "5", "1");
   Rubrica(2, "2000", "5", "2");
   Admissao(1, "12345678909", "MARIA DA SILVA");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_1 (IDS2299_1, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, MATRICULA, "
-      "INFODESLIGMTVDESLIG, INFODESLIGDTDESLIG, ESOCIALSTATUS) VALUES "
-      "(1, 'I', '1', '1', '1', '12345678', '12345678909', 'MAT1', '02', '2024-03-15', '2')");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_1 (IDS2299_1, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, MATRICULA, "
-      "INFODESLIGMTVDESLIG, INFODESLIGDTDESLIG, ESOCIALSTATUS) VALUES "
-      "(2, 'I', '1', '1', '1', '12345678', '98765432100', 'MAT2', '02', '2024-03-20', '5')");
-  empresa.ExecutaNoESocial("INSERT INTO S2299_2 (IDS2299_2, IDS2299_1, DMDEV_IDEDMDEV) VALUES (1, 1, 'R1')");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_3 (IDS2299_3, IDS2299_2, IDEESTLOT_TPINSC, IDEESTLOT_NRINSC, IDEESTLOT_CODLOTACAO) "
-      "VALUES (1, 1, '1', '12345678000195', 'LOT01')");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_4 (IDS2299_4, IDS2299_3, ITENSREMUN_CODRUBR, ITENSREMUN_IDETABRUBR, ITENSREMUN_VRRUBR) "
-      "VALUES (1, 1, '1000', 'RUBR', 2000)");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_4 (IDS2299_4, IDS2299_3, ITENSREMUN_CODRUBR, ITENSREMUN_IDETABRUBR, ITENSREMUN_VRRUBR) "
-      "VALUES (2, 1, '2000', 'RUBR', 160.25)");
+  Rescisao(1, "12345678909", "2", true);
+  Rescisao(2, "98765432100", "5", false);
   ASSERT_TRUE(DMeSocial().AbreTabelas());
   {
     auto janela = Abre<TeSocialS2299>();
@@ -402,16 +425,7 @@ TEST_F(EventosDoEnvio, RescisaoEPagamentos) {
     janela->close();
   }
 
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S1210_1 (IDS1210_1, OPERACAO, INDAPURACAO, PERAPUR, TPAMB, PROCEMI, TPINSC, NRINSC, CPFBENEF, "
-      "ESOCIALSTATUS) VALUES (1, 'I', '1', '2024-03', '1', '1', '1', '12345678', '12345678909', '2')");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S1210_2 (IDS1210_2, IDS1210_1, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, INFOPGTO_INDRESBR, "
-      "INFOPGTO_PERREF, INFOPGTO_IDEDMDEV, INFOPGTO_VRLIQ) VALUES (1, 1, '2024-04-05', '1', 'S', '2024-03', 'N', "
-      "1380)");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S1210_3PLANSAUDE (IDS1210_3PLANSAUDE, IDS1210_1, CNPJOPER, REGANS, VLRSAUDETIT, CPFDEP, "
-      "VLRSAUDEDEP) VALUES (1, 1, '12345678000195', '123456', 250, '11122233396', 80)");
+  Pagamento(1, "12345678909");
   ASSERT_TRUE(DMeSocial().AbreTabelas());
   auto janela = Abre<TeSocialS1210>();
   EXPECT_TRUE(janela->mLabelValorLiquido->isHidden()) << "payments carry no net line";
@@ -506,30 +520,8 @@ TEST_F(Capturas, JanelasDaRemuneracaoDosPagamentosEDaRescisao) {
   Remuneracao(1, "12345678909", "2", {{{"1000", "1500.00"}, {"2000", "120.00"}, {"3000", "45.30"}}});
   Remuneracao(2, "98765432100", "5", {{{"1000", "3000.00"}}});
   Remuneracao(3, "11122233396", "6", {{{"1000", "2100.00"}}});
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S1210_1 (IDS1210_1, OPERACAO, INDAPURACAO, PERAPUR, TPAMB, PROCEMI, TPINSC, NRINSC, CPFBENEF, "
-      "ESOCIALSTATUS) VALUES (1, 'I', '1', '2024-03', '1', '1', '1', '12345678', '12345678909', '2')");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S1210_2 (IDS1210_2, IDS1210_1, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, INFOPGTO_INDRESBR, "
-      "INFOPGTO_PERREF, INFOPGTO_IDEDMDEV, INFOPGTO_VRLIQ) VALUES (1, 1, '2024-04-05', '1', 'S', '2024-03', 'N', "
-      "1334.70)");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S1210_3PLANSAUDE (IDS1210_3PLANSAUDE, IDS1210_1, CNPJOPER, REGANS, VLRSAUDETIT, CPFDEP, "
-      "VLRSAUDEDEP) VALUES (1, 1, '12345678000195', '123456', 250, '11122233396', 80)");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_1 (IDS2299_1, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, MATRICULA, "
-      "INFODESLIGMTVDESLIG, INFODESLIGDTDESLIG, ESOCIALSTATUS) VALUES "
-      "(1, 'I', '1', '1', '1', '12345678', '12345678909', 'MAT1', '02', '2024-03-15', '2')");
-  empresa.ExecutaNoESocial("INSERT INTO S2299_2 (IDS2299_2, IDS2299_1, DMDEV_IDEDMDEV) VALUES (1, 1, 'R1')");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_3 (IDS2299_3, IDS2299_2, IDEESTLOT_TPINSC, IDEESTLOT_NRINSC, IDEESTLOT_CODLOTACAO) "
-      "VALUES (1, 1, '1', '12345678000195', 'LOT01')");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_4 (IDS2299_4, IDS2299_3, ITENSREMUN_CODRUBR, ITENSREMUN_IDETABRUBR, ITENSREMUN_VRRUBR) "
-      "VALUES (1, 1, '1000', 'RUBR', 2000)");
-  empresa.ExecutaNoESocial(
-      "INSERT INTO S2299_4 (IDS2299_4, IDS2299_3, ITENSREMUN_CODRUBR, ITENSREMUN_IDETABRUBR, ITENSREMUN_VRRUBR) "
-      "VALUES (2, 1, '2000', 'RUBR', 160.25)");
+  Pagamento(1, "12345678909");
+  Rescisao(1, "12345678909", "2", true);
   ASSERT_TRUE(DMeSocial().AbreTabelas());
   const auto pagina = [](auto& janela, int indice, const QString& nome) {
     janela->PageControl1->setCurrentIndex(indice);
