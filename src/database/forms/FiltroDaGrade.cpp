@@ -9,18 +9,6 @@
 #include "database/ModeloDaTabela.h"
 #include "foundation/Mensagens.h"
 
-QVariant ValorDaAparencia(const TAparenciaDaCelula& aparencia, int papel) {
-  if (papel == Qt::FontRole) {
-    if (!aparencia.Negrito && !aparencia.Riscado) return QVariant();
-    QFont fonte;
-    fonte.setBold(aparencia.Negrito);
-    fonte.setStrikeOut(aparencia.Riscado);
-    return fonte;
-  }
-  const QColor cor = papel == Qt::ForegroundRole ? aparencia.Texto : aparencia.Fundo;
-  return cor.isValid() ? QVariant(cor) : QVariant();
-}
-
 TFiltroDaGrade::TFiltroDaGrade(TModeloDaTabela& modelo, QObject* pai) : QSortFilterProxyModel(pai), m_modelo(modelo) {
   setSourceModel(&modelo);
   setDynamicSortFilter(true);
@@ -84,9 +72,16 @@ QVariant TFiltroDaGrade::data(const QModelIndex& indice, int papel) const {
   if (papel == Qt::ForegroundRole || papel == Qt::BackgroundRole || papel == Qt::FontRole) {
     const TColunaDaVisao* marcada = indice.isValid() ? ColunaDaVisao(mapToSource(indice).column()) : nullptr;
     if (marcada && marcada->Aparencia) {
-      const QVariant marca =
-          ValorDaAparencia(marcada->Aparencia(QSortFilterProxyModel::data(indice, Qt::EditRole)), papel);
-      if (marca.isValid() || papel == Qt::FontRole) return marca;
+      const TAparenciaDaCelula aparencia = marcada->Aparencia(QSortFilterProxyModel::data(indice, Qt::EditRole));
+      if (papel == Qt::FontRole) {
+        if (!aparencia.Negrito && !aparencia.Riscado) return QVariant();
+        QFont fonte;
+        fonte.setBold(aparencia.Negrito);
+        fonte.setStrikeOut(aparencia.Riscado);
+        return fonte;
+      }
+      const QColor cor = papel == Qt::ForegroundRole ? aparencia.Texto : aparencia.Fundo;
+      if (cor.isValid()) return cor;
     }
     if (papel != Qt::ForegroundRole) return QVariant();
     if (!indice.isValid() || !m_visao || !m_visao->EmVermelho) return QVariant();

@@ -8,10 +8,6 @@
 
 class TModeloDaTabela;
 
-// What a cell with `aparencia` gives for a look role (Qt::ForegroundRole,
-// BackgroundRole or FontRole); Null where the look leaves it to the style.
-QVariant ValorDaAparencia(const TAparenciaDaCelula& aparencia, int papel);
-
 // What a browse grid shows of its register: the cells as the view's columns
 // write them (money, choices, lookups, check boxes), and only the rows whose
 // column begins with the searched text. The row being typed always stays in

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -101,24 +102,26 @@ TEditorDaColuna EditorDoTipo(const TColuna& coluna) {
   }
 }
 
-// The chooser's cells, with the looks its window takes from a whole row.
-class TFiltroDoEscolhedor : public TFiltroDaGrade {
+// The chooser's cells: a code by its list's text, and the look its window
+// gives the cell. A delegate, so the chooser's model stays the dataset's own.
+class TDelegadoDoEscolhedor : public QStyledItemDelegate {
  public:
-  TFiltroDoEscolhedor(TModeloDaTabela& modelo, const QHash<QString, TFormEventoDoEnvio::TAparenciaDaLinha>& aparencias,
-                      QObject* pai)
-      : TFiltroDaGrade(modelo, pai), m_aparencias(aparencias) {}
+  TDelegadoDoEscolhedor(const TFormEventoDoEnvio& janela, QObject* pai) : QStyledItemDelegate(pai), m_janela(janela) {}
 
-  QVariant data(const QModelIndex& indice, int papel) const override {
-    const bool marca = papel == Qt::ForegroundRole || papel == Qt::BackgroundRole || papel == Qt::FontRole;
-    const TColuna* coluna = marca && indice.isValid() ? ColunaDoRegistro(mapToSource(indice).column()) : nullptr;
-    const auto aparencia = coluna ? m_aparencias.find(coluna->Nome.toUpper()) : m_aparencias.end();
-    if (aparencia == m_aparencias.end()) return TFiltroDaGrade::data(indice, papel);
-    return ValorDaAparencia((*aparencia)(*Modelo().Tabela().Dados(), Modelo().LinhaDosDados(mapToSource(indice).row())),
-                            papel);
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    const QString texto = m_janela.TextoNoEscolhedor(indice.row(), indice.column());
+    if (!texto.isNull()) opcao->text = texto;
+    const TAparenciaDaCelula a = m_janela.AparenciaNoEscolhedor(indice.row(), indice.column());
+    if (a.Negrito) opcao->font.setBold(true);
+    if (a.Riscado) opcao->font.setStrikeOut(true);
+    if (a.Texto.isValid()) opcao->palette.setColor(QPalette::Text, a.Texto);
+    if (a.Fundo.isValid()) opcao->backgroundBrush = a.Fundo;
   }
 
  private:
-  const QHash<QString, TFormEventoDoEnvio::TAparenciaDaLinha>& m_aparencias;
+  const TFormEventoDoEnvio& m_janela;
 };
 
 }  // namespace
@@ -135,7 +138,11 @@ TFormEventoDoEnvio::TFormEventoDoEnvio(TTabelaDoESocial tabela, const QString& e
   VisaoDoCadastro().Cartoes = TCartoesDaVisao::LinhaAtual;
 }
 
-TFormEventoDoEnvio::~TFormEventoDoEnvio() { mMaisNovoMeuBrowse->DefineVisao({}); }
+TFormEventoDoEnvio::~TFormEventoDoEnvio() {
+  // The chooser's cells read this window's view and looks: the grid lets go first.
+  if (m_escolhedor) m_escolhedor->setModel(nullptr);
+  mMaisNovoMeuBrowse->DefineVisao({});
+}
 
 bool TFormEventoDoEnvio::PodeAlterar() { return TemPermissao(4, Registros::kPermissaoNegada); }
 
@@ -258,9 +265,8 @@ void TFormEventoDoEnvio::AposAbrir() {
   }
   TTabela& tabela = DMeSocial().Tabela(m_tabela);
   m_modeloDoEscolhedor = new TModeloDaTabela(tabela, m_escolhedor);
-  m_filtroDoEscolhedor = new TFiltroDoEscolhedor(*m_modeloDoEscolhedor, m_aparenciasDaLinha, m_escolhedor);
-  m_filtroDoEscolhedor->DefineVisao(&m_visaoDoEscolhedor);
-  m_escolhedor->setModel(m_filtroDoEscolhedor);
+  m_escolhedor->setModel(m_modeloDoEscolhedor);
+  m_escolhedor->setItemDelegate(new TDelegadoDoEscolhedor(*this, m_escolhedor));
   const auto& colunas = tabela.Colunas();
   for (int c = 0; c < static_cast<int>(colunas.size()); ++c) m_escolhedor->setColumnHidden(c, true);
   int posicao = 0;
@@ -278,16 +284,35 @@ void TFormEventoDoEnvio::AposAbrir() {
     if (!m_escolhedor->isColumnHidden(c)) largura += m_escolhedor->columnWidth(c);
   m_escolhedor->setFixedWidth(qBound(200, largura, 340));
   // The panel opens on the row current in the dataset, alone.
-  if (tabela.Linha() >= 0) {
-    const QModelIndex noModelo = m_modeloDoEscolhedor->index(m_modeloDoEscolhedor->LinhaDaGrade(tabela.Linha()), 0);
-    EscolheLinha(m_filtroDoEscolhedor->mapFromSource(noModelo).row());
-  }
+  if (tabela.Linha() >= 0) EscolheLinha(m_modeloDoEscolhedor->LinhaDaGrade(tabela.Linha()));
+}
+
+QString TFormEventoDoEnvio::TextoNoEscolhedor(int linha, int coluna) const {
+  const TColuna* doRegistro = m_modeloDoEscolhedor ? ColunaDoEscolhedor(coluna) : nullptr;
+  const TColunaDaVisao* naVisao = doRegistro ? m_visaoDoEscolhedor.Coluna(doRegistro->Nome) : nullptr;
+  if (!naVisao || naVisao->Escolhas.isEmpty()) return QString();
+  return naVisao->Texto(m_modeloDoEscolhedor->ValorDaCelula(linha, coluna));
+}
+
+TAparenciaDaCelula TFormEventoDoEnvio::AparenciaNoEscolhedor(int linha, int coluna) const {
+  const TColuna* doRegistro = m_modeloDoEscolhedor ? ColunaDoEscolhedor(coluna) : nullptr;
+  if (!doRegistro) return {};
+  const auto daLinha = m_aparenciasDaLinha.find(doRegistro->Nome.toUpper());
+  if (daLinha != m_aparenciasDaLinha.end())
+    return (*daLinha)(*m_modeloDoEscolhedor->Tabela().Dados(), m_modeloDoEscolhedor->LinhaDosDados(linha));
+  const TColunaDaVisao* naVisao = m_visaoDoEscolhedor.Coluna(doRegistro->Nome);
+  if (!naVisao || !naVisao->Aparencia) return {};
+  return naVisao->Aparencia(m_modeloDoEscolhedor->ValorDaCelula(linha, coluna));
+}
+
+const TColuna* TFormEventoDoEnvio::ColunaDoEscolhedor(int coluna) const {
+  const auto& colunas = m_modeloDoEscolhedor->Tabela().Dados()->Colunas();
+  return coluna >= 0 && coluna < static_cast<int>(colunas.size()) ? &colunas[static_cast<size_t>(coluna)] : nullptr;
 }
 
 void TFormEventoDoEnvio::EscolheLinha(int linha) {
   if (!m_modeloDoEscolhedor) return;
-  const QModelIndex noModelo = m_filtroDoEscolhedor->mapToSource(m_filtroDoEscolhedor->index(linha, 0));
-  const int dados = noModelo.isValid() ? m_modeloDoEscolhedor->LinhaDosDados(noModelo.row()) : -1;
+  const int dados = m_modeloDoEscolhedor->LinhaDosDados(linha);
   if (dados < 0) return;
   TTabela& tabela = DMeSocial().Tabela(m_tabela);
   if (!mMaisNovoMeuBrowse->Grava()) return;
@@ -335,7 +360,6 @@ void TFormEventoDoEnvio::EnviaProESocial() {
 
 void TFormEventoDoEnvio::FormClose() {
   if (m_escolhedor) m_escolhedor->setModel(nullptr);
-  if (m_filtroDoEscolhedor) m_filtroDoEscolhedor->DefineVisao(nullptr);
   TFiltroDaGrade* filtro = mMaisNovoMeuBrowse->Filtro();
   if (filtro) filtro->DefineCondicao({});
 }

@@ -30,7 +30,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class TDadosDaTabela;
-class TFiltroDaGrade;
+struct TColuna;
 class TModeloDaTabela;
 
 // The event windows' code lists that every window shares.
@@ -75,6 +75,9 @@ class TFormEventoDoEnvio : public TFormCadastro {
   // the panel shows only it.
   void EscolheLinha(int linha);
   QTableView* Escolhedor() const { return m_escolhedor; }
+  // What a chooser cell shows: its code's text (Null: the cell's own) and its look.
+  QString TextoNoEscolhedor(int linha, int coluna) const;
+  TAparenciaDaCelula AparenciaNoEscolhedor(int linha, int coluna) const;
 
   QPushButton* BotaoEnvia = nullptr;
 
@@ -85,7 +88,7 @@ class TFormEventoDoEnvio : public TFormCadastro {
   // Funcionario não configurado para gerar eSocial". False: every waiting row.
   virtual bool EnviaSoALinhaAtual() const { return false; }
   // The key the sending form is given: the current row's in a one-row window.
-  QString ChaveDoEnvio() const;
+  virtual QString ChaveDoEnvio() const;
   // A chooser beside the panel over the same rows: `nome` its object name,
   // `colunas` (column, caption) in order, `chave` the column that picks the row.
   // Its status column shows the status list in the status colours; a window
@@ -125,12 +128,12 @@ class TFormEventoDoEnvio : public TFormCadastro {
 
  private:
   void AplicaFiltroDoEscolhedor();
+  const TColuna* ColunaDoEscolhedor(int coluna) const;
 
   TTabelaDoESocial m_tabela;
   QString m_evento;
   QTableView* m_escolhedor = nullptr;
   TModeloDaTabela* m_modeloDoEscolhedor = nullptr;
-  TFiltroDaGrade* m_filtroDoEscolhedor = nullptr;
   TVisaoDoCadastro m_visaoDoEscolhedor;
   QHash<QString, TAparenciaDaLinha> m_aparenciasDaLinha;
   QList<QPair<QString, QString>> m_colunasDoEscolhedor;

@@ -71,14 +71,14 @@ TVisaoDoCadastro Demonstrativos(bool comLista, bool comCategoria) {
 
 TVisaoDoCadastro Estabelecimentos(bool desligamento) {
   TVisaoDoCadastro v;
-  Coluna(v, "IDEESTLOT_TPINSC", QStringLiteral("Tipo de Inscrição"), 115);
+  Coluna(v, "IDEESTLOT_TPINSC", QStringLiteral("Tipo de Inscrição"), 130);
   Coluna(v, "IDEESTLOT_NRINSC", QStringLiteral("Num.de Inscricao"), 130);
-  Coluna(v, "IDEESTLOT_CODLOTACAO", QStringLiteral("Cód.Estab./Lotação"), 130);
+  Coluna(v, "IDEESTLOT_CODLOTACAO", QStringLiteral("Cód.Estab./Lotação"), 145);
   if (!desligamento) {
     Coluna(v, "IDEESTLOT_QTDDIASAV", QStringLiteral("Quantidade Dias Trab.Avulso"), 180);
   } else {
-    Coluna(v, "IDEESTLOT_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 160);
-    Coluna(v, "IDEESTLOT_INFOAGNOCIVOGRAUEXP", QStringLiteral("Info.Agente Nocivo"), 130);
+    Coluna(v, "IDEESTLOT_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 180);
+    Coluna(v, "IDEESTLOT_INFOAGNOCIVOGRAUEXP", QStringLiteral("Info.Agente Nocivo"), 145);
   }
   return v;
 }
@@ -127,8 +127,8 @@ TeSocialS1200::TeSocialS1200(QWidget* parent)
                     Estabelecimentos(false));
   TVisaoDoCadastro matriculas;
   Coluna(matriculas, "REMPERAPUR_MATRICULA", QStringLiteral("Matrícula"), 110);
-  Coluna(matriculas, "REMPERAPUR_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 160);
-  Coluna(matriculas, "REMPERAPUR_INFOAGNOCIVO", QStringLiteral("Info.Agente Nocivo"), 130, TEditorDaColuna::Texto,
+  Coluna(matriculas, "REMPERAPUR_INDSIMPLES", QStringLiteral("Indic.Desc.INSS SIMPLES"), 180);
+  Coluna(matriculas, "REMPERAPUR_INFOAGNOCIVO", QStringLiteral("Info.Agente Nocivo"), 145, TEditorDaColuna::Texto,
          ListaDeValores({"0", "1", "2", "3", "4", "5", "6", "7", "8"}, QStringLiteral(" ")));
   AcrescentaDetalhe(valores, TTabelaDoESocial::S1200_3B, QStringLiteral("cxGridMatriculas"), matriculas);
   AcrescentaDetalhe(valores, TTabelaDoESocial::S1200_4, QStringLiteral("cxGrid2"), Itens(), 4);

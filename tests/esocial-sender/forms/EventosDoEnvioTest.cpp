@@ -416,10 +416,14 @@ TEST_F(EventosDoEnvio, RescisaoEPagamentos) {
     EXPECT_EQ(janela->LabelNomeDoFuncionario->text(), "MARIA DA SILVA");
     EXPECT_EQ(janela->Button1, nullptr) << "no \"Gravar Status\" in the termination window";
     // The CPF stands out for a termination still waiting, row by row.
-    QAbstractItemModel* escolhedor = janela->Escolhedor()->model();
     const int cpf = DMeSocial().TabelaS2299_1().Dados()->IndiceDaColuna("CPFTRAB");
-    EXPECT_TRUE(escolhedor->data(escolhedor->index(0, cpf), Qt::FontRole).value<QFont>().bold());
-    EXPECT_FALSE(escolhedor->data(escolhedor->index(1, cpf), Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(janela->AparenciaNoEscolhedor(0, cpf).Negrito);
+    EXPECT_FALSE(janela->AparenciaNoEscolhedor(1, cpf).Negrito);
+    // The status by its text, "5" a green square.
+    const int status = DMeSocial().TabelaS2299_1().Dados()->IndiceDaColuna("ESOCIALSTATUS");
+    EXPECT_EQ(janela->TextoNoEscolhedor(0, status), "2.Criado Para Transmitir;");
+    EXPECT_EQ(janela->AparenciaNoEscolhedor(1, status).Fundo, QColor(0, 128, 0));
+    EXPECT_EQ(janela->AparenciaNoEscolhedor(0, status).Texto, QColor(0, 0, 128));
     janela->BotaoEnvia->click();
     EXPECT_EQ(Pedidos.last(), QStringLiteral("%1:S-2299|1").arg(kCodigoEnviaDoFormulario));
     janela->close();
