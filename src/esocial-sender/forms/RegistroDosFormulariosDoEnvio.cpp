@@ -3,6 +3,8 @@
 #include "app/ArqMenus.h"
 #include "esocial-sender/forms/FormulariosDeTabela.h"
 #include "esocial-sender/forms/ueSocialMensageria.h"
+#include "esocial-sender/forms/ueSocialS2200.h"
+#include "esocial-sender/forms/ueSocialS2300.h"
 
 namespace {
 
@@ -24,4 +26,6 @@ void RegistraFormulariosDoEnvio() {
   Registra<TeSocialS1020>(11020);
   Registra<TeSocialS1030>(11030);
   Registra<TeSocialS1050>(11050);
+  Registra<TeSocialS2200>(12200);
+  Registra<TeSocialS2300>(12300);
 }
