@@ -16,6 +16,7 @@
 #include "database/Tabela.h"
 #include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/FiltroDaGrade.h"
+#include "database/forms/PaginasDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "esocial-sender/forms/PaginasDoEnvio.h"
@@ -277,25 +278,11 @@ void TFormTrabalhadorDoEnvio::MontaFilhos() {
   mMeuBrowseFilhos1->setVisible(true);
 }
 
-int TFormTrabalhadorDoEnvio::LinhaAtualNoModelo() const {
-  TModeloDaTabela* modelo = mMaisNovoMeuBrowse->Modelo();
-  if (!modelo) return -1;
-  modelo->Sincroniza();
-  if (modelo->LinhaEmEdicao() >= 0) return modelo->LinhaEmEdicao();
-  const TTabela& tabela = modelo->Tabela();
-  return tabela.Linha() >= 0 ? modelo->LinhaDaGrade(tabela.Linha()) : -1;
-}
-
 void TFormTrabalhadorDoEnvio::MostraTrabalhadorAtual() {
   TModeloDaTabela* modelo = mMaisNovoMeuBrowse->Modelo();
   if (!modelo || m_mostrando) return;
   m_mostrando = true;
-  const int linha = LinhaAtualNoModelo();
-  for (size_t i = 0; i < m_cartoes.size() && i < m_filtrosDasPaginas.size(); ++i) {
-    const QModelIndex naPagina =
-        linha >= 0 ? m_filtrosDasPaginas[i]->mapFromSource(modelo->index(linha, 0)) : QModelIndex();
-    m_cartoes[i]->MostraLinha(naPagina.isValid() ? naPagina.row() : -1);
-  }
+  MostraLinhaNasPaginas(*modelo, LinhaAtualNoModelo(*modelo), m_cartoes, m_filtrosDasPaginas);
   auto* escolhedor = qobject_cast<TModeloDaTabela*>(Escolhedor()->model());
   const TTabela& tabela = modelo->Tabela();
   if (escolhedor && tabela.Linha() >= 0 && !tabela.EmInsercao()) {

@@ -74,7 +74,6 @@ class TFormTrabalhadorDoEnvio : public TFormEventoDoEnvio {
   void PaginaMudou(int indice);
   void Move(int passo);
   void Grava();
-  int LinhaAtualNoModelo() const;
 
   QString m_desligamento;
   std::vector<TPaginaDoEnvio> m_paginas;
