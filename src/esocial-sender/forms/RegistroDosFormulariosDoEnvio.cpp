@@ -4,6 +4,8 @@
 #include "esocial-sender/forms/FormulariosComDetalhes.h"
 #include "esocial-sender/forms/FormulariosDeTabela.h"
 #include "esocial-sender/forms/ueSocialMensageria.h"
+#include "esocial-sender/forms/ueSocialS2200.h"
+#include "esocial-sender/forms/ueSocialS2300.h"
 
 namespace {
 
@@ -28,4 +30,6 @@ void RegistraFormulariosDoEnvio() {
   Registra<TeSocialS1200>(12000);
   Registra<TeSocialS1210>(11210);
   Registra<TeSocialS2299>(12299);
+  Registra<TeSocialS2200>(12200);
+  Registra<TeSocialS2300>(12300);
 }

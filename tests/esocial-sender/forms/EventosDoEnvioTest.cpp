@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
@@ -28,6 +29,10 @@
 #include "esocial-sender/forms/FormulariosComDetalhes.h"
 #include "esocial-sender/forms/FormulariosDeTabela.h"
 #include "esocial-sender/forms/ueSocialMensageria.h"
+#include "esocial-sender/forms/ueSocialS2200.h"
+#include "esocial-sender/forms/ueSocialS2300.h"
+#include "esocial/generation/ColunasDoTrabalhador.h"
+#include "registers/CadEmpresa.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Globais.h"
 
@@ -135,6 +140,18 @@ class EventosDoEnvio : public ::testing::Test {
         "INSERT INTO S1210_3PLANSAUDE (IDS1210_3PLANSAUDE, IDS1210_1, CNPJOPER, REGANS, VLRSAUDETIT, CPFDEP, "
         "VLRSAUDEDEP) VALUES (?, ?, '12345678000195', '123456', 250, '11122233396', 80)",
         {id, id});
+  }
+  // An admission row; `desligamento` Null when the worker has not left.
+  void Admissao(int id, const QString& nome, const QVariant& desligamento, const QString& status,
+                const TDependentesDaLinha& dependentes = {}) {
+    const QString texto = TextoDosDependentes(dependentes);
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2200 (IDS2200, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CPFTRAB, NMTRAB, SEXO, "
+        "RACACOR, ESTCIV, GRAUINSTR, MATRICULA, ICONTRCODCATEG, ICONTRCODFUNCAO, DESLIGAMENTODTDESLIG, "
+        "DEPENDENTES, ESOCIALSTATUS) VALUES (?, 'I', '1', '1', '1.0', '1', '12345678', ?, ?, 'F', '1', '2', '07', ?, "
+        "'101', 'AUX01', ?, ?, ?)",
+        {id, QStringLiteral("1234567890%1").arg(id % 10), nome, QStringLiteral("M%1").arg(id), desligamento,
+         texto.isEmpty() ? QVariant() : QVariant(texto), status});
   }
   QStringList Consulta(const QString& sql) const { return empresa.ConsultaESocial(sql); }
   template <typename TJanela>
@@ -452,6 +469,114 @@ TEST(EventosDoEnvioStatus, CadaStatusComSuaCor) {
 }
 
 // Pictures of the windows over rows of every table.
+TEST_F(EventosDoEnvio, Trabalhadores) {
+  const TDependentesDaLinha filhos{{"03", "JOAO", QDate(2010, 5, 10), "11144477735", "S", "N", "N"},
+                                   {"03", "ANA", QDate(), "", "N", "S", "N"}};
+  Admissao(1, "SAIU EM MARCO", QDate(2024, 3, 15), "2");
+  Admissao(2, "DATA ZERO", QDate(1899, 12, 30), "3");
+  Admissao(3, "SEM DESLIGAMENTO", QVariant(QMetaType(QMetaType::QDate)), "2", filhos);
+  EmpresaAtual().DataDeTrabalho = QDate(2024, 5, 9);
+  auto janela = Abre<TeSocialS2200>();
+  EXPECT_EQ(janela->Titulo(), "S2200 Funcionários");
+
+  // The chooser keeps the workers without a termination: Null or the zero date.
+  QTableView* escolhedor = janela->Escolhedor();
+  ASSERT_NE(escolhedor, nullptr);
+  EXPECT_EQ(escolhedor->objectName(), "GridEscolhaFuncionariosDBTableView1");
+  auto* modelo = qobject_cast<TModeloDaTabela*>(escolhedor->model());
+  ASSERT_NE(modelo, nullptr);
+  QStringList listados;
+  for (int r = 0; r < modelo->rowCount(); ++r) {
+    const int dados = modelo->LinhaDosDados(r);
+    if (!escolhedor->isRowHidden(r)) {
+      listados << DMeSocial().TabelaS2200().Dados()->Valores(dados).at(
+                      DMeSocial().TabelaS2200().Dados()->IndiceDaColuna("NMTRAB")).toString();
+      EXPECT_TRUE(janela->ListadoNoEscolhedor(dados)) << "not struck out";
+    }
+  }
+  EXPECT_EQ(listados, (QStringList{"DATA ZERO", "SEM DESLIGAMENTO"}));
+
+  // The dependants of the worker chosen, aged at the company's working date.
+  const int semDesligamento = modelo->LinhaDaGrade(
+      DMeSocial().TabelaS2200().Dados()->LinhaDaChave(3));
+  janela->EscolheLinha(semDesligamento);
+  janela->MostraTrabalhadorAtual();
+  EXPECT_EQ(DMeSocial().TabelaS2200().Valor("NMTRAB").toString(), "SEM DESLIGAMENTO");
+  EXPECT_EQ(janela->mMeuBrowseFilhos1->Tabela(), &DMeSocial().TabelaS2200Dependentes());
+  TTabela& dependentes = DMeSocial().TabelaS2200Dependentes();
+  ASSERT_EQ(dependentes.Quantidade(), 2);
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"JOAO"}));
+  EXPECT_EQ(dependentes.Valor("IDADE").toInt(), 13);
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"ANA"}));
+  EXPECT_TRUE(dependentes.Valor("IDADE").isNull()) << "no birth date, no age";
+  EmpresaAtual().DataDeTrabalho = QDate(2024, 5, 10);
+  DMeSocial().ClssESocialS2200LeDependentes();
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"JOAO"}));
+  EXPECT_EQ(dependentes.Valor("IDADE").toInt(), 14);
+
+  // "Ficha" and "Filhos" have buttons of their own.
+  janela->PageControl1->setCurrentWidget(janela->TabSheetFilhos);
+  EXPECT_FALSE(janela->PanelBotoes->isVisible());
+  janela->PageControl1->setCurrentWidget(janela->TabSheetFicha);
+  EXPECT_FALSE(janela->PanelBotoes->isVisible());
+  janela->PageControl1->setCurrentIndex(0);
+  EXPECT_TRUE(janela->PanelBotoes->isVisible());
+
+  // Enter moves to the next control, also from a page's last editor.
+  QWidget* nome = janela->Editor("NMTRAB");
+  ASSERT_NE(nome, nullptr);
+  EXPECT_EQ(nome->objectName(), "NMTRAB");
+  nome->setFocus();
+  QTest::keyClick(nome, Qt::Key_Return);
+  EXPECT_NE(QApplication::focusWidget(), nome);
+  QWidget* ultimo = janela->Editor("TRABIMIG_CONDING");
+  ASSERT_NE(ultimo, nullptr);
+  ultimo->setFocus();
+  QTest::keyClick(ultimo, Qt::Key_Return);
+  EXPECT_NE(QApplication::focusWidget(), ultimo);
+
+  // A row not waiting to be sent is refused; a waiting one goes by its key.
+  janela->EscolheLinha(modelo->LinhaDaGrade(DMeSocial().TabelaS2200().Dados()->LinhaDaChave(2)));
+  janela->BotaoEnvia->click();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), "Não gerado! Funcionario não configurado para gerar eSocial");
+  EXPECT_TRUE(Pedidos.isEmpty());
+  janela->EscolheLinha(semDesligamento);
+  janela->BotaoEnvia->click();
+  EXPECT_EQ(Pedidos, (QStringList{QStringLiteral("%1:S-2200|3").arg(kCodigoEnviaDoFormulario)}));
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, TrabalhadoresSemVinculoUmDependenteGravadoNaLinha) {
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2300 (IDS2300, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, NMTRAB, TSVCODCATEG, "
+      "TSVDTINICIO, ESOCIALSTATUS) VALUES (4, 'I', '1', '1', '1', '12345678', '12345678909', 'ESTAGIARIO', '901', "
+      "'2024-03-01', '2')");
+  auto janela = Abre<TeSocialS2300>();
+  EXPECT_EQ(janela->Titulo(), "S2300 Trablhadores Sem Vínculo");
+  ASSERT_NE(janela->Editor("ESTAGNATESTAGIO"), nullptr);
+  janela->PageControl1->setCurrentWidget(janela->TabSheetFilhos);
+  TmMaisNovoMeuBrowse* filhos = janela->mMeuBrowseFilhos1;
+  filhos->Novo();
+  TTabela& dependentes = DMeSocial().TabelaS2300Dependentes();
+  dependentes.DefineValor("NMDEP", "LUCAS");
+  dependentes.DefineValor("TPDEP", "03");
+  ASSERT_TRUE(filhos->Grava());
+  const TDependentesDaLinha gravados =
+      DependentesDoTexto(Consulta("SELECT DEPENDENTES FROM S2300 WHERE IDS2300 = 4").value(0));
+  ASSERT_EQ(gravados.size(), 1u);
+  EXPECT_EQ(gravados.front().NMDEP, "LUCAS");
+  janela->close();
+
+  // A user below the registers' level adds no dependant.
+  NivelDoUsuario = 4;
+  auto outra = Abre<TeSocialS2300>();
+  outra->PageControl1->setCurrentWidget(outra->TabSheetFilhos);
+  outra->mMeuBrowseFilhos1->Novo();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), kSemPermissao);
+  EXPECT_FALSE(DMeSocial().TabelaS2300Dependentes().EmInsercao());
+  outra->close();
+}
+
 class Capturas : public EventosDoEnvio {
  protected:
   void Linhas() {
@@ -484,6 +609,17 @@ class Capturas : public EventosDoEnvio {
         "INSERT INTO S1050 (IDS1050, OPERACAO, IDEEVENTO_TPAMB, IDEEVENTO_PROCEMI, IDEHORCONTRATUAL_CODHORCONTRA, "
         "IDEHORCONTRATUAL_INIVALID, DADOSHORCONTRATUAL_HRENTR, DADOSHORCONTRATUAL_HRSAIDA, ESOCIALSTATUS) VALUES "
         "(1, 'I', '1', '1', 'H0800', '2024-01', '0800', '1700', '2')");
+    const TDependentesDaLinha filhos{{"01", "PEDRO DE SOUZA", QDate(2010, 5, 10), "11144477735", "S", "S", "N"},
+                                     {"03", "ANA DE SOUZA", QDate(2016, 8, 1), "", "S", "S", "N"}};
+    Admissao(1, "MARIA DE SOUZA", QVariant(QMetaType(QMetaType::QDate)), "2", filhos);
+    Admissao(2, "JOSE DA SILVA", QDate(1899, 12, 30), "5");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2300 (IDS2300, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, NMTRAB, SEXO, TSVCODCATEG, "
+        "TSVDTINICIO, ESTAGNATESTAGIO, ESTAGNIVESTAGIO, ESTAGAREAATUACAO, ESTAGVLRBOLSA, ESTAGDTPREVTERM, "
+        "ESTAGINSTENSINOCNPJINSTENSINO, ESTAGINSTENSINONMRAZAO, ESTAGINSTENSINOUF, ESTAGSUPERVISORCPFSUPERVISOR, "
+        "ESTAGSUPERVISORNMSUPERV, ESOCIALSTATUS) VALUES (1, 'I', '1', '1', '1', '12345678', '98765432100', "
+        "'CARLA ESTAGIARIA', 'F', '901', '2024-03-01', 'O', '4', 'ADMINISTRACAO', 1200, '2025-02-28', "
+        "'11222333000181', 'FACULDADE MODELO', 'SP', '12345678909', 'MARIA CONTATO', '2')");
     MensagemNoLog(1, "S-1010", "6", "1.2.202405.0000000000000000001");
     MensagemNoLog(2, "S-1020", "4", "1.2.202405.0000000000000000002");
     MensagemNoLog(3, "S-1000", "5", "1.2.202405.0000000000000000003");
@@ -513,6 +649,23 @@ TEST_F(Capturas, JanelasDosEventosDeTabelaEMensageria) {
   Captura<TeSocialS1030>("TeSocialS1030");
   Captura<TeSocialS1050>("TeSocialS1050");
   Captura<TeSocialMensageria>("TeSocialMensageria");
+  EmpresaAtual().DataDeTrabalho = QDate(2024, 5, 9);
+  {
+    auto janela = Abre<TeSocialS2200>();
+    janela->EscolheLinha(0);
+    janela->MostraTrabalhadorAtual();
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2200-Identificacao"));
+    janela->PageControl1->setCurrentWidget(janela->TabSheetFilhos);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2200-Filhos"));
+    janela->close();
+  }
+  {
+    auto janela = Abre<TeSocialS2300>();
+    janela->EscolheLinha(0);
+    janela->PageControl1->setCurrentIndex(7);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2300-Estagio"));
+    janela->close();
+  }
 }
 
 TEST_F(Capturas, JanelasDaRemuneracaoDosPagamentosEDaRescisao) {
