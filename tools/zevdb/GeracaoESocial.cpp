@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Empresas.h"
+#include "GeracaoDaFolhaESocial.h"
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -51,6 +52,8 @@ std::optional<QDate> DataDoTexto(const QString& texto) {
 int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
   if (argumentos.isEmpty()) return 2;
   const QString evento = argumentos.first().toUpper();
+  if (evento == QLatin1String("S-1200") || evento == QLatin1String("S-2299"))
+    return GeraLinhasDaFolhaESocial(pasta, empresa, argumentos);
   std::optional<QDate> inicio, fim;
   int operacao = 0;
   QString filtro;

@@ -111,4 +111,21 @@ TEST_F(ZevdbESocial, MensagemNovaOuAchadaGravadaNoModo) {
   EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"2"});
 }
 
+// The payroll's events from the shell: a competence without any worker's
+// month creates nothing; a termination needs its worker.
+TEST_F(ZevdbESocial, GeraDaFolhaSemMesOuComUsoErrado) {
+  TSaida s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "");
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Não há registros para executar!")) << s.erros.toStdString();
+  s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "77"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("LOG: E000 Erro: o trabalhador 77 não está cadastrado")) << s.erros.toStdString();
+  EXPECT_EQ(Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "2024-03"}).status, 1);
+  for (const QStringList& uso : {QStringList{"esocial-gera", Pasta(), "001", "S-2299", "202403"},
+                                 QStringList{"esocial-gera", Pasta(), "001", "S-1200", "202403", "--tipo", "X"},
+                                 QStringList{"esocial-gera", Pasta(), "001", "S-1200"}})
+    EXPECT_EQ(Zevdb(uso).status, 2) << uso.join(' ').toStdString();
+}
+
 }  // namespace
