@@ -104,6 +104,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
   const int status = NaEmpresaDaLista(
       pasta, empresa,
       [&](TClssCadEmpresa&) {
+        if (!DMDaEmpresa().AbreTabelas()) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
         modulos->AbreMovimento();
         QStringList codigos{codigo};
         if (codigo.isEmpty()) {
