@@ -5,17 +5,15 @@
 #include <optional>
 
 #include "Empresas.h"
+#include "GeracaoESocial.h"
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial/generation/CriarESocial.h"
-#include "esocial/generation/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
-#include "payroll/uDMMovimento.h"
 #include "registers/LogDeProcesso.h"
-#include "reports/uDMRelatorios.h"
 
 namespace {
 
@@ -23,33 +21,6 @@ int Falha(const QString& motivo) {
   std::fprintf(stderr, "zevdb: %s\n", qPrintable(motivo));
   return 1;
 }
-
-// The modules a worker's month is read and created through, for the length
-// of the verb, made before the company opens as the program makes them; the
-// movement module once the company is open, on its connection.
-struct TModulosDaFolha {
-  TModulosDaFolha() {
-    CriaDMeSocial();
-    if (!ExisteDMRelatorios()) {
-      CriaDMRelatorios();
-      relatorios = true;
-    }
-  }
-  ~TModulosDaFolha() {
-    if (movimento) DestroiDMMovimento();
-    if (relatorios) DestroiDMRelatorios();
-    DestroiDMeSocial();
-  }
-  void AbreMovimento() {
-    if (ExisteDMMovimento()) return;
-    CriaDMMovimento();
-    movimento = true;
-  }
-  TModulosDaFolha(const TModulosDaFolha&) = delete;
-  TModulosDaFolha& operator=(const TModulosDaFolha&) = delete;
-  bool relatorios = false;
-  bool movimento = false;
-};
 
 // The worker of the code and his month read on the type, as the entry screen
 // holds them; the reason when he cannot be.
@@ -100,7 +71,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
   static TDialogosDaFerramenta dialogos;
   dialogos.Resposta = resposta;
   IDialogos* anteriores = InstalaDialogos(&dialogos);
-  std::optional<TModulosDaFolha> modulos;
+  std::optional<TModulosDaGeracao> modulos;
   const int status = NaEmpresaDaLista(
       pasta, empresa,
       [&](TClssCadEmpresa&) {

@@ -9,6 +9,7 @@
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "payroll/uDMMovimento.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -22,25 +23,6 @@ int Falha(const QString& motivo) {
 const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
                            QStringLiteral("S-1020"), QStringLiteral("S-2200"), QStringLiteral("S-2300")};
 
-// The eSocial and report data modules for the length of the verb, made
-// before the company opens, as the program makes them.
-struct TModulosDaGeracao {
-  TModulosDaGeracao() {
-    CriaDMeSocial();
-    if (!ExisteDMRelatorios()) {
-      CriaDMRelatorios();
-      relatorios = true;
-    }
-  }
-  ~TModulosDaGeracao() {
-    if (relatorios) DestroiDMRelatorios();
-    DestroiDMeSocial();
-  }
-  TModulosDaGeracao(const TModulosDaGeracao&) = delete;
-  TModulosDaGeracao& operator=(const TModulosDaGeracao&) = delete;
-  bool relatorios = false;
-};
-
 std::optional<QDate> DataDoTexto(const QString& texto) {
   const QDate data = QDate::fromString(texto, QStringLiteral("yyyy-MM-dd"));
   if (data.isValid()) return data;
@@ -48,6 +30,26 @@ std::optional<QDate> DataDoTexto(const QString& texto) {
 }
 
 }  // namespace
+
+TModulosDaGeracao::TModulosDaGeracao() {
+  CriaDMeSocial();
+  if (!ExisteDMRelatorios()) {
+    CriaDMRelatorios();
+    m_relatorios = true;
+  }
+}
+
+TModulosDaGeracao::~TModulosDaGeracao() {
+  if (m_movimento) DestroiDMMovimento();
+  if (m_relatorios) DestroiDMRelatorios();
+  DestroiDMeSocial();
+}
+
+void TModulosDaGeracao::AbreMovimento() {
+  if (ExisteDMMovimento()) return;
+  CriaDMMovimento();
+  m_movimento = true;
+}
 
 int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
   if (argumentos.isEmpty()) return 2;

@@ -9,3 +9,20 @@
 // none), questions on stderr answered by --responde or their default; one line
 // per row written, "S-1010;IDS1010=n". 2 on wrong usage.
 int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);
+
+// The eSocial and report data modules for the length of a generation verb,
+// made before the company opens, as the program makes them; the movement
+// module, for the payroll's events, once the company is open, on its
+// connection.
+class TModulosDaGeracao {
+ public:
+  TModulosDaGeracao();
+  ~TModulosDaGeracao();
+  TModulosDaGeracao(const TModulosDaGeracao&) = delete;
+  TModulosDaGeracao& operator=(const TModulosDaGeracao&) = delete;
+  void AbreMovimento();
+
+ private:
+  bool m_relatorios = false;
+  bool m_movimento = false;
+};

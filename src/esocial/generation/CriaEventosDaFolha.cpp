@@ -256,7 +256,38 @@ QString GravaCabecalho(TCabecalho& cabecalho, TTabelaDoESocial tabela, TDestino 
       .arg(1 + ContaRubricas(cabecalho.Itens));
 }
 
-QString NomeDoTrabalhador(const TClssCadFuncionarios& funcionario) { return funcionario.Nome.trimmed(); }
+// The worker's header key: CPFTRAB and the event's other key column.
+struct TChaveDoCabecalho {
+  TTabelaDoESocial Tabela;
+  QString Coluna;
+  QString Cpf;
+  QString Valor;
+  QString Rotulo;  // "Remuneracao <cpf> - <perApur>", "Rescisao <cpf>"
+};
+
+// The tree into the event and the header onto the row its key allows, logged
+// either way. The line of the row written; empty when it stayed.
+template <typename TCabecalho, typename TItem>
+QString GravaCabecalhoDoTrabalhador(TCabecalho& cabecalho, TItem& item, const TChaveDoCabecalho& chave,
+                                    const QString& geracao, TClssLogDeProcesso& log) {
+  qint32 id = -1;
+  const TDestino destino = DestinoDoCabecalho(chave.Tabela, chave.Coluna, chave.Cpf, chave.Valor,
+                                              chave.Rotulo + QStringLiteral(" ja existe! Gera as informacoes?"), id);
+  if (const QString mantido = LinhaDoCabecalhoMantido(destino, chave.Rotulo); !mantido.isEmpty()) {
+    Anota(log, QStringLiteral("O000"), mantido);
+    return QString();
+  }
+  cabecalho.PoeNoEvento(item.Evento());
+  cabecalho.ItemEvento = &item;
+  const QString linha = GravaCabecalho(cabecalho, chave.Tabela, destino, id);
+  Anota(log, QStringLiteral("O000"), geracao);
+  return linha;
+}
+
+QString Geracao(const char* evento, const QString& cpf, const TClssCadFuncionarios& funcionario) {
+  return QStringLiteral("Geração do %1! CPF ").arg(QLatin1String(evento)) + cpf + QLatin1Char(' ') +
+         funcionario.Nome.trimmed();
+}
 
 }  // namespace
 
@@ -303,19 +334,11 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
     Anota(log, QStringLiteral("O000"), rotulo + QStringLiteral(" sem lançamentos para o eSocial: nada gerado"));
     return;
   }
-  qint32 id = -1;
-  const TDestino destino = DestinoDoCabecalho(TTabelaDoESocial::S1200_1, QStringLiteral("PERAPUR"), cpf,
-                                              evento.ideEvento.perApur,
-                                              rotulo + QStringLiteral(" ja existe! Gera as informacoes?"), id);
-  if (const QString mantido = LinhaDoCabecalhoMantido(destino, rotulo); !mantido.isEmpty()) {
-    Anota(log, QStringLiteral("O000"), mantido);
-    return;
-  }
-  cabecalho.PoeNoEvento(evento);
-  cabecalho.ItemEvento = &item;
-  LinhasGravadas << GravaCabecalho(cabecalho, TTabelaDoESocial::S1200_1, destino, id);
-  Anota(log, QStringLiteral("O000"),
-        QStringLiteral("Geração do S-1200! CPF ") + cpf + QLatin1Char(' ') + NomeDoTrabalhador(funcionario));
+  const QString linha = GravaCabecalhoDoTrabalhador(
+      cabecalho, item,
+      {TTabelaDoESocial::S1200_1, QStringLiteral("PERAPUR"), cpf, evento.ideEvento.perApur, rotulo},
+      Geracao("S-1200", cpf, funcionario), log);
+  if (!linha.isEmpty()) LinhasGravadas << linha;
 }
 
 void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) {
@@ -369,19 +392,11 @@ void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
   }
   controle.CodigoTipoAtual = tipoAtual;
 
-  const QString rotulo = QStringLiteral("Rescisao ") + cpf;
-  qint32 id = -1;
-  const TDestino destino = DestinoDoCabecalho(TTabelaDoESocial::S2299_1, QStringLiteral("MATRICULA"), cpf, matricula,
-                                              rotulo + QStringLiteral(" ja existe! Gera as informacoes?"), id);
-  if (const QString mantido = LinhaDoCabecalhoMantido(destino, rotulo); !mantido.isEmpty()) {
-    Anota(log, QStringLiteral("O000"), mantido);
-    return;
-  }
-  cabecalho.PoeNoEvento(evento);
-  cabecalho.ItemEvento = &item;
-  LinhasGravadas << GravaCabecalho(cabecalho, TTabelaDoESocial::S2299_1, destino, id);
-  Anota(log, QStringLiteral("O000"),
-        QStringLiteral("Geração do S-2299! CPF ") + cpf + QLatin1Char(' ') + NomeDoTrabalhador(funcionario));
+  const QString linha = GravaCabecalhoDoTrabalhador(
+      cabecalho, item,
+      {TTabelaDoESocial::S2299_1, QStringLiteral("MATRICULA"), cpf, matricula, QStringLiteral("Rescisao ") + cpf},
+      Geracao("S-2299", cpf, funcionario), log);
+  if (!linha.isEmpty()) LinhasGravadas << linha;
 }
 
 // ---------------------------------------------------------------------------

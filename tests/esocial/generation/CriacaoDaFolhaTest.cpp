@@ -25,14 +25,7 @@ struct TComEventos {
 
 class CriacaoDaFolha : public ::testing::Test {
  protected:
-  CriacaoDaFolha() {
-    TClssCadEmpresa& e = EmpresaAtual();
-    e.TpInscEmpregador = QStringLiteral("1");
-    e.NrInscEmpregador = QStringLiteral("12.345.678");
-    e.Identifica = QStringLiteral("1");
-    e.NrInscricao = QStringLiteral("12345678000195");
-    InsereLotacao();
-  }
+  CriacaoDaFolha() { PreparaEmpresaDaFolha(); }
   ~CriacaoDaFolha() override {
     EmpresaAtual().Perfil.OptaSimples.clear();
     EmpresaAtual().Perfil.EmpSimplesTipoTributINSS.clear();

@@ -339,12 +339,7 @@ TEST_F(EnvioDeLotes, EsocialctlEnviaPendentes) {
 // each built from its row and tree, valid and signed; a refused pay row is
 // created again ("S") and goes alone, the accepted ones are never made twice.
 TEST_F(EnvioDeLotes, RemuneracaoERescisaoDaFolhaNosLotesDosSeusGrupos) {
-  TClssCadEmpresa& e = EmpresaAtual();
-  e.TpInscEmpregador = QStringLiteral("1");
-  e.NrInscEmpregador = QStringLiteral("12345678");
-  e.Identifica = QStringLiteral("1");
-  e.NrInscricao = QStringLiteral("12345678000195");
-  InsereLotacao();
+  PreparaEmpresaDaFolha();
   TClssLogDeProcesso log;
   auto ana = Mes(QStringLiteral("202403"));
   Lanca(*ana, "N", 1, "3000.00", "11", "30");

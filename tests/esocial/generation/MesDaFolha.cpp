@@ -6,6 +6,7 @@
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/Moeda.h"
+#include "registers/CadEmpresa.h"
 
 std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QString& tipo, const QString& cpf) {
   auto ctrl = std::make_unique<TClssMovtoFuncionarioCtrl>();
@@ -37,7 +38,12 @@ void Lanca(TClssMovtoFuncionarioCtrl& ctrl, const QString& tipo, int codigo, con
 
 TNumeroDecimal Dec(const char* texto) { return *TNumeroDecimal::DeTexto(QString::fromLatin1(texto)); }
 
-void InsereLotacao() {
+void PreparaEmpresaDaFolha() {
+  TClssCadEmpresa& e = EmpresaAtual();
+  e.TpInscEmpregador = QStringLiteral("1");
+  e.NrInscEmpregador = QStringLiteral("12345678");
+  e.Identifica = QStringLiteral("1");
+  e.NrInscricao = QStringLiteral("12345678000195");
   DMDaEmpresa().ConnectionDaEmpresa().Executa(
       QStringLiteral("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')"));
   if (!DMDaEmpresa().AbreTabelas()) throw std::runtime_error("as tabelas da empresa não abriram");

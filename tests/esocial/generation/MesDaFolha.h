@@ -15,5 +15,6 @@ std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QStr
 void Lanca(TClssMovtoFuncionarioCtrl& ctrl, const QString& tipo, int codigo, const char* valor,
            const char* incidencia = "11", const char* quantidade = "1", const char* taxa = "0");
 TNumeroDecimal Dec(const char* texto);
-// Allocation 7 "LOT01" in the open company's register.
-void InsereLotacao();
+// The open company as the payroll's events declare it: employer 12345678
+// (a CNPJ), establishment 12345678000195, allocation 7 "LOT01" in its register.
+void PreparaEmpresaDaFolha();
