@@ -68,13 +68,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
   // A termination is one worker's: there is no "every worker" for it.
   if (rescisao && codigo.isEmpty()) return 2;
 
-  static TDialogosDaFerramenta dialogos;
-  dialogos.Resposta = resposta;
-  IDialogos* anteriores = InstalaDialogos(&dialogos);
-  std::optional<TModulosDaGeracao> modulos;
-  const int status = NaEmpresaDaLista(
-      pasta, empresa,
-      [&](TClssCadEmpresa&) {
+  return NaEmpresaDaGeracao(
+      pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
         if (!DMDaEmpresa().AbreTabelas()) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
         modulos->AbreMovimento();
         QStringList codigos{codigo};
@@ -118,8 +113,5 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
         modulos.reset();
         return log.Erro ? 1 : 0;
-      },
-      [&] { modulos.emplace(); });
-  InstalaDialogos(anteriores);
-  return status;
+      });
 }

@@ -82,13 +82,8 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
   if (inicio.has_value() != fim.has_value()) return 2;
   if (!kEventos.contains(evento)) return Falha(QStringLiteral("a criação de %1 não está disponível").arg(evento));
 
-  static TDialogosDaFerramenta dialogos;
-  dialogos.Resposta = resposta;
-  IDialogos* anteriores = InstalaDialogos(&dialogos);
-  std::optional<TModulosDaGeracao> modulos;
-  const int status = NaEmpresaDaLista(
-      pasta, empresa,
-      [&](TClssCadEmpresa&) {
+  return NaEmpresaDaGeracao(
+      pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
         auto form = std::make_unique<TCriarESocial>();
         form->Operacao = operacao;
         // The routine prepares the form (the working month) and then reads
@@ -111,8 +106,18 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
         form.reset();
         modulos.reset();
         return 0;
-      },
-      [&] { modulos.emplace(); });
+      });
+}
+
+int NaEmpresaDaGeracao(
+    const QString& pasta, const QString& empresa, const QString& resposta,
+    const std::function<int(TDialogosDaFerramenta&, std::optional<TModulosDaGeracao>&)>& trabalho) {
+  static TDialogosDaFerramenta dialogos;
+  dialogos.Resposta = resposta;
+  IDialogos* anteriores = InstalaDialogos(&dialogos);
+  std::optional<TModulosDaGeracao> modulos;
+  const int status = NaEmpresaDaLista(
+      pasta, empresa, [&](TClssCadEmpresa&) { return trabalho(dialogos, modulos); }, [&] { modulos.emplace(); });
   InstalaDialogos(anteriores);
   return status;
 }

@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
+
+class TDialogosDaFerramenta;
 
 // zevdb esocial-gera PASTA EMPRESA EVENTO [--inicio D --fim D] [--operacao I|A|E]
 // [--filtro TEXTO] [--responde S|N]: the eSocial form's creation of EVENTO's
@@ -26,3 +30,9 @@ class TModulosDaGeracao {
   bool m_relatorios = false;
   bool m_movimento = false;
 };
+
+// A listed company opened for a generation verb: the tool's dialogs installed
+// (every question answered `resposta`, or its default when empty), the
+// modules made before it opens; `trabalho` runs on it and gives the status.
+int NaEmpresaDaGeracao(const QString& pasta, const QString& empresa, const QString& resposta,
+                       const std::function<int(TDialogosDaFerramenta&, std::optional<TModulosDaGeracao>&)>& trabalho);
