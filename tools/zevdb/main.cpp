@@ -24,6 +24,8 @@
 //   zevdb esocial-arvore <pasta> <empresa> ARQUIVO
 //   zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro T] [--responde S|N]
 //                                   the eSocial form's creation of an event's waiting rows
+//   zevdb esocial-gera <pasta> <empresa> S-1200|S-2299 AAAAMM [--codigo N] [--tipo T] [--responde S|N]
+//                                   the pay or termination rows of a calculated month
 //   zevdb esocial-trabalhador <pasta> <empresa> <codigo>
 //                                   a worker's eSocial data as the register reads it
 //   zevdb esocial-cria <pasta> <empresa> S-2200|S-2300 --trabalhador <codigo> [--status S]
@@ -131,7 +133,12 @@ const TVerbo kVerbos[] = {
      "omitida), com o filtro de códigos (\"12|20|\"). S-2200 e S-2300: os trabalhadores com status\n"
      "do eSocial 1 das categorias do evento, cada um na sua linha aguardando envio.\n"
      "As perguntas vão para a saída de erros após \"PERGUNTA: \" e recebem --responde ou o seu\n"
-     "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada."},
+     "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada.\n"
+     "S-1200 AAAAMM [--codigo N] [--tipo T] e S-2299 AAAAMM --codigo N: como as telas do\n"
+     "movimento, a remuneração do mês calculado do trabalhador N (lido no tipo T, N se omitido;\n"
+     "sem --codigo, de cada trabalhador com mês na competência) ou a sua rescisão; o registro\n"
+     "vai para a saída de erros como \"LOG: O000 ...\". Mostra S-1200;IDS1200_1=n;linhas=k por\n"
+     "evento gravado (k: o cabeçalho e as rubricas). Status 1 quando o registro tem erro."},
     {"esocial-trabalhador", "<pasta> <empresa> <codigo>", "",
      "lê o trabalhador de código <codigo> do cadastro, como a folha o lê, e mostra os seus dados\n"
      "do eSocial, um elemento por linha (caminho=valor, posições a partir de 0), terminando em\n"
