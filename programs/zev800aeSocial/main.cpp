@@ -1,5 +1,6 @@
 #include "app/forms/InicioDoPrograma.h"
 #include "esocial-sender/forms/RegistroDosFormulariosDoEnvio.h"
+#include "esocial/generation/forms/uExemploEsocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "payroll/uDMMovimento.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   RegistraEscolhaDaEmpresa();
   RegistraCadastrosDoEnvio();
   RegistraFormulariosDoEnvio();
+  RegistraExemploEsocial();
   return ProgramaEnvioESocial(argc, argv);
 }

@@ -49,6 +49,27 @@ TEdicaoDoPrograma CriaEnvio() {
       "Escolha a empresa pelo código ou pelo nome e confirme. Só se abrem empresas já criadas no programa "
       "principal; os arquivos não são alterados.");
   e.RegistroNaoEliminadoNoESocial = QStringLiteral("Registro nao eliminado");
+  // No sample events, event INI files, identifier queries or downloads, and
+  // neither the folders nor the environment are the user's to choose.
+  TFormularioDoESocial& form = e.FormularioDoESocial;
+  form.Titulo = QStringLiteral("Gerador eSocial");
+  // Spelled as the program has always shown it.
+  form.LegendaDoPainel = QStringLiteral("Certifcado ");
+  form.ComandosOcultos = {QStringLiteral("pgcEventos"),         QStringLiteral("btnGerarEnviar"),
+                          QStringLiteral("btnCarregarINI"),     QStringLiteral("btnConsIdeEveEmp"),
+                          QStringLiteral("btnConsIdeEveTab"),   QStringLiteral("btnConsIdeEveTrab"),
+                          QStringLiteral("btnDownloadEventos"), QStringLiteral("cbxExibirErroSchema"),
+                          QStringLiteral("edtFormatoAlerta"),   QStringLiteral("cbxRetirarAcentos"),
+                          QStringLiteral("ckSalvar"),           QStringLiteral("edtPathLogs"),
+                          QStringLiteral("edtPathSchemas"),     QStringLiteral("cbxVisualizar"),
+                          QStringLiteral("rgTipoAmb"),          QStringLiteral("tsArquivos")};
+  form.ComandosDosModos = {QStringLiteral("btnGerar"), QStringLiteral("btnCarregarXML")};
+  form.ConfiguracaoFixa = true;
+  form.PerguntaAposEscolherCertificado = true;
+  form.Envio.UmEnvioPorAbertura = true;
+  form.Envio.EsperaAntesDaConsulta = 3000;
+  form.Envio.ConsultaSoSemOcorrencias = true;
+  form.Envio.AvisaOcorrencias = true;
   return e;
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What sets the two programs of this code base apart, as plain values: the
 // main program (everything) and the sending program (edits and sends the
@@ -26,6 +27,40 @@ enum class TOrigemDaInscricao {
 // program's event windows: the sending form opens on the event the text names
 // (see app/PedidoDeEnvio.h).
 inline constexpr int kCodigoEnviaDoFormulario = 5;
+
+// How the eSocial form sends a lot and reads its answer.
+struct TPoliticaDeEnvio {
+  // "Enviar" works once per opening of the form.
+  bool UmEnvioPorAbertura = false;
+  // Milliseconds the interface waits between an accepted lot and its
+  // consultation (the government needs the time to process it).
+  int EsperaAntesDaConsulta = 0;
+  // Only a lot accepted without occurrences is consulted; the others wait
+  // for "Consultar".
+  bool ConsultaSoSemOcorrencias = false;
+  // A refused send and a consultation that did not come back processed are
+  // told in a message, and a refused send leaves no protocol to consult.
+  bool AvisaOcorrencias = false;
+};
+
+// What the eSocial form shows and fixes in this program.
+struct TFormularioDoESocial {
+  // The form's caption.
+  QString Titulo = QStringLiteral("eSocial");
+  // Before "<" or ">" on the button that shows or hides the options panel.
+  QString LegendaDoPainel;
+  // Controls (by object name: buttons, groups, fields, pages) no command of
+  // this program shows.
+  QStringList ComandosOcultos;
+  // Hidden until an opening mode shows them.
+  QStringList ComandosDosModos;
+  // The settings every station of an office sends with: the eSocial
+  // settings file gives only what it may (see LerConfiguracao).
+  bool ConfiguracaoFixa = false;
+  // After a certificate is chosen, "Salva a configuração?".
+  bool PerguntaAposEscolherCertificado = false;
+  TPoliticaDeEnvio Envio;
+};
 
 struct TEdicaoDoPrograma {
   // The program's name: its settings folder ("Brisca/<Nome>") and its usage line.
@@ -74,6 +109,7 @@ struct TEdicaoDoPrograma {
   QString ExplicacaoDaEscolha;
   // A deletion of an eSocial row the user answered "N" to.
   QString RegistroNaoEliminadoNoESocial;
+  TFormularioDoESocial FormularioDoESocial;
 };
 
 // The main program zev800a.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A fake eSocial web service for the tests: HTTPS on 127.0.0.1 with a client
 certificate required. Every request is recorded in --pasta as NNNN.http (the
-request line, the headers, a blank line and the body, byte for byte) as soon as
+request line, the headers and X-Recebido-Em (the moment it came, in seconds
+since the epoch), a blank line and the body, byte for byte) as soon as
 it has been read, before any delay, so a test sees it even while the answer
 waits. The answer comes from the scenario file (JSON):
     {"status": 200, "atraso": 0, "corpo": "<soap...>"}   or "arquivo": path
@@ -235,6 +236,9 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         cabecalhos = b"".join(
             ("%s: %s\r\n" % (nome, valor)).encode("latin-1") for nome, valor in self.headers.items()
         )
+        # When the request arrived (seconds since the epoch), for the tests
+        # that check the waits between requests.
+        cabecalhos += ("X-Recebido-Em: %.3f\r\n" % time.time()).encode("latin-1")
         self.server.grava(self.requestline.encode("latin-1") + b"\r\n" + cabecalhos + b"\r\n" + corpo)
         if cenario.get("atraso"):
             time.sleep(float(cenario["atraso"]))

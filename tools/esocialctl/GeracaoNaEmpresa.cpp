@@ -21,6 +21,11 @@
 //     recusados=r aguardando=w". Status 0 when every event is "5".
 // esocialctl consulta-pendentes PASTA EMPRESA [PROTOCOLO]
 //     the consultations alone, with the same lines.
+// esocialctl --edicao envio envia-evento PASTA EMPRESA S-xxxx [CHAVE]
+//     gera-evento, then the events generated sent as one lot of the event's
+//     group (table events 1; S-2200, S-2300, S-2299 2; S-1200, S-1210 3):
+//     gera-evento's lines, then envia-pendentes' lines and statuses; 3 when
+//     nothing was generated.
 #include "GeracaoNaEmpresa.h"
 
 #include <QDir>
@@ -40,6 +45,7 @@
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/EnviaPendentes.h"
+#include "esocial/generation/LinhasDoLote.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -66,7 +72,8 @@ int Uso() {
       "     esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
       "     esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
       "     esocialctl envia-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...]\n"
-      "     esocialctl consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n",
+      "     esocialctl consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n"
+      "     esocialctl --edicao envio envia-evento PASTA EMPRESA S-xxxx [CHAVE]\n",
       stderr);
   return 2;
 }
@@ -217,8 +224,9 @@ int GeraPendentes(const QStringList& args) {
 
 // gera-evento: the sending program's "Envia pro eSocial" of an event form. A
 // table event takes every waiting row of its table; the worker, pay, payment
-// and termination rows come with their readers.
-int GeraEvento(const QStringList& args) {
+// and termination rows come with their readers. `depois` runs on the form
+// when something was generated.
+int GeraEDepois(const QStringList& args, const std::function<int(TCriarESocial&)>& depois) {
   if (!SoConfereOsBancos() || args.size() < 3 || args.size() > 4) throw EUso();
   const QString tipo = args.at(2).toUpper();
   const bool deTabela = kTipos.contains(tipo);
@@ -226,9 +234,12 @@ int GeraEvento(const QStringList& args) {
   if (!deTabela)
     return FalhaEmUmaLinha(QStringLiteral("a geração de %1 a partir da linha ainda não está disponível").arg(tipo));
   return NaEmpresa(args.at(0), args.at(1), [&](TCriarESocial& form) {
-    return GeraEImprime(form, {tipo}, true) > 0 ? 0 : 3;
+    if (GeraEImprime(form, {tipo}, true) == 0) return 3;
+    return depois ? depois(form) : 0;
   });
 }
+
+int GeraEvento(const QStringList& args) { return GeraEDepois(args, {}); }
 
 // A text on one field of a line: as the listings escape it.
 QString NumCampo(QString texto) {
@@ -280,6 +291,16 @@ int EnviaPendentesDaEmpresa(const QStringList& args) {
                    [&](TCriarESocial& form) { return ImprimeResultado(EnviaPendentes(form, tipos)); });
 }
 
+// envia-evento: gera-evento, then "Enviar" with the event's group, as the
+// sending form does after an event window's "Envia pro eSocial".
+int EnviaEvento(const QStringList& args) {
+  return GeraEDepois(args, [&](TCriarESocial& form) {
+    bool ok = false;
+    const int grupo = GrupoDoEvento(StrToTipoEvento(ok, args.at(2).toUpper()));
+    return ImprimeResultado(EnviaOsGerados(form, grupo));
+  });
+}
+
 int ConsultaPendentesDaEmpresa(const QStringList& args) {
   if (args.size() < 2 || args.size() > 3) throw EUso();
   const QString protocolo = args.size() == 3 ? args.at(2).trimmed() : QString();
@@ -296,6 +317,7 @@ std::optional<int> ExecutaVerboDeGeracao(const QStringList& argumentos) {
                        {"gera-pendentes", GeraPendentes},
                        {"gera-evento", GeraEvento},
                        {"envia-pendentes", EnviaPendentesDaEmpresa},
-                       {"consulta-pendentes", ConsultaPendentesDaEmpresa}},
+                       {"consulta-pendentes", ConsultaPendentesDaEmpresa},
+                       {"envia-evento", EnviaEvento}},
                       Uso);
 }

@@ -41,6 +41,7 @@
 //       a company's eSocial settings and the generation road of its waiting
 //       rows (see GeracaoNaEmpresa.cpp).
 //   esocialctl envia-pendentes | consulta-pendentes PASTA EMPRESA ...
+//   esocialctl --edicao envio envia-evento PASTA EMPRESA S-xxxx [CHAVE]
 //       a company's lots sent and consulted, each answer kept on its rows
 //       (see GeracaoNaEmpresa.cpp).
 // Every verb takes --config FILE (the component's settings) and --base DIR (the
@@ -132,6 +133,7 @@ constexpr const char* kAjuda =
     "  --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
     "  envia-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...]\n"
     "  consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n"
+    "  --edicao envio envia-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
     "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
 
 int Uso(FILE* saida = stderr) {

@@ -6,10 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "esocial/dfe/EsquemasInstalados.h"
 #include "esocial/dfe/IniEmMemoria.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Embaralhador.h"
 #include "foundation/Globais.h"
 #include "foundation/Segredos.h"
@@ -77,6 +79,37 @@ void AplicaNumero(QString& campo, qint64& valor, bool segundos, const QString& n
   }
   valor = segundos && numero < 1000 ? numero * 1000 : numero;
 }
+
+// The sending program's settings, whatever the file holds: every station of
+// an office retries, waits and files alike, under the base folder, and
+// validates against the schemas shipped with the program.
+void FixaParaOEnvio(TOpcoesDoESocial& o, const QString& base) {
+  o.AjustarAut = true;
+  o.Tentativas = QStringLiteral("5");
+  o.Intervalo = QStringLiteral("0");
+  o.TimeOut = 5000;
+  o.SalvarArqs = true;
+  o.PastaMensal = true;
+  o.AddLiteral = true;
+  o.SalvaPathEvento = true;
+  o.SepararPorCNPJ = true;
+  o.PatheSocial = base + QStringLiteral("eSocial");
+  o.PathEvento = base + QStringLiteral("eSocial/Eventos");
+  o.PathLogs = base + QStringLiteral("eSocial/Logs");
+  const QString instalados = dfe::PastaDosEsquemasInstalados();
+  o.PathSchemas = instalados.isEmpty()
+                      ? QString()
+                      : QDir(instalados).filePath(VersaoeSocialToStr(static_cast<TVersaoeSocial>(o.VersaoDF)));
+}
+
+// The keys FixaParaOEnvio decides, as the file names them.
+const std::vector<std::pair<const char*, const char*>> kChavesFixas{
+    {"Certificado", "SSLLib"},     {"Certificado", "CryptLib"},    {"Certificado", "HttpLib"},
+    {"Certificado", "XmlSignLib"}, {"Geral", "PathSalvar"},         {"Geral", "PathSchemas"},
+    {"WebService", "AjustarAut"},  {"WebService", "Tentativas"},    {"WebService", "Intervalo"},
+    {"WebService", "TimeOut"},     {"Arquivos", "Salvar"},          {"Arquivos", "PastaMensal"},
+    {"Arquivos", "AddLiteral"},    {"Arquivos", "SalvarPathEvento"}, {"Arquivos", "SepararPorCNPJ"},
+    {"Arquivos", "PatheSocial"},   {"Arquivos", "PathEvento"}};
 
 }  // namespace
 
@@ -248,6 +281,8 @@ QStringList LerConfiguracao(TOpcoesDoESocial& o, TComponenteeSocial& componente,
     const QString daBase = base + QStringLiteral("Schemas/") + NomesDeTVersaoeSocial().at(lidas.VersaoDF);
     if (QDir(daBase).exists()) lidas.PathSchemas = daBase;
   }
+  const bool fixa = Edicao().FormularioDoESocial.ConfiguracaoFixa;
+  if (fixa) FixaParaOEnvio(lidas, base);
   o = lidas;
 
   o.Caminho = empresa.CertifCaminho.trimmed();
@@ -258,10 +293,20 @@ QStringList LerConfiguracao(TOpcoesDoESocial& o, TComponenteeSocial& componente,
   conf.Certificados().SetSenha(o.Senha);
   conf.Certificados().SetNumeroSerie(o.NumSerie);
 
-  conf.Geral().SetSSLLib(static_cast<dfe::TSSLLib>(o.SSLLib));
-  conf.Geral().SetSSLCryptLib(static_cast<dfe::TSSLCryptLib>(o.CryptLib));
-  conf.Geral().SetSSLHttpLib(static_cast<dfe::TSSLHttpLib>(o.HttpLib));
-  conf.Geral().SetSSLXmlSignLib(static_cast<dfe::TSSLXmlSignLib>(o.XmlSignLib));
+  if (fixa) {
+    // This system's own back-ends, the ones the library implies shown in the
+    // panel: the four keys of the file are not read.
+    conf.Geral().SetSSLLib(dfe::TSSLLib::libOpenSSL);
+    o.SSLLib = static_cast<int>(conf.Geral().SSLLib());
+    o.CryptLib = static_cast<int>(conf.Geral().SSLCryptLib());
+    o.HttpLib = static_cast<int>(conf.Geral().SSLHttpLib());
+    o.XmlSignLib = static_cast<int>(conf.Geral().SSLXmlSignLib());
+  } else {
+    conf.Geral().SetSSLLib(static_cast<dfe::TSSLLib>(o.SSLLib));
+    conf.Geral().SetSSLCryptLib(static_cast<dfe::TSSLCryptLib>(o.CryptLib));
+    conf.Geral().SetSSLHttpLib(static_cast<dfe::TSSLHttpLib>(o.HttpLib));
+    conf.Geral().SetSSLXmlSignLib(static_cast<dfe::TSSLXmlSignLib>(o.XmlSignLib));
+  }
 
   TGeralConfeSocial& geral = conf.Geral();
   geral.ExibirErroSchema = o.ExibirErroSchema;
@@ -311,6 +356,16 @@ bool GravarConfiguracao(const TOpcoesDoESocial& o, TClssCadEmpresa& empresa) {
   dfe::TIniEmMemoria ini;
   EscreveNoArquivo(o, ini);
   const QString arquivo = ArquivoDeConfiguracaoDoESocial();
+  if (Edicao().FormularioDoESocial.ConfiguracaoFixa && QFileInfo::exists(arquivo)) {
+    // The main program reads the same file: what this program fixes for
+    // itself never replaces the folders and limits chosen there.
+    dfe::TIniEmMemoria lido;
+    lido.CarregaArquivo(arquivo);
+    for (const auto& [secao, chave] : kChavesFixas)
+      if (lido.ChaveExiste(QLatin1String(secao), QLatin1String(chave)))
+        ini.EscreveTexto(QLatin1String(secao), QLatin1String(chave),
+                         lido.LeTexto(QLatin1String(secao), QLatin1String(chave)));
+  }
   QDir().mkpath(QFileInfo(arquivo).absolutePath());
   ini.GravaArquivo(arquivo);
 

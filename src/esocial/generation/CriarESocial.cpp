@@ -11,6 +11,7 @@
 #include "esocial/framework/EventoDeTabela.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialException.h"
+#include "esocial/generation/ArquivoDoEvento.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -190,6 +191,7 @@ void TCriarESocial::DescricaoDoEvento(TTipoEvento tipo, TClssCadMsgeSocial& mens
     case TTipoEvento::teS2300:
     case TTipoEvento::teS1200:
     case TTipoEvento::teS2299:
+    case TTipoEvento::teS1210:
       mensagem.Tipo = TipoEventoToStr(tipo);
       mensagem.Descricao = QStringLiteral("Evento :") + mensagem.Tipo;
       return;
@@ -230,7 +232,7 @@ void TCriarESocial::RegistraEventosGerados() {
       mensagem.ESocialIdXml = gerado.Evento->Id;
       mensagem.ESocialSequencia = gerado.Evento->Sequencial;
     }
-    mensagem.ESocialNomeXml = QFileInfo(gerado.NomeArquivo).fileName() + QStringLiteral(".xml");
+    mensagem.ESocialNomeXml = NomeXmlDoArquivo(gerado.NomeArquivo + QStringLiteral(".xml"));
     mensagem.ESocialStatus = QStringLiteral("3");
     mensagem.ESocialDataStatus = QDateTime::currentDateTime();
     mensagem.InsereRegistro();

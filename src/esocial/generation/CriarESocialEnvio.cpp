@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 
 #include "esocial/dfe/Relogio.h"
@@ -18,6 +19,7 @@
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
@@ -137,8 +139,22 @@ bool TCriarESocial::btnEnviarClick() {
     retorno.ESocialProtocolo = resposta.Protocolo;
     UltimoProtocolo = resposta.Protocolo;
   }
+  const TPoliticaDeEnvio& politica = Edicao().FormularioDoESocial.Envio;
+  if (!resposta.Aceito && politica.AvisaOcorrencias) {
+    Mensagem(QStringLiteral("Atenção: houveram ocorrencias no envio!"));
+    UltimoProtocolo.clear();
+  }
+  // The statuses of the send are written before any consultation: in
+  // MSGESOCIAL the consultation's "5" or "6" follows the send's "4".
   GravaRetornoNaMensageria(retorno);
-  if (resposta.Aceito) ConsultaProtocolo(resposta.Protocolo);
+  const bool consulta =
+      resposta.Aceito && (!politica.ConsultaSoSemOcorrencias || resposta.BlocosDasOcorrencias.isEmpty());
+  if (consulta) {
+    // The government processes a lot in seconds; the window waits as it
+    // always has, on the interface thread.
+    if (politica.EsperaAntesDaConsulta > 0) QThread::msleep(static_cast<unsigned long>(politica.EsperaAntesDaConsulta));
+    ConsultaProtocolo(resposta.Protocolo);
+  }
   PaginaAtual = 6;
   return resposta.Aceito;
 }
@@ -156,7 +172,13 @@ bool TCriarESocial::ConsultaProtocolo(QString protocolo) {
   MemoResp = resposta.Texto.split(QLatin1Char('\n'));
   MemoDados << resposta.Linhas;
   PaginaAtual = 3;
-  if (!resposta.Aceito) return false;
+  if (!resposta.Aceito) {
+    if (Edicao().FormularioDoESocial.Envio.AvisaOcorrencias)
+      Mensagem(resposta.CdResposta == 101
+                   ? QStringLiteral("Atenção: pedindo pra aguardar uns minutos e consultar de novo!")
+                   : QStringLiteral("Atenção: houveram ocorrencias na consulta!"));
+    return false;
+  }
   GravaJunto(QStringLiteral("As respostas do lote %1 não foram gravadas.").arg(protocolo), [&] {
     TClssCadMsgeSocial mensagem;
     for (const TRespostaDoEvento& evento : resposta.Eventos) {

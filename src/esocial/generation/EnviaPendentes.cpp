@@ -10,6 +10,7 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/LoteEventos.h"
+#include "esocial/generation/ArquivoDoEvento.h"
 #include "esocial/generation/LinhasDoLote.h"
 #include "esocial/generation/uDMeSocial.h"
 
@@ -31,10 +32,12 @@ struct TReenvio {
   QString Arquivo;
 };
 
-// The saved file of an event: under the event files' folder, wherever the
-// day and employer of its generation put it. Links are not followed.
+// The saved file of an event: where its row says, or for a bare name (older
+// rows) under the event files' folder, wherever the day and employer of its
+// generation put it. Links are not followed.
 QString ArquivoSalvo(TCriarESocial& form, const QString& nome) {
-  if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\'))) return {};
+  if (nome.contains(QLatin1Char('/'))) return ArquivoDoNomeXml(nome);
+  if (nome.isEmpty() || nome.contains(QLatin1Char('\\'))) return {};
   const QString base = form.ComponenteeSocial1().Configuracoes().Arquivos().PathSalvar;
   QDirIterator arquivos(base, {nome}, QDir::Files, QDirIterator::Subdirectories);
   return arquivos.hasNext() ? arquivos.next() : QString();
@@ -217,5 +220,11 @@ TResultadoDoEnvio EnviaPendentes(TCriarESocial& form, const QStringList& tipos) 
 TResultadoDoEnvio ConsultaPendentes(TCriarESocial& form, const QString& protocolo) {
   TResultadoDoEnvio resultado;
   ConsultaAguardando(form, protocolo, resultado);
+  return resultado;
+}
+
+TResultadoDoEnvio EnviaOsGerados(TCriarESocial& form, int grupo) {
+  TResultadoDoEnvio resultado;
+  EnviaOsEventos(form, grupo, resultado);
   return resultado;
 }

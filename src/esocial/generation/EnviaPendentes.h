@@ -41,3 +41,6 @@ TResultadoDoEnvio EnviaPendentes(TCriarESocial& form, const QStringList& tipos =
 // Step (a) alone: the lots taken and not yet answered, or the one of
 // `protocolo`.
 TResultadoDoEnvio ConsultaPendentes(TCriarESocial& form, const QString& protocolo = QString());
+// What the form's containers hold (its generation) sent as one lot of
+// `grupo` and recorded, as each lot of EnviaPendentes.
+TResultadoDoEnvio EnviaOsGerados(TCriarESocial& form, int grupo);

@@ -4,12 +4,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "ESocialTemporario.h"
 #include "MesDaFolha.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
+#include "ServicosDeTeste.h"
 #include "framework/RetornosDeTeste.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
@@ -17,8 +19,10 @@
 #include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/ConfiguracaoDoESocial.h"
 #include "esocial/generation/EnviaPendentes.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "registers/LogDeProcesso.h"
 #include "registers/CadEmpresa.h"
@@ -40,24 +44,10 @@ class EnvioDeLotes : public ::testing::Test {
   // The company's settings: the test certificate, every service address on
   // `porta` of 127.0.0.1.
   void Configura(int porta) {
-    const QByteArray url = "https://127.0.0.1:" + QByteArray::number(porta);
-    const QString servicos = m_pasta.filePath("servicos.ini");
-    GravaArquivoDeTeste(servicos, "[eSocial_H]\nEnviarLoteEventos=" + url +
-                                      "/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc\n"
-                                      "ConsultarLoteEventos=" + url +
-                                      "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n"
-                                      "ConsultarIdentificadoresEventos=" + url +
-                                      "/servicos/empregador/dwlcirurgico/WsConsultarIdentificadoresEventos.svc\n"
-                                      "DownloadEventos=" + url +
-                                      "/servicos/empregador/dwlcirurgico/WsSolicitarDownloadEventos.svc\n");
-    TCriarESocial configuracao;
-    configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
-    configuracao.Opcoes.Senha = SenhaDaPKI();
-    configuracao.Opcoes.IniServicos = servicos;
-    configuracao.Opcoes.ArquivoCA = ArquivoDaPKI("ca.pem");
-    configuracao.Opcoes.Tentativas = QStringLiteral("1");
-    configuracao.Opcoes.TimeOut = 20000;
-    EXPECT_TRUE(configuracao.GravarConfiguracao());
+    ConfiguraServicosDeTeste(porta, m_pasta.path(), [](TOpcoesDoESocial& opcoes) {
+      opcoes.Tentativas = QStringLiteral("1");
+      opcoes.TimeOut = 20000;
+    });
   }
 
   std::unique_ptr<TCriarESocial> Form() {
@@ -68,13 +58,7 @@ class EnvioDeLotes : public ::testing::Test {
 
   // Rubric rows waiting to be sent, each with its own code.
   void InsereRubricas(int quantas) {
-    for (int i = 1; i <= quantas; ++i)
-      empresa.ExecutaNoESocial(
-          "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
-          "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) "
-          "VALUES (?, 'I', '1', '1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', 'Salario base', '1000', '1', "
-          "'11', '11', '11', '2')",
-          {i, QString::number(1000 + i)});
+    for (int i = 1; i <= quantas; ++i) InsereRubricaEsperando(empresa, i);
     ASSERT_TRUE(DMeSocial().AbreTabelas());
   }
 
@@ -711,6 +695,173 @@ TEST_F(CargaDeArquivos, IniELeituraRecusada) {
   }
   EXPECT_EQ(form->MemoResp.at(0), "INI de Eventos Carregado com Sucesso!");
   EXPECT_EQ(form->ComponenteeSocial1().Eventos().Count(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The sending program: fixed settings, one lot per event window, the lot
+// consulted three seconds after it was taken.
+
+class EnvioDoProgramaDeEnvio : public EnvioDeLotes {
+ protected:
+  EnvioDoProgramaDeEnvio() { DefineEdicao(EdicaoEnvioESocial()); }
+  ~EnvioDoProgramaDeEnvio() override { DefineEdicao(EdicaoPrincipal()); }
+
+  static TSaidaDoComando Envio(const QStringList& argumentos) {
+    return RodaComando(QStringLiteral(ESOCIALCTL), QStringList{"--edicao", "envio"} + argumentos);
+  }
+  static TSaidaDoComando Principal(const QStringList& argumentos) {
+    return RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  }
+  // The company as the tools find it, closed here.
+  void EntregaAEmpresa() {
+    empresa.ConsultaEmpresa("UPDATE CADEMP SET CPF_CNPJ = '12.345.678/0001-95'");
+    empresa.FechaEmpresa();
+  }
+};
+
+QString Valor(const QByteArray& saida, const QString& chave) {
+  for (const QString& linha : Linhas(saida))
+    if (linha.startsWith(chave + '=')) return linha.mid(chave.size() + 1);
+  return "(ausente)";
+}
+
+TEST_F(EnvioDoProgramaDeEnvio, AConfiguracaoFixaIgnoraOArquivoOndeOProgramaDecide) {
+  const QString outra = m_pasta.filePath("outros-esquemas");
+  GravaArquivoDeTeste(ArquivoDeConfiguracaoDoESocial(),
+                      "[Certificado]\nSSLLib=4\n[Geral]\nPathSchemas=" + outra.toUtf8() +
+                          "\n[WebService]\nTentativas=1\nTimeOut=7000\nIntervalo=3\nAjustarAut=0\n"
+                          "[Arquivos]\nSalvar=0\nSepararPorCNPJ=0\n");
+  EntregaAEmpresa();
+  const TSaidaDoComando envio = Envio({"configuracao", empresa.Pasta(), "001"});
+  ASSERT_EQ(envio.status, 0) << envio.erros.toStdString();
+  const std::string texto = envio.saida.toStdString();
+  for (const auto& [chave, valor] : QList<QPair<QString, QString>>{{"WebServices.Tentativas", "5"},
+                                                                  {"WebServices.TimeOut", "5000"},
+                                                                  {"WebServices.IntervaloTentativas", "0"},
+                                                                  {"WebServices.AjustaAguardaConsultaRet", "true"},
+                                                                  {"Arquivos.Salvar", "true"},
+                                                                  {"Arquivos.SepararPorCNPJ", "true"},
+                                                                  {"Arquivos.SepararPorMes", "true"},
+                                                                  {"Arquivos.AdicionarLiteral", "true"},
+                                                                  {"Geral.SSLLib", "libOpenSSL"}})
+    EXPECT_EQ(Valor(envio.saida, chave), valor) << chave.toStdString() << "\n" << texto;
+  EXPECT_TRUE(QFileInfo::exists(QDir(Valor(envio.saida, "Arquivos.PathSchemas")).filePath("evtAdmissao-v_S_01_02_00.xsd")))
+      << texto;
+  EXPECT_TRUE(Valor(envio.saida, "Arquivos.PathSalvar").startsWith(empresa.Pasta() + "eSocial")) << texto;
+
+  // The main program reads what the file says.
+  const TSaidaDoComando principal = Principal({"configuracao", empresa.Pasta(), "001"});
+  ASSERT_EQ(principal.status, 0) << principal.erros.toStdString();
+  EXPECT_EQ(Valor(principal.saida, "WebServices.Tentativas"), "1");
+  EXPECT_EQ(Valor(principal.saida, "WebServices.TimeOut"), "7000");
+  EXPECT_EQ(Valor(principal.saida, "WebServices.IntervaloTentativas"), "3000");
+  EXPECT_EQ(Valor(principal.saida, "Arquivos.PathSchemas"), outra);
+  EXPECT_EQ(Valor(principal.saida, "Geral.SSLLib"), "libWinCrypt");
+}
+
+TEST_F(EnvioDoProgramaDeEnvio, EnviaEventoMandaUmLoteEConsultaTresSegundosDepois) {
+  InsereRubricas(3);
+  empresa.ExecutaNoESocial("UPDATE S1010 SET DSCRUBR = 'Salario editado na janela' WHERE IDS1010 = 2");
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  EntregaAEmpresa();
+  const TSaidaDoComando s = Envio({"envia-evento", empresa.Pasta(), "001", "S-1010"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString() << s.saida.toStdString();
+  const QStringList linhas = Linhas(s.saida);
+  ASSERT_EQ(linhas.size(), 9) << s.saida.toStdString();
+  EXPECT_EQ(linhas.at(3), "gerados=3");
+  EXPECT_EQ(linhas.at(4), "lote\t1\t1.2.202612.0000000000000000001\t201");
+  EXPECT_EQ(linhas.at(8), "enviados=3 aceitos=3 recusados=0 aguardando=0");
+
+  const QList<TRequisicaoGravada> pedidos = falso.Requisicoes();
+  ASSERT_EQ(pedidos.size(), 2);
+  EXPECT_TRUE(pedidos.at(0).corpo.contains("<envioLoteEventos grupo=\"1\">"));
+  EXPECT_EQ(pedidos.at(0).corpo.count("<evento Id="), 3);
+  EXPECT_TRUE(pedidos.at(0).corpo.contains("Salario editado na janela"));
+  EXPECT_TRUE(pedidos.at(1).corpo.contains("1.2.202612.0000000000000000001"));
+  const double enviado = pedidos.at(0).cabecalhos.value("x-recebido-em").toDouble();
+  const double consultado = pedidos.at(1).cabecalhos.value("x-recebido-em").toDouble();
+  EXPECT_GE(consultado - enviado, 3.0);
+
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS || ':' || ESOCIALRECIBO FROM S1010 ORDER BY IDS1010"),
+            (QStringList{"5:1.2.0000000000000000001", "5:1.2.0000000000000000002", "5:1.2.0000000000000000003"}));
+  EXPECT_EQ(Coluna("SELECT DISTINCT ESOCIALSTATUS FROM MSGESOCIAL"), QStringList{"5"});
+  EXPECT_EQ(QDir(empresa.Pasta() + "eSocial").entryList({"eSocialRecLog*.TXT"}, QDir::Files).size(), 1);
+}
+
+TEST_F(EnvioDoProgramaDeEnvio, LoteRecusadoAvisaENaoConsultaEmProcessamentoEsperaOConsultaPendentes) {
+  InsereRubricas(1);
+  {
+    TServicoFalso::TCenario cenario;
+    cenario.lote = true;
+    cenario.recusaLote = 402;
+    cenario.ocorrenciasDoLote = {{1234, "Lote com erro"}};
+    const TServicoFalso falso(cenario);
+    Configura(falso.Porta());
+    EntregaAEmpresa();
+    const TSaidaDoComando s = Envio({"envia-evento", empresa.Pasta(), "001", "S-1010"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.erros.contains("MENSAGEM: Atenção: houveram ocorrencias no envio!")) << s.erros.toStdString();
+    EXPECT_EQ(falso.Requisicoes().size(), 1);
+    EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010"), QStringList{"6"});
+    const QString complemento = Coluna("SELECT ESOCIALSTATUS || ESOCIALCOMPLSTATUS FROM MSGESOCIAL").value(0);
+    EXPECT_TRUE(complemento.startsWith("6") && complemento.contains(" Ocorrencia 0") &&
+                complemento.contains("   Código.....: 1234"))
+        << complemento.toStdString();
+  }
+  empresa.ExecutaNoESocial("UPDATE S1010 SET ESOCIALSTATUS = '2'");
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  cenario.emProcessamento = 1;
+  const TServicoFalso falso(cenario);
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  Configura(falso.Porta());
+  EntregaAEmpresa();
+  TSaidaDoComando s = Envio({"envia-evento", empresa.Pasta(), "001", "S-1010"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Atenção: pedindo pra aguardar uns minutos e consultar de novo!"))
+      << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010"), QStringList{"4"});
+  s = Envio({"consulta-pendentes", empresa.Pasta(), "001", "1.2.202612.0000000000000000001"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010"), QStringList{"5"});
+}
+
+// Each program files under folders of its own; the row says where.
+TEST_F(EnvioDoProgramaDeEnvio, OArquivoDoPrincipalReenviadoPeloProgramaDeEnvio) {
+  InsereRubricas(1);
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  EntregaAEmpresa();
+  ASSERT_EQ(Principal({"configuracao", empresa.Pasta(), "001", "--definir",
+                       "Geral/PathSalvar=" + empresa.Pasta() + "Salvos"}).status, 0);
+  const TSaidaDoComando gerado = Principal({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1010"});
+  ASSERT_EQ(gerado.status, 0) << gerado.erros.toStdString();
+  const QString doPrincipal = Coluna("SELECT ESOCIALIDXML FROM S1010 WHERE IDS1010 = 1").value(0);
+  InsereRubricaEsperando(empresa, 2);
+
+  TSaidaDoComando s = Envio({"envia-evento", empresa.Pasta(), "001", "S-1010"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  ASSERT_EQ(falso.Requisicoes().size(), 2);
+  EXPECT_EQ(falso.Requisicoes().at(0).corpo.count("<evento Id="), 1);
+  EXPECT_FALSE(falso.Requisicoes().at(0).corpo.contains(doPrincipal.toUtf8()));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S1010 WHERE IDS1010 = 1"), QStringList{"3" + doPrincipal});
+
+  s = Envio({"envia-pendentes", empresa.Pasta(), "001"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString() << s.saida.toStdString();
+  EXPECT_TRUE(falso.Requisicoes().at(2).corpo.contains(doPrincipal.toUtf8()));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S1010 WHERE IDS1010 = 1"), QStringList{"5" + doPrincipal});
+  const QStringList nomes = Coluna("SELECT ESOCIALNOMEXML FROM MSGESOCIAL ORDER BY ESOCIALIDXML");
+  ASSERT_EQ(nomes.size(), 2);
+  for (const QString& nome : nomes) {
+    EXPECT_FALSE(QDir::isAbsolutePath(nome)) << nome.toStdString();
+    EXPECT_TRUE(QFileInfo(empresa.Pasta() + nome).isFile()) << nome.toStdString();
+  }
+  EXPECT_EQ(nomes.filter(QRegularExpression("^Salvos/")).size(), 1) << nomes.join(' ').toStdString();
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(GeracaoDosEventos, CadaGeracaoLevaCinquentaLinhasEsperandoEMarcaCadaUmaCo
                 QStringList{"3" + gerado.Evento->Id});
       EXPECT_EQ(Coluna("SELECT TIPO || '|' || DESCRICAO || '|' || OPERACAO || '|' || ESOCIALSTATUS || '|' || "
                        "ESOCIALNOMEXML FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + gerado.Evento->Id + "'"),
-                QStringList{"S-1010|Evento :S-1010|I|3|" + QFileInfo(gerado.NomeArquivo).fileName() + ".xml"});
+                QStringList{"S-1010|Evento :S-1010|I|3|" +
+                            QDir(empresa.Pasta()).relativeFilePath(gerado.NomeArquivo + ".xml")});
       todosOsIds.insert(gerado.Evento->Id);
     }
   }

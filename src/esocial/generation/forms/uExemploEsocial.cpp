@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -21,13 +22,17 @@
 #include <exception>
 #include <vector>
 
+#include "app/PedidoDeEnvio.h"
 #include "esocial/dfe/BibliotecasSSL.h"
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/ConfiguracoeseSocial.h"
+#include "esocial/generation/TabelasDoESocial.h"
 #include "esocial/generation/forms/ufrmStatus.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
@@ -172,6 +177,32 @@ void MarcaNoGrupo(QGroupBox* grupo, int indice) {
     if (QAbstractButton* botao = botoes->button(indice)) botao->setChecked(true);
 }
 
+// A control put away for good: a field with its label, a page with its tab.
+void EscondeDeVez(QWidget* controle) {
+  if (!controle) return;
+  QWidget* pai = controle->parentWidget();
+  if (auto* formulario = pai ? qobject_cast<QFormLayout*>(pai->layout()) : nullptr)
+    for (int linha = 0; linha < formulario->rowCount(); ++linha) {
+      // The field itself, or the row that holds it beside its folder button.
+      QLayoutItem* campo = formulario->itemAt(linha, QFormLayout::FieldRole);
+      if (!campo) campo = formulario->itemAt(linha, QFormLayout::SpanningRole);
+      if (campo && (campo->widget() == controle || (campo->layout() && campo->layout()->indexOf(controle) >= 0))) {
+        formulario->setRowVisible(linha, false);
+        return;
+      }
+    }
+  for (QWidget* acima = pai; acima; acima = acima->parentWidget())
+    if (auto* paginas = qobject_cast<QTabWidget*>(acima)) {
+      const int indice = paginas->indexOf(controle);
+      if (indice >= 0) {
+        paginas->setTabVisible(indice, false);
+        return;
+      }
+      break;
+    }
+  controle->hide();
+}
+
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* dfe = dynamic_cast<const dfe::EDFeException*>(&erro)) return dfe->Texto();
   return QString::fromUtf8(erro.what());
@@ -207,7 +238,11 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
   MontaEventos(eventos);
   esquerda->addWidget(eventos, 1);
 
-  auto* periodo = new QHBoxLayout;
+  // The period row goes out of sight with the main area.
+  auto* painelDoPeriodo = new QWidget(this);
+  painelDoPeriodo->setObjectName(QStringLiteral("PanelPeriodo"));
+  auto* periodo = new QHBoxLayout(painelDoPeriodo);
+  periodo->setContentsMargins(0, 0, 0, 0);
   periodo->addWidget(new QLabel(QStringLiteral("Período"), this));
   auto* inicio = new TEditorDeData(this);
   inicio->setObjectName(QStringLiteral("mDataInicial"));
@@ -226,7 +261,7 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
   aviso->hide();
   periodo->addWidget(zeraBase);
   periodo->addWidget(aviso);
-  esquerda->addLayout(periodo);
+  esquerda->addWidget(painelDoPeriodo);
 
   auto* webservice = new QTabWidget(this);
   webservice->setObjectName(QStringLiteral("pgWebservice"));
@@ -271,6 +306,23 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
 
   MostraNoPainel();
   AtualizaDoNucleo();
+  // What this program never offers, and what only an opening mode shows.
+  const TFormularioDoESocial& doPrograma = Edicao().FormularioDoESocial;
+  setWindowTitle(doPrograma.Titulo);
+  esconde->setText(doPrograma.LegendaDoPainel + QStringLiteral("<"));
+  for (const QString& nome : doPrograma.ComandosOcultos) EscondeDeVez(findChild<QWidget*>(nome));
+  for (const QString& nome : doPrograma.ComandosDosModos)
+    if (auto* comando = findChild<QWidget*>(nome)) comando->hide();
+  if (doPrograma.Envio.AvisaOcorrencias) {
+    auto* protocolo = findChild<QLineEdit*>(QStringLiteral("mUltimoProtocolo"));
+    protocolo->clear();
+    protocolo->setPlaceholderText(QStringLiteral("Ultimo Protocolo"));
+  }
+  // edtIdTransmissorExit: the open company takes the number in memory only;
+  // the component takes it at the next reading of the settings.
+  auto* transmissor = findChild<QLineEdit*>(QStringLiteral("edtIdTransmissor"));
+  connect(transmissor, &QLineEdit::editingFinished, this,
+          [transmissor] { EmpresaAtual().CNPJCPFTransmissorESocial = transmissor->text(); });
   // ComponenteeSocial1StatusChange: the status window while a lot travels.
   TComponenteeSocial& componente = m_nucleo->ComponenteeSocial1();
   componente.OnStatusChange = [this, &componente] { MostraStatusDoComponente(componente.Status(), this); };
@@ -468,6 +520,7 @@ QWidget* TFormCriarESocial::MontaOpcoes() {
   edicao(arquivos, fa, "edtPatheSocial", QStringLiteral("Pasta Arquivos eSocial"));
   edicao(arquivos, fa, "edtPathEvento", QStringLiteral("Pasta Arquivos Evento"));
   edicao(arquivos, fa, "edtIniServicos", QStringLiteral("Endereços dos Serviços"));
+  arquivos->setObjectName(QStringLiteral("tsArquivos"));
   paginas->addTab(arquivos, QStringLiteral("Arquivos"));
 
   // The four folders are chosen in the system's folder dialog, from the
@@ -561,21 +614,70 @@ void TFormCriarESocial::showEvent(QShowEvent* evento) {
   AtualizaDoNucleo();
 }
 
-void TFormCriarESocial::PreparaParaCodigo(int codigo) {
+void TFormCriarESocial::PreparaParaCodigo(int codigo, const QString& texto) {
   auto* eventos = findChild<QTabWidget*>(QStringLiteral("pgcEventos"));
   auto* comandos = findChild<QTabWidget*>(QStringLiteral("pgWebservice"));
   auto* opcoes = findChild<QWidget*>(QStringLiteral("PanelOpcoes"));
-  if (codigo == 2) {
-    eventos->hide();
-    comandos->hide();
-    opcoes->setFixedWidth(400);
-    opcoes->show();
-  } else if (codigo == 3) {
-    eventos->hide();
-    findChild<QPushButton*>(QStringLiteral("btnGerar"))->show();
-    findChild<QPushButton*>(QStringLiteral("btnCarregarXML"))->show();
-    m_nucleo->LimpaEventos();
+  auto* esconde = findChild<QToolButton*>(QStringLiteral("mBotaoEscondePanelOpcoes"));
+  eventos->hide();
+  switch (codigo) {
+    case 2:  // the settings alone
+      comandos->hide();
+      findChild<QWidget*>(QStringLiteral("PanelPeriodo"))->hide();
+      opcoes->setFixedWidth(400);
+      opcoes->show();
+      break;
+    case 3:  // the certificate: the panel alone
+      comandos->hide();
+      findChild<QWidget*>(QStringLiteral("PanelPeriodo"))->hide();
+      esconde->hide();
+      opcoes->setFixedWidth(800);
+      opcoes->show();
+      MostraOsComandosDoModo();
+      break;
+    case 4:  // the commands, and a protocol to consult again
+      MostraOsComandosDoModo();
+      m_nucleo->LimpaEventos();
+      mBotaoEscondePanelOpcoesClick();
+      if (!texto.trimmed().isEmpty()) {
+        m_nucleo->UltimoProtocolo = texto.trimmed();
+        findChild<QLineEdit*>(QStringLiteral("mUltimoProtocolo"))->setText(m_nucleo->UltimoProtocolo);
+      }
+      break;
+    case kCodigoEnviaDoFormulario:
+      EnviaDoFormulario(texto);
+      break;
+    default:
+      break;
   }
+}
+
+void TFormCriarESocial::EnviaDoFormulario(const QString& texto) {
+  const TPedidoDeEnvio pedido = TPedidoDeEnvio::DoTexto(texto);
+  auto* grupo = findChild<QGroupBox*>(QStringLiteral("rdgGrupo"));
+  const QList<QRadioButton*> grupos = grupo->findChildren<QRadioButton*>();
+  for (int i = 0; i < grupos.size(); ++i)
+    if (grupos.at(i)->text() == pedido.Grupo()) MarcaNoGrupo(grupo, i);
+  m_nucleo->LimpaEventos();
+  for (QCheckBox* caixa : findChildren<QCheckBox*>())
+    if (caixa->objectName().startsWith(QLatin1String("cb")) && caixa->objectName().size() == 7)
+      caixa->setChecked(EventoDaCaixa(caixa->objectName()).compare(pedido.Evento, Qt::CaseInsensitive) == 0);
+  // A window of one row (a worker, a pay statement) sends that row: the
+  // search copy the generation reads stands on it.
+  if (!pedido.Chave.isEmpty())
+    for (const TDescricaoDaTabela& d : TabelasDoESocial())
+      if (d.Evento && pedido.Evento == QLatin1String(d.Evento)) {
+        DMeSocial().TabelaPesquisa(d.Tabela).Localiza({QLatin1String(d.Chave)}, {pedido.Chave});
+        break;
+      }
+  auto* opcoes = findChild<QWidget*>(QStringLiteral("PanelOpcoes"));
+  if (opcoes->isVisibleTo(this)) mBotaoEscondePanelOpcoesClick();
+  MostraOsComandosDoModo();
+  btnGerarClick();
+}
+
+void TFormCriarESocial::MostraOsComandosDoModo() {
+  for (const char* nome : {"btnGerar", "btnCarregarXML"}) findChild<QPushButton*>(QLatin1String(nome))->show();
 }
 
 void TFormCriarESocial::btnGerarClick() {
@@ -609,7 +711,14 @@ void TFormCriarESocial::Executa(const std::function<void()>& comando) {
 }
 
 void TFormCriarESocial::btnEnviarClick() {
+  const TPoliticaDeEnvio& politica = Edicao().FormularioDoESocial.Envio;
+  auto* enviar = findChild<QPushButton*>(QStringLiteral("btnEnviar"));
+  if (!enviar->isEnabled()) return;
+  // The events leave with the first press: a second lot would be empty.
+  if (politica.UmEnvioPorAbertura) enviar->setEnabled(false);
   Executa([this] { m_nucleo->btnEnviarClick(); });
+  if (politica.AvisaOcorrencias && m_nucleo->UltimoProtocolo.isEmpty())
+    findChild<QLineEdit*>(QStringLiteral("mUltimoProtocolo"))->clear();
 }
 
 void TFormCriarESocial::btnConsultarClick() {
@@ -654,18 +763,25 @@ void TFormCriarESocial::mBotaoEscondePanelOpcoesClick() {
   auto* opcoes = findChild<QWidget*>(QStringLiteral("PanelOpcoes"));
   opcoes->setVisible(!opcoes->isVisible());
   findChild<QToolButton*>(QStringLiteral("mBotaoEscondePanelOpcoes"))
-      ->setText(opcoes->isVisible() ? QStringLiteral("<") : QStringLiteral(">"));
+      ->setText(Edicao().FormularioDoESocial.LegendaDoPainel +
+                (opcoes->isVisible() ? QStringLiteral("<") : QStringLiteral(">")));
 }
 
 void TFormCriarESocial::BotaoDoCertificado(const QString& nome) {
+  const bool escolha = nome == QLatin1String("sbtnGetCert") || nome == QLatin1String("sbtnGetCert1") ||
+                       nome == QLatin1String("sbtnCaminhoCert");
   if (nome == QLatin1String("sbtnGetCert") || nome == QLatin1String("sbtnGetCert1")) {
     Mensagem(kSemRepositorio);
-    return;
-  }
-  if (nome == QLatin1String("sbtnCaminhoCert")) {
+  } else if (nome == QLatin1String("sbtnCaminhoCert")) {
     const QString arquivo = Dialogos().EscolheArquivo(TEscolhaDeArquivo::Abrir, BDPrincipal().PastaBase,
                                                       QStringLiteral("Arquivos PFX (*.pfx)|*.pfx|Todos os Arquivos (*.*)|*.*"));
     if (!arquivo.isEmpty()) findChild<QLineEdit*>(QStringLiteral("edtCaminho"))->setText(arquivo);
+  }
+  if (escolha) {
+    // Whatever was chosen: kept only in the fields unless saved now.
+    if (Edicao().FormularioDoESocial.PerguntaAposEscolherCertificado &&
+        Pergunta(QStringLiteral("Salva a configuração?"), QStringLiteral("S")) == QLatin1String("S"))
+      btnSalvarConfigClick();
     return;
   }
   // The certificate the fields name now, loaded: what the button asks of it.
@@ -691,4 +807,18 @@ void TFormCriarESocial::BotaoDoCertificado(const QString& nome) {
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));
   }
+}
+
+TFExemploEsocial::TFExemploEsocial(QWidget* parent) : TFormCriarESocial(parent) {
+  setObjectName(QStringLiteral("FExemploEsocial"));
+}
+
+void RegistraExemploEsocial() {
+  for (const int codigo : {2, 3, 4, kCodigoEnviaDoFormulario})
+    RegistraComando(TDespachante::AbreESocial, codigo, [codigo](const TComando& comando) {
+      QPointer<TFExemploEsocial> form = new TFExemploEsocial;
+      // Showing prepares it; tables that did not open closed it already.
+      form->Mostra();
+      if (form && form->Nucleo().Aberto()) form->PreparaParaCodigo(codigo, comando.Texto);
+    });
 }

@@ -27,8 +27,11 @@ class TFormCriarESocial : public TFormBasico {
 
   TCriarESocial& Nucleo() { return *m_nucleo; }
 
-  // Code 2 shows the settings alone, code 3 the generation commands.
-  void PreparaParaCodigo(int codigo);
+  // The openings of the sending program's eSocial dispatcher: 2 the settings
+  // alone, 3 the certificate panel alone, 4 the commands (`texto`: a
+  // protocol to consult), kCodigoEnviaDoFormulario an event window's
+  // "Envia pro eSocial" (`texto`: its TPedidoDeEnvio), generated at once.
+  void PreparaParaCodigo(int codigo, const QString& texto = QString());
   // The panel's controls into the core's settings, and back.
   void LeDoPainel();
   void MostraNoPainel();
@@ -56,6 +59,9 @@ class TFormCriarESocial : public TFormBasico {
   QWidget* MontaComandos();
   QWidget* MontaOpcoes();
   void BotaoDoCertificado(const QString& nome);
+  void EnviaDoFormulario(const QString& texto);
+  // "Gerar Arquivos" and "Carregar XML", which only some openings offer.
+  void MostraOsComandosDoModo();
   // The period, operation, group and "Limpar Pasta Docs" into the core, the
   // command run (its error shown), the core's pages on screen again.
   void Executa(const std::function<void()>& comando);
@@ -64,3 +70,16 @@ class TFormCriarESocial : public TFormBasico {
 
   std::unique_ptr<TCriarESocial> m_nucleo;
 };
+
+// The sending program's eSocial form: the one above with what its program
+// does not offer put away, opened by the dispatcher's codes 2, 3, 4 and
+// kCodigoEnviaDoFormulario.
+class TFExemploEsocial : public TFormCriarESocial {
+  Q_OBJECT
+
+ public:
+  explicit TFExemploEsocial(QWidget* parent = nullptr);
+};
+
+// Registers the sending program's eSocial codes on TFExemploEsocial.
+void RegistraExemploEsocial();

@@ -15,10 +15,19 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+
 #include "Capturas.h"
 #include "ESocialTemporario.h"
 #include "PKIDeTeste.h"
+#include "ServicoFalso.h"
+#include "ServicosDeTeste.h"
+#include "app/ArqMenus.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
 #include "esocial/generation/forms/uExemploEsocial.h"
 #include "esocial/generation/forms/ufrmStatus.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -151,6 +160,177 @@ TEST(Capturas, TfrmStatus) {
   // The sending commands are offered; the event files and the queries are not.
   for (const char* nome : {"btnEnviar", "btnConsultar", "btnGerarEnviar"})
     EXPECT_TRUE(form.findChild<QPushButton*>(nome)->isVisible()) << nome;
+}
+
+// ---------------------------------------------------------------------------
+// The sending program's form: what its openings show, one send per opening,
+// the protocol a caller hands on.
+
+class FExemploEsocial : public ::testing::Test {
+ protected:
+  FExemploEsocial() {
+    DefineEdicao(EdicaoEnvioESocial());
+    EmpresaAtual().CPF_CNPJ = QStringLiteral("12345678000195");
+  }
+  ~FExemploEsocial() override {
+    for (const QPointer<TFExemploEsocial>& form : m_abertos) delete form.data();
+    for (const int codigo : {2, 3, 4, kCodigoEnviaDoFormulario}) RemoveComando(TDespachante::AbreESocial, codigo);
+    DefineEdicao(EdicaoPrincipal());
+  }
+
+  void Configura(int porta) { ConfiguraServicosDeTeste(porta, m_pasta.path()); }
+  void InsereRubricas(int quantas) {
+    for (int i = 1; i <= quantas; ++i) InsereRubricaEsperando(empresa, i);
+    ASSERT_TRUE(DMeSocial().AbreTabelas());
+  }
+  // The form a dispatcher code opened, as the sending program opens it.
+  TFExemploEsocial* Abre(int codigo, const QString& texto = QString()) {
+    RegistraExemploEsocial();
+    AbreESocial(codigo, texto);
+    for (QWidget* janela : QApplication::topLevelWidgets())
+      if (auto* form = qobject_cast<TFExemploEsocial*>(janela); form && !m_abertos.contains(form)) {
+        m_abertos << form;
+        return form;
+      }
+    ADD_FAILURE() << "o código " << codigo << " não abriu o formulário";
+    return nullptr;
+  }
+  QStringList Coluna(const QString& sql) const { return empresa.ConsultaESocial(sql); }
+
+  TESocialTemporario empresa;
+  QTemporaryDir m_pasta;
+  QList<QPointer<TFExemploEsocial>> m_abertos;
+};
+
+TEST_F(FExemploEsocial, CadaAberturaMostraOQueOProgramaOferece) {
+  TFExemploEsocial* config = Abre(2);
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->windowTitle(), "Gerador eSocial");
+  EXPECT_FALSE(config->findChild<QTabWidget*>("pgWebservice")->isVisible());
+  EXPECT_TRUE(config->findChild<QWidget*>("PanelOpcoes")->isVisible());
+  EXPECT_EQ(config->findChild<QWidget*>("PanelOpcoes")->width(), 400);
+  // Never offered here, whatever the opening.
+  for (const char* nome : {"pgcEventos", "btnGerarEnviar", "btnCarregarINI", "btnConsIdeEveEmp", "btnConsIdeEveTab",
+                           "btnConsIdeEveTrab", "btnDownloadEventos", "rgTipoAmb", "cbxVisualizar", "edtPathLogs",
+                           "edtPathSchemas", "edtFormatoAlerta", "ckSalvar"})
+    EXPECT_TRUE(config->findChild<QWidget*>(nome)->isHidden()) << nome;
+  // A folder field goes with its button.
+  EXPECT_TRUE(config->findChild<QWidget*>("sbtnPathSalvar")->isHidden());
+  auto* arquivos = config->findChild<QWidget*>("tsArquivos");
+  auto* paginas = qobject_cast<QTabWidget*>(arquivos->parentWidget()->parentWidget());
+  ASSERT_NE(paginas, nullptr);
+  EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(arquivos)));
+
+  TFExemploEsocial* certificado = Abre(3);
+  ASSERT_NE(certificado, nullptr);
+  EXPECT_EQ(certificado->findChild<QWidget*>("PanelOpcoes")->width(), 800);
+  EXPECT_TRUE(certificado->findChild<QWidget*>("mBotaoEscondePanelOpcoes")->isHidden());
+  EXPECT_FALSE(certificado->findChild<QTabWidget*>("pgWebservice")->isVisible());
+  EXPECT_FALSE(certificado->findChild<QPushButton*>("btnGerar")->isHidden());
+
+  TFExemploEsocial* comandos = Abre(4, "1.2.202612.0000000000000000009");
+  ASSERT_NE(comandos, nullptr);
+  EXPECT_FALSE(comandos->findChild<QWidget*>("PanelOpcoes")->isVisible());
+  for (const char* nome : {"btnGerar", "btnCarregarXML", "btnEnviar", "btnConsultar"})
+    EXPECT_TRUE(comandos->findChild<QPushButton*>(nome)->isVisible()) << nome;
+  EXPECT_EQ(comandos->findChild<QLineEdit*>("mUltimoProtocolo")->text(), "1.2.202612.0000000000000000009");
+  EXPECT_EQ(comandos->Nucleo().ComponenteeSocial1().Eventos().Count(), 0);
+}
+
+// "Envia pro eSocial" of an event window: generated at once, sent once.
+TEST_F(FExemploEsocial, EnviaProESocialGeraNaAberturaEEnviaUmaVezSo) {
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  InsereRubricas(2);
+  TFExemploEsocial* form = Abre(kCodigoEnviaDoFormulario, "S-1010");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"3", "3"}));
+  EXPECT_FALSE(form->findChild<QWidget*>("PanelOpcoes")->isVisible());
+  EXPECT_TRUE(form->findChild<QCheckBox*>("cbS1010")->isChecked());
+
+  auto* enviar = form->findChild<QPushButton*>("btnEnviar");
+  enviar->click();
+  EXPECT_FALSE(enviar->isEnabled());
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"5", "5"}));
+  EXPECT_EQ(falso.Requisicoes().size(), 2);
+  form->btnEnviarClick();
+  EXPECT_EQ(falso.Requisicoes().size(), 2);
+  EXPECT_EQ(form->Nucleo().ComponenteeSocial1().Eventos().Count(), 0);
+}
+
+// The messages window hands on a protocol: consulted without a question; an
+// empty field asks, and a cancelled question sends nothing.
+TEST_F(FExemploEsocial, ConsultarUsaOProtocoloRecebidoEPerguntaQuandoVazio) {
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  cenario.emProcessamento = 1;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  InsereRubricas(1);
+  {
+    TCriarESocial nucleo;
+    nucleo.PreparaFormulario();
+    nucleo.Marca("S-1010");
+    nucleo.GeraArquivos(true);
+    EXPECT_TRUE(nucleo.btnEnviarClick());
+  }
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("Atenção: pedindo pra aguardar uns minutos e consultar de novo!"));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010"), QStringList{"4"});
+
+  TFExemploEsocial* form = Abre(4, "1.2.202612.0000000000000000001");
+  ASSERT_NE(form, nullptr);
+  form->findChild<QPushButton*>("btnConsultar")->click();
+  EXPECT_TRUE(empresa.Dialogos.Entradas.isEmpty());
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM MSGESOCIAL"), QStringList{"5"});
+  EXPECT_EQ(falso.Requisicoes().size(), 3);
+
+  TFExemploEsocial* vazio = Abre(4);
+  ASSERT_NE(vazio, nullptr);
+  EXPECT_TRUE(vazio->findChild<QLineEdit*>("mUltimoProtocolo")->text().isEmpty());
+  empresa.Dialogos.CancelaEntrada();
+  vazio->findChild<QPushButton*>("btnConsultar")->click();
+  EXPECT_EQ(empresa.Dialogos.Entradas, QStringList{"Protocolo"});
+  EXPECT_EQ(falso.Requisicoes().size(), 3);
+}
+
+// A certificate chosen is kept in the fields only, unless the user saves it.
+TEST_F(FExemploEsocial, EscolherOCertificadoPerguntaSeSalva) {
+  TFExemploEsocial* form = Abre(3);
+  ASSERT_NE(form, nullptr);
+  empresa.Dialogos.RespondeArquivo(ArquivoDaPKI("cliente.pfx"));
+  empresa.Dialogos.Responde("N", "Salva a configuração?");
+  form->findChild<QPushButton*>("sbtnCaminhoCert")->click();
+  EXPECT_EQ(form->findChild<QLineEdit*>("edtCaminho")->text(), ArquivoDaPKI("cliente.pfx"));
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COALESCE(CERTIFCAMINHO, '') FROM CADEMP"), QStringList{""});
+
+  empresa.Dialogos.RespondeArquivo(ArquivoDaPKI("cliente.pfx"));
+  empresa.Dialogos.Responde("S", "Salva a configuração?");
+  form->findChild<QPushButton*>("sbtnCaminhoCert")->click();
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT CERTIFCAMINHO FROM CADEMP"), QStringList{ArquivoDaPKI("cliente.pfx")});
+
+  // The Windows store answers as it always has, and the question follows.
+  empresa.Dialogos.Responde("N", "Salva a configuração?");
+  form->findChild<QPushButton*>("sbtnGetCert")->click();
+  EXPECT_EQ(empresa.Dialogos.Perguntas.size(), 3);
+}
+
+// The commands as a caller with a protocol opens them, and the certificate alone.
+TEST(Capturas, TFExemploEsocial) {
+  TESocialTemporario empresa;
+  struct TEdicaoDoEnvio {
+    TEdicaoDoEnvio() { DefineEdicao(EdicaoEnvioESocial()); }
+    ~TEdicaoDoEnvio() { DefineEdicao(EdicaoPrincipal()); }
+  } edicao;
+  for (const auto& [codigo, nome] : {std::pair{4, "TFExemploEsocial"}, std::pair{3, "TFExemploEsocial-Certificado"}}) {
+    TFExemploEsocial form;
+    form.show();
+    form.showNormal();
+    form.resize(1280, 760);
+    form.PreparaParaCodigo(codigo, QStringLiteral("1.2.202612.0000000000000000001"));
+    EXPECT_TRUE(SalvaCaptura(form, QLatin1String(nome)));
+  }
 }
 
 }  // namespace
