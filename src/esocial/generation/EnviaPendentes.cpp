@@ -15,9 +15,11 @@
 
 namespace {
 
-// The event types whose waiting rows the road reads, in its order.
+// The event types whose waiting rows the road reads, in its order: the
+// table events (lot group 1), then the workers' (group 2).
 const QStringList kTiposDoCaminho{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
-                                  QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050")};
+                                  QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050"),
+                                  QStringLiteral("S-2200"), QStringLiteral("S-2300")};
 
 QString Texto(const TTabelaDePesquisa& tabela, const char* coluna) {
   return tabela.Valor(QLatin1String(coluna)).toString().trimmed();
@@ -145,24 +147,29 @@ void Reenvia(TCriarESocial& form, const QStringList& tipos, TResultadoDoEnvio& r
 }
 
 void EnviaAguardando(TCriarESocial& form, const QStringList& tipos, TResultadoDoEnvio& resultado) {
-  QStringList doCaminho;
-  for (const QString& tipo : kTiposDoCaminho)
-    if (tipos.isEmpty() || tipos.contains(tipo)) doCaminho << tipo;
-  if (doCaminho.isEmpty()) return;
-  // Each generation takes at most one lot's worth of rows and marks them.
-  for (;;) {
-    form.DesmarcaTodos();
-    for (const QString& tipo : doCaminho) form.Marca(tipo);
-    try {
-      form.GeraArquivos(true);
-    } catch (const dfe::EDFeException& erro) {
-      form.LimpaEventos();
-      resultado.Falha = erro.Texto();
-      return;
+  // A lot holds one group: the types of each group go through the road apart.
+  std::map<int, QStringList> porGrupo;
+  for (const QString& tipo : kTiposDoCaminho) {
+    if (!tipos.isEmpty() && !tipos.contains(tipo)) continue;
+    bool ok = false;
+    porGrupo[GrupoDoEvento(StrToTipoEvento(ok, tipo))] << tipo;
+  }
+  for (const auto& [grupo, doCaminho] : porGrupo) {
+    // Each generation takes at most one lot's worth of rows and marks them.
+    for (;;) {
+      form.DesmarcaTodos();
+      for (const QString& tipo : doCaminho) form.Marca(tipo);
+      try {
+        form.GeraArquivos(true);
+      } catch (const dfe::EDFeException& erro) {
+        form.LimpaEventos();
+        resultado.Falha = erro.Texto();
+        return;
+      }
+      if (form.ComponenteeSocial1().Eventos().Count() == 0) break;
+      EnviaOsEventos(form, grupo, resultado);
+      if (!resultado.Falha.isEmpty()) return;
     }
-    if (form.ComponenteeSocial1().Eventos().Count() == 0) return;
-    EnviaOsEventos(form, 1, resultado);
-    if (!resultado.Falha.isEmpty()) return;
   }
 }
 

@@ -213,18 +213,27 @@ int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status)
   }
 }
 
+TeSocialCollectionItem& NovoItemDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela) {
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  if (tabela == TTabelaDoESocial::S2200) return lista.S2200().Novo();
+  if (tabela == TTabelaDoESocial::S2300) return lista.S2300().Novo();
+  throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+}
+
+TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item) {
+  if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(&item)) return &admissao->evtAdmissao();
+  if (auto* inicio = dynamic_cast<TS2300CollectionItem*>(&item)) return &inicio->evtTSVInicio();
+  return nullptr;
+}
+
 int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
                            const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa,
                            const QString& status) {
-  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
-  if (tabela == TTabelaDoESocial::S2200) {
-    TS2200CollectionItem& item = lista.S2200().Novo();
-    PreencheAdmissaoDoTrabalhador(item.evtAdmissao(), funcionario, empresa);
-    return GravaLinhaDoTrabalhador(item, status);
-  }
-  if (tabela != TTabelaDoESocial::S2300)
-    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
-  TS2300CollectionItem& item = lista.S2300().Novo();
-  PreencheInicioSemVinculoDoTrabalhador(item.evtTSVInicio(), funcionario, empresa);
+  TeSocialCollectionItem& item = NovoItemDoTrabalhador(componente, tabela);
+  if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(&item))
+    PreencheAdmissaoDoTrabalhador(admissao->evtAdmissao(), funcionario, empresa);
+  else
+    PreencheInicioSemVinculoDoTrabalhador(dynamic_cast<TS2300CollectionItem&>(item).evtTSVInicio(), funcionario,
+                                          empresa);
   return GravaLinhaDoTrabalhador(item, status);
 }
