@@ -49,8 +49,10 @@ void Cabeca(E& evento, const TClssCadEmpresa& empresa) {
 // The worker's groups, as both events send them. The S-2300 has no first
 // job and no quota indicator.
 void Trabalhador(TTrabalhador& t, const TTrabalhador& o, bool admissao) {
-  t.cpfTrab = o.cpfTrab;
-  t.nisTrab = o.nisTrab;
+  // The register keeps them as typed; the event carries the digits, as the
+  // row does.
+  t.cpfTrab = RemovePontuacao(o.cpfTrab);
+  t.nisTrab = RemovePontuacao(o.nisTrab);
   t.nmTrab = o.nmTrab;
   t.sexo = o.sexo;
   t.racaCor = o.racaCor;

@@ -11,8 +11,12 @@
 #include "esocial/framework/eSocialException.h"
 #include "esocial/generation/ColunasDoTrabalhador.h"
 #include "esocial/generation/EventoDoTrabalhador.h"
+#include "esocial/events/NaoPeriodicos.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "app/uDMEmpresa.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CadFuncionarios.h"
 
 namespace {
 
@@ -314,6 +318,40 @@ TEST_F(LinhaDoTrabalhadorLida, InicioSemVinculoGravadoELidoDaOMesmoEvento) {
     // Each case its own worker's row.
     empresa.ExecutaNoESocial("UPDATE S2300 SET ESOCIALSTATUS = '5'");
   }
+}
+
+// The event the creation fills from the register, stored and read back, is
+// the same event: the row keeps what the register gives.
+TEST_F(LinhaDoTrabalhadorLida, DoCadastroParaALinhaEDeVoltaOMesmoEvento) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, ADMISSAO, SEXO, "
+      "RACACOR, ESTCIV, GRAUINSTR, NASCIMENTO_DTNASCTO, NASCIMENTO_PAISNASCTO, ICONTRREMUNERACAOVRSALFX, "
+      "ICONTRREMUNERACAOUNDSALFIXO) VALUES (10, '    1-9', 'MARIA DA SILVA', '123456789-09', 'MAT10', '721', "
+      "'2024-03-01', 'F', '1', '2', '07', '1980-05-10', '105', 5000.50, '5')");
+  ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
+  TClssCadFuncionarios funcionario;
+  ASSERT_TRUE(funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), 10));
+  funcionario.LeRegistro();
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  const QString id = QStringLiteral("ID1123456780000002024070112000000003");
+
+  const int admissao = CriaLinhaDoTrabalhador(componente, TTabelaDoESocial::S2200, funcionario, EmpresaAtual(), "2");
+  TEvtAdmissao& criada = lista.S2200().Item(0).evtAdmissao();
+  const auto lida = Le<TS2200CollectionItem, TClssESocialS2200>(TTabelaDoESocial::S2200, admissao);
+  criada.Id = lida->evtAdmissao().Id = id;
+  criada.GeraXML();
+  lida->evtAdmissao().GeraXML();
+  EXPECT_EQ(lida->evtAdmissao().XML(), criada.XML());
+  EXPECT_TRUE(criada.XML().contains("<vrSalFx>5000.50</vrSalFx>"));
+
+  const int inicio = CriaLinhaDoTrabalhador(componente, TTabelaDoESocial::S2300, funcionario, EmpresaAtual(), "2");
+  TEvtTSVInicio& criado = lista.S2300().Item(0).evtTSVInicio();
+  const auto lido = Le<TS2300CollectionItem, TClssESocialS2300>(TTabelaDoESocial::S2300, inicio);
+  criado.Id = lido->evtTSVInicio().Id = id;
+  criado.GeraXML();
+  lido->evtTSVInicio().GeraXML();
+  EXPECT_EQ(lido->evtTSVInicio().XML(), criado.XML());
+  EXPECT_TRUE(criado.XML().contains("<codCateg>721</codCateg>"));
 }
 
 // Rows as another program or an old version may have left them.
