@@ -55,6 +55,7 @@
 #include "registers/CamadaDeRegistros.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
+#include "reports/uDMRelatorios.h"
 
 namespace {
 
@@ -79,10 +80,21 @@ int Uso() {
 }
 
 // The eSocial data module for the length of a verb, made before the company
-// opens so that the company's eSocial file is its own from the start.
+// opens so that the company's eSocial file is its own from the start; the
+// report data module too, whose selection gives the road its waiting workers.
 struct TModuloDoESocial {
-  TModuloDoESocial() { CriaDMeSocial(); }
-  ~TModuloDoESocial() { DestroiDMeSocial(); }
+  TModuloDoESocial() {
+    CriaDMeSocial();
+    if (!ExisteDMRelatorios()) {
+      CriaDMRelatorios();
+      relatorios = true;
+    }
+  }
+  ~TModuloDoESocial() {
+    if (relatorios) DestroiDMRelatorios();
+    DestroiDMeSocial();
+  }
+  bool relatorios = false;
   TModuloDoESocial(const TModuloDoESocial&) = delete;
   TModuloDoESocial& operator=(const TModuloDoESocial&) = delete;
 };
@@ -172,9 +184,11 @@ int Configuracao(const QStringList& args) {
   });
 }
 
-// The event types whose waiting rows the road reads, in its order.
+// The table events, whose waiting rows the road reads first, in its order;
+// then the workers'.
 const QStringList kTipos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
                          QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050")};
+const QStringList kTiposDoCaminho = kTipos + QStringList{QStringLiteral("S-2200"), QStringLiteral("S-2300")};
 
 // The road over the ticked types; a line per event saved, then "gerados=n".
 // How many events were saved.
@@ -201,7 +215,7 @@ qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assin
 
 int GeraPendentes(const QStringList& args) {
   if (args.size() < 2) throw EUso();
-  QStringList tipos = kTipos;
+  QStringList tipos = kTiposDoCaminho;
   bool semAssinatura = false;
   for (int i = 2; i < args.size(); ++i) {
     const QString& a = args.at(i);
@@ -211,7 +225,7 @@ int GeraPendentes(const QStringList& args) {
       tipos = args.at(++i).toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
       for (QString& tipo : tipos) tipo = tipo.trimmed();
       for (const QString& tipo : tipos)
-        if (!kTipos.contains(tipo)) throw EUso();
+        if (!kTiposDoCaminho.contains(tipo)) throw EUso();
     } else {
       throw EUso();
     }

@@ -298,13 +298,15 @@ int MostraEventoESocial(const QString& pasta, const QString& empresa, const QStr
       }
     if (!achou) return Falha(QStringLiteral("%1 %2 não encontrado").arg(QLatin1String(d.Evento), chave));
     std::unique_ptr<TComponenteeSocial> componente = ComponenteNaVersao(*versao);
-    TeSocialCollectionItem* item = NovoItemDaTabela(*componente, *tabela);
+    const bool doTrabalhador = *tabela == TTabelaDoESocial::S2200 || *tabela == TTabelaDoESocial::S2300;
     try {
+      TeSocialCollectionItem* item = doTrabalhador ? &NovoItemDoTrabalhador(*componente, *tabela)
+                                                   : NovoItemDaTabela(*componente, *tabela);
       ComORegistroDeTabela(*tabela, [&](auto& registro) {
         registro.ItemEvento = item;
         registro.LeRegistro();
       });
-      TEventoDeTabela& evento = EventoDoItem(*item);
+      TeSocialEvento& evento = doTrabalhador ? *EventoDoTrabalhador(*item) : EventoDoItem(*item);
       evento.GeraXML();
       std::printf("%s\n", evento.XML().toUtf8().constData());
       for (const QString& alerta : evento.Gerador.ListaDeAlertas)

@@ -93,7 +93,9 @@ constexpr TGrupo<P, TTrabEstrangeiro> kClasseDoEstrangeiro{
       return HaData(t.dtChegada) && t.classTrabEstrang != tpClassTrabEstrang::v99 ? &t : nullptr;
     },
     [](P& p, const TLinha& l) -> TTrabEstrangeiro* {
-      return Preenchida(l, "TRABESTRANGEIR_CLASSTRABESTRANG") ? &p.trabEstrangeiro : nullptr;
+      return Preenchida(l, "TRABESTRANGEIR_DTCHEGADA") && Preenchida(l, "TRABESTRANGEIR_CLASSTRABESTRANG")
+                 ? &p.trabEstrangeiro
+                 : nullptr;
     }};
 
 // Steps 2 to 7 of both rows; the admission adds the first job and the quota.
@@ -206,6 +208,15 @@ BRISCA_GRUPO(kAlvara, E, TAlvaraJudicial, vinculo.infoContrato.alvaraJudicial)
 BRISCA_GRUPO(kSucessao, E, TSucessaoVinc, vinculo.sucessaoVinc)
 BRISCA_GRUPO(kTransfDom, E, TtransfDom, vinculo.transfDom)
 BRISCA_GRUPO(kDesligamento, E, TDesligamento, vinculo.desligamento)
+// The row keeps the first worker a temporary one replaces.
+constexpr TGrupo<E, TIdeTrabSubstituidoCollectionItem> kSubstituido{
+    [](const E& e) -> const TIdeTrabSubstituidoCollectionItem* {
+      const auto& lista = e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido;
+      return lista.Count() > 0 ? &lista.Item(0) : nullptr;
+    },
+    [](E& e, const TLinha&) -> TIdeTrabSubstituidoCollectionItem* {
+      return PrimeiroItem(e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido);
+    }};
 constexpr TGrupo<E, TAfastamento> kAfastamento{
     [](const E& e) -> const TAfastamento* {
       return HaData(e.vinculo.afastamento.dtIniAfast) ? &e.vinculo.afastamento : nullptr;
@@ -284,6 +295,7 @@ std::vector<TColunaDoEvento<E>> MontaColunas() {
       Col<COD(tpTpRegTrab, TpRegTrab)>("TPREGTRAB", kVinculo, &TVinculo::tpRegTrab),
       Col<COD(tpTpRegPrev, TpRegPrev)>("TPREGPREV", kVinculo, &TVinculo::tpRegPrev),
       Col<COD(tpSimNao, SimNao)>("CADINI", kVinculo, &TVinculo::cadIni),
+      Col<Texto>("CELETISTNRPROCTRAB", kCeletista, &TInfoCeletista::nrProcTrab),
       Col<Data>("CELETISTDTADM", kCeletista, &TInfoCeletista::dtAdm),
       Col<COD(tpTpAdmissao, TpAdmissao)>("CELETISTTPADMISSAO", kCeletista, &TInfoCeletista::tpAdmissao),
       Col<COD(tpIndAdmissao, IndAdmissao)>("CELETISTINDADMISSAO", kCeletista, &TInfoCeletista::indAdmissao),
@@ -299,6 +311,8 @@ std::vector<TColunaDoEvento<E>> MontaColunas() {
       Col<Digitos>("CELETISTTOMSERVNRINSC", kTomador, &TIdeTomadorServ::nrInsc),
       Col<COD(tpTpInsc, TpInsc)>("CELETISTTOMSERVESTABVINCTPINSC", kEstabVinc, &TIdeEstabVinc::tpInsc),
       Col<Digitos>("CELETISTTOMSERVESTABVINCNRINSC", kEstabVinc, &TIdeEstabVinc::nrInsc),
+      Col<Digitos>("CELETISTTRABSUBSTITCPFTRABSUBST", kSubstituido, &TIdeTrabSubstituidoCollectionItem::cpfTrabSubst,
+                   kLeSePreenchida),
       Col<COD(tpTpInsc, TpInsc)>("INFREGTRABCELETISTAPRENDTPINSC", kAprend, &TAprend::tpInsc),
       Col<Digitos>("INFREGTRABCELETISTAPRENDNRINSC", kAprend, &TAprend::nrInsc),
       Col<COD(tpIndProvim, IndProvim)>("INFOESTATUTARIOINDPROVIM", kEstatutario, &TInfoEstatutario::indProvim),
@@ -376,32 +390,45 @@ BRISCA_GRUPO(kFGTS, E, TFGTS, infoTSVInicio.infoComplementares.FGTS)
 BRISCA_GRUPO(kLocalGeral, E, TLocalTrabGeral, infoTSVInicio.infoComplementares.localTrabGeral)
 BRISCA_GRUPO(kTermino, E, s2300::TTermino, infoTSVInicio.termino)
 
-// The post only with its code.
+// The post with its code, or by its name: the S-1 layouts name it, having no
+// table of posts.
 constexpr TGrupo<E, TcargoFuncao> kCargo{
     [](const E& e) -> const TcargoFuncao* {
       const TcargoFuncao& c = e.infoTSVInicio.infoComplementares.cargoFuncao;
-      return c.codCargo.trimmed().isEmpty() ? nullptr : &c;
+      return c.codCargo.trimmed().isEmpty() && c.nmCargo.trimmed().isEmpty() ? nullptr : &c;
     },
-    [](E& e, const TLinha&) -> TcargoFuncao* { return &e.infoTSVInicio.infoComplementares.cargoFuncao; }};
+    [](E& e, const TLinha& l) -> TcargoFuncao* {
+      return Preenchida(l, "TSVCODCARGO") || Preenchida(l, "TSVNMCARGO")
+                 ? &e.infoTSVInicio.infoComplementares.cargoFuncao
+                 : nullptr;
+    }};
 // A pay only when there is one.
 constexpr TGrupo<E, TRemuneracao> kRemuneracao{
     [](const E& e) -> const TRemuneracao* {
       const TRemuneracao& r = e.infoTSVInicio.infoComplementares.remuneracao;
       return !r.vrSalFx.EhZero() && !r.vrSalFx.EhNegativo() ? &r : nullptr;
     },
-    [](E& e, const TLinha&) -> TRemuneracao* { return &e.infoTSVInicio.infoComplementares.remuneracao; }};
+    [](E& e, const TLinha& l) -> TRemuneracao* {
+      const std::optional<TNumeroDecimal> salario =
+          TNumeroDecimal::DeTexto(TextoDaColuna(l.Valor(QStringLiteral("TSVREMUNERACAOVRSALFX"))).trimmed());
+      return salario && !salario->EhZero() ? &e.infoTSVInicio.infoComplementares.remuneracao : nullptr;
+    }};
 constexpr TGrupo<E, TinfoDirSind> kDirigente{
     [](const E& e) -> const TinfoDirSind* {
       const TinfoDirSind& d = e.infoTSVInicio.infoComplementares.infoDirigenteSindical;
       return d.categOrig > 0 ? &d : nullptr;
     },
-    [](E& e, const TLinha&) -> TinfoDirSind* { return &e.infoTSVInicio.infoComplementares.infoDirigenteSindical; }};
+    [](E& e, const TLinha& l) -> TinfoDirSind* {
+      return Preenchida(l, "TSVDIRSINDCATEGORIG") ? &e.infoTSVInicio.infoComplementares.infoDirigenteSindical : nullptr;
+    }};
 constexpr TGrupo<E, TinfoTrabCedido> kCedido{
     [](const E& e) -> const TinfoTrabCedido* {
       const TinfoTrabCedido& c = e.infoTSVInicio.infoComplementares.infoTrabCedido;
       return HaData(c.dtAdmCed) ? &c : nullptr;
     },
-    [](E& e, const TLinha&) -> TinfoTrabCedido* { return &e.infoTSVInicio.infoComplementares.infoTrabCedido; }};
+    [](E& e, const TLinha& l) -> TinfoTrabCedido* {
+      return Preenchida(l, "TSVTRABCEDIDOTADMCED") ? &e.infoTSVInicio.infoComplementares.infoTrabCedido : nullptr;
+    }};
 // The internship as the event sends it: with its expected end.
 template <typename G, G* (*Acesso)(TinfoEstagiario&)>
 constexpr TGrupo<E, G> kDoEstagio{
@@ -409,7 +436,9 @@ constexpr TGrupo<E, G> kDoEstagio{
       auto& estagio = const_cast<TinfoEstagiario&>(e.infoTSVInicio.infoComplementares.infoEstagiario);
       return TemInfoEstagiario(estagio) ? Acesso(estagio) : nullptr;
     },
-    [](E& e, const TLinha&) -> G* { return Acesso(e.infoTSVInicio.infoComplementares.infoEstagiario); }};
+    [](E& e, const TLinha& l) -> G* {
+      return Preenchida(l, "ESTAGNATESTAGIO") ? Acesso(e.infoTSVInicio.infoComplementares.infoEstagiario) : nullptr;
+    }};
 constexpr auto kEstagio = kDoEstagio<TinfoEstagiario, +[](TinfoEstagiario& s) { return &s; }>;
 constexpr auto kEscola = kDoEstagio<TinstEnsino, +[](TinfoEstagiario& s) { return &s.instEnsino; }>;
 constexpr auto kAgente = kDoEstagio<TageIntegracao, +[](TinfoEstagiario& s) { return &s.ageIntegracao; }>;
@@ -579,4 +608,62 @@ void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDepende
 
 void GravaColunasDoInicioSemVinculo(TTabela& linha, const TEvtTSVInicio& evento, TDependentesDaLinha& dependentes) {
   GravaColunasComDependentes(linha, evento, semvinculo::Colunas(), dependentes);
+}
+
+namespace {
+
+// The numbered columns gave one item each: those with nothing in them go,
+// the others keep their order.
+template <typename L, typename F>
+void SoOsPreenchidos(L& lista, F preenchido) {
+  using TItem = std::remove_cvref_t<decltype(lista.Item(0))>;
+  std::vector<TItem> ficam;
+  for (qsizetype i = 0; i < lista.Count(); ++i)
+    if (preenchido(lista.Item(i))) ficam.push_back(lista.Item(i));
+  lista.Limpa();
+  for (const TItem& item : ficam) lista.Novo() = item;
+}
+
+bool TemTexto(const QString& texto) { return !texto.trimmed().isEmpty(); }
+
+// What both rows keep of the worker beyond the column table: the foreigner's
+// class "99" (its column left empty) and the dependants of DEPENDENTES.
+void LeRestoDoTrabalhador(const TLinha& linha, TTrabalhador& trabalhador) {
+  if (Preenchida(linha, "TRABESTRANGEIR_DTCHEGADA") && !Preenchida(linha, "TRABESTRANGEIR_CLASSTRABESTRANG"))
+    trabalhador.trabEstrangeiro.classTrabEstrang = tpClassTrabEstrang::v99;
+  trabalhador.dependente.Limpa();
+  const QString texto = linha.TemColuna(QStringLiteral("DEPENDENTES"))
+                            ? TextoDaColuna(linha.Valor(QStringLiteral("DEPENDENTES")))
+                            : QString();
+  for (const TDependenteDaLinha& d : DependentesDoTexto(texto)) {
+    TDependenteCollectionItem& item = trabalhador.dependente.Novo();
+    item.tpDep = CodigoVerificado(StrToTpDep, d.TPDEP.trimmed());
+    item.nmDep = d.NMDEP;
+    item.dtNascto = d.DTNASCTO;
+    item.cpfDep = d.CPFDEP;
+    item.depIRRF = CodigoVerificado(StrToSimNao, d.DEPIRRF.trimmed());
+    item.depSF = CodigoVerificado(StrToSimNao, d.DEPSF.trimmed());
+    item.incTrab = CodigoVerificado(StrToSimNao, d.INCTRAB.trimmed());
+  }
+}
+
+}  // namespace
+
+void LeColunasDaAdmissao(const TLinha& linha, TEvtAdmissao& evento) {
+  TInfoContrato& contrato = evento.vinculo.infoContrato;
+  contrato.horContratual.horario.Limpa();
+  contrato.filiacaoSindical.Limpa();
+  contrato.observacoes.Limpa();
+  evento.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Limpa();
+  LeColunas(admissao::Colunas(), linha, evento);
+  SoOsPreenchidos(contrato.horContratual.horario,
+                  [](const THorarioCollectionItem& h) { return TemTexto(h.codHorContrat); });
+  SoOsPreenchidos(contrato.filiacaoSindical, [](const TFiliacaoSindicalItem& f) { return TemTexto(f.cnpjSindTrab); });
+  SoOsPreenchidos(contrato.observacoes, [](const TObservacoesCollectionItem& o) { return TemTexto(o.observacao); });
+  LeRestoDoTrabalhador(linha, evento.trabalhador);
+}
+
+void LeColunasDoInicioSemVinculo(const TLinha& linha, TEvtTSVInicio& evento) {
+  LeColunas(semvinculo::Colunas(), linha, evento);
+  LeRestoDoTrabalhador(linha, evento.trabalhador);
 }

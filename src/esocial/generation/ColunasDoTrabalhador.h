@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+class TCursorDeDados;
 class TEvtAdmissao;
 class TEvtTSVInicio;
 class TTabela;
@@ -42,3 +43,12 @@ void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDepende
 // The same for a worker without a bond: post, pay, union office, assignment
 // and internship only when the event has them.
 void GravaColunasDoInicioSemVinculo(TTabela& linha, const TEvtTSVInicio& evento, TDependentesDaLinha& dependentes);
+
+// A row back into its event, as the writer left it: the groups the writer
+// leaves out when empty come back only from their filled columns, the
+// numbered columns of a list give one item each that is filled (gaps leave
+// no empty item) and DEPENDENTES gives the dependants. A filled code column
+// that is no code of its list raises EeSocialException ("Código inválido
+// para ..."); a dependants text that cannot be read raises EErroDeBanco.
+void LeColunasDaAdmissao(const TCursorDeDados& linha, TEvtAdmissao& evento);
+void LeColunasDoInicioSemVinculo(const TCursorDeDados& linha, TEvtTSVInicio& evento);

@@ -539,6 +539,9 @@ bool TemColunasDeEvento(TTabelaDoESocial tabela) {
     case TTabelaDoESocial::S1020:
     case TTabelaDoESocial::S1030:
     case TTabelaDoESocial::S1050:
+    // The worker rows' columns live with the worker (ColunasDoTrabalhador).
+    case TTabelaDoESocial::S2200:
+    case TTabelaDoESocial::S2300:
       return true;
     default:
       return false;

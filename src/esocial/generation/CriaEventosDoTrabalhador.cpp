@@ -23,7 +23,7 @@ const char* const kCategoriasSemVinculo = "|201|202|401|410|701|721|722|723|731|
 
 }  // namespace
 
-void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela) {
+void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avisaSeNenhum) {
   const bool admissao = tabela == TTabelaDoESocial::S2200;
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
   TDadosParaRelatorio dados;
@@ -33,7 +33,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela) {
   std::vector<std::unique_ptr<TClssCadFuncionarios>> funcionarios;
   DMRelatorios().ListaFuncionariosESocial(dados, funcionarios, QLatin1String(d.Evento));
   if (funcionarios.empty()) {
-    Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
+    if (avisaSeNenhum) Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
     return;
   }
   QStringList recusados;

@@ -13,14 +13,17 @@
 #include "esocial/framework/eSocialException.h"
 #include "esocial/generation/ArquivoDoEvento.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
+#include "esocial/generation/EventoDoTrabalhador.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Datas.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
+#include "reports/uDMRelatorios.h"
 
 namespace {
 
@@ -33,6 +36,10 @@ bool Aguardando(const QVariant& status) {
   const QString s = status.toString().trimmed();
   return s == QLatin1String("1") || s == QLatin1String("2");
 }
+
+// The worker events the road reads from their rows after the table events:
+// admissions, then the starts without a bond.
+constexpr TTabelaDoESocial kTrabalhadoresDoCaminho[] = {TTabelaDoESocial::S2200, TTabelaDoESocial::S2300};
 
 // S-1030 and S-1050 left the layout with S-1.0.
 bool ExisteNoLeiaute(TTabelaDoESocial tabela, TVersaoeSocial versao) {
@@ -120,7 +127,7 @@ void TCriarESocial::btnGerarClick() {
 }
 
 void TCriarESocial::GeraArquivos(bool assinaEValida) {
-  GeraEventosDoBanco();
+  GeraEventosDoBanco(assinaEValida);
   TEventos& eventos = m_componente->Eventos();
   eventos.Gera(assinaEValida);
   eventos.Salva();
@@ -137,7 +144,16 @@ void TCriarESocial::GeraArquivos(bool assinaEValida) {
   PaginaAtual = 3;
 }
 
-int TCriarESocial::GeraEventosDoBanco() {
+int TCriarESocial::GeraEventosDoBanco(bool gravaTrabalhadores) {
+  // The workers waiting in the register become waiting rows first, so every
+  // event of the road comes from a row and its status goes back there. Done
+  // before the containers are emptied: the creation leaves its events in them.
+  // Only the program whose dispatcher creates rows from the registers, with
+  // the report data module whose selection names the workers, does it; the
+  // sending program reads the rows it finds.
+  if (gravaTrabalhadores && Edicao().CodigosDoESocial.isEmpty() && ExisteDMRelatorios())
+    for (const TTabelaDoESocial tabela : kTrabalhadoresDoCaminho)
+      if (Marcado(QLatin1String(DescricaoDe(tabela).Evento))) CriaLinhasDosTrabalhadores(tabela, false);
   LimpaEventos();
   m_avisos.clear();
   const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
@@ -150,27 +166,34 @@ int TCriarESocial::GeraEventosDoBanco() {
                       .arg(QLatin1String(d.Evento), NomesDeTVersaoeSocial().at(static_cast<int>(versao)));
       continue;
     }
-    if (!TemColunasDeEvento(tabela)) continue;
-    TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(tabela);
-    int doTipo = 0;
-    for (pesquisa.Primeiro(); !pesquisa.Fim() && tomados < kEventosPorGeracao; pesquisa.Proximo()) {
-      if (!Aguardando(pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")))) continue;
-      TeSocialCollectionItem* item = NovoItemDaTabela(*m_componente, tabela);
-      TEventoDeTabela& evento = EventoDoItem(*item);
-      evento.Sequencial = doTipo;
-      qint32 chave = -1;
-      ComORegistroDeTabela(tabela, [&](auto& registro) {
-        registro.ItemEvento = item;
-        registro.LeRegistro();
-        chave = registro.Id;
-      });
-      m_origens[&evento] = {tabela, chave};
-      ++doTipo;
-      ++tomados;
-    }
+    if (TemColunasDeEvento(tabela)) TomaLinhasEsperando(tabela, tomados);
   }
+  for (const TTabelaDoESocial tabela : kTrabalhadoresDoCaminho)
+    if (Marcado(QLatin1String(DescricaoDe(tabela).Evento))) TomaLinhasEsperando(tabela, tomados);
   GeraEventosDaFolhaDoBanco(tomados);
   return tomados;
+}
+
+void TCriarESocial::TomaLinhasEsperando(TTabelaDoESocial tabela, int& tomados) {
+  const bool doTrabalhador = tabela == TTabelaDoESocial::S2200 || tabela == TTabelaDoESocial::S2300;
+  TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(tabela);
+  int doTipo = 0;
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && tomados < kEventosPorGeracao; pesquisa.Proximo()) {
+    if (!Aguardando(pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")))) continue;
+    TeSocialCollectionItem* item = doTrabalhador ? &NovoItemDoTrabalhador(*m_componente, tabela)
+                                                 : NovoItemDaTabela(*m_componente, tabela);
+    TeSocialEvento* evento = doTrabalhador ? EventoDoTrabalhador(*item) : &EventoDoItem(*item);
+    evento->Sequencial = doTipo;
+    qint32 chave = -1;
+    ComORegistroDeTabela(tabela, [&](auto& registro) {
+      registro.ItemEvento = item;
+      registro.LeRegistro();
+      chave = registro.Id;
+    });
+    m_origens[evento] = {tabela, chave};
+    ++doTipo;
+    ++tomados;
+  }
 }
 
 std::optional<std::pair<TTabelaDoESocial, qint32>> TCriarESocial::OrigemDoEvento(const TeSocialEvento* evento) const {

@@ -99,9 +99,12 @@ class TCriarESocial : public IFormCriarESocial {
   // nothing written.
   void GeraArquivos(bool assinaEValida);
   // Fills the component from the ticked types' waiting rows, in the order
-  // S-1000, S-1005, S-1010, S-1020, S-1030, S-1050, at most
-  // kEventosPorGeracao in all. How many were taken.
-  int GeraEventosDoBanco();
+  // S-1000, S-1005, S-1010, S-1020, S-1030, S-1050, S-2200, S-2300, at most
+  // kEventosPorGeracao in all. With `gravaTrabalhadores`, the workers the
+  // register has waiting for a ticked S-2200 or S-2300 are stored as their
+  // waiting rows first (as the creation does, without its "none" message).
+  // How many were taken.
+  int GeraEventosDoBanco(bool gravaTrabalhadores = true);
   // The log lines, the eSocialLog file, one MSGESOCIAL row per generated
   // event and the status "3" written back into its own row.
   void RegistraEventosGerados();
@@ -214,8 +217,11 @@ class TCriarESocial : public IFormCriarESocial {
   void CriaS1020();
   // One admission (S-2200) or bond-less start (S-2300) row per worker the
   // selection gives, each in a transaction of its own; then the worker's
-  // status "2".
-  void CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela);
+  // status "2". `avisaSeNenhum`: "Nao existem trabalhadores para gerar!".
+  void CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avisaSeNenhum = true);
+  // The waiting rows of one table into new events of the component, while
+  // fewer than kEventosPorGeracao were taken; each event's row noted.
+  void TomaLinhasEsperando(TTabelaDoESocial tabela, int& tomados);
   // The event of `item` into a waiting row of `tabela`: the row still waiting
   // with the same `chave` is rewritten, else a new one is added. Joins the
   // caller's transaction; the line of the row goes to LinhasGravadas.

@@ -49,8 +49,10 @@ void Cabeca(E& evento, const TClssCadEmpresa& empresa) {
 // The worker's groups, as both events send them. The S-2300 has no first
 // job and no quota indicator.
 void Trabalhador(TTrabalhador& t, const TTrabalhador& o, bool admissao) {
-  t.cpfTrab = o.cpfTrab;
-  t.nisTrab = o.nisTrab;
+  // The register keeps them as typed; the event carries the digits, as the
+  // row does.
+  t.cpfTrab = RemovePontuacao(o.cpfTrab);
+  t.nisTrab = RemovePontuacao(o.nisTrab);
   t.nmTrab = o.nmTrab;
   t.sexo = o.sexo;
   t.racaCor = o.racaCor;
@@ -213,18 +215,27 @@ int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status)
   }
 }
 
+TeSocialCollectionItem& NovoItemDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela) {
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  if (tabela == TTabelaDoESocial::S2200) return lista.S2200().Novo();
+  if (tabela == TTabelaDoESocial::S2300) return lista.S2300().Novo();
+  throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+}
+
+TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item) {
+  if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(&item)) return &admissao->evtAdmissao();
+  if (auto* inicio = dynamic_cast<TS2300CollectionItem*>(&item)) return &inicio->evtTSVInicio();
+  return nullptr;
+}
+
 int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
                            const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa,
                            const QString& status) {
-  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
-  if (tabela == TTabelaDoESocial::S2200) {
-    TS2200CollectionItem& item = lista.S2200().Novo();
-    PreencheAdmissaoDoTrabalhador(item.evtAdmissao(), funcionario, empresa);
-    return GravaLinhaDoTrabalhador(item, status);
-  }
-  if (tabela != TTabelaDoESocial::S2300)
-    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
-  TS2300CollectionItem& item = lista.S2300().Novo();
-  PreencheInicioSemVinculoDoTrabalhador(item.evtTSVInicio(), funcionario, empresa);
+  TeSocialCollectionItem& item = NovoItemDoTrabalhador(componente, tabela);
+  if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(&item))
+    PreencheAdmissaoDoTrabalhador(admissao->evtAdmissao(), funcionario, empresa);
+  else
+    PreencheInicioSemVinculoDoTrabalhador(dynamic_cast<TS2300CollectionItem&>(item).evtTSVInicio(), funcionario,
+                                          empresa);
   return GravaLinhaDoTrabalhador(item, status);
 }

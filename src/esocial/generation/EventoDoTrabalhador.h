@@ -13,6 +13,7 @@ class TComponenteeSocial;
 class TEvtAdmissao;
 class TEvtTSVInicio;
 class TeSocialCollectionItem;
+class TeSocialEvento;
 
 // indRetif 1, procEmi 1, verProc "1.0", the employer from the company record,
 // the groups from the worker's eSocial data. A worker whose register holds a
@@ -31,6 +32,11 @@ void PreencheInicioSemVinculoDoTrabalhador(TEvtTSVInicio& evento, const TClssCad
 // them; that one is tried again and rewrites the row the other left. Returns
 // the row's key; raises EErroDeBanco when the row could not be stored.
 int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status);
+// A new, empty item of the component's S-2200 or S-2300 list; any other
+// table raises EErroDeBanco.
+TeSocialCollectionItem& NovoItemDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela);
+// The admission or bond-less start an item holds; null for other items.
+TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item);
 // A new item of the component's S-2200 or S-2300 list filled from the worker
 // (refusals as above) and stored by GravaLinhaDoTrabalhador.
 int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,

@@ -119,25 +119,23 @@ class TClssESocialS1010 final : public TClssESocialDe<TTabelaDoESocial::S1010, k
 class TClssESocialS1020 final : public TClssESocialDe<TTabelaDoESocial::S1020, kTodasAsOperacoes> {};
 class TClssESocialS1030 final : public TClssESocialDe<TTabelaDoESocial::S1030, kTodasAsOperacoes> {};
 class TClssESocialS1050 final : public TClssESocialDe<TTabelaDoESocial::S1050, kTodasAsOperacoes> {};
-// The worker rows are read back only by the sending program. A worker has at
-// most one row waiting to be sent: a new row of a worker who has one rewrites
-// that row (its key and first typing kept, the record's Id that key); rows
-// sent or refused stay, and the new one follows them.
+// A worker has at most one row waiting to be sent: a new row of a worker who
+// has one rewrites that row (its key and first typing kept, the record's Id
+// that key); rows sent or refused stay, and the new one follows them.
 template <TTabelaDoESocial Tabela_>
-class TClssESocialDoTrabalhador
-    : public TClssESocialDe<Tabela_, kInsereRegistro | kEditaRegistro | kGravaRegistro | kGravaStatus | kLocaliza> {
+class TClssESocialDoTrabalhador : public TClssESocialDe<Tabela_, kTodasAsOperacoes> {
  public:
   bool GravaRegistro() {
     this->ReescreveALinhaEsperando();
-    return TClssESocialDe<Tabela_, kInsereRegistro | kEditaRegistro | kGravaRegistro | kGravaStatus |
-                                       kLocaliza>::GravaRegistro();
+    return TClssESocialDe<Tabela_, kTodasAsOperacoes>::GravaRegistro();
   }
 };
 class TClssESocialS2200 final : public TClssESocialDoTrabalhador<TTabelaDoESocial::S2200> {};
 class TClssESocialS2300 final : public TClssESocialDoTrabalhador<TTabelaDoESocial::S2300> {};
 
-// Runs `f` with a new record of the staging table of an employer or table
-// event (S1000 ... S1050); any other table raises EeSocialException.
+// Runs `f` with a new record of the staging table of an employer, table or
+// worker event (S1000 ... S1050, S2200, S2300); any other table raises
+// EeSocialException.
 template <typename F>
 void ComORegistroDeTabela(TTabelaDoESocial tabela, F&& f) {
   switch (tabela) {
@@ -163,6 +161,14 @@ void ComORegistroDeTabela(TTabelaDoESocial tabela, F&& f) {
     }
     case TTabelaDoESocial::S1050: {
       TClssESocialS1050 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S2200: {
+      TClssESocialS2200 r;
+      return f(r);
+    }
+    case TTabelaDoESocial::S2300: {
+      TClssESocialS2300 r;
       return f(r);
     }
     default:

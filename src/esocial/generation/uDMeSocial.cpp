@@ -405,6 +405,15 @@ void TDMeSocial::ReescreveLinhaDoTrabalhador(TTabelaDoESocial tabela, int chave)
     linha.DefineValor(QStringLiteral("ALTERACAO"), QDateTime::currentDateTime());
 }
 
+void TDMeSocial::LeRegistroDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro) const {
+  const TTabela& linha = Tabela(tabela);
+  if (!linha.Ativa() || linha.Fim() || linha.Linha() < 0) return;
+  registro.Limpa();
+  const QVariant chave = linha.Valor(linha.NomeDaChave());
+  registro.Id = chave.isNull() ? -1 : chave.toInt();
+  LeRegistro(tabela, linha, registro);
+}
+
 void TDMeSocial::ClssESocialS2200LeDependentes() { LeDependentes(TTabelaDoESocial::S2200); }
 
 void TDMeSocial::ClssESocialS2300LeDependentes() { LeDependentes(TTabelaDoESocial::S2300); }
@@ -498,6 +507,16 @@ void TDMeSocial::LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha
     LeColunasDoEvento(tabela, linha, *registro.ItemEvento);
   if (registro.ItemEvento != nullptr && TemColunasDePeriodico(tabela))
     LeColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  if (tabela == TTabelaDoESocial::S2200 && registro.ItemEvento != nullptr) {
+    auto* admissao = dynamic_cast<TS2200CollectionItem*>(registro.ItemEvento);
+    if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
+    LeColunasDaAdmissao(linha, admissao->evtAdmissao());
+  }
+  if (tabela == TTabelaDoESocial::S2300 && registro.ItemEvento != nullptr) {
+    auto* inicio = dynamic_cast<TS2300CollectionItem*>(registro.ItemEvento);
+    if (inicio == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2300"));
+    LeColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio());
+  }
   if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
   registro.ESocialStatus = Texto(linha.Valor(QStringLiteral("ESOCIALSTATUS")));
   const QVariant data = linha.Valor(QStringLiteral("ESOCIALDATASTATUS"));

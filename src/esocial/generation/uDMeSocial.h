@@ -123,6 +123,16 @@ class TDMeSocial final : public IESocialDaEmpresa {
   BRISCA_REGISTRO_DO_ESOCIAL(S1050)
 #undef BRISCA_REGISTRO_DO_ESOCIAL
 
+  // The worker rows are read from the current row of the table itself (the
+  // one the screens and the dependants follow), into the record's event (an
+  // admission or a bond-less start) with its dependants; nothing at the end.
+  void ClssESocialS2200LeRegistro(TClssESocialEvento& registro) const {
+    LeRegistroDoTrabalhador(TTabelaDoESocial::S2200, registro);
+  }
+  void ClssESocialS2300LeRegistro(TClssESocialEvento& registro) const {
+    LeRegistroDoTrabalhador(TTabelaDoESocial::S2300, registro);
+  }
+
   // The message log: the columns `modo` names ("" every column, "APENAS
   // RECIBO" the status, receipt and hash, any other text the status) with
   // DIGITADOR and DIGITACAO or ALTERACAO, then the post. False when the row
@@ -175,6 +185,7 @@ class TDMeSocial final : public IESocialDaEmpresa {
   void LeDependentes(TTabelaDoESocial tabela);
   void GravaDependentes(TTabelaDoESocial tabela);
   TTabela& DependentesDaTabela(TTabelaDoESocial tabela) const;
+  void LeRegistroDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro) const;
   // The writer (const: it only fills the row) refills them too.
   std::array<std::unique_ptr<TTabela>, 2> m_tabelasDeDependentes;
   QSet<QString> m_dependentesIlegiveis;

@@ -2,13 +2,21 @@
 
 #include "DialogosRoteirizados.h"
 #include "ESocialTemporario.h"
+#include "IniDoTrabalhador.h"
 #include "PKIDeTeste.h"
 #include "database/ErroDeBanco.h"
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/eSocialException.h"
+#include "esocial/generation/ColunasDoTrabalhador.h"
+#include "esocial/generation/EventoDoTrabalhador.h"
+#include "esocial/events/NaoPeriodicos.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "app/uDMEmpresa.h"
+#include "registers/CadEmpresa.h"
+#include "registers/CadFuncionarios.h"
 #include "registers/eSocialTrabalhador.h"
 
 namespace {
@@ -357,6 +365,198 @@ TEST_F(DependentesEditados, ALinhaDaAdmissaoDaASuaIdentificacaoAoTrabalhador) {
   EXPECT_EQ(h.Id, "ID1123");
   EXPECT_EQ(h.ideEvento.procEmi, tpProcEmi::v1);
   EXPECT_EQ(h.ideEmpregador.tpInsc, tpTpInsc::v1);
+}
+
+}  // namespace
+
+namespace {
+
+// A worker row read back: the event the writer stored, read and built
+// again, is the one built before, wherever the row keeps it.
+class LinhaDoTrabalhadorLida : public ::testing::Test {
+ protected:
+  LinhaDoTrabalhadorLida() {
+    TConfiguracoeseSocial& configuracao = componente.Configuracoes();
+    configuracao.Geral().VersaoDF = TVersaoeSocial::veS01_02_00;
+    configuracao.Certificados().SetArquivoPFX(ArquivoDaPKI("cliente.pfx"));
+    configuracao.Certificados().SetSenha(SenhaDaPKI());
+  }
+
+  // The row of `chave` read by the data module's reader of `tabela`.
+  template <typename TItem, typename TRegistro>
+  std::unique_ptr<TItem> Le(TTabelaDoESocial tabela, int chave) {
+    EXPECT_TRUE(DMeSocial().AbreTabelas());
+    EXPECT_TRUE(DMeSocial().Tabela(tabela).Localiza({DMeSocial().Tabela(tabela).NomeDaChave()}, {chave}));
+    auto item = std::make_unique<TItem>(&componente);
+    TRegistro registro;
+    registro.ItemEvento = item.get();
+    if (tabela == TTabelaDoESocial::S2200)
+      DMeSocial().ClssESocialS2200LeRegistro(registro);
+    else
+      DMeSocial().ClssESocialS2300LeRegistro(registro);
+    EXPECT_EQ(registro.Id, chave);
+    EXPECT_EQ(registro.ESocialStatus, "2");
+    return item;
+  }
+
+  TESocialTemporario empresa;
+  TComponenteeSocial componente;
+};
+
+TEST_F(LinhaDoTrabalhadorLida, AdmissaoGravadaELidaDaOMesmoEvento) {
+  TS2200CollectionItem item(&componente);
+  TEvtAdmissao& e = item.evtAdmissao();
+  ASSERT_TRUE(e.LeINI(CabecaINI("evtAdmissao", "ID1123456780000002024070112000000001") + kEmpregadoINI));
+  // A union and an observation in their numbered columns.
+  e.vinculo.infoContrato.filiacaoSindical.Novo().cnpjSindTrab = QStringLiteral("11222333000181");
+  e.vinculo.infoContrato.observacoes.Novo().observacao = QStringLiteral("CONTRATO DE EXPERIENCIA");
+  e.GeraXML();
+  const QString antes = e.XML();
+  ASSERT_FALSE(antes.isEmpty());
+  const int chave = GravaLinhaDoTrabalhador(item, QStringLiteral("2"));
+
+  const auto lido = Le<TS2200CollectionItem, TClssESocialS2200>(TTabelaDoESocial::S2200, chave);
+  TEvtAdmissao& l = lido->evtAdmissao();
+  l.GeraXML();
+  EXPECT_EQ(l.XML(), antes);
+  ASSERT_EQ(l.trabalhador.dependente.Count(), 2);
+  EXPECT_EQ(l.trabalhador.dependente.Item(0).cpfDep, "11144477735");
+  EXPECT_EQ(l.trabalhador.dependente.Item(1).tpDep, tpTpDep::v03);
+}
+
+TEST_F(LinhaDoTrabalhadorLida, InicioSemVinculoGravadoELidoDaOMesmoEvento) {
+  const QString estagio =
+      "[infoTSVInicio]\ncadIni=N\nmatricula=TSV-0002\ncodCateg=901\ndtInicio=01/08/2024\nnatAtividade=1\n"
+      "[infoEstagiario]\nnatEstagio=O\nnivEstagio=4\nareaAtuacao=CONTABILIDADE\nnrApol=AP-77\nvlrBolsa=800\n"
+      "dtPrevTerm=31/07/2025\n"
+      "[instEnsino]\ncnpjInstEnsino=11222333000181\nnmRazao=FACULDADE MODELO\ndscLograd=AV PAULISTA\nnrLograd=1000\n"
+      "bairro=BELA VISTA\ncep=01310100\ncodMunic=3550308\nuf=SP\n"
+      "[supervisorEstagio]\ncpfSupervisor=11144477735\nnmSuperv=JOSE\n";
+  // A director named in post and paid; a trainee; an assigned worker.
+  const QString casos[] = {
+      kDiretorINI,
+      estagio,
+      "[infoTSVInicio]\ncadIni=N\ncodCateg=410\ndtInicio=01/08/2024\n"
+      "[infoTrabCedido]\ncategOrig=101\ncnpjCednt=11222333000181\nmatricCed=C-9\ndtAdmCed=01/02/2010\n"
+      "tpRegTrab=1\ntpRegPrev=1\n",
+  };
+  for (const QString& caso : casos) {
+    TS2300CollectionItem item(&componente);
+    TEvtTSVInicio& e = item.evtTSVInicio();
+    ASSERT_TRUE(e.LeINI(CabecaINI("evtTSVInicio", "ID1123456780000002024070112000000002") + caso));
+    e.GeraXML();
+    const QString antes = e.XML();
+    ASSERT_FALSE(antes.isEmpty());
+    const int chave = GravaLinhaDoTrabalhador(item, QStringLiteral("2"));
+    const auto lido = Le<TS2300CollectionItem, TClssESocialS2300>(TTabelaDoESocial::S2300, chave);
+    lido->evtTSVInicio().GeraXML();
+    EXPECT_EQ(lido->evtTSVInicio().XML(), antes) << caso.toStdString();
+    // Each case its own worker's row.
+    empresa.ExecutaNoESocial("UPDATE S2300 SET ESOCIALSTATUS = '5'");
+  }
+}
+
+// The event the creation fills from the register, stored and read back, is
+// the same event: the row keeps what the register gives.
+TEST_F(LinhaDoTrabalhadorLida, DoCadastroParaALinhaEDeVoltaOMesmoEvento) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, ADMISSAO, SEXO, "
+      "RACACOR, ESTCIV, GRAUINSTR, NASCIMENTO_DTNASCTO, NASCIMENTO_PAISNASCTO, ICONTRREMUNERACAOVRSALFX, "
+      "ICONTRREMUNERACAOUNDSALFIXO) VALUES (10, '    1-9', 'MARIA DA SILVA', '123456789-09', 'MAT10', '721', "
+      "'2024-03-01', 'F', '1', '2', '07', '1980-05-10', '105', 5000.50, '5')");
+  ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
+  TClssCadFuncionarios funcionario;
+  ASSERT_TRUE(funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), 10));
+  funcionario.LeRegistro();
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  const QString id = QStringLiteral("ID1123456780000002024070112000000003");
+
+  const int admissao = CriaLinhaDoTrabalhador(componente, TTabelaDoESocial::S2200, funcionario, EmpresaAtual(), "2");
+  TEvtAdmissao& criada = lista.S2200().Item(0).evtAdmissao();
+  const auto lida = Le<TS2200CollectionItem, TClssESocialS2200>(TTabelaDoESocial::S2200, admissao);
+  criada.Id = lida->evtAdmissao().Id = id;
+  criada.GeraXML();
+  lida->evtAdmissao().GeraXML();
+  EXPECT_EQ(lida->evtAdmissao().XML(), criada.XML());
+  EXPECT_TRUE(criada.XML().contains("<vrSalFx>5000.50</vrSalFx>"));
+
+  const int inicio = CriaLinhaDoTrabalhador(componente, TTabelaDoESocial::S2300, funcionario, EmpresaAtual(), "2");
+  TEvtTSVInicio& criado = lista.S2300().Item(0).evtTSVInicio();
+  const auto lido = Le<TS2300CollectionItem, TClssESocialS2300>(TTabelaDoESocial::S2300, inicio);
+  criado.Id = lido->evtTSVInicio().Id = id;
+  criado.GeraXML();
+  lido->evtTSVInicio().GeraXML();
+  EXPECT_EQ(lido->evtTSVInicio().XML(), criado.XML());
+  EXPECT_TRUE(criado.XML().contains("<codCateg>721</codCateg>"));
+}
+
+// Rows as another program or an old version may have left them.
+TEST_F(LinhaDoTrabalhadorLida, ColunasLidasComSuasRegras) {
+  const QString dependentes = TextoDosDependentes(
+      {{"01", "JOAO", QDate(2015, 2, 1), "11144477735", "S", "S", "N"}, {"", "ANA", QDate(), "", "N", "", "N"}});
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2200 (IDS2200, CPFTRAB, MATRICULA, ICONTRHORARIO02DIA, ICONTRHORARIO02CODHORCONTRAT, "
+      "ICONTRHORARIO05DIA, ICONTRHORARIO05CODHORCONTRAT, ICONTRFILISINDIC03CNPJSINDTRAB, "
+      "TRABESTRANGEIR_DTCHEGADA, DEPENDENTES, ESOCIALSTATUS) VALUES (1, '12345678909', 'M1', '2', 'H2', '5', 'H5', "
+      "'11222333000181', '2020-01-02', ?, '2')",
+      {dependentes});
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2200 (IDS2200, CPFTRAB, MATRICULA, TRABESTRANGEIR_CLASSTRABESTRANG, ICONTRDURACAOTPCONTR, "
+      "ESOCIALSTATUS) VALUES (2, '12345678909', 'M2', '3', '9', '2')");
+  {
+    const auto lido = Le<TS2200CollectionItem, TClssESocialS2200>(TTabelaDoESocial::S2200, 1);
+    const TEvtAdmissao& e = lido->evtAdmissao();
+    const THorarioCollection& horarios = e.vinculo.infoContrato.horContratual.horario;
+    ASSERT_EQ(horarios.Count(), 2);  // a gap leaves no empty item
+    EXPECT_EQ(horarios.Item(0).codHorContrat, "H2");
+    EXPECT_EQ(horarios.Item(0).dia, tpDia::v2);
+    EXPECT_EQ(horarios.Item(1).codHorContrat, "H5");
+    ASSERT_EQ(e.vinculo.infoContrato.filiacaoSindical.Count(), 1);
+    EXPECT_EQ(e.vinculo.infoContrato.observacoes.Count(), 0);
+    EXPECT_EQ(e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Count(), 0);
+    // Arrived, with the class column empty: the "99" the writer leaves out.
+    EXPECT_EQ(e.trabalhador.trabEstrangeiro.classTrabEstrang, tpClassTrabEstrang::v99);
+    ASSERT_EQ(e.trabalhador.dependente.Count(), 2);
+    EXPECT_EQ(e.trabalhador.dependente.Item(0).tpDep, tpTpDep::v01);
+    EXPECT_EQ(e.trabalhador.dependente.Item(1).tpDep, tpTpDep::vNaoInformado);
+    EXPECT_EQ(e.trabalhador.dependente.Item(1).depSF, tpSimNao::vN);
+  }
+  // A class without an arrival is not read; a code outside its list is
+  // refused, never read as the list's first.
+  TS2200CollectionItem item(&componente);
+  TClssESocialS2200 registro;
+  registro.ItemEvento = &item;
+  ASSERT_TRUE(DMeSocial().TabelaS2200().Localiza({"IDS2200"}, {2}));
+  try {
+    DMeSocial().ClssESocialS2200LeRegistro(registro);
+    ADD_FAILURE() << "tpContr 9 lido";
+  } catch (const EeSocialException& erro) {
+    EXPECT_EQ(erro.Texto(), "Código inválido para tpTpContr: 9");
+  }
+
+  // S-2300: a pay of zero and an assignment without its date bring nothing.
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2300 (IDS2300, CPFTRAB, TSVCODCATEG, TSVREMUNERACAOVRSALFX, TSVREMUNERACAOUNDSALFIXO, "
+      "TSVREMUNERACAODSCSALVAR, TSVTRABCEDIDOINFONUS, TSVTRABCEDIDOCNPJTRABCEDNT, ESOCIALSTATUS) "
+      "VALUES (1, '12345678909', '721', 0, '1', 'COMISSAO', '2', '11222333000181', '2')");
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2300 (IDS2300, CPFTRAB, TSVCODCATEG, TSVTRABCEDIDOTADMCED, TSVTRABCEDIDOINFONUS, ESOCIALSTATUS) "
+      "VALUES (2, '11144477735', '410', '2010-02-01', '2', '2')");
+  const auto semNada = Le<TS2300CollectionItem, TClssESocialS2300>(TTabelaDoESocial::S2300, 1);
+  const s2300::TinfoComplementares& c = semNada->evtTSVInicio().infoTSVInicio.infoComplementares;
+  EXPECT_TRUE(c.remuneracao.dscSalVar.isEmpty());
+  EXPECT_TRUE(c.infoTrabCedido.cnpjCednt.isEmpty());
+  const auto cedido = Le<TS2300CollectionItem, TClssESocialS2300>(TTabelaDoESocial::S2300, 2);
+  EXPECT_EQ(cedido->evtTSVInicio().infoTSVInicio.infoComplementares.infoTrabCedido.infOnus, tpInfOnus::v2);
+
+  // At the end of the table the reader changes nothing.
+  TClssESocialS2300 noFim;
+  noFim.ESocialStatus = QStringLiteral("x");
+  DMeSocial().TabelaS2300().Ultimo();
+  DMeSocial().TabelaS2300().Proximo();
+  ASSERT_TRUE(DMeSocial().TabelaS2300().Fim());
+  DMeSocial().ClssESocialS2300LeRegistro(noFim);
+  EXPECT_EQ(noFim.ESocialStatus, "x");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "ESocialTemporario.h"
+#include "IniDoTrabalhador.h"
 #include "MesDaFolha.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
@@ -16,6 +17,7 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
+#include "esocial/events/EvtTSVInicio.h"
 #include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/CriarESocial.h"
@@ -123,6 +125,36 @@ TEST_F(EnvioDeLotes, AceitosGuardamReciboNaLinhaENaMensagemEDepoisNadaSai) {
   EXPECT_EQ(denovo.Enviados(), 0);
   EXPECT_TRUE(denovo.TudoAceito());
   EXPECT_EQ(falso.Requisicoes().size(), 2);
+}
+
+// The table events and the workers' go in lots of their own groups; the
+// worker's row keeps the status, its receipt stays in the message.
+TEST_F(EnvioDeLotes, TrabalhadoresVaoNoGrupoDois) {
+  InsereRubricas(1);
+  const int chave = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+
+  auto form = Form();
+  const TResultadoDoEnvio r = EnviaPendentes(*form);
+  EXPECT_TRUE(r.Falha.isEmpty()) << r.Falha.toStdString();
+  ASSERT_EQ(r.Lotes.size(), 2);
+  EXPECT_EQ(r.Lotes.at(0).Grupo, 1);
+  EXPECT_EQ(r.Lotes.at(1).Grupo, 2);
+  ASSERT_EQ(r.Lotes.at(1).Eventos.size(), 1);
+  EXPECT_EQ(r.Lotes.at(1).Eventos.first().Tipo, "S-2300");
+  EXPECT_TRUE(r.TudoAceito());
+  QStringList grupos;
+  for (const TRequisicaoGravada& pedido : falso.Requisicoes())
+    if (pedido.corpo.contains("<envioLoteEventos grupo=\"2\">")) grupos << QString::number(pedido.corpo.count("<evtTSVInicio "));
+  EXPECT_EQ(grupos, QStringList{"1"});
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM S2300 WHERE IDS2300 = %1").arg(chave)), QStringList{"5"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS || ':' || IIF(CHAR_LENGTH(TRIM(ESOCIALRECIBO)) > 0, 'recibo', '-') "
+                   "FROM MSGESOCIAL WHERE TIPO = 'S-2300'"),
+            QStringList{"5:recibo"});
 }
 
 // Each refusal keeps every reason: an event refused at processing on its own

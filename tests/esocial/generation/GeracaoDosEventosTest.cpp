@@ -8,18 +8,23 @@
 #include <limits>
 
 #include "ESocialTemporario.h"
+#include "IniDoTrabalhador.h"
 #include "PKIDeTeste.h"
 #include "esocial/dfe/IniEmMemoria.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
+#include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/EventoDoTrabalhador.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Embaralhador.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
+#include "reports/uDMRelatorios.h"
 
 namespace {
 
@@ -206,6 +211,74 @@ TEST_F(GeracaoDosEventos, CargosEHorariosForaDoLeiauteSaoDitosUmaVez) {
                                          "S-1050 não existe no leiaute veS01_02_00."}));
 }
 
+// The saved file is valid for its S-1.2 schema and its signature holds.
+void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
+  const TSaidaDoComando xmllint = RodaComando(
+      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
+  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
+  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
+  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
+}
+
+// The workers' rows come after the table events, admissions first; each
+// event signed, valid, logged and marked in its own row.
+TEST_F(GeracaoDosEventos, AsLinhasDosTrabalhadoresVemDepoisDasTabelasEVoltamParaSuaLinha) {
+  InsereRubricas(1);
+  const int admissao = LinhaDoTrabalhador<TS2200CollectionItem>(CabecaINI("evtAdmissao", "") + kEmpregadoINI);
+  const int inicio = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto form = Form({"S-2300", "S-1010", "S-2200"});
+  form->GeraArquivos(true);
+  TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 3);
+  QStringList tipos;
+  for (qsizetype i = 0; i < gerados.Count(); ++i) tipos << TipoEventoToStr(gerados.Item(i).TipoEvento);
+  EXPECT_EQ(tipos, (QStringList{"S-1010", "S-2200", "S-2300"}));
+  ValidoEAssinado(gerados.Item(1).NomeArquivo + ".xml", "evtAdmissao");
+  ValidoEAssinado(gerados.Item(2).NomeArquivo + ".xml", "evtTSVInicio");
+  const QString idAdmissao = gerados.Item(1).Evento->Id;
+  const QString idInicio = gerados.Item(2).Evento->Id;
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2200 WHERE IDS2200 = %1").arg(admissao)),
+            QStringList{"3" + idAdmissao});
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2300 WHERE IDS2300 = %1").arg(inicio)),
+            QStringList{"3" + idInicio});
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || DESCRICAO || '|' || OPERACAO || '|' || ESOCIALSTATUS FROM MSGESOCIAL "
+                   "WHERE ESOCIALIDXML = '" + idInicio + "'"),
+            QStringList{"S-2300|Evento :S-2300|I|3"});
+  EXPECT_EQ(Coluna("SELECT TIPO FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + idAdmissao + "'"), QStringList{"S-2200"});
+  // Nothing waits any more.
+  auto deNovo = Form({"S-2200", "S-2300"});
+  deNovo->GeraArquivos(true);
+  EXPECT_EQ(deNovo->ComponenteeSocial1().Eventos().Gerados().Count(), 0);
+}
+
+// The workers the register has waiting become their rows before the road
+// reads them; a row the schema then refuses stays waiting, with no message.
+TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, ADMISSAO, "
+      "ESOCIALSTATUS) VALUES (30, '    5-1', 'ANA', '11144477735', 'MAT5', '721', '2024-03-01', '1')");
+  CriaDMRelatorios();
+  // Unsigned: files to look at, the register and the file untouched.
+  Form({"S-2300"})->GeraArquivos(false);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2300"), QStringList{"0"});
+  auto form = Form({"S-2300"});
+  try {
+    form->GeraArquivos(true);
+    ADD_FAILURE() << "um trabalhador sem nascimento passou pelo esquema";
+  } catch (const std::exception& erro) {
+    EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("Falha na validação dos dados do evento: evtTSVInicio"))
+        << erro.what();
+  }
+  DestroiDMRelatorios();
+  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG || ':' || ESOCIALSTATUS FROM S2300"),
+            QStringList{"11144477735:721:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM TRABALHADOR WHERE IDFUNCIONARIO = 30"),
+            QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  EXPECT_FALSE(empresa.Dialogos.Mostrou("Nao existem trabalhadores para gerar!"));
+}
+
 // ---------------------------------------------------------------------------
 // The shell's faces of the form: rubrics into waiting rows (zevdb
 // esocial-gera), waiting rows into files (esocialctl gera-pendentes) and the
@@ -380,6 +453,37 @@ TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquema
   ASSERT_EQ(linhas.size(), 2);
   EXPECT_FALSE(LeArquivoDeTeste(linhas.first().section('\t', 2, 2)).contains("Signature"));
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
+}
+
+// A company with one worker without a bond waiting: zevdb shows its event,
+// gera-pendentes makes its file and marks it, once.
+TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
+  const int chave = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  empresa.FechaEmpresa();
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-evento", empresa.Pasta(), "001", "S-2300",
+                                                          QString::number(chave)});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.contains("<evtTSVInicio ")) << s.saida.toStdString();
+  EXPECT_TRUE(s.saida.contains("<nmCargo>DIRETOR FINANCEIRO</nmCargo>")) << s.saida.toStdString();
+  EXPECT_EQ(RodaComando(QStringLiteral(ZEVDB), {"esocial-evento", empresa.Pasta(), "001", "S-2300", "99"}).erros,
+            "zevdb: S-2300 99 não encontrado\n");
+
+  s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
+  EXPECT_EQ(linhas.last(), "gerados=1");
+  const QStringList campos = linhas.first().split('\t');
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(0), "S-2300");
+  EXPECT_EQ(campos.at(3), QStringLiteral("S2300=%1").arg(chave));
+  ValidoEAssinado(campos.at(2), "evtTSVInicio");
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2300 WHERE IDS2300 = %1").arg(chave)),
+            QStringList{"3" + campos.at(1)});
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || DESCRICAO || '|' || ESOCIALSTATUS FROM MSGESOCIAL WHERE ESOCIALIDXML = '" +
+                   campos.at(1) + "'"),
+            QStringList{"S-2300|Evento :S-2300|3"});
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"}).saida, "gerados=0\n");
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, OProgramaDeEnvioGeraAsLinhasEsperandoDeUmaTabela) {
