@@ -270,9 +270,18 @@ struct TChaveDoCadastro {
 };
 
 template <typename TRegistro, typename TItem, typename TCadastro, typename TPreenche>
-void TCriarESocial::CriaLinhasDoCadastro(TTabelaDoESocial tabela, const QString& colunaDaChave, const QString& rotulo,
-                                         const std::vector<std::unique_ptr<TCadastro>>& cadastros,
+void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, const QString& listaVazia,
+                                         TTabelaDoESocial tabela, const QString& colunaDaChave, const QString& rotulo,
                                          TeSocialCollectionDe<TItem>& lista, TPreenche preenche) {
+  TDadosParaRelatorio dados;
+  dados.DataInicial = DataInicial;
+  dados.DataFinal = DataFinal;
+  std::vector<std::unique_ptr<TCadastro>> cadastros;
+  (DMRelatorios().*selecao)(dados, cadastros);
+  if (cadastros.empty()) {
+    Mensagem(listaVazia);
+    return;
+  }
   const tpModoLancamento modo = TipoOperacao();
   QStringList recusados;
   TGravacaoESocial gravacao(DMeSocial());
@@ -301,17 +310,9 @@ void TCriarESocial::CriaLinhasDoCadastro(TTabelaDoESocial tabela, const QString&
 }
 
 void TCriarESocial::CriaS1020() {
-  TDadosParaRelatorio dados;
-  dados.DataInicial = DataInicial;
-  dados.DataFinal = DataFinal;
-  std::vector<std::unique_ptr<TClssCadLotacaoTribut>> lotacoes;
-  DMRelatorios().ListaLotacoesESocial(dados, lotacoes);
-  if (lotacoes.empty()) {
-    Mensagem(QStringLiteral("Nao existem lotacões para gerar!"));
-    return;
-  }
   CriaLinhasDoCadastro<TClssESocialS1020>(
-      TTabelaDoESocial::S1020, QStringLiteral("CODLOTACAO"), QStringLiteral("Lotacao"), lotacoes,
+      &TDMRelatorios::ListaLotacoesESocial, QStringLiteral("Nao existem lotacões para gerar!"), TTabelaDoESocial::S1020,
+      QStringLiteral("CODLOTACAO"), QStringLiteral("Lotacao"),
       dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1020(),
       [](TevtTabLotacao& evento, const TClssCadLotacaoTribut& lotacao) {
         s1020::TInfoLotacao& info = evento.infoLotacao;
@@ -343,17 +344,9 @@ void TCriarESocial::CriaS1020() {
 }
 
 void TCriarESocial::CriaS1030() {
-  TDadosParaRelatorio dados;
-  dados.DataInicial = DataInicial;
-  dados.DataFinal = DataFinal;
-  std::vector<std::unique_ptr<TClssCadCargos>> cargos;
-  DMRelatorios().ListaCargosESocial(dados, cargos);
-  if (cargos.empty()) {
-    Mensagem(QStringLiteral("Nao existem cargos para gerar!"));
-    return;
-  }
   CriaLinhasDoCadastro<TClssESocialS1030>(
-      TTabelaDoESocial::S1030, QStringLiteral("IDECARGO_CODCARGO"), QStringLiteral("Cargo"), cargos,
+      &TDMRelatorios::ListaCargosESocial, QStringLiteral("Nao existem cargos para gerar!"), TTabelaDoESocial::S1030,
+      QStringLiteral("IDECARGO_CODCARGO"), QStringLiteral("Cargo"),
       dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1030(),
       [](TEvtTabCargo& evento, const TClssCadCargos& cargo) {
         s1030::TInfoCargo& info = evento.infoCargo;
@@ -384,17 +377,9 @@ void TCriarESocial::CriaS1030() {
 }
 
 void TCriarESocial::CriaS1050() {
-  TDadosParaRelatorio dados;
-  dados.DataInicial = DataInicial;
-  dados.DataFinal = DataFinal;
-  std::vector<std::unique_ptr<TClssCadHorarios>> horarios;
-  DMRelatorios().ListaHorariosESocial(dados, horarios);
-  if (horarios.empty()) {
-    Mensagem(QStringLiteral("Nao existem Horarios para gerar!"));
-    return;
-  }
   CriaLinhasDoCadastro<TClssESocialS1050>(
-      TTabelaDoESocial::S1050, QStringLiteral("IDEHORCONTRATUAL_CODHORCONTRA"), QStringLiteral("Horario"), horarios,
+      &TDMRelatorios::ListaHorariosESocial, QStringLiteral("Nao existem Horarios para gerar!"), TTabelaDoESocial::S1050,
+      QStringLiteral("IDEHORCONTRATUAL_CODHORCONTRA"), QStringLiteral("Horario"),
       dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1050(),
       [](TEvtTabHorTur& evento, const TClssCadHorarios& horario) {
         s1050::TInfoHorContratual& info = evento.infoHorContratual;

@@ -33,6 +33,8 @@ class TeSocialEvento;
 struct TRespostaDoEvento;
 template <typename TItem>
 class TeSocialCollectionDe;
+class TDMRelatorios;
+struct TDadosParaRelatorio;
 
 // Where an event stands after a send or a consultation, as its MSGESOCIAL row
 // and its staging row now hold it.
@@ -197,15 +199,19 @@ class TCriarESocial : public IFormCriarESocial {
   void CriaS1020();
   void CriaS1030();
   void CriaS1050();
-  // Their one pattern: each register record's event filled by `preenche`
-  // (which gives the row's key and the question asked when a row of that key
-  // still waits) and stored as a waiting row of `tabela`, all in one
-  // transaction. A record whose register holds no eSocial code is named
+  // Their one pattern: the records the report data module's `selecao` gives
+  // for the period (none: `listaVazia` is shown), each one's event filled by
+  // `preenche` (which gives the row's key and the question asked when a row
+  // of that key still waits) and stored as a waiting row of `tabela`, all in
+  // one transaction. A record whose register holds no eSocial code is named
   // after `rotulo` in one list message and left out.
+  template <typename TCadastro>
+  using TSelecaoDoCadastro = void (TDMRelatorios::*)(const TDadosParaRelatorio&,
+                                                     std::vector<std::unique_ptr<TCadastro>>&);
   template <typename TRegistro, typename TItem, typename TCadastro, typename TPreenche>
-  void CriaLinhasDoCadastro(TTabelaDoESocial tabela, const QString& colunaDaChave, const QString& rotulo,
-                            const std::vector<std::unique_ptr<TCadastro>>& cadastros,
-                            TeSocialCollectionDe<TItem>& lista, TPreenche preenche);
+  void CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, const QString& listaVazia, TTabelaDoESocial tabela,
+                            const QString& colunaDaChave, const QString& rotulo, TeSocialCollectionDe<TItem>& lista,
+                            TPreenche preenche);
   // One admission (S-2200) or bond-less start (S-2300) row per worker the
   // selection gives, each in a transaction of its own; then the worker's
   // status "2".
