@@ -54,21 +54,40 @@ bool CandidataNoPeriodo(const TTabelaDePesquisa& pesquisa, const TDadosParaRelat
   return !(fim.isValid() && fim < dados.DataInicial);
 }
 
+// The company registers' selection (allocations, jobs, schedules): the
+// marked rows valid over the whole period that have code, description and
+// start, read by the register's own reader.
+template <typename TRegistro>
+void ListaDoCadastro(TTabelaDePesquisa& (TDMDaEmpresa::*tabela)(), const TDadosParaRelatorio& dados,
+                     std::vector<std::unique_ptr<TRegistro>>& lista, void (*leRegistro)(TRegistro&)) {
+  DMDaEmpresa().AbreTabelas();
+  TTabelaDePesquisa& pesquisa = (DMDaEmpresa().*tabela)();
+  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
+    if (!CandidataNoPeriodo(pesquisa, dados)) continue;
+    auto registro = std::make_unique<TRegistro>();
+    leRegistro(*registro);
+    if (registro->Descricao.trimmed().isEmpty() || registro->Codigo.trimmed().isEmpty() ||
+        !TemData(registro->IniValidade) || (TemData(registro->FimValidade) && dados.DataFinal > registro->FimValidade))
+      continue;
+    lista.push_back(std::move(registro));
+  }
+}
+
 }  // namespace
 
 void TDMRelatorios::ListaLotacoesESocial(const TDadosParaRelatorio& dados,
                                          std::vector<std::unique_ptr<TClssCadLotacaoTribut>>& lista) {
-  DMDaEmpresa().AbreTabelas();
-  TTabelaDePesquisa& pesquisa = DMDaEmpresa().TabelaPesquisaCadLotacaoTribut();
-  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
-    if (!CandidataNoPeriodo(pesquisa, dados)) continue;
-    auto lotacao = std::make_unique<TClssCadLotacaoTribut>();
-    ClssCadLotacaoTributLeRegistro(*lotacao);
-    if (lotacao->Descricao.trimmed().isEmpty() || lotacao->Codigo.trimmed().isEmpty() ||
-        !TemData(lotacao->IniValidade) || (TemData(lotacao->FimValidade) && dados.DataFinal > lotacao->FimValidade))
-      continue;
-    lista.push_back(std::move(lotacao));
-  }
+  ListaDoCadastro(&TDMDaEmpresa::TabelaPesquisaCadLotacaoTribut, dados, lista, ClssCadLotacaoTributLeRegistro);
+}
+
+void TDMRelatorios::ListaCargosESocial(const TDadosParaRelatorio& dados,
+                                       std::vector<std::unique_ptr<TClssCadCargos>>& lista) {
+  ListaDoCadastro(&TDMDaEmpresa::TabelaPesquisaCadCargos, dados, lista, ClssCadCargosLeRegistro);
+}
+
+void TDMRelatorios::ListaHorariosESocial(const TDadosParaRelatorio& dados,
+                                         std::vector<std::unique_ptr<TClssCadHorarios>>& lista) {
+  ListaDoCadastro(&TDMDaEmpresa::TabelaPesquisaCadHorarios, dados, lista, ClssCadHorariosLeRegistro);
 }
 
 void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,

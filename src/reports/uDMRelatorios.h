@@ -19,7 +19,9 @@
 #include "reports/ArquivoSEFIP.h"
 #include "reports/ArquivoSeguroDesemprego.h"
 
+class TClssCadCargos;
 class TClssCadEventos;
+class TClssCadHorarios;
 class TClssCadLotacaoTribut;
 
 // The report data module: where every printout's rows meet the report
@@ -150,6 +152,9 @@ class TDMRelatorios {
   // description and start.
   void ListaLotacoesESocial(const TDadosParaRelatorio& dados,
                             std::vector<std::unique_ptr<TClssCadLotacaoTribut>>& lista);
+  // The same for the job positions and the work schedules.
+  void ListaCargosESocial(const TDadosParaRelatorio& dados, std::vector<std::unique_ptr<TClssCadCargos>>& lista);
+  void ListaHorariosESocial(const TDadosParaRelatorio& dados, std::vector<std::unique_ptr<TClssCadHorarios>>& lista);
   // The workers waiting for their first event (their own eSocial status
   // "1") whose category is in the record's list (an empty list: every one),
   // for the admission (`evento` "S-2200") or the bond-less start ("S-2300").

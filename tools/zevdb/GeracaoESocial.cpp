@@ -21,7 +21,8 @@ int Falha(const QString& motivo) {
 
 // The creation routine of each event the verb takes, by the form's names.
 const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
-                           QStringLiteral("S-1020"), QStringLiteral("S-2200"), QStringLiteral("S-2300")};
+                           QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050"),
+                           QStringLiteral("S-2200"), QStringLiteral("S-2300")};
 
 std::optional<QDate> DataDoTexto(const QString& texto) {
   const QDate data = QDate::fromString(texto, QStringLiteral("yyyy-MM-dd"));
@@ -94,6 +95,12 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
             f.DataFinal = *fim;
           }
         };
+        // Jobs and schedules exist only in the 2.x layouts: elsewhere a refusal.
+        if (evento == QLatin1String("S-1030") || evento == QLatin1String("S-1050")) {
+          const QString fora = form->ForaDoLeiaute(evento == QLatin1String("S-1030") ? TTabelaDoESocial::S1030
+                                                                                     : TTabelaDoESocial::S1050);
+          if (!fora.isEmpty()) return Falha(fora);
+        }
         if (evento == QLatin1String("S-1010")) {
           form->CriaS1010(QString(), filtro);
         } else {

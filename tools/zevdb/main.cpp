@@ -128,7 +128,8 @@ const TVerbo kVerbos[] = {
     {"esocial-gera", "<pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro TEXTO] [--responde S|N]",
      "",
      "cria, como o formulário do eSocial do programa, as linhas aguardando envio do evento\n"
-     "(S-1000, S-1005, S-1010, S-1020, S-2200 ou S-2300) a partir dos cadastros, no período de\n"
+     "(S-1000, S-1005, S-1010, S-1020, S-1030, S-1050, S-2200 ou S-2300; S-1030 e S-1050 só nos\n"
+     "leiautes 2.x) a partir dos cadastros, no período de\n"
      "--inicio a --fim (aaaa-mm-dd; o mês de trabalho se omitido), na operação dada (I se\n"
      "omitida), com o filtro de códigos (\"12|20|\"). S-2200 e S-2300: os trabalhadores com status\n"
      "do eSocial 1 das categorias do evento, cada um na sua linha aguardando envio.\n"

@@ -8,6 +8,7 @@
 #include "esocial/framework/ContainersDeTabelas.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/generation/ColunasDoEvento.h"
+#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ std::vector<TColunaDoEvento<E>> Comuns(const TNomesComuns& nomes) {
   };
 }
 
+
+// An inscription the rows may hold punctuated (the sending program's forms
+// edit them): digits on both roads.
+struct InscricaoEmDigitos {
+  static QVariant Grava(const QString& v) { return RemovePontuacao(v); }
+  static void Le(const QVariant& coluna, QString& v) { v = RemovePontuacao(TextoDaColuna(coluna)); }
+};
 
 // S-1000 ---------------------------------------------------------------------
 
@@ -94,6 +102,29 @@ constexpr TGrupo<E, TInfoOrgInternacional> kOrgInternacional{
     [](E& e, const TLinha& l) -> TInfoOrgInternacional* {
       return Preenchida(l, "INDACORDOISENMULTA") ? &e.infoEmpregador.infoCadastro().infoOrgInternacional() : nullptr;
     }};
+// The option for the payroll contribution belongs only to the classes that
+// may make it: any other class ignores the column, whatever it holds.
+bool ClasseComOpcaoCP(const TLinha& l) {
+  const QString classe = TextoDaColuna(l.Valor(QStringLiteral("CLASSTRIB"))).trimmed();
+  return classe == QLatin1String("07") || classe == QLatin1String("08") || classe == QLatin1String("21");
+}
+constexpr TGrupo<E, TInfoCadastro> kOpcaoCP{
+    [](const E& e) -> const TInfoCadastro* { return e.infoEmpregador.infoCadastroCriado(); },
+    [](E& e, const TLinha& l) -> TInfoCadastro* {
+      return ClasseComOpcaoCP(l) ? &e.infoEmpregador.infoCadastro() : nullptr;
+    }};
+
+// What the row alone does not decide: the option read only for its classes
+// (the row's own value, not a fixed "1"), and the small-company flag, which a
+// company whose own profile is of class 21 or 22 never has.
+void RegrasDaLeitura(E& e, const TLinha& l) {
+  TInfoCadastro& cadastro = e.infoEmpregador.infoCadastro();
+  if (!ClasseComOpcaoCP(l)) cadastro.indOpcCP = tpIndOpcCP::vNaoInformado;
+  const QString classeDaEmpresa = EmpresaAtual().Perfil.ESocialClassTrib.trimmed();
+  if (classeDaEmpresa == QLatin1String("21") || classeDaEmpresa == QLatin1String("22"))
+    cadastro.indPorte = tpSimNao::vN;
+}
+
 // The row keeps the first software house.
 constexpr TGrupo<E, TSoftwareHouseCollectionItem> kSoftwareHouse{
     [](const E& e) -> const TSoftwareHouseCollectionItem* {
@@ -123,7 +154,7 @@ const std::vector<TColunaDoEvento<E>>& Colunas() {
           Col<BRISCA_CODIGO(tpSimNao, SimNao)>("INDPORTE", kCadastro, &C::indPorte),
           // "Not informed" has no code: it empties the column, and an empty
           // column reads as "not informed".
-          Col<BRISCA_CODIGO(tpIndOpcCP, IndOpcCP)>("INDOPCCP", kCadastro, &C::indOpcCP),
+          Col<BRISCA_CODIGO(tpIndOpcCP, IndOpcCP)>("INDOPCCP", kOpcaoCP, &C::indOpcCP),
           Col<BRISCA_CODIGO(tpSimNaoFacultativo, SimNaoFacultativo)>("INDENTED", kCadastro, &C::indEntEd),
           Col<BRISCA_CODIGO(tpSimNaoFacultativo, SimNaoFacultativo)>("INDETT", kCadastro, &C::indEtt),
           Col<Texto>("IDEMINLEI", kIsencao, &TDadosIsencao::ideMinLei),
@@ -141,15 +172,15 @@ const std::vector<TColunaDoEvento<E>>& Colunas() {
           Col<Digitos>("FONECEL", kContato, &TContato::foneCel),
           Col<Texto>("NRSIAFI", kInfoOP, &TInfoOP::nrSiafi, kGravaSePreenchido),
           Col<BRISCA_CODIGO(tpSimNao, SimNao)>("IDEEFR", kInfoEFR, &TInfoEFR::ideEFR),
-          Col<Texto>("CNPJEFR", kInfoEFR, &TInfoEFR::cnpjEFR),
+          Col<InscricaoEmDigitos>("CNPJEFR", kInfoEFR, &TInfoEFR::cnpjEFR),
           Col<Texto>("NMENTE", kInfoEnte, &TInfoEnte::nmEnte),
           Col<Texto>("UF", kInfoEnte, &TInfoEnte::uf, kLeSePreenchida),
-          Col<InteiroEmTexto>("CODMUNIC", kInfoEnte, &TInfoEnte::codMunic),
+          Col<InteiroEmTexto>("CODMUNIC", kInfoEnte, &TInfoEnte::codMunic, kLeSePreenchida),
           Col<BRISCA_CODIGO(tpSimNao, SimNao)>("INDRPPS", kInfoEnte, &TInfoEnte::indRPPS),
           Col<Decimal<2>>("VRSUBTETO", kInfoEnte, &TInfoEnte::vrSubteto),
           Col<BRISCA_CODIGO(tpIndAcordoIsenMulta, IndAcordoIsenMulta)>("INDACORDOISENMULTA", kOrgInternacional,
                                                                       &TInfoOrgInternacional::indAcordoIsenMulta),
-          Col<Texto>("CNPJSOFTHOUSE", kSoftwareHouse, &TSoftwareHouseCollectionItem::cnpjSoftHouse),
+          Col<InscricaoEmDigitos>("CNPJSOFTHOUSE", kSoftwareHouse, &TSoftwareHouseCollectionItem::cnpjSoftHouse),
           Col<Texto>("SOFTWAREHOUSE_NMRAZAO", kSoftwareHouse, &TSoftwareHouseCollectionItem::nmRazao),
           Col<Texto>("NMCONT", kSoftwareHouse, &TSoftwareHouseCollectionItem::nmCont),
           Col<Texto>("TELEFONE", kSoftwareHouse, &TSoftwareHouseCollectionItem::telefone),
@@ -476,13 +507,16 @@ constexpr TGrupo<E, TideHorContratual> kIde{
 constexpr TGrupo<E, TDadosHorContratual> kDados{
     [](const E& e) -> const TDadosHorContratual* { return e.infoHorContratual.dadosHorContratualCriado(); },
     [](E& e, const TLinha&) -> TDadosHorContratual* { return &e.infoHorContratual.dadosHorContratual(); }};
-// The row keeps the last interval; reading always gives the schedule one.
+// The row keeps the last interval; it is read back only when its start is
+// filled (a duration or an end alone is no interval).
 constexpr TGrupo<E, THorarioIntervaloCollectionItem> kIntervalo{
     [](const E& e) -> const THorarioIntervaloCollectionItem* {
       const TDadosHorContratual* d = e.infoHorContratual.dadosHorContratualCriado();
       return UltimoItem(d != nullptr ? &d->horarioIntervalo : nullptr);
     },
-    [](E& e, const TLinha&) -> THorarioIntervaloCollectionItem* {
+    [](E& e, const TLinha& l) -> THorarioIntervaloCollectionItem* {
+      if (RemovePontuacao(TextoDaColuna(l.Valor(QStringLiteral("HORARIOINTERVALO_INIINTERV")))).trimmed().isEmpty())
+        return nullptr;
       return PrimeiroItem(e.infoHorContratual.dadosHorContratual().horarioIntervalo);
     }};
 
@@ -517,10 +551,12 @@ struct TEventoDaTabela {
     if (proprio == nullptr) throw EeSocialException(QStringLiteral("O evento não é o da tabela ") + linha.NomeDaTabela());
     GravaColunas(colunas, linha, proprio->Evento());
   }
-  static void Le(const std::vector<TColunaDoEvento<E>>& colunas, const TLinha& linha, TeSocialCollectionItem& item) {
+  static void Le(const std::vector<TColunaDoEvento<E>>& colunas, const TLinha& linha, TeSocialCollectionItem& item,
+                 void (*regras)(E&, const TLinha&) = nullptr) {
     auto* proprio = dynamic_cast<TItem*>(&item);
     if (proprio == nullptr) throw EeSocialException(QStringLiteral("O evento não é o da linha lida"));
     LeColunas(colunas, linha, proprio->Evento());
+    if (regras != nullptr) regras(proprio->Evento(), linha);
   }
 };
 
@@ -570,7 +606,7 @@ void GravaColunasDoEvento(TTabelaDoESocial tabela, TTabela& linha, const TeSocia
 void LeColunasDoEvento(TTabelaDoESocial tabela, const TCursorDeDados& linha, TeSocialCollectionItem& item) {
   switch (tabela) {
     case TTabelaDoESocial::S1000:
-      return TEventoDaTabela<TS1000CollectionItem, emp::E>::Le(emp::Colunas(), linha, item);
+      return TEventoDaTabela<TS1000CollectionItem, emp::E>::Le(emp::Colunas(), linha, item, emp::RegrasDaLeitura);
     case TTabelaDoESocial::S1005:
       return TEventoDaTabela<TS1005CollectionItem, estab::E>::Le(estab::Colunas(), linha, item);
     case TTabelaDoESocial::S1010:

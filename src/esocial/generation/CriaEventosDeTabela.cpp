@@ -8,7 +8,9 @@
 #include "esocial/framework/ConfiguracoeseSocial.h"
 #include "esocial/framework/ContainersDeTabelas.h"
 #include "esocial/framework/EvtInfoEmpregador.h"
+#include "esocial/framework/EvtTabCargo.h"
 #include "esocial/framework/EvtTabEstab.h"
+#include "esocial/framework/EvtTabHorTur.h"
 #include "esocial/framework/EvtTabLotacao.h"
 #include "esocial/framework/EvtTabRubrica.h"
 #include "esocial/framework/Eventos.h"
@@ -203,14 +205,12 @@ void TCriarESocial::Cria(int codigo) {
       case 1030:
       case 1050: {
         // Jobs and schedules left the layout with S-1.0.
-        const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
-        if (versao >= TVersaoeSocial::veS01_00_00)
-          Mensagem(QStringLiteral("S-%1 não existe no leiaute %2.")
-                       .arg(codigo)
-                       .arg(NomesDeTVersaoeSocial().at(static_cast<int>(versao))));
-        else
-          Mensagem(kOpcaoIndisponivel);
-        return;
+        const TTabelaDoESocial tabela = codigo == 1030 ? TTabelaDoESocial::S1030 : TTabelaDoESocial::S1050;
+        if (const QString fora = ForaDoLeiaute(tabela); !fora.isEmpty()) {
+          Mensagem(fora);
+          return;
+        }
+        return codigo == 1030 ? CriaS1030() : CriaS1050();
       }
       default:
         return;
@@ -261,56 +261,148 @@ void TCriarESocial::CriaS1000() {
   empresa.GravaStatusESocial();
 }
 
-void TCriarESocial::CriaS1020() {
+// The register records' question when a row of the key still waits.
+struct TChaveDoCadastro {
+  QString Valor;
+  QString Pergunta;
+};
+
+template <typename TRegistro, typename TItem, typename TCadastro, typename TPreenche>
+void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, const QString& listaVazia,
+                                         TTabelaDoESocial tabela, const QString& colunaDaChave, const QString& rotulo,
+                                         TeSocialCollectionDe<TItem>& lista, TPreenche preenche) {
   TDadosParaRelatorio dados;
   dados.DataInicial = DataInicial;
   dados.DataFinal = DataFinal;
-  std::vector<std::unique_ptr<TClssCadLotacaoTribut>> lotacoes;
-  DMRelatorios().ListaLotacoesESocial(dados, lotacoes);
-  if (lotacoes.empty()) {
-    Mensagem(QStringLiteral("Nao existem lotacões para gerar!"));
+  std::vector<std::unique_ptr<TCadastro>> cadastros;
+  (DMRelatorios().*selecao)(dados, cadastros);
+  if (cadastros.empty()) {
+    Mensagem(listaVazia);
     return;
   }
   const tpModoLancamento modo = TipoOperacao();
-  TS1020Collection& lista = dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1020();
+  QStringList recusados;
   TGravacaoESocial gravacao(DMeSocial());
-  for (const std::unique_ptr<TClssCadLotacaoTribut>& lotacao : lotacoes) {
-    TS1020CollectionItem& item = lista.Novo();
-    TevtTabLotacao& evento = item.evtTabLotacao();
-    PreencheCabecalho(evento, modo, static_cast<int>(lista.Count()) - 1);
-    s1020::TInfoLotacao& info = evento.infoLotacao;
-    info.ideLotacao.codLotacao = lotacao->Codigo.trimmed();
-    info.ideLotacao.iniValid = AnoMes(lotacao->IniValidade);
-    info.ideLotacao.fimValid = FimDaValidade(lotacao->FimValidade);
-    info.novaValidade().iniValid = info.ideLotacao.iniValid;
-    info.novaValidade().fimValid = info.ideLotacao.fimValid;
-    s1020::TDadosLotacao& d = info.dadosLotacao();
-    d.tpLotacao = lotacao->TipoLotacao.trimmed();
-    d.tpInsc = CodigoVerificado(StrToTpInsc, lotacao->TpInsc.trimmed().isEmpty() ? QStringLiteral("1")
-                                                                                 : lotacao->TpInsc.trimmed());
-    d.nrInsc = RemovePontuacao(lotacao->Inscri);
-    d.fpasLotacao.fpas = lotacao->FPAS.trimmed();
-    d.fpasLotacao.codTercs = lotacao->CodTerceiros.trimmed();
-    d.fpasLotacao.codTercsSusp = lotacao->CodTercsSusp.trimmed();
-    if (!lotacao->TpInscContrat.trimmed().isEmpty()) {
-      d.infoEmprParcial.tpInscContrat = CodigoVerificado(StrToTpInscContrat, lotacao->TpInscContrat.trimmed());
-      d.infoEmprParcial.nrInscContrat = RemovePontuacao(lotacao->InscriContrat);
-    }
-    if (!lotacao->TpInscProp.trimmed().isEmpty()) {
-      d.infoEmprParcial.tpInscProp = CodigoVerificado(StrToTpInscProp, lotacao->TpInscProp.trimmed());
-      d.infoEmprParcial.nrInscProp = RemovePontuacao(lotacao->InscriProp);
-    }
-    // A row still waiting for this allocation is rewritten only when the user
-    // says so; rows already sent stay, and the new one follows them.
-    const QString codigo = info.ideLotacao.codLotacao;
-    if (LinhaEsperando(TTabelaDoESocial::S1020, {{QStringLiteral("CODLOTACAO"), codigo}}) > 0 &&
-        Pergunta(QStringLiteral("Lotacao ") + codigo + QStringLiteral(" ja existe! Gera as informacoes?"),
-                 QStringLiteral("N")) != QLatin1String("S"))
+  for (const std::unique_ptr<TCadastro>& cadastro : cadastros) {
+    // Filled apart: a record refused leaves nothing in the component.
+    auto novo = std::make_unique<TItem>(m_componente.get());
+    TChaveDoCadastro chave;
+    try {
+      PreencheCabecalho(novo->Evento(), modo, static_cast<int>(lista.Count()));
+      chave = preenche(novo->Evento(), *cadastro);
+    } catch (const EeSocialException& erro) {
+      recusados << QStringLiteral("%1 %2 %3: %4")
+                       .arg(rotulo, cadastro->Codigo.trimmed(), cadastro->Descricao.trimmed(), erro.Texto());
       continue;
-    if (!GravaLinhaDoEvento<TClssESocialS1020>(item, TTabelaDoESocial::S1020, {{QStringLiteral("CODLOTACAO"), codigo}}))
-      break;
+    }
+    TItem& item = lista.Anexa(std::move(novo));
+    // A row still waiting for this code is rewritten only when the user says
+    // so; rows already sent stay, and the new one follows them.
+    const QList<std::pair<QString, QString>> colunas{{colunaDaChave, chave.Valor}};
+    if (LinhaEsperando(tabela, colunas) > 0 && Pergunta(chave.Pergunta, QStringLiteral("N")) != QLatin1String("S"))
+      continue;
+    if (!GravaLinhaDoEvento<TRegistro>(item, tabela, colunas)) break;
   }
   if (!gravacao.Confirma()) LinhasGravadas.clear();
+  if (!recusados.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), recusados);
+}
+
+void TCriarESocial::CriaS1020() {
+  CriaLinhasDoCadastro<TClssESocialS1020>(
+      &TDMRelatorios::ListaLotacoesESocial, QStringLiteral("Nao existem lotacões para gerar!"), TTabelaDoESocial::S1020,
+      QStringLiteral("CODLOTACAO"), QStringLiteral("Lotacao"),
+      dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1020(),
+      [](TevtTabLotacao& evento, const TClssCadLotacaoTribut& lotacao) {
+        s1020::TInfoLotacao& info = evento.infoLotacao;
+        info.ideLotacao.codLotacao = lotacao.Codigo.trimmed();
+        info.ideLotacao.iniValid = AnoMes(lotacao.IniValidade);
+        info.ideLotacao.fimValid = FimDaValidade(lotacao.FimValidade);
+        info.novaValidade().iniValid = info.ideLotacao.iniValid;
+        info.novaValidade().fimValid = info.ideLotacao.fimValid;
+        s1020::TDadosLotacao& d = info.dadosLotacao();
+        d.tpLotacao = lotacao.TipoLotacao.trimmed();
+        d.tpInsc = CodigoVerificado(StrToTpInsc, lotacao.TpInsc.trimmed().isEmpty() ? QStringLiteral("1")
+                                                                                    : lotacao.TpInsc.trimmed());
+        d.nrInsc = RemovePontuacao(lotacao.Inscri);
+        d.fpasLotacao.fpas = lotacao.FPAS.trimmed();
+        d.fpasLotacao.codTercs = lotacao.CodTerceiros.trimmed();
+        d.fpasLotacao.codTercsSusp = lotacao.CodTercsSusp.trimmed();
+        if (!lotacao.TpInscContrat.trimmed().isEmpty()) {
+          d.infoEmprParcial.tpInscContrat = CodigoVerificado(StrToTpInscContrat, lotacao.TpInscContrat.trimmed());
+          d.infoEmprParcial.nrInscContrat = RemovePontuacao(lotacao.InscriContrat);
+        }
+        if (!lotacao.TpInscProp.trimmed().isEmpty()) {
+          d.infoEmprParcial.tpInscProp = CodigoVerificado(StrToTpInscProp, lotacao.TpInscProp.trimmed());
+          d.infoEmprParcial.nrInscProp = RemovePontuacao(lotacao.InscriProp);
+        }
+        const QString codigo = info.ideLotacao.codLotacao;
+        return TChaveDoCadastro{codigo,
+                                QStringLiteral("Lotacao ") + codigo + QStringLiteral(" ja existe! Gera as informacoes?")};
+      });
+}
+
+void TCriarESocial::CriaS1030() {
+  CriaLinhasDoCadastro<TClssESocialS1030>(
+      &TDMRelatorios::ListaCargosESocial, QStringLiteral("Nao existem cargos para gerar!"), TTabelaDoESocial::S1030,
+      QStringLiteral("IDECARGO_CODCARGO"), QStringLiteral("Cargo"),
+      dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1030(),
+      [](TEvtTabCargo& evento, const TClssCadCargos& cargo) {
+        s1030::TInfoCargo& info = evento.infoCargo;
+        info.ideCargo.codCargo = cargo.Codigo.trimmed();
+        info.ideCargo.iniValid = AnoMes(cargo.IniValidade);
+        info.ideCargo.fimValid = FimDaValidade(cargo.FimValidade);
+        info.novaValidade().iniValid = info.ideCargo.iniValid;
+        info.novaValidade().fimValid = info.ideCargo.fimValid;
+        s1030::TDadosCargo& d = info.dadosCargo();
+        d.nmCargo = cargo.Descricao.trimmed();
+        d.codCBO = cargo.CBO.trimmed();
+        // Only a public body's job is a public office, and only its register
+        // tells the accumulation: a private job's goes out without the group.
+        if (!cargo.AcumulaCargo.trimmed().isEmpty()) {
+          s1030::TCargoPublico& publico = d.cargoPublico();
+          publico.acumCargo = CodigoVerificado(StrToAcumCargo, cargo.AcumulaCargo.trimmed());
+          publico.contagemEsp = CodigoVerificado(StrToContagemEsp, cargo.ContagemTempoEspecial.trimmed());
+          publico.dedicExcl = cargo.DedicExclusiva.trimmed() == QLatin1String("S") ? tpSimNao::vS : tpSimNao::vN;
+          if (!cargo.NrLeiCargo.trimmed().isEmpty()) {
+            publico.leiCargo.nrLei = cargo.NrLeiCargo.trimmed();
+            publico.leiCargo.dtLei = cargo.DataLei;
+          }
+        }
+        const QString codigo = info.ideCargo.codCargo;
+        return TChaveDoCadastro{codigo, QStringLiteral("Cargo ") + codigo + QLatin1Char(' ') + d.nmCargo +
+                                            QStringLiteral(" ja existe! Gera as informacoes?")};
+      });
+}
+
+void TCriarESocial::CriaS1050() {
+  CriaLinhasDoCadastro<TClssESocialS1050>(
+      &TDMRelatorios::ListaHorariosESocial, QStringLiteral("Nao existem Horarios para gerar!"), TTabelaDoESocial::S1050,
+      QStringLiteral("IDEHORCONTRATUAL_CODHORCONTRA"), QStringLiteral("Horario"),
+      dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1050(),
+      [](TEvtTabHorTur& evento, const TClssCadHorarios& horario) {
+        s1050::TInfoHorContratual& info = evento.infoHorContratual;
+        info.ideHorContratual.codHorContrat = horario.Codigo.trimmed();
+        info.ideHorContratual.iniValid = AnoMes(horario.IniValidade);
+        info.ideHorContratual.fimValid = FimDaValidade(horario.FimValidade);
+        info.novaValidade().iniValid = info.ideHorContratual.iniValid;
+        info.novaValidade().fimValid = info.ideHorContratual.fimValid;
+        s1050::TDadosHorContratual& d = info.dadosHorContratual();
+        d.hrEntr = RemovePontuacao(horario.HrEntr);
+        d.hrSaida = RemovePontuacao(horario.HrSaida);
+        d.durJornada = horario.DurJornada;
+        const QString flexivel = horario.PerHorFlex.trimmed();
+        d.perHorFlexivel = flexivel.isEmpty() ? tpSimNao::vN : CodigoVerificado(StrToSimNao, flexivel);
+        // The row keeps the interval; the event sends none (see its class).
+        if (!RemovePontuacao(horario.IniIntervalo).isEmpty()) {
+          THorarioIntervaloCollectionItem& intervalo = d.horarioIntervalo.Novo();
+          intervalo.durInterv = horario.DurIntervalo;
+          intervalo.iniInterv = RemovePontuacao(horario.IniIntervalo);
+          intervalo.termInterv = RemovePontuacao(horario.TermIntervalo);
+        }
+        const QString codigo = info.ideHorContratual.codHorContrat;
+        return TChaveDoCadastro{codigo,
+                                QStringLiteral("Horario ") + codigo + QStringLiteral(" ja existe! Gera as informacoes?")};
+      });
 }
 
 void TCriarESocial::CriaS1005() {

@@ -65,6 +65,13 @@ TCriarESocial::TCriarESocial() : m_componente(std::make_unique<TComponenteeSocia
 
 TCriarESocial::~TCriarESocial() = default;
 
+QString TCriarESocial::ForaDoLeiaute(TTabelaDoESocial tabela) const {
+  const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
+  if (ExisteNoLeiaute(tabela, versao)) return {};
+  return QStringLiteral("%1 não existe no leiaute %2.")
+      .arg(QLatin1String(DescricaoDe(tabela).Evento), NomesDeTVersaoeSocial().at(static_cast<int>(versao)));
+}
+
 void TCriarESocial::Marca(const QString& evento, bool marcado) {
   if (marcado)
     m_marcados.insert(evento);
@@ -156,14 +163,12 @@ int TCriarESocial::GeraEventosDoBanco(bool gravaTrabalhadores) {
       if (Marcado(QLatin1String(DescricaoDe(tabela).Evento))) CriaLinhasDosTrabalhadores(tabela, false);
   LimpaEventos();
   m_avisos.clear();
-  const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
   int tomados = 0;
   for (const TTabelaDoESocial tabela : kTabelasDoCaminho) {
     const TDescricaoDaTabela& d = DescricaoDe(tabela);
     if (!Marcado(QLatin1String(d.Evento))) continue;
-    if (!ExisteNoLeiaute(tabela, versao)) {
-      m_avisos << QStringLiteral("%1 não existe no leiaute %2.")
-                      .arg(QLatin1String(d.Evento), NomesDeTVersaoeSocial().at(static_cast<int>(versao)));
+    if (const QString fora = ForaDoLeiaute(tabela); !fora.isEmpty()) {
+      m_avisos << fora;
       continue;
     }
     if (TemColunasDeEvento(tabela)) TomaLinhasEsperando(tabela, tomados);

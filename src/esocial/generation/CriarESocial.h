@@ -19,6 +19,7 @@
 #include <optional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/ArqMenus.h"
 #include "esocial/framework/TiposEventoeSocial.h"
@@ -30,6 +31,10 @@ class TComponenteeSocial;
 class TClssCadMsgeSocial;
 class TeSocialEvento;
 struct TRespostaDoEvento;
+template <typename TItem>
+class TeSocialCollectionDe;
+class TDMRelatorios;
+struct TDadosParaRelatorio;
 
 // Where an event stands after a send or a consultation, as its MSGESOCIAL row
 // and its staging row now hold it.
@@ -162,6 +167,10 @@ class TCriarESocial : public IFormCriarESocial {
 
   // The notes of the last generation: types the layout has no event for.
   const QStringList& Avisos() const { return m_avisos; }
+  // "S-1030 não existe no leiaute veS01_02_00." when the settings' layout has
+  // no event for the table (jobs and schedules left it with S-1.0); empty
+  // otherwise.
+  QString ForaDoLeiaute(TTabelaDoESocial tabela) const;
 
   // Runs at the end of every preparation: a caller that sets the period
   // itself (the shell's --inicio and --fim) does it here.
@@ -213,8 +222,24 @@ class TCriarESocial : public IFormCriarESocial {
   // The S-1000 and S-1005 of the open company, one waiting row each.
   void CriaS1000();
   void CriaS1005();
-  // One S-1020 per marked tax allocation of the period.
+  // One S-1020 per marked tax allocation of the period, one S-1030 per job
+  // position, one S-1050 per work schedule.
   void CriaS1020();
+  void CriaS1030();
+  void CriaS1050();
+  // Their one pattern: the records the report data module's `selecao` gives
+  // for the period (none: `listaVazia` is shown), each one's event filled by
+  // `preenche` (which gives the row's key and the question asked when a row
+  // of that key still waits) and stored as a waiting row of `tabela`, all in
+  // one transaction. A record whose register holds no eSocial code is named
+  // after `rotulo` in one list message and left out.
+  template <typename TCadastro>
+  using TSelecaoDoCadastro = void (TDMRelatorios::*)(const TDadosParaRelatorio&,
+                                                     std::vector<std::unique_ptr<TCadastro>>&);
+  template <typename TRegistro, typename TItem, typename TCadastro, typename TPreenche>
+  void CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, const QString& listaVazia, TTabelaDoESocial tabela,
+                            const QString& colunaDaChave, const QString& rotulo, TeSocialCollectionDe<TItem>& lista,
+                            TPreenche preenche);
   // One admission (S-2200) or bond-less start (S-2300) row per worker the
   // selection gives, each in a transaction of its own; then the worker's
   // status "2". `avisaSeNenhum`: "Nao existem trabalhadores para gerar!".

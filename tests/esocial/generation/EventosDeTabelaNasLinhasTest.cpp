@@ -12,6 +12,7 @@
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(EventosDeTabelaNasLinhas, OpcaoPelaCPNaoInformadaEsvaziaAColunaEAssimVolt
   ASSERT_TRUE(tabela.Grava());
   EXPECT_TRUE(Coluna("SELECT INDOPCCP FROM S1000 WHERE IDS1000 = 7").isNull());
 
-  Insere("INSERT INTO S1000 (IDS1000, INDOPCCP) VALUES (8, '2')");
+  Insere("INSERT INTO S1000 (IDS1000, CLASSTRIB, INDOPCCP) VALUES (8, '07', '2')");
   const std::vector<tpIndOpcCP> esperados{tpIndOpcCP::vNaoInformado, tpIndOpcCP::v2};
   TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisaS1000();
   pesquisa.Primeiro();
@@ -177,9 +178,9 @@ TEST_F(EventosDeTabelaNasLinhas, CodigoForaDaListaEhRecusadoEVazioTomaARegraDaLi
   EXPECT_EQ(vazio.evtTabRubrica().infoRubrica.dadosRubrica().codIncCP, tpCodIncCP::v11);
 }
 
-TEST_F(EventosDeTabelaNasLinhas, HorarioLidoTemSempreUmIntervaloECargoPublicoVemDoAcumulo) {
-  // The writer keeps the last interval; the reader always gives one, also
-  // from empty columns.
+TEST_F(EventosDeTabelaNasLinhas, HorarioLidoSoTemIntervaloComInicioECargoPublicoVemDoAcumulo) {
+  // The writer keeps the last interval; the reader gives it back only when
+  // its start is filled.
   TS1050CollectionItem& escrito = Tabelas().S1050().Novo();
   s1050::TDadosHorContratual& dados = escrito.evtTabHorTur().infoHorContratual.dadosHorContratual();
   dados.durJornada = 480;
@@ -194,22 +195,20 @@ TEST_F(EventosDeTabelaNasLinhas, HorarioLidoTemSempreUmIntervaloECargoPublicoVem
   ASSERT_TRUE(horario.GravaRegistro());
   EXPECT_EQ(Coluna("SELECT HORARIOINTERVALO_INIINTERV FROM S1050").toString(), "1500");
   Insere("INSERT INTO S1050 (IDS1050, IDEHORCONTRATUAL_CODHORCONTRA) VALUES (99, 'H2')");
-  const struct {
-    int durInterv;
-    const char* iniInterv;
-  } esperados[] = {{60, "1500"}, {0, ""}};
   TTabelaDePesquisa& horarios = DMeSocial().TabelaPesquisaS1050();
   horarios.Primeiro();
-  for (const auto& esperado : esperados) {
-    TS1050CollectionItem& lido = Tabelas().S1050().Novo();
-    horario.ItemEvento = &lido;
-    horario.LeRegistro();
-    const THorarioIntervaloCollection& lidos = lido.evtTabHorTur().infoHorContratual.dadosHorContratual().horarioIntervalo;
-    ASSERT_EQ(lidos.Count(), 1);
-    EXPECT_EQ(lidos.Item(0).durInterv, esperado.durInterv);
-    EXPECT_EQ(lidos.Item(0).iniInterv, QLatin1String(esperado.iniInterv));
-    horarios.Proximo();
-  }
+  TS1050CollectionItem& lido = Tabelas().S1050().Novo();
+  horario.ItemEvento = &lido;
+  horario.LeRegistro();
+  const THorarioIntervaloCollection& lidos = lido.evtTabHorTur().infoHorContratual.dadosHorContratual().horarioIntervalo;
+  ASSERT_EQ(lidos.Count(), 1);
+  EXPECT_EQ(lidos.Item(0).durInterv, 60);
+  EXPECT_EQ(lidos.Item(0).iniInterv, "1500");
+  horarios.Proximo();
+  TS1050CollectionItem& semColunas = Tabelas().S1050().Novo();
+  horario.ItemEvento = &semColunas;
+  horario.LeRegistro();
+  EXPECT_EQ(semColunas.evtTabHorTur().infoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 0);
 
   Insere("INSERT INTO S1030 (IDS1030, IDECARGO_CODCARGO, LEICARGO_NRLEI) VALUES (1, 'C1', '123/2010')");
   Insere("INSERT INTO S1030 (IDS1030, IDECARGO_CODCARGO, CARGOPUBLICO_ACUMCARGO, DTLEI) VALUES (2, 'C2', '3', "
@@ -233,6 +232,90 @@ TEST_F(EventosDeTabelaNasLinhas, HorarioLidoTemSempreUmIntervaloECargoPublicoVem
   TS1030CollectionItem& invalido = Tabelas().S1030().Novo();
   cargo.ItemEvento = &invalido;
   EXPECT_THROW(cargo.LeRegistro(), EeSocialException);
+}
+
+// What the employer's row and a schedule's row say once read back, in both
+// programs: the option for the payroll contribution only for its classes, the
+// small-company flag never for a company of class 21 or 22, inscriptions as
+// digits, the municipality only when filled, an interval only with its start.
+TEST_F(EventosDeTabelaNasLinhas, RegrasDaLeituraDoEmpregadorEDoHorario) {
+  struct Caso {
+    const char* classeDaLinha;
+    const char* indOpcCP;
+    const char* indPorte;
+    const char* classeDaEmpresa;
+    tpIndOpcCP opcaoLida;
+    tpSimNao porteLido;
+  };
+  const Caso casos[] = {
+      {"03", "2", "S", "01", tpIndOpcCP::vNaoInformado, tpSimNao::vS},
+      {"07", "2", "N", "01", tpIndOpcCP::v2, tpSimNao::vN},
+      {"08", "1", "S", "21", tpIndOpcCP::v1, tpSimNao::vN},
+      {"21", "2", "S", "22", tpIndOpcCP::v2, tpSimNao::vN},
+      {"07", "", "", "01", tpIndOpcCP::vNaoInformado, tpSimNao::vN},
+      // A class without the option ignores even a value that is no code.
+      {"99", "x", "S", "99", tpIndOpcCP::vNaoInformado, tpSimNao::vS},
+  };
+  TClssCadEmpresa& empresaAtual = EmpresaAtual();
+  const QString classeOriginal = empresaAtual.Perfil.ESocialClassTrib;
+  int id = 0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.classeDaLinha) + "/" + caso.indOpcCP + "/" + caso.indPorte + "/" +
+                 caso.classeDaEmpresa);
+    ++id;
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1000 (IDS1000, CLASSTRIB, INDOPCCP, INDPORTE, IDEEFR, CNPJEFR, NMENTE, CODMUNIC, "
+        "CNPJSOFTHOUSE) VALUES (?, ?, ?, ?, 'N', '11.222.333/000', ?, ?, '12345678/0001')",
+        {id, QString::fromLatin1(caso.classeDaLinha), QString::fromLatin1(caso.indOpcCP),
+         QString::fromLatin1(caso.indPorte), QStringLiteral("MUNICIPIO"),
+         id == 1 ? QVariant(QStringLiteral("3304557")) : QVariant(QMetaType(QMetaType::QString))});
+    ASSERT_TRUE(DMeSocial().AbreTabelas());
+    empresaAtual.Perfil.ESocialClassTrib = QString::fromLatin1(caso.classeDaEmpresa);
+    TS1000CollectionItem& item = Iniciais().S1000().Novo();
+    // The event's own municipality stays when the row's is empty.
+    item.evtInfoEmpregador().infoEmpregador.infoCadastro().infoOP.infoEnte.codMunic = 3550308;
+    TClssESocialS1000 registro;
+    registro.ItemEvento = &item;
+    ASSERT_TRUE(registro.Localiza(QStringLiteral("IDS1000"), id));
+    registro.LeRegistro();
+    const s1000::TInfoCadastro& cadastro = item.evtInfoEmpregador().infoEmpregador.infoCadastro();
+    EXPECT_EQ(cadastro.indOpcCP, caso.opcaoLida);
+    EXPECT_EQ(cadastro.indPorte, caso.porteLido);
+    EXPECT_EQ(cadastro.infoOP.infoEFR.cnpjEFR, "11222333000");
+    ASSERT_EQ(cadastro.softwareHouse.Count(), 1);
+    EXPECT_EQ(cadastro.softwareHouse.Item(0).cnpjSoftHouse, "123456780001");
+    EXPECT_EQ(cadastro.infoOP.infoEnte.codMunic, id == 1 ? 3304557 : 3550308);
+  }
+  empresaAtual.Perfil.ESocialClassTrib = classeOriginal;
+
+  // start, duration, end -> intervals read
+  const struct {
+    const char* inicio;
+    const char* termino;
+    int intervalos;
+  } horarios[] = {{"1200", "1300", 1}, {"12:0", "13:0", 1}, {nullptr, "1300", 0}, {"--", "1300", 0}};
+  for (const auto& h : horarios) {
+    SCOPED_TRACE(h.inicio != nullptr ? h.inicio : "(vazio)");
+    empresa.ExecutaNoESocial("DELETE FROM S1050");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1050 (IDS1050, IDEHORCONTRATUAL_CODHORCONTRA, HORARIOINTERVALO_DURINTERV, "
+        "HORARIOINTERVALO_INIINTERV, HORARIOINTERVALO_TERMINTERV) VALUES (1, 'H1', 60, ?, ?)",
+        {h.inicio != nullptr ? QVariant(QString::fromLatin1(h.inicio)) : QVariant(QMetaType(QMetaType::QString)),
+         QString::fromLatin1(h.termino)});
+    ASSERT_TRUE(DMeSocial().AbreTabelas());
+    DMeSocial().TabelaPesquisaS1050().Primeiro();
+    TS1050CollectionItem& item = Tabelas().S1050().Novo();
+    TClssESocialS1050 registro;
+    registro.ItemEvento = &item;
+    registro.LeRegistro();
+    const THorarioIntervaloCollection& lidos = item.evtTabHorTur().infoHorContratual.dadosHorContratual().horarioIntervalo;
+    ASSERT_EQ(lidos.Count(), h.intervalos);
+    // Start and end go on as stored, punctuation included.
+    if (h.intervalos == 1) {
+      EXPECT_EQ(lidos.Item(0).iniInterv, QLatin1String(h.inicio));
+      EXPECT_EQ(lidos.Item(0).termInterv, QLatin1String(h.termino));
+    }
+  }
 }
 
 TEST_F(EventosDeTabelaNasLinhas, ValoresExatosNaCasaDaColunaEDocumentosSoComDigitos) {

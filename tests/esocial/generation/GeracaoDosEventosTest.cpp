@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <limits>
+#include <tuple>
 
 #include "ESocialTemporario.h"
 #include "IniDoTrabalhador.h"
@@ -421,6 +423,140 @@ TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
   s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020", "--responde", "S"});
   EXPECT_EQ(s.saida, "S-1020;IDS1020=1\n");
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1020"), QStringList{"1"});
+}
+
+// Jobs and schedules of a small company: only the 2.x layouts have their
+// events, so they become waiting rows there and are refused under S-1.x.
+class CargosEHorariosNoLeiaute25 : public GeracaoPelaLinhaDeComando {
+ protected:
+  CargosEHorariosNoLeiaute25() {
+    // id, code, name, CBO, accumulation, special count, exclusive, law, law date, end, status
+    for (const auto& [id, codigo, nome, cbo, acumula, contagem, dedicacao, lei, fim, status] :
+         {std::tuple{1, "GER", "Gerente", "142105", "", "", "", "", "", "1"},
+          {2, "PROF", "Professor", "231105", "2", "1", "", "1234/2020", "", "1"},
+          {3, "TEMP", "Temporario", "142105", "", "", "", "", "2024-03-15", "1"},
+          {4, "OUTRO", "Nao marcado", "142105", "", "", "", "", "", "0"},
+          {5, "RUIM", "Acumulacao ruim", "231105", "9", "1", "S", "", "", "1"}}) {
+      const auto texto = [](const char* t) {
+        return *t ? QVariant(QString::fromLatin1(t)) : QVariant(QMetaType(QMetaType::QString));
+      };
+      empresa.ConsultaEmpresa(
+          "INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO, ACUMULACARGO, CONTAGEMTEMPOESPECIAL, DEDICEXCLUSIVA, "
+          "NRLEICARGO, DATALEI, INIVALIDADE, FIMVALIDADE, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "'2024-01-01', ?, ?)",
+          {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cbo), texto(acumula),
+           texto(contagem), texto(dedicacao), texto(lei),
+           *lei ? QVariant(QDate(2020, 5, 10)) : QVariant(QMetaType(QMetaType::QDate)),
+           *fim ? QVariant(QDate::fromString(fim, Qt::ISODate)) : QVariant(QMetaType(QMetaType::QDate)),
+           QString::fromLatin1(status)});
+    }
+    // Beside the "Sabado" schedule every company gets: one with its break,
+    // one whose break has no start (its end alone is no interval).
+    empresa.ConsultaEmpresa(
+        "INSERT INTO HORARIOS (IDHORARIO, CODIGO, DESCRICAO, HRENTR, HRSAIDA, DURJORNADA, PERHORFLEX, DURINTERVALO, "
+        "INIINTERVALO, TERMINTERVALO, INIVALIDADE, ESOCIALSTATUS) VALUES "
+        "(1, 'H1', 'Comercial', '08:00', '17:00', 480, NULL, 60, '12:00', '13:00', '2024-01-01', '1')");
+    empresa.ConsultaEmpresa(
+        "INSERT INTO HORARIOS (IDHORARIO, CODIGO, DESCRICAO, HRENTR, HRSAIDA, DURJORNADA, PERHORFLEX, DURINTERVALO, "
+        "INIINTERVALO, TERMINTERVALO, INIVALIDADE, ESOCIALSTATUS) VALUES "
+        "(2, 'H2', 'Corrido', '0600', '1200', 360, 'S', 15, NULL, '09:15', '2024-01-01', '1')");
+  }
+  TSaidaDoComando GeraNoPeriodo(const QString& evento, const QStringList& opcoes = {}) {
+    return RodaComando(QStringLiteral(ZEVDB), QStringList{"esocial-gera", empresa.Pasta(), "001", evento, "--inicio",
+                                                          "2024-03-01", "--fim", "2024-03-31"} +
+                                                  opcoes);
+  }
+  void Leiaute(const QString& posicao) {
+    const TSaidaDoComando s =
+        Esocialctl({"configuracao", empresa.Pasta(), "001", "--definir", "Geral/VersaoDF=" + posicao});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  }
+};
+
+TEST_F(CargosEHorariosNoLeiaute25, ViramLinhasEsperandoSoNosLeiautes2x) {
+  // S-1.2, the settings' default: refused, nothing written.
+  for (const QString evento : {"S-1030", "S-1050"}) {
+    const TSaidaDoComando s = GeraNoPeriodo(evento);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.saida.isEmpty());
+    EXPECT_EQ(s.erros, "zevdb: " + evento.toUtf8() + " não existe no leiaute veS01_02_00.\n");
+  }
+  EXPECT_EQ(Coluna("SELECT (SELECT COUNT(*) FROM S1030) + (SELECT COUNT(*) FROM S1050) FROM RDB$DATABASE"),
+            QStringList{"0"});
+
+  Leiaute("2");
+  TSaidaDoComando s = GeraNoPeriodo("S-1030");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1030;IDS1030=1\nS-1030;IDS1030=2\n") << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("Cargo RUIM Acumulacao ruim: Código inválido para")) << s.erros.toStdString();
+  // A private job has no public office; a public one says "N" for an empty
+  // exclusive dedication and carries its law.
+  EXPECT_EQ(Coluna("SELECT IDECARGO_CODCARGO || ';' || DADOSCARGO_NMCARGO || ';' || DADOSCARGO_CODCBO || ';' || "
+                   "IDECARGO_INIVALID || ';' || TRIM(COALESCE(IDECARGO_FIMVALID, '')) || ';' || "
+                   "TRIM(COALESCE(CARGOPUBLICO_ACUMCARGO, '')) || ';' || "
+                   "TRIM(COALESCE(CARGOPUBLICO_CONTAGEMESP, '')) || ';' || "
+                   "TRIM(COALESCE(CARGOPUBLICO_DEDICEXCL, '')) || ';' || TRIM(COALESCE(LEICARGO_NRLEI, '')) || ';' || "
+                   "COALESCE(CAST(DTLEI AS VARCHAR(10)), '') || ';' || OPERACAO || ';' || IDEEMPREGADOR_NRINSC || "
+                   "';' || ESOCIALSTATUS FROM S1030 ORDER BY IDS1030"),
+            (QStringList{"GER;Gerente;142105;2024-01;;;;;;;I;12345678;2",
+                         "PROF;Professor;231105;2024-01;;2;1;N;1234/2020;2020-05-10;I;12345678;2"}));
+
+  s = GeraNoPeriodo("S-1050");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1050;IDS1050=1\nS-1050;IDS1050=2\nS-1050;IDS1050=3\n") << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT IDEHORCONTRATUAL_CODHORCONTRA || ';' || DADOSHORCONTRATUAL_HRENTR || ';' || "
+                   "DADOSHORCONTRATUAL_HRSAIDA || ';' || DADOSHORCONTRATUAL_DURJORNADA || ';' || "
+                   "DADOSHORCONTRAT_PERHORFLEXIVEL || ';' || COALESCE(HORARIOINTERVALO_DURINTERV, '') || ';' || "
+                   "COALESCE(HORARIOINTERVALO_INIINTERV, '') || ';' || COALESCE(HORARIOINTERVALO_TERMINTERV, '') "
+                   "FROM S1050 ORDER BY IDEHORCONTRATUAL_CODHORCONTRA"),
+            (QStringList{"H1;0800;1700;480;N;60;1200;1300", "H2;0600;1200;360;S;;;", "Sabado;0800;1200;240;N;;;"}));
+
+  // Again: each waiting row is asked about; "N", the default, keeps it, "S"
+  // rewrites it in place.
+  s = GeraNoPeriodo("S-1030");
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Cargo GER Gerente ja existe! Gera as informacoes?")) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.isEmpty());
+  empresa.ExecutaNoESocial("UPDATE S1050 SET ESOCIALSTATUS = '5' WHERE IDEHORCONTRATUAL_CODHORCONTRA = 'H1'");
+  s = GeraNoPeriodo("S-1050", {"--responde", "S"});
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Horario H2 ja existe! Gera as informacoes?")) << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("Horario H1 ja existe")) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1050;IDS1050=4\nS-1050;IDS1050=2\nS-1050;IDS1050=3\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1030"), QStringList{"2"});
+
+  // A period before every start: nothing to make.
+  s = RodaComando(QStringLiteral(ZEVDB),
+                  {"esocial-gera", empresa.Pasta(), "001", "S-1030", "--inicio", "2023-06-01", "--fim", "2023-06-30"});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Nao existem cargos para gerar!")) << s.erros.toStdString();
+}
+
+TEST_F(CargosEHorariosNoLeiaute25, AsLinhasViramOsEventosDoLeiaute25) {
+  Leiaute("2");
+  ASSERT_EQ(GeraNoPeriodo("S-1030").status, 0);
+  ASSERT_EQ(GeraNoPeriodo("S-1050").status, 0);
+  // The 2.5 schemas do not ship: signed, the road stops before writing
+  // anything, naming the schema it could not check against.
+  TSaidaDoComando s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1030,S-1050"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("evtTabCargo")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1030,S-1050", "--sem-assinatura"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 6) << s.saida.toStdString();
+  EXPECT_EQ(linhas.last(), "gerados=5");
+  QMap<QString, QByteArray> documentos;
+  for (const QString& linha : linhas.mid(0, 5))
+    documentos[linha.section('\t', 3)] = LeArquivoDeTeste(linha.section('\t', 2, 2));
+  EXPECT_TRUE(documentos["S1030=1"].contains("<codCargo>GER</codCargo>"));
+  EXPECT_FALSE(documentos["S1030=1"].contains("cargoPublico"));
+  for (const char* trecho : {"<codCargo>PROF</codCargo>", "<acumCargo>2</acumCargo>", "<dedicExcl>N</dedicExcl>",
+                             "<nrLei>1234/2020</nrLei>", "<dtLei>2020-05-10</dtLei>"})
+    EXPECT_TRUE(documentos["S1030=2"].contains(trecho)) << trecho;
+  for (const char* trecho : {"<codHorContrat>H1</codHorContrat>", "<hrEntr>0800</hrEntr>", "<hrSaida>1700</hrSaida>",
+                             "<durJornada>480</durJornada>", "<perHorFlexivel>N</perHorFlexivel>"})
+    EXPECT_TRUE(documentos["S1050=1"].contains(trecho)) << trecho;
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquemaRecusado) {
