@@ -131,7 +131,10 @@ const TVerbo kVerbos[] = {
      "omitida), com o filtro de códigos (\"12|20|\"). S-2200 e S-2300: os trabalhadores com status\n"
      "do eSocial 1 das categorias do evento, cada um na sua linha aguardando envio.\n"
      "As perguntas vão para a saída de erros após \"PERGUNTA: \" e recebem --responde ou o seu\n"
-     "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada."},
+     "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada.\n"
+     "S-1210 AAAAMM [--codigo N]: os pagamentos com status do eSocial 1 datados no mês (só os do\n"
+     "trabalhador N com --codigo), um S-1210 por trabalhador com os seus pagamentos e planos de\n"
+     "saúde; os pagamentos usados ficam com status 2. Mostra S-1210;IDS1210_1=n;linhas=k."},
     {"esocial-trabalhador", "<pasta> <empresa> <codigo>", "",
      "lê o trabalhador de código <codigo> do cadastro, como a folha o lê, e mostra os seus dados\n"
      "do eSocial, um elemento por linha (caminho=valor, posições a partir de 0), terminando em\n"

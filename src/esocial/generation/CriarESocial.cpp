@@ -11,6 +11,7 @@
 #include "esocial/framework/EventoDeTabela.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialException.h"
+#include "esocial/generation/CaminhoDoS1210.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -172,6 +173,7 @@ int TCriarESocial::GeraEventosDoBanco() {
       ++tomados;
     }
   }
+  if (Marcado(QStringLiteral("S-1210"))) TomaPagamentosEsperando(tomados);
   return tomados;
 }
 
@@ -193,6 +195,7 @@ void TCriarESocial::DescricaoDoEvento(TTipoEvento tipo, TClssCadMsgeSocial& mens
     case TTipoEvento::teS2300:
     case TTipoEvento::teS1200:
     case TTipoEvento::teS2299:
+    case TTipoEvento::teS1210:
       mensagem.Tipo = TipoEventoToStr(tipo);
       mensagem.Descricao = QStringLiteral("Evento :") + mensagem.Tipo;
       return;
@@ -253,7 +256,7 @@ void TCriarESocial::GravaStatusNaOrigem(const QString& evento, int indice, const
   const auto origem = OrigemDoEvento(gerado.Evento);
   if (!origem) return;
   const auto [tabela, chave] = *origem;
-  ComORegistroDeTabela(tabela, [&](auto& registro) {
+  ComORegistroDoCaminho(tabela, [&](auto& registro) {
     if (!registro.Localiza(QLatin1String(DescricaoDe(tabela).Chave), chave)) return;
     registro.EditaRegistro();
     registro.ESocialStatus = status;
