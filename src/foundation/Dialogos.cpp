@@ -50,6 +50,11 @@ IDialogos* g_dialogos = nullptr;
 
 QString IDialogos::EscolheArquivo(TEscolhaDeArquivo, const QString&, const QString&) { return QString(); }
 
+QString IDialogos::EscolheArquivoParaAbrir(const QString&, const QString& pasta, const QString& filtro,
+                                           const QString&) {
+  return EscolheArquivo(TEscolhaDeArquivo::Abrir, pasta, filtro);
+}
+
 QString IDialogos::CaixaDeEntrada(const QString&, const QString&, const QString& padrao) { return padrao; }
 
 void IDialogos::MostraEspera(const QString& texto) {

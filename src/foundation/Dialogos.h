@@ -22,6 +22,12 @@ class IDialogos {
   // like "HTML (*.HTML)|*.HTML". Empty when the user cancels, which is what a
   // window-less implementation answers.
   virtual QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro);
+  // A file to open, in a window titled `titulo` that starts in `pasta`; a name
+  // typed without extension gets `extensao` ("xml"). Empty when the user
+  // cancels. Without a title of its own an implementation asks as
+  // EscolheArquivo does.
+  virtual QString EscolheArquivoParaAbrir(const QString& titulo, const QString& pasta, const QString& filtro,
+                                          const QString& extensao);
   // A line typed by the user; the default when the user cancels.
   virtual QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao);
   // Why the program waits for another one, shown without asking anything until

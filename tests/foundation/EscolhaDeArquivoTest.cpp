@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -51,6 +52,28 @@ TEST(EscolhaDeArquivo, DialogosDoProgramaDevolvemOEscolhidoOuNadaAoCancelar) {
     qobject_cast<QDialog*>(janela)->accept();
   });
   EXPECT_EQ(qt.CaixaDeEntrada("Senha", "Digite o código:", "123"), "456");
+}
+
+// A file to open: the window says what to choose and starts in the folder given.
+TEST(EscolhaDeArquivo, AberturaComTituloComecaNaPasta) {
+  TDialogosQt qt;
+  QTemporaryDir pasta;
+  QString titulo;
+  QString inicio;
+  QString extensao;
+  QuandoAbrir([&](QWidget* janela) {
+    auto* dialogo = qobject_cast<QFileDialog*>(janela);
+    titulo = dialogo->windowTitle();
+    inicio = dialogo->directory().absolutePath();
+    extensao = dialogo->defaultSuffix();
+    dialogo->reject();
+  });
+  EXPECT_EQ(qt.EscolheArquivoParaAbrir("Selecione o Evento (Arquivo XML)", pasta.path(),
+                                       "Arquivos XML (*.xml)|*.xml|Todos os Arquivos (*.*)|*.*", "xml"),
+            QString());
+  EXPECT_EQ(titulo, "Selecione o Evento (Arquivo XML)");
+  EXPECT_EQ(inicio, QDir(pasta.path()).absolutePath());
+  EXPECT_EQ(extensao, "xml");
 }
 
 TEST(EscolhaDeArquivo, DialogosRoteirizadosRespondemOuReprovam) {

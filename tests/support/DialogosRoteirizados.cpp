@@ -38,6 +38,12 @@ QString TDialogosRoteirizados::EscolheArquivo(TEscolhaDeArquivo, const QString& 
   return arquivo;
 }
 
+QString TDialogosRoteirizados::EscolheArquivoParaAbrir(const QString& titulo, const QString& pasta,
+                                                       const QString& filtro, const QString& extensao) {
+  TitulosDosArquivos << titulo << extensao;
+  return EscolheArquivo(TEscolhaDeArquivo::Abrir, pasta, filtro);
+}
+
 QString TDialogosRoteirizados::CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) {
   return EntradaDeTexto(titulo, pergunta, padrao).value_or(padrao);
 }
@@ -45,6 +51,7 @@ QString TDialogosRoteirizados::CaixaDeEntrada(const QString& titulo, const QStri
 std::optional<QString> TDialogosRoteirizados::EntradaDeTexto(const QString& titulo, const QString& pergunta,
                                                              const QString& padrao) {
   Entradas << pergunta;
+  TitulosDasEntradas << titulo;
   if (m_entradas.empty()) {
     ADD_FAILURE() << "caixa de entrada sem resposta roteirizada: " << titulo.toStdString() << ": "
                   << pergunta.toStdString();
@@ -113,5 +120,7 @@ void TDialogosRoteirizados::Limpa() {
   Listas.clear();
   ArquivosPropostos.clear();
   Entradas.clear();
+  TitulosDasEntradas.clear();
+  TitulosDosArquivos.clear();
   Progressos.clear();
 }

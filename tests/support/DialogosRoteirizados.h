@@ -34,6 +34,9 @@ class TDialogosRoteirizados final : public IDialogos {
   // shown: the work is told to stop at its next step.
   void CancelaNoPasso(int atual);
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
+  // Answered as EscolheArquivo (the folder as the name offered); the title kept.
+  QString EscolheArquivoParaAbrir(const QString& titulo, const QString& pasta, const QString& filtro,
+                                  const QString& extensao) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
   void MostraEspera(const QString& texto) override;
   std::optional<QString> EntradaDeTexto(const QString& titulo, const QString& pergunta,
@@ -49,6 +52,8 @@ class TDialogosRoteirizados final : public IDialogos {
   QList<QPair<QString, QStringList>> Listas;
   QStringList ArquivosPropostos;  // the name and the filter each file choice offered
   QStringList Entradas;           // the prompt of each input box
+  QStringList TitulosDasEntradas;  // the window title of each input box
+  QStringList TitulosDosArquivos;  // the title and the extension of each titled file choice
   QStringList Progressos;         // every progress step, "título: passo"
   bool ProgressoAberto = false;
   int CursorOcupadoNivel = 0;

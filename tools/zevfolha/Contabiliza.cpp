@@ -24,6 +24,7 @@
 #include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
 #include "zevfolha/Ajuda.h"
+#include "zevfolha/OpcoesDoVerbo.h"
 
 namespace {
 
@@ -60,42 +61,30 @@ QDate Data(const QString& opcao, const QString& texto) {
 TOpcoesDaContabilizacao LeOpcoes(const QStringList& argumentos) {
   TOpcoesDaContabilizacao o;
   QString competencia;
-  for (int i = 0; i < argumentos.size(); ++i) {
-    const QString& a = argumentos.at(i);
-    if (!a.startsWith(QLatin1String("--"))) {
-      if (!o.Pasta.isEmpty()) Uso(QStringLiteral("argumento a mais: \"%1\"").arg(a));
-      o.Pasta = a;
-      continue;
-    }
-    if (a == QLatin1String("--nao-importa-eventos")) {
-      o.ImportaEventos = false;
-      continue;
-    }
-    if (a == QLatin1String("--arquivo")) {
-      o.Arquivo = true;
-      continue;
-    }
-    const bool comValor = a == QLatin1String("--competencia") || a == QLatin1String("--de") ||
-                          a == QLatin1String("--ate") || a == QLatin1String("--empresa") ||
-                          a == QLatin1String("--pasta-contabil");
-    if (!comValor) Uso(QStringLiteral("opção desconhecida: %1").arg(a));
-    if (i + 1 >= argumentos.size()) Uso(QStringLiteral("%1 pede um valor").arg(a));
-    const QString v = argumentos.at(++i);
-    if (a == QLatin1String("--competencia")) {
-      static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-      if (!kAnoMes.match(v).hasMatch()) Uso(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(a, v));
-      competencia = v;
-    } else if (a == QLatin1String("--de")) {
-      o.De = Data(a, v);
-    } else if (a == QLatin1String("--ate")) {
-      o.Ate = Data(a, v);
-    } else if (a == QLatin1String("--empresa")) {
-      if (v.trimmed().isEmpty()) Uso(a + QStringLiteral(": código vazio"));
-      o.Empresa = v.trimmed();
-    } else {
-      o.PastaContabil = v;
-    }
-  }
+  const TOpcoesDoVerbo lidas = LeOpcoesDoVerbo(
+      argumentos,
+      {QStringLiteral("--competencia"), QStringLiteral("--de"), QStringLiteral("--ate"), QStringLiteral("--empresa"),
+       QStringLiteral("--pasta-contabil")},
+      {QStringLiteral("--nao-importa-eventos"), QStringLiteral("--arquivo")}, 1,
+      [&o, &competencia](const QString& a, const QString& v) {
+        if (a == QLatin1String("--competencia")) {
+          static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+          if (!kAnoMes.match(v).hasMatch()) Uso(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(a, v));
+          competencia = v;
+        } else if (a == QLatin1String("--de")) {
+          o.De = Data(a, v);
+        } else if (a == QLatin1String("--ate")) {
+          o.Ate = Data(a, v);
+        } else if (a == QLatin1String("--empresa")) {
+          if (v.isEmpty()) Uso(a + QStringLiteral(": código vazio"));
+          o.Empresa = v;
+        } else {
+          o.PastaContabil = v;
+        }
+      });
+  o.Pasta = lidas.Posicionais.value(0);
+  o.ImportaEventos = !lidas.Marcas.contains(QStringLiteral("--nao-importa-eventos"));
+  o.Arquivo = lidas.Marcas.contains(QStringLiteral("--arquivo"));
   if (o.Pasta.isEmpty()) Uso(QStringLiteral("falta a PASTA"));
   if (!competencia.isEmpty()) {
     if (o.De.isValid() || o.Ate.isValid()) Uso(QStringLiteral("--competencia não vai com --de e --ate"));

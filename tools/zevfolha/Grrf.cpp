@@ -10,6 +10,7 @@
 #include "reports/uDMRelatorios.h"
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/OpcoesDoVerbo.h"
 #include "zevfolha/Sefip.h"
 
 namespace {
@@ -24,27 +25,21 @@ struct TOpcoesDaGRRF {
 
 TOpcoesDaGRRF LeOpcoes(const QStringList& argumentos, bool grrf) {
   TOpcoesDaGRRF o;
-  for (int i = 0; i < argumentos.size(); ++i) {
-    const QString& a = argumentos.at(i);
-    if (!a.startsWith(QLatin1String("-"))) {
-      if (!o.Pasta.isEmpty()) Uso(QStringLiteral("argumento a mais: \"%1\"").arg(a));
-      o.Pasta = a;
-    } else if (grrf && a == QLatin1String("--tomador")) {
-      o.Tomador = true;
-    } else {
-      if (i + 1 >= argumentos.size()) Uso(QStringLiteral("%1 pede um valor").arg(a));
-      const QString v = argumentos.at(++i).trimmed();
-      if (a == QLatin1String("--competencia")) o.Competencia = v;
-      else if (a == QLatin1String("--trabalhador")) o.Trabalhador = v;
-      else if (a == QLatin1String("--empresa")) o.Empresa = v;
-      else if (grrf && a == QLatin1String("--data-fgts")) {
-        o.DataFGTS = QDate::fromString(v, QStringLiteral("dd/MM/yyyy"));
-        if (!o.DataFGTS.isValid()) Uso(QStringLiteral("--data-fgts: \"%1\" não é uma data dd/mm/aaaa").arg(v));
-      } else {
-        Uso(QStringLiteral("opção desconhecida: %1").arg(a));
-      }
-    }
-  }
+  QStringList comValor{QStringLiteral("--competencia"), QStringLiteral("--trabalhador"), QStringLiteral("--empresa")};
+  if (grrf) comValor << QStringLiteral("--data-fgts");
+  const TOpcoesDoVerbo lidas = LeOpcoesDoVerbo(
+      argumentos, comValor, grrf ? QStringList{QStringLiteral("--tomador")} : QStringList{}, 1,
+      [&o](const QString& a, const QString& v) {
+        if (a == QLatin1String("--competencia")) o.Competencia = v;
+        else if (a == QLatin1String("--trabalhador")) o.Trabalhador = v;
+        else if (a == QLatin1String("--empresa")) o.Empresa = v;
+        else {
+          o.DataFGTS = QDate::fromString(v, QStringLiteral("dd/MM/yyyy"));
+          if (!o.DataFGTS.isValid()) Uso(QStringLiteral("--data-fgts: \"%1\" não é uma data dd/mm/aaaa").arg(v));
+        }
+      });
+  o.Pasta = lidas.Posicionais.value(0);
+  o.Tomador = lidas.Marcas.contains(QStringLiteral("--tomador"));
   if (o.Pasta.isEmpty()) Uso(QStringLiteral("falta a PASTA"));
   const int mes = o.Competencia.mid(4).toInt();
   if (o.Competencia.size() != 6 || o.Competencia.left(4).toInt() < 1901 || mes < 1 || mes > 12)

@@ -21,6 +21,7 @@
 #include "reports/uDMRelatorios.h"
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
+#include "zevfolha/OpcoesDoVerbo.h"
 #include "zevrel/Imprime.h"
 
 namespace {
@@ -63,44 +64,38 @@ QString Item(const QString& opcao, const QStringList& itens, const QString& codi
 }
 
 TOpcoesDaSefip LeOpcoes(const QStringList& argumentos) {
+  using TT = TEtapasDaRelacaoFGTS;
   TOpcoesDaSefip o;
-  for (int i = 0; i < argumentos.size(); ++i) {
-    const QString& a = argumentos.at(i);
-    if (!a.startsWith(QLatin1String("-"))) {
-      if (!o.Pasta.isEmpty()) Uso(QStringLiteral("argumento a mais: \"%1\"").arg(a));
-      o.Pasta = a;
-      continue;
-    }
-    if (a == QLatin1String("--tomador")) {
-      o.Tomador = true;
-      continue;
-    }
-    if (a == QLatin1String("--recalcula")) {
-      o.Recalcula = true;
-      continue;
-    }
-    if (i + 1 >= argumentos.size()) Uso(QStringLiteral("%1 pede um valor").arg(a));
-    const QString v = argumentos.at(++i);
-    using TT = TEtapasDaRelacaoFGTS;
-    if (a == QLatin1String("--competencia")) o.Competencia = v.trimmed();
-    else if (a == QLatin1String("--empresa")) o.Empresa = v.trimmed();
-    else if (a == QLatin1String("--numero")) o.Numero = v.trimmed();
-    else if (a == QLatin1String("--gps")) o.Gps = v.trimmed();
-    else if (a == QLatin1String("--recolhimento")) o.Recolhimento = Item(a, TT::ItensDoRecolhimentoFGTS(), v);
-    else if (a == QLatin1String("--modalidade")) o.Modalidade = Item(a, TT::ItensDaModalidade().mid(1), v);
-    else if (a == QLatin1String("--indicador-fgts")) o.IndicadorFGTS = Item(a, TT::ItensDoIndicadorFGTS(), v);
-    else if (a == QLatin1String("--indicador-gps")) o.IndicadorGPS = Item(a, TT::ItensDoIndicadorGPS(), v);
-    else if (a == QLatin1String("--data-fgts")) o.DataFGTS = Data(a, v);
-    else if (a == QLatin1String("--data-gps")) o.DataGPS = Data(a, v);
-    else if (a == QLatin1String("--departamento")) o.Departamento = v.trimmed();
-    else if (a == QLatin1String("--faturas")) o.Faturas = Quantia(a, v);
-    else if (a == QLatin1String("--devido")) o.Devido = Quantia(a, v);
-    else if (a == QLatin1String("--compensacao")) o.Compensacao = Quantia(a, v);
-    else if (a == QLatin1String("--rural")) o.Rural = Quantia(a, v);
-    else if (a == QLatin1String("--desportivo")) o.Desportivo = Quantia(a, v);
-    else if (a == QLatin1String("--relatorio")) o.Relatorio = QFileInfo(v).absoluteFilePath();
-    else Uso(QStringLiteral("opção desconhecida: %1").arg(a));
-  }
+  const TOpcoesDoVerbo lidas = LeOpcoesDoVerbo(
+      argumentos,
+      {QStringLiteral("--competencia"), QStringLiteral("--empresa"), QStringLiteral("--numero"), QStringLiteral("--gps"),
+       QStringLiteral("--recolhimento"), QStringLiteral("--modalidade"), QStringLiteral("--indicador-fgts"),
+       QStringLiteral("--indicador-gps"), QStringLiteral("--data-fgts"), QStringLiteral("--data-gps"),
+       QStringLiteral("--departamento"), QStringLiteral("--faturas"), QStringLiteral("--devido"),
+       QStringLiteral("--compensacao"), QStringLiteral("--rural"), QStringLiteral("--desportivo"),
+       QStringLiteral("--relatorio")},
+      {QStringLiteral("--tomador"), QStringLiteral("--recalcula")}, 1, [&o](const QString& a, const QString& v) {
+        if (a == QLatin1String("--competencia")) o.Competencia = v;
+        else if (a == QLatin1String("--empresa")) o.Empresa = v;
+        else if (a == QLatin1String("--numero")) o.Numero = v;
+        else if (a == QLatin1String("--gps")) o.Gps = v;
+        else if (a == QLatin1String("--recolhimento")) o.Recolhimento = Item(a, TT::ItensDoRecolhimentoFGTS(), v);
+        else if (a == QLatin1String("--modalidade")) o.Modalidade = Item(a, TT::ItensDaModalidade().mid(1), v);
+        else if (a == QLatin1String("--indicador-fgts")) o.IndicadorFGTS = Item(a, TT::ItensDoIndicadorFGTS(), v);
+        else if (a == QLatin1String("--indicador-gps")) o.IndicadorGPS = Item(a, TT::ItensDoIndicadorGPS(), v);
+        else if (a == QLatin1String("--data-fgts")) o.DataFGTS = Data(a, v);
+        else if (a == QLatin1String("--data-gps")) o.DataGPS = Data(a, v);
+        else if (a == QLatin1String("--departamento")) o.Departamento = v;
+        else if (a == QLatin1String("--faturas")) o.Faturas = Quantia(a, v);
+        else if (a == QLatin1String("--devido")) o.Devido = Quantia(a, v);
+        else if (a == QLatin1String("--compensacao")) o.Compensacao = Quantia(a, v);
+        else if (a == QLatin1String("--rural")) o.Rural = Quantia(a, v);
+        else if (a == QLatin1String("--desportivo")) o.Desportivo = Quantia(a, v);
+        else o.Relatorio = QFileInfo(v).absoluteFilePath();
+      });
+  o.Pasta = lidas.Posicionais.value(0);
+  o.Tomador = lidas.Marcas.contains(QStringLiteral("--tomador"));
+  o.Recalcula = lidas.Marcas.contains(QStringLiteral("--recalcula"));
   if (o.Pasta.isEmpty()) Uso(QStringLiteral("falta a PASTA"));
   const int mes = o.Competencia.mid(4).toInt();
   if (o.Competencia.size() != 6 || o.Competencia.left(4).toInt() < 1901 || mes < 1 || mes > 13)

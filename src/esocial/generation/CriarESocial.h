@@ -164,6 +164,31 @@ class TCriarESocial : public IFormCriarESocial {
   // itself (the shell's --inicio and --fim) does it here.
   std::function<void(TCriarESocial&)> AoPreparar;
 
+  // --- identifier queries, download and event files
+
+  // Each asks its values (window "WebServices: Consulta Identificadores
+  // Eventos Empregador" and the like) and stops, false, when one is
+  // cancelled; the query runs with the employer of edtIdEmpregador
+  // (Opcoes.IdEmpregador), its answer into MemoResp and its lines into
+  // MemoDados. A period that is no date, an event type that is no code or a
+  // failing service raise.
+  bool btnConsIdeEveEmpClick();
+  bool btnConsIdeEveTabClick();
+  bool btnConsIdeEveTrabClick();
+  // By Id when one is typed, else by receipt.
+  bool btnDownloadEventosClick();
+  // "Carregar XML" and "Carregar INI": the events of a file chosen from
+  // PathSalvar added to the containers (not emptied first), then MemoResp
+  // holds the success line and each saved file ("Evento Salvo: ...xml").
+  // False, and nothing changed, when the user chose no file; a file the
+  // framework refuses raises.
+  bool btnCarregarXMLClick() { return CarregaArquivoDeEventos(true); }
+  bool btnCarregarINIClick() { return CarregaArquivoDeEventos(false); }
+  bool CarregaArquivoDeEventos(bool xml);
+  // What a load shows: the success line, " ", then "Tipo Evento.: S-1010" and
+  // "Evento Salvo: <arquivo>.xml" per file the last save wrote.
+  QStringList LinhasDaCarga(bool xml);
+
   // --- IFormCriarESocial
   void PreparaFormulario() override;
   void EscondePanelOpcoes() override { m_panelOpcoesVisivel = !m_panelOpcoesVisivel; }

@@ -6,7 +6,9 @@
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/IEventoeSocial.h"
+#include "esocial/framework/RetConsultaIdentEvt.h"
 #include "esocial/framework/RetConsultaLote.h"
+#include "esocial/framework/RetDownloadEvt.h"
 #include "esocial/framework/RetEnvioLote.h"
 #include "esocial/framework/eSocialWebServices.h"
 #include "esocial/framework/esConversaoeSocial.h"
@@ -149,4 +151,43 @@ TRespostaDoLote RespostaDaConsulta(TComponenteeSocial& componente) {
     resposta.Eventos.append(evento);
   }
   return resposta;
+}
+
+QStringList LinhasDaConsultaIdent(const TRetConsultaIdentEvt& resposta) {
+  QStringList linhas;
+  BlocoDoCabecalho(linhas, resposta.status);
+  const TRetIdentEvtsCollection& eventos = resposta.RetIdentEvts;
+  linhas << QString()
+         << QStringLiteral("Qtde Total de Eventos na Consulta: ") + QString::number(eventos.qtdeTotEvtsConsulta)
+         << QStringLiteral("dhUltimo Evento Retornado: ") + MomentoDoLote(eventos.dhUltimoEvtRetornado);
+  for (qsizetype i = 0; i < eventos.Count(); ++i)
+    linhas << QStringLiteral("Identificação do Evento:") << QString()
+           << QStringLiteral(" - ID Evento: ") + eventos.Item(i).id
+           << QStringLiteral(" - Nr Recibo: ") + eventos.Item(i).nrRec;
+  return linhas;
+}
+
+QStringList LinhasDoDownload(const TRetDownloadEvt& resposta) {
+  QStringList linhas;
+  BlocoDoCabecalho(linhas, resposta.status);
+  for (qsizetype i = 0; i < resposta.arquivo.Count(); ++i) {
+    const TArquivoCollectionItem& arquivo = resposta.arquivo.Item(i);
+    linhas << QStringLiteral("Arquivo:");
+    BlocoDoCabecalho(linhas, arquivo.status);
+    linhas << QString() << QStringLiteral(" - ID Evento: ") + arquivo.Id
+           << QStringLiteral(" - Nr Recibo: ") + arquivo.nrRecibo << QString()
+           << QStringLiteral("** Na propriedade: arquivo.Items[i].XML contem o XML do evento retornado")
+           << QStringLiteral("** Esse XML também é salvo em disco.");
+  }
+  return linhas;
+}
+
+TRespostaDaConsulta RespostaDaConsultaIdent(TComponenteeSocial& componente) {
+  TConsultaIdentEventos& consulta = componente.WebServices().ConsultaIdentEventos;
+  return {consulta.RetWS, LinhasDaConsultaIdent(consulta.RetConsultaIdentEvt())};
+}
+
+TRespostaDaConsulta RespostaDoDownload(TComponenteeSocial& componente) {
+  TDownloadEventos& download = componente.WebServices().DownloadEventos;
+  return {download.RetWS, LinhasDoDownload(download.RetDownloadEvt())};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the eSocial form lists of a lot's answers (its "Dados" page), and
-// which lot group an event goes in.
+// What the eSocial form lists of a lot's answers, of the identifier queries
+// and of the downloads (its "Dados" page), and which lot group an event goes
+// in.
 
 #include <QDateTime>
 #include <QList>
@@ -79,3 +80,21 @@ struct TRespostaDoLote {
 };
 TRespostaDoLote RespostaDoEnvio(TComponenteeSocial& componente);
 TRespostaDoLote RespostaDaConsulta(TComponenteeSocial& componente);
+
+class TRetConsultaIdentEvt;
+class TRetDownloadEvt;
+
+// An identifier query's answer: the head, how many events matched and the
+// moment of the last one returned, then each event's Id and receipt.
+QStringList LinhasDaConsultaIdent(const TRetConsultaIdentEvt& resposta);
+// A download's answer: the head, then each file's own answer, Id and receipt.
+QStringList LinhasDoDownload(const TRetDownloadEvt& resposta);
+
+// The component's last identifier query or download as the form shows it:
+// the service's answer and its lines.
+struct TRespostaDaConsulta {
+  QString Texto;
+  QStringList Linhas;
+};
+TRespostaDaConsulta RespostaDaConsultaIdent(TComponenteeSocial& componente);
+TRespostaDaConsulta RespostaDoDownload(TComponenteeSocial& componente);

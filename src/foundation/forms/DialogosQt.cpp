@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QScreen>
@@ -61,13 +62,29 @@ QString FiltroDoDialogo(const QString& filtro) {
   return descricoes.join(QStringLiteral(";;"));
 }
 
-QString TDialogosQt::EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) {
-  QFileDialog dialogo(QApplication::activeWindow(), QString(), proposto, FiltroDoDialogo(filtro));
+namespace {
+
+QString EscolheNoDialogo(TEscolhaDeArquivo escolha, const QString& titulo, const QString& proposto,
+                         const QString& filtro, const QString& extensao) {
+  QFileDialog dialogo(QApplication::activeWindow(), titulo, proposto, FiltroDoDialogo(filtro));
   dialogo.setAcceptMode(escolha == TEscolhaDeArquivo::Salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogo.setFileMode(escolha == TEscolhaDeArquivo::Salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!proposto.isEmpty()) dialogo.selectFile(proposto);
+  if (!extensao.isEmpty()) dialogo.setDefaultSuffix(extensao);
+  // A folder is where the dialog starts; only a file's name is offered.
+  if (!proposto.isEmpty() && !QFileInfo(proposto).isDir()) dialogo.selectFile(proposto);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
   return dialogo.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString TDialogosQt::EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) {
+  return EscolheNoDialogo(escolha, QString(), proposto, filtro, QString());
+}
+
+QString TDialogosQt::EscolheArquivoParaAbrir(const QString& titulo, const QString& pasta, const QString& filtro,
+                                             const QString& extensao) {
+  return EscolheNoDialogo(TEscolhaDeArquivo::Abrir, titulo, pasta, filtro, extensao);
 }
 
 QString TDialogosQt::CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) {

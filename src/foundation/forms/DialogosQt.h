@@ -21,6 +21,8 @@ class TDialogosQt final : public IDialogos {
   QString Pergunta(const QString& pergunta, const QString& padrao) override;
   void CursorOcupado(bool ocupado) override;
   QString EscolheArquivo(TEscolhaDeArquivo escolha, const QString& proposto, const QString& filtro) override;
+  QString EscolheArquivoParaAbrir(const QString& titulo, const QString& pasta, const QString& filtro,
+                                  const QString& extensao) override;
   QString CaixaDeEntrada(const QString& titulo, const QString& pergunta, const QString& padrao) override;
   // A small window over the others, with no button: the wait it tells of
   // blocks this program until the other one is done.

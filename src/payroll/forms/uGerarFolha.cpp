@@ -146,12 +146,8 @@ void TGeraFolha::showEvent(QShowEvent* evento) {
   TFormBasico::showEvent(evento);
   if (m_aberta) return;
   m_aberta = true;
+  if (!AbreTabelasDaJanelaDoMes(*this)) return;
   const QDate hoje = DataAtual.isValid() ? DataAtual : QDate::currentDate();
-  if (!AbreTabelasDoLote(hoje)) {
-    QTimer::singleShot(0, this, &QWidget::close);
-    return;
-  }
-  DMPrincipal().TabelaPesquisaCadEmpresas().Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
   const bool departamentos = EmpresaAtual().UsaDepartamentos;
   mLabelDepartamento->setVisible(departamentos);
   mDepartamento->setVisible(departamentos);

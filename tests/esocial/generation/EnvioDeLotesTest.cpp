@@ -3,14 +3,17 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include "ESocialTemporario.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
+#include "framework/RetornosDeTeste.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
+#include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/EnviaPendentes.h"
@@ -40,7 +43,11 @@ class EnvioDeLotes : public ::testing::Test {
     GravaArquivoDeTeste(servicos, "[eSocial_H]\nEnviarLoteEventos=" + url +
                                       "/servicos/empregador/enviarloteeventos/WsEnviarLoteEventos.svc\n"
                                       "ConsultarLoteEventos=" + url +
-                                      "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n");
+                                      "/servicos/empregador/consultarloteeventos/WsConsultarLoteEventos.svc\n"
+                                      "ConsultarIdentificadoresEventos=" + url +
+                                      "/servicos/empregador/dwlcirurgico/WsConsultarIdentificadoresEventos.svc\n"
+                                      "DownloadEventos=" + url +
+                                      "/servicos/empregador/dwlcirurgico/WsSolicitarDownloadEventos.svc\n");
     TCriarESocial configuracao;
     configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
     configuracao.Opcoes.Senha = SenhaDaPKI();
@@ -330,6 +337,281 @@ TEST_F(EnvioDeLotes, EsocialctlEnviaPendentes) {
                                  QStringList{"envia-pendentes", empresa.Pasta(), "001", "--eventos", "X"},
                                  QStringList{"consulta-pendentes", empresa.Pasta(), "001", "1", "2"}})
     EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL), uso).status, 2) << uso.join(' ').toStdString();
+}
+
+
+// --- what the government holds, asked and downloaded; event files loaded
+
+const QString kServicoIdent = QStringLiteral(
+    "http://www.esocial.gov.br/servicos/empregador/consulta/identificadores-eventos/v1_0_0/"
+    "ServicoConsultarIdentificadoresEventos/ConsultarIdentificadoresEventos");
+const QString kServicoDownload = QStringLiteral(
+    "http://www.esocial.gov.br/servicos/empregador/download/solicitacao/v1_0_0/ServicoSolicitarDownloadEventos/"
+    "SolicitarDownloadEventos");
+
+QByteArray RespostaSoap(const QString& operacao, const QByteArray& resultado) {
+  const QByteArray op = operacao.toUtf8();
+  return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><" + op +
+         "Response xmlns=\"http://www.esocial.gov.br\"><" + op + "Result>" + resultado + "</" + op + "Result></" +
+         op + "Response></s:Body></s:Envelope>";
+}
+
+class ConsultasAoGoverno : public EnvioDeLotes {};
+
+// Each query asks its values in its own window, sends them for the employer
+// of the form, and lists what the government holds.
+TEST_F(ConsultasAoGoverno, IdentificadoresPerguntamEnviamEListam) {
+  struct TCaso {
+    bool (TCriarESocial::*comando)();
+    QString tipo;  // of the service's operation
+    QString titulo;
+    QStringList perguntas;
+    QStringList respostas;
+    QList<QByteArray> noPedido;
+    QList<QByteArray> foraDoPedido;
+  };
+  const QList<TCaso> casos{
+      {&TCriarESocial::btnConsIdeEveEmpClick,
+       "Empregador",
+       "WebServices: Consulta Identificadores Eventos Empregador",
+       {"Tipo do Evento no formato S-xxxx", "Perido de apuracao no formato 01/MM/AAAA"},
+       {"S-1200", "01/03/2024"},
+       {"<tpEvt>S-1200</tpEvt>", "<perApur>2024-03</perApur>"}},
+      {&TCriarESocial::btnConsIdeEveTabClick,
+       "Tabela",
+       "WebServices: Consulta Identificadores Eventos Tabela",
+       {"Tipo do Evento no formato S-xxxx", "Chave do Evento", "Data Inicial", "Data Final"},
+       {"S-1010", "1001", "01/03/2024 08:30", "até hoje"},
+       {"<tpEvt>S-1010</tpEvt>", "<chEvt>1001</chEvt>", "<dtIni>2024-03-01T08:30:00</dtIni>"},
+       {"<dtFim>"}},
+      {&TCriarESocial::btnConsIdeEveTrabClick,
+       "Trabalhador",
+       "WebServices: Consulta Identificadores Eventos Trabalhador",
+       {"CPF Trabalhador", "Data Inicial", "Data Final"},
+       {"12345678909", "01/03/2024", "31/03/2024 18:00:00"},
+       {"<cpfTrab>12345678909</cpfTrab>", "<dtIni>2024-03-01T00:00:00</dtIni>",
+        "<dtFim>2024-03-31T18:00:00</dtFim>"}},
+  };
+  TServicoFalso::TCenario cenario;
+  for (const TCaso& caso : casos)
+    cenario.acoes.insert(kServicoIdent + caso.tipo, {200, RespostaSoap("ConsultarIdentificadoresEventos" + caso.tipo,
+                                                                         IdentificadoresEncontrados())});
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+
+  for (qsizetype i = 0; i < casos.size(); ++i) {
+    const TCaso& caso = casos.at(i);
+    SCOPED_TRACE(caso.tipo.toStdString());
+    auto form = Form();
+    form->Opcoes.IdEmpregador = QStringLiteral("12345678000195");
+    empresa.Dialogos.Limpa();
+    for (const QString& resposta : caso.respostas) empresa.Dialogos.RespondeEntrada(resposta);
+    ASSERT_TRUE((form.get()->*caso.comando)());
+    EXPECT_EQ(empresa.Dialogos.Entradas, caso.perguntas);
+    EXPECT_EQ(empresa.Dialogos.TitulosDasEntradas, QStringList(caso.perguntas.size(), caso.titulo));
+
+    const QList<TRequisicaoGravada> pedidos = falso.Requisicoes();
+    ASSERT_EQ(pedidos.size(), i + 1);
+    EXPECT_EQ(pedidos.last().cabecalhos.value("soapaction"), '"' + (kServicoIdent + caso.tipo).toUtf8() + '"');
+    EXPECT_TRUE(pedidos.last().corpo.contains("<nrInsc>12345678</nrInsc>"));
+    for (const QByteArray& trecho : caso.noPedido)
+      EXPECT_TRUE(pedidos.last().corpo.contains(trecho)) << trecho.toStdString();
+    for (const QByteArray& trecho : caso.foraDoPedido)
+      EXPECT_FALSE(pedidos.last().corpo.contains(trecho)) << trecho.toStdString();
+
+    EXPECT_TRUE(form->MemoResp.join('\n').contains("<qtdeTotEvtsConsulta>3</qtdeTotEvtsConsulta>"));
+    EXPECT_EQ(form->MemoDados,
+              (QStringList{"", "Código Retorno: 200", "Mensagem: Consulta realizada com sucesso.", "",
+                           "Qtde Total de Eventos na Consulta: 3", "dhUltimo Evento Retornado: 05/03/2024 10:11:12",
+                           "Identificação do Evento:", "", " - ID Evento: ID1123456780000002024030100000000001",
+                           " - Nr Recibo: 1.2.0000000000000000101", "Identificação do Evento:", "",
+                           " - ID Evento: ID1123456780000002024030100000000002",
+                           " - Nr Recibo: 1.2.0000000000000000102", "Identificação do Evento:", "",
+                           " - ID Evento: ID1123456780000002024030100000000003",
+                           " - Nr Recibo: 1.2.0000000000000000103"}));
+  }
+}
+
+// Nothing is asked of the government before every value is there and makes
+// sense: a cancelled question stops quietly, a period that is no date and an
+// event type that is no code stop with the reason.
+TEST_F(ConsultasAoGoverno, CanceladaOuMalDigitadaNadaPede) {
+  const TServicoFalso falso;
+  Configura(falso.Porta());
+  auto form = Form();
+  empresa.Dialogos.RespondeEntrada("S-1010");
+  empresa.Dialogos.CancelaEntrada();
+  EXPECT_FALSE(form->btnConsIdeEveTabClick());
+  EXPECT_EQ(empresa.Dialogos.Entradas.size(), 2);  // the dates were never asked
+  empresa.Dialogos.CancelaEntrada();
+  EXPECT_FALSE(form->btnDownloadEventosClick());
+
+  empresa.Dialogos.RespondeEntrada("S-1200");
+  empresa.Dialogos.RespondeEntrada("março de 2024");
+  try {
+    form->btnConsIdeEveEmpClick();
+    ADD_FAILURE() << "um período que não é data foi aceito";
+  } catch (const std::exception& erro) {
+    EXPECT_EQ(QString::fromUtf8(erro.what()), "'março de 2024' não é uma data válida");
+  }
+  empresa.Dialogos.RespondeEntrada("1200");
+  empresa.Dialogos.RespondeEntrada("01/03/2024");
+  try {
+    form->btnConsIdeEveEmpClick();
+    ADD_FAILURE() << "um tipo que não é código foi aceito";
+  } catch (const dfe::EDFeException& erro) {
+    EXPECT_EQ(erro.Texto(), "Tipo do Evento inválido: \"1200\" (use o formato S-xxxx).");
+  }
+  EXPECT_TRUE(falso.Requisicoes().isEmpty());
+  EXPECT_TRUE(form->MemoDados.isEmpty());
+  EXPECT_TRUE(form->MemoResp.isEmpty());
+}
+
+// With an Id and a receipt typed, the download asks by Id; each file of the
+// answer is listed with its own answer.
+TEST_F(ConsultasAoGoverno, DownloadPeloIdQuandoDigitadoSenaoPeloRecibo) {
+  TServicoFalso::TCenario cenario;
+  for (const QString& tipo : {QStringLiteral("PorId"), QStringLiteral("PorNrRecibo")})
+    cenario.acoes.insert(kServicoDownload + tipo,
+                         {200, RespostaSoap("SolicitarDownloadEventos" + tipo, DownloadComEventoERecibo())});
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  auto form = Form();
+  empresa.Dialogos.RespondeEntrada("ID1123456780000002024030100000000001");
+  empresa.Dialogos.RespondeEntrada("1.2.0000000000000000101");
+  ASSERT_TRUE(form->btnDownloadEventosClick());
+  EXPECT_EQ(empresa.Dialogos.Entradas, (QStringList{"Por ID", "Por Nr Recibo"}));
+  EXPECT_EQ(empresa.Dialogos.TitulosDasEntradas.value(0), "WebServices: Download Eventos");
+  const TRequisicaoGravada porId = falso.Requisicoes().at(0);
+  EXPECT_EQ(porId.cabecalhos.value("soapaction"), '"' + (kServicoDownload + "PorId").toUtf8() + '"');
+  EXPECT_TRUE(porId.corpo.contains("<id>ID1123456780000002024030100000000001</id>"));
+  EXPECT_FALSE(porId.corpo.contains("<nrRec>"));
+  const QStringList arquivo{"Arquivo:",
+                            "",
+                            "Código Retorno: ",
+                            "Mensagem: ",
+                            "",
+                            " - ID Evento: ",
+                            " - Nr Recibo: ",
+                            "",
+                            "** Na propriedade: arquivo.Items[i].XML contem o XML do evento retornado",
+                            "** Esse XML também é salvo em disco."};
+  QStringList esperado{"", "Código Retorno: 200", "Mensagem: Solicitação processada com sucesso."};
+  esperado << arquivo << arquivo;
+  esperado[5] += "200";
+  esperado[6] += "Evento encontrado.";
+  esperado[8] += "ID1123456780000002024030100000000001";
+  esperado[9] += "1.2.0000000000000000101";
+  esperado[15] += "404";
+  esperado[16] += "Evento não encontrado.";
+  EXPECT_EQ(form->MemoDados, esperado);
+
+  empresa.Dialogos.RespondeEntrada("");
+  empresa.Dialogos.RespondeEntrada("1.2.0000000000000000101");
+  ASSERT_TRUE(form->btnDownloadEventosClick());
+  const TRequisicaoGravada porRecibo = falso.Requisicoes().at(1);
+  EXPECT_EQ(porRecibo.cabecalhos.value("soapaction"), '"' + (kServicoDownload + "PorNrRecibo").toUtf8() + '"');
+  EXPECT_TRUE(porRecibo.corpo.contains("<nrRec>1.2.0000000000000000101</nrRec>"));
+}
+
+class CargaDeArquivos : public EnvioDeLotes {
+ protected:
+  // Sample events of `tipos` built, signed and saved as files of their own,
+  // apart from the form's folders.
+  QStringList ArquivosDeEventos(const QList<TTipoEvento>& tipos) {
+    auto origem = Form();
+    TDadosDoExemplo dados;
+    dados.NrInsc = QStringLiteral("12345678000195");
+    dados.Hoje = QDate(2026, 12, 14);
+    GeraEventosExemplo(origem->ComponenteeSocial1(), tipos, dados);
+    origem->ComponenteeSocial1().GeraEventos();
+    QStringList arquivos;
+    const TGeradosCollection& gerados = origem->ComponenteeSocial1().Eventos().Gerados();
+    for (qsizetype i = 0; i < gerados.Count(); ++i) {
+      arquivos << m_pasta.filePath(QStringLiteral("evento%1.xml").arg(i));
+      EXPECT_TRUE(QFile::copy(gerados.Item(i).NomeArquivo + ".xml", arquivos.last()));
+    }
+    return arquivos;
+  }
+};
+
+// Files loaded one after the other add up in the containers and go out as
+// one lot with the Ids they were signed with.
+TEST_F(CargaDeArquivos, XmlsSeSomamESaemComSeusIds) {
+  const QStringList arquivos = ArquivosDeEventos({TTipoEvento::teS1070, TTipoEvento::teS1070});
+  ASSERT_EQ(arquivos.size(), 2);
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  auto form = Form();
+  TComponenteeSocial& componente = form->ComponenteeSocial1();
+  componente.Configuracoes().Arquivos().Salvar = true;
+
+  empresa.Dialogos.RespondeArquivo(arquivos.at(0));
+  ASSERT_TRUE(form->btnCarregarXMLClick());
+  EXPECT_EQ(empresa.Dialogos.TitulosDosArquivos, (QStringList{"Selecione o Evento (Arquivo XML)", "xml"}));
+  EXPECT_EQ(empresa.Dialogos.ArquivosPropostos,
+            (QStringList{componente.Configuracoes().Arquivos().PathSalvar,
+                         "Arquivos XML (*.xml)|*.xml|Todos os Arquivos (*.*)|*.*"}));
+  empresa.Dialogos.RespondeArquivo(arquivos.at(1));
+  ASSERT_TRUE(form->btnCarregarXMLClick());
+  EXPECT_EQ(form->PaginaAtual, 2);
+  const TGeradosCollection& gerados = componente.Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 2);
+  EXPECT_EQ(form->MemoResp, (QStringList{"XML de Eventos Carregado com Sucesso!", " ", "Tipo Evento.: S-1070",
+                                         "Evento Salvo: " + gerados.Item(0).NomeArquivo + ".xml",
+                                         "Tipo Evento.: S-1070",
+                                         "Evento Salvo: " + gerados.Item(1).NomeArquivo + ".xml"}));
+  EXPECT_TRUE(QFileInfo::exists(gerados.Item(1).NomeArquivo + ".xml"));
+  QStringList ids;
+  for (const QString& arquivo : arquivos) {
+    const QByteArray xml = LeArquivoDeTeste(arquivo);
+    const qsizetype inicio = xml.indexOf("Id=\"") + 4;
+    ids << QString::fromLatin1(xml.mid(inicio, 36));
+  }
+
+  // A choice cancelled changes nothing.
+  empresa.Dialogos.RespondeArquivo(QString());
+  EXPECT_FALSE(form->btnCarregarXMLClick());
+  EXPECT_EQ(form->MemoResp.first(), "XML de Eventos Carregado com Sucesso!");
+  EXPECT_EQ(componente.Eventos().Count(), 2);
+
+  ASSERT_TRUE(form->btnEnviarClick());
+  const QByteArray lote = falso.Requisicoes().first().corpo;
+  EXPECT_EQ(lote.count("<evento Id="), 2);
+  for (const QString& id : ids) EXPECT_TRUE(lote.contains("<evento Id=\"" + id.toUtf8() + "\">")) << id.toStdString();
+}
+
+// An INI file is read by its event's reader; a file the framework cannot read
+// stops the load with its reason and keeps the answer page as it was.
+TEST_F(CargaDeArquivos, IniELeituraRecusada) {
+  auto form = Form();
+  form->ComponenteeSocial1().Configuracoes().Arquivos().Salvar = true;
+  const QString ini = m_pasta.filePath("exclusao.ini");
+  GravaArquivoDeTeste(ini,
+                      "[evtExclusao]\n[ideEvento]\nprocEmi=1\nverProc=1.0\n[ideEmpregador]\ntpInsc=1\n"
+                      "nrInsc=12345678000195\n[infoExclusao]\ntpEvento=S-2200\nnrRecEvt=1.1.1234567890123456789\n"
+                      "[ideTrabalhador]\ncpfTrab=12345678909\n");
+  empresa.Dialogos.RespondeArquivo(ini);
+  ASSERT_TRUE(form->btnCarregarINIClick());
+  EXPECT_EQ(empresa.Dialogos.TitulosDosArquivos, (QStringList{"Selecione o Evento (Arquivo INI)", "ini"}));
+  EXPECT_EQ(empresa.Dialogos.ArquivosPropostos.value(1), "Arquivos INI (*.ini)|*.ini|Todos os Arquivos (*.*)|*.*");
+  ASSERT_EQ(form->MemoResp.size(), 4);
+  EXPECT_EQ(form->MemoResp.at(0), "INI de Eventos Carregado com Sucesso!");
+  EXPECT_EQ(form->MemoResp.at(2), "Tipo Evento.: S-3000");
+
+  const QString estranho = m_pasta.filePath("estranho.xml");
+  GravaArquivoDeTeste(estranho, "<nada/>");
+  empresa.Dialogos.RespondeArquivo(estranho);
+  try {
+    form->btnCarregarXMLClick();
+    ADD_FAILURE() << "arquivo sem evento aceito";
+  } catch (const dfe::EDFeException& erro) {
+    EXPECT_EQ(erro.Texto(), "Nenhum evento reconhecido no arquivo " + estranho + ".");
+  }
+  EXPECT_EQ(form->MemoResp.at(0), "INI de Eventos Carregado com Sucesso!");
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Count(), 1);
 }
 
 }  // namespace

@@ -331,7 +331,13 @@ QWidget* TFormCriarESocial::MontaComandos() {
       {"btnGerar", &TFormCriarESocial::btnGerarClick},
       {"btnEnviar", &TFormCriarESocial::btnEnviarClick},
       {"btnConsultar", &TFormCriarESocial::btnConsultarClick},
-      {"btnGerarEnviar", &TFormCriarESocial::btnGerarEnviarClick}};
+      {"btnGerarEnviar", &TFormCriarESocial::btnGerarEnviarClick},
+      {"btnCarregarXML", &TFormCriarESocial::btnCarregarXMLClick},
+      {"btnCarregarINI", &TFormCriarESocial::btnCarregarINIClick},
+      {"btnConsIdeEveEmp", &TFormCriarESocial::btnConsIdeEveEmpClick},
+      {"btnConsIdeEveTab", &TFormCriarESocial::btnConsIdeEveTabClick},
+      {"btnConsIdeEveTrab", &TFormCriarESocial::btnConsIdeEveTrabClick},
+      {"btnDownloadEventos", &TFormCriarESocial::btnDownloadEventosClick}};
   for (const auto& [nome, acao] : acoes)
     connect(comandos->findChild<QPushButton*>(QLatin1String(nome)), &QPushButton::clicked, this, acao);
 
@@ -616,6 +622,27 @@ void TFormCriarESocial::btnConsultarClick() {
 void TFormCriarESocial::btnGerarEnviarClick() {
   Executa([this] { m_nucleo->btnGerarEnviarClick(); });
 }
+
+void TFormCriarESocial::btnCarregarXMLClick() {
+  Executa([this] { m_nucleo->btnCarregarXMLClick(); });
+}
+
+void TFormCriarESocial::btnCarregarINIClick() {
+  Executa([this] { m_nucleo->btnCarregarINIClick(); });
+}
+
+void TFormCriarESocial::ConsultaDoEmpregador(bool (TCriarESocial::*consulta)()) {
+  m_nucleo->Opcoes.IdEmpregador = findChild<QLineEdit*>(QStringLiteral("edtIdEmpregador"))->text().trimmed();
+  Executa([this, consulta] { (m_nucleo.get()->*consulta)(); });
+}
+
+void TFormCriarESocial::btnConsIdeEveEmpClick() { ConsultaDoEmpregador(&TCriarESocial::btnConsIdeEveEmpClick); }
+
+void TFormCriarESocial::btnConsIdeEveTabClick() { ConsultaDoEmpregador(&TCriarESocial::btnConsIdeEveTabClick); }
+
+void TFormCriarESocial::btnConsIdeEveTrabClick() { ConsultaDoEmpregador(&TCriarESocial::btnConsIdeEveTrabClick); }
+
+void TFormCriarESocial::btnDownloadEventosClick() { ConsultaDoEmpregador(&TCriarESocial::btnDownloadEventosClick); }
 
 void TFormCriarESocial::btnSalvarConfigClick() {
   LeDoPainel();

@@ -39,6 +39,12 @@ class TFormCriarESocial : public TFormBasico {
   void btnEnviarClick();
   void btnConsultarClick();
   void btnGerarEnviarClick();
+  void btnCarregarXMLClick();
+  void btnCarregarINIClick();
+  void btnConsIdeEveEmpClick();
+  void btnConsIdeEveTabClick();
+  void btnConsIdeEveTrabClick();
+  void btnDownloadEventosClick();
   void btnSalvarConfigClick();
   void mBotaoEscondePanelOpcoesClick();
 
@@ -53,6 +59,8 @@ class TFormCriarESocial : public TFormBasico {
   // The period, operation, group and "Limpar Pasta Docs" into the core, the
   // command run (its error shown), the core's pages on screen again.
   void Executa(const std::function<void()>& comando);
+  // A query of the government's, for the employer edtIdEmpregador shows now.
+  void ConsultaDoEmpregador(bool (TCriarESocial::*consulta)());
 
   std::unique_ptr<TCriarESocial> m_nucleo;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "Capturas.h"
@@ -90,6 +92,29 @@ TEST_F(FormCriarESocial, MarcarORotuloEGerarLevaAsLinhasEsperando) {
   Controle<QToolButton>("mBotaoEscondePanelOpcoes")->click();
   EXPECT_FALSE(Controle<QWidget>("PanelOpcoes")->isVisible());
   EXPECT_EQ(Controle<QToolButton>("mBotaoEscondePanelOpcoes")->text(), ">");
+}
+
+// The hidden commands reach the core from their buttons: a query for the
+// employer the panel shows, a load whose refusal is told.
+TEST_F(FormCriarESocial, ComandosOcultosChegamAoNucleo) {
+  Controle<QLineEdit>("edtIdEmpregador")->setText("98765432000198");
+  empresa.Dialogos.CancelaEntrada();
+  Controle<QPushButton>("btnConsIdeEveTrab")->click();
+  EXPECT_EQ(empresa.Dialogos.TitulosDasEntradas,
+            QStringList{"WebServices: Consulta Identificadores Eventos Trabalhador"});
+  EXPECT_EQ(form.Nucleo().Opcoes.IdEmpregador, "98765432000198");
+
+  QTemporaryDir pasta;
+  const QString estranho = pasta.filePath("estranho.xml");
+  QFile arquivo(estranho);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write("<nada/>");
+  arquivo.close();
+  empresa.Dialogos.RespondeArquivo(estranho);
+  Controle<QPushButton>("btnCarregarXML")->click();
+  EXPECT_EQ(empresa.Dialogos.TitulosDosArquivos.value(0), "Selecione o Evento (Arquivo XML)");
+  EXPECT_EQ(empresa.Dialogos.Mensagens.value(0), "Nenhum evento reconhecido no arquivo " + estranho + ".");
+  empresa.Dialogos.Limpa();
 }
 
 TEST(Capturas, TFormCriarESocial) {
