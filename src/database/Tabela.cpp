@@ -192,6 +192,44 @@ TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabe
   m_chave = QString::fromLatin1(conhecida.Chave);
 }
 
+TTabela::TTabela(TConexao& conexao, QString nome, std::vector<TColuna> colunas)
+    : m_conexao(conexao),
+      m_linhas(std::make_shared<TDadosDaTabela>()),
+      m_nome(std::move(nome)),
+      m_ordem(m_consulta),
+      m_emMemoria(true),
+      m_colunasEmMemoria(std::move(colunas)) {
+  if (m_colunasEmMemoria.empty())
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome + QStringLiteral(" não tem colunas"));
+  for (TColuna& c : m_colunasEmMemoria) {
+    c.Nome = c.Nome.toUpper();
+    c.Chave = false;
+    c.Gravavel = true;
+  }
+  m_colunasEmMemoria.front().Chave = true;
+  m_chave = m_colunasEmMemoria.front().Nome;
+}
+
+void TTabela::Carrega(std::vector<QVariantList> linhas) {
+  ExigeAtiva();
+  if (!m_emMemoria)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome + QStringLiteral(" não está em memória"));
+  Cancela();
+  qlonglong proxima = 1;
+  for (QVariantList& linha : linhas) {
+    while (linha.size() < static_cast<qsizetype>(m_colunasEmMemoria.size())) linha.append(QVariant());
+    if (linha.front().isNull()) linha.front() = proxima;
+    proxima = qMax(proxima, linha.front().toLongLong() + 1);
+  }
+  m_pendentes.clear();
+  m_gravadas.clear();
+  m_dados->Recarrega(m_colunasEmMemoria, std::move(linhas));
+  Posiciona(0);
+  m_inicio = true;
+  m_fim = Vazia();
+  if (AfterRead) AfterRead(*this);
+}
+
 TTabela::~TTabela() {
   if (Ativa()) Fecha();
 }
@@ -261,6 +299,12 @@ std::vector<TColuna> TTabela::LeColunas(const QSqlRecord& registro) const {
 
 void TTabela::Abre() {
   if (Ativa()) return;
+  if (m_emMemoria) {
+    m_estado = TEstadoDaTabela::Navegacao;
+    Liga(m_linhas);
+    Carrega({});
+    return;
+  }
   const TColunasDoCatalogo& catalogo = m_conexao.ColunasDoCatalogo(m_tabela);
   m_gravaveis = catalogo.Gravaveis;
   m_oitoBits = catalogo.OitoBits;
@@ -288,6 +332,13 @@ void TTabela::Fecha() {
 
 void TTabela::Reler() {
   ExigeAtiva();
+  // Nothing to read from: what it holds is what it is.
+  if (m_emMemoria) {
+    Cancela();
+    m_pendentes.clear();
+    if (AfterRead) AfterRead(*this);
+    return;
+  }
   if (!m_conexao.Conectado())
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
   QSqlQuery consulta = Prepara(m_consulta);
@@ -317,6 +368,7 @@ void TTabela::Reler() {
 
 void TTabela::RelerGravadas() {
   ExigeAtiva();
+  if (m_emMemoria) return;
   const std::vector<quint64> gravadas = std::move(m_gravadas);
   m_gravadas.clear();
   if (gravadas.empty()) return;
@@ -529,6 +581,11 @@ void TTabela::Insere(const QHash<QString, QVariant>& valores) {
   m_original.clear();
   m_chaveEmEdicao = QVariant();
   m_estado = TEstadoDaTabela::Insercao;
+  if (m_emMemoria) {
+    qlonglong maior = 0;
+    for (int i = 0; i < m_dados->Quantidade(); ++i) maior = qMax(maior, m_dados->Chave(i).toLongLong());
+    m_buffer[0] = maior + 1;
+  }
   for (auto valor = valores.cbegin(); valor != valores.cend(); ++valor) DefineValor(valor.key(), valor.value());
   if (AfterInsert) AfterInsert(*this);
 }
@@ -713,6 +770,7 @@ void TTabela::Desfaz(const TAlteracao& alteracao) {
 }
 
 bool TTabela::AplicaAlteracoes() {
+  if (m_emMemoria) m_pendentes.clear();
   if (m_pendentes.empty()) return true;
   std::vector<TAlteracao> alteracoes = std::move(m_pendentes);
   m_pendentes.clear();

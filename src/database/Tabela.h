@@ -52,7 +52,18 @@ class TTabela : public TCursorDeDados {
   // the select of every row; `tabela` and `chave`: where rows are written,
   // from the fixed list of tables.
   TTabela(TConexao& conexao, QString nome, QString consulta, QString tabela, QString chave);
+  // A dataset that lives in memory only (the dependants a worker row keeps
+  // as one text): these columns, the first one its key, which a new row
+  // takes as the next number. It is edited as any other; its changes are
+  // never written anywhere, and whoever owns it keeps them where they belong
+  // (its AfterPost and AfterDelete).
+  TTabela(TConexao& conexao, QString nome, std::vector<TColuna> colunas);
   ~TTabela() override;
+  bool EmMemoria() const { return m_emMemoria; }
+  // In memory: these rows (values in the columns' order, the key included or
+  // left Null to be numbered) in place of the ones held, nothing pending, on
+  // the first row; AfterRead runs, AfterScroll does not.
+  void Carrega(std::vector<QVariantList> linhas);
 
   // The select may name parameters (":IDMovimento"), bound at every read;
   // names are matched without regard to case. A parameter never set reads
@@ -190,6 +201,8 @@ class TTabela : public TCursorDeDados {
   std::vector<quint64> m_gravadas;  // serials of the rows the last apply wrote
   QHash<QString, std::function<void(const QVariant&)>> m_validadores;  // by upper-case column name
   bool m_recusou = false;
+  bool m_emMemoria = false;
+  std::vector<TColuna> m_colunasEmMemoria;
 };
 
 // The search dataset of a register: a read-only second cursor over the rows of

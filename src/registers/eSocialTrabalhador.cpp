@@ -741,3 +741,17 @@ void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDa
   for (const TElemento& e : Elementos())
     if (e.Le) e.Le(h, leitura);
 }
+
+void LeIdentificacaoDaLinha(TClsseSocialTrabalhador& h, const TCursorDeDados& linha) {
+  const auto texto = [&linha](const char* coluna) {
+    return linha.TemColuna(QLatin1String(coluna)) ? SemBrancosADireita(TextoDaLinha(linha, coluna)) : QString();
+  };
+  if (!texto("ID").trimmed().isEmpty()) h.Id = texto("ID");
+  bool ok = false;
+  h.ideEvento.procEmi = StrToProcEmi(ok, texto("PROCEMI").trimmed());
+  if (!ok) h.ideEvento.procEmi = tpProcEmi{};
+  h.ideEvento.verProc = texto("VERPROC");
+  h.ideEmpregador.tpInsc = StrToTpInsc(ok, texto("TPINSC").trimmed());
+  if (!ok) h.ideEmpregador.tpInsc = tpTpInsc{};
+  h.ideEmpregador.nrInsc = texto("NRINSC");
+}

@@ -9,11 +9,17 @@
 #include <QStringList>
 
 #include "esocial/events/EvtTSVInicio.h"
+#include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposTrabalhador.h"
 #include "esocial/framework/GruposVinculo.h"
 
 class TClssCadFuncionarios;
 class TCursorDeDados;
+
+// The event's emission and the employer as a staging row keeps them: plain
+// holders, read with the worker by the sending program.
+class TClssideEvento : public TIdeEvento {};
+class TClssideEmpregador : public TInscricao {};
 
 class TClsseSocialTrabalhador {
  public:
@@ -21,6 +27,11 @@ class TClsseSocialTrabalhador {
   TClsseSocialTrabalhador(const TClsseSocialTrabalhador&) = delete;
   TClsseSocialTrabalhador& operator=(const TClsseSocialTrabalhador&) = delete;
 
+  // The identification of a staging row (ID, PROCEMI, VERPROC, TPINSC,
+  // NRINSC); Limpa and Copia leave it: each event read gets a holder of its own.
+  QString Id;
+  TClssideEvento ideEvento;
+  TClssideEmpregador ideEmpregador;
   TTrabalhador trabalhador;
   TVinculo vinculo;
   s2300::TinfoTSVInicio infoTSVInicio;
@@ -48,3 +59,6 @@ class TClsseSocialTrabalhador {
 // holder, after its dependants were read: codes, the job (also into the
 // record's job), the schedules, unions and trainee participants looked up.
 void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDados& linha);
+// The identification of an S2200 or S2300 row into the holder: ID only when
+// filled, the codes by their lists (an unknown one gives the list's first).
+void LeIdentificacaoDaLinha(TClsseSocialTrabalhador& trabalhador, const TCursorDeDados& linha);

@@ -184,6 +184,17 @@ TEST(PainelDoCadastroSemBase, BarraDeBaixoSegueALargura) {
   QApplication::processEvents();
   EXPECT_EQ(painel.width(), 800);
   EXPECT_EQ(painel.PanelPesquisa->x(), painel.PanelBotoes->geometry().right() + 1 + 15);
+  // Narrower (a panel beside a chooser): the search yields, never covering
+  // "Salvar Html"; its pictures go first, then its label, the box stays.
+  for (int largura : {800, 560, 480}) {
+    dono.resize(largura, 400);
+    QApplication::processEvents();
+    EXPECT_LT(painel.PanelPesquisa->geometry().right(), painel.mBotaoExportarHTML->x()) << largura;
+    EXPECT_GT(painel.PanelPesquisa->geometry().left(), painel.PanelBotoes->geometry().right()) << largura;
+    EXPECT_GE(painel.mTextoProcurar->width(), 60) << largura;
+    EXPECT_EQ(painel.Image1->isVisibleTo(&dono), largura == 800) << largura;
+    EXPECT_EQ(painel.mRotuloProcurar->isVisibleTo(&dono), largura >= 560) << largura;
+  }
 }
 
 TEST(PainelDoCadastroSemBase, PreparaTiraOsBuracosDosBotoesEscondidos) {

@@ -330,9 +330,7 @@ int ListaDependentesESocial(const QString& pasta, const QString& empresa, const 
     TTabela& linhas = DMeSocial().Tabela(*tabela);
     if (!linhas.Localiza({QLatin1String(d.Chave)}, {id}))
       return Falha(QStringLiteral("%1 %2 não encontrado").arg(QLatin1String(d.Evento), chave));
-    const TDependentesDaLinha& dependentes = *tabela == TTabelaDoESocial::S2200
-                                                 ? DMeSocial().TabelaS2200Dependentes()
-                                                 : DMeSocial().TabelaS2300Dependentes();
+    const TDependentesDaLinha dependentes = DMeSocial().DependentesDe(*tabela);
     for (const TDependenteDaLinha& dep : dependentes) {
       const QStringList campos{dep.TPDEP, dep.NMDEP, dep.DTNASCTO.isValid() ? dep.DTNASCTO.toString("yyyy-MM-dd") : QString(),
                                dep.CPFDEP, dep.DEPIRRF, dep.DEPSF, dep.INCTRAB};

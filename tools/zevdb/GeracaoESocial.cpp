@@ -6,11 +6,13 @@
 
 #include "ESocial.h"
 #include "Empresas.h"
+#include "GeracaoDaFolhaESocial.h"
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/ESocialS1210Ctrl.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "payroll/uDMMovimento.h"
 #include "registers/CadFuncionarios.h"
 #include "reports/uDMRelatorios.h"
 
@@ -24,25 +26,6 @@ int Falha(const QString& motivo) {
 // The creation routine of each event the verb takes, by the form's names.
 const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
                            QStringLiteral("S-1020"), QStringLiteral("S-2200"), QStringLiteral("S-2300")};
-
-// The eSocial and report data modules for the length of the verb, made
-// before the company opens, as the program makes them.
-struct TModulosDaGeracao {
-  TModulosDaGeracao() {
-    CriaDMeSocial();
-    if (!ExisteDMRelatorios()) {
-      CriaDMRelatorios();
-      relatorios = true;
-    }
-  }
-  ~TModulosDaGeracao() {
-    if (relatorios) DestroiDMRelatorios();
-    DestroiDMeSocial();
-  }
-  TModulosDaGeracao(const TModulosDaGeracao&) = delete;
-  TModulosDaGeracao& operator=(const TModulosDaGeracao&) = delete;
-  bool relatorios = false;
-};
 
 std::optional<QDate> DataDoTexto(const QString& texto) {
   const QDate data = QDate::fromString(texto, QStringLiteral("yyyy-MM-dd"));
@@ -98,9 +81,31 @@ int GeraS1210ESocial(const QString& pasta, const QString& empresa, const QString
 
 }  // namespace
 
+TModulosDaGeracao::TModulosDaGeracao() {
+  CriaDMeSocial();
+  if (!ExisteDMRelatorios()) {
+    CriaDMRelatorios();
+    m_relatorios = true;
+  }
+}
+
+TModulosDaGeracao::~TModulosDaGeracao() {
+  if (m_movimento) DestroiDMMovimento();
+  if (m_relatorios) DestroiDMRelatorios();
+  DestroiDMeSocial();
+}
+
+void TModulosDaGeracao::AbreMovimento() {
+  if (ExisteDMMovimento()) return;
+  CriaDMMovimento();
+  m_movimento = true;
+}
+
 int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
   if (argumentos.isEmpty()) return 2;
   const QString evento = argumentos.first().toUpper();
+  if (evento == QLatin1String("S-1200") || evento == QLatin1String("S-2299"))
+    return GeraLinhasDaFolhaESocial(pasta, empresa, argumentos);
   if (evento == QLatin1String("S-1210")) return GeraS1210ESocial(pasta, empresa, argumentos.mid(1));
   std::optional<QDate> inicio, fim;
   int operacao = 0;
@@ -128,13 +133,8 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
   if (inicio.has_value() != fim.has_value()) return 2;
   if (!kEventos.contains(evento)) return Falha(QStringLiteral("a criação de %1 não está disponível").arg(evento));
 
-  static TDialogosDaFerramenta dialogos;
-  dialogos.Resposta = resposta;
-  IDialogos* anteriores = InstalaDialogos(&dialogos);
-  std::optional<TModulosDaGeracao> modulos;
-  const int status = NaEmpresaDaLista(
-      pasta, empresa,
-      [&](TClssCadEmpresa&) {
+  return NaEmpresaDaGeracao(
+      pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
         auto form = std::make_unique<TCriarESocial>();
         form->Operacao = operacao;
         // The routine prepares the form (the working month) and then reads
@@ -157,8 +157,18 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
         form.reset();
         modulos.reset();
         return 0;
-      },
-      [&] { modulos.emplace(); });
+      });
+}
+
+int NaEmpresaDaGeracao(
+    const QString& pasta, const QString& empresa, const QString& resposta,
+    const std::function<int(TDialogosDaFerramenta&, std::optional<TModulosDaGeracao>&)>& trabalho) {
+  static TDialogosDaFerramenta dialogos;
+  dialogos.Resposta = resposta;
+  IDialogos* anteriores = InstalaDialogos(&dialogos);
+  std::optional<TModulosDaGeracao> modulos;
+  const int status = NaEmpresaDaLista(
+      pasta, empresa, [&](TClssCadEmpresa&) { return trabalho(dialogos, modulos); }, [&] { modulos.emplace(); });
   InstalaDialogos(anteriores);
   return status;
 }

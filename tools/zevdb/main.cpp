@@ -24,6 +24,8 @@
 //   zevdb esocial-arvore <pasta> <empresa> ARQUIVO
 //   zevdb esocial-gera <pasta> <empresa> <evento> [--inicio D --fim D] [--operacao I|A|E] [--filtro T] [--responde S|N]
 //                                   the eSocial form's creation of an event's waiting rows
+//   zevdb esocial-gera <pasta> <empresa> S-1200|S-2299 AAAAMM [--codigo N] [--tipo T] [--responde S|N]
+//                                   the pay or termination rows of a calculated month
 //   zevdb esocial-trabalhador <pasta> <empresa> <codigo>
 //                                   a worker's eSocial data as the register reads it
 //   zevdb esocial-cria <pasta> <empresa> S-2200|S-2300 --trabalhador <codigo> [--status S]
@@ -132,6 +134,11 @@ const TVerbo kVerbos[] = {
      "do eSocial 1 das categorias do evento, cada um na sua linha aguardando envio.\n"
      "As perguntas vão para a saída de erros após \"PERGUNTA: \" e recebem --responde ou o seu\n"
      "padrão; as mensagens após \"MENSAGEM: \". Mostra S-1010;IDS1010=n por linha gravada.\n"
+     "S-1200 AAAAMM [--codigo N] [--tipo T] e S-2299 AAAAMM --codigo N: como as telas do\n"
+     "movimento, a remuneração do mês calculado do trabalhador N (lido no tipo T, N se omitido;\n"
+     "sem --codigo, de cada trabalhador com mês na competência) ou a sua rescisão; o registro\n"
+     "vai para a saída de erros como \"LOG: O000 ...\". Mostra S-1200;IDS1200_1=n;linhas=k por\n"
+     "evento gravado (k: o cabeçalho e as rubricas). Status 1 quando o registro tem erro.\n"
      "S-1210 AAAAMM [--codigo N]: os pagamentos com status do eSocial 1 datados no mês (só os do\n"
      "trabalhador N com --codigo), um S-1210 por trabalhador com os seus pagamentos e planos de\n"
      "saúde; os pagamentos usados ficam com status 2. Mostra S-1210;IDS1210_1=n;linhas=k."},

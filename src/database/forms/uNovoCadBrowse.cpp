@@ -37,6 +37,9 @@ const QColor kCorDaBarra(91, 91, 91);
 constexpr int kAlturaDaBarra = 50;
 constexpr int kLarguraDoBotao = 90;
 constexpr int kLarguraDaPesquisa = 408;
+// Below these widths the search drops its pictures, then its label.
+constexpr int kPesquisaComFiguras = 260;
+constexpr int kPesquisaComRotulo = 140;
 constexpr int kBarraLarga = 1024;
 
 // The buttons' pictures, drawn here: the program ships no image files.
@@ -321,10 +324,16 @@ void TmMaisNovoMeuBrowse::PosicionaBarra() {
   mBotaoExportarHTML->setGeometry(largura - larguraDoExportar - 8, 0, larguraDoExportar, kAlturaDaBarra);
   if (largura >= kBarraLarga) {
     PanelPesquisa->setGeometry((largura - kLarguraDaPesquisa) / 2, 0, kLarguraDaPesquisa, kAlturaDaBarra);
+    for (QLabel* figura : {Image1, Image2, mRotuloProcurar}) figura->show();
   } else {
+    // A narrow bar (a panel beside a chooser, a small window): the search
+    // yields the room it lacks, never covering "Salvar Html"; its pictures go
+    // first, then its label (Tab still reaches the box), the box stays.
     const int x = PanelBotoes->geometry().right() + 1 + 15;
-    const int livre = mBotaoExportarHTML->x() - 8 - x;
-    PanelPesquisa->setGeometry(x, 0, std::clamp(livre, 120, kLarguraDaPesquisa), kAlturaDaBarra);
+    const int livre = std::max(mBotaoExportarHTML->x() - 8 - x, 0);
+    for (QLabel* figura : {Image1, Image2}) figura->setVisible(livre >= kPesquisaComFiguras);
+    mRotuloProcurar->setVisible(livre >= kPesquisaComRotulo);
+    PanelPesquisa->setGeometry(x, 0, std::min(livre, kLarguraDaPesquisa), kAlturaDaBarra);
   }
 }
 

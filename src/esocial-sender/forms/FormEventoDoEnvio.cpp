@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "app/ArqMenus.h"
@@ -62,6 +64,22 @@ TAparenciaDaCelula AparenciaDoStatus(const QVariant& status) {
   return a;
 }
 
+TColunaDaVisao& AcrescentaColunaDoEvento(TVisaoDoCadastro& visao, const QString& campo, const QString& titulo,
+                                         QList<QPair<QString, QString>> lista) {
+  TColunaDaVisao& c = visao.Acrescenta(campo, titulo, lista.isEmpty() ? TEditorDaColuna::Texto
+                                                                        : TEditorDaColuna::Escolhas, 160);
+  c.Escolhas = std::move(lista);
+  return c;
+}
+
+void AcrescentaIdentificacaoDoEvento(TVisaoDoCadastro& visao, const QString& prefixo) {
+  AcrescentaColunaDoEvento(visao, QStringLiteral("OPERACAO"), QStringLiteral("Operação eSocial"));
+  AcrescentaColunaDoEvento(visao, QStringLiteral("ESOCIALSTATUS"), QStringLiteral("Status eSocial"));
+  AcrescentaColunaDoEvento(visao, QStringLiteral("ESOCIALDATASTATUS"), QStringLiteral("Data do Status eSocial"));
+  AcrescentaColunaDoEvento(visao, prefixo + QStringLiteral("TPAMB"), QStringLiteral("Ambiente"));
+  AcrescentaColunaDoEvento(visao, prefixo + QStringLiteral("PROCEMI"), QStringLiteral("Emissor do evento"));
+}
+
 namespace {
 
 // The lists every event window gives a column of these names.
@@ -84,6 +102,28 @@ TEditorDaColuna EditorDoTipo(const TColuna& coluna) {
   }
 }
 
+// The chooser's cells: a code by its list's text, and the look its window
+// gives the cell. A delegate, so the chooser's model stays the dataset's own.
+class TDelegadoDoEscolhedor : public QStyledItemDelegate {
+ public:
+  TDelegadoDoEscolhedor(const TFormEventoDoEnvio& janela, QObject* pai) : QStyledItemDelegate(pai), m_janela(janela) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    const QString texto = m_janela.TextoNoEscolhedor(indice.row(), indice.column());
+    if (!texto.isNull()) opcao->text = texto;
+    const TAparenciaDaCelula a = m_janela.AparenciaNoEscolhedor(indice.row(), indice.column());
+    if (a.Negrito) opcao->font.setBold(true);
+    if (a.Riscado) opcao->font.setStrikeOut(true);
+    if (a.Texto.isValid()) opcao->palette.setColor(QPalette::Text, a.Texto);
+    if (a.Fundo.isValid()) opcao->backgroundBrush = a.Fundo;
+  }
+
+ private:
+  const TFormEventoDoEnvio& m_janela;
+};
+
 }  // namespace
 
 TFormEventoDoEnvio::TFormEventoDoEnvio(TTabelaDoESocial tabela, const QString& evento, QWidget* parent)
@@ -98,7 +138,11 @@ TFormEventoDoEnvio::TFormEventoDoEnvio(TTabelaDoESocial tabela, const QString& e
   VisaoDoCadastro().Cartoes = TCartoesDaVisao::LinhaAtual;
 }
 
-TFormEventoDoEnvio::~TFormEventoDoEnvio() { mMaisNovoMeuBrowse->DefineVisao({}); }
+TFormEventoDoEnvio::~TFormEventoDoEnvio() {
+  // The chooser's cells read this window's view and looks: the grid lets go first.
+  if (m_escolhedor) m_escolhedor->setModel(nullptr);
+  mMaisNovoMeuBrowse->DefineVisao({});
+}
 
 bool TFormEventoDoEnvio::PodeAlterar() { return TemPermissao(4, Registros::kPermissaoNegada); }
 
@@ -118,12 +162,20 @@ TCursorDeDados* TFormEventoDoEnvio::PesquisaDoCadastro() {
 }
 
 TVisaoDoCadastro TFormEventoDoEnvio::VisaoCompleta(const TVisaoDoCadastro& listada) const {
+  return VisaoCompleta(listada, ExisteDMeSocial() ? &DMeSocial().Tabela(m_tabela) : nullptr);
+}
+
+TVisaoDoCadastro TFormEventoDoEnvio::VisaoCompleta(const TVisaoDoCadastro& listada, const TTabela* tabela) const {
   TVisaoDoCadastro visao = listada;
   visao.Colunas.clear();
-  const TTabela* tabela = ExisteDMeSocial() ? &DMeSocial().Tabela(m_tabela) : nullptr;
   const bool aberta = tabela && tabela->Ativa();
-  for (const TColunaDaVisao& c : listada.Colunas)
-    if (!aberta || tabela->TemColuna(c.Campo)) visao.Colunas.push_back(c);
+  for (const TColunaDaVisao& c : listada.Colunas) {
+    if (aberta && !tabela->TemColuna(c.Campo)) continue;
+    visao.Colunas.push_back(c);
+    // What the select computes (a rubric's description, a worker's name) is shown, never typed.
+    if (aberta && !tabela->Colunas().at(static_cast<size_t>(tabela->Dados()->IndiceDaColuna(c.Campo))).Gravavel)
+      visao.Colunas.back().SomenteLeitura = true;
+  }
   if (aberta) {
     for (const TColuna& coluna : tabela->Colunas()) {
       if (visao.Coluna(coluna.Nome)) continue;
@@ -159,22 +211,47 @@ void TFormEventoDoEnvio::CriaEscolhedor(const QString& nome, const QList<QPair<Q
   m_escolhedor->verticalHeader()->hide();
   m_colunasDoEscolhedor = colunas;
   m_chaveDoEscolhedor = chave;
-  // The chooser stands left of the panel, in the panel's place of the layout.
+  m_visaoDoEscolhedor.Nome = nome;
+  for (const auto& [campo, titulo] : colunas) {
+    TColunaDaVisao& c = m_visaoDoEscolhedor.Acrescenta(campo, titulo);
+    if (campo.compare(QLatin1String("ESOCIALSTATUS"), Qt::CaseInsensitive) == 0) {
+      c.Escolhas = ListaDeStatusDoEnvio();
+      c.Editor = TEditorDaColuna::Escolhas;
+      c.Aparencia = AparenciaDoStatus;
+    }
+  }
+  // The chooser stands left of the panel (or of the pages holding it), in
+  // their place of the layout.
+  QWidget* ocupante = mMaisNovoMeuBrowse;
+  while (ocupante->parentWidget() && ocupante->parentWidget() != this) ocupante = ocupante->parentWidget();
   QLayout* layout = this->layout();
-  const int onde = layout->indexOf(mMaisNovoMeuBrowse);
+  const int onde = layout->indexOf(ocupante);
   auto* lado = new QHBoxLayout;
   lado->setContentsMargins(0, 0, 0, 0);
   lado->setSpacing(4);
-  layout->removeWidget(mMaisNovoMeuBrowse);
+  layout->removeWidget(ocupante);
   lado->addWidget(m_escolhedor, 0);
-  lado->addWidget(mMaisNovoMeuBrowse, 1);
+  lado->addWidget(ocupante, 1);
   if (auto* caixa = qobject_cast<QBoxLayout*>(layout)) caixa->insertLayout(onde, lado, 1);
   connect(m_escolhedor, &QTableView::clicked, this, [this](const QModelIndex& i) { EscolheLinha(i.row()); });
   connect(m_escolhedor, &QTableView::activated, this, [this](const QModelIndex& i) { EscolheLinha(i.row()); });
 }
 
+void TFormEventoDoEnvio::DefineAparenciaDaLinha(const QString& campo, TAparenciaDaLinha aparencia) {
+  m_aparenciasDaLinha.insert(campo.toUpper(), std::move(aparencia));
+}
+
+QTabWidget* TFormEventoDoEnvio::PoeOPainelEmPaginas(const QString& primeiraPagina) {
+  auto* paginas = new QTabWidget(this);
+  paginas->setObjectName(QStringLiteral("PageControl1"));
+  // Wherever the panel stands (beside a chooser too), the pages take its place.
+  delete layout()->replaceWidget(mMaisNovoMeuBrowse, paginas);
+  paginas->addTab(mMaisNovoMeuBrowse, primeiraPagina);
+  return paginas;
+}
+
 void TFormEventoDoEnvio::MostraLinhaAtual(TmMaisNovoMeuBrowse& painel) {
-  TTabela* tabela = TabelaDoCadastro();
+  TTabela* tabela = painel.Tabela();
   if (!tabela || !tabela->Ativa() || tabela->Vazia() || !painel.Modelo()) return;
   if (tabela->Linha() < 0) tabela->Primeiro();
   const QModelIndex naGrade = painel.IndiceDaGrade(painel.Modelo()->LinhaDaGrade(tabela->Linha()));
@@ -189,6 +266,7 @@ void TFormEventoDoEnvio::AposAbrir() {
   TTabela& tabela = DMeSocial().Tabela(m_tabela);
   m_modeloDoEscolhedor = new TModeloDaTabela(tabela, m_escolhedor);
   m_escolhedor->setModel(m_modeloDoEscolhedor);
+  m_escolhedor->setItemDelegate(new TDelegadoDoEscolhedor(*this, m_escolhedor));
   const auto& colunas = tabela.Colunas();
   for (int c = 0; c < static_cast<int>(colunas.size()); ++c) m_escolhedor->setColumnHidden(c, true);
   int posicao = 0;
@@ -209,6 +287,29 @@ void TFormEventoDoEnvio::AposAbrir() {
   if (tabela.Linha() >= 0) EscolheLinha(m_modeloDoEscolhedor->LinhaDaGrade(tabela.Linha()));
 }
 
+QString TFormEventoDoEnvio::TextoNoEscolhedor(int linha, int coluna) const {
+  const TColuna* doRegistro = m_modeloDoEscolhedor ? ColunaDoEscolhedor(coluna) : nullptr;
+  const TColunaDaVisao* naVisao = doRegistro ? m_visaoDoEscolhedor.Coluna(doRegistro->Nome) : nullptr;
+  if (!naVisao || naVisao->Escolhas.isEmpty()) return QString();
+  return naVisao->Texto(m_modeloDoEscolhedor->ValorDaCelula(linha, coluna));
+}
+
+TAparenciaDaCelula TFormEventoDoEnvio::AparenciaNoEscolhedor(int linha, int coluna) const {
+  const TColuna* doRegistro = m_modeloDoEscolhedor ? ColunaDoEscolhedor(coluna) : nullptr;
+  if (!doRegistro) return {};
+  const auto daLinha = m_aparenciasDaLinha.find(doRegistro->Nome.toUpper());
+  if (daLinha != m_aparenciasDaLinha.end())
+    return (*daLinha)(*m_modeloDoEscolhedor->Tabela().Dados(), m_modeloDoEscolhedor->LinhaDosDados(linha));
+  const TColunaDaVisao* naVisao = m_visaoDoEscolhedor.Coluna(doRegistro->Nome);
+  if (!naVisao || !naVisao->Aparencia) return {};
+  return naVisao->Aparencia(m_modeloDoEscolhedor->ValorDaCelula(linha, coluna));
+}
+
+const TColuna* TFormEventoDoEnvio::ColunaDoEscolhedor(int coluna) const {
+  const auto& colunas = m_modeloDoEscolhedor->Tabela().Dados()->Colunas();
+  return coluna >= 0 && coluna < static_cast<int>(colunas.size()) ? &colunas[static_cast<size_t>(coluna)] : nullptr;
+}
+
 void TFormEventoDoEnvio::EscolheLinha(int linha) {
   if (!m_modeloDoEscolhedor) return;
   const int dados = m_modeloDoEscolhedor->LinhaDosDados(linha);
@@ -220,6 +321,7 @@ void TFormEventoDoEnvio::EscolheLinha(int linha) {
   if (tabela.Linha() != dados) tabela.MoveParaLinha(dados);
   m_escolhedor->selectRow(linha);
   MostraLinhaAtual(*mMaisNovoMeuBrowse);
+  AposEscolher();
 }
 
 void TFormEventoDoEnvio::AplicaFiltroDoEscolhedor() {
@@ -233,10 +335,26 @@ void TFormEventoDoEnvio::AplicaFiltroDoEscolhedor() {
   });
 }
 
+QString TFormEventoDoEnvio::ChaveDoEnvio() const {
+  if (!EnviaSoALinhaAtual() || !ExisteDMeSocial()) return QString();
+  const TTabela& tabela = DMeSocial().Tabela(m_tabela);
+  if (!tabela.Ativa() || tabela.Linha() < 0) return QString();
+  return tabela.Dados()->Chave(tabela.Linha()).toString();
+}
+
 void TFormEventoDoEnvio::EnviaProESocial() {
   // What was typed goes to the row first: the sending form reads the file.
   ConfirmaCampoComFoco();
   if (!GravaAoFechar()) return;
+  if (EnviaSoALinhaAtual()) {
+    const TTabela& tabela = DMeSocial().Tabela(m_tabela);
+    const bool temLinha = tabela.Ativa() && tabela.Linha() >= 0;
+    const QString status = temLinha ? tabela.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() : QString();
+    if (status != kStatusEsperandoTransmitir && status != kStatusCriadoParaTransmitir) {
+      Mensagem(QStringLiteral("Não gerado! Funcionario não configurado para gerar eSocial"));
+      return;
+    }
+  }
   AbreESocial(kCodigoEnviaDoFormulario, TPedidoDeEnvio{m_evento, ChaveDoEnvio()}.Texto());
 }
 

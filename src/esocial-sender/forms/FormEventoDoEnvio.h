@@ -18,14 +18,19 @@
 
 #include <QList>
 #include <QPair>
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "esocial/generation/TabelasDoESocial.h"
 #include "registers/forms/FormCadastro.h"
 
 class QPushButton;
+class QTabWidget;
 class QTableView;
+class TDadosDaTabela;
+struct TColuna;
 class TModeloDaTabela;
 
 // The event windows' code lists that every window shares.
@@ -39,11 +44,19 @@ QList<QPair<QString, QString>> ListaDeValores(const QStringList& valores, const 
 // The status column's look in the event windows: "5" green, "6" red, "1" and
 // "2" navy, "0" struck out.
 TAparenciaDaCelula AparenciaDoStatus(const QVariant& status);
+// A listed column of a window's view: its caption and, when it holds codes, its list.
+TColunaDaVisao& AcrescentaColunaDoEvento(TVisaoDoCadastro& visao, const QString& campo, const QString& titulo,
+                                         QList<QPair<QString, QString>> lista = {});
+// The identification an event row opens with: operation, status, its date,
+// environment and emitter (`prefixo` "IDEEVENTO_" where the table names them so).
+void AcrescentaIdentificacaoDoEvento(TVisaoDoCadastro& visao, const QString& prefixo = QString());
 
 class TFormEventoDoEnvio : public TFormCadastro {
   Q_OBJECT
 
  public:
+  using TAparenciaDaLinha = std::function<TAparenciaDaCelula(const TDadosDaTabela& dados, int linha)>;
+
   // `tabela`: the data module's dataset the window edits; `evento`: what
   // "Envia pro eSocial" asks the sending form for ("S-1020").
   TFormEventoDoEnvio(TTabelaDoESocial tabela, const QString& evento, QWidget* parent = nullptr);
@@ -62,15 +75,35 @@ class TFormEventoDoEnvio : public TFormCadastro {
   // the panel shows only it.
   void EscolheLinha(int linha);
   QTableView* Escolhedor() const { return m_escolhedor; }
+  // What a chooser cell shows: its code's text (Null: the cell's own) and its look.
+  QString TextoNoEscolhedor(int linha, int coluna) const;
+  TAparenciaDaCelula AparenciaNoEscolhedor(int linha, int coluna) const;
 
   QPushButton* BotaoEnvia = nullptr;
 
  protected:
-  // The key of the one row "Envia pro eSocial" sends; empty: every waiting row.
-  virtual QString ChaveDoEnvio() const { return QString(); }
+  // True in the windows whose "Envia pro eSocial" sends the current row alone
+  // (workers, pay, payments, terminations): it goes only while the row waits
+  // ("1" or "2"), any other status (no row included) is told "Não gerado!
+  // Funcionario não configurado para gerar eSocial". False: every waiting row.
+  virtual bool EnviaSoALinhaAtual() const { return false; }
+  // The key the sending form is given: the current row's in a one-row window.
+  virtual QString ChaveDoEnvio() const;
   // A chooser beside the panel over the same rows: `nome` its object name,
   // `colunas` (column, caption) in order, `chave` the column that picks the row.
+  // Its status column shows the status list in the status colours; a window
+  // may give its columns another look through VisaoDoEscolhedor() before it opens.
   void CriaEscolhedor(const QString& nome, const QList<QPair<QString, QString>>& colunas, const QString& chave);
+  TVisaoDoCadastro& VisaoDoEscolhedor() { return m_visaoDoEscolhedor; }
+  // A chooser column marked from its whole row (a CPF in bold while its row
+  // waits, a name struck out when its row holds a termination): the look of
+  // row `linha` of the dataset. Taken before the column's own look.
+  void DefineAparenciaDaLinha(const QString& campo, TAparenciaDaLinha aparencia);
+  // After the chooser made a row current.
+  virtual void AposEscolher() {}
+  // The window's panel moved into the first page of a page control (object
+  // name "PageControl1") that takes its place; the window adds the other pages.
+  QTabWidget* PoeOPainelEmPaginas(const QString& primeiraPagina);
   // The panel's grid and card on the dataset's current row (the first when
   // none): a card view shows no row until its grid has one.
   void MostraLinhaAtual(TmMaisNovoMeuBrowse& painel);
@@ -90,14 +123,19 @@ class TFormEventoDoEnvio : public TFormCadastro {
   // in their order, then the others; shared lists, status look, and, for a
   // user below the level, every column read-only.
   TVisaoDoCadastro VisaoCompleta(const TVisaoDoCadastro& listada) const;
+  // The same over another dataset of the module (a detail level).
+  TVisaoDoCadastro VisaoCompleta(const TVisaoDoCadastro& listada, const TTabela* tabela) const;
 
  private:
   void AplicaFiltroDoEscolhedor();
+  const TColuna* ColunaDoEscolhedor(int coluna) const;
 
   TTabelaDoESocial m_tabela;
   QString m_evento;
   QTableView* m_escolhedor = nullptr;
   TModeloDaTabela* m_modeloDoEscolhedor = nullptr;
+  TVisaoDoCadastro m_visaoDoEscolhedor;
+  QHash<QString, TAparenciaDaLinha> m_aparenciasDaLinha;
   QList<QPair<QString, QString>> m_colunasDoEscolhedor;
   QString m_chaveDoEscolhedor;
   QVariant m_chaveEscolhida;

@@ -15,21 +15,10 @@
 
 namespace {
 
-// One listed column: its caption and, when it holds codes, its list.
+// The frame's listed column, by a short name: these windows list many.
 void Coluna(TVisaoDoCadastro& visao, const QString& campo, const QString& titulo,
             QList<QPair<QString, QString>> lista = {}) {
-  TColunaDaVisao& c = visao.Acrescenta(campo, titulo, lista.isEmpty() ? TEditorDaColuna::Texto
-                                                                        : TEditorDaColuna::Escolhas, 160);
-  c.Escolhas = std::move(lista);
-}
-
-// The identification every table row opens with.
-void Identificacao(TVisaoDoCadastro& visao, const QString& prefixo = QString()) {
-  Coluna(visao, QStringLiteral("OPERACAO"), QStringLiteral("Operação eSocial"));
-  Coluna(visao, QStringLiteral("ESOCIALSTATUS"), QStringLiteral("Status eSocial"));
-  Coluna(visao, QStringLiteral("ESOCIALDATASTATUS"), QStringLiteral("Data do Status eSocial"));
-  Coluna(visao, prefixo + QStringLiteral("TPAMB"), QStringLiteral("Ambiente"));
-  Coluna(visao, prefixo + QStringLiteral("PROCEMI"), QStringLiteral("Emissor do evento"));
+  AcrescentaColunaDoEvento(visao, campo, titulo, std::move(lista));
 }
 
 QStringList Faixa(int de, int ate, int largura = 1) {
@@ -46,7 +35,7 @@ TeSocialS1000::TeSocialS1000(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   TVisaoDoCadastro& v = VisaoDoCadastro();
   v.Nome = QStringLiteral("cxGrid1DBTableView1");
   v.Tipo = TTipoDaVisao::Tabela;
-  Identificacao(v);
+  AcrescentaIdentificacaoDoEvento(v);
   const QString vazio = QStringLiteral("(Vazio)");
   Coluna(v, "INDPORTE", QStringLiteral("Porte ME/EPP"),
          {{QString(), vazio}, {"S", QStringLiteral("Sim - ME ou EPP")}, {"N", QStringLiteral("Nao")}});
@@ -64,18 +53,12 @@ TeSocialS1000::TeSocialS1000(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   Coluna(v, "SUBTETO", QStringLiteral("Subteto"), ListaDeValores({"1", "2", "3", "9"}, vazio));
 
   // "Lista" holds the frame's panel; "Ficha" a second panel on the same rows.
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  auto* coluna = qobject_cast<QVBoxLayout*>(layout());
-  const int onde = coluna->indexOf(mMaisNovoMeuBrowse);
-  coluna->removeWidget(mMaisNovoMeuBrowse);
-  PageControl1->addTab(mMaisNovoMeuBrowse, QStringLiteral("Lista"));
+  PageControl1 = PoeOPainelEmPaginas(QStringLiteral("Lista"));
   mMeuBrowse2 = new TmMaisNovoMeuBrowse(PageControl1);
   mMeuBrowse2->setObjectName(QStringLiteral("mMeuBrowse2"));
   mMeuBrowse2->PodeInserir = mMaisNovoMeuBrowse->PodeInserir;
   mMeuBrowse2->PodeEliminar = mMaisNovoMeuBrowse->PodeEliminar;
   PageControl1->addTab(mMeuBrowse2, QStringLiteral("Ficha"));
-  coluna->insertWidget(onde, PageControl1, 1);
   PageControl1->setCurrentIndex(1);
 }
 
@@ -108,7 +91,7 @@ TeSocialS1005::TeSocialS1005(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   DefineTitulo(QStringLiteral("S1005 Estabelecimento"));
   TVisaoDoCadastro& v = VisaoDoCadastro();
   v.Nome = QStringLiteral("cxGrid1DBCardView1");
-  Identificacao(v);
+  AcrescentaIdentificacaoDoEvento(v);
   const QString vazio = QStringLiteral("(vazio)");
   Coluna(v, "PROCADMJUDRAT_TPPROC", QStringLiteral("Processo RAT: Tipo"), ListaDeValores({"1", "2"}));
   Coluna(v, "PROCADMJUDFAP_TPPROC", QStringLiteral("Processo FAP: Tipo"), ListaDeValores({"1", "2", "4"}));
@@ -132,7 +115,7 @@ TeSocialS1010::TeSocialS1010(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   BotaoMudaStatus->setToolTip(QStringLiteral("ALtera o Sttaus de Envio para o eSocial"));
   TVisaoDoCadastro& v = VisaoDoCadastro();
   v.Nome = QStringLiteral("cxGrid1DBCardView1");
-  Identificacao(v);
+  AcrescentaIdentificacaoDoEvento(v);
   Coluna(v, "CODRUBR", QStringLiteral("Código"));
   Coluna(v, "DSCRUBR", QStringLiteral("Descricao"));
   Coluna(v, "TPRUBR", QStringLiteral("Tipo"), ListaDeValores(Faixa(1, 4)));
@@ -194,7 +177,7 @@ TeSocialS1020::TeSocialS1020(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   DefineTitulo(QStringLiteral("S1020 Lotações"));
   TVisaoDoCadastro& v = VisaoDoCadastro();
   v.Nome = QStringLiteral("cxGrid1DBCardView1");
-  Identificacao(v);
+  AcrescentaIdentificacaoDoEvento(v);
   const QList<QPair<QString, QString>> inscricao = {{"1", QStringLiteral("1 CNPJ")}, {"2", QStringLiteral("2 CPF")}};
   Coluna(v, "TPINSC", QStringLiteral("Tipo de Inscrição"), inscricao);
   Coluna(v, "TPINSCCONTRAT", QStringLiteral("Tipo Inscr. Contratante"), inscricao);
@@ -210,7 +193,7 @@ TeSocialS1030::TeSocialS1030(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   DefineTitulo(QStringLiteral("S1030 Cargos"));
   TVisaoDoCadastro& v = VisaoDoCadastro();
   v.Nome = QStringLiteral("cxGrid1DBCardView1");
-  Identificacao(v, QStringLiteral("IDEEVENTO_"));
+  AcrescentaIdentificacaoDoEvento(v, QStringLiteral("IDEEVENTO_"));
   CriaEscolhedor(QStringLiteral("GridEscolhaCargosDBTableView1"),
                  {{"IDECARGO_CODCARGO", QStringLiteral("Cód.Cargo")}, {"DADOSCARGO_NMCARGO", QStringLiteral("Nome Cargo")},
                   {"DADOSCARGO_CODCBO", QStringLiteral("CBO")}},
@@ -222,7 +205,7 @@ TeSocialS1050::TeSocialS1050(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   DefineTitulo(QStringLiteral("S1050 Horários"));
   TVisaoDoCadastro& v = VisaoDoCadastro();
   v.Nome = QStringLiteral("cxGrid1DBCardView1");
-  Identificacao(v, QStringLiteral("IDEEVENTO_"));
+  AcrescentaIdentificacaoDoEvento(v, QStringLiteral("IDEEVENTO_"));
   CriaEscolhedor(QStringLiteral("cxGridEscolhaHorarioView1"),
                  {{"IDEHORCONTRATUAL_CODHORCONTRA", QStringLiteral("Código Horário")},
                   {"DADOSHORCONTRATUAL_HRENTR", QStringLiteral("Hora Entrada")},

@@ -1,8 +1,11 @@
 #include "esocial-sender/forms/RegistroDosFormulariosDoEnvio.h"
 
 #include "app/ArqMenus.h"
+#include "esocial-sender/forms/FormulariosComDetalhes.h"
 #include "esocial-sender/forms/FormulariosDeTabela.h"
 #include "esocial-sender/forms/ueSocialMensageria.h"
+#include "esocial-sender/forms/ueSocialS2200.h"
+#include "esocial-sender/forms/ueSocialS2300.h"
 
 namespace {
 
@@ -24,4 +27,9 @@ void RegistraFormulariosDoEnvio() {
   Registra<TeSocialS1020>(11020);
   Registra<TeSocialS1030>(11030);
   Registra<TeSocialS1050>(11050);
+  Registra<TeSocialS1200>(12000);
+  Registra<TeSocialS1210>(11210);
+  Registra<TeSocialS2299>(12299);
+  Registra<TeSocialS2200>(12200);
+  Registra<TeSocialS2300>(12300);
 }

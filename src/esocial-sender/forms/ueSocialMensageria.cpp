@@ -55,6 +55,8 @@ TeSocialMensageria::TeSocialMensageria(QWidget* parent)
   coluna("OPERACAO", "Operação eSocial", 130);
   coluna("ESOCIALPROTOCOLO", "Protocolo Envio", 260);
   TColunaDaVisao& quadrado = coluna("ICONESTATUS", "", 20);
+  // The status icon: a picture column, so the cell shows its colour and never the digit.
+  quadrado.Editor = TEditorDaColuna::Figura;
   quadrado.Aparencia = AparenciaDoQuadrado;
   quadrado.Centralizada = true;
   TColunaDaVisao& status = coluna("ESOCIALSTATUS", "Status eSocial", 220);

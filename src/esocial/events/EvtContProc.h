@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "esocial/events/ListaDeEventos.h"
+#include "esocial/framework/GruposDoIRComplementar.h"
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposRemuneracao.h"
 #include "esocial/framework/ListaeSocial.h"
@@ -11,7 +12,8 @@
 #include "foundation/NumeroDecimal.h"
 
 // The groups of S-2501. S-1210, S-5002 and S-5501 have groups of the same
-// names and other contents.
+// names and other contents (benefPen, infoValores and infoProcRet are the same
+// groups over its own lists).
 namespace s2501 {
 
 class TIdeProc {
@@ -75,12 +77,8 @@ class TpenAlimCollectionItem {
 };
 class TpenAlimCollection : public TListaeSocial<TpenAlimCollectionItem> {};
 
-class TbenefPenCollectionItem {
- public:
-  QString cpfDep;
-  TNumeroDecimal vlrDepenSusp;
-};
-class TbenefPenCollection : public TListaeSocial<TbenefPenCollectionItem> {};
+using irComplementar::TbenefPenCollectionItem;
+using irComplementar::TbenefPenCollection;
 
 class TdedSuspCollectionItem {
  public:
@@ -96,37 +94,10 @@ class TdedSuspCollectionItem {
 };
 class TdedSuspCollection : public TListaeSocial<TdedSuspCollectionItem> {};
 
-class TinfoValoresCollectionItem {
- public:
-  tpIndApuracao indApuracao{};
-  TNumeroDecimal vlrNRetido;
-  TNumeroDecimal vlrDepJud;
-  TNumeroDecimal vlrCmpAnoCal;
-  TNumeroDecimal vlrCmpAnoAnt;
-  TNumeroDecimal vlrRendSusp;
-
-  TdedSuspCollection& dedSusp() { return m_dedSusp.Obtem(); }
-  bool TemDedSusp() const { return m_dedSusp.Existe(); }
-  const TdedSuspCollection* dedSuspCriado() const { return m_dedSusp.Criado(); }
-
- private:
-  TSobDemanda<TdedSuspCollection> m_dedSusp;
-};
+using TinfoValoresCollectionItem = irComplementar::TinfoValoresItem<TdedSuspCollection>;
 class TinfoValoresCollection : public TListaeSocial<TinfoValoresCollectionItem> {};
 
-class TinfoProcRetCollectionItem {
- public:
-  tpTpProcRet tpProcRet{};
-  QString nrProcRet;
-  QString codSusp;
-
-  TinfoValoresCollection& infoValores() { return m_infoValores.Obtem(); }
-  bool TemInfoValores() const { return m_infoValores.Existe(); }
-  const TinfoValoresCollection* infoValoresCriado() const { return m_infoValores.Criado(); }
-
- private:
-  TSobDemanda<TinfoValoresCollection> m_infoValores;
-};
+using TinfoProcRetCollectionItem = irComplementar::TinfoProcRetItem<TinfoValoresCollection>;
 class TinfoProcRetCollection : public TListaeSocial<TinfoProcRetCollectionItem> {};
 
 class TInfoCRIRRFCollectionItem {

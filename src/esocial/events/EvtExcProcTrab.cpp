@@ -9,12 +9,6 @@ namespace {
 
 using namespace campos;
 
-// An empty type is the unidentified one (its empty code); a code in no table
-// is refused, never taken for S-1000.
-const TCampo<TInfoExclusao> kInfoExclusao[] = {
-    {{"tpEvento"}, Codigo<&TInfoExclusao::tpEvento, StrToTipoEvento>},
-    {{"nrRecEvt"}, Texto<&TInfoExclusao::nrRecEvt>},
-};
 const TCampo<TIdeProcTrab> kIdeProcTrab[] = {
     {{"cpfTrab"}, Texto<&TIdeProcTrab::cpfTrab>},
     {{"nrProcTrab"}, Texto<&TIdeProcTrab::nrProcTrab>},
@@ -31,8 +25,7 @@ bool TEvtExcProcTrab::GeraXML() {
         const TInfoExclusao& info = infoExclusao;
         const TIdeProcTrab& processo = info.ideProcTrab;
         Gerador.EscreveGrupo(QStringLiteral("infoExclusao"));
-        Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("tpEvento"), 1, 6, 1, TipoEventoToStr(info.tpEvento));
-        Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrRecEvt"), 1, 40, 1, info.nrRecEvt);
+        GeraEventoExcluido(Gerador, info);
         Gerador.EscreveGrupo(QStringLiteral("ideProcTrab"));
         // A lawsuit's number has 20 digits, a conciliation's 15.
         const qint16 tamanho = processo.nrProcTrab.size() == 15 ? 15 : 20;
@@ -48,12 +41,9 @@ bool TEvtExcProcTrab::GeraXML() {
 
 bool TEvtExcProcTrab::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
-  l.Grupo("infoExclusao", "", {}, kInfoExclusao, infoExclusao);
+  TLeitorDeGruposINI l(leitor, ComponenteeSocial()->Configuracoes().Geral().VersaoDF);
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento(g, ideEvento); });
+  LeEventoExcluido(l, infoExclusao);
   l.Grupo("ideProcTrab", "", {}, kIdeProcTrab, infoExclusao.ideProcTrab);
   leitor.Conclui(*this);
   return true;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "esocial/events/EventoExcluido.h"
 #include "esocial/events/ListaDeEventos.h"
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/eSocialEvento.h"
@@ -18,10 +19,8 @@ class TIdeProcTrab {
 };
 
 // What is excluded (not S-3000's group of the same name).
-class TInfoExclusao {
+class TInfoExclusao : public TEventoExcluido {
  public:
-  TTipoEvento tpEvento = TTipoEvento::teNaoIdentificado;
-  QString nrRecEvt;
   TIdeProcTrab ideProcTrab;
 };
 

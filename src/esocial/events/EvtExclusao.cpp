@@ -42,12 +42,6 @@ namespace {
 
 using namespace campos;
 
-// An empty type is the unidentified one (its empty code); a code in no table
-// is refused, never taken for S-1000.
-const TCampo<TInfoExclusao> kInfoExclusao[] = {
-    {{"tpEvento"}, Codigo<&TInfoExclusao::tpEvento, StrToTipoEvento>},
-    {{"nrRecEvt"}, Texto<&TInfoExclusao::nrRecEvt>},
-};
 const TCampo<TideTrabalhador2> kIdeTrabalhador[] = {
     {{"cpfTrab"}, Texto<&TideTrabalhador2::cpfTrab, TideTrabalhador2>},
 };
@@ -67,9 +61,7 @@ bool TEvtExclusao::GeraXML() {
       [this] {
         const TInfoExclusao& info = infoExclusao;
         Gerador.EscreveGrupo(QStringLiteral("infoExclusao"));
-        Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, QStringLiteral("tpEvento"), 1, 6, 1,
-                             TipoEventoToStr(info.tpEvento));
-        Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, QStringLiteral("nrRecEvt"), 1, 40, 1, info.nrRecEvt);
+        GeraEventoExcluido(Gerador, info);
         const TChavesDaExclusao chaves = ChavesDaExclusao(info.tpEvento);
         if (chaves.trabalhador) GeraIdeTrabalhador(info.ideTrabalhador);
         if (chaves.periodo == TPeriodoDaExclusao::ApuracaoEPeriodo) GeraIdeFolhaPagto(info.ideFolhaPagto);
@@ -80,13 +72,10 @@ bool TEvtExclusao::GeraXML() {
 
 bool TEvtExclusao::LeINI(const QString& textoOuArquivo) {
   TLeitorINI leitor(textoOuArquivo);
-  leitor.LeIdentificacao(*this);
-  const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
-  TLeitorDeGruposINI l(leitor, geral.VersaoDF);
-  LeIdeEvento(l, ideEvento);
-  LeIdeEmpregador(l, ideEmpregador, geral.TipoEmpregador == TEmpregador::teOrgaoPublico);
+  TLeitorDeGruposINI l(leitor, ComponenteeSocial()->Configuracoes().Geral().VersaoDF);
+  LeCabecalhoINI(leitor, l, *this, [this](TLeitorDeGrupos& g) { LeIdeEvento(g, ideEvento); });
   TInfoExclusao& info = infoExclusao;
-  l.Grupo("infoExclusao", "", {}, kInfoExclusao, info);
+  LeEventoExcluido(l, info);
   l.Grupo("ideTrabalhador", "", Chave("cpfTrab"), kIdeTrabalhador, info.ideTrabalhador);
   l.Grupo("ideFolhaPagto", "", Chave("indApuracao"), kIdeFolhaPagto, info.ideFolhaPagto);
   // The events named by their period alone need no indApuracao to find it.

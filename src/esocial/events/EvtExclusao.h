@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "esocial/events/EventoExcluido.h"
 #include "esocial/events/ListaDeEventos.h"
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/eSocialEvento.h"
@@ -10,10 +11,8 @@ namespace s3000 {
 
 // What is excluded: the event's type and receipt and, by its type, the
 // worker and the period it concerned.
-class TInfoExclusao {
+class TInfoExclusao : public TEventoExcluido {
  public:
-  TTipoEvento tpEvento = TTipoEvento::teNaoIdentificado;
-  QString nrRecEvt;
   TideTrabalhador2 ideTrabalhador;
   TIdeFolhaPagto ideFolhaPagto;
 };

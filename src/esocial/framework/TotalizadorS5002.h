@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include "esocial/framework/GruposDoIRComplementar.h"
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposRemuneracao.h"
 #include "esocial/framework/GruposVinculo.h"
@@ -146,73 +147,18 @@ class TideDepCollectionItem {
 
 class TideDepCollection : public TListaeSocial<TideDepCollectionItem> {};
 
-class TdedDepenCollectionItem {
- public:
-  int tpRend = 0;
-  QString cpfDep;
-  TNumeroDecimal vlrDedDep;
-};
-
-class TdedDepenCollection : public TListaeSocial<TdedDepenCollectionItem> {};
-
-class TpenAlimCollectionItem {
- public:
-  int tpRend = 0;
-  QString cpfDep;
-  TNumeroDecimal vlrDedPenAlim;
-};
-
-class TpenAlimCollection : public TListaeSocial<TpenAlimCollectionItem> {};
-
-class TprevidComplCollectionItem {
- public:
-  tpTpPrev tpPrev{};
-  QString cnpjEntidPC;
-  TNumeroDecimal vlrDedPC;
-  TNumeroDecimal vlrPatrocFunp;
-};
-
-class TprevidComplCollection : public TListaeSocial<TprevidComplCollectionItem> {};
-
-class TbenefPenCollectionItem {
- public:
-  QString cpfDep;
-  TNumeroDecimal vlrDepenSusp;
-};
-
-class TbenefPenCollection : public TListaeSocial<TbenefPenCollectionItem> {};
-
-class TdedSuspCollectionItem {
- public:
-  tpIndTpDeducao indTpDeducao{};
-  TNumeroDecimal vlrDedSusp;
-  QString cnpjEntidPC;
-  TNumeroDecimal vlrPatrocFunp;
-  TbenefPenCollection& benefPen() { return m_benefPen.Obtem(); }
-  bool TemBenefPen() const { return m_benefPen.Existe(); }
-
- private:
-  TSobDemanda<TbenefPenCollection> m_benefPen;
-};
-
-class TdedSuspCollection : public TListaeSocial<TdedSuspCollectionItem> {};
-
-class TinfoValoresCollectionItem {
- public:
-  tpIndApuracao indApuracao{};
-  TNumeroDecimal vlrNRetido;
-  TNumeroDecimal vlrDepJud;
-  TNumeroDecimal vlrCmpAnoCal;
-  TNumeroDecimal vlrCmpAnoAnt;
-  TNumeroDecimal vlrRendSusp;
-  TdedSuspCollection& dedSusp() { return m_dedSusp.Obtem(); }
-  bool TemDedSusp() const { return m_dedSusp.Existe(); }
-
- private:
-  TSobDemanda<TdedSuspCollection> m_dedSusp;
-};
-
-class TinfoValoresCollection : public TListaeSocial<TinfoValoresCollectionItem> {};
+using irComplementar::TdedDepenCollectionItem;
+using irComplementar::TdedDepenCollection;
+using irComplementar::TpenAlimCollectionItem;
+using irComplementar::TpenAlimCollection;
+using irComplementar::TprevidComplCollectionItem;
+using irComplementar::TprevidComplCollection;
+using irComplementar::TbenefPenCollectionItem;
+using irComplementar::TbenefPenCollection;
+using irComplementar::TdedSuspCollectionItem;
+using irComplementar::TdedSuspCollection;
+using irComplementar::TinfoValoresCollectionItem;
+using irComplementar::TinfoValoresCollection;
 
 class TinfoProcRetCollectionItem {
  public:
@@ -249,70 +195,19 @@ class TinfoIRCRCollectionItem {
 
 class TinfoIRCRCollection : public TListaeSocial<TinfoIRCRCollectionItem> {};
 
-class TinfoDepSauCollectionItem {
- public:
-  QString cpfDep;
-  TNumeroDecimal vlrSaudeDep;
-};
-
-class TinfoDepSauCollection : public TListaeSocial<TinfoDepSauCollectionItem> {};
-
-class TplanSaudeCollectionItem {
- public:
-  QString cnpjOper;
-  QString regANS;
-  TNumeroDecimal vlrSaudeTit;
-  TinfoDepSauCollection& infoDepSau() { return m_infoDepSau.Obtem(); }
-  bool TemInfoDepSau() const { return m_infoDepSau.Existe(); }
-
- private:
-  TSobDemanda<TinfoDepSauCollection> m_infoDepSau;
-};
-
-class TplanSaudeCollection : public TListaeSocial<TplanSaudeCollectionItem> {};
-
-// The items of detReembTit and of detReembDep.
-class TdetReembCollectionItem {
- public:
-  tpTpInsc tpInsc{};
-  QString nrInsc;
-  TNumeroDecimal vlrReemb;
-  TNumeroDecimal vlrReembAnt;
-};
-
-class TdetReembTitCollectionItem : public TdetReembCollectionItem {};
-class TdetReembTitCollection : public TListaeSocial<TdetReembTitCollectionItem> {};
-class TdetReembDepCollectionItem : public TdetReembCollectionItem {};
-class TdetReembDepCollection : public TListaeSocial<TdetReembDepCollectionItem> {};
-
-class TinfoReembDepCollectionItem {
- public:
-  QString cpfBenef;
-  TdetReembDepCollection& detReembDep() { return m_detReembDep.Obtem(); }
-  bool TemDetReembDep() const { return m_detReembDep.Existe(); }
-
- private:
-  TSobDemanda<TdetReembDepCollection> m_detReembDep;
-};
-
-class TinfoReembDepCollection : public TListaeSocial<TinfoReembDepCollectionItem> {};
-
-class TInfoReembMedCollectionItem {
- public:
-  QString indOrgReemb;
-  QString cnpjOper;
-  QString regANS;
-  TdetReembTitCollection& detReembTit() { return m_detReembTit.Obtem(); }
-  bool TemDetReembTit() const { return m_detReembTit.Existe(); }
-  TinfoReembDepCollection& infoReembDep() { return m_infoReembDep.Obtem(); }
-  bool TemInfoReembDep() const { return m_infoReembDep.Existe(); }
-
- private:
-  TSobDemanda<TdetReembTitCollection> m_detReembTit;
-  TSobDemanda<TinfoReembDepCollection> m_infoReembDep;
-};
-
-class TInfoReembMedCollection : public TListaeSocial<TInfoReembMedCollectionItem> {};
+using irComplementar::TinfoDepSauCollectionItem;
+using irComplementar::TinfoDepSauCollection;
+using irComplementar::TplanSaudeCollectionItem;
+using irComplementar::TplanSaudeCollection;
+using irComplementar::TdetReembCollectionItem;
+using irComplementar::TdetReembTitCollectionItem;
+using irComplementar::TdetReembDepCollectionItem;
+using irComplementar::TdetReembTitCollection;
+using irComplementar::TdetReembDepCollection;
+using irComplementar::TinfoReembDepCollectionItem;
+using irComplementar::TinfoReembDepCollection;
+using irComplementar::TInfoReembMedCollectionItem;
+using irComplementar::TInfoReembMedCollection;
 
 class TinfoIRComplem {
  public:

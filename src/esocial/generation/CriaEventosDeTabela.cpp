@@ -80,17 +80,6 @@ TNumeroDecimal Decimal(double valor, const QString& campo) {
   return *numero;
 }
 
-// The company's inscription as an establishment: its kind by IDENTIFICA, an
-// unknown kind taken as a CPF's.
-tpTpInsc TipoDaIdentificacao(const QString& identifica) {
-  const QString tipo = identifica.trimmed();
-  if (tipo.isEmpty()) return tpTpInsc::v1;
-  if (tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
-      tipo == QLatin1String("4"))
-    return CodigoVerificado(StrToTpInsc, tipo);
-  return tpTpInsc::v2;
-}
-
 void PreencheEmpregador(TevtInfoEmpregador& evento, const TClssCadEmpresa& empresa, bool zeraBase,
                         const QDate& inicioDoPeriodo) {
   s1000::TInfoEmpregador& info = evento.infoEmpregador;
@@ -178,6 +167,15 @@ void PreencheEstabelecimento(TEvtTabEstab& evento, const TClssCadEmpresa& empres
 }
 
 }  // namespace
+
+tpTpInsc TipoDaIdentificacao(const QString& identifica) {
+  const QString tipo = identifica.trimmed();
+  if (tipo.isEmpty()) return tpTpInsc::v1;
+  if (tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
+      tipo == QLatin1String("4"))
+    return CodigoVerificado(StrToTpInsc, tipo);
+  return tpTpInsc::v2;
+}
 
 void TCriarESocial::PreparaLote(int grupo) {
   PreparaFormulario();

@@ -104,10 +104,6 @@ void TCriarESocial::LimpaEventos() {
   m_origens.clear();
 }
 
-void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) {}
-
-void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) {}
-
 // ---------------------------------------------------------------------------
 // The generation road.
 
@@ -173,6 +169,7 @@ int TCriarESocial::GeraEventosDoBanco() {
       ++tomados;
     }
   }
+  GeraEventosDaFolhaDoBanco(tomados);
   if (Marcado(QStringLiteral("S-1210"))) TomaPagamentosEsperando(tomados);
   return tomados;
 }
@@ -256,6 +253,7 @@ void TCriarESocial::GravaStatusNaOrigem(const QString& evento, int indice, const
   const auto origem = OrigemDoEvento(gerado.Evento);
   if (!origem) return;
   const auto [tabela, chave] = *origem;
+  if (GravaStatusDaFolha(tabela, chave, gerado.Evento->Id, status)) return;
   ComORegistroDoCaminho(tabela, [&](auto& registro) {
     if (!registro.Localiza(QLatin1String(DescricaoDe(tabela).Chave), chave)) return;
     registro.EditaRegistro();

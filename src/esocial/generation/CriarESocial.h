@@ -227,6 +227,16 @@ class TCriarESocial : public IFormCriarESocial {
   // A batch creation's start: the form prepared, its options put away, the
   // lot group chosen (0 tables, 1 non-periodic), the containers emptied.
   void PreparaLote(int grupo);
+  // The start of a creation from a worker's payroll month: the batch start of
+  // the non-periodic group; false, with the error in the log, when the form
+  // did not open or the controller holds no worker's month.
+  bool PreparaCriacaoDaFolha(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log);
+  // The road's part for the pay and termination headers ticked: every row
+  // waiting becomes an event read with its tree, while `tomados` allows.
+  void GeraEventosDaFolhaDoBanco(int& tomados);
+  // The status (and the event's Id) into the pay or termination header of
+  // that key; false for any other table.
+  static bool GravaStatusDaFolha(TTabelaDoESocial tabela, qint32 chave, const QString& id, const QString& status);
 
   std::unique_ptr<TComponenteeSocial> m_componente;
   QSet<QString> m_marcados;
@@ -242,6 +252,10 @@ class TCriarESocial : public IFormCriarESocial {
   bool m_panelOpcoesVisivel = true;
   bool m_aberto = true;
 };
+
+// The inscription kind of the company as an establishment, by its IDENTIFICA:
+// blank is a CNPJ, an unknown kind a CPF.
+tpTpInsc TipoDaIdentificacao(const QString& identifica);
 
 // The generation layer's eSocial form: a hidden instance for the creation
 // routines of the dispatchers.

@@ -17,7 +17,8 @@ namespace {
 
 // The event types whose waiting rows the road reads, in its order.
 const QStringList kTiposDoCaminho{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
-                                  QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050")};
+                                  QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050"),
+                                  QStringLiteral("S-2299"), QStringLiteral("S-1200")};
 
 QString Texto(const TTabelaDePesquisa& tabela, const char* coluna) {
   return tabela.Valor(QLatin1String(coluna)).toString().trimmed();
@@ -144,25 +145,31 @@ void Reenvia(TCriarESocial& form, const QStringList& tipos, TResultadoDoEnvio& r
   }
 }
 
+// A lot holds the events of one group: the tables (1) go before the
+// non-periodic events (2) that name them, and both before the periodic ones (3).
 void EnviaAguardando(TCriarESocial& form, const QStringList& tipos, TResultadoDoEnvio& resultado) {
-  QStringList doCaminho;
-  for (const QString& tipo : kTiposDoCaminho)
-    if (tipos.isEmpty() || tipos.contains(tipo)) doCaminho << tipo;
-  if (doCaminho.isEmpty()) return;
-  // Each generation takes at most one lot's worth of rows and marks them.
-  for (;;) {
-    form.DesmarcaTodos();
-    for (const QString& tipo : doCaminho) form.Marca(tipo);
-    try {
-      form.GeraArquivos(true);
-    } catch (const dfe::EDFeException& erro) {
-      form.LimpaEventos();
-      resultado.Falha = erro.Texto();
-      return;
+  for (int grupo = 1; grupo <= 3; ++grupo) {
+    QStringList doCaminho;
+    for (const QString& tipo : kTiposDoCaminho) {
+      bool ok = false;
+      if ((tipos.isEmpty() || tipos.contains(tipo)) && GrupoDoEvento(StrToTipoEvento(ok, tipo)) == grupo)
+        doCaminho << tipo;
     }
-    if (form.ComponenteeSocial1().Eventos().Count() == 0) return;
-    EnviaOsEventos(form, 1, resultado);
-    if (!resultado.Falha.isEmpty()) return;
+    // Each generation takes at most one lot's worth of rows and marks them.
+    while (!doCaminho.isEmpty()) {
+      form.DesmarcaTodos();
+      for (const QString& tipo : doCaminho) form.Marca(tipo);
+      try {
+        form.GeraArquivos(true);
+      } catch (const dfe::EDFeException& erro) {
+        form.LimpaEventos();
+        resultado.Falha = erro.Texto();
+        return;
+      }
+      if (form.ComponenteeSocial1().Eventos().Count() == 0) break;
+      EnviaOsEventos(form, grupo, resultado);
+      if (!resultado.Falha.isEmpty()) return;
+    }
   }
 }
 

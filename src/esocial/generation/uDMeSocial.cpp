@@ -1,6 +1,7 @@
 #include "esocial/generation/uDMeSocial.h"
 
 #include "app/Inicializacao.h"
+#include "app/UtilitariosDaEmpresa.h"
 #include "app/ManipuladoresDeRegistro.h"
 #include "database/GeradorDeID.h"
 #include "esocial/events/EvtAdmissao.h"
@@ -134,6 +135,20 @@ QString Texto(const QVariant& valor) {
   return texto;
 }
 
+// The list into the in-memory dataset, on its first row, each dependant
+// with his age in whole years at the company's working date.
+void MostraDependentes(TTabela& dados, const TDependentesDaLinha& dependentes) {
+  if (!dados.Ativa()) dados.Abre();
+  std::vector<QVariantList> linhas;
+  for (const TDependenteDaLinha& d : dependentes) {
+    const bool nasceu = d.DTNASCTO.isValid() && d.DTNASCTO.year() > 1900;
+    linhas.push_back({QVariant(), d.TPDEP, d.NMDEP, d.DTNASCTO.isValid() ? QVariant(d.DTNASCTO) : QVariant(),
+                      d.CPFDEP, d.DEPIRRF, d.DEPSF, d.INCTRAB,
+                      nasceu ? QVariant(IdadeEmAnos(EmpresaAtual().DataDeTrabalho, d.DTNASCTO)) : QVariant()});
+  }
+  dados.Carrega(std::move(linhas));
+}
+
 }  // namespace
 
 TDMeSocial::TDMeSocial() : m_conexao(QStringLiteral("ZEVXXXeSocial")) { CriaTabelas(); }
@@ -144,6 +159,32 @@ TDMeSocial::~TDMeSocial() {
 }
 
 void TDMeSocial::CriaTabelas() {
+  const auto coluna = [](const char* nome, QMetaType::Type tipo, int tamanho) {
+    TColuna c;
+    c.Nome = Latin(nome);
+    c.Tipo = tipo;
+    c.Tamanho = tamanho;
+    return c;
+  };
+  // The columns of the DEPENDENTES text (the name as wide as the register
+  // keeps it), after a key of the dataset's own, and the age shown beside
+  // them, never kept.
+  const std::vector<TColuna> colunas{coluna("ORDEM", QMetaType::Int, 0),       coluna("TPDEP", QMetaType::QString, 2),
+                                     coluna("NMDEP", QMetaType::QString, 70),  coluna("DTNASCTO", QMetaType::QDate, 0),
+                                     coluna("CPFDEP", QMetaType::QString, 14), coluna("DEPIRRF", QMetaType::QString, 1),
+                                     coluna("DEPSF", QMetaType::QString, 1),   coluna("INCTRAB", QMetaType::QString, 1),
+                                     coluna("IDADE", QMetaType::Int, 0)};
+  for (const TTabelaDoESocial qual : {TTabelaDoESocial::S2200, TTabelaDoESocial::S2300}) {
+    const std::size_t i = qual == TTabelaDoESocial::S2200 ? 0 : 1;
+    m_tabelasDeDependentes[i] = std::make_unique<TTabela>(
+        m_conexao, QStringLiteral("Tabela%1Dependentes").arg(Latin(DescricaoDe(qual).Nome)), colunas);
+    TTabela& dependentes = *m_tabelasDeDependentes[i];
+    dependentes.AfterPost = [this, qual](TTabela&) { GravaDependentes(qual); };
+    // A deletion is stored as a post is: leaving the worker must not bring
+    // the dependant back.
+    dependentes.AfterDelete = dependentes.AfterPost;
+    dependentes.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(Registros::TModulo::ESocial); };
+  }
   for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
     const std::size_t i = Indice(d.Tabela);
     m_tabelas[i] = std::make_unique<TTabela>(m_conexao, QStringLiteral("Tabela") + Latin(d.Componente),
@@ -199,6 +240,8 @@ void TDMeSocial::FechaTabelas() {
     TTabela& tabela = Tabela(d->Tabela);
     if (tabela.Ativa()) tabela.Fecha();
   }
+  for (const auto& dependentes : m_tabelasDeDependentes)
+    if (dependentes->Ativa()) dependentes->Fecha();
 }
 
 QVariant TDMeSocial::ChaveDoPai(TTabelaDoESocial detalhe) const {
@@ -310,12 +353,16 @@ void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TC
   if (tabela == TTabelaDoESocial::S2200 && registro.ItemEvento != nullptr) {
     const auto* admissao = dynamic_cast<const TS2200CollectionItem*>(registro.ItemEvento);
     if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
-    GravaColunasDaAdmissao(linha, admissao->evtAdmissao(), m_dependentes[0]);
+    TDependentesDaLinha dependentes;
+    GravaColunasDaAdmissao(linha, admissao->evtAdmissao(), dependentes);
+    MostraDependentes(DependentesDaTabela(tabela), dependentes);
   }
   if (tabela == TTabelaDoESocial::S2300 && registro.ItemEvento != nullptr) {
     const auto* inicio = dynamic_cast<const TS2300CollectionItem*>(registro.ItemEvento);
     if (inicio == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2300"));
-    GravaColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio(), m_dependentes[1]);
+    TDependentesDaLinha dependentes;
+    GravaColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio(), dependentes);
+    MostraDependentes(DependentesDaTabela(tabela), dependentes);
   }
   GravaStatus(tabela, linha, registro);
 }
@@ -363,20 +410,75 @@ void TDMeSocial::ClssESocialS2200LeDependentes() { LeDependentes(TTabelaDoESocia
 
 void TDMeSocial::ClssESocialS2300LeDependentes() { LeDependentes(TTabelaDoESocial::S2300); }
 
+TTabela& TDMeSocial::DependentesDaTabela(TTabelaDoESocial tabela) const {
+  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela %1 não tem dependentes").arg(Latin(DescricaoDe(tabela).Nome)));
+  return *m_tabelasDeDependentes[tabela == TTabelaDoESocial::S2200 ? 0 : 1];
+}
+
+TDependentesDaLinha TDMeSocial::DependentesDe(TTabelaDoESocial tabela) const {
+  const TTabela& dados = DependentesDaTabela(tabela);
+  TDependentesDaLinha dependentes;
+  if (!dados.Ativa()) return dependentes;
+  const auto texto = [](const QVariant& valor) { return valor.isNull() ? QString() : valor.toString().trimmed(); };
+  for (int i = 0; i < dados.Quantidade(); ++i) {
+    const QVariantList& v = dados.Dados()->Valores(i);
+    dependentes.push_back({texto(v.at(1)), texto(v.at(2)), v.at(3).toDate(), texto(v.at(4)), texto(v.at(5)),
+                           texto(v.at(6)), texto(v.at(7))});
+  }
+  return dependentes;
+}
+
 void TDMeSocial::LeDependentes(TTabelaDoESocial qual) {
-  TDependentesDaLinha& dependentes = m_dependentes[qual == TTabelaDoESocial::S2200 ? 0 : 1];
-  dependentes.clear();
+  TDependentesDaLinha dependentes;
   const TTabela& tabela = Tabela(qual);
-  if (!tabela.Ativa() || tabela.Linha() < 0 || !tabela.TemColuna(QStringLiteral("DEPENDENTES"))) return;
-  try {
-    dependentes = DependentesDoTexto(tabela.Valor(QStringLiteral("DEPENDENTES")).toString());
-  } catch (const EErroDeBanco& erro) {
-    const QString linha = tabela.NomeDaTabela() + QLatin1Char(':') + tabela.Valor(tabela.NomeDaChave()).toString();
-    if (!m_dependentesIlegiveis.contains(linha)) {
-      m_dependentesIlegiveis.insert(linha);
-      Mensagem(erro.Texto());
+  if (tabela.Ativa() && tabela.Linha() >= 0 && tabela.TemColuna(QStringLiteral("DEPENDENTES"))) {
+    try {
+      dependentes = DependentesDoTexto(tabela.Valor(QStringLiteral("DEPENDENTES")).toString());
+    } catch (const EErroDeBanco& erro) {
+      const QString linha = tabela.NomeDaTabela() + QLatin1Char(':') + tabela.Valor(tabela.NomeDaChave()).toString();
+      if (!m_dependentesIlegiveis.contains(linha)) {
+        m_dependentesIlegiveis.insert(linha);
+        Mensagem(erro.Texto());
+      }
     }
   }
+  MostraDependentes(DependentesDaTabela(qual), dependentes);
+}
+
+void TDMeSocial::GravaDependentes(TTabelaDoESocial qual) {
+  TTabela& trabalhador = Tabela(qual);
+  TTabela& dados = DependentesDaTabela(qual);
+  const bool temLinha = trabalhador.Ativa() && (trabalhador.EmInsercao() || trabalhador.Linha() >= 0);
+  if (!temLinha) {
+    Mensagem(QStringLiteral("Atencao: escolha o trabalhador antes de lançar os dependentes!"));
+    MostraDependentes(dados, {});
+    return;
+  }
+  const int atual = dados.Linha();
+  const QString texto = TextoDosDependentes(DependentesDe(qual));
+  bool gravou = false;
+  {
+    TGravacaoESocial gravacao(*this);
+    try {
+      trabalhador.Edita();
+      trabalhador.DefineValor(QStringLiteral("DEPENDENTES"), texto.isEmpty() ? QVariant() : QVariant(texto));
+      gravou = trabalhador.Grava() && gravacao.Confirma();
+    } catch (const EErroDeBanco& erro) {
+      Mensagem(erro.Texto());
+    }
+    // Unconfirmed, the scope reads every table again as the file holds it.
+  }
+  if (!gravou) {
+    // What the row holds, in the dependants too (a row typed and refused
+    // went back with its worker).
+    trabalhador.Cancela();
+    LeDependentes(qual);
+    return;
+  }
+  // Read back as stored, the ages with them.
+  MostraDependentes(dados, DependentesDe(qual));
+  if (atual >= 0 && atual < dados.Quantidade()) dados.MoveParaLinha(atual);
 }
 
 void TDMeSocial::GravaStatus(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {

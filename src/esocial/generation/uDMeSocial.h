@@ -130,14 +130,22 @@ class TDMeSocial final : public IESocialDaEmpresa {
   bool ClssCadMsgeSocialGravaRegistro(const TClssCadMsgeSocial& registro, const QString& modo);
   void ClssCadMsgeSocialLeRegistro(const TCursorDeDados& linha, TClssCadMsgeSocial& registro) const;
 
-  // The dependants of the current row of TabelaS2200 / TabelaS2300, read
-  // again whenever that row changes and refilled by the writers.
-  const TDependentesDaLinha& TabelaS2200Dependentes() const { return m_dependentes[0]; }
-  const TDependentesDaLinha& TabelaS2300Dependentes() const { return m_dependentes[1]; }
+  // The dependants of the current row of TabelaS2200 / TabelaS2300: an
+  // in-memory dataset (ORDEM, its key, then the seven columns of the row's
+  // DEPENDENTES text), read again whenever that row changes and refilled by
+  // the writers. A post or a deletion in it stores the whole list back into
+  // the worker row, with what was typed there, in one transaction; a refused
+  // write leaves the row and its dependants as they were.
+  TTabela& TabelaS2200Dependentes() const { return *m_tabelasDeDependentes[0]; }
+  TTabela& TabelaS2300Dependentes() const { return *m_tabelasDeDependentes[1]; }
+  // What the dependants dataset of S2200 or S2300 holds, in its order.
+  TDependentesDaLinha DependentesDe(TTabelaDoESocial tabela) const;
   // A text that cannot be read is told once per row and leaves no dependants;
   // the row itself stays readable.
   void ClssESocialS2200LeDependentes();
   void ClssESocialS2300LeDependentes();
+  void TabelaS2200DependentesAfterPost() { GravaDependentes(TTabelaDoESocial::S2200); }
+  void TabelaS2300DependentesAfterPost() { GravaDependentes(TTabelaDoESocial::S2300); }
 
   // A worker has at most one row waiting to be sent ("1" or "2"; the file's
   // unique index keeps it so). The key of the waiting row of the worker the
@@ -165,8 +173,10 @@ class TDMeSocial final : public IESocialDaEmpresa {
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
   bool m_falhouNaTransacao = false;
   void LeDependentes(TTabelaDoESocial tabela);
+  void GravaDependentes(TTabelaDoESocial tabela);
+  TTabela& DependentesDaTabela(TTabelaDoESocial tabela) const;
   // The writer (const: it only fills the row) refills them too.
-  mutable std::array<TDependentesDaLinha, 2> m_dependentes;
+  std::array<std::unique_ptr<TTabela>, 2> m_tabelasDeDependentes;
   QSet<QString> m_dependentesIlegiveis;
 };
 

@@ -29,6 +29,7 @@
 #include "database/TabelasDeCodigos.h"
 #include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/FiltroDaGrade.h"
+#include "database/forms/PaginasDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
@@ -356,23 +357,13 @@ QWidget* TCadastroFuncionariosNovo::Editor(const QString& campo) const {
   return nullptr;
 }
 
-int TCadastroFuncionariosNovo::LinhaAtualNoModelo() const {
-  if (!m_modelo) return -1;
-  m_modelo->Sincroniza();
-  if (m_modelo->LinhaEmEdicao() >= 0) return m_modelo->LinhaEmEdicao();
-  const TTabela& tabela = m_modelo->Tabela();
-  return tabela.Linha() >= 0 ? m_modelo->LinhaDaGrade(tabela.Linha()) : -1;
-}
+int TCadastroFuncionariosNovo::LinhaAtualNoModelo() const { return m_modelo ? ::LinhaAtualNoModelo(*m_modelo) : -1; }
 
 void TCadastroFuncionariosNovo::MostraTrabalhadorAtual() {
   if (!m_modelo || m_mostrando) return;
   m_mostrando = true;
   const int linha = LinhaAtualNoModelo();
-  for (size_t i = 0; i < m_cartoes.size(); ++i) {
-    const QModelIndex naPagina =
-        linha >= 0 ? m_filtrosDasPaginas[i]->mapFromSource(m_modelo->index(linha, 0)) : QModelIndex();
-    m_cartoes[i]->MostraLinha(naPagina.isValid() ? naPagina.row() : -1);
-  }
+  MostraLinhaNasPaginas(*m_modelo, linha, m_cartoes, m_filtrosDasPaginas);
   const QModelIndex naLista = linha >= 0 ? m_filtroDaLista->mapFromSource(m_modelo->index(linha, 0)) : QModelIndex();
   if (naLista.isValid()) {
     const int coluna = m_filtroDaLista->ColunaDoCampo(QStringLiteral("NOME"));

@@ -3,11 +3,15 @@
 // whatever the test registers on its dispatcher code.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -20,9 +24,15 @@
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
+#include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
+#include "esocial-sender/forms/FormulariosComDetalhes.h"
 #include "esocial-sender/forms/FormulariosDeTabela.h"
 #include "esocial-sender/forms/ueSocialMensageria.h"
+#include "esocial-sender/forms/ueSocialS2200.h"
+#include "esocial-sender/forms/ueSocialS2300.h"
+#include "esocial/generation/ColunasDoTrabalhador.h"
+#include "registers/CadEmpresa.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Globais.h"
 
@@ -45,12 +55,47 @@ class EventosDoEnvio : public ::testing::Test {
     NivelDoUsuario = 0;
   }
 
-  void Rubrica(int id, const QString& codigo, const QString& status) {
+  // `tipo` "1" an earning, "2" a deduction.
+  void Rubrica(int id, const QString& codigo, const QString& status, const QString& tipo = QStringLiteral("1")) {
     empresa.ExecutaNoESocial(
         "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
         "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) VALUES (?, 'I', '1', "
-        "'1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', ?, '1000', '1', '11', '11', '11', ?)",
-        {id, codigo, QStringLiteral("Rubrica ") + codigo, status});
+        "'1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', ?, '1000', ?, '11', '11', '11', ?)",
+        {id, codigo, QStringLiteral("Rubrica ") + codigo, tipo, status});
+  }
+  // A worker's admission row, which names the worker in the pay windows.
+  void Admissao(int id, const QString& cpf, const QString& nome) {
+    empresa.ExecutaNoESocial("INSERT INTO S2200 (IDS2200, CPFTRAB, NMTRAB, ESOCIALSTATUS) VALUES (?, ?, ?, '5')",
+                             {id, cpf, nome});
+  }
+  // A pay header of March 2024 with one statement per list of items (amounts
+  // by rubric code), each under one allocation and one registration; keys
+  // from `id` * 10 on.
+  void Remuneracao(int id, const QString& cpf, const QString& status,
+                   const QList<QList<QPair<QString, QString>>>& demonstrativos) {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1200_1 (IDS1200_1, OPERACAO, INDAPURACAO, PERAPUR, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, "
+        "ESOCIALSTATUS) VALUES (?, 'I', '1', '2024-03', '1', '1', '1', '12345678', ?, ?)",
+        {id, cpf, status});
+    int chave = id * 10;
+    for (const auto& itens : demonstrativos) {
+      const int demonstrativo = ++chave;
+      empresa.ExecutaNoESocial(
+          "INSERT INTO S1200_2 (IDS1200_2, IDS1200_1, DMDEV_IDEDMDEV, DMDEV_CODCATEG) VALUES (?, ?, 'N', '101')",
+          {demonstrativo, id});
+      empresa.ExecutaNoESocial(
+          "INSERT INTO S1200_3 (IDS1200_3, IDS1200_2, IDEESTLOT_TPINSC, IDEESTLOT_NRINSC, IDEESTLOT_CODLOTACAO) "
+          "VALUES (?, ?, '1', '12345678000195', 'LOT01')",
+          {demonstrativo, demonstrativo});
+      empresa.ExecutaNoESocial(
+          "INSERT INTO S1200_3B (IDS1200_3B, IDS1200_3, REMPERAPUR_MATRICULA) VALUES (?, ?, ?)",
+          {demonstrativo, demonstrativo, QStringLiteral("MAT%1").arg(demonstrativo)});
+      for (const auto& [rubrica, valor] : itens)
+        empresa.ExecutaNoESocial(
+            "INSERT INTO S1200_4 (IDS1200_4, IDS1200_3B, ITENSREMUN_CODRUBR, ITENSREMUN_IDETABRUBR, "
+            "ITENSREMUN_VRRUBR) VALUES (?, ?, ?, 'RUBR', ?)",
+            {++chave, demonstrativo, rubrica, valor});
+    }
   }
   void MensagemNoLog(int id, const QString& tipo, const QString& status, const QString& protocolo) {
     empresa.ExecutaNoESocial(
@@ -58,6 +103,55 @@ class EventosDoEnvio : public ::testing::Test {
         "ESOCIALPROTOCOLO, ESOCIALDATASTATUS) VALUES (?, '001', ?, ?, 'I', '1', ?, ?, ?)",
         {id, tipo, QStringLiteral("Evento ") + tipo, status, protocolo.isEmpty() ? QVariant() : QVariant(protocolo),
          QDateTime(QDate(2024, 5, 10), QTime(10, id))});
+  }
+  // A termination of 2024-03; with `itens`, one statement and allocation
+  // holding 2.000,00 of rubric 1000 and 160,25 of rubric 2000.
+  void Rescisao(int id, const QString& cpf, const QString& status, bool itens) {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2299_1 (IDS2299_1, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, MATRICULA, "
+        "INFODESLIGMTVDESLIG, INFODESLIGDTDESLIG, ESOCIALSTATUS) VALUES "
+        "(?, 'I', '1', '1', '1', '12345678', ?, 'MAT1', '02', '2024-03-15', ?)",
+        {id, cpf, status});
+    if (!itens) return;
+    empresa.ExecutaNoESocial("INSERT INTO S2299_2 (IDS2299_2, IDS2299_1, DMDEV_IDEDMDEV) VALUES (?, ?, 'R1')",
+                             {id, id});
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2299_3 (IDS2299_3, IDS2299_2, IDEESTLOT_TPINSC, IDEESTLOT_NRINSC, IDEESTLOT_CODLOTACAO) "
+        "VALUES (?, ?, '1', '12345678000195', 'LOT01')",
+        {id, id});
+    for (const auto& [chave, rubrica, valor] : {std::tuple{1, "1000", "2000"}, std::tuple{2, "2000", "160.25"}})
+      empresa.ExecutaNoESocial(
+          "INSERT INTO S2299_4 (IDS2299_4, IDS2299_3, ITENSREMUN_CODRUBR, ITENSREMUN_IDETABRUBR, ITENSREMUN_VRRUBR) "
+          "VALUES (?, ?, ?, 'RUBR', ?)",
+          {id * 10 + chave, id, QString::fromLatin1(rubrica), QString::fromLatin1(valor)});
+  }
+  // A payment of 2024-03 with its payment line and a health plan.
+  void Pagamento(int id, const QString& cpf) {
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1210_1 (IDS1210_1, OPERACAO, INDAPURACAO, PERAPUR, TPAMB, PROCEMI, TPINSC, NRINSC, CPFBENEF, "
+        "ESOCIALSTATUS) VALUES (?, 'I', '1', '2024-03', '1', '1', '1', '12345678', ?, '2')",
+        {id, cpf});
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1210_2 (IDS1210_2, IDS1210_1, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, INFOPGTO_INDRESBR, "
+        "INFOPGTO_PERREF, INFOPGTO_IDEDMDEV, INFOPGTO_VRLIQ) VALUES (?, ?, '2024-04-05', '1', 'S', '2024-03', 'N', "
+        "1334.70)",
+        {id, id});
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1210_3PLANSAUDE (IDS1210_3PLANSAUDE, IDS1210_1, CNPJOPER, REGANS, VLRSAUDETIT, CPFDEP, "
+        "VLRSAUDEDEP) VALUES (?, ?, '12345678000195', '123456', 250, '11122233396', 80)",
+        {id, id});
+  }
+  // An admission row; `desligamento` Null when the worker has not left.
+  void Admissao(int id, const QString& nome, const QVariant& desligamento, const QString& status,
+                const TDependentesDaLinha& dependentes = {}) {
+    const QString texto = TextoDosDependentes(dependentes);
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2200 (IDS2200, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CPFTRAB, NMTRAB, SEXO, "
+        "RACACOR, ESTCIV, GRAUINSTR, MATRICULA, ICONTRCODCATEG, ICONTRCODFUNCAO, DESLIGAMENTODTDESLIG, "
+        "DEPENDENTES, ESOCIALSTATUS) VALUES (?, 'I', '1', '1', '1.0', '1', '12345678', ?, ?, 'F', '1', '2', '07', ?, "
+        "'101', 'AUX01', ?, ?, ?)",
+        {id, QStringLiteral("1234567890%1").arg(id % 10), nome, QStringLiteral("M%1").arg(id), desligamento,
+         texto.isEmpty() ? QVariant() : QVariant(texto), status});
   }
   QStringList Consulta(const QString& sql) const { return empresa.ConsultaESocial(sql); }
   template <typename TJanela>
@@ -248,6 +342,119 @@ TEST_F(EventosDoEnvio, Mensageria) {
   EXPECT_EQ(quadrado->Aparencia("5").Fundo, QColor(0, 128, 0));
   EXPECT_EQ(quadrado->Aparencia("6").Fundo, QColor(Qt::red));
   EXPECT_FALSE(quadrado->Aparencia("1").Fundo.isValid());
+  const int colunaDoQuadrado = log.Dados()->IndiceDaColuna("ICONESTATUS");
+  EXPECT_EQ(grade->data(grade->index(0, colunaDoQuadrado)).toString(), "") << "the square is colour only";
+  EXPECT_EQ(grade->data(grade->index(0, colunaDoQuadrado), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, Liquido) {
+  Rubrica(1, "1000", "5", "1");
+  Rubrica(2, "2000", "5", "2");
+  Admissao(1, "12345678909", "MARIA DA SILVA");
+  Admissao(2, "98765432100", "JOAO SOUZA");
+  Remuneracao(1, "12345678909", "2", {{{"1000", "1500.00"}, {"2000", "120.00"}}, {{"1000", "200.00"}}});
+  Remuneracao(2, "98765432100", "2", {{{"1000", "3000.00"}, {"2000", "450.50"}}});
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto janela = Abre<TeSocialS1200>();
+  QCoreApplication::processEvents();
+  // The first header and its first statement: 1.500,00 earned, 120,00 deducted.
+  EXPECT_EQ(janela->mLabelValorLiquido->text(), "         1380.00");
+  EXPECT_EQ(janela->LabelNomeDoFuncionario->text(), "MARIA DA SILVA");
+  TmMaisNovoMeuBrowse* itens = janela->Detalhe(TTabelaDoESocial::S1200_4);
+  ASSERT_NE(itens, nullptr);
+  EXPECT_EQ(itens->Agrupamento()->rowCount(), 2);
+  EXPECT_EQ(itens->Modelo()->Texto(0, "DSCRUBR"), "Rubrica 1000");
+
+  // Another statement: its own allocation, registration and items, and their net.
+  TmMaisNovoMeuBrowse* demonstrativos = janela->Detalhe(TTabelaDoESocial::S1200_2);
+  demonstrativos->FocaCelula(1, QString());
+  EXPECT_EQ(DMeSocial().TabelaS1200_3B().Valor("REMPERAPUR_MATRICULA").toString(), "MAT14");
+  EXPECT_EQ(itens->Agrupamento()->rowCount(), 1);
+  EXPECT_EQ(janela->mLabelValorLiquido->text(), "          200.00");
+
+  // Another header from the chooser: its name, its tree, its net.
+  janela->EscolheLinha(1);
+  EXPECT_EQ(janela->LabelNomeDoFuncionario->text(), "JOAO SOUZA");
+  EXPECT_EQ(DMeSocial().TabelaS1200_2().Quantidade(), 1);
+  EXPECT_EQ(janela->mLabelValorLiquido->text(), "         2549.50");
+  EXPECT_EQ(janela->mMaisNovoMeuBrowse->Agrupamento()->rowCount(), 1) << "one header card, the chosen one";
+
+  // The header's card stays 10 pixels narrower than its panel.
+  janela->resize(1000, 650);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(janela->mMaisNovoMeuBrowse->mCartaoAtual->maximumWidth(), janela->mMaisNovoMeuBrowse->width() - 10);
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, EnviaUmCabecalhoSoEsperando) {
+  Rubrica(1, "1000", "5");
+  Remuneracao(1, "12345678909", "5", {{{"1000", "1500.00"}}});
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto janela = Abre<TeSocialS1200>();
+  const QString recusa = QStringLiteral("Não gerado! Funcionario não configurado para gerar eSocial");
+  janela->BotaoEnvia->click();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), recusa);
+  EXPECT_TRUE(Pedidos.isEmpty());
+
+  // A status typed and kept by "Gravar Status": "7" is still no waiting row, "2" is.
+  TTabela& cabecalho = DMeSocial().TabelaS1200_1();
+  for (const QString& status : {QStringLiteral("7"), QStringLiteral("2")}) {
+    cabecalho.Edita();
+    cabecalho.DefineValor("ESOCIALSTATUS", status);
+    janela->Button1->click();
+    EXPECT_EQ(Consulta("SELECT ESOCIALSTATUS FROM S1200_1"), QStringList{status});
+    janela->BotaoEnvia->click();
+  }
+  EXPECT_EQ(Pedidos, QStringList{QStringLiteral("%1:S-1200|1").arg(kCodigoEnviaDoFormulario)});
+  EXPECT_EQ(TPedidoDeEnvio::DoTexto("S-1200|1").Grupo(), "Periódicos.");
+
+  // A user whose level changes no register keeps no status.
+  NivelDoUsuario = 4;
+  cabecalho.Edita();
+  cabecalho.DefineValor("ESOCIALSTATUS", "5");
+  janela->Button1->click();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), kSemPermissao);
+  EXPECT_EQ(Consulta("SELECT ESOCIALSTATUS FROM S1200_1"), QStringList{"2"});
+  cabecalho.Cancela();
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, RescisaoEPagamentos) {
+  Rubrica(1, "1000", "5", "1");
+  Rubrica(2, "2000", "5", "2");
+  Admissao(1, "12345678909", "MARIA DA SILVA");
+  Rescisao(1, "12345678909", "2", true);
+  Rescisao(2, "98765432100", "5", false);
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  {
+    auto janela = Abre<TeSocialS2299>();
+    EXPECT_EQ(janela->mLabelValorLiquido->text(), "         1839.75");
+    EXPECT_EQ(janela->LabelNomeDoFuncionario->text(), "MARIA DA SILVA");
+    EXPECT_EQ(janela->Button1, nullptr) << "no \"Gravar Status\" in the termination window";
+    // The CPF stands out for a termination still waiting, row by row.
+    const int cpf = DMeSocial().TabelaS2299_1().Dados()->IndiceDaColuna("CPFTRAB");
+    EXPECT_TRUE(janela->AparenciaNoEscolhedor(0, cpf).Negrito);
+    EXPECT_FALSE(janela->AparenciaNoEscolhedor(1, cpf).Negrito);
+    // The status by its text, "5" a green square.
+    const int status = DMeSocial().TabelaS2299_1().Dados()->IndiceDaColuna("ESOCIALSTATUS");
+    EXPECT_EQ(janela->TextoNoEscolhedor(0, status), "2.Criado Para Transmitir;");
+    EXPECT_EQ(janela->AparenciaNoEscolhedor(1, status).Fundo, QColor(0, 128, 0));
+    EXPECT_EQ(janela->AparenciaNoEscolhedor(0, status).Texto, QColor(0, 0, 128));
+    janela->BotaoEnvia->click();
+    EXPECT_EQ(Pedidos.last(), QStringLiteral("%1:S-2299|1").arg(kCodigoEnviaDoFormulario));
+    janela->close();
+  }
+
+  Pagamento(1, "12345678909");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto janela = Abre<TeSocialS1210>();
+  EXPECT_TRUE(janela->mLabelValorLiquido->isHidden()) << "payments carry no net line";
+  EXPECT_EQ(janela->LabelNomeDoFuncionario->text(), "MARIA DA SILVA");
+  EXPECT_EQ(janela->Detalhe(TTabelaDoESocial::S1210_2)->Modelo()->Texto(0, "INFOPGTO_IDEDMDEV"), "N");
+  EXPECT_EQ(janela->Detalhe(TTabelaDoESocial::S1210_3PLANSAUDE)->Agrupamento()->rowCount(), 1);
+  janela->BotaoEnvia->click();
+  EXPECT_EQ(Pedidos.last(), QStringLiteral("%1:S-1210|1").arg(kCodigoEnviaDoFormulario));
   janela->close();
 }
 
@@ -262,6 +469,114 @@ TEST(EventosDoEnvioStatus, CadaStatusComSuaCor) {
 }
 
 // Pictures of the windows over rows of every table.
+TEST_F(EventosDoEnvio, Trabalhadores) {
+  const TDependentesDaLinha filhos{{"03", "JOAO", QDate(2010, 5, 10), "11144477735", "S", "N", "N"},
+                                   {"03", "ANA", QDate(), "", "N", "S", "N"}};
+  Admissao(1, "SAIU EM MARCO", QDate(2024, 3, 15), "2");
+  Admissao(2, "DATA ZERO", QDate(1899, 12, 30), "3");
+  Admissao(3, "SEM DESLIGAMENTO", QVariant(QMetaType(QMetaType::QDate)), "2", filhos);
+  EmpresaAtual().DataDeTrabalho = QDate(2024, 5, 9);
+  auto janela = Abre<TeSocialS2200>();
+  EXPECT_EQ(janela->Titulo(), "S2200 Funcionários");
+
+  // The chooser keeps the workers without a termination: Null or the zero date.
+  QTableView* escolhedor = janela->Escolhedor();
+  ASSERT_NE(escolhedor, nullptr);
+  EXPECT_EQ(escolhedor->objectName(), "GridEscolhaFuncionariosDBTableView1");
+  auto* modelo = qobject_cast<TModeloDaTabela*>(escolhedor->model());
+  ASSERT_NE(modelo, nullptr);
+  QStringList listados;
+  for (int r = 0; r < modelo->rowCount(); ++r) {
+    const int dados = modelo->LinhaDosDados(r);
+    if (!escolhedor->isRowHidden(r)) {
+      listados << DMeSocial().TabelaS2200().Dados()->Valores(dados).at(
+                      DMeSocial().TabelaS2200().Dados()->IndiceDaColuna("NMTRAB")).toString();
+      EXPECT_TRUE(janela->ListadoNoEscolhedor(dados)) << "not struck out";
+    }
+  }
+  EXPECT_EQ(listados, (QStringList{"DATA ZERO", "SEM DESLIGAMENTO"}));
+
+  // The dependants of the worker chosen, aged at the company's working date.
+  const int semDesligamento = modelo->LinhaDaGrade(
+      DMeSocial().TabelaS2200().Dados()->LinhaDaChave(3));
+  janela->EscolheLinha(semDesligamento);
+  janela->MostraTrabalhadorAtual();
+  EXPECT_EQ(DMeSocial().TabelaS2200().Valor("NMTRAB").toString(), "SEM DESLIGAMENTO");
+  EXPECT_EQ(janela->mMeuBrowseFilhos1->Tabela(), &DMeSocial().TabelaS2200Dependentes());
+  TTabela& dependentes = DMeSocial().TabelaS2200Dependentes();
+  ASSERT_EQ(dependentes.Quantidade(), 2);
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"JOAO"}));
+  EXPECT_EQ(dependentes.Valor("IDADE").toInt(), 13);
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"ANA"}));
+  EXPECT_TRUE(dependentes.Valor("IDADE").isNull()) << "no birth date, no age";
+  EmpresaAtual().DataDeTrabalho = QDate(2024, 5, 10);
+  DMeSocial().ClssESocialS2200LeDependentes();
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"JOAO"}));
+  EXPECT_EQ(dependentes.Valor("IDADE").toInt(), 14);
+
+  // "Ficha" and "Filhos" have buttons of their own.
+  janela->PageControl1->setCurrentWidget(janela->TabSheetFilhos);
+  EXPECT_FALSE(janela->PanelBotoes->isVisible());
+  janela->PageControl1->setCurrentWidget(janela->TabSheetFicha);
+  EXPECT_FALSE(janela->PanelBotoes->isVisible());
+  janela->PageControl1->setCurrentIndex(0);
+  EXPECT_TRUE(janela->PanelBotoes->isVisible());
+
+  // Enter moves to the next control, also from a page's last editor.
+  QWidget* nome = janela->Editor("NMTRAB");
+  ASSERT_NE(nome, nullptr);
+  EXPECT_EQ(nome->objectName(), "NMTRAB");
+  nome->setFocus();
+  QTest::keyClick(nome, Qt::Key_Return);
+  EXPECT_NE(QApplication::focusWidget(), nome);
+  QWidget* ultimo = janela->Editor("TRABIMIG_CONDING");
+  ASSERT_NE(ultimo, nullptr);
+  ultimo->setFocus();
+  QTest::keyClick(ultimo, Qt::Key_Return);
+  EXPECT_NE(QApplication::focusWidget(), ultimo);
+
+  // A row not waiting to be sent is refused; a waiting one goes by its key.
+  janela->EscolheLinha(modelo->LinhaDaGrade(DMeSocial().TabelaS2200().Dados()->LinhaDaChave(2)));
+  janela->BotaoEnvia->click();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), "Não gerado! Funcionario não configurado para gerar eSocial");
+  EXPECT_TRUE(Pedidos.isEmpty());
+  janela->EscolheLinha(semDesligamento);
+  janela->BotaoEnvia->click();
+  EXPECT_EQ(Pedidos, (QStringList{QStringLiteral("%1:S-2200|3").arg(kCodigoEnviaDoFormulario)}));
+  janela->close();
+}
+
+TEST_F(EventosDoEnvio, TrabalhadoresSemVinculoUmDependenteGravadoNaLinha) {
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2300 (IDS2300, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, NMTRAB, TSVCODCATEG, "
+      "TSVDTINICIO, ESOCIALSTATUS) VALUES (4, 'I', '1', '1', '1', '12345678', '12345678909', 'ESTAGIARIO', '901', "
+      "'2024-03-01', '2')");
+  auto janela = Abre<TeSocialS2300>();
+  EXPECT_EQ(janela->Titulo(), "S2300 Trablhadores Sem Vínculo");
+  ASSERT_NE(janela->Editor("ESTAGNATESTAGIO"), nullptr);
+  janela->PageControl1->setCurrentWidget(janela->TabSheetFilhos);
+  TmMaisNovoMeuBrowse* filhos = janela->mMeuBrowseFilhos1;
+  filhos->Novo();
+  TTabela& dependentes = DMeSocial().TabelaS2300Dependentes();
+  dependentes.DefineValor("NMDEP", "LUCAS");
+  dependentes.DefineValor("TPDEP", "03");
+  ASSERT_TRUE(filhos->Grava());
+  const TDependentesDaLinha gravados =
+      DependentesDoTexto(Consulta("SELECT DEPENDENTES FROM S2300 WHERE IDS2300 = 4").value(0));
+  ASSERT_EQ(gravados.size(), 1u);
+  EXPECT_EQ(gravados.front().NMDEP, "LUCAS");
+  janela->close();
+
+  // A user below the registers' level adds no dependant.
+  NivelDoUsuario = 4;
+  auto outra = Abre<TeSocialS2300>();
+  outra->PageControl1->setCurrentWidget(outra->TabSheetFilhos);
+  outra->mMeuBrowseFilhos1->Novo();
+  EXPECT_EQ(empresa.Dialogos.Mensagens.last(), kSemPermissao);
+  EXPECT_FALSE(DMeSocial().TabelaS2300Dependentes().EmInsercao());
+  outra->close();
+}
+
 class Capturas : public EventosDoEnvio {
  protected:
   void Linhas() {
@@ -294,6 +609,17 @@ class Capturas : public EventosDoEnvio {
         "INSERT INTO S1050 (IDS1050, OPERACAO, IDEEVENTO_TPAMB, IDEEVENTO_PROCEMI, IDEHORCONTRATUAL_CODHORCONTRA, "
         "IDEHORCONTRATUAL_INIVALID, DADOSHORCONTRATUAL_HRENTR, DADOSHORCONTRATUAL_HRSAIDA, ESOCIALSTATUS) VALUES "
         "(1, 'I', '1', '1', 'H0800', '2024-01', '0800', '1700', '2')");
+    const TDependentesDaLinha filhos{{"01", "PEDRO DE SOUZA", QDate(2010, 5, 10), "11144477735", "S", "S", "N"},
+                                     {"03", "ANA DE SOUZA", QDate(2016, 8, 1), "", "S", "S", "N"}};
+    Admissao(1, "MARIA DE SOUZA", QVariant(QMetaType(QMetaType::QDate)), "2", filhos);
+    Admissao(2, "JOSE DA SILVA", QDate(1899, 12, 30), "5");
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S2300 (IDS2300, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, NMTRAB, SEXO, TSVCODCATEG, "
+        "TSVDTINICIO, ESTAGNATESTAGIO, ESTAGNIVESTAGIO, ESTAGAREAATUACAO, ESTAGVLRBOLSA, ESTAGDTPREVTERM, "
+        "ESTAGINSTENSINOCNPJINSTENSINO, ESTAGINSTENSINONMRAZAO, ESTAGINSTENSINOUF, ESTAGSUPERVISORCPFSUPERVISOR, "
+        "ESTAGSUPERVISORNMSUPERV, ESOCIALSTATUS) VALUES (1, 'I', '1', '1', '1', '12345678', '98765432100', "
+        "'CARLA ESTAGIARIA', 'F', '901', '2024-03-01', 'O', '4', 'ADMINISTRACAO', 1200, '2025-02-28', "
+        "'11222333000181', 'FACULDADE MODELO', 'SP', '12345678909', 'MARIA CONTATO', '2')");
     MensagemNoLog(1, "S-1010", "6", "1.2.202405.0000000000000000001");
     MensagemNoLog(2, "S-1020", "4", "1.2.202405.0000000000000000002");
     MensagemNoLog(3, "S-1000", "5", "1.2.202405.0000000000000000003");
@@ -323,6 +649,56 @@ TEST_F(Capturas, JanelasDosEventosDeTabelaEMensageria) {
   Captura<TeSocialS1030>("TeSocialS1030");
   Captura<TeSocialS1050>("TeSocialS1050");
   Captura<TeSocialMensageria>("TeSocialMensageria");
+  EmpresaAtual().DataDeTrabalho = QDate(2024, 5, 9);
+  {
+    auto janela = Abre<TeSocialS2200>();
+    janela->EscolheLinha(0);
+    janela->MostraTrabalhadorAtual();
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2200-Identificacao"));
+    janela->PageControl1->setCurrentWidget(janela->TabSheetFilhos);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2200-Filhos"));
+    janela->close();
+  }
+  {
+    auto janela = Abre<TeSocialS2300>();
+    janela->EscolheLinha(0);
+    janela->PageControl1->setCurrentIndex(7);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2300-Estagio"));
+    janela->close();
+  }
+}
+
+TEST_F(Capturas, JanelasDaRemuneracaoDosPagamentosEDaRescisao) {
+  Rubrica(1, "1000", "5", "1");
+  Rubrica(2, "2000", "5", "2");
+  Rubrica(3, "3000", "5", "2");
+  Admissao(1, "12345678909", "MARIA DA SILVA");
+  Admissao(2, "98765432100", "JOAO SOUZA");
+  Remuneracao(1, "12345678909", "2", {{{"1000", "1500.00"}, {"2000", "120.00"}, {"3000", "45.30"}}});
+  Remuneracao(2, "98765432100", "5", {{{"1000", "3000.00"}}});
+  Remuneracao(3, "11122233396", "6", {{{"1000", "2100.00"}}});
+  Pagamento(1, "12345678909");
+  Rescisao(1, "12345678909", "2", true);
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  const auto pagina = [](auto& janela, int indice, const QString& nome) {
+    janela->PageControl1->setCurrentIndex(indice);
+    EXPECT_TRUE(SalvaCaptura(*janela, nome));
+  };
+  {
+    auto janela = Abre<TeSocialS1200>();
+    pagina(janela, 0, "TeSocialS1200-Identificacao");
+    pagina(janela, 1, "TeSocialS1200-Valores");
+    janela->close();
+  }
+  {
+    auto janela = Abre<TeSocialS1210>();
+    pagina(janela, 1, "TeSocialS1210-Valores");
+    pagina(janela, 2, "TeSocialS1210-PlanoDeSaude");
+    janela->close();
+  }
+  auto janela = Abre<TeSocialS2299>();
+  pagina(janela, 1, "TeSocialS2299-Valores");
+  janela->close();
 }
 
 }  // namespace

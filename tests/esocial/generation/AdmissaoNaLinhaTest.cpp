@@ -9,6 +9,7 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "registers/eSocialTrabalhador.h"
 
 namespace {
 
@@ -106,20 +107,20 @@ TEST_F(AdmissaoNaLinha, DependentesVoltamEmOrdemESeguemALinhaAtual) {
   Dependente(comDois.evtAdmissao().trabalhador, QStringLiteral("ANA <&> \"B\""), QString(), QDate(1899, 12, 30));
   const int primeiro = Grava(comDois);
   // The writer leaves the dependants it wrote.
-  ASSERT_EQ(DMeSocial().TabelaS2200Dependentes().size(), 2u);
+  ASSERT_EQ(DMeSocial().TabelaS2200Dependentes().Quantidade(), 2);
   const int segundo = Grava(NovaAdmissao());
 
   ASSERT_TRUE(DMeSocial().AbreTabelas());
   TTabela& tabela = DMeSocial().TabelaS2200();
   ASSERT_TRUE(tabela.Localiza({"IDS2200"}, {primeiro}));
-  const TDependentesDaLinha& lidos = DMeSocial().TabelaS2200Dependentes();
+  const TDependentesDaLinha lidos = DMeSocial().DependentesDe(TTabelaDoESocial::S2200);
   ASSERT_EQ(lidos.size(), 2u);
   EXPECT_EQ(lidos[0], (TDependenteDaLinha{"03", "JOAO", QDate(2015, 3, 4), "11144477735", "S", "N", "N"}));
   EXPECT_EQ(lidos[1], (TDependenteDaLinha{"03", "ANA <&> \"B\"", QDate(), "", "S", "N", "N"}));
   ASSERT_TRUE(tabela.Localiza({"IDS2200"}, {segundo}));
-  EXPECT_TRUE(DMeSocial().TabelaS2200Dependentes().empty());
+  EXPECT_TRUE(DMeSocial().TabelaS2200Dependentes().Vazia());
   tabela.Primeiro();
-  EXPECT_EQ(DMeSocial().TabelaS2200Dependentes().size(), 2u);
+  EXPECT_EQ(DMeSocial().TabelaS2200Dependentes().Quantidade(), 2);
 }
 
 TEST_F(AdmissaoNaLinha, MuitosDependentesCabemEOsDemaisSaoRecusadosSemNadaGravado) {
@@ -132,7 +133,7 @@ TEST_F(AdmissaoNaLinha, MuitosDependentesCabemEOsDemaisSaoRecusadosSemNadaGravad
   EXPECT_GT(Colunas(id, {"DEPENDENTES"}).value(0).toString().size(), 2048);
   ASSERT_TRUE(DMeSocial().AbreTabelas());
   ASSERT_TRUE(DMeSocial().TabelaS2200().Localiza({"IDS2200"}, {id}));
-  EXPECT_EQ(DMeSocial().TabelaS2200Dependentes().size(), 14u);
+  EXPECT_EQ(DMeSocial().TabelaS2200Dependentes().Quantidade(), 14);
 
   TS2200CollectionItem& demais = NovaAdmissao();
   for (int i = 0; i < 150; ++i)
@@ -163,7 +164,7 @@ TEST_F(AdmissaoNaLinha, TextoDanificadoEhDitoUmaVezEALinhaContinuaLegivel) {
       "INSERT INTO S2200 (IDS2200, NMTRAB, DEPENDENTES) VALUES (5, 'X', '<DATAPACKET Version=\"2.0\"><METADATA>')");
   ASSERT_TRUE(DMeSocial().AbreTabelas());
   TTabela& tabela = DMeSocial().TabelaS2200();
-  EXPECT_TRUE(DMeSocial().TabelaS2200Dependentes().empty());
+  EXPECT_TRUE(DMeSocial().TabelaS2200Dependentes().Vazia());
   EXPECT_EQ(tabela.Valor("NMTRAB").toString(), "X");
   tabela.Primeiro();
   tabela.Ultimo();
@@ -219,8 +220,143 @@ TEST_F(AdmissaoNaLinha, InicioSemVinculoSoComOQueOEventoTem) {
   for (const int vazia : {3, 4, 5, 7, 8}) EXPECT_TRUE(q.value(vazia).isNull()) << vazia;
   EXPECT_EQ(q.value(6).toString(), "F1");
   EXPECT_EQ(q.value(9).toString(), "2");
-  ASSERT_EQ(DMeSocial().TabelaS2300Dependentes().size(), 1u);
-  EXPECT_EQ(DMeSocial().TabelaS2300Dependentes().front().CPFDEP, "11144477735");
+  ASSERT_EQ(DMeSocial().TabelaS2300Dependentes().Quantidade(), 1);
+  EXPECT_EQ(DMeSocial().DependentesDe(TTabelaDoESocial::S2300).front().CPFDEP, "11144477735");
+}
+
+// The worker's dependants as the windows edit them: each post or deletion
+// reaches the row's DEPENDENTES text together with what was typed in the
+// worker row, and nothing of a refused write stays.
+class DependentesEditados : public AdmissaoNaLinha {
+ protected:
+  void SetUp() override {
+    TS2200CollectionItem& item = NovaAdmissao();
+    Dependente(item.evtAdmissao().trabalhador, QStringLiteral("JOAO"), QStringLiteral("11144477735"),
+               QDate(2015, 3, 4));
+    Dependente(item.evtAdmissao().trabalhador, QStringLiteral("ANA"), QString(), QDate(2018, 1, 2));
+    id = Grava(item);
+    outro = Grava(NovaAdmissao());
+    ASSERT_TRUE(DMeSocial().AbreTabelas());
+    ASSERT_TRUE(DMeSocial().TabelaS2200().Localiza({"IDS2200"}, {id}));
+  }
+  QStringList NomesGravados() {
+    QStringList nomes;
+    for (const TDependenteDaLinha& d : DependentesDoTexto(Colunas(id, {"DEPENDENTES"}).value(0).toString()))
+      nomes << d.NMDEP;
+    return nomes;
+  }
+  static QStringList NomesNaTela() {
+    QStringList nomes;
+    for (const TDependenteDaLinha& d : DMeSocial().DependentesDe(TTabelaDoESocial::S2200)) nomes << d.NMDEP;
+    return nomes;
+  }
+  TDialogosRoteirizados dialogos;
+  int id = 0;
+  int outro = 0;
+};
+
+TEST_F(DependentesEditados, IncluidoAlteradoEEliminadoChegamAoTextoDaLinhaComOTrabalhador) {
+  TTabela& trabalhador = DMeSocial().TabelaS2200();
+  TTabela& dependentes = DMeSocial().TabelaS2200Dependentes();
+  ASSERT_EQ(dependentes.Quantidade(), 2);
+
+  // Added while the worker's own name is being typed: both in one write.
+  trabalhador.Edita();
+  trabalhador.DefineValor("NMTRAB", "MARIA SOUZA");
+  dependentes.Insere();
+  dependentes.DefineValor("TPDEP", "01");
+  dependentes.DefineValor("NMDEP", "PEDRO");
+  dependentes.DefineValor("DTNASCTO", QDate(2020, 6, 7));
+  dependentes.DefineValor("DEPIRRF", "S");
+  ASSERT_TRUE(dependentes.Grava());
+  EXPECT_EQ(NomesGravados(), (QStringList{"JOAO", "ANA", "PEDRO"}));
+  EXPECT_EQ(Colunas(id, {"NMTRAB"}).value(0).toString(), "MARIA SOUZA");
+  EXPECT_FALSE(trabalhador.EmEdicao());
+  EXPECT_EQ(dependentes.Valor("NMDEP").toString(), "PEDRO") << "the new dependant stays current";
+
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"ANA"}));
+  dependentes.Edita();
+  dependentes.DefineValor("NMDEP", "ANA LUIZA");
+  ASSERT_TRUE(dependentes.Grava());
+  EXPECT_EQ(NomesGravados(), (QStringList{"JOAO", "ANA LUIZA", "PEDRO"}));
+
+  dialogos.Responde("S");
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"JOAO"}));
+  ASSERT_TRUE(dependentes.Elimina());
+  EXPECT_EQ(NomesGravados(), (QStringList{"ANA LUIZA", "PEDRO"}));
+  const TDependenteDaLinha pedro = DependentesDoTexto(Colunas(id, {"DEPENDENTES"}).value(0).toString()).back();
+  EXPECT_EQ(pedro, (TDependenteDaLinha{"01", "PEDRO", QDate(2020, 6, 7), "", "S", "", ""}));
+
+  // Leaving the worker and coming back shows what the row keeps: the
+  // deleted dependant stays deleted.
+  ASSERT_TRUE(trabalhador.Localiza({"IDS2200"}, {outro}));
+  EXPECT_TRUE(NomesNaTela().isEmpty());
+  ASSERT_TRUE(trabalhador.Localiza({"IDS2200"}, {id}));
+  EXPECT_EQ(NomesNaTela(), (QStringList{"ANA LUIZA", "PEDRO"}));
+
+  // The last one deleted empties the column.
+  dialogos.Responde("S");
+  dialogos.Responde("S");
+  ASSERT_TRUE(dependentes.Elimina());
+  ASSERT_TRUE(dependentes.Elimina());
+  EXPECT_TRUE(Colunas(id, {"DEPENDENTES"}).value(0).isNull());
+}
+
+TEST_F(DependentesEditados, UmaGravacaoRecusadaDeixaOTrabalhadorEOsDependentesComoEstavam) {
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada'");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR S2200 BEFORE UPDATE AS BEGIN "
+      "IF (NEW.NMTRAB = 'RECUSADO') THEN EXCEPTION E_TESTE_RECUSA; END");
+  const QVariant antes = Colunas(id, {"DEPENDENTES"}).value(0);
+  TTabela& trabalhador = DMeSocial().TabelaS2200();
+  TTabela& dependentes = DMeSocial().TabelaS2200Dependentes();
+  trabalhador.Edita();
+  trabalhador.DefineValor("NMTRAB", "RECUSADO");
+  dependentes.Insere();
+  dependentes.DefineValor("NMDEP", "PEDRO");
+  EXPECT_FALSE(dependentes.Grava() && trabalhador.Valor("NMTRAB").toString() == "RECUSADO");
+  ASSERT_FALSE(dialogos.Listas.isEmpty()) << "the refusal is shown";
+  EXPECT_TRUE(dialogos.Listas.last().second.join(' ').contains("recusada"))
+      << dialogos.Listas.last().second.join('|').toStdString();
+  EXPECT_EQ(Colunas(id, {"DEPENDENTES"}).value(0), antes);
+  EXPECT_EQ(Colunas(id, {"NMTRAB"}).value(0).toString(), "MARIA DA SILVA");
+  EXPECT_EQ(trabalhador.Valor("IDS2200").toInt(), id);
+  EXPECT_EQ(trabalhador.Valor("NMTRAB").toString(), "MARIA DA SILVA");
+  EXPECT_EQ(NomesNaTela(), (QStringList{"JOAO", "ANA"}));
+
+  // A deletion refused the same way brings the dependant back.
+  trabalhador.Edita();
+  trabalhador.DefineValor("NMTRAB", "RECUSADO");
+  dialogos.Responde("S");
+  ASSERT_TRUE(dependentes.Localiza({"NMDEP"}, {"JOAO"}));
+  dependentes.Elimina();
+  EXPECT_EQ(Colunas(id, {"DEPENDENTES"}).value(0), antes);
+  EXPECT_EQ(NomesNaTela(), (QStringList{"JOAO", "ANA"}));
+}
+
+TEST_F(DependentesEditados, ALinhaDaAdmissaoDaASuaIdentificacaoAoTrabalhador) {
+  empresa.ExecutaNoESocial(
+      "UPDATE S2200 SET ID = 'ID1123', PROCEMI = '1', VERPROC = '8.0', TPINSC = '1', NRINSC = '12345678' "
+      "WHERE IDS2200 = ?",
+      {id});
+  empresa.ExecutaNoESocial("UPDATE S2200 SET ID = NULL, PROCEMI = '7', TPINSC = 'X' WHERE IDS2200 = ?", {outro});
+  DMeSocial().TabelaS2200().Reler();
+  ASSERT_TRUE(DMeSocial().TabelaS2200().Localiza({"IDS2200"}, {id}));
+  TClsseSocialTrabalhador h;
+  LeIdentificacaoDaLinha(h, DMeSocial().TabelaS2200());
+  EXPECT_EQ(h.Id, "ID1123");
+  EXPECT_EQ(h.ideEvento.procEmi, tpProcEmi::v1);
+  EXPECT_EQ(h.ideEvento.verProc, "8.0");
+  EXPECT_EQ(h.ideEmpregador.tpInsc, tpTpInsc::v1);
+  EXPECT_EQ(h.ideEmpregador.nrInsc, "12345678");
+  // A row without ID keeps the holder's; unknown codes give the first.
+  h.Limpa();
+  EXPECT_EQ(h.Id, "ID1123") << "the reset leaves the identification";
+  ASSERT_TRUE(DMeSocial().TabelaS2200().Localiza({"IDS2200"}, {outro}));
+  LeIdentificacaoDaLinha(h, DMeSocial().TabelaS2200());
+  EXPECT_EQ(h.Id, "ID1123");
+  EXPECT_EQ(h.ideEvento.procEmi, tpProcEmi::v1);
+  EXPECT_EQ(h.ideEmpregador.tpInsc, tpTpInsc::v1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "ESocialTemporario.h"
+#include "MesDaFolha.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
 #include "framework/RetornosDeTeste.h"
@@ -19,6 +20,7 @@
 #include "esocial/generation/EnviaPendentes.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Globais.h"
+#include "registers/LogDeProcesso.h"
 #include "registers/CadEmpresa.h"
 
 // Waiting rows sent in lots to the fake service and consulted: every answer
@@ -339,6 +341,103 @@ TEST_F(EnvioDeLotes, EsocialctlEnviaPendentes) {
     EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL), uso).status, 2) << uso.join(' ').toStdString();
 }
 
+
+// The payroll's rows reach the government in the lots of their groups: the
+// termination with the non-periodic events, the pay with the periodic ones,
+// each built from its row and tree, valid and signed; a refused pay row is
+// created again ("S") and goes alone, the accepted ones are never made twice.
+TEST_F(EnvioDeLotes, RemuneracaoERescisaoDaFolhaNosLotesDosSeusGrupos) {
+  PreparaEmpresaDaFolha();
+  TClssLogDeProcesso log;
+  auto ana = Mes(QStringLiteral("202403"));
+  Lanca(*ana, "N", 1, "3000.00", "11", "30");
+  Lanca(*ana, "N", 901, "250.35", "31", "0", "7.5");
+  auto bia = Mes(QStringLiteral("202403"), QStringLiteral("N"), QStringLiteral("111.444.777-35"));
+  bia->Modelo->Funcionario.Id = 102;
+  bia->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  Lanca(*bia, "N", 1, "2000.00", "11", "30");
+  auto saida = Mes(QStringLiteral("202403"), QStringLiteral("R"));
+  TClssRescisao& r = saida->Modelo->Funcionario.Rescisao;
+  r.CodMtvDesligESocial = QStringLiteral("02");
+  r.DataDesligamento = QDate(2024, 3, 15);
+  r.TipoAviso = QStringLiteral("1");
+  Lanca(*saida, "R", 1, "1500.00", "11", "15");
+  const auto cria = [&log](TClssMovtoFuncionarioCtrl& ctrl, bool rescisao) {
+    TCriarESocial form;
+    rescisao ? form.CriaS2299(ctrl, log) : form.CriaS1200(ctrl, log);
+    return form.LinhasGravadas.size();
+  };
+  ASSERT_EQ(cria(*ana, false) + cria(*bia, false) + cria(*saida, true), 3);
+  {
+    TServicoFalso::TCenario cenario;
+    cenario.lote = true;
+    const TServicoFalso falso(cenario);
+    Configura(falso.Porta());
+    auto form = Form();
+    const TResultadoDoEnvio envio = EnviaPendentes(*form);
+    EXPECT_TRUE(envio.TudoAceito()) << envio.Falha.toStdString();
+    ASSERT_EQ(envio.Lotes.size(), 2);
+    EXPECT_EQ(envio.Lotes.at(0).Grupo, 2);
+    EXPECT_EQ(envio.Lotes.at(0).Eventos.size(), 1);
+    EXPECT_EQ(envio.Lotes.at(1).Grupo, 3);
+    EXPECT_EQ(envio.Lotes.at(1).Eventos.size(), 2);
+    const QList<TRequisicaoGravada> pedidos = falso.Requisicoes();
+    ASSERT_EQ(pedidos.size(), 4);
+    EXPECT_TRUE(pedidos.at(0).corpo.contains("<envioLoteEventos grupo=\"2\">"));
+    EXPECT_TRUE(pedidos.at(0).corpo.contains("<evtDeslig"));
+    EXPECT_TRUE(pedidos.at(2).corpo.contains("<envioLoteEventos grupo=\"3\">"));
+    const QByteArray& remuneracoes = pedidos.at(2).corpo;
+    EXPECT_EQ(remuneracoes.count("<evtRemun"), 2);
+    for (const char* trecho : {"<perApur>2024-03</perApur>", "<ideDmDev>N</ideDmDev>", "<codRubr>901</codRubr>",
+                               "<vrRubr>250.35</vrRubr>", "<codLotacao>LOT01</codLotacao>", "<matricula>M102</matricula>"})
+      EXPECT_TRUE(remuneracoes.contains(trecho)) << trecho;
+  }
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 UNION ALL SELECT ESOCIALSTATUS FROM S2299_1"),
+            (QStringList{"5", "5", "5"}));
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALSTATUS || '|' || IIF(ESOCIALRECIBO > '', 'recibo', '-') FROM "
+                   "MSGESOCIAL ORDER BY TIPO, IDMSGESOCIAL"),
+            (QStringList{"S-1200|5|recibo", "S-1200|5|recibo", "S-2299|5|recibo"}));
+  // An accepted month is never created again.
+  log.Limpa();
+  EXPECT_EQ(cria(*bia, false), 0);
+  EXPECT_EQ(log.Ocorrencias.Items(0).Texto, "Remuneracao 11144477735 - 2024-03 já enviada ao eSocial: mantida");
+
+  // April: bia's pay refused, created again and sent alone.
+  auto abril = Mes(QStringLiteral("202404"), QStringLiteral("N"), QStringLiteral("111.444.777-35"));
+  abril->Modelo->Funcionario.Id = 102;
+  abril->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  Lanca(*abril, "N", 1, "2000.00", "11", "30");
+  ASSERT_EQ(cria(*abril, false), 1);
+  QString id;
+  {
+    auto form = Form();
+    form->Marca(QStringLiteral("S-1200"));
+    form->GeraArquivos(true);
+    id = Coluna("SELECT ESOCIALIDXML FROM S1200_1 WHERE PERAPUR = '2024-04'").value(0);
+    ASSERT_FALSE(id.isEmpty());
+    TServicoFalso::TCenario cenario;
+    cenario.lote = true;
+    cenario.recusados[id] = {{1234, "Rubrica nao cadastrada"}};
+    const TServicoFalso falso(cenario);
+    Configura(falso.Porta());
+    const TResultadoDoEnvio envio = EnviaPendentes(*Form());
+    EXPECT_EQ(envio.ComStatus("6"), 1);
+  }
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 WHERE PERAPUR = '2024-04'"), QStringList{"6"});
+  empresa.Dialogos.Responde(QStringLiteral("S"), QStringLiteral("Remuneracao 11144477735 - 2024-04 ja existe!"));
+  ASSERT_EQ(cria(*abril, false), 1);
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 WHERE PERAPUR = '2024-04'"), QStringList{"2"});
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  const TResultadoDoEnvio envio = EnviaPendentes(*Form());
+  EXPECT_TRUE(envio.TudoAceito()) << envio.Falha.toStdString();
+  ASSERT_EQ(envio.Lotes.size(), 1);
+  EXPECT_EQ(envio.Lotes.first().Eventos.size(), 1);
+  EXPECT_EQ(Coluna("SELECT PERAPUR || '|' || ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"),
+            (QStringList{"2024-03|5", "2024-03|5", "2024-04|5"}));
+}
 
 // --- what the government holds, asked and downloaded; event files loaded
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 
 #include "ESocialTemporario.h"
@@ -109,6 +110,59 @@ TEST_F(ZevdbESocial, MensagemNovaOuAchadaGravadaNoModo) {
   EXPECT_EQ(Zevdb({"esocial-mensagem", Pasta(), "001", "ESOCIALSEQUENCIA=um"}).status, 1);
   EXPECT_EQ(Zevdb({"esocial-mensagem", Pasta(), "001", "--modo"}).status, 2);
   EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"2"});
+}
+
+// The payroll's events from the shell: a competence without any worker's
+// month creates nothing; a termination needs its worker.
+TEST_F(ZevdbESocial, GeraDaFolhaSemMesOuComUsoErrado) {
+  TSaida s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "");
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Não há registros para executar!")) << s.erros.toStdString();
+  s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "77"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("LOG: E000 Erro: o trabalhador 77 não está cadastrado")) << s.erros.toStdString();
+  EXPECT_EQ(Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "2024-03"}).status, 1);
+  for (const QStringList& uso : {QStringList{"esocial-gera", Pasta(), "001", "S-2299", "202403"},
+                                 QStringList{"esocial-gera", Pasta(), "001", "S-1200", "202403", "--tipo", "X"},
+                                 QStringList{"esocial-gera", Pasta(), "001", "S-1200"}})
+    EXPECT_EQ(Zevdb(uso).status, 2) << uso.join(' ').toStdString();
+}
+
+// A month calculated by zevfolha, as the payroll leaves it, into its
+// remuneration row; asked again, the row is rewritten on "S".
+TEST_F(ZevdbESocial, GeraARemuneracaoDoMesCalculado) {
+  const auto zevfolha = [](const QStringList& argumentos) {
+    QProcess p;
+    p.start(QStringLiteral(ZEVFOLHA), argumentos);
+    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  };
+  QFile eventos(Pasta() + "eventos.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n1;SALARIO;S;V;S;S;S;S\n"
+                "921;IRRF;D;V;N;N;N;N\n922;INSS;D;V;N;N;N;N\n924;SALARIO FAMILIA;P;V;N;N;N;N\n");
+  eventos.close();
+  zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "202403"});
+  zevfolha({"calcula", Pasta(), "--competencia", "202403", "--admissao", "01/01/2020", "--codigo", "101", "--salario",
+            "3000.00", "--lancamento", "1=3000.00", "--eventos", Pasta() + "eventos.csv"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '12345678909', MATRICULA = 'M101', ICONTRCODCATEG = '101' "
+                          "WHERE TRIM(CODIGO) = '101'");
+
+  TSaida s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "101"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QString chave = empresa.ConsultaESocial("SELECT IDS1200_1 FROM S1200_1").value(0);
+  EXPECT_EQ(s.saida, "S-1200;IDS1200_1=" + chave + ";linhas=4\n");
+  EXPECT_EQ(s.erros, "LOG: O000 Geração do S-1200! CPF 12345678909 TRABALHADOR 101\n");
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT I.ITENSREMUN_CODRUBR || '=' || I.ITENSREMUN_VRRUBR FROM S1200_4 I "
+                                    "ORDER BY I.IDS1200_4"),
+            (QStringList{"1=3000.00", "922=258.81", "921=13.20"}));
+  // Every worker of the month, the question answered.
+  s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1200;IDS1200_1=" + chave + ";linhas=4\n");
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Remuneracao 12345678909 - 2024-03 ja existe! Gera as informacoes?"));
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_4"), QStringList{"3"});
 }
 
 }  // namespace

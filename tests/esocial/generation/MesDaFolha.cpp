@@ -1,0 +1,51 @@
+#include "MesDaFolha.h"
+
+#include <stdexcept>
+
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "database/Tabela.h"
+#include "foundation/Moeda.h"
+#include "registers/CadEmpresa.h"
+
+std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QString& tipo, const QString& cpf) {
+  auto ctrl = std::make_unique<TClssMovtoFuncionarioCtrl>();
+  TClssCadFuncionarios& f = ctrl->Modelo->Funcionario;
+  f.Id = 101;
+  f.Nome = QStringLiteral("ANA SOUZA ");
+  f.IdLotacao = 7;
+  f.ESocial.trabalhador.cpfTrab = cpf;
+  f.ESocial.trabalhador.nisTrab = QStringLiteral("123.45678.90-1");
+  f.ESocial.vinculo.matricula = QStringLiteral("M101");
+  f.ESocial.vinculo.infoContrato.codCateg = 101;
+  ctrl->Competencia().DefineAnoMes(anoMes);
+  ctrl->Competencia().DadosDoMes.MovimentoLido = true;
+  ctrl->CodigoTipoAtual = tipo;
+  return ctrl;
+}
+
+void Lanca(TClssMovtoFuncionarioCtrl& ctrl, const QString& tipo, int codigo, const char* valor, const char* incidencia,
+           const char* quantidade, const char* taxa) {
+  auto lancamento = std::make_unique<TClssLancamento>();
+  lancamento->Evento.SetCodigo(codigo);
+  lancamento->Evento.TabelaDeRubricas = QStringLiteral("RUBR");
+  lancamento->Evento.CodIncidPrev = QLatin1String(incidencia);
+  lancamento->QUANTIDADE = Dec(quantidade);
+  lancamento->TAXA = Dec(taxa);
+  lancamento->VALOR = *Moeda::DeTexto(QString::fromLatin1(valor));
+  ctrl.Competencia().Tipo(tipo)->AdicionaLancamento(std::move(lancamento));
+}
+
+TNumeroDecimal Dec(const char* texto) { return *TNumeroDecimal::DeTexto(QString::fromLatin1(texto)); }
+
+void PreparaEmpresaDaFolha() {
+  TClssCadEmpresa& e = EmpresaAtual();
+  e.TpInscEmpregador = QStringLiteral("1");
+  e.NrInscEmpregador = QStringLiteral("12345678");
+  e.Identifica = QStringLiteral("1");
+  e.NrInscricao = QStringLiteral("12345678000195");
+  DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')"));
+  if (!DMDaEmpresa().AbreTabelas()) throw std::runtime_error("as tabelas da empresa não abriram");
+  DMDaEmpresa().TabelaPesquisaCadLotacaoTribut().Reler();
+}

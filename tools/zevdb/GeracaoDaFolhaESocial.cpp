@@ -1,0 +1,117 @@
+#include "GeracaoDaFolhaESocial.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <optional>
+
+#include "Empresas.h"
+#include "GeracaoESocial.h"
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "esocial/generation/CriarESocial.h"
+#include "foundation/DialogosDaFerramenta.h"
+#include "foundation/Mensagens.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/TrabalhadoresDaCompetencia.h"
+#include "registers/LogDeProcesso.h"
+
+namespace {
+
+int Falha(const QString& motivo) {
+  std::fprintf(stderr, "zevdb: %s\n", qPrintable(motivo));
+  return 1;
+}
+
+// The worker of the code and his month read on the type, as the entry screen
+// holds them; the reason when he cannot be.
+QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QString& anoMes,
+                           const QString& tipo) {
+  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {codigo.trimmed()});
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  if (!q.next() || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), q.value(0).toInt()))
+    return QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo.trimmed());
+  funcionario.LeRegistro();
+  ctrl.DefineCompetencia(anoMes, 0, 0);
+  if (!ctrl.LeMovimentoDoMes()) return TClssMovtoFuncionarioCtrl::kMovimentoNaoLido;
+  ctrl.CodigoTipoAtual = tipo;
+  return QString();
+}
+
+}  // namespace
+
+int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
+  if (argumentos.size() < 2) return 2;
+  const QString evento = argumentos.at(0).toUpper();
+  const QString anoMes = argumentos.at(1);
+  static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+  if (!kAnoMes.match(anoMes).hasMatch()) return Falha(QStringLiteral("competência inválida: %1 (use AAAAMM)").arg(anoMes));
+  QString codigo;
+  QString tipo = QStringLiteral("N");
+  QString resposta;
+  for (int i = 2; i < argumentos.size(); ++i) {
+    const QString& a = argumentos.at(i);
+    if (i + 1 >= argumentos.size()) return 2;
+    const QString valor = argumentos.at(++i).trimmed();
+    if (a == QLatin1String("--codigo") && !valor.isEmpty()) {
+      codigo = valor;
+    } else if (a == QLatin1String("--tipo") && valor.size() == 1 &&
+               QStringLiteral("NFGDRPATM").contains(valor.toUpper())) {
+      tipo = valor.toUpper();
+    } else if (a == QLatin1String("--responde") && (valor == QLatin1String("S") || valor == QLatin1String("N"))) {
+      resposta = valor;
+    } else {
+      return 2;
+    }
+  }
+  const bool rescisao = evento == QLatin1String("S-2299");
+  // A termination is one worker's: there is no "every worker" for it.
+  if (rescisao && codigo.isEmpty()) return 2;
+
+  return NaEmpresaDaGeracao(
+      pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
+        if (!DMDaEmpresa().AbreTabelas()) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
+        modulos->AbreMovimento();
+        QStringList codigos{codigo};
+        if (codigo.isEmpty()) {
+          codigos.clear();
+          for (const TTrabalhadorDaCompetencia& t :
+               ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), anoMes))
+            codigos << t.CODIGO.trimmed();
+          if (codigos.isEmpty()) {
+            Mensagem(QStringLiteral("Não há registros para executar!"));
+            modulos.reset();
+            return 0;
+          }
+        }
+        TClssLogDeProcesso log;
+        QStringList linhas;
+        for (const QString& c : codigos) {
+          TClssMovtoFuncionarioCtrl ctrl;
+          const QString motivo = LeMesDoTrabalhador(ctrl, c, anoMes, rescisao ? QStringLiteral("R") : tipo);
+          if (!motivo.isEmpty()) {
+            TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Adiciona();
+            item.Codigo = QStringLiteral("E000");
+            item.Texto = QStringLiteral("Erro: ") + motivo;
+            log.Erro = true;
+            break;
+          }
+          // As the dispatcher runs it: a form of its own for each worker.
+          auto form = std::make_unique<TCriarESocial>();
+          if (rescisao)
+            form->CriaS2299(ctrl, log);
+          else
+            form->CriaS1200(ctrl, log);
+          if (!form->Aberto()) return Falha(dialogos.Ultima);
+          linhas << form->LinhasGravadas;
+          if (log.Erro) break;
+        }
+        for (int i = 0; i < log.Ocorrencias.Count(); ++i) {
+          const TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Items(i);
+          std::fprintf(stderr, "LOG: %s %s\n", qPrintable(item.Codigo), item.Texto.toUtf8().constData());
+        }
+        for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
+        modulos.reset();
+        return log.Erro ? 1 : 0;
+      });
+}
