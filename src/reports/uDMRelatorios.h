@@ -23,6 +23,12 @@ class TClssCadCargos;
 class TClssCadEventos;
 class TClssCadHorarios;
 class TClssCadLotacaoTribut;
+class TClssOpcoesCriarS1210ESocial;
+class TeSocialS1210BenefPgto;
+struct TLinhaDePagamentoS1210;
+namespace esS1210 {
+class TplanSaudeCollection;
+}
 
 // The report data module: where every printout's rows meet the report
 // engine. Two report objects (ordinary and dot-matrix), the export filters,
@@ -167,6 +173,25 @@ class TDMRelatorios {
   // (S-2200: its MATRICULA; S-2300: its CPFTRAB). The staging rows belong to
   // the layer above, which sets it; unset, no row is known.
   static inline std::function<bool(const QString& evento, const QString& valor)> HaLinhaDoESocial;
+
+  // --- the payments of the S-1210 (PagamentosDoS1210.cpp)
+
+  // The payments waiting for the eSocial (status "1") dated in the options'
+  // period, read from the database in the payments browse's order (CPF,
+  // date, statement, row): one beneficiary per run of one worker's rows,
+  // with its payments and the health plans of the competence. A worker the
+  // register does not have is named once and left out; his rows stay "1".
+  void LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes);
+  // The rows of the beneficiary's worker from `linha` on into its payments,
+  // consecutive rows of one date and statement as one payment of their sum;
+  // `linha` ends on the next worker's first row or past the end.
+  void LePagamentosDoBeneficiario(const std::vector<TLinhaDePagamentoS1210>& linhas, std::size_t& linha,
+                                  TeSocialS1210BenefPgto& beneficiario);
+  // The worker's plan rows of the competence: one plan per operator (its
+  // CNPJ's digits) and ANS registration, the holder's amount from its first
+  // row, a dependant per row that names one. A read that fails is shown; the
+  // plans read so far stay.
+  void LePlanosDeSaudeS1210(esS1210::TplanSaudeCollection& planos, qint32 idFuncionario, const QString& competencia);
 
   // IDEVENTO of the company's event of that code; -1, which matches no
   // entry, for a code it does not have.

@@ -51,8 +51,8 @@ int NaEmpresaComESocial(const QString& pasta, const QString& empresa,
       [&] { modulo.emplace(); });
 }
 
-// The worker of that code read from the register: the code as typed, or
-// right-aligned to seven as the register keeps the typed codes.
+}  // namespace
+
 bool LeTrabalhador(TClssCadFuncionarios& funcionario, const QString& codigo) {
   const QString texto = codigo.trimmed();
   if (texto.isEmpty()) return false;
@@ -67,6 +67,8 @@ bool LeTrabalhador(TClssCadFuncionarios& funcionario, const QString& codigo) {
 int TrabalhadorNaoEncontrado(const QString& codigo) {
   return Falha(QStringLiteral("trabalhador %1 não encontrado").arg(codigo));
 }
+
+namespace {
 
 // One value as a line shows it: texts without their trailing blanks and with
 // the separators escaped, dates and times in ISO order, decimals as the

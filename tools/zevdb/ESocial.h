@@ -38,3 +38,9 @@ int MostraTrabalhadorESocial(const QString& pasta, const QString& empresa, const
 // (status S, "2" when omitted, today): a new row, or the rewrite of the row
 // still waiting; prints "S-2200;IDS2200=n". 2 on wrong usage.
 int CriaLinhaDoTrabalhadorESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);
+// The worker of that code read from the register (as typed, or right-aligned
+// to seven as the register keeps typed codes); false when there is none.
+class TClssCadFuncionarios;
+bool LeTrabalhador(TClssCadFuncionarios& funcionario, const QString& codigo);
+// "zevdb: trabalhador <código> não encontrado", 1.
+int TrabalhadorNaoEncontrado(const QString& codigo);

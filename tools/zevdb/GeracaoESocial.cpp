@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <optional>
 
+#include "ESocial.h"
 #include "Empresas.h"
 #include "GeracaoDaFolhaESocial.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/ESocialS1210Ctrl.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "payroll/uDMMovimento.h"
+#include "registers/CadFuncionarios.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -28,6 +32,52 @@ std::optional<QDate> DataDoTexto(const QString& texto) {
   const QDate data = QDate::fromString(texto, QStringLiteral("yyyy-MM-dd"));
   if (data.isValid()) return data;
   return std::nullopt;
+}
+
+// S-1210 AAAAMM [--codigo N] [--responde S|N]: the payments' creation of the
+// payroll screens for that month (of worker N alone), without the form.
+int GeraS1210ESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
+  if (argumentos.isEmpty()) return 2;
+  const QDate inicio = QDate::fromString(argumentos.first() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+  if (argumentos.first().size() != 6 || !inicio.isValid())
+    return Falha(QStringLiteral("competência inválida: %1 (use aaaamm)").arg(argumentos.first()));
+  QString codigo;
+  QString resposta;
+  for (int i = 1; i < argumentos.size(); ++i) {
+    const QString& a = argumentos.at(i);
+    if (i + 1 >= argumentos.size()) return 2;
+    const QString valor = argumentos.at(++i);
+    if (a == QLatin1String("--codigo"))
+      codigo = valor;
+    else if (a == QLatin1String("--responde") && (valor == QLatin1String("S") || valor == QLatin1String("N")))
+      resposta = valor;
+    else
+      return 2;
+  }
+  static TDialogosDaFerramenta dialogos;
+  dialogos.Resposta = resposta;
+  IDialogos* anteriores = InstalaDialogos(&dialogos);
+  std::optional<TModulosDaGeracao> modulos;
+  const int status = NaEmpresaDaLista(
+      pasta, empresa,
+      [&](TClssCadEmpresa&) {
+        if (!DMeSocial().AbreTabelas()) return Falha(QStringLiteral("as tabelas do eSocial não abriram"));
+        auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+        if (!codigo.isEmpty()) {
+          TClssCadFuncionarios funcionario;
+          if (!LeTrabalhador(funcionario, codigo)) return TrabalhadorNaoEncontrado(codigo);
+          controle->Model().Criador.Opcoes.IdFuncionario = funcionario.Id;
+        }
+        const bool concluida = controle->CriaS1210(inicio, UltimoDiaDoMes(inicio));
+        for (const QString& linha : controle->Model().Criador.LinhasGravadas)
+          std::printf("%s\n", linha.toUtf8().constData());
+        controle.reset();
+        modulos.reset();
+        return concluida ? 0 : 1;
+      },
+      [&] { modulos.emplace(); });
+  InstalaDialogos(anteriores);
+  return status;
 }
 
 }  // namespace
@@ -57,6 +107,7 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
   const QString evento = argumentos.first().toUpper();
   if (evento == QLatin1String("S-1200") || evento == QLatin1String("S-2299"))
     return GeraLinhasDaFolhaESocial(pasta, empresa, argumentos);
+  if (evento == QLatin1String("S-1210")) return GeraS1210ESocial(pasta, empresa, argumentos.mid(1));
   std::optional<QDate> inicio, fim;
   int operacao = 0;
   QString filtro;

@@ -139,7 +139,10 @@ const TVerbo kVerbos[] = {
      "movimento, a remuneração do mês calculado do trabalhador N (lido no tipo T, N se omitido;\n"
      "sem --codigo, de cada trabalhador com mês na competência) ou a sua rescisão; o registro\n"
      "vai para a saída de erros como \"LOG: O000 ...\". Mostra S-1200;IDS1200_1=n;linhas=k por\n"
-     "evento gravado (k: o cabeçalho e as rubricas). Status 1 quando o registro tem erro."},
+     "evento gravado (k: o cabeçalho e as rubricas). Status 1 quando o registro tem erro.\n"
+     "S-1210 AAAAMM [--codigo N]: os pagamentos com status do eSocial 1 datados no mês (só os do\n"
+     "trabalhador N com --codigo), um S-1210 por trabalhador com os seus pagamentos e planos de\n"
+     "saúde; os pagamentos usados ficam com status 2. Mostra S-1210;IDS1210_1=n;linhas=k."},
     {"esocial-trabalhador", "<pasta> <empresa> <codigo>", "",
      "lê o trabalhador de código <codigo> do cadastro, como a folha o lê, e mostra os seus dados\n"
      "do eSocial, um elemento por linha (caminho=valor, posições a partir de 0), terminando em\n"

@@ -12,6 +12,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialException.h"
 #include "esocial/generation/ArquivoDoEvento.h"
+#include "esocial/generation/CaminhoDoS1210.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/EventoDoTrabalhador.h"
 #include "esocial/generation/uClasseseSocial.h"
@@ -176,6 +177,7 @@ int TCriarESocial::GeraEventosDoBanco(bool gravaTrabalhadores) {
   for (const TTabelaDoESocial tabela : kTrabalhadoresDoCaminho)
     if (Marcado(QLatin1String(DescricaoDe(tabela).Evento))) TomaLinhasEsperando(tabela, tomados);
   GeraEventosDaFolhaDoBanco(tomados);
+  if (Marcado(QStringLiteral("S-1210"))) TomaPagamentosEsperando(tomados);
   return tomados;
 }
 
@@ -281,7 +283,7 @@ void TCriarESocial::GravaStatusNaOrigem(const QString& evento, int indice, const
   if (!origem) return;
   const auto [tabela, chave] = *origem;
   if (GravaStatusDaFolha(tabela, chave, gerado.Evento->Id, status)) return;
-  ComORegistroDeTabela(tabela, [&](auto& registro) {
+  ComORegistroDoCaminho(tabela, [&](auto& registro) {
     if (!registro.Localiza(QLatin1String(DescricaoDe(tabela).Chave), chave)) return;
     registro.EditaRegistro();
     registro.ESocialStatus = status;

@@ -252,6 +252,9 @@ class TCriarESocial : public IFormCriarESocial {
   // caller's transaction; the line of the row goes to LinhasGravadas.
   template <typename TRegistro, typename TItem>
   bool GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela, const QList<std::pair<QString, QString>>& chave);
+  // The payment headers waiting ("1" or "2") into S-1210 events, each read
+  // with its tree, while fewer than kEventosPorGeracao were taken.
+  void TomaPagamentosEsperando(int& tomados);
   // A batch creation's start: the form prepared, its options put away, the
   // lot group chosen (0 tables, 1 non-periodic), the containers emptied.
   void PreparaLote(int grupo);

@@ -10,6 +10,7 @@
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/ColunasDosEventosPeriodicos.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/ESocialS1210Ctrl.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
@@ -674,4 +675,5 @@ void RegistraGeracaoESocial() {
   // The form's component makes the workers' events too.
   RegistraEventoseSocial();
   RegistraCriarESocial();
+  RegistraGeraS1210();
 }

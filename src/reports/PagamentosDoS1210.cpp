@@ -1,0 +1,140 @@
+// The report data module's gathering of the S-1210: the month's payments
+// waiting for the eSocial and the workers' health plans.
+#include "reports/PagamentosDoS1210.h"
+
+#include <QStringList>
+
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/Datas.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Textos.h"
+#include "reports/uDMRelatorios.h"
+
+void TClssOpcoesCriarS1210ESocial::Limpa() {
+  DataInicial = PrimeiroDiaDoMes(DataAtual);
+  DataFinal = UltimoDiaDoMes(DataAtual);
+  Competencia = DataFinal.toString(QStringLiteral("yyyyMMdd")).left(6);
+  Beneficiarios.clear();
+}
+
+namespace {
+
+Moeda MoedaDoBanco(const QVariant& valor) { return Moeda::DeTexto(valor.toString()).value_or(Moeda()); }
+
+}  // namespace
+
+void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes) {
+  opcoes.Beneficiarios.clear();
+  // The payments dated in the period asked for, whatever month the payments
+  // screen shows; a row already taken by an event (any status but "1") is
+  // never taken again.
+  QString sql = QStringLiteral(
+      "SELECT IDMOVTO4, IDFUNCIONARIO, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, DETPGTOFL_PERREF, DETPGTOFL_IDEDMDEV, "
+      "DETPGTOFL_VRLIQ FROM MOVTO4 WHERE INFOPGTO_DTPGTO BETWEEN ? AND ? AND ESOCIALSTATUS = '1'");
+  QVariantList parametros{opcoes.DataInicial, opcoes.DataFinal};
+  if (opcoes.IdFuncionario > 0) {
+    sql += QStringLiteral(" AND IDFUNCIONARIO = ?");
+    parametros << opcoes.IdFuncionario;
+  }
+  sql += QStringLiteral(" ORDER BY CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_IDEDMDEV, IDMOVTO4");
+  std::vector<TLinhaDePagamentoS1210> linhas;
+  DMDaEmpresa().AbreTabelas();
+  TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
+  while (consulta.next()) {
+    TLinhaDePagamentoS1210 l;
+    l.Id = consulta.value(0).toInt();
+    l.IdFuncionario = consulta.value(1).isNull() ? 0 : consulta.value(1).toInt();
+    l.DtPgto = consulta.value(2).toDate();
+    l.TpPgto = consulta.value(3).toString().trimmed();
+    l.PerRef = consulta.value(4).toString().trimmed();
+    l.IdeDmDev = consulta.value(5).toString().trimmed();
+    l.VrLiq = MoedaDoBanco(consulta.value(6));
+    linhas.push_back(l);
+  }
+
+  QStringList semTrabalhador;
+  std::size_t linha = 0;
+  while (linha < linhas.size()) {
+    auto beneficiario = std::make_unique<TeSocialS1210BenefPgto>();
+    const qint32 id = linhas[linha].IdFuncionario;
+    const bool achou = id > 0 && beneficiario->Funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id);
+    if (achou)
+      beneficiario->Funcionario.LeRegistro();
+    else
+      beneficiario->Funcionario.Limpa();
+    const qint32 primeira = linhas[linha].Id;
+    LePagamentosDoBeneficiario(linhas, linha, *beneficiario);
+    // Without the worker the event has no CPF, and the schema would refuse
+    // it together with every other event of the generation.
+    if (!achou || RemovePontuacao(beneficiario->Funcionario.ESocial.trabalhador.cpfTrab).isEmpty()) {
+      semTrabalhador << QString::number(primeira);
+      continue;
+    }
+    LePlanosDeSaudeS1210(beneficiario->infoIRComplem.planSaude(), id, opcoes.Competencia);
+    opcoes.Beneficiarios.push_back(std::move(beneficiario));
+  }
+  if (!semTrabalhador.isEmpty())
+    Mensagem(QStringLiteral("Atenção: pagamentos sem trabalhador com CPF no cadastro não entram no S-1210 (IDMOVTO4 ") +
+             semTrabalhador.join(QStringLiteral(", ")) + QStringLiteral(")."));
+}
+
+void TDMRelatorios::LePagamentosDoBeneficiario(const std::vector<TLinhaDePagamentoS1210>& linhas,
+                                               std::size_t& linha, TeSocialS1210BenefPgto& beneficiario) {
+  const qint32 idFuncionario = linhas[linha].IdFuncionario;
+  TeSocialS1210InfoPgtoItem* anterior = nullptr;
+  for (; linha < linhas.size() && linhas[linha].IdFuncionario == idFuncionario; ++linha) {
+    const TLinhaDePagamentoS1210& l = linhas[linha];
+    // One date and one statement is one payment: rows typed in parts are
+    // summed, never reduced to the last part.
+    if (anterior != nullptr && anterior->DtPgto == l.DtPgto && anterior->IdeDmDev == l.IdeDmDev) {
+      anterior->VrLiq += l.VrLiq;
+      anterior->Movimentos << l.Id;
+      continue;
+    }
+    auto pagamento = std::make_unique<TeSocialS1210InfoPgtoItem>();
+    pagamento->DtPgto = l.DtPgto;
+    pagamento->TpPgto = l.TpPgto;
+    pagamento->PerRef = l.PerRef;
+    pagamento->IdeDmDev = l.IdeDmDev;
+    pagamento->VrLiq = l.VrLiq;
+    pagamento->Movimentos << l.Id;
+    anterior = pagamento.get();
+    beneficiario.Pagamentos.push_back(std::move(pagamento));
+  }
+}
+
+void TDMRelatorios::LePlanosDeSaudeS1210(esS1210::TplanSaudeCollection& planos, qint32 idFuncionario,
+                                         const QString& competencia) {
+  try {
+    TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+        QStringLiteral("SELECT P.CPF_CNPJ, P.REGANS, M.VRPGTIT, F.CPFDEP, M.VLRPGDEP FROM MOVTO5PLANOSAUDE M "
+                       "LEFT JOIN PARTICIPANTES P ON P.IDPARTICIPANTE = M.IDPARTICIPANTE "
+                       "LEFT JOIN FILHOS F ON F.IDFILHO = M.IDFILHO "
+                       "WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ? ORDER BY M.IDMOVTO5PLANOSAUDE"),
+        {idFuncionario, competencia});
+    while (consulta.next()) {
+      const QString cnpj = RemovePontuacao(consulta.value(0).toString());
+      const QString regANS = consulta.value(1).toString().trimmed();
+      esS1210::TplanSaudeCollectionItem* plano = nullptr;
+      for (qsizetype i = 0; i < planos.Count(); ++i)
+        if (planos.Item(i).cnpjOper == cnpj && planos.Item(i).regANS == regANS) plano = &planos.Item(i);
+      if (plano == nullptr) {
+        plano = &planos.Novo();
+        plano->cnpjOper = cnpj;
+        plano->regANS = regANS;
+        plano->vlrSaudeTit = MoedaDoBanco(consulta.value(2)).Decimal();
+      }
+      // The holder's own row names no dependant: the plan stands without one.
+      const QString cpfDep = RemovePontuacao(consulta.value(3).toString());
+      if (cpfDep.isEmpty()) continue;
+      esS1210::TinfoDepSauCollectionItem& dependente = plano->infoDepSau().Novo();
+      dependente.cpfDep = cpfDep;
+      dependente.vlrSaudeDep = MoedaDoBanco(consulta.value(4)).Decimal();
+    }
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+  }
+}
