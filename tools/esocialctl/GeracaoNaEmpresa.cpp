@@ -185,10 +185,12 @@ int Configuracao(const QStringList& args) {
 }
 
 // The table events, whose waiting rows the road reads first, in its order;
-// then the workers'.
+// then the workers', terminations, pay and payments.
 const QStringList kTipos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
                          QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050")};
-const QStringList kTiposDoCaminho = kTipos + QStringList{QStringLiteral("S-2200"), QStringLiteral("S-2300")};
+const QStringList kTiposDoCaminho = kTipos + QStringList{QStringLiteral("S-2200"), QStringLiteral("S-2300"),
+                                                         QStringLiteral("S-2299"), QStringLiteral("S-1200"),
+                                                         QStringLiteral("S-1210")};
 
 // The road over the ticked types; a line per event saved, then "gerados=n".
 // How many events were saved.

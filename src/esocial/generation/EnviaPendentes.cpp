@@ -18,11 +18,11 @@ namespace {
 
 // The event types whose waiting rows the road reads, in its order: the
 // table events (lot group 1), then the workers and terminations (group 2),
-// then the pay (group 3).
+// then the pay and payments (group 3).
 const QStringList kTiposDoCaminho{QStringLiteral("S-1000"), QStringLiteral("S-1005"), QStringLiteral("S-1010"),
                                   QStringLiteral("S-1020"), QStringLiteral("S-1030"), QStringLiteral("S-1050"),
                                   QStringLiteral("S-2200"), QStringLiteral("S-2300"),
-                                  QStringLiteral("S-2299"), QStringLiteral("S-1200")};
+                                  QStringLiteral("S-2299"), QStringLiteral("S-1200"), QStringLiteral("S-1210")};
 
 QString Texto(const TTabelaDePesquisa& tabela, const char* coluna) {
   return tabela.Valor(QLatin1String(coluna)).toString().trimmed();
