@@ -23,8 +23,9 @@ template <typename E, typename Ide>
 std::vector<TColunaDoEvento<E>> Cabeca(bool comPeriodo, bool comGuia) {
   constexpr TGrupo<E, Ide> ideEvento{[](const E& e) -> const Ide* { return &e.ideEvento; },
                                      [](E& e, const TLinha&) -> Ide* { return &e.ideEvento; }};
-  constexpr TGrupo<E, Ide> guia{[](const E& e) -> const Ide* { return &e.ideEvento; },
-                                [](E& e, const TLinha&) -> Ide* { return EmpresaIndicaAGuia() ? &e.ideEvento : nullptr; }};
+  constexpr TGrupo<E, Ide> guia{
+      [](const E& e) -> const Ide* { return &e.ideEvento; },
+      [](E& e, const TLinha&) -> Ide* { return EmpresaIndicaAGuia() ? &e.ideEvento : nullptr; }};
   const auto& ideEmpregador = kIdeEmpregador<E>;
   std::vector<TColunaDoEvento<E>> colunas{
       Col<Texto>("ID", kOProprioEvento<E>, &E::Id, kLeSePreenchida),

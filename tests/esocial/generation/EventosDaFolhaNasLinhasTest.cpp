@@ -62,9 +62,33 @@ class EventosDaFolhaNasLinhas : public ComponenteDeTeste {
     } catch (const std::exception& erro) {
       ADD_FAILURE() << erro.what() << "\n" << evento.ErroValidacaoCompleto.toStdString();
     }
-    const QString arquivo = evento.SalvaEmArquivo(Arquivo(QString::fromLatin1(esquema) + QString::number(++m_arquivos)));
+    const QString nome = QString::fromLatin1(esquema) + QString::number(++m_arquivos);
+    const QString arquivo = evento.SalvaEmArquivo(Arquivo(nome));
     ValidoEAssinado(arquivo, QLatin1String(esquema));
     return evento.XML();
+  }
+
+  // The header with its tree as a new waiting row: its key.
+  template <typename TCabecalho, typename TItem>
+  static qint32 Grava(TCabecalho& cabecalho, TItem& item) {
+    cabecalho.ItemEvento = &item;
+    cabecalho.InsereRegistro();
+    cabecalho.ESocialStatus = QStringLiteral("2");
+    EXPECT_TRUE(cabecalho.GravaRegistro());
+    return cabecalho.Id;
+  }
+  // The row of key `id` read back as a generation reads it, into a new item
+  // of `lista`.
+  template <typename TCabecalho, typename TLista>
+  static auto& Lido(TLista& lista, const char* chave, qint32 id) {
+    auto& item = lista.Novo();
+    TCabecalho registro;
+    registro.ItemEvento = &item;
+    EXPECT_TRUE(registro.Localiza(QLatin1String(chave), id));
+    registro.LeRegistro();
+    // The payment header leaves its payments and plans to its caller.
+    if constexpr (std::is_same_v<TCabecalho, TClssESocialDAOS1210_1>) registro.PoeNoEvento(item.Evento());
+    return item.Evento();
   }
 
   // An S-1210 row of March: one payment, and health plans of the rows
@@ -94,21 +118,10 @@ class EventosDaFolhaNasLinhas : public ComponenteDeTeste {
       plano.cpfDep = campos.at(2);
       plano.vlrSaudeDep = Dec("50");
     }
-    cabecalho.ItemEvento = &item;
-    cabecalho.InsereRegistro();
-    cabecalho.ESocialStatus = QStringLiteral("2");
-    EXPECT_TRUE(cabecalho.GravaRegistro());
-    return cabecalho.Id;
+    return Grava(cabecalho, item);
   }
-  // The row read back as a generation reads it, into a new event.
   TEvtPgtos& PagamentoLido(qint32 id) {
-    TS1210CollectionItem& item = Periodicos().S1210().Novo();
-    TClssESocialDAOS1210_1 registro;
-    registro.ItemEvento = &item;
-    EXPECT_TRUE(registro.Localiza(QStringLiteral("IDS1210_1"), id));
-    registro.LeRegistro();
-    registro.PoeNoEvento(item.Evento());
-    return item.Evento();
+    return Lido<TClssESocialDAOS1210_1>(Periodicos().S1210(), "IDS1210_1", id);
   }
 
   // An S-1200 row of a worker without admission: his name and birth date in
@@ -139,20 +152,9 @@ class EventosDaFolhaNasLinhas : public ComponenteDeTeste {
     rubrica.codRubr = QStringLiteral("1000");
     rubrica.ideTabRubr = QStringLiteral("RUBR");
     rubrica.vrRubr = Dec("1412.00");
-    cabecalho.ItemEvento = &item;
-    cabecalho.InsereRegistro();
-    cabecalho.ESocialStatus = QStringLiteral("2");
-    EXPECT_TRUE(cabecalho.GravaRegistro());
-    return cabecalho.Id;
+    return Grava(cabecalho, item);
   }
-  TEvtRemun& RemuneracaoLida(qint32 id) {
-    TS1200CollectionItem& item = Periodicos().S1200().Novo();
-    TClsseSocialS1200_1 registro;
-    registro.ItemEvento = &item;
-    EXPECT_TRUE(registro.Localiza(QStringLiteral("IDS1200_1"), id));
-    registro.LeRegistro();
-    return item.evtRemun();
-  }
+  TEvtRemun& RemuneracaoLida(qint32 id) { return Lido<TClsseSocialS1200_1>(Periodicos().S1200(), "IDS1200_1", id); }
 
   // An S-2299 row with one allocation in the Simples ("1").
   qint32 DesligamentoNaLinha() {
@@ -178,19 +180,10 @@ class EventosDaFolhaNasLinhas : public ComponenteDeTeste {
     rubrica.codRubr = QStringLiteral("5000");
     rubrica.ideTabRubr = QStringLiteral("RUBR");
     rubrica.vrRubr = Dec("3000.00");
-    cabecalho.ItemEvento = &item;
-    cabecalho.InsereRegistro();
-    cabecalho.ESocialStatus = QStringLiteral("2");
-    EXPECT_TRUE(cabecalho.GravaRegistro());
-    return cabecalho.Id;
+    return Grava(cabecalho, item);
   }
   TEvtDeslig& DesligamentoLido(qint32 id) {
-    TS2299CollectionItem& item = NaoPeriodicos().S2299().Novo();
-    TClsseSocialS2299_1 registro;
-    registro.ItemEvento = &item;
-    EXPECT_TRUE(registro.Localiza(QStringLiteral("IDS2299_1"), id));
-    registro.LeRegistro();
-    return item.Evento();
+    return Lido<TClsseSocialS2299_1>(NaoPeriodicos().S2299(), "IDS2299_1", id);
   }
 
   TESocialTemporario empresa;
