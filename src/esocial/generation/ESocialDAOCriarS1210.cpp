@@ -6,6 +6,7 @@
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial/framework/CodigoVerificado.h"
+#include "esocial/generation/IdentificacaoDoEvento.h"
 #include "esocial/generation/uClassesDAOeSocial_S1210.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Mensagens.h"
@@ -39,18 +40,10 @@ void TClssESocialDAOCriarS1210::GravaLog() const {
 void TClssESocialDAOCriarS1210::PreencheEvento(const TeSocialS1210BenefPgto& beneficiario, const QString& perApur,
                                                TS1210CollectionItem& item) const {
   TEvtPgtos& evento = item.evtPgtos();
-  const TClssCadEmpresa& empresa = EmpresaAtual();
   evento.Sequencial = 0;
-  evento.ideEvento.indRetif = tpIndRetif::v1;
-  evento.ideEvento.nrRecibo.clear();
+  PreencheIdentificacao(evento.ideEvento, evento.ideEmpregador);
   evento.ideEvento.perApur = perApur;
   evento.ideEvento.indGuia = QStringLiteral("1");
-  evento.ideEvento.procEmi = tpProcEmi::v1;
-  evento.ideEvento.verProc = QStringLiteral("1.0");
-  evento.ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, empresa.TpInscEmpregador.trimmed().isEmpty()
-                                                                  ? QStringLiteral("1")
-                                                                  : empresa.TpInscEmpregador.trimmed());
-  evento.ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
   evento.ideBenef.cpfBenef = RemovePontuacao(beneficiario.Funcionario.ESocial.trabalhador.cpfTrab);
   evento.ideBenef.infoPgto.Limpa();
   for (const std::unique_ptr<TeSocialS1210InfoPgtoItem>& p : beneficiario.Pagamentos) {
