@@ -791,6 +791,8 @@ TEST_F(Capturas, JanelasDosEventosDeTabelaEMensageria) {
     janela->EscolheLinha(0);
     janela->PageControl1->setCurrentIndex(7);
     EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2300-Estagio"));
+    janela->PageControl1->setCurrentIndex(6);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2300-OutrosDados"));
     janela->close();
   }
 }
