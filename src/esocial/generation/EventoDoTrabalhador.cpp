@@ -9,6 +9,7 @@
 #include "esocial/events/NaoPeriodicos.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/eSocialException.h"
+#include "esocial/generation/ColunasDoTrabalhador.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Textos.h"
@@ -61,8 +62,7 @@ void Trabalhador(TTrabalhador& t, const TTrabalhador& o, bool admissao) {
   t.nmSoc = o.nmSoc;
   if (admissao) t.indPriEmpr = o.indPriEmpr;
   t.paisNac = o.nascimento.paisNac;
-  // A foreign address only for a foreign national.
-  t.Estrangeiro = !o.nascimento.paisNac.trimmed().isEmpty() && o.nascimento.paisNac.trimmed() != QLatin1String("105");
+  t.Estrangeiro = MoraNoExterior(o);
   t.nascimento = o.nascimento;
   t.documentos = o.documentos;
   t.endereco = o.endereco;
