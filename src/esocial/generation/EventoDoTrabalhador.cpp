@@ -222,6 +222,20 @@ TeSocialCollectionItem& NovoItemDoTrabalhador(TComponenteeSocial& componente, TT
   throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
 }
 
+TeSocialCollectionItem& AnexaItemDoTrabalhador(TComponenteeSocial& componente,
+                                               std::unique_ptr<TeSocialCollectionItem> item) {
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(item.get())) {
+    item.release();
+    return lista.S2200().Anexa(std::unique_ptr<TS2200CollectionItem>(admissao));
+  }
+  if (auto* inicio = dynamic_cast<TS2300CollectionItem*>(item.get())) {
+    item.release();
+    return lista.S2300().Anexa(std::unique_ptr<TS2300CollectionItem>(inicio));
+  }
+  throw EErroDeBanco(QStringLiteral("Erro: o evento não é uma admissão nem um início sem vínculo"));
+}
+
 TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item) {
   if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(&item)) return &admissao->evtAdmissao();
   if (auto* inicio = dynamic_cast<TS2300CollectionItem*>(&item)) return &inicio->evtTSVInicio();
