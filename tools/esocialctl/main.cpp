@@ -130,7 +130,7 @@ constexpr const char* kAjuda =
     "  exemplos PASTA EMPRESA S-xxxx... [--operacao I|A|E] [--envia --grupo N]\n"
     "  configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO --senha-arquivo ARQUIVO]\n"
     "  gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
-    "  --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
+    "  --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]  (CHAVE: a linha de S-1200, S-1210, S-2299)\n"
     "  envia-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...]\n"
     "  consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n"
     "  --edicao envio envia-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
