@@ -222,6 +222,19 @@ void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
   EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
 }
 
+// The four fields of the one event a generation printed, before its
+// "gerados=1"; empty when it printed anything else.
+QStringList CamposDoUnicoGerado(const TSaidaDoComando& s) {
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  if (linhas.size() != 2 || linhas.last() != QLatin1String("gerados=1")) {
+    ADD_FAILURE() << s.saida.toStdString() << s.erros.toStdString();
+    return {};
+  }
+  const QStringList campos = linhas.first().split('\t');
+  EXPECT_EQ(campos.size(), 4) << s.saida.toStdString();
+  return campos.size() == 4 ? campos : QStringList{};
+}
+
 // The workers' rows come after the table events, admissions first; each
 // event signed, valid, logged and marked in its own row.
 TEST_F(GeracaoDosEventos, AsLinhasDosTrabalhadoresVemDepoisDasTabelasEVoltamParaSuaLinha) {
@@ -606,10 +619,7 @@ TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
 
   s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
-  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
-  EXPECT_EQ(linhas.last(), "gerados=1");
-  const QStringList campos = linhas.first().split('\t');
+  const QStringList campos = CamposDoUnicoGerado(s);
   ASSERT_EQ(campos.size(), 4);
   EXPECT_EQ(campos.at(0), "S-2300");
   EXPECT_EQ(campos.at(3), QStringLiteral("S2300=%1").arg(chave));
@@ -655,10 +665,7 @@ TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraALinhaDoTrabalhadorEscolhida) {
 
   s = GeraEvento("S-2200", noExterior);
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
-  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
-  EXPECT_EQ(linhas.last(), "gerados=1");
-  const QStringList campos = linhas.first().split('\t');
+  const QStringList campos = CamposDoUnicoGerado(s);
   ASSERT_EQ(campos.size(), 4);
   EXPECT_EQ(campos.at(3), QStringLiteral("S2200=%1").arg(noExterior));
   ValidoEAssinado(campos.at(2), "evtAdmissao");
@@ -698,7 +705,9 @@ TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraOInicioSemVinculoEscolhido) {
   empresa.ExecutaNoESocial("UPDATE S2300 SET TSVCODCATEG = '721'");
   s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
-  const QString arquivo = QString::fromUtf8(s.saida).section('\t', 2, 2);
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  const QString arquivo = campos.at(2);
   ValidoEAssinado(arquivo, "evtTSVInicio");
   const QString xml = QString::fromUtf8(LeArquivoDeTeste(arquivo));
   EXPECT_TRUE(xml.contains("<codCateg>721</codCateg>"));
