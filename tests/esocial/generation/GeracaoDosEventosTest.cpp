@@ -222,19 +222,6 @@ void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
   EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
 }
 
-// The four fields of the one event a generation printed, before its
-// "gerados=1"; empty when it printed anything else.
-QStringList CamposDoUnicoGerado(const TSaidaDoComando& s) {
-  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
-  if (linhas.size() != 2 || linhas.last() != QLatin1String("gerados=1")) {
-    ADD_FAILURE() << s.saida.toStdString() << s.erros.toStdString();
-    return {};
-  }
-  const QStringList campos = linhas.first().split('\t');
-  EXPECT_EQ(campos.size(), 4) << s.saida.toStdString();
-  return campos.size() == 4 ? campos : QStringList{};
-}
-
 // The workers' rows come after the table events, admissions first; each
 // event signed, valid, logged and marked in its own row.
 TEST_F(GeracaoDosEventos, AsLinhasDosTrabalhadoresVemDepoisDasTabelasEVoltamParaSuaLinha) {
@@ -602,6 +589,19 @@ TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquema
   ASSERT_EQ(linhas.size(), 2);
   EXPECT_FALSE(LeArquivoDeTeste(linhas.first().section('\t', 2, 2)).contains("Signature"));
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
+}
+
+// The four fields of the one event a generation printed, before its
+// "gerados=1"; empty when it printed anything else.
+QStringList CamposDoUnicoGerado(const TSaidaDoComando& s) {
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  if (linhas.size() != 2 || linhas.last() != QLatin1String("gerados=1")) {
+    ADD_FAILURE() << s.saida.toStdString() << s.erros.toStdString();
+    return {};
+  }
+  const QStringList campos = linhas.first().split('\t');
+  EXPECT_EQ(campos.size(), 4) << s.saida.toStdString();
+  return campos.size() == 4 ? campos : QStringList{};
 }
 
 // A company with one worker without a bond waiting: zevdb shows its event,
