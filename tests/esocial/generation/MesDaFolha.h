@@ -18,3 +18,8 @@ TNumeroDecimal Dec(const char* texto);
 // The open company as the payroll's events declare it: employer 12345678
 // (a CNPJ), establishment 12345678000195, allocation 7 "LOT01" in its register.
 void PreparaEmpresaDaFolha();
+// Two workers' March pay waiting ("2") as S-1200 trees, made by the
+// payroll's creation in the open company (after PreparaEmpresaDaFolha):
+// first ANA (CPF 123.456.789-09, M101: rubrics 1 and 901), then BIA
+// (111.444.777-35, M102: rubric 2 alone).
+void DuasRemuneracoesEsperando();
