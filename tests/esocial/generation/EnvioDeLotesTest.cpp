@@ -368,9 +368,7 @@ TEST_F(EnvioDeLotes, RemuneracaoERescisaoDaFolhaNosLotesDosSeusGrupos) {
   auto ana = Mes(QStringLiteral("202403"));
   Lanca(*ana, "N", 1, "3000.00", "11", "30");
   Lanca(*ana, "N", 901, "250.35", "31", "0", "7.5");
-  auto bia = Mes(QStringLiteral("202403"), QStringLiteral("N"), QStringLiteral("111.444.777-35"));
-  bia->Modelo->Funcionario.Id = 102;
-  bia->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  auto bia = MesDaBia(QStringLiteral("202403"));
   Lanca(*bia, "N", 1, "2000.00", "11", "30");
   auto saida = Mes(QStringLiteral("202403"), QStringLiteral("R"));
   TClssRescisao& r = saida->Modelo->Funcionario.Rescisao;
@@ -419,9 +417,7 @@ TEST_F(EnvioDeLotes, RemuneracaoERescisaoDaFolhaNosLotesDosSeusGrupos) {
   EXPECT_EQ(log.Ocorrencias.Items(0).Texto, "Remuneracao 11144477735 - 2024-03 já enviada ao eSocial: mantida");
 
   // April: bia's pay refused, created again and sent alone.
-  auto abril = Mes(QStringLiteral("202404"), QStringLiteral("N"), QStringLiteral("111.444.777-35"));
-  abril->Modelo->Funcionario.Id = 102;
-  abril->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  auto abril = MesDaBia(QStringLiteral("202404"));
   Lanca(*abril, "N", 1, "2000.00", "11", "30");
   ASSERT_EQ(cria(*abril, false), 1);
   QString id;

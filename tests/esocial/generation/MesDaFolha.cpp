@@ -26,6 +26,13 @@ std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QStr
   return ctrl;
 }
 
+std::unique_ptr<TClssMovtoFuncionarioCtrl> MesDaBia(const QString& anoMes) {
+  auto bia = Mes(anoMes, QStringLiteral("N"), QStringLiteral("111.444.777-35"));
+  bia->Modelo->Funcionario.Id = 102;
+  bia->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  return bia;
+}
+
 void Lanca(TClssMovtoFuncionarioCtrl& ctrl, const QString& tipo, int codigo, const char* valor, const char* incidencia,
            const char* quantidade, const char* taxa) {
   auto lancamento = std::make_unique<TClssLancamento>();
@@ -56,9 +63,7 @@ void DuasRemuneracoesEsperando() {
   auto ana = Mes(QStringLiteral("202403"));
   Lanca(*ana, "N", 1, "3000.00", "11", "30");
   Lanca(*ana, "N", 901, "250.35", "31", "0", "7.5");
-  auto bia = Mes(QStringLiteral("202403"), QStringLiteral("N"), QStringLiteral("111.444.777-35"));
-  bia->Modelo->Funcionario.Id = 102;
-  bia->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  auto bia = MesDaBia(QStringLiteral("202403"));
   Lanca(*bia, "N", 2, "2000.00", "11", "30");
   TClssLogDeProcesso log;
   for (TClssMovtoFuncionarioCtrl* mes : {ana.get(), bia.get()}) {

@@ -10,6 +10,8 @@
 
 std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QString& tipo = QStringLiteral("N"),
                                                 const QString& cpf = QStringLiteral("123.456.789-09"));
+// The same for a second worker, 102 (registration M102, CPF 111.444.777-35).
+std::unique_ptr<TClssMovtoFuncionarioCtrl> MesDaBia(const QString& anoMes);
 // An entry of the type: rubric `codigo` of table "RUBR" with that social
 // security incidence.
 void Lanca(TClssMovtoFuncionarioCtrl& ctrl, const QString& tipo, int codigo, const char* valor,
