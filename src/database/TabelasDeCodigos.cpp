@@ -35,6 +35,19 @@ QString CaminhoDaTabelaDeCodigos(const QString& nome) {
 
 bool ExisteTabelaDeCodigos(const QString& nome) { return QFileInfo(CaminhoDaTabelaDeCodigos(nome)).isFile(); }
 
+QStringList LinhasDaTabelaDeCodigos(const QString& nome) {
+  IniciaTabelasDeCodigos();
+  for (const QString& caminho : {CaminhoDaTabelaDeCodigos(nome), QStringLiteral(":/tabelasdecodigos/") + nome}) {
+    if (!QFileInfo(caminho).isFile()) continue;
+    try {
+      return LeLinhasDeCodigos(caminho);
+    } catch (const EErroDeArquivo&) {
+      // An unreadable office file: the shipped list still serves.
+    }
+  }
+  return {};
+}
+
 QString MensagemDeArquivoFaltando(const QString& nome) {
   return QStringLiteral("Erro: Arquivo ") + nome + QStringLiteral(" Não Existe!");
 }

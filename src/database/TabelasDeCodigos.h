@@ -39,6 +39,12 @@ QStringList TabelasDeCodigosDoPrograma();
 // process's current folder (which the folder list moves around).
 QString CaminhoDaTabelaDeCodigos(const QString& nome);
 bool ExisteTabelaDeCodigos(const QString& nome);
+// The lines of a code table wherever the running program finds one: the
+// base folder's file (an office's own, longer list) or else the copy the
+// program ships. Empty when neither can be read: for the windows that offer
+// the list without needing it (the sending program opens a base folder it
+// never prepares).
+QStringList LinhasDaTabelaDeCodigos(const QString& nome);
 // "Erro: Arquivo " + name + " Não Existe!"
 QString MensagemDeArquivoFaltando(const QString& nome);
 

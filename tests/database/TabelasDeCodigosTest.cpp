@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "database/TabelasDeCodigos.h"
@@ -95,6 +96,21 @@ TEST(TabelasDeCodigos, ResolvidasNaPastaBase) {
   EXPECT_EQ(MensagemDeArquivoFaltando(kTabelaTiposDeLotacao),
             "Erro: Arquivo Tabela 10 - Tipos de Lotacao Tributaria.TXT Não Existe!");
   QDir::setCurrent(antes);
+  BDPrincipal().PastaBase = pastaAntes;
+}
+
+// A window that offers a list without needing the file: the office's own
+// list when the base folder has one, else the shipped copy.
+TEST(TabelasDeCodigos, AListaDoEscritorioOuADoPrograma) {
+  QTemporaryDir base;
+  const QString pastaAntes = BDPrincipal().PastaBase;
+  BDPrincipal().PastaBase = base.path() + "/";
+  const QStringList doPrograma = LinhasDaTabelaDeCodigos(kTabelaCategorias);
+  EXPECT_TRUE(doPrograma.contains(QString::fromUtf8("901|Estagiário"))) << "the shipped list, read as Windows-1252";
+  EXPECT_FALSE(QFileInfo::exists(base.filePath(kTabelaCategorias))) << "nothing is written to the folder";
+  Escreve(base.filePath(kTabelaCategorias), "101|Lista do escritorio\r\n");
+  EXPECT_EQ(LinhasDaTabelaDeCodigos(kTabelaCategorias), QStringList{"101|Lista do escritorio"});
+  EXPECT_TRUE(LinhasDaTabelaDeCodigos(QStringLiteral("Tabela 99 - Nenhuma.TXT")).isEmpty());
   BDPrincipal().PastaBase = pastaAntes;
 }
 

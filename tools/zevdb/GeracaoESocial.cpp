@@ -54,13 +54,8 @@ int GeraS1210ESocial(const QString& pasta, const QString& empresa, const QString
     else
       return 2;
   }
-  static TDialogosDaFerramenta dialogos;
-  dialogos.Resposta = resposta;
-  IDialogos* anteriores = InstalaDialogos(&dialogos);
-  std::optional<TModulosDaGeracao> modulos;
-  const int status = NaEmpresaDaLista(
-      pasta, empresa,
-      [&](TClssCadEmpresa&) {
+  return NaEmpresaDaGeracao(
+      pasta, empresa, resposta, [&](TDialogosDaFerramenta&, std::optional<TModulosDaGeracao>& modulos) {
         if (!DMeSocial().AbreTabelas()) return Falha(QStringLiteral("as tabelas do eSocial não abriram"));
         auto controle = std::make_unique<TClssESocialS1210Ctrl>();
         if (!codigo.isEmpty()) {
@@ -74,10 +69,7 @@ int GeraS1210ESocial(const QString& pasta, const QString& empresa, const QString
         controle.reset();
         modulos.reset();
         return concluida ? 0 : 1;
-      },
-      [&] { modulos.emplace(); });
-  InstalaDialogos(anteriores);
-  return status;
+      });
 }
 
 }  // namespace

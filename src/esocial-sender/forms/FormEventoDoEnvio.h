@@ -91,10 +91,9 @@ class TFormEventoDoEnvio : public TFormCadastro {
   virtual QString ChaveDoEnvio() const;
   // A chooser beside the panel over the same rows: `nome` its object name,
   // `colunas` (column, caption) in order, `chave` the column that picks the row.
-  // Its status column shows the status list in the status colours; a window
-  // may give its columns another look through VisaoDoEscolhedor() before it opens.
+  // Its status column shows the status list's text in the status colours,
+  // the same in every window: a status is read, never told by a colour alone.
   void CriaEscolhedor(const QString& nome, const QList<QPair<QString, QString>>& colunas, const QString& chave);
-  TVisaoDoCadastro& VisaoDoEscolhedor() { return m_visaoDoEscolhedor; }
   // A chooser column marked from its whole row (a CPF in bold while its row
   // waits, a name struck out when its row holds a termination): the look of
   // row `linha` of the dataset. Taken before the column's own look.

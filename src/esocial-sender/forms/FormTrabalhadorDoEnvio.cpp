@@ -11,7 +11,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/uDMEmpresa.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/CartaoDaLinhaAtual.h"
@@ -19,6 +18,7 @@
 #include "database/forms/PaginasDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "esocial-sender/forms/ColunasDoTrabalhadorDoEnvio.h"
 #include "esocial-sender/forms/PaginasDoEnvio.h"
 #include "foundation/Mensagens.h"
 #include "registers/StatusESocial.h"
@@ -57,35 +57,6 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, const Q
 }
 
 }  // namespace
-
-std::vector<TColunaDaVisao> ColunasDoRegistroDeTrabalhadores() {
-  std::vector<TColunaDaVisao> colunas;
-  for (const TPaginaDoTrabalhador& pagina : PaginasDoTrabalhador())
-    for (const TColunaDaVisao& c : pagina.Visao.Colunas) colunas.push_back(c);
-  // The rows name a schedule and a job by their codes, where the register
-  // keeps their keys.
-  TColunaDaVisao horario;
-  horario.Editor = TEditorDaColuna::Pesquisa;
-  horario.Pesquisa = &DMDaEmpresa().TabelaPesquisaCadHorarios();
-  horario.ChaveDaPesquisa = QStringLiteral("CODIGO");
-  horario.ColunasDaPesquisa = {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")};
-  horario.Largura = 200;
-  for (int n = 1; n <= 7; ++n) {
-    horario.Campo = QStringLiteral("ICONTRHORARIO%1CODHORCONTRAT").arg(n, 2, 10, QLatin1Char('0'));
-    horario.Titulo = QStringLiteral("Horário %1").arg(n, 2, 10, QLatin1Char('0'));
-    colunas.push_back(horario);
-  }
-  TColunaDaVisao cbo = horario;
-  cbo.Pesquisa = &DMDaEmpresa().TabelaPesquisaCadCargos();
-  cbo.ChaveDaPesquisa = QStringLiteral("CBO");
-  cbo.ColunasDaPesquisa = {QStringLiteral("CBO"), QStringLiteral("DESCRICAO")};
-  for (const char* campo : {"ICONTRCBOCARGO", "TSVCBOCARGO"}) {
-    cbo.Campo = QLatin1String(campo);
-    cbo.Titulo = QStringLiteral("CBO do Cargo");
-    colunas.push_back(cbo);
-  }
-  return colunas;
-}
 
 TFormTrabalhadorDoEnvio::TFormTrabalhadorDoEnvio(TTabelaDoESocial tabela, const QString& evento,
                                                  const QString& titulo, const QString& desligamento,
@@ -225,7 +196,7 @@ void TFormTrabalhadorDoEnvio::MontaPaginas() {
         c.SomenteLeitura = somenteLeitura || r.SomenteLeitura;
         break;
       }
-      if (c.Titulo.compare(c.Campo, Qt::CaseInsensitive) == 0) c.Titulo = TituloDaColunaDoEnvio(c.Campo);
+      if (c.Titulo == c.Campo) c.Titulo = TituloDaColunaDoEnvio(c.Campo);  // a caption of its own ("Sexo") stays
       visao.Colunas.push_back(std::move(c));
     }
     m_visoesDasPaginas.push_back(std::move(visao));

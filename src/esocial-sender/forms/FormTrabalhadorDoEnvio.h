@@ -82,8 +82,3 @@ class TFormTrabalhadorDoEnvio : public TFormEventoDoEnvio {
   std::vector<std::unique_ptr<TFiltroDaGrade>> m_filtrosDasPaginas;
   bool m_mostrando = false;
 };
-
-// The columns the worker register's pages edit under the same names, as it
-// shows them (caption, editor, lists, lookups); each page of these windows
-// takes them, and the frame's own for the others.
-std::vector<TColunaDaVisao> ColunasDoRegistroDeTrabalhadores();

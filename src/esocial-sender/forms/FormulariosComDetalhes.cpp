@@ -46,21 +46,6 @@ QList<QPair<QString, QString>> EscolhaDeCabecalhos(const QString& cpf, const QSt
           {"OPERACAO", QStringLiteral("Operação eSocial")}};
 }
 
-// The header chooser's status: "5" a green square, "6" red, "1" and "2" navy, "0" struck out.
-TAparenciaDaCelula AparenciaDoStatusNoEscolhedor(const QVariant& status) {
-  TAparenciaDaCelula a = AparenciaDoStatus(status);
-  if (status.toString().trimmed() == kStatusTransmissaoOk) {
-    a.Fundo = a.Texto;
-    a.Negrito = false;
-  }
-  return a;
-}
-
-void DefineAparenciaDoStatus(TVisaoDoCadastro& escolhedor) {
-  for (TColunaDaVisao& c : escolhedor.Colunas)
-    if (c.Campo == QLatin1String("ESOCIALSTATUS")) c.Aparencia = AparenciaDoStatusNoEscolhedor;
-}
-
 TVisaoDoCadastro Demonstrativos(bool comLista, bool comCategoria) {
   TVisaoDoCadastro v;
   Coluna(v, "DMDEV_IDEDMDEV", QStringLiteral("Identif.da Folha"), 170, TEditorDaColuna::Texto,
@@ -117,7 +102,6 @@ TeSocialS1200::TeSocialS1200(QWidget* parent)
                      QList<QPair<QString, QString>>{{"IDETRABALHADOR_INFOMV_INDMV", QStringLiteral("Movimento")},
                                                     {"ID", QStringLiteral("ID")}},
                  QStringLiteral("IDS1200_1"));
-  DefineAparenciaDoStatus(VisaoDoEscolhedor());
 
   // Level under level, the items with the most room.
   QBoxLayout& valores = *AcrescentaPagina(QStringLiteral("Valores"), QStringLiteral("TabSheetValores"));
@@ -145,7 +129,6 @@ TeSocialS1210::TeSocialS1210(QWidget* parent)
                  EscolhaDeCabecalhos("CPFBENEF", QStringLiteral("Nome do Beneficiario"),
                                      QStringLiteral("ID XML eSocial ")),
                  QStringLiteral("IDS1210_1"));
-  DefineAparenciaDoStatus(VisaoDoEscolhedor());
 
   TVisaoDoCadastro pagamentos;
   Coluna(pagamentos, "INFOPGTO_DTPGTO", QStringLiteral("Data do Pagamento"), 100, TEditorDaColuna::Data);
@@ -180,7 +163,6 @@ TeSocialS2299::TeSocialS2299(QWidget* parent)
                  EscolhaDeCabecalhos("CPFTRAB", QStringLiteral("Nome do Trabalhador"),
                                      QStringLiteral("ID XML eSocial ")),
                  QStringLiteral("IDS2299_1"));
-  DefineAparenciaDoStatus(VisaoDoEscolhedor());
   // The CPF of a termination waiting to be sent stands out: each row by its own status.
   DefineAparenciaDaLinha(QStringLiteral("CPFTRAB"), [](const TDadosDaTabela& dados, int linha) {
     TAparenciaDaCelula a;

@@ -2,6 +2,7 @@
 
 #include "esocial/dfe/Acentos.h"
 #include "esocial/dfe/ConversoesDFe.h"
+#include "esocial/events/CamposDoIRComplementar.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
 #include "esocial/events/LeituraDeRemuneracao.h"
 #include "esocial/events/LeituraPorPlano.h"
@@ -317,38 +318,15 @@ const TCampo<TpenAlimCollectionItem> kPenAlim[] = {
     {{"cpfDep"}, Texto<&TpenAlimCollectionItem::cpfDep>},
     {{"vlrPensao", "0"}, Decimal<&TpenAlimCollectionItem::vlrPensao>},
 };
-const TCampo<TinfoProcRetCollectionItem> kInfoProcRet[] = {
-    {{"tpProcRet"}, Codigo<&TinfoProcRetCollectionItem::tpProcRet, StrToTpProcRet>},
-    {{"nrProcRet"}, Texto<&TinfoProcRetCollectionItem::nrProcRet>},
-    {{"codSusp"}, Texto<&TinfoProcRetCollectionItem::codSusp>},
-};
-const TCampo<TinfoValoresCollectionItem> kInfoValores[] = {
-    {{"indApuracao"}, Codigo<&TinfoValoresCollectionItem::indApuracao, StrToIndApuracao>},
-    {{"vlrNRetido", "0"}, Decimal<&TinfoValoresCollectionItem::vlrNRetido>},
-    {{"vlrDepJud", "0"}, Decimal<&TinfoValoresCollectionItem::vlrDepJud>},
-    {{"vlrCmpAnoCal", "0"}, Decimal<&TinfoValoresCollectionItem::vlrCmpAnoCal>},
-    {{"vlrCmpAnoAnt", "0"}, Decimal<&TinfoValoresCollectionItem::vlrCmpAnoAnt>},
-    {{"vlrRendSusp", "0"}, Decimal<&TinfoValoresCollectionItem::vlrRendSusp>},
-};
+const auto& kInfoProcRet = campos_do_ir_complementar::kInfoProcRet<TinfoProcRetCollectionItem>;
+const auto& kInfoValores = campos_do_ir_complementar::kInfoValores<TinfoValoresCollectionItem>;
 const TCampo<TdedSuspCollectionItem> kDedSusp[] = {
     {{"indTpDeducao"}, Codigo<&TdedSuspCollectionItem::indTpDeducao, StrToIndTpDeducaoSusp>},
     {{"vlrDedSusp", "0"}, Decimal<&TdedSuspCollectionItem::vlrDedSusp>},
 };
-const TCampo<TbenefPenCollectionItem> kBenefPen[] = {
-    {{"cpfDep"}, Texto<&TbenefPenCollectionItem::cpfDep>},
-    {{"vlrDepenSusp", "0"}, Decimal<&TbenefPenCollectionItem::vlrDepenSusp>},
-};
-const TCampo<TinfoIRComplem> kInfoIRComplem[] = {
-    {{"dtLaudo", "0"}, Data<&TinfoIRComplem::dtLaudo>},
-};
-const TCampo<TinfoDepCollectionItem> kInfoDep[] = {
-    {{"cpfDep"}, Texto<&TinfoDepCollectionItem::cpfDep>},
-    {{"dtNascto", "0"}, Data<&TinfoDepCollectionItem::dtNascto>},
-    {{"nome"}, Texto<&TinfoDepCollectionItem::nome>},
-    {{"depIRRF"}, Codigo<&TinfoDepCollectionItem::depIRRF, StrToSimNaoFacultativo>},
-    {{"tpDep", "01"}, Codigo<&TinfoDepCollectionItem::tpDep, StrToTpDep>},
-    {{"descrDep"}, Texto<&TinfoDepCollectionItem::descrDep>},
-};
+using campos_do_ir_complementar::kBenefPen;
+const auto& kInfoIRComplem = campos_do_ir_complementar::kInfoIRComplem<TinfoIRComplem>;
+const auto& kInfoDep = campos_do_ir_complementar::kInfoDep<TinfoDepCollectionItem, StrToTpDep>;
 
 // The income groups have no leading key: the first all-zero (or missing)
 // section ends them.

@@ -2,6 +2,7 @@
 // when the first has no two-digit section), their details numbered inside
 // them, then the complementary income-tax blocks infoDep01001…, each adding
 // to the beneficiary's one infoIRComplem.
+#include "esocial/events/CamposDoIRComplementar.h"
 #include "esocial/events/EvtPgtos.h"
 #include "esocial/events/LeituraDaIdentificacao.h"
 #include "esocial/events/LeituraDeRemuneracao.h"
@@ -109,17 +110,8 @@ const TCampo<TEndExtV110> kEndExt[] = {
     {{"endCodPostal"}, Texto<&TEndExtV110::endCodPostal>}, {{"telef"}, Texto<&TEndExtV110::telef>},
 };
 
-const TCampo<TinfoIRComplem> kInfoIRComplem[] = {
-    {{"dtLaudo", "0"}, Data<&TinfoIRComplem::dtLaudo>},
-};
-const TCampo<TinfoDepCollectionItem> kInfoDep[] = {
-    {{"cpfDep"}, Texto<&TinfoDepCollectionItem::cpfDep>},
-    {{"dtNascto", "0"}, Data<&TinfoDepCollectionItem::dtNascto>},
-    {{"nome"}, Texto<&TinfoDepCollectionItem::nome>},
-    {{"depIRRF"}, Codigo<&TinfoDepCollectionItem::depIRRF, StrToSimNaoFacultativo>},
-    {{"tpDep", "01"}, Codigo<&TinfoDepCollectionItem::tpDep, TipoDeDependente>},
-    {{"descrDep"}, Texto<&TinfoDepCollectionItem::descrDep>},
-};
+const auto& kInfoIRComplem = campos_do_ir_complementar::kInfoIRComplem<TinfoIRComplem>;
+const auto& kInfoDep = campos_do_ir_complementar::kInfoDep<TinfoDepCollectionItem, TipoDeDependente>;
 const TCampo<TinfoIRCRCollectionItem> kInfoIRCR[] = {
     {{"tpCR"}, Texto<&TinfoIRCRCollectionItem::tpCR>},
 };
@@ -139,29 +131,15 @@ const TCampo<TprevidComplCollectionItem> kPrevidCompl[] = {
     {{"vlrDedPC"}, Decimal<&TprevidComplCollectionItem::vlrDedPC>},
     {{"vlrPatrocFunp"}, Decimal<&TprevidComplCollectionItem::vlrPatrocFunp>},
 };
-const TCampo<TinfoProcRetCollectionItem> kInfoProcRet[] = {
-    {{"tpProcRet"}, Codigo<&TinfoProcRetCollectionItem::tpProcRet, StrToTpProcRet>},
-    {{"nrProcRet"}, Texto<&TinfoProcRetCollectionItem::nrProcRet>},
-    {{"codSusp"}, Texto<&TinfoProcRetCollectionItem::codSusp>},
-};
-const TCampo<TinfoValoresCollectionItem> kInfoValores[] = {
-    {{"indApuracao"}, Codigo<&TinfoValoresCollectionItem::indApuracao, StrToIndApuracao>},
-    {{"vlrNRetido"}, Decimal<&TinfoValoresCollectionItem::vlrNRetido>},
-    {{"vlrDepJud"}, Decimal<&TinfoValoresCollectionItem::vlrDepJud>},
-    {{"vlrCmpAnoCal"}, Decimal<&TinfoValoresCollectionItem::vlrCmpAnoCal>},
-    {{"vlrCmpAnoAnt"}, Decimal<&TinfoValoresCollectionItem::vlrCmpAnoAnt>},
-    {{"vlrRendSusp"}, Decimal<&TinfoValoresCollectionItem::vlrRendSusp>},
-};
+const auto& kInfoProcRet = campos_do_ir_complementar::kInfoProcRet<TinfoProcRetCollectionItem>;
+const auto& kInfoValores = campos_do_ir_complementar::kInfoValores<TinfoValoresCollectionItem>;
 const TCampo<TdedSuspCollectionItem> kDedSusp[] = {
     {{"indTpDeducao"}, Codigo<&TdedSuspCollectionItem::indTpDeducao, StrToIndTpDeducao>},
     {{"vlrDedSusp"}, Decimal<&TdedSuspCollectionItem::vlrDedSusp>},
     {{"cnpjEntidPC"}, Texto<&TdedSuspCollectionItem::cnpjEntidPC>},
     {{"vlrPatrocFunp"}, Decimal<&TdedSuspCollectionItem::vlrPatrocFunp>},
 };
-const TCampo<TbenefPenCollectionItem> kBenefPen[] = {
-    {{"cpfDep"}, Texto<&TbenefPenCollectionItem::cpfDep>},
-    {{"vlrDepenSusp"}, Decimal<&TbenefPenCollectionItem::vlrDepenSusp>},
-};
+using campos_do_ir_complementar::kBenefPen;
 const TCampo<TplanSaudeCollectionItem> kPlanSaude[] = {
     {{"cnpjOper"}, Texto<&TplanSaudeCollectionItem::cnpjOper>},
     {{"regANS"}, Texto<&TplanSaudeCollectionItem::regANS>},

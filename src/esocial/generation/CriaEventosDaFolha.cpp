@@ -19,6 +19,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialException.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/IdentificacaoDoEvento.h"
 #include "esocial/generation/uClassesDAOeSocial_S1200.h"
 #include "esocial/generation/uClassesDAOeSocial_S2299.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -56,18 +57,6 @@ void Anota(TClssLogDeProcesso& log, const QString& codigo, const QString& texto)
   item.Codigo = codigo;
   item.Texto = texto;
   if (codigo.startsWith(QLatin1Char('E'))) log.Erro = true;
-}
-
-template <typename Ide>
-void PreencheIdentificacao(Ide& ideEvento, TIdeEmpregador& ideEmpregador) {
-  const TClssCadEmpresa& empresa = EmpresaAtual();
-  ideEvento.indRetif = tpIndRetif::v1;
-  ideEvento.nrRecibo.clear();
-  ideEvento.procEmi = tpProcEmi::v1;
-  ideEvento.verProc = QStringLiteral("1.0");
-  const QString tipo = empresa.TpInscEmpregador.trimmed();
-  ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, tipo.isEmpty() ? QStringLiteral("1") : tipo);
-  ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
 }
 
 // The other employers' pay of the month, when the first one declared any.

@@ -15,6 +15,7 @@
 #include "esocial/framework/EvtTabRubrica.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/IdentificacaoDoEvento.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Mensagens.h"
@@ -39,15 +40,11 @@ QString FimDaValidade(const QDate& fim) {
 
 // What every table event created here carries in ideEvento and ideEmpregador.
 void PreencheCabecalho(TEventoDeTabela& evento, tpModoLancamento modo, int sequencial) {
-  const TClssCadEmpresa& empresa = EmpresaAtual();
   evento.Sequencial = sequencial;
   evento.ModoLancamento = modo;
   evento.ideEvento.procEmi = tpProcEmi::v1;
   evento.ideEvento.verProc = QStringLiteral("1.0");
-  evento.ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, empresa.TpInscEmpregador.trimmed().isEmpty()
-                                                                  ? QStringLiteral("1")
-                                                                  : empresa.TpInscEmpregador.trimmed());
-  evento.ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
+  PreencheIdeEmpregador(evento.ideEmpregador);
 }
 
 // The codes of a rubric, decoded before any event is made: a register value

@@ -5,7 +5,9 @@
 
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
 #include "esocial/framework/CodigoVerificado.h"
+#include "esocial/generation/IdentificacaoDoEvento.h"
 #include "esocial/generation/uClassesDAOeSocial_S1210.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Mensagens.h"
@@ -39,18 +41,10 @@ void TClssESocialDAOCriarS1210::GravaLog() const {
 void TClssESocialDAOCriarS1210::PreencheEvento(const TeSocialS1210BenefPgto& beneficiario, const QString& perApur,
                                                TS1210CollectionItem& item) const {
   TEvtPgtos& evento = item.evtPgtos();
-  const TClssCadEmpresa& empresa = EmpresaAtual();
   evento.Sequencial = 0;
-  evento.ideEvento.indRetif = tpIndRetif::v1;
-  evento.ideEvento.nrRecibo.clear();
+  PreencheIdentificacao(evento.ideEvento, evento.ideEmpregador);
   evento.ideEvento.perApur = perApur;
   evento.ideEvento.indGuia = QStringLiteral("1");
-  evento.ideEvento.procEmi = tpProcEmi::v1;
-  evento.ideEvento.verProc = QStringLiteral("1.0");
-  evento.ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, empresa.TpInscEmpregador.trimmed().isEmpty()
-                                                                  ? QStringLiteral("1")
-                                                                  : empresa.TpInscEmpregador.trimmed());
-  evento.ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
   evento.ideBenef.cpfBenef = RemovePontuacao(beneficiario.Funcionario.ESocial.trabalhador.cpfTrab);
   evento.ideBenef.infoPgto.Limpa();
   for (const std::unique_ptr<TeSocialS1210InfoPgtoItem>& p : beneficiario.Pagamentos) {
@@ -139,6 +133,35 @@ bool TClssESocialDAOCriarS1210::MarcaPagamentos(const TeSocialS1210BenefPgto& be
   return true;
 }
 
+qint32 TClssESocialDAOCriarS1210::CabecalhoEsperando(const TEvtPgtos& evento) {
+  TConsulta q = DMeSocial().ConnectionESocial().Executa(
+      QStringLiteral("SELECT IDS1210_1 FROM S1210_1 WHERE CPFBENEF = ? AND PERAPUR = ? AND ESOCIALSTATUS IN ('1', '2') "
+                     "ORDER BY IDS1210_1"),
+      {evento.ideBenef.cpfBenef, evento.ideEvento.perApur});
+  return q.next() ? q.value(0).toInt() : -1;
+}
+
+void TClssESocialDAOCriarS1210::MantemPagamentosDoCabecalho(qint32 id, TClssESocialDAOS1210_1& cabecalho) {
+  constexpr TTabelaDoESocial kTabela = TTabelaDoESocial::S1210_1;
+  const QString chave = QLatin1String(DescricaoDe(kTabela).Chave);
+  TClssESocialDAOS1210_1 anterior;
+  if (!anterior.Localiza(chave, id)) {
+    // Written by another station, or earlier by this one: not in the search yet.
+    DMeSocial().TabelaPesquisa(kTabela).Reler();
+    if (!anterior.Localiza(chave, id))
+      throw EErroDeBanco(QStringLiteral("Erro: a linha %1 de S1210_1 não foi encontrada").arg(id));
+  }
+  anterior.LeRegistro();
+  const qsizetype novos = cabecalho.Itens.Count();
+  for (qsizetype i = 0; i < anterior.Itens.Count(); ++i) {
+    const TClssESocialDAOS1210_2Item& velho = anterior.Itens.Item(i);
+    bool dadoDeNovo = false;
+    for (qsizetype n = 0; n < novos && !dadoDeNovo; ++n)
+      dadoDeNovo = cabecalho.Itens.Item(n).perRef == velho.perRef && cabecalho.Itens.Item(n).ideDmDev == velho.ideDmDev;
+    if (!dadoDeNovo) cabecalho.Itens.Novo() = velho;
+  }
+}
+
 bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, TS1210CollectionItem& item,
                                             const TeSocialS1210BenefPgto& beneficiario) {
   cabecalho.Limpa();
@@ -147,19 +170,39 @@ bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, T
   if (cabecalho.Itens.Count() > 0) CopiaPlanosParaRegistro(cabecalho, item);
   cabecalho.ESocialStatus = QStringLiteral("2");
   cabecalho.ESocialDataStatus = QDate::currentDate();
+  const QString cpf = item.evtPgtos().ideBenef.cpfBenef;
 
-  // The payments first: their rows stay locked until the header is kept, so
-  // a creation running elsewhere cannot take them too.
+  // The two files cannot share a transaction. The payments are marked first
+  // and stay locked, uncommitted, until the header is kept; a failure before
+  // that keeps neither. The company's commit comes last: should it fail, the
+  // header waits with its payments still "1", and the next creation of the
+  // month takes them again into that same header.
   TTransacao naEmpresa(DMDaEmpresa().ConnectionDaEmpresa());
   TGravacaoESocial noESocial(DMeSocial());
   if (!MarcaPagamentos(beneficiario)) {
     Mensagem(QStringLiteral("Atenção: os pagamentos de %1 foram levados por outra geração do S-1210 e ficam nela.")
-                 .arg(item.evtPgtos().ideBenef.cpfBenef));
+                 .arg(cpf));
     return false;
   }
-  cabecalho.InsereRegistro();
+  // A beneficiary has one header waiting per period: a payment given again
+  // replaces its statement's, the others it held stay. A header generated or
+  // answered is never touched; a new one follows it.
+  const qint32 esperando = CabecalhoEsperando(item.evtPgtos());
+  if (esperando > 0) {
+    MantemPagamentosDoCabecalho(esperando, cabecalho);
+    DMeSocial().ReescreveLinhaDoTrabalhador(TTabelaDoESocial::S1210_1, esperando);
+    cabecalho.Id = esperando;
+  } else {
+    cabecalho.InsereRegistro();
+  }
   if (!cabecalho.GravaRegistro() || !noESocial.Confirma()) return false;
-  naEmpresa.Confirma();
+  try {
+    naEmpresa.Confirma();
+  } catch (const EErroDeBanco& erro) {
+    throw EErroDeBanco(erro.Texto() + QStringLiteral("\nO S-1210 de %1 ficou gravado, mas os seus pagamentos não "
+                                                      "foram marcados: crie o S-1210 do mês de novo.")
+                                          .arg(cpf));
+  }
   LinhasGravadas << QStringLiteral("S-1210;IDS1210_1=%1;linhas=%2")
                         .arg(cabecalho.Id)
                         .arg(1 + cabecalho.Itens.Count() + cabecalho.infoIRComplem.planSaude.Count());

@@ -12,6 +12,7 @@
 #include "reports/PagamentosDoS1210.h"
 
 class TClssESocialDAOS1210_1;
+class TEvtPgtos;
 class TS1210CollectionItem;
 
 class TClssESocialDAOCriarS1210 {
@@ -32,10 +33,11 @@ class TClssESocialDAOCriarS1210 {
   // item, the health plans.
   void PreencheEvento(const TeSocialS1210BenefPgto& beneficiario, const QString& perApur,
                       TS1210CollectionItem& item) const;
-  // The event as a new header with its tree, and the beneficiary's MOVTO4
-  // rows marked "2", all or nothing. False when a row was refused or a
-  // payment was taken meanwhile by another creation (told); throws on a
-  // database failure, with nothing kept.
+  // The event as the beneficiary's header of the period, with its tree: the
+  // rewrite of the one still waiting ("1" or "2"), or a new one; and the
+  // beneficiary's MOVTO4 rows marked "2", all or nothing. False when a row
+  // was refused or a payment was taken meanwhile by another creation (told);
+  // throws on a database failure, with nothing kept.
   bool GravaEvento(TClssESocialDAOS1210_1& cabecalho, TS1210CollectionItem& item,
                    const TeSocialS1210BenefPgto& beneficiario);
 
@@ -46,4 +48,9 @@ class TClssESocialDAOCriarS1210 {
   // The MOVTO4 rows of the beneficiary from "1" to "2", in the company's
   // transaction open; false when one of them is no longer "1".
   static bool MarcaPagamentos(const TeSocialS1210BenefPgto& beneficiario);
+  // The key of the beneficiary's header of the period still waiting; -1 when none.
+  static qint32 CabecalhoEsperando(const TEvtPgtos& evento);
+  // The payments of header `id` whose statement (period and demonstrative)
+  // is not among the header's new ones, added after them.
+  static void MantemPagamentosDoCabecalho(qint32 id, TClssESocialDAOS1210_1& cabecalho);
 };

@@ -69,8 +69,8 @@ class TClssESocialDAOS1210_1infoIRComplem {
 };
 
 // The header. ItemEvento is an S-1210 item (TS1210CollectionItem) of the
-// caller's list: the header neither owns nor clears it. Every header is a
-// new row.
+// caller's list: the header neither owns nor clears it. A new row, or, in
+// edit state, the rewrite of its row with a new tree.
 class TClssESocialDAOS1210_1 final : public TClssESocialDe<TTabelaDoESocial::S1210_1, kTodasAsOperacoes> {
  public:
   TClssESocialDAOS1210_1() { TClssESocialDAOS1210_1::Limpa(); }

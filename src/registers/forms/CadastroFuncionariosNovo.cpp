@@ -239,7 +239,9 @@ void TCadastroFuncionariosNovo::CriaBotoes() {
 }
 
 QStringList TCadastroFuncionariosNovo::ArquivosDeCodigos() const {
-  return {kTabelaCategorias, kTabelaMotivosDeAfastamento, kTabelaTiposDeLogradouros};
+  QStringList arquivos;
+  for (const auto& [campo, arquivo] : ColunasComTabelaDeCodigos()) arquivos << arquivo;
+  return arquivos;
 }
 
 bool TCadastroFuncionariosNovo::AbreTabelasDoModulo() { return DMDaEmpresa().AbreTabelas(); }
@@ -255,14 +257,9 @@ void TCadastroFuncionariosNovo::PreencheEscolhas() {
   // tells it and removes it.
   DefineSoAtivos(true);
   TabelaDoCadastro()->Ultimo();
-  for (TPaginaDoTrabalhador& pagina : m_paginas) {
-    if (TColunaDaVisao* c = ColunaDe(pagina.Visao, QStringLiteral("ICONTRCODCATEG")))
-      c->Escolhas = EscolhasDasLinhas(LinhasDoArquivo(kTabelaCategorias));
-    if (TColunaDaVisao* c = ColunaDe(pagina.Visao, QStringLiteral("AFASTAMENTOCODMOTAFAST")))
-      c->Escolhas = EscolhasDasLinhas(LinhasDoArquivo(kTabelaMotivosDeAfastamento));
-    if (TColunaDaVisao* c = ColunaDe(pagina.Visao, QStringLiteral("ENDERECO_BRASIL_TPLOGRAD")))
-      c->Escolhas = EscolhasDasLinhas(LinhasDoArquivo(kTabelaTiposDeLogradouros));
-  }
+  for (TPaginaDoTrabalhador& pagina : m_paginas)
+    for (const auto& [campo, arquivo] : ColunasComTabelaDeCodigos())
+      if (TColunaDaVisao* c = ColunaDe(pagina.Visao, campo)) c->Escolhas = EscolhasDasLinhas(LinhasDoArquivo(arquivo));
 }
 
 void TCadastroFuncionariosNovo::AposAbrir() {

@@ -2,6 +2,7 @@
 
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
+#include "database/TabelasDeCodigos.h"
 #include "registers/forms/VisoesDosEventos.h"
 
 namespace {
@@ -334,6 +335,12 @@ std::vector<TPaginaDoTrabalhador> PaginasDoTrabalhador() {
   // The code-table choices are filled when the window reads its files.
   return {Identificacao(), Nascimento(), Endereco({}), Documentos(), Contrato({}), Celetista(),
           Horarios(),      Estagio(),    OutrosDados({})};
+}
+
+QList<QPair<QString, QString>> ColunasComTabelaDeCodigos() {
+  return {{QStringLiteral("ICONTRCODCATEG"), kTabelaCategorias},
+          {QStringLiteral("AFASTAMENTOCODMOTAFAST"), kTabelaMotivosDeAfastamento},
+          {QStringLiteral("ENDERECO_BRASIL_TPLOGRAD"), kTabelaTiposDeLogradouros}};
 }
 
 TVisaoDoCadastro VisaoDaGradeDeTrabalhadores() {

@@ -19,6 +19,10 @@ struct TPaginaDoTrabalhador {
 
 // "Identificação" to "Outros Dados", in the window's order.
 std::vector<TPaginaDoTrabalhador> PaginasDoTrabalhador();
+// The columns of those pages whose choices are a code table file, and the
+// file (the choices stay empty until a window reads it), in the order the
+// register checks the files.
+QList<QPair<QString, QString>> ColunasComTabelaDeCodigos();
 // The "Grade" page: the workers in a grid.
 TVisaoDoCadastro VisaoDaGradeDeTrabalhadores();
 // The worker list beside the pages.

@@ -3,10 +3,14 @@
 // whatever the test registers on its dispatcher code.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <tuple>
+#include <utility>
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
@@ -436,10 +440,12 @@ TEST_F(EventosDoEnvio, RescisaoEPagamentos) {
     const int cpf = DMeSocial().TabelaS2299_1().Dados()->IndiceDaColuna("CPFTRAB");
     EXPECT_TRUE(janela->AparenciaNoEscolhedor(0, cpf).Negrito);
     EXPECT_FALSE(janela->AparenciaNoEscolhedor(1, cpf).Negrito);
-    // The status by its text, "5" a green square.
+    // The status by its text in its colour: "5" green, "2" navy.
     const int status = DMeSocial().TabelaS2299_1().Dados()->IndiceDaColuna("ESOCIALSTATUS");
     EXPECT_EQ(janela->TextoNoEscolhedor(0, status), "2.Criado Para Transmitir;");
-    EXPECT_EQ(janela->AparenciaNoEscolhedor(1, status).Fundo, QColor(0, 128, 0));
+    EXPECT_EQ(janela->TextoNoEscolhedor(1, status), "5.Transmissao Ok;");
+    EXPECT_EQ(janela->AparenciaNoEscolhedor(1, status).Texto, QColor(0, 128, 0));
+    EXPECT_FALSE(janela->AparenciaNoEscolhedor(1, status).Fundo.isValid()) << "the text, never a filled cell";
     EXPECT_EQ(janela->AparenciaNoEscolhedor(0, status).Texto, QColor(0, 0, 128));
     janela->BotaoEnvia->click();
     EXPECT_EQ(Pedidos.last(), QStringLiteral("%1:S-2299|1").arg(kCodigoEnviaDoFormulario));
@@ -455,6 +461,60 @@ TEST_F(EventosDoEnvio, RescisaoEPagamentos) {
   EXPECT_EQ(janela->Detalhe(TTabelaDoESocial::S1210_3PLANSAUDE)->Agrupamento()->rowCount(), 1);
   janela->BotaoEnvia->click();
   EXPECT_EQ(Pedidos.last(), QStringLiteral("%1:S-1210|1").arg(kCodigoEnviaDoFormulario));
+  janela->close();
+}
+
+// The pixels of a chooser's status cell as the screen draws it: how many are
+// of the colour `cor`, out of how many.
+std::pair<int, int> PixelsDaCor(QTableView& escolhedor, int linha, int coluna, const QColor& cor) {
+  const QModelIndex indice = escolhedor.model()->index(linha, coluna);
+  escolhedor.scrollTo(indice);
+  const QImage imagem = escolhedor.viewport()->grab(escolhedor.visualRect(indice)).toImage();
+  int daCor = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x) {
+      const QColor p = imagem.pixelColor(x, y);
+      // Antialiased text blends into the background: its hue is what stays.
+      if (p.hue() >= 0 && std::abs(p.hue() - cor.hue()) < 15 && p.saturation() > 120) ++daCor;
+    }
+  return {daCor, imagem.width() * imagem.height()};
+}
+
+// An accepted header reads "5.Transmissao Ok;" in green in every pay window's
+// chooser: the text, not a cell filled with the text's colour.
+TEST_F(EventosDoEnvio, OStatusDoCabecalhoSeLe) {
+  Remuneracao(1, "12345678909", "2", {{{"1000", "1500.00"}}});
+  Remuneracao(2, "98765432100", "5", {{{"1000", "3000.00"}}});
+  Rescisao(1, "12345678909", "2", false);
+  Rescisao(2, "98765432100", "5", false);
+  Pagamento(1, "12345678909");
+  Pagamento(2, "98765432100");
+  empresa.ExecutaNoESocial("UPDATE S1210_1 SET ESOCIALSTATUS = '5' WHERE IDS1210_1 = 2");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  const auto confere = [](TFormEventoComDetalhes& janela, const TTabela& cabecalhos) {
+    SCOPED_TRACE(janela.objectName().toStdString());
+    const int status = cabecalhos.Dados()->IndiceDaColuna("ESOCIALSTATUS");
+    ASSERT_GE(status, 0);
+    EXPECT_EQ(janela.TextoNoEscolhedor(1, status), "5.Transmissao Ok;");
+    // Row 0 is the chosen one, drawn in the selection's colours; row 1 as any other.
+    const auto [verdes, todos] = PixelsDaCor(*janela.Escolhedor(), 1, status, QColor(0, 128, 0));
+    EXPECT_GT(verdes, 0) << "the status text is green";
+    EXPECT_LT(verdes, todos / 4) << "the cell itself is not painted green";
+    const auto [azuis, deTodos] = PixelsDaCor(*janela.Escolhedor(), 1, status, QColor(0, 0, 128));
+    EXPECT_EQ(azuis, 0) << deTodos;
+  };
+  {
+    auto janela = Abre<TeSocialS1200>();
+    confere(*janela, DMeSocial().TabelaS1200_1());
+    janela->close();
+  }
+  {
+    auto janela = Abre<TeSocialS1210>();
+    confere(*janela, DMeSocial().TabelaS1210_1());
+    janela->close();
+  }
+  auto janela = Abre<TeSocialS2299>();
+  confere(*janela, DMeSocial().TabelaS2299_1());
   janela->close();
 }
 
@@ -577,6 +637,73 @@ TEST_F(EventosDoEnvio, TrabalhadoresSemVinculoUmDependenteGravadoNaLinha) {
   outra->close();
 }
 
+// A code column the worker register does not edit offers the codes of its
+// list and keeps the one chosen from the keyboard; a code the row already
+// holds is shown, not lost.
+TEST_F(EventosDoEnvio, CodigosDoTrabalhador) {
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S2300 (IDS2300, OPERACAO, TPAMB, PROCEMI, TPINSC, NRINSC, CPFTRAB, NMTRAB, TSVCODCATEG, "
+      "TSVDTINICIO, TRABESTRANGEIR_CLASSTRABESTRANG, ESOCIALSTATUS) VALUES (4, 'I', '1', '1', '1', '12345678', "
+      "'12345678909', 'CEDIDA', '901', '2024-03-01', '01', '2')");
+  auto janela = Abre<TeSocialS2300>();
+  janela->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+  janela->EscolheLinha(0);
+  janela->MostraTrabalhadorAtual();
+  const auto escolha = [&janela](const char* campo) {
+    auto* combo = qobject_cast<QComboBox*>(janela->Editor(QLatin1String(campo)));
+    EXPECT_NE(combo, nullptr) << campo;
+    return combo;
+  };
+  // What the row holds, shown by its list's text.
+  QComboBox* categoria = escolha("TSVCODCATEG");
+  ASSERT_NE(categoria, nullptr);
+  EXPECT_TRUE(categoria->currentText().startsWith("901 Estagi")) << categoria->currentText().toStdString();
+  QComboBox* estrangeiro = escolha("TRABESTRANGEIR_CLASSTRABESTRANG");
+  ASSERT_NE(estrangeiro, nullptr);
+  EXPECT_EQ(estrangeiro->currentData().toString(), "01");
+  EXPECT_EQ(escolha("ESOCIALSTATUS")->currentText(), "2.Criado Para Transmitir;") << "the event windows' own list";
+
+  struct Caso {
+    const char* Campo;
+    QStringList Oferecidos;  // among the codes offered
+    QString Escolhido;
+  };
+  const std::vector<Caso> casos{
+      {"TSVCODCATEG", {"101", "901", "903"}, "903"},
+      {"TSVTRABCEDIDOCATEGORIG", {"101", "301"}, "101"},
+      {"TSVTRABCEDIDOINFONUS", {"", "1", "2", "3"}, "2"},
+      {"TSVTRABCEDIDOTPREGTRAB", {"1", "2"}, "1"},
+      {"TSVTRABCEDIDOTPREGPREV", {"1", "2", "3"}, "1"},
+      {"TSVNATATIVIDADE", {"1", "2"}, "2"},
+      {"TSVOPCFGTS", {"1", "2"}, "1"},
+      {"TSVREMUNERACAOUNDSALFIXO", {"1", "5", "7"}, "5"},
+      {"INFCOMPLLOCTRABGERALTPINSC", {"1", "3", "4"}, "4"},
+      {"DOCUMENTOS_CNH_CATEGORIACNH", {"", "A", "AB", "AE"}, "AB"},
+      {"TRABESTRANGEIR_CLASSTRABESTRANG", {"01", "12", "99"}, "12"},
+      {"AFASTAMENTOCODMOTAFAST", {"01", "03"}, "03"},
+      {"ENDERECO_BRASIL_TPLOGRAD", {"R"}, "R"},
+  };
+  for (const Caso& caso : casos) {
+    QComboBox* combo = escolha(caso.Campo);
+    if (!combo) continue;
+    for (const QString& codigo : caso.Oferecidos)
+      EXPECT_GE(combo->findData(codigo), 0) << caso.Campo << " " << codigo.toStdString();
+    // On its page, as the user reaches it.
+    for (int pagina = 0; pagina < janela->PageControl1->count(); ++pagina)
+      if (janela->PageControl1->widget(pagina)->isAncestorOf(combo)) janela->PageControl1->setCurrentIndex(pagina);
+    combo->setFocus();
+    combo->setCurrentIndex(combo->findData(caso.Escolhido));
+    QTest::keyClick(combo, Qt::Key_Return);
+  }
+  janela->mBotaoGravar->click();
+  for (const Caso& caso : casos)
+    EXPECT_EQ(Consulta(QStringLiteral("SELECT %1 FROM S2300").arg(QLatin1String(caso.Campo))),
+              QStringList{caso.Escolhido})
+        << caso.Campo;
+  janela->close();
+}
+
 class Capturas : public EventosDoEnvio {
  protected:
   void Linhas() {
@@ -664,6 +791,8 @@ TEST_F(Capturas, JanelasDosEventosDeTabelaEMensageria) {
     janela->EscolheLinha(0);
     janela->PageControl1->setCurrentIndex(7);
     EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2300-Estagio"));
+    janela->PageControl1->setCurrentIndex(6);
+    EXPECT_TRUE(SalvaCaptura(*janela, "TeSocialS2300-OutrosDados"));
     janela->close();
   }
 }

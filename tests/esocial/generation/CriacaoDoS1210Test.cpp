@@ -146,6 +146,52 @@ TEST_F(CriacaoDoS1210, PlanosDeUmaOperadoraEUmRegistroANSSaoUmPlanoComSeusDepend
                          "11222333000181|123456|300.00|87748248800|60.00", "44555666000199|654321|80.00||0.00"}));
 }
 
+// What `zevfolha pagamentos` leaves when it rewrites a payment whose S-1210
+// still waits: the row back at "1". So does a creation whose company commit
+// failed after its header was kept.
+TEST_F(CriacaoDoS1210, UmPagamentoQueVoltaAEsperarReescreveOCabecalhoQueEsperaEUmEnviadoNuncaEReescrito) {
+  PagamentosDeMarco();
+  GeraS1210(kMarco, QDate(2024, 3, 31));
+  const char* cabecalhos = "SELECT IDS1210_1 || '|' || CPFBENEF || '|' || ESOCIALSTATUS FROM S1210_1 ORDER BY IDS1210_1";
+  ASSERT_EQ(ESocial(cabecalhos), (QStringList{"1|11144477735|2", "2|52998224725|2"}));
+  const auto pagamentos = [this](int cabecalho) {
+    return ESocial(QStringLiteral("SELECT INFOPGTO_DTPGTO || '|' || INFOPGTO_IDEDMDEV || '|' || INFOPGTO_VRLIQ FROM "
+                                  "S1210_2 WHERE IDS1210_1 = %1 ORDER BY IDS1210_2")
+                       .arg(cabecalho));
+  };
+
+  // ANA's second statement paid again with another amount, and a vacation
+  // payment typed after the creation: her header holds both, and keeps the
+  // statement nobody gave again.
+  Executa("UPDATE MOVTO4 SET ESOCIALSTATUS = '1', DETPGTOFL_VRLIQ = 35.00 WHERE IDMOVTO4 = 4");
+  Pagamento(8, 1, "11144477735", QDate(2024, 3, 15), "F202403", "200.00");
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << dialogos.Mensagens.join("|").toStdString();
+  EXPECT_EQ(controle->Model().Criador.LinhasGravadas, QStringList{"S-1210;IDS1210_1=1;linhas=4"});
+  EXPECT_EQ(ESocial(cabecalhos), (QStringList{"1|11144477735|2", "2|52998224725|2"}));
+  EXPECT_EQ(pagamentos(1), (QStringList{"2024-03-15|F202403|200.00", "2024-03-29|M202403|35.00",
+                                        "2024-03-28|N202403|150.00"}));
+  EXPECT_EQ(pagamentos(2), QStringList{"2024-03-28|N202403|1234.56"});
+  EXPECT_EQ(Empresa("SELECT ESOCIALSTATUS FROM MOVTO4 WHERE IDMOVTO4 IN (4, 8)"), (QStringList{"2", "2"}));
+
+  // A header already generated, or accepted, is left as it is: the new
+  // payment goes into a header of its own.
+  int ultimo = 1;
+  int movimento = 9;
+  for (const char* status : {"3", "5"}) {
+    empresa.ExecutaNoESocial("UPDATE S1210_1 SET ESOCIALSTATUS = ? WHERE IDS1210_1 = ?", {status, ultimo});
+    Pagamento(movimento, 1, "11144477735", QDate(2024, 3, 30), QStringLiteral("A%1").arg(movimento), "10.00");
+    const QStringList antes = pagamentos(ultimo);
+    controle = std::make_unique<TClssESocialS1210Ctrl>();
+    EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << status;
+    ultimo = ESocial("SELECT MAX(IDS1210_1) FROM S1210_1").value(0).toInt();
+    EXPECT_EQ(ultimo, movimento - 6) << status;
+    EXPECT_EQ(pagamentos(ultimo), QStringList{QStringLiteral("2024-03-30|A%1|10.00").arg(movimento)}) << status;
+    EXPECT_EQ(pagamentos(ultimo == 3 ? 1 : 3), antes) << status;
+    ++movimento;
+  }
+}
+
 TEST_F(CriacaoDoS1210, AsLinhasCriadasViramS1210AssinadosEValidosPeloCaminhoDaGeracao) {
   {
     TCriarESocial configuracao;
@@ -224,5 +270,84 @@ TEST_F(CriacaoDoS1210, ZevdbCriaOsS1210DoMesEDizQuandoNadaEspera) {
   }
   EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
 }
+
+// A refusal anywhere in one beneficiary's writing: in the company's file (the
+// payment marks) or in the eSocial file (the header, a payment, the rewrite
+// of a waiting header). Each trigger refuses once, so the next creation is
+// the retry.
+struct TRecusa {
+  const char* nome;
+  bool noESocial;
+  bool reescrita;  // BIA's header already waits and her payment comes again
+  const char* gatilho;
+};
+
+class RecusaNaCriacaoDoS1210 : public CriacaoDoS1210, public ::testing::WithParamInterface<TRecusa> {
+ protected:
+  void Prepara(const QString& sql) const {
+    if (GetParam().noESocial)
+      empresa.ExecutaNoESocial(sql);
+    else
+      Executa(sql);
+  }
+  QStringList BIA() const {
+    return ESocial("SELECT H.ESOCIALSTATUS || '|' || P.INFOPGTO_VRLIQ FROM S1210_1 H LEFT JOIN S1210_2 P ON "
+                   "P.IDS1210_1 = H.IDS1210_1 WHERE H.CPFBENEF = '52998224725' ORDER BY P.IDS1210_2");
+  }
+};
+
+TEST_P(RecusaNaCriacaoDoS1210, NaoDeixaPagamentoMarcadoSemCabecalhoNemCabecalhoSemAsMarcas) {
+  PagamentosDeMarco();
+  QStringList antes;
+  if (GetParam().reescrita) {
+    GeraS1210(kMarco, QDate(2024, 3, 31));
+    Executa("UPDATE MOVTO4 SET ESOCIALSTATUS = '1', DETPGTOFL_VRLIQ = 1300.00 WHERE IDMOVTO4 = 7");
+    antes = QStringList{"2|1234.56"};
+  }
+  Prepara("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  Prepara("CREATE SEQUENCE G_TESTE_RECUSA");
+  Prepara(QString::fromLatin1(GetParam().gatilho));
+  dialogos.Mensagens.clear();
+
+  GeraS1210(kMarco, QDate(2024, 3, 31));
+  QStringList avisos = dialogos.Mensagens;
+  for (const auto& lista : dialogos.Listas) avisos += lista.second;
+  EXPECT_TRUE(avisos.join(' ').contains("recusada pelo teste")) << avisos.join('|').toStdString();
+  // BIA's rows as they were; her payment still waits. ANA's went through.
+  EXPECT_EQ(BIA(), antes);
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_2 P LEFT JOIN S1210_1 H ON H.IDS1210_1 = P.IDS1210_1 "
+                    "WHERE H.IDS1210_1 IS NULL"),
+            QStringList{"0"});
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 WHERE IDFUNCIONARIO = 2 ORDER BY IDMOVTO4"),
+            (QStringList{"6:2", "7:1"}));
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1 WHERE CPFBENEF = '11144477735'"), QStringList{"1"});
+
+  // Run again, it is whole: one header for her, her payment marked.
+  GeraS1210(kMarco, QDate(2024, 3, 31));
+  EXPECT_EQ(BIA(), QStringList{GetParam().reescrita ? "2|1300.00" : "2|1234.56"});
+  EXPECT_EQ(Empresa("SELECT ESOCIALSTATUS FROM MOVTO4 WHERE IDMOVTO4 = 7"), QStringList{"2"});
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gatilhos, RecusaNaCriacaoDoS1210,
+    ::testing::Values(
+        TRecusa{"MarcaDoPagamento", false, false,
+                "CREATE TRIGGER T_TESTE_RECUSA FOR MOVTO4 BEFORE UPDATE AS BEGIN "
+                "IF (NEW.IDFUNCIONARIO = 2 AND NEW.ESOCIALSTATUS = '2') THEN "
+                "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END"},
+        TRecusa{"Cabecalho", true, false,
+                "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_1 BEFORE INSERT AS BEGIN "
+                "IF (NEW.CPFBENEF = '52998224725') THEN "
+                "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END"},
+        TRecusa{"Pagamento", true, false,
+                "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_2 BEFORE INSERT AS BEGIN "
+                "IF (NEW.INFOPGTO_VRLIQ = 1234.56) THEN "
+                "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END"},
+        TRecusa{"Reescrita", true, true,
+                "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_1 BEFORE UPDATE AS BEGIN "
+                "IF (NEW.CPFBENEF = '52998224725') THEN "
+                "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END"}),
+    [](const ::testing::TestParamInfo<TRecusa>& info) { return std::string(info.param.nome); });
 
 }  // namespace
