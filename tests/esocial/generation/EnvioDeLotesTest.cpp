@@ -939,9 +939,17 @@ TEST_F(GeracaoDaLinhaEscolhida, GeraEventoDeUmaRemuneracaoSoDaLinhaEscolhida) {
   EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALSTATUS || '|' || ESOCIALIDXML FROM MSGESOCIAL"),
             QStringList{"S-1200|3|" + id});
 
-  // Rows that do not wait: the first, now generated, and the second set to "5".
-  empresa.ExecutaNoESocial("UPDATE S1200_1 SET ESOCIALSTATUS = '5' WHERE IDS1200_1 = ?", {chaves.at(1).toInt()});
+  // A chosen row whose event the schema refuses: nothing kept, the row waits.
   const int arquivos = ArquivosDeEventos();
+  empresa.ExecutaNoESocial("UPDATE S1200_1 SET PERAPUR = NULL WHERE IDS1200_1 = ?", {chaves.at(1).toInt()});
+  s = Envio({"gera-evento", empresa.Pasta(), "001", "S-1200", chaves.at(1)});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.startsWith("esocialctl: Falha na validação dos dados do evento: evtRemun")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"3", "2"}));
+
+  // Rows that do not wait: the first, now generated, and the second set to "5".
+  empresa.ExecutaNoESocial("UPDATE S1200_1 SET ESOCIALSTATUS = '5', PERAPUR = '2024-03' WHERE IDS1200_1 = ?",
+                           {chaves.at(1).toInt()});
   for (const QString& chave : chaves) {
     s = Envio({"gera-evento", empresa.Pasta(), "001", "S-1200", chave});
     EXPECT_EQ(s.status, 1) << chave.toStdString();
