@@ -59,7 +59,18 @@ void GeraDoCabecalho(TGeracaoDoEnvio& geracao) {
   if (ConfereLinhaEscolhida(kTabela, geracao.Chave())) geracao.TomaCabecalhos(kTabela, {geracao.Chave()});
 }
 
-constexpr TGeradorDoEvento kGeradores[] = {
+// A worker window's generator stands on the sending program's worker list, a
+// layer above this one, which puts it in its slot (DefineGeradorDoEnvio).
+// Until then a chosen worker row is refused: never every waiting worker.
+template <TTabelaDoESocial kTabela>
+void GeraDoTrabalhadorSemGerador(TGeracaoDoEnvio& geracao) {
+  if (geracao.TemLinhaEscolhida())
+    throw EeSocialException(QStringLiteral("Não gerado! A geração de %1 a partir da linha não está disponível.")
+                                .arg(QLatin1String(DescricaoDe(kTabela).Evento)));
+  geracao.TomaLinhasEsperando(kTabela);
+}
+
+TGeradorDoEvento kGeradores[] = {
     {"S-1000", GeraDasLinhasEsperando<TTabelaDoESocial::S1000>},
     {"S-1005", GeraDasLinhasEsperando<TTabelaDoESocial::S1005>},
     {"S-1010", GeraDasLinhasEsperando<TTabelaDoESocial::S1010>},
@@ -68,16 +79,23 @@ constexpr TGeradorDoEvento kGeradores[] = {
     {"S-1050", GeraDasLinhasEsperando<TTabelaDoESocial::S1050>},
     {"S-1200", GeraDoCabecalho<TTabelaDoESocial::S1200_1>},
     {"S-1210", GeraDoCabecalho<TTabelaDoESocial::S1210_1>},
-    // Slot of the admission window's generator; until it is here, every waiting row.
-    {"S-2200", GeraDasLinhasEsperando<TTabelaDoESocial::S2200>},
+    {"S-2200", GeraDoTrabalhadorSemGerador<TTabelaDoESocial::S2200>},
     {"S-2299", GeraDoCabecalho<TTabelaDoESocial::S2299_1>},
-    // Slot of the generator of the window of a worker without a bond; likewise.
-    {"S-2300", GeraDasLinhasEsperando<TTabelaDoESocial::S2300>},
+    {"S-2300", GeraDoTrabalhadorSemGerador<TTabelaDoESocial::S2300>},
 };
 
 }  // namespace
 
 std::span<const TGeradorDoEvento> GeradoresDoEnvio() { return kGeradores; }
+
+void DefineGeradorDoEnvio(const char* evento, TGeradorDoEnvio gerador) {
+  for (TGeradorDoEvento& g : kGeradores)
+    if (qstrcmp(g.Evento, evento) == 0) {
+      g.Gera = gerador;
+      return;
+    }
+  throw EeSocialException(QStringLiteral("O evento %1 não tem gerador no programa de envio").arg(QLatin1String(evento)));
+}
 
 void GeraEventosDoEnvio(TCriarESocial& form, int& tomados) {
   const TPedidoDeEnvio& escolhida = form.LinhaEscolhida;

@@ -63,6 +63,11 @@ struct TGeradorDoEvento {
 // S-1020, S-1030, S-1050, S-1200, S-1210, S-2200, S-2299, S-2300.
 std::span<const TGeradorDoEvento> GeradoresDoEnvio();
 
+// Puts a generator written in a layer above in the slot of its event (the
+// worker windows': RegistraGeradoresDosTrabalhadores). An event without a
+// slot raises.
+void DefineGeradorDoEnvio(const char* evento, TGeradorDoEnvio gerador);
+
 // The ticked types' generators, each given the form's chosen row when it is
 // of its event. A chosen key that is no number raises, nothing taken.
 void GeraEventosDoEnvio(TCriarESocial& form, int& tomados);

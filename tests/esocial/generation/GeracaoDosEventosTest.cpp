@@ -640,6 +640,19 @@ TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquema
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
 }
 
+// The four fields of the one event a generation printed, before its
+// "gerados=1"; empty when it printed anything else.
+QStringList CamposDoUnicoGerado(const TSaidaDoComando& s) {
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  if (linhas.size() != 2 || linhas.last() != QLatin1String("gerados=1")) {
+    ADD_FAILURE() << s.saida.toStdString() << s.erros.toStdString();
+    return {};
+  }
+  const QStringList campos = linhas.first().split('\t');
+  EXPECT_EQ(campos.size(), 4) << s.saida.toStdString();
+  return campos.size() == 4 ? campos : QStringList{};
+}
+
 // A company with one worker without a bond waiting: zevdb shows its event,
 // gera-pendentes makes its file and marks it, once.
 TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
@@ -655,10 +668,7 @@ TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
 
   s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
-  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
-  EXPECT_EQ(linhas.last(), "gerados=1");
-  const QStringList campos = linhas.first().split('\t');
+  const QStringList campos = CamposDoUnicoGerado(s);
   ASSERT_EQ(campos.size(), 4);
   EXPECT_EQ(campos.at(0), "S-2300");
   EXPECT_EQ(campos.at(3), QStringLiteral("S2300=%1").arg(chave));
@@ -669,6 +679,90 @@ TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
                    campos.at(1) + "'"),
             QStringList{"S-2300|Evento :S-2300|3"});
   EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"}).saida, "gerados=0\n");
+}
+
+// The sending program's admission window sends the worker row chosen: that
+// row alone, when its category is an employee's; its address abroad when the
+// worker lives abroad, whatever the nationality.
+TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraALinhaDoTrabalhadorEscolhida) {
+  const int diretor = LinhaDoTrabalhador<TS2200CollectionItem>(CabecaINI("evtAdmissao", "") + kEmpregadoINI);
+  QString ini = CabecaINI("evtAdmissao", "") + kEmpregadoINI;
+  const qsizetype brasil = ini.indexOf("[enderecoBrasil]");
+  ini.replace(brasil, ini.indexOf("[dependente01]") - brasil,
+              "[enderecoExterior]\npaisResid=063\ndscLograd=AVENIDA CORRIENTES\nnrLograd=1234\nnmCid=BUENOS AIRES\n"
+              "codPostal=C1043\n");
+  ini.replace("cpfTrab=12345678909", "cpfTrab=11144477735").replace("matricula=001.00012-3", "matricula=001.00013-1");
+  ASSERT_TRUE(ini.contains("paisNac=105"));
+  const int noExterior = LinhaDoTrabalhador<TS2200CollectionItem>(ini);
+  empresa.ExecutaNoESocial(QStringLiteral("UPDATE S2200 SET ICONTRCODCATEG = '721' WHERE IDS2200 = %1").arg(diretor));
+  empresa.FechaEmpresa();
+  const auto GeraEvento = [&](const QString& evento, int chave) {
+    return RodaComando(QStringLiteral(ESOCIALCTL), {"--edicao", "envio", "gera-evento", empresa.Pasta(), "001",
+                                                    evento, QString::number(chave)});
+  };
+  const auto Status = [&](const char* tabela, int chave) {
+    return Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM %1 WHERE ID%1 = %2").arg(tabela).arg(chave));
+  };
+
+  // A director is no employee: nothing made, nothing written.
+  TSaidaDoComando s = GeraEvento("S-2200", diretor);
+  EXPECT_EQ(s.status, 3) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "gerados=0\n");
+  EXPECT_EQ(s.erros, "MENSAGEM: Nao existem trabalhadores para gerar!\n");
+  EXPECT_EQ(Status("S2200", diretor), QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+
+  s = GeraEvento("S-2200", noExterior);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(3), QStringLiteral("S2200=%1").arg(noExterior));
+  ValidoEAssinado(campos.at(2), "evtAdmissao");
+  const QString xml = QString::fromUtf8(LeArquivoDeTeste(campos.at(2)));
+  EXPECT_TRUE(xml.contains("<exterior><paisResid>063</paisResid>")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("<brasil>")) << xml.toStdString();
+  EXPECT_TRUE(xml.contains("<cpfTrab>11144477735</cpfTrab>"));
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2200 WHERE IDS2200 = %1").arg(noExterior)),
+            QStringList{"3" + campos.at(1)});
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALSTATUS FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + campos.at(1) + "'"),
+            QStringList{"S-2200|3"});
+  EXPECT_EQ(Status("S2200", diretor), QStringList{"2"});
+
+  // Generated already: refused as the window refuses it. A key is needed.
+  s = GeraEvento("S-2200", noExterior);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.erros, "esocialctl: Não gerado! Funcionario não configurado para gerar eSocial\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"1"});
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL),
+                        {"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-2200"}).status, 2);
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL),
+                        {"gera-evento", empresa.Pasta(), "001", "S-2200", QString::number(diretor)}).status, 2);
+}
+
+// The window of a worker without a bond: a director's start, without the
+// internship group a trainee would have.
+TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraOInicioSemVinculoEscolhido) {
+  const int diretor = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  empresa.FechaEmpresa();
+  const QStringList argumentos{"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-2300",
+                               QString::number(diretor)};
+  empresa.ExecutaNoESocial("UPDATE S2300 SET TSVCODCATEG = '101'");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  EXPECT_EQ(s.status, 3) << s.erros.toStdString();
+  EXPECT_EQ(s.erros, "MENSAGEM: Nao existem trabalhadores para gerar!\n");
+
+  empresa.ExecutaNoESocial("UPDATE S2300 SET TSVCODCATEG = '721'");
+  s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  const QString arquivo = campos.at(2);
+  ValidoEAssinado(arquivo, "evtTSVInicio");
+  const QString xml = QString::fromUtf8(LeArquivoDeTeste(arquivo));
+  EXPECT_TRUE(xml.contains("<codCateg>721</codCateg>"));
+  EXPECT_FALSE(xml.contains("infoEstagiario")) << xml.toStdString();
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM S2300 WHERE IDS2300 = %1").arg(diretor)),
+            QStringList{"3"});
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, OProgramaDeEnvioGeraAsLinhasEsperandoDeUmaTabela) {
