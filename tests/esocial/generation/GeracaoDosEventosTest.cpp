@@ -21,6 +21,8 @@
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/EventoDoTrabalhador.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "esocial/framework/eSocialException.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Embaralhador.h"
 #include "foundation/Globais.h"
@@ -273,6 +275,53 @@ TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro)
 }
 
 // ---------------------------------------------------------------------------
+// In the sending program a pay, payment or termination window's chosen row is
+// the only event of its type; without a chosen row (the shell's pending work)
+// every waiting header is taken, as the main road takes them; a chosen row
+// that does not wait is refused before anything is taken.
+TEST_F(GeracaoDosEventos, NoProgramaDeEnvioOCabecalhoEscolhidoEOUnicoEvento) {
+  for (int id = 1; id <= 3; ++id) {
+    const QString cpf = QStringLiteral("1114447773%1").arg(id);
+    const QString status = id == 3 ? QStringLiteral("5") : QStringLiteral("2");
+    empresa.ExecutaNoESocial("INSERT INTO S1200_1 (IDS1200_1, PERAPUR, CPFTRAB, ESOCIALSTATUS) VALUES (?, '2024-03', ?, ?)",
+                             {id, cpf, status});
+    empresa.ExecutaNoESocial("INSERT INTO S1210_1 (IDS1210_1, PERAPUR, CPFBENEF, ESOCIALSTATUS) VALUES (?, '2024-03', ?, ?)",
+                             {id, cpf, status});
+    empresa.ExecutaNoESocial("INSERT INTO S2299_1 (IDS2299_1, CPFTRAB, MATRICULA, ESOCIALSTATUS) VALUES (?, ?, ?, ?)",
+                             {id, cpf, QStringLiteral("M%1").arg(id), status});
+  }
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  struct TEdicaoDoEnvio {
+    TEdicaoDoEnvio() { DefineEdicao(EdicaoEnvioESocial()); }
+    ~TEdicaoDoEnvio() { DefineEdicao(EdicaoPrincipal()); }
+  } edicao;
+  const std::pair<const char*, TTabelaDoESocial> casos[] = {
+      {"S-1200", TTabelaDoESocial::S1200_1}, {"S-1210", TTabelaDoESocial::S1210_1}, {"S-2299", TTabelaDoESocial::S2299_1}};
+  for (const auto& [evento, tabela] : casos) {
+    auto form = Form({evento});
+    form->LinhaEscolhida = {evento, QStringLiteral("2")};
+    EXPECT_EQ(form->GeraEventosDoBanco(), 1) << evento;
+    const QList<TEventoNoContainer> eventos = form->ComponenteeSocial1().Eventos().Todos();
+    ASSERT_EQ(eventos.size(), 1) << evento;
+    const auto origem = form->OrigemDoEvento(eventos.first().Evento);
+    ASSERT_TRUE(origem.has_value()) << evento;
+    EXPECT_TRUE(origem->first == tabela && origem->second == 2) << evento << " " << origem->second;
+
+    form->LinhaEscolhida = {};
+    EXPECT_EQ(form->GeraEventosDoBanco(), 2) << evento;
+
+    form->LinhaEscolhida = {evento, QStringLiteral("3")};
+    try {
+      form->GeraEventosDoBanco();
+      ADD_FAILURE() << evento << ": a linha \"5\" foi tomada";
+    } catch (const EeSocialException& erro) {
+      EXPECT_EQ(erro.Texto(), "Não gerado! Funcionario não configurado para gerar eSocial");
+    }
+    EXPECT_EQ(form->ComponenteeSocial1().Eventos().Count(), 0) << evento;
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+}
+
 // The shell's faces of the form: rubrics into waiting rows (zevdb
 // esocial-gera), waiting rows into files (esocialctl gera-pendentes) and the
 // settings (esocialctl configuracao), as users run them.

@@ -23,6 +23,7 @@
 
 #include "Capturas.h"
 #include "ESocialTemporario.h"
+#include "MesDaFolha.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
 #include "ServicosDeTeste.h"
@@ -31,6 +32,7 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/ExemplosDeEventos.h"
+#include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/forms/uExemploEsocial.h"
 #include "esocial/generation/forms/ufrmStatus.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -261,6 +263,35 @@ TEST_F(FExemploEsocial, EnviaProESocialGeraNaAberturaEEnviaUmaVezSo) {
   form->btnEnviarClick();
   EXPECT_EQ(falso.Requisicoes().size(), 2);
   EXPECT_EQ(form->Nucleo().ComponenteeSocial1().Eventos().Count(), 0);
+}
+
+// "Envia pro eSocial" of a pay window: its chosen header alone is generated
+// and marked; a header that no longer waits is refused with the windows' text.
+TEST_F(FExemploEsocial, EnviaProESocialDeUmaRemuneracaoGeraSoALinhaEscolhida) {
+  Configura(PortaFechada());
+  PreparaEmpresaDaFolha();
+  DuasRemuneracoesEsperando();
+  const QStringList chaves = Coluna("SELECT IDS1200_1 FROM S1200_1 ORDER BY IDS1200_1");
+  ASSERT_EQ(chaves.size(), 2);
+  TFExemploEsocial* form = Abre(kCodigoEnviaDoFormulario, "S-1200|" + chaves.at(1));
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->findChild<QCheckBox*>("cbS1200")->isChecked());
+  TGeradosCollection& gerados = form->Nucleo().ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 1) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  const QByteArray xml = LeArquivoDeTeste(gerados.Item(0).NomeArquivo + ".xml");
+  EXPECT_TRUE(xml.contains("<cpfTrab>11144477735</cpfTrab>")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("12345678909"));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"2", "3"}));
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALIDXML FROM MSGESOCIAL"),
+            QStringList{"S-1200|" + gerados.Item(0).Evento->Id});
+
+  TFExemploEsocial* outra = Abre(kCodigoEnviaDoFormulario, "S-1200|" + chaves.at(1));
+  ASSERT_NE(outra, nullptr);
+  EXPECT_EQ(empresa.Dialogos.Mensagens.value(empresa.Dialogos.Mensagens.size() - 1),
+            "Não gerado! Funcionario não configurado para gerar eSocial");
+  EXPECT_EQ(outra->Nucleo().ComponenteeSocial1().Eventos().Gerados().Count(), 0);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"1"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"2", "3"}));
 }
 
 // The messages window hands on a protocol: consulted without a question; an
