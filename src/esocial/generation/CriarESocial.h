@@ -197,7 +197,8 @@ class TCriarESocial : public IFormCriarESocial {
   bool btnDownloadEventosClick();
   // "Carregar XML" and "Carregar INI": the events of a file chosen from
   // PathSalvar added to the containers (not emptied first), then MemoResp
-  // holds the success line and each saved file ("Evento Salvo: ...xml").
+  // holds the success line and each saved file ("Evento Salvo: ...xml"); in
+  // an edition that says so they are added to MemoDados, page "Dados" in front.
   // False, and nothing changed, when the user chose no file; a file the
   // framework refuses raises.
   bool btnCarregarXMLClick() { return CarregaArquivoDeEventos(true); }

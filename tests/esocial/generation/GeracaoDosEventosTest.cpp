@@ -215,15 +215,6 @@ TEST_F(GeracaoDosEventos, CargosEHorariosForaDoLeiauteSaoDitosUmaVez) {
                                          "S-1050 não existe no leiaute veS01_02_00."}));
 }
 
-// The saved file is valid for its S-1.2 schema and its signature holds.
-void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
-  const TSaidaDoComando xmllint = RodaComando(
-      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-}
-
 // The workers' rows come after the table events, admissions first; each
 // event signed, valid, logged and marked in its own row.
 TEST_F(GeracaoDosEventos, AsLinhasDosTrabalhadoresVemDepoisDasTabelasEVoltamParaSuaLinha) {

@@ -704,6 +704,9 @@ void TFormCriarESocial::Executa(const std::function<void()>& comando) {
   m_nucleo->Operacao = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgOperacao")));
   m_nucleo->Grupo = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgGrupo")));
   m_nucleo->LimpaDocs = findChild<QCheckBox*>(QStringLiteral("chkClear"))->isChecked();
+  // A command that shows nothing new (a cancelled choice) leaves the page the
+  // user is on.
+  m_nucleo->PaginaAtual = findChild<QTabWidget*>(QStringLiteral("pgWebservice"))->currentIndex();
   try {
     comando();
   } catch (const std::exception& erro) {

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include "foundation/EdicaoDoPrograma.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
+#include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/forms/uExemploEsocial.h"
 #include "esocial/generation/forms/ufrmStatus.h"
@@ -324,6 +327,79 @@ TEST_F(FExemploEsocial, ConsultarUsaOProtocoloRecebidoEPerguntaQuandoVazio) {
   vazio->findChild<QPushButton*>("btnConsultar")->click();
   EXPECT_EQ(empresa.Dialogos.Entradas, QStringList{"Protocolo"});
   EXPECT_EQ(falso.Requisicoes().size(), 3);
+}
+
+// "Carregar XML": what was loaded is told on "Dados", put in front, and goes
+// with "Enviar"; a cancelled choice and a refused file change nothing, and
+// the refused event is never sent.
+TEST_F(FExemploEsocial, CarregarXMLMostraOsDadosEUmArquivoRecusadoNaoFica) {
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  // Two signed sample files; the second, stripped of its signature and given
+  // an element its schema does not know, is refused when signed again.
+  QStringList arquivos;
+  {
+    TCriarESocial origem;
+    origem.PreparaFormulario();
+    TDadosDoExemplo dados;
+    dados.NrInsc = QStringLiteral("12345678000195");
+    dados.Hoje = QDate(2026, 12, 14);
+    GeraEventosExemplo(origem.ComponenteeSocial1(), {TTipoEvento::teS1070, TTipoEvento::teS1070}, dados);
+    origem.ComponenteeSocial1().GeraEventos();
+    const TGeradosCollection& gerados = origem.ComponenteeSocial1().Eventos().Gerados();
+    ASSERT_EQ(gerados.Count(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+      arquivos << m_pasta.filePath(QStringLiteral("evento%1.xml").arg(i));
+      ASSERT_TRUE(QFile::copy(gerados.Item(i).NomeArquivo + ".xml", arquivos.last()));
+    }
+  }
+  QFile quebrado(arquivos.at(1));
+  ASSERT_TRUE(quebrado.open(QIODevice::ReadOnly));
+  QString texto = QString::fromUtf8(quebrado.readAll());
+  quebrado.close();
+  texto.remove(QRegularExpression(QStringLiteral("<Signature.*</Signature>"),
+                                  QRegularExpression::DotMatchesEverythingOption));
+  texto.replace(QStringLiteral("<ideEvento>"), QStringLiteral("<ideEvento><naoExiste>1</naoExiste>"));
+  ASSERT_TRUE(quebrado.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  quebrado.write(texto.toUtf8());
+  quebrado.close();
+
+  TFExemploEsocial* form = Abre(4);
+  ASSERT_NE(form, nullptr);
+  auto* paginas = form->findChild<QTabWidget*>("pgWebservice");
+  auto* dados = form->findChild<QPlainTextEdit*>("MemoDados");
+  TComponenteeSocial& componente = form->Nucleo().ComponenteeSocial1();
+  empresa.Dialogos.RespondeArquivo(arquivos.at(0));
+  form->findChild<QPushButton*>("btnCarregarXML")->click();
+  EXPECT_EQ(empresa.Dialogos.TitulosDosArquivos.value(0), "Selecione o Evento (Arquivo XML)");
+  ASSERT_EQ(componente.Eventos().Count(), 1);
+  const QString salvo = componente.Eventos().Gerados().Item(0).NomeArquivo + ".xml";
+  EXPECT_TRUE(QFileInfo::exists(salvo)) << salvo.toStdString();
+  const QStringList linhas{"XML de Eventos Carregado com Sucesso!", " ", "Tipo Evento.: S-1070",
+                           "Evento Salvo: " + salvo};
+  EXPECT_EQ(paginas->currentWidget(), dados) << paginas->tabText(paginas->currentIndex()).toStdString();
+  EXPECT_EQ(dados->toPlainText(), linhas.join('\n'));
+  EXPECT_EQ(form->findChild<QPlainTextEdit*>("MemoResp")->toPlainText(), linhas.join('\n'));
+  EXPECT_TRUE(Coluna("SELECT IDMSGESOCIAL FROM MSGESOCIAL").isEmpty()) << "registered only when sent";
+
+  for (const QString& escolha : {QString(), arquivos.at(1)}) {
+    paginas->setCurrentIndex(0);
+    empresa.Dialogos.Mensagens.clear();
+    empresa.Dialogos.RespondeArquivo(escolha);
+    form->findChild<QPushButton*>("btnCarregarXML")->click();
+    EXPECT_EQ(componente.Eventos().Count(), 1) << escolha.toStdString();
+    EXPECT_EQ(dados->toPlainText(), linhas.join('\n'));
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(empresa.Dialogos.Mensagens.size(), escolha.isEmpty() ? 0 : 1) << "a refused file says why";
+  }
+
+  form->findChild<QPushButton*>("btnEnviar")->click();
+  ASSERT_FALSE(falso.Requisicoes().isEmpty());
+  const QByteArray lote = falso.Requisicoes().first().corpo;
+  EXPECT_EQ(lote.count("<evento Id="), 1);
+  EXPECT_FALSE(lote.contains("naoExiste"));
 }
 
 // A certificate chosen is kept in the fields only, unless the user saves it.
