@@ -1,4 +1,5 @@
 #include "app/forms/InicioDoPrograma.h"
+#include "esocial-sender/GeradoresDosTrabalhadores.h"
 #include "esocial-sender/forms/RegistroDosFormulariosDoEnvio.h"
 #include "esocial/generation/forms/uExemploEsocial.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   RegistraEscolhaDaEmpresa();
   RegistraCadastrosDoEnvio();
   RegistraFormulariosDoEnvio();
+  RegistraGeradoresDosTrabalhadores();
   RegistraExemploEsocial();
   return ProgramaEnvioESocial(argc, argv);
 }

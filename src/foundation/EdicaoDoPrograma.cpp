@@ -66,6 +66,7 @@ TEdicaoDoPrograma CriaEnvio() {
   form.ComandosDosModos = {QStringLiteral("btnGerar"), QStringLiteral("btnCarregarXML")};
   form.ConfiguracaoFixa = true;
   form.PerguntaAposEscolherCertificado = true;
+  form.CargaNaPaginaDeDados = true;
   form.Envio.UmEnvioPorAbertura = true;
   form.Envio.EsperaAntesDaConsulta = 3000;
   form.Envio.ConsultaSoSemOcorrencias = true;

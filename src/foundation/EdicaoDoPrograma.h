@@ -59,6 +59,9 @@ struct TFormularioDoESocial {
   bool ConfiguracaoFixa = false;
   // After a certificate is chosen, "Salva a configuração?".
   bool PerguntaAposEscolherCertificado = false;
+  // An event file loaded ("Carregar XML") is told on the page "Dados", the
+  // one the answers of the send come to, which is put in front.
+  bool CargaNaPaginaDeDados = false;
   TPoliticaDeEnvio Envio;
 };
 

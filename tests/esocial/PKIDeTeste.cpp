@@ -37,6 +37,14 @@ QString PastaDosEsquemas(const QString& versao) {
   return pasta;
 }
 
+void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
+  const TSaidaDoComando xmllint = RodaComando(
+      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
+  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
+  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
+  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
+}
+
 QByteArray LeArquivoDeTeste(const QString& caminho) {
   QFile arquivo(caminho);
   if (!arquivo.open(QIODevice::ReadOnly)) throw std::runtime_error("não abriu " + caminho.toStdString());

@@ -16,6 +16,10 @@ QString SenhaDaPKI();
 // beside the programs. Missing, the calling test fails.
 QString PastaDosEsquemas(const QString& versao = QStringLiteral("v_S_01_02_00"));
 
+// A saved event document valid for its schema of that layout (`esquema` as
+// "evtTabRubrica"), its signature holding under the test authority.
+void ValidoEAssinado(const QString& arquivo, const QString& esquema);
+
 QByteArray LeArquivoDeTeste(const QString& caminho);
 void GravaArquivoDeTeste(const QString& caminho, const QByteArray& conteudo);
 

@@ -9,8 +9,11 @@
 //     <TABELA>=<chave>", then "gerados=<n>".
 // esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]
 //     the sending program's generation of an event form: a table event takes
-//     every waiting row of its table (no key); the lines of gera-pendentes;
-//     status 3 when nothing was waiting.
+//     every waiting row of its table (no key); S-1200, S-1210 and S-2299 the
+//     header row of that key alone (status 1 when it does not wait); S-2200
+//     and S-2300 the worker row of that key, when its category is of the
+//     event ("Nao existem trabalhadores para gerar!", status 3, when not); the
+//     lines of gera-pendentes; status 3 when nothing was generated.
 // esocialctl envia-pendentes PASTA EMPRESA [--eventos S-1000,...]
 //     the company's pending work: lots taken and not answered consulted, rows
 //     never sent or whose send failed sent again from their saved files, and
@@ -38,6 +41,7 @@
 #include "Verbos.h"
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "esocial-sender/GeradoresDosTrabalhadores.h"
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
@@ -71,7 +75,8 @@ int Uso() {
       "uso: esocialctl configuracao PASTA EMPRESA [--definir Seção/Chave=valor]... [--certificado ARQUIVO "
       "--senha-arquivo ARQUIVO]\n"
       "     esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...] [--sem-assinatura]\n"
-      "     esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
+      "     esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]  (CHAVE: a linha de S-1200, S-1210, "
+      "S-2299, S-2200, S-2300)\n"
       "     esocialctl envia-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...]\n"
       "     esocialctl consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n"
       "     esocialctl --edicao envio envia-evento PASTA EMPRESA S-xxxx [CHAVE]\n",
@@ -106,6 +111,7 @@ int NaEmpresa(const QString& pasta, const QString& codigo, const std::function<i
   InstalaDialogos(&dialogos);
   RegistraCamadaDeRegistros();
   RegistraGeracaoESocial();
+  RegistraGeradoresDosTrabalhadores();
   const QString base = QDir(pasta).absolutePath();
   if (!QFileInfo::exists(ArquivoPrincipalDe(base)))
     return FalhaEmUmaLinha(ArquivoPrincipalDe(base) + QStringLiteral(" não existe."));
@@ -192,6 +198,12 @@ const QStringList kTiposDoCaminho = kTipos + QStringList{QStringLiteral("S-2200"
                                                          QStringLiteral("S-2299"), QStringLiteral("S-1200"),
                                                          QStringLiteral("S-1210")};
 
+// The events whose window sends one header row.
+const QStringList kCabecalhos{QStringLiteral("S-1200"), QStringLiteral("S-1210"), QStringLiteral("S-2299")};
+// The admission and bond-less start windows send the worker row chosen, as
+// the header windows do: that row alone, when its category is of the event.
+const QStringList kTrabalhadores{QStringLiteral("S-2200"), QStringLiteral("S-2300")};
+
 // The road over the ticked types; a line per event saved, then "gerados=n".
 // How many events were saved.
 qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assina) {
@@ -242,9 +254,26 @@ int GeraPendentes(const QStringList& args) {
 // table event takes every waiting row of its table; the worker, pay, payment
 // and termination rows come with their readers. `depois` runs on the form
 // when something was generated.
+// The pay, payment and termination windows send the header row chosen (its
+// key): that row alone, refused unless it waits ("1" or "2").
+int GeraDoCabecalho(const QStringList& args, const std::function<int(TCriarESocial&)>& depois) {
+  if (args.size() != 4) throw EUso();
+  bool ok = false;
+  const qint32 chave = args.at(3).trimmed().toInt(&ok);
+  if (!ok || chave < 0) throw EUso();
+  const QString tipo = args.at(2).toUpper();
+  return NaEmpresa(args.at(0), args.at(1), [&](TCriarESocial& form) {
+    form.LinhaEscolhida = {tipo, QString::number(chave)};
+    if (GeraEImprime(form, {tipo}, true) == 0) return 3;
+    return depois ? depois(form) : 0;
+  });
+}
+
 int GeraEDepois(const QStringList& args, const std::function<int(TCriarESocial&)>& depois) {
   if (!SoConfereOsBancos() || args.size() < 3 || args.size() > 4) throw EUso();
   const QString tipo = args.at(2).toUpper();
+  if (kCabecalhos.contains(tipo)) return GeraDoCabecalho(args, depois);
+  if (kTrabalhadores.contains(tipo)) return GeraDoCabecalho(args, depois);
   const bool deTabela = kTipos.contains(tipo);
   if (deTabela && args.size() == 4) throw EUso();
   if (!deTabela)

@@ -68,6 +68,16 @@ QList<TEventoNoContainer> TContainerDeListas::Eventos() const {
   return eventos;
 }
 
+std::vector<qsizetype> TContainerDeListas::Quantidades() const {
+  std::vector<qsizetype> quantidades;
+  for (const auto& lista : m_listas) quantidades.push_back(lista->Quantos());
+  return quantidades;
+}
+
+void TContainerDeListas::VoltaPara(const std::vector<qsizetype>& quantidades) {
+  for (std::size_t i = 0; i < m_listas.size() && i < quantidades.size(); ++i) m_listas[i]->VoltaPara(quantidades[i]);
+}
+
 void TContainerDeListas::Refaz() {
   for (auto& lista : m_listas) lista->Refaz();
 }

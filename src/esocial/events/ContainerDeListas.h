@@ -37,6 +37,8 @@ class TContainerDeListas : public IContainerEventos {
   bool CarregaINI(const QString& texto) override;
   qsizetype Count() const override;
   QList<TEventoNoContainer> Eventos() const override;
+  std::vector<qsizetype> Quantidades() const override;
+  void VoltaPara(const std::vector<qsizetype>& quantidades) override;
   void Refaz() override;
 
  protected:

@@ -25,6 +25,8 @@ class IListaDeEventos {
   // were read back; rebuilding them must be asked for, see Refaz).
   virtual bool Carregado(qsizetype indice) const = 0;
   virtual void Esvazia() = 0;
+  // The first `quantos` events stay.
+  virtual void VoltaPara(qsizetype quantos) = 0;
   // One event document: a new event takes it (signed and validated when it
   // came unsigned), its class reads it back when it can, and only then it joins
   // the list.
@@ -65,6 +67,7 @@ class TListaDeEventos : public TeSocialCollectionDe<TItem>, public IListaDeEvent
   TeSocialEvento& EventoDe(qsizetype indice) const override { return this->Item(indice).Evento(); }
   bool Carregado(qsizetype indice) const override { return this->Item(indice).Carregado; }
   void Esvazia() override { this->Limpa(); }
+  void VoltaPara(qsizetype quantos) override { this->Trunca(quantos); }
 
   void CarregaXML(const QString& texto) override {
     auto item = std::make_unique<TItem>(this->ComponenteeSocial());

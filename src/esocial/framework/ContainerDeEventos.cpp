@@ -70,6 +70,18 @@ class TContainerProvisorio : public IContainerEventos {
     return eventos;
   }
 
+  std::vector<qsizetype> Quantidades() const override {
+    std::vector<qsizetype> quantidades;
+    for (const auto& lista : m_listas) quantidades.push_back(static_cast<qsizetype>(lista.size()));
+    return quantidades;
+  }
+
+  void VoltaPara(const std::vector<qsizetype>& quantidades) override {
+    for (std::size_t i = 0; i < m_listas.size() && i < quantidades.size(); ++i)
+      if (static_cast<std::size_t>(quantidades[i]) < m_listas[i].size())
+        m_listas[i].resize(static_cast<std::size_t>(quantidades[i]));
+  }
+
  private:
   TComponenteeSocial* m_componente;
   QList<TTipoEvento> m_tipos;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "esocial/framework/TiposEventoeSocial.h"
 
@@ -39,6 +40,10 @@ class IContainerEventos {
   virtual qsizetype Count() const = 0;
   // Every event, in pass order.
   virtual QList<TEventoNoContainer> Eventos() const = 0;
+  // How many events each of its lists holds, and the lists cut back to such
+  // counts: a file refused halfway leaves the containers as they were.
+  virtual std::vector<qsizetype> Quantidades() const = 0;
+  virtual void VoltaPara(const std::vector<qsizetype>& quantidades) = 0;
   // After an event was saved under `nomeArquivo` (folder and base name).
   virtual void Salvou(const TEventoNoContainer& evento, const QString& nomeArquivo);
   // The events loaded from XML whose class reads its XML back are built again

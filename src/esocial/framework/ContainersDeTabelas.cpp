@@ -16,8 +16,14 @@ class TListaTipada : public IListaDeTabela {
   qsizetype Count() const override { return m_colecao.Count(); }
   TeSocialEvento& Evento(qsizetype indice) override { return m_colecao.Item(indice).Evento(); }
   TEventoDeTabela& NovoEventoDeTabela() override { return m_colecao.Novo().Evento(); }
-  TeSocialEvento& NovoEventoCarregado() override { return m_colecao.Novo().Evento(); }
+  void CarregaNovo(const std::function<void(TEventoDeTabela&)>& carrega) override {
+    using TItem = std::remove_reference_t<decltype(m_colecao.Item(0))>;
+    auto item = std::make_unique<TItem>(m_colecao.ComponenteeSocial());
+    carrega(item->Evento());
+    m_colecao.Anexa(std::move(item));
+  }
   void Limpa() override { m_colecao.Limpa(); }
+  void VoltaPara(qsizetype quantos) override { m_colecao.Trunca(quantos); }
 
  private:
   TColecao& m_colecao;
@@ -74,15 +80,15 @@ bool TContainerDeTabelas::CarregaXML(const QString& texto) {
   const TEntrada* entrada =
       EntradaDoTipo(TipoEventoDoXml(ok, texto, m_componente->Configuracoes().Geral().VersaoDF));
   if (!ok || entrada == nullptr) return false;
-  TeSocialEvento& evento = entrada->lista->NovoEventoCarregado();
-  if (m_componente->Eventos().AssinaAoCarregar)
-    evento.AssinaEValida(texto);
-  else
-    evento.CarregaSemAssinar(texto);
-  if (auto* tabela = dynamic_cast<TEventoDeTabela*>(&evento)) {
-    tabela->CarregadoDeXML = true;
-    if (entrada->registro.leXML) tabela->LeXML();
-  }
+  const bool assina = m_componente->Eventos().AssinaAoCarregar;
+  entrada->lista->CarregaNovo([&](TEventoDeTabela& evento) {
+    if (assina)
+      evento.AssinaEValida(texto);
+    else
+      evento.CarregaSemAssinar(texto);
+    evento.CarregadoDeXML = true;
+    if (entrada->registro.leXML) evento.LeXML();
+  });
   return true;
 }
 
@@ -91,8 +97,20 @@ bool TContainerDeTabelas::CarregaINI(const QString& texto) {
   const TEntrada* entrada =
       EntradaDoTipo(TipoEventoDoIni(ok, texto, m_componente->Configuracoes().Geral().VersaoDF));
   if (!ok || entrada == nullptr) return false;
-  entrada->lista->NovoEventoDeTabela().LeINI(texto, m_componente->Eventos().AssinaAoCarregar);
+  const bool assina = m_componente->Eventos().AssinaAoCarregar;
+  entrada->lista->CarregaNovo([&](TEventoDeTabela& evento) { evento.LeINI(texto, assina); });
   return true;
+}
+
+std::vector<qsizetype> TContainerDeTabelas::Quantidades() const {
+  std::vector<qsizetype> quantidades;
+  for (const TEntrada& entrada : m_entradas) quantidades.push_back(entrada.lista->Count());
+  return quantidades;
+}
+
+void TContainerDeTabelas::VoltaPara(const std::vector<qsizetype>& quantidades) {
+  for (std::size_t i = 0; i < m_entradas.size() && i < quantidades.size(); ++i)
+    m_entradas[i].lista->VoltaPara(quantidades[i]);
 }
 
 void TContainerDeTabelas::Refaz() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,11 @@ class IListaDeTabela {
   virtual TeSocialEvento& Evento(qsizetype indice) = 0;
   // A new event of the list's class.
   virtual TEventoDeTabela& NovoEventoDeTabela() = 0;
-  virtual TeSocialEvento& NovoEventoCarregado() = 0;
+  // A new event that joins the list only once `carrega` filled it without
+  // raising: a document refused on loading is never sent.
+  virtual void CarregaNovo(const std::function<void(TEventoDeTabela&)>& carrega) = 0;
   virtual void Limpa() = 0;
+  virtual void VoltaPara(qsizetype quantos) = 0;
 };
 
 // The passes of the two containers, driven by one table of their lists each.
@@ -53,6 +57,8 @@ class TContainerDeTabelas : public IContainerEventos {
   bool CarregaINI(const QString& texto) override;
   qsizetype Count() const override;
   QList<TEventoNoContainer> Eventos() const override;
+  std::vector<qsizetype> Quantidades() const override;
+  void VoltaPara(const std::vector<qsizetype>& quantidades) override;
   // Signed and validated unless the loading signs nothing.
   void Refaz() override;
 

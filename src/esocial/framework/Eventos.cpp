@@ -171,11 +171,19 @@ int TEventos::Carrega(const QString& arquivo, bool xml) {
   if (!entrada.open(QIODevice::ReadOnly))
     throw EeSocialException(QStringLiteral("Não foi possível ler o arquivo ") + arquivo + QLatin1Char('.'));
   const QString texto = TextoDoArquivo(entrada.readAll());
+  std::array<std::vector<qsizetype>, 4> antes;
+  for (std::size_t i = 0; i < m_containers.size(); ++i) antes[i] = m_containers[i]->Quantidades();
   int quantos = 0;
-  if (xml) {
-    for (const QString& documento : DocumentosDoTexto(texto)) quantos += CarregaDocumento(documento);
-  } else {
-    quantos = CarregaTextoINI(texto) ? 1 : 0;
+  try {
+    if (xml) {
+      for (const QString& documento : DocumentosDoTexto(texto)) quantos += CarregaDocumento(documento);
+    } else {
+      quantos = CarregaTextoINI(texto) ? 1 : 0;
+    }
+  } catch (...) {
+    // One document refused: none of the file is sent, as the user was told.
+    for (std::size_t i = 0; i < m_containers.size(); ++i) m_containers[i]->VoltaPara(antes[i]);
+    throw;
   }
   if (quantos == 0)
     throw EeSocialException(QStringLiteral("Nenhum evento reconhecido no arquivo ") + arquivo + QLatin1Char('.'));

@@ -37,6 +37,10 @@ class TeSocialCollection {
   TComponenteeSocial* ComponenteeSocial() const { return m_componente; }
   qsizetype Count() const { return static_cast<qsizetype>(m_itens.size()); }
   void Limpa() { m_itens.clear(); }
+  // The first `quantos` items stay, the later ones are freed.
+  void Trunca(qsizetype quantos) {
+    if (quantos < Count()) m_itens.erase(m_itens.begin() + quantos, m_itens.end());
+  }
 
  protected:
   // Items are made with the owning component, as their events need it.

@@ -20,13 +20,21 @@ void TCriarESocial::TomaPagamentosEsperando(int& tomados) {
     if (status == QLatin1String("1") || status == QLatin1String("2"))
       esperando << pesquisa.Valor(QLatin1String(chave)).toInt();
   }
+  TomaPagamentos(esperando, tomados);
+}
+
+void TCriarESocial::TomaPagamentos(const QList<qint32>& chaves, int& tomados) {
+  constexpr TTabelaDoESocial kTabela = TTabelaDoESocial::S1210_1;
+  const char* const chave = DescricaoDe(kTabela).Chave;
   TS1210Collection& lista = dynamic_cast<TPeriodicos&>(m_componente->Eventos().Periodicos()).S1210();
-  int doTipo = 0;
-  for (const qint32 id : esperando) {
+  int doTipo = static_cast<int>(lista.Count());
+  for (const qint32 id : chaves) {
+    if (tomados >= kEventosPorGeracao) return;
     TClssESocialDAOS1210_1 registro;
+    // Found before the event is added: a key with no row leaves no empty event.
+    if (!registro.Localiza(QLatin1String(chave), id)) continue;
     TS1210CollectionItem& item = lista.Novo();
     registro.ItemEvento = &item;
-    if (!registro.Localiza(QLatin1String(chave), id)) continue;
     registro.LeRegistro();
     registro.PoeNoEvento(item.evtPgtos());
     item.evtPgtos().Sequencial = doTipo++;

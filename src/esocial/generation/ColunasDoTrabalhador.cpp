@@ -627,8 +627,10 @@ void SoOsPreenchidos(L& lista, F preenchido) {
 bool TemTexto(const QString& texto) { return !texto.trimmed().isEmpty(); }
 
 // What both rows keep of the worker beyond the column table: the foreigner's
-// class "99" (its column left empty) and the dependants of DEPENDENTES.
+// class "99" (its column left empty), the dependants of DEPENDENTES and which
+// address is sent.
 void LeRestoDoTrabalhador(const TLinha& linha, TTrabalhador& trabalhador) {
+  trabalhador.Estrangeiro = MoraNoExterior(trabalhador);
   if (Preenchida(linha, "TRABESTRANGEIR_DTCHEGADA") && !Preenchida(linha, "TRABESTRANGEIR_CLASSTRABESTRANG"))
     trabalhador.trabEstrangeiro.classTrabEstrang = tpClassTrabEstrang::v99;
   trabalhador.dependente.Limpa();
@@ -648,6 +650,11 @@ void LeRestoDoTrabalhador(const TLinha& linha, TTrabalhador& trabalhador) {
 }
 
 }  // namespace
+
+bool MoraNoExterior(const TTrabalhador& trabalhador) {
+  const QString pais = trabalhador.endereco.exterior.paisResid.trimmed();
+  return !pais.isEmpty() && pais != QLatin1String("105");
+}
 
 void LeColunasDaAdmissao(const TLinha& linha, TEvtAdmissao& evento) {
   TInfoContrato& contrato = evento.vinculo.infoContrato;

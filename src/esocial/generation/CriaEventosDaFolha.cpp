@@ -393,10 +393,10 @@ void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
 
 namespace {
 
-template <typename TCabecalho, typename TLista>
-void LeCabecalhosEsperando(TTabelaDoESocial tabela, TLista& lista, int& tomados,
-                           std::map<const TeSocialEvento*, std::pair<TTabelaDoESocial, qint32>>& origens) {
-  // The keys first: reading a header moves the tables the walk would stand on.
+// The keys of the headers of `tabela` waiting ("1" or "2"), in the search
+// copy's order. Gathered first: reading a header moves the tables the walk
+// would stand on.
+QList<qint32> ChavesEsperando(TTabelaDoESocial tabela) {
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
   QList<qint32> chaves;
   TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(tabela);
@@ -406,6 +406,13 @@ void LeCabecalhosEsperando(TTabelaDoESocial tabela, TLista& lista, int& tomados,
     if (status == QLatin1String("1") || status == QLatin1String("2"))
       chaves << pesquisa.Valor(QLatin1String(d.Chave)).toInt();
   }
+  return chaves;
+}
+
+template <typename TCabecalho, typename TLista>
+void LeCabecalhos(TTabelaDoESocial tabela, const QList<qint32>& chaves, TLista& lista, int& tomados,
+                  std::map<const TeSocialEvento*, std::pair<TTabelaDoESocial, qint32>>& origens) {
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
   int doTipo = static_cast<int>(lista.Count());
   for (const qint32 chave : chaves) {
     if (tomados >= kEventosPorGeracao) return;
@@ -423,14 +430,27 @@ void LeCabecalhosEsperando(TTabelaDoESocial tabela, TLista& lista, int& tomados,
 }  // namespace
 
 void TCriarESocial::GeraEventosDaFolhaDoBanco(int& tomados) {
-  if (Marcado(QStringLiteral("S-2299")))
-    LeCabecalhosEsperando<TClsseSocialS2299_1>(
-        TTabelaDoESocial::S2299_1, dynamic_cast<TNaoPeriodicos&>(m_componente->Eventos().NaoPeriodicos()).S2299(),
-        tomados, m_origens);
-  if (Marcado(QStringLiteral("S-1200")))
-    LeCabecalhosEsperando<TClsseSocialS1200_1>(
-        TTabelaDoESocial::S1200_1, dynamic_cast<TPeriodicos&>(m_componente->Eventos().Periodicos()).S1200(), tomados,
+  if (Marcado(QStringLiteral("S-2299"))) TomaCabecalhosEsperando(TTabelaDoESocial::S2299_1, tomados);
+  if (Marcado(QStringLiteral("S-1200"))) TomaCabecalhosEsperando(TTabelaDoESocial::S1200_1, tomados);
+}
+
+void TCriarESocial::TomaCabecalhosEsperando(TTabelaDoESocial tabela, int& tomados) {
+  if (tabela == TTabelaDoESocial::S1210_1)
+    TomaPagamentosEsperando(tomados);
+  else
+    TomaCabecalhos(tabela, ChavesEsperando(tabela), tomados);
+}
+
+void TCriarESocial::TomaCabecalhos(TTabelaDoESocial tabela, const QList<qint32>& chaves, int& tomados) {
+  if (tabela == TTabelaDoESocial::S2299_1)
+    LeCabecalhos<TClsseSocialS2299_1>(
+        tabela, chaves, dynamic_cast<TNaoPeriodicos&>(m_componente->Eventos().NaoPeriodicos()).S2299(), tomados,
         m_origens);
+  else if (tabela == TTabelaDoESocial::S1200_1)
+    LeCabecalhos<TClsseSocialS1200_1>(
+        tabela, chaves, dynamic_cast<TPeriodicos&>(m_componente->Eventos().Periodicos()).S1200(), tomados, m_origens);
+  else if (tabela == TTabelaDoESocial::S1210_1)
+    TomaPagamentos(chaves, tomados);
 }
 
 bool TCriarESocial::GravaStatusDaFolha(TTabelaDoESocial tabela, qint32 chave, const QString& id, const QString& status) {

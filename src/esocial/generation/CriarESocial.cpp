@@ -15,6 +15,7 @@
 #include "esocial/generation/CaminhoDoS1210.h"
 #include "esocial/generation/ColunasDosEventosDeTabela.h"
 #include "esocial/generation/EventoDoTrabalhador.h"
+#include "esocial/generation/GeradoresDoEnvio.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
@@ -165,20 +166,26 @@ int TCriarESocial::GeraEventosDoBanco(bool gravaTrabalhadores) {
   LimpaEventos();
   m_avisos.clear();
   int tomados = 0;
-  for (const TTabelaDoESocial tabela : kTabelasDoCaminho) {
-    const TDescricaoDaTabela& d = DescricaoDe(tabela);
-    if (!Marcado(QLatin1String(d.Evento))) continue;
-    if (const QString fora = ForaDoLeiaute(tabela); !fora.isEmpty()) {
-      m_avisos << fora;
-      continue;
-    }
-    if (TemColunasDeEvento(tabela)) TomaLinhasEsperando(tabela, tomados);
+  if (!Edicao().CodigosDoESocial.isEmpty()) {
+    // The sending program: the event windows' generators, each from its row.
+    GeraEventosDoEnvio(*this, tomados);
+    return tomados;
   }
+  for (const TTabelaDoESocial tabela : kTabelasDoCaminho)
+    if (Marcado(QLatin1String(DescricaoDe(tabela).Evento))) TomaTabela(tabela, tomados);
   for (const TTabelaDoESocial tabela : kTrabalhadoresDoCaminho)
     if (Marcado(QLatin1String(DescricaoDe(tabela).Evento))) TomaLinhasEsperando(tabela, tomados);
   GeraEventosDaFolhaDoBanco(tomados);
   if (Marcado(QStringLiteral("S-1210"))) TomaPagamentosEsperando(tomados);
   return tomados;
+}
+
+void TCriarESocial::TomaTabela(TTabelaDoESocial tabela, int& tomados) {
+  if (const QString fora = ForaDoLeiaute(tabela); !fora.isEmpty()) {
+    m_avisos << fora;
+    return;
+  }
+  if (TemColunasDeEvento(tabela)) TomaLinhasEsperando(tabela, tomados);
 }
 
 void TCriarESocial::TomaLinhasEsperando(TTabelaDoESocial tabela, int& tomados) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/ArqMenus.h"
+#include "app/PedidoDeEnvio.h"
 #include "esocial/framework/TiposEventoeSocial.h"
 #include "esocial/framework/esConversaoeSocial.h"
 #include "esocial/generation/ConfiguracaoDoESocial.h"
@@ -78,6 +79,11 @@ class TCriarESocial : public IFormCriarESocial {
   QString UltimoProtocolo;  // mUltimoProtocolo: the last accepted lot's
   int UltimoCdResposta = 0;  // of the last send or consultation answered
   bool LimpaDocs = false;   // chkClear
+
+  // The row an event window chose for the event it sends ("S-1200" and its
+  // key): the sending program's generators take only that row of it. Empty:
+  // every waiting row of the ticked types.
+  TPedidoDeEnvio LinhaEscolhida;
 
   // Ticked event types ("S-1010"), the cbSxxxx boxes.
   void Marca(const QString& evento, bool marcado = true);
@@ -191,7 +197,8 @@ class TCriarESocial : public IFormCriarESocial {
   bool btnDownloadEventosClick();
   // "Carregar XML" and "Carregar INI": the events of a file chosen from
   // PathSalvar added to the containers (not emptied first), then MemoResp
-  // holds the success line and each saved file ("Evento Salvo: ...xml").
+  // holds the success line and each saved file ("Evento Salvo: ...xml"); in
+  // an edition that says so they are added to MemoDados, page "Dados" in front.
   // False, and nothing changed, when the user chose no file; a file the
   // framework refuses raises.
   bool btnCarregarXMLClick() { return CarregaArquivoDeEventos(true); }
@@ -247,6 +254,9 @@ class TCriarESocial : public IFormCriarESocial {
   // The waiting rows of one table into new events of the component, while
   // fewer than kEventosPorGeracao were taken; each event's row noted.
   void TomaLinhasEsperando(TTabelaDoESocial tabela, int& tomados);
+  // A ticked table event's waiting rows, unless the layout has no such event
+  // (noted in Avisos) or its rows have no reader.
+  void TomaTabela(TTabelaDoESocial tabela, int& tomados);
   // The event of `item` into a waiting row of `tabela`: the row still waiting
   // with the same `chave` is rewritten, else a new one is added. Joins the
   // caller's transaction; the line of the row goes to LinhasGravadas.
@@ -255,6 +265,13 @@ class TCriarESocial : public IFormCriarESocial {
   // The payment headers waiting ("1" or "2") into S-1210 events, each read
   // with its tree, while fewer than kEventosPorGeracao were taken.
   void TomaPagamentosEsperando(int& tomados);
+  // The pay (S1200_1), termination (S2299_1) or payment (S1210_1) headers of
+  // these keys into events, each read with its tree, while `tomados` allows;
+  // a key with no row is passed over.
+  void TomaCabecalhos(TTabelaDoESocial tabela, const QList<qint32>& chaves, int& tomados);
+  void TomaPagamentos(const QList<qint32>& chaves, int& tomados);
+  // Every header of that table waiting ("1" or "2"), as TomaCabecalhos.
+  void TomaCabecalhosEsperando(TTabelaDoESocial tabela, int& tomados);
   // A batch creation's start: the form prepared, its options put away, the
   // lot group chosen (0 tables, 1 non-periodic), the containers emptied.
   void PreparaLote(int grupo);
@@ -268,6 +285,9 @@ class TCriarESocial : public IFormCriarESocial {
   // The status (and the event's Id) into the pay or termination header of
   // that key; false for any other table.
   static bool GravaStatusDaFolha(TTabelaDoESocial tabela, qint32 chave, const QString& id, const QString& status);
+
+  // The sending program's generators read rows through the road above.
+  friend class TGeracaoDoEnvio;
 
   std::unique_ptr<TComponenteeSocial> m_componente;
   QSet<QString> m_marcados;

@@ -15,6 +15,7 @@
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/ErroDeConversao.h"
 
 namespace {
@@ -121,6 +122,11 @@ bool TCriarESocial::CarregaArquivoDeEventos(bool xml) {
   m_componente->Eventos().CarregaArquivo(arquivo, xml);
   MemoResp = LinhasDaCarga(xml);
   PaginaAtual = 2;
+  if (Edicao().FormularioDoESocial.CargaNaPaginaDeDados) {
+    // Below the answers already there: what "Enviar" will send next.
+    MemoDados << MemoResp;
+    PaginaAtual = 6;  // tsDados
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "esocial/events/NaoPeriodicos.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/eSocialException.h"
+#include "esocial/generation/ColunasDoTrabalhador.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Textos.h"
@@ -61,8 +62,7 @@ void Trabalhador(TTrabalhador& t, const TTrabalhador& o, bool admissao) {
   t.nmSoc = o.nmSoc;
   if (admissao) t.indPriEmpr = o.indPriEmpr;
   t.paisNac = o.nascimento.paisNac;
-  // A foreign address only for a foreign national.
-  t.Estrangeiro = !o.nascimento.paisNac.trimmed().isEmpty() && o.nascimento.paisNac.trimmed() != QLatin1String("105");
+  t.Estrangeiro = MoraNoExterior(o);
   t.nascimento = o.nascimento;
   t.documentos = o.documentos;
   t.endereco = o.endereco;
@@ -220,6 +220,20 @@ TeSocialCollectionItem& NovoItemDoTrabalhador(TComponenteeSocial& componente, TT
   if (tabela == TTabelaDoESocial::S2200) return lista.S2200().Novo();
   if (tabela == TTabelaDoESocial::S2300) return lista.S2300().Novo();
   throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+}
+
+TeSocialCollectionItem& AnexaItemDoTrabalhador(TComponenteeSocial& componente,
+                                               std::unique_ptr<TeSocialCollectionItem> item) {
+  auto& lista = dynamic_cast<TNaoPeriodicos&>(componente.Eventos().NaoPeriodicos());
+  if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(item.get())) {
+    item.release();
+    return lista.S2200().Anexa(std::unique_ptr<TS2200CollectionItem>(admissao));
+  }
+  if (auto* inicio = dynamic_cast<TS2300CollectionItem*>(item.get())) {
+    item.release();
+    return lista.S2300().Anexa(std::unique_ptr<TS2300CollectionItem>(inicio));
+  }
+  throw EErroDeBanco(QStringLiteral("Erro: o evento não é uma admissão nem um início sem vínculo"));
 }
 
 TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item) {

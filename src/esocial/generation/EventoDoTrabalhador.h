@@ -4,6 +4,7 @@
 // made from the worker register: the one fill that the row creation of the
 // eSocial form and `zevdb esocial-cria` both use.
 #include <QString>
+#include <memory>
 
 #include "esocial/generation/TabelasDoESocial.h"
 
@@ -35,6 +36,10 @@ int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status)
 // A new, empty item of the component's S-2200 or S-2300 list; any other
 // table raises EErroDeBanco.
 TeSocialCollectionItem& NovoItemDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela);
+// An S-2200 or S-2300 item made apart (read from its row first) joined last to
+// its list of the component; any other item raises EErroDeBanco.
+TeSocialCollectionItem& AnexaItemDoTrabalhador(TComponenteeSocial& componente,
+                                               std::unique_ptr<TeSocialCollectionItem> item);
 // The admission or bond-less start an item holds; null for other items.
 TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item);
 // A new item of the component's S-2200 or S-2300 list filled from the worker

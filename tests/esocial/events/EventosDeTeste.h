@@ -22,15 +22,6 @@ inline QByteArray ElementoDoEvento(const QByteArray& documento, const QByteArray
   return inicio < 0 || fim < inicio ? QByteArray() : documento.mid(inicio, fim - inicio);
 }
 
-// The saved file is valid for its S-1.2 schema and its signature holds.
-inline void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
-  const TSaidaDoComando xmllint = RodaComando(
-      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-}
-
 inline QByteArray IdDeTeste(int n) {
   return "ID11234567800000020240701120000" + QByteArray::number(n).rightJustified(5, '0');
 }

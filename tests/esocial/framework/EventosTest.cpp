@@ -78,6 +78,10 @@ class TContainerDeTeste : public IContainerEventos {
       eventos.append({TTipoEvento::teS3000, static_cast<int>(i), m_eventos[i].get()});
     return eventos;
   }
+  std::vector<qsizetype> Quantidades() const override { return {Count()}; }
+  void VoltaPara(const std::vector<qsizetype>& quantidades) override {
+    m_eventos.resize(static_cast<std::size_t>(quantidades.at(0)));
+  }
   std::vector<std::unique_ptr<TExclusaoINI>> m_eventos;
 
  private:
@@ -190,6 +194,22 @@ TEST_F(Eventos, ArquivosSemEventosOuQueNaoExistem) {
   EXPECT_EQ(TextoDoErroDFe([&] { eventos.CarregaArquivoINI(ini); }),
             "Nenhum evento reconhecido no arquivo " + ini + ".");
   EXPECT_TRUE(Salvos().isEmpty());
+}
+
+// A document the schema refuses ends the load, and no event of that file
+// stays to be sent: neither those before it nor the refused one itself.
+TEST_F(Eventos, UmDocumentoRecusadoNaoDeixaNadaDoArquivo) {
+  TEventos& eventos = m_componente.Eventos();
+  ASSERT_TRUE(eventos.CarregaArquivo(Grava("antes.xml", ExclusaoDeTeste(Id(31)))));
+  const QByteArray recusada = RubricaDeTeste(Id(34)).replace("<ideEvento>", "<ideEvento><naoExiste>1</naoExiste>");
+  const QByteArray antesDela = ExclusaoDeTeste(Id(32)) + "\n" + RubricaDeTeste(Id(33)) + "\n";
+  for (const QByteArray& conteudo : {recusada, antesDela + recusada}) {
+    const QString arquivo = Grava("recusado.xml", conteudo);
+    EXPECT_NE(TextoDoErroDFe([&] { eventos.CarregaArquivo(arquivo); }), "(nenhum erro)");
+    ASSERT_EQ(eventos.Count(), 1) << conteudo.left(80).toStdString();
+    EXPECT_TRUE(eventos.Todos().first().Evento->Id.endsWith("00031"));
+  }
+  EXPECT_EQ(Salvos().size(), 1) << "the earlier file only";
 }
 
 // A registered container reads its events' INI with the general rules; a

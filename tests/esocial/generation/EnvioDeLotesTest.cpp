@@ -368,9 +368,7 @@ TEST_F(EnvioDeLotes, RemuneracaoERescisaoDaFolhaNosLotesDosSeusGrupos) {
   auto ana = Mes(QStringLiteral("202403"));
   Lanca(*ana, "N", 1, "3000.00", "11", "30");
   Lanca(*ana, "N", 901, "250.35", "31", "0", "7.5");
-  auto bia = Mes(QStringLiteral("202403"), QStringLiteral("N"), QStringLiteral("111.444.777-35"));
-  bia->Modelo->Funcionario.Id = 102;
-  bia->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  auto bia = MesDaBia(QStringLiteral("202403"));
   Lanca(*bia, "N", 1, "2000.00", "11", "30");
   auto saida = Mes(QStringLiteral("202403"), QStringLiteral("R"));
   TClssRescisao& r = saida->Modelo->Funcionario.Rescisao;
@@ -419,9 +417,7 @@ TEST_F(EnvioDeLotes, RemuneracaoERescisaoDaFolhaNosLotesDosSeusGrupos) {
   EXPECT_EQ(log.Ocorrencias.Items(0).Texto, "Remuneracao 11144477735 - 2024-03 já enviada ao eSocial: mantida");
 
   // April: bia's pay refused, created again and sent alone.
-  auto abril = Mes(QStringLiteral("202404"), QStringLiteral("N"), QStringLiteral("111.444.777-35"));
-  abril->Modelo->Funcionario.Id = 102;
-  abril->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  auto abril = MesDaBia(QStringLiteral("202404"));
   Lanca(*abril, "N", 1, "2000.00", "11", "30");
   ASSERT_EQ(cria(*abril, false), 1);
   QString id;
@@ -894,6 +890,111 @@ TEST_F(EnvioDoProgramaDeEnvio, OArquivoDoPrincipalReenviadoPeloProgramaDeEnvio) 
     EXPECT_TRUE(QFileInfo(empresa.Pasta() + nome).isFile()) << nome.toStdString();
   }
   EXPECT_EQ(nomes.filter(QRegularExpression("^Salvos/")).size(), 1) << nomes.join(' ').toStdString();
+}
+
+// A pay window sends its chosen header: that row alone becomes an event, with
+// its own worker and rubrics; the other stays waiting; a row that does not
+// wait is refused and nothing is written.
+class GeracaoDaLinhaEscolhida : public EnvioDoProgramaDeEnvio {
+ protected:
+  GeracaoDaLinhaEscolhida() {
+    PreparaEmpresaDaFolha();
+    DuasRemuneracoesEsperando();
+    chaves = Coluna("SELECT IDS1200_1 FROM S1200_1 ORDER BY IDS1200_1");
+  }
+  int ArquivosDeEventos() const {
+    int n = 0;
+    for (QDirIterator it(empresa.Pasta(), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+      ++n;
+    return n;
+  }
+  QStringList chaves;
+};
+
+TEST_F(GeracaoDaLinhaEscolhida, GeraEventoDeUmaRemuneracaoSoDaLinhaEscolhida) {
+  ASSERT_EQ(chaves.size(), 2);
+  EntregaAEmpresa();
+  TSaidaDoComando s = Envio({"gera-evento", empresa.Pasta(), "001", "S-1200", chaves.at(0)});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = Linhas(s.saida);
+  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
+  EXPECT_EQ(linhas.at(1), "gerados=1");
+  const QStringList campos = linhas.at(0).split('\t');
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(0), "S-1200");
+  EXPECT_EQ(campos.at(3), "S1200_1=" + chaves.at(0));
+  const QString id = campos.at(1);
+  const TSaidaDoComando esquema = RodaComando(
+      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + "evtRemun-v_S_01_02_00.xsd", campos.at(2)});
+  EXPECT_EQ(esquema.status, 0) << esquema.erros.toStdString();
+  EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), campos.at(2)}).status, 0);
+  const QByteArray xml = LeArquivoDeTeste(campos.at(2));
+  EXPECT_EQ(xml.count("<evtRemun "), 1);
+  for (const char* trecho : {"<cpfTrab>12345678909</cpfTrab>", "<codRubr>1</codRubr>", "<codRubr>901</codRubr>",
+                             "<matricula>M101</matricula>"})
+    EXPECT_TRUE(xml.contains(trecho)) << trecho;
+  for (const char* trecho : {"11144477735", "<codRubr>2</codRubr>", "M102"}) EXPECT_FALSE(xml.contains(trecho)) << trecho;
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS || '|' || COALESCE(ESOCIALIDXML, '') FROM S1200_1 ORDER BY IDS1200_1"),
+            (QStringList{"3|" + id, "2|"}));
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALSTATUS || '|' || ESOCIALIDXML FROM MSGESOCIAL"),
+            QStringList{"S-1200|3|" + id});
+
+  // A chosen row whose event the schema refuses: nothing kept, the row waits.
+  const int arquivos = ArquivosDeEventos();
+  empresa.ExecutaNoESocial("UPDATE S1200_1 SET PERAPUR = NULL WHERE IDS1200_1 = ?", {chaves.at(1).toInt()});
+  s = Envio({"gera-evento", empresa.Pasta(), "001", "S-1200", chaves.at(1)});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.startsWith("esocialctl: Falha na validação dos dados do evento: evtRemun")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"3", "2"}));
+
+  // Rows that do not wait: the first, now generated, and the second set to "5".
+  empresa.ExecutaNoESocial("UPDATE S1200_1 SET ESOCIALSTATUS = '5', PERAPUR = '2024-03' WHERE IDS1200_1 = ?",
+                           {chaves.at(1).toInt()});
+  for (const QString& chave : chaves) {
+    s = Envio({"gera-evento", empresa.Pasta(), "001", "S-1200", chave});
+    EXPECT_EQ(s.status, 1) << chave.toStdString();
+    EXPECT_EQ(s.erros, "esocialctl: Não gerado! Funcionario não configurado para gerar eSocial\n");
+    EXPECT_TRUE(s.saida.isEmpty()) << s.saida.toStdString();
+  }
+  EXPECT_EQ(ArquivosDeEventos(), arquivos);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"1"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"3", "5"}));
+
+  // No such row: nothing to generate.
+  s = Envio({"gera-evento", empresa.Pasta(), "001", "S-1200", "999"});
+  EXPECT_EQ(s.status, 3);
+  EXPECT_EQ(s.saida, "gerados=0\n");
+  EXPECT_TRUE(s.erros.contains("A linha 999 de S1200_1 não existe.")) << s.erros.toStdString();
+
+  // A header event needs its key, a number; only the sending program has the verb.
+  for (const QStringList& errado :
+       {QStringList{"gera-evento", empresa.Pasta(), "001", "S-1200"},
+        QStringList{"gera-evento", empresa.Pasta(), "001", "S-2299", "um"},
+        QStringList{"envia-evento", empresa.Pasta(), "001", "S-1210"}})
+    EXPECT_EQ(Envio(errado).status, 2) << errado.join(' ').toStdString();
+  EXPECT_EQ(Principal({"gera-evento", empresa.Pasta(), "001", "S-1200", chaves.at(0)}).status, 2);
+}
+
+// The chosen pay goes alone in a lot of the periodic group.
+TEST_F(GeracaoDaLinhaEscolhida, EnviaEventoDeUmaRemuneracaoVaiNoGrupoTres) {
+  ASSERT_EQ(chaves.size(), 2);
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  EntregaAEmpresa();
+  const TSaidaDoComando s = Envio({"envia-evento", empresa.Pasta(), "001", "S-1200", chaves.at(1)});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString() << s.saida.toStdString();
+  const QStringList linhas = Linhas(s.saida);
+  ASSERT_GE(linhas.size(), 3) << s.saida.toStdString();
+  EXPECT_EQ(linhas.at(1), "gerados=1");
+  EXPECT_TRUE(linhas.at(2).startsWith("lote\t3\t")) << linhas.at(2).toStdString();
+  const QList<TRequisicaoGravada> pedidos = falso.Requisicoes();
+  ASSERT_EQ(pedidos.size(), 2);
+  EXPECT_TRUE(pedidos.at(0).corpo.contains("<envioLoteEventos grupo=\"3\">"));
+  EXPECT_EQ(pedidos.at(0).corpo.count("<evtRemun "), 1);
+  EXPECT_TRUE(pedidos.at(0).corpo.contains("<cpfTrab>11144477735</cpfTrab>"));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"2", "5"}));
 }
 
 }  // namespace

@@ -27,14 +27,6 @@ class EsocialctlExemplos : public ::testing::Test {
     return RodaComando(QStringLiteral(ESOCIALCTL), QStringList{"exemplos", empresa.Pasta(), codigo} + argumentos +
                                                        QStringList{"--config", m_pasta.filePath("esocial.ini")});
   }
-  static void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
-    const TSaidaDoComando xmllint = RodaComando(
-        "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-    EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-    const TSaidaDoComando xmlsec =
-        RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-    EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-  }
 
   TESocialTemporario empresa;
   QTemporaryDir m_pasta;

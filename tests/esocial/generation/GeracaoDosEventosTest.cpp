@@ -21,6 +21,8 @@
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/EventoDoTrabalhador.h"
 #include "esocial/generation/uDMeSocial.h"
+#include "esocial/framework/eSocialException.h"
+#include "foundation/EdicaoDoPrograma.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Embaralhador.h"
 #include "foundation/Globais.h"
@@ -213,15 +215,6 @@ TEST_F(GeracaoDosEventos, CargosEHorariosForaDoLeiauteSaoDitosUmaVez) {
                                          "S-1050 não existe no leiaute veS01_02_00."}));
 }
 
-// The saved file is valid for its S-1.2 schema and its signature holds.
-void ValidoEAssinado(const QString& arquivo, const QString& esquema) {
-  const TSaidaDoComando xmllint = RodaComando(
-      "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-  EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-  const TSaidaDoComando xmlsec = RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-  EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-}
-
 // The workers' rows come after the table events, admissions first; each
 // event signed, valid, logged and marked in its own row.
 TEST_F(GeracaoDosEventos, AsLinhasDosTrabalhadoresVemDepoisDasTabelasEVoltamParaSuaLinha) {
@@ -282,6 +275,53 @@ TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro)
 }
 
 // ---------------------------------------------------------------------------
+// In the sending program a pay, payment or termination window's chosen row is
+// the only event of its type; without a chosen row (the shell's pending work)
+// every waiting header is taken, as the main road takes them; a chosen row
+// that does not wait is refused before anything is taken.
+TEST_F(GeracaoDosEventos, NoProgramaDeEnvioOCabecalhoEscolhidoEOUnicoEvento) {
+  for (int id = 1; id <= 3; ++id) {
+    const QString cpf = QStringLiteral("1114447773%1").arg(id);
+    const QString status = id == 3 ? QStringLiteral("5") : QStringLiteral("2");
+    empresa.ExecutaNoESocial("INSERT INTO S1200_1 (IDS1200_1, PERAPUR, CPFTRAB, ESOCIALSTATUS) VALUES (?, '2024-03', ?, ?)",
+                             {id, cpf, status});
+    empresa.ExecutaNoESocial("INSERT INTO S1210_1 (IDS1210_1, PERAPUR, CPFBENEF, ESOCIALSTATUS) VALUES (?, '2024-03', ?, ?)",
+                             {id, cpf, status});
+    empresa.ExecutaNoESocial("INSERT INTO S2299_1 (IDS2299_1, CPFTRAB, MATRICULA, ESOCIALSTATUS) VALUES (?, ?, ?, ?)",
+                             {id, cpf, QStringLiteral("M%1").arg(id), status});
+  }
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  struct TEdicaoDoEnvio {
+    TEdicaoDoEnvio() { DefineEdicao(EdicaoEnvioESocial()); }
+    ~TEdicaoDoEnvio() { DefineEdicao(EdicaoPrincipal()); }
+  } edicao;
+  const std::pair<const char*, TTabelaDoESocial> casos[] = {
+      {"S-1200", TTabelaDoESocial::S1200_1}, {"S-1210", TTabelaDoESocial::S1210_1}, {"S-2299", TTabelaDoESocial::S2299_1}};
+  for (const auto& [evento, tabela] : casos) {
+    auto form = Form({evento});
+    form->LinhaEscolhida = {evento, QStringLiteral("2")};
+    EXPECT_EQ(form->GeraEventosDoBanco(), 1) << evento;
+    const QList<TEventoNoContainer> eventos = form->ComponenteeSocial1().Eventos().Todos();
+    ASSERT_EQ(eventos.size(), 1) << evento;
+    const auto origem = form->OrigemDoEvento(eventos.first().Evento);
+    ASSERT_TRUE(origem.has_value()) << evento;
+    EXPECT_TRUE(origem->first == tabela && origem->second == 2) << evento << " " << origem->second;
+
+    form->LinhaEscolhida = {};
+    EXPECT_EQ(form->GeraEventosDoBanco(), 2) << evento;
+
+    form->LinhaEscolhida = {evento, QStringLiteral("3")};
+    try {
+      form->GeraEventosDoBanco();
+      ADD_FAILURE() << evento << ": a linha \"5\" foi tomada";
+    } catch (const EeSocialException& erro) {
+      EXPECT_EQ(erro.Texto(), "Não gerado! Funcionario não configurado para gerar eSocial");
+    }
+    EXPECT_EQ(form->ComponenteeSocial1().Eventos().Count(), 0) << evento;
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+}
+
 // The shell's faces of the form: rubrics into waiting rows (zevdb
 // esocial-gera), waiting rows into files (esocialctl gera-pendentes) and the
 // settings (esocialctl configuracao), as users run them.
@@ -591,6 +631,19 @@ TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquema
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
 }
 
+// The four fields of the one event a generation printed, before its
+// "gerados=1"; empty when it printed anything else.
+QStringList CamposDoUnicoGerado(const TSaidaDoComando& s) {
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  if (linhas.size() != 2 || linhas.last() != QLatin1String("gerados=1")) {
+    ADD_FAILURE() << s.saida.toStdString() << s.erros.toStdString();
+    return {};
+  }
+  const QStringList campos = linhas.first().split('\t');
+  EXPECT_EQ(campos.size(), 4) << s.saida.toStdString();
+  return campos.size() == 4 ? campos : QStringList{};
+}
+
 // A company with one worker without a bond waiting: zevdb shows its event,
 // gera-pendentes makes its file and marks it, once.
 TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
@@ -606,10 +659,7 @@ TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
 
   s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
-  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
-  EXPECT_EQ(linhas.last(), "gerados=1");
-  const QStringList campos = linhas.first().split('\t');
+  const QStringList campos = CamposDoUnicoGerado(s);
   ASSERT_EQ(campos.size(), 4);
   EXPECT_EQ(campos.at(0), "S-2300");
   EXPECT_EQ(campos.at(3), QStringLiteral("S2300=%1").arg(chave));
@@ -620,6 +670,90 @@ TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
                    campos.at(1) + "'"),
             QStringList{"S-2300|Evento :S-2300|3"});
   EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"}).saida, "gerados=0\n");
+}
+
+// The sending program's admission window sends the worker row chosen: that
+// row alone, when its category is an employee's; its address abroad when the
+// worker lives abroad, whatever the nationality.
+TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraALinhaDoTrabalhadorEscolhida) {
+  const int diretor = LinhaDoTrabalhador<TS2200CollectionItem>(CabecaINI("evtAdmissao", "") + kEmpregadoINI);
+  QString ini = CabecaINI("evtAdmissao", "") + kEmpregadoINI;
+  const qsizetype brasil = ini.indexOf("[enderecoBrasil]");
+  ini.replace(brasil, ini.indexOf("[dependente01]") - brasil,
+              "[enderecoExterior]\npaisResid=063\ndscLograd=AVENIDA CORRIENTES\nnrLograd=1234\nnmCid=BUENOS AIRES\n"
+              "codPostal=C1043\n");
+  ini.replace("cpfTrab=12345678909", "cpfTrab=11144477735").replace("matricula=001.00012-3", "matricula=001.00013-1");
+  ASSERT_TRUE(ini.contains("paisNac=105"));
+  const int noExterior = LinhaDoTrabalhador<TS2200CollectionItem>(ini);
+  empresa.ExecutaNoESocial(QStringLiteral("UPDATE S2200 SET ICONTRCODCATEG = '721' WHERE IDS2200 = %1").arg(diretor));
+  empresa.FechaEmpresa();
+  const auto GeraEvento = [&](const QString& evento, int chave) {
+    return RodaComando(QStringLiteral(ESOCIALCTL), {"--edicao", "envio", "gera-evento", empresa.Pasta(), "001",
+                                                    evento, QString::number(chave)});
+  };
+  const auto Status = [&](const char* tabela, int chave) {
+    return Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM %1 WHERE ID%1 = %2").arg(tabela).arg(chave));
+  };
+
+  // A director is no employee: nothing made, nothing written.
+  TSaidaDoComando s = GeraEvento("S-2200", diretor);
+  EXPECT_EQ(s.status, 3) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "gerados=0\n");
+  EXPECT_EQ(s.erros, "MENSAGEM: Nao existem trabalhadores para gerar!\n");
+  EXPECT_EQ(Status("S2200", diretor), QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+
+  s = GeraEvento("S-2200", noExterior);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(3), QStringLiteral("S2200=%1").arg(noExterior));
+  ValidoEAssinado(campos.at(2), "evtAdmissao");
+  const QString xml = QString::fromUtf8(LeArquivoDeTeste(campos.at(2)));
+  EXPECT_TRUE(xml.contains("<exterior><paisResid>063</paisResid>")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("<brasil>")) << xml.toStdString();
+  EXPECT_TRUE(xml.contains("<cpfTrab>11144477735</cpfTrab>"));
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2200 WHERE IDS2200 = %1").arg(noExterior)),
+            QStringList{"3" + campos.at(1)});
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALSTATUS FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + campos.at(1) + "'"),
+            QStringList{"S-2200|3"});
+  EXPECT_EQ(Status("S2200", diretor), QStringList{"2"});
+
+  // Generated already: refused as the window refuses it. A key is needed.
+  s = GeraEvento("S-2200", noExterior);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.erros, "esocialctl: Não gerado! Funcionario não configurado para gerar eSocial\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"1"});
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL),
+                        {"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-2200"}).status, 2);
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL),
+                        {"gera-evento", empresa.Pasta(), "001", "S-2200", QString::number(diretor)}).status, 2);
+}
+
+// The window of a worker without a bond: a director's start, without the
+// internship group a trainee would have.
+TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraOInicioSemVinculoEscolhido) {
+  const int diretor = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  empresa.FechaEmpresa();
+  const QStringList argumentos{"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-2300",
+                               QString::number(diretor)};
+  empresa.ExecutaNoESocial("UPDATE S2300 SET TSVCODCATEG = '101'");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  EXPECT_EQ(s.status, 3) << s.erros.toStdString();
+  EXPECT_EQ(s.erros, "MENSAGEM: Nao existem trabalhadores para gerar!\n");
+
+  empresa.ExecutaNoESocial("UPDATE S2300 SET TSVCODCATEG = '721'");
+  s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  const QString arquivo = campos.at(2);
+  ValidoEAssinado(arquivo, "evtTSVInicio");
+  const QString xml = QString::fromUtf8(LeArquivoDeTeste(arquivo));
+  EXPECT_TRUE(xml.contains("<codCateg>721</codCateg>"));
+  EXPECT_FALSE(xml.contains("infoEstagiario")) << xml.toStdString();
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM S2300 WHERE IDS2300 = %1").arg(diretor)),
+            QStringList{"3"});
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, OProgramaDeEnvioGeraAsLinhasEsperandoDeUmaTabela) {

@@ -5,8 +5,10 @@
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
+#include "esocial/generation/CriarESocial.h"
 #include "foundation/Moeda.h"
 #include "registers/CadEmpresa.h"
+#include "registers/LogDeProcesso.h"
 
 std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QString& tipo, const QString& cpf) {
   auto ctrl = std::make_unique<TClssMovtoFuncionarioCtrl>();
@@ -22,6 +24,13 @@ std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QStr
   ctrl->Competencia().DadosDoMes.MovimentoLido = true;
   ctrl->CodigoTipoAtual = tipo;
   return ctrl;
+}
+
+std::unique_ptr<TClssMovtoFuncionarioCtrl> MesDaBia(const QString& anoMes) {
+  auto bia = Mes(anoMes, QStringLiteral("N"), QStringLiteral("111.444.777-35"));
+  bia->Modelo->Funcionario.Id = 102;
+  bia->Modelo->Funcionario.ESocial.vinculo.matricula = QStringLiteral("M102");
+  return bia;
 }
 
 void Lanca(TClssMovtoFuncionarioCtrl& ctrl, const QString& tipo, int codigo, const char* valor, const char* incidencia,
@@ -48,4 +57,18 @@ void PreparaEmpresaDaFolha() {
       QStringLiteral("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')"));
   if (!DMDaEmpresa().AbreTabelas()) throw std::runtime_error("as tabelas da empresa não abriram");
   DMDaEmpresa().TabelaPesquisaCadLotacaoTribut().Reler();
+}
+
+void DuasRemuneracoesEsperando() {
+  auto ana = Mes(QStringLiteral("202403"));
+  Lanca(*ana, "N", 1, "3000.00", "11", "30");
+  Lanca(*ana, "N", 901, "250.35", "31", "0", "7.5");
+  auto bia = MesDaBia(QStringLiteral("202403"));
+  Lanca(*bia, "N", 2, "2000.00", "11", "30");
+  TClssLogDeProcesso log;
+  for (TClssMovtoFuncionarioCtrl* mes : {ana.get(), bia.get()}) {
+    TCriarESocial form;
+    form.CriaS1200(*mes, log);
+    if (form.LinhasGravadas.size() != 1) throw std::runtime_error("a remuneração não virou linha esperando");
+  }
 }

@@ -659,6 +659,8 @@ void TFormCriarESocial::EnviaDoFormulario(const QString& texto) {
   for (int i = 0; i < grupos.size(); ++i)
     if (grupos.at(i)->text() == pedido.Grupo()) MarcaNoGrupo(grupo, i);
   m_nucleo->LimpaEventos();
+  // The generators take that row alone (the table events: every waiting row).
+  m_nucleo->LinhaEscolhida = pedido;
   for (QCheckBox* caixa : findChildren<QCheckBox*>())
     if (caixa->objectName().startsWith(QLatin1String("cb")) && caixa->objectName().size() == 7)
       caixa->setChecked(EventoDaCaixa(caixa->objectName()).compare(pedido.Evento, Qt::CaseInsensitive) == 0);
@@ -702,6 +704,9 @@ void TFormCriarESocial::Executa(const std::function<void()>& comando) {
   m_nucleo->Operacao = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgOperacao")));
   m_nucleo->Grupo = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgGrupo")));
   m_nucleo->LimpaDocs = findChild<QCheckBox*>(QStringLiteral("chkClear"))->isChecked();
+  // A command that shows nothing new (a cancelled choice) leaves the page the
+  // user is on.
+  m_nucleo->PaginaAtual = findChild<QTabWidget*>(QStringLiteral("pgWebservice"))->currentIndex();
   try {
     comando();
   } catch (const std::exception& erro) {

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +23,7 @@
 
 #include "Capturas.h"
 #include "ESocialTemporario.h"
+#include "MesDaFolha.h"
 #include "PKIDeTeste.h"
 #include "ServicoFalso.h"
 #include "ServicosDeTeste.h"
@@ -28,6 +31,8 @@
 #include "foundation/EdicaoDoPrograma.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
+#include "esocial/framework/ExemplosDeEventos.h"
+#include "esocial/framework/eSocialEvento.h"
 #include "esocial/generation/forms/uExemploEsocial.h"
 #include "esocial/generation/forms/ufrmStatus.h"
 #include "esocial/generation/uDMeSocial.h"
@@ -260,6 +265,35 @@ TEST_F(FExemploEsocial, EnviaProESocialGeraNaAberturaEEnviaUmaVezSo) {
   EXPECT_EQ(form->Nucleo().ComponenteeSocial1().Eventos().Count(), 0);
 }
 
+// "Envia pro eSocial" of a pay window: its chosen header alone is generated
+// and marked; a header that no longer waits is refused with the windows' text.
+TEST_F(FExemploEsocial, EnviaProESocialDeUmaRemuneracaoGeraSoALinhaEscolhida) {
+  Configura(PortaFechada());
+  PreparaEmpresaDaFolha();
+  DuasRemuneracoesEsperando();
+  const QStringList chaves = Coluna("SELECT IDS1200_1 FROM S1200_1 ORDER BY IDS1200_1");
+  ASSERT_EQ(chaves.size(), 2);
+  TFExemploEsocial* form = Abre(kCodigoEnviaDoFormulario, "S-1200|" + chaves.at(1));
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->findChild<QCheckBox*>("cbS1200")->isChecked());
+  TGeradosCollection& gerados = form->Nucleo().ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 1) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  const QByteArray xml = LeArquivoDeTeste(gerados.Item(0).NomeArquivo + ".xml");
+  EXPECT_TRUE(xml.contains("<cpfTrab>11144477735</cpfTrab>")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("12345678909"));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"2", "3"}));
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALIDXML FROM MSGESOCIAL"),
+            QStringList{"S-1200|" + gerados.Item(0).Evento->Id});
+
+  TFExemploEsocial* outra = Abre(kCodigoEnviaDoFormulario, "S-1200|" + chaves.at(1));
+  ASSERT_NE(outra, nullptr);
+  EXPECT_EQ(empresa.Dialogos.Mensagens.value(empresa.Dialogos.Mensagens.size() - 1),
+            "Não gerado! Funcionario não configurado para gerar eSocial");
+  EXPECT_EQ(outra->Nucleo().ComponenteeSocial1().Eventos().Gerados().Count(), 0);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"1"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"2", "3"}));
+}
+
 // The messages window hands on a protocol: consulted without a question; an
 // empty field asks, and a cancelled question sends nothing.
 TEST_F(FExemploEsocial, ConsultarUsaOProtocoloRecebidoEPerguntaQuandoVazio) {
@@ -293,6 +327,79 @@ TEST_F(FExemploEsocial, ConsultarUsaOProtocoloRecebidoEPerguntaQuandoVazio) {
   vazio->findChild<QPushButton*>("btnConsultar")->click();
   EXPECT_EQ(empresa.Dialogos.Entradas, QStringList{"Protocolo"});
   EXPECT_EQ(falso.Requisicoes().size(), 3);
+}
+
+// "Carregar XML": what was loaded is told on "Dados", put in front, and goes
+// with "Enviar"; a cancelled choice and a refused file change nothing, and
+// the refused event is never sent.
+TEST_F(FExemploEsocial, CarregarXMLMostraOsDadosEUmArquivoRecusadoNaoFica) {
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  // Two signed sample files; the second, stripped of its signature and given
+  // an element its schema does not know, is refused when signed again.
+  QStringList arquivos;
+  {
+    TCriarESocial origem;
+    origem.PreparaFormulario();
+    TDadosDoExemplo dados;
+    dados.NrInsc = QStringLiteral("12345678000195");
+    dados.Hoje = QDate(2026, 12, 14);
+    GeraEventosExemplo(origem.ComponenteeSocial1(), {TTipoEvento::teS1070, TTipoEvento::teS1070}, dados);
+    origem.ComponenteeSocial1().GeraEventos();
+    const TGeradosCollection& gerados = origem.ComponenteeSocial1().Eventos().Gerados();
+    ASSERT_EQ(gerados.Count(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+      arquivos << m_pasta.filePath(QStringLiteral("evento%1.xml").arg(i));
+      ASSERT_TRUE(QFile::copy(gerados.Item(i).NomeArquivo + ".xml", arquivos.last()));
+    }
+  }
+  QFile quebrado(arquivos.at(1));
+  ASSERT_TRUE(quebrado.open(QIODevice::ReadOnly));
+  QString texto = QString::fromUtf8(quebrado.readAll());
+  quebrado.close();
+  texto.remove(QRegularExpression(QStringLiteral("<Signature.*</Signature>"),
+                                  QRegularExpression::DotMatchesEverythingOption));
+  texto.replace(QStringLiteral("<ideEvento>"), QStringLiteral("<ideEvento><naoExiste>1</naoExiste>"));
+  ASSERT_TRUE(quebrado.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  quebrado.write(texto.toUtf8());
+  quebrado.close();
+
+  TFExemploEsocial* form = Abre(4);
+  ASSERT_NE(form, nullptr);
+  auto* paginas = form->findChild<QTabWidget*>("pgWebservice");
+  auto* dados = form->findChild<QPlainTextEdit*>("MemoDados");
+  TComponenteeSocial& componente = form->Nucleo().ComponenteeSocial1();
+  empresa.Dialogos.RespondeArquivo(arquivos.at(0));
+  form->findChild<QPushButton*>("btnCarregarXML")->click();
+  EXPECT_EQ(empresa.Dialogos.TitulosDosArquivos.value(0), "Selecione o Evento (Arquivo XML)");
+  ASSERT_EQ(componente.Eventos().Count(), 1);
+  const QString salvo = componente.Eventos().Gerados().Item(0).NomeArquivo + ".xml";
+  EXPECT_TRUE(QFileInfo::exists(salvo)) << salvo.toStdString();
+  const QStringList linhas{"XML de Eventos Carregado com Sucesso!", " ", "Tipo Evento.: S-1070",
+                           "Evento Salvo: " + salvo};
+  EXPECT_EQ(paginas->currentWidget(), dados) << paginas->tabText(paginas->currentIndex()).toStdString();
+  EXPECT_EQ(dados->toPlainText(), linhas.join('\n'));
+  EXPECT_EQ(form->findChild<QPlainTextEdit*>("MemoResp")->toPlainText(), linhas.join('\n'));
+  EXPECT_TRUE(Coluna("SELECT IDMSGESOCIAL FROM MSGESOCIAL").isEmpty()) << "registered only when sent";
+
+  for (const QString& escolha : {QString(), arquivos.at(1)}) {
+    paginas->setCurrentIndex(0);
+    empresa.Dialogos.Mensagens.clear();
+    empresa.Dialogos.RespondeArquivo(escolha);
+    form->findChild<QPushButton*>("btnCarregarXML")->click();
+    EXPECT_EQ(componente.Eventos().Count(), 1) << escolha.toStdString();
+    EXPECT_EQ(dados->toPlainText(), linhas.join('\n'));
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(empresa.Dialogos.Mensagens.size(), escolha.isEmpty() ? 0 : 1) << "a refused file says why";
+  }
+
+  form->findChild<QPushButton*>("btnEnviar")->click();
+  ASSERT_FALSE(falso.Requisicoes().isEmpty());
+  const QByteArray lote = falso.Requisicoes().first().corpo;
+  EXPECT_EQ(lote.count("<evento Id="), 1);
+  EXPECT_FALSE(lote.contains("naoExiste"));
 }
 
 // A certificate chosen is kept in the fields only, unless the user saves it.

@@ -1,0 +1,63 @@
+#include "esocial-sender/GeradoresDosTrabalhadores.h"
+
+#include <vector>
+
+#include "esocial-sender/ListaTrabalhadoresESocial.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/eSocialEvento.h"
+#include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/EventoDoTrabalhador.h"
+#include "esocial/generation/GeradoresDoEnvio.h"
+#include "esocial/generation/uDMeSocial.h"
+#include "foundation/Mensagens.h"
+#include "reports/DadosParaRelatorio.h"
+
+namespace {
+
+// The categories each event takes: an employee's admission, or the start of
+// a director, trainee or other worker without a bond.
+const QString kCategoriasDaAdmissao = QStringLiteral("|101|102|103|104|105|106|111|301|302|303|306|307|309|");
+const QString kCategoriasSemVinculo = QStringLiteral("|201|202|401|410|701|721|722|723|731|734|738|761|771|901|902|");
+
+// A window sends the worker row its user chose: that row, when its category
+// is of the event and it has the worker's identification, becomes the event
+// its reader builds; else nothing is made. The road run without a window
+// takes every waiting row.
+template <TTabelaDoESocial kTabela>
+void GeraDoTrabalhador(TGeracaoDoEnvio& geracao) {
+  if (!geracao.TemLinhaEscolhida()) {
+    geracao.TomaLinhasEsperando(kTabela);
+    return;
+  }
+  if (!ConfereLinhaEscolhida(kTabela, geracao.Chave())) return;
+  TTabela& tabela = DMeSocial().Tabela(kTabela);
+  if (!tabela.Localiza({tabela.NomeDaChave()}, {geracao.Chave()})) return;
+
+  const bool admissao = kTabela == TTabelaDoESocial::S2200;
+  TCriarESocial& form = geracao.Form();
+  TDadosParaRelatorio dados;
+  dados.DataInicial = form.DataInicial;
+  dados.DataFinal = form.DataFinal;
+  dados.Categorias = admissao ? kCategoriasDaAdmissao : kCategoriasSemVinculo;
+  std::vector<TTrabalhadorESocial> trabalhadores;
+  ListaTrabalhadoresESocial(dados, trabalhadores, admissao ? QStringLiteral("S-2200") : QStringLiteral("S-2300"),
+                            form.ComponenteeSocial1());
+  if (trabalhadores.empty()) {
+    Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
+    return;
+  }
+  int sequencial = 0;
+  for (TTrabalhadorESocial& trabalhador : trabalhadores) {
+    TeSocialCollectionItem& item = AnexaItemDoTrabalhador(form.ComponenteeSocial1(), std::move(trabalhador.Item));
+    TeSocialEvento& evento = *EventoDoTrabalhador(item);
+    evento.Sequencial = sequencial++;
+    geracao.Anota(evento, trabalhador.Tabela, trabalhador.Registro->Id);
+  }
+}
+
+}  // namespace
+
+void RegistraGeradoresDosTrabalhadores() {
+  DefineGeradorDoEnvio("S-2200", GeraDoTrabalhador<TTabelaDoESocial::S2200>);
+  DefineGeradorDoEnvio("S-2300", GeraDoTrabalhador<TTabelaDoESocial::S2300>);
+}
