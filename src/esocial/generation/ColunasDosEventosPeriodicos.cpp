@@ -13,11 +13,19 @@ namespace {
 
 using namespace colunas_do_evento;
 
+// The payment guide's indicator belongs only to an employer whose own profile
+// is of class 22: the row keeps what it was given, the event takes it for
+// that class alone (the layout then decides whether it goes out at all).
+bool EmpresaIndicaAGuia() { return EmpresaAtual().Perfil.ESocialClassTrib.trimmed() == QLatin1String("22"); }
+
 // ID, the identification of the event and of the employer.
 template <typename E, typename Ide>
 std::vector<TColunaDoEvento<E>> Cabeca(bool comPeriodo, bool comGuia) {
   constexpr TGrupo<E, Ide> ideEvento{[](const E& e) -> const Ide* { return &e.ideEvento; },
                                      [](E& e, const TLinha&) -> Ide* { return &e.ideEvento; }};
+  constexpr TGrupo<E, Ide> guia{
+      [](const E& e) -> const Ide* { return &e.ideEvento; },
+      [](E& e, const TLinha&) -> Ide* { return EmpresaIndicaAGuia() ? &e.ideEvento : nullptr; }};
   const auto& ideEmpregador = kIdeEmpregador<E>;
   std::vector<TColunaDoEvento<E>> colunas{
       Col<Texto>("ID", kOProprioEvento<E>, &E::Id, kLeSePreenchida),
@@ -34,7 +42,7 @@ std::vector<TColunaDoEvento<E>> Cabeca(bool comPeriodo, bool comGuia) {
       colunas.push_back(Col<Texto>("PERAPUR", ideEvento, &Ide::perApur));
     }
   }
-  if (comGuia) colunas.push_back(Col<Texto>("INDGUIA", ideEvento, &Ide::indGuia));
+  if (comGuia) colunas.push_back(Col<Texto>("INDGUIA", guia, &Ide::indGuia));
   return colunas;
 }
 
@@ -115,12 +123,18 @@ using S = esS1200::TSucessaoVinc;
 
 constexpr TGrupo<E, T> kTrabalhador{[](const E& e) -> const T* { return &e.ideTrabalhador; },
                                     [](E& e, const TLinha&) -> T* { return &e.ideTrabalhador; }};
+// The worker's name makes the complement (a worker without an admission
+// sends his name and birth date with the pay): without it the row's other
+// complement columns are no complement at all.
 constexpr TGrupo<E, C> kComplem{
     [](const E& e) -> const C* { return e.ideTrabalhador.infoComplemCriado(); },
     [](E& e, const TLinha& l) -> C* {
-      return Preenchida(l, "INFOCOMPL_NMTRAB") || Preenchida(l, "INFOCOMPL_DTNASCTO") ? &e.ideTrabalhador.infoComplem()
-                                                                                      : nullptr;
+      return Preenchida(l, "INFOCOMPL_NMTRAB") ? &e.ideTrabalhador.infoComplem() : nullptr;
     }};
+bool NascimentoNaLinha(const TLinha& l) {
+  const QVariant data = l.Valor(QStringLiteral("INFOCOMPL_DTNASCTO"));
+  return !data.isNull() && data.toDate().isValid() && data.toDate().year() > 1900;
+}
 // The birth date and the predecessor only with a birth date after 1900.
 constexpr TGrupo<E, C> kNascimento{
     [](const E& e) -> const C* {
@@ -128,7 +142,7 @@ constexpr TGrupo<E, C> kNascimento{
       return c != nullptr && c->dtNascto.isValid() && c->dtNascto.year() > 1900 ? c : nullptr;
     },
     [](E& e, const TLinha& l) -> C* {
-      return Preenchida(l, "INFOCOMPL_DTNASCTO") ? &e.ideTrabalhador.infoComplem() : nullptr;
+      return Preenchida(l, "INFOCOMPL_NMTRAB") && NascimentoNaLinha(l) ? &e.ideTrabalhador.infoComplem() : nullptr;
     }};
 constexpr TGrupo<E, S> kSucessao{
     [](const E& e) -> const S* {
@@ -136,8 +150,9 @@ constexpr TGrupo<E, S> kSucessao{
       return c != nullptr ? c->sucessaoVincCriado() : nullptr;
     },
     [](E& e, const TLinha& l) -> S* {
-      return Preenchida(l, "INFOCOMPLSUCVINC_CNPJEMPREGANT") ? &e.ideTrabalhador.infoComplem().sucessaoVinc()
-                                                             : nullptr;
+      return Preenchida(l, "INFOCOMPL_NMTRAB") && Preenchida(l, "INFOCOMPLSUCVINC_CNPJEMPREGANT")
+                 ? &e.ideTrabalhador.infoComplem().sucessaoVinc()
+                 : nullptr;
     }};
 
 const std::vector<TColunaDoEvento<E>>& Colunas() {

@@ -94,10 +94,14 @@ void TClssESocialDAOS1210_1::PoeNoEvento(TEvtPgtos& evento) const {
     pagamento.ideDmDev = registro.ideDmDev;
     pagamento.vrLiq = registro.vrLiq;
   }
-  // One plan per operator and ANS registration; each row is one dependant of it.
+  // One plan per operator and ANS registration; each row is one dependant of
+  // it. A row after the first without its operator or its registration names
+  // no plan and is left out; the first always goes: without an operator the
+  // schema refuses it and the user sees why, rather than losing it unseen.
   const TClssESocialDAOS1210_3planSaudeCollection& planos = infoIRComplem.planSaude;
   for (qsizetype i = 0; i < planos.Count(); ++i) {
     const TClssESocialDAOS1210_3planSaudeItem& registro = planos.Item(i);
+    if (i > 0 && (registro.cnpjOper.trimmed().isEmpty() || registro.regANS.trimmed().isEmpty())) continue;
     esS1210::TplanSaudeCollection& lista = evento.ideBenef.infoIRComplem().planSaude();
     esS1210::TplanSaudeCollectionItem* plano = nullptr;
     for (qsizetype p = 0; p < lista.Count() && plano == nullptr; ++p)
