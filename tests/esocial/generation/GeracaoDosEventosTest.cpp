@@ -758,10 +758,24 @@ TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraOInicioSemVinculoEscolhido) {
 
 TEST_F(GeracaoPelaLinhaDeComando, OProgramaDeEnvioGeraAsLinhasEsperandoDeUmaTabela) {
   ASSERT_EQ(Gera().status, 0);
+  // The user corrected one description in the sending program's window.
+  empresa.ExecutaNoESocial("UPDATE S1010 SET DSCRUBR = 'Salario corrigido na janela' WHERE IDS1010 = 2");
   const QStringList argumentos{"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-1010"};
   TSaidaDoComando s = Esocialctl(argumentos);
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
   EXPECT_TRUE(s.saida.endsWith("gerados=3\n")) << s.saida.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 4);
+  int editadas = 0;
+  for (const QString& linha : linhas.mid(0, 3)) {
+    const QStringList campos = linha.split('\t');
+    ASSERT_EQ(campos.size(), 4) << linha.toStdString();
+    ValidoEAssinado(campos.at(2), "evtTabRubrica");
+    const bool editada = campos.at(3) == QLatin1String("S1010=2");
+    editadas += editada;
+    EXPECT_EQ(LeArquivoDeTeste(campos.at(2)).contains("Salario corrigido na janela"), editada) << linha.toStdString();
+  }
+  EXPECT_EQ(editadas, 1);
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"3", "3", "3"}));
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL WHERE ESOCIALSTATUS = '3'"), QStringList{"3"});
   // Nothing waiting any more: status 3. Only the sending program has the verb.
