@@ -198,11 +198,10 @@ const QStringList kTiposDoCaminho = kTipos + QStringList{QStringLiteral("S-2200"
                                                          QStringLiteral("S-2299"), QStringLiteral("S-1200"),
                                                          QStringLiteral("S-1210")};
 
-// The events whose window sends one header row.
-const QStringList kCabecalhos{QStringLiteral("S-1200"), QStringLiteral("S-1210"), QStringLiteral("S-2299")};
-// The admission and bond-less start windows send the worker row chosen, as
-// the header windows do: that row alone, when its category is of the event.
-const QStringList kTrabalhadores{QStringLiteral("S-2200"), QStringLiteral("S-2300")};
+// The events whose window sends the one row its user chose: the pay, payment
+// and termination headers, and the worker rows (when of the event's category).
+const QStringList kDaLinhaEscolhida{QStringLiteral("S-1200"), QStringLiteral("S-1210"), QStringLiteral("S-2299"),
+                                    QStringLiteral("S-2200"), QStringLiteral("S-2300")};
 
 // The road over the ticked types; a line per event saved, then "gerados=n".
 // How many events were saved.
@@ -250,13 +249,8 @@ int GeraPendentes(const QStringList& args) {
   });
 }
 
-// gera-evento: the sending program's "Envia pro eSocial" of an event form. A
-// table event takes every waiting row of its table; the worker, pay, payment
-// and termination rows come with their readers. `depois` runs on the form
-// when something was generated.
-// The pay, payment and termination windows send the header row chosen (its
-// key): that row alone, refused unless it waits ("1" or "2").
-int GeraDoCabecalho(const QStringList& args, const std::function<int(TCriarESocial&)>& depois) {
+// The row of that key alone, refused unless it waits ("1" or "2").
+int GeraDaLinhaEscolhida(const QStringList& args, const std::function<int(TCriarESocial&)>& depois) {
   if (args.size() != 4) throw EUso();
   bool ok = false;
   const qint32 chave = args.at(3).trimmed().toInt(&ok);
@@ -269,11 +263,14 @@ int GeraDoCabecalho(const QStringList& args, const std::function<int(TCriarESoci
   });
 }
 
+// gera-evento: the sending program's "Envia pro eSocial" of an event form. A
+// table event takes every waiting row of its table; the worker, pay, payment
+// and termination rows come with their readers. `depois` runs on the form
+// when something was generated.
 int GeraEDepois(const QStringList& args, const std::function<int(TCriarESocial&)>& depois) {
   if (!SoConfereOsBancos() || args.size() < 3 || args.size() > 4) throw EUso();
   const QString tipo = args.at(2).toUpper();
-  if (kCabecalhos.contains(tipo)) return GeraDoCabecalho(args, depois);
-  if (kTrabalhadores.contains(tipo)) return GeraDoCabecalho(args, depois);
+  if (kDaLinhaEscolhida.contains(tipo)) return GeraDaLinhaEscolhida(args, depois);
   const bool deTabela = kTipos.contains(tipo);
   if (deTabela && args.size() == 4) throw EUso();
   if (!deTabela)
