@@ -32,6 +32,5 @@ void LeSecoesDoTrabalhador(TLeitorDeGrupos& l, TTrabalhador& t, const char* cami
       [](const TFonteDeCampos& f) { return f.Preenchido("fonePrinc") || f.Preenchido("emailPrinc"); }, kContato,
       t.contato);
 
-  const QString pais = t.endereco.exterior.paisResid.trimmed();
-  t.Estrangeiro = !pais.isEmpty() && pais != QLatin1String("105");
+  t.Estrangeiro = t.endereco.NoExterior();
 }

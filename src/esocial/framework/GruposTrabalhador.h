@@ -102,6 +102,13 @@ class TEndereco {
  public:
   TBrasil brasil;
   TExterior exterior;
+
+  // The foreign address is the one sent: a country of residence other than
+  // Brazil ("105"). The residence decides, not the nationality.
+  bool NoExterior() const {
+    const QString pais = exterior.paisResid.trimmed();
+    return !pais.isEmpty() && pais != QLatin1String("105");
+  }
 };
 
 class TTrabEstrangeiro {

@@ -212,8 +212,7 @@ void TeSocialEvento::GeraCNH(const TCNH& cnh) {
 void TeSocialEvento::GeraEndereco(const TEndereco& endereco, bool estrangeiro) {
   Gerador.EscreveGrupo(QStringLiteral("endereco"));
   // Brazil ("105") is written as a Brazilian address whatever the flag says.
-  const QString pais = endereco.exterior.paisResid.trimmed();
-  if (estrangeiro && !pais.isEmpty() && pais != QLatin1String("105"))
+  if (estrangeiro && endereco.NoExterior())
     GeraExterior(endereco.exterior);
   else
     GeraBrasil(endereco.brasil);

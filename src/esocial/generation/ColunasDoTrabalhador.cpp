@@ -630,7 +630,7 @@ bool TemTexto(const QString& texto) { return !texto.trimmed().isEmpty(); }
 // class "99" (its column left empty), the dependants of DEPENDENTES and which
 // address is sent.
 void LeRestoDoTrabalhador(const TLinha& linha, TTrabalhador& trabalhador) {
-  trabalhador.Estrangeiro = MoraNoExterior(trabalhador);
+  trabalhador.Estrangeiro = trabalhador.endereco.NoExterior();
   if (Preenchida(linha, "TRABESTRANGEIR_DTCHEGADA") && !Preenchida(linha, "TRABESTRANGEIR_CLASSTRABESTRANG"))
     trabalhador.trabEstrangeiro.classTrabEstrang = tpClassTrabEstrang::v99;
   trabalhador.dependente.Limpa();
@@ -650,11 +650,6 @@ void LeRestoDoTrabalhador(const TLinha& linha, TTrabalhador& trabalhador) {
 }
 
 }  // namespace
-
-bool MoraNoExterior(const TTrabalhador& trabalhador) {
-  const QString pais = trabalhador.endereco.exterior.paisResid.trimmed();
-  return !pais.isEmpty() && pais != QLatin1String("105");
-}
 
 void LeColunasDaAdmissao(const TLinha& linha, TEvtAdmissao& evento) {
   TInfoContrato& contrato = evento.vinculo.infoContrato;

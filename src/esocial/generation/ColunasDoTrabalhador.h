@@ -26,11 +26,6 @@ struct TDependenteDaLinha {
 };
 using TDependentesDaLinha = std::vector<TDependenteDaLinha>;
 
-// Whether the worker's address goes as the foreign one: the country of
-// residence is filled and is not Brazil ("105"). The residence decides, not
-// the nationality: a Brazilian living abroad has no Brazilian address.
-bool MoraNoExterior(const TTrabalhador& trabalhador);
-
 // The worker's dependants in list order: codes, digits of the CPF, S/N.
 TDependentesDaLinha DependentesDoTrabalhador(const TTrabalhador& trabalhador);
 // The text DEPENDENTES keeps: the XML data packet of the seven fields; an

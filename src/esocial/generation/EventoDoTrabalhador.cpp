@@ -9,7 +9,6 @@
 #include "esocial/events/NaoPeriodicos.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/eSocialException.h"
-#include "esocial/generation/ColunasDoTrabalhador.h"
 #include "esocial/generation/uClasseseSocial.h"
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Textos.h"
@@ -62,7 +61,7 @@ void Trabalhador(TTrabalhador& t, const TTrabalhador& o, bool admissao) {
   t.nmSoc = o.nmSoc;
   if (admissao) t.indPriEmpr = o.indPriEmpr;
   t.paisNac = o.nascimento.paisNac;
-  t.Estrangeiro = MoraNoExterior(o);
+  t.Estrangeiro = o.endereco.NoExterior();
   t.nascimento = o.nascimento;
   t.documentos = o.documentos;
   t.endereco = o.endereco;
