@@ -25,8 +25,9 @@ int MesesDaMedia(const QString& texto) {
 
 TMediaCalculada CalculaMediaSalarial(const TConsultasDaFolha& consultas, const TPedidoDaMedia& p) {
   TMediaCalculada media;
-  media.Memoria = consultas.ListaMedias(p.IdFuncionario, p.TipoMovto, p.SalarioBase, p.Dias, p.Horas, p.Meses, p.Fim,
-                                        p.Inicio);
+  media.Tabela = consultas.TabelaDeMedias(p.IdFuncionario, p.TipoMovto, p.SalarioBase, p.Dias, p.Horas, p.Meses,
+                                           p.Fim, p.Inicio);
+  media.Memoria = TConsultasDaFolha::MemoriaDasMedias(media.Tabela);
   // The total stands in the 16 columns after "Total Da Media:".
   const QString ultima = media.Memoria.isEmpty() ? QString() : media.Memoria.last();
   const Moeda total = Moeda::DeTexto(ultima.mid(15, 16).trimmed()).value_or(Moeda());

@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "foundation/Moeda.h"
+#include "payroll/ConsultasDaFolha.h"
 
 class TClssCadFuncionarios;
-class TConsultasDaFolha;
 
 // The average salary the average calculator works out for a vacation or a
 // 13th salary: the averages of the events over the months before the
@@ -36,6 +38,7 @@ struct TPedidoDaMedia {
   Moeda Adicionais;
 };
 struct TMediaCalculada {
+  std::vector<TLinhaDeMedia> Tabela;  // one row per event taking part
   QStringList Memoria;  // the averages' lines, then "Valores Adicionais: "
   Moeda Media;          // additions + salary base + the averages' total
 };

@@ -34,6 +34,26 @@ const QString TConsultasDaFolha::kMesesDaMediaInvalidos =
 QStringList TConsultasDaFolha::ListaMedias(qint32 idFuncionario, const QString& tipoMovto, const Moeda& salario,
                                            int diasNoMes, int horasNoMes, int numeroDeMeses, const QDate& dataFinal,
                                            const QDate& dataInicial) const {
+  return MemoriaDasMedias(TabelaDeMedias(idFuncionario, tipoMovto, salario, diasNoMes, horasNoMes, numeroDeMeses,
+                                         dataFinal, dataInicial));
+}
+
+QStringList TConsultasDaFolha::MemoriaDasMedias(const std::vector<TLinhaDeMedia>& tabela) {
+  QStringList linhas;
+  Moeda total;
+  for (const TLinhaDeMedia& linha : tabela) {
+    total += linha.Media;
+    linhas << QStringLiteral("Media ") + linha.Descricao + QLatin1Char(' ') +
+                  FormataNumero(QVariant::fromValue(linha.Media), 15, 2);
+  }
+  linhas << QStringLiteral("Total Da Media:") + FormataNumero(QVariant::fromValue(total), 16, 2);
+  return linhas;
+}
+
+std::vector<TLinhaDeMedia> TConsultasDaFolha::TabelaDeMedias(qint32 idFuncionario, const QString& tipoMovto,
+                                                             const Moeda& salario, int diasNoMes, int horasNoMes,
+                                                             int numeroDeMeses, const QDate& dataFinal,
+                                                             const QDate& dataInicial) const {
   if (numeroDeMeses <= 0) throw EConsultaDaFolhaRecusada(kMesesDaMediaInvalidos);
   const QString coluna = QStringLiteral("Eventos.") + ColunaDaMedia(tipoMovto);
   const QString sql =
@@ -60,10 +80,18 @@ QStringList TConsultasDaFolha::ListaMedias(qint32 idFuncionario, const QString& 
 
   const TNumeroDecimal meses = TNumeroDecimal::DeInteiro(numeroDeMeses);
   const QString colunaDoModo = ColunaDaMedia(tipoMovto);
-  QStringList linhas;
-  Moeda total;
+  std::vector<TLinhaDeMedia> tabela;
   while (consulta.next()) {
     const QString modo = consulta.value(colunaDoModo).toString().trimmed();
+    TLinhaDeMedia linha;
+    linha.Evento = consulta.value(QStringLiteral("EVENTO")).toString().trimmed();
+    linha.Descricao = consulta.value(QStringLiteral("DESCRICAO")).toString();
+    linha.Modo = modo;
+    linha.QuantidadeTotal = Exato(consulta.value(QStringLiteral("QUANTIDADETOTAL")));
+    linha.ValorTotal = EmMoeda(consulta.value(QStringLiteral("VALORTOTAL")));
+    linha.MValor = EmMoeda(consulta.value(QStringLiteral("MMVALOR")));
+    linha.UltimoValor = EmMoeda(consulta.value(QStringLiteral("MULTIMOVALOR")));
+    linha.Quantidade = Exato(consulta.value(QStringLiteral("MQUANTIDADE")));
     Moeda media;
     if (modo == kModoValor) {
       media = Moeda::DeDecimalMetadeParaPar(Exato(consulta.value(QStringLiteral("MMVALOR"))).DivididoMetadeParaPar(meses, 4));
@@ -85,10 +113,8 @@ QStringList TConsultasDaFolha::ListaMedias(qint32 idFuncionario, const QString& 
     } else if (modo == kModoUltimoValor) {
       media = EmMoeda(consulta.value(QStringLiteral("MULTIMOVALOR")));
     }
-    total += media;
-    linhas << QStringLiteral("Media ") + consulta.value(QStringLiteral("DESCRICAO")).toString() + QLatin1Char(' ') +
-                  FormataNumero(QVariant::fromValue(media), 15, 2);
+    linha.Media = media;
+    tabela.push_back(std::move(linha));
   }
-  linhas << QStringLiteral("Total Da Media:") + FormataNumero(QVariant::fromValue(total), 16, 2);
-  return linhas;
+  return tabela;
 }

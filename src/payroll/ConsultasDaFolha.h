@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/Moeda.h"
+#include "foundation/NumeroDecimal.h"
 
 class TConexao;
 
@@ -18,6 +20,20 @@ class EConsultaDaFolhaRecusada : public std::runtime_error {
 
  private:
   QString m_texto;
+};
+
+// One event's row of the averages: what its mode sums over the period and
+// the average that gives. The mode is the event's MEDIAFERIA or MEDIA13SAL.
+struct TLinhaDeMedia {
+  QString Evento;
+  QString Descricao;
+  QString Modo;  // "1" by amount, "2" by quantity, "3" highest amount
+  TNumeroDecimal QuantidadeTotal;
+  Moeda ValorTotal;
+  Moeda MValor;       // the amounts summed, mode "1"
+  Moeda UltimoValor;  // the highest amount, mode "3"
+  TNumeroDecimal Quantidade;  // the quantities summed, mode "2"
+  Moeda Media;
 };
 
 // Questions the payroll asks of the stored entries of a company, on its
@@ -39,6 +55,12 @@ class TConsultasDaFolha {
   // refused before anything is read; errors of the query reach the caller.
   QStringList ListaMedias(qint32 idFuncionario, const QString& tipoMovto, const Moeda& salario, int diasNoMes,
                           int horasNoMes, int numeroDeMeses, const QDate& dataFinal, const QDate& dataInicial) const;
+  // The same averages as rows, one per event, in the order of the lines.
+  std::vector<TLinhaDeMedia> TabelaDeMedias(qint32 idFuncionario, const QString& tipoMovto, const Moeda& salario,
+                                            int diasNoMes, int horasNoMes, int numeroDeMeses, const QDate& dataFinal,
+                                            const QDate& dataInicial) const;
+  // The lines ListaMedias gives for those rows.
+  static QStringList MemoriaDasMedias(const std::vector<TLinhaDeMedia>& tabela);
 
  private:
   TConexao& m_conexao;

@@ -222,6 +222,7 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
     std::vector<std::shared_ptr<TAgregado>> agregados;  // cleared when the group starts
     QVariant valorAtual;
     bool aberto = false;
+    bool expandido = true;  // this instance's drill-down state
   };
   struct TBandaCompilada {
     const TBandaDoModelo* modelo = nullptr;
@@ -557,7 +558,11 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
         throw EErroNoModelo{banda.modelo->LinhaNoArquivo, e.Mensagem()};
       }
     }
-    for (TObjetoPreparado& o : objetos) m_pagina.Objetos.push_back(std::move(o));
+    for (TObjetoPreparado& o : objetos) {
+      o.ChaveDaDobra = m_chaveDaDobra;
+      o.DobraAberta = m_dobraAberta;
+      m_pagina.Objetos.push_back(std::move(o));
+    }
     m_y += altura;
     if (podeQuebrar) ++m_bandasNaPagina;
   }
@@ -584,6 +589,16 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
     return true;
   }
 
+  // An instance of a drill-down group: where its band stands, which group,
+  // and the values of that group and of every group around it.
+  static QString ChaveDaDobra(const QString& contexto, const TBandaCompilada& banda, int grupo) {
+    QString chave = contexto + QLatin1Char('/') + QString::number(banda.modelo->LinhaNoArquivo) + QLatin1Char(':') +
+                    QString::number(grupo);
+    for (int i = 0; i <= grupo; ++i)
+      chave += QChar(0x1f) + banda.grupos[size_t(i)].valorAtual.toString();
+    return chave;
+  }
+
   QVariant ValorDoGrupo(const TGrupoCompilado& g, int linha) {
     try {
       return g.condicao ? ValorDoNo(*g.condicao) : QVariant();
@@ -596,6 +611,7 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
     TCursorDeDados* dados = banda.conjunto;
     if (!dados) return;
     const int linhaDoMestre = m_linhaDaBanda;
+    const QString contexto = m_contextoDaDobra;
     int linha = 0;
     const int n = static_cast<int>(banda.grupos.size());
     for (TGrupoCompilado& g : banda.grupos) g.aberto = false;
@@ -620,18 +636,30 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
         g.valorAtual = ValorDoGrupo(g, banda.modelo->LinhaNoArquivo);
         g.aberto = true;
         for (const auto& a : g.agregados) a->Zera();
-        if (g.cabecalho) ImprimeBanda(*g.cabecalho, g.cabecalho->profundidade);
+        const QString chave = g.modelo->Expansivel ? ChaveDaDobra(contexto, banda, i) : QString();
+        g.expandido = g.modelo->Expansivel ? m_relatorio.m_dobras.value(chave, g.modelo->Expandido) : true;
+        if (g.cabecalho) {
+          m_chaveDaDobra = chave;
+          m_dobraAberta = g.expandido;
+          ImprimeBanda(*g.cabecalho, g.cabecalho->profundidade);
+          m_chaveDaDobra.clear();
+          m_dobraAberta = true;
+        }
       }
       ++linha;
       m_linhaDaBanda = linha;
       for (const auto& a : banda.alimentados) a->Acumula();
       bool mostra = true;
       for (const TGrupoCompilado& g : banda.grupos)
-        if (g.modelo->Expansivel && !g.modelo->Expandido) mostra = false;
+        if (!g.expandido) mostra = false;
       if (mostra) {
         ImprimeBanda(banda, banda.profundidade);
         for (auto& detalhe : banda.detalhes) {
+          // A detail's groups are told apart by the master row they stand under.
+          m_contextoDaDobra = contexto + QLatin1Char('/') + QString::number(banda.modelo->LinhaNoArquivo) +
+                              QLatin1Char('#') + QString::number(linha);
           ImprimeDados(*detalhe, 0);
+          m_contextoDaDobra = contexto;
           m_linhaDaBanda = linha;
         }
       }
@@ -693,6 +721,9 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
   int m_paginasDoPrimeiroPasso = 0;
   int m_linhaDaBanda = 0;
   std::vector<int> m_caminhoDoMarcador;
+  QString m_contextoDaDobra;
+  QString m_chaveDaDobra;  // of the drill-down header being laid, else empty
+  bool m_dobraAberta = true;
 };
 
 // ---------------------------------------------------------------- TRelatorio
@@ -704,6 +735,7 @@ TRelatorio::~TRelatorio() = default;
 
 void TRelatorio::LoadFromFile(const QString& caminho) {
   m_modelo->Limpa();
+  m_dobras.clear();
   m_arquivo = caminho;
   m_nome = QFileInfo(caminho).fileName();
   if (m_nome.endsWith(QLatin1String(".REL"), Qt::CaseInsensitive)) m_nome.chop(4);
@@ -719,6 +751,7 @@ void TRelatorio::LoadFromFile(const QString& caminho) {
 
 void TRelatorio::CarregaTexto(const QByteArray& texto, const QString& nome) {
   m_nome = nome;
+  m_dobras.clear();
   m_modelo->LeTexto(texto);
 }
 
@@ -829,7 +862,12 @@ bool TRelatorio::TemGruposExpansiveis() const {
   return false;
 }
 
+void TRelatorio::DefineDobra(const QString& chave, bool aberta) {
+  if (!chave.isEmpty()) m_dobras.insert(chave, aberta);
+}
+
 void TRelatorio::ExpandeGrupos(bool expandidos) {
+  m_dobras.clear();
   std::function<void(TBandaDoModelo&)> muda = [&](TBandaDoModelo& b) {
     for (TGrupoDoModelo& g : b.Grupos)
       if (g.Expansivel) g.Expandido = expandidos;

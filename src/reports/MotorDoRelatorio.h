@@ -116,7 +116,12 @@ class TRelatorio {
 
   // Drill-down groups: their rows show only while expanded.
   bool TemGruposExpansiveis() const;
+  // Every drill-down group open or closed; the states remembered from
+  // earlier clicks are forgotten.
   void ExpandeGrupos(bool expandidos);
+  // One instance of a drill-down group (the key its header's objects carry)
+  // open or closed from the next preparation on, the others as they were.
+  void DefineDobra(const QString& chave, bool aberta);
 
   // An expression of the templates' language, outside any band: the value as
   // a text object without format prints it. Throws EExpression.
@@ -131,6 +136,7 @@ class TRelatorio {
   QString m_arquivo;
   std::unique_ptr<TModeloDeRelatorio> m_modelo;
   QHash<QString, QVariant> m_variaveis;  // by upper-case name
+  QHash<QString, bool> m_dobras;          // drill-down states clicked, by instance key
   QHash<QString, QString> m_nomesDasVariaveis;
   TPaginasPreparadas m_paginas;
   IAcompanhamentoDoRelatorio* m_acompanhamento = nullptr;

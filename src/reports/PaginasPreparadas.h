@@ -35,6 +35,10 @@ struct TObjetoPreparado {
   double Espessura = 0.2;
   std::vector<TTrechoPreparado> Trechos;  // a text's lines
   QByteArray Imagem;                      // encoded picture
+  // Objects of a drill-down group's header: which instance of the group they
+  // head and whether it was open, so a click on them folds or unfolds it.
+  QString ChaveDaDobra;
+  bool DobraAberta = true;
 };
 
 struct TPaginaPreparada {

@@ -30,6 +30,7 @@
 #include "foundation/Tela.h"
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/AlteraData.h"
+#include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/FormBase.h"
 
@@ -438,6 +439,41 @@ TEST(MenuPrincipal, FecharLimpaOUsuarioEFechaAsTelasMenosATelaPrincipal) {
   ASSERT_FALSE(telaPrincipal.isNull());
   EXPECT_FALSE(solta.isVisible());
   telaPrincipal->close();
+  ProcessaEventos();
+}
+
+// A printout screen lends its header bar's colour to the menu panel while it
+// is the active screen; any other screen, or none, gives the default back.
+TEST(MenuPrincipal, PainelDeMenusNaCorDaTelaDeRelatorioAtiva) {
+  TJanelaDeTeste teste;
+  teste.janela.show();
+  QWidget* painel = teste.janela.findChild<QWidget*>("mPanelMenus");
+  ASSERT_NE(painel, nullptr);
+  const auto cor = [painel] { return painel->palette().color(QPalette::Window); };
+  QPointer<TFormBasico> relatorio = new TFormBasico;
+  relatorio->setProperty(kPintaOPainelDeMenus, true);
+  auto* barra = new TmBarraVerdeSup(relatorio);
+  barra->SetTipoOpcao("3");
+  relatorio->Mostra();
+  QPointer<TFormBasico> cadastro = new TFormBasico;
+  cadastro->Mostra();
+  ProcessaEventos();
+  QMdiArea* area = teste.janela.Area();
+  const QColor padrao = cor();
+
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(relatorio->parentWidget()));
+  ProcessaEventos();
+  EXPECT_EQ(cor(), barra->CorDaFaixa());
+  EXPECT_NE(cor(), padrao);
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cadastro->parentWidget()));
+  ProcessaEventos();
+  EXPECT_EQ(cor(), padrao);
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(relatorio->parentWidget()));
+  ProcessaEventos();
+  relatorio->close();
+  ProcessaEventos();
+  EXPECT_EQ(cor(), padrao) << "closing the printout screen gives the default back";
+  if (cadastro) cadastro->close();
   ProcessaEventos();
 }
 

@@ -24,6 +24,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Tela.h"
 #include "foundation/ValoresLembrados.h"
+#include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/FormBase.h"
 #include "foundation/forms/MenuBar.h"
 
@@ -112,6 +113,7 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent) {
   coluna->addWidget(m_area, 1);
   setCentralWidget(centro);
   DefineAreaDosFormularios(m_area);
+  connect(m_area, &QMdiArea::subWindowActivated, this, &TMenuPrincipal::AoAtivarSubJanela);
 
   m_menuRapido = new QMenu(this);
   m_menuRapido->setObjectName(QStringLiteral("oxPopupMenu1"));
@@ -235,6 +237,15 @@ void TMenuPrincipal::AplicaPintorDeMenus(int pontos) {
                                .arg(fonte, kCorDaBarraDeMenus.name()) +
                            itens);
   m_menuRapido->setStyleSheet(itens);
+}
+
+void TMenuPrincipal::AoAtivarSubJanela(QMdiSubWindow* janela) {
+  // Before the first show the panel keeps the window's colour.
+  if (m_primeiraExibicao && !janela) return;
+  QWidget* form = janela ? janela->widget() : nullptr;
+  const TmBarraVerdeSup* barra =
+      form && form->property(kPintaOPainelDeMenus).toBool() ? form->findChild<TmBarraVerdeSup*>() : nullptr;
+  DefineCorDoPainel(barra ? barra->CorDaFaixa() : kCorDoPainel);
 }
 
 void TMenuPrincipal::DefineCorDoPainel(const QColor& cor) {

@@ -8,6 +8,7 @@
 class QDateEdit;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolButton;
 struct TItemDeMenu;
@@ -57,6 +58,7 @@ class TMenuPrincipal : public QMainWindow, public IJanelaPrincipal {
   void PreencheMenu(QMenu* menu, const QList<TItemDeMenu>& itens);
   void AplicaPintorDeMenus(int pontos);
   void DefineCorDoPainel(const QColor& cor);
+  void AoAtivarSubJanela(QMdiSubWindow* janela);
   void GuardaEstado() const;
 
   QMdiArea* m_area;

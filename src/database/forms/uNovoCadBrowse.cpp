@@ -482,6 +482,12 @@ int TmMaisNovoMeuBrowse::AlturaDasLinhas() const { return mMeuBrowse1DBTableView
 
 bool TmMaisNovoMeuBrowse::CaixaDeAgrupamentoVisivel() const { return !m_caixaDeAgrupamento->isHidden(); }
 
+void TmMaisNovoMeuBrowse::AplicaTamanhoDaFonte(int pontos) {
+  m_tamanhoDaFonte = pontos;
+  const TFolhaDeEstilosDaGrade folha = m_folha;
+  AplicaFolha(folha);
+}
+
 void TmMaisNovoMeuBrowse::AplicaFolha(const TFolhaDeEstilosDaGrade& folha) {
   m_folha = folha;
   // The user's font size reaches the rows, and the rows' height follows it.

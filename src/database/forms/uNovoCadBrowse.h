@@ -139,6 +139,9 @@ class TmMaisNovoMeuBrowse : public QFrame {
   QPushButton* mBotaoExportarHTML;
   QMenu* PopupMenu1;
 
+  // The user's font size changed while the grid is open: rows and heights follow.
+  void AplicaTamanhoDaFonte(int pontos);
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;

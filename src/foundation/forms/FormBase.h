@@ -26,6 +26,11 @@ class TFormBasico : public QWidget {
   bool event(QEvent* evento) override;
 };
 
+// A screen with this property true (the printout and export screens) lends
+// the colour of its header bar to the main window's menu panel while it is
+// the active one.
+inline constexpr char kPintaOPainelDeMenus[] = "PintaOPainelDeMenus";
+
 // The main window's area for the screens; nullptr when there is none.
 void DefineAreaDosFormularios(QMdiArea* area);
 QMdiArea* AreaDosFormularios();

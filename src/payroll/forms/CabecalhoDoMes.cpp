@@ -22,7 +22,9 @@
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Datas.h"
+#include "foundation/ConfiguracaoDoUsuario.h"
 #include "foundation/Dialogos.h"
+#include "foundation/Fontes.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
@@ -539,6 +541,13 @@ void TMovtoLctoView::CalculaMedia(QStringList* memoria) {
 
 void TMovtoLctoView::AoEntrarNoCampo(QWidget* campo, Qt::FocusReason) {
   if (campo == mComboTipoMovto || campo == mCodFuncionario) EscondeBotoesLancamento();
+  if (campo == mCodFuncionario) {
+    // The font buttons of the main window may have changed the size since the
+    // screen opened: each worker is typed in the user's size of now.
+    const int tamanho = ConfiguracaoDoUsuario().TamanhoDaFonte;
+    setFont(FonteEmPontos(QStringLiteral("Segoe UI"), tamanho));
+    cxGrid1->AplicaTamanhoDaFonte(tamanho);
+  }
   if (campo == mSalarioMedio && mSalarioMedio->text().trimmed().isEmpty()) mSalarioMedio->setText(mSalarioBase->text());
   if (campo == mAquisitivoInicio) AoEntrarNoAquisitivo();
   if (campo == cxGrid1->mMeuBrowse1DBTableView1) MostraBotoesLancamento();

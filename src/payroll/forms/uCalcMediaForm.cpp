@@ -18,6 +18,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
+#include "database/VisaoDoCadastro.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
 #include "foundation/forms/EditorDeData.h"
@@ -156,6 +157,7 @@ bool TFormCalcMedia::CalculaMedia() {
     TConsultasDaFolha consultas(DMDaEmpresa().ConnectionDaEmpresa());
     const TMediaCalculada media = CalculaMediaSalarial(consultas, pedido);
     m_memoria = media.Memoria;
+    m_tabela = media.Tabela;
     Label1->setText(m_memoria.join(QLatin1Char('\n')));
     mSalarioMedio->setText(Valor15(media.Media));
   } catch (const std::exception& erro) {
@@ -165,18 +167,49 @@ bool TFormCalcMedia::CalculaMedia() {
   return true;
 }
 
+namespace {
+
+QString ModoEmPalavras(const QString& modo) {
+  if (modo == QLatin1String("0")) return QStringLiteral("0: Não Faz Média");
+  if (modo == QLatin1String("1")) return QStringLiteral("1: Média Por Valor");
+  if (modo == QLatin1String("2")) return QStringLiteral("2: Média Por Quantidade");
+  if (modo == QLatin1String("3")) return QStringLiteral("3: Usa Ultimo Valor");
+  return modo;
+}
+
+QStandardItem* Celula(const QString& texto, bool aDireita) {
+  auto* item = new QStandardItem(texto);
+  if (aDireita) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QStandardItem* CelulaDeMoeda(const Moeda& valor) {
+  return Celula(TextoEmMoeda(valor.Texto(4, QLatin1Char('.'))), true);
+}
+
+QStandardItem* CelulaDeQuantidade(const TNumeroDecimal& valor) {
+  return Celula(valor.TextoFixo(2, QLatin1Char(',')), true);
+}
+
+}  // namespace
+
 void TFormCalcMedia::PreparaGrade() {
-  // One row per event averaged: its memo line split into the text and the
-  // average the line ends with.
+  // The averages table: one row per event that took part, with what its
+  // mode sums over the period and the average that gives. The memo above
+  // keeps the same figures as text.
   m_grade->clear();
-  m_grade->setHorizontalHeaderLabels({QStringLiteral("Evento"), QStringLiteral("Média")});
-  for (const QString& linha : m_memoria) {
-    if (!linha.startsWith(QLatin1String("Media "))) continue;
-    const QString texto = linha.left(linha.size() - 15).trimmed(), valor = linha.right(15).trimmed();
-    auto* item = new QStandardItem(valor);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_grade->appendRow({new QStandardItem(texto), item});
-  }
+  const bool decimoTerceiro = m_controlador && m_controlador->CodigoTipoAtual == QLatin1String("D");
+  m_grade->setHorizontalHeaderLabels(
+      {QStringLiteral("Evento"), QStringLiteral("Descrição"),
+       decimoTerceiro ? QStringLiteral("Média 13º Salário") : QStringLiteral("Média Férias"),
+       QStringLiteral("Quantidade Total"), QStringLiteral("Valor Total"), QStringLiteral("Soma dos Valores"),
+       QStringLiteral("Maior Valor"), QStringLiteral("Soma das Quantidades"), QStringLiteral("Média")});
+  for (const TLinhaDeMedia& linha : m_tabela)
+    m_grade->appendRow({Celula(linha.Evento, false), Celula(linha.Descricao, false),
+                        Celula(ModoEmPalavras(linha.Modo), false), CelulaDeQuantidade(linha.QuantidadeTotal),
+                        CelulaDeMoeda(linha.ValorTotal), CelulaDeMoeda(linha.MValor),
+                        CelulaDeMoeda(linha.UltimoValor), CelulaDeQuantidade(linha.Quantidade),
+                        CelulaDeMoeda(linha.Media)});
   cxGrid1->resizeColumnsToContents();
 }
 

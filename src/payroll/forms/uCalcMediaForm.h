@@ -2,8 +2,10 @@
 
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "foundation/forms/FormBase.h"
+#include "payroll/ConsultasDaFolha.h"
 
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,7 @@ class TFormCalcMedia : public TFormBasico {
   TClssMovtoFuncionarioCtrl* m_controlador = nullptr;
   TDevolucao m_devolve;
   QStringList m_memoria;
+  std::vector<TLinhaDeMedia> m_tabela;
   QStandardItemModel* m_grade;
   bool m_devolvida = false;
 };

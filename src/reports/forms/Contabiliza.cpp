@@ -101,6 +101,7 @@ QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai, bool neg
 TContabilizacao::TContabilizacao(QWidget* parent)
     : TFormBasico(parent), m_etapas(std::make_unique<TEtapasDaContabilizacao>()) {
   setObjectName(QStringLiteral("Contabilizacao"));
+  setProperty(kPintaOPainelDeMenus, true);
   setWindowTitle(QStringLiteral("Lança Folha para Contabilidade Fenara"));
   const TCabecalhoDaJanela topo = CriaCabecalhoDaJanela(this, QStringLiteral("Contabilização"), [this] { close(); });
   mBarraVerdeSup = topo.Barra;

@@ -27,6 +27,7 @@
 TFormularioDeRelatorio::TFormularioDeRelatorio(const QString& classe, QWidget* parent) : TFormBasico(parent) {
   setObjectName(classe);
   setWindowTitle(QStringLiteral("Relatórios"));
+  setProperty(kPintaOPainelDeMenus, true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   const TCabecalhoDaJanela cabecalho = CriaCabecalhoDaJanela(this, QStringLiteral("Relatórios"), [this] { close(); });

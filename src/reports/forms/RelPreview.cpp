@@ -152,6 +152,7 @@ void TRelPreviewWorkspace::mousePressEvent(QMouseEvent* evento) {
   setFocus();
   if (evento->button() == Qt::LeftButton) {
     m_arrastando = true;
+    m_moveu = false;
     m_ultimoPonto = evento->pos();
   }
 }
@@ -159,16 +160,24 @@ void TRelPreviewWorkspace::mousePressEvent(QMouseEvent* evento) {
 void TRelPreviewWorkspace::mouseMoveEvent(QMouseEvent* evento) {
   if (!m_arrastando) return;
   const QPoint d = evento->pos() - m_ultimoPonto;
+  if (d.manhattanLength() > 2) m_moveu = true;
   m_ultimoPonto = evento->pos();
   horizontalScrollBar()->setValue(horizontalScrollBar()->value() - d.x());
   verticalScrollBar()->setValue(verticalScrollBar()->value() - d.y());
 }
 
 void TRelPreviewWorkspace::mouseReleaseEvent(QMouseEvent* evento) {
+  const bool clique = m_arrastando && !m_moveu && evento->button() == Qt::LeftButton;
   m_arrastando = false;
   m_ultimoPonto = evento->pos();
   emit m_preview.OnClick();
-  const int pagina = m_paginas.FindPage(evento->pos() + Deslocamento(), true) + 1;
+  const QPoint ponto = evento->pos() + Deslocamento();
+  const int pagina = m_paginas.FindPage(ponto, true) + 1;
+  if (clique && !m_miniaturas && pagina >= 1 && pagina <= m_paginas.Count()) {
+    const double pxPorMm = TPaginasPreparadas::kPixelsPorMm * Zoom;
+    const QPoint canto = m_paginas.Item(pagina - 1).Rect().topLeft();
+    if (m_preview.ClicouNoPonto(pagina - 1, QPointF(ponto - canto) / pxPorMm)) return;
+  }
   m_preview.ClicouNaPagina(pagina);
   if (!m_miniaturas && evento->button() != Qt::RightButton) {
     m_linhaVermelha = evento->pos().y();
@@ -307,6 +316,18 @@ void TRelPreview::DefinePaginaAtual(int pagina, bool rola) {
 void TRelPreview::GoToPage(int pagina) { DefinePaginaAtual(pagina, true); }
 
 void TRelPreview::ClicouNaPagina(int pagina) { DefinePaginaAtual(pagina, false); }
+
+bool TRelPreview::ClicouNoPonto(int pagina, const QPointF& emMm) {
+  TPaginasPreparadas* paginas = Paginas();
+  if (!m_relatorio || m_running || !paginas || pagina < 0 || pagina >= paginas->Quantidade()) return false;
+  for (const TObjetoPreparado& objeto : paginas->Pagina(pagina).Objetos) {
+    if (objeto.ChaveDaDobra.isEmpty() || !objeto.Retangulo.normalized().contains(emMm)) continue;
+    m_relatorio->DefineDobra(objeto.ChaveDaDobra, !objeto.DobraAberta);
+    RebuildReport();
+    return true;
+  }
+  return false;
+}
 
 void TRelPreview::Redesenha() {
   m_workspace->viewport()->update();

@@ -64,6 +64,7 @@ class TRelPreviewWorkspace : public QAbstractScrollArea {
   bool m_miniaturas;
   TRelPageList m_paginas;
   bool m_arrastando = false;
+  bool m_moveu = false;  // a drag, not a click
   QPoint m_ultimoPonto;
   int m_paginaDoAchado = -1;
   QRectF m_achado;
@@ -110,6 +111,9 @@ class TRelPreview : public QWidget, public IAcompanhamentoDoRelatorio {
   void BeginChange();
   void EndChange();
   void RebuildReport();
+  // A click at `emMm` on a page (from 0): on a drill-down group's header it
+  // folds or unfolds that group alone and prepares the pages again.
+  bool ClicouNoPonto(int pagina, const QPointF& emMm);
   void CancelRun();
   void WheelScroll(int delta, bool horizontal, bool zoom);
   void ScrollToPosition(int pagina, int deslocamento);

@@ -8,11 +8,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
+#include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include "FolhaNaTela.h"
 #include "app/ArqMenus.h"
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/forms/LancaValeTransporte.h"
 #include "payroll/forms/Moviment.h"
@@ -113,6 +117,64 @@ TEST(CalculadoraDeMedia, AbreCalculaEDevolve) {
   EXPECT_TRUE(agiu);
   EXPECT_EQ(FormAberto<TFormCalcMedia>(), nullptr);
   EXPECT_EQ(tela.mSalarioMedio->text(), "3050,00");
+}
+
+// Six months of overtime averaged by amount: the table shows the event's row
+// with the sum of the six months and its average, and the average handed to
+// the entry screen is the salary plus that row's average.
+TEST(TabelaDeMedias, UmaLinhaPorEventoComSomaEMedia) {
+  TFolhaNaTela folha;
+  RegistraCalculadoraDeMedia();
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreFeriasDeMarco(folha, tela);
+  // The company's copy of the catalogue, which the averages read.
+  TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+  empresa.Executa(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, COEFICIENTE, QUANTIDADE, MEDIAFERIA, "
+                                 "MEDIA13SAL) VALUES (9002, 2, 'HORAS EXTRAS 50%', 'H', 150, '1', '0')"));
+  const QStringList ids{QStringLiteral("9002")};
+  const QStringList trabalhador = folha.Empresa(QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE CODIGO = '    1-9'"));
+  ASSERT_EQ(trabalhador.size(), 1);
+  const QDate meses[] = {{2023, 9, 30}, {2023, 10, 31}, {2023, 11, 30}, {2023, 12, 31}, {2024, 1, 31}, {2024, 2, 29}};
+  int id = 9000, valor = 0;
+  for (const QDate& data : meses)
+    empresa.Executa(QStringLiteral("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, IDEVENTO, "
+                                   "QUANTIDADE, VALOR) VALUES (?, ?, ?, 'N', ?, ?, 10, ?)"),
+                    {++id, trabalhador[0].toInt(), data.toString(QStringLiteral("yyyyMM")), data, ids[0].toInt(),
+                     QString::number(valor += 100) + QStringLiteral(".00")});
+
+  bool agiu = false;
+  QTimer vigia;
+  vigia.setInterval(20);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    TFormCalcMedia* form = FormAberto<TFormCalcMedia>();
+    if (!form) return;
+    vigia.stop();
+    agiu = true;
+    form->mNumMeses->setText("6");
+    form->mBotaoCalcMedia->click();
+    const QAbstractItemModel* tabela = form->cxGrid1->model();
+    ASSERT_EQ(tabela->rowCount(), 1);
+    QStringList titulos, linha;
+    for (int c = 0; c < tabela->columnCount(); ++c) {
+      titulos << tabela->headerData(c, Qt::Horizontal).toString();
+      linha << tabela->index(0, c).data().toString();
+    }
+    EXPECT_EQ(titulos, (QStringList{"Evento", "Descrição", "Média Férias", "Quantidade Total", "Valor Total",
+                                    "Soma dos Valores", "Maior Valor", "Soma das Quantidades", "Média"}));
+    EXPECT_EQ(linha, (QStringList{"2", "HORAS EXTRAS 50%", "1: Média Por Valor", "60,00", "2.100,00", "2.100,00",
+                                  "0,00", "0,00", "350,00"}));
+    // The memo stays as the second view of the same figures.
+    EXPECT_TRUE(form->Label1->text().contains("Total Da Media:          350.00"));
+    EXPECT_EQ(form->mSalarioMedio->text(), "3350,00");
+    form->mSalarioMedio->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->mSalarioMedio, &enter);
+  });
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoCalcMedia));
+  vigia.start();
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_TRUE(agiu);
+  EXPECT_EQ(tela.mSalarioMedio->text(), "3350,00");
 }
 
 // From the menu the vouchers open on the working month; "Gerar Mesma

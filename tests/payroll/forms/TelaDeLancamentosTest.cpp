@@ -14,6 +14,8 @@
 
 #include "FolhaNaTela.h"
 #include "app/ArqMenus.h"
+#include "database/forms/EstilosDaGrade.h"
+#include "foundation/ConfiguracaoDoUsuario.h"
 #include "foundation/Globais.h"
 #include "foundation/forms/ComboComLista.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -131,6 +133,22 @@ TEST(TelaDeLancamentos, AnoDeDoisDigitosEAnoForaDaFaixa) {
   EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Erro: ano inválido"});
   EXPECT_EQ(tela.mAnoLancamento->text(), "2024");
   EXPECT_EQ(QApplication::focusWidget(), tela.mAnoLancamento);
+}
+
+// The font buttons change the user's size while the screen is open: entering
+// the worker code types the next worker in that size, grid rows included.
+TEST(TelaDeLancamentos, CodigoDoTrabalhadorReaplicaAFonteDoUsuario) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  const int antes = ConfiguracaoDoUsuario().TamanhoDaFonte;
+  ConfiguracaoDoUsuario().TamanhoDaFonte = antes + 4;
+  tela.mComboTipoMovto->setFocus();
+  TFolhaNaTela::Processa();
+  tela.mCodFuncionario->setFocus();
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(tela.font().pointSize(), antes + 4);
+  EXPECT_EQ(tela.cxGrid1->AlturaDasLinhas(), AlturaDaLinha(antes + 4));
+  ConfiguracaoDoUsuario().TamanhoDaFonte = antes;
 }
 
 // A user below level 3 is told of the missing tables and of his level, and is

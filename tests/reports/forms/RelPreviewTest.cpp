@@ -179,6 +179,73 @@ TEST_F(Visualizacao, PaginasZoomEControlesComoAJanelaOsMostra) {
       << "no drill-down group";
 }
 
+// Nine rows in three drill-down blocks of three, on one page.
+class DobraDeGrupo : public Visualizacao {
+ protected:
+  DobraDeGrupo() {
+    std::vector<QVariantList> dados;
+    for (int i = 1; i <= 9; ++i)
+      dados.push_back({i, QStringLiteral("BLOCO %1").arg((i - 1) / 3 + 1), QStringLiteral("LINHA %1").arg(i),
+                       QStringLiteral("%1.00").arg(i)});
+    m_dados.reset();
+    m_dados = std::make_unique<TConjuntoDeTeste>(QStringLiteral("Linhas"), QStringList{"N", "BLOCO", "TEXTO", "VALOR"},
+                                                 std::vector<QMetaType::Type>{T::Int, T::QString, T::QString, T::Double},
+                                                 std::move(dados));
+    relatorio.CarregaTexto(Modelo(QStringLiteral(R"(
+      <pagina papel="A4" margem-superior="10" margem-inferior="10" margem-esquerda="15"/>
+      <grupo condicao="[BLOCO]" expansivel="sim">
+        <cabecalho altura="8"><texto largura="100" altura="6" negrito="sim">[BLOCO]</texto></cabecalho>
+        <dados conjunto="Linhas" altura="8"><texto x="20" largura="100" altura="6">[TEXTO]</texto></dados>
+      </grupo>)")),
+                           QStringLiteral("Dobras"));
+  }
+
+  QString Texto() const { return relatorio.PreparedPages().Pagina(0).Texto(); }
+
+  // A left click on the middle of the header that reads `titulo`.
+  void ClicaNoCabecalho(const QString& titulo) {
+    TRelPreviewWorkspace* area = janela->Preview()->Workspace();
+    const TPaginaPreparada& pagina = relatorio.PreparedPages().Pagina(0);
+    for (const TObjetoPreparado& objeto : pagina.Objetos) {
+      if (objeto.ChaveDaDobra.isEmpty() || !objeto.Trechos.size() || objeto.Trechos.front().Texto != titulo) continue;
+      const double pxPorMm = TPaginasPreparadas::kPixelsPorMm * area->Zoom;
+      const QPoint canto = area->PageList().Item(0).Rect().topLeft() -
+                           QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+      const QPoint ponto = canto + (objeto.Retangulo.center() * pxPorMm).toPoint();
+      QTest::mouseClick(area->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+      QApplication::processEvents();
+      return;
+    }
+    ADD_FAILURE() << "no drill-down header " << titulo.toStdString();
+  }
+};
+
+TEST_F(DobraDeGrupo, UmCliqueDobraSoAqueleGrupoEFicaLembrado) {
+  Janela();
+  EXPECT_TRUE(relatorio.TemGruposExpansiveis());
+  for (int i = 1; i <= 9; ++i) EXPECT_TRUE(Texto().contains(QStringLiteral("LINHA %1").arg(i))) << i;
+
+  ClicaNoCabecalho(QStringLiteral("BLOCO 2"));
+  for (int i = 1; i <= 9; ++i)
+    EXPECT_EQ(Texto().contains(QStringLiteral("LINHA %1").arg(i)), i < 4 || i > 6) << i;
+  EXPECT_TRUE(Texto().contains(QStringLiteral("BLOCO 2"))) << "the header stays to open it again";
+
+  // A second group folded too; the first stays as it was clicked.
+  ClicaNoCabecalho(QStringLiteral("BLOCO 3"));
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(Texto().contains(QStringLiteral("LINHA %1").arg(i)), i < 4) << i;
+  ClicaNoCabecalho(QStringLiteral("BLOCO 2"));
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(Texto().contains(QStringLiteral("LINHA %1").arg(i)), i < 7) << i;
+
+  // "Expande tudo" forgets the clicks.
+  janela->RightMenu()->findChild<QAction*>(QStringLiteral("ExpandMI"))->trigger();
+  QApplication::processEvents();
+  for (int i = 1; i <= 9; ++i) EXPECT_TRUE(Texto().contains(QStringLiteral("LINHA %1").arg(i))) << i;
+  // A click on a row of data folds nothing.
+  const int antes = relatorio.PreparedPages().Pagina(0).Objetos.size();
+  janela->Preview()->ClicouNoPonto(0, QPointF(1, 1));
+  EXPECT_EQ(int(relatorio.PreparedPages().Pagina(0).Objetos.size()), antes);
+}
+
 TEST_F(Visualizacao, RodaDoMouseBotoesDeZoomELinhasDePaginas) {
   TRelPreview& p = *Janela().Preview();
   p.SetZoomValue(0.35);
