@@ -27,7 +27,7 @@ const QString& PastaDaPKI() {
       if (feita.status != 0) throw std::runtime_error("cria_pki.sh falhou: " + feita.erros.toStdString());
     });
     auto nova = std::make_unique<QTemporaryDir>();
-    CopiaPasta(comum, nova->path());
+    CopiaConteudoDaPasta(comum, nova->path());
     return nova;
   }();
   static const QString caminho = pasta->path() + QLatin1Char('/');

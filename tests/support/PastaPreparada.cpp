@@ -55,13 +55,13 @@ QString PastaPreparadaDoPrograma(const QString& nome, const std::function<void(c
   return PastaPreparada(programa.fileName() + QLatin1Char('-') + nome, chave, prepara);
 }
 
-void CopiaPasta(const QString& de, const QString& para) {
+void CopiaConteudoDaPasta(const QString& de, const QString& para) {
   const QDir origem(de);
   QDir().mkpath(para);
   for (const QFileInfo& item : origem.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
     const QString destino = QDir(para).filePath(item.fileName());
     if (item.isDir())
-      CopiaPasta(item.filePath(), destino);
+      CopiaConteudoDaPasta(item.filePath(), destino);
     else if (!QFile::copy(item.filePath(), destino))
       throw std::runtime_error("não foi possível copiar " + item.filePath().toStdString());
   }

@@ -22,4 +22,4 @@ QString PastaPreparada(const QString& nome, const QByteArray& chave, const std::
 QString PastaPreparadaDoPrograma(const QString& nome, const std::function<void(const QString&)>& prepara);
 
 // Copies every file and folder of `de` into `para` (made when missing).
-void CopiaPasta(const QString& de, const QString& para);
+void CopiaConteudoDaPasta(const QString& de, const QString& para);
