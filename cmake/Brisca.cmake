@@ -50,6 +50,8 @@ function(brisca_test name folder)
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
+    # A parameter's value printed as bytes would make a name that changes.
+    NO_PRETTY_VALUES
     # Listing starts Qt and the embedded engine: slow on a busy machine.
     DISCOVERY_TIMEOUT 300
     PROPERTIES TIMEOUT 300)

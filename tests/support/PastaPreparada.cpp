@@ -48,10 +48,15 @@ QString PastaPreparada(const QString& nome, const QByteArray& chave, const std::
   return caminho;
 }
 
-QString PastaPreparadaDoPrograma(const QString& nome, const std::function<void(const QString&)>& prepara) {
+QString PastaPreparadaDoPrograma(const QString& nome, const std::function<void(const QString&)>& prepara,
+                                 const QStringList& programas) {
   const QFileInfo programa(QCoreApplication::applicationFilePath());
-  const QByteArray chave = programa.canonicalFilePath().toUtf8() + '|' + QByteArray::number(programa.size()) + '|' +
-                           QByteArray::number(programa.lastModified().toMSecsSinceEpoch());
+  QByteArray chave;
+  for (const QString& arquivo : QStringList{programa.filePath()} + programas) {
+    const QFileInfo executavel(arquivo);
+    chave += executavel.canonicalFilePath().toUtf8() + '|' + QByteArray::number(executavel.size()) + '|' +
+             QByteArray::number(executavel.lastModified().toMSecsSinceEpoch()) + '\n';
+  }
   return PastaPreparada(programa.fileName() + QLatin1Char('-') + nome, chave, prepara);
 }
 

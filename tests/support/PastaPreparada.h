@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // A folder whose contents take long to make and that no test changes (the
@@ -18,8 +19,10 @@ QString PastaPreparada(const QString& nome, const QByteArray& chave, const std::
 
 // The same for contents this test program's own code makes (the databases its
 // builder and upgrade steps make): one folder per program, keyed by the
-// program's file, so a rebuilt program makes them again.
-QString PastaPreparadaDoPrograma(const QString& nome, const std::function<void(const QString&)>& prepara);
+// program's file, so a rebuilt program makes them again. `programas`: the
+// other programs whose work the contents hold (a month zevfolha calculated).
+QString PastaPreparadaDoPrograma(const QString& nome, const std::function<void(const QString&)>& prepara,
+                                 const QStringList& programas = {});
 
 // Copies every file and folder of `de` into `para` (made when missing).
 void CopiaConteudoDaPasta(const QString& de, const QString& para);
