@@ -25,9 +25,16 @@ function(brisca_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+include(GoogleTest)
+
 # brisca_test(<name> <folder> [DEPENDS libs...])
-# One test executable per library and one CTest entry for it: the cases of an
-# executable share the databases it builds once, which keeps the run short.
+# One test executable per library, and one CTest test per GoogleTest case
+# ("<name>.<Suite>.<Case>"): `ctest -j` spreads the cases over the cores, a slow
+# case cannot time out the others, and a failure names its case. Each case runs
+# in a process of its own, with its own home, working folder and temporary
+# folders; what takes long to make and no case changes (template databases,
+# the test PKI) is made once per build (tests/support/PastaPreparada.h).
+# The cases are listed when ctest runs, so a build never waits on them.
 function(brisca_test name folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
@@ -35,7 +42,17 @@ function(brisca_test name folder)
   target_compile_options(${name} PRIVATE ${BRISCA_WARNINGS}
     -include "${CMAKE_SOURCE_DIR}/tests/support/ImpressaoQt.h")
   target_link_libraries(${name} PRIVATE brisca_testsupport ${ARG_DEPENDS})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 1200
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  # Every case, and the listing of the cases, runs with the screen and locale
+  # the tests are written for. The launcher carries them because a list does
+  # not survive the case properties' way through the discovery.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    # A parameter's value printed as bytes would make a name that changes.
+    NO_PRETTY_VALUES
+    # Listing starts Qt and the embedded engine: slow on a busy machine.
+    DISCOVERY_TIMEOUT 300
+    PROPERTIES TIMEOUT 300)
 endfunction()

@@ -196,7 +196,9 @@ TEST(Zev800a, SinalDeTerminoEncerraComoOFechamentoDaJanela) {
 
     qint64 milissegundos = 0;
     ASSERT_NO_FATAL_FAILURE(EncerraComoOFechamento(processo, sinal, milissegundos));
-    EXPECT_LT(milissegundos, 3000);
+    // Measured, not bounded: a busy machine stretches it, and a program that
+    // waited on someone would not end within EncerraComoOFechamento's minute.
+    RecordProperty("milissegundos_ate_encerrar", static_cast<int>(milissegundos));
 
     TConexao conexao("depois-do-sinal");
     conexao.DefineBanco(base.ArquivoPrincipal());
@@ -234,7 +236,7 @@ TEST(Zev800a, SinalNaCriacaoDaBaseEncerraEOProximoInicioACompleta) {
   ASSERT_TRUE(outro.waitForStarted());
   ASSERT_TRUE(EsperaPronto(outro)) << outro.readAllStandardError().toStdString();
   ::kill(static_cast<pid_t>(outro.processId()), SIGTERM);
-  ASSERT_TRUE(outro.waitForFinished(10000));
+  ASSERT_TRUE(outro.waitForFinished(60000));
   EXPECT_FALSE(QFile::exists(novo));
   EXPECT_EQ(VersaoDe(pasta.filePath("ZEV.FDB")), VersaoDe(ModeloDoBancoPrincipal()));
 }

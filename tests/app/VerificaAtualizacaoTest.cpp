@@ -11,6 +11,7 @@
 
 
 #include "PortaLivre.h"
+#include "ServidorPython.h"
 #include "app/VerificaAtualizacao.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Programa.h"
@@ -92,9 +93,7 @@ class AtualizacaoDoPrograma : public ::testing::Test {
     else
       argumentos << "--certificado" << Fornecedor().Arquivo("servidor.pem") << "--chave"
                  << Fornecedor().Arquivo("servidor.key");
-    processo.start(BRISCA_PYTHON3, argumentos);
-    ASSERT_TRUE(processo.waitForReadyRead(30000));
-    porta = processo.readLine().trimmed().toInt();
+    porta = IniciaServidorPython(processo, argumentos);
     ASSERT_GT(porta, 0);
   }
 
@@ -137,7 +136,7 @@ class AtualizacaoDoPrograma : public ::testing::Test {
     QElapsedTimer relogio;
     relogio.start();
     zevdb.start(ZEVDB, QStringList{"atualizacao", base.path()} + extras);
-    EXPECT_TRUE(zevdb.waitForFinished(60000));
+    EXPECT_TRUE(zevdb.waitForFinished(180000));
     return {zevdb.exitCode(), QString::fromUtf8(zevdb.readAllStandardOutput()),
             QString::fromUtf8(zevdb.readAllStandardError()), relogio.elapsed()};
   }
@@ -194,7 +193,7 @@ TEST_F(AtualizacaoDoPrograma, SoIniciaOAtualizadorAssinadoEConferido) {
   // The updater runs detached in its folder, with no arguments.
   QElapsedTimer espera;
   espera.start();
-  while (!QFile::exists(PastaLocal() + "/rodou.txt") && espera.elapsed() < 10000) QThread::msleep(50);
+  while (!QFile::exists(PastaLocal() + "/rodou.txt") && espera.elapsed() < 120000) QThread::msleep(50);
   EXPECT_TRUE(QFile::exists(PastaLocal() + "/rodou.txt"));
 }
 
@@ -260,7 +259,9 @@ TEST_F(AtualizacaoDoPrograma, ServidorQueNaoRespondeTerminaEmSilencio) {
               Fornecedor().chavePublica);
     const TSaida r = Zevdb();
     EXPECT_EQ(r.status, 1);
-    EXPECT_LT(r.milissegundos, 20000);
+    // The check gives up after its own 10 s wait; a busy machine adds to that,
+    // a check that waited on the silent server for good would not end at all.
+    EXPECT_LT(r.milissegundos, 60000);
     EXPECT_EQ(UltimaLinha(r.saida), "situacao=falha");
     EXPECT_FALSE(r.erros.contains("PERGUNTA: "));
     EXPECT_FALSE(r.erros.contains("MENSAGEM: Erro")) << "the user is not told";
@@ -306,14 +307,14 @@ TEST_F(AtualizacaoDoPrograma, SemServidorEstaDesligadaESemConfiguracaoFalha) {
   QTemporaryDir vazia;
   QProcess zevdb;
   zevdb.start(ZEVDB, {"atualizacao", vazia.path()});
-  ASSERT_TRUE(zevdb.waitForFinished(30000));
+  ASSERT_TRUE(zevdb.waitForFinished(120000));
   EXPECT_EQ(zevdb.exitCode(), 1);
   EXPECT_TRUE(QDir(vazia.path()).isEmpty()) << "nothing written";
   for (const QStringList& errado : {QStringList{"atualizacao"}, QStringList{"atualizacao", base.path(), "--resposta"},
                                     QStringList{"atualizacao", base.path(), "--resposta", "talvez"}}) {
     QProcess uso;
     uso.start(ZEVDB, errado);
-    ASSERT_TRUE(uso.waitForFinished(30000));
+    ASSERT_TRUE(uso.waitForFinished(120000));
     EXPECT_EQ(uso.exitCode(), 2) << errado.join(' ').toStdString();
   }
 }

@@ -19,7 +19,7 @@ int EscreveELe(const QStringList& args) {
   for (int i = 0; i < 20; ++i)
     conexao.Executa("INSERT INTO CIDADES (IDCIDADE, NOME) VALUES (?, 'FILHO')", {1000 + i});
   // Waits for the parent's rows: both processes must be inside the file at once.
-  for (int espera = 0; espera < 600; ++espera) {
+  for (int espera = 0; espera < 2400; ++espera) {
     if (conexao.Valor("SELECT COUNT(*) FROM CIDADES WHERE NOME = 'PAI'").toInt() == 20) {
       std::printf("%d\n", conexao.Valor("SELECT COUNT(*) FROM CIDADES").toInt());
       return 0;

@@ -92,7 +92,7 @@ class PainelDoCadastro : public ::testing::Test {
     painel->Prepara();
     dono->show();
     dono->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dono.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dono.get(), 60000));
     grade()->setFocus();
   }
 
@@ -520,7 +520,7 @@ TEST_F(PainelDoCadastro, TeclaTabEAtalhosAlcancamTodosOsBotoes) {
   painel->mBotaoNovo->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
   // A mnemonic presses its button after a short visible delay.
-  EXPECT_TRUE(QTest::qWaitFor([this] { return base.Dialogos.Perguntas.size() == 1; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return base.Dialogos.Perguntas.size() == 1; }, 60000));
 }
 
 TEST(VisaoDoCadastro, TextoDasCelulasPorTipoDeEditor) {

@@ -1,5 +1,6 @@
 #include "PKIDeTeste.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,15 +11,23 @@
 
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/EsquemasInstalados.h"
+#include "PastaPreparada.h"
 
 namespace {
 
 const QString& PastaDaPKI() {
   static const std::unique_ptr<QTemporaryDir> pasta = [] {
+    // openssl makes its keys slowly: the PKI is made once a day for every test
+    // process, and each process works on a copy of its own (some tests write
+    // files beside the certificates).
+    const QByteArray chave = LeArquivoDeTeste(QStringLiteral(BRISCA_PKI_SCRIPT)) +
+                             QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    const QString comum = PastaPreparada(QStringLiteral("pki-de-teste"), chave, [](const QString& nova) {
+      const TSaidaDoComando feita = RodaComando(QStringLiteral("bash"), {QStringLiteral(BRISCA_PKI_SCRIPT), nova});
+      if (feita.status != 0) throw std::runtime_error("cria_pki.sh falhou: " + feita.erros.toStdString());
+    });
     auto nova = std::make_unique<QTemporaryDir>();
-    const TSaidaDoComando feita = RodaComando(QStringLiteral("bash"), {QStringLiteral(BRISCA_PKI_SCRIPT), nova->path()});
-    if (feita.status != 0)
-      throw std::runtime_error("cria_pki.sh falhou: " + feita.erros.toStdString());
+    CopiaConteudoDaPasta(comum, nova->path());
     return nova;
   }();
   static const QString caminho = pasta->path() + QLatin1Char('/');

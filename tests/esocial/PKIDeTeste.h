@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <functional>
 
-// The test PKI of this test process, made once by cria_pki.sh with the openssl
-// command in a temporary folder (see the script for its files).
+// The test PKI of this test process, made by cria_pki.sh with the openssl
+// command (see the script for its files): a copy of its own in a temporary folder.
 QString ArquivoDaPKI(const QString& nome);
 // The password of every PKCS#12 of it.
 QString SenhaDaPKI();

@@ -7,6 +7,7 @@
 
 #include "DialogosRoteirizados.h"
 #include "PortaLivre.h"
+#include "ServidorPython.h"
 #include "foundation/BaixaArquivo.h"
 #include "foundation/ErroDeArquivo.h"
 
@@ -43,14 +44,8 @@ class BaixaArquivoTest : public ::testing::Test {
     // A proxy set on the machine must not see the test's local server.
     qputenv("no_proxy", "127.0.0.1");
     qputenv("NO_PROXY", "127.0.0.1");
-    m_servidor.setProgram("python3");
-    m_servidor.setArguments({"-c", kServidor, Publico("")});
     m_servidor.setStandardErrorFile(QProcess::nullDevice());
-    m_servidor.start();
-    ASSERT_TRUE(m_servidor.waitForStarted(10000));
-    while (!m_servidor.canReadLine() && m_servidor.waitForReadyRead(15000)) {
-    }
-    m_porta = quint16(m_servidor.readLine().trimmed().toUInt());
+    m_porta = IniciaServidorPython(m_servidor, {"-c", kServidor, Publico("")});
     ASSERT_NE(m_porta, 0);
   }
 

@@ -331,10 +331,10 @@ TEST_F(FormasDeMensagem, AltSEAltNRespondem) {
     forma.PreparaPergunta("Confirma?", c.padrao);
     forma.show();
     QApplication::setActiveWindow(&forma);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, 60000));
     QTest::keyClick(&forma, c.tecla, Qt::AltModifier);
     // A mnemonic presses its button with a short visible delay.
-    EXPECT_TRUE(QTest::qWaitFor([&forma] { return !forma.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&forma] { return !forma.isVisible(); }, 60000));
     EXPECT_EQ(forma.RespostaDada(), c.resposta);
   }
 }

@@ -192,7 +192,9 @@ TEST_F(ZevfolhaTransporta, MesFechadoRecusaTudoENadaEscreve) {
 }
 
 TEST_F(ZevfolhaTransporta, SemFeriasOuUsoErrado) {
-  const TExecucao semFerias = Transporta("1", "202305");
+  // A worker with a vacation, asked for a month without one.
+  CalculaFerias("40", "3000.00", "202403", "01/02/2023", "01/03/2024-30/03/2024");
+  const TExecucao semFerias = Transporta("40", "202305");
   EXPECT_EQ(semFerias.status, 3) << qPrintable(semFerias.erro);
   EXPECT_TRUE(semFerias.linhas.isEmpty());
   const TExecucao semTrabalhador = Transporta("999", "202403");

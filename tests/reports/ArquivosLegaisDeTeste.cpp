@@ -10,7 +10,9 @@
 
 QString BancoDaEmpresa(const QString& pasta) { return pasta + QStringLiteral("Dados/ZEV001.FDB"); }
 
-QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
+namespace {
+
+QString ConstroiFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
   const QString pasta = CriaFolhaDaGuiaEm(dir);
   const QString empresa = BancoDaEmpresa(pasta);
   const QString nome = QStringLiteral("CONFECÇÕES ÁGUIA LTDA");
@@ -47,7 +49,7 @@ QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
   return pasta;
 }
 
-QString CriaAnoDaRAISEm(QTemporaryDir& dir) {
+QString ConstroiAnoDaRAISEm(QTemporaryDir& dir) {
   const QString pasta = CriaFolhaDosArquivosLegaisEm(dir);
   const QString empresa = BancoDaEmpresa(pasta);
   QFile eventos(pasta + QStringLiteral("rais.csv"));
@@ -80,6 +82,16 @@ QString CriaAnoDaRAISEm(QTemporaryDir& dir) {
                                      " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12'"
                                      " WHERE TRIM(CODIGO) = '201'"));
   return pasta;
+}
+
+}  // namespace
+
+QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
+  return CopiaDaFolhaPreparada(dir, QStringLiteral("folha-dos-arquivos-legais"), ConstroiFolhaDosArquivosLegaisEm);
+}
+
+QString CriaAnoDaRAISEm(QTemporaryDir& dir) {
+  return CopiaDaFolhaPreparada(dir, QStringLiteral("ano-da-rais"), ConstroiAnoDaRAISEm);
 }
 
 TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) {

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
+#include "PastaPreparada.h"
 #include "app/Inicializacao.h"
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
@@ -28,7 +30,27 @@ bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes) {
   return processo.exitCode() == 0;
 }
 
-QString CriaFolhaDeTesteEm(QTemporaryDir& dir) {
+QString CopiaDaFolhaPreparada(QTemporaryDir& dir, const QString& nome,
+                              const std::function<QString(QTemporaryDir&)>& cria) {
+  // The registrations the template's first use makes, whether the month is made or copied.
+  ModeloDoBancoPrincipal();
+  const QString pronta = PastaPreparadaDoPrograma(
+      nome,
+      [&](const QString& nova) {
+        QTemporaryDir feita;
+        cria(feita);
+        // A month made with failures is not kept for the other cases.
+        if (::testing::Test::HasFailure()) throw std::runtime_error("a folha " + nome.toStdString() + " não foi feita");
+        CopiaConteudoDaPasta(feita.path(), nova);
+      },
+      {QStringLiteral(ZEVFOLHA)});
+  CopiaConteudoDaPasta(pronta, dir.path());
+  return dir.path() + QLatin1Char('/');
+}
+
+namespace {
+
+QString ConstroiFolhaDeTesteEm(QTemporaryDir& dir) {
   const QString pasta = dir.path() + QLatin1Char('/');
   {
     TBaseTemporaria modelo(false);
@@ -55,6 +77,12 @@ QString CriaFolhaDeTesteEm(QTemporaryDir& dir) {
   CalculaComZevfolha(pasta, comum + QStringList{"--codigo", "103", "--salario", "1500.00", "--filhos", "2", "--lancamento",
                                      "1=1500.00"});
   return pasta;
+}
+
+}  // namespace
+
+QString CriaFolhaDeTesteEm(QTemporaryDir& dir) {
+  return CopiaDaFolhaPreparada(dir, QStringLiteral("folha-de-teste"), ConstroiFolhaDeTesteEm);
 }
 
 QString PastaDaFolhaDeTeste() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TSessaoSemJanela;
@@ -14,6 +15,11 @@ QString PastaDaFolhaDeTeste();  // ends with "/"
 // The same month made in a folder of the caller's, for tests that change it.
 class QTemporaryDir;
 QString CriaFolhaDeTesteEm(QTemporaryDir& dir);
+// The folder `cria` makes in a temporary folder, made once per build (the
+// months zevfolha calculates take long) and copied into `dir`; returns the
+// folder as `cria` does. Every case gets the same month, made or copied.
+QString CopiaDaFolhaPreparada(QTemporaryDir& dir, const QString& nome,
+                              const std::function<QString(QTemporaryDir&)>& cria);
 // `zevfolha calcula PASTA opções`; a refusal fails the test with its stderr.
 bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes);
 

@@ -7,7 +7,9 @@
 #include "ContabilidadeDeTeste.h"
 #include "FolhaDeTeste.h"
 
-QString CriaFolhaDaGuiaEm(QTemporaryDir& dir) {
+namespace {
+
+QString ConstroiFolhaDaGuiaEm(QTemporaryDir& dir) {
   const QString pasta = CriaFolhaDeTesteEm(dir);
   SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = '101'"));
   SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
@@ -19,7 +21,7 @@ QString CriaFolhaDaGuiaEm(QTemporaryDir& dir) {
   return pasta;
 }
 
-QString CriaFolhaDaRescisaoEm(QTemporaryDir& dir) {
+QString ConstroiFolhaDaRescisaoEm(QTemporaryDir& dir) {
   const QString pasta = CriaFolhaDeTesteEm(dir);
   QFile eventos(pasta + QStringLiteral("rubricas.csv"));
   EXPECT_TRUE(eventos.open(QIODevice::WriteOnly));
@@ -37,4 +39,14 @@ QString CriaFolhaDaRescisaoEm(QTemporaryDir& dir) {
                                          "3000.00", "--desligamento", "15/02/2024", "--lancamento", "1:15=1500.00",
                                          "--lancamento", "912:33=3300.00", "--lancamento", "913:2=500.00"}));
   return pasta;
+}
+
+}  // namespace
+
+QString CriaFolhaDaGuiaEm(QTemporaryDir& dir) {
+  return CopiaDaFolhaPreparada(dir, QStringLiteral("folha-da-guia"), ConstroiFolhaDaGuiaEm);
+}
+
+QString CriaFolhaDaRescisaoEm(QTemporaryDir& dir) {
+  return CopiaDaFolhaPreparada(dir, QStringLiteral("folha-da-rescisao"), ConstroiFolhaDaRescisaoEm);
 }

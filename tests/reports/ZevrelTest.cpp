@@ -182,6 +182,7 @@ TEST_F(ZevrelImprime, ListagemDeEventosPeloModeloEmTextoEPdf) {
 
 TEST_F(ZevrelImprime, ModeloComErroOuAusenteNaoDeixaArquivo) {
   const QString modelos = PastaDaFolhaDeTeste() + QStringLiteral("Relatorios/");
+  ASSERT_TRUE(QDir().mkpath(modelos));
   QFile ruim(modelos + QStringLiteral("Eventos - Com Erro.REL"));
   ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
   ruim.write(Modelo(QStringLiteral("<dados conjunto=\"CDSAuxMovDiarioRelatorios\" altura=\"5\"><texto>[CODIGOX]</texto></dados>")));

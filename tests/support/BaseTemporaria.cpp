@@ -13,6 +13,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "registers/CamadaDeRegistros.h"
+#include "PastaPreparada.h"
 
 namespace {
 
@@ -21,24 +22,34 @@ QTemporaryDir& PastaDoModelo() {
   return pasta;
 }
 
+// The main database brought to the current version, with its settings file.
+void ConstroiModeloPrincipal(const QString& pasta) {
+  // The upgrade's messages belong to the template, not to the test that
+  // happens to build it.
+  TDialogosRoteirizados silencio;
+  CriaBasePrincipal(pasta);
+  InicializaPrograma();
+  CriaDMPrincipal();
+  DMPrincipal().DefineLinhaDeComando({pasta}, QDir::currentPath());
+  BDPrincipal().DefineCaminhos();
+  DMPrincipal().ConectaBancoPrincipal();
+  DestroiDMPrincipal();
+}
+
 }  // namespace
 
 QString ModeloDoBancoPrincipal() {
   static QString modelo;
   if (modelo.isEmpty()) {
-    const QString pasta = PastaDoModelo().path();
-    // The upgrade's messages belong to the template, not to the test that
-    // happens to build it.
-    TDialogosRoteirizados silencio;
     RegistraCamadaDeRegistros();
-    CriaBasePrincipal(pasta);
-    // Brought to the current version once, so every copy starts there.
-    InicializaPrograma();
-    CriaDMPrincipal();
-    DMPrincipal().DefineLinhaDeComando({pasta}, QDir::currentPath());
-    BDPrincipal().DefineCaminhos();
-    DMPrincipal().ConectaBancoPrincipal();
-    DestroiDMPrincipal();
+    // Built once for every process of this program; the tests that open the
+    // template itself open this process's copy of it.
+    const QString comum = PastaPreparadaDoPrograma(QStringLiteral("modelo-principal"), ConstroiModeloPrincipal);
+    const QString pasta = PastaDoModelo().path();
+    if (!QFile::copy(ArquivoPrincipalDe(comum), ArquivoPrincipalDe(pasta)) ||
+        !QFile::copy(TConfiguracaoDaInstalacao::NomeDoArquivo(comum), TConfiguracaoDaInstalacao::NomeDoArquivo(pasta)))
+      throw std::runtime_error("não foi possível copiar o banco modelo");
+    QFile::setPermissions(ArquivoPrincipalDe(pasta), QFile::ReadOwner | QFile::WriteOwner);
     modelo = ArquivoPrincipalDe(pasta);
   }
   return modelo;

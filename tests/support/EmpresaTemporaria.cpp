@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <stdexcept>
 
@@ -13,27 +12,19 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
-
-namespace {
-
-QTemporaryDir& PastaDosModelos() {
-  static QTemporaryDir pasta;
-  return pasta;
-}
-
-}  // namespace
+#include "PastaPreparada.h"
 
 void CopiaModelosDaEmpresa(const QString& pasta) {
-  static bool feitos = false;
-  const QString cache = PastaDosModelos().path() + QLatin1Char('/');
-  if (!feitos) {
-    // Built under the settings (the database login) of the test installations.
-    if (!QFile::copy(TConfiguracaoDaInstalacao::NomeDoArquivo(QFileInfo(ModeloDoBancoPrincipal()).path()),
-                     TConfiguracaoDaInstalacao::NomeDoArquivo(cache)))
-      throw std::runtime_error("não foi possível preparar a pasta dos modelos");
-    CriaModelosDaEmpresa(cache);
-    feitos = true;
-  }
+  // Built once for every process of this program, under the settings (the
+  // database login) of the test installations; only ever copied from.
+  static const QString cache =
+      PastaPreparadaDoPrograma(QStringLiteral("modelos-da-empresa"), [](const QString& nova) {
+        const QString destino = nova + QLatin1Char('/');
+        if (!QFile::copy(TConfiguracaoDaInstalacao::NomeDoArquivo(QFileInfo(ModeloDoBancoPrincipal()).path()),
+                         TConfiguracaoDaInstalacao::NomeDoArquivo(destino)))
+          throw std::runtime_error("não foi possível preparar a pasta dos modelos");
+        CriaModelosDaEmpresa(destino);
+      }) + QLatin1Char('/');
   QDir().mkpath(pasta + QStringLiteral("Dados"));
   for (const auto& [de, para] : {std::pair{ModeloDaEmpresaDe(cache), ModeloDaEmpresaDe(pasta)},
                                  std::pair{ModeloDoESocialDe(cache), ModeloDoESocialDe(pasta)}}) {

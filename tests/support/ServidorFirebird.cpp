@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -58,8 +59,10 @@ TServidorFirebird::TServidorFirebird() : m_porta(PortaLivre()) {
   m_servidor.setProcessEnvironment(m_ambiente);
   m_servidor.setProcessChannelMode(QProcess::ForwardedChannels);
   m_servidor.start("/usr/sbin/firebird", {});
-  m_servidor.waitForStarted(30000);
-  for (int espera = 0; espera < 300 && !Atende(m_porta); ++espera) QThread::msleep(50);
+  m_servidor.waitForStarted(60000);
+  // Until it listens, or ended: a busy machine may take long to start it.
+  const QDeadlineTimer limite(std::chrono::minutes(2));
+  while (m_servidor.state() == QProcess::Running && !Atende(m_porta) && !limite.hasExpired()) QThread::msleep(50);
 }
 
 TServidorFirebird::~TServidorFirebird() {

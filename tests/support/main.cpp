@@ -2,6 +2,7 @@
 // application object for every case, a home and remembered values in folders of the run,
 // and the second-process entry point.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   qputenv("HOME", QFile::encodeName(casa.path()));
   for (const char* pasta : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) qunsetenv(pasta);
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(casa.path()));
+  // A working folder of its own as well: what the code under test writes
+  // beside the current folder never meets a case running at the same time.
+  QTemporaryDir atual;
+  QDir::setCurrent(atual.path());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
   QApplication aplicacao(argc, argv);

@@ -535,7 +535,7 @@ TEST_F(EventosDoEnvio, CodigosDoTrabalhador) {
       "'12345678909', 'CEDIDA', '901', '2024-03-01', '01', '2')");
   auto janela = Abre<TeSocialS2300>();
   janela->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 60000));
   janela->EscolheLinha(0);
   janela->MostraTrabalhadorAtual();
   const auto escolha = [&janela](const char* campo) {

@@ -184,23 +184,25 @@ TEST_F(ClienteHttps, ConexaoRecusadaETentadaDeNovoNoIntervalo) {
 }
 
 // TimeOut bounds each wait, not the transfer: a body that keeps moving over a
-// slow link is delivered whole although it takes several TimeOuts.
+// slow link is delivered whole although it takes several TimeOuts. The link's
+// pauses are a tenth of TimeOut, so a busy machine stretching them does not
+// pass for silence.
 TEST_F(ClienteHttps, EnvioLentoMasContinuoNaoECortado) {
   TServicoFalso::TCenario cenario;
   cenario.corpo = kRespostaOk;
-  cenario.bloco = 128 * 1024;
-  cenario.pausa = 0.25;
+  cenario.bloco = 64 * 1024;
+  cenario.pausa = 0.2;
   TServicoFalso servico(cenario);
   QByteArray lote = "<lote>";
   while (lote.size() < 2 * 1024 * 1024) lote += "<evento>S\xC3\xA3o Paulo</evento>";
   lote += "</lote>";
   TOpcoesHttps opcoes = OpcoesDeTeste();
-  opcoes.TimeOut = 1000;
+  opcoes.TimeOut = 2000;
   TClienteHttps cliente(opcoes);
   QElapsedTimer relogio;
   relogio.start();
   EXPECT_EQ(cliente.Envia(servico.Url(), lote, "acao", &m_certificado), kRespostaOk);
-  EXPECT_GT(relogio.elapsed(), 2000);
+  EXPECT_GT(relogio.elapsed(), 2 * opcoes.TimeOut);
   const QList<TRequisicaoGravada> requisicoes = servico.Requisicoes();
   ASSERT_EQ(requisicoes.size(), 1);
   EXPECT_EQ(requisicoes.first().corpo, lote);

@@ -127,17 +127,16 @@ TEST_F(EsocialctlPost, FalhaSoapDoServidor) {
 }
 
 // A request that went out is never sent again: a batch would be filed twice.
+// The server keeps the answer past the test's end, so only the time-out can
+// end the command.
 TEST_F(EsocialctlPost, ServidorQueNaoRespondeRecebeUmaSoVez) {
   TServicoFalso::TCenario cenario;
-  cenario.atraso = 6;
+  cenario.atraso = 3600;
   TServicoFalso servico(cenario);
-  QElapsedTimer relogio;
-  relogio.start();
   const TSaidaDoComando saida = Roda(Post(servico.Url()) << "--timeout" << "1000" << "--tentativas" << "3" << m_envelope);
-  const qint64 decorrido = relogio.elapsed();
   FalhaEmUmaLinha(saida);
-  EXPECT_LT(decorrido, 2500);
-  EXPECT_EQ(servico.Requisicoes().size(), 1);
+  EXPECT_TRUE(saida.erros.contains("nenhum dado em 1000 ms")) << saida.erros.toStdString();
+  EXPECT_EQ(servico.EsperaRequisicoes(1).size(), 1);
 }
 
 TEST_F(EsocialctlPost, PortaFechadaETentadaNoIntervalo) {

@@ -1,9 +1,11 @@
 #include "ServicoFalso.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,6 +13,7 @@
 #include <stdexcept>
 
 #include "PKIDeTeste.h"
+#include "ServidorPython.h"
 
 TServicoFalso::TServicoFalso(const TCenario& cenario) {
   QJsonObject json;
@@ -53,16 +56,12 @@ TServicoFalso::TServicoFalso(const TCenario& cenario) {
   QDir(m_pasta.path()).mkdir(QStringLiteral("requisicoes"));
 
   m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  m_processo.start(QStringLiteral(BRISCA_PYTHON3),
-                   {QStringLiteral(BRISCA_SERVICO_FALSO), QStringLiteral("--certificado"),
-                    ArquivoDaPKI(cenario.certificado + QStringLiteral(".pem")), QStringLiteral("--chave"),
-                    ArquivoDaPKI(cenario.certificado + QStringLiteral(".key")), QStringLiteral("--ca"),
-                    ArquivoDaPKI(QStringLiteral("ca.pem")), QStringLiteral("--pasta"),
-                    m_pasta.filePath(QStringLiteral("requisicoes")), QStringLiteral("--cenario"), arquivoCenario});
-  // A busy machine may take a while to start Python.
-  while (!m_processo.canReadLine() && m_processo.waitForReadyRead(60000)) {
-  }
-  m_porta = m_processo.readLine().trimmed().toInt();
+  m_porta = IniciaServidorPython(
+      m_processo, {QStringLiteral(BRISCA_SERVICO_FALSO), QStringLiteral("--certificado"),
+                   ArquivoDaPKI(cenario.certificado + QStringLiteral(".pem")), QStringLiteral("--chave"),
+                   ArquivoDaPKI(cenario.certificado + QStringLiteral(".key")), QStringLiteral("--ca"),
+                   ArquivoDaPKI(QStringLiteral("ca.pem")), QStringLiteral("--pasta"),
+                   m_pasta.filePath(QStringLiteral("requisicoes")), QStringLiteral("--cenario"), arquivoCenario});
   if (m_porta <= 0) throw std::runtime_error("o serviço falso não informou sua porta");
 }
 
@@ -96,7 +95,19 @@ QList<TRequisicaoGravada> TServicoFalso::Requisicoes() const {
   return lista;
 }
 
-// A port the system just gave out and took back: nothing listens there.
+QList<TRequisicaoGravada> TServicoFalso::EsperaRequisicoes(int quantas) const {
+  const QDeadlineTimer limite(std::chrono::minutes(2));
+  QList<TRequisicaoGravada> lista = Requisicoes();
+  while (lista.size() < quantas && !limite.hasExpired()) {
+    QThread::msleep(20);
+    lista = Requisicoes();
+  }
+  return lista;
+}
+
+// A port nobody listens on: bound here and never listening, so a connection
+// is refused, and no server of a case running beside this one can take it.
+// The socket stays open until the process ends.
 int PortaFechada() {
   const int soquete = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in endereco{};
@@ -105,6 +116,5 @@ int PortaFechada() {
   socklen_t tamanho = sizeof endereco;
   bind(soquete, reinterpret_cast<sockaddr*>(&endereco), tamanho);
   getsockname(soquete, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
-  close(soquete);
   return ntohs(endereco.sin_port);
 }

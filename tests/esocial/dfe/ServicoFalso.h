@@ -61,6 +61,10 @@ class TServicoFalso {
   int Porta() const { return m_porta; }
   QString Url() const;
   QList<TRequisicaoGravada> Requisicoes() const;
+  // The requests once at least `quantas` were recorded (or two minutes went
+  // by): a client that gave up on the answer may end before the server has
+  // read what it sent.
+  QList<TRequisicaoGravada> EsperaRequisicoes(int quantas) const;
 
  private:
   QTemporaryDir m_pasta;

@@ -231,9 +231,8 @@ TEST(TelaDeLancamentos, TeclasDaBarraDoMes) {
   EXPECT_TRUE(tela.mPanelMenuNormal->isVisible());
   QPointer<TMovtoLctoView> vigia(&tela);
   folha.Tecla(Qt::Key_F, Qt::AltModifier);
-  QTest::qWait(300);
-  TFolhaNaTela::Processa();
-  EXPECT_TRUE(vigia.isNull() || !vigia->isVisible());
+  // The shortcut's click is animated: the screen closes a moment later.
+  EXPECT_TRUE(QTest::qWaitFor([&vigia] { return vigia.isNull() || !vigia->isVisible(); }, 60000));
 }
 
 // A second "Lançamentos Mensais" brings the open screen forward; mode 2

@@ -120,7 +120,7 @@ TEST_F(Configuracoes, EnterVaiAoProximoCampo) {
   TAlteraSenhaUsuario* senha = Aberta<TAlteraSenhaUsuario>();
   ASSERT_NE(senha, nullptr);
   senha->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(senha));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(senha, 60000));
   senha->mSenhaAnterior->setFocus();
   for (QWidget* proximo : std::initializer_list<QWidget*>{senha->mNovaSenha, senha->mSenhaConfirmacao}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -132,7 +132,7 @@ TEST_F(Configuracoes, EnterVaiAoProximoCampo) {
   TConfgDeLancamentos* lancamentos = Aberta<TConfgDeLancamentos>();
   ASSERT_NE(lancamentos, nullptr);
   lancamentos->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(lancamentos));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(lancamentos, 60000));
   lancamentos->mCheckNomeDaEmpresaNoRecibo->setFocus();
   const bool marcado = lancamentos->mCheckNomeDaEmpresaNoRecibo->isChecked();
   QTest::keyClick(lancamentos->mCheckNomeDaEmpresaNoRecibo, Qt::Key_Return);

@@ -80,7 +80,7 @@ struct TInstalacaoComDuasEmpresas {
       if (auto* e = qobject_cast<TEscolheEmpresa*>(w); e && e->isVisible()) escolha = e;
     if (escolha) {
       escolha->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(escolha, 2000));
+      EXPECT_TRUE(QTest::qWaitForWindowActive(escolha, 60000));
     }
     return escolha;
   }
