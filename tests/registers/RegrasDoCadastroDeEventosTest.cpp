@@ -26,6 +26,7 @@ class RegrasDoCadastroDeEventos : public ::testing::Test {
     NivelDoUsuario = 0;
     Instalacao().DefineValor("Seguranca/UsuariosPrivilegiados", "CHEFE");
     EXPECT_TRUE(DMPrincipal().AbreTabelas());
+    base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = 1");
     base.Consulta("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO) VALUES (90001, 1, 'SALARIO', 'S')");
     Eventos().Reler();
   }
