@@ -60,9 +60,10 @@ TEST_F(RegrasDoCadastroDeEventos, CodigosAcimaDe799SoParaQuemEPrivilegiado) {
   const Caso casos[] = {
       {799, false, aceito, {}},
       {799, true, aceito, {}},
-      {800, false, kNaoCrie, {}},
-      {800, true, aceito, {kReservados}},
-      {"950", false, kNaoCrie, {}},
+      // Codes the program ships none under.
+      {801, false, kNaoCrie, {}},
+      {801, true, aceito, {kReservados}},
+      {"960", false, kNaoCrie, {}},
       {0, false, "Codigo do evento Invalido!", {}},
       {-3, true, "Codigo do evento Invalido!", {}},
       {1, false, "Ja Existe Um Evento Com Esse Codigo !", {}},
