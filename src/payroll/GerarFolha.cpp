@@ -103,29 +103,38 @@ bool CategoriaSem13Salario(const QString& categoria) {
 TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const QDate& inicio, const QDate& fim,
                                         bool gera13Salario, const QString& departamento) {
   TDecisaoDoTrabalhador d;
+  const auto deixa = [&d](bool gravaCabecalho, const QString& motivo) {
+    if (d.Processa && d.Motivo.isEmpty()) d.Motivo = motivo;
+    d.Processa = false;
+    if (!gravaCabecalho) d.GravaCabecalho = false;
+  };
+  const auto data = [](const QDate& dia) { return dia.toString(QStringLiteral("dd/MM/yyyy")); };
   const int v = t.DiasFerias;
   const int l = t.DiasAfastamento;
   const QDate desligamento = SemDataAntiga(t.Desligamento);
+  const QString admitido = QStringLiteral("admitido em ") + data(t.Admissao) + QStringLiteral(", depois do mês");
   if (v + l > 0) d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Ferias ou Afastado!");
   if (desligamento.isValid() && desligamento < inicio) {
-    d.Processa = d.GravaCabecalho = false;
+    deixa(false, QStringLiteral("desligado em ") + data(desligamento) + QStringLiteral(", antes do mês"));
   } else if (fim < t.Admissao) {
-    d.Processa = d.GravaCabecalho = false;
+    deixa(false, admitido);
   }
   if (desligamento.isValid() && inicio <= desligamento && desligamento <= fim) {
     d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Rescisão!");
-    d.Processa = false;
+    deixa(true, QStringLiteral("em rescisão em ") + data(desligamento));
   }
-  if (v + l > 30) d.Processa = false;
-  if (gera13Salario && CategoriaSem13Salario(t.Categoria)) d.Processa = false;
-  if (!CategoriaGerada(t.Categoria)) d.Processa = false;
+  if (v + l > 30) deixa(true, QStringLiteral("em férias ou afastado o mês inteiro"));
+  if (gera13Salario && CategoriaSem13Salario(t.Categoria))
+    deixa(true, QStringLiteral("a categoria ") + t.Categoria + QStringLiteral(" não tem 13º salário"));
+  if (!CategoriaGerada(t.Categoria))
+    deixa(true, QStringLiteral("a categoria ") + t.Categoria + QStringLiteral(" não é gerada pela folha"));
   if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed())
-    d.Processa = d.GravaCabecalho = false;
-  if (t.DiasTrabalhados < 1) d.Processa = false;
-  if (fim < t.Admissao) d.Processa = false;
+    deixa(false, QStringLiteral("de outro departamento (") + t.Departamento.trimmed() + QLatin1Char(')'));
+  if (t.DiasTrabalhados < 1) deixa(true, QStringLiteral("sem dias trabalhados no mês"));
+  if (fim < t.Admissao) deixa(true, admitido);
   const QDate de = inicio >= t.Admissao ? inicio : t.Admissao;
   const int dias = std::max<qint64>(0, de.daysTo(fim) + 1);
-  if (v >= dias || l >= dias) d.Processa = false;
+  if (v >= dias || l >= dias) deixa(true, QStringLiteral("em férias ou afastado todos os dias do mês"));
   return d;
 }
 
@@ -310,7 +319,7 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMe
 
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
   // The run checked the month's tables before any worker; this is the last guard.
-  if (!ctrl.CalculosAutomaticos(QString())) throw EErroDeBanco(ctrl.FaltaDeFaixas());
+  if (!ctrl.CalculosAutomaticos(QString())) throw EErroDeBanco(ctrl.RecusaDoCalculo());
   if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() ||
       !gravacao.Confirma())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
@@ -350,7 +359,12 @@ bool TGerarFolha::GeraFolha() {
 
 void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r) {
   TClssMovtoFuncionarioCtrl ctrl;
-  if (!LeTrabalhador(ctrl, codigo, Historico)) return;
+  // A worker left out says why, in the history (and so the log) and the outcome.
+  const auto ignora = [&](const QString& motivo) {
+    r.Motivo = motivo;
+    Historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(" ignorado: ") + motivo;
+  };
+  if (!LeTrabalhador(ctrl, codigo, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
@@ -373,7 +387,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   Historico << decisao.Historico;
   dados.Processa = decisao.Processa;
   dados.GravaCabecalho = decisao.GravaCabecalho;
-  if (!dados.GravaCabecalho) return;
+  if (!dados.GravaCabecalho) return ignora(decisao.Motivo);
 
   if (dados.Processa) {
     if (Gera13Salario) {
@@ -409,7 +423,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   GravaCabecalho(ctrl, gravacao);
   if (!dados.Processa) {
     if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
-    return;
+    return ignora(decisao.Motivo);
   }
 
   if (MostraFuncionarios)

@@ -56,6 +56,8 @@ struct TDecisaoDoTrabalhador {
   bool Processa = true;
   bool GravaCabecalho = true;
   QStringList Historico;
+  // Why the worker is left out: the first check that turned Processa off.
+  QString Motivo;
 };
 // The checks of the batch generation, in their order: each can only turn a
 // flag off. `departamento` empty takes every department.
@@ -92,6 +94,7 @@ struct TResultadoDoTrabalhador {
   Moeda Descontos;
   Moeda Liquido;
   QString Erro;
+  QString Motivo;  // why an ignored worker was left out
 };
 
 // The worker-by-worker loop the batch runs share: progress "n de m: código",
