@@ -1,5 +1,7 @@
 #include "payroll/GerarFolha.h"
 
+#include "payroll/RepeticaoDasFaixas.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSaveFile>
@@ -20,6 +22,7 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -103,29 +106,49 @@ bool CategoriaSem13Salario(const QString& categoria) {
 TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const QDate& inicio, const QDate& fim,
                                         bool gera13Salario, const QString& departamento) {
   TDecisaoDoTrabalhador d;
+  // The first reason that leaves the worker out is the one told.
+  const auto deixa = [&d](const QString& motivo) {
+    if (d.Motivo.isEmpty()) d.Motivo = motivo;
+  };
+  const auto dia = [](const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); };
   const int v = t.DiasFerias;
   const int l = t.DiasAfastamento;
   const QDate desligamento = SemDataAntiga(t.Desligamento);
   if (v + l > 0) d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Ferias ou Afastado!");
   if (desligamento.isValid() && desligamento < inicio) {
     d.Processa = d.GravaCabecalho = false;
+    deixa(QStringLiteral("desligado em ") + dia(desligamento));
   } else if (fim < t.Admissao) {
     d.Processa = d.GravaCabecalho = false;
+    deixa(QStringLiteral("admitido em ") + dia(t.Admissao) + QStringLiteral(", depois do mês"));
   }
   if (desligamento.isValid() && inicio <= desligamento && desligamento <= fim) {
     d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Rescisão!");
     d.Processa = false;
+    deixa(QStringLiteral("em rescisão (desligado em ") + dia(desligamento) + QStringLiteral(")"));
   }
-  if (v + l > 30) d.Processa = false;
-  if (gera13Salario && CategoriaSem13Salario(t.Categoria)) d.Processa = false;
-  if (!CategoriaGerada(t.Categoria)) d.Processa = false;
-  if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed())
-    d.Processa = d.GravaCabecalho = false;
-  if (t.DiasTrabalhados < 1) d.Processa = false;
-  if (fim < t.Admissao) d.Processa = false;
   const QDate de = inicio >= t.Admissao ? inicio : t.Admissao;
   const int dias = std::max<qint64>(0, de.daysTo(fim) + 1);
-  if (v >= dias || l >= dias) d.Processa = false;
+  if (v + l > 30 || v >= dias || l >= dias) {
+    d.Processa = false;
+    deixa(QStringLiteral("em férias ou afastado o mês todo"));
+  }
+  if (gera13Salario && CategoriaSem13Salario(t.Categoria)) {
+    d.Processa = false;
+    deixa(QStringLiteral("a categoria ") + t.Categoria.trimmed() + QStringLiteral(" não tem 13º salário"));
+  }
+  if (!CategoriaGerada(t.Categoria)) {
+    d.Processa = false;
+    deixa(QStringLiteral("a categoria ") + t.Categoria.trimmed() + QStringLiteral(" não é gerada pela folha"));
+  }
+  if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed()) {
+    d.Processa = d.GravaCabecalho = false;
+    deixa(QStringLiteral("de outro departamento (") + t.Departamento.trimmed() + QStringLiteral(")"));
+  }
+  if (t.DiasTrabalhados < 1) {
+    d.Processa = false;
+    deixa(QStringLiteral("sem dias trabalhados no mês"));
+  }
   return d;
 }
 
@@ -338,20 +361,42 @@ bool TGerarFolha::GeraFolha() {
   }
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
   const QDate fim = inicio.addMonths(1).addDays(-1);
+  // A month without its bands is offered the latest ones before the run
+  // reads them; a refusal is told by the month's check below.
+  PedeFaixasDeUmMesAberto(fim);
   // The catalogue and the month's bands read once for every worker.
   TExecucaoDaFolha execucao;
   if (!PreparaOMes(fim, Historico)) return true;
-  RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
-                    [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  // Each worker's outcome goes to the history (and so to the log) as soon
+  // as he is committed, before whoever watches the run hears of it.
+  const std::function<void(const TResultado&)> aoConcluir = AoConcluirTrabalhador;
+  AoConcluirTrabalhador = [this, &aoConcluir](const TResultado& r) {
+    Historico << LinhaDoResultado(r);
+    if (aoConcluir) aoConcluir(r);
+  };
+  try {
+    RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
+                      [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  } catch (...) {
+    AoConcluirTrabalhador = aoConcluir;
+    throw;
+  }
+  AoConcluirTrabalhador = aoConcluir;
   LiberaOMes();
+  if (Interrompida()) Historico << QStringLiteral("Interrompido pelo usuário.");
+  Historico << LinhaDosTotais(Resultados());
   GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
   return true;
 }
 
 void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r) {
   TClssMovtoFuncionarioCtrl ctrl;
-  if (!LeTrabalhador(ctrl, codigo, Historico)) return;
+  if (!LeTrabalhador(ctrl, codigo, Historico)) {
+    r.Motivo = QStringLiteral("não está no cadastro de funcionários");
+    return;
+  }
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  r.Nome = funcionario.Nome.trimmed();
   const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
   ctrl.CodigoTipoAtual = TipoDaCategoria(funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
@@ -371,6 +416,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   situacao.DiasTrabalhados = dados.DIASTRABALHADOS;
   TDecisaoDoTrabalhador decisao = DecideTrabalhador(situacao, inicio, fim, Gera13Salario, Departamento);
   Historico << decisao.Historico;
+  r.Motivo = decisao.Motivo;
   dados.Processa = decisao.Processa;
   dados.GravaCabecalho = decisao.GravaCabecalho;
   if (!dados.GravaCabecalho) return;
@@ -467,6 +513,34 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
       tipo.AdicionaLancamento(std::move(lancamento));
   }
   ConcluiTrabalhador(ctrl, gravacao, r);
+}
+
+QString LinhaDoResultado(const TResultadoDoTrabalhador& r) {
+  QString linha = (r.Codigo + QLatin1Char(' ') + r.Nome).trimmed() + QStringLiteral(": ");
+  switch (r.Situacao) {
+    case TResultadoDoTrabalhador::TSituacao::Gerado:
+      return linha + QStringLiteral("gerado");
+    case TResultadoDoTrabalhador::TSituacao::Ignorado:
+      return linha + QStringLiteral("ignorado: ") +
+             (r.Motivo.isEmpty() ? QStringLiteral("nada a gerar no mês") : r.Motivo);
+    case TResultadoDoTrabalhador::TSituacao::Falhou:
+      break;
+  }
+  return linha + QStringLiteral("erro: ") + r.Erro;
+}
+
+QString LinhaDosTotais(const std::vector<TResultadoDoTrabalhador>& resultados) {
+  int gerados = 0, ignorados = 0, falhas = 0;
+  for (const TResultadoDoTrabalhador& r : resultados) {
+    gerados += r.Situacao == TResultadoDoTrabalhador::TSituacao::Gerado;
+    ignorados += r.Situacao == TResultadoDoTrabalhador::TSituacao::Ignorado;
+    falhas += r.Situacao == TResultadoDoTrabalhador::TSituacao::Falhou;
+  }
+  return QStringLiteral("Total: %1 trabalhador(es), %2 gerado(s), %3 ignorado(s), %4 com erro")
+      .arg(resultados.size())
+      .arg(gerados)
+      .arg(ignorados)
+      .arg(falhas);
 }
 
 void GravaLogDaFolha(const QString& prefixo, const QStringList& historico) {

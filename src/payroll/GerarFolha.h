@@ -56,6 +56,9 @@ struct TDecisaoDoTrabalhador {
   bool Processa = true;
   bool GravaCabecalho = true;
   QStringList Historico;
+  // Why the worker is left out (the first check that turned Processa off),
+  // as the run's history tells it; empty when he is processed.
+  QString Motivo;
 };
 // The checks of the batch generation, in their order: each can only turn a
 // flag off. `departamento` empty takes every department.
@@ -92,7 +95,14 @@ struct TResultadoDoTrabalhador {
   Moeda Descontos;
   Moeda Liquido;
   QString Erro;
+  QString Nome;    // trimmed, for the screens' history
+  QString Motivo;  // why an "ignorado" worker was left out
 };
+// A worker's outcome as the screens' history and the run's log tell it:
+// "código nome: gerado", "…: ignorado: motivo", "…: erro: motivo".
+QString LinhaDoResultado(const TResultadoDoTrabalhador& r);
+// The run's totals: "Total: n trabalhador(es), g gerado(s), i ignorado(s), f com erro".
+QString LinhaDosTotais(const std::vector<TResultadoDoTrabalhador>& resultados);
 
 // The worker-by-worker loop the batch runs share: progress "n de m: código",
 // a stop asked between two workers, each worker whole or not at all (a
