@@ -9,8 +9,9 @@
 
 class TConexao;
 
-// Seeds that steps call: the default payroll events and the tax bands of a month.
-enum class TSemente { EventosPadrao, FaixasDeImposto };
+// Seeds that steps call: the default payroll events, the tax bands of a month
+// and the payroll catalogue a month needs.
+enum class TSemente { EventosPadrao, FaixasDeImposto, CatalogoDaFolha };
 
 // What the code of a company step may reach besides the step's own
 // connection: both databases of the run and the company's code. A company

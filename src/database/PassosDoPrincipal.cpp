@@ -104,6 +104,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              RubricasSemTabela()}),
       Passo(1, 1, 2024, {Semente(TSemente::FaixasDeImposto)}),
       Passo(12, 2, 2024, {Semente(TSemente::FaixasDeImposto)}),
+      // The catalogue a month needs and the official bands of 2025.
+      Passo(10, 11, 2026, {Semente(TSemente::CatalogoDaFolha), Semente(TSemente::FaixasDeImposto)}),
   };
 }
 

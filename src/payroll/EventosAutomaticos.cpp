@@ -63,7 +63,11 @@ void TClssMovtoFuncionarioCtrl::Avisa(const QString& texto) {
 void TClssMovtoFuncionarioCtrl::LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& l) {
   auto lancamento = std::make_unique<TClssLancamento>();
   lancamento->Evento.DefineCodigoSemProcurar(l.Codigo);
-  if (!CarregaEvento(*lancamento)) return;
+  if (!CarregaEvento(*lancamento)) {
+    // An amount without its event would leave the tax at zero without a word.
+    if (!l.Valor.EhZero() && m_eventoAutomaticoEmFalta == 0) m_eventoAutomaticoEmFalta = l.Codigo;
+    return;
+  }
   lancamento->SUBTIPOMOVTO = l.SubTipo;
   lancamento->DATA = l.Data;
   lancamento->DESCRICAO += l.SufixoDaDescricao;
@@ -83,9 +87,28 @@ QString TClssMovtoFuncionarioCtrl::FaltaDeFaixas() {
   return RecusaPorFaltaDeFaixas(UltimoDiaDoMes(Competencia().DataFinal));
 }
 
+QString TClssMovtoFuncionarioCtrl::RecusaDoCalculo() {
+  if (m_eventoAutomaticoEmFalta != 0) return RecusaPorFaltaDeEvento(m_eventoAutomaticoEmFalta);
+  return FaltaDeFaixas();
+}
+
+QString RecusaPorFaltaDeEvento(int codigo) {
+  static const QSet<int> kINSS{920, 922, 923, 925, 926, 927, 968};
+  static const QSet<int> kIRRF{921, 928, 929, 930, 973};
+  QString nome;
+  if (kINSS.contains(codigo))
+    nome = QStringLiteral(" (INSS)");
+  else if (kIRRF.contains(codigo))
+    nome = QStringLiteral(" (IRRF)");
+  else if (codigo == 924)
+    nome = QStringLiteral(" (Salário Família)");
+  return QStringLiteral("Erro: o evento %1%2 não existe no cadastro de eventos da empresa.").arg(codigo).arg(nome);
+}
+
 bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // The events and tax bands of one calculation as one reading gave them.
   TExecucaoDaFolha execucao;
+  m_eventoAutomaticoEmFalta = 0;
   AtualizaAcumuladores();
   if (!EmpresaAtual().Perfil.CalculosAutomaticos) return true;
   if (!FaltaDeFaixas().isEmpty()) return false;
@@ -113,7 +136,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       MontaBases();
       CalculaEventosAutomaticos(*parte, filtro);
     }
-    return true;
+    return m_eventoAutomaticoEmFalta == 0;
   }
   if (Eh(codigo, "N")) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
@@ -130,12 +153,12 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       else if (Eh(tipo->SubTipo, "N"))
         roda("N", tipo->CalculoNormal);
     }
-    return true;
+    return m_eventoAutomaticoEmFalta == 0;
   }
   tipo->SubTipo = codigo;
   MontaBases();
   CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
-  return true;
+  return m_eventoAutomaticoEmFalta == 0;
 }
 
 void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {

@@ -106,49 +106,38 @@ bool CategoriaSem13Salario(const QString& categoria) {
 TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const QDate& inicio, const QDate& fim,
                                         bool gera13Salario, const QString& departamento) {
   TDecisaoDoTrabalhador d;
-  // The first reason that leaves the worker out is the one told.
-  const auto deixa = [&d](const QString& motivo) {
-    if (d.Motivo.isEmpty()) d.Motivo = motivo;
+  const auto deixa = [&d](bool gravaCabecalho, const QString& motivo) {
+    if (d.Processa && d.Motivo.isEmpty()) d.Motivo = motivo;
+    d.Processa = false;
+    if (!gravaCabecalho) d.GravaCabecalho = false;
   };
-  const auto dia = [](const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); };
+  const auto data = [](const QDate& dia) { return dia.toString(QStringLiteral("dd/MM/yyyy")); };
   const int v = t.DiasFerias;
   const int l = t.DiasAfastamento;
   const QDate desligamento = SemDataAntiga(t.Desligamento);
+  const QString admitido = QStringLiteral("admitido em ") + data(t.Admissao) + QStringLiteral(", depois do mês");
   if (v + l > 0) d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Ferias ou Afastado!");
   if (desligamento.isValid() && desligamento < inicio) {
-    d.Processa = d.GravaCabecalho = false;
-    deixa(QStringLiteral("desligado em ") + dia(desligamento));
+    deixa(false, QStringLiteral("desligado em ") + data(desligamento) + QStringLiteral(", antes do mês"));
   } else if (fim < t.Admissao) {
-    d.Processa = d.GravaCabecalho = false;
-    deixa(QStringLiteral("admitido em ") + dia(t.Admissao) + QStringLiteral(", depois do mês"));
+    deixa(false, admitido);
   }
   if (desligamento.isValid() && inicio <= desligamento && desligamento <= fim) {
     d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Rescisão!");
-    d.Processa = false;
-    deixa(QStringLiteral("em rescisão (desligado em ") + dia(desligamento) + QStringLiteral(")"));
+    deixa(true, QStringLiteral("em rescisão em ") + data(desligamento));
   }
+  if (v + l > 30) deixa(true, QStringLiteral("em férias ou afastado o mês inteiro"));
+  if (gera13Salario && CategoriaSem13Salario(t.Categoria))
+    deixa(true, QStringLiteral("a categoria ") + t.Categoria + QStringLiteral(" não tem 13º salário"));
+  if (!CategoriaGerada(t.Categoria))
+    deixa(true, QStringLiteral("a categoria ") + t.Categoria + QStringLiteral(" não é gerada pela folha"));
+  if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed())
+    deixa(false, QStringLiteral("de outro departamento (") + t.Departamento.trimmed() + QLatin1Char(')'));
+  if (t.DiasTrabalhados < 1) deixa(true, QStringLiteral("sem dias trabalhados no mês"));
+  if (fim < t.Admissao) deixa(true, admitido);
   const QDate de = inicio >= t.Admissao ? inicio : t.Admissao;
   const int dias = std::max<qint64>(0, de.daysTo(fim) + 1);
-  if (v + l > 30 || v >= dias || l >= dias) {
-    d.Processa = false;
-    deixa(QStringLiteral("em férias ou afastado o mês todo"));
-  }
-  if (gera13Salario && CategoriaSem13Salario(t.Categoria)) {
-    d.Processa = false;
-    deixa(QStringLiteral("a categoria ") + t.Categoria.trimmed() + QStringLiteral(" não tem 13º salário"));
-  }
-  if (!CategoriaGerada(t.Categoria)) {
-    d.Processa = false;
-    deixa(QStringLiteral("a categoria ") + t.Categoria.trimmed() + QStringLiteral(" não é gerada pela folha"));
-  }
-  if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed()) {
-    d.Processa = d.GravaCabecalho = false;
-    deixa(QStringLiteral("de outro departamento (") + t.Departamento.trimmed() + QStringLiteral(")"));
-  }
-  if (t.DiasTrabalhados < 1) {
-    d.Processa = false;
-    deixa(QStringLiteral("sem dias trabalhados no mês"));
-  }
+  if (v >= dias || l >= dias) deixa(true, QStringLiteral("em férias ou afastado todos os dias do mês"));
   return d;
 }
 
@@ -333,7 +322,7 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMe
 
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
   // The run checked the month's tables before any worker; this is the last guard.
-  if (!ctrl.CalculosAutomaticos(QString())) throw EErroDeBanco(ctrl.FaltaDeFaixas());
+  if (!ctrl.CalculosAutomaticos(QString())) throw EErroDeBanco(ctrl.RecusaDoCalculo());
   if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() ||
       !gravacao.Confirma())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
@@ -391,10 +380,12 @@ bool TGerarFolha::GeraFolha() {
 
 void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r) {
   TClssMovtoFuncionarioCtrl ctrl;
-  if (!LeTrabalhador(ctrl, codigo, Historico)) {
-    r.Motivo = QStringLiteral("não está no cadastro de funcionários");
-    return;
-  }
+  // A worker left out says why, in the history (and so the log) and the outcome.
+  const auto ignora = [&](const QString& motivo) {
+    r.Motivo = motivo;
+    Historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(" ignorado: ") + motivo;
+  };
+  if (!LeTrabalhador(ctrl, codigo, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   r.Nome = funcionario.Nome.trimmed();
   const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
@@ -416,10 +407,9 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   situacao.DiasTrabalhados = dados.DIASTRABALHADOS;
   TDecisaoDoTrabalhador decisao = DecideTrabalhador(situacao, inicio, fim, Gera13Salario, Departamento);
   Historico << decisao.Historico;
-  r.Motivo = decisao.Motivo;
   dados.Processa = decisao.Processa;
   dados.GravaCabecalho = decisao.GravaCabecalho;
-  if (!dados.GravaCabecalho) return;
+  if (!dados.GravaCabecalho) return ignora(decisao.Motivo);
 
   if (dados.Processa) {
     if (Gera13Salario) {
@@ -455,7 +445,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   GravaCabecalho(ctrl, gravacao);
   if (!dados.Processa) {
     if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
-    return;
+    return ignora(decisao.Motivo);
   }
 
   if (MostraFuncionarios)

@@ -56,8 +56,7 @@ struct TDecisaoDoTrabalhador {
   bool Processa = true;
   bool GravaCabecalho = true;
   QStringList Historico;
-  // Why the worker is left out (the first check that turned Processa off),
-  // as the run's history tells it; empty when he is processed.
+  // Why the worker is left out: the first check that turned Processa off.
   QString Motivo;
 };
 // The checks of the batch generation, in their order: each can only turn a
@@ -95,8 +94,8 @@ struct TResultadoDoTrabalhador {
   Moeda Descontos;
   Moeda Liquido;
   QString Erro;
+  QString Motivo;  // why an ignored worker was left out
   QString Nome;    // trimmed, for the screens' history
-  QString Motivo;  // why an "ignorado" worker was left out
 };
 // A worker's outcome as the screens' history and the run's log tell it:
 // "código nome: gerado", "…: ignorado: motivo", "…: erro: motivo".

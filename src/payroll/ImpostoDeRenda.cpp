@@ -5,6 +5,7 @@
 
 #include "payroll/DescontoSimplificado.h"
 #include "payroll/NumeroNaMemoria.h"
+#include "payroll/RedutorIRRF.h"
 
 namespace {
 
@@ -67,10 +68,23 @@ TImpostoDeRenda ImpostoDeRenda(const TDadosDoIRRF& d) {
              MemoriaM2(r.ValorCalculado) + kCR;
   memoria += MemoriaM2(r.ValorCalculado);
   r.ValorCalculado -= faixa.Deducao;
+  // The monthly reduction takes the tax of the month's (and its vacation's)
+  // taxable income, never that of the 13th salary.
+  const bool decimoTerceiro = Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D");
+  const Moeda redutor = decimoTerceiro ? Moeda() : RedutorIRRF(d.DataFinal, r.BaseLiquida, r.ValorCalculado);
+  if (!redutor.EhZero()) {
+    memoria += QStringLiteral(" - ") + MemoriaM2(faixa.Deducao) + QStringLiteral(" = ") +
+               MemoriaM2(r.ValorCalculado) + kCR;
+    r.ValorCalculado -= redutor;
+    memoria += QStringLiteral("Redutor Lei 15.270/2025: -") + MemoriaM2(redutor) + kCR;
+  }
   // A tax of 10.00 or less is not withheld.
   if (r.ValorCalculado <= Moeda::DeInteiro(10)) r.ValorCalculado = Moeda();
-  memoria += QStringLiteral(" - ") + MemoriaM2(faixa.Deducao) + QStringLiteral(" = ") + MemoriaM2(r.ValorCalculado) +
-             kCR;
+  if (redutor.EhZero())
+    memoria += QStringLiteral(" - ") + MemoriaM2(faixa.Deducao) + QStringLiteral(" = ") +
+               MemoriaM2(r.ValorCalculado) + kCR;
+  else
+    memoria += QStringLiteral("Valor do IRRF = ") + MemoriaM2(r.ValorCalculado) + kCR;
 
   TLancamentoAutomatico& l = r.Lancamento;
   l.Codigo = EventoDoImposto(d);

@@ -35,6 +35,7 @@ struct TImpostoDeRenda {
 };
 
 // The base less the social security and the dependants (or the simplified
-// discount when it is larger), the band's rate less its deduction; a tax of
+// discount when it is larger), the band's rate less its deduction, less the
+// monthly reduction from 2026 (RedutorIRRF, not on the 13th salary); a tax of
 // 10.00 or less is not withheld.
 TImpostoDeRenda ImpostoDeRenda(const TDadosDoIRRF& dados);

@@ -150,7 +150,11 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   m_ctrl.CodigoTipoAtual = QStringLiteral("F");
   competencia.MovtoF.SubTipo = QStringLiteral("F");
   if (!m_ctrl.PreparaCabecalhoDoMes()) return desfaz();
-  if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO")) || !m_ctrl.GravaLancamentos()) return desfaz();
+  if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO"))) {
+    Mensagem(m_ctrl.RecusaDoCalculo());
+    return desfaz();
+  }
+  if (!m_ctrl.GravaLancamentos()) return desfaz();
   if (!AdicionaAoPagamento()) return desfaz();
   if (gravacao.Falhou() || !gravacao.Confirma()) return desfaz();
   return TResultadoDoTransporte::Transportado;
@@ -179,11 +183,18 @@ bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   AdicionaParteDoMes(mes, 967, m_desconto);
   AdicionaParteDoMes(mes, 977, m_abono);
   AdicionaParteDoMes(mes, 978, m_tercoDoAbono);
-  if (!mes.CalculosAutomaticos(QStringLiteral("SODOSUBTIPO"))) return false;
+  if (!mes.CalculosAutomaticos(QStringLiteral("SODOSUBTIPO"))) {
+    Mensagem(mes.RecusaDoCalculo());
+    return false;
+  }
   AdicionaParteDoMes(mes, 979, m_descontoDoAbono);
 
   competencia.FimEfetivo = competencia.DataFinal;
-  if (!mes.CalculosAutomaticos(QString()) || !mes.GravaLancamentos()) return false;
+  if (!mes.CalculosAutomaticos(QString())) {
+    Mensagem(mes.RecusaDoCalculo());
+    return false;
+  }
+  if (!mes.GravaLancamentos()) return false;
   TransportaINSSFerias(mes);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "payroll/DiasTrabalhados.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/SalarioMinimo.h"
 #include "payroll/uDMMovimento.h"
@@ -308,6 +309,14 @@ bool TClssMovtoFuncionarioCtrl::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
   return false;
 }
 
+int TClssMovtoFuncionarioCtrl::DiasTrabalhadosDoMes() {
+  const TClssCompetencia& competencia = Competencia();
+  const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  const QDate fim = UltimoDiaDoMes(competencia.DataFinal);
+  return DiasTrabalhadosNoMes(QDate(fim.year(), fim.month(), 1), fim, Modelo->Funcionario.Admissao,
+                              Modelo->Funcionario.Rescisao.DataDesligamento, dados.DiasFerias + dados.DiasAfastamento);
+}
+
 void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
   TClssCompetencia& competencia = Competencia();
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
@@ -318,9 +327,9 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
   Acumuladores.Limpa();
 
   // What the register says of the worker, until the month header says otherwise.
-  dados.CARGAHORA = funcionario.CargaHora;
+  dados.CARGAHORA = CargaHorariaDoMes(funcionario.CargaHora);
   dados.CARGADIA = funcionario.CargaDia;
-  dados.DIASTRABALHADOS = funcionario.CargaDia;
+  dados.DIASTRABALHADOS = 0;
   dados.SALARIO = funcionario.SalarioFixo;
   dados.SALMEDIO = funcionario.SalarioFixo;
   dados.Itinerario1.Id = funcionario.Itinerario1.Id;
@@ -333,7 +342,8 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
   // The month header holds the month's own values; without one (or with one
   // that has no salary) the worker's register and dependants give them.
   const bool temCabecalho = movimento.AbreCabecalho(IdFuncionario(), competencia.TextoAnoMes);
-  if (!temCabecalho || !dados.LeDoCabecalho()) {
+  const bool doCadastro = !temCabecalho || !dados.LeDoCabecalho();
+  if (doCadastro) {
     ContaFilhos();
     ContaDependentesIRRF();
   }
@@ -361,6 +371,8 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
 
   competencia.DiasDeAfastamentoNoMes();
   competencia.DiasDeFeriasNoMes();
+  // A month without its own header works the days the month gives.
+  if (doCadastro) dados.DIASTRABALHADOS = DiasTrabalhadosDoMes();
   CarregaLancamentosDoMes();
 
   for (TClssTipoMovto* tipo : {&competencia.MovtoN, &competencia.MovtoF, &competencia.MovtoD, &competencia.MovtoR,

@@ -62,9 +62,17 @@ class TClssMovtoFuncionarioCtrl {
   // entries without calculating them again. Nothing when the company's tax
   // profile turns the automatic calculation off. False, with the entries
   // untouched, when the profile has it on and the month lacks a tax table
-  // (FaltaDeFaixas says which): such a month is never taxed at zero, and
-  // no caller saves it.
+  // (FaltaDeFaixas says which), or when an amount it worked out has no event
+  // in the catalogue to go in: such a month is never taxed at zero, and no
+  // caller saves it. RecusaDoCalculo says why.
   [[nodiscard]] bool CalculosAutomaticos(const QString& filtro);
+  // Why the last CalculosAutomaticos answered false: the missing event
+  // ("Erro: o evento 922 (INSS) não existe no cadastro de eventos da
+  // empresa.") or the missing tables.
+  QString RecusaDoCalculo();
+  // The days worked of the current month: 30 less the days before the
+  // admission, after the termination and on vacation or leave.
+  int DiasTrabalhadosDoMes();
   // The refusal of the competence's calculation for want of tax tables
   // (RecusaPorFaltaDeFaixas); empty when it may be calculated.
   QString FaltaDeFaixas();
@@ -213,4 +221,9 @@ class TClssMovtoFuncionarioCtrl {
   void LancaPeriodo(int codigo, const QDate& data, const QString& periodo, QStringList& linhas);
 
   std::function<void(const QString&)> m_coletorDeAvisos;
+  // The first automatic event of the run that had an amount and no event.
+  int m_eventoAutomaticoEmFalta = 0;
 };
+
+// The refusal of a month whose automatic event `codigo` the catalogue lacks.
+QString RecusaPorFaltaDeEvento(int codigo);

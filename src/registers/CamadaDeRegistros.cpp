@@ -10,6 +10,7 @@
 #include "foundation/Dialogos.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SementesDasFaixas.h"
+#include "registers/SementesDoCatalogo.h"
 #include "registers/SementesPrincipais.h"
 
 namespace {
@@ -37,6 +38,7 @@ void RegistraCamadaDeRegistros() {
   RegistraSemente(TSemente::EventosPadrao,
                   [](TConexao& conexao, const QDate& data) { return AtualizaEventosPadrao(conexao, data); });
   RegistraSemente(TSemente::FaixasDeImposto, AtualizaFaixasDeImposto);
+  RegistraSemente(TSemente::CatalogoDaFolha, AtualizaCatalogoDaFolha);
   RegistraAtualizacaoDosEstados([](TRegistrosPrincipais& registros, const QString& nome) {
     AtualizaTabelaUF(registros, nome, [](const QString& codigo, const QDate& data) {
       return DMPrincipal().GravaVersao(codigo, data);

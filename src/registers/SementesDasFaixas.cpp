@@ -29,6 +29,9 @@ struct TMesOficial {
 
 constexpr const char* kAberta = "999999999.99";
 
+// The sets of 2025 came with the payroll catalogue's step: one step, two months.
+const QDate kPassoDe2025(2026, 11, 10);
+
 // IRRF (1) bands 1 to 5, INSS (2) bands 1 to 4, FGTS (3), family allowance (4).
 #define IRRF(t1, t2, d2, d3, d4, d5)                                                            \
   {1, "1", t1, "0", "0", "189.59", ""}, {1, "2", t2, "7.5", d2, "189.59", ""},                  \
@@ -55,6 +58,14 @@ const TMesOficial kMeses[] = {
     {QDate(2024, 2, 12), "Fev/2024", QDate(2024, 2, 29), QDate(2024, 2, 1),
      {IRRF("2259.20", "2826.65", "169.44", "381.44", "662.77", "896.00"),
       INSS("1412.00", "2666.68", "4000.03", "7786.02"), FGTS_E_FAMILIA("1819.26", "62.04")}},
+    // INSS and family allowance of 2025 (Portaria Interministerial MPS/MF 6/2025); the IRRF of
+    // Fev/2024 until 04/2025 and from 05/2025 that of Lei 15.191/2025, which 2026 keeps.
+    {kPassoDe2025, "Jan/2025", QDate(2025, 1, 31), QDate(2025, 1, 10),
+     {IRRF("2259.20", "2826.65", "169.44", "381.44", "662.77", "896.00"),
+      INSS("1518.00", "2793.88", "4190.83", "8157.41"), FGTS_E_FAMILIA("1906.04", "65.00")}},
+    {kPassoDe2025, "Mai/2025", QDate(2025, 5, 31), QDate(2025, 5, 1),
+     {IRRF("2428.80", "2826.65", "182.16", "394.16", "675.49", "908.73"),
+      INSS("1518.00", "2793.88", "4190.83", "8157.41"), FGTS_E_FAMILIA("1906.04", "65.00")}},
 };
 
 #undef IRRF
@@ -70,28 +81,31 @@ const QString kInsere = QStringLiteral(
     "CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(9,2)), CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), "
     "CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), ?, ?, ?, NULL)");
 
-}  // namespace
-
-bool AtualizaFaixasDeImposto(TConexao& conexao, const QDate& data) {
-  const TMesOficial* mes = nullptr;
-  for (const TMesOficial& m : kMeses)
-    if (m.passo == data) mes = &m;
-  if (!mes) return true;
-  Mensagem(QStringLiteral("Atenção: Atualizando as Tabelas para ") + QString::fromLatin1(mes->rotulo));
+// The month's rows (typed ones included) give way to its eleven bands, all or nothing.
+bool GravaMes(TConexao& conexao, const TMesOficial& mes) {
+  Mensagem(QStringLiteral("Atenção: Atualizando as Tabelas para ") + QString::fromLatin1(mes.rotulo));
   try {
     TTransacao transacao(conexao);
-    conexao.Executa(QStringLiteral("DELETE FROM TABELA1 WHERE DATA = ?"), {mes->data});
-    for (const TFaixaOficial& f : mes->faixas) {
+    conexao.Executa(QStringLiteral("DELETE FROM TABELA1 WHERE DATA = ?"), {mes.data});
+    for (const TFaixaOficial& f : mes.faixas) {
       const qint64 id = GeraID(conexao, QStringLiteral("TABELA1"), QStringLiteral("IDTABELA1"));
-      conexao.Executa(kInsere, {id, mes->data, f.tipo, QString::fromLatin1(f.faixa), QString::fromLatin1(f.teto),
+      conexao.Executa(kInsere, {id, mes.data, f.tipo, QString::fromLatin1(f.faixa), QString::fromLatin1(f.teto),
                                 QString::fromLatin1(f.percentual), QString::fromLatin1(f.deducao),
                                 QString::fromLatin1(f.dependente), QString::fromLatin1(f.tetoFinal),
-                                QStringLiteral("FENARA"), QDateTime(mes->digitacao, QTime(0, 0))});
+                                QStringLiteral("FENARA"), QDateTime(mes.digitacao, QTime(0, 0))});
     }
     transacao.Confirma();
   } catch (const EErroDeBanco& erro) {
     Mensagem(erro.Texto());
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool AtualizaFaixasDeImposto(TConexao& conexao, const QDate& data) {
+  for (const TMesOficial& mes : kMeses)
+    if (mes.passo == data && !GravaMes(conexao, mes)) return false;
   return true;
 }

@@ -75,12 +75,14 @@ QStringList MensagensDosPassos(int primeiro, bool comFaixas = true) {
   QStringList mensagens;
   const auto& passos = PassosDoBancoPrincipal();
   // The steps that seed a month's tax bands name it.
-  const QMap<QDate, QString> meses = {{QDate(2022, 1, 25), "Jan/2022"}, {QDate(2023, 1, 12), "Jan/2023"},
-                                      {QDate(2023, 5, 1), "Mai/2023"},  {QDate(2024, 1, 1), "Jan/2024"},
-                                      {QDate(2024, 2, 12), "Fev/2024"}};
+  const QMap<QDate, QStringList> meses = {{QDate(2022, 1, 25), {"Jan/2022"}}, {QDate(2023, 1, 12), {"Jan/2023"}},
+                                          {QDate(2023, 5, 1), {"Mai/2023"}},  {QDate(2024, 1, 1), {"Jan/2024"}},
+                                          {QDate(2024, 2, 12), {"Fev/2024"}},
+                                          {QDate(2026, 11, 10), {"Jan/2025", "Mai/2025"}}};
   for (size_t i = primeiro - 1; i < passos.size(); ++i) {
     mensagens << "Atualização " + passos[i].Data.toString("dd/MM/yyyy") + "!";
-    if (comFaixas && meses.contains(passos[i].Data)) mensagens << "Atenção: Atualizando as Tabelas para " + meses[passos[i].Data];
+    if (comFaixas)
+      for (const QString& mes : meses.value(passos[i].Data)) mensagens << "Atenção: Atualizando as Tabelas para " + mes;
     mensagens << "Arquivo Atualizado!";
   }
   return mensagens;
@@ -97,11 +99,11 @@ struct TSementesDeTeste {
   }
 };
 
-TEST(AtualizacaoPrincipal, OsPassosSaoOsVinteEUmDatados) {
+TEST(AtualizacaoPrincipal, OsPassosSaoOsVinteEDoisDatados) {
   const auto& passos = PassosDoBancoPrincipal();
-  ASSERT_EQ(passos.size(), 21u);
+  ASSERT_EQ(passos.size(), 22u);
   EXPECT_EQ(passos.front().Chave(), "800A20200106");
-  EXPECT_EQ(passos.back().Chave(), "800A20240212");
+  EXPECT_EQ(passos.back().Chave(), "800A20261110");
   for (size_t i = 1; i < passos.size(); ++i) EXPECT_TRUE(ChaveMenor(passos[i - 1].Chave(), passos[i].Chave()));
 }
 
@@ -129,8 +131,8 @@ TEST(AtualizacaoPrincipal, BaseInicialChegaAoUltimoPassoComAsMensagensDeCadaUm) 
 
   DMPrincipal().ConectaBancoPrincipal();
   EXPECT_EQ(base.dialogos.Mensagens, MensagensDosPassos(1));
-  EXPECT_EQ(LeChaveDeVersao(c), "800A20240212");
-  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20240212");
+  EXPECT_EQ(LeChaveDeVersao(c), "800A20261110");
+  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20261110");
 
   EXPECT_EQ(base.Texto("SELECT REMUNERACAOUNDSALFIXO || INFOAGNOCIVOGRAUEXP FROM PERFIL1FUNCIONARIO"), "M1");
   EXPECT_FALSE(ExisteColuna(c, "PERFIL1FUNCIONARIO", "TIPOSALARI"));
@@ -176,7 +178,7 @@ TEST(AtualizacaoPrincipal, BaseIntermediariaRodaSoOsPassosMaisNovos) {
   EXPECT_TRUE(DMPrincipal().AtualizaBancoDeDados());
   EXPECT_EQ(base.Dialogos.Mensagens, MensagensDosPassos(12));
   EXPECT_EQ(base.Consulta("SELECT VERSAOBD || CAST(DATA AS DATE) FROM VERSAODOBANCODADOS"),
-            QStringList{"800A2024-02-12"});
+            QStringList{"800A2026-11-10"});
 
   // Another generation's code above "800A" runs nothing.
   base.Dialogos.Limpa();
@@ -222,7 +224,7 @@ TEST(AtualizacaoPrincipal, PassoQueFalhaNoMeioCompletaNoProximoInicio) {
   base.dialogos.Limpa();
   DMPrincipal().ConectaBancoPrincipal();
   EXPECT_EQ(base.dialogos.Mensagens, MensagensDosPassos(8));
-  EXPECT_EQ(LeChaveDeVersao(c), "800A20240212");
+  EXPECT_EQ(LeChaveDeVersao(c), "800A20261110");
   EXPECT_EQ(base.Texto("SELECT EMPSIMPLESTIPOTRIBUTINSS FROM PERFIS"), "1");
   EXPECT_EQ(Esquema(c), EsquemaDoModelo());
 }
@@ -259,7 +261,7 @@ TEST(AtualizacaoPrincipal, SementesRecebemADataDoPassoEPodemPararARodada) {
   EXPECT_EQ(eventos, (QList<QDate>{QDate(2020, 5, 13), QDate(2021, 6, 17), QDate(2022, 2, 3), QDate(2022, 3, 18),
                                    QDate(2023, 6, 7)}));
   EXPECT_EQ(faixas, (QList<QDate>{QDate(2022, 1, 25), QDate(2023, 1, 12), QDate(2023, 5, 1), QDate(2024, 1, 1),
-                                  QDate(2024, 2, 12)}));
+                                  QDate(2024, 2, 12), QDate(2026, 11, 10)}));
 }
 
 TEST(AtualizacaoPrincipal, VersaoNaoGravadaNaoDizArquivoAtualizado) {
@@ -290,10 +292,10 @@ TEST(AtualizacaoPrincipal, GravaVersaoSoAvancaAVersao) {
     EXPECT_TRUE(base.dialogos.Mensagens.isEmpty());
   }
   TBaseTemporaria base;
-  EXPECT_FALSE(DMPrincipal().GravaVersao("800A", QDate(2024, 2, 12)));  // not newer
+  EXPECT_FALSE(DMPrincipal().GravaVersao("800A", QDate(2026, 11, 10)));  // not newer
   EXPECT_FALSE(DMPrincipal().GravaVersao("700A", QDate(2030, 1, 1)));
-  EXPECT_TRUE(DMPrincipal().GravaVersao("800A", QDate(2024, 2, 13)));
-  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20240213");
+  EXPECT_TRUE(DMPrincipal().GravaVersao("800A", QDate(2026, 11, 11)));
+  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20261111");
   EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
   DMPrincipal().ConnectionPrincipal().Executa("DELETE FROM VERSAODOBANCODADOS");
   EXPECT_FALSE(DMPrincipal().GravaVersao("800A", QDate(2025, 1, 1)));

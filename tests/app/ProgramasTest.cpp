@@ -72,7 +72,7 @@ TEST(Zevdb, CriarPrincipalSemeiaEstadosEEventos) {
                          "RR RORAIMA", "RS RIO GRANDE DO SUL", "SC SANTA CATARINA", "SE SERGIPE", "SP SAO PAULO",
                          "TO TOCANTINS"}));
   EXPECT_EQ(linhas("SELECT VERSAOBD || ' ' || CAST(CAST(DATA AS DATE) AS VARCHAR(10)) FROM VERSAODOBANCODADOS"),
-            QStringList{"800A 2024-02-12"});
+            QStringList{"800A 2026-11-10"});
 
   EXPECT_EQ(linhas("SELECT CODIGO FROM EVENTOS ORDER BY CODIGO"),
             QStringList({"810", "813", "920", "923", "926", "929", "965", "966", "967", "968", "969", "970", "971",

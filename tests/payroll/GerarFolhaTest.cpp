@@ -57,7 +57,7 @@ TEST(CategoriasDaGeracao, TipoEParticipacaoPelaCategoria) {
   EXPECT_FALSE(CategoriaSem13Salario("01"));
 }
 
-TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMes) {
+TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMesEPorQueNao) {
   const QDate inicio(2024, 2, 1), fim(2024, 2, 29);
   const auto base = [] {
     TSituacaoDoTrabalhador t;
@@ -73,49 +73,43 @@ TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMes) {
     bool processa;
     bool cabecalho;
     QStringList historico;
+    QString motivo;  // why a worker is left out: the first check that left him
   };
   const Caso casos[] = {
-      {"normal", [](TSituacaoDoTrabalhador&) {}, true, true, {}},
+      {"normal", [](TSituacaoDoTrabalhador&) {}, true, true, {}, ""},
       {"demitido no mês anterior", [](TSituacaoDoTrabalhador& t) { t.Desligamento = QDate(2024, 1, 15); }, false,
-       false, {}},
+       false, {}, "desligado em 15/01/2024, antes do mês"},
       {"demitido no mês", [](TSituacaoDoTrabalhador& t) { t.Desligamento = QDate(2024, 2, 15); }, false, true,
-       {"Funcionario 101 Em Rescisão!"}},
+       {"Funcionario 101 Em Rescisão!"}, "em rescisão em 15/02/2024"},
       {"data de desligamento antiga não conta", [](TSituacaoDoTrabalhador& t) { t.Desligamento = QDate(1899, 12, 30); },
-       true, true, {}},
-      {"admitido depois do mês", [](TSituacaoDoTrabalhador& t) { t.Admissao = QDate(2024, 3, 1); }, false, false, {}},
+       true, true, {}, ""},
+      {"admitido depois do mês", [](TSituacaoDoTrabalhador& t) { t.Admissao = QDate(2024, 3, 1); }, false, false, {},
+       "admitido em 01/03/2024, depois do mês"},
       {"31 dias de férias e afastamento",
        [](TSituacaoDoTrabalhador& t) {
          t.DiasFerias = 20;
          t.DiasAfastamento = 11;
        },
-       false, true, {"Funcionario 101 Em Ferias ou Afastado!"}},
+       false, true, {"Funcionario 101 Em Ferias ou Afastado!"}, "em férias ou afastado o mês inteiro"},
       // Admitted on the 20th of February 2024: ten days, all of them on vacation.
       {"férias em todos os dias desde a admissão",
        [](TSituacaoDoTrabalhador& t) {
          t.Admissao = QDate(2024, 2, 20);
          t.DiasFerias = 10;
        },
-       false, true, {"Funcionario 101 Em Ferias ou Afastado!"}},
+       false, true, {"Funcionario 101 Em Ferias ou Afastado!"}, "em férias ou afastado todos os dias do mês"},
       {"férias em parte dos dias desde a admissão",
        [](TSituacaoDoTrabalhador& t) {
          t.Admissao = QDate(2024, 2, 20);
          t.DiasFerias = 9;
        },
-       true, true, {"Funcionario 101 Em Ferias ou Afastado!"}},
-      {"prestador", [](TSituacaoDoTrabalhador& t) { t.Categoria = "02"; }, false, true, {}},
-      {"sem dias trabalhados", [](TSituacaoDoTrabalhador& t) { t.DiasTrabalhados = 0; }, false, true, {}},
-      {"outro departamento", [](TSituacaoDoTrabalhador& t) { t.Departamento = "2"; }, false, false, {}},
-  };
-  // Why each one left out is left out, as the run's history tells it.
-  const QMap<QString, QString> motivos{
-      {"demitido no mês anterior", "desligado em 15/01/2024"},
-      {"demitido no mês", "em rescisão (desligado em 15/02/2024)"},
-      {"admitido depois do mês", "admitido em 01/03/2024, depois do mês"},
-      {"31 dias de férias e afastamento", "em férias ou afastado o mês todo"},
-      {"férias em todos os dias desde a admissão", "em férias ou afastado o mês todo"},
-      {"prestador", "a categoria 02 não é gerada pela folha"},
-      {"sem dias trabalhados", "sem dias trabalhados no mês"},
-      {"outro departamento", "de outro departamento (2)"},
+       true, true, {"Funcionario 101 Em Ferias ou Afastado!"}, ""},
+      {"prestador", [](TSituacaoDoTrabalhador& t) { t.Categoria = "02"; }, false, true, {},
+       "a categoria 02 não é gerada pela folha"},
+      {"sem dias trabalhados", [](TSituacaoDoTrabalhador& t) { t.DiasTrabalhados = 0; }, false, true, {},
+       "sem dias trabalhados no mês"},
+      {"outro departamento", [](TSituacaoDoTrabalhador& t) { t.Departamento = "2"; }, false, false, {},
+       "de outro departamento (2)"},
   };
   for (const Caso& c : casos) {
     TSituacaoDoTrabalhador t = base();
@@ -124,11 +118,11 @@ TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMes) {
     EXPECT_EQ(d.Processa, c.processa) << c.nome;
     EXPECT_EQ(d.GravaCabecalho, c.cabecalho) << c.nome;
     EXPECT_EQ(d.Historico, c.historico) << c.nome;
-    EXPECT_EQ(d.Motivo, motivos.value(c.nome)) << c.nome;
+    EXPECT_EQ(d.Motivo, c.motivo) << c.nome;
   }
   TSituacaoDoTrabalhador proLabore = base();
   proLabore.Categoria = "05";
-  EXPECT_FALSE(DecideTrabalhador(proLabore, inicio, fim, true, "").Processa);
+  EXPECT_EQ(DecideTrabalhador(proLabore, inicio, fim, true, "").Motivo, "a categoria 05 não tem 13º salário");
   EXPECT_TRUE(DecideTrabalhador(proLabore, inicio, fim, false, "").Processa);
 }
 
@@ -162,13 +156,16 @@ TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
   QFile log(Pasta() + "Dados/Logs/GeracaoDaFolha001.txt");
   if (!log.exists()) log.setFileName(Pasta() + "Logs/GeracaoDaFolha001.txt");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  // Every worker's outcome is in the log, a worker left out with his reason, and the totals.
-  const QString texto = QString::fromUtf8(log.readAll());
-  EXPECT_TRUE(texto.contains("Funcionario 105 Em Rescisão!"));
+  const QString historico = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(historico.contains("Funcionario 105 Em Rescisão!"));
+  // A worker left out says why, in the log and on stderr.
+  EXPECT_TRUE(historico.contains("Funcionario 102 ignorado: a categoria 02 não é gerada pela folha")) << qPrintable(historico);
+  EXPECT_TRUE(historico.contains("Funcionario 105 ignorado: em rescisão em 15/02/2024")) << qPrintable(historico);
+  EXPECT_TRUE(primeira.erro.contains("IGNORADO: 102: a categoria 02 não é gerada pela folha\n")) << qPrintable(primeira.erro);
+  // Every worker's outcome, as the screens show it, and the totals.
   for (const char* linha : {"101 TRABALHADOR 101: gerado", "102 TRABALHADOR 102: ignorado: a categoria 02 não é gerada pela folha",
-                            "105 TRABALHADOR 105: ignorado: em rescisão (desligado em 15/02/2024)",
                             "Total: 4 trabalhador(es), 2 gerado(s), 2 ignorado(s), 0 com erro"})
-    EXPECT_TRUE(texto.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(texto);
+    EXPECT_TRUE(historico.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(historico);
 
   // Again: the same lines and the same rows, never the salary twice.
   const QStringList antes = Linhas("SELECT IDFUNCIONARIO || ';' || IDEVENTO || ';' || VALOR FROM MOVTO1 "
@@ -193,6 +190,21 @@ TEST_F(ZevfolhaGera, UmErroDesfazOTrabalhadorEParaAExecucao) {
   EXPECT_TRUE(e.erro.contains("FALHA: 108: "));
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
                    "WHERE TRIM(T.CODIGO) = '108' AND M.COMPETENCIA = '202402'"),
+            QStringList{"0"});
+}
+
+TEST_F(ZevfolhaGera, EventoDoINSSEmFaltaEhFalhaDoTrabalhadorNuncaUmMesSemImposto) {
+  Trabalhador("110", {}, "1");
+  ConsultaNoArquivo(Pasta() + "ZEV.FDB", "DELETE FROM EVENTOS WHERE CODIGO = 922 RETURNING CODIGO");
+  const TExecucao e = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(Linha(e, "110;").startsWith("110;N;falhou;0;")) << qPrintable(e.linhas.join('\n'));
+  EXPECT_TRUE(Linha(e, "TOTAL;").startsWith("TOTAL;1;0;0;1;")) << qPrintable(e.linhas.join('\n'));
+  EXPECT_TRUE(e.erro.contains(
+      "FALHA: 110: Erro: o evento 922 (INSS) não existe no cadastro de eventos da empresa."))
+      << qPrintable(e.erro);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                   "WHERE TRIM(T.CODIGO) = '110' AND M.COMPETENCIA = '202402'"),
             QStringList{"0"});
 }
 

@@ -3,6 +3,7 @@
 #include "payroll/ContribuicaoINSS.h"
 #include "payroll/DepositoFGTS.h"
 #include "payroll/ImpostoDeRenda.h"
+#include "payroll/RedutorIRRF.h"
 #include "payroll/SalarioFamiliaDoMes.h"
 
 // The automatic events as functions of plain values: no database, no
@@ -179,6 +180,39 @@ TEST(ImpostoDeRenda, DeducoesOuDescontoSimplificadoEOLimiteDeDezReais) {
   }
   EXPECT_TRUE(ImpostoDeRenda(IRRF("3000.00", "258.81", 0))
                   .Memoria.contains("3.000,00 - 564,80 = 2.435,20 Desconto Simplificado \r"));
+}
+
+TEST(ImpostoDeRenda, RedutorDe2026NoMesENuncaNo13o) {
+  struct Caso {
+    const char* nome;
+    QDate fim;
+    const char* rendimento;
+    const char* imposto;
+    const char* redutor;
+  } const casos[] = {
+      {"antes da lei", {2025, 12, 31}, "4000.00", "114.76", "0.00"},
+      {"até 5 000,00 zera o imposto", {2026, 1, 31}, "4000.00", "114.76", "114.76"},
+      {"até 5 000,00 no máximo 312,89", {2026, 2, 28}, "5000.00", "400.00", "312.89"},
+      {"acima de 5 000,00 decresce", {2026, 2, 28}, "6000.00", "564.85", "179.75"},
+      {"5 000,01", {2026, 2, 28}, "5000.01", "400.00", "312.89"},
+      {"7 350,00", {2026, 2, 28}, "7350.00", "1000.00", "0.00"},
+      {"acima de 7 350,00 nada", {2026, 2, 28}, "7350.01", "1000.00", "0.00"},
+      {"sem imposto nada", {2026, 2, 28}, "3000.00", "0.00", "0.00"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(RedutorIRRF(c.fim, M(c.rendimento), M(c.imposto)), M(c.redutor)) << c.nome;
+
+  // The tax of the bands less the reduction, in the memo too; the 13th keeps its tax.
+  TDadosDoIRRF d = IRRF("6000.00", "641.51", 0);
+  d.DataFinal = d.DataDoLancamento = QDate(2026, 2, 28);
+  d.Faixas = Tabelas2024();
+  const TImpostoDeRenda semRedutor = ImpostoDeRenda(IRRF("6000.00", "641.51", 0));
+  const TImpostoDeRenda mensal = ImpostoDeRenda(d);
+  EXPECT_EQ(mensal.ValorCalculado, semRedutor.ValorCalculado - M("179.75"));
+  EXPECT_TRUE(mensal.Memoria.contains("Redutor Lei 15.270/2025: -179,75\r")) << qPrintable(mensal.Memoria);
+  d.TipoMovto = d.SubTipo = QStringLiteral("D");
+  EXPECT_EQ(ImpostoDeRenda(d).ValorCalculado, semRedutor.ValorCalculado);
+  EXPECT_FALSE(ImpostoDeRenda(d).Memoria.contains("Redutor"));
 }
 
 TEST(ImpostoDeRenda, EventoPeloTipoEPelaCategoria) {

@@ -76,6 +76,29 @@ const QStringList kOficiais = {
     "2024-02-29 2 4 7786.02 14.00 0.00 0.00 [S] FENARA 2024-02-01 00:00:00.0000 null",
     "2024-02-29 3 1 999999999.99 8.00 0.00 0.00 [] FENARA 2024-02-01 00:00:00.0000 null",
     "2024-02-29 4 1 1819.26 0.00 0.00 62.04 [N] FENARA 2024-02-01 00:00:00.0000 null",
+    // The two complete sets of 2025, written by one step.
+    "2025-01-31 1 1 2259.20 0.00 0.00 189.59 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 1 2 2826.65 7.50 169.44 189.59 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 1 3 3751.05 15.00 381.44 189.59 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 1 4 4664.68 22.50 662.77 189.59 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 1 5 999999999.99 27.50 896.00 189.59 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 2 1 1518.00 7.50 0.00 0.00 [N] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 2 2 2793.88 9.00 0.00 0.00 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 2 3 4190.83 12.00 0.00 0.00 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 2 4 8157.41 14.00 0.00 0.00 [S] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 3 1 999999999.99 8.00 0.00 0.00 [] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-01-31 4 1 1906.04 0.00 0.00 65.00 [N] FENARA 2025-01-10 00:00:00.0000 null",
+    "2025-05-31 1 1 2428.80 0.00 0.00 189.59 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 1 2 2826.65 7.50 182.16 189.59 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 1 3 3751.05 15.00 394.16 189.59 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 1 4 4664.68 22.50 675.49 189.59 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 1 5 999999999.99 27.50 908.73 189.59 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 2 1 1518.00 7.50 0.00 0.00 [N] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 2 2 2793.88 9.00 0.00 0.00 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 2 3 4190.83 12.00 0.00 0.00 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 2 4 8157.41 14.00 0.00 0.00 [S] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 3 1 999999999.99 8.00 0.00 0.00 [] FENARA 2025-05-01 00:00:00.0000 null",
+    "2025-05-31 4 1 1906.04 0.00 0.00 65.00 [N] FENARA 2025-05-01 00:00:00.0000 null",
 };
 
 struct TConexaoDeTeste {
@@ -86,13 +109,13 @@ struct TConexaoDeTeste {
   TConexao conexao;
 };
 
-TEST(SementesDasFaixas, BancoNovoTemOsCincoMesesOficiaisColunaAColuna) {
+TEST(SementesDasFaixas, BancoNovoTemOsMesesOficiaisColunaAColuna) {
   TBaseTemporaria base(false);
   EXPECT_EQ(Faixas(base), kOficiais);
   EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2022-02-28'"), QStringList{"0"});
   // The keys of a month come from the counter, one after another.
   EXPECT_EQ(base.Consulta("SELECT MAX(IDTABELA1) - MIN(IDTABELA1) FROM TABELA1 GROUP BY DATA ORDER BY DATA"),
-            QStringList({"10", "10", "10", "10", "10"}));
+            QStringList({"10", "10", "10", "10", "10", "10", "10"}));
   EXPECT_EQ(base.Consulta("SELECT ID FROM GERAID WHERE UPPER(TABELA) = 'TABELA1'"),
             base.Consulta("SELECT MAX(IDTABELA1) FROM TABELA1"));
 }
@@ -115,6 +138,20 @@ TEST(SementesDasFaixas, MesRegravadoSubstituiAsLinhasDigitadasENaoTocaOsOutros) 
   EXPECT_EQ(base.Consulta("SELECT IDTABELA1 FROM TABELA1 WHERE DATA = '2024-03-31'"), QStringList{"9002"});
   for (const QString& id : antigas)
     EXPECT_TRUE(base.Consulta("SELECT 1 FROM TABELA1 WHERE IDTABELA1 = ?", {id}).isEmpty()) << id.toStdString();
+}
+
+TEST(SementesDasFaixas, UmPassoGravaOsDoisMesesDe2025) {
+  TBaseTemporaria base(false);
+  base.Consulta("DELETE FROM TABELA1 WHERE DATA >= '2025-01-01'");
+  base.Consulta("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO) VALUES (9003, '2025-05-31', 2, '1', 1)");
+  TDialogosRoteirizados dialogos;
+  {
+    TConexaoDeTeste c(base);
+    ASSERT_TRUE(AtualizaFaixasDeImposto(c.conexao, QDate(2026, 11, 10)));
+  }
+  EXPECT_EQ(dialogos.Mensagens, QStringList({"Atenção: Atualizando as Tabelas para Jan/2025",
+                                             "Atenção: Atualizando as Tabelas para Mai/2025"}));
+  EXPECT_EQ(Faixas(base, "DATA >= '2025-01-01'"), kOficiais.mid(55, 22));
 }
 
 TEST(SementesDasFaixas, DataSemMesNaoGravaNadaEResponde) {

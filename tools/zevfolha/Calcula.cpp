@@ -405,7 +405,8 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   }
   if (o.Horas) dados.CARGAHORA = *o.Horas;
   if (o.Dias) dados.CARGADIA = *o.Dias;
-  dados.DIASTRABALHADOS = o.Trabalhados.value_or(o.Dias.value_or(funcionario.CargaDia));
+  // The days the month gives, never the daily hours.
+  dados.DIASTRABALHADOS = o.Trabalhados.value_or(ctrl.DiasTrabalhadosDoMes());
   dados.FILHOS = o.Filhos;
   dados.DEPENDENTES = o.Dependentes;
   dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = o.OutraEmpresa;
@@ -421,7 +422,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     QString erro;
     if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
     for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
-    if (!ctrl.CalculosAutomaticos(QString())) Falha(ctrl.FaltaDeFaixas());
+    if (!ctrl.CalculosAutomaticos(QString())) Falha(ctrl.RecusaDoCalculo());
     if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() || !gravacao.Confirma()) recusada();
   }
   for (const QString& aviso : avisos) dialogos.Mostra(aviso);

@@ -179,6 +179,8 @@ QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pa
 void ImprimeTrabalhador(const TResultadoDoTrabalhador& r) {
   if (r.Situacao == TResultadoDoTrabalhador::TSituacao::Falhou)
     std::fprintf(stderr, "FALHA: %s: %s\n", r.Codigo.toUtf8().constData(), r.Erro.toUtf8().constData());
+  if (r.Situacao == TResultadoDoTrabalhador::TSituacao::Ignorado && !r.Motivo.isEmpty())
+    std::fprintf(stderr, "IGNORADO: %s: %s\n", r.Codigo.toUtf8().constData(), r.Motivo.toUtf8().constData());
   std::printf("%s\n", QStringList{r.Codigo, r.Tipo, QString::fromLatin1(NomeDaSituacao(r.Situacao)),
                                   QString::number(r.Lancamentos), Texto2(r.Proventos), Texto2(r.Descontos),
                                   Texto2(r.Liquido)}

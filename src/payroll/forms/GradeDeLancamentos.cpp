@@ -317,7 +317,9 @@ void TMovtoLctoView::RecalculaAutomaticos() {
     if (ctrl.CodigoTipoAtual == QLatin1String("F"))
       Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
     if (gravado) {
-      gravado = ctrl.CalculosAutomaticos(QString()) && ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
+      const bool calculado = ctrl.CalculosAutomaticos(QString());
+      if (!calculado) Mensagem(ctrl.RecusaDoCalculo());
+      gravado = calculado && ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
     }
   }
   if (!gravado) RecarregaTipo();

@@ -1,0 +1,127 @@
+#include "registers/SementesDoCatalogo.h"
+
+#include "app/RegistrosPrincipais.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadEventos.h"
+#include "registers/RotinasPrincipais.h"
+#include "registers/SementesPrincipais.h"
+
+const QDate kDataDoCatalogoDaFolha(2026, 11, 10);
+
+namespace {
+
+// Amounts by the month (_sal_mensal) or by the month with its averages
+// (_sal_medio), in thirtieths of days or twelfths of avos; a third of an
+// amount takes the event it is the third of. The calculation fills the
+// quantity of the vacation and termination events (days, avos, periods).
+const char* const kDias = "_sal_mensal/30*_quantidade";
+const char* const kDiasComMedia = "_sal_medio/30*_quantidade";
+const char* const kAvos = "_sal_medio/12*_quantidade";
+const char* const kAvosDoAno = "_quantidade:=_menor(12,_nummeses(_admissao,_datafinal,'13SALARIO'))";
+
+std::vector<TEventoDoCatalogo> MontaCatalogo() {
+  std::vector<TEventoDoCatalogo> c;
+  const auto e = [&c](TEventoDoCatalogo evento) { c.push_back(evento); };
+  // Codigo, Descricao, Tipo, tpRubr, natRubr, ClasseResc, CP, IRRF, FGTS, marcas, ...
+  // ---- the month's ordinary events
+  e({1, "Salário", "S", "1", "1000", "050", "11", "11", "11", "SSSSSN", "V", 0, "_quantidade:=_diastrabalhados", kDias});
+  e({2, "Horas Extras 50%", "P", "1", "1003", "056", "11", "11", "11", "SSSSSN", "H", 150, "", "_sal_mensal", true, "2"});
+  e({3, "Horas Extras 100%", "P", "1", "1003", "056", "11", "11", "11", "SSSSSN", "H", 200, "", "_sal_mensal", true, "2"});
+  e({4, "Adicional Noturno", "P", "1", "1205", "055", "11", "11", "11", "SSSSSN", "H", 20, "", "_sal_mensal", true, "2"});
+  e({800, "Faltas", "D", "2", "9207", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
+  e({808, "Desconto de Adiantamentos", "D", "2", "9200", "101", "00", "00", "00", "NNNNNN"});
+  e({828, "DSR Perdido por Faltas", "D", "2", "9207", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
+  // ---- social security, income tax and family allowance the calculation writes
+  e({921, "-Imposto de Renda/IRRF", "D", "2", "9203", "114.1", "00", "31", "00", "NNNNNN"});
+  e({922, "-Previdencia Social/INSS", "D", "2", "9201", "112.1", "31", "41", "00", "NNNNNN"});
+  e({924, "Salário Família", "P", "1", "1409", "062", "51", "00", "00", "NNNNNN"});
+  e({925, "-Previdencia Social/INSS Contribuinte Individual", "D", "2", "9201", "112.1", "31", "41", "00", "NNNNNN"});
+  e({927, "-Previdencia Social/INSS 13o Salario", "D", "2", "9201", "112.2", "32", "42", "00", "NNNNNN"});
+  e({928, "-Imposto de Renda/IRRF Contribuinte Individual", "D", "2", "9203", "114.1", "00", "31", "00", "NNNNNN"});
+  e({930, "-Imposto de Renda/IRRF 13o Salario", "D", "2", "9203", "114.2", "00", "32", "00", "NNNNNN"});
+  // ---- vacation
+  e({809, "Férias", "P", "1", "1016", "", "11", "13", "11", "SSNNSN", "V", 0, "", kDiasComMedia});
+  e({811, "Férias em Dobro", "P", "1", "1020", "", "11", "13", "11", "SSNNSN", "V", 0, "", "{809}"});
+  e({905, "1/3 de Férias", "P", "1", "1017", "", "11", "13", "11", "SSNNSN", "V", 0, "", "({809})/3"});
+  e({906, "1/3 de Férias em Dobro", "P", "1", "1017", "", "11", "13", "11", "SSNNSN", "V", 0, "", "({811})/3"});
+  e({940, "Abono Pecuniário de Férias", "P", "1", "1020", "", "00", "75", "00", "NNNNNN", "V", 0, "", kDiasComMedia});
+  e({941, "1/3 do Abono Pecuniário de Férias", "P", "1", "1020", "", "00", "75", "00", "NNNNNN", "V", 0, "", "({940})/3"});
+  // ---- termination
+  e({912, "Aviso Prévio Indenizado", "P", "1", "6003", "069", "00", "00", "21", "NNSNNN", "V", 0, "", kDiasComMedia});
+  e({913, "13o Salário Proporcional", "P", "1", "5001", "063", "12", "12", "12", "SSSNSS", "V", 0, "", kAvos});
+  e({914, "13o Salário Indenizado (Aviso Prévio)", "P", "1", "5001", "070", "12", "12", "21", "SSSNSS", "V", 0, "", kAvos});
+  e({944, "Férias em Dobro na Rescisão", "P", "1", "6007", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
+  e({945, "Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "071", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
+  e({946, "Férias Vencidas", "P", "1", "6007", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
+  e({947, "Férias Proporcionais", "P", "1", "6006", "065", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
+  e({948, "1/3 de Férias Proporcionais", "P", "1", "6006", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({947})/3"});
+  e({949, "Saldo de Salário", "S", "1", "6000", "050", "11", "11", "11", "SSSSSN", "V", 0, "", kDias});
+  e({950, "-Desconto de Aviso Prévio", "D", "2", "6901", "103", "00", "09", "00", "NNNNNN", "V", 0, "", kDias});
+  e({951, "1/3 de Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({945})/3"});
+  e({952, "1/3 de Férias Vencidas", "P", "1", "6007", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({946})/3"});
+  e({953, "1/3 de Férias em Dobro na Rescisão", "P", "1", "6007", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({944})/3"});
+  // ---- 13th salary
+  e({954, "13o Salário 1a Parcela", "P", "1", "5504", "", "00", "00", "12", "NNSNNN", "V", 0, kAvosDoAno, "_sal_medio/12*_quantidade/2"});
+  e({955, "-Desconto 13o Salário 1a Parcela", "D", "2", "9214", "102", "00", "00", "12", "NNSNNS"});
+  e({956, "13o Salário", "P", "1", "5001", "064", "12", "12", "12", "SSSNSS", "V", 0, kAvosDoAno, kAvos});
+  return c;
+}
+
+QString T(const char* texto) { return QString::fromUtf8(texto); }
+
+}  // namespace
+
+const std::vector<TEventoDoCatalogo>& EventosDoCatalogo() {
+  static const std::vector<TEventoDoCatalogo> catalogo = MontaCatalogo();
+  return catalogo;
+}
+
+bool InsereEventosDoCatalogo(TRegistrosPrincipais& registros) {
+  registros.AbreEventos();
+  for (const TEventoDoCatalogo& p : EventosDoCatalogo()) {
+    TClssCadEventos existente(&registros);
+    // The office's event of that code, whatever it made of it, stays.
+    if (existente.Localiza(QStringLiteral("CODIGO"), QString::number(p.Codigo))) continue;
+    TClssCadEventos e(&registros);
+    PreparaEventoPadrao(e);
+    e.SetCodigo(p.Codigo);
+    e.Descricao = T(p.Descricao);
+    e.Tipo = T(p.Tipo);
+    e.TipoDeRubrica = T(p.TipoDeRubrica);
+    e.ClasseESocial = T(p.Natureza);
+    e.ClasseResc = T(p.ClasseResc);
+    e.CodIncidPrev = T(p.IncidPrev);
+    e.CodIncidIRRF = T(p.IncidIRRF);
+    e.CodIncidFGTS = T(p.IncidFGTS);
+    const QString marcas = T(p.Marcas);
+    e.INSS = marcas.mid(0, 1);
+    e.IRRF = marcas.mid(1, 1);
+    e.FGTS = marcas.mid(2, 1);
+    e.SalFamilia = marcas.mid(3, 1);
+    e.RAIS = marcas.mid(4, 1);
+    e.E13NaResci = marcas.mid(5, 1);
+    e.Coeficiente = T(p.Coeficiente);
+    e.Taxa = p.Taxa;
+    e.FormulaInicial = T(p.FormulaInicial);
+    e.Formula = T(p.Formula);
+    e.PedeQuantidade = p.PedeQuantidade;
+    e.MediaFerias = T(p.Media);
+    e.Media13Sal = T(p.Media);
+    if (!GravaEventoPorCodigo(e, &registros)) return false;
+  }
+  return true;
+}
+
+bool AtualizaCatalogoDaFolha(TConexao& conexao, const QDate& data) {
+  if (data != kDataDoCatalogoDaFolha) return true;
+  try {
+    TRegistrosPrincipais registros(conexao);
+    const bool gravou = InsereEventosDoCatalogo(registros);
+    registros.TabelaPesquisaCadEventos().Fecha();
+    return gravou;
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+    return false;
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <vector>
+
+class TConexao;
+class TRegistrosPrincipais;
+
+// The payroll catalogue a month needs: the events the calculation writes by
+// code (social security, income tax and family allowance in every variant,
+// the vacation, 13th-salary and termination events) and the ordinary ones a
+// month starts from (salary, overtime, absences, weekly rest lost, night
+// work, the advance's discount). Unlike the system events' seed, an event
+// the catalogue already holds under a code is left as the office made it.
+
+// The step that writes the catalogue, on a new database and on an upgrade.
+extern const QDate kDataDoCatalogoDaFolha;
+
+// One shipped event: the columns that differ from a cleared system event.
+struct TEventoDoCatalogo {
+  int Codigo;
+  const char* Descricao;
+  const char* Tipo;           // S salary, P earning, D discount
+  const char* TipoDeRubrica;  // eSocial tpRubr
+  const char* Natureza;       // eSocial natRubr
+  const char* ClasseResc;     // termination form rubric
+  const char* IncidPrev;
+  const char* IncidIRRF;
+  const char* IncidFGTS;
+  const char* Marcas;  // INSS / IRRF / FGTS / SALFAMILIA / RAIS / 13th on termination
+  const char* Coeficiente = "V";
+  double Taxa = 0;     // rate of H and T events
+  const char* FormulaInicial = "";
+  const char* Formula = "";
+  bool PedeQuantidade = false;
+  const char* Media = "0";  // MEDIAFERIA and MEDIA13SAL
+};
+
+const std::vector<TEventoDoCatalogo>& EventosDoCatalogo();
+
+// Writes the events the catalogue lacks, each in its own write through the
+// event register; false after a refusal (shown), the events written before
+// it stay and the step runs again on the next start. Any other date than the
+// catalogue's step writes nothing and answers true.
+bool AtualizaCatalogoDaFolha(TConexao& conexao, const QDate& data);
+bool InsereEventosDoCatalogo(TRegistrosPrincipais& registros);
