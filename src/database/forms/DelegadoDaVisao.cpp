@@ -20,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QLocale>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 
 #include "database/ModeloDaTabela.h"
@@ -401,6 +402,12 @@ bool TDelegadoDaVisao::editorEvent(QEvent* evento, QAbstractItemModel* modelo, c
 
 bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
   auto* editor = qobject_cast<QWidget*>(objeto);
+  // A number box reached from the field before shows its value selected:
+  // what is typed replaces it ("44" over "0,00" is 44, never 440).
+  if (auto* giro = qobject_cast<QAbstractSpinBox*>(editor);
+      giro && evento->type() == QEvent::FocusIn && !qobject_cast<TEditorDeData*>(giro) &&
+      static_cast<QFocusEvent*>(evento)->reason() != Qt::MouseFocusReason)
+    QTimer::singleShot(0, giro, [giro] { giro->selectAll(); });
   if (editor && evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;

@@ -456,6 +456,21 @@ TEST_F(CadastroDeTrabalhadores, HorasDigitadasFicamEGravam) {
     ASSERT_TRUE(giro);
     EXPECT_EQ(giro->text(), QString(c.mostrado));
   }
+  // A new worker: each field reached by Enter from the one before takes the
+  // number typed in place of the "0,00" it shows.
+  janela->mBotaoNovo->click();
+  QTest::keyClicks(janela->Editor("NOME"), "GIL HORISTA");
+  VaiParaAPagina("Horários");
+  janela->Editor("ICONTRHORCONTRATUALQTDHRSSEM")->setFocus(Qt::TabFocusReason);
+  for (const char* digitado : {"44", "220", "8"}) {
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), digitado);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton);
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ICONTRHORCONTRATUALQTDHRSSEM || '|' || CARGAHORA || '|' || CARGADIA FROM "
+                                    "TRABALHADOR WHERE NOME = 'GIL HORISTA'"),
+            QStringList{"44.00|220.00|8"});
   EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
 }
 
