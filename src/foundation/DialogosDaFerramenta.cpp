@@ -8,6 +8,8 @@ void TDialogosDaFerramenta::MensagemLista(const QString& titulo, const QStringLi
 
 QString TDialogosDaFerramenta::Pergunta(const QString& pergunta, const QString& padrao) {
   std::fprintf(stderr, "PERGUNTA: %s\n", pergunta.toUtf8().constData());
+  for (const auto& [inicio, resposta] : RespostasPorInicio)
+    if (pergunta.startsWith(inicio)) return resposta;
   return Resposta.isEmpty() ? padrao : Resposta;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -21,4 +23,7 @@ class TDialogosDaFerramenta final : public IDialogos {
   QString Ultima;
   // When set, every question takes this answer instead of its default.
   QString Resposta;
+  // A question beginning with a key takes its value (before Resposta): a
+  // tool's option answers one question and leaves the others to theirs.
+  QList<QPair<QString, QString>> RespostasPorInicio;
 };

@@ -1,5 +1,7 @@
 #include "payroll/GerarFolha.h"
 
+#include "payroll/RepeticaoDasFaixas.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSaveFile>
@@ -20,6 +22,7 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -347,12 +350,30 @@ bool TGerarFolha::GeraFolha() {
   }
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
   const QDate fim = inicio.addMonths(1).addDays(-1);
+  // A month without its bands is offered the latest ones before the run
+  // reads them; a refusal is told by the month's check below.
+  PedeFaixasDeUmMesAberto(fim);
   // The catalogue and the month's bands read once for every worker.
   TExecucaoDaFolha execucao;
   if (!PreparaOMes(fim, Historico)) return true;
-  RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
-                    [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  // Each worker's outcome goes to the history (and so to the log) as soon
+  // as he is committed, before whoever watches the run hears of it.
+  const std::function<void(const TResultado&)> aoConcluir = AoConcluirTrabalhador;
+  AoConcluirTrabalhador = [this, &aoConcluir](const TResultado& r) {
+    Historico << LinhaDoResultado(r);
+    if (aoConcluir) aoConcluir(r);
+  };
+  try {
+    RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
+                      [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  } catch (...) {
+    AoConcluirTrabalhador = aoConcluir;
+    throw;
+  }
+  AoConcluirTrabalhador = aoConcluir;
   LiberaOMes();
+  if (Interrompida()) Historico << QStringLiteral("Interrompido pelo usuário.");
+  Historico << LinhaDosTotais(Resultados());
   GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
   return true;
 }
@@ -366,6 +387,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   };
   if (!LeTrabalhador(ctrl, codigo, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  r.Nome = funcionario.Nome.trimmed();
   const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
   ctrl.CodigoTipoAtual = TipoDaCategoria(funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
@@ -481,6 +503,34 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
       tipo.AdicionaLancamento(std::move(lancamento));
   }
   ConcluiTrabalhador(ctrl, gravacao, r);
+}
+
+QString LinhaDoResultado(const TResultadoDoTrabalhador& r) {
+  QString linha = (r.Codigo + QLatin1Char(' ') + r.Nome).trimmed() + QStringLiteral(": ");
+  switch (r.Situacao) {
+    case TResultadoDoTrabalhador::TSituacao::Gerado:
+      return linha + QStringLiteral("gerado");
+    case TResultadoDoTrabalhador::TSituacao::Ignorado:
+      return linha + QStringLiteral("ignorado: ") +
+             (r.Motivo.isEmpty() ? QStringLiteral("nada a gerar no mês") : r.Motivo);
+    case TResultadoDoTrabalhador::TSituacao::Falhou:
+      break;
+  }
+  return linha + QStringLiteral("erro: ") + r.Erro;
+}
+
+QString LinhaDosTotais(const std::vector<TResultadoDoTrabalhador>& resultados) {
+  int gerados = 0, ignorados = 0, falhas = 0;
+  for (const TResultadoDoTrabalhador& r : resultados) {
+    gerados += r.Situacao == TResultadoDoTrabalhador::TSituacao::Gerado;
+    ignorados += r.Situacao == TResultadoDoTrabalhador::TSituacao::Ignorado;
+    falhas += r.Situacao == TResultadoDoTrabalhador::TSituacao::Falhou;
+  }
+  return QStringLiteral("Total: %1 trabalhador(es), %2 gerado(s), %3 ignorado(s), %4 com erro")
+      .arg(resultados.size())
+      .arg(gerados)
+      .arg(ignorados)
+      .arg(falhas);
 }
 
 void GravaLogDaFolha(const QString& prefixo, const QStringList& historico) {

@@ -95,7 +95,13 @@ struct TResultadoDoTrabalhador {
   Moeda Liquido;
   QString Erro;
   QString Motivo;  // why an ignored worker was left out
+  QString Nome;    // trimmed, for the screens' history
 };
+// A worker's outcome as the screens' history and the run's log tell it:
+// "código nome: gerado", "…: ignorado: motivo", "…: erro: motivo".
+QString LinhaDoResultado(const TResultadoDoTrabalhador& r);
+// The run's totals: "Total: n trabalhador(es), g gerado(s), i ignorado(s), f com erro".
+QString LinhaDosTotais(const std::vector<TResultadoDoTrabalhador>& resultados);
 
 // The worker-by-worker loop the batch runs share: progress "n de m: código",
 // a stop asked between two workers, each worker whole or not at all (a

@@ -1,6 +1,7 @@
 #include "registers/FaixasDeImposto.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSet>
 #include <set>
 
@@ -141,6 +142,60 @@ bool RepeteTabelas(const QDate& novaData, const QDate& dataDeOrigem, TRegistrosP
   }
   if (!novaData.isValid() || LocalizaData(pesquisa, novaData)) {
     Mensagem(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(novaData) + QStringLiteral("!"));
+    return false;
+  }
+  for (const auto& faixa : faixas) faixa->Data = novaData;
+  return GravaFaixas(r, faixas);
+}
+
+QDate UltimaDataComAsFaixas(const QDate& antes, const QStringList& tipos, TRegistrosPrincipais* registros) {
+  TTabelaDePesquisa& pesquisa = Resolve(registros).TabelaPesquisaCadTabela1();
+  if (!pesquisa.Ativa()) return {};
+  const TDadosDaTabela& dados = *pesquisa.Dados();
+  const int colunaData = dados.IndiceDaColuna(kData), colunaTipo = dados.IndiceDaColuna(QStringLiteral("TIPO"));
+  if (colunaData < 0 || colunaTipo < 0) return {};
+  QMap<QDate, QSet<QString>> tiposPorData;
+  for (int i = 0; i < dados.Quantidade(); ++i) {
+    const QDate data = dados.Valores(i).at(colunaData).toDate();
+    if (data.isValid() && data < antes) tiposPorData[data].insert(Tipo(dados.Valores(i).at(colunaTipo)));
+  }
+  for (auto d = tiposPorData.constEnd(); d != tiposPorData.constBegin();) {
+    --d;
+    bool todos = true;
+    for (const QString& tipo : tipos) todos = todos && d.value().contains(tipo.trimmed());
+    if (todos) return d.key();
+  }
+  return {};
+}
+
+bool RepeteFaixasDosTipos(const QDate& novaData, const QDate& dataDeOrigem, const QStringList& tipos,
+                          TRegistrosPrincipais* registros) {
+  TRegistrosPrincipais& r = Resolve(registros);
+  TTabelaDePesquisa& pesquisa = r.TabelaPesquisaCadTabela1();
+  CursorDeEspera cursor;
+  QSet<QString> procurados;
+  for (const QString& tipo : tipos) procurados.insert(tipo.trimmed());
+  QSet<QString> naNova;
+  if (LocalizaData(pesquisa, novaData))
+    for (; NaData(pesquisa, novaData); pesquisa.Proximo()) naNova.insert(Tipo(pesquisa.Valor(QStringLiteral("TIPO"))));
+  if (!novaData.isValid() || naNova.intersects(procurados)) {
+    Mensagem(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(novaData) + QStringLiteral("!"));
+    return false;
+  }
+  TListaDeFaixas faixas;
+  QSet<QString> achados;
+  if (LocalizaData(pesquisa, dataDeOrigem)) {
+    for (; NaData(pesquisa, dataDeOrigem); pesquisa.Proximo()) {
+      const QString tipo = Tipo(pesquisa.Valor(QStringLiteral("TIPO")));
+      if (!procurados.contains(tipo)) continue;
+      achados.insert(tipo);
+      faixas.push_back(std::make_unique<TClssCadTabela1>(&r));
+      ClssCadTabela1LeRegistro(*faixas.back());
+    }
+  }
+  AcompanhaPesquisa(r);
+  if (achados != procurados) {
+    Mensagem(QStringLiteral("Erro: não ha tabela em ") + DiaMesAno(dataDeOrigem) + QStringLiteral(" a repetir!"));
     return false;
   }
   for (const auto& faixa : faixas) faixa->Data = novaData;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,16 @@ bool ClssCadTabela1GravaRegistro(TClssCadTabela1& faixa);
 // one transaction. Refused with a message when the source has no tables or
 // the new date has some already.
 bool RepeteTabelas(const QDate& novaData, const QDate& dataDeOrigem, TRegistrosPrincipais* registros = nullptr);
+
+// The latest date before `antes` whose tables hold bands of every type of
+// `tipos` ("1" to "4"); invalid when no date does.
+QDate UltimaDataComAsFaixas(const QDate& antes, const QStringList& tipos, TRegistrosPrincipais* registros = nullptr);
+// Copies the bands of the types `tipos` of `dataDeOrigem` to `novaData` with
+// new keys, all in one transaction: the types the new date already holds
+// stay as typed there. Refused with a message when the source lacks one of
+// them or the new date holds one already.
+bool RepeteFaixasDosTipos(const QDate& novaData, const QDate& dataDeOrigem, const QStringList& tipos,
+                          TRegistrosPrincipais* registros = nullptr);
 
 // Writes the bands ("TODAS", or one date as "dd/mm/yyyy") with every column
 // of TABELA1 to <base folder>/Exporta/Tabela1.XML.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -159,6 +162,10 @@ TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
   EXPECT_TRUE(historico.contains("Funcionario 102 ignorado: a categoria 02 não é gerada pela folha")) << qPrintable(historico);
   EXPECT_TRUE(historico.contains("Funcionario 105 ignorado: em rescisão em 15/02/2024")) << qPrintable(historico);
   EXPECT_TRUE(primeira.erro.contains("IGNORADO: 102: a categoria 02 não é gerada pela folha\n")) << qPrintable(primeira.erro);
+  // Every worker's outcome, as the screens show it, and the totals.
+  for (const char* linha : {"101 TRABALHADOR 101: gerado", "102 TRABALHADOR 102: ignorado: a categoria 02 não é gerada pela folha",
+                            "Total: 4 trabalhador(es), 2 gerado(s), 2 ignorado(s), 0 com erro"})
+    EXPECT_TRUE(historico.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(historico);
 
   // Again: the same lines and the same rows, never the salary twice.
   const QStringList antes = Linhas("SELECT IDFUNCIONARIO || ';' || IDEVENTO || ';' || VALOR FROM MOVTO1 "
@@ -213,6 +220,48 @@ TEST_F(ZevfolhaGera, MesSemTabelasOuFechadoEhRecusadoAntesDeQualquerTrabalhador)
   EXPECT_EQ(fechado.status, 1);
   EXPECT_TRUE(fechado.erro.contains("Erro: Folha deste periodo já está fechada")) << qPrintable(fechado.erro);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA IN ('202402', '202403')"), QStringList{"0"});
+}
+
+// A month without its tax tables is offered the latest complete ones (not
+// merely the month before), once; --responde answers, and without it a
+// script's month is refused as before. Only the kinds missing are copied,
+// and tables of an earlier year are said to be so.
+TEST_F(ZevfolhaGera, MesSemTabelasPerguntaERepeteAsUltimas) {
+  Trabalhador("101", {}, "1");
+  const QString principal = Pasta() + "ZEV.FDB";
+  const QString marco = "Não há tabelas de INSS, IRRF, FGTS e Salário Família para 03/2024. Repete as tabelas de "
+                        "29/02/2024 (as últimas cadastradas)?";
+  const TExecucao semResposta = Zevfolha({"gera", Pasta(), "--competencia", "202403"});
+  EXPECT_EQ(semResposta.status, 1);
+  EXPECT_EQ(semResposta.erro.count("PERGUNTA: " + marco), 1) << qPrintable(semResposta.erro);
+  const TExecucao nao = Zevfolha({"gera", Pasta(), "--competencia", "202403", "--responde", "N"});
+  EXPECT_EQ(nao.status, 1);
+  EXPECT_EQ(ConsultaNoArquivo(principal, "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2024-03-31'"), QStringList{"0"});
+
+  const TExecucao sim = Zevfolha({"gera", Pasta(), "--competencia", "202403", "--responde", "S"});
+  ASSERT_EQ(sim.status, 0) << qPrintable(sim.erro);
+  EXPECT_EQ(sim.erro.count("PERGUNTA: " + marco), 1) << qPrintable(sim.erro);
+  EXPECT_TRUE(Linha(sim, "101;").startsWith("101;N;gerado;")) << qPrintable(sim.linhas.join('\n'));
+  const QString faixas = "SELECT TIPO || ';' || FAIXA || ';' || TETO || ';' || PERCENTUAL || ';' || DEDUCAO FROM TABELA1 "
+                         "WHERE DATA = ? ORDER BY TIPO, FAIXA";
+  EXPECT_EQ(ConsultaNoArquivo(principal, faixas, {"2024-03-31"}), ConsultaNoArquivo(principal, faixas, {"2024-02-29"}));
+
+  // January 2023 lacks its family allowance: only that kind comes, from the
+  // last complete date, of 2022; the bands typed for January stay.
+  ConsultaNoArquivo(principal, "DELETE FROM TABELA1 WHERE DATA = '2023-01-31' AND TIPO = '4' RETURNING IDTABELA1");
+  const QStringList inssAntes = ConsultaNoArquivo(principal, faixas + "", {"2023-01-31"});
+  const TExecucao janeiro = Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", "202301", "--responde",
+                                      "s", "--lancamento", "1=1500"});
+  ASSERT_EQ(janeiro.status, 0) << qPrintable(janeiro.erro);
+  EXPECT_TRUE(janeiro.erro.contains("PERGUNTA: Não há tabelas de Salário Família para 01/2023. Repete as tabelas de "
+                                    "31/01/2022 (as últimas cadastradas)? As tabelas de 31/01/2022 são de outro ano: "
+                                    "confira as tabelas oficiais de 2023."))
+      << qPrintable(janeiro.erro);
+  const QStringList depois = ConsultaNoArquivo(principal, faixas, {"2023-01-31"});
+  EXPECT_EQ(depois.filter(QRegularExpression("^[123];")), inssAntes);
+  EXPECT_EQ(depois.filter(QRegularExpression("^4;")), QStringList{"4;1;1655.98;0.00;0.00"});
+
+  EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202404", "--responde", "talvez"}).status, 2);
 }
 
 TEST_F(ZevfolhaGera, RepeteAFolhaDoMesDeOrigemComAumento) {

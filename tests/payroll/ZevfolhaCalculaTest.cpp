@@ -166,9 +166,12 @@ TEST_F(ZevfolhaCalcula, ImpostosDoMesAoCentavo) {
 // category: refused, nothing of it written; the kinds still missing are
 // named.
 TEST_F(ZevfolhaCalcula, MesSemTabelasEhRecusado) {
+  // The latest complete tables are offered first; without --responde a
+  // script's answer is "N" and the refusal stands.
   const auto recusa = [](const char* faltam) {
-    return QStringLiteral("zevfolha: Erro: não há tabelas de %1 para 04/2024. Repita as tabelas do mês anterior antes "
-                          "de calcular.\n")
+    return QStringLiteral("PERGUNTA: Não há tabelas de %1 para 04/2024. Repete as tabelas de 29/02/2024 (as últimas "
+                          "cadastradas)?\nzevfolha: Erro: não há tabelas de %1 para 04/2024. Repita as tabelas do mês "
+                          "anterior antes de calcular.\n")
         .arg(QString::fromUtf8(faltam));
   };
   for (const char* categoria : {"01", "11"}) {

@@ -36,6 +36,9 @@ const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--lancamento CÓDIGO[:QUANTIDADE][=VALOR]",
      "um lançamento (repetível); os lançamentos dados substituem os gravados do tipo"},
     {"--memoria", "mostra a memória de cálculo de cada lançamento"},
+    {"--responde S|N",
+     "responde a \"Não há tabelas de … Repete as tabelas de …?\" (N quando não dado: o mês\n"
+     "sem tabelas é recusado)"},
     {"--aviso-tipo 1..4", "rescisão: o tipo do aviso prévio"},
     {"--aviso DD/MM/AAAA", "rescisão: a data do aviso prévio"},
     {"--causa CÓDIGO", "rescisão: a causa do HomologNet (SJ1, SJ2, JC2, CR0...)"},
@@ -179,6 +182,8 @@ QString AjudaDaGeracao() {
                      "    --feriados N              feriados do mês\n"
                      "    --origem AAAAMM           o mês que \"repete\" repete\n"
                      "    --repetir E,E             os eventos que \"repete\" repete\n"
+                     "    --responde S|N            responde a \"Não há tabelas de … Repete as tabelas de …?\"\n"
+                     "                              (N quando não dado: o mês sem tabelas é recusado)\n"
                      "Status 0 feito; 1 recusado, falha de um trabalhador ou interrompido; 2 uso errado;\n"
                      "3 nenhum trabalhador."));
 }

@@ -30,6 +30,7 @@
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
+#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadEventos.h"
@@ -144,6 +145,8 @@ const std::map<QString, TLeitorDeOpcao>& LeitoresDeOpcao() {
       {QStringLiteral("--eventos"), [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Eventos = v; }},
       {QStringLiteral("--lancamento"),
        [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Lancamentos.push_back(Lancamento(v)); }},
+      {QStringLiteral("--responde"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Responde = RespostaSimNao(op, v); }},
   };
   return leitores;
 }
@@ -386,7 +389,11 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   ctrl.DefineCompetencia(o.Competencia, IndiceDoTipo(o.Tipo), 0);
   AbreOMovimento(ctrl.Competencia());
   TDMMovimento& movimento = DMMovimento();
-  // A closed month, or one without its tax tables, is refused before anything of it is read or written.
+  // A month without its tax tables is offered the latest ones (answered by
+  // --responde); a closed one, or one still without them, is refused before
+  // anything of it is read or written.
+  RespondePelasFaixas(dialogos, o.Responde);
+  PedeFaixasDeUmMesAberto(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   const QString recusa = MotivoParaRecusarOMes(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   if (!recusa.isEmpty()) Falha(recusa);
   if (!ctrl.LeMovimentoDoMes()) Falha(dialogos.Ultima);
@@ -444,6 +451,18 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
 }  // namespace
 
 void Falha(const QString& texto) { throw EFalhaDoCalculo(texto); }
+
+QString RespostaSimNao(const QString& opcao, const QString& valor) {
+  const QString resposta = valor.trimmed().toUpper();
+  if (resposta != QLatin1String("S") && resposta != QLatin1String("N"))
+    UsoErradoDoVerbo(QStringLiteral("%1: \"%2\" não é S ou N").arg(opcao, valor));
+  return resposta;
+}
+
+void RespondePelasFaixas(TDialogosDaFerramenta& dialogos, const QString& resposta) {
+  dialogos.RespostasPorInicio.append(
+      {kInicioDaPerguntaDasFaixas, resposta.isEmpty() ? QStringLiteral("N") : resposta});
+}
 
 void UsoErradoDoVerbo(const QString& texto) { throw EFalhaDoCalculo(texto, 2); }
 

@@ -44,6 +44,7 @@ struct TOpcoesDoCalculo {
   QString Eventos;  // file of events for the catalogue
   std::vector<TLancamentoPedido> Lancamentos;
   bool Memoria = false;
+  QString Responde;  // --responde: "S", "N" or empty
   TOpcoesDeFeriasERescisao FeriasERescisao;  // --tipo R and --tipo F
 };
 
@@ -63,6 +64,14 @@ bool PreparaOTipo(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opcoe
                   QStringList& linhasExtras, QString& erro);
 
 // ---- what `calcula` and the verbs that open as it does share
+
+class TDialogosDaFerramenta;
+// --responde S|N: the answer a verb gives to "Não há tabelas de … para
+// MM/AAAA. Repete as tabelas de …?". Without the option a script's month is
+// never calculated with tables nobody agreed to copy: the answer is "N" and
+// the month is refused as it was.
+QString RespostaSimNao(const QString& opcao, const QString& valor);
+void RespondePelasFaixas(TDialogosDaFerramenta& dialogos, const QString& resposta);
 
 // A failure that ends the command: its text follows "zevfolha: ", and the
 // command ends with `Status`.

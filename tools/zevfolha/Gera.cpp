@@ -39,6 +39,7 @@ struct TOpcoesDaGeracao {
   int Feriados = 0;
   QString Origem;
   QStringList Repetir;
+  QString Responde;
 };
 
 QString OpcaoDoNome(const QString& nome) {
@@ -69,7 +70,7 @@ TOpcoesDaGeracao LeOpcoes(const QStringList& argumentos) {
   TOpcoesDaGeracao o;
   static const QStringList kComValor{"--competencia", "--empresa",  "--opcao",   "--evento",
                                      "--trabalhadores", "--departamento", "--aumento", "--feriados",
-                                     "--origem",      "--repetir"};
+                                     "--origem",      "--repetir",  "--responde"};
   o.Pasta = LeArgumentosDoVerbo(argumentos, kComValor, {QStringLiteral("--gera13")}, [&o](const QString& nome,
                                                                                         const QString& valor) {
     if (nome == QLatin1String("--gera13")) {
@@ -97,6 +98,8 @@ TOpcoesDaGeracao LeOpcoes(const QStringList& argumentos) {
       o.Feriados = Inteiro(nome, valor);
     } else if (nome == QLatin1String("--origem")) {
       o.Origem = AnoMes(nome, valor);
+    } else if (nome == QLatin1String("--responde")) {
+      o.Responde = RespostaSimNao(nome, valor);
     } else {
       for (const QString& e : valor.split(QLatin1Char(','), Qt::SkipEmptyParts)) o.Repetir << e.trimmed();
     }
@@ -211,5 +214,11 @@ int FimDoLote(const TLoteDaFolha& lote) {
 
 int ComandoGera(const QStringList& argumentos) {
   if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("gera"));
-  return RodaVerboDaFolha([&](TDialogosDaFerramenta&) { return Gera(LeOpcoes(argumentos)); }, 1);
+  return RodaVerboDaFolha(
+      [&](TDialogosDaFerramenta& dialogos) {
+        const TOpcoesDaGeracao o = LeOpcoes(argumentos);
+        RespondePelasFaixas(dialogos, o.Responde);
+        return Gera(o);
+      },
+      1);
 }

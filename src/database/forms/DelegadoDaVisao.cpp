@@ -17,10 +17,15 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QLocale>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 
 #include "database/ModeloDaTabela.h"
+#include "database/VisaoDoCadastro.h"
+#include "foundation/NumeroDecimal.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "foundation/DataZero.h"
@@ -62,6 +67,14 @@ void LimitaMemo(QPlainTextEdit& memo, int limite) {
     cursor.setPosition(posicao);
     memo.setTextCursor(cursor);
   });
+}
+
+// Decimal hours are typed the Brazilian way ("44,5") whatever the process
+// locale, and without thousands separators.
+QLocale LocalDosNumeros() {
+  QLocale local(QLocale::Portuguese, QLocale::Brazil);
+  local.setNumberOptions(QLocale::OmitGroupSeparator);
+  return local;
 }
 
 bool SemLiterais(const QString& mascara) { return mascara.section(QLatin1Char(';'), 1, 1) == QLatin1String("0"); }
@@ -181,9 +194,20 @@ QWidget* TDelegadoDaVisao::CriaEditor(QWidget* pai, int origem) const {
       editor = new TEditorDeData(pai);
       break;
     case TEditorDaColuna::Giro: {
-      auto* giro = new QSpinBox(pai);
-      giro->setRange(coluna->Minimo, coluna->Maximo);
-      editor = giro;
+      if (doRegistro && doRegistro->Escala > 0) {
+        // A column with decimals (weekly or monthly hours) keeps the
+        // fraction typed: a whole-number box would read "44.50" as nothing
+        // and write 0 back when the field is left.
+        auto* giro = new QDoubleSpinBox(pai);
+        giro->setLocale(LocalDosNumeros());
+        giro->setDecimals(doRegistro->Escala);
+        giro->setRange(coluna->Minimo, coluna->Maximo);
+        editor = giro;
+      } else {
+        auto* giro = new QSpinBox(pai);
+        giro->setRange(coluna->Minimo, coluna->Maximo);
+        editor = giro;
+      }
       break;
     }
     case TEditorDaColuna::Escolhas: {
@@ -261,7 +285,11 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
   } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
     data->DefineData(valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate());
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
-    giro->setValue(valor.toInt());
+    const auto numero = NumeroDaCelula(valor);
+    giro->setValue(numero ? qRound(numero->ParaDouble()) : 0);
+  } else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
+    const auto numero = NumeroDaCelula(valor);
+    giro->setValue(numero ? numero->ParaDouble() : 0.0);
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     const int i = combo->findData(valor.toString().trimmed());
     if (combo->isEditable())
@@ -302,6 +330,11 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
   } else if (auto* giro = qobject_cast<QSpinBox*>(editor)) {
     if (giro->value() == 0 && indice.data(Qt::EditRole).isNull()) return;  // passed through, not typed
     valor = giro->value();
+  } else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
+    giro->interpretText();
+    if (giro->value() == 0 && indice.data(Qt::EditRole).isNull()) return;
+    // Written as the exact columns arrive, with a point: compared and stored as they are.
+    valor = QString::number(giro->value(), 'f', giro->decimals());
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     if (!combo->isEditable() && combo->currentIndex() < 0) return;  // nothing chosen
     valor = combo->isEditable() ? QVariant(combo->currentText()) : combo->currentData();
@@ -369,6 +402,12 @@ bool TDelegadoDaVisao::editorEvent(QEvent* evento, QAbstractItemModel* modelo, c
 
 bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
   auto* editor = qobject_cast<QWidget*>(objeto);
+  // A number box reached from the field before shows its value selected:
+  // what is typed replaces it ("44" over "0,00" is 44, never 440).
+  if (auto* giro = qobject_cast<QAbstractSpinBox*>(editor);
+      giro && evento->type() == QEvent::FocusIn && !qobject_cast<TEditorDeData*>(giro) &&
+      static_cast<QFocusEvent*>(evento)->reason() != Qt::MouseFocusReason)
+    QTimer::singleShot(0, giro, [giro] { giro->selectAll(); });
   if (editor && evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;

@@ -21,8 +21,10 @@ struct TGeracaoDeUmTrabalhador {
   QString Departamento;   // the worker's, when the company works with departments
 };
 struct TResultadoDaGeracao {
-  QStringList Linhas;     // the run's log
+  QStringList Linhas;     // the run's log: each worker's outcome and the totals
   bool Processou = false; // some worker was generated
+  bool Recusada = false;  // refused before any worker (the message told)
+  QString Conclusao;      // what the run ends by saying ("Processamento concluído!" when all ended)
 };
 
 using TAbreComCompetencia = std::function<void(const QString& competencia)>;

@@ -115,13 +115,15 @@ void TMovtoLctoView::GeraFolhaDoFuncionario() {
   if (EmpresaAtual().UsaDepartamentos) pedido.Departamento = funcionario.Departamento.Codigo;
   TResultadoDaGeracao resultado;
   if (!GeraFolhaDeUmTrabalhador(pedido, resultado)) return;
+  if (resultado.Recusada) return;
   Mensagem(resultado.Linhas.join(QLatin1Char('\n')));
-  if (resultado.Processou) {
-    Mensagem(QStringLiteral("Processamento concluído!"));
-    FocaControle(mCodFuncionario);
-  } else {
-    Mensagem(QStringLiteral("Não há registros para executar!"));
-  }
+  Mensagem(resultado.Conclusao);
+  // The screen shows what the run stored, not the month it held before.
+  TClssCompetencia& competencia = m_controlador->Competencia();
+  competencia.DadosDoMes.Limpa();
+  competencia.LimpaTipos();
+  LeFuncionario();
+  if (resultado.Conclusao == QLatin1String("Processamento concluído!")) FocaControle(mCodFuncionario);
 }
 
 void TMovtoLctoView::AbrePagamentos() { AbreMovimento(8, 1); }

@@ -1,5 +1,11 @@
 #include "payroll/forms/JanelaDeLote.h"
 
+#include <QColor>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +76,24 @@ QPlainTextEdit* CriaHistorico(QWidget* dono) {
   memo->setReadOnly(true);
   memo->setTabChangesFocus(true);
   return memo;
+}
+
+void AcrescentaAoHistorico(QPlainTextEdit& historico, const QString& linha) {
+  const bool falha = linha.contains(QStringLiteral(": erro: ")) || linha.contains(QStringLiteral(" não gerado: "));
+  QTextCharFormat formato;
+  if (falha) formato.setForeground(QColor(Qt::red));
+  QTextCursor cursor(historico.document());
+  cursor.movePosition(QTextCursor::End);
+  if (!historico.document()->isEmpty()) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  cursor.insertText(linha, formato);
+  historico.ensureCursorVisible();
+  // The box repaints while the run goes on to the next worker.
+  historico.viewport()->repaint();
+}
+
+void MostraHistorico(QPlainTextEdit& historico, const QStringList& linhas) {
+  historico.clear();
+  for (const QString& linha : linhas) AcrescentaAoHistorico(historico, linha);
 }
 
 TFaixaDeFuncionarios CriaFaixaDeFuncionarios(QWidget* dono, QFormLayout* campos) {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "foundation/forms/CabecalhoDaJanela.h"
@@ -34,6 +35,11 @@ TJanelaDeLote MontaJanelaDeLote(TFormBasico* janela, const QString& barra, const
                                 std::function<void()> aoFechar);
 // The history box: "Histórico do Processamento" until a run fills it.
 QPlainTextEdit* CriaHistorico(QWidget* dono);
+// A line added to the history box and shown at once, in red when it tells a
+// failure (a worker's "erro: " or "não gerado: ").
+void AcrescentaAoHistorico(QPlainTextEdit& historico, const QString& linha);
+// The box holding exactly these lines, the failures in red.
+void MostraHistorico(QPlainTextEdit& historico, const QStringList& linhas);
 
 // "Funcionário Inicial:" and "Funcionário Final:" over the movement browse of
 // employees, as two rows of `campos`.

@@ -44,6 +44,7 @@
 #include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/TextoDoErro.h"
+#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/FaixasDeImposto.h"
@@ -409,6 +410,9 @@ void TMovtoLctoView::PreparaTela() {
     return;
   }
   CompletaAbertura();
+  // The working month is the one most often calculated: its tables are
+  // looked at on opening too, not only when the month is typed again.
+  if (m_aberta) PedeFaixasDeUmMesAberto(UltimoDiaDoMes(QDate(DataAtual.year(), DataAtual.month(), 1)));
   FocaControle(mCodFuncionario);
 }
 
@@ -577,6 +581,11 @@ bool TMovtoLctoView::VerificaFolhaFechada() {
 
 void TMovtoLctoView::VerificaTabelas(const QDate& dia) {
   const QString competencia = DataAAAAMMDD(dia).left(6);
+  // The latest complete tables are offered first; the screen stays open
+  // whatever the answer. Only a month with none to offer goes to the
+  // repetition window.
+  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(UltimoDiaDoMes(dia));
+  if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(competencia)) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));
   if (TemPermissao(3, QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!")) &&

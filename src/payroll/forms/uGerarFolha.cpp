@@ -33,6 +33,7 @@
 #include "payroll/forms/ListaDeFuncionarios.h"
 #include "payroll/forms/RepeteFolhas.h"
 #include "payroll/forms/TextoDoErro.h"
+#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/FaixasDeImposto.h"
@@ -191,6 +192,8 @@ void TGeraFolha::SaiDaData() {
 }
 
 void TGeraFolha::ProcuraTabelas(const QDate& fim) {
+  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(fim);
+  if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(fim.toString(QStringLiteral("yyyyMM")))) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));
   if (!TemPermissao(3, QString())) return;
@@ -290,26 +293,37 @@ void TGeraFolha::Ok() {
   Geracao.Opcao = *kOpcoes[opcao];
   Geracao.Adiantamento = opcao == Adiantamento;
   Geracao.Historico.clear();
+  // One line per worker as soon as he is stored, the panel shown meanwhile.
+  Memo1->clear();
+  Geracao.AoConcluirTrabalhador = [this](const TResultadoDoTrabalhador& r) {
+    AcrescentaAoHistorico(*Memo1, LinhaDoResultado(r));
+  };
   bool houve = false;
   try {
     CursorDeEspera espera;
     houve = Geracao.GeraFolha();
   } catch (const std::exception& erro) {
+    Geracao.AoConcluirTrabalhador = nullptr;
+    MostraHistorico(*Memo1, Geracao.Historico);
     Mensagem(TextoDoErro(erro));
     return;
   }
-  Memo1->setPlainText(Geracao.Historico.join(QLatin1Char('\n')));
+  Geracao.AoConcluirTrabalhador = nullptr;
+  MostraHistorico(*Memo1, Geracao.Historico);
   if (Geracao.Recusada()) return;
-  if (Geracao.Falhou()) {
-    Mensagem(Geracao.Historico.last());
-    return;
-  }
-  if (houve) {
-    Mensagem(QStringLiteral("Processamento concluído!"));
-    mDataALancar->setFocus();
-  } else {
-    Mensagem(QStringLiteral("Não há registros para executar!"));
-  }
+  const QString conclusao = ConclusaoDaGeracao(Geracao, houve);
+  Mensagem(conclusao);
+  if (conclusao == QLatin1String("Processamento concluído!")) mDataALancar->setFocus();
+}
+
+QString ConclusaoDaGeracao(const TGerarFolha& geracao, bool houve) {
+  if (!houve) return QStringLiteral("Não há registros para executar!");
+  // Done only when every worker of the range ended, none of them in error.
+  if (geracao.Falhou() || geracao.Interrompida())
+    return (geracao.Interrompida() ? QStringLiteral("Processamento interrompido. ")
+                                   : QStringLiteral("Processamento com erro. ")) +
+           LinhaDosTotais(geracao.Resultados());
+  return QStringLiteral("Processamento concluído!");
 }
 
 TResultadoDaGeracao GeraFolhaDoTrabalhadorDaTela(const TGeracaoDeUmTrabalhador& pedido) {
@@ -322,12 +336,15 @@ TResultadoDaGeracao GeraFolhaDoTrabalhadorDaTela(const TGeracaoDeUmTrabalhador& 
   geracao.Departamento = pedido.Departamento;
   geracao.PedeLancamento = PedeLancamento;
   TResultadoDaGeracao resultado;
+  bool houve = false;
   {
     CursorDeEspera espera;
-    geracao.GeraFolha();
+    houve = geracao.GeraFolha();
   }
   resultado.Linhas = geracao.Historico;
   for (const TResultadoDoTrabalhador& r : geracao.Resultados())
     resultado.Processou = resultado.Processou || r.Situacao == TResultadoDoTrabalhador::TSituacao::Gerado;
+  resultado.Recusada = geracao.Recusada();
+  resultado.Conclusao = geracao.Recusada() ? QString() : ConclusaoDaGeracao(geracao, houve);
   return resultado;
 }

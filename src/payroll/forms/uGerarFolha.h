@@ -67,5 +67,8 @@ class TGeraFolha : public TFormBasico {
   QDate m_dataVista;  // the last date left that was not refused
 };
 
+// What a run ends by saying: "Processamento concluído!" only when every
+// worker of the range ended without error; otherwise why not, with the totals.
+QString ConclusaoDaGeracao(const TGerarFolha& geracao, bool houve);
 // The generation of the one worker of the entry screen ("Gerar Folha").
 TResultadoDaGeracao GeraFolhaDoTrabalhadorDaTela(const TGeracaoDeUmTrabalhador& pedido);

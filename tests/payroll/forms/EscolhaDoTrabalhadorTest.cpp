@@ -33,11 +33,13 @@ TEST(EscolhaDoTrabalhador, DemitidoAntesDoMesPerguntaSeContinua) {
     TFolhaNaTela folha;
     Demite("    1-9", QDate(2024, 3, 15));
     DataAtual = QDate(2024, 4, 15);
+    // April has no tables of its own: the screen offers February's on opening.
+    folha.Base.Dialogos.Responde("N", "para 04/2024. Repete as tabelas de 29/02/2024");
     TMovtoLctoView& tela = folha.AbreComCtrlL();
     folha.Base.Dialogos.Responde("N", "Continua?");
     folha.Digita("19");
     folha.Tecla(Qt::Key_Return);
-    EXPECT_EQ(folha.Base.Dialogos.Perguntas, QStringList{"Funcionario Demitido em 15/03/2024. Continua?"});
+    EXPECT_EQ(folha.Base.Dialogos.Perguntas.filter("Continua?"), QStringList{"Funcionario Demitido em 15/03/2024. Continua?"});
     EXPECT_TRUE(folha.Base.Dialogos.Mostrou("Escolha outro trabalhador !"));
     EXPECT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
   }
@@ -45,6 +47,7 @@ TEST(EscolhaDoTrabalhador, DemitidoAntesDoMesPerguntaSeContinua) {
     TFolhaNaTela folha;
     Demite("    1-9", QDate(2024, 3, 15));
     DataAtual = QDate(2024, 3, 20);
+    folha.Base.Dialogos.Responde("N", "para 03/2024. Repete as tabelas de 29/02/2024");
     TMovtoLctoView& tela = folha.AbreComCtrlL();
     folha.Digita("19");
     folha.Tecla(Qt::Key_Return);

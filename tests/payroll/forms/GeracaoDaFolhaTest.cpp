@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "Capturas.h"
@@ -46,7 +48,7 @@ TGeraFolha& AbreGeracao(TFolhaNaTela& folha, const QString& eventosMensais = QSt
                      QStringLiteral("_SAL_MENSAL"));
   // The company's copy of the catalogue, as opening the company makes it.
   DMDaEmpresa().CopiaEventosDoPrincipal();
-  folha.Empresa("UPDATE TRABALHADOR SET EVENTOSMENSAIS = ? RETURNING CODIGO", {eventosMensais});
+  folha.Empresa("UPDATE TRABALHADOR SET EVENTOSMENSAIS = ? WHERE CODIGO = '    1-9' RETURNING CODIGO", {eventosMensais});
   TFolhaNaTela::ReleTrabalhadores();
   folha.Base.Dialogos.Responde("N", "Deseja Lançar Antes as Férias e Rescisões ?");
   AbreMovimento(3, 1);
@@ -84,6 +86,41 @@ TEST(GeracaoDaFolha, OkGeraOMesDaFaixaEUmaNovaVezNaoRepete) {
       folha.Base.Dialogos.Progressos.join('\n'));
 }
 
+// The history panel has one line per worker with his outcome, in red when
+// it is an error, and the totals; the run that met an error does not say it
+// is done. What it stored is what the tool stores for the same month.
+TEST(GeracaoDaFolha, HistoricoTemCadaTrabalhadorEOsTotais) {
+  TFolhaNaTela folha;
+  folha.DefineEvento(8, QStringLiteral("QUEBRADO"), QStringLiteral("P"), QStringLiteral("V"), 0, QStringLiteral("SSSS"),
+                     QStringLiteral("_SAL_MENSAL*("));
+  folha.NovoTrabalhador(QStringLiteral("    2-7"), QStringLiteral("BRUNO PRESTADOR"), Moeda::DeInteiro(2000),
+                        QDate(2020, 1, 2), QStringLiteral("02"));
+  const qint32 carla = folha.NovoTrabalhador(QStringLiteral("    3-5"), QStringLiteral("CARLA QUEBRADA"), Moeda::DeInteiro(2000));
+  folha.Empresa("UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1,8' WHERE IDFUNCIONARIO = ? RETURNING CODIGO", {carla});
+  TGeraFolha& janela = AbreGeracao(folha);
+  folha.Base.Dialogos.Limpa();
+  janela.mBotaoOk->click();
+  TFolhaNaTela::Processa();
+  const QString totais = "Total: 3 trabalhador(es), 1 gerado(s), 1 ignorado(s), 1 com erro";
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Processamento com erro. " + totais});
+  const QStringList linhas = janela.Memo1->toPlainText().split('\n');
+  const int gerado = linhas.indexOf("1-9 ANA PRIMEIRA: gerado");
+  const int ignorado = linhas.indexOf("2-7 BRUNO PRESTADOR: ignorado: a categoria 02 não é gerada pela folha");
+  const QStringList erros = linhas.filter("3-5 CARLA QUEBRADA: erro: ");
+  EXPECT_TRUE(gerado >= 0 && gerado < ignorado) << qPrintable(linhas.join('\n'));
+  ASSERT_EQ(erros.size(), 1) << qPrintable(linhas.join('\n'));
+  EXPECT_EQ(linhas.last(), totais);
+  const auto cor = [&janela](int linha) {
+    const QTextBlock bloco = janela.Memo1->document()->findBlockByNumber(linha);
+    return bloco.begin().fragment().charFormat().foreground().color();
+  };
+  EXPECT_EQ(cor(static_cast<int>(linhas.indexOf(erros.first()))), QColor(Qt::red));
+  EXPECT_NE(cor(gerado), QColor(Qt::red));
+  // The worker in error is not half-stored; the others are as the run left them.
+  EXPECT_EQ(folha.Empresa("SELECT COUNT(*) FROM MOVTO2 WHERE IDFUNCIONARIO = ?", {carla}), QStringList{"0"});
+  EXPECT_EQ(EntradasDe(folha, "202402"), QStringList{"1=3000.00/N"});
+}
+
 TEST(GeracaoDaFolha, MesFechadoEhRecusadoAoSairDaDataENoOk) {
   TFolhaNaTela folha;
   TGeraFolha& janela = AbreGeracao(folha);
@@ -99,28 +136,34 @@ TEST(GeracaoDaFolha, MesFechadoEhRecusadoAoSairDaDataENoOk) {
   EXPECT_TRUE(folha.Empresa("SELECT IDMOVTO2 FROM MOVTO2").isEmpty());
 }
 
-// March has no tax tables: the window says so and, asked, opens the tables'
-// repetition from February's last day to March's, which copies them.
+// March has no tax tables: leaving the date offers, once, the latest
+// complete ones, February's; agreed, they are copied and the window stays.
 TEST(GeracaoDaFolha, MesSemTabelasOfereceRepetirAsTabelas) {
   TFolhaNaTela folha;
   TGeraFolha& janela = AbreGeracao(folha);
-  folha.Base.Dialogos.Responde("S", "Nao foram encontradas tabelas para 03/2024. Deseja lanca-las?");
+  folha.Base.Dialogos.Limpa();
+  folha.Base.Dialogos.Responde("S", "Repete as tabelas de 29/02/2024 (as últimas cadastradas)?");
   janela.mDataALancar->DefineData(QDate(2024, 3, 31));
   janela.SaiDaData();
   // Leaving the same date again asks nothing more.
   janela.SaiDaData();
   TFolhaNaTela::Processa();
-  EXPECT_EQ(folha.Base.Dialogos.Mensagens,
-            QStringList{"Atencao: Não foram encontradas tabelas para o período informado!"});
-  TRepetirTabelas* tabelas = Aberta<TRepetirTabelas>();
-  ASSERT_NE(tabelas, nullptr);
-  EXPECT_EQ(tabelas->mDataInicial->Data(), QDate(2024, 2, 29));
-  EXPECT_EQ(tabelas->mDataFinal->Data(), QDate(2024, 3, 31));
-  folha.Base.Dialogos.Limpa();
-  tabelas->mBotaoOk->click();
-  TFolhaNaTela::Processa();
-  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Processamento concluído!"});
+  EXPECT_EQ(folha.Base.Dialogos.Perguntas,
+            QStringList{"Não há tabelas de INSS, IRRF, FGTS e Salário Família para 03/2024. Repete as tabelas de "
+                        "29/02/2024 (as últimas cadastradas)?"});
+  EXPECT_TRUE(folha.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(folha.Base.Dialogos.Mensagens.join('|'));
   EXPECT_EQ(Aberta<TRepetirTabelas>(), nullptr);
+  EXPECT_TRUE(janela.isVisible());
+  EXPECT_EQ(ConsultaNoArquivo(folha.Base.Pasta() + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2024-03-31'"),
+            ConsultaNoArquivo(folha.Base.Pasta() + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2024-02-29'"));
+  // The run of March asks nothing more and generates.
+  folha.Base.Dialogos.Limpa();
+  janela.mBotaoOk->click();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(folha.Base.Dialogos.Perguntas.isEmpty());
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Processamento concluído!"});
+  EXPECT_EQ(EntradasDe(folha, "202403"), QStringList{"1=3000.00/N"});
+  folha.Base.Dialogos.Limpa();
   // Again from the window itself: the target has its tables now, and the window stays.
   auto* outra = new TRepetirTabelas;
   outra->DefineDatas(QDate(2024, 2, 29), QDate(2024, 3, 31));

@@ -65,7 +65,8 @@ TEST(PainelDeFerias, CamposDerivadosAoSairDeCadaUm) {
   folha.Tecla(Qt::Key_Return);
   EXPECT_EQ(tela.mDiasGozoFerias->text(), "20");
 
-  // An enjoyment that runs into April: April's tables are asked for; the
+  // An enjoyment that runs into April: April's tables are asked for (the
+  // latest complete ones offered are March's, repeated for this month); the
   // return, the days of March and, with no payment date, its proposal follow.
   folha.Base.Dialogos.Responde("N", "04/2024");
   folha.Base.Dialogos.Responde("N", "04/2024");
@@ -74,7 +75,8 @@ TEST(PainelDeFerias, CamposDerivadosAoSairDeCadaUm) {
   EXPECT_EQ(tela.mDiasGozoFerias->text(), "20");
   EXPECT_EQ(tela.mFeriasDiasTrabalhados->text(), "19");
   EXPECT_TRUE(folha.Base.Dialogos.Perguntas.contains(
-      "Nao foram encontradas tabelas para 04/2024. Deseja lanca-las?"));
+      "Não há tabelas de INSS, IRRF, FGTS e Salário Família para 04/2024. Repete as tabelas de 31/03/2024 (as "
+      "últimas cadastradas)?"));
   EXPECT_EQ(D(tela.mFeriasDataPgto), "18/03/2024");
 
   // Saved, the month has its vacation row; "Apaga Férias" takes it away and

@@ -185,10 +185,12 @@ TEST(TelaDeLancamentos, MesFechadoPelaDataDeBloqueio) {
     TFolhaNaTela folha;
     DataAtual = QDate(2024, 4, 15);
     folha.TravaAte(c.bloqueio);
+    // Months after February have no tax tables in the fresh base: the
+    // screen offers February's on opening and for each such month typed.
+    folha.Base.Dialogos.Responde("N", "para 04/2024. Repete as tabelas de 29/02/2024");
     TMovtoLctoView& tela = folha.AbreComCtrlL();
     VaiParaOMes(folha, tela);
-    // Months after February have no tax tables in the fresh base.
-    if (c.aberto && QString(c.mes) != "01") folha.Base.Dialogos.Responde("N", "Deseja lanca-las?");
+    if (c.aberto && QString(c.mes) != "01") folha.Base.Dialogos.Responde("N", "Repete as tabelas de 29/02/2024");
     folha.Digita(c.mes);
     folha.Tecla(Qt::Key_Return);
     const bool recusado = folha.Base.Dialogos.Mostrou("Erro: Folha deste periodo já está fechada");
@@ -203,7 +205,7 @@ TEST(TelaDeLancamentos, MesAnteriorDeJaneiroEDezembroDoAnoAnterior) {
   TFolhaNaTela folha;
   DataAtual = QDate(2024, 1, 15);
   TMovtoLctoView& tela = folha.AbreComCtrlL();
-  folha.Base.Dialogos.Responde("N", "Deseja lanca-las?");
+  folha.Base.Dialogos.Responde("N", "para 12/2023. Repete as tabelas de 31/05/2023");
   QTest::mouseClick(tela.ImagemMesAnterior, Qt::LeftButton);
   TFolhaNaTela::Processa();
   EXPECT_EQ(tela.mMesLancamento->text(), "12");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -405,6 +406,72 @@ TEST_F(CadastroDeTrabalhadores, UmTrabalhadorDigitadoSoComOTeclado) {
   QTest::keyClick(janela->mBotaoGravar, Qt::Key_Space);
   EXPECT_EQ(empresa.ConsultaEmpresa("SELECT NMSOC FROM TRABALHADOR WHERE NOME = 'ELISA TECLADO'"), QStringList{"ELISA"});
   EXPECT_TRUE(NomesDaLista().contains("ELISA TECLADO"));
+}
+
+// The hours of the "Horários" page keep what is typed, fractions included
+// where the column holds them, whether the field is left by Enter, Tab or a
+// click elsewhere; they are saved, and shown again as saved.
+TEST_F(CadastroDeTrabalhadores, HorasDigitadasFicamEGravam) {
+  Abre();
+  ASSERT_TRUE(janela);
+  struct Caso {
+    const char* campo;
+    const char* digitado;
+    const char* sai;  // "Enter", "Tab" or "clique"
+    const char* gravado;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"ICONTRHORCONTRATUALQTDHRSSEM", "44", "Enter", "44.00", "44,00"},
+      {"CARGAHORA", "220", "Tab", "220.00", "220,00"},
+      {"CARGADIA", "8", "clique", "8", "8"},
+      {"CARGAHORA", "187,5", "clique", "187.50", "187,50"},
+      {"ICONTRHORCONTRATUALQTDHRSSEM", "30,25", "Tab", "30.25", "30,25"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.sai);
+    ClicaNaLista("ANA ATIVA");
+    VaiParaAPagina("Horários");
+    QWidget* editor = janela->Editor(c.campo);
+    ASSERT_TRUE(editor);
+    // Reached as a clerk reaches it: the field's text all selected.
+    editor->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), c.digitado);
+    if (QLatin1String(c.sai) == "Enter") {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (QLatin1String(c.sai) == "Tab") {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+      QWidget* outro = janela->Editor("ICONTRHORCONTRATUALDSCJORN");
+      QTest::mouseClick(outro, Qt::LeftButton, {}, outro->rect().center());
+    }
+    QCoreApplication::processEvents();
+    QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton);
+    EXPECT_EQ(empresa.ConsultaEmpresa(QStringLiteral("SELECT %1 FROM TRABALHADOR WHERE IDFUNCIONARIO = 1").arg(c.campo)),
+              QStringList{c.gravado});
+    ClicaNaLista("BRUNO DATA ZERO");
+    ClicaNaLista("ANA ATIVA");
+    auto* giro = qobject_cast<QAbstractSpinBox*>(janela->Editor(c.campo));
+    ASSERT_TRUE(giro);
+    EXPECT_EQ(giro->text(), QString(c.mostrado));
+  }
+  // A new worker: each field reached by Enter from the one before takes the
+  // number typed in place of the "0,00" it shows.
+  janela->mBotaoNovo->click();
+  QTest::keyClicks(janela->Editor("NOME"), "GIL HORISTA");
+  VaiParaAPagina("Horários");
+  janela->Editor("ICONTRHORCONTRATUALQTDHRSSEM")->setFocus(Qt::TabFocusReason);
+  for (const char* digitado : {"44", "220", "8"}) {
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), digitado);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton);
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ICONTRHORCONTRATUALQTDHRSSEM || '|' || CARGAHORA || '|' || CARGADIA FROM "
+                                    "TRABALHADOR WHERE NOME = 'GIL HORISTA'"),
+            QStringList{"44.00|220.00|8"});
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
 }
 
 TEST_F(CadastroDeTrabalhadores, FotoVemDeUmArquivoEscolhido) {

@@ -1,0 +1,68 @@
+#include "payroll/RepeticaoDasFaixas.h"
+
+#include <utility>
+
+#include "app/uDMEmpresa.h"
+#include "foundation/Mensagens.h"
+#include "payroll/ExecucaoDaFolha.h"
+#include "payroll/FaixasDoMes.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+#include "registers/FaixasDeImposto.h"
+
+namespace {
+
+// The band types a month needs, named as the refusal names them.
+const std::pair<const char*, const char*> kTiposDoMes[] = {
+    {"2", "INSS"}, {"1", "IRRF"}, {"3", "FGTS"}, {"4", "Salário Família"}};
+
+QString Nomes(const QStringList& faltam) {
+  QString nomes = faltam.value(0);
+  for (int i = 1; i < faltam.size(); ++i)
+    nomes += (i + 1 == faltam.size() ? QStringLiteral(" e ") : QStringLiteral(", ")) + faltam.at(i);
+  return nomes;
+}
+
+}  // namespace
+
+const QString kInicioDaPerguntaDasFaixas = QStringLiteral("Não há tabelas de ");
+
+QString PerguntaDasFaixas(const QStringList& faltam, const QDate& origem, const QDate& fim) {
+  const QString dataDeOrigem = origem.toString(QStringLiteral("dd/MM/yyyy"));
+  QString texto = kInicioDaPerguntaDasFaixas + Nomes(faltam) + QStringLiteral(" para ") +
+                  fim.toString(QStringLiteral("MM/yyyy")) + QStringLiteral(". Repete as tabelas de ") + dataDeOrigem +
+                  QStringLiteral(" (as últimas cadastradas)?");
+  if (origem.year() < fim.year())
+    texto += QStringLiteral(" As tabelas de ") + dataDeOrigem +
+             QStringLiteral(" são de outro ano: confira as tabelas oficiais de ") + QString::number(fim.year()) +
+             QLatin1Char('.');
+  return texto;
+}
+
+TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim) {
+  if (!fim.isValid() || !EmpresaAtual().Perfil.CalculosAutomaticos) return TFaixasDoMesPedidas::Completas;
+  QStringList faltam;
+  {
+    TExecucaoDaFolha execucao;
+    faltam = FaixasQueFaltam(execucao.Faixas(fim));
+  }
+  if (faltam.isEmpty()) return TFaixasDoMesPedidas::Completas;
+  QStringList tipos;
+  for (const auto& [tipo, nome] : kTiposDoMes)
+    if (faltam.contains(QString::fromUtf8(nome))) tipos << QString::fromLatin1(tipo);
+  // The source holds every band the month needs, so a month repeated from
+  // it is whole; the types the month already has stay as typed.
+  QStringList todos;
+  for (const auto& [tipo, nome] : kTiposDoMes) todos << QString::fromLatin1(tipo);
+  const QDate origem = UltimaDataComAsFaixas(fim, todos);
+  if (!origem.isValid()) return TFaixasDoMesPedidas::SemOrigem;
+  if (Pergunta(PerguntaDasFaixas(faltam, origem, fim), QStringLiteral("S")) != QLatin1String("S"))
+    return TFaixasDoMesPedidas::Recusadas;
+  return RepeteFaixasDosTipos(fim, origem, tipos) ? TFaixasDoMesPedidas::Repetidas : TFaixasDoMesPedidas::Recusadas;
+}
+
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim) {
+  if (!fim.isValid() || !DMMovimento().PeriodoAberto(fim) || !TemPermissao(3, QStringLiteral("SEM BIP")))
+    return TFaixasDoMesPedidas::Completas;
+  return PedeFaixasDoMes(fim);
+}

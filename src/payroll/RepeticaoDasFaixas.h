@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// A month calculates with the tax bands dated on its last day. When some it
+// needs are missing there, the office is offered, once, the latest earlier
+// date that holds every one of them (not merely the month before, which is
+// often as empty), and, agreed, those bands are repeated on the month's last
+// day. The screens and the tools all ask through this one routine.
+
+enum class TFaixasDoMesPedidas {
+  Completas,  // nothing was missing (or the company calculates nothing automatically)
+  Repetidas,  // the question was answered "S" and the bands were copied
+  Recusadas,  // answered "N", or the copy was refused (its message told)
+  SemOrigem,  // no earlier date holds every band the month needs
+};
+
+// How the question begins, for a tool that answers it by an option.
+extern const QString kInicioDaPerguntaDasFaixas;
+
+// The question for the month ending on `fim` whose bands `faltam` (names, as
+// the refusal names them) would come from `origem`; from an earlier calendar
+// year it adds that the official tables of the month's year want checking.
+QString PerguntaDasFaixas(const QStringList& faltam, const QDate& origem, const QDate& fim);
+
+// Asks, when the month ending on `fim` lacks bands and an earlier date has
+// them all, "Repete as tabelas de …?" with "S" as the default, and repeats
+// them on "S". Never opens a window of its own.
+TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim);
+
+// The same for a run or a screen: a closed month, or a user without the right to
+// change the tables (level 3), is asked nothing.
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim);

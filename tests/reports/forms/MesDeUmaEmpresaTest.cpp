@@ -1,0 +1,350 @@
+// A new office's first month from the screens, with the keyboard alone, from
+// an empty folder: the company, two workers typed with their hours, June 2025
+// on the entry screen (its tax bands repeated by the question it asks) and
+// "Gerar Folha" for each worker. The month must come out as the law prices
+// it, to the cent.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "Capturas.h"
+#include "DialogosRoteirizados.h"
+#include "EmpresaTemporaria.h"
+#include "app/ArqMenus.h"
+#include "app/uDMPrincipal.h"
+#include "app/forms/EscolheUsuario.h"
+#include "app/forms/InicioDoPrograma.h"
+#include "app/forms/MenuPrincipal.h"
+#include "foundation/Globais.h"
+#include "foundation/ValoresLembrados.h"
+#include "payroll/forms/Moviment.h"
+#include "payroll/forms/RegistroDaFolha.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CamadaDeRegistros.h"
+#include "registers/forms/CadastroEmpresas.h"
+#include "registers/forms/CadastroFiliais.h"
+#include "registers/forms/CadastroFuncionariosNovo.h"
+#include "registers/forms/Escemp.h"
+#include "registers/forms/RegistroDosCadastros.h"
+#include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
+#include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/forms/RegistroDosRelatorios.h"
+#include "reports/forms/relPreview.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+template <typename T>
+T* Visivel() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+    for (T* t : w->findChildren<T*>())
+      if (t->isVisible()) return t;
+  }
+  return nullptr;
+}
+
+// Where a key goes: the open menu, else the focused widget, else the active window.
+QWidget* AlvoDasTeclas() {
+  if (QWidget* menu = QApplication::activePopupWidget()) return menu;
+  if (QWidget* foco = QApplication::focusWidget()) return foco;
+  return QApplication::activeWindow();
+}
+
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+  QWidget* alvo = AlvoDasTeclas();
+  ASSERT_NE(alvo, nullptr) << "nobody to take the key";
+  QTest::keyClick(alvo, tecla, modificadores);
+  // A button's Alt shortcut presses it as a click does, shown for a moment.
+  if (modificadores & Qt::AltModifier) QTest::qWait(300);
+  QApplication::processEvents();
+}
+
+void Digita(const QString& texto) {
+  for (const QChar c : texto) {
+    QWidget* alvo = AlvoDasTeclas();
+    ASSERT_NE(alvo, nullptr);
+    QTest::keyClicks(alvo, QString(c));
+  }
+  QApplication::processEvents();
+}
+
+void EscolheNoMenu(const QString& item) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu open for " << item.toStdString();
+  for (int i = 0; i < menu->actions().size() + 1; ++i) {
+    if (menu->activeAction() && menu->activeAction()->text().trimmed() == item) break;
+    Tecla(Qt::Key_Down);
+  }
+  ASSERT_TRUE(menu->activeAction() && menu->activeAction()->text().trimmed() == item) << item.toStdString();
+  Tecla(Qt::Key_Return);
+}
+
+bool EmFoco(const QString& nome) {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (w->objectName() == nome) return true;
+  return false;
+}
+
+// Tab until the focus is on the widget called `nome` (or inside it).
+void TabAte(const QString& nome) {
+  for (int i = 0; i < 300; ++i) {
+    if (EmFoco(nome)) return;
+    Tecla(Qt::Key_Tab);
+  }
+  ADD_FAILURE() << "Tab never reached " << nome.toStdString();
+}
+
+// A field of the worker register reached by Enter (Enter in a page's last
+// field turns to the next page), then typed.
+void Campo(const QString& coluna, const QString& texto) {
+  const QString& nome = coluna;
+  QStringList caminho;
+  for (int i = 0; i < 300 && !EmFoco(nome); ++i) {
+    // The first fields passed say where the keys went, should the field never come.
+    if (i < 12) caminho << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("-"));
+    Tecla(Qt::Key_Return);
+  }
+  ASSERT_TRUE(EmFoco(nome)) << "Enter never reached " << nome.toStdString() << " " << caminho.join(",").toStdString();
+  if (auto* linha = qobject_cast<QLineEdit*>(QApplication::focusWidget())) linha->selectAll();
+  Digita(texto);
+  Tecla(Qt::Key_Return);
+}
+
+struct TTrabalhadorDigitado {
+  const char* nome;
+  const char* cpf;
+  const char* salario;
+  const char* filho;  // a child's name, or empty
+};
+
+void DigitaTrabalhador(TCadastroFuncionariosNovo& cadastro, const TTrabalhadorDigitado& t) {
+  Tecla(Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), cadastro.Editor("NOME"));
+  Digita(QString::fromUtf8(t.nome));
+  Tecla(Qt::Key_Return);
+  Campo(QStringLiteral("CPFTRAB"), QString::fromLatin1(t.cpf));
+  Campo(QStringLiteral("ICONTRREMUNERACAOVRSALFX"), QString::fromLatin1(t.salario));
+  Campo(QStringLiteral("CATNOFGTS"), QStringLiteral("01"));
+  Campo(QStringLiteral("EVENTOSMENSAIS"), QStringLiteral("1"));
+  Campo(QStringLiteral("ADMISSAO"), QStringLiteral("02012025"));
+  Campo(QStringLiteral("ICONTRHORCONTRATUALQTDHRSSEM"), QStringLiteral("44"));
+  Campo(QStringLiteral("CARGAHORA"), QStringLiteral("220"));
+  Campo(QStringLiteral("CARGADIA"), QStringLiteral("8"));
+  Tecla(Qt::Key_G, Qt::AltModifier);
+}
+
+struct TPasso {
+  QString nome;
+  std::function<QWidget*()> janela;
+  std::function<void(QWidget*)> age;
+};
+
+TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
+  QTemporaryDir temporaria;
+  const QString pasta = temporaria.path() + QStringLiteral("/escritorio/");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString pastaAntes = QDir::currentPath();
+
+  TDialogosRoteirizados dialogos;
+  ValoresLembrados(kArquivoDoLogin)->remove("ZEVLogin");
+  RegistraCamadaDeRegistros();
+  RegistraDMMovimento();
+  RegistraDMRelatorios();
+  RegistraPreviewDeRelatorios();
+  RegistraRelatorios();
+  RegistraEscolhaDaEmpresa();
+  RegistraCadastros();
+  RegistraCadastrosDeEmpresas();
+  RegistraCadastrosDePessoal();
+  RegistraFormulariosDaFolha();
+
+  const auto ativa = [](QWidget* janela) {
+    janela->window()->activateWindow();
+    QApplication::setActiveWindow(janela->window());
+    QApplication::processEvents();
+  };
+  const auto principalLivre = []() -> QWidget* {
+    TMenuPrincipal* janela = MenuPrincipal();
+    const bool livre = janela && janela->isVisible() && !QApplication::activeModalWidget() &&
+                       !Visivel<TEscolheEmpresa>() && !Visivel<TCadastroEmpresas>() && !Visivel<TCadastroFiliais>() &&
+                       !Visivel<TCadastroFuncionariosNovo>() && !Visivel<TMovtoLctoView>();
+    return livre ? janela : nullptr;
+  };
+  const auto menu = [ativa](QWidget* janela, Qt::Key topo, const QStringList& itens) {
+    ativa(janela);
+    if (!QApplication::focusWidget()) janela->setFocus();
+    Tecla(topo, Qt::AltModifier);
+    for (const QString& item : itens) EscolheNoMenu(item);
+  };
+  const std::vector<TTrabalhadorDigitado> trabalhadores = {
+      {"ANA SALARIO", "52998224725", "2500,00", ""},
+      {"BRUNO COM FILHO", "11144477735", "1800,00", "CAIO"},
+  };
+  int entersNoLogin = 0;
+  const std::vector<TPasso> passos = {
+      {"login", [] { return qobject_cast<TEscolhaDoUsuario*>(QApplication::activeModalWidget()); },
+       [&entersNoLogin, ativa](QWidget* login) {
+         ativa(login);
+         // Name and password blank; the working date is the month's last day.
+         for (int i = 0; i < 10 && !EmFoco(QStringLiteral("mData")); ++i) Tecla(Qt::Key_Tab);
+         EXPECT_TRUE(EmFoco(QStringLiteral("mData")));
+         Tecla(Qt::Key_A, Qt::ControlModifier);
+         Tecla(Qt::Key_Delete);
+         Digita(QStringLiteral("30062025"));
+         EXPECT_EQ(login->findChild<QDateEdit*>("mData")->date(), QDate(2025, 6, 30));
+         while (QApplication::activeModalWidget() == login && entersNoLogin++ < 8) Tecla(Qt::Key_Return);
+       }},
+      {"escolha-vazia", [] { return Visivel<TEscolheEmpresa>(); },
+       [ativa](QWidget* escolha) {
+         ativa(escolha);
+         Tecla(Qt::Key_C, Qt::AltModifier);
+       }},
+      {"menu-cadastra-empresas", principalLivre,
+       [menu](QWidget* w) { menu(w, Qt::Key_A, {"&Empresas", "&Cadastra Empresas"}); }},
+      {"empresa", [] { return Visivel<TCadastroEmpresas>(); },
+       [ativa](QWidget* w) {
+         ativa(w);
+         QTest::qWait(50);
+         Tecla(Qt::Key_N, Qt::AltModifier);
+         Digita("001");
+         Tecla(Qt::Key_Return);
+         Digita("PADARIA ESTRELA LTDA");
+         Tecla(Qt::Key_Return);
+         Tecla(Qt::Key_F, Qt::AltModifier);
+       }},
+      {"menu-escolhe", principalLivre, [menu](QWidget* w) { menu(w, Qt::Key_A, {"&Empresas", "&Escolhe..."}); }},
+      {"escolhe", [] { return Visivel<TEscolheEmpresa>(); },
+       [ativa](QWidget* w) {
+         ativa(w);
+         Tecla(Qt::Key_A, Qt::ControlModifier);
+         Digita("001");
+         Tecla(Qt::Key_O, Qt::AltModifier);
+       }},
+      {"menu-dados-complementares", principalLivre,
+       [menu](QWidget* w) { menu(w, Qt::Key_A, {"&Empresas", "Dados Complementares da Empresa"}); }},
+      {"dados-complementares", [] { return Visivel<TCadastroFiliais>(); },
+       [ativa](QWidget* w) {
+         ativa(w);
+         TabAte("EditorTPINSCEMPREGADOR");
+         Digita("1");
+         Tecla(Qt::Key_Tab);
+         Digita("11.222.333/0001-81");
+         Tecla(Qt::Key_F, Qt::AltModifier);
+       }},
+      {"menu-trabalhadores", principalLivre,
+       [menu](QWidget* w) { menu(w, Qt::Key_P, {"&Cadastros", "Trabalhadores", "Funcionários, Sócios e Outros"}); }},
+      {"trabalhadores", [] { return Visivel<TCadastroFuncionariosNovo>(); },  // NOLINT
+       [ativa, &trabalhadores](QWidget* w) {
+         ativa(w);
+         auto& cadastro = *static_cast<TCadastroFuncionariosNovo*>(w);
+         for (const TTrabalhadorDigitado& t : trabalhadores) DigitaTrabalhador(cadastro, t);
+         Tecla(Qt::Key_F, Qt::AltModifier);
+       }},
+      {"menu-lancamentos", principalLivre,
+       [ativa](QWidget* w) {
+         ativa(w);
+         Tecla(Qt::Key_L, Qt::ControlModifier);
+       }},
+      {"lancamentos", [] { return Visivel<TMovtoLctoView>(); },
+       [ativa](QWidget* w) {
+         ativa(w);
+         auto& tela = *static_cast<TMovtoLctoView*>(w);
+         EXPECT_EQ(tela.mMesLancamento->text(), "06");
+         EXPECT_EQ(tela.mAnoLancamento->text(), "2025");
+         EXPECT_TRUE(EmFoco(QStringLiteral("mCodFuncionario")));
+         for (const char* codigo : {"19", "27"}) {
+           // Back to the code: the screen's Up goes a field back.
+           for (int i = 0; i < 20 && !EmFoco(QStringLiteral("mCodFuncionario")); ++i) Tecla(Qt::Key_Up);
+           Digita(QString::fromLatin1(codigo));
+           Tecla(Qt::Key_Return);
+           if (QLatin1String(codigo) == "27") {
+             // His child, under 14, counted in the month's header.
+             TabAte(QStringLiteral("mNumFilhos"));
+             tela.mNumFilhos->selectAll();
+             Digita(QStringLiteral("1"));
+             TabAte(QStringLiteral("mBotaoGravaCabecalho"));
+             Tecla(Qt::Key_Space);
+             // The header saved puts the cursor in the entries; back a field to "Gerar Folha".
+             for (int i = 0; i < 60 && !EmFoco(QStringLiteral("mBotaoGeraFolhaDoFunc")); ++i)
+               Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+           }
+           TabAte(QStringLiteral("mBotaoGeraFolhaDoFunc"));
+           Tecla(Qt::Key_Space);
+           EXPECT_EQ(tela.mCargaHoras->text(), "220") << codigo;
+           EXPECT_EQ(tela.mDiasTrabalhados->text(), "30") << codigo;
+         }
+         // "| &Fechar" closes the screen on the normal type too.
+         Tecla(Qt::Key_F, Qt::AltModifier);
+       }},
+      {"menu-sair", principalLivre, [menu](QWidget* w) { menu(w, Qt::Key_A, {"&Sair.."}); }},
+  };
+
+  size_t passo = 0;
+  QTimer roteiro;
+  QTimer::connect(&roteiro, &QTimer::timeout, [&] {
+    if (passo >= passos.size() || QApplication::activePopupWidget()) return;
+    QWidget* janela = passos[passo].janela();
+    if (!janela) return;
+    QApplication::processEvents();
+    const TPasso& atual = passos[passo++];
+    if (passo == passos.size()) dialogos.Responde("S", "encerrar");
+    atual.age(janela);
+  });
+  QTimer limite;
+  limite.setSingleShot(true);
+  QTimer::connect(&limite, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "parou antes do passo " << (passo < passos.size() ? passos[passo].nome.toStdString() : "fim");
+    ADD_FAILURE() << "foco: "
+                  << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nenhum");
+    ADD_FAILURE() << "mensagens: " << dialogos.Mensagens.join(" | ").toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isModal() && w->isVisible()) w->close();
+    QCoreApplication::exit(98);
+  });
+  // June 2025 has no bands of its own: the entry screen offers May's, the latest.
+  dialogos.Responde("S", "para 06/2025. Repete as tabelas de 31/05/2025 (as últimas cadastradas)?");
+  // The child is counted in the month's header, not in the register's list of children.
+  dialogos.Responde("S", "N° de filhos e dependentes diferente do calculado, mantem?");
+  roteiro.start(50);
+  limite.start(120000);
+  const int status = RodaZev800a({pasta}, QDir::currentPath());
+  roteiro.stop();
+  limite.stop();
+  QDir::setCurrent(pastaAntes);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(passo, passos.size());
+
+  const QString empresa = pasta + "Dados/ZEV001.FDB";
+  EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(CODIGO) || '|' || CARGAHORA || '|' || ICONTRHORCONTRATUALQTDHRSSEM "
+                                       "|| '|' || CARGADIA FROM TRABALHADOR ORDER BY CODIGO"),
+            QStringList({"1-9|220.00|44.00|8", "2-7|220.00|44.00|8"}));
+  EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(T.CODIGO) || ':' || E.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN "
+                                       "EVENTOS E ON E.IDEVENTO = M.IDEVENTO JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
+                                       "M.IDFUNCIONARIO WHERE M.COMPETENCIA = '202506' ORDER BY T.CODIGO, E.CODIGO"),
+            QStringList({"1-9:1=2500.00", "1-9:922=202.23", "2-7:1=1800.00", "2-7:922=139.23", "2-7:924=65.00"}));
+  EXPECT_TRUE(dialogos.Mostrou("Processamento concluído!")) << dialogos.Mensagens.join(" | ").toStdString();
+  EXPECT_TRUE(dialogos.Mostrou("1-9 ANA SALARIO: gerado")) << dialogos.Mensagens.join(" | ").toStdString();
+  // The log of each run: the worker's outcome and the totals.
+  EXPECT_TRUE(dialogos.Mostrou("2-7 BRUNO COM FILHO: gerado\nTotal: 1 trabalhador(es), 1 gerado(s), 0 ignorado(s), 0 "
+                               "com erro"))
+      << dialogos.Mensagens.join(" | ").toStdString();
+  // The month's bands came from May's by the question, whole.
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2025-06-30'"),
+            ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2025-05-31'"));
+}
+
+}  // namespace
