@@ -76,6 +76,8 @@ const QRegularExpression& PadraoDeValor() {
 constexpr const char* kColunaDoEditor = "colunaDoEditor";
 // A list emptied by Del or Backspace: its value goes out as none.
 constexpr const char* kEsvaziada = "listaEsvaziada";
+// The number last refused in an editor, told once.
+constexpr const char* kRecusado = "numeroRecusado";
 
 bool SemLiterais(const QString& mascara) { return mascara.section(QLatin1Char(';'), 1, 1) == QLatin1String("0"); }
 
@@ -232,6 +234,8 @@ QWidget* TDelegadoDaVisao::CriaEditor(QWidget* pai, int origem) const {
     }
     case TEditorDaColuna::Memo: {
       auto* memo = new QPlainTextEdit(pai);
+      // Tab leaves a memo as any field; a tab character has no place in a column.
+      memo->setTabChangesFocus(true);
       if (doRegistro && doRegistro->Tamanho > 0) LimitaMemo(*memo, doRegistro->Tamanho);
       editor = memo;
       break;
@@ -359,9 +363,14 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
     return;
   // A number whose digits do not check is told and not taken; the editor
   // keeps it for the user to mend.
-  if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum &&
-      !ConfereDigitosDoDocumento(coluna->Documento, valor.toString()))
+  if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum && !DocumentoAceitavel(coluna->Documento, valor.toString())) {
+    // Told once for what was typed, however many times the window asks for it.
+    if (editor->property(kRecusado).toString() != valor.toString()) {
+      editor->setProperty(kRecusado, valor.toString());
+      ConfereDigitosDoDocumento(coluna->Documento, valor.toString());
+    }
     return;
+  }
   if (!modelo->setData(indice, valor, Qt::EditRole)) return;
   if (coluna && coluna->AoMudar) coluna->AoMudar(valor);
 }
@@ -401,7 +410,11 @@ bool TDelegadoDaVisao::Recusa(QWidget& editor) const {
   if (!texto || !texto->isModified()) return false;  // a value only passed through is not judged again
   const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(editor.property(kColunaDoEditor).toInt());
   if (!coluna || coluna->Documento == TNumeroDeDocumento::Nenhum) return false;
-  if (ConfereDigitosDoDocumento(coluna->Documento, texto->text())) return false;
+  if (DocumentoAceitavel(coluna->Documento, texto->text())) return false;
+  if (texto->property(kRecusado).toString() != texto->text()) {
+    texto->setProperty(kRecusado, texto->text());
+    ConfereDigitosDoDocumento(coluna->Documento, texto->text());
+  }
   texto->setFocus(Qt::OtherFocusReason);
   texto->selectAll();
   return true;

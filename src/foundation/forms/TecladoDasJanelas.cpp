@@ -1,5 +1,6 @@
 #include "foundation/forms/TecladoDasJanelas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -52,6 +53,24 @@ void ViraAPagina(QTabWidget& paginas, bool proxima) {
   }
 }
 
+// Tab walks the cells of a grid; Ctrl+Tab and Ctrl+Shift+Tab leave it for the
+// window's next or previous field, as Tab would from any other field.
+bool SaiDaGrade(QWidget& foco, const QKeyEvent& tecla, bool executa) {
+  auto* grade = qobject_cast<QAbstractItemView*>(&foco);
+  if (!grade || !grade->tabKeyNavigation()) return false;
+  const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
+  const bool proximo = mods == Qt::ControlModifier && tecla.key() == Qt::Key_Tab;
+  const bool anterior = mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                        (tecla.key() == Qt::Key_Backtab || tecla.key() == Qt::Key_Tab);
+  if (!proximo && !anterior) return false;
+  if (!executa) return true;
+  grade->setTabKeyNavigation(false);
+  QKeyEvent tab(QEvent::KeyPress, proximo ? Qt::Key_Tab : Qt::Key_Backtab, proximo ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(grade, &tab);
+  grade->setTabKeyNavigation(true);
+  return true;
+}
+
 enum class TVirada { Nenhuma, Proxima, Anterior };
 
 // Which turn of pages the key asks for, and whether only a page control
@@ -97,6 +116,10 @@ class TTecladoDasJanelas : public QObject {
       // Only where the key is first delivered: unhandled keys climb the parents.
       QWidget* foco = QApplication::focusWidget();
       if (!foco || objeto != foco) return false;
+      if (SaiDaGrade(*foco, *static_cast<QKeyEvent*>(evento), tipo == QEvent::KeyPress)) {
+        evento->accept();
+        return true;
+      }
       bool soEmVolta = false;
       const TVirada virada = ViradaDaTecla(*static_cast<QKeyEvent*>(evento), soEmVolta);
       if (virada == TVirada::Nenhuma) return false;

@@ -10,6 +10,8 @@ class QComboBox;
 //    focus (the window's first one when the focus is in none), and so do
 //    Ctrl+Tab and Ctrl+Shift+Tab inside a page control; the focus goes to the
 //    new page's first field;
+//  - Tab walks a grid's cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for
+//    the window's next or previous field (this before turning pages);
 //  - a list with nothing to choose does not open its drop-down, which would
 //    take Tab and Shift+Tab with it.
 void InstalaTecladoDasJanelas();
