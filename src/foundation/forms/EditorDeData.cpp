@@ -146,12 +146,14 @@ bool TEditorDeData::event(QEvent* evento) {
 }
 
 void TEditorDeData::focusOutEvent(QFocusEvent* evento) {
+  // Another program's window or a pop-up taking the focus is no leaving.
+  const bool deixado = evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason;
   if (!DataImpossivel().isEmpty()) {
-    // Left with the mouse or by a window's own move: the base would bend the
-    // text to a date. The refusal waits until the focus change is over, so
+    // The base would bend the text to a date. Left with the mouse or by a
+    // window's own move, the refusal waits until the focus change is over, so
     // the message does not open inside it.
     QWidget::focusOutEvent(evento);
-    QMetaObject::invokeMethod(this, [this] { Confere(); }, Qt::QueuedConnection);
+    if (deixado) QMetaObject::invokeMethod(this, [this] { Confere(); }, Qt::QueuedConnection);
     return;
   }
   QDateEdit::focusOutEvent(evento);
