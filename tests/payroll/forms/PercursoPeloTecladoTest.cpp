@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTest>
 
 #include "FolhaNaTela.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "payroll/forms/Moviment.h"
+#include "payroll/forms/uPgtosDaFolha.h"
 
 namespace {
 
@@ -39,6 +41,22 @@ TEST(PercursoPeloTeclado, MesNaTelaDeLancamentosSoPeloTeclado) {
   // Ctrl+Tab leaves the grid for the next field of the screen.
   folha.Tecla(Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_NE(QApplication::focusWidget(), tela.cxGrid1->mMeuBrowse1DBTableView1);
+
+  // Tab to "Pagamentos", Space; in the payments, Alt+A makes them from the month.
+  for (int i = 0; i < 80 && QApplication::focusWidget() != tela.mBotaoPagamentos; ++i) folha.Tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mBotaoPagamentos) << "Tab does not reach \"Pagamentos\"";
+  folha.Tecla(Qt::Key_Space);
+  TPgtoDaFolha* pagamentos = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<TPgtoDaFolha*>(w); p && p->isVisible()) pagamentos = p;
+  ASSERT_NE(pagamentos, nullptr);
+  folha.Base.Dialogos.Limpa();
+  folha.Tecla(Qt::Key_A, Qt::AltModifier);
+  QTest::qWait(300);  // a mnemonic presses its button as a visible click
+  TFolhaNaTela::Processa();
+  // Alt+A is the generation's own: "Gravar" keeps Alt+G.
+  EXPECT_TRUE(folha.Base.Dialogos.Mostrou("Pagamentos gerados")) << qPrintable(folha.Base.Dialogos.Mensagens.join(" | "));
+  pagamentos->close();
   tela.close();
   TFolhaNaTela::Processa();
 }
