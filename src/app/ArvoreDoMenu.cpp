@@ -259,7 +259,7 @@ QList<TItemDeMenu> CriaMenuEnvio() {
                   }),
               Item(QStringLiteral("&Sair.."), D::ConfirmaSaida, kSemCodigo),
           }),
-      Sub(QStringLiteral("Envio eSocial     "),
+      Sub(QStringLiteral("&Envio eSocial     "),
           {
               Sub(QStringLiteral("&Cadastros              "),
                   {

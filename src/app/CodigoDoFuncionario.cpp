@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "app/ManipuladoresDeRegistro.h"
+#include "app/UtilitariosDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/DigitosVerificadores.h"
@@ -78,6 +79,19 @@ QString IncrementaUltimoCodigo(TConexao& chamador) {
 QString CodigoDoFuncionario(int numero) {
   const QString cinco = TextoDoContador(numero);
   return cinco + QLatin1Char('-') + DigitoModulo11(cinco);
+}
+
+QString CodigoDoFuncionarioPeloDigitado(const QString& digitado) {
+  const QString texto = digitado.trimmed();
+  bool numero = !texto.isEmpty() && texto.size() <= 6;
+  for (const QChar c : texto) numero = numero && c.isDigit();
+  if (!numero) return FormataCodigoComDigito(texto);
+  if (texto.size() > 1) {
+    const QString comDigito = CodigoDoFuncionario(texto.left(texto.size() - 1).toInt());
+    if (comDigito.right(1) == texto.right(1)) return comDigito;
+  }
+  if (texto.size() > 5) return FormataCodigoComDigito(texto);  // no counter that long: as typed
+  return CodigoDoFuncionario(texto.toInt());
 }
 
 QString NovoCodigoFuncionario(TConexao& conexao) {

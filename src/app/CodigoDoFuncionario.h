@@ -29,6 +29,11 @@ QString IncrementaUltimoCodigo(TConexao& conexao);
 // The code of the next number (of number 1 when the counter gave nothing).
 QString NovoCodigoFuncionario(TConexao& conexao);
 QString CodigoDoFuncionario(int numero);
+// The code a clerk means by what was typed: with its check digit ("19",
+// "1-9") or without it ("1"), all "    1-9". A "-" marks the digit as typed;
+// without one, a last digit that checks against the ones before it is taken
+// as the check digit, otherwise the digit is computed for the whole number.
+QString CodigoDoFuncionarioPeloDigitado(const QString& digitado);
 
 // The register's after-insert handler: the code is taken first, so a company
 // that has handed out its last number refuses the new worker before anything

@@ -12,16 +12,21 @@ QString SoDigitos(const QString& texto) {
 
 namespace {
 
+// 111.111.111-11 and its like pass the check digits' arithmetic; no one has them.
+bool TodosIguais(const QString& digitos) {
+  return !digitos.isEmpty() && digitos.count(digitos.front()) == digitos.size();
+}
+
 // The digits alone: blanks typed between the groups do not shift them.
 bool ConfereCPF(const QString& digitos) {
   // An incomplete number is told by the routine itself.
-  if (ValidaCPF(digitos)) return true;
+  if (ValidaCPF(digitos) && !TodosIguais(digitos)) return true;
   if (digitos.size() >= 11) Mensagem(QStringLiteral("Erro: CPF Inválido!"));
   return false;
 }
 
 bool ConfereCNPJ(const QString& digitos) {
-  if (ValidaCNPJ(digitos, true)) return true;
+  if (ValidaCNPJ(digitos, true) && !TodosIguais(digitos)) return true;
   if (digitos.size() >= 14) Mensagem(QStringLiteral("Erro: CNPJ Inválido!"));
   return false;
 }
@@ -90,6 +95,26 @@ bool ConfereDigitosDoDocumento(TNumeroDeDocumento tipo, const QString& numero) {
       [[fallthrough]];
     case TNumeroDeDocumento::CPFouCNPJ:
       return digitos.size() <= 11 ? ConfereCPF(digitos) : ConfereCNPJ(digitos);
+    default:
+      return true;
+  }
+}
+
+bool DocumentoAceitavel(TNumeroDeDocumento tipo, const QString& numero) {
+  const QString digitos = SoDigitos(numero);
+  if (digitos.isEmpty()) return true;
+  const auto cpf = [&] { return digitos.size() == 11 && ValidaCPF(digitos) && !TodosIguais(digitos); };
+  const auto cnpj = [&] { return digitos.size() == 14 && ValidaCNPJ(digitos, false) && !TodosIguais(digitos); };
+  switch (tipo) {
+    case TNumeroDeDocumento::CPF:
+      return cpf();
+    case TNumeroDeDocumento::CNPJ:
+      return cnpj();
+    case TNumeroDeDocumento::InscricaoDoEmpregador:
+      if (digitos.size() == 8) return true;
+      [[fallthrough]];
+    case TNumeroDeDocumento::CPFouCNPJ:
+      return digitos.size() <= 11 ? cpf() : cnpj();
     default:
       return true;
   }

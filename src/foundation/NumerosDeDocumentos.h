@@ -33,6 +33,9 @@ QString DocumentoParaColuna(const QString& digitado, int largura);
 
 // Checks the digits of a CPF or CNPJ through ValidaCPF and ValidaCNPJ and
 // tells the user when they are wrong ("Erro: CPF Inválido!", "Erro: CNPJ
-// Inválido!"; an incomplete number as those routines tell it). Kinds without
+// Inválido!"; an incomplete number as those routines tell it). A number of
+// one digit repeated is no one's, whatever its arithmetic. Kinds without
 // check digits here, and an empty number, pass. False when told.
 bool ConfereDigitosDoDocumento(TNumeroDeDocumento tipo, const QString& numero);
+// The same judgement without a word to the user.
+bool DocumentoAceitavel(TNumeroDeDocumento tipo, const QString& numero);

@@ -193,4 +193,24 @@ TEST_F(CodigoDoFuncionario, DuasEstacoesIncluindoAoMesmoTempoNuncaRepetemCodigo)
   EXPECT_EQ(Coluna("SELECT ULTIMOCODIGO FROM CADEMP"), QStringList{"  100"});
 }
 
+// The entry screens find a worker by the code typed with or without its
+// check digit.
+TEST(CodigoDigitadoDoFuncionario, ComOuSemODigito) {
+  const QString um = ::CodigoDoFuncionario(1);
+  const QString doze = ::CodigoDoFuncionario(12);
+  ASSERT_EQ(um, "    1-9");
+  struct TCaso {
+    QString digitado, esperado;
+  };
+  const TCaso casos[] = {
+      {"1", um},         // the digit computed
+      {"19", um},        // the digit typed, and it checks
+      {" 1-9 ", um},     // with its dash
+      {"12", doze},      // "2" is not the digit of 1: twelve, computed
+      {"1-8", "    1-8"},  // a wrong digit typed stays as typed: not found later
+      {doze, doze},
+  };
+  for (const TCaso& c : casos) EXPECT_EQ(CodigoDoFuncionarioPeloDigitado(c.digitado), c.esperado) << c.digitado.toStdString();
+}
+
 }  // namespace

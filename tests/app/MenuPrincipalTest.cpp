@@ -606,8 +606,8 @@ TEST(Zev800aNaTela, MudaADataESaiComStatus0SoDepoisDoS) {
 // The sending program's menus, as its users know them: only the eSocial work.
 std::vector<TItemEsperado> MenuDoEnvioEsperado() {
   const QString a = "&Arquivo   |", e = "&Arquivo   |&Empresas|", s = "&Arquivo   |eSocial|";
-  const QString c = "Envio eSocial     |&Cadastros              |";
-  const QString m = "Envio eSocial     |Movimento|";
+  const QString c = "&Envio eSocial     |&Cadastros              |";
+  const QString m = "&Envio eSocial     |Movimento|";
   const QString o = "O&utros     |";
   return {
       {e + "&Escolhe...", C(D::AbreEmpresas, 1)},

@@ -372,6 +372,28 @@ TEST_F(PainelDoCadastro, EliminarEF3PassamPelaPerguntaDoRegistro) {
   EXPECT_EQ(NoBanco(), (QStringList{"Natal"}));
 }
 
+// The grid is worked without the buttons: Insert adds a row, Ctrl+Del
+// deletes the current one through the register's question; Del alone does not.
+TEST_F(PainelDoCadastro, InsertECtrlDelNaGrade) {
+  Insere("Natal", "RN");
+  Abre();
+  painel->FocaCelula(0, "NOME");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+  EXPECT_TRUE(tabela.EmInsercao());
+  Digita("Recife");
+  Tecla(Qt::Key_Tab);
+  Digita("PE");
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Down);
+  EXPECT_EQ(NoBanco(), (QStringList{"Natal", "Recife"}));
+  painel->FocaCelula(1, "NOME");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(NoBanco(), (QStringList{"Natal", "Recife"}));
+  base.Dialogos.Responde("S", "Confirma a eliminação");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(NoBanco(), (QStringList{"Natal"}));
+}
+
 TEST_F(PainelDoCadastro, PesquisaFiltraPeloInicioDaColunaAtual) {
   for (const auto& [nome, uf] : {std::pair{"SAO PAULO", "SP"}, std::pair{"Santos", "SP"},
                                  std::pair{"Sao Bernardo", "SP"}, std::pair{"Osasco", "SP"}})

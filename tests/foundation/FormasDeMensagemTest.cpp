@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -380,6 +382,41 @@ TEST_F(FormasDeMensagem, TemPermissaoPeloNivelDoUsuario) {
   NivelDoUsuario = 5;
   EXPECT_FALSE(TemPermissao(2, "sem bip"));
   EXPECT_EQ(mostrada, "sem bip");
+}
+
+// The field being typed in gets the keyboard back when a message or a
+// question closes, whichever button closed it.
+TEST_F(FormasDeMensagem, OCampoRecebeOFocoDeVoltaAoFecharAMensagem) {
+  AoAbrirModal([](QDialog* janela) {
+    for (const char* botao : {"BtnOk", "BtnNao"})
+      if (auto* b = janela->findChild<QPushButton*>(botao); b && b->isVisible()) return b->click();
+    janela->reject();
+  });
+  const std::function<void()> chamadas[] = {
+      [] { Aviso("Erro: CPF Inválido!"); },
+      [] { MostraMensagem(QStringLiteral("Pronto")); },
+      [] { MensagemLista("Erros", {"um", "dois"}); },
+      [] { Pergunta("Continua?", "N"); },
+  };
+  for (const auto& chamada : chamadas) {
+    QWidget janela;
+    auto* antes = new QLineEdit(&janela);
+    auto* campo = new QLineEdit(&janela);
+    auto* layout = new QVBoxLayout(&janela);
+    layout->addWidget(antes);
+    layout->addWidget(campo);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), campo);
+    chamada();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+    QTest::keyClicks(QApplication::focusWidget(), "123");
+    EXPECT_EQ(campo->text(), "123");
+  }
+  EXPECT_EQ(Vistas.size(), 4);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "foundation/forms/AlteraData.h"
 #include "foundation/forms/AbreCalculadora.h"
 #include "foundation/forms/DialogosQt.h"
+#include "foundation/forms/TecladoDasJanelas.h"
+#include "foundation/forms/TraducoesDoQt.h"
 #include "foundation/forms/uBriscaCalculadora.h"
 
 bool TemTelaGrafica(const char* programa) {
@@ -103,6 +105,10 @@ int ExecutaZev800a(int argc, char** argv) {
   if (!TemTelaGrafica(nome.constData())) return 2;
   InstalaTerminoPorSinal();
   QApplication aplicacao(argc, argv);
+  // Before any window: Qt's own dialogs are read in Portuguese, and every
+  // window follows the same keyboard rules.
+  CarregaTraducoesDoQt();
+  InstalaTecladoDasJanelas();
   PreparaAplicacao(programa);
   if (QScreen* tela = QGuiApplication::primaryScreen()) DefineTamanhoDaTela(tela->size());
   TDialogosQt dialogos;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -76,6 +77,20 @@ QLocale LocalDosNumeros() {
   local.setNumberOptions(QLocale::OmitGroupSeparator);
   return local;
 }
+
+// Money and rates take digits, the thousands' dots, one decimal comma and a
+// sign; a letter typed there is not taken at all.
+const QRegularExpression& PadraoDeValor() {
+  static const QRegularExpression kValor(QStringLiteral("^\\s*-?[0-9.]*(,[0-9]*)?\\s*$"));
+  return kValor;
+}
+
+// The register column an editor of this delegate edits, kept on the editor.
+constexpr const char* kColunaDoEditor = "colunaDoEditor";
+// A list emptied by Del or Backspace: its value goes out as none.
+constexpr const char* kEsvaziada = "listaEsvaziada";
+// The number last refused in an editor, told once.
+constexpr const char* kRecusado = "numeroRecusado";
 
 bool SemLiterais(const QString& mascara) { return mascara.section(QLatin1Char(';'), 1, 1) == QLatin1String("0"); }
 
@@ -243,6 +258,8 @@ QWidget* TDelegadoDaVisao::CriaEditor(QWidget* pai, int origem) const {
     }
     case TEditorDaColuna::Memo: {
       auto* memo = new QPlainTextEdit(pai);
+      // Tab leaves a memo as any field; a tab character has no place in a column.
+      memo->setTabChangesFocus(true);
       if (doRegistro && doRegistro->Tamanho > 0) LimitaMemo(*memo, doRegistro->Tamanho);
       editor = memo;
       break;
@@ -266,12 +283,16 @@ QWidget* TDelegadoDaVisao::CriaEditor(QWidget* pai, int origem) const {
       } else if (largura > 0) {
         texto->setMaxLength(largura);
       }
-      if (tipo == TEditorDaColuna::Moeda || tipo == TEditorDaColuna::Taxa) texto->setAlignment(Qt::AlignRight);
+      if (tipo == TEditorDaColuna::Moeda || tipo == TEditorDaColuna::Taxa) {
+        texto->setAlignment(Qt::AlignRight);
+        texto->setValidator(new QRegularExpressionValidator(PadraoDeValor(), texto));
+      }
       editor = texto;
       break;
     }
   }
   editor->setObjectName(QStringLiteral("Editor") + (doRegistro ? doRegistro->Nome : QString()));
+  editor->setProperty(kColunaDoEditor, origem);
   editor->installEventFilter(const_cast<TDelegadoDaVisao*>(this));
   return editor;
 }
@@ -291,6 +312,7 @@ void TDelegadoDaVisao::setEditorData(QWidget* editor, const QModelIndex& indice)
     const auto numero = NumeroDaCelula(valor);
     giro->setValue(numero ? numero->ParaDouble() : 0.0);
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setProperty(kEsvaziada, false);
     const int i = combo->findData(valor.toString().trimmed());
     if (combo->isEditable())
       combo->setEditText(SemBrancosNoFim(valor.toString()));
@@ -318,6 +340,7 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
     if (marca->isChecked() == TColunaDaVisao::Marcado(indice.data(Qt::EditRole))) return;
     valor = marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
   } else if (auto* data = qobject_cast<TEditorDeData*>(editor)) {
+    if (!data->DataImpossivel().isEmpty()) return;  // refused where it was typed, never bent to a date
     data->interpretText();  // digits just erased count before the field is left
     if (data->Vazia()) {
       // An empty field over an empty date (NULL or the zero date) changes nothing.
@@ -336,7 +359,13 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
     // Written as the exact columns arrive, with a point: compared and stored as they are.
     valor = QString::number(giro->value(), 'f', giro->decimals());
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-    if (!combo->isEditable() && combo->currentIndex() < 0) return;  // nothing chosen
+    if (!combo->isEditable() && combo->currentIndex() < 0) {
+      // Nothing chosen; emptied on purpose, the column goes back to none.
+      if (!combo->property(kEsvaziada).toBool() || indice.data(Qt::EditRole).isNull()) return;
+      modelo->setData(indice, QVariant(), Qt::EditRole);
+      if (coluna && coluna->AoMudar) coluna->AoMudar(QVariant());
+      return;
+    }
     valor = combo->isEditable() ? QVariant(combo->currentText()) : combo->currentData();
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
     valor = memo->toPlainText();
@@ -365,9 +394,17 @@ void TDelegadoDaVisao::setModelData(QWidget* editor, QAbstractItemModel* modelo,
   if (ValoresIguais(valor, indice.data(Qt::EditRole)) ||
       (valor.toString().isEmpty() && indice.data(Qt::EditRole).isNull()))
     return;
+  // A number whose digits do not check is told and not taken; the editor
+  // keeps it for the user to mend.
+  if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum && !DocumentoAceitavel(coluna->Documento, valor.toString())) {
+    // Told once for what was typed, however many times the window asks for it.
+    if (editor->property(kRecusado).toString() != valor.toString()) {
+      editor->setProperty(kRecusado, valor.toString());
+      ConfereDigitosDoDocumento(coluna->Documento, valor.toString());
+    }
+    return;
+  }
   if (!modelo->setData(indice, valor, Qt::EditRole)) return;
-  if (coluna && coluna->Documento != TNumeroDeDocumento::Nenhum)
-    ConfereDigitosDoDocumento(coluna->Documento, valor.toString());
   if (coluna && coluna->AoMudar) coluna->AoMudar(valor);
 }
 
@@ -400,6 +437,22 @@ bool TDelegadoDaVisao::editorEvent(QEvent* evento, QAbstractItemModel* modelo, c
   return QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice);
 }
 
+bool TDelegadoDaVisao::Recusa(QWidget& editor) const {
+  if (auto* data = qobject_cast<TEditorDeData*>(&editor)) return !data->Confere();
+  auto* texto = qobject_cast<QLineEdit*>(&editor);
+  if (!texto || !texto->isModified()) return false;  // a value only passed through is not judged again
+  const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(editor.property(kColunaDoEditor).toInt());
+  if (!coluna || coluna->Documento == TNumeroDeDocumento::Nenhum) return false;
+  if (DocumentoAceitavel(coluna->Documento, texto->text())) return false;
+  if (texto->property(kRecusado).toString() != texto->text()) {
+    texto->setProperty(kRecusado, texto->text());
+    ConfereDigitosDoDocumento(coluna->Documento, texto->text());
+  }
+  texto->setFocus(Qt::OtherFocusReason);
+  texto->selectAll();
+  return true;
+}
+
 bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
   auto* editor = qobject_cast<QWidget*>(objeto);
   // A number box reached from the field before shows its value selected:
@@ -408,8 +461,40 @@ bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
       giro && evento->type() == QEvent::FocusIn && !qobject_cast<TEditorDeData*>(giro) &&
       static_cast<QFocusEvent*>(evento)->reason() != Qt::MouseFocusReason)
     QTimer::singleShot(0, giro, [giro] { giro->selectAll(); });
+  if (editor && evento->type() == QEvent::FocusOut && editor->property(kColunaDoEditor).isValid()) {
+    // Left by the mouse or a window's own move: a refusal waits until the
+    // focus change is over, and what was refused is not written meanwhile.
+    const bool impossivel = [&] {
+      if (auto* data = qobject_cast<TEditorDeData*>(editor)) return !data->DataImpossivel().isEmpty();
+      auto* texto = qobject_cast<QLineEdit*>(editor);
+      const TColunaDaVisao* coluna = m_filtro.ColunaDaVisao(editor->property(kColunaDoEditor).toInt());
+      return texto && texto->isModified() && coluna && coluna->Documento != TNumeroDeDocumento::Nenhum &&
+             !DocumentoAceitavel(coluna->Documento, texto->text());
+    }();
+    if (impossivel && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
+      QPointer<QWidget> vigia(editor);
+      QMetaObject::invokeMethod(
+          const_cast<TDelegadoDaVisao*>(this), [this, vigia] { if (vigia) Recusa(*vigia); }, Qt::QueuedConnection);
+      return true;
+    }
+  }
   if (editor && evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const bool sai = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Tab ||
+                     tecla->key() == Qt::Key_Backtab;
+    if (sai && editor->property(kColunaDoEditor).isValid() && Recusa(*editor)) return true;
+    // Del or Backspace empties a list where the column may be empty.
+    if (auto* combo = qobject_cast<QComboBox*>(editor);
+        combo && !combo->isEditable() && (tecla->key() == Qt::Key_Delete || tecla->key() == Qt::Key_Backspace) &&
+        tecla->modifiers() == Qt::NoModifier) {
+      const TColuna* doRegistro = m_filtro.ColunaDoRegistro(editor->property(kColunaDoEditor).toInt());
+      if (!doRegistro || !doRegistro->Chave) {
+        combo->setCurrentIndex(-1);
+        combo->setProperty(kEsvaziada, true);
+        return true;
+      }
+    }
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
     if (enter && !(memo && tecla->modifiers() & Qt::ShiftModifier)) {

@@ -41,6 +41,11 @@ class TDelegadoDaVisao : public QStyledItemDelegate {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // What the editor holds and its column cannot take (an impossible date, a
+  // CPF whose digits do not check): told, the text kept and selected, the
+  // focus kept. True when refused.
+  bool Recusa(QWidget& editor) const;
+
   QAbstractItemView& m_grade;
   TFiltroDaGrade& m_filtro;
   TFolhaDeEstilosDaGrade m_folha;

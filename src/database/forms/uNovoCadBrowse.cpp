@@ -749,6 +749,20 @@ bool TmMaisNovoMeuBrowse::TeclaDaGrade(QKeyEvent* tecla) {
         return true;
       }
       return false;
+    // The grid's own keys for the buttons below it: a row added or deleted
+    // without leaving the keyboard, the delete with the dataset's question.
+    case Qt::Key_Insert:
+      if (tecla->modifiers() == Qt::NoModifier && mBotaoNovo->isVisible() && mBotaoNovo->isEnabled()) {
+        Novo();
+        return true;
+      }
+      return false;
+    case Qt::Key_Delete:
+      if (tecla->modifiers() == Qt::ControlModifier && mBotaoElimina->isVisible() && mBotaoElimina->isEnabled()) {
+        Elimina();
+        return true;
+      }
+      return false;
     default:
       return false;
   }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 
 #include "foundation/forms/FormProgresso.h"
@@ -14,9 +16,32 @@
 TDialogosQt::TDialogosQt() = default;
 TDialogosQt::~TDialogosQt() = default;
 
+namespace {
+
+// A message or a question takes the keyboard for its length; then the field
+// that was being typed in gets it back, in its window, so the keys that follow
+// go on where they left off and not nowhere.
+class TFocoDeVolta {
+ public:
+  TFocoDeVolta() : m_campo(QApplication::focusWidget()) {}
+  ~TFocoDeVolta() {
+    if (!m_campo || !m_campo->isVisible() || !m_campo->isEnabled()) return;
+    if (QWidget* janela = m_campo->window()) janela->activateWindow();
+    m_campo->setFocus(Qt::OtherFocusReason);
+  }
+  TFocoDeVolta(const TFocoDeVolta&) = delete;
+  TFocoDeVolta& operator=(const TFocoDeVolta&) = delete;
+
+ private:
+  QPointer<QWidget> m_campo;
+};
+
+}  // namespace
+
 // Every call owns a fresh form for the length of its modal loop.
 
 void TDialogosQt::Aviso(const QString& texto) {
+  TFocoDeVolta foco;
   TFormMensagem forma;
   forma.PreparaAviso(texto);
   QApplication::beep();
@@ -25,6 +50,7 @@ void TDialogosQt::Aviso(const QString& texto) {
 }
 
 void TDialogosQt::MostraMensagem(const QString& texto) {
+  TFocoDeVolta foco;
   TFormMensagem forma;
   forma.PreparaMostraMensagem(texto);
   QApplication::beep();
@@ -32,6 +58,7 @@ void TDialogosQt::MostraMensagem(const QString& texto) {
 }
 
 void TDialogosQt::MensagemLista(const QString& titulo, const QStringList& linhas) {
+  TFocoDeVolta foco;
   TFormMensagem forma;
   forma.PreparaLista(titulo, linhas);
   QApplication::beep();
@@ -40,6 +67,7 @@ void TDialogosQt::MensagemLista(const QString& titulo, const QStringList& linhas
 }
 
 QString TDialogosQt::Pergunta(const QString& pergunta, const QString& padrao) {
+  TFocoDeVolta foco;
   TFormPergunta forma;
   forma.PreparaPergunta(pergunta, padrao);
   forma.exec();
@@ -66,6 +94,7 @@ namespace {
 
 QString EscolheNoDialogo(TEscolhaDeArquivo escolha, const QString& titulo, const QString& proposto,
                          const QString& filtro, const QString& extensao) {
+  TFocoDeVolta foco;
   QFileDialog dialogo(QApplication::activeWindow(), titulo, proposto, FiltroDoDialogo(filtro));
   dialogo.setAcceptMode(escolha == TEscolhaDeArquivo::Salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogo.setFileMode(escolha == TEscolhaDeArquivo::Salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -93,6 +122,7 @@ QString TDialogosQt::CaixaDeEntrada(const QString& titulo, const QString& pergun
 
 std::optional<QString> TDialogosQt::EntradaDeTexto(const QString& titulo, const QString& pergunta,
                                                    const QString& padrao) {
+  TFocoDeVolta foco;
   bool ok = false;
   const QString texto =
       QInputDialog::getText(QApplication::activeWindow(), titulo, pergunta, QLineEdit::Normal, padrao, &ok);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "foundation/DataZero.h"
+#include "foundation/Mensagens.h"
 
 namespace {
 
@@ -17,6 +18,22 @@ bool SemDigitos(const QString& texto) {
   for (const QChar c : texto)
     if (c.isDigit()) return false;
   return true;
+}
+
+// "dd/mm/aaaa" (or a two-digit year) whose day the month does not have.
+bool EhDataImpossivel(const QString& texto) {
+  static const QRegularExpression kData(QStringLiteral("^\\s*(\\d{2})/(\\d{2})/\\s*(\\d{2}|\\d{4})\\s*$"));
+  const QRegularExpressionMatch partes = kData.match(texto);
+  if (!partes.hasMatch()) return false;
+  const int dia = partes.captured(1).toInt();
+  const int mes = partes.captured(2).toInt();
+  int ano = partes.captured(3).toInt();
+  if (partes.captured(3).size() == 2) ano = TEditorDeData::AnoCompleto(ano, QDate::currentDate().year());
+  return !QDate(ano, mes, dia).isValid();
+}
+
+bool TudoSelecionado(const QLineEdit& linha) {
+  return linha.hasSelectedText() && linha.selectedText().size() >= linha.text().trimmed().size();
 }
 
 }  // namespace
@@ -45,7 +62,34 @@ int TEditorDeData::AnoCompleto(int doisDigitos, int anoAtual) {
   return ano;
 }
 
+QValidator::State TEditorDeData::validate(QString& texto, int& posicao) const {
+  // Kept as typed: the base would make 31/02 the month's last day.
+  if (EhDataImpossivel(texto)) return QValidator::Intermediate;
+  return QDateEdit::validate(texto, posicao);
+}
+
+QString TEditorDeData::DataImpossivel() const {
+  const QString texto = lineEdit()->text();
+  return EhDataImpossivel(texto) ? texto.trimmed() : QString();
+}
+
+bool TEditorDeData::Confere() {
+  const QString impossivel = DataImpossivel();
+  if (impossivel.isEmpty()) return true;
+  const QString digitado = lineEdit()->text();
+  Aviso(QStringLiteral("Data inválida: ") + impossivel);
+  setFocus(Qt::OtherFocusReason);
+  // Coming back the base shows its last good date: the text typed stays.
+  if (lineEdit()->text() != digitado) {
+    lineEdit()->selectAll();
+    lineEdit()->insert(digitado);
+  }
+  lineEdit()->selectAll();
+  return false;
+}
+
 void TEditorDeData::fixup(QString& texto) const {
+  if (EhDataImpossivel(texto)) return;
   // Every digit erased: no date, not the last one back.
   if (SemDigitos(texto)) {
     texto = kSemData;
@@ -66,16 +110,54 @@ void TEditorDeData::fixup(QString& texto) const {
 
 void TEditorDeData::keyPressEvent(QKeyEvent* tecla) {
   const QString texto = tecla->text();
-  if (!texto.isEmpty() && texto.at(0).isDigit() && (Vazia() || SemDigitos(lineEdit()->text()))) {
+  const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+  if (enter && !Confere()) return;
+  const bool sobreTudo = TudoSelecionado(*lineEdit());
+  if (!texto.isEmpty() && texto.at(0).isDigit() && (Vazia() || SemDigitos(lineEdit()->text()) || sobreTudo)) {
     // The digits typed into an empty field fill the day, the month and the
-    // year in turn, as they do over any date: they start from today's.
+    // year in turn, as they do over any date: they start from today's. Typed
+    // over a date selected whole, they replace it the same way.
     setDate(QDate::currentDate());
     setSelectedSection(QDateTimeEdit::DaySection);
   }
+  const bool digito = !texto.isEmpty() && texto.at(0).isDigit();
+  const bool noMes = currentSection() == QDateTimeEdit::MonthSection;
   QDateEdit::keyPressEvent(tecla);
+  // A month the day does not fit leaves the text unfinished, and the base
+  // would not go on to the year: the year's digits still follow.
+  if (digito && noMes && !DataImpossivel().isEmpty()) {
+    // Selected in the text itself: selecting the section would show the last
+    // good date again.
+    const int ano = lineEdit()->text().lastIndexOf(QLatin1Char('/')) + 1;
+    lineEdit()->setSelection(ano, lineEdit()->text().size() - ano);
+  }
 }
 
-bool TEditorDeData::focusNextPrevChild(bool proximo) { return QWidget::focusNextPrevChild(proximo); }
+bool TEditorDeData::focusNextPrevChild(bool proximo) {
+  if (!Confere()) return true;
+  return QWidget::focusNextPrevChild(proximo);
+}
+
+bool TEditorDeData::event(QEvent* evento) {
+  // The spin box's own handling of a focus loss shows its last good date
+  // before focusOutEvent runs.
+  if (evento->type() == QEvent::FocusOut && !DataImpossivel().isEmpty()) return QWidget::event(evento);
+  return QDateEdit::event(evento);
+}
+
+void TEditorDeData::focusOutEvent(QFocusEvent* evento) {
+  // Another program's window or a pop-up taking the focus is no leaving.
+  const bool deixado = evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason;
+  if (!DataImpossivel().isEmpty()) {
+    // The base would bend the text to a date. Left with the mouse or by a
+    // window's own move, the refusal waits until the focus change is over, so
+    // the message does not open inside it.
+    QWidget::focusOutEvent(evento);
+    if (deixado) QMetaObject::invokeMethod(this, [this] { Confere(); }, Qt::QueuedConnection);
+    return;
+  }
+  QDateEdit::focusOutEvent(evento);
+}
 
 void TEditorDeData::mousePressEvent(QMouseEvent* evento) {
   QDateEdit::mousePressEvent(evento);

@@ -9,6 +9,7 @@
 
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
+#include "foundation/forms/TecladoDasJanelas.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ QMdiArea* AreaDosFormularios() { return g_area.data(); }
 
 TFormBasico::TFormBasico(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
+  InstalaTecladoDasJanelas();
   setFont(FonteEmPontos(QStringLiteral("Segoe UI"), ConfiguracaoDoUsuario().TamanhoDaFonte));
   resize(1282, 640);
 }

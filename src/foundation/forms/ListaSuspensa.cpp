@@ -37,6 +37,8 @@ bool TListaSuspensa::Aberta() const { return m_tabela->isVisible(); }
 void TListaSuspensa::Abre() {
   if (AntesDeAbrir) AntesDeAbrir();
   const QList<QStringList> linhas = m_linhas ? m_linhas() : QList<QStringList>();
+  // Nothing to choose: an empty pop-up would only hold Tab and Shift+Tab.
+  if (linhas.isEmpty()) return;
   m_tabela->clearContents();
   m_tabela->setRowCount(static_cast<int>(linhas.size()));
   int atual = 0;

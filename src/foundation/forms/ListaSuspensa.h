@@ -24,6 +24,7 @@ class TListaSuspensa : public QObject {
                  int linhasVisiveis = 8);
   ~TListaSuspensa() override;
 
+  // Opens nothing when there is no row.
   void Abre();
   void Fecha();
   bool Aberta() const;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/ArqMenus.h"
+#include "app/CodigoDoFuncionario.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "database/ModeloDaTabela.h"
@@ -205,7 +206,7 @@ void TMovtoLctoView::CriaCabecalho() {
       [this] { return LinhasDosFuncionariosDoPeriodo(); });
   m_listaDeCodigos->AntesDeAbrir = [this] {
     if (!mCodFuncionario->text().trimmed().isEmpty())
-      mCodFuncionario->setText(FormataCodigoComDigito(mCodFuncionario->text()));
+      mCodFuncionario->setText(CodigoDoFuncionarioPeloDigitado(mCodFuncionario->text()));
   };
   m_listaDeNomes = new TListaSuspensa(
       *mNomeFuncionario, {QStringLiteral("Nome"), QStringLiteral("Codigo"), QStringLiteral("Admissão")},
@@ -357,7 +358,7 @@ void TMovtoLctoView::ValidaModeloDoCabecalho(const QString& campo) {
     } else if (semCodigo) {
       Invalida(QString());
       FocaControle(mNomeFuncionario);
-    } else if (!funcionario.Localiza(QStringLiteral("CODIGO"), mCodFuncionario->text())) {
+    } else if (!funcionario.Localiza(QStringLiteral("CODIGO"), CodigoDoFuncionarioPeloDigitado(mCodFuncionario->text()))) {
       Invalida(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
       funcionario.Limpa();
     }

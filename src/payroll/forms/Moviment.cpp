@@ -15,9 +15,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/ArqMenus.h"
+#include "app/CodigoDoFuncionario.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "app/uDMPrincipal.h"
@@ -89,10 +91,21 @@ TMovtoLctoView::TMovtoLctoView(QWidget* parent)
   coluna->addWidget(mBarraVerdeSup);
   coluna->addWidget(PanelMesEAno);
 
-  auto* corpo = new QHBoxLayout;
+  // The body scrolls sideways on a screen narrower than its columns (1366
+  // pixels): every column stays reachable, and the focused field is brought
+  // into view.
+  auto* rolagem = new QScrollArea(this);
+  rolagem->setObjectName(QStringLiteral("RolagemDoCorpo"));
+  rolagem->setWidgetResizable(true);
+  rolagem->setFrameShape(QFrame::NoFrame);
+  rolagem->setFocusPolicy(Qt::NoFocus);
+  auto* conteudo = new QWidget(rolagem);
+  conteudo->setObjectName(QStringLiteral("CorpoDaTela"));
+  rolagem->setWidget(conteudo);
+  coluna->addWidget(rolagem, 1);
+  auto* corpo = new QHBoxLayout(conteudo);
   corpo->setContentsMargins(0, 0, 0, 0);
   corpo->setSpacing(6);
-  coluna->addLayout(corpo, 1);
   CriaListaDeFuncionarios();
   corpo->addWidget(PanelEscolhaFuncionarios);
 
@@ -724,7 +737,7 @@ void TMovtoLctoView::TomaCampo(QWidget* controle, const QString& campo) {
   ValidaCampo(campo);
   if (Valido()) {
     if (!m_controleAFocar) m_controleAFocar = pedidoAntes;
-    if (controle == mCodFuncionario) mCodFuncionario->setText(FormataCodigoComDigito(mCodFuncionario->text()));
+    if (controle == mCodFuncionario) mCodFuncionario->setText(CodigoDoFuncionarioPeloDigitado(mCodFuncionario->text()));
     return;
   }
   if (!controle->isVisible()) return;

@@ -129,7 +129,7 @@ TPgtoDaFolha::TPgtoDaFolha(QWidget* parent) : TFormBasico(parent) {
   mCompetencia->hide();
 
   auto* barra = new QHBoxLayout;
-  mBotaoGeraPagamentos = Botao("mBotaoGeraPagamentos", QStringLiteral("&Gera pagamentos pela folha do mês"),
+  mBotaoGeraPagamentos = Botao("mBotaoGeraPagamentos", QStringLiteral("Gera p&agamentos pela folha do mês"),
                                QStringLiteral("Le o movimento da folha e cria os pagamentos"), this);
   mBotaoMesmaData = Botao("mBotaoMesmaData", QStringLiteral("&Preenche a Mesma Data de Pgto"),
                           QStringLiteral("Pede e lança uma data igual para todos os funcionarios"), this);

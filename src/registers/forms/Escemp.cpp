@@ -358,6 +358,13 @@ bool TEscolheEmpresa::eventFilter(QObject* objeto, QEvent* evento) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier &&
         campo != mBotaoOk && campo != mBotaoCancela) {
+      // Enter on the name, with a company shown, is the choice made: the
+      // clerk types the code, Enter, sees the name, Enter.
+      const bool noNome = campo == wwDBLookUpNome || campo == wwDBLookUpNome->lineEdit();
+      if (noNome && !wwDBLookUpCodigo->currentText().trimmed().isEmpty() && mBotaoOk->isEnabled()) {
+        mBotaoOk->click();
+        return true;
+      }
       FocaProximo(campo);
       return true;
     }

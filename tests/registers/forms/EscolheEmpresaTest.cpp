@@ -168,6 +168,17 @@ TEST(EscolhaDaEmpresa, EscolhaPeloNomeEPeloCodigoInexistente) {
   emit escolha->wwDBLookUpNome->activated(linha);
   EXPECT_EQ(escolha->wwDBLookUpCodigo->currentText(), "001");
   escolha->close();
+
+  // By keys alone: the code, Enter to the name, Enter chooses.
+  escolha = inst.Abre();
+  ASSERT_TRUE(escolha);
+  Digita(escolha->wwDBLookUpCodigo, "001");
+  QTest::keyClick(escolha->wwDBLookUpCodigo->lineEdit(), Qt::Key_Return);
+  ASSERT_TRUE(escolha->wwDBLookUpNome->lineEdit()->hasFocus() || escolha->wwDBLookUpNome->hasFocus());
+  inst.base.Dialogos.Limpa();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(escolha && escolha->isVisible());
+  EXPECT_EQ(EmpresaAtual().Codigo.trimmed(), "001");
 }
 
 TEST(EscolhaDaEmpresa, CancelaSemCodigoFechaAEmpresaAbertaEAindaCriaATelaPrincipal) {

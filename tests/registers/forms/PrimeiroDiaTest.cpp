@@ -420,7 +420,9 @@ TEST_F(DadosComplementares, NumerosEntramComOuSemPontuacao) {
            Caso{1, "COD_CEI", "12.345.12345/67", "12.345.12345/67", nullptr},
            Caso{2, "CEP", "01310-100", "01310-100", nullptr},
            Caso{2, "ENDERECO", "Avenida Paulista", "Avenida Paulista", nullptr},
-           Caso{3, "CPFTITULAR", "111.111.111-12", "111.111.111-12", "Erro: CPF Inválido!"},
+           // Refused: told, and the column keeps what it had.
+           Caso{3, "CPFTITULAR", "111.111.111-12", "", "Erro: CPF Inválido!"},
+           Caso{3, "CPFTITULAR", "111.111.111-11", "", "Erro: CPF Inválido!"},
            Caso{3, "CPFTITULAR", "111.444.777-35", "111.444.777-35", nullptr},
            Caso{4, "CPFCONTADOR", "111.444.777-35", "111.444.777-35", nullptr},
        }) {

@@ -1,0 +1,155 @@
+#include "foundation/forms/TecladoDasJanelas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include "foundation/forms/OrdemDeTabulacao.h"
+
+namespace {
+
+void MostraNaPagina(QWidget* campo) {
+  if (!campo) return;
+  // Every scrolled page around the field, the innermost first, so a page
+  // inside another scrolls too.
+  for (QWidget* acima = campo->parentWidget(); acima; acima = acima->parentWidget()) {
+    auto* pagina = qobject_cast<QScrollArea*>(acima);
+    if (pagina && pagina->widget() && pagina->widget()->isAncestorOf(campo)) pagina->ensureWidgetVisible(campo, 8, 8);
+  }
+}
+
+QTabWidget* PaginasEmVolta(QWidget* foco) {
+  for (QWidget* acima = foco; acima; acima = acima->parentWidget())
+    if (auto* paginas = qobject_cast<QTabWidget*>(acima)) return paginas;
+  return nullptr;
+}
+
+QTabWidget* PrimeirasPaginasDaJanela(QWidget* foco) {
+  if (!foco) return nullptr;
+  for (QTabWidget* paginas : foco->window()->findChildren<QTabWidget*>())
+    if (paginas->isVisible() && paginas->isEnabled()) return paginas;
+  return nullptr;
+}
+
+void ViraAPagina(QTabWidget& paginas, bool proxima) {
+  const int n = paginas.count();
+  if (n < 2) return;
+  int i = paginas.currentIndex();
+  for (int passo = 0; passo < n; ++passo) {
+    i = (i + (proxima ? 1 : n - 1)) % n;
+    if (paginas.isTabEnabled(i) && paginas.isTabVisible(i)) break;
+  }
+  paginas.setCurrentIndex(i);
+  if (QWidget* pagina = paginas.currentWidget()) {
+    const QList<QWidget*> campos = ParadasNaOrdemDaTela(*pagina, nullptr);
+    if (!campos.isEmpty())
+      campos.first()->setFocus(Qt::TabFocusReason);
+    else
+      paginas.tabBar()->setFocus(Qt::TabFocusReason);
+  }
+}
+
+// Tab walks the cells of a grid; Ctrl+Tab and Ctrl+Shift+Tab leave it for the
+// window's next or previous field, as Tab would from any other field.
+bool SaiDaGrade(QWidget& foco, const QKeyEvent& tecla, bool executa) {
+  auto* grade = qobject_cast<QAbstractItemView*>(&foco);
+  if (!grade || !grade->tabKeyNavigation()) return false;
+  const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
+  const bool proximo = mods == Qt::ControlModifier && tecla.key() == Qt::Key_Tab;
+  const bool anterior = mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                        (tecla.key() == Qt::Key_Backtab || tecla.key() == Qt::Key_Tab);
+  if (!proximo && !anterior) return false;
+  if (!executa) return true;
+  grade->setTabKeyNavigation(false);
+  QKeyEvent tab(QEvent::KeyPress, proximo ? Qt::Key_Tab : Qt::Key_Backtab, proximo ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(grade, &tab);
+  grade->setTabKeyNavigation(true);
+  return true;
+}
+
+enum class TVirada { Nenhuma, Proxima, Anterior };
+
+// Which turn of pages the key asks for, and whether only a page control
+// around the focus may take it (Ctrl+Tab belongs to the window list elsewhere).
+TVirada ViradaDaTecla(const QKeyEvent& tecla, bool& soEmVolta) {
+  const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
+  soEmVolta = false;
+  if (mods == Qt::ControlModifier && tecla.key() == Qt::Key_PageDown) return TVirada::Proxima;
+  if (mods == Qt::ControlModifier && tecla.key() == Qt::Key_PageUp) return TVirada::Anterior;
+  soEmVolta = true;
+  if (mods == Qt::ControlModifier && tecla.key() == Qt::Key_Tab) return TVirada::Proxima;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (tecla.key() == Qt::Key_Backtab || tecla.key() == Qt::Key_Tab))
+    return TVirada::Anterior;
+  return TVirada::Nenhuma;
+}
+
+bool AbreALista(const QEvent& evento, const QComboBox& lista) {
+  if (evento.type() == QEvent::MouseButtonPress || evento.type() == QEvent::MouseButtonDblClick) return true;
+  if (evento.type() != QEvent::KeyPress) return false;
+  const auto& tecla = static_cast<const QKeyEvent&>(evento);
+  const bool alt = tecla.modifiers() & Qt::AltModifier;
+  return tecla.key() == Qt::Key_F4 || (alt && (tecla.key() == Qt::Key_Down || tecla.key() == Qt::Key_Up)) ||
+         (!lista.isEditable() && tecla.key() == Qt::Key_Space && tecla.modifiers() == Qt::NoModifier);
+}
+
+class TTecladoDasJanelas : public QObject {
+ public:
+  explicit TTecladoDasJanelas(QObject* dono) : QObject(dono) {
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* agora) { MostraNaPagina(agora); });
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick || tipo == QEvent::KeyPress) {
+      auto* lista = qobject_cast<QComboBox*>(objeto);
+      if (lista && ListaSemEscolhas(*lista) && AbreALista(*evento, *lista)) {
+        if (tipo != QEvent::KeyPress) lista->setFocus(Qt::MouseFocusReason);
+        return true;
+      }
+    }
+    if (tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress) {
+      // Only where the key is first delivered: unhandled keys climb the parents.
+      QWidget* foco = QApplication::focusWidget();
+      if (!foco || objeto != foco) return false;
+      if (SaiDaGrade(*foco, *static_cast<QKeyEvent*>(evento), tipo == QEvent::KeyPress)) {
+        evento->accept();
+        return true;
+      }
+      bool soEmVolta = false;
+      const TVirada virada = ViradaDaTecla(*static_cast<QKeyEvent*>(evento), soEmVolta);
+      if (virada == TVirada::Nenhuma) return false;
+      QTabWidget* paginas = PaginasEmVolta(foco);
+      if (!paginas && !soEmVolta) paginas = PrimeirasPaginasDaJanela(foco);
+      if (!paginas || paginas->count() < 2) return false;
+      if (tipo == QEvent::ShortcutOverride) {
+        // Ours before any shortcut of the window (the window list's Ctrl+Tab).
+        evento->accept();
+        return true;
+      }
+      ViraAPagina(*paginas, virada == TVirada::Proxima);
+      return true;
+    }
+    return false;
+  }
+};
+
+QPointer<TTecladoDasJanelas> g_teclado;
+
+}  // namespace
+
+bool ListaSemEscolhas(const QComboBox& lista) {
+  for (int i = 0; i < lista.count(); ++i)
+    if (!lista.itemText(i).trimmed().isEmpty()) return false;
+  return true;
+}
+
+void InstalaTecladoDasJanelas() {
+  if (g_teclado || !qApp) return;
+  g_teclado = new TTecladoDasJanelas(qApp);
+  qApp->installEventFilter(g_teclado);
+}

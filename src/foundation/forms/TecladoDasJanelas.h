@@ -1,0 +1,20 @@
+#pragma once
+
+class QComboBox;
+
+// The rules every window follows at the keyboard, whatever built it, installed
+// once for the application by the forms' base and the programs:
+//  - a field that takes the focus is scrolled into view in the scrolled page
+//    holding it (a long page on a short screen);
+//  - Ctrl+PgDn and Ctrl+PgUp turn the pages of the page control around the
+//    focus (the window's first one when the focus is in none), and so do
+//    Ctrl+Tab and Ctrl+Shift+Tab inside a page control; the focus goes to the
+//    new page's first field;
+//  - Tab walks a grid's cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for
+//    the window's next or previous field (this before turning pages);
+//  - a list with nothing to choose does not open its drop-down, which would
+//    take Tab and Shift+Tab with it.
+void InstalaTecladoDasJanelas();
+
+// A list whose every item is blank: nothing to choose.
+bool ListaSemEscolhas(const QComboBox& lista);

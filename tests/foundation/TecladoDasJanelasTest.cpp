@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "foundation/forms/TecladoDasJanelas.h"
+
+namespace {
+
+void ProcessaEventos() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+void Mostra(QWidget& janela) {
+  InstalaTecladoDasJanelas();
+  janela.show();
+  QApplication::setActiveWindow(&janela);
+  ProcessaEventos();
+}
+
+// A long page on a short window: the field Tab reaches at the bottom is brought
+// into view, and so is the first one again.
+TEST(TecladoDasJanelas, CampoQueRecebeOFocoApareceNaPagina) {
+  QWidget janela;
+  janela.resize(300, 200);
+  auto* pagina = new QScrollArea(&janela);
+  auto* corpo = new QWidget;
+  auto* campos = new QVBoxLayout(corpo);
+  QList<QLineEdit*> editores;
+  for (int i = 0; i < 40; ++i) campos->addWidget(editores.emplace_back(new QLineEdit(corpo)));
+  pagina->setWidget(corpo);
+  pagina->setWidgetResizable(true);
+  (new QVBoxLayout(&janela))->addWidget(pagina);
+  Mostra(janela);
+  for (QLineEdit* campo : {editores.last(), editores.at(20), editores.first()}) {
+    campo->setFocus(Qt::TabFocusReason);
+    ProcessaEventos();
+    const QRect naPagina(campo->mapTo(pagina->viewport(), QPoint(0, 0)), campo->size());
+    EXPECT_TRUE(pagina->viewport()->rect().contains(naPagina)) << editores.indexOf(campo);
+  }
+}
+
+struct TJanelaComPaginas {
+  TJanelaComPaginas() {
+    auto* layout = new QVBoxLayout(&janela);
+    fora = new QLineEdit(&janela);
+    layout->addWidget(fora);
+    paginas = new QTabWidget(&janela);
+    for (int i = 0; i < 3; ++i) {
+      auto* pagina = new QWidget;
+      auto* campos = new QVBoxLayout(pagina);
+      campos->addWidget(primeiros.emplace_back(new QLineEdit(pagina)));
+      campos->addWidget(new QLineEdit(pagina));
+      paginas->addTab(pagina, QStringLiteral("Página %1").arg(i));
+    }
+    layout->addWidget(paginas);
+    Mostra(janela);
+  }
+  void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(QApplication::focusWidget(), tecla, mods);
+    ProcessaEventos();
+  }
+  QWidget janela;
+  QLineEdit* fora;
+  QTabWidget* paginas;
+  QList<QLineEdit*> primeiros;
+};
+
+TEST(TecladoDasJanelas, CtrlPgDnECtrlTabViramAsPaginasEFocamOPrimeiroCampo) {
+  TJanelaComPaginas t;
+  t.primeiros.at(0)->setFocus();
+  struct TPasso {
+    Qt::Key tecla;
+    Qt::KeyboardModifiers mods;
+    int pagina;
+  };
+  const TPasso passos[] = {
+      {Qt::Key_PageDown, Qt::ControlModifier, 1},
+      {Qt::Key_PageDown, Qt::ControlModifier, 2},
+      {Qt::Key_PageDown, Qt::ControlModifier, 0},  // round to the first
+      {Qt::Key_PageUp, Qt::ControlModifier, 2},
+      {Qt::Key_Tab, Qt::ControlModifier, 0},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+  };
+  for (const TPasso& p : passos) {
+    t.Tecla(p.tecla, p.mods);
+    EXPECT_EQ(t.paginas->currentIndex(), p.pagina);
+    EXPECT_EQ(QApplication::focusWidget(), t.primeiros.at(p.pagina));
+  }
+}
+
+// Outside any page control Ctrl+PgDn turns the window's pages; Ctrl+Tab is left
+// to the window list of the main window.
+TEST(TecladoDasJanelas, ForaDasPaginasSoCtrlPgDnVira) {
+  TJanelaComPaginas t;
+  t.fora->setFocus();
+  t.Tecla(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(t.paginas->currentIndex(), 0);
+  t.fora->setFocus();
+  t.Tecla(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(t.paginas->currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), t.primeiros.at(1));
+}
+
+// A list with nothing but blanks does not open: Tab goes on to the next field.
+TEST(TecladoDasJanelas, ListaSemEscolhasNaoAbre) {
+  QWidget janela;
+  auto* layout = new QVBoxLayout(&janela);
+  auto* vazia = new QComboBox(&janela);
+  vazia->addItem(QString());
+  auto* cheia = new QComboBox(&janela);
+  cheia->addItems({QString(), QStringLiteral("SP")});
+  auto* depois = new QLineEdit(&janela);
+  for (QWidget* w : {static_cast<QWidget*>(vazia), static_cast<QWidget*>(cheia), static_cast<QWidget*>(depois)})
+    layout->addWidget(w);
+  Mostra(janela);
+  EXPECT_TRUE(ListaSemEscolhas(*vazia));
+  EXPECT_FALSE(ListaSemEscolhas(*cheia));
+  vazia->setFocus();
+  for (auto [tecla, mods] : {std::pair{Qt::Key_F4, Qt::KeyboardModifiers()}, std::pair{Qt::Key_Down, Qt::KeyboardModifiers(Qt::AltModifier)},
+                             std::pair{Qt::Key_Space, Qt::KeyboardModifiers()}}) {
+    QTest::keyClick(vazia, tecla, mods);
+    ProcessaEventos();
+    EXPECT_FALSE(vazia->view()->isVisible()) << tecla;
+  }
+  QTest::mouseClick(vazia, Qt::LeftButton);
+  ProcessaEventos();
+  EXPECT_FALSE(vazia->view()->isVisible());
+  QTest::keyClick(vazia, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), cheia);
+  QTest::keyClick(cheia, Qt::Key_F4);
+  ProcessaEventos();
+  EXPECT_TRUE(cheia->view()->isVisible());
+  cheia->hidePopup();
+}
+
+}  // namespace
+
+#include <QTranslator>
+
+#include "foundation/forms/TraducoesDoQt.h"
+
+namespace {
+
+// The file dialog of an export asks in Portuguese.
+TEST(TraducoesDoQt, DialogosDoQtEmPortugues) {
+  QTranslator* traducao = CarregaTraducoesDoQt();
+  ASSERT_NE(traducao, nullptr) << "Qt's pt_BR translations (qt6-translations-l10n) are missing";
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Salvar como");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+  QCoreApplication::removeTranslator(traducao);
+  delete traducao;
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Save As");
+}
+
+}  // namespace

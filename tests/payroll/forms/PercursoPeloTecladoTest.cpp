@@ -1,0 +1,64 @@
+// A month's road walked with keys alone, as a clerk on a 1366×768 screen:
+// no click, no slot called. A step that needs the mouse fails the walk.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTest>
+
+#include "FolhaNaTela.h"
+#include "database/forms/uNovoCadBrowse.h"
+#include "payroll/forms/Moviment.h"
+#include "payroll/forms/uPgtosDaFolha.h"
+
+namespace {
+
+// The month of a worker found by the code typed without its check digit, the
+// header written with Enter, the focus handed on to the entries grid.
+TEST(PercursoPeloTeclado, MesNaTelaDeLancamentosSoPeloTeclado) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  tela.resize(1366, 768);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
+  folha.Digita("1");
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_TRUE(folha.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(folha.Base.Dialogos.Mensagens.join(" | "));
+  EXPECT_EQ(tela.mCodFuncionario->text(), "    1-9");
+  EXPECT_EQ(tela.mNomeFuncionario->text(), "ANA PRIMEIRA");
+  ASSERT_TRUE(EnterAte(folha, tela.mBotaoGravaCabecalho));
+  // Every field the Enters went through was in view on the small screen.
+  auto* rolagem = tela.findChild<QScrollArea*>("RolagemDoCorpo");
+  ASSERT_NE(rolagem, nullptr);
+  const QRect botao(tela.mBotaoGravaCabecalho->mapTo(rolagem->viewport(), QPoint(0, 0)),
+                    tela.mBotaoGravaCabecalho->size());
+  EXPECT_TRUE(rolagem->viewport()->rect().intersects(botao));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), tela.cxGrid1->mMeuBrowse1DBTableView1);
+  EXPECT_EQ(folha.Empresa("SELECT SALARIO FROM MOVTO2 WHERE COMPETENCIA = '202402'"), QStringList{"3000.00"});
+  // Ctrl+Tab leaves the grid for the next field of the screen.
+  folha.Tecla(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_NE(QApplication::focusWidget(), tela.cxGrid1->mMeuBrowse1DBTableView1);
+
+  // Tab to "Pagamentos", Space; in the payments, Alt+A makes them from the month.
+  for (int i = 0; i < 80 && QApplication::focusWidget() != tela.mBotaoPagamentos; ++i) folha.Tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), tela.mBotaoPagamentos) << "Tab does not reach \"Pagamentos\"";
+  folha.Tecla(Qt::Key_Space);
+  TPgtoDaFolha* pagamentos = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<TPgtoDaFolha*>(w); p && p->isVisible()) pagamentos = p;
+  ASSERT_NE(pagamentos, nullptr);
+  folha.Base.Dialogos.Limpa();
+  folha.Tecla(Qt::Key_A, Qt::AltModifier);
+  QTest::qWait(300);  // a mnemonic presses its button as a visible click
+  TFolhaNaTela::Processa();
+  // Alt+A is the generation's own: "Gravar" keeps Alt+G.
+  EXPECT_TRUE(folha.Base.Dialogos.Mostrou("Pagamentos gerados")) << qPrintable(folha.Base.Dialogos.Mensagens.join(" | "));
+  pagamentos->close();
+  tela.close();
+  TFolhaNaTela::Processa();
+}
+
+}  // namespace
