@@ -16,6 +16,9 @@ void DefineResponsavelNoRegistro(TTabelaDoRegistro& tabela);
 void DefineEmpresaNoRegistro(TTabelaDoRegistro& tabela);
 // The company's inscription (COD_CEI for type "3", else CPF_CNPJ).
 QString InscricaoDaEmpresa();
+// The states of records 00 and 10: the company row's own columns first.
+QString UFDaEmpresa();
+QString UFDoResponsavel();
 // The registration number in two steps: the column keeps at most 14 of the
 // characters left without "./-", and those become the number.
 void DefineInscricao(TTabelaDoRegistro& tabela, const QString& coluna, const QString& texto);

@@ -59,7 +59,8 @@ TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
   EXPECT_EQ(Colunas(l[2], 136, 138), "211") << "SEXO F e instrução 12";
   EXPECT_EQ(Colunas(l[2], 149, 154), "004110");
   EXPECT_EQ(Colunas(l[2], 163, 176), "I10102202401 2");
-  EXPECT_EQ(Colunas(l[2], 177, 184), "        ") << "aviso indenizado: sem data de início";
+  EXPECT_EQ(Colunas(l[2], 147, 148), "44") << "220 horas no mês";
+  EXPECT_EQ(Colunas(l[2], 177, 184), "01022024") << "aviso indenizado: a data do aviso";
   EXPECT_EQ(Colunas(l[2], 239, 253), "000000000355000") << "912 + 914 da rescisão";
   EXPECT_EQ(Colunas(l[2], 286, 305), "00112340000000123450");
   EXPECT_EQ(Colunas(l[2], 306, 320), "000000001000000");
