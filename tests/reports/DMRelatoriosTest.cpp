@@ -183,8 +183,10 @@ TEST_F(DMRelatorios_, InformeSomaAsFeriasPagasSoPelosEventosDeFerias) {
   Dm().ListaInformeRendimentos(QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), QString());
   ASSERT_TRUE(Dm().ClientDataSet1.Localiza({QStringLiteral("CODIGO")}, {QStringLiteral("103")}));
   EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mBCalcMar")).value<Moeda>(), *Moeda::DeTexto(QStringLiteral("100.10")));
+  // The year's total is the months' sum: the payment month's other entry,
+  // which no month prints, is not in it either.
   EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mBCalcTotal")).value<Moeda>(),
-            *Moeda::DeTexto(QStringLiteral("1650.15")));
+            *Moeda::DeTexto(QStringLiteral("1600.10")));
   EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mCalculMar")).toString(), QStringLiteral("x"));
   EXPECT_TRUE(dialogosDaSuite->Mensagens.isEmpty()) << qPrintable(dialogosDaSuite->Mensagens.join('\n'));
 }
