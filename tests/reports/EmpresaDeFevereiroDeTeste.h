@@ -13,6 +13,7 @@ class QTemporaryDir;
 //  - 204, admitted 01/03/2022 at 2500.00, paid in January and dismissed
 //    without cause (I1, SJ2) on 15/02/2024 with the notice indemnified and
 //    given that day: balance 15 days 1250.00, notice 36 days 3000.00 and
-//    the 13th 3/12 625.00, every one with FGTS.
+//    the 13th 3/12 625.00, every one with FGTS, and the vacation indemnified
+//    2777.77 (event 945, RAIS, no tax nor FGTS).
 // Returns the base folder.
 QString CriaEmpresaDeFevereiroEm(QTemporaryDir& dir);

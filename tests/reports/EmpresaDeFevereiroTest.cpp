@@ -113,6 +113,40 @@ TEST_F(EmpresaDeFevereiro, GrrfDoDesligado) {
   EXPECT_EQ(Colunas(l[2], 239, 253), "000000000300000");
 }
 
+// The income statement on the cash basis: the year's total is the months'
+// pay, the 13th of the termination on its own line.
+TEST_F(EmpresaDeFevereiro, InformeSomaOsMesesEDeixaO13APArte) {
+  QTemporaryDir saida;
+  const QString dados = saida.filePath(QStringLiteral("d"));
+  const TExecucaoDoZevrel e = Zevrel({"imprime", pasta, "9", "--de", "01/01/2024", "--ate", "31/12/2024", "--limite",
+                                      "1", "--dados", dados});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QStringList> csv = LeCsv(dados + QStringLiteral("/CDSAuxMovDiarioRelatorios.csv"));
+  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcJan"), QStringLiteral("2500.00"));
+  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcFev"), QStringLiteral("1250.00"));
+  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcTotal"), QStringLiteral("3750.00"));
+  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalc13Sal"), QStringLiteral("625.00"));
+}
+
+// The RAIS keeps the indemnified vacation in its own field, out of the
+// month's pay, and each year in its own file.
+TEST_F(EmpresaDeFevereiro, RaisComFeriasIndenizadasEUmArquivoPorAno) {
+  const TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QString de2024 = pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC");
+  QByteArray carlos;
+  for (const QByteArray& l : LinhasDoArquivo(de2024))
+    if (l.mid(34, 52).trimmed() == "CARLOS DISPENSADO") carlos = l;
+  ASSERT_FALSE(carlos.isEmpty());
+  EXPECT_EQ(Colunas(carlos, 163, 180), "000250000000125000");
+  EXPECT_EQ(Colunas(carlos, 297, 305), "000300000") << "aviso indenizado";
+  EXPECT_EQ(Colunas(carlos, 340, 347), "00277777") << "férias indenizadas";
+  const QByteArray bytes = Bytes(de2024);
+  ASSERT_EQ(Zevfolha({"rais", pasta, "--ano", "2025"}).status, 0);
+  EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("Dados/RAIS/RAIS001_2025.DEC")));
+  EXPECT_EQ(Bytes(de2024), bytes);
+}
+
 // What the files need and the registers leave empty stops them before any
 // line, each field named.
 TEST_F(EmpresaDeFevereiro, ArquivosRecusamCamposObrigatoriosVazios) {
