@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -145,6 +146,31 @@ TEST_F(EmpresaDeFevereiro, RaisComFeriasIndenizadasEUmArquivoPorAno) {
   ASSERT_EQ(Zevfolha({"rais", pasta, "--ano", "2025"}).status, 0);
   EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("Dados/RAIS/RAIS001_2025.DEC")));
   EXPECT_EQ(Bytes(de2024), bytes);
+}
+
+// The printouts of zevfolha need no display: run with no platform chosen
+// and no X server, each writes its PDF and ends well.
+TEST_F(EmpresaDeFevereiro, RelatorioDaSefipEDaRaisSemTela) {
+  QTemporaryDir saida;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  ambiente.remove(QStringLiteral("DISPLAY"));
+  ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  const QStringList pedidos[] = {
+      {"sefip", pasta, "--competencia", "202402", "--recalcula", "--relatorio", saida.filePath(QStringLiteral("sefip.pdf"))},
+      {"rais", pasta, "--ano", "2024", "--relatorio", saida.filePath(QStringLiteral("rais.pdf"))}};
+  for (const QStringList& argumentos : pedidos) {
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(ZEVFOLHA), argumentos);
+    ASSERT_TRUE(processo.waitForFinished(180000));
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit) << qPrintable(argumentos.first());
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().constData()
+                                      << processo.readAllStandardOutput().constData();
+    QFile pdf(argumentos.last());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << qPrintable(argumentos.last());
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-")) << qPrintable(argumentos.last());
+  }
 }
 
 // What the files need and the registers leave empty stops them before any
