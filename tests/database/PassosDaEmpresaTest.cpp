@@ -236,7 +236,7 @@ TConexao* ModelosDaEmpresa::s_empresa = nullptr;
 TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261201");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261213");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240409");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
@@ -350,7 +350,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   const qint64 tamanho = QFileInfo(ModeloDoESocialDe(s_pasta->path())).size();
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261201");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261213");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240409");
 }
 
@@ -382,7 +382,7 @@ class EmpresaAntiga : public ::testing::Test {
 
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
-  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261201") << velha.dialogos.Mensagens.join("\n").toStdString();
+  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261213") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240409") << velha.dialogos.Mensagens.join("\n").toStdString();
   EXPECT_EQ(velha.Log().size(), 59);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
@@ -492,7 +492,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
       ASSERT_EQ(LeChaveDeVersao(alvo), antes) << i;
     }
     interrompida.Atualiza(passos);
-    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261201");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261213");
     EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20240409");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
@@ -514,7 +514,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
 
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261201");
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261213");
   EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20240409");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
