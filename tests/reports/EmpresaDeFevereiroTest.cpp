@@ -148,6 +148,20 @@ TEST_F(EmpresaDeFevereiro, RaisComFeriasIndenizadasEUmArquivoPorAno) {
   EXPECT_EQ(Bytes(de2024), bytes);
 }
 
+// The termination printout gives the cause's code beside its text.
+TEST_F(EmpresaDeFevereiro, TermoDeRescisaoComOCodigoDaCausa) {
+  QTemporaryDir saida;
+  const QString arquivo = saida.filePath(QStringLiteral("termo.txt"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET TXTCAUSDESLIG = 'DISPENSA SEM JUSTA CAUSA' WHERE TRIM(CODIGO) = '204'"));
+  const TExecucaoDoZevrel e = Zevrel({"imprime", pasta, "104", "--trabalhadores", "204", "--competencia", "202402",
+                                      "--saida", arquivo});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  QFile termo(arquivo);
+  ASSERT_TRUE(termo.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(termo.readAll());
+  EXPECT_TRUE(texto.contains(QStringLiteral("Causa do afastamento: SJ2 DISPENSA SEM JUSTA CAUSA"))) << qPrintable(texto);
+}
+
 // The printouts of zevfolha need no display: run with no platform chosen
 // and no X server, each writes its PDF and ends well.
 TEST_F(EmpresaDeFevereiro, RelatorioDaSefipEDaRaisSemTela) {
