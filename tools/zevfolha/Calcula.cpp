@@ -438,8 +438,20 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   }
   ctrl.TotalizaTipo(tipo);
   const TClssCalculo& normal = tipo.CalculoNormal;
-  Imprime(QStringList{QStringLiteral("TOTAIS"), Texto2(normal.TotalSalario), Texto2(normal.TotalProventos),
-                      Texto2(normal.TotalDescontos), Texto2(normal.Liquido)}
+  // The totals of the entries as they were stored, each to the cent: what a
+  // receipt or a listing of the month adds up.
+  Moeda salario, proventos, descontos;
+  for (const auto& lancamento : tipo.Lancamentos) {
+    const Moeda valor = lancamento->VALOR.ArredondadoMetadeLongeDoZero(2);
+    if (lancamento->TIPO == QLatin1String("S"))
+      salario += valor;
+    else if (lancamento->TIPO == QLatin1String("P"))
+      proventos += valor;
+    else if (lancamento->TIPO == QLatin1String("D"))
+      descontos += valor.EhNegativo() ? -valor : valor;
+  }
+  Imprime(QStringList{QStringLiteral("TOTAIS"), Texto2(salario), Texto2(proventos), Texto2(descontos),
+                      Texto2(salario + proventos - descontos)}
               .join(QLatin1Char(';')));
   // A termination deposits on the balance, the indemnified notice and the
   // 13th (its own part): the line gives what the month deposits in all.
