@@ -18,18 +18,6 @@
 #include "reports/IdentificacaoNosArquivosLegais.h"
 #include "reports/uDMRelatorios.h"
 
-namespace {
-
-// The contract's weekly hours: as the register gives them, else the month's
-// hours over five weeks (220 a month, 44 a week).
-int HorasSemanais(const TConjuntoDoRelatorio& f) {
-  const int semanais = static_cast<int>(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())));
-  if (semanais > 0) return semanais;
-  return static_cast<int>(ParteInteira(Valor(TextoDaLinha(f, "CARGAHORA").trimmed()) / 5 + 0.5));
-}
-
-}  // namespace
-
 TTabelaDoRegistro RegistroGRRF00() {
   return RegistroComColunas("TabelaGRRFCabecalho",
                 {{"TIPOREGIST", 2}, {"BRANCO", 51},     {"TIPOREMESS", 1}, {"TIPOINSCRI", 1}, {"INSCRESPON", 14},
@@ -112,7 +100,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
     c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
     c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
     if (TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("código de movimentação"));
-    if (HorasSemanais(f) <= 0) c.Vazio(quem, QStringLiteral("número de horas semanais"));
+    if (HorasSemanaisDoContrato(f) <= 0) c.Vazio(quem, QStringLiteral("número de horas semanais"));
     const QString aviso = TextoDaLinha(f, "TIPOAVISO").trimmed();
     if (aviso == QLatin1String("1") || aviso == QLatin1String("2"))
       c.Data(quem, QStringLiteral("data do aviso prévio"), DataDaLinha(f, "AVISPREVIO"));
@@ -168,7 +156,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
                                                    {QStringLiteral("1"), QStringLiteral("2")}));
     t4.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(TextoDaLinha(f, "GRAUINSTR").trimmed()));
     t4.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
-    t4.Define(QStringLiteral("CARGASEMANAL"), StrZero(HorasSemanais(f), 2));
+    t4.Define(QStringLiteral("CARGASEMANAL"), StrZero(HorasSemanaisDoContrato(f), 2));
     t4.Define(QStringLiteral("CBO"), CBONoRegistro(TextoDaLinha(f, "CBO").trimmed(), 6));
     t4.Define(QStringLiteral("DATAOPCAOFGTS"), DataDoRegistro(DataDaLinha(f, "CELETISTDTOPCFGTS")));
     t4.Define(QStringLiteral("CODMOVIMENTACAO"), TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed());

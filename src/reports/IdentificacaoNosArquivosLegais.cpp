@@ -2,8 +2,12 @@
 
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "foundation/Numeros.h"
 #include "foundation/Textos.h"
+#include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
+#include "registers/ValoresDaLinha.h"
+#include "reports/ConjuntoDoRelatorio.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/RegistrosDosArquivosLegais.h"
 
@@ -83,4 +87,10 @@ void ConfereEmpresaEResponsavel(TConferenciaDeIdentificadores& c) {
 QString CBONoRegistro(const QString& cbo, int largura) {
   const QString base = cbo.size() == 6 ? QStringLiteral("0") + LPad(cbo.left(4), 4) : cbo;
   return NumeroDeDigitos(base, QStringLiteral("./-"), largura);
+}
+
+int HorasSemanaisDoContrato(const TConjuntoDoRelatorio& f) {
+  const int semanais = static_cast<int>(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())));
+  if (semanais > 0) return semanais;
+  return static_cast<int>(ParteInteira(Valor(TextoDaLinha(f, "CARGAHORA").trimmed()) / 5 + 0.5));
 }

@@ -27,3 +27,9 @@ void ConfereEmpresaEResponsavel(TConferenciaDeIdentificadores& conferencia);
 // A job's CBO: six characters give "0" and their first four, read as a
 // number to the width.
 QString CBONoRegistro(const QString& cbo, int largura);
+
+class TConjuntoDoRelatorio;
+// The contract's weekly hours of a worker row (ICONTRHORCONTRATUALQTDHRSSEM
+// and CARGAHORA): as the register gives them, else the month's hours over
+// five weeks (220 a month, 44 a week); 0 when neither is filled.
+int HorasSemanaisDoContrato(const TConjuntoDoRelatorio& linha);

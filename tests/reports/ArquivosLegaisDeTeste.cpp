@@ -79,7 +79,9 @@ QString CriaAnoDaRAISEm(QTemporaryDir& dir) {
                                      " NISTRAB = '17012345673', CPFTRAB = '11144477735', ICONTRCODCARGO = '1',"
                                      " RAIS_CODCAUSDESLIG = '11', CATNOFGTS = '01', SEFIP_CODMOTAFAST = 'I1',"
                                      " FGTSCODSAQUE = '01', TIPOAVISO = '2', AVISPREVIO = '2024-02-01', CELETISTDTOPCFGTS = '2019-02-01', FGTSSALDO = 10000.00, BANCO = 'X01',"
-                                     " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12'"
+                                     " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12',"
+                                     " ENDERECO_BRASIL_DSCLOGRAD = 'RUA DAS PALMEIRAS', ENDERECO_BRASIL_NRLOGRAD = '25',"
+                                     " ENDERECO_BRASIL_UF = 'SP', ENDERECO_BRASIL_CEP = '01002000'"
                                      " WHERE TRIM(CODIGO) = '201'"));
   return pasta;
 }

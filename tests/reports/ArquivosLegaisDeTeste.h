@@ -21,7 +21,7 @@ QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir);
 // APARECIDA", admitted 01/02/2019, paid 2900.00 in January and dismissed on
 // 01/02/2024 (RAIS cause 11) with the notice (912) and the 13th salary (914)
 // indemnified (notice given on 01/02/2024), her termination data and account
-// as the GRRF needs them.
+// as the GRRF needs them, her address as the unemployment insurance needs it.
 // 102 and 103 are of a category the RAIS does not declare.
 QString CriaAnoDaRAISEm(QTemporaryDir& dir);
 // Company database and main database of that folder.
