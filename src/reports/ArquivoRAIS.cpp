@@ -265,6 +265,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
     c.CPF(quem, QStringLiteral("CPF"), TextoDaLinha(f, "CPFTRAB").trimmed());
     c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 6, true);
     c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+    c.Digitos(quem, QStringLiteral("tipo de vínculo"), TextoDaLinha(f, "RAIS_VINCULO").trimmed(), 2, true);
     for (int i = 0; i < 4; ++i) pagas[i] = pagas[i] || MoedaDaLinha(f, kContribuicoes[i].Coluna) != Moeda();
   }
   // The entity that received a contribution is declared with it.

@@ -42,7 +42,7 @@ QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
                               " NASCIMENTO_DTNASCTO = '1990-05-10' WHERE TRIM(CODIGO) STARTING WITH ?"),
                {QString::fromLatin1(t.PIS), QString::fromLatin1(t.CPF), QString::fromLatin1(t.Cargo),
                 QString::fromLatin1(t.Codigo)});
-  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '10'"));
   SqlDeTeste(empresa, QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, PERIODO, CODPAGAMENTO,"
                                      " CODOUTENTIDADES, COD_FPAS, VLRDESCONTSEGURADOS, VLRDEDUCFPAS) VALUES"
                                      " (900001, '202402', '1', '02/2024', '2100', '0115', '515', 1.00, 2.00)"));
@@ -81,7 +81,7 @@ QString CriaAnoDaRAISEm(QTemporaryDir& dir) {
                                      " FGTSCODSAQUE = '01', TIPOAVISO = '2', AVISPREVIO = '2024-02-01', CELETISTDTOPCFGTS = '2019-02-01', FGTSSALDO = 10000.00, BANCO = 'X01',"
                                      " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12',"
                                      " ENDERECO_BRASIL_DSCLOGRAD = 'RUA DAS PALMEIRAS', ENDERECO_BRASIL_NRLOGRAD = '25',"
-                                     " ENDERECO_BRASIL_UF = 'SP', ENDERECO_BRASIL_CEP = '01002000'"
+                                     " ENDERECO_BRASIL_UF = 'SP', ENDERECO_BRASIL_CEP = '01002000', RAIS_VINCULO = '10'"
                                      " WHERE TRIM(CODIGO) = '201'"));
   return pasta;
 }

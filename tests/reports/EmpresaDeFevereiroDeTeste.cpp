@@ -34,11 +34,11 @@ QString CriaEmpresaDeFevereiroEm(QTemporaryDir& dir) {
                                          "--lancamento", "912:36=3000.00", "--lancamento", "913:3=625.00", "--lancamento",
                                          "945:10=2777.77"}));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = '103', NISTRAB = '12034567813',"
-                                     " CPFTRAB = '12345678909', ICONTRCODCARGO = '1', CELETISTDTOPCFGTS = ADMISSAO,"
+                                     " CPFTRAB = '12345678909', ICONTRCODCARGO = '1', CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '55',"
                                      " NASCIMENTO_DTNASCTO = '2006-04-02' WHERE TRIM(CODIGO) = '104'"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET NOME = 'CARLOS DISPENSADO', ICONTRCODCATEG = '101',"
                                      " CATNOFGTS = '01', NISTRAB = '13045678903', CPFTRAB = '98765432100',"
-                                     " ICONTRCODCARGO = '1', CELETISTDTOPCFGTS = ADMISSAO, NASCIMENTO_DTNASCTO = '1988-09-20',"
+                                     " ICONTRCODCARGO = '1', CELETISTDTOPCFGTS = ADMISSAO, NASCIMENTO_DTNASCTO = '1988-09-20', RAIS_VINCULO = '10',"
                                      " SEFIP_CODMOTAFAST = 'I1', FGTSCODSAQUE = '01', TIPOAVISO = '2', SEXO = 'M',"
                                      " GRAUINSTR = '07', RAIS_CODCAUSDESLIG = '11' WHERE TRIM(CODIGO) = '204'"));
   return pasta;

@@ -207,6 +207,12 @@ TEST_F(EmpresaDeFevereiro, ArquivosRecusamCamposObrigatoriosVazios) {
   EXPECT_EQ(e.status, 1);
   EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: data do aviso prévio vazia")))
       << qPrintable(e.erro);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET RAIS_VINCULO = NULL WHERE TRIM(CODIGO) = '204'"));
+  e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: tipo de vínculo vazio")))
+      << qPrintable(e.erro);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET RAIS_VINCULO = '10' WHERE TRIM(CODIGO) = '204'"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = 'SP', RESPUF = 'SP'"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, SEFIP_CODMOTAFAST = 'I1',"
                                      " AVISPREVIO = '2024-02-15' WHERE TRIM(CODIGO) = '204'"));
