@@ -915,6 +915,10 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
             {CriaTabela("GUARDADOMES", Colunas({"COMPETENCIA VARCHAR(6) NOT NULL; ESTACAO VARCHAR(60); "
                                                  "INICIO DATAEHORA"})),
              Confirma(), AdicionaChavePrimaria("GUARDADOMES", "PK_GUARDADOMES", "COMPETENCIA"), Confirma()}),
+      // An accounting group imported from an event keeps the entry's whole
+      // description (MOVTO1.DESCRICAO, 100): the accounting product's history
+      // reads up to 97 characters of it.
+      Passo(13, 12, 2026, kEmpresa, {AlteraTipoDaColuna("GRUPOCONTAB1", "OBSERVACAO", "VARCHAR(100)"), Confirma()}),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).

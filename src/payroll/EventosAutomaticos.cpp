@@ -173,7 +173,7 @@ void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, c
   const bool semSalarioFamilia = Eh(codigo, "D") || (Eh(codigo, "R") && (Eh(subTipo, "F") || Eh(subTipo, "D")));
   if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
   CalculaFGTS(parte);
-  GravaFGTSDoTipo();
+  GravaFGTSDoTipo(parte);
 }
 
 void TClssMovtoFuncionarioCtrl::MontaBases() {

@@ -391,12 +391,16 @@ bool TDMMovimento::GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo) {
       valores << Dinheiro(tipo.BaseLiquidaINSS);
     }
     if (c == QLatin1String("R")) {
-      // Only the normal part of a termination owns the termination FGTS; the
-      // 13th-salary columns change only when that part has a base.
-      if (tipo.SubTipo == QLatin1String("N")) GravaArea(kFGTSRescisao, tipo.TabFGTS, atribuicoes, valores);
-      if (tipo.TabFGTS13S.BaseCalculo > Moeda()) GravaArea(kFGTS13S, tipo.TabFGTS13S, atribuicoes, valores);
-      GravaArea(kFGTSIden, tipo.TabFGTSIden, atribuicoes, valores);
-      GravaArea(kFGTS13SIden, tipo.TabFGTS13SIden, atribuicoes, valores);
+      // The normal part of a termination owns the balance and the
+      // indemnified notice; the 13th-salary part the 13th, proportional and
+      // indemnified. A part never clears what another one wrote.
+      if (tipo.SubTipo == QLatin1String("N")) {
+        GravaArea(kFGTSRescisao, tipo.TabFGTS, atribuicoes, valores);
+        GravaArea(kFGTSIden, tipo.TabFGTSIden, atribuicoes, valores);
+      } else if (tipo.SubTipo == QLatin1String("D")) {
+        GravaArea(kFGTS13S, tipo.TabFGTS13S, atribuicoes, valores);
+        GravaArea(kFGTS13SIden, tipo.TabFGTS13SIden, atribuicoes, valores);
+      }
     } else if (const TColunasFGTS* colunas = ColunasDoTipo(c)) {
       GravaArea(*colunas, tipo.TabFGTS, atribuicoes, valores);
     }

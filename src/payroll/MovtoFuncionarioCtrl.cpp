@@ -487,11 +487,14 @@ bool TClssMovtoFuncionarioCtrl::GravaLancamentos() {
   return DMMovimento().GravaLancamentos(MesDoMovimento(), linhas);
 }
 
-bool TClssMovtoFuncionarioCtrl::GravaFGTSDoTipo() {
+bool TClssMovtoFuncionarioCtrl::GravaFGTSDoTipo(const TClssCalculo& parte) {
   if (!PodeGravar()) return false;
   const TClssTipoMovto* atual = TipoMovtoAtual();
   if (atual == nullptr) return false;
-  const TClssCalculo& normal = atual->CalculoNormal;
+  // Each part of a termination keeps its own FGTS areas (the 13th's in its
+  // part, the balance and the notice in the normal one); every other type
+  // has one calculation.
+  const TClssCalculo& normal = atual->Codigo == QLatin1String("R") ? parte : atual->CalculoNormal;
   TFGTSDoTipoDoMovimento fgts;
   fgts.Codigo = atual->Codigo;
   fgts.SubTipo = atual->SubTipo;

@@ -126,7 +126,7 @@ class TClssMovtoFuncionarioCtrl {
   // Saving the current type, each all or nothing.
   bool PreparaCabecalhoDoMes();
   bool GravaLancamentos();
-  bool GravaFGTSDoTipo();
+  bool GravaFGTSDoTipo(const TClssCalculo& parte);
   bool GravaFerias();
   bool GravaAfastamento();
   // A row of the worker's history (1 vacation, 2 leave, 3 salary change)

@@ -7,6 +7,7 @@
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "payroll/DadosDoMovimento.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
@@ -76,7 +77,7 @@ void TDMRelatorios::AbreFuncionariosGRRF(const QString& competencia, const QStri
           " F.DOCUMENTOS_CTPS_SERIECTPS, F.SEXO, F.GRAUINSTR, F.NASCIMENTO_DTNASCTO, F.ICONTRHORCONTRATUALQTDHRSSEM,"
           " CARGOS.CBO, F.CELETISTDTOPCFGTS, F.DESLIGAMENTODTDESLIG, F.CPFTRAB, F.BANCO, F.AGENCIA, F.CONTA,"
           " F.SEFIP_CODMOTAFAST, F.FGTSCODSAQUE, F.TIPOAVISO, F.AVISPREVIO, F.PENSAALIM, F.VALORPENSAALIM,"
-          " F.FGTSSALDO, M2.FGTSNORBAS, M2.FGTSNORTAX, M2.FGTSNORVLR, M2.FGTSFERBAS, M2.FGTSFERTAX, M2.FGTSFERVLR,"
+          " F.FGTSSALDO, F.CARGAHORA, M2.FGTSRESCBAS, M2.FGTSNORBAS, M2.FGTSNORTAX, M2.FGTSNORVLR, M2.FGTSFERBAS, M2.FGTSFERTAX, M2.FGTSFERVLR,"
           " M2.FGTS13SBAS, M2.FGTS13STAX, M2.FGTS13SVLR, M2.FGTS13SIDENBAS, M2.FGTS13SIDENTAX, M2.FGTS13SIDENVLR"
           " FROM TRABALHADOR F JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
           " LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
@@ -99,6 +100,10 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
     c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
     c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
     if (TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("código de movimentação"));
+    if (HorasSemanaisDoContrato(f) <= 0) c.Vazio(quem, QStringLiteral("número de horas semanais"));
+    const QString aviso = TextoDaLinha(f, "TIPOAVISO").trimmed();
+    if (aviso == QLatin1String("1") || aviso == QLatin1String("2"))
+      c.Data(quem, QStringLiteral("data do aviso prévio"), DataDaLinha(f, "AVISPREVIO"));
     if (dados.Tomador)
       c.Inscricao(QStringLiteral("departamento ") + TextoDaLinha(f, "Departamento").trimmed(), QStringLiteral("CEI/CNPJ"),
                   TextoDaLinha(f, "TIPOIDENTIFICACAO").trimmed(), TextoDaLinha(f, "CEI_CNPJ").trimmed());
@@ -151,8 +156,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
                                                    {QStringLiteral("1"), QStringLiteral("2")}));
     t4.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(TextoDaLinha(f, "GRAUINSTR").trimmed()));
     t4.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
-    t4.Define(QStringLiteral("CARGASEMANAL"),
-              StrZero(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())), 2));
+    t4.Define(QStringLiteral("CARGASEMANAL"), StrZero(HorasSemanaisDoContrato(f), 2));
     t4.Define(QStringLiteral("CBO"), CBONoRegistro(TextoDaLinha(f, "CBO").trimmed(), 6));
     t4.Define(QStringLiteral("DATAOPCAOFGTS"), DataDoRegistro(DataDaLinha(f, "CELETISTDTOPCFGTS")));
     t4.Define(QStringLiteral("CODMOVIMENTACAO"), TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed());
@@ -160,11 +164,16 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
     t4.Define(QStringLiteral("CODSAQUE"), TextoDaLinha(f, "FGTSCODSAQUE").trimmed());
     const QString aviso = TextoDaLinha(f, "TIPOAVISO").trimmed();
     t4.Define(QStringLiteral("AVISOPREVIO"), aviso);
-    if (aviso != QLatin1String("2")) t4.Define(QStringLiteral("DATAINICIOAVISO"), DataDoRegistro(DataDaLinha(f, "AVISPREVIO")));
+    // Worked and indemnified notices both start on the notice's date.
+    if (DataPreenchida(DataDaLinha(f, "AVISPREVIO")))
+      t4.Define(QStringLiteral("DATAINICIOAVISO"), DataDoRegistro(DataDaLinha(f, "AVISPREVIO")));
     t4.Define(QStringLiteral("REPOSICAOVAGA"), QStringLiteral("S"));
     t4.Define(QStringLiteral("DATAHOMOLOGDISSIDIO"), ZerosDoCampo(8));
-    for (const char* z : {"VALORDISSIDIO", "REMUNERMESANT", "REMUNERMESRESCISAO"})
-      t4.Define(QString::fromLatin1(z), ZerosDoCampo(15));
+    for (const char* z : {"VALORDISSIDIO", "REMUNERMESANT"}) t4.Define(QString::fromLatin1(z), ZerosDoCampo(15));
+    // The termination month's pay the FGTS is due on: the salary balance
+    // and the 13th, the indemnified notice having its own field.
+    t4.Define(QStringLiteral("REMUNERMESRESCISAO"),
+              Dinheiro(MoedaDaLinha(f, "FGTSRESCBAS") + MoedaDaLinha(f, "FGTS13SBAS")));
     t4.Define(QStringLiteral("AVISOPREVINDENIZADO"),
               aviso == QLatin1String("2") ? Dinheiro(dados.AvisoPrevio) : ZerosDoCampo(15));
     const double pensao = Valor(TextoDaLinha(f, "PENSAALIM").trimmed());

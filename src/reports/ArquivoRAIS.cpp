@@ -153,6 +153,10 @@ TTabelaDoRegistro RegistroRAIS2() {
        {"MATRICULA", 30},  {"CATEGORIA", 3},   {"INFDAEMPRE", 8}});
 }
 
+QString NomeDoArquivoRAIS(const QString& empresa, int ano) {
+  return QStringLiteral("RAIS") + empresa.trimmed() + QLatin1Char('_') + QString::number(ano) + QStringLiteral(".DEC");
+}
+
 TTabelaDoRegistro RegistroRAIS9() {
   return RegistroComColunas("TabelaRAIS9", {{"SEQREGISTR", 6}, {"CNPJCEI", 14}, {"PREFIXO", 2}, {"TIPOREGIST", 1},
                                             {"REGTIPO1", 6}, {"REGTIPO2", 6}, {"ESPACOS", 549}});
@@ -162,16 +166,27 @@ void TDMRelatorios::SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDat
                                        bool decimoEmDozeParcelas) {
   // A code no event has gives an id no entry carries, so its sums are zero.
   const auto id = [this](int codigo) { return codigo == 0 ? qint32(-1) : IdDoEvento(QString::number(codigo)); };
+  // The vacation a termination indemnifies (its vacation part, or a
+  // vacation event put in it) has a field of its own and is no month's pay.
+  static const int kFerias[] = {945, 946, 947, 948, 965, 966, 967, 969, 970, 971, 972, 973};
+  QVariantList idsDeFerias;
+  for (int codigo : kFerias) idsDeFerias << id(codigo);
+  const QString feriasIndenizadas =
+      QStringLiteral("M.TIPOMOVTO = 'R' AND M.TIPO <> 'D' AND (M.SUBTIPOMOVTO = 'F' OR M.IDEVENTO IN (") +
+      QStringList(idsDeFerias.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral("))");
   QVariantList p = {id(912), id(913), id(914)};
+  p << idsDeFerias << idsDeFerias;
   for (int h : eventos.HoraExtra) p << id(h);
   p << id(912) << id(eventos.Associativa) << id(eventos.Sindical) << id(eventos.Assistencial)
     << id(eventos.Confederativa) << dataInicial << dataFinal << dataInicial << dataFinal;
 
   // Each entry once, with what it counts for; the sums then only pick.
   const QString entradas = QStringLiteral(
-      "SELECT M.IDFUNCIONARIO, M.VALOR, M.QUANTIDADE, M.TIPO, M.TIPOMOVTO, M.RAIS, M.E13NARESCI,"
+      "SELECT M.IDFUNCIONARIO, M.VALOR, M.QUANTIDADE, M.TIPO, M.TIPOMOVTO, M.SUBTIPOMOVTO, M.RAIS, M.E13NARESCI,"
       " EXTRACT(MONTH FROM M.DATA) AS MES,"
-      " CASE WHEN M.RAIS = 'S' AND M.TIPOMOVTO <> 'D' AND M.IDEVENTO NOT IN (?, ?, ?) THEN 1 ELSE 0 END AS EHRAIS,"
+      " CASE WHEN M.RAIS = 'S' AND M.TIPOMOVTO <> 'D' AND M.IDEVENTO NOT IN (?, ?, ?)"
+      " AND NOT (") + feriasIndenizadas + QStringLiteral(") THEN 1 ELSE 0 END AS EHRAIS,"
+      " CASE WHEN ") + feriasIndenizadas + QStringLiteral(" THEN 1 ELSE 0 END AS FERIASIND,"
       " CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE1, CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE2,"
       " CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE3, CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE4,"
       " CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS AVISO, CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS CASSOC,"
@@ -200,6 +215,7 @@ void TDMRelatorios::SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDat
            comSinal +
            QStringLiteral(" ELSE 0 END) AS \"m13Rescisao\","
                           " SUM(CASE WHEN M.AVISO = 1 THEN M.VALOR ELSE 0 END) AS \"mAvisoPrevIndenizado\","
+                          " SUM(CASE WHEN M.FERIASIND = 1 THEN M.VALOR ELSE 0 END) AS \"mFeriasIndenizadas\","
                           " SUM(CASE WHEN M.CASSOC = 1 THEN M.VALOR ELSE 0 END) AS \"mContribAssoc1\","
                           " SUM(CASE WHEN M.CSIND = 1 THEN M.VALOR ELSE 0 END) AS \"mContribSindical1\","
                           " SUM(CASE WHEN M.CASSIS = 1 THEN M.VALOR ELSE 0 END) AS \"mContribAssistencial1\","
@@ -249,6 +265,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
     c.CPF(quem, QStringLiteral("CPF"), TextoDaLinha(f, "CPFTRAB").trimmed());
     c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 6, true);
     c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+    c.Digitos(quem, QStringLiteral("tipo de vínculo"), TextoDaLinha(f, "RAIS_VINCULO").trimmed(), 2, true);
     for (int i = 0; i < 4; ++i) pagas[i] = pagas[i] || MoedaDaLinha(f, kContribuicoes[i].Coluna) != Moeda();
   }
   // The entity that received a contribution is declared with it.
@@ -408,10 +425,11 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
     t2.Define(QStringLiteral("SEXO"), TraduzCodigo(TextoDaLinha(f, "SEXO").trimmed(), {QStringLiteral("M"), QStringLiteral("F")},
                                                    {QStringLiteral("1"), QStringLiteral("2")}));
     for (const char* zeros : {"MOTIVAFAS1", "DATAAFAST1", "DTFINAFAS1", "MOTIVAFAS2", "DATAAFAST2", "DTFINAFAS2",
-                              "MOTIVAFAS3", "DATAAFAST3", "DTFINAFAS3", "DIASAFASTA", "VLFERIINDE", "VLBCOHORAS",
+                              "MOTIVAFAS3", "DATAAFAST3", "DTFINAFAS3", "DIASAFASTA", "VLBCOHORAS",
                               "MESESBCOHR", "VLDISSIDIO", "MESESDISSI", "VLGRATIFIC", "MESESGRATI", "VLMULTRESC",
                               "CNPJCASSO2", "VALCASSOC2"})
       t2.Define(QString::fromLatin1(zeros), ZerosDoCampo(256));
+    t2.Define(QStringLiteral("VLFERIINDE"), Dinheiro(MoedaDaLinha(f, "mFeriasIndenizadas"), 8));
     for (const TContribuicao& contribuicao : kContribuicoes) {
       const Moeda valor = MoedaDaLinha(f, contribuicao.Coluna);
       t2.Define(QString::fromLatin1(contribuicao.Cnpj),
@@ -442,7 +460,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
   for (const TTabelaDoRegistro* t : {&t0, &t1, &t2, &t9}) GeraLinhasDoRegistro(*t, linhas);
   for (TTabelaDoRegistro* t : {&t0, &t1, &t2, &t9}) t->Esvazia();
   ArquivoRAIS =
-      GravaArquivoLegal(linhas, QStringLiteral("Dados/RAIS"), QStringLiteral("RAIS") + e.Codigo.trimmed() + QStringLiteral(".DEC"));
+      GravaArquivoLegal(linhas, QStringLiteral("Dados/RAIS"), NomeDoArquivoRAIS(e.Codigo, ano));
   if (ArquivoRAIS.isEmpty()) return TResultadoDoArquivoLegal::Falhou;
   LinhasDaRAIS = linhas.size();
   return TResultadoDoArquivoLegal::Gravado;

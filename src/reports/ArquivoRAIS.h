@@ -11,6 +11,10 @@ TTabelaDoRegistro RegistroRAIS1();
 TTabelaDoRegistro RegistroRAIS2();
 TTabelaDoRegistro RegistroRAIS9();
 
+// "RAIS<empresa>_<ano>.DEC": each base year its own file, so writing one
+// year never replaces another's declaration.
+QString NomeDoArquivoRAIS(const QString& empresa, int ano);
+
 // The events the RAIS form names: 0 is an empty field.
 struct TEventosDaRAIS {
   int HoraExtra[4] = {0, 0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "payroll/DadosDoMovimento.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
@@ -71,6 +72,12 @@ bool TemNascimento(const QString& c) {
   return Em(c, {"01", "02", "03", "04", "05", "06", "07", "12", "19", "20", "21", "26"});
 }
 
+// A dismissal inside the competence: its movement goes in a record 32.
+bool DesligadoNoPeriodo(const TConjuntoDoRelatorio& f, const QDate& inicio, const QDate& fim) {
+  const QDate desligamento = DataDaLinha(f, "DESLIGAMENTODTDESLIG");
+  return DataPreenchida(desligamento) && desligamento >= inicio && desligamento <= fim;
+}
+
 }  // namespace
 
 TTabelaDoRegistro RegistroSefip00() {
@@ -123,6 +130,13 @@ TTabelaDoRegistro RegistroSefip30() {
                                         QStringLiteral("PISPASEPCI"), QStringLiteral("DATAADMISS"),
                                         QStringLiteral("CATTRABALH")});
   return t;
+}
+
+TTabelaDoRegistro RegistroSefip32() {
+  return RegistroComColunas("TabelaSefipMovimentacao",
+                {{"TIPOREGIST", 2},  {"TIPOINSCRI", 1}, {"INSCREMPRE", 14}, {"TPTOMAOBRA", 1}, {"TOMAOBRA", 14},
+                 {"PISPASEPCI", 11}, {"DATAADMISS", 8}, {"CATTRABALH", 2},  {"NOMETRABAL", 70}, {"CODMOVIMEN", 2},
+                 {"DATAMOVIME", 8},  {"INDRECFGTS", 1}, {"BRANCOS", 225},   {"FIMLINHA", 1}});
 }
 
 TTabelaDoRegistro RegistroSefip90() {
@@ -212,6 +226,16 @@ void TDMRelatorios::AbreEventosINSSSefip(bool sefip13, const QString& idDepartam
   ClientDataSet3.Abre(Empresa(), sql, p);
 }
 
+Moeda TDMRelatorios::BaseINSS13DaRescisao(const QVariant& idFuncionario, const TDadosDaSefip& dados) {
+  // The 13th's part of a termination pays its own social security: the base
+  // its INSS entry was calculated on.
+  const QVariant base = Empresa().Valor(
+      QStringLiteral("SELECT SUM(M.BASECALC) FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.TIPOMOVTO = 'R'"
+                     " AND M.SUBTIPOMOVTO = 'D' AND M.DATA BETWEEN ? AND ? AND M.IDEVENTO IN (?, ?)"),
+      QVariantList{idFuncionario, dados.DataInicial, dados.DataFinal} << Ids(*this, {922, 927}));
+  return base.isNull() ? Moeda() : ValorEmMoeda(base);
+}
+
 TDMRelatorios::TDepartamentoDaSefip TDMRelatorios::DepartamentoDaSefip(const QString& codigo) {
   TDepartamentoDaSefip d;
   if (codigo.trimmed().isEmpty()) return d;
@@ -257,6 +281,10 @@ void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdent
       c.Digitos(quem, QStringLiteral("categoria"), categoria, 2, true);
       c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
       if (TemAdmissao(categoria)) c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+      if (Em(categoria, {"01", "07"})) c.Data(quem, QStringLiteral("data de opção pelo FGTS"), DataDaLinha(f, "CELETISTDTOPCFGTS"));
+      if (DesligadoNoPeriodo(f, dados.DataInicial, dados.DataFinal) && !dados.Sefip13 &&
+          TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty())
+        c.Vazio(quem, QStringLiteral("código de movimentação"));
       c.Digitos(quem, QStringLiteral("CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), 0, false);
       c.Digitos(quem, QStringLiteral("série da CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), 0, false);
       c.Digitos(quem, QStringLiteral("matrícula"), TextoDaLinha(f, "MATRICULA").trimmed(), 0, false);
@@ -290,7 +318,16 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSEFIP(const TDadosDaSefip& da
       SefipRegistrosTomador(dados, entrada);
       GeraLinhasDoRegistro(TabelaSefipReg20, linhas);
       GeraLinhasDoRegistro(TabelaSefipReg21, linhas);
-      GeraLinhasDoRegistro(TabelaSefipFuncionarios, linhas);
+      // Each worker's movements follow his record 30: both start with the
+      // same identification (company, taker, PIS, admission, category, name).
+      QStringList trabalhadores, movimentos;
+      GeraLinhasDoRegistro(TabelaSefipFuncionarios, trabalhadores);
+      GeraLinhasDoRegistro(TabelaSefipMovimentacao, movimentos);
+      for (const QString& linha : trabalhadores) {
+        linhas << linha;
+        for (const QString& movimento : movimentos)
+          if (movimento.mid(2, 121) == linha.mid(2, 121)) linhas << movimento;
+      }
     }
   }
   GeraLinhasDoRegistro(TabelaSefipFinalizador, linhas);
@@ -353,7 +390,8 @@ void TDMRelatorios::SefipRegistrosEmpresa(const TDadosDaSefip& dados) {
 }
 
 void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QString& departamento) {
-  for (TTabelaDoRegistro* t : {&TabelaSefipReg20, &TabelaSefipReg21, &TabelaSefipFuncionarios}) t->Esvazia();
+  for (TTabelaDoRegistro* t : {&TabelaSefipReg20, &TabelaSefipReg21, &TabelaSefipFuncionarios, &TabelaSefipMovimentacao})
+    t->Esvazia();
   const TDepartamentoDaSefip d = DepartamentoDaSefip(departamento);
   AbreFuncionariosSefip(dados.Competencia, dados.Sefip13, dados.DataInicial, dados.DataFinal, d.Id);
   AbreEventosINSSSefip(dados.Sefip13, d.Id, dados.DataInicial, dados.DataFinal);
@@ -435,6 +473,10 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
     } else if (ClientDataSet3.Localiza({QStringLiteral("IDFuncionario")}, {f.Valor(QStringLiteral("IDFuncionario"))})) {
       base13 = Dinheiro(MoedaDaLinha(f, "FGTS13SBAS"));
     }
+    const bool desligado = !competencia13 && !dados.Sefip13 && DesligadoNoPeriodo(f, dados.DataInicial, dados.DataFinal);
+    // The 13th paid in the termination is declared in the dismissal's own
+    // competence: its social security base, from the termination's entries.
+    if (desligado) base13 = Dinheiro(BaseINSS13DaRescisao(f.Valor(QStringLiteral("IDFuncionario")), dados));
     t30.Define(QStringLiteral("REMUNERS13"), semDecimo);
     t30.Define(QStringLiteral("REMUNERC13"), decimo);
     const QString nocivo = TextoDaLinha(f, "SEFIP_EXPOSTOAGTNOCIVO").trimmed();
@@ -444,6 +486,20 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
     t30.Define(QStringLiteral("BASECALC13"), base13);
     t30.Define(QStringLiteral("REMBASC13"), ZerosDoCampo(15));
     t30.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+
+    if (desligado) {
+      TTabelaDoRegistro& t32 = TabelaSefipMovimentacao;
+      identifica(t32, "32", dados.Tomador);
+      for (const char* coluna : {"PISPASEPCI", "DATAADMISS", "CATTRABALH", "NOMETRABAL"})
+        t32.Define(QString::fromLatin1(coluna), t30.Texto(QString::fromLatin1(coluna)));
+      const QString movimento = TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().toUpper();
+      t32.Define(QStringLiteral("CODMOVIMEN"), movimento);
+      t32.Define(QStringLiteral("DATAMOVIME"), DataDoRegistro(DataDaLinha(f, "DESLIGAMENTODTDESLIG")));
+      // The termination's FGTS goes through the GRRF, which this system
+      // writes for every dismissal that has one.
+      if (Em(movimento, {"I1", "I2", "I3", "I4", "L"})) t32.Define(QStringLiteral("INDRECFGTS"), QStringLiteral("S"));
+      t32.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+    }
   }
   t30.SelecionaOrdem(QStringLiteral("PIS"));
   ClientDataSet1.Primeiro();

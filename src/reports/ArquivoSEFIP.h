@@ -32,6 +32,7 @@ TTabelaDoRegistro RegistroSefip10();
 TTabelaDoRegistro RegistroSefip20();
 TTabelaDoRegistro RegistroSefip21();
 TTabelaDoRegistro RegistroSefip30();  // with the order "PIS"
+TTabelaDoRegistro RegistroSefip32();
 TTabelaDoRegistro RegistroSefip90();
 
 // Where the file goes, under the base folder.

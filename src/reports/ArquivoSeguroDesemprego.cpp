@@ -5,6 +5,8 @@
 // dismissed on 30/12/1899.
 #include "reports/ArquivoSeguroDesemprego.h"
 
+#include <algorithm>
+
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
@@ -66,6 +68,18 @@ void TDMRelatorios::SelecionaDadosSeguroDesemprego(const QString& competencia, c
   Q_UNUSED(dataInicial);
   const QString anterior = MesAnterior(competencia);
   const QString antepenultimo = MesAnterior(anterior);
+  // The months worked are the stored months of the 36 up to the dismissal's;
+  // the last six salaries were received when each of the six months before
+  // it has a salary stored.
+  QString inicio36 = competencia, inicio6 = anterior;
+  for (int i = 0; i < 35; ++i) inicio36 = MesAnterior(inicio36);
+  for (int i = 0; i < 5; ++i) inicio6 = MesAnterior(inicio6);
+  const QString meses = QStringLiteral(
+      "(SELECT COUNT(DISTINCT S.COMPETENCIA) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = F.IDFUNCIONARIO"
+      " AND S.COMPETENCIA BETWEEN CAST(? AS VARCHAR(8)) AND CAST(? AS VARCHAR(8)))");
+  const QString mesesPagos = QStringLiteral(
+      "(SELECT COUNT(DISTINCT S.COMPETENCIA) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = F.IDFUNCIONARIO AND S.SALARIO > 0"
+      " AND S.COMPETENCIA BETWEEN CAST(? AS VARCHAR(8)) AND CAST(? AS VARCHAR(8)))");
   const QString maior = QStringLiteral("(SELECT MAX(S.SALARIO) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = F.IDFUNCIONARIO"
                                        " AND S.COMPETENCIA = CAST(? AS VARCHAR(8)))");
   ClientDataSet1.Abre(
@@ -75,14 +89,16 @@ void TDMRelatorios::SelecionaDadosSeguroDesemprego(const QString& competencia, c
                      " F.ENDERECO_BRASIL_UF, F.CONTATO_FONEPRINC, F.NASCIMENTO_NMMAE, F.DOCUMENTOS_CTPS_NRCTPS,"
                      " F.DOCUMENTOS_CTPS_SERIECTPS, F.DOCUMENTOS_CTPS_UFCTPS, CARGOS.CBO, F.ADMISSAO,"
                      " F.DESLIGAMENTODTDESLIG, F.SEXO, F.GRAUINSTR, F.NASCIMENTO_DTNASCTO, F.ICONTRHORCONTRATUALQTDHRSSEM,"
-                     " F.TIPOAVISO, F.BANCO, F.AGENCIA, ") +
+                     " F.TIPOAVISO, F.BANCO, F.AGENCIA, F.CARGAHORA, ") + meses + QStringLiteral(" AS \"MesesTrabalhados\", ") +
+          mesesPagos + QStringLiteral(" AS \"MesesComSalario\", ") +
           maior + QStringLiteral(" AS \"UltimoSalario\", ") + maior + QStringLiteral(" AS \"PenultimoSalario\", ") + maior +
           QStringLiteral(" AS \"AntepenultimoSalario\""
                          " FROM TRABALHADOR F LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
                          " WHERE EXISTS (SELECT 1 FROM MOVTO2 M2 WHERE M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
                          " AND M2.COMPETENCIA = CAST(? AS VARCHAR(8))) AND F.ADMISSAO <= ?"
                          " AND TRIM(F.CODIGO) BETWEEN CAST(? AS VARCHAR(100)) AND CAST(? AS VARCHAR(100)) ORDER BY F.NOME"),
-      {competencia, anterior, antepenultimo, competencia, dataFinal, primeiro.trimmed(), ultimo.trimmed()});
+      {inicio36, competencia, inicio6, anterior, competencia, anterior, antepenultimo, competencia, dataFinal,
+       primeiro.trimmed(), ultimo.trimmed()});
 }
 
 TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
@@ -100,6 +116,9 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
     c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
     c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
     c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
+    if (TextoDaLinha(f, "ENDERECO_BRASIL_DSCLOGRAD").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("endereço"));
+    if (TextoDaLinha(f, "ENDERECO_BRASIL_UF").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("UF do endereço"));
+    c.Digitos(quem, QStringLiteral("CEP"), TextoDaLinha(f, "ENDERECO_BRASIL_CEP").trimmed(), 8, true);
   }
   if (!c.MostraProblemas(QStringLiteral("Arquivo do Seguro Desemprego não gerado")))
     return TResultadoDoArquivoLegal::Recusado;
@@ -150,13 +169,13 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
                                                    {QStringLiteral("1"), QStringLiteral("2")}));
     t1.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(TextoDaLinha(f, "GRAUINSTR").trimmed()));
     t1.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
-    t1.Define(QStringLiteral("CARGASEMANAL"),
-              StrZero(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())), 2));
+    t1.Define(QStringLiteral("CARGASEMANAL"), StrZero(HorasSemanaisDoContrato(f), 2));
     t1.Define(QStringLiteral("ANTEPENULTIMOSAL"), Salario(f.Valor(QStringLiteral("AntepenultimoSalario"))));
     t1.Define(QStringLiteral("REMUNERMESANT"), Salario(f.Valor(QStringLiteral("PenultimoSalario"))));
     t1.Define(QStringLiteral("REMUNERMESRESCISAO"), Salario(f.Valor(QStringLiteral("UltimoSalario"))));
-    t1.Define(QStringLiteral("NUMMESESTRABALH"), QStringLiteral("00"));
-    t1.Define(QStringLiteral("RECEBEUULTSALARIOS"), QStringLiteral("0"));
+    t1.Define(QStringLiteral("NUMMESESTRABALH"), StrZero(std::min(36, InteiroDaLinha(f, "MesesTrabalhados")), 2));
+    t1.Define(QStringLiteral("RECEBEUULTSALARIOS"),
+              InteiroDaLinha(f, "MesesComSalario") >= 6 ? QStringLiteral("1") : QStringLiteral("2"));
     t1.Define(QStringLiteral("AVISOPREVIOINDENIZADO"),
               TextoDaLinha(f, "TIPOAVISO").trimmed() == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
     t1.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancariaNoRegistro(TextoDaLinha(f, "BANCO").trimmed(), 3));

@@ -76,6 +76,17 @@ void FiltroDeTipo(TSelecao& s, const QString& campo, const QString& tipo) {
   s.E(campo + QStringLiteral(" = CAST(? AS VARCHAR(10))"), {tipo.trimmed()});
 }
 
+// A vacation's entries belong to its competence, whatever their dates (the
+// social security of a vacation crossing into the next month is dated
+// there): its printouts take them by competence, every other type by date.
+void PeriodoDosLancamentos(TSelecao& s, const QString& tipo, const QDate& inicio, const QDate& fim) {
+  if (tipo.trimmed() == QLatin1String("F"))
+    s.E(QStringLiteral("Movto1.COMPETENCIA BETWEEN CAST(? AS VARCHAR(6)) AND CAST(? AS VARCHAR(6))"),
+        {inicio.toString(QStringLiteral("yyyyMM")), fim.toString(QStringLiteral("yyyyMM"))});
+  else
+    s.E(QStringLiteral("Movto1.DATA BETWEEN ? AND ?"), {inicio, fim});
+}
+
 // Type "R": dismissed within the period. Any other: not dismissed before its
 // first day. A termination date held as the zero date (before 1900) is no
 // termination, as the worker register reads it.
@@ -228,7 +239,7 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
                               " AND Movto2.COMPETENCIA = Movto1.COMPETENCIA"
                               " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
                kJuncaoDoDepartamento);
-    s.E(QStringLiteral("Movto1.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
+    PeriodoDosLancamentos(s, tipo, dataInicial, dataFinal);
     FiltroDeTipo(s, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
     FiltroDeEventos(s, QStringLiteral("Eventos.CODIGO"), eventos);
     FaixaDeEmpregados(s, primeiro, ultimo);
@@ -272,7 +283,7 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
                               " FROM MOVTO1 Movto1 LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
                               " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
                (comDepartamento ? kJuncaoDoDepartamento : QString()));
-    s.E(QStringLiteral("Movto1.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
+    PeriodoDosLancamentos(s, tipo, dataInicial, dataFinal);
     FiltroDeTipo(s, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
     s.E(QStringLiteral("Movto1.VALOR <> 0"));
     FiltroDeEventos(s, QStringLiteral("Eventos.CODIGO"), eventos);

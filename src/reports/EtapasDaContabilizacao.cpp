@@ -164,10 +164,10 @@ bool TEtapasDaContabilizacao::FazCalculos() {
       m_linhas.push_back(linha);
     }
     totais.Primeiro();
-    if (ImportaCodigoEventos)
-      for (const TTotalDaFolha& linha : m_linhas)
-        // An entry without its event gives no "{code}" a group could name.
-        if (linha.Evento) IncluiEventoNoGrupo(*linha.Evento, linha.TipoMovto, linha.Descricao);
+    if (ImportaCodigoEventos && !IncluiEventosNosGrupos()) {
+      LimpaDepoisDe(TEtapa::Nenhuma);
+      return false;
+    }
 
     TConjuntoDoRelatorio& fgts = relatorios.ClientDataSet2;
     fgts.Abre(empresa, kFGTSDaCompetencia, {Competencia()});
@@ -210,19 +210,56 @@ TEtapasDaContabilizacao::TTotais TEtapasDaContabilizacao::TotaisDoTipo(const QSt
 
 Moeda TEtapasDaContabilizacao::GuiaINSS() const { return m_guias.empty() ? Moeda() : m_guias.front(); }
 
-void TEtapasDaContabilizacao::IncluiEventoNoGrupo(int codigo, const QString& tipoMovto, const QString& descricao) {
+bool TEtapasDaContabilizacao::IncluiEventoNoGrupo(int codigo, const QString& tipoMovto, const QString& descricao) {
   const QString formula = QLatin1Char('{') + QString::number(codigo) + QLatin1Char('}');
-  if (ClssCadGrupoContabilLocaliza(QStringLiteral("TIPOMOVTO;FORMULA"), tipoMovto + QLatin1Char(',') + formula)) return;
+  if (ClssCadGrupoContabilLocaliza(QStringLiteral("TIPOMOVTO;FORMULA"), tipoMovto + QLatin1Char(',') + formula)) return true;
   TClssCadGrupoContabil grupo;
   ClssCadGrupoContabilInsereRegistro(grupo);
   grupo.TipoMovto = tipoMovto;
   grupo.Formula = formula;
   grupo.Observacao = descricao;
-  // A group the register refused was told there; it is no new group.
-  if (ClssCadGrupoContabilGravaRegistro(grupo))
-    m_eventosNovos = true;
-  else if (DMDaEmpresa().TabelaCadGruposContabeis().EmInsercao())
-    DMDaEmpresa().TabelaCadGruposContabeis().Cancela();
+  if (!ClssCadGrupoContabilGravaRegistro(grupo)) {
+    // The register told why; this says which event.
+    Mensagem(QStringLiteral("Erro: o evento %1 (%2) não pôde ser incluído nos Grupos Contábeis. Nenhum grupo foi gravado.")
+                 .arg(codigo)
+                 .arg(descricao));
+    return false;
+  }
+  m_eventosNovos = true;
+  return true;
+}
+
+bool TEtapasDaContabilizacao::IncluiEventosNosGrupos() {
+  // The new groups wait in memory and reach the database together: a
+  // refused one leaves the groups as they were.
+  TTabela& grupos = DMDaEmpresa().TabelaCadGruposContabeis();
+  auto gravaJa = std::move(grupos.AfterPost);
+  grupos.AfterPost = nullptr;
+  bool ok = true;
+  try {
+    for (const TTotalDaFolha& linha : m_linhas) {
+      // An entry without its event gives no "{code}" a group could name.
+      if (!linha.Evento) continue;
+      ok = IncluiEventoNoGrupo(*linha.Evento, linha.TipoMovto, linha.Descricao);
+      if (!ok) break;
+    }
+    if (ok && m_eventosNovos) ok = grupos.AplicaAlteracoes();
+  } catch (...) {
+    grupos.AfterPost = std::move(gravaJa);
+    if (grupos.EmInsercao() || grupos.EmEdicao()) grupos.Cancela();
+    grupos.Reler();
+    m_eventosNovos = false;
+    throw;
+  }
+  grupos.AfterPost = std::move(gravaJa);
+  if (!ok) {
+    if (grupos.EmInsercao() || grupos.EmEdicao()) grupos.Cancela();
+    grupos.Reler();
+    m_eventosNovos = false;
+    return false;
+  }
+  if (m_eventosNovos) grupos.RelerGravadas();
+  return true;
 }
 
 TEtapasDaContabilizacao::TResultadoDoResumo TEtapasDaContabilizacao::CriaLancamentosAContabilizar() {

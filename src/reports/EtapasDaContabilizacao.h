@@ -94,7 +94,11 @@ class TEtapasDaContabilizacao {
   Moeda GuiaINSS() const;
 
   // The parts of the steps, by the names the office's support knows.
-  void IncluiEventoNoGrupo(int codigo, const QString& tipoMovto, const QString& descricao);
+  // A group for an event no group names; false, told naming the event,
+  // when the register refused it.
+  bool IncluiEventoNoGrupo(int codigo, const QString& tipoMovto, const QString& descricao);
+  // Every new group of the period's events, all written together or none.
+  bool IncluiEventosNosGrupos();
   void FazCalculos2(const QString& tipo);
   // The group's formula as a number; the evaluator's and the conversion's
   // errors reach the caller.

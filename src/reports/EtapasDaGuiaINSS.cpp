@@ -1,6 +1,7 @@
 #include "reports/EtapasDaGuiaINSS.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <optional>
 
 #include "app/uDMEmpresa.h"
@@ -205,23 +206,61 @@ void TEtapasDaGuiaINSS::LeGuiaGPS() {
   }
 }
 
-void TEtapasDaGuiaINSS::Calcula() {
-  TDMRelatorios& dm = DMRelatorios();
-  const auto ids = [&dm](std::initializer_list<int> codigos) {
-    QVariantList lista;
-    for (int codigo : codigos) lista << dm.IdDoEvento(QString::number(codigo));
-    return lista;
-  };
+namespace {
+
+TSomasDaGuia SomasDaGuia(const QString& competencia, bool guia13, const QString& departamentoDigitado) {
   TSomasDaGuia somas;
-  somas.Guia13 = Guia13Salario;
-  somas.Competencia = Guia13Salario ? Competencia.left(4) + QStringLiteral("12") : Competencia;
-  const QString departamento = Departamento.trimmed();
+  somas.Guia13 = guia13;
+  somas.Competencia = guia13 ? competencia.left(4) + QStringLiteral("12") : competencia;
+  const QString departamento = departamentoDigitado.trimmed();
   if (!departamento.isEmpty()) {
     const QVariant id = DMDaEmpresa().ConnectionDaEmpresa().Valor(
         QStringLiteral("SELECT IDDEPARTAMENTO FROM DEPARTAMENTOS WHERE CODIGO = CAST(? AS VARCHAR(100))"), {departamento});
     // A code no department has matches no worker, as the lookup left it.
     somas.Departamento = id.isValid() && !id.isNull() ? id.toInt() : -1;
   }
+  return somas;
+}
+
+// The codes of the month's workers that no sum of the guide takes: their
+// pay is left out while their deductions (family allowance) are not.
+QStringList TrabalhadoresSemCategoria(const TSomasDaGuia& somas) {
+  QString sql = QStringLiteral(
+      "SELECT DISTINCT F.CODIGO FROM MOVTO1 Movto1 JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+      " WHERE Movto1.COMPETENCIA = CAST(? AS VARCHAR(6))"
+      " AND (F.ICONTRCODCATEG IS NULL OR TRIM(F.ICONTRCODCATEG) NOT IN ('101', '105', '104', '103', '721', '723', '13'))");
+  QVariantList parametros{somas.Competencia};
+  if (somas.Departamento) {
+    sql += QStringLiteral(" AND F.IDDEPARTAMENTO = ?");
+    parametros << *somas.Departamento;
+  }
+  sql += somas.Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
+                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F'");
+  sql += QStringLiteral(" ORDER BY 1");
+  QStringList codigos;
+  TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
+  while (consulta.next()) codigos << consulta.value(0).toString().trimmed();
+  return codigos;
+}
+
+}  // namespace
+
+bool TEtapasDaGuiaINSS::Calcula() {
+  TDMRelatorios& dm = DMRelatorios();
+  const auto ids = [&dm](std::initializer_list<int> codigos) {
+    QVariantList lista;
+    for (int codigo : codigos) lista << dm.IdDoEvento(QString::number(codigo));
+    return lista;
+  };
+  const TSomasDaGuia somas = SomasDaGuia(Competencia, Guia13Salario, Departamento);
+  // A month nobody was calculated in gives a zero guide: the user may be
+  // on the wrong month, so it is asked before anything is filled.
+  const QVariant calculados = somas.Valor(QStringLiteral("COUNT(DISTINCT Movto1.IDFUNCIONARIO)"), QStringLiteral("1 = 1"), {});
+  if (calculados.toLongLong() == 0 &&
+      Pergunta(QStringLiteral("Nenhum trabalhador calculado na competência %1. Deseja emitir a GPS zerada ?")
+                   .arg(Texto(QStringLiteral("mPeriodo")).trimmed()),
+               QStringLiteral("N")) != QLatin1String("S"))
+    return false;
 
   CursorDeEspera ocupado;
   const TClssCadEmpresa& empresa = EmpresaAtual();
@@ -232,18 +271,34 @@ void TEtapasDaGuiaINSS::Calcula() {
   m_textos[QStringLiteral("mCodigoFPAS")] = perfil.CodFPAS.trimmed();
   m_textos[QStringLiteral("mCodigoPagamentoINSS")] = perfil.INSSCodRecolhimento.trimmed();
   m_textos[QStringLiteral("mCodigoTerceiros")] = perfil.CodTerceiros.trimmed();
-  double taxaSobreEmpregados = perfil.INSSTaxaEmpresa1;
-  // Kept as the system always did: an "optant" profile adds RAT x FAP to the
-  // employees' rate (to be reviewed with the office's accountant).
-  if (perfil.OptaSimples.trimmed() == QLatin1String("2"))
-    taxaSobreEmpregados = empresa.AliqRAT * empresa.AliqFAP + perfil.INSSTaxaEmpresa1;
+  // Outside the Simples the company owes its 20 %, RAT x FAP and the third
+  // parties on the employees' pay; in the Simples with the contribution
+  // substituted (annexes I to III) only the employees' own INSS is
+  // collected; annex IV (not substituted) owes its part and RAT x FAP but
+  // no third parties.
+  const bool noSimples = perfil.OptaSimples.trimmed() == QLatin1String("2");
+  const QString tipoNoSimples = perfil.EmpSimplesTipoTributINSS.trimmed();
+  const bool substituida = noSimples && tipoNoSimples != QLatin1String("2") && tipoNoSimples != QLatin1String("3");
+  double taxaSobreEmpregados = 0;
+  double taxaSobreEmpregador = 0;
+  double taxaTerceiros = 0;
+  if (!substituida) {
+    // The FAP ranges from 0,5 to 2,0: a register that leaves it blank gets
+    // the neutral factor, never a RAT cancelled by a missing multiplier.
+    const double fap = empresa.AliqFAP > 0 ? empresa.AliqFAP : 1.0;
+    taxaSobreEmpregados = perfil.INSSTaxaEmpresa1 + empresa.AliqRAT * fap;
+    taxaSobreEmpregador = perfil.INSSTaxaEmpresa1;
+    if (!noSimples) taxaTerceiros = perfil.TaxaTerceiros1;
+  }
   const auto taxa = [](double valor) { return FormataNumero(Arredonda(2, valor), 6, 2).trimmed(); };
   DefineTexto(QStringLiteral("mINSSParteEmpresaSobreEmpregados"), taxa(taxaSobreEmpregados));
-  DefineTexto(QStringLiteral("mINSSParteEmpresaSobreEmpregador"), taxa(perfil.INSSTaxaEmpresa1));
-  DefineTexto(QStringLiteral("mPercentualOutrasEntidades"), taxa(perfil.TaxaTerceiros1));
+  DefineTexto(QStringLiteral("mINSSParteEmpresaSobreEmpregador"), taxa(taxaSobreEmpregador));
+  DefineTexto(QStringLiteral("mPercentualOutrasEntidades"), taxa(taxaTerceiros));
 
-  const QVariant empregados = somas.Valor(QStringLiteral("COUNT(DISTINCT Movto1.IDFUNCIONARIO)"),
-                                          QStringLiteral("F.ICONTRCODCATEG = '101' AND Movto1.INSS = 'S'"), {});
+  // Every employee whose pay the guide's payroll sums, apprentices too.
+  const QVariant empregados = somas.Valor(
+      QStringLiteral("COUNT(DISTINCT Movto1.IDFUNCIONARIO)"),
+      QStringLiteral("F.ICONTRCODCATEG IN ('101', '105', '104', '103') AND Movto1.INSS = 'S'"), {});
   m_textos[QStringLiteral("mNumeroDeEmpregados")] = QString::number(empregados.toLongLong());
   m_textos[QStringLiteral("mSalarioFolha")] = TextoDaSoma(somas.Valor(
       QStringLiteral("SUM(Movto1.VALOR)"),
@@ -262,6 +317,30 @@ void TEtapasDaGuiaINSS::Calcula() {
         somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"),
                     QStringLiteral("F.ICONTRCODCATEG IN ('721', '723', '13') AND Movto1.INSS = 'S'"), {}));
   CalculaTotais(0);
+  return true;
+}
+
+bool TEtapasDaGuiaINSS::Confere() const {
+  const QString tipo = Texto(QStringLiteral("mTipoIdentificacao")).trimmed();
+  QString identificacao = Texto(QStringLiteral("mIdentificacao"));
+  identificacao.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  if (identificacao.isEmpty() || identificacao.count(QLatin1Char('0')) == identificacao.size()) {
+    Mensagem(QStringLiteral("Erro: a empresa não tem %1 cadastrado: a GPS não pode ser emitida.")
+                 .arg(tipo == QLatin1String("3") ? QStringLiteral("CEI/CAEPF") : QStringLiteral("CNPJ")));
+    return false;
+  }
+  for (const char* controle : {"mTotalBruto", "mTotalLiquido"}) {
+    const Moeda valor = Numero(QString::fromLatin1(controle));
+    if (valor >= Moeda()) continue;
+    QString texto = QStringLiteral("Erro: a GPS ficaria com valor negativo (%1): ").arg(DuasCasas(valor));
+    const QStringList semCategoria = TrabalhadoresSemCategoria(SomasDaGuia(Competencia, Guia13Salario, Departamento));
+    texto += semCategoria.isEmpty()
+                 ? QStringLiteral("as deduções passam das contribuições do mês.")
+                 : QStringLiteral("falta a categoria dos trabalhadores %1.").arg(semCategoria.join(QStringLiteral(", ")));
+    Mensagem(texto);
+    return false;
+  }
+  return true;
 }
 
 void TEtapasDaGuiaINSS::CalculaTotais(int nivel) {
@@ -296,6 +375,7 @@ void TEtapasDaGuiaINSS::SaiDoCampo(const QString& controle) {
 }
 
 bool TEtapasDaGuiaINSS::Grava() {
+  if (!Confere()) return false;
   TTabela& guias = DMMovimento().TabelaMovtoGPS();
   if (LocalizaGuia())
     guias.Edita();

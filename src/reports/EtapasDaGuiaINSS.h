@@ -60,14 +60,17 @@ class TEtapasDaGuiaINSS {
   void LimpaTela();
   // The stored row (found by Escolhe) into the controls.
   void LeGuiaGPS();
-  // "&Calcular": identification from the company, the payroll's sums, the totals.
-  void Calcula();
+  // "&Calcular": identification from the company, the payroll's sums, the
+  // totals. False when the month has no calculated worker and the user did
+  // not want a zero guide.
+  bool Calcula();
   // The dependent totals from `nivel` (0 to 4) on.
   void CalculaTotais(int nivel);
   // Leaving a value edit recomputes what depends on it.
   void SaiDoCampo(const QString& controle);
   // "&Gravar": the row of the competence and number written, found or new.
-  // False when the database refused it (the user was told).
+  // False when the guide has no identification or a negative amount, or
+  // the database refused it (the user was told).
   bool Grava();
 
   // The stored row's columns in data-model order, numbers with "." and two
@@ -82,6 +85,7 @@ class TEtapasDaGuiaINSS {
   Moeda Numero(const QString& controle) const;
   void DefineNumero(const QString& controle, const Moeda& valor);
   bool LocalizaGuia() const;
+  bool Confere() const;
 
   std::map<QString, QString> m_textos;
 };

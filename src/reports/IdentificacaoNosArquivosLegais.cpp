@@ -1,9 +1,33 @@
 #include "reports/IdentificacaoNosArquivosLegais.h"
 
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "foundation/Numeros.h"
 #include "foundation/Textos.h"
+#include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
+#include "registers/ValoresDaLinha.h"
+#include "reports/ConjuntoDoRelatorio.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/RegistrosDosArquivosLegais.h"
+
+namespace {
+
+// The state the company's row keeps itself (ESTADO, RESPUF) rules; the city
+// register only fills in when the row has none, since a new installation
+// leaves that register empty.
+QString UFDaLinha(const char* coluna, const QString& daCidade) {
+  const QVariant uf = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+      QStringLiteral("SELECT FIRST 1 ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM CADEMP ORDER BY IDEMPRESA"));
+  const QString propria = uf.toString().trimmed().toUpper();
+  return propria.isEmpty() ? daCidade.trimmed() : propria;
+}
+
+}  // namespace
+
+QString UFDaEmpresa() { return UFDaLinha("ESTADO", EmpresaAtual().Endereco.Cidade.Estado.UF); }
+
+QString UFDoResponsavel() { return UFDaLinha("RESPUF", EmpresaAtual().Responsavel.Endereco.Cidade.Estado.UF); }
 
 QString InscricaoDaEmpresa() {
   const TClssCadEmpresa& e = EmpresaAtual();
@@ -25,7 +49,7 @@ void DefineResponsavelNoRegistro(TTabelaDoRegistro& t) {
   t.Define(QStringLiteral("BAIRRO"), r.Endereco.Bairro.trimmed());
   t.Define(QStringLiteral("CEP"), CepDoRegistro(r.Endereco.Cep));
   t.Define(QStringLiteral("CIDADE"), r.Endereco.Cidade.Nome.trimmed());
-  t.Define(QStringLiteral("UF"), r.Endereco.Cidade.Estado.UF.trimmed());
+  t.Define(QStringLiteral("UF"), UFDoResponsavel());
   t.Define(QStringLiteral("TELEFONE"), NumeroDeDigitos(r.Telefone, QStringLiteral("()./- "), 12));
   t.Define(QStringLiteral("EMAIL"), r.Email.trimmed());
 }
@@ -40,7 +64,7 @@ void DefineEmpresaNoRegistro(TTabelaDoRegistro& t) {
   t.Define(QStringLiteral("BAIRRO"), e.Endereco.Bairro.trimmed());
   t.Define(QStringLiteral("CEP"), CepDoRegistro(e.Endereco.Cep));
   t.Define(QStringLiteral("CIDADE"), e.Endereco.Cidade.Nome.trimmed());
-  t.Define(QStringLiteral("UF"), e.Endereco.Cidade.Estado.UF.trimmed());
+  t.Define(QStringLiteral("UF"), UFDaEmpresa());
   t.Define(QStringLiteral("TELEFONE"), NumeroDeDigitosEstrito(e.Telefone, QStringLiteral("()./- "), 12));
   t.Define(QStringLiteral("CNAE"), CharRem(QStringLiteral("./-"), e.CNAEFiscal));
   t.Define(QStringLiteral("SIMPLES"), perfil.OptaSimples);
@@ -54,11 +78,19 @@ void ConfereEmpresaEResponsavel(TConferenciaDeIdentificadores& c) {
   c.Digitos(empresa, QStringLiteral("telefone"), e.Telefone, 0, true);
   c.Digitos(empresa, QStringLiteral("CNAE"), e.CNAEFiscal, 7, true);
   c.Digitos(empresa, QStringLiteral("FPAS"), e.Perfil.CodFPAS, 3, true);
+  if (UFDaEmpresa().isEmpty()) c.Vazio(empresa, QStringLiteral("UF"));
   c.Inscricao(QStringLiteral("responsável"), QStringLiteral("inscrição"), e.Responsavel.TipoInscricao,
               e.Responsavel.Inscricao);
+  if (UFDoResponsavel().isEmpty()) c.Vazio(QStringLiteral("responsável"), QStringLiteral("UF"));
 }
 
 QString CBONoRegistro(const QString& cbo, int largura) {
   const QString base = cbo.size() == 6 ? QStringLiteral("0") + LPad(cbo.left(4), 4) : cbo;
   return NumeroDeDigitos(base, QStringLiteral("./-"), largura);
+}
+
+int HorasSemanaisDoContrato(const TConjuntoDoRelatorio& f) {
+  const int semanais = static_cast<int>(ParteInteira(Valor(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM").trimmed())));
+  if (semanais > 0) return semanais;
+  return static_cast<int>(ParteInteira(Valor(TextoDaLinha(f, "CARGAHORA").trimmed()) / 5 + 0.5));
 }

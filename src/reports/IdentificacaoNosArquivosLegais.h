@@ -16,6 +16,9 @@ void DefineResponsavelNoRegistro(TTabelaDoRegistro& tabela);
 void DefineEmpresaNoRegistro(TTabelaDoRegistro& tabela);
 // The company's inscription (COD_CEI for type "3", else CPF_CNPJ).
 QString InscricaoDaEmpresa();
+// The states of records 00 and 10: the company row's own columns first.
+QString UFDaEmpresa();
+QString UFDoResponsavel();
 // The registration number in two steps: the column keeps at most 14 of the
 // characters left without "./-", and those become the number.
 void DefineInscricao(TTabelaDoRegistro& tabela, const QString& coluna, const QString& texto);
@@ -24,3 +27,9 @@ void ConfereEmpresaEResponsavel(TConferenciaDeIdentificadores& conferencia);
 // A job's CBO: six characters give "0" and their first four, read as a
 // number to the width.
 QString CBONoRegistro(const QString& cbo, int largura);
+
+class TConjuntoDoRelatorio;
+// The contract's weekly hours of a worker row (ICONTRHORCONTRATUALQTDHRSSEM
+// and CARGAHORA): as the register gives them, else the month's hours over
+// five weeks (220 a month, 44 a week); 0 when neither is filled.
+int HorasSemanaisDoContrato(const TConjuntoDoRelatorio& linha);

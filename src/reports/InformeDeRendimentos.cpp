@@ -88,6 +88,11 @@ void TDMRelatorios::DistribuiLancamentos() {
       SomaLancamentoNoInforme();
       lancamentos.Proximo();
     }
+    // The year's total is what the months print, each income in the month
+    // it was paid; the 13th is taxed on its own and stays out of it.
+    Moeda total;
+    for (const char* mes : kMeses) total += MoedaDe(ClientDataSet1.Valor(QStringLiteral("mBCalc") + QLatin1String(mes)));
+    ClientDataSet1.DefineValor(QStringLiteral("mBCalcTotal"), QVariant::fromValue(total));
   }
 }
 
@@ -140,8 +145,6 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
       }
     }
   }
-  if (k != QLatin1String("D") && irrf) soma(QStringLiteral("mBCalcTotal"), v);
-  if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalcTotal"), -v);
 }
 
 Moeda TDMRelatorios::DeducaoDependentes() {

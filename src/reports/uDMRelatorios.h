@@ -204,6 +204,9 @@ class TDMRelatorios {
   TTabelaDoRegistro TabelaSefipReg20 = RegistroSefip20();
   TTabelaDoRegistro TabelaSefipReg21 = RegistroSefip21();
   TTabelaDoRegistro TabelaSefipFuncionarios = RegistroSefip30();
+  // The workers' movements of the competence (dismissals), each written
+  // right after its worker's record 30.
+  TTabelaDoRegistro TabelaSefipMovimentacao = RegistroSefip32();
   TTabelaDoRegistro TabelaSefipFinalizador = RegistroSefip90();
 
   // The insured workers' social security (events 922, 920, 926, 925, 927)
@@ -219,6 +222,9 @@ class TDMRelatorios {
   // ClientDataSet3.
   void AbreFuncionariosSefip(const QString& competencia, bool sefip13, const QDate& dataInicial,
                              const QDate& dataFinal, const QString& idDepartamento);
+  // The social security base of the 13th paid in the worker's termination
+  // inside the SEFIP's period.
+  Moeda BaseINSS13DaRescisao(const QVariant& idFuncionario, const TDadosDaSefip& dados);
   void AbreEventosINSSSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
                             const QDate& dataFinal);
   // Checks every identifier first, then writes Dados/SEFIPeGRRF/SEFIP.RE

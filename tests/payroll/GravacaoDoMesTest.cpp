@@ -261,9 +261,10 @@ TEST(GravacaoDoMes, CabecalhoLocalizadoCriadoELido) {
   EXPECT_TRUE(m.AbreCabecalho(1, ""));
 }
 
-// FGTS by type: a termination's own columns belong to its normal part, its
-// 13th-salary columns change only with a base; without a header nothing is
-// written.
+// FGTS by type: each part of a termination writes only its own columns (the
+// normal part the balance and the indemnified notice, the 13th's part its
+// 13th, proportional and indemnified; the vacation part none) and never
+// clears another part's; without a header nothing is written.
 TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   TEmpresaComAna e;
   TDMMovimento& m = e.Modulo();
@@ -282,15 +283,23 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405", "R")), 0);
   e.Executa("UPDATE MOVTO2 SET FGTSRESCBAS = 7, FGTS13SBAS = 6");
   m.AbreCabecalho(1, "202405");
+  const QString colunas = QStringLiteral(
+      "SELECT COALESCE(FGTSRESCBAS, 'null') || ' ' || COALESCE(FGTSRESCVLR, 'null') || ' ' || COALESCE(FGTSIDENBAS, 'null')"
+      " || ' ' || COALESCE(FGTSIDENVLR, 'null') || ' ' || COALESCE(FGTS13SBAS, 'null') || ' ' || COALESCE(FGTS13SVLR, 'null')"
+      " || ' ' || COALESCE(FGTS13SIDENBAS, 'null') || ' ' || COALESCE(FGTS13SIDENVLR, 'null') FROM MOVTO2");
   ASSERT_TRUE(m.GravaFGTSDoTipo(r));
-  EXPECT_EQ(e.Valor("SELECT FGTSRESCBAS || ' ' || COALESCE(FGTSRESCVLR, 'null') || ' ' || FGTS13SBAS || ' ' || "
-                    "FGTSIDENBAS || ' ' || FGTSIDENVLR || ' ' || FGTSIDENTAX FROM MOVTO2"),
-            "7.00 null 6.00 500.00 40.00 8.00");
+  EXPECT_EQ(e.Valor(colunas), "7.00 null null null 6.00 null null null") << "a parte das férias não tem FGTS";
   r.SubTipo = "N";
   r.TabFGTS13S = {Moeda::DeInteiro(300), Moeda::DeInteiro(24), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
   ASSERT_TRUE(m.GravaFGTSDoTipo(r));
-  EXPECT_EQ(e.Valor("SELECT FGTSRESCBAS || ' ' || FGTSRESCVLR || ' ' || FGTS13SBAS || ' ' || FGTS13SVLR FROM MOVTO2"),
-            "1000.00 80.00 300.00 24.00");
+  EXPECT_EQ(e.Valor(colunas), "1000.00 80.00 500.00 40.00 6.00 null null null");
+  TFGTSDoTipoDoMovimento d;
+  d.Codigo = "R";
+  d.SubTipo = "D";
+  d.TabFGTS13S = {Moeda::DeInteiro(300), Moeda::DeInteiro(24), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
+  d.TabFGTS13SIden = {Moeda::DeInteiro(100), Moeda::DeInteiro(8), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
+  ASSERT_TRUE(m.GravaFGTSDoTipo(d));
+  EXPECT_EQ(e.Valor(colunas), "1000.00 80.00 500.00 40.00 300.00 24.00 100.00 8.00");
 
   TFGTSDoTipoDoMovimento n;
   n.Codigo = "N";

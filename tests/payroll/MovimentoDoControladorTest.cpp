@@ -156,7 +156,7 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
   const std::vector<std::pair<const char*, std::function<bool()>>> gravacoes = {
       {"PreparaCabecalhoDoMes", [&] { return ctrl.PreparaCabecalhoDoMes(); }},
       {"GravaLancamentos", [&] { return ctrl.GravaLancamentos(); }},
-      {"GravaFGTSDoTipo", [&] { return ctrl.GravaFGTSDoTipo(); }},
+      {"GravaFGTSDoTipo", [&] { return ctrl.GravaFGTSDoTipo(ctrl.Competencia().MovtoF.CalculoNormal); }},
       {"GravaFerias", [&] { return ctrl.GravaFerias(); }},
       {"GravaAfastamento", [&] { return ctrl.GravaAfastamento(); }},
       {"GravaNoCabecalho", [&] { return ctrl.Competencia().DadosDoMes.GravaNoCabecalho(); }},

@@ -203,6 +203,21 @@ TEST_F(ZevfolhaCalcula, SaidaTemCadaLancamentoOsTotaisEOFGTS) {
   EXPECT_TRUE(e.erro.isEmpty()) << qPrintable(e.erro);
 }
 
+// Each entry is stored to the cent: the totals are the sums of what was
+// stored, not of the values before rounding (100.005 twice is 200.02).
+TEST_F(ZevfolhaCalcula, TotaisSaoASomaDosLancamentosGravados) {
+  const TExecucao e =
+      Calcula({"--codigo", "43", "--competencia", "202401", "--lancamento", "1=100.005", "--lancamento", "1=100.005"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QStringList totais = ZevfolhaCalcula::Linha(e, "TOTAIS;").split(';');
+  EXPECT_EQ(totais.value(1), "200.02") << qPrintable(e.saida);
+  EXPECT_EQ(Empresa("SELECT CAST(SUM(M.VALOR) AS VARCHAR(20)) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO ="
+                    " M.IDFUNCIONARIO JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO WHERE TRIM(F.CODIGO) = '43' AND E.CODIGO = 1"),
+            QStringList{totais.value(1)});
+  const double liquido = totais.value(1).toDouble() + totais.value(2).toDouble() - totais.value(3).toDouble();
+  EXPECT_EQ(QString::number(liquido, 'f', 2), totais.value(4));
+}
+
 // The ceiling is told once per calculation on stderr, the memo says it too.
 TEST_F(ZevfolhaCalcula, TetoNaMemoriaENaMensagem) {
   const TExecucao e = Calcula({"--codigo", "41", "--competencia", "202402", "--memoria", "--lancamento", "1=10000"});

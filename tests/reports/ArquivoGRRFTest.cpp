@@ -23,6 +23,8 @@ void ConfereSeguroDesemprego(const QString& pasta) {
   EXPECT_EQ(Colunas(l[1], 210, 217), "01022024");
   EXPECT_EQ(Colunas(l[1], 231, 240), "          ") << "dezembro de 2023 sem folha";
   EXPECT_EQ(Colunas(l[1], 241, 260), "00002900000000300000");
+  EXPECT_EQ(Colunas(l[1], 229, 230), "44") << "220 horas no mês";
+  EXPECT_EQ(Colunas(l[1], 261, 263), "022") << "dois meses gravados, sem os seis últimos salários";
   EXPECT_EQ(Colunas(l[1], 264, 264), "1");
   EXPECT_EQ(Colunas(l[2], 1, 7), "9900001");
 
@@ -30,6 +32,7 @@ void ConfereSeguroDesemprego(const QString& pasta) {
       Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "101"});
   EXPECT_EQ(ativo.status, 1);
   EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 JOSÉ DA CONCEIÇÃO: data de desligamento vazia")));
+  EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 JOSÉ DA CONCEIÇÃO: endereço vazio"))) << qPrintable(ativo.erro);
   EXPECT_EQ(Bytes(arquivo), bytes);
 }
 
@@ -59,7 +62,8 @@ TEST(ArquivoGRRF, ODesligadoViraOsRegistros00_10_40_90) {
   EXPECT_EQ(Colunas(l[2], 136, 138), "211") << "SEXO F e instrução 12";
   EXPECT_EQ(Colunas(l[2], 149, 154), "004110");
   EXPECT_EQ(Colunas(l[2], 163, 176), "I10102202401 2");
-  EXPECT_EQ(Colunas(l[2], 177, 184), "        ") << "aviso indenizado: sem data de início";
+  EXPECT_EQ(Colunas(l[2], 147, 148), "44") << "220 horas no mês";
+  EXPECT_EQ(Colunas(l[2], 177, 184), "01022024") << "aviso indenizado: a data do aviso";
   EXPECT_EQ(Colunas(l[2], 239, 253), "000000000355000") << "912 + 914 da rescisão";
   EXPECT_EQ(Colunas(l[2], 286, 305), "00112340000000123450");
   EXPECT_EQ(Colunas(l[2], 306, 320), "000000001000000");

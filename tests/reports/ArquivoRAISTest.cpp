@@ -24,7 +24,7 @@ class ArquivoRAIS : public testing::Test {
     dir = std::make_unique<QTemporaryDir>();
     pasta = CriaAnoDaRAISEm(*dir);
     empresa = BancoDaEmpresa(pasta);
-    rais = pasta + QStringLiteral("Dados/RAIS/RAIS001.DEC");
+    rais = pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC");
   }
   static void TearDownTestSuite() { dir.reset(); }
 
@@ -77,9 +77,13 @@ TEST_F(ArquivoRAIS, OAnoViraOsRegistros0_1_2_9) {
 }
 
 TEST_F(ArquivoRAIS, SemTrabalhadoresEAntesDe2018) {
+  const QByteArray de2024 = Bytes(rais);
   const TExecucaoDoZevrel vazio = Rais({"--ano", "2019"});
   ASSERT_EQ(vazio.status, 0) << qPrintable(vazio.erro);
-  QList<QByteArray> l = LinhasDoArquivo(rais);
+  const QString rais2019 = pasta + QStringLiteral("Dados/RAIS/RAIS001_2019.DEC");
+  EXPECT_EQ(vazio.Linhas().last(), QStringLiteral("ARQUIVO;") + QDir(rais2019).absolutePath() + QStringLiteral(";3"));
+  EXPECT_EQ(Bytes(rais), de2024) << "cada ano no seu arquivo";
+  QList<QByteArray> l = LinhasDoArquivo(rais2019);
   ASSERT_EQ(l.size(), 3);
   EXPECT_EQ(Tipos(l), "019");
   EXPECT_EQ(Colunas(l[1], 283, 283), "1") << "declaração sem vínculos";
@@ -92,7 +96,7 @@ TEST_F(ArquivoRAIS, SemTrabalhadoresEAntesDe2018) {
                                      " E.IDEVENTO, 1234.56, 'S', 'S' FROM TRABALHADOR F, EVENTOS E"
                                      " WHERE TRIM(F.CODIGO) = '101' AND E.CODIGO = 1"));
   ASSERT_EQ(Rais({"--ano", "2017"}).status, 0);
-  l = LinhasDoArquivo(rais);
+  l = LinhasDoArquivo(pasta + QStringLiteral("Dados/RAIS/RAIS001_2017.DEC"));
   ASSERT_EQ(l.size(), 4);
   EXPECT_EQ(Colunas(l[2], 208, 216), "000123456") << "junho";
   EXPECT_EQ(Colunas(l[2], 540, 576), QByteArray(37, ' ')) << "campos que o leiaute só tem desde 2018";

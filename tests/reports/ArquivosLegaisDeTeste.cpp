@@ -20,7 +20,8 @@ QString ConstroiFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
              {nome, QStringLiteral("11.222.333/0001-81")});
   SqlDeTeste(empresa,
              QStringLiteral("UPDATE CADEMP SET NOME = ?, CPF_CNPJ = ?, TELEFONE = '(11) 3333-4444', CNAEFISCAL = '1412601',"
-                            " ALIQ_RAT = 2.00, ENDERECO = 'RUA DAS FLORES 10', BAIRRO = 'CENTRO', CEP = '01001-000',"
+                            " ALIQ_RAT = 2.00, ENDERECO = 'RUA DAS FLORES 10', BAIRRO = 'CENTRO', CEP = '01001-000', ESTADO = 'SP',"
+                            " RESPUF = 'SP',"
                             " RESPTPINSC = '1', RESPINSCRI = '11.222.333/0001-81', RESPNOME = 'MARTA CONTADORA',"
                             " RESPCONTAT = 'MARTA', RESPENDERE = 'RUA DAS FLORES 10', RESPBAIRRO = 'CENTRO',"
                             " RESPCEP = '01001-000', RESPTELEFO = '(11) 3333-4444', RESPEMAIL = 'marta@aguia.com.br'"),
@@ -43,6 +44,7 @@ QString ConstroiFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
                               " NASCIMENTO_DTNASCTO = '1990-05-10' WHERE TRIM(CODIGO) STARTING WITH ?"),
                {QString::fromLatin1(t.PIS), QString::fromLatin1(t.CPF), QString::fromLatin1(t.Cargo),
                 QString::fromLatin1(t.Codigo)});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '10'"));
   SqlDeTeste(empresa, QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, PERIODO, CODPAGAMENTO,"
                                      " CODOUTENTIDADES, COD_FPAS, VLRDESCONTSEGURADOS, VLRDEDUCFPAS) VALUES"
                                      " (900001, '202402', '1', '02/2024', '2100', '0115', '515', 1.00, 2.00)"));
@@ -78,8 +80,10 @@ QString ConstroiAnoDaRAISEm(QTemporaryDir& dir) {
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET NOME = 'MARIA APARECIDA', ICONTRCODCATEG = '101',"
                                      " NISTRAB = '17012345673', CPFTRAB = '11144477735', ICONTRCODCARGO = '1',"
                                      " RAIS_CODCAUSDESLIG = '11', CATNOFGTS = '01', SEFIP_CODMOTAFAST = 'I1',"
-                                     " FGTSCODSAQUE = '01', TIPOAVISO = '2', FGTSSALDO = 10000.00, BANCO = 'X01',"
-                                     " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12'"
+                                     " FGTSCODSAQUE = '01', TIPOAVISO = '2', AVISPREVIO = '2024-02-01', CELETISTDTOPCFGTS = '2019-02-01', FGTSSALDO = 10000.00, BANCO = 'X01',"
+                                     " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12',"
+                                     " ENDERECO_BRASIL_DSCLOGRAD = 'RUA DAS PALMEIRAS', ENDERECO_BRASIL_NRLOGRAD = '25',"
+                                     " ENDERECO_BRASIL_UF = 'SP', ENDERECO_BRASIL_CEP = '01002000', RAIS_VINCULO = '10'"
                                      " WHERE TRIM(CODIGO) = '201'"));
   return pasta;
 }

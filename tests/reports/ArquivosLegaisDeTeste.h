@@ -10,9 +10,9 @@
 class QTemporaryDir;
 
 // The guide's payroll (RescisaoEGuiaDeTeste.h) as the legal files need it:
-// company 11.222.333/0001-81 "CONFECÇÕES ÁGUIA LTDA" (phone, CNAE, RAT 2.00,
+// company 11.222.333/0001-81 "CONFECÇÕES ÁGUIA LTDA" (phone, CNAE, RAT 2.00, state SP,
 // its responsible by CNPJ), workers of SEFIP category 01 with valid PIS and
-// CPF, jobs with CBO 411005 (102: 252305), and the guide 202402/1 (payment
+// CPF, their FGTS option on the admission, jobs with CBO 411005 (102: 252305), and the guide 202402/1 (payment
 // 2100, insured deductions 1.00, FPAS deductions 2.00). Returns the folder.
 QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir);
 // That payroll with a RAIS year: worker 101 "JOSÉ DA CONCEIÇÃO" paid 3000.00
@@ -20,7 +20,8 @@ QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir);
 // 150.00) and half an hour of event 6 (not a RAIS event); worker 201 "MARIA
 // APARECIDA", admitted 01/02/2019, paid 2900.00 in January and dismissed on
 // 01/02/2024 (RAIS cause 11) with the notice (912) and the 13th salary (914)
-// indemnified, her termination data and account as the GRRF needs them.
+// indemnified (notice given on 01/02/2024), her termination data and account
+// as the GRRF needs them, her address as the unemployment insurance needs it.
 // 102 and 103 are of a category the RAIS does not declare.
 QString CriaAnoDaRAISEm(QTemporaryDir& dir);
 // Company database and main database of that folder.

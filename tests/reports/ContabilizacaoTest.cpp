@@ -137,6 +137,35 @@ TEST_F(Contabilizacao, EventosSemGrupoViramGruposNovosEPedemConfiguracaoAntesDeQ
   Empresa(QStringLiteral("DELETE FROM GRUPOCONTAB1 WHERE IDGRUPOCONTAB1 NOT BETWEEN 900001 AND 900007"));
 }
 
+// A system event's history with its month (64 characters) fits its group
+// whole; a group the database refuses leaves every group as it was, and the
+// event refused is named.
+TEST_F(Contabilizacao, GruposNovosCabemInteirosEGravamTodosOuNenhum) {
+  const QString descricao = QStringLiteral("-Previdencia Social/INSS Ferias Provisao Contribuicao 02/2024");
+  Empresa(QStringLiteral("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, IDEVENTO, VALOR, TIPO,"
+                         " DESCRICAO) SELECT 990101, F.IDFUNCIONARIO, '202402', 'F', '2024-02-29', E.IDEVENTO, 100, 'D', ?"
+                         " FROM TRABALHADOR F, EVENTOS E WHERE TRIM(F.CODIGO) = '101' AND E.CODIGO = 923"),
+          {descricao});
+  const QString grupos = QStringLiteral(
+      "SELECT TIPOMOVTO || FORMULA || '|' || OBSERVACAO FROM GRUPOCONTAB1 ORDER BY TIPOMOVTO, FORMULA");
+  const QStringList antes = Empresa(grupos);
+  Empresa(QStringLiteral("ALTER TABLE GRUPOCONTAB1 ADD CONSTRAINT CK_GRUPO_DE_TESTE CHECK (FORMULA <> '{923}')"));
+  TExecucao e = Contabiliza({"--competencia", "202402"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_FALSE(e.erro.contains(QStringLiteral("incluídos novos eventos"))) << qPrintable(e.erro);
+  EXPECT_EQ(Empresa(grupos), antes) << "nem o grupo do 924 ficou";
+  Empresa(QStringLiteral("ALTER TABLE GRUPOCONTAB1 DROP CONSTRAINT CK_GRUPO_DE_TESTE"));
+
+  e = Contabiliza({"--competencia", "202402"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("incluídos novos eventos"))) << qPrintable(e.erro);
+  const QStringList depois = Empresa(grupos);
+  EXPECT_TRUE(depois.contains(QStringLiteral("F{923}|") + descricao)) << qPrintable(depois.join('\n'));
+  EXPECT_EQ(depois.size(), antes.size() + 2);
+  Empresa(QStringLiteral("DELETE FROM GRUPOCONTAB1 WHERE IDGRUPOCONTAB1 NOT BETWEEN 900001 AND 900007"));
+  Empresa(QStringLiteral("DELETE FROM MOVTO1 WHERE IDMOVTO1 = 990101"));
+}
+
 TEST_F(Contabilizacao, UmMesSemLancamentosNaoGravaArquivo) {
   const TExecucao e = Contabiliza({"--competencia", "202403", "--nao-importa-eventos", "--arquivo"});
   EXPECT_EQ(e.status, 3) << qPrintable(e.erro);

@@ -183,10 +183,33 @@ TEST_F(DMRelatorios_, InformeSomaAsFeriasPagasSoPelosEventosDeFerias) {
   Dm().ListaInformeRendimentos(QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), QString());
   ASSERT_TRUE(Dm().ClientDataSet1.Localiza({QStringLiteral("CODIGO")}, {QStringLiteral("103")}));
   EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mBCalcMar")).value<Moeda>(), *Moeda::DeTexto(QStringLiteral("100.10")));
+  // The year's total is the months' sum: the payment month's other entry,
+  // which no month prints, is not in it either.
   EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mBCalcTotal")).value<Moeda>(),
-            *Moeda::DeTexto(QStringLiteral("1650.15")));
+            *Moeda::DeTexto(QStringLiteral("1600.10")));
   EXPECT_EQ(Dm().ClientDataSet1.Valor(QStringLiteral("mCalculMar")).toString(), QStringLiteral("x"));
   EXPECT_TRUE(dialogosDaSuite->Mensagens.isEmpty()) << qPrintable(dialogosDaSuite->Mensagens.join('\n'));
+}
+
+// A vacation's social security crossing into the next month is dated there
+// but is the vacation's: its receipt has every entry of its competence, and
+// the next month's vacation listing none of them.
+TEST_F(DMRelatorios_, FeriasTemTodosOsLancamentosDaSuaCompetencia) {
+  const int id = Id(QStringLiteral("102"));
+  const QVariant evento923 = Empresa().Valor(QStringLiteral("SELECT IDEVENTO FROM EVENTOS WHERE CODIGO = 923"));
+  ASSERT_TRUE(evento923.isValid());
+  const QString insere = QStringLiteral(
+      "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, IDEVENTO, VALOR, TIPO) "
+      "VALUES (?, ?, '202402', 'F', ?, ?, CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), 'D')");
+  Sql(insere, {90011, id, QDate(2024, 2, 29), evento923, QStringLiteral("454.43")});
+  Sql(insere, {90012, id, QDate(2024, 3, 1), evento923, QStringLiteral("481.08")});
+  Analitica(QStringLiteral("F"));
+  EXPECT_EQ(Coluna(Dm().ClientDataSet1, QStringLiteral("VALOR")), QStringList({"454.43", "481.08"}));
+  EXPECT_EQ(Coluna(Dm().ClientDataSet3, QStringLiteral("mSoma")), QStringList{"935.51"});
+  Dm().ListaFolhaAnalitica(QStringLiteral("100"), QStringLiteral("199"), QDate(2024, 3, 1), QDate(2024, 3, 31),
+                           QStringLiteral("F"), QString(), {}, QStringLiteral("Folha Analitica - Normal"));
+  EXPECT_TRUE(Coluna(Dm().ClientDataSet1, QStringLiteral("VALOR")).isEmpty());
+  Sql(QStringLiteral("DELETE FROM MOVTO1 WHERE IDMOVTO1 IN (90011, 90012)"));
 }
 
 TEST_F(DMRelatorios_, ModelosVariaveisDaEmpresaEEditorSoNaPastaDosModelos) {

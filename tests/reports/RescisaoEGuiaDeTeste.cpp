@@ -17,7 +17,8 @@ QString ConstroiFolhaDaGuiaEm(QTemporaryDir& dir) {
                             "INSSTAXAEMPRESA1, COD_FPAS, INSSCODRECOLHIMENTO, CODTERCEIR, TAXATERCEIROS1, "
                             "TIPOIDENTIFICADOR) VALUES (900001, 7, 'Lucro real', 'S', 'S', 20.00, '515', '2100', "
                             "'0115', 5.80, '1')"));
-  SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), QStringLiteral("UPDATE CADEMP SET PERFIL = '7'"));
+  SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"),
+             QStringLiteral("UPDATE CADEMP SET PERFIL = '7', CPF_CNPJ = '11.222.333/0001-81', ALIQ_RAT = 3, ALIQ_FAP = 1"));
   return pasta;
 }
 

@@ -6,7 +6,8 @@ class QTemporaryDir;
 
 // The test payroll (FolhaDeTeste.h) with its workers of category 101 and the
 // company's tax profile of the guide: FPAS 515, payment 2100, other entities
-// 0115, rates 20.00 and 5.80. Returns the base folder.
+// 0115, rates 20.00 and 5.80, outside the Simples; the company's CNPJ
+// 11.222.333/0001-81, RAT 3 and FAP 1,0. Returns the base folder.
 QString CriaFolhaDaGuiaEm(QTemporaryDir& dir);
 
 // The test payroll plus worker 201, admitted 01/02/2019, with January 2024

@@ -207,9 +207,10 @@ TEST_F(GuiaPeloZevrel, CalculaGravaERecalculaSoQuandoPedido) {
   } esperados[] = {{"COMPETENCIA", "202402"},        {"NUMERODAGPS", "1"},           {"PERIODO", "02/2024"},
                    {"NUMFUNCIONARIOS", "3"},         {"COD_FPAS", "515"},           {"CODPAGAMENTO", "2100"},
                    {"CODOUTENTIDADES", "0115"},      {"VLRFOLHA", "9500.00"},       {"BASECALCSEGURADOS", "9500.00"},
-                   {"VLRDESCONTSEGURADOS", "891.44"}, {"TXPARTEEMPRESA1", "20.00"}, {"VLRPARTEEMPRESA", "1900.00"},
-                   {"VLRDEDUCFPAS", "124.08"},       {"VLRTOTALBRUTO", "2667.36"},  {"OUTENTIDTAXA1", "5.80"},
-                   {"VLROUTENTID", "551.00"},        {"VLRLIQUIDO", "3218.36"}};
+                   {"VLRDESCONTSEGURADOS", "891.44"}, {"TXPARTEEMPRESA1", "23.00"}, {"VLRPARTEEMPRESA", "2185.00"},
+                   {"VLRDEDUCFPAS", "124.08"},       {"VLRTOTALBRUTO", "2952.36"},  {"OUTENTIDTAXA1", "5.80"},
+                   {"VLROUTENTID", "551.00"},        {"VLRLIQUIDO", "3503.36"},
+                   {"TXPARTEEMPRESA2", "20.00"}};
   for (const auto& c : esperados) EXPECT_EQ(Coluna(e, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
   EXPECT_EQ(e.Linhas().first(), QStringLiteral("COMPETENCIA;202402"));
   EXPECT_EQ(e.Linhas().last(), QStringLiteral("OBSLINHA1;"));
@@ -227,7 +228,7 @@ TEST_F(GuiaPeloZevrel, CalculaGravaERecalculaSoQuandoPedido) {
   EXPECT_EQ(Coluna(e, QStringLiteral("VLRPARTEEMPRESA")), QStringLiteral("246.91")) << "the company part is kept";
   EXPECT_EQ(Coluna(e, QStringLiteral("VLRTOTALBRUTO")), QStringLiteral("1138.35"));
   e = Gps({"--periodo", "02/2024", "--recalcula"});
-  EXPECT_EQ(Coluna(e, QStringLiteral("VLRLIQUIDO")), QStringLiteral("3218.36"));
+  EXPECT_EQ(Coluna(e, QStringLiteral("VLRLIQUIDO")), QStringLiteral("3503.36"));
   EXPECT_EQ(Guias(), 1);
 }
 
@@ -241,8 +242,15 @@ TEST_F(GuiaPeloZevrel, CompetenciaInvalidaNaoGravaNada) {
 }
 
 TEST_F(GuiaPeloZevrel, GuiaDo13EDepartamentoSomamSoOQueLhesCabe) {
-  // No 13th salary in December: an empty guide, numbered 13.
+  // No 13th salary in December: the user is asked first; "N" (the
+  // default) stores nothing, "S" an empty guide numbered 13.
   TExecucaoDoZevrel e = Gps({"--13", "--data-atual", "31/12/2024"});
+  EXPECT_EQ(e.status, 3);
+  EXPECT_TRUE(e.erro.contains(
+      QStringLiteral("PERGUNTA: Nenhum trabalhador calculado na competência 13/2024. Deseja emitir a GPS zerada ?")))
+      << qPrintable(e.erro);
+  EXPECT_EQ(Guias(), 0);
+  e = Gps({"--13", "--data-atual", "31/12/2024", "--zerada"});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_EQ(Coluna(e, QStringLiteral("COMPETENCIA")), QStringLiteral("202413"));
   EXPECT_EQ(Coluna(e, QStringLiteral("PERIODO")), QStringLiteral("13/2024"));
@@ -256,8 +264,81 @@ TEST_F(GuiaPeloZevrel, GuiaDo13EDepartamentoSomamSoOQueLhesCabe) {
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_EQ(Coluna(e, QStringLiteral("NUMFUNCIONARIOS")), QStringLiteral("1"));
   EXPECT_EQ(Coluna(e, QStringLiteral("VLRFOLHA")), QStringLiteral("5000.00"));
-  e = Gps({"--periodo", "02/2024", "--numero", "3", "--departamento", "01' OR '1'='1"});
+  e = Gps({"--periodo", "02/2024", "--numero", "3", "--departamento", "01' OR '1'='1", "--zerada"});
   EXPECT_EQ(Coluna(e, QStringLiteral("VLRFOLHA")), QStringLiteral("0.00")) << qPrintable(e.erro);
+}
+
+// Field 6 by the company's regime: outside the Simples the employees' INSS,
+// 20 % plus RAT x FAP and the third parties; in the Simples with the
+// contribution substituted (annexes I to III) the employees' INSS only;
+// annex IV its part and RAT x FAP without third parties.
+TEST_F(GuiaPeloZevrel, RegimeDaEmpresaDecideParteRATETerceiros) {
+  const struct {
+    const char *opta, *tipo, *taxa, *parte, *terceiros, *liquido;
+  } casos[] = {
+      {"", "", "23.00", "2185.00", "551.00", "3503.36"},     {"1", "", "23.00", "2185.00", "551.00", "3503.36"},
+      {"2", "1", "0.00", "0.00", "0.00", "767.36"},          {"2", "", "0.00", "0.00", "0.00", "767.36"},
+      {"2", "2", "23.00", "2185.00", "0.00", "2952.36"},
+  };
+  int numero = 1;
+  for (const auto& c : casos) {
+    SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+               QStringLiteral("UPDATE PERFIS SET OPTASIMPLES = NULLIF(?, ''), EMPSIMPLESTIPOTRIBUTINSS = NULLIF(?, '')"
+                              " WHERE CODIGO = 7"),
+               {QString::fromLatin1(c.opta), QString::fromLatin1(c.tipo)});
+    const TExecucaoDoZevrel e = Gps({"--periodo", "02/2024", "--numero", QString::number(numero++)});
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    EXPECT_EQ(Coluna(e, QStringLiteral("TXPARTEEMPRESA1")), QString::fromLatin1(c.taxa)) << c.opta << "/" << c.tipo;
+    EXPECT_EQ(Coluna(e, QStringLiteral("VLRPARTEEMPRESA")), QString::fromLatin1(c.parte)) << c.opta << "/" << c.tipo;
+    EXPECT_EQ(Coluna(e, QStringLiteral("VLROUTENTID")), QString::fromLatin1(c.terceiros)) << c.opta << "/" << c.tipo;
+    EXPECT_EQ(Coluna(e, QStringLiteral("VLRLIQUIDO")), QString::fromLatin1(c.liquido)) << c.opta << "/" << c.tipo;
+  }
+}
+
+// The apprentice is an employee of the guide's payroll: counted with the others.
+TEST_F(GuiaPeloZevrel, AprendizContaComoEmpregado) {
+  SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"),
+             QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = '103' WHERE CODIGO = '103'"));
+  const TExecucaoDoZevrel e = Gps({"--periodo", "02/2024"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_EQ(Coluna(e, QStringLiteral("NUMFUNCIONARIOS")), QStringLiteral("3"));
+  EXPECT_EQ(Coluna(e, QStringLiteral("VLRFOLHA")), QStringLiteral("9500.00"));
+}
+
+// A guide that cannot be right is neither stored nor printed, and the
+// message names what is missing.
+TEST_F(GuiaPeloZevrel, RecusaGuiaSemIdentificacaoOuNegativa) {
+  const QString empresa = pasta + QStringLiteral("Dados/ZEV001.FDB");
+  const QString arquivo = dir.filePath(QStringLiteral("gps.pdf"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET CPF_CNPJ = NULL"));
+  TExecucaoDoZevrel e = Gps({"--periodo", "02/2024", "--saida", arquivo});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("MENSAGEM: Erro: a empresa não tem CNPJ cadastrado: a GPS não pode ser emitida.")))
+      << qPrintable(e.erro);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET TIPOIDENTIFICADOR = '3' WHERE CODIGO = 7"));
+  e = Gps({"--periodo", "02/2024", "--saida", arquivo});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("CEI/CAEPF"))) << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(arquivo));
+  EXPECT_EQ(Guias(), 0);
+
+  // Workers without category: only the family allowance is summed.
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET TIPOIDENTIFICADOR = '1' WHERE CODIGO = 7"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET CPF_CNPJ = '11.222.333/0001-81'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = NULL"));
+  e = Gps({"--periodo", "02/2024", "--saida", arquivo});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral(
+      "MENSAGEM: Erro: a GPS ficaria com valor negativo (-124,08): falta a categoria dos trabalhadores 101, 102, 103.")))
+      << qPrintable(e.erro);
+  // Typed over a stored guide, a negative amount is refused too.
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = '101'"));
+  ASSERT_EQ(Gps({"--periodo", "02/2024"}).status, 0);
+  e = Gps({"--periodo", "02/2024", "--campo", "mJuros=-9999", "--saida", arquivo});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: a GPS ficaria com valor negativo"))) << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(arquivo));
+  EXPECT_EQ(Guias(), 1);
 }
 
 TEST_F(GuiaPeloZevrel, ImprimeAGuiaGravada) {
@@ -268,9 +349,9 @@ TEST_F(GuiaPeloZevrel, ImprimeAGuiaGravada) {
   QFile guia(arquivo);
   ASSERT_TRUE(guia.open(QIODevice::ReadOnly));
   const QString texto = QString::fromUtf8(guia.readAll());
-  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 2.667,36"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 2.952,36"))) << qPrintable(texto);
   EXPECT_TRUE(texto.contains(QStringLiteral("9 - VALOR DE OUTRAS ENTIDADES 551,00")));
-  EXPECT_TRUE(texto.contains(QStringLiteral("11 - TOTAL 3.218,36")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("11 - TOTAL 3.503,36")));
 }
 
 TEST(InformePeloZevrel, SoQuemGanhaAcimaDoLimite) {

@@ -150,7 +150,7 @@ QString AjudaDoSeguroDesemprego() {
 
 QString AjudaDaRais() {
   return Bloco(QStringLiteral("zevfolha rais PASTA --ano AAAA [opções]"),
-               QStringLiteral("escreve Dados/RAIS/RAIS<empresa>.DEC do ano-base (01/01 a 31/12), como \"Prepara\n"
+               QStringLiteral("escreve Dados/RAIS/RAIS<empresa>_<ano>.DEC do ano-base (01/01 a 31/12), como \"Prepara\n"
                               "Relacao RAIS\" (ARQUIVO;caminho;linhas); sem trabalhadores, a declaração sem\n"
                               "vínculos. Opções:\n"
                               "    --empresa CÓDIGO          a empresa (001)\n"

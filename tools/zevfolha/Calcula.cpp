@@ -354,6 +354,14 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
   lancamento->SUBTIPOMOVTO = tipo.SubTipo;
   lancamento->Evento.SetCodigo(pedido.Codigo);
   if (!ctrl.CarregaEvento(*lancamento)) Falha(QStringLiteral("evento %1 não encontrado").arg(pedido.Codigo));
+  // In a termination an entry belongs to its part, as the termination
+  // screen puts it: the 13th's own social security is worked out on it.
+  if (ctrl.CodigoTipoAtual == QLatin1String("R")) {
+    if (TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(pedido.Codigo, lancamento->E13NARESCI))
+      lancamento->SUBTIPOMOVTO = QStringLiteral("D");
+    else if (TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(pedido.Codigo))
+      lancamento->SUBTIPOMOVTO = QStringLiteral("F");
+  }
   if (pedido.Quantidade) lancamento->QUANTIDADE = *pedido.Quantidade;
   if (pedido.Valor) lancamento->VALOR = *pedido.Valor;
   ctrl.AtualizaAcumuladores();
@@ -438,11 +446,32 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   }
   ctrl.TotalizaTipo(tipo);
   const TClssCalculo& normal = tipo.CalculoNormal;
-  Imprime(QStringList{QStringLiteral("TOTAIS"), Texto2(normal.TotalSalario), Texto2(normal.TotalProventos),
-                      Texto2(normal.TotalDescontos), Texto2(normal.Liquido)}
+  // The totals of the entries as they were stored, each to the cent: what a
+  // receipt or a listing of the month adds up.
+  Moeda salario, proventos, descontos;
+  for (const auto& lancamento : tipo.Lancamentos) {
+    const Moeda valor = lancamento->VALOR.ArredondadoMetadeLongeDoZero(2);
+    if (lancamento->TIPO == QLatin1String("S"))
+      salario += valor;
+    else if (lancamento->TIPO == QLatin1String("P"))
+      proventos += valor;
+    else if (lancamento->TIPO == QLatin1String("D"))
+      descontos += valor.EhNegativo() ? -valor : valor;
+  }
+  Imprime(QStringList{QStringLiteral("TOTAIS"), Texto2(salario), Texto2(proventos), Texto2(descontos),
+                      Texto2(salario + proventos - descontos)}
               .join(QLatin1Char(';')));
-  Imprime(QStringList{QStringLiteral("FGTS"), Texto2(normal.TabFGTS.BaseCalculo), Decimal2(normal.TabFGTS.Percentual),
-                      Texto2(normal.TabFGTS.ValorCalculado)}
+  // A termination deposits on the balance, the indemnified notice and the
+  // 13th (its own part): the line gives what the month deposits in all.
+  Moeda baseFGTS = normal.TabFGTS.BaseCalculo;
+  Moeda valorFGTS = normal.TabFGTS.ValorCalculado;
+  if (tipo.Codigo == QLatin1String("R"))
+    for (const TClssCalculoTabelaAutomatica* area : std::initializer_list<const TClssCalculoTabelaAutomatica*>{
+             &normal.TabFGTSIden, &tipo.Calculo13.TabFGTS13S, &tipo.Calculo13.TabFGTS13SIden}) {
+      baseFGTS += area->BaseCalculo;
+      valorFGTS += area->ValorCalculado;
+    }
+  Imprime(QStringList{QStringLiteral("FGTS"), Texto2(baseFGTS), Decimal2(normal.TabFGTS.Percentual), Texto2(valorFGTS)}
               .join(QLatin1Char(';')));
   for (const QString& linha : linhasExtras) Imprime(linha);
   return 0;

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/Inicializacao.h"
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "foundation/BDPrincipal.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
@@ -113,6 +115,10 @@ int RodaNaEmpresa(const QString& pasta, const QString& empresa, const QDate& dat
   const QString base = QDir(pasta).absolutePath();
   if (!QFileInfo::exists(ArquivoPrincipalDe(base))) Falha(QStringLiteral("não há base em %1").arg(base));
   TSessaoSemJanela sessao(base);
+  // A folder the tools built has no templates yet: it is prepared as the
+  // program prepares it, so the printouts find theirs.
+  RegistraDMRelatorios();
+  PreparaPastaBase(BDPrincipal().PastaBase);
   UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));

@@ -41,6 +41,8 @@
 //   zevfolha --help, zevfolha <verbo> --help
 //                            the verbs and every option, on stdout
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QStringList>
 #include <cstdio>
 
@@ -108,7 +110,15 @@ int Formula(const QString& texto) {
 int main(int argc, char** argv) {
   // The application sets the process locale from the environment; formulas
   // must read and write numbers the same way under any of them.
-  QCoreApplication aplicacao(argc, argv);
+  // A printout (--relatorio) needs fonts and paint devices: those verbs get
+  // a GUI application, offscreen unless a platform was chosen, so the
+  // tool prints on a machine without a display.
+  bool imprime = false;
+  for (int i = 2; i < argc; ++i) imprime = imprime || QByteArray(argv[i]) == "--relatorio";
+  if (imprime && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QCoreApplication> programa =
+      imprime ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication& aplicacao = *programa;
   if (argc == 2 && QByteArray(argv[1]) == "--help") return AjudaDoZevfolha(QString());
   if (argc == 3 && QByteArray(argv[2]) == "--help" && EhVerboDoZevfolha(QString::fromUtf8(argv[1])))
     return AjudaDoZevfolha(QString::fromUtf8(argv[1]));

@@ -38,6 +38,7 @@ struct TOpcoesDaGuia {
   QString Departamento;
   bool SemProLabore = false;
   bool Recalcula = false;
+  bool Zerada = false;
   QList<QPair<QString, QString>> Campos;
   QString Saida;
   QString Dados;
@@ -55,6 +56,7 @@ TOpcoesDaGuia LeOpcoes(const QStringList& argumentos) {
     if (a == QLatin1String("--13")) o.Guia13 = true;
     else if (a == QLatin1String("--sem-pro-labore")) o.SemProLabore = true;
     else if (a == QLatin1String("--recalcula")) o.Recalcula = true;
+    else if (a == QLatin1String("--zerada")) o.Zerada = true;
     else if (a == QLatin1String("--periodo")) o.Periodo = valor();
     else if (a == QLatin1String("--empresa")) o.Empresa = valor().trimmed();
     else if (a == QLatin1String("--numero")) o.Numero = valor().trimmed();
@@ -124,7 +126,12 @@ int Gps(const TOpcoesDaGuia& o) {
   const TEtapasDaGuiaINSS::TEscolha escolha = guia.Escolhe();
   dialogos.Resposta.clear();
   if (escolha == TEtapasDaGuiaINSS::TEscolha::Invalida) return kFalhou;
-  if (escolha == TEtapasDaGuiaINSS::TEscolha::Nova) guia.Calcula();
+  if (escolha == TEtapasDaGuiaINSS::TEscolha::Nova) {
+    if (o.Zerada) dialogos.Resposta = QStringLiteral("S");
+    const bool calculada = guia.Calcula();
+    dialogos.Resposta.clear();
+    if (!calculada) return kNadaAImprimir;
+  }
   for (const auto& [controle, texto] : o.Campos) {
     guia.DefineTexto(controle, texto);
     guia.SaiDoCampo(controle);

@@ -52,7 +52,7 @@ const char* const kUso =
     "                    [--zerados] [--rubrica CÓD=VALOR]... (termo de rescisão, 104)\n"
     "                    [--faltas C1,C2,C3,C4] [--limite TEXTO] (informe de rendimentos, 9)\n"
     "     zevrel gps PASTA (--periodo MM/AAAA | --13) [--empresa 001] [--data-atual D] [--numero N]\n"
-    "                [--departamento C] [--sem-pro-labore] [--recalcula] [--campo CONTROLE=TEXTO]...\n"
+    "                [--departamento C] [--sem-pro-labore] [--recalcula] [--zerada] [--campo CONTROLE=TEXTO]...\n"
     "                [--saida ARQ] [--dados PASTA]\n"
     "     zevrel converte ARQ.fp3 --saida ARQ.pdf|txt|jpg|xml|prn\n"
     "     RELATÓRIO: ListaEventos, ListaDepartamentos, ListaFuncionarios, ListaFolhaAnalitica,\n"

@@ -225,7 +225,7 @@ void TPreparaGuiaINSS::mBotaoOkClick() {
 
 void TPreparaGuiaINSS::mBotaoCalcularClick() {
   TomaValores();
-  m_guia.Calcula();
+  if (!m_guia.Calcula()) return;
   MostraValores();
   // The focus leaves the calculation panel for the guide's.
   mPanelPeriodoACalcular->hide();

@@ -207,20 +207,20 @@ TEST_F(FormulariosDaGuiaEDoInforme, GuiaDoMesPeloFormulario) {
   form->mBotaoCalcular->click();
   EXPECT_TRUE(form->mPanelLancamento->isVisible());
   EXPECT_EQ(form->mNumeroDeEmpregados->value(), 3);
-  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3218,36"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3503,36"));
   // Leaving the deductions recomputes the totals, not the company part.
   form->Campo(QStringLiteral("mDeducoesFPAS"))->setText(QStringLiteral("0"));
   emit form->Campo(QStringLiteral("mDeducoesFPAS"))->editingFinished();
-  EXPECT_EQ(form->Campo(QStringLiteral("mParteDaEmpresa"))->text(), QStringLiteral("1900,00"));
-  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("2791,44"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mParteDaEmpresa"))->text(), QStringLiteral("2185,00"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("3076,44"));
   form->mBotaoImprime->click();
   ASSERT_EQ(mostrados, 1);
-  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 2.791,44"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 3.076,44"))) << qPrintable(texto);
   // Stored: OK again asks, and "N" keeps it.
   dialogos->Responde(QStringLiteral("N"));
   form->mBotaoOk->click();
   EXPECT_EQ(dialogos->Perguntas, QStringList(QStringLiteral("GPS j? existe deseja recalcular ?")));
-  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("2791,44"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("3076,44"));
   // Month 14 is refused.
   form->mPeriodo->setText(QStringLiteral("14/2024"));
   form->mBotaoOk->click();
@@ -400,7 +400,7 @@ TEST_F(FormulariosDosArquivosLegais, RAISPeloPainel) {
   EXPECT_TRUE(texto.contains(QStringLiteral("JOSÉ DA CONCEIÇÃO"))) << qPrintable(texto);
   EXPECT_TRUE(texto.contains(QStringLiteral("3.150,00"))) << "fevereiro com as horas extras";
   EXPECT_EQ(form->mResultado->rowCount(), 2);
-  const QList<QByteArray> linhas = LinhasDoArquivo(Arquivo("Dados/RAIS/RAIS001.DEC"));
+  const QList<QByteArray> linhas = LinhasDoArquivo(Arquivo("Dados/RAIS/RAIS001_2024.DEC"));
   ASSERT_EQ(linhas.size(), 5);
   EXPECT_EQ(Colunas(linhas[2], 503, 508), "000010");
   form->close();
