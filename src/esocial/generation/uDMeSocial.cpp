@@ -1,5 +1,7 @@
 #include "esocial/generation/uDMeSocial.h"
 
+#include <algorithm>
+
 #include "app/Inicializacao.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/ManipuladoresDeRegistro.h"
@@ -154,6 +156,11 @@ void MostraDependentes(TTabela& dados, const TDependentesDaLinha& dependentes) {
 TDMeSocial::TDMeSocial() : m_conexao(QStringLiteral("ZEVXXXeSocial")) { CriaTabelas(); }
 
 TDMeSocial::~TDMeSocial() {
+  try {
+    ChavesEmBloco(false);
+  } catch (const std::exception&) {
+    // Keys not given back are only skipped: never handed out twice.
+  }
   FechaTabelas();
   m_conexao.Desconecta();
 }
@@ -201,6 +208,9 @@ void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
   const QString chaveDoContador = Latin(d.ChaveNoContador);
   const TTabelaDoESocial qual = d.Tabela;
   tabela.AfterInsert = [this, contador, chaveDoContador, qual](TTabela& t) {
+    // A batch's block gives the key without a step of the counter.
+    if (m_blocosDeChaves && (t.EmInsercao() || t.EmEdicao()) && t.Valor(chaveDoContador).toString().trimmed().isEmpty())
+      t.DefineValor(chaveDoContador, ChaveDoBloco(contador, chaveDoContador));
     // One statement of the counters per new row: the key is taken once.
     Registros::TabelaGeralAfterInsert(Registros::TModulo::ESocial, m_conexao, t, contador, chaveDoContador);
     const TDescricaoDaTabela& descricao = DescricaoDe(qual);
@@ -320,6 +330,33 @@ void TDMeSocial::RelerAposDesfazer() {
 
 qint64 TDMeSocial::Incrementa(const QString& tabela, const QString& campo) {
   return ::Incrementa(m_conexao, tabela, campo);
+}
+
+void TDMeSocial::ChavesEmBloco(bool ligadas) {
+  if (ligadas) {
+    if (!m_blocosDeChaves) m_blocosDeChaves.emplace();
+    return;
+  }
+  if (!m_blocosDeChaves) return;
+  const std::map<QString, TBlocoDeChaves> blocos = std::move(*m_blocosDeChaves);
+  m_blocosDeChaves.reset();
+  for (const auto& [nome, bloco] : blocos) {
+    if (bloco.Proxima > bloco.Ultima) continue;
+    const int ponto = nome.indexOf(QLatin1Char('.'));
+    DevolveIDs(m_conexao, nome.left(ponto), nome.mid(ponto + 1), bloco.Proxima - 1, bloco.Ultima);
+  }
+}
+
+qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
+  TBlocoDeChaves& bloco = (*m_blocosDeChaves)[tabela + QLatin1Char('.') + campo];
+  if (bloco.Proxima > bloco.Ultima) {
+    const qint64 primeira = ReservaIDs(m_conexao, tabela, campo, bloco.Tamanho);
+    bloco.Proxima = primeira;
+    bloco.Ultima = primeira + bloco.Tamanho - 1;
+    // Blocks grow with the batch: a few steps of the counter for any size.
+    bloco.Tamanho = std::min<qint64>(bloco.Tamanho * 2, 4096);
+  }
+  return bloco.Proxima++;
 }
 
 qint64 TDMeSocial::GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor) {

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QVariant>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -90,6 +91,12 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // The key counters of the file (GERAID), as every insert takes them:
   // advanced in one statement of their own, never handed out twice.
   qint64 Incrementa(const QString& tabela, const QString& campo);
+  // A batch that writes many rows (a month's trees for every worker) turns
+  // this on: new rows then take their keys from blocks reserved ahead in one
+  // step of the counter each, instead of one committed step per row. Turned
+  // off (or with the module's end) the keys not used are given back while
+  // nobody took any after them. Keys stay unique across programs either way.
+  void ChavesEmBloco(bool ligadas);
   // Sets the counter (the table's highest key below 1) and returns it as
   // stored; a counter never moves back.
   qint64 GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor);
@@ -179,6 +186,14 @@ class TDMeSocial final : public IESocialDaEmpresa {
   void RelerAposDesfazer();
 
   TConexao m_conexao;
+  // The blocks of keys of ChavesEmBloco, by counter ("TABELA.CAMPO").
+  struct TBlocoDeChaves {
+    qint64 Proxima = 1;
+    qint64 Ultima = 0;
+    qint64 Tamanho = 16;
+  };
+  std::optional<std::map<QString, TBlocoDeChaves>> m_blocosDeChaves;
+  qint64 ChaveDoBloco(const QString& tabela, const QString& campo);
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
   bool m_falhouNaTransacao = false;
