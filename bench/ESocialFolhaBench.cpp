@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
   if (trabalhadores < 1) Falha("uso: bench_esocial_folha [N]");
   RegistraCamadaDeRegistros();
   QTemporaryDir pasta;
+  // BRISCA_MANTEM_PASTA keeps the company to run the tools on it by hand.
+  if (qEnvironmentVariableIsSet("BRISCA_MANTEM_PASTA")) pasta.setAutoRemove(false);
   const QString base = pasta.path();
   CriaInstalacao(base, QString());
   {
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
     std::printf("  %-28s %9.2f s %8.2f ms/trabalhador %7.2f × referência  conteúdo %s\n", nome, segundos,
                 segundos * 1000.0 / trabalhadores, segundos / referencia, resumo.constData());
   };
+  if (!pasta.autoRemove()) std::printf("  pasta %s\n", qPrintable(base));
   std::printf("  referência isql-fb (1 000 INSERT+COMMIT) %.2f s\n", referencia);
   linha("zevfolha gera", gera, resumoDoMes);
   linha("zevdb esocial-gera S-1200", s1200, resumoDoESocial);

@@ -9,6 +9,7 @@
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -95,6 +96,14 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // rows are still written as his own whole tree.
         auto form = std::make_unique<TCriarESocial>();
         form->PreparaUmaVezPorLote();
+        // The trees committed together, each kept or undone whole; a line is
+        // told once its tree is committed.
+        TLoteDeArvoresESocial lote(DMeSocial());
+        QStringList aConfirmar;
+        lote.AoConfirmar = [&linhas, &aConfirmar] {
+          linhas << aConfirmar;
+          aConfirmar.clear();
+        };
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
@@ -105,13 +114,31 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
             log.Erro = true;
             break;
           }
-          if (rescisao)
-            form->CriaS2299(ctrl, log);
-          else
-            form->CriaS1200(ctrl, log);
-          if (!form->Aberto()) return Falha(dialogos.Ultima);
-          linhas << form->LinhasGravadas;
+          lote.IniciaArvore();
+          try {
+            if (rescisao)
+              form->CriaS2299(ctrl, log);
+            else
+              form->CriaS1200(ctrl, log);
+          } catch (...) {
+            // The trees before this one stay, as when each was committed alone.
+            lote.DesfazArvore();
+            lote.Confirma();
+            throw;
+          }
+          if (!form->Aberto()) {
+            lote.DesfazArvore();
+            lote.Confirma();
+            return Falha(dialogos.Ultima);
+          }
+          if (lote.ConcluiArvore()) aConfirmar << form->LinhasGravadas;
           if (log.Erro) break;
+        }
+        if (!lote.Confirma()) {
+          TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Adiciona();
+          item.Codigo = QStringLiteral("E000");
+          item.Texto = QStringLiteral("Erro: as linhas do eSocial não foram gravadas.");
+          log.Erro = true;
         }
         for (int i = 0; i < log.Ocorrencias.Count(); ++i) {
           const TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Items(i);

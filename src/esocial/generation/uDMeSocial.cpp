@@ -677,6 +677,68 @@ bool TGravacaoESocial::Confirma() {
   return false;
 }
 
+namespace {
+const QString kSavepointDaArvore = QStringLiteral("ARVORE_ESOCIAL");
+}  // namespace
+
+TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo) : m_modulo(modulo) { Abre(); }
+
+TLoteDeArvoresESocial::~TLoteDeArvoresESocial() {
+  if (!m_transacao) return;
+  m_transacao.reset();
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.RelerAposDesfazer();
+}
+
+void TLoteDeArvoresESocial::Abre() {
+  m_modulo.m_falhouNaTransacao = false;
+  m_transacao.emplace(m_modulo.m_conexao);
+  m_desdeAConfirmacao.start();
+}
+
+void TLoteDeArvoresESocial::IniciaArvore() {
+  if (!m_transacao) Abre();
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("SAVEPOINT ") + kSavepointDaArvore);
+  m_naArvore = true;
+}
+
+void TLoteDeArvoresESocial::DesfazArvore() {
+  if (!m_naArvore) return;
+  m_naArvore = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepointDaArvore);
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.RelerAposDesfazer();
+}
+
+bool TLoteDeArvoresESocial::ConcluiArvore() {
+  if (!m_naArvore) return false;
+  if (m_modulo.m_falhouNaTransacao) {
+    DesfazArvore();
+    return false;
+  }
+  m_naArvore = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("RELEASE SAVEPOINT ") + kSavepointDaArvore + QStringLiteral(" ONLY"));
+  if (m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
+  return true;
+}
+
+bool TLoteDeArvoresESocial::Confirma() {
+  if (m_naArvore) DesfazArvore();
+  if (!m_transacao) return true;
+  try {
+    m_transacao->Confirma();
+    m_transacao.reset();
+  } catch (const EErroDeBanco& erro) {
+    m_transacao.reset();
+    m_modulo.RelerAposDesfazer();
+    Mensagem(erro.Texto());
+    return false;
+  }
+  if (AoConfirmar) AoConfirmar();
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // The module of the running program
 

@@ -9,10 +9,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QSet>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -179,6 +181,7 @@ class TDMeSocial final : public IESocialDaEmpresa {
 
  private:
   friend class TGravacaoESocial;
+  friend class TLoteDeArvoresESocial;
   void CriaTabelas();
   void PreparaTabela(const TDescricaoDaTabela& descricao, TTabela& tabela);
   void AbreTabela(TTabelaDoESocial tabela);
@@ -227,6 +230,37 @@ class TGravacaoESocial {
   std::optional<TTransacao> m_transacao;
   bool m_propria;
   bool m_terminada = false;
+};
+
+// Many workers' trees written by one run (the month's S-1200 of every
+// worker): each tree under a savepoint of its own, kept or undone whole, and
+// the trees kept committed together at least twice a second and at the end,
+// instead of one commit per tree. A stop loses whole trees only: those since
+// the last commit. The trees' own scopes (TGravacaoESocial) join it.
+class TLoteDeArvoresESocial {
+ public:
+  explicit TLoteDeArvoresESocial(TDMeSocial& modulo);
+  // What was not committed is undone.
+  ~TLoteDeArvoresESocial();
+  TLoteDeArvoresESocial(const TLoteDeArvoresESocial&) = delete;
+  TLoteDeArvoresESocial& operator=(const TLoteDeArvoresESocial&) = delete;
+  void IniciaArvore();
+  // The tree kept when nothing of it failed, else undone (the tables read
+  // again); then a commit when one is due. True when it was kept.
+  bool ConcluiArvore();
+  // The tree undone, whatever happened to it.
+  void DesfazArvore();
+  // Commits the trees kept; false (the error shown) when the commit failed.
+  bool Confirma();
+  // Called after each commit that kept trees.
+  std::function<void()> AoConfirmar;
+
+ private:
+  void Abre();
+  TDMeSocial& m_modulo;
+  std::optional<TTransacao> m_transacao;
+  QElapsedTimer m_desdeAConfirmacao;
+  bool m_naArvore = false;
 };
 
 // The eSocial data module of the running program.
