@@ -4,18 +4,16 @@
 // FGTS), the month's header and entries written under a savepoint of a batch
 // committed every few hundred months. The installation, the company, the
 // events and the workers are made first and not timed.
-//   ./build/bench/bench_folha [N] [--nucleos K] [--servidor]     (10 000 months by default)
-// With --nucleos the same months are calculated again in a second company by
-// K processes at once, each over its share of the workers and a connection
-// of its own; their rows must be the same, keys apart. With --servidor every
-// database is opened through a Firebird server of the bench's own on
-// 127.0.0.1 instead of the embedded engine.
+//   ./build/bench/bench_folha [N] [--servidor]     (10 000 months by default)
+// With --servidor every database is opened through a Firebird server of the
+// bench's own on 127.0.0.1 instead of the embedded engine. A month is not
+// divided among several processes: measured, 8 of them took 6.5 times as
+// long as one (see the README's performance section).
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -117,19 +115,12 @@ double CalculaMeses(qint32 de, qint32 ate, TFases& fases) {
 }
 
 // A digest of what the months wrote, the clock's stamps left out: a change
-// made for speed must leave it as it was. Without keys the rows go in the
-// order of worker and type, so months written by several processes at once
-// compare with those of one.
-QByteArray ResumoDoGravado(const TConexao& conexao, bool comChaves) {
+// made for speed must leave it as it was.
+QByteArray ResumoDoGravado(const TConexao& conexao) {
   QCryptographicHash resumo(QCryptographicHash::Sha1);
-  const QStringList comandos =
-      comChaves ? QStringList{"SELECT * FROM MOVTO1 ORDER BY IDMOVTO1", "SELECT * FROM MOVTO2 ORDER BY IDMOVTO2",
-                              "SELECT * FROM MOVTO3 ORDER BY IDMOVTO3",
-                              "SELECT TABELA, CAMPO, ID FROM GERAID ORDER BY IDGERAID"}
-                : QStringList{"SELECT * FROM MOVTO1 ORDER BY IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDMOVTO1",
-                              "SELECT * FROM MOVTO2 ORDER BY IDFUNCIONARIO, COMPETENCIA, IDMOVTO2",
-                              "SELECT * FROM MOVTO3 ORDER BY IDFUNCIONARIO, DATA, TIPOMOVTO, IDMOVTO3"};
-  const QStringList chaves{"IDMOVTO1", "IDMOVTO2", "IDMOVTO3"};
+  const QStringList comandos{"SELECT * FROM MOVTO1 ORDER BY IDMOVTO1", "SELECT * FROM MOVTO2 ORDER BY IDMOVTO2",
+                             "SELECT * FROM MOVTO3 ORDER BY IDMOVTO3",
+                             "SELECT TABELA, CAMPO, ID FROM GERAID ORDER BY IDGERAID"};
   for (const QString& sql : comandos) {
     TConsulta linhas = conexao.Executa(sql);
     const QSqlRecord colunas = linhas.record();
@@ -137,7 +128,6 @@ QByteArray ResumoDoGravado(const TConexao& conexao, bool comChaves) {
       for (int i = 0; i < colunas.count(); ++i) {
         const QString nome = colunas.fieldName(i);
         if (nome == QLatin1String("DIGITACAO") || nome == QLatin1String("ALTERACAO")) continue;
-        if (!comChaves && chaves.contains(nome)) continue;
         resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
       }
   }
@@ -153,84 +143,21 @@ double MemoriaMaxima() {
   return 0;
 }
 
-// One of the processes of --nucleos: the workers `de` to `ate` of the
-// company, in a session of its own; prints the seconds its months took.
-// A failure ends the part through its destructors: its transaction is
-// undone and its connections closed, so no other part waits on its rows.
-int Parte(const QString& base, const QString& servidor, const QString& empresa, qint32 de, qint32 ate) {
-  RegistraCamadaDeRegistros();
-  InicializaPrograma();
-  std::optional<TSessaoSemJanela> sessao;
-  try {
-    QElapsedTimer abertura;
-    abertura.start();
-    Sessao(sessao, base, servidor);
-    AbreEmpresa(empresa, QString(), false);
-    AbreMovimento();
-    const double aberta = static_cast<double>(abertura.nsecsElapsed()) / 1e9;
-    TFases fases;
-    const double segundos = CalculaMeses(de, ate, fases);
-    DestroiDMMovimento();
-    sessao.reset();
-    std::printf("%.3f %.3f\n", aberta, segundos);
-    return 0;
-  } catch (const EErroDeBanco& erro) {
-    std::fprintf(stderr, "bench_folha: parte %d-%d: %s\n", de, ate, qPrintable(erro.Texto()));
-  } catch (const std::exception& erro) {
-    std::fprintf(stderr, "bench_folha: parte %d-%d: %s\n", de, ate, erro.what());
-  }
-  DestroiDMMovimento();
-  sessao.reset();
-  return 1;
-}
-
-// Waits for every part, each one reaped as it ends: a process that ended but
-// was not reaped still counts as alive for the engine's lock table, and what
-// it held would stay held. A failed part stops the others.
-bool EsperaAsPartes(std::vector<std::unique_ptr<QProcess>>& partes) {
-  std::vector<QProcess*> abertas;
-  for (auto& parte : partes) abertas.push_back(parte.get());
-  bool todas = true;
-  while (!abertas.empty()) {
-    for (auto p = abertas.begin(); p != abertas.end();) {
-      QProcess* parte = *p;
-      if (parte->state() != QProcess::NotRunning && !parte->waitForFinished(20)) {
-        ++p;
-        continue;
-      }
-      if (parte->exitStatus() != QProcess::NormalExit || parte->exitCode() != 0) {
-        if (todas)
-          for (QProcess* outra : abertas)
-            if (outra != parte) outra->kill();
-        todas = false;
-      }
-      p = abertas.erase(p);
-    }
-  }
-  return todas;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   DefineNomeDoBench("bench_folha");
   const QStringList argumentos = aplicacao.arguments().mid(1);
-  if (argumentos.value(0) == QLatin1String("--parte") && argumentos.size() == 6)
-    return Parte(argumentos.at(1), argumentos.at(2), argumentos.at(3), argumentos.at(4).toInt(),
-                 argumentos.at(5).toInt());
   int meses = 10000;
-  int nucleos = 1;
   bool comServidor = false;
   for (int i = 0; i < argumentos.size(); ++i) {
-    if (argumentos.at(i) == QLatin1String("--nucleos") && i + 1 < argumentos.size())
-      nucleos = argumentos.at(++i).toInt();
-    else if (argumentos.at(i) == QLatin1String("--servidor"))
+    if (argumentos.at(i) == QLatin1String("--servidor"))
       comServidor = true;
     else
       meses = argumentos.at(i).toInt();
   }
-  if (meses < 1 || nucleos < 1) Falha("uso: bench_folha [N] [--nucleos K] [--servidor]");
+  if (meses < 1) Falha("uso: bench_folha [N] [--servidor]");
   RegistraCamadaDeRegistros();
   // The server, when asked for, is one of the bench's own on 127.0.0.1, as
   // the tests start it: what an office pays for the network is its figure
@@ -261,38 +188,8 @@ int main(int argc, char** argv) {
 
   TFases fases;
   const double segundos = CalculaMeses(1, meses, fases);
-  const QByteArray resumo = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa(), true);
-  const QByteArray resumoSemChaves = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa(), false);
+  const QByteArray resumo = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa());
   DestroiDMMovimento();
-
-  std::optional<double> emParalelo;
-  double aberturaDasPartes = 0;  // the slowest part's opening of the company
-  double mesesDasPartes = 0;     // and its months
-  bool mesmasLinhas = true;
-  if (nucleos > 1) {
-    AbreEmpresa(QStringLiteral("002"), QStringLiteral("EMPRESA DO BENCH EM PARALELO"), true);
-    CriaTrabalhadores(meses);
-    QElapsedTimer relogio;
-    relogio.start();
-    std::vector<std::unique_ptr<QProcess>> partes;
-    for (int n = 0; n < nucleos; ++n) {
-      const qint32 de = static_cast<qint32>(static_cast<qint64>(meses) * n / nucleos) + 1;
-      const qint32 ate = static_cast<qint32>(static_cast<qint64>(meses) * (n + 1) / nucleos);
-      auto parte = std::make_unique<QProcess>();
-      parte->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-      parte->start(aplicacao.applicationFilePath(), {QStringLiteral("--parte"), base, servidor, QStringLiteral("002"),
-                                                     QString::number(de), QString::number(ate)});
-      partes.push_back(std::move(parte));
-    }
-    if (!EsperaAsPartes(partes)) Falha("uma das partes falhou");
-    for (auto& parte : partes) {
-      const QList<QByteArray> tempos = parte->readAllStandardOutput().trimmed().split(' ');
-      aberturaDasPartes = std::max(aberturaDasPartes, tempos.value(0).toDouble());
-      mesesDasPartes = std::max(mesesDasPartes, tempos.value(1).toDouble());
-    }
-    emParalelo = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
-    mesmasLinhas = ResumoDoGravado(DMDaEmpresa().ConnectionDaEmpresa(), false) == resumoSemChaves;
-  }
   sessao.reset();
 
   const char* nomes[] = {"leitura do mês", "cabeçalho", "lançamentos", "eventos automáticos", "gravação"};
@@ -302,12 +199,6 @@ int main(int argc, char** argv) {
   std::printf("  memória máxima       %8.1f MiB\n", MemoriaMaxima());
   if (servidorFirebird) std::printf("  banco                %s\n", qPrintable(servidor));
   std::printf("  conteúdo gravado     %s\n", resumo.constData());
-  if (emParalelo)
-    std::printf("  %d núcleos           %8.2f s (%s)\n", nucleos, *emParalelo,
-                mesmasLinhas ? "as mesmas linhas" : "LINHAS DIFERENTES");
-  if (emParalelo)
-    std::printf("    parte mais lenta   %8.2f s abrindo a empresa, %.2f s nos meses\n", aberturaDasPartes,
-                mesesDasPartes);
   std::printf("bench_folha: %d meses em %.2f s\n", meses, segundos);
-  return mesmasLinhas ? 0 : 1;
+  return 0;
 }

@@ -22,6 +22,11 @@ QVariant TDadosDaTabela::Chave(int linha) const {
 int TDadosDaTabela::LinhaDaChave(const QVariant& chave, int provavel) const {
   if (m_chave < 0 || chave.isNull()) return -1;
   if (provavel >= 0 && provavel < Quantidade() && ValoresIguais(Valores(provavel).at(m_chave), chave)) return provavel;
+  if (const std::vector<int>* linhas = LinhasComValor(m_chave, chave)) {
+    for (const int i : *linhas)
+      if (ValoresIguais(Valores(i).at(m_chave), chave)) return i;
+    return -1;
+  }
   for (int i = 0; i < Quantidade(); ++i)
     if (ValoresIguais(Valores(i).at(m_chave), chave)) return i;
   return -1;
@@ -35,29 +40,115 @@ int TDadosDaTabela::LinhaDoSerial(quint64 serial, int provavel) const {
   return -1;
 }
 
+namespace {
+
+QString SemBrancosADireita(const QString& texto) {
+  int fim = texto.size();
+  while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' ')) --fim;
+  return texto.left(fim);
+}
+
+bool TipoInteiro(QMetaType::Type tipo) {
+  return tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Short ||
+         tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+}
+
+}  // namespace
+
+bool TDadosDaTabela::Indexavel(int coluna) const {
+  if (coluna < 0 || coluna >= static_cast<int>(m_colunas.size())) return false;
+  const QMetaType::Type tipo = m_colunas[static_cast<size_t>(coluna)].Tipo;
+  return tipo == QMetaType::QString || TipoInteiro(tipo);
+}
+
+// Null values stay out: a search never finds them by a value. Texts are
+// keyed without regard to case, so the same index serves both kinds of
+// search; the caller compares the rows it gets as its search does.
+QString TDadosDaTabela::ChaveDoIndice(int coluna, const QVariant& valor) const {
+  if (valor.isNull() || !valor.isValid()) return QString();
+  if (m_colunas[static_cast<size_t>(coluna)].Tipo == QMetaType::QString)
+    return QLatin1Char('t') + SemBrancosADireita(valor.toString()).toCaseFolded();
+  bool ok = false;
+  const qlonglong n = valor.toLongLong(&ok);
+  return ok ? QLatin1Char('n') + QString::number(n) : QString();
+}
+
+const std::vector<int>* TDadosDaTabela::LinhasComValor(int coluna, const QVariant& procurado) const {
+  if (!Indexavel(coluna) || procurado.isNull() || !procurado.isValid()) return nullptr;
+  QVariant valor = procurado;
+  const QMetaType::Type tipo = m_colunas[static_cast<size_t>(coluna)].Tipo;
+  // A text searched in a number column is compared as that number, when it is one.
+  if (tipo != QMetaType::QString && !TipoInteiro(static_cast<QMetaType::Type>(valor.typeId()))) {
+    if (!valor.convert(QMetaType(tipo))) return nullptr;
+  }
+  auto indice = m_indicesPorValor.find(coluna);
+  if (indice == m_indicesPorValor.end()) {
+    indice = m_indicesPorValor.insert(coluna, TIndice());
+    for (int i = 0; i < Quantidade(); ++i) {
+      const QString chave = ChaveDoIndice(coluna, Valores(i).at(coluna));
+      if (!chave.isNull()) (*indice)[chave].push_back(i);
+    }
+  }
+  static const std::vector<int> nenhuma;
+  const QString chave = ChaveDoIndice(coluna, valor);
+  if (chave.isNull()) return nullptr;
+  const auto achadas = indice->constFind(chave);
+  return achadas == indice->constEnd() ? &nenhuma : &achadas.value();
+}
+
+void TDadosDaTabela::IndexaLinha(int linha) {
+  for (auto indice = m_indicesPorValor.begin(); indice != m_indicesPorValor.end(); ++indice) {
+    const QString chave = ChaveDoIndice(indice.key(), Valores(linha).at(indice.key()));
+    if (chave.isNull()) continue;
+    std::vector<int>& linhas = (*indice)[chave];
+    linhas.insert(std::lower_bound(linhas.begin(), linhas.end(), linha), linha);
+  }
+}
+
+void TDadosDaTabela::DesindexaLinha(int linha) {
+  for (auto indice = m_indicesPorValor.begin(); indice != m_indicesPorValor.end(); ++indice) {
+    const QString chave = ChaveDoIndice(indice.key(), Valores(linha).at(indice.key()));
+    if (chave.isNull()) continue;
+    const auto linhas = indice->find(chave);
+    if (linhas == indice->end()) continue;
+    linhas->erase(std::remove(linhas->begin(), linhas->end(), linha), linhas->end());
+    if (linhas->empty()) indice->erase(linhas);
+  }
+}
+
 quint64 TDadosDaTabela::Insere(int linha, QVariantList valores) {
   linha = std::clamp(linha, 0, Quantidade());
   Avisa([linha](IObservadorDosDados* o) { o->AntesDeInserir(linha); });
   const quint64 serial = m_proximoSerial++;
   m_linhas.insert(m_linhas.begin() + linha, Linha{serial, std::move(valores)});
+  // A row added at the end keeps every other row's number: the index follows
+  // it. Anywhere else the numbers shift and the index is made again when asked.
+  if (linha == Quantidade() - 1)
+    IndexaLinha(linha);
+  else
+    m_indicesPorValor.clear();
   Avisa([linha](IObservadorDosDados* o) { o->DepoisDeInserir(linha); });
   return serial;
 }
 
 void TDadosDaTabela::Remove(int linha) {
   Avisa([linha](IObservadorDosDados* o) { o->AntesDeRemover(linha); });
+  m_indicesPorValor.clear();
   m_linhas.erase(m_linhas.begin() + linha);
   Avisa([linha](IObservadorDosDados* o) { o->DepoisDeRemover(linha); });
 }
 
 void TDadosDaTabela::Substitui(int linha, QVariantList valores) {
+  DesindexaLinha(linha);
   m_linhas[static_cast<size_t>(linha)].valores = std::move(valores);
+  IndexaLinha(linha);
   Avisa([linha](IObservadorDosDados* o) { o->LinhaAlterada(linha); });
 }
 
 void TDadosDaTabela::Desloca(int de, int para) {
   if (de == para) return;
   Avisa([de, para](IObservadorDosDados* o) { o->AntesDeDeslocar(de, para); });
+  m_indicesPorValor.clear();
   const auto origem = m_linhas.begin() + de;
   const auto destino = m_linhas.begin() + para;
   if (de < para)
@@ -100,6 +191,7 @@ void TDadosDaTabela::Recarrega(std::vector<TColuna> colunas, std::vector<QVarian
   }
 
   Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
+  m_indicesPorValor.clear();
   m_colunas = std::move(colunas);
   m_indices.clear();
   for (size_t i = 0; i < m_colunas.size(); ++i) m_indices.insert(m_colunas[i].Nome, static_cast<int>(i));
@@ -112,6 +204,7 @@ void TDadosDaTabela::Recarrega(std::vector<TColuna> colunas, std::vector<QVarian
 
 void TDadosDaTabela::Fecha() {
   Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
+  m_indicesPorValor.clear();
   m_colunas.clear();
   m_indices.clear();
   m_chave = -1;
@@ -298,12 +391,6 @@ QVariant TCursorDeDados::Valor(int coluna) const {
 
 namespace {
 
-QString SemBrancosADireita(const QString& texto) {
-  int fim = texto.size();
-  while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' ')) --fim;
-  return texto.left(fim);
-}
-
 bool Corresponde(const TColuna& coluna, const QVariant& valor, const QVariant& procurado, int opcoes) {
   const bool parcial = opcoes & TCursorDeDados::Parcial;
   const Qt::CaseSensitivity caixa = opcoes & TCursorDeDados::SemCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive;
@@ -330,15 +417,40 @@ bool TCursorDeDados::Localiza(const QStringList& colunas, const QVariantList& va
   AntesDeMover();
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(m_dados->ExigeColuna(c.trimmed()));
-  for (int posicao = 0; posicao < Visiveis(); ++posicao) {
-    const int linha = NaPosicao(posicao);
+  const auto procurado = [&valores](size_t i) {
+    return i < static_cast<size_t>(valores.size()) ? valores.at(static_cast<int>(i)) : QVariant();
+  };
+  const auto corresponde = [&](int linha) {
     const QVariantList& v = m_dados->Valores(linha);
     bool achou = true;
-    for (size_t i = 0; achou && i < indices.size(); ++i) {
-      const QVariant procurado = i < static_cast<size_t>(valores.size()) ? valores.at(static_cast<int>(i)) : QVariant();
-      achou = Corresponde(m_dados->Colunas()[static_cast<size_t>(indices[i])], v.at(indices[i]), procurado, opcoes);
+    for (size_t i = 0; achou && i < indices.size(); ++i)
+      achou = Corresponde(m_dados->Colunas()[static_cast<size_t>(indices[i])], v.at(indices[i]), procurado(i), opcoes);
+    return achou;
+  };
+  // A whole-value search goes through the rows that hold the value of one of
+  // its columns: the first of them in the cursor's order is the one a walk
+  // from the top would have found.
+  if (!(opcoes & Parcial)) {
+    for (size_t i = 0; i < indices.size(); ++i) {
+      const std::vector<int>* candidatas = m_dados->LinhasComValor(indices[i], procurado(i));
+      if (candidatas == nullptr) continue;
+      int melhor = -1;
+      int posicaoDaMelhor = -1;
+      for (const int linha : *candidatas) {
+        const int posicao = Sequencial(linha);
+        if (posicao < 0 || (melhor >= 0 && posicao >= posicaoDaMelhor) || !corresponde(linha)) continue;
+        melhor = linha;
+        posicaoDaMelhor = posicao;
+        if (!Reordenada()) break;  // candidates come in the rows' order
+      }
+      if (melhor < 0) return false;
+      MoveParaLinha(melhor);
+      return true;
     }
-    if (achou) {
+  }
+  for (int posicao = 0; posicao < Visiveis(); ++posicao) {
+    const int linha = NaPosicao(posicao);
+    if (corresponde(linha)) {
       MoveParaLinha(linha);
       return true;
     }

@@ -59,6 +59,13 @@ class TDadosDaTabela {
   int LinhaDaChave(const QVariant& chave, int provavel = -1) const;
   quint64 Serial(int linha) const { return m_linhas[static_cast<size_t>(linha)].serial; }
   int LinhaDoSerial(quint64 serial, int provavel = -1) const;
+  // The rows whose column may equal `procurado` as a whole-value search
+  // compares them (texts without trailing blanks nor case, numbers as the
+  // column's type): a superset the caller compares row by row, in
+  // the rows' order, from an index made at the first search of the column
+  // and kept while rows are only appended or replaced. Null when the column
+  // or the value is of a kind the index does not hold: the caller scans.
+  const std::vector<int>* LinhasComValor(int coluna, const QVariant& procurado) const;
 
   // Each change is announced to the observers; the serial names the row for as
   // long as it is in memory.
@@ -95,6 +102,14 @@ class TDadosDaTabela {
   std::vector<Linha> m_linhas;
   quint64 m_proximoSerial = 1;
   std::vector<IObservadorDosDados*> m_observadores;
+
+  // Column -> value as the index keys it -> rows. Dropped whenever rows move.
+  using TIndice = QHash<QString, std::vector<int>>;
+  mutable QHash<int, TIndice> m_indicesPorValor;
+  bool Indexavel(int coluna) const;
+  QString ChaveDoIndice(int coluna, const QVariant& valor) const;
+  void IndexaLinha(int linha);
+  void DesindexaLinha(int linha);
 };
 
 // Equal as the database would store them: Null differs from an empty text.

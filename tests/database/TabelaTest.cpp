@@ -589,6 +589,94 @@ TEST_F(Registro, FiltroMostraSoAsLinhasAceitasNaOrdemDoCursor) {
   EXPECT_EQ(andando(), (QStringList{"ALFA", "BRAVO", "CHARLIE", "DELTA"}));
 }
 
+// A search by a whole value finds the row a walk from the top of the
+// cursor's order would find, whatever happened to the rows since the last
+// search: rows written, moved by their new name, removed, read again, and
+// the cursor's order and filter. Duplicate names, trailing blanks, case and
+// a number searched as text are where a keyed lookup could go wrong.
+TEST_F(Registro, LocalizaPorValorAchaALinhaQueAVarreduraAcharia) {
+  Insere(1, "ANEL", "1");
+  Insere(2, "BAIRRO", "2");
+  Insere(3, "CENTRO", "1");
+  Insere(4, "ANEL", "2");
+  Abre();
+  // The key of the first row a walk finds, -1 when none.
+  auto varrendo = [this](const QString& coluna, const QVariant& valor, int opcoes) {
+    const int c = pesquisa.Dados()->ExigeColuna(coluna);
+    for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo()) {
+      const QVariant v = pesquisa.Valor(c);
+      if (v.isNull()) continue;
+      const QString a = v.toString().trimmed();
+      const QString b = valor.toString().trimmed();
+      if (opcoes & TCursorDeDados::SemCaixa ? a.compare(b, Qt::CaseInsensitive) == 0 : a == b)
+        return pesquisa.Valor("IDITINERARIO").toInt();
+    }
+    return -1;
+  };
+  auto confere = [&](const char* momento) {
+    struct Caso {
+      const char* coluna;
+      QVariant valor;
+      int opcoes;
+    };
+    const Caso casos[] = {
+        {"NOME", "ANEL", TCursorDeDados::Exata},     {"NOME", "anel", TCursorDeDados::SemCaixa},
+        {"NOME", "anel", TCursorDeDados::Exata},     {"NOME", "CENTRO  ", TCursorDeDados::Exata},
+        {"NOME", "BAIRRO", TCursorDeDados::SemCaixa}, {"NOME", "NENHUM", TCursorDeDados::Exata},
+        {"NOME", "CENTRAL", TCursorDeDados::Exata},
+        {"NOME", "PRAIA", TCursorDeDados::SemCaixa},  {"CODIGO", "30", TCursorDeDados::Exata},
+        {"CODIGO", 20, TCursorDeDados::SemCaixa},     {"IDITINERARIO", 4, TCursorDeDados::Exata},
+    };
+    for (const Caso& caso : casos) {
+      const int esperada = varrendo(caso.coluna, caso.valor, caso.opcoes);
+      pesquisa.Primeiro();
+      const bool achou = pesquisa.Localiza({caso.coluna}, {caso.valor}, caso.opcoes);
+      EXPECT_EQ(achou ? pesquisa.Valor("IDITINERARIO").toInt() : -1, esperada)
+          << momento << ": " << caso.coluna << " = " << caso.valor.toString().toStdString();
+    }
+  };
+  confere("aberto");
+
+  // A row written in the middle shifts every row after it.
+  tabela.Insere();
+  tabela.DefineValor("IDITINERARIO", 5);
+  tabela.DefineValor("CODIGO", 30);
+  tabela.DefineValor("NOME", "AAA");
+  ASSERT_TRUE(tabela.Grava());
+  confere("inserida antes das outras");
+
+  // A new name moves the row to where the order puts it.
+  ASSERT_TRUE(tabela.Localiza({"IDITINERARIO"}, {1}));
+  tabela.Edita();
+  tabela.DefineValor("NOME", "PRAIA");
+  ASSERT_TRUE(tabela.Grava());
+  confere("renomeada");
+  // One that keeps its place in the order.
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"CENTRO"}));
+  tabela.Edita();
+  tabela.DefineValor("NOME", "CENTRAL");
+  ASSERT_TRUE(tabela.Grava());
+  confere("renomeada no lugar");
+
+  ASSERT_TRUE(tabela.Localiza({"NOME"}, {"CENTRAL"}));
+  ASSERT_TRUE(tabela.Elimina());
+  confere("eliminada");
+
+  Insere(6, "anel", "1");
+  Insere(7, "BAIRRO", "1");
+  tabela.Reler();
+  confere("relida com as linhas de outra estação");
+
+  pesquisa.Ordena("VALOR");
+  confere("na ordem do valor");
+  const int valor = pesquisa.Dados()->ExigeColuna("VALOR");
+  pesquisa.Filtra([valor](const QVariantList& v) { return v.at(valor).toString() == "1.00"; });
+  confere("só as de valor 1");
+  pesquisa.Filtra({});
+  pesquisa.Ordena(QString());
+  confere("sem ordem nem filtro");
+}
+
 TEST(OrdemDaConsulta, SoAOrdemDoNivelDeCimaESoDeColunas) {
   std::vector<TColuna> colunas(3);
   colunas[0].Nome = "IDITINERARIO";

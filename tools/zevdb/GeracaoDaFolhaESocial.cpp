@@ -9,6 +9,7 @@
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial/generation/CriarESocial.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -24,12 +25,16 @@ int Falha(const QString& motivo) {
 
 // The worker of the code and his month read on the type, as the entry screen
 // holds them; the reason when he cannot be.
-QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QString& anoMes,
+// `id`: the worker's key when the competence's list gave it, else -1.
+QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, qint32 id, const QString& anoMes,
                            const QString& tipo) {
-  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-      QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {codigo.trimmed()});
+  if (id < 0) {
+    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+        QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {codigo.trimmed()});
+    if (q.next()) id = q.value(0).toInt();
+  }
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
-  if (!q.next() || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), q.value(0).toInt()))
+  if (id < 0 || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id))
     return QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo.trimmed());
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(anoMes, 0, 0);
@@ -72,12 +77,13 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
       pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
         if (!DMDaEmpresa().AbreTabelas()) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
         modulos->AbreMovimento();
-        QStringList codigos{codigo};
+        // Each worker's code and, from the competence's list, his key.
+        QList<std::pair<QString, qint32>> codigos{{codigo, -1}};
         if (codigo.isEmpty()) {
           codigos.clear();
           for (const TTrabalhadorDaCompetencia& t :
                ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), anoMes))
-            codigos << t.CODIGO.trimmed();
+            codigos.append({t.CODIGO.trimmed(), t.IDFUNCIONARIO});
           if (codigos.isEmpty()) {
             Mensagem(QStringLiteral("Não há registros para executar!"));
             modulos.reset();
@@ -86,9 +92,21 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         }
         TClssLogDeProcesso log;
         QStringList linhas;
-        for (const QString& c : codigos) {
+        // One form for the whole batch, its tables opened once: each worker's
+        // rows are still written as his own whole tree.
+        auto form = std::make_unique<TCriarESocial>();
+        form->PreparaUmaVezPorLote();
+        // The trees committed together, each kept or undone whole; a line is
+        // told once its tree is committed.
+        TLoteDeArvoresESocial lote(DMeSocial());
+        QStringList aConfirmar;
+        lote.AoConfirmar = [&linhas, &aConfirmar] {
+          linhas << aConfirmar;
+          aConfirmar.clear();
+        };
+        for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
-          const QString motivo = LeMesDoTrabalhador(ctrl, c, anoMes, rescisao ? QStringLiteral("R") : tipo);
+          const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
           if (!motivo.isEmpty()) {
             TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Adiciona();
             item.Codigo = QStringLiteral("E000");
@@ -96,15 +114,31 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
             log.Erro = true;
             break;
           }
-          // As the dispatcher runs it: a form of its own for each worker.
-          auto form = std::make_unique<TCriarESocial>();
-          if (rescisao)
-            form->CriaS2299(ctrl, log);
-          else
-            form->CriaS1200(ctrl, log);
-          if (!form->Aberto()) return Falha(dialogos.Ultima);
-          linhas << form->LinhasGravadas;
+          lote.IniciaArvore();
+          try {
+            if (rescisao)
+              form->CriaS2299(ctrl, log);
+            else
+              form->CriaS1200(ctrl, log);
+          } catch (...) {
+            // The trees before this one stay, as when each was committed alone.
+            lote.DesfazArvore();
+            lote.Confirma();
+            throw;
+          }
+          if (!form->Aberto()) {
+            lote.DesfazArvore();
+            lote.Confirma();
+            return Falha(dialogos.Ultima);
+          }
+          if (lote.ConcluiArvore()) aConfirmar << form->LinhasGravadas;
           if (log.Erro) break;
+        }
+        if (!lote.Confirma()) {
+          TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Adiciona();
+          item.Codigo = QStringLiteral("E000");
+          item.Texto = QStringLiteral("Erro: as linhas do eSocial não foram gravadas.");
+          log.Erro = true;
         }
         for (int i = 0; i < log.Ocorrencias.Count(); ++i) {
           const TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Items(i);

@@ -65,7 +65,14 @@ TCriarESocial::TCriarESocial() : m_componente(std::make_unique<TComponenteeSocia
   };
 }
 
-TCriarESocial::~TCriarESocial() = default;
+TCriarESocial::~TCriarESocial() {
+  if (!m_umaVezPorLote || !m_tabelasAbertas || !ExisteDMeSocial()) return;
+  try {
+    DMeSocial().ChavesEmBloco(false);
+  } catch (const std::exception&) {
+    // Keys not given back are only skipped: never handed out twice.
+  }
+}
 
 QString TCriarESocial::ForaDoLeiaute(TTabelaDoESocial tabela) const {
   const TVersaoeSocial versao = m_componente->Configuracoes().Geral().VersaoDF;
@@ -103,10 +110,14 @@ bool TCriarESocial::GravarConfiguracao() {
 }
 
 void TCriarESocial::PreparaFormulario() {
-  if (!DMDaEmpresa().AbreTabelas() || !DMeSocial().AbreTabelas()) {
-    Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
-    m_aberto = false;
-    return;
+  if (!(m_umaVezPorLote && m_tabelasAbertas)) {
+    if (!DMDaEmpresa().AbreTabelas() || !DMeSocial().AbreTabelas()) {
+      Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
+      m_aberto = false;
+      return;
+    }
+    m_tabelasAbertas = true;
+    if (m_umaVezPorLote) DMeSocial().ChavesEmBloco(true);
   }
   DataInicial = PrimeiroDiaDoMes(DataAtual);
   DataFinal = UltimoDiaDoMes(DataAtual);

@@ -224,6 +224,13 @@ class TCriarESocial : public IFormCriarESocial {
   // Whether the company tables opened (a failed preparation "closes" the form:
   // nothing runs on it afterwards).
   bool Aberto() const { return m_aberto; }
+  // One form serving a batch of workers (the month's S-1200 of every worker):
+  // the company's and the eSocial tables are opened by its first preparation
+  // only, not again for each worker. What the batch writes goes through those
+  // same tables and each header's destination is asked of the file itself,
+  // so nothing it needs goes stale. Its new rows take their keys in blocks
+  // (TDMeSocial::ChavesEmBloco) for as long as the form lives.
+  void PreparaUmaVezPorLote() { m_umaVezPorLote = true; }
 
  private:
   // The S-1000 and S-1005 of the open company, one waiting row each.
@@ -302,6 +309,8 @@ class TCriarESocial : public IFormCriarESocial {
   QStringList m_avisos;
   bool m_panelOpcoesVisivel = true;
   bool m_aberto = true;
+  bool m_umaVezPorLote = false;
+  bool m_tabelasAbertas = false;
 };
 
 // The inscription kind of the company as an establishment, by its IDENTIFICA:

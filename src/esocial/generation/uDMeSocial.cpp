@@ -1,5 +1,7 @@
 #include "esocial/generation/uDMeSocial.h"
 
+#include <algorithm>
+
 #include "app/Inicializacao.h"
 #include "app/UtilitariosDaEmpresa.h"
 #include "app/ManipuladoresDeRegistro.h"
@@ -154,6 +156,11 @@ void MostraDependentes(TTabela& dados, const TDependentesDaLinha& dependentes) {
 TDMeSocial::TDMeSocial() : m_conexao(QStringLiteral("ZEVXXXeSocial")) { CriaTabelas(); }
 
 TDMeSocial::~TDMeSocial() {
+  try {
+    ChavesEmBloco(false);
+  } catch (const std::exception&) {
+    // Keys not given back are only skipped: never handed out twice.
+  }
   FechaTabelas();
   m_conexao.Desconecta();
 }
@@ -201,6 +208,9 @@ void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
   const QString chaveDoContador = Latin(d.ChaveNoContador);
   const TTabelaDoESocial qual = d.Tabela;
   tabela.AfterInsert = [this, contador, chaveDoContador, qual](TTabela& t) {
+    // A batch's block gives the key without a step of the counter.
+    if (m_blocosDeChaves && (t.EmInsercao() || t.EmEdicao()) && t.Valor(chaveDoContador).toString().trimmed().isEmpty())
+      t.DefineValor(chaveDoContador, ChaveDoBloco(contador, chaveDoContador));
     // One statement of the counters per new row: the key is taken once.
     Registros::TabelaGeralAfterInsert(Registros::TModulo::ESocial, m_conexao, t, contador, chaveDoContador);
     const TDescricaoDaTabela& descricao = DescricaoDe(qual);
@@ -320,6 +330,33 @@ void TDMeSocial::RelerAposDesfazer() {
 
 qint64 TDMeSocial::Incrementa(const QString& tabela, const QString& campo) {
   return ::Incrementa(m_conexao, tabela, campo);
+}
+
+void TDMeSocial::ChavesEmBloco(bool ligadas) {
+  if (ligadas) {
+    if (!m_blocosDeChaves) m_blocosDeChaves.emplace();
+    return;
+  }
+  if (!m_blocosDeChaves) return;
+  const std::map<QString, TBlocoDeChaves> blocos = std::move(*m_blocosDeChaves);
+  m_blocosDeChaves.reset();
+  for (const auto& [nome, bloco] : blocos) {
+    if (bloco.Proxima > bloco.Ultima) continue;
+    const int ponto = nome.indexOf(QLatin1Char('.'));
+    DevolveIDs(m_conexao, nome.left(ponto), nome.mid(ponto + 1), bloco.Proxima - 1, bloco.Ultima);
+  }
+}
+
+qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
+  TBlocoDeChaves& bloco = (*m_blocosDeChaves)[tabela + QLatin1Char('.') + campo];
+  if (bloco.Proxima > bloco.Ultima) {
+    const qint64 primeira = ReservaIDs(m_conexao, tabela, campo, bloco.Tamanho);
+    bloco.Proxima = primeira;
+    bloco.Ultima = primeira + bloco.Tamanho - 1;
+    // Blocks grow with the batch: a few steps of the counter for any size.
+    bloco.Tamanho = std::min<qint64>(bloco.Tamanho * 2, 4096);
+  }
+  return bloco.Proxima++;
 }
 
 qint64 TDMeSocial::GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor) {
@@ -638,6 +675,68 @@ bool TGravacaoESocial::Confirma() {
   m_transacao.reset();
   if (m_propria) m_modulo.RelerAposDesfazer();
   return false;
+}
+
+namespace {
+const QString kSavepointDaArvore = QStringLiteral("ARVORE_ESOCIAL");
+}  // namespace
+
+TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo) : m_modulo(modulo) { Abre(); }
+
+TLoteDeArvoresESocial::~TLoteDeArvoresESocial() {
+  if (!m_transacao) return;
+  m_transacao.reset();
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.RelerAposDesfazer();
+}
+
+void TLoteDeArvoresESocial::Abre() {
+  m_modulo.m_falhouNaTransacao = false;
+  m_transacao.emplace(m_modulo.m_conexao);
+  m_desdeAConfirmacao.start();
+}
+
+void TLoteDeArvoresESocial::IniciaArvore() {
+  if (!m_transacao) Abre();
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("SAVEPOINT ") + kSavepointDaArvore);
+  m_naArvore = true;
+}
+
+void TLoteDeArvoresESocial::DesfazArvore() {
+  if (!m_naArvore) return;
+  m_naArvore = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepointDaArvore);
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.RelerAposDesfazer();
+}
+
+bool TLoteDeArvoresESocial::ConcluiArvore() {
+  if (!m_naArvore) return false;
+  if (m_modulo.m_falhouNaTransacao) {
+    DesfazArvore();
+    return false;
+  }
+  m_naArvore = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("RELEASE SAVEPOINT ") + kSavepointDaArvore + QStringLiteral(" ONLY"));
+  if (m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
+  return true;
+}
+
+bool TLoteDeArvoresESocial::Confirma() {
+  if (m_naArvore) DesfazArvore();
+  if (!m_transacao) return true;
+  try {
+    m_transacao->Confirma();
+    m_transacao.reset();
+  } catch (const EErroDeBanco& erro) {
+    m_transacao.reset();
+    m_modulo.RelerAposDesfazer();
+    Mensagem(erro.Texto());
+    return false;
+  }
+  if (AoConfirmar) AoConfirmar();
+  return true;
 }
 
 // ---------------------------------------------------------------------------

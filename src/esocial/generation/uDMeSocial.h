@@ -9,10 +9,13 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QSet>
 #include <QVariant>
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -90,6 +93,12 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // The key counters of the file (GERAID), as every insert takes them:
   // advanced in one statement of their own, never handed out twice.
   qint64 Incrementa(const QString& tabela, const QString& campo);
+  // A batch that writes many rows (a month's trees for every worker) turns
+  // this on: new rows then take their keys from blocks reserved ahead in one
+  // step of the counter each, instead of one committed step per row. Turned
+  // off (or with the module's end) the keys not used are given back while
+  // nobody took any after them. Keys stay unique across programs either way.
+  void ChavesEmBloco(bool ligadas);
   // Sets the counter (the table's highest key below 1) and returns it as
   // stored; a counter never moves back.
   qint64 GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor);
@@ -172,6 +181,7 @@ class TDMeSocial final : public IESocialDaEmpresa {
 
  private:
   friend class TGravacaoESocial;
+  friend class TLoteDeArvoresESocial;
   void CriaTabelas();
   void PreparaTabela(const TDescricaoDaTabela& descricao, TTabela& tabela);
   void AbreTabela(TTabelaDoESocial tabela);
@@ -179,6 +189,14 @@ class TDMeSocial final : public IESocialDaEmpresa {
   void RelerAposDesfazer();
 
   TConexao m_conexao;
+  // The blocks of keys of ChavesEmBloco, by counter ("TABELA.CAMPO").
+  struct TBlocoDeChaves {
+    qint64 Proxima = 1;
+    qint64 Ultima = 0;
+    qint64 Tamanho = 16;
+  };
+  std::optional<std::map<QString, TBlocoDeChaves>> m_blocosDeChaves;
+  qint64 ChaveDoBloco(const QString& tabela, const QString& campo);
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
   bool m_falhouNaTransacao = false;
@@ -212,6 +230,37 @@ class TGravacaoESocial {
   std::optional<TTransacao> m_transacao;
   bool m_propria;
   bool m_terminada = false;
+};
+
+// Many workers' trees written by one run (the month's S-1200 of every
+// worker): each tree under a savepoint of its own, kept or undone whole, and
+// the trees kept committed together at least twice a second and at the end,
+// instead of one commit per tree. A stop loses whole trees only: those since
+// the last commit. The trees' own scopes (TGravacaoESocial) join it.
+class TLoteDeArvoresESocial {
+ public:
+  explicit TLoteDeArvoresESocial(TDMeSocial& modulo);
+  // What was not committed is undone.
+  ~TLoteDeArvoresESocial();
+  TLoteDeArvoresESocial(const TLoteDeArvoresESocial&) = delete;
+  TLoteDeArvoresESocial& operator=(const TLoteDeArvoresESocial&) = delete;
+  void IniciaArvore();
+  // The tree kept when nothing of it failed, else undone (the tables read
+  // again); then a commit when one is due. True when it was kept.
+  bool ConcluiArvore();
+  // The tree undone, whatever happened to it.
+  void DesfazArvore();
+  // Commits the trees kept; false (the error shown) when the commit failed.
+  bool Confirma();
+  // Called after each commit that kept trees.
+  std::function<void()> AoConfirmar;
+
+ private:
+  void Abre();
+  TDMeSocial& m_modulo;
+  std::optional<TTransacao> m_transacao;
+  QElapsedTimer m_desdeAConfirmacao;
+  bool m_naArvore = false;
 };
 
 // The eSocial data module of the running program.

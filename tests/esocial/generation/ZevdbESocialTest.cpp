@@ -165,4 +165,45 @@ TEST_F(ZevdbESocial, GeraARemuneracaoDoMesCalculado) {
   EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_4"), QStringList{"3"});
 }
 
+// Every worker of the month in one run: each one's tree under his own header,
+// and the keys the run reserved ahead and did not use given back, so the
+// counters end on the last key written.
+TEST_F(ZevdbESocial, GeraARemuneracaoDeCadaTrabalhadorDoMesComAsChavesDevolvidas) {
+  const auto zevfolha = [](const QStringList& argumentos) {
+    QProcess p;
+    p.start(QStringLiteral(ZEVFOLHA), argumentos);
+    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  };
+  QFile eventos(Pasta() + "eventos.csv");
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n1;SALARIO;S;V;S;S;S;S\n"
+                "921;IRRF;D;V;N;N;N;N\n922;INSS;D;V;N;N;N;N\n924;SALARIO FAMILIA;P;V;N;N;N;N\n");
+  eventos.close();
+  zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "202403"});
+  for (const char* codigo : {"101", "102", "103"})
+    zevfolha({"calcula", Pasta(), "--competencia", "202403", "--admissao", "01/01/2020", "--codigo", codigo,
+              "--salario", "3000.00", "--lancamento", "1=3000.00", "--eventos", Pasta() + "eventos.csv"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
+
+  const TSaida s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida.count("S-1200;IDS1200_1="), 3) << s.saida.toStdString();
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT C.CPFTRAB || ':' || COUNT(*) FROM S1200_4 I "
+                                    "JOIN S1200_3B R ON R.IDS1200_3B = I.IDS1200_3B "
+                                    "JOIN S1200_3 E ON E.IDS1200_3 = R.IDS1200_3 "
+                                    "JOIN S1200_2 D ON D.IDS1200_2 = E.IDS1200_2 "
+                                    "JOIN S1200_1 C ON C.IDS1200_1 = D.IDS1200_1 "
+                                    "WHERE R.REMPERAPUR_MATRICULA = 'M' || SUBSTRING(C.CPFTRAB FROM 7) "
+                                    "GROUP BY C.CPFTRAB ORDER BY C.CPFTRAB"),
+            (QStringList{"000000101:3", "000000102:3", "000000103:3"}));
+  for (const char* tabela : {"S1200_1", "S1200_2", "S1200_3", "S1200_3B", "S1200_4"}) {
+    const QString nome = QString::fromLatin1(tabela);
+    EXPECT_EQ(empresa.ConsultaESocial("SELECT TRIM(ID) FROM GERAID WHERE UPPER(TRIM(TABELA)) = '" + nome + "'"),
+              empresa.ConsultaESocial("SELECT MAX(ID" + nome + ") FROM " + nome))
+        << tabela;
+  }
+}
+
 }  // namespace

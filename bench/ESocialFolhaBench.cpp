@@ -1,0 +1,173 @@
+// A clerk's month at scale, through the tools as he runs them: a company of
+// N workers (with CPFs and two monthly events) made first and not timed, then
+//   zevfolha gera PASTA --competencia 202402
+//   zevdb esocial-gera PASTA 001 S-1200 202402 --responde N
+// each timed as a whole process (start, opening of the company, the road,
+// the end). Beside them, in the same folder and the same run, the reference:
+// 1 000 one-row INSERT + COMMIT statements through isql-fb. Prints the time
+// per worker of each road, its ratio to the reference, and a digest of the
+// rows each road wrote (keys and clock stamps left out) that a change made
+// for speed must leave as it was.
+//   ./build/bench/bench_esocial_folha [N]      (2000 workers by default)
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <optional>
+
+#include "BaseDoBench.h"
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "foundation/Globais.h"
+#include "registers/CamadaDeRegistros.h"
+
+namespace {
+
+double Segundos(const QElapsedTimer& relogio) { return static_cast<double>(relogio.nsecsElapsed()) / 1e9; }
+
+// Runs a tool to its end; the seconds it took. Its output is kept for a failure.
+double Roda(const QString& programa, const QStringList& argumentos, const char* nome) {
+  QProcess processo;
+  QElapsedTimer relogio;
+  relogio.start();
+  processo.start(programa, argumentos);
+  if (!processo.waitForStarted(-1) || !processo.waitForFinished(-1)) Falha(nome);
+  const double segundos = Segundos(relogio);
+  if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
+    std::fprintf(stderr, "%s\n%s\n", processo.readAllStandardOutput().right(2000).constData(),
+                 processo.readAllStandardError().right(2000).constData());
+    Falha(nome);
+  }
+  return segundos;
+}
+
+// 1 000 one-row inserts, each committed, through isql-fb on a database of
+// its own in the same folder: what the machine gives at this moment.
+double Referencia(const QString& pasta) {
+  const QString banco = QDir(pasta).filePath(QStringLiteral("REFERENCIA.FDB"));
+  QFile cria(QDir(pasta).filePath(QStringLiteral("cria.sql")));
+  QFile insere(QDir(pasta).filePath(QStringLiteral("insere.sql")));
+  if (!cria.open(QIODevice::WriteOnly) || !insere.open(QIODevice::WriteOnly)) Falha("scripts da referência");
+  cria.write(QStringLiteral("CREATE DATABASE '%1' USER 'SYSDBA';\nCREATE TABLE T (I INTEGER);\nCOMMIT;\n")
+                 .arg(banco)
+                 .toUtf8());
+  insere.write(QStringLiteral("CONNECT '%1' USER 'SYSDBA';\n").arg(banco).toUtf8());
+  for (int i = 1; i <= 1000; ++i) insere.write(QStringLiteral("INSERT INTO T VALUES (%1);\nCOMMIT;\n").arg(i).toUtf8());
+  cria.close();
+  insere.close();
+  Roda(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), cria.fileName()}, "isql-fb não criou a base");
+  return Roda(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), insere.fileName()},
+              "isql-fb não inseriu");
+}
+
+// The rows of the tables, in an order of their content, without the columns
+// that carry keys or the clock.
+QByteArray Resumo(const TConexao& conexao, const QStringList& comandos) {
+  static const QStringList kFora{"DIGITACAO", "ALTERACAO", "ESOCIALDATASTATUS"};
+  QCryptographicHash resumo(QCryptographicHash::Sha1);
+  for (const QString& sql : comandos) {
+    TConsulta linhas = conexao.Executa(sql);
+    const QSqlRecord colunas = linhas.record();
+    while (linhas.next())
+      for (int i = 0; i < colunas.count(); ++i) {
+        const QString nome = colunas.fieldName(i);
+        if (kFora.contains(nome) || nome.startsWith(QLatin1String("IDMOVTO")) || nome.startsWith(QLatin1String("IDS1200")))
+          continue;
+        resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
+      }
+  }
+  return resumo.result().toHex().left(16);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication aplicacao(argc, argv);
+  DefineNomeDoBench("bench_esocial_folha");
+  const int trabalhadores = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000;
+  if (trabalhadores < 1) Falha("uso: bench_esocial_folha [N]");
+  RegistraCamadaDeRegistros();
+  QTemporaryDir pasta;
+  // BRISCA_MANTEM_PASTA keeps the company to run the tools on it by hand.
+  if (qEnvironmentVariableIsSet("BRISCA_MANTEM_PASTA")) pasta.setAutoRemove(false);
+  const QString base = pasta.path();
+  CriaInstalacao(base, QString());
+  {
+    std::optional<TSessaoSemJanela> sessao;
+    Sessao(sessao, base, QString());
+    Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
+    Evento(2, "ADICIONAL", "P", "T", 10, "", true);
+    Evento(921, "IRRF", "D", "V", 0, "", false);
+    Evento(922, "INSS", "D", "V", 0, "", false);
+    Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
+    AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
+    CriaTrabalhadores(trabalhadores);
+    DMDaEmpresa().ConnectionDaEmpresa().Executa(QStringLiteral(
+        "UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1,2', ICONTRREMUNERACAOVRSALFX = 2000 + MOD(IDFUNCIONARIO, 6000), "
+        "CPFTRAB = LPAD(IDFUNCIONARIO, 11, '0'), MATRICULA = 'M' || IDFUNCIONARIO"));
+  }
+  const double referencia = Referencia(base);
+
+  // BRISCA_FERRAMENTAS names another build's tools, to set them side by side.
+  const QString ferramentas = qEnvironmentVariableIsSet("BRISCA_FERRAMENTAS")
+                                  ? qEnvironmentVariable("BRISCA_FERRAMENTAS") + QLatin1Char('/')
+                                  : QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/");
+  const double gera = Roda(ferramentas + QStringLiteral("zevfolha"),
+                           {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
+                           "zevfolha gera falhou");
+  const double s1200 = Roda(ferramentas + QStringLiteral("zevdb"),
+                            {QStringLiteral("esocial-gera"), base, QStringLiteral("001"), QStringLiteral("S-1200"),
+                             QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
+                            "zevdb esocial-gera S-1200 falhou");
+
+  QByteArray resumoDoMes;
+  QByteArray resumoDoESocial;
+  int cabecalhos = 0;
+  {
+    std::optional<TSessaoSemJanela> sessao;
+    Sessao(sessao, base, QString());
+    AbreEmpresa(QStringLiteral("001"), QString(), false);
+    const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+    resumoDoMes = Resumo(empresa, {"SELECT * FROM MOVTO1 ORDER BY IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, DATA",
+                                   "SELECT * FROM MOVTO2 ORDER BY IDFUNCIONARIO, COMPETENCIA"});
+    // The eSocial rows hang from their header by key: each level is read
+    // in the order of the worker's CPF and of its own content.
+    const TConexao& esocial = DMDaEmpresa().ConnectionESocial();
+    TConsulta n = esocial.Executa(QStringLiteral("SELECT COUNT(*) FROM S1200_1"));
+    cabecalhos = n.next() ? n.value(0).toInt() : 0;
+    resumoDoESocial = Resumo(
+        esocial,
+        {"SELECT * FROM S1200_1 ORDER BY CPFTRAB, PERAPUR",
+         "SELECT c.CPFTRAB, d.* FROM S1200_2 d JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV",
+         "SELECT c.CPFTRAB, e.* FROM S1200_3 e JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
+         "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, e.IDEESTLOT_NRINSC",
+         "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, r.* FROM S1200_3B r JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 "
+         "JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 "
+         "ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, r.REMPERAPUR_MATRICULA",
+         "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, i.* FROM S1200_4 i JOIN S1200_3B r ON r.IDS1200_3B = i.IDS1200_3B "
+         "JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
+         "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, i.ITENSREMUN_CODRUBR"});
+  }
+  if (cabecalhos != trabalhadores) {
+    std::fprintf(stderr, "bench_esocial_folha: %d cabeçalhos S-1200 para %d trabalhadores\n", cabecalhos,
+                 trabalhadores);
+    Falha("nem todo trabalhador teve o seu S-1200");
+  }
+
+  const auto linha = [&](const char* nome, double segundos, const QByteArray& resumo) {
+    std::printf("  %-28s %9.2f s %8.2f ms/trabalhador %7.2f × referência  conteúdo %s\n", nome, segundos,
+                segundos * 1000.0 / trabalhadores, segundos / referencia, resumo.constData());
+  };
+  if (!pasta.autoRemove()) std::printf("  pasta %s\n", qPrintable(base));
+  std::printf("  referência isql-fb (1 000 INSERT+COMMIT) %.2f s\n", referencia);
+  linha("zevfolha gera", gera, resumoDoMes);
+  linha("zevdb esocial-gera S-1200", s1200, resumoDoESocial);
+  std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms por trabalhador\n", trabalhadores,
+              gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores);
+  return 0;
+}
