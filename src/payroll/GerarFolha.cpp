@@ -20,6 +20,7 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -193,7 +194,8 @@ TLoteDaFolha::TLoteDaFolha() = default;
 TLoteDaFolha::~TLoteDaFolha() = default;
 
 bool TLoteDaFolha::PreparaOMes(const QDate& fim, QStringList& historico) {
-  m_guarda = std::make_unique<TGuardaDoMes>(DMMovimento().Conexao(), fim);
+  // A single worker's save holds the month for a moment: the run waits it out.
+  m_guarda = std::make_unique<TGuardaDoMes>(DMMovimento().Conexao(), fim, TGravacaoDoMes::kEsperaPeloMes + 1000);
   QString motivo = m_guarda->Tomada() ? MotivoParaRecusarOMes(fim) : m_guarda->MensagemDeOcupada();
   if (motivo.isEmpty()) return true;
   LiberaOMes();
@@ -241,6 +243,10 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   QElapsedTimer desdeAConfirmacao;
   desdeAConfirmacao.start();
   const auto confirma = [&] {
+    if (lote && m_mesDoRegistro.isValid() && !aConfirmar.empty() &&
+        DMMovimento().Conexao().ConexaoDireta().EmTransacao())
+      RegistroDaGeracao::Avanca(DMMovimento().Conexao().ConexaoDireta(), m_mesDoRegistro,
+                                static_cast<int>(m_resultados.size() + aConfirmar.size()));
     if (lote && !lote->Conclui()) {
       // The database refused the commit: those workers went back.
       for (TResultado& r : aConfirmar) {
@@ -264,6 +270,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
       m_interrompida = true;
       break;
     }
+    PontoDeFalhaNoTrabalhador(n + 1);
     TResultado resultado;
     resultado.Codigo = codigo.trimmed();
     try {
@@ -341,8 +348,16 @@ bool TGerarFolha::GeraFolha() {
   // The catalogue and the month's bands read once for every worker.
   TExecucaoDaFolha execucao;
   if (!PreparaOMes(fim, Historico)) return true;
+  // A run over a part of the list cannot end what a whole run left undone.
+  const bool parcial = !SomenteCodigos.isEmpty();
+  RegistroDaGeracao::Inicia(DMMovimento().Conexao(), fim, static_cast<int>(Funcionarios.size()), parcial);
+  m_mesDoRegistro = fim;
   RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
                     [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
+  m_mesDoRegistro = QDate();
+  RegistroDaGeracao::Conclui(DMMovimento().Conexao(), fim, static_cast<int>(Resultados().size()),
+                             !Interrompida() && !Falhou() && Resultados().size() == static_cast<std::size_t>(Funcionarios.size()),
+                             parcial);
   LiberaOMes();
   GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
   return true;
@@ -357,7 +372,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   ctrl.CodigoTipoAtual = TipoDaCategoria(funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
   r.Tipo = ctrl.CodigoTipoAtual;
 
-  TGravacaoDoMes gravacao(DMMovimento());
+  TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
   if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   TSituacaoDoTrabalhador situacao;

@@ -440,6 +440,42 @@ TEST_F(EmpresaAntiga, MovimentosDeEventoSoComUmEventoDeCadaCodigo) {
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDEVENTO FROM MOVTO1 WHERE IDMOVTO1 = 13"), QStringList{"4"});
 }
 
+// A file from before the unique header: the worker's two headers of one
+// month become the newest one, his payment follows it, an entry both writers
+// stored keeps its newest copy, and the merge is kept in the log table. Other
+// workers' rows are not touched; afterwards the database refuses a double.
+TEST_F(EmpresaAntiga, CabecalhosDobradosDoMesJuntadosNoMaisNovo) {
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosAte(QDate(2026, 12, 1)));
+  for (const char* sql : {
+           "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, ALTERACAO) "
+           "VALUES (2, 1, '201901', '2024-01-01 10:00:00', '2024-01-01 10:05:00')",
+           "INSERT INTO MOVTO4 (IDMOVTO4, IDMOVTO2, IDFUNCIONARIO) VALUES (1, 1, 1)",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, ALTERACAO) "
+           "VALUES (20, 1, '201901', 'N', 1, '2024-01-01 10:05:00')",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, ALTERACAO) "
+           "VALUES (21, 1, '201901', 'N', 2, '2023-01-01 10:05:00')",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) "
+           "VALUES (22, 2, '201905', 'R', 2)",
+       })
+    velha.empresa.Executa(sql);
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosDaEmpresa());
+
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO2 FROM MOVTO2 WHERE IDFUNCIONARIO = 1 AND COMPETENCIA = '201901'"),
+            QStringList{"2"});
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO2 FROM MOVTO4"), QStringList{"2"});
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO1 FROM MOVTO1 WHERE IDFUNCIONARIO = 1 AND COMPETENCIA = '201901' "
+                                  "ORDER BY 1"),
+            (QStringList{"20", "21"}));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO1 FROM MOVTO1 WHERE IDFUNCIONARIO = 2 ORDER BY 1"),
+            (QStringList{"11", "12", "15", "22"}));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO, COMPETENCIA, IDMOVTO2, REMOVIDOS, LANCAMENTOSREMOVIDOS "
+                                  "FROM CABECALHOSJUNTADOS"),
+            QStringList{"1|201901|2|1|1"});
+  EXPECT_ANY_THROW(velha.empresa.Executa(
+      "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (3, 1, '201901')"));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT COUNT(*) FROM MOVTO2"), QStringList{"1"});
+}
+
 // An eSocial database older than the payment tables creates the twelve of
 // 2021 and drops ten of them in the same run. Without a company's context
 // (a template build) the data fixes are not called.

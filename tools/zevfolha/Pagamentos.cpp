@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
+#include "foundation/HashSenha.h"
+#include "foundation/Textos.h"
 #include "foundation/Mensagens.h"
 #include "payroll/BloqueioDoMes.h"
 #include "payroll/GerarPgtosFolha.h"
@@ -132,20 +135,45 @@ void ImprimeBloqueio() {
   Imprime({QStringLiteral("BLOQUEIO"), bloqueio.isValid() && bloqueio.year() > 1900 ? Data(bloqueio) : QString()});
 }
 
+// The user a verb acts for: the name of the users' list, its password from
+// ZEVFOLHA_SENHA (never on the command line), and so its level.
+void EntraComoUsuario(const QString& nome) {
+  TTabela& usuarios = DMPrincipal().TabelaUsuarios();
+  const QString procurado = RPad(nome, 10);
+  if (!usuarios.Ativa() || !usuarios.Localiza({QStringLiteral("NMEUSR")}, {nome.trimmed()}))
+    Falha(QStringLiteral("o usuário %1 não está cadastrado").arg(nome));
+  const QString senha = SenhaMaiuscula(RPad(qEnvironmentVariable("ZEVFOLHA_SENHA"), 10));
+  const QString guardada = RPad(usuarios.Valor(QStringLiteral("NHAUSR")).toString(), 32);
+  if (DMPrincipal().CalculaHashSenha(procurado, senha) != guardada) Falha(QStringLiteral("Senha Incorreta"));
+  UsuarioAtual = procurado;
+  NivelDoUsuario = usuarios.Valor(QStringLiteral("NVLUSR")).toInt();
+}
+
 int Bloqueia(const QStringList& argumentos) {
   QString empresa = QStringLiteral("001");
+  QString usuario;
+  bool comUsuario = false;
   QDate ate;
-  const QString pasta =
-      LeArgumentosDoVerbo(argumentos, {QStringLiteral("--empresa"), QStringLiteral("--ate")}, {},
-                          [&](const QString& nome, const QString& valor) {
-                            if (nome == QLatin1String("--ate"))
-                              ate = Dia(nome, valor);
-                            else if (valor.isEmpty())
-                              UsoErrado(nome + QStringLiteral(": código vazio"));
-                            else
-                              empresa = valor;
-                          });
+  const QString pasta = LeArgumentosDoVerbo(
+      argumentos, {QStringLiteral("--empresa"), QStringLiteral("--ate"), QStringLiteral("--usuario")}, {},
+      [&](const QString& nome, const QString& valor) {
+        if (nome == QLatin1String("--ate")) {
+          ate = Dia(nome, valor);
+        } else if (nome == QLatin1String("--usuario")) {
+          usuario = valor;
+          comUsuario = true;
+        } else if (valor.isEmpty()) {
+          UsoErrado(nome + QStringLiteral(": código vazio"));
+        } else {
+          empresa = valor;
+        }
+      });
   const TSessaoDaFolha sessao(pasta, empresa);
+  if (comUsuario) EntraComoUsuario(usuario);
+  const QDate atual = EmpresaAtual().BloqueiaAlteracoes;
+  // Reopening a closed month is a user's act, with his level, never the tool's own.
+  if (ate.isValid() && atual.isValid() && atual.year() > 1900 && ate < atual && !comUsuario)
+    Falha(QStringLiteral("reabrir um mês fechado pede o usuário (--usuario NOME, senha em ZEVFOLHA_SENHA)"));
   if (ate.isValid()) {
     if (!GravaBloqueioDoMes(ate)) return 1;
     Mensagem(MensagemDoBloqueio(ate));
