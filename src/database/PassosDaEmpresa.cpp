@@ -460,7 +460,15 @@ std::vector<TOperacao> UmCabecalhoPorMes() {
       }
       // The same entry (type, part, event, date and kind) stored by both
       // writers keeps the copy written last; entries only one of them wrote stay.
-      TConsulta apagados = conexao.Executa(
+      const auto lancamentosDoMes = [&] {
+        return conexao
+            .Valor(QStringLiteral("SELECT COUNT(*) FROM MOVTO1 WHERE IDFUNCIONARIO IS NOT DISTINCT FROM ? AND "
+                                  "COMPETENCIA IS NOT DISTINCT FROM ?"),
+                   {funcionario, competencia})
+            .toInt();
+      };
+      const int antes = lancamentosDoMes();
+      conexao.Executa(
           QStringLiteral("DELETE FROM MOVTO1 a WHERE a.IDFUNCIONARIO IS NOT DISTINCT FROM ? AND "
                          "a.COMPETENCIA IS NOT DISTINCT FROM ? AND EXISTS (SELECT 1 FROM MOVTO1 b WHERE "
                          "b.IDFUNCIONARIO = a.IDFUNCIONARIO AND b.COMPETENCIA = a.COMPETENCIA AND "
@@ -474,7 +482,7 @@ std::vector<TOperacao> UmCabecalhoPorMes() {
                          "COALESCE(a.ALTERACAO, a.DIGITACAO, TIMESTAMP '1899-12-30 00:00') AND "
                          "b.IDMOVTO1 > a.IDMOVTO1)))"),
           {funcionario, competencia});
-      const int lancamentos = apagados.numRowsAffected();
+      const int lancamentos = antes - lancamentosDoMes();
       conexao.Executa(QStringLiteral("INSERT INTO CABECALHOSJUNTADOS (IDFUNCIONARIO, COMPETENCIA, IDMOVTO2, "
                                      "REMOVIDOS, LANCAMENTOSREMOVIDOS) VALUES (?, ?, ?, ?, ?)"),
                       {funcionario, competencia, mantido, removidos.join(QLatin1Char(',')).left(255),

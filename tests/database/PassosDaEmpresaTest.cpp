@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 59u);
+  ASSERT_EQ(passos.size(), 60u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -190,7 +190,7 @@ TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
                    (passos[i - 1].Alvo == TAlvoDaAtualizacao::Empresa ? " empresa primeiro" : " eSocial primeiro");
     }
   }
-  EXPECT_EQ(empresa, 38);
+  EXPECT_EQ(empresa, 39);
   EXPECT_EQ(ordem, QStringList({"17/01/2022 empresa primeiro", "20/05/2022 eSocial primeiro",
                                 "08/11/2023 eSocial primeiro"}));
 
@@ -236,7 +236,7 @@ TConexao* ModelosDaEmpresa::s_empresa = nullptr;
 TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261201");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240409");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
@@ -350,7 +350,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   const qint64 tamanho = QFileInfo(ModeloDoESocialDe(s_pasta->path())).size();
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261201");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240409");
 }
 
@@ -382,9 +382,9 @@ class EmpresaAntiga : public ::testing::Test {
 
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
-  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261201") << velha.dialogos.Mensagens.join("\n").toStdString();
+  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240409") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 59);
+  EXPECT_EQ(velha.Log().size(), 60);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
 
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
@@ -450,12 +450,14 @@ TEST_F(EmpresaAntiga, CabecalhosDobradosDoMesJuntadosNoMaisNovo) {
            "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, ALTERACAO) "
            "VALUES (2, 1, '201901', '2024-01-01 10:00:00', '2024-01-01 10:05:00')",
            "INSERT INTO MOVTO4 (IDMOVTO4, IDMOVTO2, IDFUNCIONARIO) VALUES (1, 1, 1)",
-           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, ALTERACAO) "
-           "VALUES (20, 1, '201901', 'N', 1, '2024-01-01 10:05:00')",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO, "
+           "ALTERACAO) SELECT 20, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO, "
+           "'2024-01-01 10:05:00' FROM MOVTO1 WHERE IDMOVTO1 = 10",
            "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, ALTERACAO) "
            "VALUES (21, 1, '201901', 'N', 2, '2023-01-01 10:05:00')",
-           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO) "
-           "VALUES (22, 2, '201905', 'R', 2)",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO) "
+           "SELECT 22, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO FROM MOVTO1 "
+           "WHERE IDMOVTO1 = 11",
        })
     velha.empresa.Executa(sql);
   AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosDaEmpresa());
@@ -528,7 +530,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
       ASSERT_EQ(LeChaveDeVersao(alvo), antes) << i;
     }
     interrompida.Atualiza(passos);
-    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261201");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261214");
     EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20240409");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
@@ -550,7 +552,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
 
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261201");
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214");
   EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20240409");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
