@@ -37,15 +37,23 @@ TExecucao Zevdb(const QStringList& argumentos) {
 // refusal.
 TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
   constexpr int kTrabalhadores = 24;
-  for (int i = 1; i <= kTrabalhadores; ++i) Trabalhador(QString::number(100 + i), {"--lancamento", "1=3000.00"}, "1");
-  Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? RETURNING CODIGO", {kCpf});
-  for (const QString competencia : {"202402", "202403"}) {
+  for (int i = 1; i <= kTrabalhadores; ++i) {
+    Trabalhador(QString::number(100 + i), {"--lancamento", "1=3000.00"}, "1");
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
+           {kCpf, QString::number(100 + i)});
+  }
+  const QString competencia = "202402";
+  for (int rodada = 0; rodada < 2; ++rodada) {
+    // Each round begins without the month, so both writers make its headers.
+    for (const char* tabela : {"MOVTO4", "MOVTO1", "MOVTO2"})
+      Linhas(QString("DELETE FROM %1 WHERE %2")
+                 .arg(tabela, QString(tabela) == "MOVTO4" ? "DETPGTOFL_PERREF = '2024-02'" : "COMPETENCIA = '202402'"));
     QProcess geracao, calculo;
     geracao.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", competencia});
     calculo.start(QStringLiteral(ZEVFOLHA),
                   {"calcula", Pasta(), "--codigo", "105", "--competencia", competencia, "--lancamento", "7"});
     const TExecucao gerada = Termina(geracao), calculada = Termina(calculo);
-    EXPECT_EQ(gerada.status, 0) << qPrintable(competencia) << qPrintable(gerada.erro);
+    EXPECT_EQ(gerada.status, 0) << rodada << qPrintable(gerada.erro);
     EXPECT_TRUE(calculada.status == 0 ||
                 (calculada.status == 1 && calculada.erro.contains("Outro usuário está gravando o mês de 105")))
         << calculada.status << qPrintable(calculada.erro);
@@ -75,8 +83,10 @@ TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
 // closing, SEFIP and the eSocial remuneration refuse it naming the run that
 // did not end; a new run completes it and they go through.
 TEST_F(UmMesPorTrabalhador, GeracaoQueNaoTerminouRecusaOQueDependeDoMes) {
-  for (const char* codigo : {"101", "102", "103", "104"}) Trabalhador(codigo, {"--lancamento", "1=3000.00"}, "1");
-  Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? RETURNING CODIGO", {kCpf});
+  for (const char* codigo : {"101", "102", "103", "104"}) {
+    Trabalhador(codigo, {"--lancamento", "1=3000.00"}, "1");
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, codigo});
+  }
   QProcess morta;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert("BRISCA_MORRE_NO_TRABALHADOR", "3");

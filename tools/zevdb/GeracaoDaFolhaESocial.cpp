@@ -12,6 +12,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "registers/LogDeProcesso.h"
 
@@ -73,6 +74,13 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         if (!DMDaEmpresa().AbreTabelas()) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
         modulos->AbreMovimento();
         QStringList codigos{codigo};
+        // A month half generated has no remuneration to send, whoever is asked for.
+        if (!rescisao) {
+          const QString incompleta = MotivoDaGeracaoIncompleta(
+              DMDaEmpresa().ConnectionDaEmpresa(),
+              QDate::fromString(anoMes + QStringLiteral("01"), QStringLiteral("yyyyMMdd")));
+          if (!incompleta.isEmpty()) return Falha(incompleta);
+        }
         if (codigo.isEmpty()) {
           codigos.clear();
           for (const TTrabalhadorDaCompetencia& t :

@@ -15,6 +15,7 @@
 #include "foundation/Mensagens.h"
 #include "payroll/BloqueioDoMes.h"
 #include "payroll/GerarPgtosFolha.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/SessaoSemJanela.h"
@@ -138,15 +139,18 @@ void ImprimeBloqueio() {
 // The user a verb acts for: the name of the users' list, its password from
 // ZEVFOLHA_SENHA (never on the command line), and so its level.
 void EntraComoUsuario(const QString& nome) {
-  TTabela& usuarios = DMPrincipal().TabelaUsuarios();
   const QString procurado = RPad(nome, 10);
-  if (!usuarios.Ativa() || !usuarios.Localiza({QStringLiteral("NMEUSR")}, {nome.trimmed()}))
-    Falha(QStringLiteral("o usuário %1 não está cadastrado").arg(nome));
+  // As the login compares names: padded, the first user's blank name included.
+  TConsulta usuarios =
+      DMPrincipal().ConnectionPrincipal().Executa(QStringLiteral("SELECT NMEUSR, NHAUSR, NVLUSR FROM CADUSUARIO"));
+  bool achado = false;
+  while (!achado && usuarios.next()) achado = RPad(usuarios.value(0).toString(), 10) == procurado;
+  if (!achado) Falha(QStringLiteral("o usuário %1 não está cadastrado").arg(nome));
   const QString senha = SenhaMaiuscula(RPad(qEnvironmentVariable("ZEVFOLHA_SENHA"), 10));
-  const QString guardada = RPad(usuarios.Valor(QStringLiteral("NHAUSR")).toString(), 32);
-  if (DMPrincipal().CalculaHashSenha(procurado, senha) != guardada) Falha(QStringLiteral("Senha Incorreta"));
+  if (DMPrincipal().CalculaHashSenha(procurado, senha) != RPad(usuarios.value(1).toString(), 32))
+    Falha(QStringLiteral("Senha Incorreta"));
   UsuarioAtual = procurado;
-  NivelDoUsuario = usuarios.Valor(QStringLiteral("NVLUSR")).toInt();
+  NivelDoUsuario = usuarios.value(2).toInt();
 }
 
 int Bloqueia(const QStringList& argumentos) {
@@ -199,6 +203,9 @@ int Fecha(const QStringList& argumentos) {
   std::optional<TSessaoSemJanela> sessao;
   TFimDoMovimento fimDoMovimento;
   const QDate fim = AbreOMesDaFolha(sessao, pasta, empresa, competencia);
+  // A month half generated is neither listed nor closed.
+  if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), fim); !incompleta.isEmpty())
+    Falha(incompleta);
   // The closing grid: the workers with a header in the month.
   if (!DMMovimento().AbreInformacoesMensaisBrowse(competencia)) Falha(QStringLiteral("o mês não abriu"));
   TTabela& mes = DMMovimento().TabelaInformacoesMensaisBrowse();
