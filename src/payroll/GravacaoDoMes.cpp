@@ -285,8 +285,7 @@ const TDMMovimento::TLinhaDoMes& TDMMovimento::Cabecalho() {
 qint32 TDMMovimento::IdDoCabecalho() { return m_cabecalho.Valido ? m_cabecalho.Id : Cabecalho().Id; }
 
 qint32 TDMMovimento::LocalizaCabecalho(qint32 idFuncionario, const QString& competencia) {
-  // Nothing keeps two headers of one worker and month from existing: the
-  // first one ever written is the one used.
+  // The database keeps one header per worker and month.
   const TConexaoDireta::TLinhas linha = Direta().Consulta(kCabecalhoDoMes, {idFuncionario, competencia});
   return linha.Vazia() ? -1 : Valor(linha, "IDMOVTO2").toInt();
 }

@@ -18,7 +18,7 @@ bool OutraEstacaoTemOMes(const EErroDeBanco& erro) {
   return EhConflitoDeTrava(erro) || erro.Texto().contains(QLatin1String("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive);
 }
 
-// The months this process holds, by database and month, with how many
+// The months this process holds, by connection and month, with how many
 // guards hold each.
 QHash<QString, int>& MesesDoProcesso() {
   static QHash<QString, int> meses;
@@ -28,7 +28,10 @@ QHash<QString, int>& MesesDoProcesso() {
 }  // namespace
 
 TGuardaDoMes::TGuardaDoMes(TConexao& conexao, const QDate& mes, int esperaMs) : m_mes(mes) {
-  const QString chave = conexao.Banco() + QLatin1Char('|') + mes.toString(QStringLiteral("yyyyMM"));
+  // Held again through the same connection (a run saving its own workers);
+  // another connection of this process is another writer.
+  const QString chave = QString::number(reinterpret_cast<quintptr>(&conexao)) + QLatin1Char('|') +
+                        mes.toString(QStringLiteral("yyyyMM"));
   if (MesesDoProcesso().contains(chave)) {
     ++MesesDoProcesso()[chave];
     m_chave = chave;

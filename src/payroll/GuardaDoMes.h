@@ -15,8 +15,8 @@ class TConexaoDireta;
 //
 // A single worker's save takes the same guard for the length of its
 // transaction, so it never writes beside a run (or another save) of the
-// month. A process that already holds the month (a run saving its workers)
-// takes it again at no cost.
+// month. A guard taken again through the connection that already holds the
+// month (a run saving its workers) costs nothing.
 class TGuardaDoMes {
  public:
   // `mes`: any day of the month to keep; `esperaMs`: how long to keep trying

@@ -250,10 +250,10 @@ TEST(GravacaoDoMes, CabecalhoLocalizadoCriadoELido) {
   EXPECT_EQ(lidos.IDITINERARIO2, -1);
   EXPECT_TRUE(lidos.ATINGIUTETOINSSEMOUTRAEMPRESA);
 
-  // Two headers of one month: the first one written is the one used.
+  // A second header of one month is refused by the database itself.
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (99, 1, '202406')");
-  e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (98, 1, '202406')");
-  EXPECT_EQ(m.LocalizaCabecalho(1, "202406"), 98);
+  EXPECT_ANY_THROW(e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (98, 1, '202406')"));
+  EXPECT_EQ(m.LocalizaCabecalho(1, "202406"), 99);
   // An empty competence looks for "188912" and finds nothing.
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (97, 1, '')");
   EXPECT_FALSE(m.AbreCabecalho(1, ""));

@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && (QByteArray(argv[1]) == "--help" || QByteArray(argv[1]) == "-h")) return AjudaDoZevfolha(QString());
   // Asked anywhere among a verb's arguments, the verb's help is all that
   // happens: nothing is opened or made. The formula's text is its own.
+  if (argc == 3 && QByteArray(argv[2]) == "--help" && EhVerboDoZevfolha(QString::fromUtf8(argv[1])))
+    return AjudaDoZevfolha(QString::fromUtf8(argv[1]));
   if (argc >= 3 && QByteArray(argv[1]) != "formula" && EhVerboDoZevfolha(QString::fromUtf8(argv[1])))
     for (int i = 2; i < argc; ++i)
       if (QByteArray(argv[i]) == "--help" || QByteArray(argv[i]) == "-h")
