@@ -2,6 +2,7 @@
 
 #include "EmpresaDoMovimento.h"
 #include "foundation/Globais.h"
+#include "payroll/GuardaDoMes.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -370,3 +371,35 @@ TEST(GravacaoDoMes, PagamentoNovoEGravado) {
                      "ESOCIALDATASTATUS FROM MOVTO4"),
             QStringList{QString::number(p.IDMOVTO4) + "|11111111111|05/06/2024|2024-05|1234.56|1|05/06/2024"});
 }
+
+namespace {
+
+// A worker's month saved while another station holds it: the save waits,
+// then is refused naming the worker, and writes nothing; once the month is
+// free the same save goes through.
+TEST(GravacaoDoMes, MesQueOutroGravaEhRecusadoSemNadaGravar) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  TConexao outra(QStringLiteral("outra-estacao"));
+  outra.DefineBanco(e.Conexao.Banco());
+  outra.DefineCredenciais("SYSDBA", "");
+  outra.Conecta();
+  {
+    TGuardaDoMes guarda(outra, QDate(2024, 5, 1));
+    ASSERT_TRUE(guarda.Tomada());
+    TGravacaoDoMes gravacao(m, Mes(1, "202405"));
+    EXPECT_TRUE(gravacao.Falhou());
+    EXPECT_LT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+    EXPECT_FALSE(gravacao.Confirma());
+    EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains("Outro usuário está gravando o mês de 1 ANA"))
+        << e.Base.Dialogos.Mensagens.join('\n').toStdString();
+  }
+  EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "0");
+  TGravacaoDoMes gravacao(m, Mes(1, "202405"));
+  EXPECT_FALSE(gravacao.Falhou());
+  EXPECT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+  EXPECT_TRUE(gravacao.Confirma());
+  EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "1");
+}
+
+}  // namespace
