@@ -219,7 +219,8 @@ TEST(AberturaDaEmpresa, UmaEmpresaAtrasadaEhAtualizadaNaAbertura) {
   EXPECT_EQ(base.Dialogos.Listas.at(0).first, "Log das atualizações");
   EXPECT_EQ(base.Dialogos.Listas.at(0).second, (QStringList{"Atualização 15/03/2024! Arquivo Atualizado!",
                                                             "Atualização 10/04/2024! Arquivo Atualizado!",
-                                                            "Atualização 01/12/2026! Arquivo Atualizado!"}));
+                                                            "Atualização 01/12/2026! Arquivo Atualizado!",
+                                                            "Atualização 14/12/2026! Arquivo Atualizado!"}));
   const QString backup = base.Pasta() + "Backup/" + QDate::currentDate().toString("yyyyMMdd") + "/Dados/";
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001.FDB"));
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001ES.FDB"));
