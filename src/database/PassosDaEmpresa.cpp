@@ -419,6 +419,104 @@ std::vector<TOperacao> Movto4() {
                                             "DIGITACAO DATAEHORA; ALTERACAO DATAEHORA"}));
 }
 
+// One header per worker and month. Files written while two stations could
+// both insert it hold doubles: the newest header stays (its payments follow
+// it), an entry written twice keeps its newest copy, and each merge is kept
+// in CABECALHOSJUNTADOS; then the unique key holds it.
+std::vector<TOperacao> UmCabecalhoPorMes() {
+  std::vector<TOperacao> operacoes;
+  operacoes.push_back(CriaTabela("CABECALHOSJUNTADOS",
+                                 Colunas({"IDFUNCIONARIO INTEGER; COMPETENCIA VARCHAR(8); IDMOVTO2 INTEGER; "
+                                          "REMOVIDOS VARCHAR(255); LANCAMENTOSREMOVIDOS INTEGER; "
+                                          "DATA TIMESTAMP DEFAULT CURRENT_TIMESTAMP"})));
+  operacoes.push_back(Confirma());
+  operacoes.push_back(Rotina([](TConexao& conexao, const TContextoDoPasso&) {
+    TConsulta existe =
+        conexao.Executa(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UK_MOVTO2_MES'"));
+    if (existe.next()) return;
+    std::vector<std::pair<QVariant, QVariant>> dobrados;
+    {
+      TConsulta q = conexao.Executa(QStringLiteral(
+          "SELECT IDFUNCIONARIO, COMPETENCIA FROM MOVTO2 GROUP BY IDFUNCIONARIO, COMPETENCIA HAVING COUNT(*) > 1"));
+      while (q.next()) dobrados.emplace_back(q.value(0), q.value(1));
+    }
+    TTransacao transacao(conexao);
+    for (const auto& [funcionario, competencia] : dobrados) {
+      QVariantList cabecalhos;
+      {
+        TConsulta q = conexao.Executa(
+            QStringLiteral("SELECT IDMOVTO2 FROM MOVTO2 WHERE IDFUNCIONARIO IS NOT DISTINCT FROM ? AND "
+                           "COMPETENCIA IS NOT DISTINCT FROM ? "
+                           "ORDER BY COALESCE(ALTERACAO, DIGITACAO) DESC NULLS LAST, IDMOVTO2 DESC"),
+            {funcionario, competencia});
+        while (q.next()) cabecalhos << q.value(0);
+      }
+      const QVariant mantido = cabecalhos.takeFirst();
+      QStringList removidos;
+      for (const QVariant& id : cabecalhos) {
+        conexao.Executa(QStringLiteral("UPDATE MOVTO4 SET IDMOVTO2 = ? WHERE IDMOVTO2 = ?"), {mantido, id});
+        conexao.Executa(QStringLiteral("DELETE FROM MOVTO2 WHERE IDMOVTO2 = ?"), {id});
+        removidos << id.toString();
+      }
+      // The same entry (type, part, event, date and kind) stored by both
+      // writers keeps the copy written last; entries only one of them wrote stay.
+      const auto lancamentosDoMes = [&] {
+        return conexao
+            .Valor(QStringLiteral("SELECT COUNT(*) FROM MOVTO1 WHERE IDFUNCIONARIO IS NOT DISTINCT FROM ? AND "
+                                  "COMPETENCIA IS NOT DISTINCT FROM ?"),
+                   {funcionario, competencia})
+            .toInt();
+      };
+      const int antes = lancamentosDoMes();
+      conexao.Executa(
+          QStringLiteral("DELETE FROM MOVTO1 a WHERE a.IDFUNCIONARIO IS NOT DISTINCT FROM ? AND "
+                         "a.COMPETENCIA IS NOT DISTINCT FROM ? AND EXISTS (SELECT 1 FROM MOVTO1 b WHERE "
+                         "b.IDFUNCIONARIO = a.IDFUNCIONARIO AND b.COMPETENCIA = a.COMPETENCIA AND "
+                         "b.TIPOMOVTO IS NOT DISTINCT FROM a.TIPOMOVTO AND "
+                         "b.SUBTIPOMOVTO IS NOT DISTINCT FROM a.SUBTIPOMOVTO AND "
+                         "b.IDEVENTO IS NOT DISTINCT FROM a.IDEVENTO AND b.DATA IS NOT DISTINCT FROM a.DATA AND "
+                         "b.TIPO IS NOT DISTINCT FROM a.TIPO AND b.IDMOVTO1 <> a.IDMOVTO1 AND "
+                         "(COALESCE(b.ALTERACAO, b.DIGITACAO, TIMESTAMP '1899-12-30 00:00') > "
+                         "COALESCE(a.ALTERACAO, a.DIGITACAO, TIMESTAMP '1899-12-30 00:00') OR "
+                         "(COALESCE(b.ALTERACAO, b.DIGITACAO, TIMESTAMP '1899-12-30 00:00') = "
+                         "COALESCE(a.ALTERACAO, a.DIGITACAO, TIMESTAMP '1899-12-30 00:00') AND "
+                         "b.IDMOVTO1 > a.IDMOVTO1)))"),
+          {funcionario, competencia});
+      const int lancamentos = antes - lancamentosDoMes();
+      conexao.Executa(QStringLiteral("INSERT INTO CABECALHOSJUNTADOS (IDFUNCIONARIO, COMPETENCIA, IDMOVTO2, "
+                                     "REMOVIDOS, LANCAMENTOSREMOVIDOS) VALUES (?, ?, ?, ?, ?)"),
+                      {funcionario, competencia, mantido, removidos.join(QLatin1Char(',')).left(255),
+                       std::max(0, lancamentos)});
+      qWarning("Cabeçalhos do mês %s do trabalhador %s juntados no %s (removidos: %s)",
+               qPrintable(competencia.toString()), qPrintable(funcionario.toString()),
+               qPrintable(mantido.toString()), qPrintable(removidos.join(QLatin1Char(','))));
+    }
+    transacao.Confirma();
+  }));
+  operacoes.push_back(Confirma());
+  operacoes.push_back(Rotina([](TConexao& conexao, const TContextoDoPasso&) {
+    TConsulta existe =
+        conexao.Executa(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UK_MOVTO2_MES'"));
+    if (!existe.next())
+      conexao.Executa(QStringLiteral("CREATE UNIQUE INDEX UK_MOVTO2_MES ON MOVTO2 (IDFUNCIONARIO, COMPETENCIA)"));
+  }));
+  operacoes.push_back(Confirma());
+  return operacoes;
+}
+
+// The record of each month's generation run: a run that did not end leaves
+// SITUACAO 'I' (incomplete) until one ends.
+std::vector<TOperacao> GeracoesDaFolha() {
+  return {CriaTabela("GERACAODAFOLHA", Colunas({"COMPETENCIA VARCHAR(6) NOT NULL; INICIO TIMESTAMP; FIM TIMESTAMP; "
+                                                 "FEITOS INTEGER; TOTAL INTEGER; SITUACAO CHAR(1); "
+                                                 "ESTACAO VARCHAR(60); USUARIO VARCHAR(10)"})),
+          Confirma(), AdicionaChavePrimaria("GERACAODAFOLHA", "PK_GERACAODAFOLHA", "COMPETENCIA"), Confirma(),
+          // Who moved the change lock earlier or later, and when.
+          CriaTabela("BLOQUEIOSALTERADOS", Colunas({"DATA TIMESTAMP DEFAULT CURRENT_TIMESTAMP; USUARIO VARCHAR(10); "
+                                                     "ANTERIOR DATE; NOVO DATE"})),
+          Confirma()};
+}
+
 std::vector<TOperacao> Movto5PlanoSaude() {
   return TabelaComChaves("MOVTO5PLANOSAUDE",
                          Colunas({"IDMOVTO5PLANOSAUDE IDENTIFICADOR; IDFUNCIONARIO FKIDENTIFICADOR; "
@@ -919,6 +1017,11 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
       // description (MOVTO1.DESCRICAO, 100): the accounting product's history
       // reads up to 97 characters of it.
       Passo(13, 12, 2026, kEmpresa, {AlteraTipoDaColuna("GRUPOCONTAB1", "OBSERVACAO", "VARCHAR(100)"), Confirma()}),
+      Passo(14, 12, 2026, kEmpresa, [] {
+        std::vector<TOperacao> operacoes = UmCabecalhoPorMes();
+        Junta(operacoes, GeracoesDaFolha());
+        return operacoes;
+      }()),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).

@@ -23,3 +23,11 @@ void PontoDeFalha() {
 }
 
 long PontosDeFalhaPassados() { return g_passados; }
+
+void PontoDeFalhaNoTrabalhador(int ordem) {
+  static const long fatal = [] {
+    const char* valor = std::getenv("BRISCA_MORRE_NO_TRABALHADOR");
+    return valor ? std::atol(valor) : 0L;
+  }();
+  if (fatal > 0 && ordem == fatal) std::raise(SIGKILL);
+}

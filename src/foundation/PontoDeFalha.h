@@ -8,3 +8,6 @@
 void PontoDeFalha();
 // Calls made so far in this process.
 long PontosDeFalhaPassados();
+// The same for a batch run: with BRISCA_MORRE_NO_TRABALHADOR=n the process
+// kills itself as it begins its n-th worker (counting from 1).
+void PontoDeFalhaNoTrabalhador(int ordem);

@@ -1,7 +1,10 @@
 #include "payroll/BloqueioDoMes.h"
 
+#include "app/uDMEmpresa.h"
 #include "foundation/Datas.h"
+#include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 
@@ -26,6 +29,11 @@ bool GravaBloqueioDoMes(const QDate& data) {
     empresa.BloqueiaAlteracoes = antes;
     throw;
   }
+  // Who moved the lock, and from where to where: a month reopened is never silent.
+  if (ExisteDMDaEmpresa())
+    DMDaEmpresa().ConnectionDaEmpresa().Executa(
+        QStringLiteral("INSERT INTO BLOQUEIOSALTERADOS (USUARIO, ANTERIOR, NOVO) VALUES (?, ?, ?)"),
+        {UsuarioAtual.left(10), antes.isValid() && antes.year() > 1900 ? QVariant(antes) : QVariant(), QVariant(data)});
   return true;
 }
 
@@ -37,6 +45,14 @@ QString MensagemDoBloqueio(const QDate& data) {
 
 bool FechaOMes(const QDate& diaDoMes) {
   const QDate fim = UltimoDiaDoMes(diaDoMes);
+  // A month half generated is not closed as if it were done.
+  if (ExisteDMDaEmpresa()) {
+    const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), fim);
+    if (!incompleta.isEmpty()) {
+      Mensagem(incompleta);
+      return false;
+    }
+  }
   const QDate atual = EmpresaAtual().BloqueiaAlteracoes;
   if (atual.isValid() && atual.year() > 1900 && atual >= fim) return TemPermissao(kNivelDoMovimento,
                     QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"));

@@ -22,6 +22,7 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
@@ -205,7 +206,8 @@ TLoteDaFolha::TLoteDaFolha() = default;
 TLoteDaFolha::~TLoteDaFolha() = default;
 
 bool TLoteDaFolha::PreparaOMes(const QDate& fim, QStringList& historico) {
-  m_guarda = std::make_unique<TGuardaDoMes>(DMMovimento().Conexao(), fim);
+  // A single worker's save holds the month for a moment: the run waits it out.
+  m_guarda = std::make_unique<TGuardaDoMes>(DMMovimento().Conexao(), fim, TGravacaoDoMes::kEsperaPeloMes + 1000);
   QString motivo = m_guarda->Tomada() ? MotivoParaRecusarOMes(fim) : m_guarda->MensagemDeOcupada();
   if (motivo.isEmpty()) return true;
   LiberaOMes();
@@ -253,6 +255,10 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   QElapsedTimer desdeAConfirmacao;
   desdeAConfirmacao.start();
   const auto confirma = [&] {
+    if (lote && m_mesDoRegistro.isValid() && !aConfirmar.empty() &&
+        DMMovimento().Conexao().ConexaoDireta().EmTransacao())
+      RegistroDaGeracao::Avanca(DMMovimento().Conexao().ConexaoDireta(), m_mesDoRegistro,
+                                static_cast<int>(m_resultados.size() + aConfirmar.size()));
     if (lote && !lote->Conclui()) {
       // The database refused the commit: those workers went back.
       for (TResultado& r : aConfirmar) {
@@ -276,6 +282,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
       m_interrompida = true;
       break;
     }
+    PontoDeFalhaNoTrabalhador(n + 1);
     TResultado resultado;
     resultado.Codigo = codigo.trimmed();
     try {
@@ -363,14 +370,23 @@ bool TGerarFolha::GeraFolha() {
     Historico << LinhaDoResultado(r);
     if (aoConcluir) aoConcluir(r);
   };
+  // A run over a part of the list cannot end what a whole run left undone.
+  const bool parcial = !SomenteCodigos.isEmpty();
+  RegistroDaGeracao::Inicia(DMMovimento().Conexao(), fim, static_cast<int>(Funcionarios.size()), parcial);
+  m_mesDoRegistro = fim;
   try {
     RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
                       [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
   } catch (...) {
     AoConcluirTrabalhador = aoConcluir;
+    m_mesDoRegistro = QDate();
     throw;
   }
   AoConcluirTrabalhador = aoConcluir;
+  m_mesDoRegistro = QDate();
+  RegistroDaGeracao::Conclui(DMMovimento().Conexao(), fim, static_cast<int>(Resultados().size()),
+                             !Interrompida() && !Falhou() && Resultados().size() == static_cast<std::size_t>(Funcionarios.size()),
+                             parcial);
   LiberaOMes();
   if (Interrompida()) Historico << QStringLiteral("Interrompido pelo usuário.");
   Historico << LinhaDosTotais(Resultados());
@@ -393,7 +409,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   ctrl.CodigoTipoAtual = TipoDaCategoria(funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
   r.Tipo = ctrl.CodigoTipoAtual;
 
-  TGravacaoDoMes gravacao(DMMovimento());
+  TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
   if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   TSituacaoDoTrabalhador situacao;

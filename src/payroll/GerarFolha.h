@@ -156,6 +156,11 @@ class TLoteDaFolha {
   bool m_falhou = false;
   std::vector<TResultado> m_resultados;
   std::unique_ptr<TGuardaDoMes> m_guarda;
+
+ protected:
+  // The month whose run record counts the workers as they are committed
+  // (the generation's); invalid for runs that keep none.
+  QDate m_mesDoRegistro;
 };
 
 // The payroll of a month generated for a range of workers, each worker whole

@@ -11,6 +11,7 @@
 #include "foundation/Mensagens.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/GuardaDoMes.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/Pagamento.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
@@ -183,9 +184,14 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   MesSeguinte = QDate();
   const QDate inicio = QDate::fromString(competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   const QDate fim = UltimoDiaDoMes(inicio);
-  TGuardaDoMes guarda(DMMovimento().Conexao(), inicio);
+  TGuardaDoMes guarda(DMMovimento().Conexao(), inicio, TGravacaoDoMes::kEsperaPeloMes + 1000);
   if (!guarda.Tomada()) {
     Mensagem(guarda.MensagemDeOcupada());
+    return false;
+  }
+  // Payments of a month half generated would leave the other workers unpaid.
+  if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), inicio); !incompleta.isEmpty()) {
+    Mensagem(incompleta);
     return false;
   }
   if (!DMMovimento().PeriodoAberto(fim)) {

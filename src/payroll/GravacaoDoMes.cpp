@@ -11,6 +11,7 @@
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Valores.h"
+#include "payroll/GuardaDoMes.h"
 #include "payroll/ValoresDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -77,6 +78,20 @@ QString InsercaoDoLancamento() {
   colunas << QStringLiteral("DIGITACAO");
   return QStringLiteral("INSERT INTO MOVTO1 (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
          QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// The refusal of a save that met another writer of the worker's month.
+QString OutroGravandoOMes(TConexao& conexao, qint32 idFuncionario) {
+  TConsulta q = conexao.Executa(QStringLiteral("SELECT CODIGO, NOME FROM TRABALHADOR WHERE IDFUNCIONARIO = ?"),
+                                {idFuncionario});
+  const QString trabalhador = q.next() ? (q.value(0).toString().trimmed() + QLatin1Char(' ') +
+                                          q.value(1).toString().trimmed()).trimmed()
+                                       : QString::number(idFuncionario);
+  return QStringLiteral("Outro usuário está gravando o mês de %1").arg(trabalhador);
+}
+
+bool ChaveDoMesRepetida(const EErroDeBanco& erro) {
+  return erro.Texto().contains(QLatin1String("UK_MOVTO2_MES"), Qt::CaseInsensitive);
 }
 
 const QString kCabecalhoDoMes = QStringLiteral(
@@ -270,8 +285,7 @@ const TDMMovimento::TLinhaDoMes& TDMMovimento::Cabecalho() {
 qint32 TDMMovimento::IdDoCabecalho() { return m_cabecalho.Valido ? m_cabecalho.Id : Cabecalho().Id; }
 
 qint32 TDMMovimento::LocalizaCabecalho(qint32 idFuncionario, const QString& competencia) {
-  // Nothing keeps two headers of one worker and month from existing: the
-  // first one ever written is the one used.
+  // The database keeps one header per worker and month.
   const TConexaoDireta::TLinhas linha = Direta().Consulta(kCabecalhoDoMes, {idFuncionario, competencia});
   return linha.Vazia() ? -1 : Valor(linha, "IDMOVTO2").toInt();
 }
@@ -292,9 +306,16 @@ qint32 TDMMovimento::LocalizaOuCriaCabecalho(const TMesDoMovimento& mes) {
   qint32 id = -1;
   NoMes([&] {
     const qint32 novo = static_cast<qint32>(NovasChaves(QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), 1));
-    Direta().Executa(QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, DIGITADOR) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
-                     {novo, mes.IDFuncionario, mes.Competencia, QDateTime::currentDateTime(), UsuarioAtual});
+    try {
+      Direta().Executa(QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, "
+                                      "DIGITADOR) VALUES (?, ?, ?, ?, ?)"),
+                       {novo, mes.IDFuncionario, mes.Competencia, QDateTime::currentDateTime(), UsuarioAtual});
+    } catch (const EErroDeBanco& erro) {
+      // The database holds one header per worker and month: the other
+      // writer's stands, this save goes back whole.
+      if (ChaveDoMesRepetida(erro)) throw EErroDeBanco(OutroGravandoOMes(m_conexao, mes.IDFuncionario));
+      throw;
+    }
     id = novo;
     m_cabecalho.Id = novo;
     m_cabecalho.Competencia = mes.Competencia;
@@ -570,7 +591,24 @@ bool TDMMovimento::GravaAfastamento(const TMesDoMovimento& mes, const TAfastamen
 // ---------------------------------------------------------------------------
 // The month saved as one
 
-TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo) : m_modulo(modulo), m_lote(modulo.m_lote) {
+TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo) : m_modulo(modulo), m_lote(modulo.m_lote) { Inicia(); }
+
+TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo, const TMesDoMovimento& mes)
+    : m_modulo(modulo), m_lote(modulo.m_lote) {
+  bool recusada = false;
+  // Inside a batch, or a transaction already open, the month is the caller's to hold.
+  if (!m_lote && !m_modulo.Conexao().ConexaoDireta().EmTransacao() && mes.DataFinal.isValid()) {
+    m_guarda = std::make_unique<TGuardaDoMes>(m_modulo.Conexao(), mes.DataFinal, kEsperaPeloMes);
+    recusada = !m_guarda->Tomada();
+  }
+  Inicia();
+  if (recusada) {
+    Mensagem(OutroGravandoOMes(m_modulo.Conexao(), mes.IDFuncionario));
+    m_modulo.m_falhouNaTransacao = true;
+  }
+}
+
+void TGravacaoDoMes::Inicia() {
   if (m_lote) {
     m_lote->IniciaMes();
   } else {

@@ -133,7 +133,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
     m_ctrl.LeMovimentoDoMes();
     return TResultadoDoTransporte::Recusado;
   };
-  TGravacaoDoMes gravacao(DMMovimento());
+  TGravacaoDoMes gravacao(DMMovimento(), m_ctrl.MesDoMovimento());
   competencia.FimEfetivo = ferias.AFASTAMENTO_INI;
   const Moeda a = SomaDaBaseINSS(), b = SomaDoEvento(905), c = SomaDoEvento(940), d = SomaDoEvento(941);
   m_ferias = {a, {}};

@@ -202,6 +202,8 @@ class TClssMovtoFuncionarioCtrl {
   void CalculaSaldoDeSalario(QStringList& linhas);
 
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
+  // The worker, competence and type being worked on: the month a save takes.
+  TMesDoMovimento MesDoMovimento();
   // The month's type being worked on; the model keeps it, so the types know
   // the part a new entry belongs to.
   QString& CodigoTipoAtual;
@@ -213,7 +215,6 @@ class TClssMovtoFuncionarioCtrl {
   void CarregaLancamentosDoMes();
   void CarregaTipo(TClssTipoMovto& tipo);
   void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
-  TMesDoMovimento MesDoMovimento();
   // An automatic event's entry, from its event, into the type when its amount is not 0.
   void LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& lancamento);
   // A termination entry priced by avos or by one acquisition period.

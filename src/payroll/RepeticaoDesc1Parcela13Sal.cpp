@@ -74,7 +74,7 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), 3, NumFeriados);
   ctrl.CodigoTipoAtual = QStringLiteral("D");
   r.Tipo = ctrl.CodigoTipoAtual;
-  TGravacaoDoMes gravacao(DMMovimento());
+  TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
   if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
 

@@ -15,6 +15,7 @@
 
 class TConexao;
 class TGravacaoEmLote;
+class TGuardaDoMes;
 
 // A period of days, its ends named so that no caller swaps them.
 struct TPeriodo {
@@ -290,9 +291,18 @@ class TDMMovimento {
 // Inside a TGravacaoEmLote the month is a savepoint of the batch's
 // transaction instead: Confirma keeps it, an unconfirmed end takes the month
 // back to where it was.
+//
+// Given the worker's month, a save of its own first takes the month as a
+// batch run does (TGuardaDoMes), before its transaction begins, so it reads
+// and writes what the other writer committed; while another station holds
+// the month longer than kEsperaPeloMes the save is refused with
+// "Outro usuário está gravando o mês de <trabalhador>" and writes nothing.
 class TGravacaoDoMes {
  public:
+  static constexpr int kEsperaPeloMes = 5000;  // milliseconds
+
   explicit TGravacaoDoMes(TDMMovimento& modulo);
+  TGravacaoDoMes(TDMMovimento& modulo, const TMesDoMovimento& mes);
   ~TGravacaoDoMes();
   TGravacaoDoMes(const TGravacaoDoMes&) = delete;
   TGravacaoDoMes& operator=(const TGravacaoDoMes&) = delete;
@@ -300,7 +310,9 @@ class TGravacaoDoMes {
   bool Confirma();
 
  private:
+  void Inicia();
   TDMMovimento& m_modulo;
+  std::unique_ptr<TGuardaDoMes> m_guarda;
   TGravacaoEmLote* m_lote = nullptr;
   bool m_propria = false;         // a transaction of its own on the company connection
   bool m_propriaDireta = false;   // and on its direct connection

@@ -12,6 +12,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "reports/TabelasDosRelatorios.h"
@@ -165,6 +166,15 @@ TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe() {
     return TEscolha::Invalida;
   }
   Competencia = ano + periodo.left(2);
+  // The guide is summed from the month's workers: all of them, or none.
+  if (mes <= 12) {
+    const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(),
+                                                         QDate(ano.toInt(), static_cast<int>(mes), 1));
+    if (!incompleta.isEmpty()) {
+      Mensagem(incompleta);
+      return TEscolha::Invalida;
+    }
+  }
   if (!LocalizaGuia()) {
     LimpaTela();
     return TEscolha::Nova;

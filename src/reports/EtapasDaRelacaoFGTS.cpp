@@ -10,6 +10,7 @@
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "reports/uDMRelatorios.h"
@@ -114,6 +115,12 @@ TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe() {
   Competencia = periodo.mid(3, 4) + periodo.left(2);
   DataInicial = inicio;
   DataFinal = UltimoDiaDoMes(inicio);
+  // The month's values are summed from its workers: all of them, or none.
+  if (const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), inicio);
+      !incompleta.isEmpty()) {
+    Mensagem(incompleta);
+    return TEscolha::Invalida;
+  }
   TTabela& guias = DMMovimento().TabelaMovtoGPS();
   if (!guias.Localiza({QStringLiteral("COMPETENCIA"), QStringLiteral("NUMERODAGPS")},
                       {Competencia, NumeroDaGPS.trimmed()})) {

@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 60u);
+  ASSERT_EQ(passos.size(), 61u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -190,7 +190,7 @@ TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
                    (passos[i - 1].Alvo == TAlvoDaAtualizacao::Empresa ? " empresa primeiro" : " eSocial primeiro");
     }
   }
-  EXPECT_EQ(empresa, 39);
+  EXPECT_EQ(empresa, 40);
   EXPECT_EQ(ordem, QStringList({"17/01/2022 empresa primeiro", "20/05/2022 eSocial primeiro",
                                 "08/11/2023 eSocial primeiro"}));
 
@@ -236,7 +236,7 @@ TConexao* ModelosDaEmpresa::s_empresa = nullptr;
 TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261213");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240409");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
@@ -350,7 +350,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   const qint64 tamanho = QFileInfo(ModeloDoESocialDe(s_pasta->path())).size();
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261213");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20240409");
 }
 
@@ -382,9 +382,9 @@ class EmpresaAntiga : public ::testing::Test {
 
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
-  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261213") << velha.dialogos.Mensagens.join("\n").toStdString();
+  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20240409") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 60);
+  EXPECT_EQ(velha.Log().size(), 61);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
 
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
@@ -440,6 +440,44 @@ TEST_F(EmpresaAntiga, MovimentosDeEventoSoComUmEventoDeCadaCodigo) {
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDEVENTO FROM MOVTO1 WHERE IDMOVTO1 = 13"), QStringList{"4"});
 }
 
+// A file from before the unique header: the worker's two headers of one
+// month become the newest one, his payment follows it, an entry both writers
+// stored keeps its newest copy, and the merge is kept in the log table. Other
+// workers' rows are not touched; afterwards the database refuses a double.
+TEST_F(EmpresaAntiga, CabecalhosDobradosDoMesJuntadosNoMaisNovo) {
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosAte(QDate(2026, 12, 1)));
+  for (const char* sql : {
+           "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, ALTERACAO) "
+           "VALUES (2, 1, '201901', '2024-01-01 10:00:00', '2024-01-01 10:05:00')",
+           "INSERT INTO MOVTO4 (IDMOVTO4, IDMOVTO2, IDFUNCIONARIO) VALUES (1, 1, 1)",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO, "
+           "ALTERACAO) SELECT 20, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO, "
+           "'2024-01-01 10:05:00' FROM MOVTO1 WHERE IDMOVTO1 = 10",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, ALTERACAO) "
+           "VALUES (21, 1, '201901', 'N', 2, '2023-01-01 10:05:00')",
+           "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO) "
+           "SELECT 22, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, IDEVENTO, DATA, TIPO FROM MOVTO1 "
+           "WHERE IDMOVTO1 = 11",
+       })
+    velha.empresa.Executa(sql);
+  AplicaPassosSemCorrecoes(velha.empresa, velha.esocial, PassosDaEmpresa());
+
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO2 FROM MOVTO2 WHERE IDFUNCIONARIO = 1 AND COMPETENCIA = '201901'"),
+            QStringList{"2"});
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO2 FROM MOVTO4"), QStringList{"2"});
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO1 FROM MOVTO1 WHERE IDFUNCIONARIO = 1 AND COMPETENCIA = '201901' "
+                                  "ORDER BY 1"),
+            (QStringList{"20", "21"}));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDMOVTO1 FROM MOVTO1 WHERE IDFUNCIONARIO = 2 ORDER BY 1"),
+            (QStringList{"11", "12", "15", "22"}));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO, COMPETENCIA, IDMOVTO2, REMOVIDOS, LANCAMENTOSREMOVIDOS "
+                                  "FROM CABECALHOSJUNTADOS"),
+            QStringList{"1|201901|2|1|1"});
+  EXPECT_ANY_THROW(velha.empresa.Executa(
+      "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (3, 1, '201901')"));
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT COUNT(*) FROM MOVTO2"), QStringList{"1"});
+}
+
 // An eSocial database older than the payment tables creates the twelve of
 // 2021 and drops ten of them in the same run. Without a company's context
 // (a template build) the data fixes are not called.
@@ -492,7 +530,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
       ASSERT_EQ(LeChaveDeVersao(alvo), antes) << i;
     }
     interrompida.Atualiza(passos);
-    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261213");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261214");
     EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20240409");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
@@ -514,7 +552,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
 
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261213");
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214");
   EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20240409");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));

@@ -317,8 +317,14 @@ TEST_F(ZevfolhaGera, MesQueOutraEstacaoProcessaEhRecusado) {
   {
     TGuardaDoMes guarda(conexao, QDate(2024, 2, 10));
     ASSERT_TRUE(guarda.Tomada());
-    EXPECT_FALSE(TGuardaDoMes(conexao, QDate(2024, 2, 29)).Tomada());
-    EXPECT_TRUE(TGuardaDoMes(conexao, QDate(2024, 1, 31)).Tomada());
+    // The connection that holds the month takes it again; any other is refused.
+    EXPECT_TRUE(TGuardaDoMes(conexao, QDate(2024, 2, 29)).Tomada());
+    TConexao terceira(QStringLiteral("terceira-estacao"));
+    terceira.DefineBanco(Banco());
+    terceira.DefineCredenciais("SYSDBA", "");
+    terceira.Conecta();
+    EXPECT_FALSE(TGuardaDoMes(terceira, QDate(2024, 2, 29)).Tomada());
+    EXPECT_TRUE(TGuardaDoMes(terceira, QDate(2024, 1, 31)).Tomada());
     const TExecucao ocupada = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
     EXPECT_EQ(ocupada.status, 1);
     EXPECT_TRUE(ocupada.erro.contains("Atenção: a folha de 02/2024 já está sendo processada em outra estação; "
@@ -421,7 +427,12 @@ TEST_F(ZevfolhaGera, UsoErradoENadaAFazer) {
   EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402", "--opcao", "evento"}).status, 2);
   EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "2024"}).status, 2);
   EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402", "--opcao", "outra"}).status, 2);
-  const TExecucao vazia = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  // A company the list does not hold is not made by the run.
+  const TExecucao semEmpresa = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(semEmpresa.status, 1) << qPrintable(semEmpresa.erro);
+  EXPECT_TRUE(semEmpresa.erro.contains("a empresa 001 não existe")) << qPrintable(semEmpresa.erro);
+  Trabalhador("101", {}, "1");
+  const TExecucao vazia = Zevfolha({"gera", Pasta(), "--competencia", "202402", "--trabalhadores", "999"});
   EXPECT_EQ(vazia.status, 3) << qPrintable(vazia.erro);
 }
 

@@ -2,6 +2,7 @@
 
 #include "EmpresaDoMovimento.h"
 #include "foundation/Globais.h"
+#include "payroll/GuardaDoMes.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -250,10 +251,10 @@ TEST(GravacaoDoMes, CabecalhoLocalizadoCriadoELido) {
   EXPECT_EQ(lidos.IDITINERARIO2, -1);
   EXPECT_TRUE(lidos.ATINGIUTETOINSSEMOUTRAEMPRESA);
 
-  // Two headers of one month: the first one written is the one used.
+  // A second header of one month is refused by the database itself.
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (99, 1, '202406')");
-  e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (98, 1, '202406')");
-  EXPECT_EQ(m.LocalizaCabecalho(1, "202406"), 98);
+  EXPECT_ANY_THROW(e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (98, 1, '202406')"));
+  EXPECT_EQ(m.LocalizaCabecalho(1, "202406"), 99);
   // An empty competence looks for "188912" and finds nothing.
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (97, 1, '')");
   EXPECT_FALSE(m.AbreCabecalho(1, ""));
@@ -379,3 +380,35 @@ TEST(GravacaoDoMes, PagamentoNovoEGravado) {
                      "ESOCIALDATASTATUS FROM MOVTO4"),
             QStringList{QString::number(p.IDMOVTO4) + "|11111111111|05/06/2024|2024-05|1234.56|1|05/06/2024"});
 }
+
+namespace {
+
+// A worker's month saved while another station holds it: the save waits,
+// then is refused naming the worker, and writes nothing; once the month is
+// free the same save goes through.
+TEST(GravacaoDoMes, MesQueOutroGravaEhRecusadoSemNadaGravar) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  TConexao outra(QStringLiteral("outra-estacao"));
+  outra.DefineBanco(e.Conexao.Banco());
+  outra.DefineCredenciais("SYSDBA", "");
+  outra.Conecta();
+  {
+    TGuardaDoMes guarda(outra, QDate(2024, 5, 1));
+    ASSERT_TRUE(guarda.Tomada());
+    TGravacaoDoMes gravacao(m, Mes(1, "202405"));
+    EXPECT_TRUE(gravacao.Falhou());
+    EXPECT_LT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+    EXPECT_FALSE(gravacao.Confirma());
+    EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains("Outro usuário está gravando o mês de 1 ANA"))
+        << e.Base.Dialogos.Mensagens.join('\n').toStdString();
+  }
+  EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "0");
+  TGravacaoDoMes gravacao(m, Mes(1, "202405"));
+  EXPECT_FALSE(gravacao.Falhou());
+  EXPECT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+  EXPECT_TRUE(gravacao.Confirma());
+  EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "1");
+}
+
+}  // namespace

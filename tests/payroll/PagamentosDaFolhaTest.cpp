@@ -121,7 +121,8 @@ TEST_F(PagamentosDaFolha, BloqueioFechaOsMesesAteEle) {
   for (const char* mes : {"202404", "202405", "202406"})
     ASSERT_EQ(Zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", mes}).status, 0) << mes;
   for (const Caso& c : casos) {
-    ASSERT_EQ(Zevfolha({"bloqueia", Pasta(), "--ate", c.ate}).status, 0);
+    // Moving the lock back is the first user's act (blank name and password, level 0).
+    ASSERT_EQ(Zevfolha({"bloqueia", Pasta(), "--ate", c.ate, "--usuario="}).status, 0);
     const TExecucao calculo =
         Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", c.competencia, "--lancamento", "7=100"});
     EXPECT_EQ(calculo.status, c.status) << c.ate << " " << c.competencia << qPrintable(calculo.erro);

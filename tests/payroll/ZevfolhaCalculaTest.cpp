@@ -335,10 +335,10 @@ TEST(ZevfolhaCalculaSemPasta, OpcaoNoLugarDaPastaEhRecusada) {
   QTemporaryDir atual;
   QProcess processo;
   processo.setWorkingDirectory(atual.path());
-  processo.start(QStringLiteral(ZEVFOLHA), {"calcula", "-h", "--competencia", "202401"});
+  processo.start(QStringLiteral(ZEVFOLHA), {"calcula", "-q", "--competencia", "202401"});
   ASSERT_TRUE(processo.waitForFinished(120000));
   EXPECT_EQ(processo.exitCode(), 1);
-  EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()), "zevfolha: opção desconhecida: -h\n");
+  EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()), "zevfolha: opção desconhecida: -q\n");
   EXPECT_TRUE(QDir(atual.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 

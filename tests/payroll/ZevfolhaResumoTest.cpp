@@ -41,7 +41,12 @@ class ZevfolhaResumo : public ::testing::Test {
         ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
       CopiaModelosDaEmpresa(Pasta());
     }
-    // The company is made by the first run; nothing to show yet.
+    // The summary opens only a company of the list; nothing to show yet.
+    ASSERT_EQ(Roda({"resumo", Pasta(), "--data", "15/03/2024"}).status, 1);
+    QProcess criacao;
+    criacao.start(QStringLiteral(ZEVDB), {"criar-empresa", Pasta(), "001", "EMPRESA 001"});
+    ASSERT_TRUE(criacao.waitForFinished(120000));
+    ASSERT_EQ(criacao.exitCode(), 0) << criacao.readAllStandardError().toStdString();
     ASSERT_EQ(Roda({"resumo", Pasta(), "--data", "15/03/2024"}).status, 3);
     const char* trabalhadores[] = {
         // id, code, name, admission, dismissal, birth, acquisition, category

@@ -85,6 +85,16 @@ int LeArquivoDeTexto(const QString& caminho, QString& texto) {
   return 0;
 }
 
+bool SemConteudo(const QString& texto) {
+  QString resto = texto.trimmed();
+  if (resto.startsWith(QChar(0xFEFF))) resto = resto.mid(1).trimmed();
+  if (resto.startsWith(QLatin1String("<?xml"))) {
+    const qsizetype fim = resto.indexOf(QLatin1String("?>"));
+    resto = fim < 0 ? QString() : resto.mid(fim + 2).trimmed();
+  }
+  return resto.isEmpty();
+}
+
 TTipoEvento TipoDoTexto(bool& ok, const QString& texto, TVersaoeSocial versao) {
   // XML or INI by the first character that is not blank.
   for (const QChar c : texto) {
@@ -101,6 +111,7 @@ int Tipo(const QStringList& args) {
   if (!versao) return Falha(QStringLiteral("versão desconhecida: ") + args.at(1), 2);
   QString texto;
   if (const int status = LeArquivoDeTexto(args.at(2), texto)) return status;
+  if (SemConteudo(texto)) return Falha(QStringLiteral("Arquivo: ") + args.at(2) + QStringLiteral(" está vazio."), 1);
   bool ok = false;
   const TTipoEvento tipo = TipoDoTexto(ok, texto, *versao);
   Escreve(stdout, IdentificadorDoTipoEvento(tipo) + QLatin1Char('\t') + TipoEventoToStr(tipo) + QLatin1Char('\t') +

@@ -358,7 +358,7 @@ int Ler(const QString& caminho) {
   const QByteArray conteudo = arquivo.readAll();
   // Nothing to cut groups out of: every command would answer as if its
   // element were missing.
-  if (conteudo.trimmed().isEmpty())
+  if (SemConteudo(QString::fromUtf8(conteudo)))
     return Falha((QStringLiteral("Arquivo: ") + caminho + QStringLiteral(" está vazio.")).toStdString());
   if (conteudo.contains('\0'))
     return Falha((QStringLiteral("Arquivo: ") + caminho + QStringLiteral(" não é um arquivo de texto.")).toStdString());

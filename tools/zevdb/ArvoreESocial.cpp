@@ -421,6 +421,11 @@ int GravaArvoresESocial(const QString& pasta, const QString& empresa, const QStr
     std::fprintf(stderr, "zevdb: linha %d: %s\n", falha.Linha, qPrintable(falha.Motivo));
     return 1;
   }
+  // A file without a single tree stores nothing: that is a mistake, not a success.
+  if (arvores.empty()) {
+    std::fprintf(stderr, "zevdb: %s não tem nenhum registro\n", qPrintable(arquivo));
+    return 1;
+  }
   return NaEmpresaComESocial(pasta, empresa, [&] {
     QStringList linhas;
     TGravacaoESocial gravacao(DMeSocial());

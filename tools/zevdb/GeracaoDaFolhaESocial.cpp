@@ -13,6 +13,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "registers/LogDeProcesso.h"
 
@@ -79,6 +80,13 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         modulos->AbreMovimento();
         // Each worker's code and, from the competence's list, his key.
         QList<std::pair<QString, qint32>> codigos{{codigo, -1}};
+        // A month half generated has no remuneration to send, whoever is asked for.
+        if (!rescisao) {
+          const QString incompleta = MotivoDaGeracaoIncompleta(
+              DMDaEmpresa().ConnectionDaEmpresa(),
+              QDate::fromString(anoMes + QStringLiteral("01"), QStringLiteral("yyyyMMdd")));
+          if (!incompleta.isEmpty()) return Falha(incompleta);
+        }
         if (codigo.isEmpty()) {
           codigos.clear();
           for (const TTrabalhadorDaCompetencia& t :

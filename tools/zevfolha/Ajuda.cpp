@@ -253,9 +253,11 @@ QString AjudaDosPagamentos() {
 }
 
 QString AjudaDoBloqueio() {
-  return Bloco(QStringLiteral("zevfolha bloqueia PASTA [--empresa 001] [--ate DD/MM/AAAA]"),
+  return Bloco(QStringLiteral("zevfolha bloqueia PASTA [--empresa 001] [--ate DD/MM/AAAA] [--usuario NOME]"),
                QStringLiteral("grava o bloqueio de alterações quando dado e mostra BLOQUEIO;dd/mm/aaaa (vazio sem\n"
-                              "bloqueio). Status 0 feito, 1 recusado, 2 uso errado."));
+                              "bloqueio). Voltar o bloqueio para antes (reabrir um mês fechado) pede --usuario, com\n"
+                              "a senha em ZEVFOLHA_SENHA e nível que grave o movimento; cada mudança fica registrada.\n"
+                              "Status 0 feito, 1 recusado, 2 uso errado."));
 }
 
 QString AjudaDoFechamento() {

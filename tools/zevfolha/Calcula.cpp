@@ -60,6 +60,8 @@ std::optional<int> Inteiro(const QString& texto) {
 QDate Data(const QString& opcao, const QString& texto) {
   const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
   if (!data.isValid()) Falha(QStringLiteral("%1: \"%2\" não é uma data dd/mm/aaaa").arg(opcao, texto));
+  // The zero date and the days before 1900 stand for "no date" in the stored rows.
+  if (data < QDate(1900, 1, 1)) Falha(QStringLiteral("%1: \"%2\" é anterior a 01/01/1900").arg(opcao, texto));
   return data;
 }
 
@@ -383,7 +385,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   // movement module goes first.
   TSessaoSemJanela sessao(base);
   TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, o.Eventos);
+  AbreAEmpresaDaFolha(o.Empresa, o.Eventos, true);
   const qint32 id = PreparaOTrabalhador(o);
   // The company's registers, as a movement screen opens them.
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
@@ -422,7 +424,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   QStringList linhasIniciais, linhasExtras;
   {
-    TGravacaoDoMes gravacao(movimento);
+    TGravacaoDoMes gravacao(movimento, ctrl.MesDoMovimento());
     const auto recusada = [&] { Falha(dialogos.Ultima.isEmpty() ? QStringLiteral("gravação recusada") : dialogos.Ultima); };
     if (!ctrl.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) recusada();
     // The type's stored entries give way to those of this run.
@@ -517,10 +519,16 @@ void CriaABaseQuandoFalta(const QString& base) {
     Falha(QStringLiteral("não consegui criar %1").arg(ArquivoPrincipalDe(base)));
 }
 
-void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos) {
+void ExigeABase(const QString& base) {
+  if (!QFileInfo::exists(ArquivoPrincipalDe(base))) Falha(QStringLiteral("não há base em %1").arg(base));
+}
+
+void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos, bool criaQuandoFalta) {
   UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
+  if (!criaQuandoFalta && !EmpresaAtual().Localiza(QStringLiteral("CODIGO"), empresa))
+    Falha(QStringLiteral("a empresa %1 não existe").arg(empresa));
   if (!eventos.isEmpty()) GravaEventosDoArquivo(eventos);
   AbreAEmpresa(empresa);
 }
@@ -540,16 +548,16 @@ TFimDoMovimento::~TFimDoMovimento() {
 
 namespace {
 
-QString BaseCriadaQuandoFalta(const QString& pasta) {
+QString BaseQueExiste(const QString& pasta) {
   const QString base = QDir(pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
+  ExigeABase(base);
   return base;
 }
 
 }  // namespace
 
 TSessaoDaFolha::TSessaoDaFolha(const QString& pasta, const QString& empresa)
-    : m_sessao(BaseCriadaQuandoFalta(pasta)) {
+    : m_sessao(BaseQueExiste(pasta)) {
   AbreAEmpresaDaFolha(empresa, QString());
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
 }

@@ -83,11 +83,15 @@ struct EFalhaDoCalculo : std::runtime_error {
 };
 [[noreturn]] void Falha(const QString& texto);
 
-// The main database of the base folder, made when the folder has none.
+// The main database of the base folder, made when the folder has none
+// (calcula's only: every other verb works on an installation that exists).
 void CriaABaseQuandoFalta(const QString& base);
+// Ends the command (status 1) when the base folder holds no main database.
+void ExigeABase(const QString& base);
 // Inside a session of the base folder: the user, the main registers, the
-// events of the file (when named) and the company, made when missing.
-void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos);
+// events of the file (when named) and the company; a company the list does
+// not hold is made only with `criaQuandoFalta`, otherwise refused.
+void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos, bool criaQuandoFalta = false);
 // The working date := the competence's end; the movement module on its period.
 void AbreOMovimento(const TClssCompetencia& competencia);
 // The movement module goes before the session that holds the company.
@@ -107,8 +111,8 @@ QString LeArgumentosDoVerbo(const QStringList& argumentos, const QStringList& co
 // Ends the command as wrong usage (status 2) with the text.
 [[noreturn]] void UsoErradoDoVerbo(const QString& texto);
 
-// A verb's session as calcula opens it: the base folder (made when missing),
-// the session, the company and its registers read; at the end the movement
+// A verb's session on an installation that exists: the base folder, the
+// session, the company of the list and its registers read; at the end the movement
 // module goes before the session.
 class TSessaoDaFolha {
  public:

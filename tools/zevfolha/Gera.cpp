@@ -162,7 +162,7 @@ int Gera(const TOpcoesDaGeracao& o) {
 QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pasta, const QString& empresa,
                                  const QString& anoMes) {
   const QString base = QDir(pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
+  ExigeABase(base);
   sessao.emplace(base);
   AbreAEmpresaDaFolha(empresa, QString());
   // The company's registers, as a movement screen opens them.

@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
+#include "foundation/HashSenha.h"
+#include "foundation/Textos.h"
 #include "foundation/Mensagens.h"
 #include "payroll/BloqueioDoMes.h"
 #include "payroll/GerarPgtosFolha.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/SessaoSemJanela.h"
@@ -132,20 +136,48 @@ void ImprimeBloqueio() {
   Imprime({QStringLiteral("BLOQUEIO"), bloqueio.isValid() && bloqueio.year() > 1900 ? Data(bloqueio) : QString()});
 }
 
+// The user a verb acts for: the name of the users' list, its password from
+// ZEVFOLHA_SENHA (never on the command line), and so its level.
+void EntraComoUsuario(const QString& nome) {
+  const QString procurado = RPad(nome, 10);
+  // As the login compares names: padded, the first user's blank name included.
+  TConsulta usuarios =
+      DMPrincipal().ConnectionPrincipal().Executa(QStringLiteral("SELECT NMEUSR, NHAUSR, NVLUSR FROM CADUSUARIO"));
+  bool achado = false;
+  while (!achado && usuarios.next()) achado = RPad(usuarios.value(0).toString(), 10) == procurado;
+  if (!achado) Falha(QStringLiteral("o usuário %1 não está cadastrado").arg(nome));
+  const QString senha = SenhaMaiuscula(RPad(qEnvironmentVariable("ZEVFOLHA_SENHA"), 10));
+  if (DMPrincipal().CalculaHashSenha(procurado, senha) != RPad(usuarios.value(1).toString(), 32))
+    Falha(QStringLiteral("Senha Incorreta"));
+  UsuarioAtual = procurado;
+  NivelDoUsuario = usuarios.value(2).toInt();
+}
+
 int Bloqueia(const QStringList& argumentos) {
   QString empresa = QStringLiteral("001");
+  QString usuario;
+  bool comUsuario = false;
   QDate ate;
-  const QString pasta =
-      LeArgumentosDoVerbo(argumentos, {QStringLiteral("--empresa"), QStringLiteral("--ate")}, {},
-                          [&](const QString& nome, const QString& valor) {
-                            if (nome == QLatin1String("--ate"))
-                              ate = Dia(nome, valor);
-                            else if (valor.isEmpty())
-                              UsoErrado(nome + QStringLiteral(": código vazio"));
-                            else
-                              empresa = valor;
-                          });
+  const QString pasta = LeArgumentosDoVerbo(
+      argumentos, {QStringLiteral("--empresa"), QStringLiteral("--ate"), QStringLiteral("--usuario")}, {},
+      [&](const QString& nome, const QString& valor) {
+        if (nome == QLatin1String("--ate")) {
+          ate = Dia(nome, valor);
+        } else if (nome == QLatin1String("--usuario")) {
+          usuario = valor;
+          comUsuario = true;
+        } else if (valor.isEmpty()) {
+          UsoErrado(nome + QStringLiteral(": código vazio"));
+        } else {
+          empresa = valor;
+        }
+      });
   const TSessaoDaFolha sessao(pasta, empresa);
+  if (comUsuario) EntraComoUsuario(usuario);
+  const QDate atual = EmpresaAtual().BloqueiaAlteracoes;
+  // Reopening a closed month is a user's act, with his level, never the tool's own.
+  if (ate.isValid() && atual.isValid() && atual.year() > 1900 && ate < atual && !comUsuario)
+    Falha(QStringLiteral("reabrir um mês fechado pede o usuário (--usuario NOME, senha em ZEVFOLHA_SENHA)"));
   if (ate.isValid()) {
     if (!GravaBloqueioDoMes(ate)) return 1;
     Mensagem(MensagemDoBloqueio(ate));
@@ -171,6 +203,9 @@ int Fecha(const QStringList& argumentos) {
   std::optional<TSessaoSemJanela> sessao;
   TFimDoMovimento fimDoMovimento;
   const QDate fim = AbreOMesDaFolha(sessao, pasta, empresa, competencia);
+  // A month half generated is neither listed nor closed.
+  if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), fim); !incompleta.isEmpty())
+    Falha(incompleta);
   // The closing grid: the workers with a header in the month.
   if (!DMMovimento().AbreInformacoesMensaisBrowse(competencia)) Falha(QStringLiteral("o mês não abriu"));
   TTabela& mes = DMMovimento().TabelaInformacoesMensaisBrowse();

@@ -34,7 +34,7 @@ int Repete(const QStringList& argumentos) {
                                             });
   if (!de.isValid() || !para.isValid()) UsoErrado(QStringLiteral("faltam os meses (--de AAAAMM --para AAAAMM)"));
   const QString base = QDir(pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
+  ExigeABase(base);
   TSessaoSemJanela sessao(base);
   UsuarioAtual = QStringLiteral("ZEVFOLHA  ");
   NivelDoUsuario = 0;

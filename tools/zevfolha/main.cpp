@@ -119,9 +119,15 @@ int main(int argc, char** argv) {
   const std::unique_ptr<QCoreApplication> programa =
       imprime ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication& aplicacao = *programa;
-  if (argc == 2 && QByteArray(argv[1]) == "--help") return AjudaDoZevfolha(QString());
+  if (argc == 2 && (QByteArray(argv[1]) == "--help" || QByteArray(argv[1]) == "-h")) return AjudaDoZevfolha(QString());
+  // Asked anywhere among a verb's arguments, the verb's help is all that
+  // happens: nothing is opened or made. The formula's text is its own.
   if (argc == 3 && QByteArray(argv[2]) == "--help" && EhVerboDoZevfolha(QString::fromUtf8(argv[1])))
     return AjudaDoZevfolha(QString::fromUtf8(argv[1]));
+  if (argc >= 3 && QByteArray(argv[1]) != "formula" && EhVerboDoZevfolha(QString::fromUtf8(argv[1])))
+    for (int i = 2; i < argc; ++i)
+      if (QByteArray(argv[i]) == "--help" || QByteArray(argv[i]) == "-h")
+        return AjudaDoZevfolha(QString::fromUtf8(argv[1]));
   // Taken from argv itself: the text after "formula" is the formula, even
   // when it is empty or starts with "-".
   if (argc >= 3 && argc <= 4 && QByteArray(argv[1]) == "competencia")

@@ -25,7 +25,9 @@
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
+#include "app/uDMEmpresa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "registers/CadEmpresa.h"
 #include "registers/LogDeProcesso.h"
 #include "registers/RotinasDosCadastros.h"
@@ -295,6 +297,12 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
   if (!PreparaCriacaoDaFolha(controle, log)) return;
   const TClssCadFuncionarios& funcionario = controle.Modelo->Funcionario;
   const TClssCompetencia& competencia = controle.Competencia();
+  // A remuneration read from a month half generated would be sent as final.
+  if (const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), competencia.DataInicial);
+      !incompleta.isEmpty()) {
+    Anota(log, QStringLiteral("E000"), QStringLiteral("Erro: ") + incompleta);
+    return;
+  }
   TS1200CollectionItem item(m_componente.get());
   TEvtRemun& evento = item.evtRemun();
   evento.Sequencial = 0;

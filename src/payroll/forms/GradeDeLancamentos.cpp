@@ -312,7 +312,7 @@ void TMovtoLctoView::RecalculaAutomaticos() {
   bool gravado = false;
   {
     // The header, the month's rows and the recalculated entries: all or nothing.
-    TGravacaoDoMes gravacao(DMMovimento());
+    TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
     gravado = GravaDados();
     if (ctrl.CodigoTipoAtual == QLatin1String("F"))
       Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));

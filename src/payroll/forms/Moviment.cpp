@@ -887,7 +887,7 @@ bool TMovtoLctoView::GravaDados() {
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   // Header, vacation or leave row and the worker's own columns go together or not at all.
-  TGravacaoDoMes gravacao(DMMovimento());
+  TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
   if (!ctrl.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) return false;
   if (ctrl.CodigoTipoAtual == QLatin1String("F")) {
     if (!DataPreenchida(dados.Ferias.FERIASDATAPGTO))

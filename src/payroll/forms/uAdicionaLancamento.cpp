@@ -439,7 +439,7 @@ bool TAdicionarLancamento::Grava() {
   }
   bool gravado = false;
   {
-    TGravacaoDoMes gravacao(DMMovimento());
+    TGravacaoDoMes gravacao(DMMovimento(), m_ctrl.MesDoMovimento());
     gravado = m_ctrl.PreparaCabecalhoDoMes() && m_ctrl.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
   }
   if (!gravado) {

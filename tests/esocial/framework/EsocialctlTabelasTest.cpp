@@ -186,6 +186,18 @@ TEST(EsocialctlTabelas, TipoReconheceXmlEIni) {
   const TSaida ausente = Esocialctl({"tipo", "--versao", "veS01_02_00", pasta.filePath("falta.xml")});
   EXPECT_EQ(ausente.status, 1);
   EXPECT_TRUE(ausente.erros.contains("não encontrado")) << ausente.erros.toStdString();
+
+  // Nothing to tell apart is a failure, not an event of no type; so is it for `ler`.
+  for (const QString& semNada : {arquivo("vazio.xml", ""), arquivo("brancos.xml", " \n\t\n"),
+                                 arquivo("declaracao.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")}) {
+    for (const QStringList& argumentos : {QStringList{"tipo", "--versao", "veS01_02_00", semNada},
+                                          QStringList{"ler", semNada}}) {
+      const TSaida s = Esocialctl(argumentos);
+      EXPECT_EQ(s.status, 1) << argumentos.join(' ').toStdString();
+      EXPECT_TRUE(s.erros.contains("está vazio")) << s.erros.toStdString();
+      EXPECT_TRUE(s.saida.isEmpty()) << s.saida.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -155,6 +155,12 @@ TEST_F(ZevdbArvore, LinhasRecusadasDizemOndeENadaGravam) {
     EXPECT_EQ(saida.status, 1) << texto;
     EXPECT_EQ(saida.erros, QString::fromUtf8(erro)) << texto;
   }
+  // A file with no row at all stores nothing and says so.
+  for (const char* texto : {"", "\n\n", "# só um comentário\n"}) {
+    const TSaida saida = Grava("vazio.txt", QString::fromUtf8(texto));
+    EXPECT_EQ(saida.status, 1) << texto;
+    EXPECT_TRUE(saida.erros.contains("não tem nenhum registro")) << saida.erros.toStdString();
+  }
   EXPECT_EQ(Linhas("SELECT (SELECT COUNT(*) FROM S1200_1) + (SELECT COUNT(*) FROM S1210_1) FROM RDB$DATABASE"),
             QStringList{"0"});
   EXPECT_EQ(Zevdb({"esocial-arvore", empresa.Pasta(), "001"}).status, 2);

@@ -1,0 +1,212 @@
+// A worker's month has one header, whoever writes it: the generation and a
+// single save started together, a generation that did not end refused by
+// what is made from the month, and the verbs that must not make an
+// installation or a company by mistake.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "FolhaPeloZevfolha.h"
+
+namespace {
+
+using UmMesPorTrabalhador = TFolhaPeloZevfolha;
+
+const char kCpf[] = "52998224725";
+
+TExecucao Termina(QProcess& processo) {
+  TExecucao e;
+  if (!processo.waitForFinished(300000) || processo.exitStatus() != QProcess::NormalExit) return e;
+  e.status = processo.exitCode();
+  e.linhas = QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  e.erro = QString::fromUtf8(processo.readAllStandardError());
+  return e;
+}
+
+TExecucao Zevdb(const QStringList& argumentos) {
+  QProcess processo;
+  processo.start(QStringLiteral(ZEVDB), argumentos);
+  return Termina(processo);
+}
+
+// The generation of a month and `calcula` of one of its workers, started
+// together each round: every worker ends with one header, his entries once,
+// and one payment per type; each process ends done or with the documented
+// refusal.
+TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
+  constexpr int kTrabalhadores = 24;
+  for (int i = 1; i <= kTrabalhadores; ++i) {
+    Trabalhador(QString::number(100 + i), {"--lancamento", "1=3000.00"}, "1");
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
+           {kCpf, QString::number(100 + i)});
+  }
+  const QString competencia = "202402";
+  for (int rodada = 0; rodada < 2; ++rodada) {
+    // Each round begins without the month, so both writers make its headers.
+    for (const char* tabela : {"MOVTO4", "MOVTO1", "MOVTO2"})
+      Linhas(QString("DELETE FROM %1 WHERE %2")
+                 .arg(tabela, QString(tabela) == "MOVTO4" ? "DETPGTOFL_PERREF = '2024-02'" : "COMPETENCIA = '202402'"));
+    QProcess geracao, calculo;
+    geracao.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", competencia});
+    calculo.start(QStringLiteral(ZEVFOLHA),
+                  {"calcula", Pasta(), "--codigo", "105", "--competencia", competencia, "--lancamento", "7"});
+    const TExecucao gerada = Termina(geracao), calculada = Termina(calculo);
+    EXPECT_EQ(gerada.status, 0) << rodada << qPrintable(gerada.erro);
+    EXPECT_TRUE(calculada.status == 0 ||
+                (calculada.status == 1 && calculada.erro.contains("Outro usuário está gravando o mês de 105")))
+        << calculada.status << qPrintable(calculada.erro);
+
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = ?", {competencia}),
+              QStringList{QString::number(kTrabalhadores)});
+    EXPECT_EQ(Linhas("SELECT IDFUNCIONARIO FROM MOVTO2 WHERE COMPETENCIA = ? GROUP BY IDFUNCIONARIO "
+                     "HAVING COUNT(*) > 1",
+                     {competencia}),
+              QStringList{});
+    EXPECT_EQ(Linhas("SELECT M.IDFUNCIONARIO FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
+                     "WHERE M.COMPETENCIA = ? AND EV.CODIGO = 1 GROUP BY M.IDFUNCIONARIO HAVING COUNT(*) > 1",
+                     {competencia}),
+              QStringList{});
+    const TExecucao pagos = Zevfolha({"pagamentos", Pasta(), "--competencia", competencia});
+    ASSERT_EQ(pagos.status, 0) << qPrintable(pagos.erro);
+    EXPECT_EQ(Linhas("SELECT COUNT(DISTINCT IDFUNCIONARIO) FROM MOVTO4 WHERE DETPGTOFL_PERREF = ?",
+                     {competencia.left(4) + "-" + competencia.mid(4)}),
+              QStringList{QString::number(kTrabalhadores)});
+    EXPECT_EQ(Linhas("SELECT IDFUNCIONARIO FROM MOVTO4 GROUP BY IDFUNCIONARIO, DETPGTOFL_PERREF, DETPGTOFL_IDEDMDEV "
+                     "HAVING COUNT(*) > 1"),
+              QStringList{});
+  }
+}
+
+// A generation killed at its third worker leaves the month marked: payments,
+// closing, SEFIP and the eSocial remuneration refuse it naming the run that
+// did not end; a new run completes it and they go through.
+TEST_F(UmMesPorTrabalhador, GeracaoQueNaoTerminouRecusaOQueDependeDoMes) {
+  for (const char* codigo : {"101", "102", "103", "104"}) {
+    Trabalhador(codigo, {"--lancamento", "1=3000.00"}, "1");
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, codigo});
+  }
+  QProcess morta;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert("BRISCA_MORRE_NO_TRABALHADOR", "3");
+  morta.setProcessEnvironment(ambiente);
+  morta.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_TRUE(morta.waitForFinished(300000));
+  ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(Linhas("SELECT SITUACAO || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
+            QStringList{"I;4"});
+
+  const QStringList recusados[] = {
+      {"pagamentos", Pasta(), "--competencia", "202402"},
+      {"fecha", Pasta(), "--competencia", "202402"},
+      {"sefip", Pasta(), "--competencia", "202402"},
+  };
+  const QString antes = "SELECT (SELECT COUNT(*) FROM MOVTO4) || ';' || (SELECT COUNT(*) FROM MOVTOSEFIP) || ';' || "
+                        "COALESCE((SELECT CAST(BLOQUEIAALTERACOES AS VARCHAR(12)) FROM CADEMP), '') FROM RDB$DATABASE";
+  const QStringList estado = Linhas(antes);
+  for (const QStringList& argumentos : recusados) {
+    const TExecucao e = Zevfolha(argumentos);
+    EXPECT_EQ(e.status, 1) << qPrintable(argumentos.first()) << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains("A geração de 02/2024 não terminou (")) << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains(" de 4 trabalhadores); gere de novo.")) << qPrintable(e.erro);
+  }
+  const TExecucao remuneracao = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202402"});
+  EXPECT_EQ(remuneracao.status, 1) << qPrintable(remuneracao.erro);
+  EXPECT_TRUE(remuneracao.erro.contains("não terminou")) << qPrintable(remuneracao.erro);
+  EXPECT_EQ(Linhas(antes), estado);
+
+  const TExecucao deNovo = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(deNovo.status, 0) << qPrintable(deNovo.erro);
+  EXPECT_EQ(Linhas("SELECT SITUACAO || ';' || FEITOS || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
+            QStringList{"C;4;4"});
+  const TExecucao pagos = Zevfolha({"pagamentos", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(pagos.status, 0) << qPrintable(pagos.erro);
+  const TExecucao fechado = Zevfolha({"fecha", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(fechado.status, 0) << qPrintable(fechado.erro);
+}
+
+// Only calcula makes what PASTA lacks: any other verb on a folder without an
+// installation, or on a company the list does not hold, refuses and writes
+// nothing; help asked anywhere among a verb's arguments is all that happens.
+TEST_F(UmMesPorTrabalhador, NenhumVerboCriaInstalacaoOuEmpresaPorEngano) {
+  Trabalhador("101", {}, "1");
+  const QString inexistente = Pasta() + "nao-existe";
+  for (const QString& verbo : {"gera", "pagamentos", "fecha"}) {
+    const TExecucao e = Zevfolha({verbo, inexistente, "--competencia", "202402"});
+    EXPECT_EQ(e.status, 1) << qPrintable(verbo) << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains("não há base em")) << qPrintable(e.erro);
+    EXPECT_FALSE(QFileInfo::exists(inexistente)) << qPrintable(verbo);
+  }
+  for (const QStringList& argumentos :
+       {QStringList{"gera", Pasta(), "--competencia", "202402", "--empresa", "999"},
+        QStringList{"pagamentos", Pasta(), "--competencia", "202402", "--empresa", "999"},
+        QStringList{"resumo", Pasta(), "--data", "29/02/2024", "--empresa", "999"}}) {
+    const TExecucao e = Zevfolha(argumentos);
+    EXPECT_EQ(e.status, 1) << qPrintable(argumentos.join(' ')) << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains("a empresa 999 não existe")) << qPrintable(e.erro);
+  }
+  EXPECT_FALSE(QFileInfo::exists(Pasta() + "Dados/ZEV999.FDB"));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = '202402'"), QStringList{"0"});
+
+  for (const QStringList& argumentos :
+       {QStringList{"gera", "-h"}, QStringList{"gera", inexistente, "--competencia", "202402", "--help"},
+        QStringList{"pagamentos", inexistente, "-h"}, QStringList{"calcula", inexistente, "-h"}}) {
+    const TExecucao e = Zevfolha(argumentos);
+    EXPECT_EQ(e.status, 0) << qPrintable(argumentos.join(' ')) << qPrintable(e.erro);
+    EXPECT_TRUE(e.linhas.join('\n').contains(argumentos.first())) << qPrintable(e.linhas.join('\n'));
+    EXPECT_FALSE(QFileInfo::exists(inexistente)) << qPrintable(argumentos.join(' '));
+  }
+}
+
+// A zero date, or any day before 1900, is no date to store.
+TEST_F(UmMesPorTrabalhador, DataAnteriorA1900EhRecusada) {
+  Trabalhador("101", {}, "1");
+  const QString antes = "SELECT (SELECT COUNT(*) FROM MOVTO1) || ';' || (SELECT COUNT(*) FROM MOVTO2) || ';' || "
+                        "COALESCE((SELECT LIST(CAST(DESLIGAMENTODTDESLIG AS VARCHAR(12))) FROM TRABALHADOR), '') FROM RDB$DATABASE";
+  const QStringList estado = Linhas(antes);
+  for (const char* data : {"30/12/1899", "31/12/1899", "01/01/1800"}) {
+    const TExecucao e = Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", "202402", "--tipo", "R",
+                                  "--desligamento", data});
+    EXPECT_EQ(e.status, 1) << data << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains("anterior a 01/01/1900")) << qPrintable(e.erro);
+  }
+  EXPECT_EQ(Linhas(antes), estado);
+}
+
+// Reopening a closed month is a user's act: the tool alone may close but not
+// reopen; the user named must exist, know his password and have the level
+// that writes the movement; every move of the lock is recorded.
+TEST_F(UmMesPorTrabalhador, ReabrirUmMesFechadoPedeOUsuarioEFicaRegistrado) {
+  Trabalhador("101", {}, "1");
+  ASSERT_EQ(Zevfolha({"bloqueia", Pasta(), "--ate", "31/01/2024"}).status, 0);
+  const QString bloqueio = "SELECT CAST(BLOQUEIAALTERACOES AS VARCHAR(12)) FROM CADEMP";
+  const QString principal = Pasta() + "ZEV.FDB";
+  struct Caso {
+    QStringList argumentos;
+    int nivel;
+    int status;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {{"--ate", "31/12/2023"}, 0, 1, "reabrir um mês fechado pede o usuário"},
+      {{"--ate", "31/12/2023", "--usuario", "NINGUEM"}, 0, 1, "o usuário NINGUEM não está cadastrado"},
+      {{"--ate", "31/12/2023", "--usuario="}, 4, 1, "USUARIO NAO TEM PERMISSAO"},
+  };
+  for (const Caso& c : casos) {
+    ConsultaNoArquivo(principal, "UPDATE CADUSUARIO SET NVLUSR = ? WHERE IDUSR = 1 RETURNING IDUSR", {c.nivel});
+    const TExecucao e = Zevfolha(QStringList{"bloqueia", Pasta()} + c.argumentos);
+    EXPECT_EQ(e.status, c.status) << qPrintable(c.argumentos.join(' ')) << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains(c.erro)) << qPrintable(e.erro);
+    EXPECT_EQ(Linhas(bloqueio), QStringList{"2024-01-31"});
+  }
+  ConsultaNoArquivo(principal, "UPDATE CADUSUARIO SET NVLUSR = 0 WHERE IDUSR = 1 RETURNING IDUSR");
+  const TExecucao reaberto = Zevfolha({"bloqueia", Pasta(), "--ate", "31/12/2023", "--usuario="});
+  EXPECT_EQ(reaberto.status, 0) << qPrintable(reaberto.erro);
+  EXPECT_EQ(Linhas(bloqueio), QStringList{"2023-12-31"});
+  EXPECT_EQ(Linhas("SELECT COALESCE(CAST(ANTERIOR AS VARCHAR(12)), '-') || ';' || CAST(NOVO AS VARCHAR(12)) || ';' "
+                   "|| TRIM(USUARIO) FROM BLOQUEIOSALTERADOS ORDER BY DATA"),
+            (QStringList{"-;2024-01-31;ZEVFOLHA", "2024-01-31;2023-12-31;"}));
+}
+
+}  // namespace
