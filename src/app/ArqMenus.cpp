@@ -392,7 +392,8 @@ void AbreESocial(int codigo, const QString& texto) {
   form->LimpaEventos();
   form->Cria(codigo);
   if (form->Visivel()) form->Fecha();
-  Mensagem(QStringLiteral("Processamento Concluído!"));
+  // A creation that stored nothing has listed its refusals already.
+  if (form->GravouAlgo()) Mensagem(QStringLiteral("Processamento Concluído!"));
   AtualizaListaDeDiretorios();
 }
 
