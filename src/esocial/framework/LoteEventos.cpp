@@ -113,18 +113,18 @@ void TLoteEventos::GeraXML(int grupo) {
     throw EeSocialException(QStringLiteral("Lote com ") + QString::number(Count()) +
                             QStringLiteral(" eventos: o limite é ") + QString::number(kMaximoDeEventos) +
                             QLatin1Char('.'));
-  // The government refuses a lot that mixes groups: nothing leaves.
-  for (qsizetype i = 0; i < Count(); ++i)
-    if (!PertenceAoGrupo(Item(i).TipoEvento, grupo))
-      throw EeSocialException(QStringLiteral("Evento %1 (%2) não pertence ao grupo %3.")
-                                  .arg(Item(i).IdEvento(), TipoEventoToStr(Item(i).TipoEvento))
-                                  .arg(grupo));
   QSet<QString> ids;
   for (qsizetype i = 0; i < Count(); ++i) {
     const QString id = Item(i).IdEvento();
     if (ids.contains(id)) throw EeSocialException(QStringLiteral("Evento repetido no lote: ") + id);
     ids.insert(id);
   }
+  // The government refuses a lot that mixes groups: nothing leaves.
+  for (qsizetype i = 0; i < Count(); ++i)
+    if (!PertenceAoGrupo(Item(i).TipoEvento, grupo))
+      throw EeSocialException(QStringLiteral("Evento %1 (%2) não pertence ao grupo %3.")
+                                  .arg(Item(i).IdEvento(), TipoEventoToStr(Item(i).TipoEvento))
+                                  .arg(grupo));
 
   const QString nrInsc = ideEmpregador.tpInsc != tpTpInsc::v1 || ideEmpregador.OrgaoPublico
                              ? ideEmpregador.nrInsc

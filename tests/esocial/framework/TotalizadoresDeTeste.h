@@ -75,7 +75,7 @@ inline QByteArray IrrfBenef12(const char* versao = "v_S_01_02_00") {
       "<frmTribut>10</frmTribut><endExt><endDscLograd>Rua Augusta</endDscLograd><endNrLograd>10</endNrLograd>"
       "<endCidade>Lisboa</endCidade><endCodPostal>1100053</endCodPostal></endExt></infoPgtoExt></dmDev>"
       "<infoIRComplem>"
-      "<ideDep><cpfDep>98765432100</cpfDep><dtNascto>2010-05-06</dtNascto><depIRRF>S</depIRRF><nome>Maria Teste</nome><tpDep>03</tpDep></ideDep>"
+      "<ideDep><cpfDep>98765432100</cpfDep><depIRRF>S</depIRRF><dtNascto>2010-05-06</dtNascto><nome>Maria Teste</nome><tpDep>03</tpDep></ideDep>"
       "<infoIRCR><tpCR>056107</tpCR>"
       "<dedDepen><tpRend>11</tpRend><cpfDep>98765432100</cpfDep><vlrDedDep>189.59</vlrDedDep></dedDepen>"
       "<infoProcRet><tpProcRet>1</tpProcRet><nrProcRet>00012345620245020001</nrProcRet>"
