@@ -136,7 +136,7 @@ TEST_F(Remuneracao, LimitesDasListas) {
       {"idePeriodo", "180", 181, 1, [adc](TEvtRemun& e) { adc(e).idePeriodo.Novo(); }},
       {"remunPerApur", "8", 9, 1,
        [dm](TEvtRemun& e) { dm(e).infoPerApur().ideEstabLot.Item(0).remunPerApur.Novo(); }},
-      {"infoInterm", "31", 32, 3, [](TEvtRemun& e) { e.ideTrabalhador.infoInterm().Novo(); }},
+      {"infoInterm", "31", 32, 3, [](TEvtRemun& e) { e.ideTrabalhador.infoInterm().Novo().dia = 1; }},
   };
   for (const Caso& caso : casos) {
     for (const int total : {caso.quantos - 1, caso.quantos}) {
