@@ -315,7 +315,8 @@ TEST_F(EnvioDeLotes, TresLotesNoMesmoSegundoDeixamTresConjuntosDeArquivos) {
   cenario.tot = QStringLiteral("S5001");
   const TServicoFalso falso(cenario);
   Configura(falso.Porta());
-  const TRelogioFixo relogio(QDateTime(QDate(2026, 12, 1), QTime(10, 0, 0)));
+  // One second for the three lots, inside the test certificate's validity.
+  const TRelogioFixo relogio(QDateTime::currentDateTime().addSecs(60));
   auto form = Form();
   const TResultadoDoEnvio r = EnviaPendentes(*form);
   ASSERT_EQ(r.Lotes.size(), 3) << r.Falha.toStdString();
