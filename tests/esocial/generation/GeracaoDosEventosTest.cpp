@@ -177,8 +177,12 @@ TEST_F(GeracaoDosEventos, UmFAPQueNaoENumeroRecusaOEstabelecimento) {
   auto form = Form({});
   form->Cria(1005);
   EmpresaAtual().AliqFAP = fap;
-  EXPECT_TRUE(empresa.Dialogos.Mostrou("Valor inválido para fap no cadastro da empresa"))
-      << empresa.Dialogos.Mensagens.join('|').toStdString();
+  // Nothing stored: the refusal is listed, then the verdict, and nothing
+  // says the creation is done.
+  ASSERT_EQ(empresa.Dialogos.Listas.size(), 1) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(empresa.Dialogos.Listas.front().second,
+            (QStringList{"Valor inválido para fap no cadastro da empresa", "Nenhum registro gerado"}));
+  EXPECT_FALSE(empresa.Dialogos.Mostrou("Concluído"));
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005"), QStringList{"0"});
 }
 
@@ -408,7 +412,7 @@ TEST_F(GeracaoPelaLinhaDeComando, EstabelecimentoReescreveALinhaQueAindaEsperaEE
   // The class filled in: the row, and the company's status "2" with it.
   empresa.Consulta("INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, ESOCIALCLASSTRIB, INDCOOP, INDCONSTR, INDDESFOLHA) "
                    "VALUES (7, 7, 'GERAL', '99', '0', '0', '0')");
-  empresa.ConsultaEmpresa("UPDATE CADEMP SET PERFIL = '7', ESOCIALSTATUS = NULL");
+  empresa.ConsultaEmpresa("UPDATE CADEMP SET PERFIL = 7, INDOPTREGELETRON = '0', ESOCIALSTATUS = NULL");
   s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
   EXPECT_EQ(s.status, 0) << s.erros.toStdString();
   EXPECT_EQ(s.saida, "S-1000;IDS1000=1\n");
