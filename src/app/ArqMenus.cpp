@@ -391,8 +391,11 @@ void AbreESocial(int codigo, const QString& texto) {
   form->EscondePanelOpcoes();
   form->LimpaEventos();
   form->Cria(codigo);
+  // Asked before the form closes (closing may end it). A creation that
+  // stored nothing has listed its refusals already.
+  const bool gravou = form->GravouAlgo();
   if (form->Visivel()) form->Fecha();
-  Mensagem(QStringLiteral("Processamento Concluído!"));
+  if (gravou) Mensagem(QStringLiteral("Processamento Concluído!"));
   AtualizaListaDeDiretorios();
 }
 

@@ -164,6 +164,8 @@ class IFormCriarESocial {
   virtual void CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) = 0;
   virtual bool Visivel() const = 0;
   virtual void Fecha() = 0;
+  // Whether the last creation stored any row.
+  virtual bool GravouAlgo() const { return true; }
 };
 // `cria` makes a new form (visible from creation); empty: none registered.
 void DefineFormCriarESocial(std::function<IFormCriarESocial*()> cria);

@@ -335,7 +335,13 @@ void TConexao::Confirma() {
   if (!m_emTransacao) return;
   m_emTransacao = false;
   QSqlDatabase base = Base();
-  if (!base.commit()) throw EErroDeBanco(TextoDoErro(base.lastError()));
+  if (!base.commit()) {
+    const QString erro = TextoDoErro(base.lastError());
+    // A commit the engine refused leaves the transaction open with its
+    // changes and locks: it is undone before the fault goes up.
+    base.rollback();
+    throw EErroDeBanco(erro);
+  }
 }
 
 void TConexao::Desfaz() {

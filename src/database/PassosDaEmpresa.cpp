@@ -1077,6 +1077,10 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              AlteraTipoDaColuna("S2300", "DEPENDENTES", "VARCHAR(8191)"), Confirma()}),
       // Two waiting rows of one worker would send the admission twice.
       Passo(9, 4, 2024, kESocial, UmaLinhaEsperandoPorTrabalhador()),
+      // The totalizers the government returns for an event, kept on its
+      // message row beside the receipt.
+      Passo(16, 12, 2026, kESocial,
+            {AdicionaColuna("MSGESOCIAL", "ESOCIALTOTALIZADOR", "BLOB SUB_TYPE TEXT CHARACTER SET UTF8"), Confirma()}),
   };
 }
 

@@ -505,6 +505,9 @@ bool GravaResponsavelEmpresa(TClssCadEmpresa& e) {
 
 bool GravaStatusESocialEmpresa(TClssCadEmpresa& e) {
   TTabela& config = Config();
+  // The row is written from wherever it stands: the generation finds it
+  // at rest.
+  DMDaEmpresa().EditaConfigEmpresa();
   Grava("ESOCIALSTATUS", e.ESocialStatus);
   Grava("ESOCIALDATASTATUS", e.ESocialDataStatus);
   Grava("ESOCIALIDXML", e.ESocialIdXml);

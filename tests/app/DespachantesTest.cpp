@@ -278,12 +278,14 @@ struct TFormESocialFalso final : IFormCriarESocial {
   void CriaS1200(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) override { eventos.push_back("S-1200"); }
   void CriaS2299(TClssMovtoFuncionarioCtrl&, TClssLogDeProcesso&) override { eventos.push_back("S-2299"); }
   bool Visivel() const override { return visivel; }
+  bool GravouAlgo() const override { return gravou; }
   void Fecha() override {
     eventos.push_back("fecha");
     delete this;
   }
   std::vector<QString>& eventos;
   bool visivel;
+  bool gravou = true;
 };
 
 TEST(Despachantes, ESocialPreparaCriaFechaEAvisaComQualquerCodigo) {
@@ -301,6 +303,22 @@ TEST(Despachantes, ESocialPreparaCriaFechaEAvisaComQualquerCodigo) {
   AbreESocial(9999);
   EXPECT_EQ(eventos, (std::vector<QString>{"novo", "prepara", "esconde opcoes", "limpa eventos", "cria 9999", "fecha"}));
   EXPECT_EQ(dialogos.Mensagens, QStringList{"Processamento Concluído!"});
+
+  // A creation that stored nothing has said why; it is never "Concluído".
+  dialogos.Limpa();
+  DefineFormCriarESocial([&]() -> IFormCriarESocial* {
+    auto* form = new TFormESocialFalso(eventos, true);
+    form->gravou = false;
+    return form;
+  });
+  AbreESocial(1000);
+  EXPECT_TRUE(dialogos.Mensagens.isEmpty()) << dialogos.Mensagens.join('|').toStdString();
+  DefineFormCriarESocial([&]() -> IFormCriarESocial* {
+    eventos.push_back("novo");
+    auto* form = new TFormESocialFalso(eventos, visivel);
+    if (!visivel) invisiveis.emplace_back(form);
+    return form;
+  });
 
   eventos.clear();
   CriaS1010DosEventos("0001", "0099");

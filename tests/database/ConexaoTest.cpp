@@ -130,6 +130,33 @@ TEST_F(Conexao, TransacaoVeAsLinhasComoEramNoInicioESabeOQueEscreveu) {
   EXPECT_EQ(m_conexao.Valor("SELECT NOME FROM ESTADOS WHERE IDESTADO = 1").toString(), "Sampa");
 }
 
+// A commit the engine refuses (here a commit trigger) undoes the
+// transaction: nothing of it stays, and the next one starts clean.
+TEST_F(Conexao, CommitRecusadoDesfazATransacao) {
+  m_conexao.Executa("CREATE EXCEPTION COMMIT_RECUSADO 'commit recusado'");
+  m_conexao.Executa(
+      "CREATE TRIGGER RECUSA_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+      "IF (EXISTS (SELECT 1 FROM ESTADOS WHERE UF = 'XX')) THEN EXCEPTION COMMIT_RECUSADO; END");
+  m_conexao.IniciaTransacao();
+  m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (1, 'SP')");
+  m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (2, 'XX')");
+  EXPECT_THROW(m_conexao.Confirma(), EErroDeBanco);
+  EXPECT_FALSE(m_conexao.EmTransacao());
+  EXPECT_EQ(m_conexao.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 0);
+  // No transaction of the refused commit is left active on the attachment.
+  EXPECT_EQ(m_conexao
+                .Valor("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+                       "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION")
+                .toInt(),
+            0);
+  {
+    TTransacao transacao(m_conexao);
+    m_conexao.Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (3, 'RJ')");
+    transacao.Confirma();
+  }
+  EXPECT_EQ(m_conexao.Valor("SELECT LIST(UF) FROM ESTADOS").toString(), "RJ");
+}
+
 TEST_F(Conexao, DefinicaoRecusadaNoCommitEhErro) {
   // A table whose character set the engine cannot take fails only at commit.
   EXPECT_THROW(m_conexao.Executa("CREATE TABLE X (A VARCHAR(2) CHARACTER SET NAO_EXISTE)"), EErroDeBanco);

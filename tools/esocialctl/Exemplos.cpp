@@ -28,6 +28,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
+#include "esocial/generation/ConfiguracaoDoESocial.h"
 #include "esocial/generation/LinhasDoLote.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "registers/CadEmpresa.h"
@@ -78,6 +79,13 @@ void LeEmpregador(const QString& pasta, const QString& codigo, TDadosDoExemplo& 
   const QString tipo = empresa.TpInscEmpregador.trimmed();
   dados.TpInsc = tipo.isEmpty() ? QStringLiteral("1") : tipo;
   dados.NrInsc = empresa.NrInscEmpregador.trimmed();
+  // The company's certificate, where `configuracao` and the form store it,
+  // signs its samples unless the settings file names one of its own.
+  dfe::TCertificadosConf& certificados = ComponenteDaLinhaDeComando().Configuracoes().Certificados();
+  if (certificados.ArquivoPFX().trimmed().isEmpty() && !empresa.CertifCaminho.trimmed().isEmpty()) {
+    certificados.SetArquivoPFX(empresa.CertifCaminho.trimmed());
+    certificados.SetSenha(SenhaDoCertificado(empresa));
+  }
 }
 
 int Exemplos(const QStringList& args) {

@@ -5,13 +5,17 @@
 //   "caminho=valor" line per field (see LeituraPorTabela.h), the batch answers
 //   with their situacao (aceito or recusado), and "leitura=ok" or
 //   "leitura=falha" last. Exit status: 0 read, 1 not read (or no file, or no
-//   answer known), 2 wrong usage.
+//   answer known, or a document the government never sends: a DOCTYPE,
+//   another encoding, two roots, more than 256 levels, above 20 MB), 2 wrong
+//   usage.
 #include "Retorno.h"
 
+#include <QFileInfo>
 #include <cstdio>
 #include <functional>
 
 #include "Listagens.h"
+#include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/RetConsultaIdentEvt.h"
 #include "esocial/framework/RetConsultaLote.h"
 #include "esocial/framework/RetDownloadEvt.h"
@@ -52,8 +56,12 @@ std::optional<int> ExecutaRetorno(const QStringList& argumentos) {
     return 2;
   }
   const QString arquivo = argumentos.value(1);
+  // Too big a file is refused before it is read into memory.
+  if (!arquivo.isEmpty() && QFileInfo(arquivo).size() > kTamanhoMaximoDaResposta)
+    return FalhaDaListagem(QStringLiteral("Retorno maior que o limite de %1 bytes.").arg(kTamanhoMaximoDaResposta));
   QString texto;
   if (const int status = LeDocumentoDaEntrada(arquivo, texto)) return status;
+  if (const QString recusa = RecusaDoRetorno(texto); !recusa.isEmpty()) return FalhaDaListagem(recusa);
   QStringList raizes;
   for (const TLeitorDeRetorno& retorno : kRetornos) raizes.append(QLatin1String(retorno.raiz));
   const qsizetype qual = PrimeiraRaiz(texto, raizes);

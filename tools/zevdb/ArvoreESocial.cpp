@@ -152,17 +152,19 @@ bool CampoDeOutroEmpregador(const QString& campo, const QString& valor, TInfoMV&
   return true;
 }
 
+// A blank indicator is none of the list (the row stores nothing); any other
+// text must be one of its codes: "7" is refused, never sent as 1.
+tpIndMV IndMV(const QString& texto) {
+  if (texto.trimmed().isEmpty()) return static_cast<tpIndMV>(-1);
+  return CodigoVerificado(StrToIndMV, texto.trimmed());
+}
+
 void PreencheRemuneracao(TEvtRemun& evento, const TCampos& campos) {
   static const QHash<QString, TSetter<TEvtRemun>> setters = [] {
     auto c = CamposComuns<TEvtRemun>();
     c.insert("cpftrab", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.cpfTrab = v; });
     c.insert("nistrab", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.nisTrab = v; });
-    c.insert("indmv", [](TEvtRemun& e, const QString& v) {
-      // A value outside the list is kept as none of them: the row stores nothing.
-      bool ok = true;
-      const tpIndMV valor = StrToIndMV(ok, v);
-      e.ideTrabalhador.infoMV().indMV = ok ? valor : static_cast<tpIndMV>(-1);
-    });
+    c.insert("indmv", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.infoMV().indMV = IndMV(v); });
     c.insert("nmtrab", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.infoComplem().nmTrab = v; });
     c.insert("dtnascto",
              [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.infoComplem().dtNascto = DataDoTexto(v); });
@@ -209,11 +211,7 @@ void PreencheDesligamento(TEvtDeslig& evento, const TCampos& campos) {
     c.insert("tpinscsuc",
              [](D& e, const QString& v) { e.infoDeslig.sucessaoVinc.tpInsc = CodigoVerificado(StrToTpInsc, v); });
     c.insert("cnpjsucessora", [](D& e, const QString& v) { e.infoDeslig.sucessaoVinc.nrInsc = v; });
-    c.insert("indmv", [](D& e, const QString& v) {
-      bool ok = true;
-      const tpIndMV valor = StrToIndMV(ok, v);
-      e.infoDeslig.verbasResc().infoMV().indMV = ok ? valor : static_cast<tpIndMV>(-1);
-    });
+    c.insert("indmv", [](D& e, const QString& v) { e.infoDeslig.verbasResc().infoMV().indMV = IndMV(v); });
     return c;
   }();
   for (const auto& [campo, valor] : campos) {

@@ -153,6 +153,11 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
         }
         if (!form->Aberto()) return Falha(dialogos.Ultima);
         for (const QString& linha : form->LinhasGravadas) std::printf("%s\n", linha.toUtf8().constData());
+        // Refused and nothing stored: each refusal, then the verdict.
+        if (form->LinhasGravadas.isEmpty() && !form->Recusas.isEmpty()) {
+          for (const QString& recusa : form->Recusas) Falha(recusa);
+          return Falha(QStringLiteral("Nenhum registro gerado"));
+        }
         form.reset();
         modulos.reset();
         return 0;

@@ -220,7 +220,11 @@ QByteArray TAssinadorXml::Assina(const QByteArray& xml, const QString& elemento,
   return Serializa(documento.get());
 }
 
-void TAssinadorXml::Verifica(const QByteArray& xml, const QByteArray& caPem) {
+void TAssinadorXml::Verifica(const QByteArray& xml, const QByteArray& caPem) { VerificaAssinatura(xml, &caPem); }
+
+void TAssinadorXml::VerificaIntegridade(const QByteArray& xml) { VerificaAssinatura(xml, nullptr); }
+
+void TAssinadorXml::VerificaAssinatura(const QByteArray& xml, const QByteArray* caPem) {
   DocumentoXml documento = LeXmlSeguro(xml);
   TColetorDeErrosXml erros;
   xmlNode* raiz = xmlDocGetRootElement(documento.get());
@@ -232,7 +236,7 @@ void TAssinadorXml::Verifica(const QByteArray& xml, const QByteArray& caPem) {
   GerenteXmlSec gerente(xmlSecKeysMngrCreate());
   if (!gerente || xmlSecCryptoAppDefaultKeysMngrInit(gerente.get()) < 0)
     throw EDFeException(QStringLiteral("Não foi possível preparar a verificação da assinatura."));
-  if (CarregaAutoridades(gerente.get(), caPem) <= 0)
+  if (caPem != nullptr && CarregaAutoridades(gerente.get(), *caPem) <= 0)
     throw EDFeException(QStringLiteral("Certificado da autoridade certificadora inválido (PEM esperado)."));
   if (!SoReferenciasAoDocumentoInteiro(assinatura))
     Invalida(QStringLiteral("a referência assinada não cobre o documento inteiro"));
@@ -254,6 +258,8 @@ void TAssinadorXml::Verifica(const QByteArray& xml, const QByteArray& caPem) {
   xmlSecPtrListAdd(&contexto->keyInfoReadCtx.enabledKeyData,
                    const_cast<void*>(static_cast<const void*>(xmlSecKeyDataX509Id)));
   contexto->keyInfoReadCtx.certsVerificationTime = static_cast<time_t>(AgoraUTC().toSecsSinceEpoch());
+  // Integrity alone: the key is the carried certificate's, whoever issued it.
+  if (caPem == nullptr) contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
 
   if (xmlSecDSigCtxVerify(contexto.get(), assinatura) < 0) Invalida(MotivoDaFalha(erros));
   if (contexto->status != xmlSecDSigStatusSucceeded) {

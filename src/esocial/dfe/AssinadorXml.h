@@ -31,6 +31,13 @@ class TAssinadorXml {
   // between it and the signer), at the platform clock. Raises
   // "Documento sem assinatura." or "Assinatura inválida: <motivo>".
   static void Verifica(const QByteArray& xml, const QByteArray& caPem);
+  // The same checks of the signature over the document, with the key of the
+  // certificate it carries and no authority asked about it: whether the bytes
+  // are still the ones signed (a file edited after signing is refused).
+  static void VerificaIntegridade(const QByteArray& xml);
+
+ private:
+  static void VerificaAssinatura(const QByteArray& xml, const QByteArray* caPem);
 };
 
 }  // namespace dfe

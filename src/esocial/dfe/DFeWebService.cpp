@@ -10,6 +10,7 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/Relogio.h"
 #include "esocial/dfe/RespostaSoap.h"
+#include "esocial/dfe/SufixoUnico.h"
 
 namespace dfe {
 
@@ -65,7 +66,9 @@ bool TDFeWebService::Executar() {
   DefinirEnvelopeSoap();
 
   try {
-    const QString prefixo = GerarPrefixoArquivo();
+    // The moment alone is not enough: lots sent in the same second would
+    // overwrite each other's request and answer.
+    const QString prefixo = GerarPrefixoArquivo() + QLatin1Char('-') + SufixoUnico();
     SalvarEnvio(prefixo);
     try {
       EnviarDados();

@@ -68,6 +68,18 @@ const TElemento<TInfoComplCont> kInfoComplCont[] = {
 }  // namespace
 }  // namespace esS1200
 
+namespace {
+
+// From S-1.0 the group lists the days worked: without one of them it is left out.
+bool TemDiaInformado(const TinfoIntermCollection& interm, TVersaoeSocial versao) {
+  if (versao < TVersaoeSocial::veS01_00_00) return true;
+  for (qsizetype i = 0; i < interm.Count(); ++i)
+    if (interm.Item(i).dia >= 1 && interm.Item(i).dia <= 31) return true;
+  return false;
+}
+
+}  // namespace
+
 bool TEvtRemun::GeraXML() {
   return MontaXML(
       QStringLiteral("evtRemun"), ideEmpregador, [this] { GeraIdeEvento3(ideEvento, true, true, true); },
@@ -86,7 +98,7 @@ void TEvtRemun::GeraIdeTrabalhador(const TeS1200IdeTrabalhador& trabalhador) {
   if (const TInfoComplem* infoComplem = trabalhador.infoComplemCriado()) GeraInfoComplem(*infoComplem);
   if (const TProcJudTrabCollection* processos = trabalhador.procJudTrabCriado()) GeraProcJudTrab(*processos, true);
   if (const TinfoIntermCollection* interm = trabalhador.infoIntermCriado();
-      interm != nullptr && interm->Count() > 0 && VersaoDF >= V::ve02_04_02)
+      interm != nullptr && interm->Count() > 0 && VersaoDF >= V::ve02_04_02 && TemDiaInformado(*interm, VersaoDF))
     GeraInfoInterm(*interm);
   Gerador.EscreveGrupo(QStringLiteral("/ideTrabalhador"));
 }
@@ -108,6 +120,9 @@ void TEvtRemun::GeraInfoInterm(const TinfoIntermCollection& infoInterm) {
                QStringLiteral("Informações relativas ao trabalho intermitente"),
                [&](const TinfoIntermCollectionItem& item) {
                  if (!porDia && !primeiro) return;
+                 // A day 0 is no day worked: a count of days kept without
+                 // the days themselves never goes out as one.
+                 if (porDia && (item.dia < 1 || item.dia > 31)) return;
                  primeiro = false;
                  Gerador.EscreveGrupo(QStringLiteral("infoInterm"));
                  if (porDia)

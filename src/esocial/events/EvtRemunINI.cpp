@@ -69,10 +69,11 @@ const TCampo<TIdeEstabLotCollectionItemS1200> kIdeEstabLot[] = {
 const TCampo<TIdeEstabLotCollectionItemS1200> kQtdDiasAv[] = {
     {{"qtdDiasAv", "0"}, Inteiro<&TIdeEstabLotCollectionItemS1200::qtdDiasAv>},
 };
-// The Simples indicator defaults to "1" as the government's INI layout has it.
+// An absent Simples indicator is left out: only an employer of the Simples
+// taxed as class 03 informs it, and no code may stand in for the clerk's.
 const TCampo<TRemunPer1200CollectionItem> kRemunPer[] = {
     {{"matricula"}, Texto<&TRemunPerCollectionItem::matricula, TRemunPer1200CollectionItem>},
-    {{"indSimples", "1"}, Codigo<&TRemunPerCollectionItem::indSimples, StrToIndSimples, TRemunPer1200CollectionItem>},
+    {{"indSimples"}, Codigo<&TRemunPerCollectionItem::indSimples, StrToIndSimples, TRemunPer1200CollectionItem>},
 };
 const TCampo<TIdeADCCollectionItem> kIdeADC[] = {
     {{"dtAcConv", "0"}, Data<&TIdeADCCollectionItem::dtAcConv>},
@@ -107,7 +108,7 @@ void LeInfoAgNocivo(TLeitorDeGrupos& l, const QString& sufixo, TRemunPer1200Coll
 // to end them: item f exists while its first rubric, its first health-plan
 // operator or its harmful agents are there.
 void LeRemunPerApur(TLeitorDeGrupos& l, const TLeitorINI& ini, TIdeEstabLotCollectionItemS1200& estab,
-                    const QString& de) {
+                    const QString& de, bool apuraIR) {
   for (int f = 1; f <= 9; ++f) {
     const QString sufixo = de + QString::number(f);
     if (!ini.Ini().SecaoExiste(QStringLiteral("itensRemun") + sufixo + QStringLiteral("001")) &&
@@ -116,7 +117,8 @@ void LeRemunPerApur(TLeitorDeGrupos& l, const TLeitorINI& ini, TIdeEstabLotColle
       return;
     TRemunPer1200CollectionItem& item = estab.remunPerApur.Novo();
     l.Grupo(QStringLiteral("remunPerApur") + sufixo, "", {}, kRemunPer, item);
-    LeRubricas(l, QStringLiteral("itensRemun") + sufixo, item.itensRemun, &kIndApurIRInformado);
+    LeRubricas(l, QStringLiteral("itensRemun") + sufixo, item.itensRemun,
+               apuraIR ? &kIndApurIR : &kIndApurIRInformado);
     LeInfoSaudeColet(l, sufixo, "nmDep", [&]() -> TInfoSaudeColet& { return item.infoSaudeColet(); });
     LeInfoAgNocivo(l, sufixo, item);
   }
@@ -150,7 +152,14 @@ void LeInfoPerAnt(TLeitorDeGrupos& l, TDMDevCollectionItemS1200& dm, const QStri
       });
 }
 
-void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS1200& dm, const QString& d) {
+// From 07/2021 every rubric of the period states its income-tax computation;
+// an absent key is the normal one, "0", as for earlier periods.
+bool ApuraIR(const QString& perApur) {
+  return perApur.size() == 4 ? perApur >= QLatin1String("2021") : perApur >= QLatin1String("2021-07");
+}
+
+void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS1200& dm, const QString& d,
+             bool apuraIR) {
   // The statement's court-ordered arrears exist only when the text gives them,
   // and their expenses only when one of them is typed.
   const QString rra = QStringLiteral("infoRRA") + d;
@@ -166,7 +175,7 @@ void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS120
       [&]() -> TIdeEstabLotCollectionItemS1200& { return dm.infoPerApur().ideEstabLot.Novo(); },
       [&](TIdeEstabLotCollectionItemS1200& estab, const QString& e) {
         l.Grupo(QStringLiteral("ideEstabLot") + d + e, "", {}, kQtdDiasAv, estab);
-        LeRemunPerApur(l, ini, estab, d + e);
+        LeRemunPerApur(l, ini, estab, d + e, apuraIR);
       });
   LeInfoPerAnt(l, dm, d);
   Itens(l, QStringLiteral("infoTrabInterm") + d, 2, kInfoTrabInterm,
@@ -203,7 +212,7 @@ bool TEvtRemun::LeINI(const QString& textoOuArquivo) {
         [&]() -> TinfoIntermCollectionItem& { return trabalhador.infoInterm().Novo(); });
   Itens(
       l, QStringLiteral("dmDev"), 3, kDmDev, [&]() -> TDMDevCollectionItemS1200& { return dmDev.Novo(); },
-      [&](TDMDevCollectionItemS1200& dm, const QString& d) { LeDmDev(l, leitor, dm, d); });
+      [&](TDMDevCollectionItemS1200& dm, const QString& d) { LeDmDev(l, leitor, dm, d, ApuraIR(ideEvento.perApur)); });
   leitor.Conclui(*this);
   return true;
 }

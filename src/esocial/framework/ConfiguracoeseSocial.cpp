@@ -33,6 +33,8 @@ void TGeralConfeSocial::Percorre(dfe::TVisitanteConf& v) {
   v.Enumeracao(QStringLiteral("TipoEmpregador"), NomesDeTEmpregador(),
                [this] { return static_cast<int>(TipoEmpregador); },
                [this](int x) { TipoEmpregador = static_cast<TEmpregador>(x); });
+  v.Inteiro(QStringLiteral("TamanhoMaximoRetorno"), [this] { return TamanhoMaximoRetorno; },
+            [this](qint64 x) { TamanhoMaximoRetorno = x > 0 ? x : 20 * 1024 * 1024; });
   v.Secao(NomeDoGrupo());
 }
 

@@ -31,6 +31,13 @@ class TGeralConfeSocial : public dfe::TGeralConf {
   QString IdEmpregador;
   QString IdTransmissor;
   TEmpregador TipoEmpregador = TEmpregador::tePessoaJuridica;
+  // The employer's tax classification (its S-1000 classTrib) when the road
+  // that signs knows the company; empty otherwise. Never stored: the layout
+  // rules read it before signing.
+  QString ClassTrib;
+  // The largest answer of the government read, in bytes (20 MB): a bigger
+  // one is refused before it fills the memory.
+  qint64 TamanhoMaximoRetorno = 20 * 1024 * 1024;
 };
 
 class TArquivosConfeSocial : public dfe::TArquivosConf {

@@ -142,7 +142,35 @@ QString TElementoXml::Atributo(QStringView nome) const {
 
 QString TElementoXml::Conteudo() const { return m_texto.mid(m_inicioDoConteudo, m_fimDoConteudo - m_inicioDoConteudo); }
 
+namespace {
+
+// The encoding an XML declaration at the start of the text names; empty
+// when it names none.
+QString CodificacaoDeclarada(const QString& texto) {
+  const QString inicio = texto.left(200).trimmed();
+  if (!inicio.startsWith(QLatin1String("<?xml"))) return QString();
+  const qsizetype fim = inicio.indexOf(QLatin1String("?>"));
+  QStringView valor;
+  if (fim < 0 || !AchaAtributo(QStringView(inicio).mid(5, fim - 5), u"encoding", valor)) return QString();
+  return valor.toString();
+}
+
+}  // namespace
+
+QString RecusaDoRetorno(const QString& texto, qint64 tamanhoMaximo) {
+  // Counted as characters first: the UTF-8 bytes are at least as many.
+  if (texto.size() > tamanhoMaximo || texto.toUtf8().size() > tamanhoMaximo)
+    return QStringLiteral("Retorno maior que o limite de %1 bytes.").arg(tamanhoMaximo);
+  return TDocumentoXml(texto).Recusa();
+}
+
 TDocumentoXml::TDocumentoXml(const QString& texto) {
+  const QString codificacao = CodificacaoDeclarada(texto);
+  if (!codificacao.isEmpty() && codificacao.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+    m_recusa = QStringLiteral("Codificação desconhecida no retorno: ") + codificacao + QLatin1Char('.');
+  else if (texto.contains(QChar::ReplacementCharacter))
+    m_recusa = QStringLiteral("Retorno com bytes que não são UTF-8.");
+
   // The open elements, outermost first; an element joins its parent's children
   // when its end tag comes, so one never closed is left out.
   std::vector<TElementoXml> abertos(1);
@@ -153,6 +181,12 @@ TDocumentoXml::TDocumentoXml(const QString& texto) {
   while (i >= 0) {
     bool outra = false;
     const qsizetype depoisDaOutra = FimDeOutraMarcacao(texto, i, outra);
+    // A DOCTYPE may declare entities; a document that brings one is not
+    // read any further.
+    if (outra && QStringView(texto).mid(i, 9).compare(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive) == 0) {
+      if (m_recusa.isEmpty()) m_recusa = QStringLiteral("Retorno com DOCTYPE não é aceito.");
+      break;
+    }
     if (outra) {
       if (depoisDaOutra < 0) break;
       i = texto.indexOf(QLatin1Char('<'), depoisDaOutra);
@@ -187,12 +221,21 @@ TDocumentoXml::TDocumentoXml(const QString& texto) {
       elemento.m_fimDosAtributos = vazio ? fim - 1 : fim;
       elemento.m_inicioDoConteudo = fim + 1;
       elemento.m_fimDoConteudo = fim + 1;
-      if (vazio)
+      if (vazio) {
         abertos.back().m_filhos.push_back(std::move(elemento));
-      else
+      } else if (static_cast<int>(abertos.size()) > kProfundidadeMaxima) {
+        if (m_recusa.isEmpty())
+          m_recusa = QStringLiteral("Retorno com mais de %1 níveis de elementos.").arg(kProfundidadeMaxima);
+        break;
+      } else {
         abertos.push_back(std::move(elemento));
+      }
     }
     i = texto.indexOf(QLatin1Char('<'), fim + 1);
   }
+  // The elements left open are dropped one by one, never as a nest.
+  while (abertos.size() > 1) abertos.pop_back();
   m_raiz = std::move(abertos.front());
+  if (m_recusa.isEmpty() && m_raiz.m_filhos.size() > 1)
+    m_recusa = QStringLiteral("Retorno com mais de um elemento raiz.");
 }

@@ -47,11 +47,29 @@ class TElementoXml {
 };
 
 // A document's elements; Raiz() holds the outermost ones as its children.
+// Reading stops at a DOCTYPE or at an element nested deeper than
+// kProfundidadeMaxima levels, so no walk over the tree (nor its destruction)
+// goes deeper than that; Recusa() then says why.
 class TDocumentoXml {
  public:
+  static constexpr int kProfundidadeMaxima = 256;
+
   explicit TDocumentoXml(const QString& texto);
   const TElementoXml& Raiz() const { return m_raiz; }
+  // Why the document cannot be taken as one of the government's answers
+  // (a DOCTYPE, an encoding other than UTF-8, bytes that were no UTF-8, more
+  // than one root, too deep a nesting); empty when nothing is wrong.
+  const QString& Recusa() const { return m_recusa; }
 
  private:
   TElementoXml m_raiz;
+  QString m_recusa;
 };
+
+// The size above which an answer is not read (20 MB), unless the settings
+// give another.
+inline constexpr qint64 kTamanhoMaximoDaResposta = 20 * 1024 * 1024;
+
+// Why a text cannot be read as an answer: its size (in UTF-8 bytes) above
+// `tamanhoMaximo`, or what TDocumentoXml::Recusa says; empty when it can.
+QString RecusaDoRetorno(const QString& texto, qint64 tamanhoMaximo = kTamanhoMaximoDaResposta);

@@ -23,7 +23,7 @@ const TCampoDeTabela<TDadosProc> kDadosProc[] = {
     {T::tcInteiro, "indMatProc", 1, 2, 1,
      [](const TDadosProc& d) -> QVariant { return IndMatProcToStr(d.indMatProc).toInt(); },
      &campos::PoeCodigo<TDadosProc, &TDadosProc::indMatProc, &StrToIndMatProc>, "1"},
-    {T::tcTexto, "observacao", 1, 255, 0, CAMPO_TEXTO(TDadosProc, observacao), nullptr,
+    {T::tcTexto, "observacao", 1, 255, 0, CAMPO_TEXTO(TDadosProc, observacao), "",
      [](const TDadosProc&, const C& c) { return c.versao >= TVersaoeSocial::ve02_04_02; }},
 };
 

@@ -264,7 +264,10 @@ TGerador::TCampoFormatado TGerador::Formata(TTipoCampoXML tipo, qint16 minimo, q
 void TGerador::EscreveGrupo(const QString& tag, const QString& /*id*/, bool contaNivel) {
   const bool fecha = tag.startsWith(QLatin1Char('/'));
   if (!fecha) {
-    m_caminhoDeGrupos += QLatin1Char('<') + tag + QLatin1Char('>');
+    // The path names the groups, never their attributes or the declaration:
+    // an alert points at the element, it does not repeat the document.
+    const QString nome = tag.section(QLatin1Char(' '), 0, 0);
+    if (!nome.startsWith(QLatin1Char('?'))) m_caminhoDeGrupos += QLatin1Char('<') + nome + QLatin1Char('>');
   } else {
     const QString nome = tag.mid(1);
     // A closing "det..." group (detVerbas, detPlano...) drops every group
@@ -273,8 +276,9 @@ void TGerador::EscreveGrupo(const QString& tag, const QString& /*id*/, bool cont
       const qsizetype inicio = m_caminhoDeGrupos.indexOf(QLatin1String("<det"));
       if (inicio >= 0) m_caminhoDeGrupos.truncate(inicio);
     } else {
+      // The innermost group of that name closes.
       const QString aberto = QLatin1Char('<') + nome + QLatin1Char('>');
-      const qsizetype inicio = m_caminhoDeGrupos.indexOf(aberto);
+      const qsizetype inicio = m_caminhoDeGrupos.lastIndexOf(aberto);
       if (inicio >= 0) m_caminhoDeGrupos.remove(inicio, aberto.size());
     }
   }

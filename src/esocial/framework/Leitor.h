@@ -24,6 +24,8 @@ class TLeitor {
   // Decimal texts as whole numbers of their smallest unit ("5" is 0.05 in a
   // field of two decimals).
   bool FloatIsIntString = false;
+  // The largest document read as a whole (LeDocumento), in UTF-8 bytes.
+  qint64 TamanhoMaximo = 20 * 1024 * 1024;
 
   // The `ocorrencia`-th group from `tagInicio` to `tagFim` (the start tag when
   // blank) cut out of level `nivel` - 1 (level 0 is Arquivo) and kept at level

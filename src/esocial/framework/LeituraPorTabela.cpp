@@ -81,7 +81,11 @@ TTipoCampoXML TipoDecimal(int casas) {
 bool LeDocumento(const TLeitor& leitor, const QString& raiz, std::optional<TVersaoeSocial> versao,
                  const std::function<void(const TElementoXml&, const TContextoDeLeitura&)>& le) {
   try {
+    if (leitor.Arquivo.size() > leitor.TamanhoMaximo || leitor.Arquivo.toUtf8().size() > leitor.TamanhoMaximo)
+      return false;
     const TDocumentoXml documento(leitor.Arquivo);
+    // What the government never sends is not read as if it had.
+    if (!documento.Recusa().isEmpty()) return false;
     const TElementoXml* elemento = documento.Raiz().Descendente(raiz);
     if (!elemento) return false;
     le(*elemento, TContextoDeLeitura(leitor, versao));

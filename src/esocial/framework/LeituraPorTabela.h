@@ -239,6 +239,23 @@ TEntrada<G> Codigo(TNome nome, E G::*membro, E (*conversor)(bool&, const QString
       });
 }
 
+// An optional code: read only when its element holds a text, and listed
+// empty when it did not, never as its list's first value.
+template <typename G, typename E>
+TEntrada<G> Codigo(TNome nome, std::optional<E> G::*membro, E (*conversor)(bool&, const QString&)) {
+  return TEntrada<G>(
+      [nome, membro, conversor](G& g, const TElementoXml& grupo, const TContextoDeLeitura& c) {
+        const TElementoXml* elemento = grupo.Caminho(nome.elemento);
+        const QString texto = leitura::LeValor<QString>(c, elemento, nome.elemento, 0);
+        if (elemento == nullptr || texto.trimmed().isEmpty()) return;
+        bool ok = true;
+        g.*membro = conversor(ok, texto);
+      },
+      [nome, membro](const G& g, const QString& caminho, TListagem& l) {
+        l.Linha(listagem::Caminho(caminho, nome.propriedade), (g.*membro) ? CodigoDoValor(*(g.*membro)) : QString());
+      });
+}
+
 // A code the answer writes as a number: "01" and "1" are the same code.
 template <typename G, typename E>
 TEntrada<G> CodigoNumerico(TNome nome, E G::*membro, E (*conversor)(bool&, const QString&)) {

@@ -30,6 +30,18 @@ QString SemDeclaracao(QString xml) {
 
 }  // namespace
 
+int GrupoDoEvento(TTipoEvento tipo) {
+  const int numero = TipoEventoToStr(tipo).mid(2).toInt();
+  if (numero < 1200) return 1;
+  if (numero < 2000) return 3;
+  return 2;
+}
+
+bool PertenceAoGrupo(TTipoEvento tipo, int grupo) {
+  if (tipo == TTipoEvento::teS3000) return grupo == 2 || grupo == 3;
+  return GrupoDoEvento(tipo) == grupo;
+}
+
 QString TItemLoteEventos::IdEvento() const {
   const qsizetype atributo = XML.indexOf(QLatin1String("Id="));
   if (atributo < 0) return QString();
@@ -64,8 +76,11 @@ bool TLoteEventos::CarregaXML(const QString& texto) {
 void TLoteEventos::AdicionaEventos() {
   Limpa();
   for (const TEventoNoContainer& evento : ComponenteeSocial()->Eventos().Todos()) {
-    // Only what was signed and validated (or came signed) goes to the government.
+    // Only what was signed and validated here goes to the government; a file
+    // that came signed is checked now: its signature must still hold over
+    // its bytes and its schema must accept it.
     evento.Evento->VerificaEnvio();
+    evento.Evento->ConfereAssinado();
     const qsizetype antes = Count();
     CarregaXML(evento.Evento->XML());
     for (qsizetype i = antes; i < Count(); ++i) Item(i).TipoEvento = evento.TipoEvento;
@@ -104,6 +119,12 @@ void TLoteEventos::GeraXML(int grupo) {
     if (ids.contains(id)) throw EeSocialException(QStringLiteral("Evento repetido no lote: ") + id);
     ids.insert(id);
   }
+  // The government refuses a lot that mixes groups: nothing leaves.
+  for (qsizetype i = 0; i < Count(); ++i)
+    if (!PertenceAoGrupo(Item(i).TipoEvento, grupo))
+      throw EeSocialException(QStringLiteral("Evento %1 (%2) não pertence ao grupo %3.")
+                                  .arg(Item(i).IdEvento(), TipoEventoToStr(Item(i).TipoEvento))
+                                  .arg(grupo));
 
   const QString nrInsc = ideEmpregador.tpInsc != tpTpInsc::v1 || ideEmpregador.OrgaoPublico
                              ? ideEmpregador.nrInsc

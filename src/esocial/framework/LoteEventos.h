@@ -27,6 +27,11 @@ class TItemLoteEventos : public TeSocialCollectionItem {
   TComponenteeSocial* m_componente;
 };
 
+// 1 table events, 2 non-periodic, 3 periodic.
+int GrupoDoEvento(TTipoEvento tipo);
+// The exclusion goes with the events it excludes: groups 2 and 3.
+bool PertenceAoGrupo(TTipoEvento tipo, int grupo);
+
 // The batch the government receives: the component's events, in the fixed
 // order of their containers, in one envioLoteEventos document. A batch goes
 // out only whole and valid: every event signed and validated, none twice, at

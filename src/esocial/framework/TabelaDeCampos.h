@@ -145,13 +145,23 @@ void LeCamposINI(const TLeitorINI& ini, const QString& secao, T& objeto, const T
 }
 
 // Reads the elements of the table present in `grupo` back into the object; an
-// element that is absent, or whose text does not convert, leaves the value the
-// object had.
+// absent element leaves the value the object had. A text that does not convert
+// stops the reading (EeSocialException "Código inválido para <elemento>:
+// <valor>", or "Valor inválido para …" for a date or an amount): an event
+// rebuilt from its document never goes out with another value in its place.
 template <typename T, std::size_t N>
 void LeCamposXML(const TElementoXml& grupo, T& objeto, const TCampoDeTabela<T> (&campos)[N]) {
-  for (const TCampoDeTabela<T>& c : campos)
-    if (const TElementoXml* elemento = grupo.Filho(QString::fromLatin1(c.tag)))
-      c.atribui(objeto, dfe::DecodificaEntidades(elemento->Conteudo()).trimmed());
+  for (const TCampoDeTabela<T>& c : campos) {
+    const TElementoXml* elemento = grupo.Filho(QString::fromLatin1(c.tag));
+    if (elemento == nullptr) continue;
+    const QString texto = dfe::DecodificaEntidades(elemento->Conteudo()).trimmed();
+    if (texto.isEmpty() || c.atribui(objeto, texto)) continue;
+    bool numero = false;
+    texto.toLongLong(&numero);
+    const bool codigo = c.tipo == TTipoCampoXML::tcTexto || (c.tipo == TTipoCampoXML::tcInteiro && numero);
+    throw EeSocialException((codigo ? QStringLiteral("Código inválido para ") : QStringLiteral("Valor inválido para ")) +
+                            QString::fromLatin1(c.tag) + QStringLiteral(": ") + texto);
+  }
 }
 
 // The layout gates.

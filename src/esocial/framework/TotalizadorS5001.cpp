@@ -7,8 +7,17 @@ const TTabela<TEvtBasesTrab>& TEvtBasesTrab::Tabela() {
       Campo("nrProcJud", &TProcJudTrabCollectionItem::nrProcJud),
       Campo("codSusp", &TProcJudTrabCollectionItem::codSusp),
   };
+  static const TTabela<TInfoComplContCollectionItem> infoComplCont{
+      Campo("codCBO", &TInfoComplContCollectionItem::codCBO),
+      Codigo("natAtividade", &TInfoComplContCollectionItem::natAtividade, StrToNatAtividade),
+      Campo("qtdDiasTrab", &TInfoComplContCollectionItem::qtdDiasTrab),
+  };
+  static const TTabela<TInfoCompl5001> infoCompl{
+      Lista("infoComplCont", &TInfoCompl5001::infoComplCont, infoComplCont),
+  };
   static const TTabela<TIdeTrabalhador4> ideTrabalhador{
       Campo("cpfTrab", &TIdeTrabalhador4::cpfTrab),
+      Grupo("infoCompl", &TIdeTrabalhador4::infoCompl, infoCompl),
       Lista("procJudTrab", &TIdeTrabalhador4::procJudTrab, procJudTrab),
   };
   static const TTabela<TInfoCpCalcCollectionItem> infoCpCalc{

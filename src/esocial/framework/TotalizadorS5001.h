@@ -3,6 +3,7 @@
 // S-5001 (evtBasesTrab): per worker and period, the contribution bases and the
 // contributions the government computed from the remuneration events.
 #include <QString>
+#include <optional>
 
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposRemuneracao.h"
@@ -13,7 +14,24 @@
 
 namespace s5001 {
 
-class TIdeTrabalhador4 : public TideTrabalhador3 {};
+// The worker's contract details of a totalizer (infoCompl/infoComplCont).
+class TInfoComplContCollectionItem {
+ public:
+  QString codCBO;
+  std::optional<tpNatAtividade> natAtividade;
+  int qtdDiasTrab = 0;
+};
+class TInfoComplContCollection : public TListaeSocial<TInfoComplContCollectionItem> {};
+
+class TInfoCompl5001 {
+ public:
+  TInfoComplContCollection infoComplCont;
+};
+
+class TIdeTrabalhador4 : public TideTrabalhador3 {
+ public:
+  TInfoCompl5001 infoCompl;
+};
 
 class TInfoCpCalcCollectionItem {
  public:

@@ -12,6 +12,7 @@ constexpr TVersaoeSocial kS12 = TVersaoeSocial::veS01_02_00;
 const TTabela<TinfoIRComplem>& InfoIRComplem() {
   static const TTabela<TideDepCollectionItem> ideDep{
       Campo("cpfDep", &TideDepCollectionItem::cpfDep),
+      Campo("dtNascto", &TideDepCollectionItem::dtNascto),
       Codigo("depIRRF", &TideDepCollectionItem::depIRRF, StrToSimNaoFacultativo),
       Campo("nome", &TideDepCollectionItem::nome),
       Codigo("tpDep", &TideDepCollectionItem::tpDep, StrToTpDep),

@@ -141,6 +141,7 @@ class TideDepCollectionItem {
   QString cpfDep;
   QString nome;
   QString descrDep;
+  QDate dtNascto;
   tpSimNaoFacultativo depIRRF{};
   tpTpDep tpDep{};
 };

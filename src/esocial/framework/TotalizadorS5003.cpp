@@ -125,6 +125,7 @@ const TTabela<TInfoFGTS>& InfoFGTS() {
   };
   static const TTabela<TInfoFGTS> tabela{
       Campo("dtVenc", &TInfoFGTS::dtVenc),
+      Codigo("classTrib", &TInfoFGTS::classTrib, StrToClassTrib).Desde(kPrimeiroS1),
       ListaSobDemanda("ideEstabLot", &TInfoFGTS::ideEstabLot, &TInfoFGTS::TemIdeEstabLot, ideEstabLot)
           .Ate(kUltimo2x),
       // Every infoDpsFGTS of the older layouts goes into the one group.

@@ -5,6 +5,7 @@
 // to layout 2.5, another from S-1.0.
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/IEventoeSocial.h"
@@ -127,7 +128,7 @@ class TideLotacaoCOllectionItem {
  public:
   QString codLotacao;
   QString tpLotacao;
-  tpTpInsc tpInsc{};
+  std::optional<tpTpInsc> tpInsc;  // optional from S-1.0
   QString nrInsc;
   TInfoTrabFGTSCollection& infoTrabFGTS() { return m_infoTrabFGTS.Obtem(); }
   bool TemInfoTrabFGTS() const { return m_infoTrabFGTS.Existe(); }
@@ -140,7 +141,7 @@ class TideLotacaoCollection : public TListaeSocial<TideLotacaoCOllectionItem> {}
 
 class TIdeEstabCollectionItem {
  public:
-  tpTpInsc tpInsc{};
+  std::optional<tpTpInsc> tpInsc;  // optional from S-1.0
   QString nrInsc;
   TideLotacaoCollection& ideLotacao() { return m_ideLotacao.Obtem(); }
   bool TemIdeLotacao() const { return m_ideLotacao.Existe(); }
@@ -198,6 +199,8 @@ class TInfoDpsFGTS {
 class TInfoFGTS {
  public:
   QDate dtVenc;
+  // From S-1.0, when the government gives it.
+  std::optional<tpClassTrib> classTrib;
   // Up to layout 2.5.
   TIdeEstabLot2Collection& ideEstabLot() { return m_ideEstabLot.Obtem(); }
   bool TemIdeEstabLot() const { return m_ideEstabLot.Existe(); }

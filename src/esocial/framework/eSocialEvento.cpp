@@ -6,6 +6,7 @@
 #include <QSet>
 #include <mutex>
 
+#include "esocial/dfe/AssinadorXml.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/Relogio.h"
 #include "esocial/dfe/TextosDFe.h"
@@ -13,6 +14,7 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Leitor.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
+#include "esocial/framework/RegrasDoLeiaute.h"
 #include "esocial/framework/eSocialException.h"
 
 namespace {
@@ -152,6 +154,10 @@ void TeSocialEvento::AssinaEValida(const QString& xml) {
     m_situacao = TSituacao::CarregadoAssinado;
     return;
   }
+  // The layout's own rules are checked on the text about to be signed: a
+  // document that breaks one is never signed.
+  ExigeRegrasDoLeiaute(m_xml.toUtf8(), versao, IdDoDocumento(m_xml, elemento),
+                       TDadosDasRegras{m_componente->Configuracoes().Geral().ClassTrib});
   const QString assinado = Assina(m_xml, elemento);
   m_xml = assinado;
   m_situacao = TSituacao::Assinado;
@@ -219,6 +225,28 @@ QString TeSocialEvento::NomeDoEsquema() const {
 
 bool TeSocialEvento::ProntoParaEnvio() const {
   return m_situacao == TSituacao::Validado || m_situacao == TSituacao::CarregadoAssinado;
+}
+
+void TeSocialEvento::ConfereAssinado() {
+  if (m_situacao != TSituacao::CarregadoAssinado) return;
+  const QString evento = QStringLiteral("Evento ") + Id + QStringLiteral(" (") + TipoEventoToStr(TipoDoXML()) +
+                         QStringLiteral(") não pode ser enviado: ");
+  try {
+    dfe::TAssinadorXml::VerificaIntegridade(m_xml.toUtf8());
+  } catch (const dfe::EDFeException& erro) {
+    throw EeSocialException(evento + erro.Texto());
+  }
+  const TVersaoeSocial versao = VersaoDaConfiguracao();
+  const QString arquivo = QDir(m_componente->Configuracoes().Arquivos().PastaDosSchemas(versao))
+                              .filePath(NomeDoEsquema() + QStringLiteral(".xsd"));
+  // Layouts whose schemas do not ship are sent as they came signed.
+  if (!QFileInfo::exists(arquivo)) return;
+  try {
+    Valida(TipoEventoToSchemaeSocial(TipoDoXML(), versao));
+  } catch (const dfe::EDFeException& erro) {
+    throw EeSocialException(evento + QStringLiteral("não passou na validação do schema ") + NomeDoEsquema() +
+                            QStringLiteral(".\r\n") + erro.Texto());
+  }
 }
 
 void TeSocialEvento::VerificaEnvio() const {

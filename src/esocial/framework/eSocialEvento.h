@@ -87,6 +87,11 @@ class TeSocialEvento : public TeSocial {
   // Raises "Evento <Id> (<S-xxxx>) não pode ser enviado: não está assinado."
   // or "… não passou na validação do schema <esquema>." otherwise.
   void VerificaEnvio() const;
+  // For a document loaded already signed, before it joins a lot: its
+  // signature must still hold over its bytes, and its schema (where the
+  // layout's schemas ship) must accept it; raises "Evento <Id> (<S-xxxx>) não
+  // pode ser enviado: …" otherwise. Nothing for a document signed here.
+  void ConfereAssinado();
 
   // Identification (eSocialEventoIdentificacao.cpp).
   void GeraIdeEvento(const TIdeEvento& ideEvento, bool abreGrupo = true);

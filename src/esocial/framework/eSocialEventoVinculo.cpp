@@ -119,7 +119,10 @@ void TeSocialEvento::GeraInfoRegimeTrab(const TInfoRegimeTrab& infoRegimeTrab) {
 }
 
 void TeSocialEvento::GeraInfoCeletista(const TInfoCeletista& infoCeletista) {
-  if (infoCeletista.cnpjSindCategProf.isEmpty()) return;
+  // The group exists with its admission date: a worker without his union's
+  // CNPJ keeps the group, and the missing element is what the alert and the
+  // schema name, not the whole regime.
+  if (!DataInformada(infoCeletista.dtAdm) && infoCeletista.cnpjSindCategProf.isEmpty()) return;
   Gerador.EscreveGrupo(QStringLiteral("infoCeletista"));
   EscreveElementos(Gerador, {VersaoDF}, infoCeletista, kInfoCeletista);
   if (DataInformada(infoCeletista.FGTS.dtOpcFGTS)) GeraFGTS(infoCeletista.FGTS);

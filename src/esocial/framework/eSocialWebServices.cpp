@@ -9,6 +9,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/LoteEventos.h"
 #include "esocial/framework/RetConsultaIdentEvt.h"
 #include "esocial/framework/RetConsultaLote.h"
@@ -57,7 +58,10 @@ TeSocialWebService::TeSocialWebService(TComponenteeSocial& componente)
 bool TeSocialWebService::Executar() {
   dfe::TDFeWebService::Executar();
   if (m_respostaLida) return true;
-  const QString texto = QStringLiteral("Retorno de ") + NomeDaClasse() + QStringLiteral(" não pôde ser lido.");
+  QString texto = QStringLiteral("Retorno de ") + NomeDaClasse() + QStringLiteral(" não pôde ser lido.");
+  if (const QString recusa = RecusaDoRetorno(RetWS, m_componente.Configuracoes().Geral().TamanhoMaximoRetorno);
+      !recusa.isEmpty())
+    texto += QLatin1Char(' ') + recusa;
   m_componente.GerarLog(QStringLiteral("ERRO: ") + texto);
   throw EeSocialException(texto);
 }
@@ -169,6 +173,7 @@ QString TEnvioLote::GerarPrefixoArquivo() const {
 bool TEnvioLote::TratarResposta() {
   RetWS = ExtraiRetorno(QStringLiteral("EnviarLoteEventosResult"));
   m_retorno->Leitor.Arquivo = RetWS;
+  m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());
   Notifica(ComponenteeSocial(), RetWS, TeSocialEventos::eseRetornoLote);
   return true;
@@ -219,6 +224,7 @@ void TConsultaLote::DefinirDadosMsg() {
 bool TConsultaLote::TratarResposta() {
   RetWS = ExtraiRetorno(QStringLiteral("ConsultarLoteEventosResult"));
   m_retorno->Leitor.Arquivo = RetWS;
+  m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());
   if (ComponenteeSocial().Configuracoes().Arquivos().Salvar) {
     for (qsizetype i = 0; i < m_retorno->retornoEventos.Count(); ++i) {
@@ -311,6 +317,7 @@ QString TConsultaIdentEventos::GerarPrefixoArquivo() const {
 bool TConsultaIdentEventos::TratarResposta() {
   RetWS = ExtraiRetorno(QStringLiteral("ConsultarIdentificadoresEventos") + Tipo() + QStringLiteral("Result"));
   m_retorno->Leitor.Arquivo = RetWS;
+  m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());
   if (ComponenteeSocial().Configuracoes().Arquivos().Salvar) {
     for (qsizetype i = 0; i < m_retorno->RetIdentEvts.Count(); ++i)
@@ -376,6 +383,7 @@ void TDownloadEventos::DefinirDadosMsg() {
 bool TDownloadEventos::TratarResposta() {
   RetWS = ExtraiRetorno(QStringLiteral("SolicitarDownloadEventos") + Tipo() + QStringLiteral("Result"));
   m_retorno->Leitor.Arquivo = RetWS;
+  m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());
   if (ComponenteeSocial().Configuracoes().Arquivos().Salvar) {
     for (qsizetype i = 0; i < m_retorno->arquivo.Count(); ++i) {

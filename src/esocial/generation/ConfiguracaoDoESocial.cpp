@@ -317,6 +317,8 @@ QStringList LerConfiguracao(TOpcoesDoESocial& o, TComponenteeSocial& componente,
   geral.IdEmpregador = o.IdEmpregador;
   geral.IdTransmissor = o.IdTransmissor;
   geral.TipoEmpregador = static_cast<TEmpregador>(o.TipoEmpregador);
+  // The company's tax class, for the layout rules checked before signing.
+  geral.ClassTrib = empresa.Perfil.ESocialClassTrib.trimmed();
 
   // The environment is the company's, whatever the file recorded last.
   const bool producao = empresa.AmbienteESocial == QLatin1String("1");

@@ -17,6 +17,7 @@
 #include "esocial/framework/CodigoVerificado.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
+#include "esocial/framework/RegrasDoLeiaute.h"
 #include "esocial/framework/eSocialException.h"
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/IdentificacaoDoEvento.h"
@@ -162,6 +163,8 @@ bool DemonstrativoDaRemuneracao(TClssMovtoFuncionarioCtrl& controle, const QStri
   remun.matricula = dados.matricula;
   remun.indSimples = dados.indSimples;
   if (!CategoriaSemMatricula(dados.codCateg)) remun.grauExp = dados.grauExp;
+  // A worker of these categories with no exposure registered is not exposed.
+  if (remun.grauExp.isEmpty() && CategoriaExigeAgenteNocivo(dados.codCateg)) remun.grauExp = QStringLiteral("1");
   remun.Itens = std::move(itens);
   return true;
 }

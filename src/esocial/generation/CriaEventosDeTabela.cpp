@@ -88,7 +88,12 @@ void PreencheEmpregador(TevtInfoEmpregador& evento, const TClssCadEmpresa& empre
   const TClssCadPerfilEmpresa& perfil = empresa.Perfil;
   cadastro.nmRazao = zeraBase ? QStringLiteral("RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita") : empresa.Nome.trimmed();
   const QString classe = zeraBase ? QStringLiteral("00") : perfil.ESocialClassTrib.trimmed();
-  cadastro.classTrib = CodigoVerificado(StrToClassTrib, classe);
+  // The clerk is told the register and the field to fill, not the element.
+  if (classe.isEmpty()) throw EeSocialException(QStringLiteral("Perfil da empresa: Classificação Tributária vazia"));
+  bool classeValida = true;
+  cadastro.classTrib = StrToClassTrib(classeValida, classe);
+  if (!classeValida)
+    throw EeSocialException(QStringLiteral("Perfil da empresa: Classificação Tributária inválida: ") + classe);
   cadastro.natJurid = perfil.NatJuridica.trimmed();
   cadastro.indCoop = CodigoVerificado(StrToIndCoop, perfil.IndCoop.trimmed());
   cadastro.indConstr = CodigoVerificado(StrToIndConstr, perfil.IndConstr.trimmed());
@@ -187,6 +192,14 @@ void TCriarESocial::PreparaLote(int grupo) {
 void TCriarESocial::Cria(int codigo) {
   if (!m_aberto) return;
   LinhasGravadas.clear();
+  Recusas.clear();
+  CriaOCodigo(codigo);
+  // A creation that stored nothing says why, and never that it is done.
+  if (LinhasGravadas.isEmpty() && !Recusas.isEmpty())
+    MensagemLista(QStringLiteral("Atenção:"), Recusas + QStringList{QStringLiteral("Nenhum registro gerado")});
+}
+
+void TCriarESocial::CriaOCodigo(int codigo) {
   try {
     switch (codigo) {
       case 1000:
@@ -214,7 +227,7 @@ void TCriarESocial::Cria(int codigo) {
     }
   } catch (const EeSocialException& erro) {
     // A register value that is no eSocial code: nothing of it is stored.
-    Mensagem(erro.Texto());
+    Recusas << erro.Texto();
   }
 }
 

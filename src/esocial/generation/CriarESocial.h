@@ -167,6 +167,10 @@ class TCriarESocial : public IFormCriarESocial {
 
   // What the last creation wrote, a line per row: "S-1010;IDS1010=7".
   QStringList LinhasGravadas;
+  // What the last creation refused, one text each ("Perfil da empresa:
+  // Classificação Tributária vazia").
+  QStringList Recusas;
+  bool GravouAlgo() const override { return !LinhasGravadas.isEmpty(); }
   // The key of the first row of `tabela` still waiting ("1" or "2") whose
   // columns hold these values; -1 when none.
   qint32 LinhaEsperando(TTabelaDoESocial tabela, const QList<std::pair<QString, QString>>& chave) const;
@@ -233,6 +237,8 @@ class TCriarESocial : public IFormCriarESocial {
   void PreparaUmaVezPorLote() { m_umaVezPorLote = true; }
 
  private:
+  // Cria's work: a refusal goes to Recusas.
+  void CriaOCodigo(int codigo);
   // The S-1000 and S-1005 of the open company, one waiting row each.
   void CriaS1000();
   void CriaS1005();

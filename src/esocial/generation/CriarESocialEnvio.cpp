@@ -8,7 +8,9 @@
 #include <QThread>
 #include <algorithm>
 
+#include "esocial/dfe/DFeComponente.h"
 #include "esocial/dfe/Relogio.h"
+#include "esocial/dfe/SufixoUnico.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/ExemplosDeEventos.h"
@@ -17,6 +19,7 @@
 #include "esocial/generation/CriarESocial.h"
 #include "esocial/generation/LinhasDoLote.h"
 #include "esocial/generation/uClasseseSocial.h"
+#include "esocial/generation/uDMeSocial.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
@@ -119,9 +122,21 @@ bool TCriarESocial::btnEnviarClick() {
   // The answer is the employer's proof: kept beside the event files.
   const QString pasta = m_componente->Configuracoes().Arquivos().PathSalvar;
   QDir().mkpath(pasta);
-  QFile log(QDir(pasta).filePath(QStringLiteral("eSocialRecLog") +
-                                 dfe::AgoraLocal().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".TXT")));
-  if (log.open(QIODevice::WriteOnly | QIODevice::Truncate)) log.write(resposta.Texto.toUtf8());
+  // Named after its lot (the protocol, or a count when the lot was refused)
+  // and written whole or not at all: lots answered in the same second keep
+  // a log each.
+  const QString lote = dfe::TDFeComponente::NomeDeArquivoSeguro(resposta.Protocolo.trimmed())
+                           ? resposta.Protocolo.trimmed()
+                           : dfe::SufixoUnico();
+  const QString log = QDir(pasta).filePath(QStringLiteral("eSocialRecLog") +
+                                           dfe::AgoraLocal().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                                           QLatin1Char('-') + lote + QStringLiteral(".TXT"));
+  try {
+    dfe::TDFeComponente::GravaArquivoEscolhido(log, resposta.Texto.toUtf8());
+  } catch (const dfe::EDFeException& erro) {
+    // The rows still take the answer; the missing copy is said.
+    MemoDados << erro.Texto();
+  }
   MemoDados << resposta.Linhas;
   retorno.ESocialCodResposta = QString::number(resposta.CdResposta);
   retorno.ESocialDescResposta = resposta.DescResposta;
@@ -254,6 +269,12 @@ void TCriarESocial::GravaRecibo(QStringList& linhas, const QString& protocolo, T
     if (!mensagem.GravaRegistro(QString())) return;
   }
   GravaStatusPeloId(evento.Id, QStringLiteral("5"), evento.Recibo);
+  // The totalizers go on the row as well as in their files: a file can be
+  // overwritten or lost, the row stays with the receipt.
+  if (!evento.Totalizadores.isEmpty())
+    DMeSocial().ConnectionESocial().Executa(
+        QStringLiteral("UPDATE MSGESOCIAL SET ESOCIALTOTALIZADOR = ? WHERE ESOCIALIDXML = ?"),
+        {evento.Totalizadores.join(QStringLiteral("\n")), evento.Id});
   AnotaSituacao(evento.Id, mensagem.Tipo, QStringLiteral("5"), evento.Recibo, QString());
 }
 

@@ -1,5 +1,7 @@
 #include "esocial/generation/EventoDoTrabalhador.h"
 
+#include "esocial/framework/CodigoVerificado.h"
+
 #include <QDate>
 #include <QThread>
 
@@ -41,8 +43,10 @@ void Cabeca(E& evento, const TClssCadEmpresa& empresa) {
   evento.ideEvento.indRetif = tpIndRetif::v1;
   evento.ideEvento.procEmi = tpProcEmi::v1;
   evento.ideEvento.verProc = QStringLiteral("1.0");
-  bool ok = true;
-  evento.ideEmpregador.tpInsc = StrToTpInsc(ok, empresa.TpInscEmpregador.trimmed());
+  // A kind outside the list ("7") is refused, never sent as a CNPJ; blank is
+  // the CNPJ, as for every other event of the company.
+  const QString tipo = empresa.TpInscEmpregador.trimmed();
+  evento.ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, tipo.isEmpty() ? QStringLiteral("1") : tipo);
   evento.ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
 }
 

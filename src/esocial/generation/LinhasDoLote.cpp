@@ -53,18 +53,6 @@ QStringList LinhasDoEnvio(const TRetEnvioLote& resposta) {
   return linhas;
 }
 
-int GrupoDoEvento(TTipoEvento tipo) {
-  const int numero = TipoEventoToStr(tipo).mid(2).toInt();
-  if (numero < 1200) return 1;
-  if (numero < 2000) return 3;
-  return 2;
-}
-
-bool PertenceAoGrupo(TTipoEvento tipo, int grupo) {
-  if (tipo == TTipoEvento::teS3000) return grupo == 2 || grupo == 3;
-  return GrupoDoEvento(tipo) == grupo;
-}
-
 void ListaTotalizadores(QStringList& linhas, const TRetEventosCollectionItem& evento) {
   static const QStringList kComIdentificacao{QStringLiteral("S5001"), QStringLiteral("S5002"), QStringLiteral("S5011"),
                                              QStringLiteral("S5012")};
@@ -148,6 +136,8 @@ TRespostaDoLote RespostaDaConsulta(TComponenteeSocial& componente) {
       evento.LinhasDasOcorrencias << BlocoDaOcorrencia(o, j);
     }
     ListaTotalizadores(evento.LinhasDosTotalizadores, e);
+    for (qsizetype j = 0; j < e.tot.Count(); ++j)
+      if (!e.tot.Item(j).XML.trimmed().isEmpty()) evento.Totalizadores << e.tot.Item(j).XML;
     resposta.Eventos.append(evento);
   }
   return resposta;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "esocial/framework/LoteEventos.h"
 #include "esocial/framework/TiposEventoeSocial.h"
 
 class TComponenteeSocial;
@@ -32,10 +33,7 @@ QStringList LinhasDoEnvio(const TRetEnvioLote& resposta);
 // Dates and times as the form shows them.
 QString MomentoDoLote(const QDateTime& momento);
 
-// 1 table events, 2 non-periodic, 3 periodic.
-int GrupoDoEvento(TTipoEvento tipo);
-// The exclusion goes with the events it excludes: groups 2 and 3.
-bool PertenceAoGrupo(TTipoEvento tipo, int grupo);
+// GrupoDoEvento and PertenceAoGrupo: LoteEventos.h, where the lot checks them.
 
 // " Tot n" and its type, with Id and nrRecArqBase for S-5001, S-5002, S-5011
 // and S-5012.
@@ -61,6 +59,9 @@ struct TRespostaDoEvento {
   QStringList LinhasDoProcessamento;
   QStringList LinhasDasOcorrencias;
   QStringList LinhasDosTotalizadores;
+  // The totalizer documents the government returned for the event, each as
+  // it came: kept on the event's message row.
+  QStringList Totalizadores;
 };
 
 // A lot's answer, read from the component's last send or consultation.

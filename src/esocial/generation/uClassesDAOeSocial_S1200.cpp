@@ -1,6 +1,7 @@
 #include "esocial/generation/uClassesDAOeSocial_S1200.h"
 
 #include "esocial/events/EvtRemun.h"
+#include "esocial/framework/RegrasDoLeiaute.h"
 #include "esocial/generation/ColunasDosEventosPeriodicos.h"
 
 using namespace colunas_do_evento;
@@ -96,7 +97,10 @@ void TClsseSocialS1200_1::PoeNoEvento(TEvtRemun& evento) const {
         const TClsseSocialS1200_3BItem& reg = estab.Itens.Item(r);
         esS1200::TRemunPer1200CollectionItem& remun = ide.remunPerApur.Novo();
         remun.matricula = reg.matricula;
-        if (!reg.grauExp.trimmed().isEmpty()) remun.infoAgNocivo().grauExp = CodigoDoTexto(StrToGrauExp, reg.grauExp);
+        if (!reg.grauExp.trimmed().isEmpty())
+          remun.infoAgNocivo().grauExp = CodigoDoTexto(StrToGrauExp, reg.grauExp);
+        else if (CategoriaExigeAgenteNocivo(registro.codCateg))
+          remun.infoAgNocivo().grauExp = tpGrauExp::v1;  // rows stored before the group was filled
         if (simples && !reg.indSimples.trimmed().isEmpty())
           remun.indSimples = CodigoDoTexto(StrToIndSimples, reg.indSimples);
         PoeItensRemun(reg.Itens, remun.itensRemun);

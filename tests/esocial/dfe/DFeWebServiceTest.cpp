@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -103,6 +104,17 @@ class CicloDoServico : public ::testing::Test {
   }
 
   QStringList Arquivos() const { return QDir(m_pasta.filePath("logs")).entryList(QDir::Files, QDir::Name); }
+  // The moment, the process and a count: two calls in one second never
+  // share their files.
+  QString PrefixoSalvo() const {
+    const QString primeiro = Arquivos().value(0);
+    const QString prefixo = primeiro.left(primeiro.indexOf(QStringLiteral("-ped-")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + m_prefixo + QStringLiteral("-\\d+-\\d{3}$"))
+                    .match(prefixo)
+                    .hasMatch())
+        << prefixo.toStdString();
+    return prefixo;
+  }
   QByteArray Arquivo(const QString& nome) const { return LeArquivoDeTeste(m_pasta.filePath("logs/" + nome)); }
 
   QTemporaryDir m_pasta;
@@ -142,7 +154,7 @@ TEST_F(CicloDoServico, PostaOEnvelopeSalvaOsArquivosEVoltaAoStatusZero) {
   EXPECT_EQ(requisicoes.first().cabecalhos.value("soapaction"), '"' + m_servico.acao.toUtf8() + '"');
   EXPECT_EQ(m_servico.RetornoWS.toUtf8(), kResposta);
 
-  const QString& prefixo = m_prefixo;
+  const QString prefixo = PrefixoSalvo();
   EXPECT_EQ(Arquivos(), (QStringList{prefixo + "-ped-tst-soap.xml", prefixo + "-ped-tst.xml", prefixo + "-tst-soap.xml",
                                      prefixo + "-tst.xml"}));
   EXPECT_EQ(Arquivo(prefixo + "-ped-tst.xml"), (kDeclaracao + m_servico.dados).toUtf8());
@@ -168,7 +180,8 @@ TEST_F(CicloDoServico, CabecalhoQuandoHaEAssinadoSegueSemMudanca) {
   ASSERT_EQ(requisicoes.size(), 1);
   EXPECT_EQ(requisicoes.first().corpo, envelope.toUtf8());
   // Only the envelopes are saved with the general setting off.
-  EXPECT_EQ(Arquivos(), (QStringList{m_prefixo + "-ped-tst-soap.xml", m_prefixo + "-tst-soap.xml"}));
+  const QString prefixo = PrefixoSalvo();
+  EXPECT_EQ(Arquivos(), (QStringList{prefixo + "-ped-tst-soap.xml", prefixo + "-tst-soap.xml"}));
 }
 
 TEST_F(CicloDoServico, FalhaLevantaMesmoComOLogMarcadoComoTratado) {
@@ -186,9 +199,10 @@ TEST_F(CicloDoServico, FalhaLevantaMesmoComOLogMarcadoComoTratado) {
   EXPECT_EQ(m_transmitidos, QList<int>{500});
   EXPECT_EQ(m_errosDeTransmissao, QStringList{"Erro HTTP 500: Falha simulada no servico"});
   // The fault is kept with the request; there is no extracted answer to save.
-  EXPECT_EQ(Arquivos(), (QStringList{m_prefixo + "-ped-tst-soap.xml", m_prefixo + "-ped-tst.xml",
-                                     m_prefixo + "-tst-soap.xml"}));
-  EXPECT_TRUE(Arquivo(m_prefixo + "-tst-soap.xml").contains("Falha simulada no servico"));
+  const QString prefixo = PrefixoSalvo();
+  EXPECT_EQ(Arquivos(), (QStringList{prefixo + "-ped-tst-soap.xml", prefixo + "-ped-tst.xml",
+                                     prefixo + "-tst-soap.xml"}));
+  EXPECT_TRUE(Arquivo(prefixo + "-tst-soap.xml").contains("Falha simulada no servico"));
 }
 
 TEST_F(CicloDoServico, NadaSaiSemEnderecoServicoAcaoOuCertificadoValido) {

@@ -165,3 +165,15 @@ TEST_F(Admissao, CemDependentesUmAlerta) {
   const QStringList alertas = e.Gerador.ListaDeAlertas.filter("Máximo 99");
   EXPECT_EQ(alertas.size(), 1) << e.Gerador.ListaDeAlertas.join('\n').toStdString();
 }
+
+// A worker without his union's CNPJ keeps his employment regime: the group
+// goes out and the missing element is what the alert and the schema name.
+TEST_F(Admissao, SemCnpjDoSindicatoOGrupoCeletistaFica) {
+  m_componente->Eventos().AssinaAoCarregar = false;
+  QByteArray ini = kMinima;
+  ini.replace("cnpjSindCategProf=12345678000195\n", "");
+  TEvtAdmissao& e = DoINI(ini);
+  EXPECT_TRUE(e.XML().contains("<infoRegimeTrab><infoCeletista><dtAdm>2024-06-01</dtAdm>")) << e.XML().toStdString();
+  EXPECT_EQ(e.Gerador.ListaDeAlertas.filter("cnpjSindCategProf").size(), 1)
+      << e.Gerador.ListaDeAlertas.join('\n').toStdString();
+}

@@ -83,7 +83,7 @@ TEST_F(EsocialctlRemuneracao, MensalAnualEFechamentoCarregados) {
       {"<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo>", true},
       {"<matricula>001.00012-3</matricula><itensRemun>", true},
       {"<indSimples>", false},
-      {"<indApurIR>", false},
+      {"<vrRubr>1234.56</vrRubr><indApurIR>0</indApurIR></itensRemun>", true},
       {"<nisTrab>", false},
       {"<infoRRA>", false},
       {"<infoPerAnt>", false},

@@ -21,7 +21,8 @@ inline QByteArray RemuneracaoINI(const QByteArray& id) {
          "[ideEstabLot002001]\ntpInsc=1\nnrInsc=12345678000195\ncodLotacao=LOT01\n"
          "[remunPerApur0020011]\nmatricula=001.00012-3\nindSimples=0\n"
          "[itensRemun0020011001]\ncodRubr=1020\nideTabRubr=RUBR\nvrRubr=1000\n"
-         "[itensRemun0020011002]\ncodRubr=9200\nideTabRubr=RUBR\nvrRubr=80,00\n";
+         "[itensRemun0020011002]\ncodRubr=9200\nideTabRubr=RUBR\nvrRubr=80,00\n"
+         "[infoAgNocivo0020011]\ngrauExp=1\n";
 }
 
 // The 13th salary of 2024: an annual period.

@@ -136,7 +136,7 @@ TEST_F(Remuneracao, LimitesDasListas) {
       {"idePeriodo", "180", 181, 1, [adc](TEvtRemun& e) { adc(e).idePeriodo.Novo(); }},
       {"remunPerApur", "8", 9, 1,
        [dm](TEvtRemun& e) { dm(e).infoPerApur().ideEstabLot.Item(0).remunPerApur.Novo(); }},
-      {"infoInterm", "31", 32, 3, [](TEvtRemun& e) { e.ideTrabalhador.infoInterm().Novo(); }},
+      {"infoInterm", "31", 32, 3, [](TEvtRemun& e) { e.ideTrabalhador.infoInterm().Novo().dia = 1; }},
   };
   for (const Caso& caso : casos) {
     for (const int total : {caso.quantos - 1, caso.quantos}) {
@@ -212,8 +212,9 @@ TEST_F(Remuneracao, LeituraDoINI) {
          ASSERT_EQ(itens.Count(), 2);
          EXPECT_EQ(itens.Item(0).infoAgNocivoCriado()->grauExp, tpGrauExp::v4);
          EXPECT_FALSE(itens.Item(1).TemInfoAgNocivo());
-         // The Simples indicator defaults to "1" (kept as the layout reads it).
-         EXPECT_EQ(itens.Item(0).indSimples, tpIndSimples::v1);
+         // An absent Simples indicator stays absent: no code stands in for it.
+         EXPECT_EQ(itens.Item(0).indSimples, tpIndSimples::v0);
+         EXPECT_FALSE(e.XML().contains("indSimples"));
        }},
       {"RRA com meses decimais e sem despesas",
        "[dmDev001]\nideDmDev=X\ncodCateg=101\nindRRA=S\n[infoRRA001]\ntpProcRRA=1\ndescRRA=ACAO\n"
@@ -241,7 +242,7 @@ TEST_F(Remuneracao, LeituraDoINI) {
          ASSERT_NE(apur.infoSaudeColetCriado(), nullptr);
          // An absent tpDep is the first code.
          EXPECT_EQ(apur.infoSaudeColetCriado()->detOper.Item(0).detPlano.Item(0).tpDep, tpTpDep::v01);
-         EXPECT_TRUE(e.XML().contains("<remunPerAnt><matricula>M1</matricula><indSimples>1</indSimples><itensRemun>"
+         EXPECT_TRUE(e.XML().contains("<remunPerAnt><matricula>M1</matricula><itensRemun>"
                                       "<codRubr>1</codRubr><ideTabRubr>T</ideTabRubr><vrRubr>5.00</vrRubr>"
                                       "<indApurIR>0</indApurIR></itensRemun></remunPerAnt>"));
        }},
@@ -265,4 +266,65 @@ TEST_F(Remuneracao, CargaRecusadaNaoFicaNaLista) {
   eventos.Carrega(Grava("bom.ini", RemuneracaoINI(IdDeTeste(2))), false);
   EXPECT_EQ(Container().S1200().Count(), 1);
   EXPECT_TRUE(Container().S1200().Item(0).evtRemun().ProntoParaEnvio());
+}
+
+// The layout's defaults: an INI without indSimples (an employer outside the
+// Simples) leaves it out, and from 07/2021 every rubric carries indApurIR;
+// what the schema lets through and the layout does not is refused before
+// the signature, naming the element.
+TEST_F(Remuneracao, PadroesERegrasDoLeiaute) {
+  TEventos& eventos = m_componente->Eventos();
+  m_componente->Configuracoes().Geral().ClassTrib = QStringLiteral("99");
+  QByteArray ini = RemuneracaoINI(IdDeTeste(1));
+  ini.replace("indSimples=0\n", "");
+  eventos.Carrega(Grava("sem-simples.ini", ini), false);
+  TEvtRemun& lido = Container().S1200().Item(0).evtRemun();
+  ASSERT_TRUE(lido.ProntoParaEnvio());
+  const QString xml = lido.XML();
+  EXPECT_FALSE(xml.contains("indSimples"));
+  EXPECT_EQ(xml.count("<itensRemun>"), 5);
+  EXPECT_EQ(xml.count("<indApurIR>0</indApurIR></itensRemun>"), 5);
+
+  struct Caso {
+    const char* nome;
+    std::function<void(TEvtRemun&)> estraga;
+    const char* caminho;
+    QByteArray ini;
+  };
+  const Caso casos[] = {
+      {"indSimples de quem não é da classe 03",
+       [](TEvtRemun& e) {
+         e.dmDev.Item(0).infoPerApur().ideEstabLot.Item(0).remunPerApur.Item(0).indSimples = tpIndSimples::v1;
+       },
+       "/eSocial/evtRemun/dmDev[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/indSimples", ini},
+      {"rubrica sem indApurIR",
+       [](TEvtRemun& e) {
+         e.dmDev.Item(1).infoPerApur().ideEstabLot.Item(0).remunPerApur.Item(0).itensRemun.Item(1).indApurIR =
+             tpIndApurIR::vNaoInformado;
+       },
+       "/eSocial/evtRemun/dmDev[2]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[2]/indApurIR", ini},
+      {"empregado sem agente nocivo", [](TEvtRemun&) {},
+       "/eSocial/evtRemun/dmDev[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo",
+       QByteArray(ini).replace("[infoAgNocivo0010011]\ngrauExp=1\n", "")},
+  };
+  eventos.AssinaAoCarregar = false;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    eventos.Limpa();
+    m_componente->Configuracoes().Geral().VersaoDF = TVersaoeSocial::veS01_02_00;
+    TEvtRemun& e = Novo();
+    ASSERT_TRUE(e.LeINI(QString::fromUtf8(caso.ini)));
+    caso.estraga(e);
+    ASSERT_TRUE(e.GeraXML());
+    try {
+      e.AssinaEValida(e.XML());
+      ADD_FAILURE() << "assinou um evento fora das regras";
+    } catch (const EeSocialException& erro) {
+      EXPECT_TRUE(erro.Texto().contains(QLatin1String(caso.caminho))) << erro.Texto().toStdString();
+      EXPECT_TRUE(erro.Texto().startsWith("Evento " + e.Id + " fora das regras do leiaute:"))
+          << erro.Texto().toStdString();
+    }
+    EXPECT_TRUE(e.XMLAssinado.isEmpty());
+    EXPECT_FALSE(e.ProntoParaEnvio());
+  }
 }

@@ -123,7 +123,8 @@ TEST_F(ComponenteeSocial, LeArquivoComPosicoesEscapesESenhaEmClaroEGravaProtegid
   EXPECT_EQ(ModoPosix(saida), 0600);
   const dfe::TIniEmMemoria gravado(saida);
   EXPECT_EQ(gravado.Chaves("eSocial"), QStringList({"VersaoDF", "IdTransmissor", "IdEmpregador", "TipoEmpregador",
-                                                    "EmissaoPatheSocial", "PatheSocial"}));
+                                                    "TamanhoMaximoRetorno", "EmissaoPatheSocial", "PatheSocial"}));
+  EXPECT_EQ(gravado.LeTexto("eSocial", "TamanhoMaximoRetorno"), "20971520");
   EXPECT_EQ(gravado.LeTexto("eSocial", "VersaoDF"), "5");
   EXPECT_EQ(gravado.LeTexto("eSocial", "TipoEmpregador"), "2");
   EXPECT_EQ(gravado.LeTexto("WebServices", "Ambiente"), "0");

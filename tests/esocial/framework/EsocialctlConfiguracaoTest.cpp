@@ -76,7 +76,7 @@ TEST_F(EsocialctlConfiguracao, GravaSenhaProtegidaQueAssinaDepois) {
   const QByteArray bytes = LeArquivoDeTeste(gravado);
   EXPECT_FALSE(bytes.contains(SenhaDaPKI().toUtf8()));
   const dfe::TIniEmMemoria ini(gravado);
-  EXPECT_EQ(ini.Chaves("eSocial").size(), 6);
+  EXPECT_EQ(ini.Chaves("eSocial").size(), 7);
   EXPECT_EQ(ini.LeTexto("eSocial", "VersaoDF"), "5");
 
   // Read back, the settings are the same.

@@ -6,6 +6,7 @@
 
 #include "PKIDeTeste.h"
 #include "dfe/EventoDeTeste.h"
+#include "events/RemuneracaoDeTeste.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ class EsocialctlLote : public ::testing::Test {
     // An S-3000 with an accented verProc, an S-1010 and another S-3000, unsigned.
     m_tres = Grava("tres.xml", QByteArray(ExclusaoDeTeste(Id(1))).replace("S\xC3\xA3o", "A\xC3\xA7\xC3\xA3o") + "\n" +
                                    RubricaDeTeste(Id(2)) + "\n" + ExclusaoDeTeste(Id(3)) + "\n");
+    // The two S-3000 alone: a lot of group 2.
+    m_exclusoes = Grava("exclusoes.xml",
+                        QByteArray(ExclusaoDeTeste(Id(1))).replace("S\xC3\xA3o", "A\xC3\xA7\xC3\xA3o") + "\n" +
+                            ExclusaoDeTeste(Id(3)) + "\n");
+    m_rubrica = Grava("rubrica.xml", RubricaDeTeste(Id(2)));
   }
   QString Arquivo(const QString& nome) const { return m_pasta.filePath(nome); }
   QString Grava(const QString& nome, const QByteArray& conteudo) const {
@@ -45,6 +51,8 @@ class EsocialctlLote : public ::testing::Test {
   QTemporaryDir m_pasta;
   QString m_configuracao;
   QString m_tres;
+  QString m_exclusoes;
+  QString m_rubrica;
 };
 
 // The events of a file saved, one line each, in the order of their containers;
@@ -69,24 +77,24 @@ TEST_F(EsocialctlLote, CarregaSalvaCadaEvento) {
   }
 
   // A batch file gives its events; what stands outside eventos is not one.
-  const TSaidaDoComando lote = Roda({"lote", "--grupo", "1", m_tres});
+  const TSaidaDoComando lote = Roda({"lote", "--grupo", "2", m_exclusoes});
   ASSERT_EQ(lote.status, 0) << lote.erros.toStdString();
   const QString arquivoDoLote =
       Grava("lote.xml", QByteArray(lote.saida).replace("<ideEmpregador>", "<ideEmpregador><!-- <eSocial/> -->"));
   const TSaidaDoComando deLote = Roda({"carrega", arquivoDoLote});
   ASSERT_EQ(deLote.status, 0) << deLote.erros.toStdString();
-  EXPECT_EQ(Linhas(deLote.saida).size(), 3);
+  EXPECT_EQ(Linhas(deLote.saida).size(), 2);
 }
 
 // The batch: valid against its schema, the employer's root, the transmitter's
 // CPF, each event as it was signed, accents as UTF-8 once.
 TEST_F(EsocialctlLote, LoteValidoComOsEventosAssinados) {
   const QString saida = Arquivo("lote.xml");
-  const TSaidaDoComando s = Roda({"lote", "--grupo", "2", "--saida", saida, m_tres});
+  const TSaidaDoComando s = Roda({"lote", "--grupo", "2", "--saida", saida, m_exclusoes});
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
   const QString digitos = QString::fromLatin1(Id(0)).mid(2, 29);
-  EXPECT_EQ(Linhas(s.saida), QStringList({"S-1010\t" + digitos + "00002", "S-3000\t" + digitos + "00001",
-                                          "S-3000\t" + digitos + "00003", "lote\t" + saida}));
+  EXPECT_EQ(Linhas(s.saida), QStringList({"S-3000\t" + digitos + "00001", "S-3000\t" + digitos + "00003",
+                                          "lote\t" + saida}));
   const QByteArray lote = LeArquivoDeTeste(saida);
   const TSaidaDoComando xmllint = RodaComando(
       "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + "EnvioLoteEventos-v1_1_1.xsd", saida});
@@ -97,7 +105,7 @@ TEST_F(EsocialctlLote, LoteValidoComOsEventosAssinados) {
   EXPECT_TRUE(lote.contains("Brisca A\xC3\xA7\xC3\xA3o 8.0"));
   // Each event cut from its evento still verifies.
   qsizetype posicao = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     const qsizetype inicio = lote.indexOf("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/", posicao);
     const qsizetype fim = lote.indexOf("</evento>", inicio);
     ASSERT_GT(inicio, 0);
@@ -109,7 +117,7 @@ TEST_F(EsocialctlLote, LoteValidoComOsEventosAssinados) {
     posicao = fim;
   }
   // Without --saida, the batch alone.
-  EXPECT_EQ(Roda({"lote", "--grupo", "2", m_tres}).saida, LeArquivoDeTeste(saida));
+  EXPECT_EQ(Roda({"lote", "--grupo", "2", m_exclusoes}).saida, LeArquivoDeTeste(saida));
 }
 
 TEST_F(EsocialctlLote, SemLoteNemArquivoQuandoAlgoFalha) {
@@ -124,9 +132,9 @@ TEST_F(EsocialctlLote, SemLoteNemArquivoQuandoAlgoFalha) {
   const Caso casos[] = {
       {{"lote", "--grupo", "1", "--saida", Arquivo("l.xml"), invalido},
        "esocialctl: Falha na validação dos dados do evento: evtExclusao-v_S_01_02_00 "},
-      {{"lote", "--grupo", "1", "--saida", Arquivo("l.xml"), m_tres, m_tres},
+      {{"lote", "--grupo", "1", "--saida", Arquivo("l.xml"), m_rubrica, m_rubrica},
        "esocialctl: Evento repetido no lote: " + QString::fromLatin1(Id(2))},
-      {{"lote", "--grupo", "1", "--saida", Arquivo("l.xml"), Grava("muitos.xml", muitos)},
+      {{"lote", "--grupo", "2", "--saida", Arquivo("l.xml"), Grava("muitos.xml", muitos)},
        "esocialctl: Lote com 51 eventos: o limite é 50."},
       {{"carrega", semEventos}, "esocialctl: Nenhum evento reconhecido no arquivo " + semEventos + "."},
       {{"carrega", m_tres, invalido}, "esocialctl: Falha na validação dos dados do evento: evtExclusao-v_S_01_02_00 "},
@@ -144,6 +152,41 @@ TEST_F(EsocialctlLote, SemLoteNemArquivoQuandoAlgoFalha) {
                                     QStringList{"carrega"}, QStringList{"carrega", "--x", m_tres}})
     EXPECT_EQ(Roda(errado).status, 2) << errado.join(' ').toStdString();
   EXPECT_EQ(Roda({"lote", "--grupo", "4", m_tres}).status, 1);
+}
+
+// A lot holds only what the government takes in it: events of its group,
+// whose signature still holds and whose schema accepts them.
+TEST_F(EsocialctlLote, RecusaGrupoAlheioEArquivoAlteradoDepoisDeAssinado) {
+  const TSaidaDoComando carregado = Roda({"carrega", m_rubrica});
+  ASSERT_EQ(carregado.status, 0) << carregado.erros.toStdString();
+  const QString assinado = Linhas(carregado.saida).first().section('\t', 2);
+  QByteArray alterado = LeArquivoDeTeste(assinado);
+  ASSERT_TRUE(alterado.contains("Salario base"));
+  alterado.replace("Salario base", "Salario alto");
+  const QString editado = Grava("editado.xml", alterado);
+  const QString remuneracao = Grava("s1200.ini", RemuneracaoINI(Id(40)));
+  struct Caso {
+    QStringList argumentos;
+    QString erro;
+  };
+  const Caso casos[] = {
+      {{"lote", "--grupo", "1", "--saida", Arquivo("l.xml"), remuneracao},
+       "esocialctl: Evento " + QString::fromLatin1(Id(40)) + " (S-1200) não pertence ao grupo 1."},
+      {{"lote", "--grupo", "1", "--saida", Arquivo("l.xml"), m_tres},
+       "esocialctl: Evento " + QString::fromLatin1(Id(1)) + " (S-3000) não pertence ao grupo 1."},
+      {{"lote", "--grupo", "1", "--saida", Arquivo("l.xml"), editado},
+       "esocialctl: Evento " + QString::fromLatin1(Id(2)) + " (S-1010) não pode ser enviado: Assinatura inválida: "},
+  };
+  for (const Caso& caso : casos) {
+    const TSaidaDoComando s = Roda(caso.argumentos);
+    EXPECT_EQ(s.status, 1) << caso.argumentos.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(s.erros).startsWith(caso.erro)) << s.erros.toStdString();
+    EXPECT_TRUE(s.saida.isEmpty());
+    EXPECT_FALSE(QFile::exists(Arquivo("l.xml")));
+  }
+  // The file as it was signed goes.
+  EXPECT_EQ(Roda({"lote", "--grupo", "1", assinado}).status, 0);
+  EXPECT_EQ(Roda({"lote", "--grupo", "3", remuneracao}).status, 0);
 }
 
 }  // namespace

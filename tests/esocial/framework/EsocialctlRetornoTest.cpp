@@ -1,3 +1,4 @@
+#include <QFile>
 #include "ListagemDeTeste.h"
 #include "RetornosDeTeste.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
@@ -157,6 +158,59 @@ TEST_F(EsocialctlRetorno, FalhasDaLeitura) {
   EXPECT_TRUE(linhas.contains("status.cdResposta=201"));
 
   EXPECT_EQ(Esocialctl({"retorno", "a.xml", "b.xml"}).status, 2);
+}
+
+// What the government never sends is refused whole, with status 1 and the
+// reason, and never read as an answer; a nest as deep as a hostile server
+// can make it ends the reading without exhausting the stack.
+TEST_F(EsocialctlRetorno, DocumentosQueOGovernoNaoEnviaSaoRecusados) {
+  const QByteArray aceito = EnvioAceito();
+  const qsizetype corpo = aceito.indexOf("<eSocial");
+  ASSERT_GT(corpo, 0);
+  QByteArray profundo = aceito.left(corpo) + "<eSocial><retornoEnvioLoteEventos>";
+  profundo.reserve(200000 * 7);
+  for (int i = 0; i < 200000; ++i) profundo += "<a>";
+  struct Caso {
+    const char* nome;
+    QByteArray xml;
+    const char* motivo;
+  };
+  QByteArray latin = aceito;
+  latin.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+  if (!latin.contains("ISO-8859-1")) latin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + aceito.mid(corpo);
+  QByteArray bytesRuins = aceito;
+  bytesRuins.replace("Lote Recebido com Sucesso.", "Lote Recebido com Sucesso\xff.");
+  const Caso casos[] = {
+      {"aninhado 200 000 níveis", profundo, "níveis"},
+      {"DOCTYPE com entidade",
+       "<?xml version=\"1.0\"?><!DOCTYPE eSocial [<!ENTITY x \"y\">]>" + aceito.mid(corpo), "DOCTYPE"},
+      {"outra codificação", latin, "Codificação desconhecida no retorno: ISO-8859-1"},
+      {"bytes que não são UTF-8", bytesRuins, "UTF-8"},
+      {"duas raízes", aceito + aceito.mid(corpo), "mais de um elemento raiz"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const TSaidaDoComando s = Esocialctl({"retorno", Grava("recusado.xml", caso.xml)});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.saida.isEmpty()) << s.saida.left(300).toStdString();
+    EXPECT_TRUE(QString::fromUtf8(s.erros).startsWith("esocialctl: ")) << s.erros.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(s.erros).contains(QString::fromUtf8(caso.motivo))) << s.erros.toStdString();
+  }
+
+  // Above 20 MB: refused before it is read.
+  const QString grande = m_pasta.filePath("grande.xml");
+  {
+    QFile arquivo(grande);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(aceito);
+    ASSERT_TRUE(arquivo.resize(21 * 1024 * 1024));
+  }
+  const TSaidaDoComando s = Esocialctl({"retorno", grande});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("limite de 20971520 bytes")) << s.erros.toStdString();
+
+  // The answer itself still reads.
+  Lido({"retorno", Grava("bom.xml", aceito)});
 }
 
 // The identifier query's request as the service writes it, signed by the tool

@@ -99,8 +99,10 @@ TEST(Esocialctl, GerarIdentadoOuSoValidando) {
   const QString raiz =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
       "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtDeslig/v_S_01_02_00\">";
-  const QString alertas = "TAG:" + raiz + "<g><detVerbas> ID:/codRubr() - Tamanho maior que o máximo permitido [longa].\n" +
-                          "TAG:" + raiz + "<g> ID:/fim() - Nenhum valor informado.\n";
+  // The alert names the element's groups, not the document written so far.
+  const QString alertas = QStringLiteral("TAG:<eSocial><g><detVerbas> ID:/codRubr() - Tamanho maior que o máximo "
+                                         "permitido [longa].\n") +
+                          "TAG:<eSocial><g> ID:/fim() - Nenhum valor informado.\n";
 
   const Saida identado = Esocialctl({"gerar", "--identar"}, entrada);
   ASSERT_EQ(identado.status, 0);

@@ -36,6 +36,13 @@ TEST_F(EsocialctlTotalizador, S5001BasesDoTrabalhador) {
       Lido({Assinado("s5001.xml", BasesTrab(), "evtBasesTrab", "v_S_01_02_00")});
   EXPECT_EQ(linhas.mid(0, 2), QStringList({"tipo=S-5001", "Id=ID1123456780000002024040509080700001"}));
   EXPECT_FALSE(TemPrefixo(linhas, "VersaoDF="));
+  // Every element of the schema is kept; an optional code left out is listed
+  // empty, not as its list's first code.
+  EsperaLinhas(linhas, {"ideTrabalhador.infoCompl.infoComplCont.0.codCBO=411010",
+                        "ideTrabalhador.infoCompl.infoComplCont.0.natAtividade=1",
+                        "ideTrabalhador.infoCompl.infoComplCont.0.qtdDiasTrab=20",
+                        "ideTrabalhador.infoCompl.infoComplCont.1.codCBO=252105",
+                        "ideTrabalhador.infoCompl.infoComplCont.1.natAtividade="});
   EsperaLinhas(linhas, {"ideEvento.nrRecArqBase=1.2.0000000000000000101", "ideTrabalhador.cpfTrab=12345678909",
                         "ideTrabalhador.procJudTrab.0.codSusp=1", "infoCpCalc.0.tpCR=108201",
                         "infoCpCalc.1.vrCpSeg=15.30", "infoCp.classTrib=01",
@@ -69,6 +76,7 @@ TEST_F(EsocialctlTotalizador, S5002PorLayout) {
                      "ideTrabalhador.dmDev.1.infoPgtoExt.endExt.endCidade=Lisboa",
                      "ideTrabalhador.dmDev.1.infoPgtoExt.endExt.endBairro=",
                      "ideTrabalhador.infoIRComplem.ideDep.0.nome=Maria Teste",
+                     "ideTrabalhador.infoIRComplem.ideDep.0.dtNascto=2010-05-06",
                      "ideTrabalhador.infoIRComplem.ideDep.0.tpDep=03",
                      "ideTrabalhador.infoIRComplem.infoIRCR.0.infoProcRet.0.infoValores.0.dedSusp.0.benefPen.0."
                      "vlrDepenSusp=10.00",
@@ -87,6 +95,7 @@ TEST_F(EsocialctlTotalizador, S5003BasesDoFGTS) {
   const QStringList linhas = Lido({Assinado("s5003.xml", BasesFGTS(), "evtBasesFGTS", "v_S_01_02_00")});
   const QString lotacao = "infoFGTS.ideEstab.0.ideLotacao.";
   EsperaLinhas(linhas, {"tipo=S-5003", "VersaoDF=veS01_02_00", "ideEvento.indApuracao=1", "infoFGTS.dtVenc=2024-04-07",
+                        "infoFGTS.classTrib=01", "infoFGTS.ideEstab.0.tpInsc=1",
                         "infoFGTS.ideEstab.0.ideLotacao.0.tpLotacao=01", "infoFGTS.ideEstab.0.ideLotacao.0.nrInsc=",
                         "infoFGTS.ideEstab.0.ideLotacao.1.tpInsc=4",
                         "infoFGTS.ideEstab.0.ideLotacao.1.nrInsc=123456789012",
@@ -96,7 +105,7 @@ TEST_F(EsocialctlTotalizador, S5003BasesDoFGTS) {
                         "infoFGTS.ideEstab.0.ideLotacao.0.infoTrabFGTS.0.infoBaseFGTS.infoBasePerAntE.0.basePerAntE.0."
                         "remFGTSE=50.00",
                         "infoFGTS.ideEstab.0.ideLotacao.1.infoTrabFGTS.0.procCS.nrProcJud=98765432109876543210",
-                        "infoFGTS.ideEstab.1.tpInsc=1", "infoFGTS.ideEstab.1.nrInsc=",
+                        "infoFGTS.ideEstab.1.tpInsc=", "infoFGTS.ideEstab.1.nrInsc=",
                         "infoFGTS.ideEstab.1.ideLotacao.0.nrInsc=11222333000181"});
   EXPECT_FALSE(TemPrefixo(linhas, "infoFGTS.ideEstabLot"));
   EXPECT_FALSE(TemPrefixo(linhas, "infoFGTS.infoDpsFGTS"));

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -144,6 +145,24 @@ TEST_F(EventosDeTabela, S1010DoIniERefeitoDoXml) {
                 .status,
             0);
   EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), salvo}).status, 0);
+
+  // Codes the schema's pattern lets through but Table 21 does not have are
+  // refused, naming the element; nothing is saved and the file stays.
+  const QString pastaDosEventos = QFileInfo(salvo).path();
+  for (const char* codigo : {"8888", "10"}) {
+    SCOPED_TRACE(codigo);
+    QByteArray ruim = manual;
+    ruim.replace("<codIncIRRF>9</codIncIRRF>", "<codIncIRRF>" + QByteArray(codigo) + "</codIncIRRF>");
+    const QString arquivo = Grava("ruim.xml", ruim);
+    const QStringList antes = QDir(pastaDosEventos).entryList(QDir::Files);
+    const TSaidaDoComando recusado = Roda({"carrega", "--refazer", arquivo});
+    EXPECT_EQ(recusado.status, 1);
+    EXPECT_TRUE(recusado.erros.contains("Código inválido para codIncIRRF: " + QByteArray(codigo)))
+        << recusado.erros.toStdString();
+    EXPECT_TRUE(recusado.saida.isEmpty());
+    EXPECT_EQ(LeArquivoDeTeste(arquivo), ruim);
+    EXPECT_EQ(QDir(pastaDosEventos).entryList(QDir::Files), antes);
+  }
 
   const QByteArray exclusao = Carrega(Cabecalho("evtTabRubrica", 23, "exclusao") + dados, "evtTabRubrica");
   EXPECT_FALSE(exclusao.contains("<dadosRubrica>"));

@@ -274,31 +274,37 @@ TEST_F(Eventos, LoteDosEventosDoComponente) {
   TEventos& eventos = m_componente.Eventos();
   eventos.CarregaArquivo(Grava("dois.xml", ExclusaoDeTeste(Id(41)) + RubricaDeTeste(Id(42))));
   TLoteEventos lote(&m_componente);
+  // A table event and an exclusion never share a lot.
+  EXPECT_EQ(TextoDoErroDFe([&] { lote.GeraXML(3); }),
+            "Evento " + QString::fromLatin1(Id(42)) + " (S-1010) não pertence ao grupo 3.");
+  EXPECT_TRUE(lote.XML.isEmpty());
+  eventos.Limpa();
+  eventos.CarregaArquivo(Grava("um.xml", ExclusaoDeTeste(Id(41))));
   lote.GeraXML(3);
-  ASSERT_EQ(lote.Count(), 2);
-  EXPECT_EQ(lote.Item(0).TipoEvento, TTipoEvento::teS1010);
-  EXPECT_EQ(lote.Item(0).IdEvento(), QString::fromLatin1(Id(42)));
+  ASSERT_EQ(lote.Count(), 1);
+  EXPECT_EQ(lote.Item(0).TipoEvento, TTipoEvento::teS3000);
+  EXPECT_EQ(lote.Item(0).IdEvento(), QString::fromLatin1(Id(41)));
   EXPECT_TRUE(
       lote.XML.startsWith("<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/v1_1_1\">"
                           "<envioLoteEventos grupo=\"3\"><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678"
                           "</nrInsc></ideEmpregador><ideTransmissor><tpInsc>2</tpInsc><nrInsc>12345678909"
                           "</nrInsc></ideTransmissor><eventos><evento Id=\"" +
-                          Id(42) + "\"> <eSocial "));
+                          Id(41) + "\"> <eSocial "));
   EXPECT_TRUE(lote.XML.contains("Brisca S\xC3\xA3o 8.0"));
 
   // A person employer is named by the whole CPF.
   m_componente.Configuracoes().Geral().TipoEmpregador = TEmpregador::tePessoaFisica;
   m_componente.Configuracoes().Geral().IdEmpregador = QStringLiteral("123.456.789-09");
-  lote.GeraXML(1);
+  lote.GeraXML(2);
   EXPECT_TRUE(lote.XML.contains("<ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc>"));
 
   // Without a transmitter the batch is invalid: it is refused, whatever the setting.
   m_componente.Configuracoes().Geral().IdTransmissor.clear();
-  const QString completo = TextoDoErroDFe([&] { lote.GeraXML(1); });
+  const QString completo = TextoDoErroDFe([&] { lote.GeraXML(2); });
   EXPECT_TRUE(completo.startsWith("Houve erro na validação do Lote: ")) << completo.toStdString();
   EXPECT_TRUE(lote.XML.isEmpty());
   m_componente.Configuracoes().Geral().ExibirErroSchema = false;
-  EXPECT_EQ(TextoDoErroDFe([&] { lote.GeraXML(1); }), "Houve erro na validação do Lote.");
+  EXPECT_EQ(TextoDoErroDFe([&] { lote.GeraXML(2); }), "Houve erro na validação do Lote.");
 
   eventos.Limpa();
   EXPECT_EQ(TextoDoErroDFe([&] { lote.GeraXML(1); }), "Nenhum evento para o lote.");

@@ -215,18 +215,16 @@ TEST(Gerador, GruposCaminhoENivel) {
   gerador.EscreveCampo(T::tcTexto, "", "t", 1, 2, 1, QStringLiteral("x"));
   gerador.EscreveGrupo(QStringLiteral("detVerbas"));
   gerador.EscreveGrupo(QStringLiteral("infoX"));
-  EXPECT_EQ(gerador.CaminhoDeGrupos(),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt\">"
-            "<g><detVerbas><infoX>");
+  // Names only: neither the declaration nor the attributes of a group.
+  EXPECT_EQ(gerador.CaminhoDeGrupos(), "<eSocial><g><detVerbas><infoX>");
   gerador.EscreveGrupo(QStringLiteral("/infoX"));
   gerador.EscreveGrupo(QStringLiteral("/detVerbas"));
   // Closing a det group cuts the path back to what it was before the first det.
   EXPECT_TRUE(gerador.CaminhoDeGrupos().endsWith("<g>"));
   gerador.EscreveGrupo(QStringLiteral("/g"));
   gerador.EscreveGrupo(QStringLiteral("/eSocial"));
-  // A group opened with attributes is not found by its closing tag and stays.
-  EXPECT_EQ(gerador.CaminhoDeGrupos(),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt\">");
+  // A group opened with attributes closes by its name.
+  EXPECT_EQ(gerador.CaminhoDeGrupos(), "");
   EXPECT_EQ(gerador.Opcoes.NivelIdentacao, 0);
   EXPECT_EQ(gerador.ArquivoFormatoXML,
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"

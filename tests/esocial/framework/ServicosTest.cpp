@@ -162,7 +162,7 @@ TEST_F(Servicos, EnviaEConsultaOLote) {
 
   // With WebServices.Salvar the envelopes are kept too.
   const TSaidaDoComando comSoap =
-      Roda({"envia", "--grupo", "1", Grava("outro.xml", ExclusaoDeTeste(Id(3)))}, Configuracao(falso.Porta(), true));
+      Roda({"envia", "--grupo", "2", Grava("outro.xml", ExclusaoDeTeste(Id(3)))}, Configuracao(falso.Porta(), true));
   ASSERT_EQ(comSoap.status, 0) << comSoap.erros.toStdString();
   EXPECT_EQ(Salvos("*-env-lot-soap.xml").size(), 1);
   EXPECT_EQ(Salvos("*-rec-soap.xml").size(), 1);
@@ -227,16 +227,18 @@ TEST_F(Servicos, FalhasNaoPassamPorEnvio) {
   const Caso casos[] = {
       {{"consulta", ""}, falso.Porta(), "esocialctl: Protocolo não informado.", 0},
       {{"consulta", "  "}, falso.Porta(), "esocialctl: Protocolo não informado.", 0},
-      {{"envia", "--grupo", "1", invalido}, falso.Porta(),
+      {{"envia", "--grupo", "2", invalido}, falso.Porta(),
        "esocialctl: Falha na validação dos dados do evento: evtExclusao-v_S_01_02_00", 0},
-      {{"envia", "--grupo", "1", eventos}, PortaFechada(),
+      {{"envia", "--grupo", "2", eventos}, PortaFechada(),
        "esocialctl: WebService:  " + kNs +
            "/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/EnviarLoteEventos - Inativo "
            "ou Inoperante tente novamente. ",
        0},
-      {{"envia", "--grupo", "1", eventos}, quebrado.Porta(), "- Inativo ou Inoperante tente novamente. Erro HTTP 500",
+      {{"envia", "--grupo", "2", eventos}, quebrado.Porta(), "- Inativo ou Inoperante tente novamente. Erro HTTP 500",
        0},
       {{"consulta", "1.2.3"}, falso.Porta(), "esocialctl: Retorno de TConsultaLote não pôde ser lido.", 1},
+      // Exclusions go in the lots of groups 2 and 3: nothing is posted.
+      {{"envia", "--grupo", "1", eventos}, falso.Porta(), "(S-3000) não pertence ao grupo 1.", 0},
   };
   int pedidos = 0;
   for (const Caso& caso : casos) {
@@ -251,7 +253,7 @@ TEST_F(Servicos, FalhasNaoPassamPorEnvio) {
   EXPECT_EQ(Salvos("*[0-9]-sit.xml").size(), 1);
 
   // A refused batch is listed, with status 1.
-  const TSaidaDoComando recusado = Roda({"envia", "--grupo", "1", eventos}, Configuracao(falso.Porta()));
+  const TSaidaDoComando recusado = Roda({"envia", "--grupo", "2", eventos}, Configuracao(falso.Porta()));
   EXPECT_EQ(recusado.status, 1);
   EXPECT_TRUE(Linhas(recusado.saida).contains("status.cdResposta=402"));
   EXPECT_TRUE(Linhas(recusado.saida).contains("situacao=recusado"));

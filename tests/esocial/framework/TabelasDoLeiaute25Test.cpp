@@ -108,6 +108,13 @@ TEST_F(TabelasDoLeiaute25, ProcessoNasTresOperacoesAssinadoEValido) {
   EXPECT_FALSE(alteracao.contains("<dadosProcJud>"));
   EXPECT_TRUE(alteracao.contains("</dadosProc><novaValidade><iniValid>2024-05</iniValid></novaValidade>"));
 
+  // The INI's remark goes out where the layout puts it.
+  QByteArray comObservacao = dados;
+  comObservacao.replace("indMatProc=7\n", "indMatProc=7\nobservacao=Processo antigo\n");
+  const QByteArray observada = CarregaS12(Cabecalho("evtTabProcesso", 4, "inclusao") + comObservacao);
+  EXPECT_TRUE(observada.contains("<indMatProc>7</indMatProc><observacao>Processo antigo</observacao><dadosProcJud>"))
+      << observada.toStdString();
+
   const QByteArray exclusao = CarregaS12(Cabecalho("evtTabProcesso", 3, "exclusao") + dados);
   EXPECT_TRUE(exclusao.contains("<exclusao><ideProcesso><tpProc>2</tpProc><nrProc>12345678901234567890</nrProc>"
                                 "<iniValid>2024-01</iniValid></ideProcesso></exclusao>"))

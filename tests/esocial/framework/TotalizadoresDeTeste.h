@@ -23,6 +23,8 @@ inline QByteArray BasesTrab(bool comInfoCp = true) {
       "<perApur>2024-03</perApur></ideEvento>" +
       kEmpregadorDoTotalizador +
       "<ideTrabalhador><cpfTrab>12345678909</cpfTrab>"
+      "<infoCompl><infoComplCont><codCBO>411010</codCBO><natAtividade>1</natAtividade><qtdDiasTrab>20</qtdDiasTrab>"
+      "</infoComplCont><infoComplCont><codCBO>252105</codCBO></infoComplCont></infoCompl>"
       "<procJudTrab><nrProcJud>00012345620245020001</nrProcJud><codSusp>1</codSusp></procJudTrab></ideTrabalhador>"
       "<infoCpCalc><tpCR>108201</tpCR><vrCpSeg>120.00</vrCpSeg><vrDescSeg>120.00</vrDescSeg></infoCpCalc>"
       "<infoCpCalc><tpCR>108221</tpCR><vrCpSeg>15.30</vrCpSeg><vrDescSeg>15.30</vrDescSeg></infoCpCalc>";
@@ -73,7 +75,7 @@ inline QByteArray IrrfBenef12(const char* versao = "v_S_01_02_00") {
       "<frmTribut>10</frmTribut><endExt><endDscLograd>Rua Augusta</endDscLograd><endNrLograd>10</endNrLograd>"
       "<endCidade>Lisboa</endCidade><endCodPostal>1100053</endCodPostal></endExt></infoPgtoExt></dmDev>"
       "<infoIRComplem>"
-      "<ideDep><cpfDep>98765432100</cpfDep><depIRRF>S</depIRRF><nome>Maria Teste</nome><tpDep>03</tpDep></ideDep>"
+      "<ideDep><cpfDep>98765432100</cpfDep><depIRRF>S</depIRRF><dtNascto>2010-05-06</dtNascto><nome>Maria Teste</nome><tpDep>03</tpDep></ideDep>"
       "<infoIRCR><tpCR>056107</tpCR>"
       "<dedDepen><tpRend>11</tpRend><cpfDep>98765432100</cpfDep><vlrDedDep>189.59</vlrDedDep></dedDepen>"
       "<infoProcRet><tpProcRet>1</tpProcRet><nrProcRet>00012345620245020001</nrProcRet>"
@@ -111,7 +113,7 @@ inline QByteArray BasesFGTS() {
       "<perApur>2024-03</perApur></ideEvento>" +
       kEmpregadorDoTotalizador +
       "<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador>"
-      "<infoFGTS><dtVenc>2024-04-07</dtVenc>"
+      "<infoFGTS><dtVenc>2024-04-07</dtVenc><classTrib>01</classTrib>"
       "<ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
       "<ideLotacao><codLotacao>LOT01</codLotacao><tpLotacao>01</tpLotacao><tpInsc>1</tpInsc>"
       "<nrInsc>12345678000195</nrInsc>"

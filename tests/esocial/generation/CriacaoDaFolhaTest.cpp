@@ -110,16 +110,17 @@ TEST_F(CriacaoDaFolha, PeriodoDemonstrativosEGruposConformeOMesEOTrabalhador) {
     Lanca(c, "D", 50, "1500.00");
   };
   const std::vector<TCaso> casos{
-      {"13º de dezembro sozinho: anual", "202312", "D", normalE13, "2023|2", "D", "M101|nulo|nulo", "0"},
-      {"dezembro comum: sem o 13º", "202312", "N", normalE13, "2023-12|1", "N", "M101|nulo|nulo", "0"},
-      {"junho de 2021: sem indApurIR", "202106", "N", normalE13, "2021-06|1", "N,D", "M101|nulo|nulo", "nulo"},
+      // An employee with no exposure registered is not exposed: grade 1.
+      {"13º de dezembro sozinho: anual", "202312", "D", normalE13, "2023|2", "D", "M101|1|nulo", "0"},
+      {"dezembro comum: sem o 13º", "202312", "N", normalE13, "2023-12|1", "N", "M101|1|nulo", "0"},
+      {"junho de 2021: sem indApurIR", "202106", "N", normalE13, "2021-06|1", "N,D", "M101|1|nulo", "nulo"},
       {"licença-maternidade: o seu demonstrativo", "202403", "N",
        [](TClssMovtoFuncionarioCtrl& c) {
          Lanca(c, "N", 1, "3000.00");
          c.Competencia().DadosDoMes.Afastamento.SEFIP_CODMOTAFAST = QStringLiteral("Q1");
          Lanca(c, "A", 70, "2000.00");
        },
-       "2024-03|1", "N,A", "M101|nulo|nulo", "0"},
+       "2024-03|1", "N,A", "M101|1|nulo", "0"},
       {"contribuinte individual: sem matrícula nem agente nocivo", "202403", "N",
        [](TClssMovtoFuncionarioCtrl& c) {
          c.Modelo->Funcionario.ESocial.vinculo.infoContrato.codCateg = 701;
@@ -134,7 +135,7 @@ TEST_F(CriacaoDaFolha, PeriodoDemonstrativosEGruposConformeOMesEOTrabalhador) {
          EmpresaAtual().Perfil.EmpSimplesTipoTributINSS = QStringLiteral("1");
          Lanca(c, "N", 1, "3000.00");
        },
-       "2024-03|1", "N", "M101|nulo|1", "0"},
+       "2024-03|1", "N", "M101|1|1", "0"},
   };
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);

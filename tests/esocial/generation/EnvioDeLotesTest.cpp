@@ -17,6 +17,7 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
+#include "RelogioFixo.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
@@ -303,6 +304,37 @@ TEST_F(EnvioDeLotes, CinquentaEUmEmDoisLotes) {
   EXPECT_EQ(r.Lotes.at(1).Eventos.size(), 1);
   EXPECT_TRUE(r.TudoAceito());
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1010 WHERE ESOCIALSTATUS = '5'"), QStringList{"51"});
+}
+
+// Lots sent in the same second keep each its own request, answer,
+// consultation and log: no file of one lot is overwritten by the next.
+TEST_F(EnvioDeLotes, TresLotesNoMesmoSegundoDeixamTresConjuntosDeArquivos) {
+  InsereRubricas(101);
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  cenario.tot = QStringLiteral("S5001");
+  const TServicoFalso falso(cenario);
+  Configura(falso.Porta());
+  // One second for the three lots, inside the test certificate's validity.
+  const TRelogioFixo relogio(QDateTime::currentDateTime().addSecs(60));
+  auto form = Form();
+  const TResultadoDoEnvio r = EnviaPendentes(*form);
+  ASSERT_EQ(r.Lotes.size(), 3) << r.Falha.toStdString();
+  EXPECT_TRUE(r.TudoAceito());
+  const QDir pasta(form->ComponenteeSocial1().Configuracoes().Arquivos().PathSalvar);
+  for (const char* padrao : {"*-env-lot.xml", "*[0-9]-rec.xml", "*-ped-sit.xml", "*[0-9]-sit.xml", "eSocialRecLog*.TXT"})
+    EXPECT_EQ(pasta.entryList({QLatin1String(padrao)}, QDir::Files).size(), 3) << padrao;
+  // Each log holds its own lot's answer, named by its protocol.
+  for (int lote = 1; lote <= 3; ++lote) {
+    const QString protocolo = QStringLiteral("1.2.202612.%1").arg(lote, 19, 10, QLatin1Char('0'));
+    const QStringList log = pasta.entryList({"eSocialRecLog*-" + protocolo + ".TXT"}, QDir::Files);
+    ASSERT_EQ(log.size(), 1) << protocolo.toStdString();
+    EXPECT_TRUE(LeArquivoDeTeste(pasta.filePath(log.first())).contains(protocolo.toUtf8()));
+  }
+  // Each event's totalizer is kept on its message row as well as in its file.
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL WHERE ESOCIALSTATUS = '5' AND "
+                   "ESOCIALTOTALIZADOR CONTAINING '<evtBasesTrab'"),
+            QStringList{"101"});
 }
 
 // Events of another group never leave: no request, the rows as they were.

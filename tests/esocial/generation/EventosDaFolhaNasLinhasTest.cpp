@@ -279,6 +279,8 @@ TEST_F(EventosDaFolhaNasLinhas, RemuneracaoLidaLevaOComplementoEOIntermitenteDaL
                            "</infoComplem>"))
       << s12.toStdString();
   EXPECT_TRUE(s12.contains("<codRubr>1000</codRubr>"));
+  // The row keeps a count of days, not the days: S-1.x sends no day 0.
+  EXPECT_FALSE(s12.contains("<infoInterm>")) << s12.toStdString();
   const QString v25 = Gera(TVersaoeSocial::ve02_05_00, RemuneracaoLida(id));
   EXPECT_TRUE(v25.contains("<infoComplem><nmTrab>BIA SEM ADMISSAO</nmTrab>")) << v25.toStdString();
   EXPECT_TRUE(v25.contains("<infoInterm><qtdDiasInterm>12</qtdDiasInterm></infoInterm>"));

@@ -177,8 +177,12 @@ TEST_F(GeracaoDosEventos, UmFAPQueNaoENumeroRecusaOEstabelecimento) {
   auto form = Form({});
   form->Cria(1005);
   EmpresaAtual().AliqFAP = fap;
-  EXPECT_TRUE(empresa.Dialogos.Mostrou("Valor inválido para fap no cadastro da empresa"))
-      << empresa.Dialogos.Mensagens.join('|').toStdString();
+  // Nothing stored: the refusal is listed, then the verdict, and nothing
+  // says the creation is done.
+  ASSERT_EQ(empresa.Dialogos.Listas.size(), 1) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(empresa.Dialogos.Listas.front().second,
+            (QStringList{"Valor inválido para fap no cadastro da empresa", "Nenhum registro gerado"}));
+  EXPECT_FALSE(empresa.Dialogos.Mostrou("Concluído"));
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005"), QStringList{"0"});
 }
 
@@ -393,14 +397,27 @@ TEST_F(GeracaoPelaLinhaDeComando, EstabelecimentoReescreveALinhaQueAindaEsperaEE
   TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
   EXPECT_EQ(s.saida, "S-1005;IDS1005=2\n");
 
-  // A company whose profile has no tax class: the register value is no code,
-  // so nothing is stored and the company keeps its status.
+  // A company whose profile has no tax class: the clerk is told the register
+  // and the field to fill, nothing is stored and the company keeps its status.
   s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
-  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.status, 1);
   EXPECT_TRUE(s.saida.isEmpty());
-  EXPECT_TRUE(s.erros.contains("MENSAGEM: Código inválido para tpClassTrib: ")) << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("zevdb: Perfil da empresa: Classificação Tributária vazia\nzevdb: Nenhum registro gerado\n"))
+      << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("Concluído")) << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("tpClassTrib")) << s.erros.toStdString();
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1000"), QStringList{"0"});
   EXPECT_NE(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
+
+  // The class filled in: the row, and the company's status "2" with it.
+  empresa.Consulta("INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, ESOCIALCLASSTRIB, INDCOOP, INDCONSTR, INDDESFOLHA) "
+                   "VALUES (7, 7, 'GERAL', '99', '0', '0', '0')");
+  empresa.ConsultaEmpresa("UPDATE CADEMP SET PERFIL = 7, INDOPTREGELETRON = '0', ESOCIALSTATUS = NULL");
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1000;IDS1000=1\n");
+  EXPECT_EQ(Coluna("SELECT CLASSTRIB || ':' || ESOCIALSTATUS FROM S1000"), QStringList{"99:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, TrabalhadoresEsperandoViramAdmissaoOuInicioSemVinculoPelaCategoria) {
@@ -817,6 +834,20 @@ TEST_F(GeracaoPelaLinhaDeComando, AConfiguracaoGuardaOCertificadoSemMostrarASenh
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
   EXPECT_TRUE(s.erros.contains("MENSAGEM: ") && s.erros.contains("Aguardar")) << s.erros.toStdString();
   EXPECT_TRUE(QString::fromUtf8(s.saida).contains("WebServices.Tentativas=3\n"));
+
+  // The certificate stored there signs the company's samples: the settings
+  // file of the tool names none.
+  const QString ini = pasta.filePath("sem-certificado.ini");
+  GravaArquivoDeTeste(ini, "[eSocial]\nVersaoDF=5\n[Arquivos]\nPathSalvar=" + pasta.filePath("salvos").toUtf8() + "\n");
+  s = Esocialctl({"exemplos", empresa.Pasta(), "001", "S-2205", "S-2206", "--config", ini});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
+  for (const QString& linha : linhas) {
+    const QString arquivo = linha.section('\t', 2);
+    EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo}).status, 0)
+        << linha.toStdString();
+  }
 }
 
 // ---------------------------------------------------------------------------

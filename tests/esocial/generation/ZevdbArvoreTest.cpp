@@ -149,6 +149,9 @@ TEST_F(ZevdbArvore, LinhasRecusadasDizemOndeENadaGravam) {
       {"S1210_1;cpfBenef=1;nada=2\n", "zevdb: linha 1: campo desconhecido de S1210_1: nada\n"},
       {"S1210_1;cpfBenef=1\nS1210_2;dtPgto=05/04/2024\n", "zevdb: linha 2: data inválida: 05/04/2024\n"},
       {"S1200_1;cpfTrab=1;indApuracao=9\n", "zevdb: linha 1: Código inválido para tpIndApuracao: 9\n"},
+      // A code outside its list is refused, never stored or sent as another.
+      {"S1200_1;cpfTrab=1;perApur=2024-03;indMV=7\n", "zevdb: linha 1: Código inválido para tpIndMV: 7\n"},
+      {"S2299_1;cpfTrab=1;matricula=M1;indMV=7\n", "zevdb: linha 1: Código inválido para tpIndMV: 7\n"},
   };
   for (const auto& [texto, erro] : casos) {
     const TSaida saida = Grava("ruim.txt", QString::fromUtf8(texto));
@@ -161,7 +164,8 @@ TEST_F(ZevdbArvore, LinhasRecusadasDizemOndeENadaGravam) {
     EXPECT_EQ(saida.status, 1) << texto;
     EXPECT_TRUE(saida.erros.contains("não tem nenhum registro")) << saida.erros.toStdString();
   }
-  EXPECT_EQ(Linhas("SELECT (SELECT COUNT(*) FROM S1200_1) + (SELECT COUNT(*) FROM S1210_1) FROM RDB$DATABASE"),
+  EXPECT_EQ(Linhas("SELECT (SELECT COUNT(*) FROM S1200_1) + (SELECT COUNT(*) FROM S1210_1) + "
+                   "(SELECT COUNT(*) FROM S2299_1) FROM RDB$DATABASE"),
             QStringList{"0"});
   EXPECT_EQ(Zevdb({"esocial-arvore", empresa.Pasta(), "001"}).status, 2);
 }
