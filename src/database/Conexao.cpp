@@ -338,8 +338,10 @@ void TConexao::Confirma() {
   if (!base.commit()) {
     const QString erro = TextoDoErro(base.lastError());
     // A commit the engine refused leaves the transaction open with its
-    // changes and locks: it is undone before the fault goes up.
+    // changes and locks, and the driver may already have let go of it: the
+    // attachment is made anew, which ends it, before the fault goes up.
     base.rollback();
+    Conecta();
     throw EErroDeBanco(erro);
   }
 }

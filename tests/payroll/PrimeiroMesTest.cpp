@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <map>
 
@@ -13,7 +14,14 @@ namespace {
 // no events imported.
 class PrimeiroMes : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
+  // The installation made as the README's walk makes it: zevdb first.
+  void SetUp() override {
+    ASSERT_TRUE(pasta.isValid());
+    QProcess criacao;
+    criacao.start(QStringLiteral(ZEVDB), {"criar-principal", Pasta()});
+    ASSERT_TRUE(criacao.waitForFinished(300000));
+    ASSERT_EQ(criacao.exitCode(), 0) << criacao.readAllStandardError().toStdString();
+  }
   QString Pasta() const { return pasta.path() + QLatin1Char('/'); }
   QStringList Empresa(const QString& sql, const QVariantList& parametros = {}) const {
     return ConsultaNoArquivo(Pasta() + "Dados/ZEV001.FDB", sql, parametros);

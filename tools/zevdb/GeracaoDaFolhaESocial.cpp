@@ -112,6 +112,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
           linhas << aConfirmar;
           aConfirmar.clear();
         };
+        lote.AoPerder = [&aConfirmar] { aConfirmar.clear(); };
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
@@ -139,7 +140,10 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
             lote.Confirma();
             return Falha(dialogos.Ultima);
           }
-          if (lote.ConcluiArvore()) aConfirmar << form->LinhasGravadas;
+          // The tree's lines wait for its commit, which may come at once.
+          const qsizetype antes = aConfirmar.size();
+          aConfirmar << form->LinhasGravadas;
+          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) aConfirmar.resize(antes);
           if (log.Erro) break;
         }
         if (!lote.Confirma()) {

@@ -732,6 +732,7 @@ bool TLoteDeArvoresESocial::Confirma() {
   } catch (const EErroDeBanco& erro) {
     m_transacao.reset();
     m_modulo.RelerAposDesfazer();
+    if (AoPerder) AoPerder();
     Mensagem(erro.Texto());
     return false;
   }

@@ -254,6 +254,8 @@ class TLoteDeArvoresESocial {
   bool Confirma();
   // Called after each commit that kept trees.
   std::function<void()> AoConfirmar;
+  // Called when a commit failed: the trees since the last one are lost.
+  std::function<void()> AoPerder;
 
  private:
   void Abre();
