@@ -224,6 +224,8 @@ TEST_F(ZevfolhaTransporta, PagamentoDasFeriasEOLiquidoDoMesDoPagamento) {
     ASSERT_GT(inss, 0);
     ASSERT_GT(irrf, 0);
     EXPECT_NEAR(soma(QStringLiteral("M.TIPOMOVTO = 'G' AND E.CODIGO = 971")), inss, 0.001);
+    // The vacation's own income tax, which its receipt prints, is the one withheld at payment.
+    EXPECT_NEAR(soma(QStringLiteral("M.TIPOMOVTO = 'F' AND E.CODIGO = 973")), irrf, 0.001);
     // The payment month's figure as its entries give it.
     const double doMes = soma(QStringLiteral("M.TIPOMOVTO = 'G' AND M.TIPO IN ('S', 'P')")) -
                          soma(QStringLiteral("M.TIPOMOVTO = 'G' AND M.TIPO = 'D'"));
