@@ -25,7 +25,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaIRRF(TClssCalculo& parte) {
   d.Categoria = funcionario.CatNoFGTS;
   d.DataFinal = competencia.DataFinal;
   d.DataDoLancamento = DataDoLancamentoAutomatico(competencia, funcionario.Rescisao.DataDesligamento);
-  d.Faixas = execucao.Faixas(UltimoDiaDoMes(competencia.DataFinal));
+  d.Faixas = execucao.Faixas(FimDoMesDoIRRF());
 
   const TImpostoDeRenda r = ImpostoDeRenda(d);
   tab.BaseLiquida = r.BaseLiquida;

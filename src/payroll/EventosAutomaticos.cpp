@@ -8,6 +8,7 @@
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
+#include "payroll/DadosDoMovimento.h"
 #include "payroll/DepositoFGTS.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -84,7 +85,20 @@ void TClssMovtoFuncionarioCtrl::LancaAutomatico(TClssTipoMovto& tipo, const TLan
 }
 
 QString TClssMovtoFuncionarioCtrl::FaltaDeFaixas() {
-  return RecusaPorFaltaDeFaixas(UltimoDiaDoMes(Competencia().DataFinal));
+  const QDate fim = UltimoDiaDoMes(Competencia().DataFinal);
+  const QString falta = RecusaPorFaltaDeFaixas(fim);
+  const QDate fimDoIRRF = FimDoMesDoIRRF();
+  if (!falta.isEmpty() || fimDoIRRF == fim) return falta;
+  return RecusaPorFaltaDeFaixas(fimDoIRRF);
+}
+
+QDate TClssMovtoFuncionarioCtrl::FimDoMesDoIRRF() {
+  const TClssCompetencia& competencia = Competencia();
+  const QDate pagamento = competencia.DadosDoMes.Ferias.FERIASDATAPGTO;
+  const TClssTipoMovto* tipo = TipoMovtoAtual();
+  if (tipo != nullptr && tipo->Codigo == QLatin1String("F") && DataPreenchida(pagamento))
+    return UltimoDiaDoMes(pagamento);
+  return UltimoDiaDoMes(competencia.DataFinal);
 }
 
 QString TClssMovtoFuncionarioCtrl::RecusaDoCalculo() {

@@ -76,6 +76,10 @@ class TClssMovtoFuncionarioCtrl {
   // The refusal of the competence's calculation for want of tax tables
   // (RecusaPorFaltaDeFaixas); empty when it may be calculated.
   QString FaltaDeFaixas();
+  // The last day of the month whose income tax bands the current type takes:
+  // a vacation's tax is withheld when it is paid, so its payment month's
+  // (where the payment month stores the same tax); any other type its own.
+  QDate FimDoMesDoIRRF();
   void CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro);
   void MontaBases();
   void LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo);

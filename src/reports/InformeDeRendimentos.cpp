@@ -16,7 +16,7 @@ namespace {
 const char* const kMeses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 // The social security (INSS) and income tax (IRRF) events the statement sums.
-const int kEventosFixos[] = {920, 921, 922, 925, 926, 927, 928, 929, 930, 969, 972};
+const int kEventosFixos[] = {920, 921, 922, 925, 926, 927, 928, 929, 930, 969, 971, 972};
 
 Moeda MoedaDe(const QVariant& v) {
   if (v.userType() == qMetaTypeId<Moeda>()) return v.value<Moeda>();
@@ -137,7 +137,10 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
           soma(QStringLiteral("mBCalc") + mes, v);
         if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc") + mes, -v);
       }
-      if (eh({920, 922, 925, 926, 927}))
+      // A vacation's social security is withheld when it is paid, with its
+      // income and income tax: its payment (971) in that month, never the
+      // shares each month of the enjoyment worked out (926), which it sums.
+      if (eh({920, 922, 925, 927, 971}))
         soma(QStringLiteral("mINSS") + mes, v);
       if (eh({921, 928, 929})) {
         soma(QStringLiteral("m") + mes, v);

@@ -179,6 +179,68 @@ TEST_F(ZevfolhaTransporta, INSSDosMesesVoltaAsFeriasEDuasVezesDaOMesmo) {
             QStringList{"2"});
 }
 
+// A vacation has one net amount: its payment row is the payment month's
+// stored figure, with every social security entry of the vacation whatever
+// month it is dated in and the income tax withheld at payment, by the
+// payment month's bands. The vacation of February 2024 paid in January
+// shows it: February's income tax bands are not January's.
+TEST_F(ZevfolhaTransporta, PagamentoDasFeriasEOLiquidoDoMesDoPagamento) {
+  const struct {
+    const char *codigo, *cpf, *competencia, *gozo, *pagamentos, *linha;
+    int provisoes;  // the vacation's 923 entries, one per month of the enjoyment
+  } casos[] = {
+      {"50", "52998224725", "202403", "20/03/2024-18/04/2024", "202403", "50;52998224725;G;1;18/03/2024;2024-03;", 2},
+      {"51", "11144477735", "202402", "01/02/2024-01/03/2024", "202401", "51;11144477735;G;1;30/01/2024;2024-01;", 2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    // Acquired in 2022 and enjoyed after its concession period: paid double.
+    CalculaFerias(c.codigo, "4000.00", c.competencia, "01/02/2022", c.gozo);
+    const TExecucao t = Transporta(c.codigo, c.competencia);
+    ASSERT_EQ(t.status, 0) << qPrintable(t.erro);
+    Empresa("UPDATE TRABALHADOR SET CPFTRAB = ?, CATNOFGTS = '01' WHERE TRIM(CODIGO) = ?",
+            {QString::fromLatin1(c.cpf), QString::fromLatin1(c.codigo)});
+    const TExecucao e = Roda({"pagamentos", Pasta(), "--competencia", c.pagamentos});
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+
+    const QVariantList codigo{QString::fromLatin1(c.codigo)};
+    const QString doTrabalhador = QStringLiteral(
+        " FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
+        "M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = ? AND ");
+    const auto soma = [&](const QString& filtro) {
+      return Empresa(QStringLiteral("SELECT CAST(COALESCE(SUM(M.VALOR), 0) AS NUMERIC(18,2))") + doTrabalhador + filtro,
+                     codigo)
+          .value(0)
+          .toDouble();
+    };
+    // The vacation's social security lies in its own competence, dated in each month it covers.
+    EXPECT_EQ(Empresa(QStringLiteral("SELECT COUNT(DISTINCT EXTRACT(MONTH FROM M.DATA))") + doTrabalhador +
+                          QStringLiteral("M.TIPOMOVTO = 'F' AND E.CODIGO = 923"),
+                      codigo),
+              QStringList{QString::number(c.provisoes)});
+    const double pago = soma(QStringLiteral("M.TIPOMOVTO = 'G' AND E.CODIGO IN (969, 972, 974, 975)"));
+    const double inss = soma(QStringLiteral("M.TIPOMOVTO = 'F' AND E.CODIGO = 923"));
+    const double irrf = soma(QStringLiteral("M.TIPOMOVTO = 'G' AND E.CODIGO = 929"));
+    ASSERT_GT(inss, 0);
+    ASSERT_GT(irrf, 0);
+    EXPECT_NEAR(soma(QStringLiteral("M.TIPOMOVTO = 'G' AND E.CODIGO = 971")), inss, 0.001);
+    // The vacation's own income tax, which its receipt prints, is the one withheld at payment.
+    EXPECT_NEAR(soma(QStringLiteral("M.TIPOMOVTO = 'F' AND E.CODIGO = 973")), irrf, 0.001);
+    // The payment month's figure as its entries give it.
+    const double doMes = soma(QStringLiteral("M.TIPOMOVTO = 'G' AND M.TIPO IN ('S', 'P')")) -
+                         soma(QStringLiteral("M.TIPOMOVTO = 'G' AND M.TIPO = 'D'"));
+    EXPECT_NEAR(doMes, pago - inss - irrf, 0.001);
+    const QString liquido = QString::number(doMes, 'f', 2);
+    EXPECT_EQ(Linhas(e, QString::fromLatin1(c.linha)), QStringList{QString::fromLatin1(c.linha) + liquido + ";novo"})
+        << qPrintable(e.linhas.join('\n'));
+    // The row the S-1210 is made from.
+    EXPECT_EQ(Empresa("SELECT CAST(P.DETPGTOFL_VRLIQ AS VARCHAR(20)) FROM MOVTO4 P JOIN TRABALHADOR T ON "
+                      "T.IDFUNCIONARIO = P.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = ? AND P.DETPGTOFL_IDEDMDEV = 'G'",
+                      codigo),
+              QStringList{liquido});
+  }
+}
+
 TEST_F(ZevfolhaTransporta, MesFechadoRecusaTudoENadaEscreve) {
   CalculaFerias("30", "1500.00", "202403", "01/02/2023", "20/03/2024-08/04/2024");
   Empresa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-03-31'");

@@ -191,6 +191,40 @@ TEST_F(DMRelatorios_, InformeSomaAsFeriasPagasSoPelosEventosDeFerias) {
   EXPECT_TRUE(dialogosDaSuite->Mensagens.isEmpty()) << qPrintable(dialogosDaSuite->Mensagens.join('\n'));
 }
 
+// Cash basis: a vacation paid in January and enjoyed in February and March
+// has its whole social security in January, beside its income and its tax;
+// the shares its months worked out are not counted again.
+TEST_F(DMRelatorios_, InformePoeOINSSDasFeriasNoMesDoPagamento) {
+  const int id = Id(QStringLiteral("103"));
+  const auto evento = [](int codigo) {
+    return Empresa().Valor(QStringLiteral("SELECT IDEVENTO FROM EVENTOS WHERE CODIGO = ?"), {codigo});
+  };
+  const auto inss = [] {
+    Dm().ListaInformeRendimentos(QString(), QString(), QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), QString());
+    EXPECT_TRUE(Dm().ClientDataSet1.Localiza({QStringLiteral("CODIGO")}, {QStringLiteral("103")}));
+    QList<Moeda> meses;
+    for (const char* mes : {"Jan", "Fev", "Mar"})
+      meses << Dm().ClientDataSet1.Valor(QStringLiteral("mINSS") + QLatin1String(mes)).value<Moeda>();
+    return meses;
+  };
+  const QList<Moeda> antes = inss();
+  const QString insere = QStringLiteral(
+      "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, VALOR, TIPO) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), 'D')");
+  for (const QVariantList& l : QList<QVariantList>{
+           {90021, id, "202402", "F", "F", QDate(2024, 2, 29), evento(923), "454.43"},
+           {90022, id, "202402", "F", "F", QDate(2024, 3, 31), evento(923), "481.08"},
+           {90023, id, "202402", "N", "F", QDate(2024, 2, 29), evento(926), "454.43"},
+           {90024, id, "202403", "N", "F", QDate(2024, 3, 31), evento(926), "481.08"},
+           {90025, id, "202401", "G", "G", QDate(2024, 1, 30), evento(971), "935.51"}})
+    Sql(insere, l);
+  const QList<Moeda> depois = inss();
+  ASSERT_EQ(depois.size(), 3);
+  EXPECT_EQ(depois.at(0) - antes.at(0), *Moeda::DeTexto(QStringLiteral("935.51")));
+  EXPECT_EQ(depois.at(1), antes.at(1));
+  EXPECT_EQ(depois.at(2), antes.at(2));
+}
+
 // A vacation's social security crossing into the next month is dated there
 // but is the vacation's: its receipt has every entry of its competence, and
 // the next month's vacation listing none of them.

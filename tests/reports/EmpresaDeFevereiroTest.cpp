@@ -8,6 +8,7 @@
 #include "ArquivosLegaisDeTeste.h"
 #include "ContabilidadeDeTeste.h"
 #include "EmpresaDeFevereiroDeTeste.h"
+#include "FolhaDeTeste.h"
 
 // One company's February 2024 read by every guide and legal file: what the
 // termination stored, the guide, the SEFIP and the GRRF agree with each
@@ -216,6 +217,113 @@ TEST_F(EmpresaDeFevereiro, ArquivosRecusamCamposObrigatoriosVazios) {
   SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = 'SP', RESPUF = 'SP'"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, SEFIP_CODMOTAFAST = 'I1',"
                                      " AVISPREVIO = '2024-02-15' WHERE TRIM(CODIGO) = '204'"));
+}
+
+// The records of a CSV zevrel wrote, quoted fields (a calculation's memory
+// spans lines) read whole.
+QList<QStringList> RegistrosDoCsv(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString texto = QString::fromUtf8(f.readAll());
+  QList<QStringList> registros;
+  QStringList registro;
+  QString campo;
+  bool aspas = false;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto.at(i);
+    if (aspas) {
+      if (c == QLatin1Char('"') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('"'))
+        campo += texto.at(++i);
+      else if (c == QLatin1Char('"'))
+        aspas = false;
+      else
+        campo += c;
+    } else if (c == QLatin1Char('"')) {
+      aspas = true;
+    } else if (c == QLatin1Char(';')) {
+      registro << campo;
+      campo.clear();
+    } else if (c == QLatin1Char('\n')) {
+      registro << campo;
+      registros << registro;
+      registro.clear();
+      campo.clear();
+    } else if (c != QLatin1Char('\r')) {
+      campo += c;
+    }
+  }
+  if (!campo.isEmpty() || !registro.isEmpty()) registros << (registro << campo);
+  return registros;
+}
+
+// One vacation, one net amount: enjoyed from 01/02/2024 to 01/03/2024 and
+// paid double on 30/01, its receipt, its payment row (which the S-1210
+// carries) and its payment month agree, with the social security of both
+// months and the income tax withheld in January by January's bands.
+TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
+  QTemporaryDir dir;
+  const QString pasta = CriaFolhaDeTesteEm(dir);
+  const QString empresa = BancoDaEmpresa(pasta);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
+                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
+                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
+  QFile eventos(pasta + QStringLiteral("ferias.csv"));
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;FORMULA\n"
+                "809;FERIAS;P;V;S;S;S;_SAL_MENSAL/30*_QUANTIDADE\n"
+                "905;TERCO DE FERIAS;P;V;S;S;S;({809})/3\n");
+  eventos.close();
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--eventos", pasta + "ferias.csv", "--codigo", "105", "--salario", "4000.00",
+                                         "--competencia", "202402", "--tipo", "F", "--aquisitivo", "01/02/2022", "--gozo",
+                                         "01/02/2024-01/03/2024"}));
+  const TExecucaoDoZevrel t = Zevfolha({"transporta", pasta, "--codigo", "105", "--competencia", "202402"});
+  ASSERT_EQ(t.status, 0) << qPrintable(t.erro);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CPFTRAB = '52998224725', CATNOFGTS = '01' WHERE TRIM(CODIGO) = '105'"));
+
+  const TExecucaoDoZevrel p = Zevfolha({"pagamentos", pasta, "--competencia", "202401"});
+  ASSERT_EQ(p.status, 0) << qPrintable(p.erro);
+  QStringList pagamentos;
+  for (const QString& linha : p.Linhas())
+    if (linha.startsWith(QLatin1String("105;"))) pagamentos << linha;
+  ASSERT_EQ(pagamentos.size(), 1) << qPrintable(p.saida);
+  EXPECT_TRUE(pagamentos.first().startsWith(QLatin1String("105;52998224725;G;1;30/01/2024;2024-01;")))
+      << qPrintable(pagamentos.first());
+  const QString liquido = pagamentos.first().section(QLatin1Char(';'), 6, 6);
+  const QString doTrabalhador = QStringLiteral(
+      " FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = '105' AND ");
+  EXPECT_EQ(SqlDeTeste(empresa, QStringLiteral("SELECT CAST(SUM(CASE WHEN M.TIPO = 'D' THEN -M.VALOR ELSE M.VALOR END) "
+                                               "AS NUMERIC(18,2))") +
+                                    doTrabalhador + QStringLiteral("M.TIPOMOVTO = 'G' AND M.TIPO IN ('S', 'P', 'D')")),
+            QStringList{liquido});
+  EXPECT_EQ(SqlDeTeste(empresa, QStringLiteral("SELECT CAST(P.DETPGTOFL_VRLIQ AS VARCHAR(20)) FROM MOVTO4 P JOIN TRABALHADOR T"
+                                               " ON T.IDFUNCIONARIO = P.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = '105'")),
+            QStringList{liquido});
+
+  // The receipt: every entry of the vacation, its social security of March too.
+  QTemporaryDir saida;
+  const QString dados = saida.filePath(QStringLiteral("d"));
+  const TExecucaoDoZevrel r = Zevrel({"imprime", pasta, "102", "--competencia", "202402", "--trabalhadores", "105",
+                                      "--dados", dados});
+  ASSERT_EQ(r.status, 0) << qPrintable(r.erro);
+  const QList<QStringList> csv = RegistrosDoCsv(dados + QStringLiteral("/CDSAuxMovDiarioRelatorios.csv"));
+  ASSERT_FALSE(csv.isEmpty());
+  const qsizetype evento = csv.first().indexOf(QStringLiteral("Evento")),
+                  tipo = csv.first().indexOf(QStringLiteral("TIPO")), valor = csv.first().indexOf(QStringLiteral("VALOR"));
+  ASSERT_TRUE(evento >= 0 && tipo >= 0 && valor >= 0) << qPrintable(csv.first().join(';'));
+  qint64 centavos = 0;
+  QStringList inss;
+  for (qsizetype i = 1; i < csv.size(); ++i) {
+    const qint64 v = qRound64(csv.at(i).value(valor).toDouble() * 100);
+    const QString k = csv.at(i).value(tipo).trimmed();
+    if (k == QLatin1String("D"))
+      centavos -= v;
+    else if (k == QLatin1String("P") || k == QLatin1String("S"))
+      centavos += v;
+    if (csv.at(i).value(evento) == QLatin1String("923")) inss << csv.at(i).value(valor);
+  }
+  EXPECT_EQ(inss, QStringList({"908.85", "26.66"}));
+  EXPECT_EQ(QString::number(centavos / 100.0, 'f', 2), liquido);
 }
 
 }  // namespace
