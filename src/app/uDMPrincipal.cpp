@@ -112,6 +112,7 @@ void TDMPrincipal::ConectaBancoPrincipal() {
   m_conexao.Desconecta();
   m_conexao.DefineBanco(CaminhoDoBancoPrincipal(BDPrincipal()));
   m_conexao.Conecta();
+  bool pendente = false;
   if (SoConfereOsBancos()) {
     // No step, seed or creation: the version row is only read, and a database
     // without one costs the message alone.
@@ -121,10 +122,13 @@ void TDMPrincipal::ConectaBancoPrincipal() {
     // Stations started together on an old database take turns: one upgrades,
     // the others find the steps done.
     std::optional<TTravaDaAtualizacao> trava;
-    if (AtualizacaoPendente(m_conexao, PassosDoBancoPrincipal(), TAlvoDaAtualizacao::Principal))
-      trava.emplace(BDPrincipal().ArquivoPrincipal);
+    pendente = AtualizacaoPendente(m_conexao, PassosDoBancoPrincipal(), TAlvoDaAtualizacao::Principal);
+    if (pendente) trava.emplace(BDPrincipal().ArquivoPrincipal);
     AtualizaBancoDeDados();
   }
+  // A database found up to date keeps its attachment: opening the file again
+  // is a good part of an ordinary start.
+  if (!pendente) return;
   // Reconnected so that everything opened from here on sees the upgraded schema.
   FechaRegistros();
   m_conexao.Desconecta();
