@@ -211,7 +211,7 @@ qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assin
   for (const QString& tipo : tipos) form.Marca(tipo);
   form.GeraArquivos(assina);
   for (const QString& aviso : form.Avisos()) Mensagem(aviso);
-  for (const QString& recusa : form.Recusas()) Mensagem(recusa);
+  for (const QString& recusa : form.RecusasDaGeracao()) Mensagem(recusa);
   TGeradosCollection& gerados = form.ComponenteeSocial1().Eventos().Gerados();
   QString texto;
   for (qsizetype i = 0; i < gerados.Count(); ++i) {
@@ -225,7 +225,8 @@ qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assin
   }
   texto += QStringLiteral("gerados=%1\n").arg(gerados.Count());
   // Only when a row was refused, so that a clean run prints what it always did.
-  if (!form.Recusas().isEmpty()) texto += QStringLiteral("recusados=%1\n").arg(form.Recusas().size());
+  if (const QStringList& recusas = form.RecusasDaGeracao(); !recusas.isEmpty())
+    texto += QStringLiteral("recusados=%1\n").arg(recusas.size());
   Escreve(texto);
   return gerados.Count();
 }

@@ -109,11 +109,11 @@ class TCriarESocial : public IFormCriarESocial {
   // saved as files. Signed: logged and written back ("3") in one transaction.
   // Unsigned: files only, nothing written. A worker's event that cannot be
   // built, signed or validated is refused alone: its row stays
-  // waiting, the refusal is told (Recusas) and the others go on. Any other
+  // waiting, the refusal is told (RecusasDaGeracao) and the others go on. Any other
   // failure raises, with nothing written.
   void GeraArquivos(bool assinaEValida);
   // The refusals of the last generation, one text per row left waiting.
-  const QStringList& Recusas() const { return m_recusas; }
+  const QStringList& RecusasDaGeracao() const { return m_recusas; }
   // Fills the component from the ticked types' waiting rows, in the order
   // S-1000, S-1005, S-1010, S-1020, S-1030, S-1050, S-2200, S-2300, at most
   // kEventosPorGeracao in all. With `gravaTrabalhadores`, the workers the
