@@ -779,10 +779,24 @@ TEST_F(GeracaoDosEventos, OInicioSemVinculoLevaORegimeEOMandatoDaLinha) {
 
   // From an event to its row: the mandate kept column by column.
   QString mandato = CabecaINI("evtTSVInicio", "") + kDiretorINI;
-  mandato.replace("cpfTrab=12345678909", "cpfTrab=52998224725").replace("codCateg=721", "codCateg=304");
-  mandato += "[infoMandElet]\ncategOrig=101\ncnpjOrig=12345678000195\nmatricOrig=M-78\ndtExercOrig=02/07/2024\n"
-             "indRemunCargo=N\ntpRegTrab=1\ntpRegPrev=1\n";
-  const int lida = LinhaDoTrabalhador<TS2300CollectionItem>(mandato);
+  mandato.replace("cpfTrab=12345678909", "cpfTrab=52998224725");
+  TComponenteeSocial componente;
+  componente.Configuracoes().Certificados().SetArquivoPFX(ArquivoDaPKI("cliente.pfx"));
+  componente.Configuracoes().Certificados().SetSenha(SenhaDaPKI());
+  TS2300CollectionItem item(&componente);
+  ASSERT_TRUE(item.Evento().LeINI(mandato));
+  item.Evento().infoTSVInicio.codCateg = 304;
+  s2300::TinfoMandElet& eleito = item.Evento().infoTSVInicio.infoComplementares.infoMandElet;
+  eleito.categOrig = 101;
+  eleito.cnpjOrig = "12345678000195";
+  eleito.matricOrig = "M-78";
+  eleito.dtExercOrig = QDate(2024, 7, 2);
+  eleito.indRemunCargo = tpSimNaoFacultativo::vN;
+  eleito.tpRegTrab = tpTpRegTrab::v1;
+  eleito.tpRegPrev = tpTpRegPrev::v1;
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  const int lida = GravaLinhaDoTrabalhador(item, QStringLiteral("2"));
   EXPECT_EQ(Coluna(QStringLiteral("SELECT TSVMANDELETCATEGORIG || '|' || TSVMANDELETCNPJORIG || '|' || "
                                   "TSVMANDELETMATRICORIG || '|' || TSVMANDELETDTEXERCORIG || '|' || "
                                   "TSVMANDELETINDREMUNCARGO || '|' || TSVMANDELETTPREGTRAB || '|' || "
