@@ -261,14 +261,15 @@ TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro)
   // Unsigned: files to look at, the register and the file untouched.
   Form({"S-2300"})->GeraArquivos(false);
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2300"), QStringList{"0"});
+  // Signed: the row is stored, its event refused alone (no birth date), the
+  // refusal naming the worker.
   auto form = Form({"S-2300"});
-  try {
-    form->GeraArquivos(true);
-    ADD_FAILURE() << "um trabalhador sem nascimento passou pelo esquema";
-  } catch (const std::exception& erro) {
-    EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("Falha na validação dos dados do evento: evtTSVInicio"))
-        << erro.what();
-  }
+  form->GeraArquivos(true);
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 0);
+  ASSERT_EQ(form->RecusasDaGeracao().size(), 1);
+  EXPECT_TRUE(form->RecusasDaGeracao().first().contains(
+      QRegularExpression("^S-2300 recusado \\(S2300=\\d+\\) de ANA: Falha na validação dos dados do evento: evtTSVInicio")))
+      << form->RecusasDaGeracao().first().toStdString();
   DestroiDMRelatorios();
   EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG || ':' || ESOCIALSTATUS FROM S2300"),
             QStringList{"11144477735:721:2"});
