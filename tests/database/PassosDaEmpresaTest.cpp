@@ -320,7 +320,7 @@ TEST_F(ModelosDaEmpresa, EsquemasDaEmpresaComAsColunasDosPassos) {
 }
 
 TEST_F(ModelosDaEmpresa, ESocialComAFamiliaDePagamentosDe2024) {
-  EXPECT_EQ(NumeroDeColunas(esocial, "S2300"), 146);
+  EXPECT_EQ(NumeroDeColunas(esocial, "S2300"), 155);
   EXPECT_EQ(esocial.Valor("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'S2300' "
                           "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
                 .toInt(),
