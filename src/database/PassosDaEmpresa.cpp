@@ -1081,6 +1081,18 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
       // message row beside the receipt.
       Passo(16, 12, 2026, kESocial,
             {AdicionaColuna("MSGESOCIAL", "ESOCIALTOTALIZADOR", "BLOB SUB_TYPE TEXT CHARACTER SET UTF8"), Confirma()}),
+      // The start of a worker without a link keeps, since S-1.2, the union
+      // leader's regimes and the elected official's mandate.
+      Passo(17, 12, 2026, kESocial,
+            {AdicionaColuna("S2300", "TSVDIRSINDTPREGTRAB", "CHAR(1)"),
+             AdicionaColuna("S2300", "TSVDIRSINDTPREGPREV", "CHAR(1)"),
+             AdicionaColuna("S2300", "TSVMANDELETCATEGORIG", "VARCHAR(3)"),
+             AdicionaColuna("S2300", "TSVMANDELETCNPJORIG", "VARCHAR(14)"),
+             AdicionaColuna("S2300", "TSVMANDELETMATRICORIG", "VARCHAR(30)"),
+             AdicionaColuna("S2300", "TSVMANDELETDTEXERCORIG", "DATE"),
+             AdicionaColuna("S2300", "TSVMANDELETINDREMUNCARGO", "CHAR(1)"),
+             AdicionaColuna("S2300", "TSVMANDELETTPREGTRAB", "CHAR(1)"),
+             AdicionaColuna("S2300", "TSVMANDELETTPREGPREV", "CHAR(1)"), Confirma()}),
   };
 }
 

@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 62u);
+  ASSERT_EQ(passos.size(), 63u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -237,7 +237,7 @@ TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
   EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
-  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261216");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261217");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
   EXPECT_EQ(QDir(s_pasta->filePath("Dados")).entryList(QDir::Files, QDir::Name),
@@ -320,7 +320,7 @@ TEST_F(ModelosDaEmpresa, EsquemasDaEmpresaComAsColunasDosPassos) {
 }
 
 TEST_F(ModelosDaEmpresa, ESocialComAFamiliaDePagamentosDe2024) {
-  EXPECT_EQ(NumeroDeColunas(esocial, "S2300"), 146);
+  EXPECT_EQ(NumeroDeColunas(esocial, "S2300"), 155);
   EXPECT_EQ(esocial.Valor("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'S2300' "
                           "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
                 .toInt(),
@@ -352,7 +352,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
   EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
-  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261216");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261217");
 }
 
 // ------------------------------------------------------------ an old company
@@ -384,8 +384,8 @@ class EmpresaAntiga : public ::testing::Test {
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
   ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214") << velha.dialogos.Mensagens.join("\n").toStdString();
-  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261216") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 62);
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261217") << velha.dialogos.Mensagens.join("\n").toStdString();
+  EXPECT_EQ(velha.Log().size(), 63);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
 
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
@@ -503,7 +503,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
   velha.Atualiza(PassosDaEmpresa());
   const QStringList catalogoLimpo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
   const QStringList conteudoLimpo = velha.Conteudo();
-  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261216");
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261217");
 
   const auto& passos = PassosDaEmpresa();
   for (const bool noMeio : {false, true}) {
@@ -532,7 +532,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
     }
     interrompida.Atualiza(passos);
     EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261214");
-    EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20261216");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20261217");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
   }
@@ -554,7 +554,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
   EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214");
-  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20261216");
+  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20261217");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
   EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM HORARIOS").toInt(), 1);

@@ -6,7 +6,8 @@
 // esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,...] [--sem-assinatura]
 //     the form's generation road over the waiting rows of those event types:
 //     one line per event saved, "<S-xxxx> TAB <Id> TAB <arquivo> TAB
-//     <TABELA>=<chave>", then "gerados=<n>".
+//     <TABELA>=<chave>", then "gerados=<n>"; when rows were refused (each
+//     told on stderr, naming the worker), "recusados=<m>" after it.
 // esocialctl --edicao envio gera-evento PASTA EMPRESA S-xxxx [CHAVE]
 //     the sending program's generation of an event form: a table event takes
 //     every waiting row of its table (no key); S-1200, S-1210 and S-2299 the
@@ -210,6 +211,7 @@ qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assin
   for (const QString& tipo : tipos) form.Marca(tipo);
   form.GeraArquivos(assina);
   for (const QString& aviso : form.Avisos()) Mensagem(aviso);
+  for (const QString& recusa : form.RecusasDaGeracao()) Mensagem(recusa);
   TGeradosCollection& gerados = form.ComponenteeSocial1().Eventos().Gerados();
   QString texto;
   for (qsizetype i = 0; i < gerados.Count(); ++i) {
@@ -222,6 +224,9 @@ qsizetype GeraEImprime(TCriarESocial& form, const QStringList& tipos, bool assin
              QLatin1Char('\t') + origem + QLatin1Char('\n');
   }
   texto += QStringLiteral("gerados=%1\n").arg(gerados.Count());
+  // Only when a row was refused, so that a clean run prints what it always did.
+  if (const QStringList& recusas = form.RecusasDaGeracao(); !recusas.isEmpty())
+    texto += QStringLiteral("recusados=%1\n").arg(recusas.size());
   Escreve(texto);
   return gerados.Count();
 }

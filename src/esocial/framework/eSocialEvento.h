@@ -40,6 +40,8 @@ class TeSocialEvento : public TeSocial {
 
   // The document last built, or the signed one once signed.
   const QString& XML() const { return m_xml; }
+  // Signed and found valid for its schema.
+  bool Validado() const { return m_situacao == TSituacao::Validado; }
   // A new text: what was known of the old one (signed, validated) goes.
   void SetXML(const QString& xml);
 

@@ -421,6 +421,15 @@ constexpr TGrupo<E, TinfoDirSind> kDirigente{
     [](E& e, const TLinha& l) -> TinfoDirSind* {
       return Preenchida(l, "TSVDIRSINDCATEGORIG") ? &e.infoTSVInicio.infoComplementares.infoDirigenteSindical : nullptr;
     }};
+// An elected official's mandate, when the row names the original category.
+constexpr TGrupo<E, s2300::TinfoMandElet> kMandato{
+    [](const E& e) -> const s2300::TinfoMandElet* {
+      const s2300::TinfoMandElet& m = e.infoTSVInicio.infoComplementares.infoMandElet;
+      return m.categOrig > 0 ? &m : nullptr;
+    },
+    [](E& e, const TLinha& l) -> s2300::TinfoMandElet* {
+      return Preenchida(l, "TSVMANDELETCATEGORIG") ? &e.infoTSVInicio.infoComplementares.infoMandElet : nullptr;
+    }};
 constexpr TGrupo<E, TinfoTrabCedido> kCedido{
     [](const E& e) -> const TinfoTrabCedido* {
       const TinfoTrabCedido& c = e.infoTSVInicio.infoComplementares.infoTrabCedido;
@@ -476,6 +485,8 @@ std::vector<TColunaDoEvento<E>> MontaColunas() {
       Col<Texto>("TSVDIRSINDCNPJORIG", kDirigente, &TinfoDirSind::nrInsc),
       Col<Data>("TSVDIRSINDDTADMORIG", kDirigente, &TinfoDirSind::dtAdmOrig),
       Col<Texto>("TSVDIRSINDMATRICORIG", kDirigente, &TinfoDirSind::matricOrig),
+      Col<COD(tpTpRegTrab, TpRegTrab)>("TSVDIRSINDTPREGTRAB", kDirigente, &TinfoDirSind::tpRegTrab),
+      Col<COD(tpTpRegPrev, TpRegPrev)>("TSVDIRSINDTPREGPREV", kDirigente, &TinfoDirSind::tpRegPrev),
       Col<InteiroEmTexto>("TSVTRABCEDIDOCATEGORIG", kCedido, &TinfoTrabCedido::categOrig),
       Col<Texto>("TSVTRABCEDIDOCNPJTRABCEDNT", kCedido, &TinfoTrabCedido::cnpjCednt),
       Col<Texto>("TSVTRABCEDIDOMATRICCED", kCedido, &TinfoTrabCedido::matricCed),
@@ -483,6 +494,14 @@ std::vector<TColunaDoEvento<E>> MontaColunas() {
       Col<COD(tpTpRegTrab, TpRegTrab)>("TSVTRABCEDIDOTPREGTRAB", kCedido, &TinfoTrabCedido::tpRegTrab),
       Col<COD(tpTpRegPrev, TpRegPrev)>("TSVTRABCEDIDOTPREGPREV", kCedido, &TinfoTrabCedido::tpRegPrev),
       Col<COD(tpInfOnus, InfOnus)>("TSVTRABCEDIDOINFONUS", kCedido, &TinfoTrabCedido::infOnus),
+      Col<InteiroEmTexto>("TSVMANDELETCATEGORIG", kMandato, &s2300::TinfoMandElet::categOrig),
+      Col<Texto>("TSVMANDELETCNPJORIG", kMandato, &s2300::TinfoMandElet::cnpjOrig),
+      Col<Texto>("TSVMANDELETMATRICORIG", kMandato, &s2300::TinfoMandElet::matricOrig),
+      Col<Data>("TSVMANDELETDTEXERCORIG", kMandato, &s2300::TinfoMandElet::dtExercOrig),
+      Col<COD(tpSimNaoFacultativo, SimNaoFacultativo)>("TSVMANDELETINDREMUNCARGO", kMandato,
+                                                       &s2300::TinfoMandElet::indRemunCargo),
+      Col<COD(tpTpRegTrab, TpRegTrab)>("TSVMANDELETTPREGTRAB", kMandato, &s2300::TinfoMandElet::tpRegTrab),
+      Col<COD(tpTpRegPrev, TpRegPrev)>("TSVMANDELETTPREGPREV", kMandato, &s2300::TinfoMandElet::tpRegPrev),
       Col<COD(tpNatEstagio, NatEstagio)>("ESTAGNATESTAGIO", kEstagio, &S::natEstagio),
       Col<COD(tpNivEstagio, NivEstagio)>("ESTAGNIVESTAGIO", kEstagio, &S::nivEstagio),
       Col<Texto>("ESTAGAREAATUACAO", kEstagio, &S::areaAtuacao),

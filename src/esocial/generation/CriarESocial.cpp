@@ -147,13 +147,20 @@ void TCriarESocial::btnGerarClick() {
 }
 
 void TCriarESocial::GeraArquivos(bool assinaEValida) {
+  m_linhasRecusadas.clear();
+  m_nomesDasLinhas.clear();
+  m_recusas.clear();
   GeraEventosDoBanco(assinaEValida);
   TEventos& eventos = m_componente->Eventos();
-  eventos.Gera(assinaEValida);
+  if (assinaEValida)
+    GeraSemOsRecusados();
+  else
+    eventos.Gera(false);
   eventos.Salva();
   if (assinaEValida) {
     RegistraEventosGerados();
     MemoLog << QStringLiteral("XML de Eventos Gerados, Assinados e Validados com Sucesso!");
+    MemoLog << m_recusas;
   } else {
     // Files to look at, never to send: no message row, no row leaves waiting.
     for (qsizetype i = 0; i < eventos.Gerados().Count(); ++i)
@@ -162,6 +169,47 @@ void TCriarESocial::GeraArquivos(bool assinaEValida) {
   }
   MemoLog << QStringLiteral(" ");
   PaginaAtual = 3;
+}
+
+// One worker's event the schema refuses must not hold back the others': the
+// failing event is found, its row left out, and the rest read and built
+// again, until everything left builds.
+void TCriarESocial::GeraSemOsRecusados() {
+  TEventos& eventos = m_componente->Eventos();
+  for (;;) {
+    bool naMontagem = true;
+    try {
+      eventos.GeraXMLs();
+      naMontagem = false;
+      eventos.Assina();
+      eventos.Valida();
+      return;
+    } catch (const dfe::EDFeException& erro) {
+      if (!RecusaOEventoQueFalhou(erro.Texto(), naMontagem)) throw;
+    }
+    GeraEventosDoBanco(false);
+  }
+}
+
+bool TCriarESocial::RecusaOEventoQueFalhou(const QString& erro, bool naMontagem) {
+  // The passes visit the events in this order and stop at the first that
+  // fails: while building, the first with no document yet; while signing
+  // and validating, the first not found valid.
+  for (const TEventoNoContainer& evento : m_componente->Eventos().Todos()) {
+    if (evento.Evento == nullptr) continue;
+    if (naMontagem ? !evento.Evento->XML().isEmpty() : evento.Evento->Validado()) continue;
+    const auto origem = OrigemDoEvento(evento.Evento);
+    if (!origem || !m_nomesDasLinhas.count(*origem)) return false;
+    m_linhasRecusadas.insert(*origem);
+    const QString nome = m_nomesDasLinhas.at(*origem);
+    QString texto = TipoEventoToStr(evento.TipoEvento) + QStringLiteral(" recusado (") +
+                    QLatin1String(DescricaoDe(origem->first).Nome) + QLatin1Char('=') +
+                    QString::number(origem->second) + QLatin1Char(')');
+    if (!nome.isEmpty()) texto += QStringLiteral(" de ") + nome;
+    m_recusas << texto + QStringLiteral(": ") + erro.trimmed();
+    return true;
+  }
+  return false;
 }
 
 int TCriarESocial::GeraEventosDoBanco(bool gravaTrabalhadores) {
@@ -205,6 +253,11 @@ void TCriarESocial::TomaLinhasEsperando(TTabelaDoESocial tabela, int& tomados) {
   int doTipo = 0;
   for (pesquisa.Primeiro(); !pesquisa.Fim() && tomados < kEventosPorGeracao; pesquisa.Proximo()) {
     if (!Aguardando(pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")))) continue;
+    const std::pair<TTabelaDoESocial, qint32> linha{tabela,
+                                                    pesquisa.Valor(QLatin1String(DescricaoDe(tabela).Chave)).toInt()};
+    if (m_linhasRecusadas.count(linha)) continue;
+    // Only a worker's row is refused alone; a table row's refusal stops the run.
+    if (doTrabalhador) m_nomesDasLinhas[linha] = pesquisa.Valor(QStringLiteral("NMTRAB")).toString().trimmed();
     TeSocialCollectionItem* item = doTrabalhador ? &NovoItemDoTrabalhador(*m_componente, tabela)
                                                  : NovoItemDaTabela(*m_componente, tabela);
     TeSocialEvento* evento = doTrabalhador ? EventoDoTrabalhador(*item) : &EventoDoItem(*item);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -106,9 +107,13 @@ class TCriarESocial : public IFormCriarESocial {
   // The road with the sign-and-validate flag given: the ticked types' waiting
   // rows become events, built (signed and validated when `assinaEValida`),
   // saved as files. Signed: logged and written back ("3") in one transaction.
-  // Unsigned: files only, nothing written. Raises on the first failure, with
-  // nothing written.
+  // Unsigned: files only, nothing written. A worker's event that cannot be
+  // built, signed or validated is refused alone: its row stays
+  // waiting, the refusal is told (RecusasDaGeracao) and the others go on. Any other
+  // failure raises, with nothing written.
   void GeraArquivos(bool assinaEValida);
+  // The refusals of the last generation, one text per row left waiting.
+  const QStringList& RecusasDaGeracao() const { return m_recusas; }
   // Fills the component from the ticked types' waiting rows, in the order
   // S-1000, S-1005, S-1010, S-1020, S-1030, S-1050, S-2200, S-2300, at most
   // kEventosPorGeracao in all. With `gravaTrabalhadores`, the workers the
@@ -305,6 +310,15 @@ class TCriarESocial : public IFormCriarESocial {
   std::unique_ptr<TComponenteeSocial> m_componente;
   QSet<QString> m_marcados;
   std::map<const TeSocialEvento*, std::pair<TTabelaDoESocial, qint32>> m_origens;
+  // The waiting rows a generation refused, taken no more in that run, and
+  // the names they carry (a worker's) for the refusal's text.
+  std::set<std::pair<TTabelaDoESocial, qint32>> m_linhasRecusadas;
+  std::map<std::pair<TTabelaDoESocial, qint32>, QString> m_nomesDasLinhas;
+  QStringList m_recusas;
+  // After the build failed with `erro`: the event of a waiting row that
+  // failed is refused (true); false when the failure is no row's own.
+  bool RecusaOEventoQueFalhou(const QString& erro, bool naMontagem);
+  void GeraSemOsRecusados();
   void AnotaSituacao(const QString& id, const QString& tipo, const QString& status, const QString& recibo,
                      const QString& complemento);
   QList<TSituacaoDoEvento> m_situacoes;

@@ -172,6 +172,8 @@ void EnviaAguardando(TCriarESocial& form, const QStringList& tipos, TResultadoDo
         resultado.Falha = erro.Texto();
         return;
       }
+      for (const QString& recusa : form.RecusasDaGeracao())
+        if (!resultado.Avisos.contains(recusa)) resultado.Avisos << recusa;
       if (form.ComponenteeSocial1().Eventos().Count() == 0) break;
       EnviaOsEventos(form, grupo, resultado);
       if (!resultado.Falha.isEmpty()) return;

@@ -261,14 +261,15 @@ TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro)
   // Unsigned: files to look at, the register and the file untouched.
   Form({"S-2300"})->GeraArquivos(false);
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2300"), QStringList{"0"});
+  // Signed: the row is stored, its event refused alone (no birth date), the
+  // refusal naming the worker.
   auto form = Form({"S-2300"});
-  try {
-    form->GeraArquivos(true);
-    ADD_FAILURE() << "um trabalhador sem nascimento passou pelo esquema";
-  } catch (const std::exception& erro) {
-    EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("Falha na validação dos dados do evento: evtTSVInicio"))
-        << erro.what();
-  }
+  form->GeraArquivos(true);
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 0);
+  ASSERT_EQ(form->RecusasDaGeracao().size(), 1);
+  EXPECT_TRUE(form->RecusasDaGeracao().first().contains(
+      QRegularExpression("^S-2300 recusado \\(S2300=\\d+\\) de ANA: Falha na validação dos dados do evento: evtTSVInicio")))
+      << form->RecusasDaGeracao().first().toStdString();
   DestroiDMRelatorios();
   EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG || ':' || ESOCIALSTATUS FROM S2300"),
             QStringList{"11144477735:721:2"});
@@ -687,6 +688,122 @@ TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
                    campos.at(1) + "'"),
             QStringList{"S-2300|Evento :S-2300|3"});
   EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"}).saida, "gerados=0\n");
+}
+
+// One worker's admission the schema refuses holds back no one else's: the
+// other's event is written and marked, the refused row stays waiting, and the
+// run names the refused worker and counts both.
+TEST_F(GeracaoDosEventos, UmTrabalhadorRecusadoNaoImpedeOsOutros) {
+  const int aceito = LinhaDoTrabalhador<TS2200CollectionItem>(CabecaINI("evtAdmissao", "") + kEmpregadoINI);
+  QString ini = CabecaINI("evtAdmissao", "") + kEmpregadoINI;
+  ini.replace("cpfTrab=12345678909", "cpfTrab=11144477735")
+      .replace("matricula=001.00012-3", "matricula=001.00013-1")
+      .replace("nmTrab=CARLA MENDES", "nmTrab=JOAO SEM ENDERECO");
+  const int recusado = LinhaDoTrabalhador<TS2200CollectionItem>(ini);
+  // A register left without the street of the worker's address.
+  empresa.ExecutaNoESocial(
+      QStringLiteral("UPDATE S2200 SET ENDERECO_BRASIL_DSCLOGRAD = NULL WHERE IDS2200 = %1").arg(recusado));
+  empresa.FechaEmpresa();
+
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 3) << s.saida.toStdString() << s.erros.toStdString();
+  const QStringList campos = linhas.first().split('\t');
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(3), QStringLiteral("S2200=%1").arg(aceito));
+  ValidoEAssinado(campos.at(2), "evtAdmissao");
+  EXPECT_EQ(linhas.at(1), "gerados=1");
+  EXPECT_EQ(linhas.at(2), "recusados=1");
+  const QString erros = QString::fromUtf8(s.erros);
+  EXPECT_TRUE(erros.contains(QStringLiteral("S-2200 recusado (S2200=%1) de JOAO SEM ENDERECO: ").arg(recusado)))
+      << s.erros.toStdString();
+  EXPECT_FALSE(erros.contains("CARLA MENDES")) << s.erros.toStdString();
+
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2200 WHERE IDS2200 = %1").arg(aceito)),
+            QStringList{"3" + campos.at(1)});
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM S2200 WHERE IDS2200 = %1").arg(recusado)),
+            QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALIDXML FROM MSGESOCIAL"), QStringList{campos.at(1)});
+}
+
+// The start of an elected official and of a union leader: the regimes and
+// the mandate the row keeps go out in the event, valid for its schema; and
+// an event read from INI leaves them in the row.
+TEST_F(GeracaoDosEventos, OInicioSemVinculoLevaORegimeEOMandatoDaLinha) {
+  struct TCaso {
+    const char* cpf;
+    const char* categoria;
+    const char* colunas;
+    const char* esperado;
+  };
+  const TCaso casos[] = {
+      {"11144477735", "304",
+       "TSVMANDELETCATEGORIG = '101', TSVMANDELETCNPJORIG = '12345678000195', TSVMANDELETMATRICORIG = 'M-77', "
+       "TSVMANDELETDTEXERCORIG = '2024-07-01', TSVMANDELETINDREMUNCARGO = 'S', TSVMANDELETTPREGTRAB = '1', "
+       "TSVMANDELETTPREGPREV = '1'",
+       "<infoMandElet><categOrig>101</categOrig><cnpjOrig>12345678000195</cnpjOrig><matricOrig>M-77</matricOrig>"
+       "<dtExercOrig>2024-07-01</dtExercOrig><indRemunCargo>S</indRemunCargo><tpRegTrab>1</tpRegTrab>"
+       "<tpRegPrev>1</tpRegPrev></infoMandElet>"},
+      {"12345678909", "401",
+       "TSVDIRSINDCATEGORIG = '101', TSVDIRSINDMATRICORIG = 'D-12', TSVDIRSINDTPREGTRAB = '1', "
+       "TSVDIRSINDTPREGPREV = '1'",
+       "<infoDirigenteSindical><categOrig>101</categOrig><matricOrig>D-12</matricOrig><tpRegTrab>1</tpRegTrab>"
+       "<tpRegPrev>1</tpRegPrev></infoDirigenteSindical>"},
+  };
+  QMap<int, const TCaso*> linhas;
+  const QString ini = CabecaINI("evtTSVInicio", "") + kDiretorINI;
+  for (const TCaso& caso : casos) {
+    QString doCaso = ini;
+    doCaso.replace("cpfTrab=12345678909", QStringLiteral("cpfTrab=") + caso.cpf);
+    const int chave = LinhaDoTrabalhador<TS2300CollectionItem>(doCaso);
+    empresa.ExecutaNoESocial(QStringLiteral("UPDATE S2300 SET TSVCODCATEG = '%1', %2 WHERE IDS2300 = %3")
+                                 .arg(caso.categoria, caso.colunas)
+                                 .arg(chave));
+    linhas[chave] = &caso;
+  }
+  empresa.FechaEmpresa();
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList saida = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(saida.size(), 3) << s.saida.toStdString() << s.erros.toStdString();
+  for (int i = 0; i < 2; ++i) {
+    const QStringList campos = saida.at(i).split('\t');
+    ASSERT_EQ(campos.size(), 4);
+    const TCaso* caso = linhas.value(campos.at(3).section('=', 1).toInt());
+    ASSERT_NE(caso, nullptr) << campos.at(3).toStdString();
+    SCOPED_TRACE(caso->categoria);
+    ValidoEAssinado(campos.at(2), "evtTSVInicio");
+    const QString xml = QString::fromUtf8(LeArquivoDeTeste(campos.at(2)));
+    EXPECT_TRUE(xml.contains(QLatin1String(caso->esperado))) << xml.toStdString();
+  }
+
+  // From an event to its row: the mandate kept column by column.
+  QString mandato = CabecaINI("evtTSVInicio", "") + kDiretorINI;
+  mandato.replace("cpfTrab=12345678909", "cpfTrab=52998224725");
+  TComponenteeSocial componente;
+  componente.Configuracoes().Certificados().SetArquivoPFX(ArquivoDaPKI("cliente.pfx"));
+  componente.Configuracoes().Certificados().SetSenha(SenhaDaPKI());
+  TS2300CollectionItem item(&componente);
+  ASSERT_TRUE(item.Evento().LeINI(mandato));
+  item.Evento().infoTSVInicio.codCateg = 304;
+  s2300::TinfoMandElet& eleito = item.Evento().infoTSVInicio.infoComplementares.infoMandElet;
+  eleito.categOrig = 101;
+  eleito.cnpjOrig = "12345678000195";
+  eleito.matricOrig = "M-78";
+  eleito.dtExercOrig = QDate(2024, 7, 2);
+  eleito.indRemunCargo = tpSimNaoFacultativo::vN;
+  eleito.tpRegTrab = tpTpRegTrab::v1;
+  eleito.tpRegPrev = tpTpRegPrev::v1;
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  const int lida = GravaLinhaDoTrabalhador(item, QStringLiteral("2"));
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT TSVMANDELETCATEGORIG || '|' || TSVMANDELETCNPJORIG || '|' || "
+                                  "TSVMANDELETMATRICORIG || '|' || TSVMANDELETDTEXERCORIG || '|' || "
+                                  "TSVMANDELETINDREMUNCARGO || '|' || TSVMANDELETTPREGTRAB || '|' || "
+                                  "TSVMANDELETTPREGPREV FROM S2300 WHERE IDS2300 = %1")
+                       .arg(lida)),
+            QStringList{"101|12345678000195|M-78|2024-07-02|N|1|1"});
 }
 
 // The sending program's admission window sends the worker row chosen: that
