@@ -179,6 +179,7 @@ TRelPreviewForm::TRelPreviewForm(QWidget* parent) : TFormBasico(parent) {
       {abrir, QKeySequence(Qt::CTRL | Qt::Key_O)},
       {salvar, QKeySequence(Qt::CTRL | Qt::Key_S)},
       {exportar, QKeySequence(Qt::CTRL | Qt::Key_E)},
+      {pdf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
       {localizar, QKeySequence(Qt::CTRL | Qt::Key_F)},
       {margens, QKeySequence(Qt::CTRL | Qt::Key_M)},
       {primeira, QKeySequence(Qt::Key_Home)},
