@@ -144,11 +144,12 @@ QStringList CamposForaDoTab(QWidget& janela, int maximo) {
 
 QSize TamanhoMinimo(const QWidget& janela) { return janela.minimumSize().expandedTo(janela.minimumSizeHint()); }
 
-QStringList FalhasDoTeclado(QWidget& janela, bool percorreOTab) {
+QStringList FalhasDoTeclado(QWidget& janela, bool percorreOTab, bool exigeTeclaNosBotoes) {
   QStringList falhas;
   const QString nome = QString::fromLatin1(janela.metaObject()->className());
   for (const QString& repetido : MnemonicosRepetidos(janela)) falhas << nome + ": mnemônico repetido " + repetido;
-  for (const QString& botao : BotoesSemTecla(janela)) falhas << nome + ": botão sem tecla " + botao;
+  if (exigeTeclaNosBotoes)
+    for (const QString& botao : BotoesSemTecla(janela)) falhas << nome + ": botão sem tecla " + botao;
   const QSize minimo = TamanhoMinimo(janela);
   if (minimo.width() > kTelaPequena.width() || minimo.height() > kTelaPequena.height())
     falhas << nome + QStringLiteral(": pede %1x%2").arg(minimo.width()).arg(minimo.height());
@@ -170,7 +171,7 @@ QSet<QWidget*> JanelasVisiveis() {
 }  // namespace
 
 TJanelasJulgadas JulgaAsJanelas(const QList<TComando>& comandos, const QStringList& semTab,
-                                const std::function<void()>& processa) {
+                                const std::function<void()>& processa, bool exigeTeclaNosBotoes) {
   TJanelasJulgadas julgadas;
   const auto nome = [](const QWidget& w) { return QString::fromLatin1(w.metaObject()->className()); };
   // A window that opens modally is judged while it waits, then closed.
@@ -180,7 +181,7 @@ TJanelasJulgadas JulgaAsJanelas(const QList<TComando>& comandos, const QStringLi
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     julgadas.Vistas << nome(*modal);
-    julgadas.Falhas << FalhasDoTeclado(*modal, false);
+    julgadas.Falhas << FalhasDoTeclado(*modal, false, exigeTeclaNosBotoes);
     if (auto* dialogo = qobject_cast<QDialog*>(modal))
       dialogo->reject();
     else
@@ -194,7 +195,7 @@ TJanelasJulgadas JulgaAsJanelas(const QList<TComando>& comandos, const QStringLi
     for (QWidget* janela : JanelasVisiveis()) {
       if (antes.contains(janela)) continue;
       julgadas.Vistas << nome(*janela);
-      julgadas.Falhas << FalhasDoTeclado(*janela, !semTab.contains(nome(*janela)));
+      julgadas.Falhas << FalhasDoTeclado(*janela, !semTab.contains(nome(*janela)), exigeTeclaNosBotoes);
       QPointer<QWidget> vigiada(janela);
       janela->close();
       processa();

@@ -35,8 +35,10 @@ inline constexpr QSize kTelaPequena{1366, 768};
 
 // What one window breaks of the keyboard rules, one line each, starting with
 // its class: a repeated mnemonic, a button no key presses, a size beyond
-// 1366×768 and, when `percorreOTab`, a control Tab never reaches.
-QStringList FalhasDoTeclado(QWidget& janela, bool percorreOTab);
+// 1366×768 and, when `percorreOTab`, a control Tab never reaches. Without
+// `exigeTeclaNosBotoes` buttons without a key are not judged: windows whose
+// buttons are still to be given their keys.
+QStringList FalhasDoTeclado(QWidget& janela, bool percorreOTab, bool exigeTeclaNosBotoes = true);
 
 // Every window the commands open, judged as FalhasDoTeclado judges it and
 // closed: those shown beside the others, and a modal one while it waits.
@@ -47,4 +49,4 @@ struct TJanelasJulgadas {
   QStringList Falhas;
 };
 TJanelasJulgadas JulgaAsJanelas(const QList<TComando>& comandos, const QStringList& semTab,
-                                const std::function<void()>& processa);
+                                const std::function<void()>& processa, bool exigeTeclaNosBotoes = true);
