@@ -1,7 +1,8 @@
 // The sending program's windows, each opened by its menu code, as a clerk at
 // the keyboard finds them: Tab from the first control reaches every control
-// that takes typing or a choice, no two buttons share a mnemonic, and none
-// asks for more than a 1366×768 screen.
+// that takes typing or a choice, no two buttons share a mnemonic, every action
+// button of the event windows has a key, and none asks for more than a
+// 1366×768 screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,18 +23,23 @@ TEST_F(JanelasPeloTeclado, CadaJanelaDoEnvioPeloTeclado) {
   EmpresaAtual().CPF_CNPJ = QStringLiteral("12345678000195");
   RegistraFormulariosDoEnvio();
   RegistraExemploEsocial();
-  QList<TComando> comandos;
-  for (const int codigo : {1, 11000, 11005, 11010, 11020, 11030, 11050, 12000, 11210, 12299, 12200, 12300, 2, 3, 4})
-    if (ComandoRegistrado(TDespachante::AbreESocial, codigo)) comandos << TComando{TDespachante::AbreESocial, codigo, 1};
-  // The sending program's buttons are not yet all given a key: BotoesSemTecla
-  // lists them.
-  const TJanelasJulgadas julgadas = JulgaAsJanelas(
-      comandos, {},
-      [this] {
-        for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
-        empresa.Dialogos.Limpa();
-      },
-      false);
+  const auto julga = [this](const QList<int>& codigos, bool exigeTeclaNosBotoes) {
+    QList<TComando> comandos;
+    for (const int codigo : codigos)
+      if (ComandoRegistrado(TDespachante::AbreESocial, codigo)) comandos << TComando{TDespachante::AbreESocial, codigo, 1};
+    return JulgaAsJanelas(
+        comandos, {},
+        [this] {
+          for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
+          empresa.Dialogos.Limpa();
+        },
+        exigeTeclaNosBotoes);
+  };
+  TJanelasJulgadas julgadas = julga({1, 11000, 11005, 11010, 11020, 11030, 11050, 12000, 11210, 12299, 12200, 12300}, true);
+  // The eSocial form's buttons are not yet all given a key: BotoesSemTecla lists them.
+  const TJanelasJulgadas doFormulario = julga({2, 3, 4}, false);
+  julgadas.Vistas << doFormulario.Vistas;
+  julgadas.Falhas << doFormulario.Falhas;
   for (const int codigo : {2, 3, 4, kCodigoEnviaDoFormulario}) RemoveComando(TDespachante::AbreESocial, codigo);
   EXPECT_GE(julgadas.Vistas.size(), 12) << julgadas.Vistas.join(", ").toStdString();
   EXPECT_TRUE(julgadas.Falhas.isEmpty()) << julgadas.Falhas.join("\n").toStdString();
