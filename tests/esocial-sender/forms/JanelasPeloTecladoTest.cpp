@@ -23,7 +23,7 @@ TEST_F(JanelasPeloTeclado, CadaJanelaDoEnvioPeloTeclado) {
   EmpresaAtual().CPF_CNPJ = QStringLiteral("12345678000195");
   RegistraFormulariosDoEnvio();
   RegistraExemploEsocial();
-  const auto julga = [this](const QList<int>& codigos, bool exigeTeclaNosBotoes) {
+  const auto julga = [this](const QList<int>& codigos, bool exigeTeclaNosBotoes) {  // NOLINT
     QList<TComando> comandos;
     for (const int codigo : codigos)
       if (ComandoRegistrado(TDespachante::AbreESocial, codigo)) comandos << TComando{TDespachante::AbreESocial, codigo, 1};
@@ -35,11 +35,8 @@ TEST_F(JanelasPeloTeclado, CadaJanelaDoEnvioPeloTeclado) {
         },
         exigeTeclaNosBotoes);
   };
-  TJanelasJulgadas julgadas = julga({1, 11000, 11005, 11010, 11020, 11030, 11050, 12000, 11210, 12299, 12200, 12300}, true);
-  // The eSocial form's buttons are not yet all given a key: BotoesSemTecla lists them.
-  const TJanelasJulgadas doFormulario = julga({2, 3, 4}, false);
-  julgadas.Vistas << doFormulario.Vistas;
-  julgadas.Falhas << doFormulario.Falhas;
+  const TJanelasJulgadas julgadas =
+      julga({1, 11000, 11005, 11010, 11020, 11030, 11050, 12000, 11210, 12299, 12200, 12300, 2, 3, 4}, true);
   for (const int codigo : {2, 3, 4, kCodigoEnviaDoFormulario}) RemoveComando(TDespachante::AbreESocial, codigo);
   EXPECT_GE(julgadas.Vistas.size(), 12) << julgadas.Vistas.join(", ").toStdString();
   EXPECT_TRUE(julgadas.Falhas.isEmpty()) << julgadas.Falhas.join("\n").toStdString();

@@ -1,7 +1,7 @@
 // The eSocial form as the generation shows it, judged as a clerk at the
 // keyboard finds it: Tab from the first control reaches every control that
-// takes typing or a choice, no two buttons share a mnemonic, and it asks for
-// no more than a 1366×768 screen. Its commands' screens of the sending
+// takes typing or a choice, no two buttons share a mnemonic, every action
+// button has a key, and it asks for no more than a 1366×768 screen. Its commands' screens of the sending
 // program are judged with that program's windows.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(JanelasPeloTeclado, FormularioDoESocialPeloTeclado) {
   form.resize(1280, 720);
   form.show();
   QCoreApplication::processEvents();
-  EXPECT_EQ(FalhasDoTeclado(form, true, false), QStringList());
+  EXPECT_EQ(FalhasDoTeclado(form, true), QStringList());
 }
 
 }  // namespace
