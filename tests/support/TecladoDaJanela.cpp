@@ -1,11 +1,19 @@
 #include "TecladoDaJanela.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -48,6 +56,26 @@ bool Editavel(const QWidget& w) {
   return qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractItemView*>(&w);
 }
 
+// A button the keyboard presses without a key of its own: the dialog's
+// default one (Enter) and the one of the dialog's buttons that rejects (Esc).
+bool TeclaDoDialogo(const QAbstractButton& botao) {
+  if (!qobject_cast<const QDialog*>(botao.window())) return false;
+  if (auto* empurrar = qobject_cast<const QPushButton*>(&botao); empurrar && empurrar->isDefault()) return true;
+  if (auto* caixa = qobject_cast<const QDialogButtonBox*>(botao.parentWidget())) {
+    const QDialogButtonBox::ButtonRole papel = caixa->buttonRole(const_cast<QAbstractButton*>(&botao));
+    return papel == QDialogButtonBox::RejectRole || papel == QDialogButtonBox::AcceptRole;
+  }
+  return false;
+}
+
+// A part of a compound control drawn as a button: a tab bar's scroll arrows,
+// a calendar's month arrows, a grid's corner.
+bool PecaDeComposto(const QWidget& w, const QWidget& janela) {
+  for (const QWidget* p = w.parentWidget(); p && p != &janela; p = p->parentWidget())
+    if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QCalendarWidget*>(p)) return true;
+  return DentroDeComposto(w, janela);
+}
+
 QString Nome(const QWidget& w) {
   return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
 }
@@ -65,6 +93,20 @@ QStringList MnemonicosRepetidos(const QWidget& janela) {
   for (auto i = porLetra.cbegin(); i != porLetra.cend(); ++i)
     if (i.value().size() > 1) repetidos << QString(i.key()) + QStringLiteral(": ") + i.value().join(QStringLiteral(", "));
   return repetidos;
+}
+
+QStringList BotoesSemTecla(const QWidget& janela) {
+  QStringList sem;
+  for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>()) {
+    if (!Visivel(*botao, janela) || botao->isCheckable() || PecaDeComposto(*botao, janela)) continue;
+    if (!Mnemonico(botao->text()).isNull() || !botao->shortcut().isEmpty() || TeclaDoDialogo(*botao)) continue;
+    if (auto* ferramenta = qobject_cast<const QToolButton*>(botao);
+        ferramenta && ferramenta->defaultAction() && !ferramenta->defaultAction()->shortcut().isEmpty())
+      continue;
+    const QString texto = QString(botao->text()).remove(QLatin1Char('&')).simplified();
+    sem << (texto.isEmpty() ? Nome(*botao) : texto);
+  }
+  return sem;
 }
 
 QStringList CamposForaDoTab(QWidget& janela, int maximo) {
@@ -101,3 +143,65 @@ QStringList CamposForaDoTab(QWidget& janela, int maximo) {
 }
 
 QSize TamanhoMinimo(const QWidget& janela) { return janela.minimumSize().expandedTo(janela.minimumSizeHint()); }
+
+QStringList FalhasDoTeclado(QWidget& janela, bool percorreOTab, bool exigeTeclaNosBotoes) {
+  QStringList falhas;
+  const QString nome = QString::fromLatin1(janela.metaObject()->className());
+  for (const QString& repetido : MnemonicosRepetidos(janela)) falhas << nome + ": mnemônico repetido " + repetido;
+  if (exigeTeclaNosBotoes)
+    for (const QString& botao : BotoesSemTecla(janela)) falhas << nome + ": botão sem tecla " + botao;
+  const QSize minimo = TamanhoMinimo(janela);
+  if (minimo.width() > kTelaPequena.width() || minimo.height() > kTelaPequena.height())
+    falhas << nome + QStringLiteral(": pede %1x%2").arg(minimo.width()).arg(minimo.height());
+  if (percorreOTab)
+    for (const QString& campo : CamposForaDoTab(janela)) falhas << nome + ": Tab não chega a " + campo;
+  return falhas;
+}
+
+namespace {
+
+QSet<QWidget*> JanelasVisiveis() {
+  QSet<QWidget*> janelas;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->windowFlags().testFlag(Qt::Popup) && !w->windowFlags().testFlag(Qt::ToolTip))
+      janelas.insert(w);
+  return janelas;
+}
+
+}  // namespace
+
+TJanelasJulgadas JulgaAsJanelas(const QList<TComando>& comandos, const QStringList& semTab,
+                                const std::function<void()>& processa, bool exigeTeclaNosBotoes) {
+  TJanelasJulgadas julgadas;
+  const auto nome = [](const QWidget& w) { return QString::fromLatin1(w.metaObject()->className()); };
+  // A window that opens modally is judged while it waits, then closed.
+  QTimer vigia;
+  vigia.setInterval(30);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    julgadas.Vistas << nome(*modal);
+    julgadas.Falhas << FalhasDoTeclado(*modal, false, exigeTeclaNosBotoes);
+    if (auto* dialogo = qobject_cast<QDialog*>(modal))
+      dialogo->reject();
+    else
+      modal->close();
+  });
+  vigia.start();
+  for (const TComando& comando : comandos) {
+    const QSet<QWidget*> antes = JanelasVisiveis();
+    ExecutaComando(comando);
+    processa();
+    for (QWidget* janela : JanelasVisiveis()) {
+      if (antes.contains(janela)) continue;
+      julgadas.Vistas << nome(*janela);
+      julgadas.Falhas << FalhasDoTeclado(*janela, !semTab.contains(nome(*janela)), exigeTeclaNosBotoes);
+      QPointer<QWidget> vigiada(janela);
+      janela->close();
+      processa();
+      if (vigiada && vigiada->isVisible()) vigiada->hide();
+    }
+  }
+  vigia.stop();
+  return julgadas;
+}

@@ -97,7 +97,7 @@ TmMaisNovoMeuBrowse* TFormEventoComDetalhes::Detalhe(TTabelaDoESocial tabela) co
 }
 
 void TFormEventoComDetalhes::CriaGravarStatus() {
-  Button1 = new QPushButton(QStringLiteral("Gravar Status"), m_rodape);
+  Button1 = new QPushButton(QStringLiteral("Gravar &Status"), m_rodape);
   Button1->setObjectName(QStringLiteral("Button1"));
   qobject_cast<QHBoxLayout*>(m_rodape->layout())->insertWidget(0, Button1);
   connect(Button1, &QPushButton::clicked, this, &TFormEventoComDetalhes::GravaStatus);

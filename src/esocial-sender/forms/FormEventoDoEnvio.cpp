@@ -128,7 +128,7 @@ class TDelegadoDoEscolhedor : public QStyledItemDelegate {
 
 TFormEventoDoEnvio::TFormEventoDoEnvio(TTabelaDoESocial tabela, const QString& evento, QWidget* parent)
     : TFormCadastro(parent), m_tabela(tabela), m_evento(evento) {
-  BotaoEnvia = AcrescentaBotao(QStringLiteral("JvTransparentButton1"), QStringLiteral("Envia pro eSocial"),
+  BotaoEnvia = AcrescentaBotao(QStringLiteral("JvTransparentButton1"), QStringLiteral("En&via pro eSocial"),
                                [this] { EnviaProESocial(); });
   BotaoEnvia->setToolTip(QStringLiteral("Envia pro eSocial"));
   // What goes to the government is changed only by users the registers allow.

@@ -79,13 +79,16 @@ TFormTrabalhadorDoEnvio::TFormTrabalhadorDoEnvio(TTabelaDoESocial tabela, const 
   PanelBotoes->setObjectName(QStringLiteral("PanelBotoes"));
   auto* botoes = new QHBoxLayout(PanelBotoes);
   botoes->setContentsMargins(0, 0, 0, 0);
-  mBotaoNovo = Botao(PanelBotoes, "mBotaoNovoLancamento", QStringLiteral("Novo"), QStringLiteral("Novo Lançamento"));
-  mBotaoElimina = Botao(PanelBotoes, "mBotaoElimina", QStringLiteral("Eliminar"),
+  mBotaoNovo = Botao(PanelBotoes, "mBotaoNovoLancamento", QStringLiteral("&Novo"), QStringLiteral("Novo Lançamento"));
+  mBotaoElimina = Botao(PanelBotoes, "mBotaoElimina", QStringLiteral("&Eliminar"),
                         QStringLiteral("Elimina o registro atual"));
   mBotaoGravar = Botao(PanelBotoes, "mBotaoGravar", QStringLiteral("&Gravar"),
                        QStringLiteral("Grava alterações sobre o funcionário"));
   mBotaoAnterior = Botao(PanelBotoes, "mBotaoAnterior", QStringLiteral("<"), QStringLiteral("Anterior"));
   mBotaoProximo = Botao(PanelBotoes, "mBotaoProximo", QStringLiteral(">"), QStringLiteral("Próximo"));
+  // Signs, not words: the worker before and after take keys of their own.
+  mBotaoAnterior->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+  mBotaoProximo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
   for (QPushButton* b : {mBotaoNovo, mBotaoElimina, mBotaoGravar, mBotaoAnterior, mBotaoProximo}) botoes->addWidget(b);
   botoes->addStretch(1);
   connect(mBotaoNovo, &QPushButton::clicked, this, [this] {

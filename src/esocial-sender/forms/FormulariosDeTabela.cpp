@@ -108,9 +108,9 @@ TeSocialS1010::TeSocialS1010(QWidget* parent) : TFormEventoDoEnvio(TTabelaDoESoc
   DefineTitulo(QStringLiteral("S1010 Rubricas"));
   // In this window the send button is the second one, worded its own way.
   BotaoEnvia->setObjectName(QStringLiteral("JvTransparentButton2"));
-  BotaoEnvia->setText(QStringLiteral("Envia para o eSocial"));
+  BotaoEnvia->setText(QStringLiteral("En&via para o eSocial"));
   BotaoEnvia->setToolTip(QStringLiteral("Envia para o eSocial"));
-  BotaoMudaStatus = AcrescentaBotao(QStringLiteral("JvTransparentButton1"), QStringLiteral("Muda Status"),
+  BotaoMudaStatus = AcrescentaBotao(QStringLiteral("JvTransparentButton1"), QStringLiteral("&Muda Status"),
                                     [this] { MudaStatus(); });
   BotaoMudaStatus->setToolTip(QStringLiteral("ALtera o Sttaus de Envio para o eSocial"));
   TVisaoDoCadastro& v = VisaoDoCadastro();

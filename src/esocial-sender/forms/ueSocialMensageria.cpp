@@ -36,7 +36,7 @@ TeSocialMensageria::TeSocialMensageria(QWidget* parent)
   delete BotaoEnvia;
   BotaoEnvia = nullptr;
   JvTransparentButton2 = AcrescentaBotao(QStringLiteral("JvTransparentButton2"),
-                                         QStringLiteral("Consultar Procolo Selecionado"), [this] { ConsultaProtocolo(); });
+                                         QStringLiteral("&Consultar Procolo Selecionado"), [this] { ConsultaProtocolo(); });
   JvTransparentButton2->setToolTip(QStringLiteral("Consultar procolo selecionado e pega o recibo"));
   // Lines come only from the generation and the answers.
   mMaisNovoMeuBrowse->PodeInserir = [] { return false; };

@@ -14,10 +14,10 @@
 TCadastroGruposContabeis::TCadastroGruposContabeis(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroGruposContabeis"));
   DefineTitulo(QStringLiteral("Grupos Contábeis"));
-  mBotaoImportar = AcrescentaBotao(QStringLiteral("mBotaoImportar"), QStringLiteral("Importar"),
+  mBotaoImportar = AcrescentaBotao(QStringLiteral("mBotaoImportar"), QStringLiteral("&Importar"),
                                    [this] { mBotaoImportarClick(); });
   mBotaoImportar->setToolTip(QStringLiteral("Copiar de Outra Empresa"));
-  mBotaoExportar = AcrescentaBotao(QStringLiteral("mBotaoExportar"), QStringLiteral("Exportar"),
+  mBotaoExportar = AcrescentaBotao(QStringLiteral("mBotaoExportar"), QStringLiteral("E&xportar"),
                                    [this] { mBotaoExportarClick(); });
   mBotaoExportar->setToolTip(QStringLiteral("Salvar em um arquivo para outra empresa"));
 

@@ -241,7 +241,7 @@ QHBoxLayout* LinhaDoPeriodo(QWidget* pai, TEditorDeData*& inicial, TEditorDeData
   auto* rotulo = new QLabel(QStringLiteral("&Período"), pai);
   CriaDatasDoPeriodo(pai, inicial, final);
   rotulo->setBuddy(inicial);
-  calcular = new QPushButton(QStringLiteral("&Calcular"), pai);
+  calcular = new QPushButton(QStringLiteral("Ca&lcular"), pai);
   calcular->setObjectName(QStringLiteral("mBotaoCalcular"));
   linha->addWidget(rotulo);
   linha->addWidget(inicial);

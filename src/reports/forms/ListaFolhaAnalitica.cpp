@@ -90,6 +90,9 @@ TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
   mBotaoAdicEvento->setObjectName(QStringLiteral("mBotaoAdicEvento"));
   mBotaoRetiraEvento = new QPushButton(QStringLiteral("-"), mGroupBoxSelEventos);
   mBotaoRetiraEvento->setObjectName(QStringLiteral("mBotaoRetiraEvento"));
+  // Signs, not words: keys of their own instead of mnemonics.
+  mBotaoAdicEvento->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+  mBotaoRetiraEvento->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   cxListBox2 = new QListWidget(mGroupBoxSelEventos);
   cxListBox2->setObjectName(QStringLiteral("cxListBox2"));
   cxListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -120,7 +123,7 @@ TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
 
   mImprimeEventosZerados = new QCheckBox(QStringLiteral("Imprime Eventos Zerados"), escolhas);
   mImprimeEventosZerados->setObjectName(QStringLiteral("mImprimeEventosZerados"));
-  mBotaoCalcula = new QPushButton(QStringLiteral("&Calcular"), escolhas);
+  mBotaoCalcula = new QPushButton(QStringLiteral("Ca&lcular"), escolhas);
   mBotaoCalcula->setObjectName(QStringLiteral("mBotaoCalcula"));
   DBGridRescisao = new QTreeWidget(escolhas);
   DBGridRescisao->setObjectName(QStringLiteral("DBGridRescisao"));

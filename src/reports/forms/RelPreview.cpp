@@ -197,6 +197,25 @@ void TRelPreviewWorkspace::wheelEvent(QWheelEvent* evento) {
 
 void TRelPreviewWorkspace::keyPressEvent(QKeyEvent* evento) { m_preview.keyPressEvent(evento); }
 
+bool TRelPreviewWorkspace::event(QEvent* evento) {
+  // The pages answer their own keys at once; the same keys on the window's
+  // bar buttons serve when the focus is elsewhere in the window.
+  if (evento->type() == QEvent::ShortcutOverride) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    const int k = tecla->key();
+    const bool daPagina = mods == Qt::NoModifier && (k == Qt::Key_Home || k == Qt::Key_End);
+    const bool comCtrl = mods == Qt::ControlModifier && (k == Qt::Key_PageUp || k == Qt::Key_PageDown ||
+                                                          k == Qt::Key_P || k == Qt::Key_S || k == Qt::Key_F ||
+                                                          k == Qt::Key_O);
+    if (daPagina || comCtrl) {
+      evento->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(evento);
+}
+
 void TRelPreviewWorkspace::resizeEvent(QResizeEvent* evento) {
   QAbstractScrollArea::resizeEvent(evento);
   if (!m_miniaturas) m_preview.LayoutPages();

@@ -54,6 +54,7 @@ class TRelPreviewWorkspace : public QAbstractScrollArea {
   void wheelEvent(QWheelEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  bool event(QEvent* evento) override;
 
  signals:
   void DuploClique();

@@ -170,6 +170,21 @@ TRelPreviewForm::TRelPreviewForm(QWidget* parent) : TFormBasico(parent) {
   for (const auto& [b, icone] : icones) b->setIcon(Icone(QLatin1String(icone)));
   Exibe("PdfB", false);
   Exibe("EmailB", false);
+  // Every button of the bar has its key, the keys the page view already
+  // answers where it has them: the bar never needs the mouse. A hidden
+  // button's key does nothing, as the options that hide it ask.
+  const std::pair<QToolButton*, QKeySequence> teclas[] = {
+      {telaCheia, QKeySequence(Qt::Key_F11)},
+      {imprimir, QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {abrir, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {salvar, QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {exportar, QKeySequence(Qt::CTRL | Qt::Key_E)},
+      {pdf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+      {localizar, QKeySequence(Qt::CTRL | Qt::Key_F)},
+      {margens, QKeySequence(Qt::CTRL | Qt::Key_M)},
+      {primeira, QKeySequence(Qt::Key_Home)},
+      {anterior, QKeySequence(Qt::CTRL | Qt::Key_PageUp)}};
+  for (const auto& [b, tecla] : teclas) b->setShortcut(tecla);
 
   auto* painelDaPagina = new QWidget(m_barra);
   painelDaPagina->setObjectName(QStringLiteral("Sep4"));
@@ -217,6 +232,10 @@ TRelPreviewForm::TRelPreviewForm(QWidget* parent) : TFormBasico(parent) {
   m_barra->addWidget(painelDoZoom);
   QToolButton* mais = Botao("ZoomPlusB", QStringLiteral("Aumenta Zoom"));
   mais->setIcon(Icone(QStringLiteral("mais")));
+  proxima->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  ultima->setShortcut(QKeySequence(Qt::Key_End));
+  menos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  mais->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
   QToolButton* cancelar = Botao("CancelB", QString(), QStringLiteral("| &Fechar"));
   Exibe("CancelB", false);
 
@@ -227,6 +246,7 @@ TRelPreviewForm::TRelPreviewForm(QWidget* parent) : TFormBasico(parent) {
   calculadora->setIcon(Icone(QStringLiteral("calculadora")));
   calculadora->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   calculadora->setFixedSize(119, 24);
+  calculadora->setShortcut(QKeySequence(Qt::Key_F10));
   linha->addWidget(calculadora);
   m_fechar = new TmBotaoFechar(m_painelDoTopo);
   m_fechar->setObjectName(QStringLiteral("FlatButton1"));

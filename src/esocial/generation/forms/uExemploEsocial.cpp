@@ -310,6 +310,8 @@ TFormCriarESocial::TFormCriarESocial(QWidget* parent)
   const TFormularioDoESocial& doPrograma = Edicao().FormularioDoESocial;
   setWindowTitle(doPrograma.Titulo);
   esconde->setText(doPrograma.LegendaDoPainel + QStringLiteral("<"));
+  // A caption set anew drops the key: it is given again each time.
+  esconde->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   for (const QString& nome : doPrograma.ComandosOcultos) EscondeDeVez(findChild<QWidget*>(nome));
   for (const QString& nome : doPrograma.ComandosDosModos)
     if (auto* comando = findChild<QWidget*>(nome)) comando->hide();
@@ -361,9 +363,9 @@ QWidget* TFormCriarESocial::MontaComandos() {
   auto* comandos = new QWidget(this);
   auto* grade = new QGridLayout(comandos);
   const std::vector<std::pair<const char*, QString>> botoes{
-      {"btnGerar", QStringLiteral("Gerar Arquivos")},      {"btnEnviar", QStringLiteral("Enviar")},
-      {"btnConsultar", QStringLiteral("Consultar")},       {"btnGerarEnviar", QStringLiteral("Gerar e Enviar")},
-      {"btnCarregarXML", QStringLiteral("Carregar XML")},  {"btnCarregarINI", QStringLiteral("Carregar INI")},
+      {"btnGerar", QStringLiteral("&Gerar Arquivos")},     {"btnEnviar", QStringLiteral("&Enviar")},
+      {"btnConsultar", QStringLiteral("&Consultar")},      {"btnGerarEnviar", QStringLiteral("Gerar e Env&iar")},
+      {"btnCarregarXML", QStringLiteral("Carregar &XML")}, {"btnCarregarINI", QStringLiteral("Carregar I&NI")},
       {"btnConsIdeEveEmp", QStringLiteral("Consulta Ident. Eventos Empregador")},
       {"btnConsIdeEveTab", QStringLiteral("Consulta Ident. Eventos Tabela")},
       {"btnConsIdeEveTrab", QStringLiteral("Consulta Ident. Eventos Trabalhador")},
@@ -450,10 +452,10 @@ QWidget* TFormCriarESocial::MontaOpcoes() {
   edicao(certificado, fc, "edtNumSerie", QStringLiteral("Número de Série"));
   auto* botoes = new QGridLayout;
   const std::vector<std::pair<const char*, QString>> doCertificado{
-      {"sbtnCaminhoCert", QStringLiteral("A1")},         {"sbtnGetCert", QStringLiteral("A3")},
-      {"sbtnGetCert1", QStringLiteral("Lista")},          {"btnValidadeData", QStringLiteral("Data de Validade")},
-      {"btnNumSerie", QStringLiteral("Num.Série")},       {"btnSubjectName", QStringLiteral("Nome")},
-      {"btnCNPJ", QStringLiteral("CNPJ")},                {"btnIssuerName", QStringLiteral("Certificadora")}};
+      {"sbtnCaminhoCert", QStringLiteral("A&1")},        {"sbtnGetCert", QStringLiteral("A&3")},
+      {"sbtnGetCert1", QStringLiteral("&Lista")},         {"btnValidadeData", QStringLiteral("&Data de Validade")},
+      {"btnNumSerie", QStringLiteral("N&um.Série")},      {"btnSubjectName", QStringLiteral("N&ome")},
+      {"btnCNPJ", QStringLiteral("CN&PJ")},               {"btnIssuerName", QStringLiteral("Certificado&ra")}};
   int i = 0;
   for (const auto& [nome, texto] : doCertificado) {
     auto* botao = new QPushButton(texto, certificado);
@@ -552,7 +554,7 @@ QWidget* TFormCriarESocial::MontaOpcoes() {
     });
   }
 
-  auto* salvar = new QPushButton(QStringLiteral("Salvar Configurações"), painel);
+  auto* salvar = new QPushButton(QStringLiteral("Sal&var Configurações"), painel);
   salvar->setObjectName(QStringLiteral("btnSalvarConfig"));
   connect(salvar, &QPushButton::clicked, this, &TFormCriarESocial::btnSalvarConfigClick);
   camada->addWidget(salvar);
@@ -767,9 +769,10 @@ void TFormCriarESocial::btnSalvarConfigClick() {
 void TFormCriarESocial::mBotaoEscondePanelOpcoesClick() {
   auto* opcoes = findChild<QWidget*>(QStringLiteral("PanelOpcoes"));
   opcoes->setVisible(!opcoes->isVisible());
-  findChild<QToolButton*>(QStringLiteral("mBotaoEscondePanelOpcoes"))
-      ->setText(Edicao().FormularioDoESocial.LegendaDoPainel +
-                (opcoes->isVisible() ? QStringLiteral("<") : QStringLiteral(">")));
+  auto* esconde = findChild<QToolButton*>(QStringLiteral("mBotaoEscondePanelOpcoes"));
+  esconde->setText(Edicao().FormularioDoESocial.LegendaDoPainel +
+                   (opcoes->isVisible() ? QStringLiteral("<") : QStringLiteral(">")));
+  esconde->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 }
 
 void TFormCriarESocial::BotaoDoCertificado(const QString& nome) {

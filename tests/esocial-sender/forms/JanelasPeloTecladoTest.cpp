@@ -1,0 +1,45 @@
+// The sending program's windows, each opened by its menu code, as a clerk at
+// the keyboard finds them: Tab from the first control reaches every control
+// that takes typing or a choice, no two buttons share a mnemonic, every action
+// button of the event windows has a key, and none asks for more than a
+// 1366×768 screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "JanelasDoEnvio.h"
+#include "TecladoDaJanela.h"
+#include "app/ArqMenus.h"
+#include "esocial-sender/forms/RegistroDosFormulariosDoEnvio.h"
+#include "esocial/generation/forms/uExemploEsocial.h"
+#include "foundation/EdicaoDoPrograma.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+class JanelasPeloTeclado : public JanelasDoEnvio {};
+
+TEST_F(JanelasPeloTeclado, CadaJanelaDoEnvioPeloTeclado) {
+  EmpresaAtual().CPF_CNPJ = QStringLiteral("12345678000195");
+  RegistraFormulariosDoEnvio();
+  RegistraExemploEsocial();
+  const auto julga = [this](const QList<int>& codigos, bool exigeTeclaNosBotoes) {  // NOLINT
+    QList<TComando> comandos;
+    for (const int codigo : codigos)
+      if (ComandoRegistrado(TDespachante::AbreESocial, codigo)) comandos << TComando{TDespachante::AbreESocial, codigo, 1};
+    return JulgaAsJanelas(
+        comandos, {},
+        [this] {
+          for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
+          empresa.Dialogos.Limpa();
+        },
+        exigeTeclaNosBotoes);
+  };
+  const TJanelasJulgadas julgadas =
+      julga({1, 11000, 11005, 11010, 11020, 11030, 11050, 12000, 11210, 12299, 12200, 12300, 2, 3, 4}, true);
+  for (const int codigo : {2, 3, 4, kCodigoEnviaDoFormulario}) RemoveComando(TDespachante::AbreESocial, codigo);
+  EXPECT_GE(julgadas.Vistas.size(), 12) << julgadas.Vistas.join(", ").toStdString();
+  EXPECT_TRUE(julgadas.Falhas.isEmpty()) << julgadas.Falhas.join("\n").toStdString();
+}
+
+}  // namespace
