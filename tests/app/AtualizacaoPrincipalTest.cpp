@@ -155,11 +155,14 @@ TEST(AtualizacaoPrincipal, BaseInicialChegaAoUltimoPassoComAsMensagensDeCadaUm) 
   EXPECT_EQ(evento(922, "CODINCIDPREV || CODINCIDIRRF"), "3141");
   EXPECT_EQ(evento(827, "CLASSESOCIAL"), "9240");
   EXPECT_EQ(evento(977, "CLASSESOCIAL"), "1016");
-  // The nine typed events and the eighteen system events they lacked.
-  EXPECT_EQ(base.Texto("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000'"), "27");
-  // The typed rows gave way to the five seeded months; the keys went on from
+  // The nine typed events, the eighteen system events they lacked and the
+  // thirty-one of the payroll catalogue they lacked (1, 800, 808, 809 and 922
+  // stay as typed).
+  EXPECT_EQ(base.Texto("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000'"), "58");
+  EXPECT_EQ(evento(1, "DESCRICAO"), "Salario");
+  // The typed rows gave way to the seven seeded months; the keys went on from
   // the counter (8) and, once 28/01/2022 removed it, from the highest key.
-  EXPECT_EQ(base.Texto("SELECT COUNT(*) || ' ' || MIN(IDTABELA1) || ' ' || MAX(IDTABELA1) FROM TABELA1"), "55 8 62");
+  EXPECT_EQ(base.Texto("SELECT COUNT(*) || ' ' || MIN(IDTABELA1) || ' ' || MAX(IDTABELA1) FROM TABELA1"), "77 8 84");
   EXPECT_EQ(base.Texto("SELECT LIST(TABELA) FROM (SELECT TABELA FROM GERAID ORDER BY TABELA)"),
             "ESTADOS,EVENTOS,TABELA1");
 

@@ -74,12 +74,16 @@ TEST(Zevdb, CriarPrincipalSemeiaEstadosEEventos) {
   EXPECT_EQ(linhas("SELECT VERSAOBD || ' ' || CAST(CAST(DATA AS DATE) AS VARCHAR(10)) FROM VERSAODOBANCODADOS"),
             QStringList{"800A 2026-11-10"});
 
+  // The system events and the payroll catalogue a month needs.
   EXPECT_EQ(linhas("SELECT CODIGO FROM EVENTOS ORDER BY CODIGO"),
-            QStringList({"810", "813", "920", "923", "926", "929", "965", "966", "967", "968", "969", "970", "971",
-                         "972", "973", "974", "975", "976", "977", "978", "979"}));
+            QStringList({"1",   "2",   "3",   "4",   "800", "808", "809", "810", "811", "813", "828", "905",
+                         "906", "912", "913", "914", "920", "921", "922", "923", "924", "925", "926", "927",
+                         "928", "929", "930", "940", "941", "944", "945", "946", "947", "948", "949", "950",
+                         "951", "952", "953", "954", "955", "956", "965", "966", "967", "968", "969", "970",
+                         "971", "972", "973", "974", "975", "976", "977", "978", "979"}));
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000' AND ESOCIALSTATUS = '1' "
                    "AND INIVALIDADE = '2018-07-01' AND FIMVALIDADE = '2099-12-31'"),
-            QStringList{"21"});
+            QStringList{"57"});
   const QString colunas =
       "CODIGO || '|' || DESCRICAO || '|' || TIPO || '|' || COEFICIENTE || '|' || QUANTIDADE || '|' || "
       "COALESCE(FORMULA, '') || '|' || CLASSESOCIAL || '|' || COALESCE(CLASSERESC, '') || '|' || CODINCIDIRRF";
@@ -92,6 +96,10 @@ TEST(Zevdb, CriarPrincipalSemeiaEstadosEEventos) {
                          "966|Ferias Terço Adicional no Mes - Informativo B.Calc.INSS|P|V|0.0000|({965})/3|1017||09",
                          "970|-Desconto - Informativo Pgto de Ferias|D|V|0.0000|{965}+{966}+{969}+{972}-{971}|9989||09",
                          "977|Abono de Ferias - Informativo|P|V|0.0000||1016||09"}));
+  EXPECT_EQ(linhas("SELECT " + colunas + " FROM EVENTOS WHERE CODIGO IN (1, 2, 922) ORDER BY CODIGO"),
+            QStringList({"1|Salário|S|V|0.0000|_sal_mensal/30*_quantidade|1000|050|11",
+                         "2|Horas Extras 50%|P|H|150.0000|_sal_mensal|1003|056|11",
+                         "922|-Previdencia Social/INSS|D|V|0.0000||9201|112.1|41"}));
 }
 
 // The tool also makes the main database when the folder has none, and names

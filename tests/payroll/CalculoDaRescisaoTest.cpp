@@ -16,6 +16,8 @@ const int kEventosDaRescisao[] = {912, 913, 914, 944, 945, 946, 947, 948, 949, 9
 class CalculoDaRescisao : public TComCadastroPrincipal {
  protected:
   CalculoDaRescisao() {
+    // The shipped events of these codes give way to ones worth their quantity.
+    for (const int codigo : kEventosDaRescisao) base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {codigo});
     for (const int codigo : kEventosDaRescisao)
       base.Consulta(
           "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "

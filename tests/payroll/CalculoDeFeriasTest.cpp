@@ -12,6 +12,9 @@ QDate D(const char* texto) { return QDate::fromString(QString::fromLatin1(texto)
 class CalculoDeFerias : public TComCadastroPrincipal {
  protected:
   CalculoDeFerias() {
+    // The shipped vacation events give way to these.
+    for (const int codigo : {809, 811, 940, 905, 906, 907, 941})
+      base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {codigo});
     base.Consulta(
         "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
         "VALUES (8809, 809, 'FERIAS', 'P', 'V', 0, '_SAL_MENSAL/30*_QUANTIDADE')");

@@ -29,6 +29,8 @@ class EventosAutomaticos : public ::testing::Test {
                             Evento{925, "INSS AUTONOMO", "D", "NNNNN"}, Evento{927, "INSS 13", "D", "NNNNN"},
                             Evento{928, "IRRF AUTONOMO", "D", "NNNNN"}, Evento{930, "IRRF 13", "D", "NNNNN"}}) {
       const QString f = QString::fromLatin1(e.flags);
+      // The shipped event of the code gives way to this one.
+      empresa.Base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {e.codigo});
       empresa.Base.Consulta(
           "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, INSS, IRRF, FGTS, SALFAMILIA, "
           "E13NARESCI) VALUES (?, ?, ?, ?, 'V', ?, ?, ?, ?, ?)",

@@ -26,6 +26,8 @@ class TComLancamentos : public TComCadastroPrincipal {
     QString tipo = QStringLiteral("P");
   };
   void GravaEvento(const TEventoDeTeste& e) {
+    // The shipped event of the code gives way to this one.
+    base.Consulta(QStringLiteral("DELETE FROM EVENTOS WHERE CODIGO = ?"), {e.codigo});
     base.Consulta(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, "
                                  "VALORCOEFI, FORMULA, FORMULAINICIAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {8000 + e.codigo, e.codigo, e.descricao, e.tipo, e.coeficiente, e.taxa, e.valorCoeficiente,

@@ -136,8 +136,9 @@ TEST_F(ZevfolhaCalcula, ImpostosDoMesAoCentavo) {
       {"admitido no mes", {"--codigo", "18", "--competencia", "202402", "--filhos", "1", "--admissao", "15/02/2024",
                            "--trabalhados", "15", "--lancamento", "1=750"},
        {{924, "31.02"}}, ""},
+      // Ten days worked by default, paid 500,00: a month of 1 500,00 for the allowance's limit.
       {"desligado no mes", {"--codigo", "19", "--competencia", "202402", "--filhos", "1", "--desligamento", "10/02/2024",
-                            "--lancamento", "1=1500"},
+                            "--lancamento", "1=500"},
        {{924, "20.68"}}, ""},
       {"imposto de 10,00", {"--codigo", "20", "--competencia", "202402", "--lancamento", "1=2957.30"}, {{921, "-"}}, ""},
       {"imposto de 10,01", {"--codigo", "21", "--competencia", "202402", "--lancamento", "1=2957.45"}, {{921, "10.01"}}, ""},

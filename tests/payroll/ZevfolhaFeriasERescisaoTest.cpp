@@ -114,6 +114,8 @@ TEST_F(ZevfolhaFeriasERescisao, RescisaoSemAvisoImprimeAvisoAvosEntradasELinhas)
   EXPECT_EQ(Entrada(e, 947), "947;F;P;FERIAS PROPORCIONAIS;8.00;0.00;2000.00;2000.00");
   EXPECT_EQ(Entrada(e, 949), "949;N;P;SALDO DE SALARIO;20.00;0.00;2000.00;2000.00");
   EXPECT_EQ(Entrada(e, 912), "");
+  // The third of the proportional vacation comes from the shipped catalogue.
+  EXPECT_EQ(Entrada(e, 948), "948;F;P;1/3 de Férias Proporcionais;0.00;0.00;666.67;666.67");
   const QStringList linhas = Comecando(e, "LINHA;");
   EXPECT_TRUE(linhas.contains("LINHA;13° Proporcional de 15/03/2024 a 20/11/2024 - 9 avo(s)")) << qPrintable(linhas.join('\n'));
   EXPECT_TRUE(linhas.contains("LINHA; "));
@@ -125,7 +127,7 @@ TEST_F(ZevfolhaFeriasERescisao, RescisaoSemAvisoImprimeAvisoAvosEntradasELinhas)
             QStringList({"4", "2024-11-20", "0", "2024-11-20", "SJ2", "2024-03-15"}));
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
                     "WHERE TRIM(T.CODIGO) = '10' AND M.TIPOMOVTO = 'R'"),
-            QStringList({"3"}));
+            QStringList({"4"}));
 }
 
 TEST_F(ZevfolhaFeriasERescisao, DatasDoAvisoPorTipoECausa) {

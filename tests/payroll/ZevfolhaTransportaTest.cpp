@@ -126,20 +126,21 @@ TEST_F(ZevfolhaTransporta, PartesDeCadaMesPelosDiasDoGozo) {
     const char* salario;
     const char* competencia;
     const char* gozo;
+    const char* aquisitivo;  // a period still in time: no doubled vacation
     QStringList partes;  // AAAAMM;N;EVENTO;F;DIAS;VALOR;DATA
   } const casos[] = {
-      {"10", "1500.00", "202403", "20/03/2024-08/04/2024",
+      {"10", "1500.00", "202403", "20/03/2024-08/04/2024", "01/02/2023",
        {"202403;N;965;F;12.00;600.00;20/03/2024", "202403;N;966;F;12.00;200.00;20/03/2024",
         "202403;N;967;F;12.00;800.00;20/03/2024", "202404;N;965;F;8.00;400.00;08/04/2024",
         "202404;N;966;F;8.00;133.33;08/04/2024", "202404;N;967;F;8.00;533.33;08/04/2024"}},
-      {"11", "100.00", "202301", "31/01/2023-01/03/2023",
+      {"11", "100.00", "202301", "31/01/2023-01/03/2023", "01/02/2021",
        {"202301;N;965;F;1.00;3.33;31/01/2023", "202302;N;965;F;28.00;93.33;01/02/2023",
         "202303;N;965;F;1.00;3.34;01/03/2023", "202301;N;967;F;1.00;4.44;31/01/2023",
         "202302;N;967;F;28.00;124.44;01/02/2023", "202303;N;967;F;1.00;4.45;01/03/2023"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
-    CalculaFerias(c.codigo, c.salario, c.competencia, "01/02/2021", c.gozo);
+    CalculaFerias(c.codigo, c.salario, c.competencia, c.aquisitivo, c.gozo);
     const TExecucao e = Transporta(c.codigo, c.competencia);
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
     for (const QString& parte : c.partes) EXPECT_TRUE(e.linhas.contains(parte)) << qPrintable(parte);

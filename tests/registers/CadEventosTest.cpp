@@ -151,7 +151,7 @@ TEST_F(CadastroDeEventos, CodigoDoEventoInvalidoOuRepetido) {
       EXPECT_EQ(erro.Texto(), c.erro) << c.valor.toString().toStdString();
     }
   }
-  EXPECT_TRUE(DMPrincipal().ValidaCodigoEvento("811"));
+  EXPECT_TRUE(DMPrincipal().ValidaCodigoEvento("812"));
   // The event's own row keeps its code.
   TClssCadEventos e;
   ASSERT_TRUE(e.Localiza("CODIGO", "810"));
@@ -194,7 +194,7 @@ TEST_F(CadastroDeEventos, PesquisaOrdenadaPorDescricao) {
   std::sort(ordenadas.begin(), ordenadas.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   EXPECT_EQ(descricoes, ordenadas);
-  EXPECT_EQ(descricoes.size(), 21);
+  EXPECT_EQ(descricoes.size(), 57);  // the system events and the payroll catalogue
   // A partial lookup finds the first description in that order.
   TClssCadEventos e;
   ASSERT_TRUE(e.LocalizaParcial("DESCRICAO", "-desconto"));
@@ -203,7 +203,7 @@ TEST_F(CadastroDeEventos, PesquisaOrdenadaPorDescricao) {
 
   DMPrincipal().OrdenaPesquisaEventos("CODIGO");
   p.Primeiro();
-  EXPECT_EQ(p.Valor("CODIGO").toInt(), 810);
+  EXPECT_EQ(p.Valor("CODIGO").toInt(), 1);
   EXPECT_THROW(DMPrincipal().OrdenaPesquisaEventos("TIPO"), EErroDeBanco);
 }
 

@@ -187,7 +187,7 @@ TEST_F(FaixasDeImposto, RepeteAsTabelasDeUmMesComChavesNovas) {
   base.Dialogos.Limpa();
   EXPECT_FALSE(RepeteTabelas(QDate(2024, 4, 30), QDate(2022, 3, 31)));
   EXPECT_EQ(base.Dialogos.Mensagens, QStringList{"Erro: não ha tabela em 31/03/2022 a repetir!"});
-  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM TABELA1"), QStringList{"66"});
+  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM TABELA1"), QStringList{"88"});
 }
 
 TEST_F(FaixasDeImposto, FaixaSemDataOuTipoERecusada) {
@@ -209,7 +209,7 @@ TEST_F(FaixasDeImposto, FaixaSemDataOuTipoERecusada) {
     EXPECT_TRUE(MostrouErroNosDados(base.Dialogos, c.erro));
     DMPrincipal().TabelaCadTabela1().Cancela();
   }
-  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM TABELA1"), QStringList{"55"});
+  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM TABELA1"), QStringList{"77"});
 }
 
 TEST_F(FaixasDeImposto, GravaAFaixaComValoresExatosEOsCarimbos) {
@@ -253,7 +253,7 @@ TEST_F(TrocaDeFaixas, ExportaTodasEImportaSoOQueFalta) {
   EXPECT_EQ(base.Dialogos.Mensagens,
             QStringList({"Atenção: pronto para inciar a importação", "Concluida a importação!"}));
   EXPECT_EQ(Faixas(), oficiais);
-  EXPECT_EQ(base.Consulta("SELECT COUNT(DISTINCT IDTABELA1) FROM TABELA1"), QStringList{"55"});
+  EXPECT_EQ(base.Consulta("SELECT COUNT(DISTINCT IDTABELA1) FROM TABELA1"), QStringList{"77"});
 
   // A second import stores nothing twice and names the dates it passed over.
   base.Dialogos.Limpa();
@@ -262,6 +262,7 @@ TEST_F(TrocaDeFaixas, ExportaTodasEImportaSoOQueFalta) {
             QStringList({"Atenção: pronto para inciar a importação", "Erro: Ja existem tabelas em 31/01/2022!",
                          "Erro: Ja existem tabelas em 31/01/2023!", "Erro: Ja existem tabelas em 31/05/2023!",
                          "Erro: Ja existem tabelas em 31/01/2024!", "Erro: Ja existem tabelas em 29/02/2024!",
+                         "Erro: Ja existem tabelas em 31/01/2025!", "Erro: Ja existem tabelas em 31/05/2025!",
                          "Concluida a importação!"}));
   EXPECT_EQ(Faixas(), oficiais);
 

@@ -26,6 +26,7 @@ class RegrasDoCadastroDeEventos : public ::testing::Test {
     NivelDoUsuario = 0;
     Instalacao().DefineValor("Seguranca/UsuariosPrivilegiados", "CHEFE");
     EXPECT_TRUE(DMPrincipal().AbreTabelas());
+    base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = 1");
     base.Consulta("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO) VALUES (90001, 1, 'SALARIO', 'S')");
     Eventos().Reler();
   }
@@ -59,9 +60,10 @@ TEST_F(RegrasDoCadastroDeEventos, CodigosAcimaDe799SoParaQuemEPrivilegiado) {
   const Caso casos[] = {
       {799, false, aceito, {}},
       {799, true, aceito, {}},
-      {800, false, kNaoCrie, {}},
-      {800, true, aceito, {kReservados}},
-      {"950", false, kNaoCrie, {}},
+      // Codes the program ships none under.
+      {801, false, kNaoCrie, {}},
+      {801, true, aceito, {kReservados}},
+      {"960", false, kNaoCrie, {}},
       {0, false, "Codigo do evento Invalido!", {}},
       {-3, true, "Codigo do evento Invalido!", {}},
       {1, false, "Ja Existe Um Evento Com Esse Codigo !", {}},

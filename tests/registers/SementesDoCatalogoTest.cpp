@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "BaseTemporaria.h"
+#include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "esocial/dfe/EsquemasInstalados.h"
 #include "esocial/framework/esConversaoeSocial.h"
@@ -69,23 +70,32 @@ TEST(SementesDoCatalogo, BancoNovoTrazOCatalogoComCodigosValidosNoESocial) {
 }
 
 TEST(SementesDoCatalogo, AtualizacaoCompletaOCatalogoSemTocarOQueOEscritorioFez) {
-  TBaseTemporaria base(false);
-  base.Consulta("UPDATE EVENTOS SET DESCRICAO = 'SALARIO DO ESCRITORIO', FORMULA = '_sal_mensal', INSS = 'N' "
-                "WHERE CODIGO = 1");
-  base.Consulta("DELETE FROM EVENTOS WHERE CODIGO IN (922, 956)");
+  TBaseTemporaria base;
+  TConexao& c = DMPrincipal().ConnectionPrincipal();
+  // A database of the last version before the catalogue, whose office changed
+  // its salary event and never had 922 nor 956.
+  c.Executa("UPDATE VERSAODOBANCODADOS SET VERSAOBD = '800A', DATA = '2024-02-12'");
+  c.Executa("UPDATE EVENTOS SET DESCRICAO = 'SALARIO DO ESCRITORIO', FORMULA = '_sal_mensal', INSS = 'N' "
+            "WHERE CODIGO = 1");
+  c.Executa("DELETE FROM EVENTOS WHERE CODIGO IN (922, 956)");
   const QStringList doEscritorio = Colunas(base, 1);
   const QStringList outros = base.Consulta("SELECT IDEVENTO FROM EVENTOS WHERE CODIGO NOT IN (922, 956) ORDER BY 1");
-  {
-    TConexaoDeTeste c(base);
-    // Another date writes nothing.
-    ASSERT_TRUE(AtualizaCatalogoDaFolha(c.conexao, QDate(2024, 2, 12)));
-    EXPECT_TRUE(base.Consulta("SELECT 1 FROM EVENTOS WHERE CODIGO = 922").isEmpty());
-    ASSERT_TRUE(AtualizaCatalogoDaFolha(c.conexao, kDataDoCatalogoDaFolha));
-  }
+  base.Dialogos.Limpa();
+  ASSERT_TRUE(DMPrincipal().AtualizaBancoDeDados());
+  EXPECT_EQ(base.Dialogos.Mensagens, QStringList({"Atualização 10/11/2026!", "Atenção: Atualizando as Tabelas para Jan/2025",
+                                                  "Atenção: Atualizando as Tabelas para Mai/2025", "Arquivo Atualizado!"}));
   EXPECT_EQ(Colunas(base, 1), doEscritorio);
   EXPECT_EQ(Colunas(base, 922), QStringList{"-Previdencia Social/INSS|D|V||9201|31/41/00|NNNNN"});
   EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM EVENTOS WHERE CODIGO = 956"), QStringList{"1"});
   EXPECT_EQ(base.Consulta("SELECT IDEVENTO FROM EVENTOS WHERE CODIGO NOT IN (922, 956) ORDER BY 1"), outros);
+
+  // Outside its step the seed writes nothing.
+  c.Executa("DELETE FROM EVENTOS WHERE CODIGO = 922");
+  {
+    TConexaoDeTeste outra(base);
+    EXPECT_TRUE(AtualizaCatalogoDaFolha(outra.conexao, QDate(2024, 2, 12)));
+  }
+  EXPECT_TRUE(base.Consulta("SELECT 1 FROM EVENTOS WHERE CODIGO = 922").isEmpty());
 }
 
 }  // namespace

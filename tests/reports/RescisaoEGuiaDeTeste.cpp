@@ -30,6 +30,10 @@ QString CriaFolhaDaRescisaoEm(QTemporaryDir& dir) {
       "912;AVISO PREVIO INDENIZADO;P;V;N;N;S;N;069\n"
       "913;13 SALARIO PROPORCIONAL;P;V;N;N;S;N;063\n");
   eventos.close();
+  // The termination holds the entries typed below: the shipped vacation events of a
+  // termination would add the worker's due periods.
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("DELETE FROM EVENTOS WHERE CODIGO IN (944, 945, 946, 947, 948, 949, 950, 951, 952, 953, 914)"));
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "201", "--admissao", "01/02/2019",
                                          "--salario", "3000.00", "--lancamento", "1=3000.00", "--eventos",
                                          pasta + "rubricas.csv"}));

@@ -151,10 +151,11 @@ TEST_F(ZevrelImprime, ListagemDeEventosPeloModeloEmTextoEPdf) {
   const TExecucaoDoZevrel e = Zevrel({"imprime", PastaDaFolhaDeTeste(), "ListaEventos", "--modelo", "Eventos - Normal",
                                       "--variavel", "mMsgCabecalho=Eventos de D'Avila", "--saida", texto});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-  EXPECT_EQ(e.Linhas(), QStringList({"PAGINAS;1", "ARQUIVO;" + texto}));
+  // The system events and the shipped catalogue fill two pages.
+  EXPECT_EQ(e.Linhas(), QStringList({"PAGINAS;2", "ARQUIVO;" + texto}));
   const QStringList linhas = Le(texto).split(QLatin1Char('\n'));
   EXPECT_TRUE(linhas.contains(QStringLiteral("Eventos de D'Avila")));
-  EXPECT_TRUE(linhas.contains(QStringLiteral("Página 1 de 1")));
+  EXPECT_TRUE(linhas.contains(QStringLiteral("Página 1 de 2")));
   // By description: "INSS" before "IRRF" before "SALARIO" before "SALARIO FAMILIA".
   QStringList eventos;
   for (const QString& l : linhas)
@@ -213,7 +214,7 @@ TEST_F(ZevrelImprime, ConverteORelatorioPreparadoSemBancoDeDados) {
   const QString convertido = saida.filePath(QStringLiteral("b.txt"));
   const TExecucaoDoZevrel c = Zevrel({"converte", fp3, "--saida", convertido});
   ASSERT_EQ(c.status, 0) << qPrintable(c.erro);
-  EXPECT_EQ(c.Linhas(), QStringList({"PAGINAS;1", "ARQUIVO;" + convertido}));
+  EXPECT_EQ(c.Linhas(), QStringList({"PAGINAS;2", "ARQUIVO;" + convertido}));
   EXPECT_EQ(Le(convertido), Le(direto));
   EXPECT_EQ(Zevrel({"converte", fp3, "--saida", saida.filePath(QStringLiteral("b.pdf"))}).status, 0);
   EXPECT_TRUE(TextoDoPdf(saida.filePath(QStringLiteral("b.pdf"))).contains(QStringLiteral("SALARIO FAMILIA")));

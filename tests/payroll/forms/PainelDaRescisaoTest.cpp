@@ -127,8 +127,9 @@ TEST(PainelDaRescisao, CalculaRescisaoBateComOZevfolha) {
   const QString daTela = "SELECT TRIM(DESCRICAO) || ';' || VALOR FROM MOVTO1 WHERE TIPOMOVTO = 'R' "
                          "AND COMPETENCIA = '202403' ORDER BY IDMOVTO1";
   const QStringList primeiroCalculo = folha.Empresa(daTela);
-  // Four amounts of the termination and, March having its tables, INSS, IRRF and the vacation's IRRF.
-  ASSERT_EQ(primeiroCalculo.size(), 7) << qPrintable(primeiroCalculo.join('\n'));
+  // The amounts of the termination (the thirds of its vacations among them, from the shipped
+  // catalogue) and, March having its tables, its social security and income tax entries.
+  ASSERT_EQ(primeiroCalculo.size(), 10) << qPrintable(primeiroCalculo.join('\n'));
 
   // Again: the generated entries are replaced, not added to.
   folha.Tecla(Qt::Key_Escape);

@@ -73,7 +73,7 @@ TEST_F(CadastroDeFaixas, TrocaSoParaPrivilegiados) {
   DMPrincipal().TabelaCadTabela1().Reler();
   base.Dialogos.RespondeArquivo(base.Pasta() + "Exporta/Tabela1.XML");
   janela->mBotaoImportar->click();
-  EXPECT_EQ(base.Consulta("SELECT DISTINCT CAST(DATA AS VARCHAR(10)) FROM TABELA1"), QStringList{"2024-02-29"});
+  EXPECT_EQ(base.Consulta("SELECT DISTINCT CAST(DATA AS VARCHAR(10)) FROM TABELA1"), QStringList{"2025-05-31"});
 
   base.Dialogos.RespondeArquivo(QString());
   janela->mBotaoImportar->click();
@@ -123,7 +123,7 @@ TEST_F(CadastroDeFaixas, GruposEmOrdemDeDataEUltimaFaixaAVista) {
     if (grupo.startsWith("Tipo: ") && datas.size() == 1) tipos << grupo;
   }
   EXPECT_EQ(datas, QStringList({"Data: 31/01/2022", "Data: 31/01/2023", "Data: 31/05/2023", "Data: 31/01/2024",
-                                "Data: 29/02/2024"}));
+                                "Data: 29/02/2024", "Data: 31/01/2025", "Data: 31/05/2025"}));
   EXPECT_EQ(tipos, QStringList({"Tipo: 1 Imposto de Renda IRRF", "Tipo: 2 Previdencia Social INSS",
                                 "Tipo: 3 Fundo de Garantia FGTS", "Tipo: 4 Salario Familia"}));
   QCoreApplication::processEvents();

@@ -162,7 +162,8 @@ TEST_F(CadastroDeEventosNaJanela, CodigoDigitadoNoCartao) {
   TTabela& eventos = DMPrincipal().TabelaCadEventos();
   ASSERT_TRUE(eventos.EmInsercao());
   EXPECT_FALSE(digita("abc"));
-  EXPECT_FALSE(digita(800));
+  // 801: a reserved code the program ships no event under.
+  EXPECT_FALSE(digita(801));
   EXPECT_TRUE(digita(799));
   EXPECT_EQ(empresa.Dialogos.Mensagens,
             (QStringList{"Codigo do evento Invalido!",
@@ -177,8 +178,8 @@ TEST_F(CadastroDeEventosNaJanela, CodigoDigitadoNoCartao) {
   ASSERT_TRUE(janela);
   janela->mMaisNovoMeuBrowse->Novo();
   ASSERT_TRUE(eventos.EmInsercao());
-  EXPECT_TRUE(digita(800));
-  EXPECT_EQ(eventos.Valor("CODIGO").toInt(), 800);
+  EXPECT_TRUE(digita(801));
+  EXPECT_EQ(eventos.Valor("CODIGO").toInt(), 801);
   EXPECT_EQ(empresa.Dialogos.Mensagens, QStringList{"Os codigos acima de 800 sao reservados para o programa!"});
   eventos.Cancela();
 }
