@@ -15,7 +15,9 @@
 
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
 #include "foundation/forms/EditorDeData.h"
 #include "registers/CadEmpresa.h"
 #include "reports/TabelasDosRelatorios.h"
@@ -211,8 +213,15 @@ void TPreparaGuiaINSS::mBotaoOkClick() {
     case TEtapasDaGuiaINSS::TEscolha::Invalida:
       return;
     case TEtapasDaGuiaINSS::TEscolha::Nova:
+      // A new guide is calculated at once for the whole company; the panel
+      // stays for another department or pro-labore choice ("&Calcular").
       LimpaTela();
-      mCalculaProLabore->setFocus();
+      if (!CalculaComProgresso()) {
+        mCalculaProLabore->setFocus();
+        return;
+      }
+      mPanelLancamento->show();
+      Campo(QStringLiteral("mTipoIdentificacao"))->setFocus();
       return;
     case TEtapasDaGuiaINSS::TEscolha::Existente:
       MostraValores();
@@ -223,10 +232,32 @@ void TPreparaGuiaINSS::mBotaoOkClick() {
   }
 }
 
-void TPreparaGuiaINSS::mBotaoCalcularClick() {
+bool TPreparaGuiaINSS::CalculaComProgresso() {
   TomaValores();
+  // The sums' own rule: the 13th salary's guide takes December's 13th entries.
+  const QString competencia =
+      m_guia.Guia13Salario ? m_guia.Competencia.left(4) + QStringLiteral("12") : m_guia.Competencia;
+  const QString tipos = m_guia.Guia13Salario ? QStringLiteral(" AND TIPOMOVTO = 'D'")
+                                             : QStringLiteral(" AND TIPOMOVTO <> 'D' AND TIPOMOVTO <> 'F'");
+  const QString mes = competencia.mid(4, 2) + QLatin1Char('/') + competencia.left(4);
+  TProgresso progresso(QStringLiteral("Guia de INSS"));
+  progresso.Passo(1, 2, QStringLiteral("Procurando a folha de ") + mes);
+  const QVariant lancamentos = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+      QStringLiteral("SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = CAST(? AS VARCHAR(6))") + tipos, {competencia});
+  if (lancamentos.toLongLong() == 0) {
+    // Zeros calculated from a month never generated would read as a guide.
+    Mensagem(QStringLiteral("Não há lançamentos da folha de ") + mes +
+             QStringLiteral(": gere a folha do mês antes de calcular a guia."));
+    return false;
+  }
+  progresso.Passo(2, 2, QStringLiteral("Calculando a guia de ") + mes);
   m_guia.Calcula();
   MostraValores();
+  return true;
+}
+
+void TPreparaGuiaINSS::mBotaoCalcularClick() {
+  if (!CalculaComProgresso()) return;
   // The focus leaves the calculation panel for the guide's.
   mPanelPeriodoACalcular->hide();
   mPanelLancamento->show();
