@@ -15,7 +15,9 @@
 
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
 #include "foundation/forms/EditorDeData.h"
 #include "registers/CadEmpresa.h"
 #include "reports/TabelasDosRelatorios.h"
@@ -211,8 +213,15 @@ void TPreparaGuiaINSS::mBotaoOkClick() {
     case TEtapasDaGuiaINSS::TEscolha::Invalida:
       return;
     case TEtapasDaGuiaINSS::TEscolha::Nova:
+      // A new guide is calculated at once for the whole company; the panel
+      // stays for another department or pro-labore choice ("&Calcular").
       LimpaTela();
-      mCalculaProLabore->setFocus();
+      if (!CalculaComProgresso()) {
+        mCalculaProLabore->setFocus();
+        return;
+      }
+      mPanelLancamento->show();
+      Campo(QStringLiteral("mTipoIdentificacao"))->setFocus();
       return;
     case TEtapasDaGuiaINSS::TEscolha::Existente:
       MostraValores();
@@ -223,10 +232,22 @@ void TPreparaGuiaINSS::mBotaoOkClick() {
   }
 }
 
-void TPreparaGuiaINSS::mBotaoCalcularClick() {
+bool TPreparaGuiaINSS::CalculaComProgresso() {
   TomaValores();
-  if (!m_guia.Calcula()) return;
+  const QString competencia =
+      m_guia.Guia13Salario ? m_guia.Competencia.left(4) + QStringLiteral("12") : m_guia.Competencia;
+  const QString mes = competencia.mid(4, 2) + QLatin1Char('/') + competencia.left(4);
+  TProgresso progresso(QStringLiteral("Guia de INSS"));
+  progresso.Passo(1, 2, QStringLiteral("Procurando a folha de ") + mes);
+  progresso.Passo(2, 2, QStringLiteral("Calculando a guia de ") + mes);
+  // A month nobody was calculated in is asked about before a zero guide.
+  if (!m_guia.Calcula()) return false;
   MostraValores();
+  return true;
+}
+
+void TPreparaGuiaINSS::mBotaoCalcularClick() {
+  if (!CalculaComProgresso()) return;
   // The focus leaves the calculation panel for the guide's.
   mPanelPeriodoACalcular->hide();
   mPanelLancamento->show();

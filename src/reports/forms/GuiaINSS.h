@@ -58,6 +58,9 @@ class TPreparaGuiaINSS : public TFormularioDeRelatorio {
   void Termina() override;
 
  private:
+  // The guide calculated with its progress shown, or why it cannot be: a
+  // month without the payroll's entries has no guide to compute.
+  bool CalculaComProgresso();
   void MostraValores();
   void TomaValores();
   void SaiDoCampo(const QString& controle);

@@ -550,15 +550,32 @@ void TRelPreviewForm::keyPressEvent(QKeyEvent* evento) {
 
 bool TRelPreviewForm::eventFilter(QObject* objeto, QEvent* evento) {
   // Esc and F11 reach the window before the control that has the focus.
+  // The window may sit inside the main window: its own controls are its descendants.
   if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() &&
-      static_cast<QWidget*>(objeto)->window() == this) {
+      (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tecla->key() == Qt::Key_Escape || tecla->key() == Qt::Key_F11) {
       keyPressEvent(tecla);
       return true;
     }
+    // The toolbar's buttons take no focus: without a key the export menu
+    // (PDF included) would be out of reach of a user without a mouse.
+    if (tecla->key() == Qt::Key_E && tecla->modifiers() == Qt::ControlModifier) {
+      AbreMenuDeExportacao();
+      return true;
+    }
   }
   return TFormBasico::eventFilter(objeto, evento);
+}
+
+void TRelPreviewForm::AbreMenuDeExportacao() {
+  auto* exportar = findChild<QToolButton*>(QStringLiteral("ExportB"));
+  bool oferecido = false;
+  for (QAction* acao : m_barra->actions())
+    if (m_barra->widgetForAction(acao) == exportar) oferecido = acao->isVisible();
+  if (!oferecido || !exportar->isEnabled() || m_exportPopup->isEmpty()) return;
+  m_exportPopup->popup(exportar->mapToGlobal(exportar->rect().bottomRight()));
+  m_exportPopup->setActiveAction(m_exportPopup->actions().value(0));
 }
 
 void TRelPreviewForm::contextMenuEvent(QContextMenuEvent* evento) {

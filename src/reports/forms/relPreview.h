@@ -67,6 +67,8 @@ class TRelPreviewForm : public TFormBasico {
   // A control of the toolbar shown or hidden (the bar shows what its action says).
   void Exibe(const char* nome, bool visivel);
   void MontaMenuDoBotaoDireito();
+  // Ctrl+E: the export menu under its button, when the button is offered.
+  void AbreMenuDeExportacao();
 
   TRelatorio* m_relatorio = nullptr;
   TRelPreview* m_preview = nullptr;

@@ -35,6 +35,8 @@
 #include "reports/MotorDoRelatorio.h"
 #include "reports/RelatoriosPorCodigo.h"
 #include "reports/TextoDasPaginas.h"
+#include "app/uDMEmpresa.h"
+#include "database/Conexao.h"
 #include "reports/forms/GuiaINSS.h"
 #include "reports/forms/ListaDeFuncionarios.h"
 #include "reports/forms/ListaFolhaAnalitica.h"
@@ -202,11 +204,15 @@ TEST_F(FormulariosDaGuiaEDoInforme, GuiaDoMesPeloFormulario) {
   EXPECT_EQ(form->mPeriodo->text(), QStringLiteral("02/2024"));
   EXPECT_EQ(form->mNumeroDaGPS->text(), QStringLiteral("1"));
   EXPECT_EQ(form->ModeloEscolhido(), QStringLiteral("GPS - Normal"));
+  // "&Ok" on a new guide calculates it, with its progress, and shows it.
   form->mBotaoOk->click();
-  EXPECT_TRUE(form->mPanelPeriodoACalcular->isVisible());
-  form->mBotaoCalcular->click();
   EXPECT_TRUE(form->mPanelLancamento->isVisible());
+  EXPECT_TRUE(dialogos->Progressos.join(QLatin1Char('|')).contains(QStringLiteral("Calculando a guia de 02/2024")))
+      << qPrintable(dialogos->Progressos.join(QLatin1Char('|')));
   EXPECT_EQ(form->mNumeroDeEmpregados->value(), 3);
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3503,36"));
+  // "&Calcular" recalculates on the panel's choices, the same month.
+  form->mBotaoCalcular->click();
   EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3503,36"));
   // Leaving the deductions recomputes the totals, not the company part.
   form->Campo(QStringLiteral("mDeducoesFPAS"))->setText(QStringLiteral("0"));
@@ -225,6 +231,28 @@ TEST_F(FormulariosDaGuiaEDoInforme, GuiaDoMesPeloFormulario) {
   form->mPeriodo->setText(QStringLiteral("14/2024"));
   form->mBotaoOk->click();
   EXPECT_EQ(dialogos->Mensagens, QStringList(QStringLiteral("Erro: Competencia Invalida!")));
+  form->close();
+}
+
+// A month the payroll never reached has no guide: "&Ok" says so, shows no
+// zeros as a guide and stores nothing.
+TEST_F(FormulariosDaGuiaEDoInforme, GuiaDeMesSemFolhaPerguntaAntesDaZerada) {
+  auto* form = AbreCodigo<TPreparaGuiaINSS>("201");
+  dialogos->Limpa();
+  form->mPeriodo->setText(QStringLiteral("03/2024"));
+  dialogos->Responde(QStringLiteral("N"), QStringLiteral("Nenhum trabalhador calculado"));
+  form->mBotaoOk->click();
+  EXPECT_EQ(dialogos->Perguntas.size(), 1);
+  EXPECT_TRUE(dialogos->Perguntas.value(0).startsWith(QStringLiteral("Nenhum trabalhador calculado na competência")))
+      << qPrintable(dialogos->Perguntas.join(QLatin1Char('|')));
+  EXPECT_FALSE(form->mPanelLancamento->isVisible());
+  EXPECT_TRUE(form->mPanelPeriodoACalcular->isVisible());
+  EXPECT_FALSE(dialogos->ProgressoAberto);
+  EXPECT_EQ(DMDaEmpresa()
+                .ConnectionDaEmpresa()
+                .Valor(QStringLiteral("SELECT COUNT(*) FROM MOVTOGPS WHERE COMPETENCIA = '202403'"))
+                .toInt(),
+            0);
   form->close();
 }
 
