@@ -16,9 +16,8 @@
 namespace {
 
 // The three signals stay blocked in every thread (threads inherit the mask of
-// the one that creates them, and ours is set before any exists), so no
-// handler, ours or the engine's, ever runs for them: they wait in this
-// descriptor until the program reads them.
+// the one that creates them, and ours is set before any exists), so in our
+// threads they wait in this descriptor until the program reads them.
 int g_descritor = -1;
 int g_sinal = 0;
 std::atomic<int> g_interrompiveis{0};
