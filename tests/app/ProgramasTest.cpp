@@ -314,7 +314,9 @@ TEST(Zevdb, SinalEmCadaPontoDaCriacaoTerminaComOStatusDocumentado) {
     }
     ASSERT_EQ(processo.exitCode(), 1) << saida.toStdString();
     EXPECT_TRUE(saida.contains("interrompida pelo sinal SIGTERM")) << saida.toStdString();
-    if (QFile::exists(arquivo)) EXPECT_EQ(VersaoDe(arquivo), modelo);
+    if (QFile::exists(arquivo)) {
+      EXPECT_EQ(VersaoDe(arquivo), modelo);
+    }
     if (refeita) continue;
     // Once: what was left behind does not stop the next run.
     refeita = true;
