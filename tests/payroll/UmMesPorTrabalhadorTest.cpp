@@ -209,4 +209,18 @@ TEST_F(UmMesPorTrabalhador, ReabrirUmMesFechadoPedeOUsuarioEFicaRegistrado) {
             (QStringList{"-;2024-01-31;ZEVFOLHA", "2024-01-31;2023-12-31;"}));
 }
 
+// The zero date and the days before 1900 mean "no date" in the stored rows:
+// as a lock date they are a wrong use of the verb, and the lock stays.
+TEST_F(UmMesPorTrabalhador, BloqueioAntesDe1900ERecusado) {
+  Trabalhador("101", {}, "1");
+  ASSERT_EQ(Zevfolha({"bloqueia", Pasta(), "--ate", "31/01/2024"}).status, 0);
+  for (const char* ate : {"30/12/1899", "31/12/1899", "01/01/1753"}) {
+    const TExecucao e = Zevfolha({"bloqueia", Pasta(), "--ate", ate, "--usuario="});
+    EXPECT_EQ(e.status, 2) << ate << qPrintable(e.erro);
+    const QString recusa = QStringLiteral("--ate: \"%1\" não é DD/MM/AAAA").arg(QString::fromLatin1(ate));
+    EXPECT_TRUE(e.erro.contains(recusa)) << qPrintable(e.erro);
+    EXPECT_EQ(Linhas("SELECT CAST(BLOQUEIAALTERACOES AS VARCHAR(12)) FROM CADEMP"), QStringList{"2024-01-31"});
+  }
+}
+
 }  // namespace
