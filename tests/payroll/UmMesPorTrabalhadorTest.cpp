@@ -209,6 +209,38 @@ TEST_F(UmMesPorTrabalhador, ReabrirUmMesFechadoPedeOUsuarioEFicaRegistrado) {
             (QStringList{"-;2024-01-31;ZEVFOLHA", "2024-01-31;2023-12-31;"}));
 }
 
+// SIGTERM at chosen writes of a month's save (the tool sends it to itself):
+// the tool ends by itself, with status 1 naming the signal or with 0 when the
+// point came after its work, and the month is stored whole or not at all.
+TEST_F(UmMesPorTrabalhador, SinalNaGravacaoDoMesDeixaOMesInteiroOuNenhum) {
+  Trabalhador("101", {}, "1");
+  const QString lancamentos = "SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = ?";
+  const QString cabecalhos = "SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = ?";
+  const TExecucao inteiro = Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", "202412",
+                                      "--lancamento", "1=3000.00"});
+  ASSERT_EQ(inteiro.status, 0) << qPrintable(inteiro.erro);
+  const QStringList inteiros = Linhas(lancamentos, {"202412"});
+  ASSERT_NE(inteiros, QStringList{"0"});
+  int mes = 3;
+  for (const int ponto : {1, 2, 3, 5, 8, 13, 21, 34}) {
+    SCOPED_TRACE(ponto);
+    const QString competencia = QStringLiteral("2024%1").arg(mes++, 2, 10, QLatin1Char('0'));
+    qputenv("BRISCA_SINAL_NO_PONTO", QByteArray::number(ponto));
+    const TExecucao e =
+        Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", competencia, "--lancamento", "1=3000.00"});
+    qunsetenv("BRISCA_SINAL_NO_PONTO");
+    // -1: ended by the signal itself, or never.
+    ASSERT_NE(e.status, -1);
+    if (e.status != 0) {
+      EXPECT_EQ(e.status, 1) << qPrintable(e.erro);
+      EXPECT_TRUE(e.erro.contains("interrompida pelo sinal SIGTERM")) << qPrintable(e.erro);
+    }
+    const QStringList guardados = Linhas(lancamentos, {competencia});
+    EXPECT_TRUE(guardados == QStringList{"0"} || guardados == inteiros) << qPrintable(guardados.join(','));
+    EXPECT_LE(Linhas(cabecalhos, {competencia}).value(0).toInt(), 1);
+  }
+}
+
 // The zero date and the days before 1900 mean "no date" in the stored rows:
 // as a lock date they are a wrong use of the verb, and the lock stays.
 TEST_F(UmMesPorTrabalhador, BloqueioAntesDe1900ERecusado) {
