@@ -225,7 +225,8 @@ TEST(TerminoPorSinal, GravacaoDeRegistroInterrompidaNaoViraRecusa) {
 
 TEST(TerminoPorSinal, SinalNumaThreadDoMotorEhOuvidoSemMatarOProcesso) {
   TBaseTemporaria base(false);
-  const TResultadoDoFilho filho = TProcessoFilho("sinal-numa-thread-do-motor", {base.ArquivoPrincipal()}).Espera(60000);
+  const TResultadoDoFilho filho =
+      TProcessoFilho("sinal-numa-thread-do-motor", {base.ArquivoPrincipal()}).Espera(60000);
   ASSERT_EQ(filho.status, 0) << filho.saida.toStdString();
   EXPECT_EQ(filho.saida.trimmed(), "7|1|Erro: operação interrompida pelo sinal SIGTERM");
   EXPECT_EQ(Cidades(base), QStringList{});
