@@ -357,6 +357,8 @@ TTransacao::TTransacao(TConexao& conexao) : m_conexao(conexao), m_propria(!conex
 }
 
 TTransacao::~TTransacao() {
+  // Clean-up runs whole, a signal or not.
+  TNaoInterrompivel inteiro;
   if (m_propria && !m_confirmada) m_conexao.Desfaz();
 }
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -15,11 +16,21 @@ long PontoFatal() {
   return ponto;
 }
 
+long PontoDoSinal() {
+  static const long ponto = [] {
+    const char* valor = std::getenv("BRISCA_SINAL_NO_PONTO");
+    return valor ? std::atol(valor) : 0L;
+  }();
+  return ponto;
+}
+
 }  // namespace
 
 void PontoDeFalha() {
   ++g_passados;
   if (PontoFatal() > 0 && g_passados == PontoFatal()) std::raise(SIGKILL);
+  // To the process, not this thread: any thread may take it, as from outside.
+  if (PontoDoSinal() > 0 && g_passados == PontoDoSinal()) kill(getpid(), SIGTERM);
 }
 
 long PontosDeFalhaPassados() { return g_passados; }

@@ -4,7 +4,9 @@
 // rename that publishes it) call this. Normally it only counts; with
 // BRISCA_MORRE_NO_PONTO=n in the environment the process kills itself without
 // any clean-up at the n-th call, as `kill -9` or a power cut would, so tests
-// can show that no such moment leaves a half-made installation behind.
+// can show that no such moment leaves a half-made installation behind. With
+// BRISCA_SINAL_NO_PONTO=n it sends itself SIGTERM there instead, as a service
+// manager would, and goes on: the signal's handling is what is tried.
 void PontoDeFalha();
 // Calls made so far in this process.
 long PontosDeFalhaPassados();

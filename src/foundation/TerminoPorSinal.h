@@ -10,13 +10,16 @@
 //
 // The embedded database engine installs handlers of its own for SIGTERM and
 // SIGINT when it attaches a database, and they shut the engine down under the
-// program's feet and leave the process running. So the three signals are
-// blocked in every thread and read from a descriptor by the program itself:
-// no handler ever runs for them. Programs that start other programs must
-// unblock them in the child.
+// program's feet and leave the process running; the threads it starts may
+// have them unblocked, and once it drops its handlers the default action
+// would end the process half-way. So the three signals are blocked in every
+// thread of ours and read from a descriptor by the program itself, and a
+// handler of ours, put back after each attachment, only notes one that lands
+// in a thread of the engine. Programs that start other programs must unblock
+// them in the child.
 
 // Takes the three signals over: a program or tool calls it once, first thing,
-// before any thread starts.
+// before any thread starts. Every tool and both programs do.
 void InstalaTerminoPorSinal();
 // Blocks them again in this thread after the engine had its way with the
 // mask; nothing in a process that never took them over (tests keep the
@@ -40,6 +43,17 @@ class TInterrompivelPorSinal {
   ~TInterrompivelPorSinal();
   TInterrompivelPorSinal(const TInterrompivelPorSinal&) = delete;
   TInterrompivelPorSinal& operator=(const TInterrompivelPorSinal&) = delete;
+};
+
+// Clean-up that must run whole even inside interruptible work (closing a
+// session's connections, from a destructor): VerificaTermino does not throw
+// while one of these lives.
+class TNaoInterrompivel {
+ public:
+  TNaoInterrompivel();
+  ~TNaoInterrompivel();
+  TNaoInterrompivel(const TNaoInterrompivel&) = delete;
+  TNaoInterrompivel& operator=(const TNaoInterrompivel&) = delete;
 };
 
 // Deliberately no std::exception: the work it stops is full of handlers that

@@ -10,6 +10,7 @@
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/TerminoPorSinal.h"
 #include "foundation/Valores.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/ValoresDoMovimento.h"
@@ -647,6 +648,8 @@ bool TGravacaoDoMes::Confirma() {
 }
 
 TGravacaoDoMes::~TGravacaoDoMes() {
+  // Clean-up runs whole, a signal or not.
+  TNaoInterrompivel inteiro;
   --m_modulo.m_gravacoesDoMes;
   if (m_terminada) return;
   if (m_lote) {
@@ -672,6 +675,8 @@ TGravacaoEmLote::TGravacaoEmLote(TDMMovimento& modulo, int mesesPorTransacao)
 }
 
 TGravacaoEmLote::~TGravacaoEmLote() {
+  // Clean-up runs whole, a signal or not.
+  TNaoInterrompivel inteiro;
   Conclui();
   m_modulo.m_lote = nullptr;
   m_modulo.m_cabecalho.Desfeita();

@@ -9,6 +9,7 @@
 #include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
 #include "database/TransacaoSemEspera.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ TGuardaDoMes::TGuardaDoMes(TConexao& conexao, const QDate& mes, int esperaMs) : 
 }
 
 TGuardaDoMes::~TGuardaDoMes() {
+  // Clean-up runs whole, a signal or not.
+  TNaoInterrompivel inteiro;
   if (!m_chave.isEmpty() && --MesesDoProcesso()[m_chave] <= 0) MesesDoProcesso().remove(m_chave);
   // Nothing of the guard is ever kept.
   if (m_direta) m_direta->Desfaz();

@@ -15,6 +15,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/TerminoPorSinal.h"
 #include "registers/CadEmpresa.h"
 
 const QString TDMMovimento::kFolhaFechada = QStringLiteral("Erro: Folha deste periodo já está fechada");
@@ -277,6 +278,7 @@ class TEscopoDeGravacao {
     }
   }
   ~TEscopoDeGravacao() {
+    TNaoInterrompivel inteiro;
     if (m_propria && !m_confirmado) {
       m_modulo.Conexao().Desfaz();
       m_modulo.RelerAposDesfazer();

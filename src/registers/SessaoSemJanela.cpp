@@ -6,12 +6,15 @@
 #include "app/uDMPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "foundation/TerminoPorSinal.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 
 namespace {
 
 void Encerra() {
+  // Run whole, even after a signal: it lets the connections go.
+  TNaoInterrompivel inteiro;
   DestroiDMDaEmpresa();
   CriaEmpresaAtual();
   DestroiDMPrincipal();

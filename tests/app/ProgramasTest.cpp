@@ -280,6 +280,52 @@ QStringList Arquivos(const QString& pasta) {
   return arquivos;
 }
 
+// SIGTERM at chosen writes of the first build (the tool sends it to itself,
+// as a service manager would, from whichever thread takes it): every run ends
+// by itself with status 1 and says why, or with 0 once the build was whole,
+// and the folder holds a whole main database or none under its name.
+TEST(Zevdb, SinalEmCadaPontoDaCriacaoTerminaComOStatusDocumentado) {
+  const QStringList modelo = VersaoDe(ModeloDoBancoPrincipal());
+  bool refeita = false;
+  for (const long ponto : {1L, 2L, 5L, 20L, 60L, 150L, 400L, 1000L, 100000000L}) {
+    SCOPED_TRACE(ponto);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("ZEV.FDB");
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("BRISCA_SINAL_NO_PONTO", QString::number(ponto));
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer tempo;
+    tempo.start();
+    processo.start(ZEVDB, {"criar-principal", pasta.path()});
+    ASSERT_TRUE(processo.waitForStarted());
+    const bool terminou = processo.waitForFinished(120000);
+    if (!terminou) processo.kill();
+    ASSERT_TRUE(terminou);
+    RecordProperty(QStringLiteral("milissegundos_no_ponto_%1").arg(ponto).toStdString(),
+                   static_cast<int>(tempo.elapsed()));
+    const QString saida = QString::fromLocal8Bit(processo.readAll());
+    // Never ended by the signal's default action (143).
+    ASSERT_EQ(processo.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+    if (processo.exitCode() == 0) {
+      EXPECT_EQ(VersaoDe(arquivo), modelo);
+      continue;
+    }
+    ASSERT_EQ(processo.exitCode(), 1) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("interrompida pelo sinal SIGTERM")) << saida.toStdString();
+    if (QFile::exists(arquivo)) {
+      EXPECT_EQ(VersaoDe(arquivo), modelo);
+    }
+    if (refeita) continue;
+    // Once: what was left behind does not stop the next run.
+    refeita = true;
+    const Saida outra = Roda(ZEVDB, {"criar-principal", pasta.path()}, QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(outra.status, 0) << outra.texto.toStdString();
+    EXPECT_EQ(VersaoDe(arquivo), modelo);
+  }
+}
+
 TEST(Zev800a, AjudaMostraOUsoESaiSemCriarNada) {
   for (const char* pedido : {"--help", "-h", "/?"}) {
     SCOPED_TRACE(pedido);

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <pthread.h>
+#include <unistd.h>
 
 #include "BaseTemporaria.h"
 #include "DialogosRoteirizados.h"
@@ -128,7 +130,49 @@ int LacoComSinal(const QStringList&) {
   return 0;
 }
 
-const bool kRegistrados = (RegistraProcessoFilho("atualiza-com-sinal", AtualizaComSinal),
+// A thread of the kind the engine starts, with the signals unblocked, once the
+// engine has dropped its handlers: the signal it takes is heard as any other
+// (before, the default action ended the process with 143 or 130).
+void* ThreadComSinaisLivres(void*) {
+  sigset_t sinais;
+  sigemptyset(&sinais);
+  for (const int sinal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&sinais, sinal);
+  pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
+  for (;;) pause();
+  return nullptr;
+}
+
+int SinalNumaThreadDoMotor(const QStringList& args) {
+  InstalaTerminoPorSinal();
+  pthread_t thread;
+  pthread_create(&thread, nullptr, ThreadComSinaisLivres, nullptr);
+  for (const int sinal : {SIGTERM, SIGINT, SIGHUP}) std::signal(sinal, SIG_DFL);
+  TConexao conexao("filho");
+  conexao.DefineBanco(args.at(0));
+  conexao.Conecta();
+  int avisos = 0;
+  AoReceberSinalDeTermino([&avisos] {
+    ++avisos;
+    QCoreApplication::exit(7);
+  });
+  QTimer::singleShot(0, [thread] { pthread_kill(thread, SIGTERM); });
+  QTimer::singleShot(30000, [] { QCoreApplication::exit(4); });
+  const int status = QCoreApplication::exec();
+  AoReceberSinalDeTermino({});
+  TInterrompivelPorSinal interrompivel;
+  QString texto = QStringLiteral("sem interrupção");
+  try {
+    conexao.Executa("INSERT INTO CIDADES (IDCIDADE, NOME) VALUES (905, 'DEPOIS DO SINAL')");
+  } catch (const ETerminoPorSinal& e) {
+    texto = QString::fromUtf8(e.what());
+  }
+  conexao.Desconecta();
+  std::printf("%d|%d|%s\n", status, avisos, qPrintable(texto));
+  return 0;
+}
+
+const bool kRegistrados = (RegistraProcessoFilho("sinal-numa-thread-do-motor", SinalNumaThreadDoMotor),
+                           RegistraProcessoFilho("atualiza-com-sinal", AtualizaComSinal),
                            RegistraProcessoFilho("transacao-com-sinal", TransacaoComSinal),
                            RegistraProcessoFilho("laco-com-sinal", LacoComSinal),
                            RegistraProcessoFilho("grava-registro-com-sinal", GravaRegistroComSinal), true);
@@ -176,6 +220,15 @@ TEST(TerminoPorSinal, GravacaoDeRegistroInterrompidaNaoViraRecusa) {
   const TResultadoDoFilho filho = TProcessoFilho("grava-registro-com-sinal", {base.ArquivoPrincipal()}).Espera();
   ASSERT_EQ(filho.status, 0) << filho.saida.toStdString();
   EXPECT_EQ(filho.saida.trimmed(), "Erro: operação interrompida pelo sinal SIGTERM|0|0");
+  EXPECT_EQ(Cidades(base), QStringList{});
+}
+
+TEST(TerminoPorSinal, SinalNumaThreadDoMotorEhOuvidoSemMatarOProcesso) {
+  TBaseTemporaria base(false);
+  const TResultadoDoFilho filho =
+      TProcessoFilho("sinal-numa-thread-do-motor", {base.ArquivoPrincipal()}).Espera(60000);
+  ASSERT_EQ(filho.status, 0) << filho.saida.toStdString();
+  EXPECT_EQ(filho.saida.trimmed(), "7|1|Erro: operação interrompida pelo sinal SIGTERM");
   EXPECT_EQ(Cidades(base), QStringList{});
 }
 

@@ -209,4 +209,50 @@ TEST_F(UmMesPorTrabalhador, ReabrirUmMesFechadoPedeOUsuarioEFicaRegistrado) {
             (QStringList{"-;2024-01-31;ZEVFOLHA", "2024-01-31;2023-12-31;"}));
 }
 
+// SIGTERM at chosen writes of a month's save (the tool sends it to itself):
+// the tool ends by itself, with status 1 naming the signal or with 0 when the
+// point came after its work, and the month is stored whole or not at all.
+TEST_F(UmMesPorTrabalhador, SinalNaGravacaoDoMesDeixaOMesInteiroOuNenhum) {
+  Trabalhador("101", {}, "1");
+  const QString lancamentos = "SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = ?";
+  const QString cabecalhos = "SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = ?";
+  const TExecucao inteiro = Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", "202412",
+                                      "--lancamento", "1=3000.00"});
+  ASSERT_EQ(inteiro.status, 0) << qPrintable(inteiro.erro);
+  const QStringList inteiros = Linhas(lancamentos, {"202412"});
+  ASSERT_NE(inteiros, QStringList{"0"});
+  int mes = 3;
+  for (const int ponto : {1, 2, 3, 5, 8, 13, 21, 34}) {
+    SCOPED_TRACE(ponto);
+    const QString competencia = QStringLiteral("2024%1").arg(mes++, 2, 10, QLatin1Char('0'));
+    qputenv("BRISCA_SINAL_NO_PONTO", QByteArray::number(ponto));
+    const TExecucao e =
+        Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", competencia, "--lancamento", "1=3000.00"});
+    qunsetenv("BRISCA_SINAL_NO_PONTO");
+    // -1: ended by the signal itself, or never.
+    ASSERT_NE(e.status, -1);
+    if (e.status != 0) {
+      EXPECT_EQ(e.status, 1) << qPrintable(e.erro);
+      EXPECT_TRUE(e.erro.contains("interrompida pelo sinal SIGTERM")) << qPrintable(e.erro);
+    }
+    const QStringList guardados = Linhas(lancamentos, {competencia});
+    EXPECT_TRUE(guardados == QStringList{"0"} || guardados == inteiros) << qPrintable(guardados.join(','));
+    EXPECT_LE(Linhas(cabecalhos, {competencia}).value(0).toInt(), 1);
+  }
+}
+
+// The zero date and the days before 1900 mean "no date" in the stored rows:
+// as a lock date they are a wrong use of the verb, and the lock stays.
+TEST_F(UmMesPorTrabalhador, BloqueioAntesDe1900ERecusado) {
+  Trabalhador("101", {}, "1");
+  ASSERT_EQ(Zevfolha({"bloqueia", Pasta(), "--ate", "31/01/2024"}).status, 0);
+  for (const char* ate : {"30/12/1899", "31/12/1899", "01/01/1753"}) {
+    const TExecucao e = Zevfolha({"bloqueia", Pasta(), "--ate", ate, "--usuario="});
+    EXPECT_EQ(e.status, 2) << ate << qPrintable(e.erro);
+    const QString recusa = QStringLiteral("--ate: \"%1\" não é DD/MM/AAAA").arg(QString::fromLatin1(ate));
+    EXPECT_TRUE(e.erro.contains(recusa)) << qPrintable(e.erro);
+    EXPECT_EQ(Linhas("SELECT CAST(BLOQUEIAALTERACOES AS VARCHAR(12)) FROM CADEMP"), QStringList{"2024-01-31"});
+  }
+}
+
 }  // namespace

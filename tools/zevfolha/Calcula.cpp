@@ -25,6 +25,7 @@
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
+#include "foundation/TerminoPorSinal.h"
 #include "foundation/Textos.h"
 #include "app/RegistrosPrincipais.h"
 #include "payroll/GerarFolha.h"
@@ -543,6 +544,8 @@ void AbreOMovimento(const TClssCompetencia& competencia) {
 }
 
 TFimDoMovimento::~TFimDoMovimento() {
+  // Clean-up runs whole, a signal or not.
+  TNaoInterrompivel inteiro;
   if (ExisteDMMovimento()) DestroiDMMovimento();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/ErroDeConversao.h"
@@ -31,7 +32,7 @@ constexpr int kUsoErrado = 2;
 void Imprime(const QString& linha) { std::printf("%s\n", linha.toUtf8().constData()); }
 
 QDate DataDoArgumento(const QString& texto) {
-  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  const QDate data = DataDigitada(texto);
   if (!data.isValid()) Falha(QStringLiteral("\"%1\" não é uma data DD/MM/AAAA").arg(texto));
   return data;
 }

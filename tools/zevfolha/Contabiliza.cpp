@@ -12,6 +12,7 @@
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/ErroDeBanco.h"
+#include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/ErroDeConversao.h"
@@ -53,7 +54,7 @@ struct TOpcoesDaContabilizacao {
 };
 
 QDate Data(const QString& opcao, const QString& texto) {
-  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  const QDate data = DataDigitada(texto);
   if (!data.isValid()) Uso(QStringLiteral("%1: \"%2\" não é uma data dd/mm/aaaa").arg(opcao, texto));
   return data;
 }

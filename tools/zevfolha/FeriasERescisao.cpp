@@ -23,7 +23,7 @@ const QString kSemAquisitivo =
 [[noreturn]] void Recusa(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
 QDate DataDaOpcao(const QString& nome, const QString& texto) {
-  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  const QDate data = DataDigitada(texto);
   if (!data.isValid()) Recusa(QStringLiteral("%1: \"%2\" não é uma data DD/MM/AAAA").arg(nome, texto));
   return data;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "reports/uDMRelatorios.h"
@@ -34,7 +35,7 @@ TOpcoesDaGRRF LeOpcoes(const QStringList& argumentos, bool grrf) {
         else if (a == QLatin1String("--trabalhador")) o.Trabalhador = v;
         else if (a == QLatin1String("--empresa")) o.Empresa = v;
         else {
-          o.DataFGTS = QDate::fromString(v, QStringLiteral("dd/MM/yyyy"));
+          o.DataFGTS = DataDigitada(v);
           if (!o.DataFGTS.isValid()) Uso(QStringLiteral("--data-fgts: \"%1\" não é uma data dd/mm/aaaa").arg(v));
         }
       });

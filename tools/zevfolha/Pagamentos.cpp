@@ -8,6 +8,7 @@
 
 #include "app/uDMPrincipal.h"
 #include "database/Tabela.h"
+#include "foundation/DataZero.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"
@@ -36,7 +37,7 @@ QString AnoMes(const QString& opcao, const QString& valor) {
 }
 
 QDate Dia(const QString& opcao, const QString& valor) {
-  const QDate dia = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+  const QDate dia = DataDigitada(valor);
   if (!dia.isValid()) UsoErrado(QStringLiteral("%1: \"%2\" não é DD/MM/AAAA").arg(opcao, valor));
   return dia;
 }

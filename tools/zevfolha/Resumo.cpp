@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/uDMEmpresa.h"
+#include "foundation/DataZero.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
 #include "payroll/uDMMovimento.h"
@@ -32,7 +33,7 @@ TOpcoesDoResumo LeOpcoes(const QStringList& argumentos) {
       argumentos, {QStringLiteral("--data"), QStringLiteral("--empresa")}, {}, 1,
       [&o](const QString& nome, const QString& valor) {
         if (nome == QLatin1String("--data")) {
-          o.Data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+          o.Data = DataDigitada(valor);
           if (!o.Data.isValid()) UsoErrado(QStringLiteral("%1: \"%2\" não é uma data DD/MM/AAAA").arg(nome, valor));
         } else {
           if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));

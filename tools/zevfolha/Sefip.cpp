@@ -11,6 +11,7 @@
 #include "app/Inicializacao.h"
 #include "app/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "foundation/DataZero.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -47,7 +48,7 @@ struct TOpcoesDaSefip {
 };
 
 QDate Data(const QString& opcao, const QString& texto) {
-  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  const QDate data = DataDigitada(texto);
   if (!data.isValid()) Uso(QStringLiteral("%1: \"%2\" não é uma data dd/mm/aaaa").arg(opcao, texto));
   return data;
 }

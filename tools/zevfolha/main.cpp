@@ -43,6 +43,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
+#include <optional>
 #include <QStringList>
 #include <cstdio>
 
@@ -105,9 +106,7 @@ int Formula(const QString& texto) {
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int ExecutaOVerbo(int argc, char** argv) {
   // The application sets the process locale from the environment; formulas
   // must read and write numbers the same way under any of them.
   // A printout (--relatorio) needs fonts and paint devices: those verbs get
@@ -206,4 +205,23 @@ int main(int argc, char** argv) {
   }
   if (argc != 3 || QByteArray(argv[1]) != "formula") return Uso();
   return Formula(QString::fromUtf8(argv[2]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A signal stops every verb between two statements, the transaction under
+  // way undone, and the tool ends as on any failure (status 1). The batches
+  // (gera, desconto13) stop between two workers instead and say so in their
+  // own lines.
+  InstalaTerminoPorSinal();
+  const bool lote = argc >= 2 && (QByteArray(argv[1]) == "gera" || QByteArray(argv[1]) == "desconto13");
+  try {
+    std::optional<TInterrompivelPorSinal> interrompivel;
+    if (!lote) interrompivel.emplace();
+    return ExecutaOVerbo(argc, argv);
+  } catch (const ETerminoPorSinal& termino) {
+    std::fprintf(stderr, "zevfolha: %s\n", termino.what());
+    return 1;
+  }
 }

@@ -11,6 +11,7 @@
 
 #include "app/Inicializacao.h"
 #include "app/uDMPrincipal.h"
+#include "foundation/DataZero.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -65,7 +66,7 @@ TOpcoesDaGuia LeOpcoes(const QStringList& argumentos) {
     else if (a == QLatin1String("--dados")) o.Dados = QFileInfo(valor()).absoluteFilePath();
     else if (a == QLatin1String("--data-atual")) {
       const QString texto = valor();
-      const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+      const QDate data = DataDigitada(texto);
       if (!data.isValid()) Uso(QStringLiteral("--data-atual: \"%1\" não é uma data dd/mm/aaaa").arg(texto));
       o.DataAtual = data;
     } else if (a == QLatin1String("--campo")) {

@@ -17,6 +17,7 @@
 #include "app/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
+#include "foundation/DataZero.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -76,7 +77,7 @@ struct TOpcoesDaImpressao {
 };
 
 QDate Data(const QString& opcao, const QString& texto) {
-  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  const QDate data = DataDigitada(texto);
   if (!data.isValid()) Uso(QStringLiteral("%1: \"%2\" não é uma data dd/mm/aaaa").arg(opcao, texto));
   return data;
 }

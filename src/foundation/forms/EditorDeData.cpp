@@ -29,7 +29,10 @@ bool EhDataImpossivel(const QString& texto) {
   const int mes = partes.captured(2).toInt();
   int ano = partes.captured(3).toInt();
   if (partes.captured(3).size() == 2) ano = TEditorDeData::AnoCompleto(ano, QDate::currentDate().year());
-  return !QDate(ano, mes, dia).isValid();
+  // Before 1900 is the zero date's ground, which the field shows as empty:
+  // typed, such a day is refused like 31/02.
+  const QDate data(ano, mes, dia);
+  return !data.isValid() || data < QDate(1900, 1, 1);
 }
 
 bool TudoSelecionado(const QLineEdit& linha) {
