@@ -25,6 +25,25 @@ class ZevdbESocial : public ::testing::Test {
  protected:
   ZevdbESocial() { empresa.FechaEmpresa(); }
   QString Pasta() const { return empresa.Pasta(); }
+  // March 2024 of these workers calculated by zevfolha (salary 3000.00 each),
+  // as the payroll leaves a month.
+  void MarcoPeloZevfolha(const QStringList& codigos) {
+    const auto zevfolha = [](const QStringList& argumentos) {
+      QProcess p;
+      p.start(QStringLiteral(ZEVFOLHA), argumentos);
+      EXPECT_TRUE(p.waitForFinished(300000));
+      EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    QFile eventos(Pasta() + "eventos.csv");
+    ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+    eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n1;SALARIO;S;V;S;S;S;S\n"
+                  "921;IRRF;D;V;N;N;N;N\n922;INSS;D;V;N;N;N;N\n924;SALARIO FAMILIA;P;V;N;N;N;N\n");
+    eventos.close();
+    zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "202403"});
+    for (const QString& codigo : codigos)
+      zevfolha({"calcula", Pasta(), "--competencia", "202403", "--admissao", "01/01/2020", "--codigo", codigo,
+                "--salario", "3000.00", "--lancamento", "1=3000.00", "--eventos", Pasta() + "eventos.csv"});
+  }
   TESocialTemporario empresa;
 };
 
@@ -132,20 +151,7 @@ TEST_F(ZevdbESocial, GeraDaFolhaSemMesOuComUsoErrado) {
 // A month calculated by zevfolha, as the payroll leaves it, into its
 // remuneration row; asked again, the row is rewritten on "S".
 TEST_F(ZevdbESocial, GeraARemuneracaoDoMesCalculado) {
-  const auto zevfolha = [](const QStringList& argumentos) {
-    QProcess p;
-    p.start(QStringLiteral(ZEVFOLHA), argumentos);
-    EXPECT_TRUE(p.waitForFinished(300000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  };
-  QFile eventos(Pasta() + "eventos.csv");
-  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
-  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n1;SALARIO;S;V;S;S;S;S\n"
-                "921;IRRF;D;V;N;N;N;N\n922;INSS;D;V;N;N;N;N\n924;SALARIO FAMILIA;P;V;N;N;N;N\n");
-  eventos.close();
-  zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "202403"});
-  zevfolha({"calcula", Pasta(), "--competencia", "202403", "--admissao", "01/01/2020", "--codigo", "101", "--salario",
-            "3000.00", "--lancamento", "1=3000.00", "--eventos", Pasta() + "eventos.csv"});
+  MarcoPeloZevfolha({"101"});
   empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '12345678909', MATRICULA = 'M101', ICONTRCODCATEG = '101' "
                           "WHERE TRIM(CODIGO) = '101'");
 
@@ -169,21 +175,7 @@ TEST_F(ZevdbESocial, GeraARemuneracaoDoMesCalculado) {
 // and the keys the run reserved ahead and did not use given back, so the
 // counters end on the last key written.
 TEST_F(ZevdbESocial, GeraARemuneracaoDeCadaTrabalhadorDoMesComAsChavesDevolvidas) {
-  const auto zevfolha = [](const QStringList& argumentos) {
-    QProcess p;
-    p.start(QStringLiteral(ZEVFOLHA), argumentos);
-    EXPECT_TRUE(p.waitForFinished(300000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  };
-  QFile eventos(Pasta() + "eventos.csv");
-  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
-  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n1;SALARIO;S;V;S;S;S;S\n"
-                "921;IRRF;D;V;N;N;N;N\n922;INSS;D;V;N;N;N;N\n924;SALARIO FAMILIA;P;V;N;N;N;N\n");
-  eventos.close();
-  zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "202403"});
-  for (const char* codigo : {"101", "102", "103"})
-    zevfolha({"calcula", Pasta(), "--competencia", "202403", "--admissao", "01/01/2020", "--codigo", codigo,
-              "--salario", "3000.00", "--lancamento", "1=3000.00", "--eventos", Pasta() + "eventos.csv"});
+  MarcoPeloZevfolha({"101", "102", "103"});
   empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
                           "ICONTRCODCATEG = '101'");
 
