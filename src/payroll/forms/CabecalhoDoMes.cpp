@@ -137,6 +137,7 @@ void TMovtoLctoView::CriaCabecalho() {
   mBotaoCadFuncionario = new QPushButton(QStringLiteral(".."), p);
   mBotaoCadFuncionario->setObjectName(QStringLiteral("mBotaoCadFuncionario"));
   mBotaoCadFuncionario->setToolTip(QStringLiteral("Abre o cadastro de funcionários"));
+  mBotaoCadFuncionario->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   mBotaoCadFuncionario->setFixedWidth(28);
   connect(mBotaoCadFuncionario, &QPushButton::clicked, this, [] { AbreFuncionarios(0); });
   mLabelFuncao = Rotulo(p, QString(), QStringLiteral("mLabelFuncao"));
@@ -149,6 +150,8 @@ void TMovtoLctoView::CriaCabecalho() {
   ImageCalculadora->setToolTip(QStringLiteral("Calculadora BriscaCalc (F10)"));
   ImageCalculadora->setFocusPolicy(Qt::NoFocus);
   ImageCalculadora->setFlat(true);
+  // The fields and the grid already open it with F10: the button says so.
+  ImageCalculadora->setShortcut(QKeySequence(Qt::Key_F10));
   connect(ImageCalculadora, &QPushButton::clicked, this, [this] { AbreCalculadora(this); });
 
   auto* linha1 = new QHBoxLayout;

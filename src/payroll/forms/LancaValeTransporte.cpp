@@ -92,7 +92,7 @@ TLancarValeTransporte::TLancarValeTransporte(QWidget* parent) : TFormBasico(pare
   cxGrid1->mBotaoNovo->hide();
   cxGrid1->mBotaoElimina->hide();
   corpo->addWidget(cxGrid1, 1);
-  mGeraQuantidade = new QPushButton(QStringLiteral("Gerar Mesma Quantidade"), this);
+  mGeraQuantidade = new QPushButton(QStringLiteral("Gerar &Mesma Quantidade"), this);
   mGeraQuantidade->setObjectName(QStringLiteral("mGeraQuantidade"));
   mGeraQuantidade->setToolTip(QStringLiteral("Pede e lança uma quantidade igual para todos os funcionarios"));
   auto* botoes = new QHBoxLayout;

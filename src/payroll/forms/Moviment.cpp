@@ -177,6 +177,9 @@ void TMovtoLctoView::CriaBarraDoMes() {
   ImagemMesSeguinte->setToolTip(QStringLiteral("Mês seguinte"));
   ImagemMesSeguinte->setFocusPolicy(Qt::NoFocus);
   ImagemMesSeguinte->setFlat(true);
+  // Arrows take no mnemonic; Ctrl+PgUp/PgDown turn the pages.
+  ImagemMesAnterior->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+  ImagemMesSeguinte->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
   mMesLancamento = CampoDeDigitos(PanelMesEAno, QStringLiteral("mMesLancamento"), 2);
   mAnoLancamento = CampoDeDigitos(PanelMesEAno, QStringLiteral("mAnoLancamento"), 4);
   mComboTipoMovto = new TComboComLista(PanelMesEAno);
@@ -234,14 +237,14 @@ void TMovtoLctoView::CriaMenusDeImpressao() {
     return painel;
   };
   mPanelMenuNormal = menu("mPanelMenuNormal");
-  BotaoDeMenu(mPanelMenuNormal, QStringLiteral("mLabelFolhaAnalitica"), QStringLiteral("Folha Analítica"),
+  BotaoDeMenu(mPanelMenuNormal, QStringLiteral("mLabelFolhaAnalitica"), QStringLiteral("Folha &Analítica"),
               [] { AbreRelatorio(309); });
   BotaoDeMenu(mPanelMenuNormal, QStringLiteral("mLabelRecibosNormal"), QStringLiteral("&Recibos"),
               [] { AbreRelatorio(101); });
   BotaoDeMenu(mPanelMenuNormal, QStringLiteral("mLabelValeTransporte"), QStringLiteral("&Vale Transporte"),
               [this] { AbreValeTransporte(AnoMes()); });
-  // Alt+F belongs to "| &Fechar": this label keeps its caption without the mnemonic.
-  BotaoDeMenu(mPanelMenuNormal, QStringLiteral("mLabelFecharFolha"), QStringLiteral("Fechar Folha"),
+  // Alt+F belongs to "| &Fechar": this label takes the H.
+  BotaoDeMenu(mPanelMenuNormal, QStringLiteral("mLabelFecharFolha"), QStringLiteral("Fec&har Folha"),
               [this] { AbreFechamentoDaFolha(AnoMes()); });
 
   mPanelMenuFerias = menu("mPanelMenuFerias");
@@ -287,8 +290,8 @@ void TMovtoLctoView::CriaBotoes() {
   mPanelBotaoGravar->setObjectName(QStringLiteral("mPanelBotaoGravar"));
   auto* linha = new QHBoxLayout(mPanelBotaoGravar);
   linha->setContentsMargins(0, 0, 0, 0);
-  mBotaoGravaCabecalho = botao(mPanelBotaoGravar, "mBotaoGravaCabecalho", QStringLiteral("Grava Cabeçalho"));
-  mBotaoGeraFolhaDoFunc = botao(mPanelBotaoGravar, "mBotaoGeraFolhaDoFunc", QStringLiteral("Gerar Folha"));
+  mBotaoGravaCabecalho = botao(mPanelBotaoGravar, "mBotaoGravaCabecalho", QStringLiteral("Grava Ca&beçalho"));
+  mBotaoGeraFolhaDoFunc = botao(mPanelBotaoGravar, "mBotaoGeraFolhaDoFunc", QStringLiteral("&Gerar Folha"));
   linha->addWidget(mBotaoGravaCabecalho);
   linha->addWidget(mBotaoGeraFolhaDoFunc);
   linha->addStretch();
@@ -297,9 +300,9 @@ void TMovtoLctoView::CriaBotoes() {
   });
   connect(mBotaoGeraFolhaDoFunc, &QPushButton::clicked, this, &TMovtoLctoView::GeraFolhaDoFuncionario);
 
-  mBotaoPagamentos = botao(this, "mBotaoPagamentos", QStringLiteral("Pagamentos"));
-  mBotaoPlanoDeSaude = botao(this, "mBotaoPlanoDeSaude", QStringLiteral("Plano de Saude"));
-  mBotaoGeraeSocialS1200 = botao(this, "mBotaoGeraeSocialS1200", QStringLiteral("Cria S-1200 eSocial"));
+  mBotaoPagamentos = botao(this, "mBotaoPagamentos", QStringLiteral("&Pagamentos"));
+  mBotaoPlanoDeSaude = botao(this, "mBotaoPlanoDeSaude", QStringLiteral("Plano de &Saude"));
+  mBotaoGeraeSocialS1200 = botao(this, "mBotaoGeraeSocialS1200", QStringLiteral("Cria S-1&200 eSocial"));
   mBotaoGeraeSocialS2299 = botao(this, "mBotaoGeraeSocialS2299", QStringLiteral("Cria S-2299 eSocial"));
   connect(mBotaoPagamentos, &QPushButton::clicked, this, &TMovtoLctoView::AbrePagamentos);
   connect(mBotaoPlanoDeSaude, &QPushButton::clicked, this, &TMovtoLctoView::AbrePlanoDeSaude);

@@ -120,6 +120,9 @@ TPgtoDaFolha::TPgtoDaFolha(QWidget* parent) : TFormBasico(parent) {
   mBotaoMesSeguinte->setObjectName(QStringLiteral("mBotaoMesSeguinte"));
   mBotaoMesSeguinte->setArrowType(Qt::RightArrow);
   mBotaoMesSeguinte->setToolTip(QStringLiteral("Mês seguinte"));
+  // Arrows take no mnemonic: the keys of the entry screen's month arrows.
+  mBotaoMesAnterior->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+  mBotaoMesSeguinte->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
   if (j.Cabecalho.Linha) {
     j.Cabecalho.Linha->insertWidget(j.Cabecalho.Linha->count() - 1, mBotaoMesAnterior);
     j.Cabecalho.Linha->insertWidget(j.Cabecalho.Linha->count() - 1, mBotaoMesSeguinte);

@@ -17,6 +17,8 @@ TCadastroCargos::TCadastroCargos(QWidget* parent)
   DefineTitulo(QStringLiteral("Cadastro de Cargos"));
   mBotaoCriarS1030 = AcrescentaBotao(QStringLiteral("mBotaoCriarS1030"), QStringLiteral("Criar S-1030"),
                                      [] { AbreESocial(1030); });
+  // The caption stays as the users know it: a shortcut, not a mnemonic.
+  mBotaoCriarS1030->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   TVisaoDoCadastro& visao = VisaoDoCadastro();
   visao.Nome = QStringLiteral("cxGrid1DBTableView1");
   AcrescentaStatusESocial(visao);

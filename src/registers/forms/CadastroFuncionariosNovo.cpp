@@ -99,6 +99,8 @@ TCadastroFuncionariosNovo::TCadastroFuncionariosNovo(QWidget* parent) : TFormCad
                                     [] { CriaAdmissaoESocial(true); });
   mBotaoHistorico =
       AcrescentaBotao(QStringLiteral("mBotaoHistorico"), QStringLiteral("Historico"), [] { AbreHistoricoFuncionario(1); });
+  // The caption stays as the users know it: a shortcut, not a mnemonic.
+  mBotaoHistorico->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   mBotaoCriaS2200->hide();
   mBotaoCriaS2300->hide();
 
@@ -164,6 +166,7 @@ TCadastroFuncionariosNovo::TCadastroFuncionariosNovo(QWidget* parent) : TFormCad
   FOTO->setIconSize(QSize(96, 120));
   FOTO->setFixedSize(104, 128);
   FOTO->setToolTip(QStringLiteral("Escolher a foto do trabalhador"));
+  FOTO->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   connect(FOTO, &QToolButton::clicked, this, &TCadastroFuncionariosNovo::EscolheFoto);
 }
 
@@ -210,27 +213,34 @@ void TCadastroFuncionariosNovo::CriaBotoes() {
   mBotaoGravar = botao("mBotaoGravar", "&Gravar", "Grava alterações sobre o funcionário", [this] { Grava(); });
   mBotaoAnterior = botao("mBotaoAnterior", "<", "Funcionário anterior", [this] { Move(-1); });
   mBotaoProximo = botao("mBotaoProximo", ">", "Próximo funcionário", [this] { Move(1); });
+  // As in the sending program's worker window.
+  mBotaoAnterior->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+  mBotaoProximo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
   linha->addStretch();
   DBNavigator1 = new QWidget(PanelBotoes);
   DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
   auto* navegador = new QHBoxLayout(DBNavigator1);
   navegador->setContentsMargins(0, 0, 0, 0);
-  const auto passo = [this, navegador](const QString& nome, const QString& texto, const QString& dica, auto acao) {
+  // Ctrl+PgUp/PgDown turn the pages, Ctrl+Up/Down belong to the buttons above:
+  // the navigator's steps take keys of their own.
+  const auto passo = [this, navegador](const QString& nome, const QString& texto, const QString& dica,
+                                       const QKeySequence& tecla, auto acao) {
     auto* b = new QToolButton(DBNavigator1);
     b->setObjectName(nome);
     b->setText(texto);
+    b->setShortcut(tecla);
     b->setToolTip(dica);
     connect(b, &QToolButton::clicked, this, acao);
     navegador->addWidget(b);
   };
-  passo("NavegadorPrimeiro", "|<", "Primeiro", [this] {
+  passo("NavegadorPrimeiro", "|<", "Primeiro", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] {
     ConfirmaCampoComFoco();
     TabelaDoCadastro()->Primeiro();
     MostraTrabalhadorAtual();
   });
-  passo("NavegadorAnterior", "<", "Anterior", [this] { Move(-1); });
-  passo("NavegadorProximo", ">", "Próximo", [this] { Move(1); });
-  passo("NavegadorUltimo", ">|", "Último", [this] {
+  passo("NavegadorAnterior", "<", "Anterior", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), [this] { Move(-1); });
+  passo("NavegadorProximo", ">", "Próximo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), [this] { Move(1); });
+  passo("NavegadorUltimo", ">|", "Último", QKeySequence(Qt::CTRL | Qt::Key_End), [this] {
     ConfirmaCampoComFoco();
     TabelaDoCadastro()->Ultimo();
     MostraTrabalhadorAtual();
@@ -381,6 +391,8 @@ void TCadastroFuncionariosNovo::MostraTrabalhadorAtual() {
   if (!foto.isNull()) figura.loadFromData(foto.toByteArray());
   FOTO->setIcon(figura.isNull() ? QIcon() : QIcon(figura));
   FOTO->setText(figura.isNull() ? QStringLiteral("Foto") : QString());
+  // A new caption may drop the button's key: it is set again after it.
+  FOTO->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   FiltraFilhosDoAtual();
   m_mostrando = false;
 }

@@ -1,5 +1,7 @@
 #include "registers/forms/CadastroHorarios.h"
 
+#include <QPushButton>
+
 #include "app/ArqMenus.h"
 #include "app/uDMEmpresa.h"
 
@@ -8,6 +10,8 @@ TCadastroHorarios::TCadastroHorarios(QWidget* parent) : TFormCadastro(parent) {
   DefineTitulo(QStringLiteral("Cadastro de Horarios"));
   mBotaoCriarS1050 = AcrescentaBotao(QStringLiteral("mBotaoCriarS1050"), QStringLiteral("Criar S-1050"),
                                      [] { AbreESocial(1050); });
+  // The caption stays as the users know it: a shortcut, not a mnemonic.
+  mBotaoCriarS1050->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   TVisaoDoCadastro& visao = VisaoDoCadastro();
   visao.Nome = QStringLiteral("cxGrid1DBTableView1");
   AcrescentaStatusESocial(visao);

@@ -1,5 +1,7 @@
 #include "registers/forms/CadastroLotacTributarias.h"
 
+#include <QPushButton>
+
 #include "app/ArqMenus.h"
 #include "app/uDMEmpresa.h"
 #include "database/TabelasDeCodigos.h"
@@ -9,6 +11,8 @@ TCadastroLotacTributarias::TCadastroLotacTributarias(QWidget* parent) : TFormCad
   DefineTitulo(QStringLiteral("Cadastro de Lotações Tributárias"));
   mBotaoCriarS1020 = AcrescentaBotao(QStringLiteral("mBotaoCriarS1020"), QStringLiteral("Criar S-1020"),
                                      [] { AbreESocial(1020); });
+  // The caption stays as the users know it: a shortcut, not a mnemonic.
+  mBotaoCriarS1020->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   const QList<QPair<QString, QString>> cnpjOuCpf = {{QStringLiteral("1"), QStringLiteral("1 CNPJ")},
                                                     {QStringLiteral("2"), QStringLiteral("2 CPF")}};
   TVisaoDoCadastro& visao = VisaoDoCadastro();

@@ -42,6 +42,8 @@ TNovoCadEventos::TNovoCadEventos(QWidget* parent) : TFormCadastro(parent) {
   mBotaoCriaS1010->setToolTip(QStringLiteral("Cria S-1010 Rubricas - no módulo de envio do eSocial"));
   mBotaoMudaStatus = AcrescentaBotao(QStringLiteral("mBotaoMudaStatus"), QStringLiteral("Muda Status"),
                                      [this] { mBotaoMudaStatusClick(); });
+  // The caption stays as the users know it: a shortcut, not a mnemonic.
+  mBotaoMudaStatus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
   layout()->removeWidget(mMaisNovoMeuBrowse);
   Splitter1 = new QSplitter(Qt::Horizontal, this);

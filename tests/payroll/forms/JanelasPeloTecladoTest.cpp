@@ -40,15 +40,12 @@ TEST(JanelasPeloTeclado, CadaJanelaDosMenusPeloTeclado) {
   }
   // The entry screen refuses to leave an empty worker code: its walk, with a
   // worker typed, is the month's walk by keyboard.
-  // The register and payroll windows' buttons are not yet all given a key:
-  // BotoesSemTecla lists them.
   const TJanelasJulgadas julgadas = JulgaAsJanelas(
       comandos, {QStringLiteral("TMovtoLctoView")},
       [&folha] {
         folha.Base.Dialogos.Limpa();
         TFolhaNaTela::Processa();
-      },
-      false);
+      });
   const QStringList& vistas = julgadas.Vistas;
   const QStringList& falhas = julgadas.Falhas;
   EXPECT_GE(vistas.size(), 15) << vistas.join(", ").toStdString();
