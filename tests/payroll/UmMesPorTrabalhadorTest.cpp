@@ -214,6 +214,9 @@ TEST_F(UmMesPorTrabalhador, ReabrirUmMesFechadoPedeOUsuarioEFicaRegistrado) {
 // point came after its work, and the month is stored whole or not at all.
 TEST_F(UmMesPorTrabalhador, SinalNaGravacaoDoMesDeixaOMesInteiroOuNenhum) {
   Trabalhador("101", {}, "1");
+  // Every month the case calculates holds its bands: the missing-bands question is not what it asks.
+  for (int m = 3; m <= 12; ++m)
+    ASSERT_EQ(Zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", QStringLiteral("2024%1").arg(m, 2, 10, QLatin1Char('0'))}).status, 0);
   const QString lancamentos = "SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = ?";
   const QString cabecalhos = "SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = ?";
   const TExecucao inteiro = Zevfolha({"calcula", Pasta(), "--codigo", "101", "--competencia", "202412",

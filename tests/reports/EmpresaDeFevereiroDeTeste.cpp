@@ -25,6 +25,10 @@ QString CriaEmpresaDeFevereiroEm(QTemporaryDir& dir) {
   eventos.close();
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "104", "--admissao", "01/06/2023",
                                          "--categoria", "07", "--salario", "1412.00", "--lancamento", "1=1412.00"}));
+  // The termination holds the entries typed below: the shipped termination events
+  // would add the balance, the indemnified 13th and the worker's due periods again.
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("DELETE FROM EVENTOS WHERE CODIGO IN (944, 945, 946, 947, 948, 949, 950, 951, 952, 953, 914)"));
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "204", "--admissao", "01/03/2022",
                                          "--salario", "2500.00", "--lancamento", "1=2500.00", "--eventos",
                                          pasta + "rescisao.csv"}));

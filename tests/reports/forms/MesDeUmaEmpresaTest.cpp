@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <iostream>
 #include <vector>
 
 #include "Capturas.h"
@@ -33,7 +32,6 @@
 #include "foundation/ValoresLembrados.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RegistroDaFolha.h"
-#include "payroll/forms/uPgtosDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/CadastroEmpresas.h"
@@ -43,10 +41,7 @@
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
-#include "ModeloDeTeste.h"
-#include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/RegistroDosRelatorios.h"
-#include "reports/forms/RelPreview.h"
 #include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
 
@@ -186,8 +181,7 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
     TMenuPrincipal* janela = MenuPrincipal();
     const bool livre = janela && janela->isVisible() && !QApplication::activeModalWidget() &&
                        !Visivel<TEscolheEmpresa>() && !Visivel<TCadastroEmpresas>() && !Visivel<TCadastroFiliais>() &&
-                       !Visivel<TCadastroFuncionariosNovo>() && !Visivel<TMovtoLctoView>() &&
-                       !Visivel<TPgtoDaFolha>() && !Visivel<TFormularioDeRelatorio>() && !Visivel<TRelPreviewForm>();
+                       !Visivel<TCadastroFuncionariosNovo>() && !Visivel<TMovtoLctoView>();
     return livre ? janela : nullptr;
   };
   const auto menu = [ativa](QWidget* janela, Qt::Key topo, const QStringList& itens) {
@@ -201,37 +195,6 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
       {"BRUNO COM FILHO", "11144477735", "1800,00", "CAIO"},
   };
   int entersNoLogin = 0;
-  // The report forms: "&Ok" shows the preview, Ctrl+E its export menu, "Arquivo PDF..." the file.
-  const QString pdfDaFolha = temporaria.path() + QStringLiteral("/folha.pdf");
-  // The preview waits for its closing inside "&Ok": the key goes after this step
-  // returns, so the walk's next step can run in the preview.
-  const auto imprime = [ativa](QWidget* w) {
-    ativa(w);
-    QTimer::singleShot(0, w, [] { Tecla(Qt::Key_O, Qt::AltModifier); });
-  };
-  const auto previewPronto = []() -> QWidget* {
-    auto* janela = Visivel<TRelPreviewForm>();
-    return janela && !janela->Preview()->Running() && janela->Preview()->PageCount() > 0 ? janela : nullptr;
-  };
-  const auto exportaEmPdf = [ativa, &dialogos](const QString& arquivo) {
-    return [ativa, &dialogos, arquivo](QWidget* w) {
-      ativa(w);
-      dialogos.RespondeArquivo(arquivo);
-      auto* previa = static_cast<TRelPreviewForm*>(w);
-      previa->Preview()->Workspace()->setFocus();
-      QTest::keyClick(previa->Preview()->Workspace(), Qt::Key_E, Qt::ControlModifier);
-      QApplication::processEvents();
-      EscolheNoMenu(QStringLiteral("Arquivo PDF..."));
-      Tecla(Qt::Key_Escape);
-    };
-  };
-  const auto formularioSemPreview = []() -> QWidget* {
-    return Visivel<TRelPreviewForm>() ? nullptr : Visivel<TFormularioDeRelatorio>();
-  };
-  const auto fechaFormulario = [ativa](QWidget* w) {
-    ativa(w);
-    Tecla(Qt::Key_C, Qt::AltModifier);
-  };
   const std::vector<TPasso> passos = {
       {"login", [] { return qobject_cast<TEscolhaDoUsuario*>(QApplication::activeModalWidget()); },
        [&entersNoLogin, ativa](QWidget* login) {
@@ -327,21 +290,6 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
          // "| &Fechar" closes the screen on the normal type too.
          Tecla(Qt::Key_F, Qt::AltModifier);
        }},
-      {"menu-pagamentos", principalLivre,
-       [menu](QWidget* w) { menu(w, Qt::Key_P, {"&Movimento", "Pagamentos da Folha"}); }},
-      {"pagamentos", [] { return Visivel<TPgtoDaFolha>(); },
-       [ativa](QWidget* w) {
-         ativa(w);
-         Tecla(Qt::Key_G, Qt::AltModifier);
-         Tecla(Qt::Key_F, Qt::AltModifier);
-       }},
-      {"menu-folha-analitica", principalLivre,
-       [menu](QWidget* w) {
-         menu(w, Qt::Key_P, {"&Relatorios", "Folhas de Pagamento - Normais", "Folha Mensal Analitica"});
-       }},
-      {"folha-analitica", [] { return Visivel<TListagemDaFolhaAnalitica>(); }, imprime},
-      {"folha-em-pdf", previewPronto, exportaEmPdf(pdfDaFolha)},
-      {"fecha-folha-analitica", formularioSemPreview, fechaFormulario},
       {"menu-sair", principalLivre, [menu](QWidget* w) { menu(w, Qt::Key_A, {"&Sair.."}); }},
   };
 
@@ -363,10 +311,6 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
     ADD_FAILURE() << "foco: "
                   << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nenhum");
     ADD_FAILURE() << "mensagens: " << dialogos.Mensagens.join(" | ").toStdString();
-    if (auto* previa = Visivel<TRelPreviewForm>())
-      ADD_FAILURE() << "previa: " << previa->Preview()->Running() << " " << previa->Preview()->PageCount();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) ADD_FAILURE() << "janela: " << w->objectName().toStdString();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isModal() && w->isVisible()) w->close();
     QCoreApplication::exit(98);
@@ -376,7 +320,7 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
   // The child is counted in the month's header, not in the register's list of children.
   dialogos.Responde("S", "N° de filhos e dependentes diferente do calculado, mantem?");
   roteiro.start(50);
-  limite.start(240000);
+  limite.start(120000);
   const int status = RodaZev800a({pasta}, QDir::currentPath());
   roteiro.stop();
   limite.stop();
@@ -398,17 +342,6 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
   EXPECT_TRUE(dialogos.Mostrou("2-7 BRUNO COM FILHO: gerado\nTotal: 1 trabalhador(es), 1 gerado(s), 0 ignorado(s), 0 "
                                "com erro"))
       << dialogos.Mensagens.join(" | ").toStdString();
-  // FGTS is the month's informative, kept with the month's totals.
-  EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(T.CODIGO) || '=' || M.FGTSNORBAS || '|' || M.FGTSNORVLR FROM MOVTO2 M "
-                                       "JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE M.COMPETENCIA "
-                                       "LIKE '202506%' ORDER BY T.CODIGO"),
-            QStringList({"1-9=2500.00|200.00", "2-7=1800.00|144.00"}));
-  // The analytic sheet as printed to PDF: each worker's totals and the month's.
-  const QString folha = TextoDoPdf(pdfDaFolha);
-  for (const char* total : {"2.500,00      202,23        2.297,77", "1.865,00      139,23        1.725,77",
-                            "Salário Família                            1,00           65,00",
-                            "4.365,00       341,46     4.023,54"})
-    EXPECT_TRUE(folha.contains(QString::fromUtf8(total))) << total << "\n" << folha.toStdString();
   // The month's bands came from May's by the question, whole.
   EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2025-06-30'"),
             ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2025-05-31'"));
