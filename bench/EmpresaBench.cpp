@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"

@@ -20,9 +20,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/RegistrosPrincipais.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/RegistrosPrincipais.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/BDPrincipal.h"

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "BaseDoBench.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "app/ManipuladoresDeRegistro.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/FirebirdEmbutido.h"

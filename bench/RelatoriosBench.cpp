@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/Inicializacao.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/BDPrincipal.h"

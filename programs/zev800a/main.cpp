@@ -1,5 +1,5 @@
-#include "app/forms/InicioDoPrograma.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "shell/InicioDoPrograma.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"

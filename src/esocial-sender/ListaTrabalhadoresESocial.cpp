@@ -4,8 +4,8 @@
 
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtTSVInicio.h"
-#include "esocial/generation/uClasseseSocial.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uClasseseSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "registers/StatusESocial.h"
 #include "reports/DadosParaRelatorio.h"
 

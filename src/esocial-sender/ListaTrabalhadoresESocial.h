@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "esocial/framework/eSocialBase.h"
-#include "esocial/generation/TabelasDoESocial.h"
-#include "esocial/generation/uClasseseSocial.h"
+#include "esocial-company/TabelasDoESocial.h"
+#include "esocial-company/uClasseseSocial.h"
 
 struct TDadosParaRelatorio;
 

@@ -25,7 +25,7 @@ enum class TOrigemDaInscricao {
 
 // The eSocial dispatcher's code of "Envia pro eSocial" in the sending
 // program's event windows: the sending form opens on the event the text names
-// (see app/PedidoDeEnvio.h).
+// (see datamodules/PedidoDeEnvio.h).
 inline constexpr int kCodigoEnviaDoFormulario = 5;
 
 // How the eSocial form sends a lot and reads its answer.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 

@@ -1,6 +1,6 @@
 #include "payroll/BloqueioDoMes.h"
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/Datas.h"
 
 QStringList LinhasDoCalculoDeMeses(const QDate& inicio, const QDate& fim, bool testaQuinzena) {

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
-#include "app/RegistrosPrincipais.h"
-#include "app/ReleituraUnica.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/RegistrosPrincipais.h"
+#include "datamodules/ReleituraUnica.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Valores.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <optional>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "database/ErroDeBanco.h"

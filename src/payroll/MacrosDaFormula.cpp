@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"

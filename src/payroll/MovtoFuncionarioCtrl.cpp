@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/CadastrosDaEmpresa.h"
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/CadastrosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"

@@ -3,7 +3,7 @@
 // dependants. The worker's month itself is read and written in GravacaoDoMes.cpp.
 #include <QDateTime>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Datas.h"

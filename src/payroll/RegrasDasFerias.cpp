@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "payroll/Competencia.h"
 #include "payroll/DadosDoMovimento.h"
 

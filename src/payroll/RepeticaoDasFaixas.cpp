@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Mensagens.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FaixasDoMes.h"

@@ -1,7 +1,7 @@
 // The home screen's month summary, read from the registers and the movement.
 #include <QStringList>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/Mensagens.h"

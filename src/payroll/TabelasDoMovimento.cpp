@@ -2,7 +2,7 @@
 // handlers.
 #include <QDateTime>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"

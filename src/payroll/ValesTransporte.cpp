@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/Numeros.h"

@@ -5,10 +5,10 @@
 #include <QDateTime>
 #include <exception>
 
-#include "app/ErroNosDados.h"
-#include "app/Inicializacao.h"
-#include "app/uDMEmpresa.h"
-#include "app/ManipuladoresDeRegistro.h"
+#include "datamodules/ErroNosDados.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Datas.h"

@@ -1,6 +1,6 @@
 #include "registers/BDDaEmpresa.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <memory>
 
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"

@@ -1,6 +1,6 @@
 #include "registers/CadFuncionarios.h"
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/DataZero.h"
 #include "registers/FuncionariosDaEmpresa.h"
 

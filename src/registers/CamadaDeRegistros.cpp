@@ -1,8 +1,8 @@
 #include "registers/CamadaDeRegistros.h"
 
-#include "app/CorrecoesDaEmpresa.h"
-#include "app/RegistrosPrincipais.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/CorrecoesDaEmpresa.h"
+#include "datamodules/RegistrosPrincipais.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/ErroDeBanco.h"
 #include "database/PassoDeAtualizacao.h"

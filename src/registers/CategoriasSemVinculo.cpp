@@ -1,6 +1,6 @@
 #include "registers/CategoriasSemVinculo.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "foundation/Mensagens.h"
 
 const QStringList& CategoriasSemVinculo() {

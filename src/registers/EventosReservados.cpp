@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "foundation/Mensagens.h"

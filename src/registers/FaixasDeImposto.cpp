@@ -5,8 +5,8 @@
 #include <QSet>
 #include <set>
 
-#include "app/RegistrosPrincipais.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/RegistrosPrincipais.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"

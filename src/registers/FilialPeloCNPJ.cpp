@@ -1,4 +1,4 @@
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"

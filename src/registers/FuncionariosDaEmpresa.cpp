@@ -1,12 +1,12 @@
 #include "registers/FuncionariosDaEmpresa.h"
 
-#include "app/CadastrosDaEmpresa.h"
-#include "app/ManipuladoresDeRegistro.h"
+#include "datamodules/CadastrosDaEmpresa.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
 #include "foundation/Valores.h"
 #include "registers/CadFuncionarios.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "registers/ValoresDaLinha.h"
 #include "registers/eSocialTrabalhador.h"
 

@@ -1,7 +1,7 @@
 #include "registers/HistoricoDoFuncionario.h"
 
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
 #include "registers/TiposDeMovimento.h"

@@ -1,6 +1,6 @@
 #include "registers/IdadeDoDependente.h"
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "registers/CadEmpresa.h"
 
 TIdadeDoDependente IdadeDoDependente(const QDate& nascimento, const QDate& referencia) {

@@ -5,11 +5,11 @@
 #include <QSet>
 #include <vector>
 
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/VerificacoesDeParticipantes.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/VerificacoesDeParticipantes.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"

@@ -1,6 +1,6 @@
 #include "registers/Registro.h"
 
-#include "app/ManipuladoresDeRegistro.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
 #include "foundation/Valores.h"
 
 void TClssRegistro::Limpa() { Id = -1; }

@@ -1,6 +1,6 @@
 #include "registers/RegistroPrincipal.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 TClssRegistroPrincipal::TClssRegistroPrincipal(TRegistrosPrincipais* registros) : m_registros(registros) {}
 

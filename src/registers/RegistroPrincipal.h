@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RegistrosPrincipais.h"
+#include "datamodules/RegistrosPrincipais.h"
 #include "registers/Registro.h"
 
 // A record of a register of the main database. By default it works on the

@@ -1,5 +1,5 @@
 // Routines of the company data module that take the company record or the
-// database descriptor. The module itself is in the app layer (uDMEmpresa);
+// database descriptor. The module itself is in the data modules' floor (uDMEmpresa);
 // these sit here because the record classes do.
 #include "registers/RotinasDaEmpresa.h"
 
@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/Inicializacao.h"
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/VersaoDoBanco.h"

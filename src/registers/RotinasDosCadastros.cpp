@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "foundation/ErroDeArquivo.h"

@@ -1,6 +1,6 @@
 #include "registers/RotinasPrincipais.h"
 
-#include "app/RegistrosPrincipais.h"
+#include "datamodules/RegistrosPrincipais.h"
 #include "registers/CadEventos.h"
 #include "registers/CadPerfilEmpresa.h"
 #include "registers/CadSindicatos.h"

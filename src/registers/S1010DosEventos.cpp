@@ -1,6 +1,6 @@
 #include "registers/S1010DosEventos.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "foundation/Mensagens.h"
 
 void CriaS1010DoCadastroDeEventos(const QVariant& codigoAtual) {

@@ -1,6 +1,6 @@
 #include "registers/SementesDoCatalogo.h"
 
-#include "app/RegistrosPrincipais.h"
+#include "datamodules/RegistrosPrincipais.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEventos.h"

@@ -1,6 +1,6 @@
 #include "registers/SementesPrincipais.h"
 
-#include "app/RegistrosPrincipais.h"
+#include "datamodules/RegistrosPrincipais.h"
 #include "database/ErroDeBanco.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Mensagens.h"

@@ -1,4 +1,4 @@
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Dialogos.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ConsultasDaEmpresa.h"
+#include "datamodules/ConsultasDaEmpresa.h"
 #include "database/DadosDaTabela.h"
 #include "esocial/framework/CodigoVerificado.h"
 #include "foundation/DataZero.h"

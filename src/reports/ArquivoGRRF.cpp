@@ -4,8 +4,8 @@
 // the SEFIP is: a worker without termination date is refused, not sent blank.
 #include "reports/ArquivoGRRF.h"
 
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "payroll/DadosDoMovimento.h"
 #include "foundation/Mensagens.h"

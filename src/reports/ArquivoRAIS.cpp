@@ -5,8 +5,8 @@
 // without a valid CNPJ, stops the file before any line.
 #include "reports/ArquivoRAIS.h"
 
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"

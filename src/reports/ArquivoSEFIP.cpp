@@ -4,7 +4,7 @@
 // for every block, and a file with a problem is not begun.
 #include "reports/ArquivoSEFIP.h"
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "payroll/DadosDoMovimento.h"
 #include "foundation/Mensagens.h"

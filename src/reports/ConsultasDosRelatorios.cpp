@@ -7,9 +7,9 @@
 #include <QHash>
 #include <QSet>
 
-#include "app/ConsultasDaEmpresa.h"
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ConsultasDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"

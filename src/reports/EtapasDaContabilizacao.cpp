@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <optional>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"

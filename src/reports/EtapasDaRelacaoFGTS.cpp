@@ -1,6 +1,6 @@
 #include "reports/EtapasDaRelacaoFGTS.h"
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/Datas.h"

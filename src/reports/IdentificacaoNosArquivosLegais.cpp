@@ -1,6 +1,6 @@
 #include "reports/IdentificacaoNosArquivosLegais.h"
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"

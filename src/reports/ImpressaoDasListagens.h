@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 
 class TDMRelatorios;
 class TRelatorio;

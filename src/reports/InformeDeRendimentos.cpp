@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Moeda.h"

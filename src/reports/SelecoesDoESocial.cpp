@@ -3,8 +3,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "foundation/Mensagens.h"

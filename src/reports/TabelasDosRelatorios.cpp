@@ -1,7 +1,7 @@
 #include "reports/TabelasDosRelatorios.h"
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Dialogos.h"
 #include "registers/CadEmpresa.h"

@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 
-#include "app/ConsultasDaEmpresa.h"
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/ConsultasDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Datas.h"

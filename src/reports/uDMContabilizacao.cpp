@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "app/Inicializacao.h"
+#include "datamodules/Inicializacao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 #include "foundation/ErroDeArquivo.h"

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <memory>
 
-#include "app/Inicializacao.h"
-#include "app/JanelaPrincipal.h"
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/JanelaPrincipal.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"

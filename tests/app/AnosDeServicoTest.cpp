@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 
 namespace {
 

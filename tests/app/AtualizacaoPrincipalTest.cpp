@@ -6,7 +6,7 @@
 #include <QUuid>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/ErroDeBanco.h"

@@ -6,9 +6,9 @@
 #include <QToolButton>
 
 #include "BaseTemporaria.h"
-#include "app/ArqMenus.h"
-#include "app/forms/InicioDoPrograma.h"
-#include "app/forms/MenuPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "shell/InicioDoPrograma.h"
+#include "shell/MenuPrincipal.h"
 #include "foundation/Tela.h"
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/AbreCalculadora.h"

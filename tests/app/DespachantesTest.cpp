@@ -8,8 +8,8 @@
 
 #include "BaseTemporaria.h"
 #include "DialogosRoteirizados.h"
-#include "app/ArqMenus.h"
-#include "app/JanelaPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/JanelaPrincipal.h"
 #include "EdicaoDeEnvio.h"
 #include "foundation/Globais.h"
 #include "foundation/forms/FormBase.h"

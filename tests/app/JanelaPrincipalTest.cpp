@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "BaseTemporaria.h"
-#include "app/JanelaPrincipal.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/JanelaPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/ValoresLembrados.h"

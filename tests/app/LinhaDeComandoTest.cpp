@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DialogosRoteirizados.h"
-#include "app/LinhaDeComando.h"
-#include "app/uDMPrincipal.h"
+#include "shell/LinhaDeComando.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Globais.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "foundation/Fontes.h"
 #include "BaseTemporaria.h"
-#include "app/ControleDeLogin.h"
-#include "app/forms/FonteInstalada.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ControleDeLogin.h"
+#include "shell/FonteInstalada.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"
 

@@ -10,8 +10,8 @@
 
 #include "BaseTemporaria.h"
 #include "DialogosRoteirizados.h"
-#include "app/Inicializacao.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "EdicaoDeEnvio.h"
 

@@ -7,11 +7,11 @@
 #include <QTimer>
 
 #include "BaseTemporaria.h"
-#include "app/ErroNosDados.h"
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/ReleituraUnica.h"
-#include "app/forms/FormErroNosDados.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ErroNosDados.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/ReleituraUnica.h"
+#include "shell/FormErroNosDados.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "DialogosRoteirizados.h"
-#include "app/Inicializacao.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/TabelasDeCodigos.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "ProcessoFilho.h"
-#include "app/Inicializacao.h"
+#include "datamodules/Inicializacao.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 
 #include "BaseTemporaria.h"
-#include "app/ControleDeLogin.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ControleDeLogin.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"

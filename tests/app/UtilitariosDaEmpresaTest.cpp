@@ -2,9 +2,9 @@
 
 #include "BaseTemporaria.h"
 #include "DialogosRoteirizados.h"
-#include "app/ConsultasDaEmpresa.h"
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ConsultasDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Globais.h"
 
 namespace {

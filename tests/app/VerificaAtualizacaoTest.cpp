@@ -12,7 +12,7 @@
 
 #include "PortaLivre.h"
 #include "ServidorPython.h"
-#include "app/VerificaAtualizacao.h"
+#include "shell/VerificaAtualizacao.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Programa.h"
 

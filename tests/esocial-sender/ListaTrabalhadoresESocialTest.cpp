@@ -7,7 +7,7 @@
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/framework/ComponenteeSocial.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "reports/DadosParaRelatorio.h"
 
 namespace {

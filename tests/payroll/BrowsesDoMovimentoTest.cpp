@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaDoMovimento.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 
 namespace {

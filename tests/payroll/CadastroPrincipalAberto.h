@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 // Entries look their event up from the moment they are made, so whatever
 // makes one needs the main database's registers open, as the program has them.

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Globais.h"
 
 TEmpresaDoMovimento::TEmpresaDoMovimento() : Conexao(DMDaEmpresa().ConnectionDaEmpresa()) {

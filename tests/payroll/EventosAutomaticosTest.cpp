@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaDoMovimento.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Globais.h"
 #include "registers/CadEventos.h"
 #include "registers/RotinasPrincipais.h"

@@ -4,10 +4,10 @@
 #include <QFile>
 
 #include "EmpresaTemporaria.h"
-#include "app/CadastrosDaEmpresa.h"
-#include "app/ConsultasDaEmpresa.h"
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/CadastrosDaEmpresa.h"
+#include "datamodules/ConsultasDaEmpresa.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/Globais.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaTemporaria.h"
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Globais.h"
 #include "registers/CadCidade.h"
 #include "registers/CadEmpresa.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "registers/CadTabela1.h"
 #include "registers/FaixasDeImposto.h"
 

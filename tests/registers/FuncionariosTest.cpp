@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaTemporaria.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/DataZero.h"
 #include "foundation/Globais.h"
 #include "registers/CadFuncionarios.h"

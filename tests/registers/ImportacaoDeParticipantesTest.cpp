@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "EmpresaTemporaria.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Globais.h"
 #include "registers/ImportacaoDeParticipantes.h"
 #include "registers/PacoteDeDadosXML.h"

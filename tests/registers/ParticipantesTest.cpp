@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "EmpresaTemporaria.h"
-#include "app/VerificacoesDeParticipantes.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/VerificacoesDeParticipantes.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Cp1252.h"
 #include "foundation/Globais.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/Registro.h"

@@ -6,7 +6,7 @@
 
 #include "BaseTemporaria.h"
 #include "ProcessoFilho.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/CriaBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"

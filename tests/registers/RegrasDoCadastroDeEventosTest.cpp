@@ -4,7 +4,7 @@
 
 #include "BaseTemporaria.h"
 #include "ESocialFalso.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"

@@ -5,7 +5,7 @@
 
 #include "ESocialFalso.h"
 #include "EmpresaTemporaria.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Globais.h"
 #include "registers/CategoriasSemVinculo.h"

@@ -6,7 +6,7 @@
 #include <QUuid>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "esocial/dfe/EsquemasInstalados.h"
 #include "esocial/framework/esConversaoeSocial.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/SementesPrincipais.h"

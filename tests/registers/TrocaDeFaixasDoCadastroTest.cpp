@@ -3,7 +3,7 @@
 #include <QDate>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Globais.h"
 #include "registers/TrocaDeFaixasDoCadastro.h"
 

@@ -8,9 +8,9 @@
 
 #include "DialogosRoteirizados.h"
 #include "FolhaDeTeste.h"
-#include "app/Inicializacao.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 
 // Stands in for the eSocial generation form while a test runs: every form
 // made records what it was asked into `Chamadas` ("cria 2200", "S-1010 N-12|").

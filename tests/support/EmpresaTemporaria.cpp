@@ -5,8 +5,8 @@
 #include <QUuid>
 #include <stdexcept>
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ModelosDaEmpresa.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"

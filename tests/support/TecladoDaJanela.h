@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 
 class QWidget;
 

@@ -40,7 +40,7 @@
 #include <optional>
 
 #include "Verbos.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "esocial-sender/GeradoresDosTrabalhadores.h"
 #include "esocial/dfe/Certificado.h"
@@ -48,10 +48,10 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
-#include "esocial/generation/CriarESocial.h"
-#include "esocial/generation/EnviaPendentes.h"
-#include "esocial/generation/LinhasDoLote.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/CriarESocial.h"
+#include "esocial-company/EnviaPendentes.h"
+#include "esocial-company/LinhasDoLote.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/EdicaoDoPrograma.h"

@@ -135,7 +135,8 @@ constexpr const char* kAjuda =
     "  envia-pendentes PASTA EMPRESA [--eventos S-1000,S-1005,...]\n"
     "  consulta-pendentes PASTA EMPRESA [PROTOCOLO]\n"
     "  --edicao envio envia-evento PASTA EMPRESA S-xxxx [CHAVE]\n"
-    "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n";
+    "Saída: 0 feito, 1 falhou (uma linha em stderr), 2 uso errado.\n"
+    "Manual: docs/esocial.md\n";
 
 int Uso(FILE* saida = stderr) {
   std::fputs(kAjuda, saida);

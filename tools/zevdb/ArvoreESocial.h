@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "esocial/framework/TiposEventoeSocial.h"
-#include "esocial/generation/TabelasDoESocial.h"
+#include "esocial-company/TabelasDoESocial.h"
 
 // zevdb esocial-arvore <pasta> <empresa> ARQUIVO: remuneration (S-1200),
 // termination (S-2299) and payment (S-1210) rows from a text file of lines

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/VerificaAtualizacao.h"
+#include "shell/VerificaAtualizacao.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Programa.h"

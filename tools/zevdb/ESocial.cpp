@@ -8,17 +8,17 @@
 
 #include "ArvoreESocial.h"
 #include "Empresas.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/EventoDeTabela.h"
-#include "esocial/generation/ColunasDosEventosDeTabela.h"
-#include "esocial/generation/ColunasDosEventosPeriodicos.h"
-#include "esocial/generation/EventoDoTrabalhador.h"
-#include "esocial/generation/uClasseseSocial.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/ColunasDosEventosDeTabela.h"
+#include "esocial-company/ColunasDosEventosPeriodicos.h"
+#include "esocial-company/EventoDoTrabalhador.h"
+#include "esocial-company/uClasseseSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "registers/CadFuncionarios.h"
 
 namespace {

@@ -44,7 +44,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "Atualizacao.h"
 #include "ArvoreESocial.h"
@@ -58,7 +58,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -189,7 +189,13 @@ int Ajuda(const QString& verbo) {
   if (verbo.isEmpty())
     texto = QStringLiteral("zevdb: tarefas dos bancos de dados pela linha de comando, sem janela.\n\n") + texto +
             QStringLiteral("  zevdb --help | zevdb <verbo> --help\n      mostra este texto, ou só o do verbo.\n\n"
-                           "Status de saída: 0 feito, 1 falhou (o motivo na saída de erros), 2 uso errado.\n");
+                           "Status de saída: 0 feito, 1 falhou (o motivo na saída de erros), 2 uso errado.\n\n"
+                           "Manual: docs/ferramentas.md (os verbos esocial-*: docs/esocial.md; atualizacao:\n"
+                           "docs/estacoes.md).\n");
+  else
+    texto += verbo.startsWith(QLatin1String("esocial-")) ? QStringLiteral("Manual: docs/esocial.md\n")
+             : verbo == QLatin1String("atualizacao")     ? QStringLiteral("Manual: docs/estacoes.md\n")
+                                                         : QStringLiteral("Manual: docs/ferramentas.md\n");
   std::fputs(texto.toUtf8().constData(), stdout);
   return 0;
 }

@@ -311,6 +311,13 @@ int AjudaDoZevfolha(const QString& verbo) {
                            "Mensagens vão para a saída de erros depois de \"MENSAGEM: \", perguntas depois de\n"
                            "\"PERGUNTA: \" (vale a resposta padrão); um erro depois de \"zevfolha: \", com status 1;\n"
                            "uso errado, status 2.\n");
+  // The manual page that documents the verb, in the source tree's docs/.
+  const bool arquivoLegal = verbo == QLatin1String("sefip") || verbo == QLatin1String("grrf") ||
+                            verbo == QLatin1String("seguro-desemprego") || verbo == QLatin1String("rais");
+  if (verbo.isEmpty())
+    texto += QStringLiteral("\nManual: docs/ferramentas.md (sefip, grrf, seguro-desemprego e rais: docs/relatorios.md).\n");
+  else
+    texto += arquivoLegal ? QStringLiteral("Manual: docs/relatorios.md\n") : QStringLiteral("Manual: docs/ferramentas.md\n");
   std::fputs(texto.toUtf8().constData(), stdout);
   return 0;
 }

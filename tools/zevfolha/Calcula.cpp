@@ -12,8 +12,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/ErroDeBanco.h"
@@ -27,7 +27,7 @@
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
 #include "foundation/Textos.h"
-#include "app/RegistrosPrincipais.h"
+#include "datamodules/RegistrosPrincipais.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/DataZero.h"

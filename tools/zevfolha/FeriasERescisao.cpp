@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "payroll/CausaDaRescisao.h"

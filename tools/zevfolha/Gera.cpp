@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
 #include "foundation/DialogosDaFerramenta.h"

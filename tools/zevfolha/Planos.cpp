@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"

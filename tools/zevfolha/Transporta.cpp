@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "payroll/MovimentCamadaDeServicos.h"

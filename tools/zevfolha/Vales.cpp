@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "payroll/Competencia.h"
 #include "payroll/MovtoFuncionarioCtrl.h"

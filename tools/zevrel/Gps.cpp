@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/Inicializacao.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/DataZero.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Datas.h"

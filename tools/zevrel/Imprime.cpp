@@ -12,9 +12,9 @@
 #include <map>
 #include <optional>
 
-#include "app/Inicializacao.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/DataZero.h"
@@ -25,7 +25,7 @@
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "payroll/uDMMovimento.h"
 #include "reports/FormatosDoRelatorio.h"
 #include "reports/ImpressaoDaFolha.h"

@@ -21,8 +21,8 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "app/Inicializacao.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -61,7 +61,8 @@ const char* const kUso =
     "                departamentos, funcionarios, documentacao, filhos) ou 9 (informe de\n"
     "                rendimentos): os passos do formulário,\n"
     "                no mês de trabalho, com a faixa de trabalhadores e o modelo padrão dele\n"
-    "     saída: 0 feito, 1 recusado ou falhou, 2 uso errado, 3 nada a imprimir\n";
+    "     saída: 0 feito, 1 recusado ou falhou, 2 uso errado, 3 nada a imprimir\n"
+    "     manual: docs/relatorios.md\n";
 
 int Uso(FILE* saida = stderr) {
   std::fputs(kUso, saida);

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/TabelasDeCodigos.h"
 #include "esocial/framework/ListasDeCodigoseSocial.h"
 #include "registers/forms/PaginasDoTrabalhador.h"

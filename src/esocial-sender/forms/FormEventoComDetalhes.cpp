@@ -11,7 +11,7 @@
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/Moeda.h"
 #include "foundation/Numeros.h"
 

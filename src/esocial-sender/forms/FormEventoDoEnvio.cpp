@@ -9,15 +9,15 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "app/ArqMenus.h"
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/PedidoDeEnvio.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/PedidoDeEnvio.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Mensagens.h"
 #include "registers/StatusESocial.h"

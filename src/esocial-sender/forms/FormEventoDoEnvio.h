@@ -23,7 +23,7 @@
 #include <functional>
 #include <vector>
 
-#include "esocial/generation/TabelasDoESocial.h"
+#include "esocial-company/TabelasDoESocial.h"
 #include "registers/forms/FormCadastro.h"
 
 class QPushButton;

@@ -17,7 +17,7 @@
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/PaginasDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "esocial-sender/forms/ColunasDoTrabalhadorDoEnvio.h"
 #include "esocial-sender/forms/PaginasDoEnvio.h"
 #include "foundation/Mensagens.h"

@@ -9,7 +9,7 @@
 #include "database/Tabela.h"
 #include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/uNovoCadBrowse.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
 

@@ -1,6 +1,6 @@
 #include "esocial-sender/forms/RegistroDosFormulariosDoEnvio.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "esocial-sender/forms/FormulariosComDetalhes.h"
 #include "esocial-sender/forms/FormulariosDeTabela.h"
 #include "esocial-sender/forms/ueSocialMensageria.h"

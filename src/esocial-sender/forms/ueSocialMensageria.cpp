@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
 #include "registers/StatusESocial.h"

@@ -1,6 +1,6 @@
 #include "payroll/forms/AberturasDaFolha.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "foundation/Mensagens.h"
 
 namespace {

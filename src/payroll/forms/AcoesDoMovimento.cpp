@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Tabela.h"
 #include "database/TabelasDeCodigos.h"
 #include "foundation/Dialogos.h"

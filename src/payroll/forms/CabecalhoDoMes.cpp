@@ -15,10 +15,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/ArqMenus.h"
-#include "app/CodigoDoFuncionario.h"
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/CodigoDoFuncionario.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "payroll/forms/FormatosDaTela.h"

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/ArqMenus.h"
-#include "app/RegistrosPrincipais.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/RegistrosPrincipais.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/VisaoDoCadastro.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Datas.h"

@@ -18,11 +18,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/ArqMenus.h"
-#include "app/CodigoDoFuncionario.h"
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/CodigoDoFuncionario.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ModeloDaTabela.h"
 #include "database/TabelasDeCodigos.h"
 #include "database/forms/uNovoCadBrowse.h"

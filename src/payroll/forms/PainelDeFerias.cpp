@@ -13,7 +13,7 @@
 #include <QScopedValueRollback>
 #include <QTableView>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"

@@ -1,6 +1,6 @@
 #include "payroll/forms/RegistroDaFolha.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "foundation/Globais.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/DescontoParcela13Salario.h"

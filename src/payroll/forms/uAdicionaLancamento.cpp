@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ArqMenus.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Fontes.h"

@@ -15,9 +15,9 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/Datas.h"

@@ -7,9 +7,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/CadastrosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/CadastrosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/VisaoDoCadastro.h"

@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ModeloDaTabela.h"
 #include "database/TabelasDeCodigos.h"
 #include "database/Tabela.h"

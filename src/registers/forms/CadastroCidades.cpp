@@ -1,6 +1,6 @@
 #include "registers/forms/CadastroCidades.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/forms/uNovoCadBrowse.h"
 
 TCadastroCidades::TCadastroCidades(QWidget* parent) : TFormCadastro(parent) {

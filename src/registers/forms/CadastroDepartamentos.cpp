@@ -1,6 +1,6 @@
 #include "registers/forms/CadastroDepartamentos.h"
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 
 TCadastroDepartamentos::TCadastroDepartamentos(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroDepartamentos"));

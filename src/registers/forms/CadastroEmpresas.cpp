@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "database/ModeloDaTabela.h"
 #include "database/forms/uNovoCadBrowse.h"

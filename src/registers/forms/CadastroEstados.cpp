@@ -1,6 +1,6 @@
 #include "registers/forms/CadastroEstados.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 TCadastroEstados::TCadastroEstados(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroEstados"));

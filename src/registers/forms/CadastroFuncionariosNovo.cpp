@@ -20,9 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ArqMenus.h"
-#include "app/CadastrosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/CadastrosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ErroDeBanco.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/CadastrosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/CadastrosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/FiltroDaGrade.h"

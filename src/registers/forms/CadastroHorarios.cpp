@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 
 TCadastroHorarios::TCadastroHorarios(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroHorarios"));

@@ -1,6 +1,6 @@
 #include "registers/forms/CadastroItinerarios.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 TCadastroItinerarios::TCadastroItinerarios(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroItinerarios"));

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/TabelasDeCodigos.h"
 
 TCadastroLotacTributarias::TCadastroLotacTributarias(QWidget* parent) : TFormCadastro(parent) {

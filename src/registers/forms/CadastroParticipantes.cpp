@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Tabela.h"
 #include "registers/ClssAux.h"
 #include "registers/EnderecoDaConsultaCNPJ.h"

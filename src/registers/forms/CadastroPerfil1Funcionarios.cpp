@@ -1,6 +1,6 @@
 #include "registers/forms/CadastroPerfil1Funcionarios.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 TCadastroPerfil1Funcionarios::TCadastroPerfil1Funcionarios(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroPerfil1Funcionarios"));

@@ -1,6 +1,6 @@
 #include "registers/forms/CadastroPerfisEmpresas.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/TabelasDeCodigos.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "registers/forms/CadastroSindicatos.h"
 #include "registers/forms/SindicatosPeloCNPJ.h"
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 
 TCadastroSindicatos::TCadastroSindicatos(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroSindicatos"));

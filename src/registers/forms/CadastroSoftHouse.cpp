@@ -1,7 +1,7 @@
 #include "registers/forms/CadastroSoftHouse.h"
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 
 TCadastroSoftHouse::TCadastroSoftHouse(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroSoftHouse"));

@@ -5,7 +5,7 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/FiltroDaGrade.h"

@@ -1,6 +1,6 @@
 #include "registers/forms/CadastroUsuarios.h"
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 TCadastroUsuarios::TCadastroUsuarios(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroUsuarios"));

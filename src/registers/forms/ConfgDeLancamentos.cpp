@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "registers/CadEmpresa.h"
 #include "registers/forms/ConfgDoPrograma.h"
 

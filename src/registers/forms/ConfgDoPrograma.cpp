@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <QValidator>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/ConfiguracaoDoUsuario.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"

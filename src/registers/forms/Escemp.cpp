@@ -13,11 +13,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/ArqMenus.h"
-#include "app/JanelaPrincipal.h"
-#include "app/forms/MenuPrincipal.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/JanelaPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
@@ -288,7 +287,7 @@ void TEscolheEmpresa::DefineAEmpresa(const QString& modo) {
     if (ExisteDMDaEmpresa() && empresa.BDDaEmpresa.Conectado) empresa.BDDaEmpresa.Desconecta();
     empresa.Limpa();
   }
-  if (QWidget* janela = MenuPrincipal()) janela->setWindowTitle(Programa().Titulo);
+  if (IJanelaPrincipal* janela = JanelaPrincipal()) janela->DefineTitulo(Programa().Titulo);
   if (!EmpresaAberta(empresa.Codigo)) return;
   empresa.DefineArquivosBD();
   empresa.BDDaEmpresa.CriaBancos();
@@ -317,7 +316,7 @@ void TEscolheEmpresa::MostraTelaPrincipal() {
   Edit1->setText(wwDBLookUpCodigo->currentText().trimmed());
   ValoresLembrados(kArquivoDoRegistro)->setValue(kSecaoDoUltimoCodigo, Edit1->text());
   if (TelaPrincipal().Mostra) TelaPrincipal().Mostra();
-  if (TMenuPrincipal* janela = MenuPrincipal()) {
+  if (IJanelaPrincipal* janela = JanelaPrincipal()) {
     const TClssCadEmpresa& empresa = EmpresaAtual();
     janela->MostraEmpresa(NomeProprio(empresa.Nome.trimmed()));
   }

@@ -28,9 +28,8 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/ArqMenus.h"
-#include "app/JanelaPrincipal.h"
-#include "app/forms/MenuPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/JanelaPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
@@ -491,7 +490,7 @@ void TFormPrincipal2::closeEvent(QCloseEvent* evento) {
 }
 
 void TFormPrincipal2::contextMenuEvent(QContextMenuEvent* evento) {
-  if (TMenuPrincipal* janela = MenuPrincipal())
+  if (IJanelaPrincipal* janela = JanelaPrincipal())
     if (QMenu* rapido = janela->MenuRapido()) rapido->popup(evento->globalPos());
 }
 

@@ -1,7 +1,7 @@
 #include "registers/forms/PaginasDoTrabalhador.h"
 
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/TabelasDeCodigos.h"
 #include "registers/forms/VisoesDosEventos.h"
 

@@ -1,6 +1,6 @@
 #include "registers/forms/RegistroDosCadastros.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "registers/forms/AlteraSenhaUsuario.h"
 #include "registers/forms/CadastroCargos.h"
 #include "registers/forms/CadastroCidades.h"

@@ -1,6 +1,6 @@
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "registers/forms/CadastroEmpresas.h"
 #include "registers/forms/CadastroFiliais.h"
 #include "registers/forms/CadastroParticipantes.h"

@@ -1,6 +1,6 @@
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "registers/forms/CadastroFuncionariosNovo.h"
 #include "registers/forms/CadastroTabela1.h"
 #include "registers/forms/NovoCadEventos.h"

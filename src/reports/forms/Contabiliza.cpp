@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "database/VisaoDoCadastro.h"
 #include "foundation/Datas.h"
 #include "foundation/forms/BarraVerde.h"

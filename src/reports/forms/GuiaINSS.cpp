@@ -13,7 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"

@@ -1,6 +1,6 @@
 #include "reports/forms/RegistroDaContabilizacao.h"
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "reports/forms/CadGruposContabeis.h"
 #include "reports/forms/Contabiliza.h"
 

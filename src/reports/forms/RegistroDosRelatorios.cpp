@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "foundation/forms/EditorDeData.h"
 #include "reports/RelatoriosPorCodigo.h"
 #include "reports/forms/GuiaINSS.h"

@@ -22,8 +22,8 @@
 
 #include "Capturas.h"
 #include "JanelasDoEnvio.h"
-#include "app/ArqMenus.h"
-#include "app/PedidoDeEnvio.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/PedidoDeEnvio.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
@@ -34,9 +34,9 @@
 #include "esocial-sender/forms/ueSocialMensageria.h"
 #include "esocial-sender/forms/ueSocialS2200.h"
 #include "esocial-sender/forms/ueSocialS2300.h"
-#include "esocial/generation/ColunasDoTrabalhador.h"
+#include "esocial-company/ColunasDoTrabalhador.h"
 #include "registers/CadEmpresa.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/Globais.h"
 
 namespace {

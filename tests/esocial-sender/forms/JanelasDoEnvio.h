@@ -17,7 +17,7 @@
 
 #include "ESocialTemporario.h"
 #include "EdicaoDeEnvio.h"
-#include "esocial/generation/ColunasDoTrabalhador.h"
+#include "esocial-company/ColunasDoTrabalhador.h"
 #include "foundation/Globais.h"
 
 class JanelasDoEnvio : public ::testing::Test {

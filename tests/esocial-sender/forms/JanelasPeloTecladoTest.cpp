@@ -9,9 +9,9 @@
 
 #include "JanelasDoEnvio.h"
 #include "TecladoDaJanela.h"
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "esocial-sender/forms/RegistroDosFormulariosDoEnvio.h"
-#include "esocial/generation/forms/uExemploEsocial.h"
+#include "esocial-company/forms/uExemploEsocial.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "registers/CadEmpresa.h"
 

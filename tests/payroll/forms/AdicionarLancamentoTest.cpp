@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "FolhaNaTela.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/forms/EditorDeData.h"

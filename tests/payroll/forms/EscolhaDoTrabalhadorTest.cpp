@@ -9,7 +9,7 @@
 #include <QTableView>
 
 #include "FolhaNaTela.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "foundation/forms/ComboComLista.h"

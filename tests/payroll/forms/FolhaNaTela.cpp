@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ArqMenus.h"
-#include "app/ArvoreDoMenu.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/ArvoreDoMenu.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
 #include "database/TabelasDeCodigos.h"

@@ -19,8 +19,8 @@
 
 #include "Capturas.h"
 #include "FolhaNaTela.h"
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/BotaoFechar.h"
 #include "foundation/forms/EditorDeData.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "FolhaNaTela.h"
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
 #include "database/forms/RodapeDaGrade.h"

@@ -7,7 +7,7 @@
 
 #include "FolhaNaTela.h"
 #include "TecladoDaJanela.h"
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"

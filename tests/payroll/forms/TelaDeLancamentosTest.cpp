@@ -13,7 +13,7 @@
 #include <QTableView>
 
 #include "FolhaNaTela.h"
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "database/forms/EstilosDaGrade.h"
 #include "foundation/ConfiguracaoDoUsuario.h"
 #include "foundation/Globais.h"

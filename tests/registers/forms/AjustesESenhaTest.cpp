@@ -12,9 +12,9 @@
 #include <QTest>
 
 #include "BaseTemporaria.h"
-#include "app/ArqMenus.h"
-#include "app/ControleDeLogin.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/ControleDeLogin.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/ConfiguracaoDoUsuario.h"
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"

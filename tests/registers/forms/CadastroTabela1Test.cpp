@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "BaseTemporaria.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ModeloDaTabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"

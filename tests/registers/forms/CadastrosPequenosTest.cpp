@@ -8,9 +8,9 @@
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ModeloDaTabela.h"
 #include "database/TabelasDeCodigos.h"
 #include "database/Tabela.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "BaseTemporaria.h"
-#include "app/ArqMenus.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/TabelasDeCodigos.h"
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"

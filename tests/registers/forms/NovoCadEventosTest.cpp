@@ -13,8 +13,8 @@
 
 #include "ESocialFalso.h"
 #include "EmpresaTemporaria.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/TabelasDeCodigos.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/CartaoDaLinhaAtual.h"

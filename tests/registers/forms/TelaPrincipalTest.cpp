@@ -15,8 +15,8 @@
 #include <QUrl>
 
 #include "BaseTemporaria.h"
-#include "app/ArqMenus.h"
-#include "app/JanelaPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/JanelaPrincipal.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/ValoresLembrados.h"

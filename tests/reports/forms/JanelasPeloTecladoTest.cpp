@@ -13,7 +13,7 @@
 #include "DialogosRoteirizados.h"
 #include "FolhaDeTeste.h"
 #include "TecladoDaJanela.h"
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "foundation/Globais.h"
 #include "foundation/Tela.h"
 #include "payroll/uDMMovimento.h"

@@ -1,0 +1,779 @@
+#include "esocial-company/uDMeSocial.h"
+
+#include <algorithm>
+
+#include "datamodules/Inicializacao.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "database/GeradorDeID.h"
+#include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
+#include "esocial/events/RegistraEventoseSocial.h"
+#include "esocial-company/ColunasDosEventosDeTabela.h"
+#include "esocial-company/ColunasDosEventosPeriodicos.h"
+#include "esocial-company/CriarESocial.h"
+#include "esocial-company/ESocialS1210Ctrl.h"
+#include "esocial-company/uClasseseSocial.h"
+#include "foundation/Dialogos.h"
+#include "foundation/EdicaoDoPrograma.h"
+#include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+std::unique_ptr<TDMeSocial> g_dmeSocial;
+
+constexpr std::size_t Indice(TTabelaDoESocial tabela) { return static_cast<std::size_t>(tabela); }
+
+QString Latin(const char* texto) { return QString::fromLatin1(texto); }
+
+// The worker's name the payment, pay and termination headers show beside
+// their CPF: that of the admission with the CPF (the latest, a worker taken
+// again has several), else that of the worker without a link. It is shown,
+// never written.
+QString NomeDoTrabalhador(const char* colunaDoCpf) {
+  const QString cpf = QString::fromLatin1(colunaDoCpf);
+  return QStringLiteral(
+             "COALESCE((SELECT FIRST 1 NULLIF(TRIM(A.NMTRAB), '') FROM S2200 A WHERE A.CPFTRAB = %1 "
+             "ORDER BY A.IDS2200 DESC), (SELECT FIRST 1 NULLIF(TRIM(T.NMTRAB), '') FROM S2300 T "
+             "WHERE T.CPFTRAB = %1 ORDER BY T.IDS2300 DESC)) AS NOMETRABALHADOR")
+      .arg(cpf);
+}
+
+// An item of pay or of a termination shows its rubric: one row of S1010 for
+// the code (the one of the item's table first), the one valid in the
+// header's period, else the newest. An annual period is read as its December.
+// Shown, never written.
+QString ItensComARubrica(const QString& tabela, const QString& pai, const QString& colunaDoPai,
+                         const QString& junta, const QString& periodo) {
+  return QStringLiteral(
+             "SELECT %1.*, S1010.DSCRUBR, S1010.NATRUBR, S1010.TPRUBR, "
+             "IIF(S1010.TPRUBR = '1', %1.ITENSREMUN_VRRUBR, 0) AS VENCIMENTOS, "
+             "IIF(S1010.TPRUBR = '2', %1.ITENSREMUN_VRRUBR, 0) AS DESCONTOS "
+             "FROM %1 %4 "
+             "LEFT JOIN S1010 ON S1010.IDS1010 = (SELECT FIRST 1 R.IDS1010 FROM S1010 R "
+             "WHERE R.CODRUBR = %1.ITENSREMUN_CODRUBR "
+             "ORDER BY IIF(R.IDETABRUBR = %1.ITENSREMUN_IDETABRUBR, 0, 1), "
+             "IIF(R.INIVALID <= %5 AND (COALESCE(TRIM(R.FIMVALID), '') = '' OR R.FIMVALID >= %5), 0, 1), "
+             "R.INIVALID DESC, R.IDS1010 DESC) "
+             "WHERE %1.%3 = :%3 ORDER BY %1.%2")
+      .arg(tabela, pai, colunaDoPai, junta, periodo);
+}
+
+// The select of a table. Every table comes in key order; a detail level holds
+// the rows of one row above it.
+QString ConsultaDe(const TDescricaoDaTabela& d) {
+  const QString nome = Latin(d.Nome);
+  const QString chave = Latin(d.Chave);
+  switch (d.Tabela) {
+    case TTabelaDoESocial::CadMsgeSocial:
+      // ICONESTATUS repeats the status for the log's coloured square; never written.
+      if (!Edicao().MensagensSoDaEmpresa)
+        return QStringLiteral(
+            "SELECT MSGESOCIAL.*, ESOCIALSTATUS AS ICONESTATUS FROM MSGESOCIAL ORDER BY IDMSGESOCIAL");
+      return QStringLiteral(
+          "SELECT MSGESOCIAL.*, ESOCIALSTATUS AS ICONESTATUS FROM MSGESOCIAL WHERE CODIGOEMPRESA = :mCodEmpresa "
+          "ORDER BY IDMSGESOCIAL");
+    case TTabelaDoESocial::S1200_1:
+      return QStringLiteral("SELECT S1200_1.*, %1 FROM S1200_1 ORDER BY %2S1200_1.IDS1200_1")
+          .arg(NomeDoTrabalhador("S1200_1.CPFTRAB"), Edicao().CabecalhosPorPeriodo
+                                                          ? QStringLiteral("S1200_1.PERAPUR, S1200_1.CPFTRAB, ")
+                                                          : QString());
+    case TTabelaDoESocial::S2299_1:
+      return QStringLiteral("SELECT S2299_1.*, %1 FROM S2299_1 ORDER BY S2299_1.IDS2299_1")
+          .arg(NomeDoTrabalhador("S2299_1.CPFTRAB"));
+    case TTabelaDoESocial::S1210_1:
+      // NMTRAB: the admission's name, as the main program's screens read it.
+      return QStringLiteral(
+                 "SELECT S1210_1.*, (SELECT FIRST 1 S2200.NMTRAB FROM S2200 WHERE S2200.CPFTRAB = S1210_1.CPFBENEF "
+                 "ORDER BY S2200.IDS2200 DESC) AS NMTRAB, %1 FROM S1210_1 ORDER BY %2S1210_1.IDS1210_1")
+          .arg(NomeDoTrabalhador("S1210_1.CPFBENEF"), Edicao().CabecalhosPorPeriodo
+                                                          ? QStringLiteral("S1210_1.PERAPUR, S1210_1.CPFBENEF, ")
+                                                          : QString());
+    case TTabelaDoESocial::S1200_4:
+      return ItensComARubrica(
+          nome, chave, Latin(d.ColunaDoPai),
+          QStringLiteral("LEFT JOIN S1200_3B B ON B.IDS1200_3B = S1200_4.IDS1200_3B "
+                         "LEFT JOIN S1200_3 C ON C.IDS1200_3 = B.IDS1200_3 "
+                         "LEFT JOIN S1200_2 D ON D.IDS1200_2 = C.IDS1200_2 "
+                         "LEFT JOIN S1200_1 H ON H.IDS1200_1 = D.IDS1200_1"),
+          QStringLiteral("IIF(CHAR_LENGTH(TRIM(H.PERAPUR)) = 4, TRIM(H.PERAPUR) || '-12', TRIM(H.PERAPUR))"));
+    case TTabelaDoESocial::S2299_4:
+      return ItensComARubrica(
+          nome, chave, Latin(d.ColunaDoPai),
+          QStringLiteral("LEFT JOIN S2299_3 C ON C.IDS2299_3 = S2299_4.IDS2299_3 "
+                         "LEFT JOIN S2299_2 D ON D.IDS2299_2 = C.IDS2299_2 "
+                         "LEFT JOIN S2299_1 H ON H.IDS2299_1 = D.IDS2299_1"),
+          QStringLiteral("(CAST(EXTRACT(YEAR FROM H.INFODESLIGDTDESLIG) AS VARCHAR(4)) || '-' || "
+                         "LPAD(CAST(EXTRACT(MONTH FROM H.INFODESLIGDTDESLIG) AS VARCHAR(2)), 2, '0'))"));
+    default:
+      break;
+  }
+  if (d.Pai)
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2 ORDER BY %3").arg(nome, Latin(d.ColunaDoPai), chave);
+  return QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(nome, chave);
+}
+
+QString TextoDoErro(const std::exception& erro) {
+  if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
+  return QString::fromUtf8(erro.what());
+}
+
+// A date is stored only when it is one: the zero date stands for none.
+QVariant DataParaGravar(const QDate& data) {
+  return data.isValid() && data.year() > 1900 ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+QVariant DataEHoraParaGravar(const QDateTime& momento) {
+  return momento.isValid() && momento.date().year() > 1900 ? QVariant(momento)
+                                                           : QVariant(QMetaType(QMetaType::QDateTime));
+}
+
+QString Texto(const QVariant& valor) {
+  if (valor.isNull()) return QString();
+  QString texto = valor.toString();
+  while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
+  return texto;
+}
+
+// The list into the in-memory dataset, on its first row, each dependant
+// with his age in whole years at the company's working date.
+void MostraDependentes(TTabela& dados, const TDependentesDaLinha& dependentes) {
+  if (!dados.Ativa()) dados.Abre();
+  std::vector<QVariantList> linhas;
+  for (const TDependenteDaLinha& d : dependentes) {
+    const bool nasceu = d.DTNASCTO.isValid() && d.DTNASCTO.year() > 1900;
+    linhas.push_back({QVariant(), d.TPDEP, d.NMDEP, d.DTNASCTO.isValid() ? QVariant(d.DTNASCTO) : QVariant(),
+                      d.CPFDEP, d.DEPIRRF, d.DEPSF, d.INCTRAB,
+                      nasceu ? QVariant(IdadeEmAnos(EmpresaAtual().DataDeTrabalho, d.DTNASCTO)) : QVariant()});
+  }
+  dados.Carrega(std::move(linhas));
+}
+
+}  // namespace
+
+TDMeSocial::TDMeSocial() : m_conexao(QStringLiteral("ZEVXXXeSocial")) { CriaTabelas(); }
+
+TDMeSocial::~TDMeSocial() {
+  try {
+    ChavesEmBloco(false);
+  } catch (const std::exception&) {
+    // Keys not given back are only skipped: never handed out twice.
+  }
+  FechaTabelas();
+  m_conexao.Desconecta();
+}
+
+void TDMeSocial::CriaTabelas() {
+  const auto coluna = [](const char* nome, QMetaType::Type tipo, int tamanho) {
+    TColuna c;
+    c.Nome = Latin(nome);
+    c.Tipo = tipo;
+    c.Tamanho = tamanho;
+    return c;
+  };
+  // The columns of the DEPENDENTES text (the name as wide as the register
+  // keeps it), after a key of the dataset's own, and the age shown beside
+  // them, never kept.
+  const std::vector<TColuna> colunas{coluna("ORDEM", QMetaType::Int, 0),       coluna("TPDEP", QMetaType::QString, 2),
+                                     coluna("NMDEP", QMetaType::QString, 70),  coluna("DTNASCTO", QMetaType::QDate, 0),
+                                     coluna("CPFDEP", QMetaType::QString, 14), coluna("DEPIRRF", QMetaType::QString, 1),
+                                     coluna("DEPSF", QMetaType::QString, 1),   coluna("INCTRAB", QMetaType::QString, 1),
+                                     coluna("IDADE", QMetaType::Int, 0)};
+  for (const TTabelaDoESocial qual : {TTabelaDoESocial::S2200, TTabelaDoESocial::S2300}) {
+    const std::size_t i = qual == TTabelaDoESocial::S2200 ? 0 : 1;
+    m_tabelasDeDependentes[i] = std::make_unique<TTabela>(
+        m_conexao, QStringLiteral("Tabela%1Dependentes").arg(Latin(DescricaoDe(qual).Nome)), colunas);
+    TTabela& dependentes = *m_tabelasDeDependentes[i];
+    dependentes.AfterPost = [this, qual](TTabela&) { GravaDependentes(qual); };
+    // A deletion is stored as a post is: leaving the worker must not bring
+    // the dependant back.
+    dependentes.AfterDelete = dependentes.AfterPost;
+    dependentes.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(Registros::TModulo::ESocial); };
+  }
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    const std::size_t i = Indice(d.Tabela);
+    m_tabelas[i] = std::make_unique<TTabela>(m_conexao, QStringLiteral("Tabela") + Latin(d.Componente),
+                                             ConsultaDe(d), Latin(d.Nome), Latin(d.Chave));
+    m_pesquisas[i] =
+        std::make_unique<TTabelaDePesquisa>(*m_tabelas[i], QStringLiteral("TabelaPesquisa") + Latin(d.Componente));
+    if (d.Pai) m_tabelas[i]->DefineParametro(Latin(d.ColunaDoPai), -1);
+    PreparaTabela(d, *m_tabelas[i]);
+  }
+}
+
+void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
+  const QString contador = Latin(d.NomeNoContador);
+  const QString chaveDoContador = Latin(d.ChaveNoContador);
+  const TTabelaDoESocial qual = d.Tabela;
+  tabela.AfterInsert = [this, contador, chaveDoContador, qual](TTabela& t) {
+    // A batch's block gives the key without a step of the counter.
+    if (m_blocosDeChaves && (t.EmInsercao() || t.EmEdicao()) && t.Valor(chaveDoContador).toString().trimmed().isEmpty())
+      t.DefineValor(chaveDoContador, ChaveDoBloco(contador, chaveDoContador));
+    // One statement of the counters per new row: the key is taken once.
+    Registros::TabelaGeralAfterInsert(Registros::TModulo::ESocial, m_conexao, t, contador, chaveDoContador);
+    const TDescricaoDaTabela& descricao = DescricaoDe(qual);
+    if (!descricao.Pai) return;
+    const QString colunaDoPai = Latin(descricao.ColunaDoPai);
+    const QVariant pai = ChaveDoPai(qual);
+    if (t.Valor(colunaDoPai).isNull() && !pai.isNull()) t.DefineValor(colunaDoPai, pai);
+  };
+  tabela.AfterPost = [](TTabela& t) { Registros::TabelaGeralAfterPost(t); };
+  // The database takes the levels below a deleted row with it.
+  tabela.AfterDelete = [this, qual](TTabela& t) {
+    Registros::TabelaGeralAfterPost(t);
+    LeDetalhesDe(qual);
+  };
+  // The levels below show the subtree of the row the user or a walk moves to.
+  if (!DetalhesDe(qual).empty()) tabela.AfterScroll = [this, qual](TTabela&) { LeDetalhesDe(qual); };
+  tabela.BeforeDelete = [](TTabela&) { return Registros::TabelaGeralBeforeDelete(Registros::TModulo::ESocial); };
+  if (qual == TTabelaDoESocial::S2200 || qual == TTabelaDoESocial::S2300) {
+    tabela.AfterScroll = [this, qual](TTabela&) { LeDependentes(qual); };
+    tabela.AfterRead = tabela.AfterScroll;
+  }
+  tabela.OnReconcileError = [this](TTabela& t, const QString& erro, TTipoDeAlteracao) {
+    if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
+    Registros::TabelaGeralReconcileError(t, erro);
+  };
+}
+
+TTabela& TDMeSocial::Tabela(TTabelaDoESocial tabela) const { return *m_tabelas.at(Indice(tabela)); }
+
+TTabelaDePesquisa& TDMeSocial::TabelaPesquisa(TTabelaDoESocial tabela) const {
+  return *m_pesquisas.at(Indice(tabela));
+}
+
+void TDMeSocial::FechaTabelas() {
+  const auto& tabelas = TabelasDoESocial();
+  for (auto d = tabelas.rbegin(); d != tabelas.rend(); ++d) {
+    TTabela& tabela = Tabela(d->Tabela);
+    if (tabela.Ativa()) tabela.Fecha();
+  }
+  for (const auto& dependentes : m_tabelasDeDependentes)
+    if (dependentes->Ativa()) dependentes->Fecha();
+}
+
+QVariant TDMeSocial::ChaveDoPai(TTabelaDoESocial detalhe) const {
+  const TDescricaoDaTabela& d = DescricaoDe(detalhe);
+  if (!d.Pai) return QVariant();
+  const TTabela& pai = Tabela(*d.Pai);
+  if (!pai.Ativa() || pai.Linha() < 0) return QVariant();
+  return pai.Valor(pai.NomeDaChave());
+}
+
+void TDMeSocial::AbreTabela(TTabelaDoESocial qual) {
+  const TDescricaoDaTabela& d = DescricaoDe(qual);
+  TTabela& tabela = Tabela(qual);
+  TTabelaDePesquisa& pesquisa = TabelaPesquisa(qual);
+  if (d.Pai) {
+    const QVariant pai = ChaveDoPai(qual);
+    // Without a row above, an open level that holds nothing stays so: no
+    // key is below 1, so reading it again could bring nothing.
+    if (pai.isNull() && tabela.Ativa() && tabela.Vazia() && tabela.Parametro(Latin(d.ColunaDoPai)) == -1) {
+      if (!pesquisa.Ativa()) pesquisa.Clona();
+      return;
+    }
+    tabela.DefineParametro(Latin(d.ColunaDoPai), pai.isNull() ? QVariant(-1) : pai);
+  }
+  if (tabela.Ativa())
+    tabela.Reler();
+  else
+    tabela.Abre();
+  if (!pesquisa.Ativa()) pesquisa.Clona();
+}
+
+bool TDMeSocial::AbreTabelas() {
+  CursorDeEspera ampulheta;
+  if (Edicao().MensagensSoDaEmpresa)
+    Tabela(TTabelaDoESocial::CadMsgeSocial).DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
+  const auto& tabelas = TabelasDoESocial();
+  for (std::size_t i = 0; i < tabelas.size(); ++i) {
+    try {
+      AbreTabela(tabelas[i].Tabela);
+    } catch (const std::exception& erro) {
+      // What comes after a table that cannot be read is not shown stale.
+      for (std::size_t j = i + 1; j < tabelas.size(); ++j)
+        if (Tabela(tabelas[j].Tabela).Ativa()) Tabela(tabelas[j].Tabela).Fecha();
+      Mensagem(TextoDoErro(erro));
+      return false;
+    }
+  }
+  return true;
+}
+
+void TDMeSocial::DefineEmpresa() {
+  TTabela& mensagens = Tabela(TTabelaDoESocial::CadMsgeSocial);
+  if (Edicao().MensagensSoDaEmpresa)
+    mensagens.DefineParametro(QStringLiteral("mCodEmpresa"), EmpresaAtual().Codigo);
+  if (mensagens.Ativa()) mensagens.Reler();
+}
+
+void TDMeSocial::LeDetalhesDe(TTabelaDoESocial pai) {
+  for (const TTabelaDoESocial detalhe : DetalhesDe(pai)) {
+    AbreTabela(detalhe);
+    LeDetalhesDe(detalhe);
+  }
+}
+
+void TDMeSocial::RelerAposDesfazer() {
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    TTabela& tabela = Tabela(d.Tabela);
+    try {
+      tabela.Cancela();
+      if (tabela.Ativa()) AbreTabela(d.Tabela);
+    } catch (const std::exception&) {
+      // Read again at the next opening.
+    }
+  }
+}
+
+qint64 TDMeSocial::Incrementa(const QString& tabela, const QString& campo) {
+  return ::Incrementa(m_conexao, tabela, campo);
+}
+
+void TDMeSocial::ChavesEmBloco(bool ligadas) {
+  if (ligadas) {
+    if (!m_blocosDeChaves) m_blocosDeChaves.emplace();
+    return;
+  }
+  if (!m_blocosDeChaves) return;
+  const std::map<QString, TBlocoDeChaves> blocos = std::move(*m_blocosDeChaves);
+  m_blocosDeChaves.reset();
+  for (const auto& [nome, bloco] : blocos) {
+    if (bloco.Proxima > bloco.Ultima) continue;
+    const int ponto = nome.indexOf(QLatin1Char('.'));
+    DevolveIDs(m_conexao, nome.left(ponto), nome.mid(ponto + 1), bloco.Proxima - 1, bloco.Ultima);
+  }
+}
+
+qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
+  TBlocoDeChaves& bloco = (*m_blocosDeChaves)[tabela + QLatin1Char('.') + campo];
+  if (bloco.Proxima > bloco.Ultima) {
+    const qint64 primeira = ReservaIDs(m_conexao, tabela, campo, bloco.Tamanho);
+    bloco.Proxima = primeira;
+    bloco.Ultima = primeira + bloco.Tamanho - 1;
+    // Blocks grow with the batch: a few steps of the counter for any size.
+    bloco.Tamanho = std::min<qint64>(bloco.Tamanho * 2, 4096);
+  }
+  return bloco.Proxima++;
+}
+
+qint64 TDMeSocial::GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor) {
+  return ::GravaID(m_conexao, tabela, campo, valor);
+}
+
+void TDMeSocial::CriaGeraID(const QString& tabela, const QString& campo) { ::CriaGeraID(m_conexao, tabela, campo); }
+
+qint64 TDMeSocial::MaiorID(const QString& tabela, const QString& campo) {
+  return ::MaiorID(m_conexao, tabela, campo);
+}
+
+tpModoLancamento TDMeSocial::ClssESocialS1000TipoOperacao(const QString& operacao) {
+  const QString letra = operacao.trimmed().left(1).toUpper();
+  if (letra == QLatin1String("A")) return tpModoLancamento::valteracao;
+  if (letra == QLatin1String("E")) return tpModoLancamento::vexclusao;
+  return tpModoLancamento::vinclusao;
+}
+
+QString TDMeSocial::OperacaoDoModo(tpModoLancamento modo) { return ModoLancamentoToStr(modo).left(1).toUpper(); }
+
+void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  // A record that holds no row yet has no key to give.
+  if (d.GravaAChave && registro.Id > 0) linha.DefineValor(Latin(d.Chave), registro.Id);
+  if (d.ColunaDoAmbiente) linha.DefineValor(Latin(d.ColunaDoAmbiente), kTpAmbDasLinhas);
+  if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
+    GravaColunasDoEvento(tabela, linha, *registro.ItemEvento);
+  if (registro.ItemEvento != nullptr && TemColunasDePeriodico(tabela))
+    GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  if (tabela == TTabelaDoESocial::S2200 && registro.ItemEvento != nullptr) {
+    const auto* admissao = dynamic_cast<const TS2200CollectionItem*>(registro.ItemEvento);
+    if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
+    TDependentesDaLinha dependentes;
+    GravaColunasDaAdmissao(linha, admissao->evtAdmissao(), dependentes);
+    MostraDependentes(DependentesDaTabela(tabela), dependentes);
+  }
+  if (tabela == TTabelaDoESocial::S2300 && registro.ItemEvento != nullptr) {
+    const auto* inicio = dynamic_cast<const TS2300CollectionItem*>(registro.ItemEvento);
+    if (inicio == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2300"));
+    TDependentesDaLinha dependentes;
+    GravaColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio(), dependentes);
+    MostraDependentes(DependentesDaTabela(tabela), dependentes);
+  }
+  GravaStatus(tabela, linha, registro);
+}
+
+std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) const {
+  const QStringList colunas = tabela == TTabelaDoESocial::S2200
+                                  ? QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("MATRICULA")}
+                                  : QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("TSVCODCATEG"),
+                                                QStringLiteral("TSVDTINICIO")};
+  QStringList condicoes{QStringLiteral("ESOCIALSTATUS IN ('1', '2')")};
+  QVariantList valores;
+  for (const QString& coluna : colunas) {
+    const QVariant valor = linha.Valor(coluna);
+    // The index leaves a row without them free, and so does the rewrite.
+    if (valor.isNull()) return std::nullopt;
+    condicoes << coluna + QStringLiteral(" = ?");
+    valores << valor;
+  }
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  TConsulta q = m_conexao.Executa(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                      .arg(Latin(d.Chave), Latin(d.Nome), condicoes.join(QStringLiteral(" AND "))),
+                                  valores);
+  if (!q.next()) return std::nullopt;
+  return q.value(0).toInt();
+}
+
+void TDMeSocial::ReescreveLinhaDoTrabalhador(TTabelaDoESocial tabela, int chave) {
+  TTabela& linha = Tabela(tabela);
+  const QString nomeDaChave = linha.NomeDaChave();
+  if (!linha.Localiza({nomeDaChave}, {chave})) {
+    linha.Reler();
+    if (!linha.Localiza({nomeDaChave}, {chave}))
+      throw EErroDeBanco(QStringLiteral("Erro: a linha %1 do trabalhador não foi encontrada").arg(chave));
+  }
+  linha.Edita();
+  static const QStringList kMantidas{QStringLiteral("DIGITADOR"), QStringLiteral("DIGITACAO")};
+  for (const TColuna& coluna : linha.Colunas())
+    if (coluna.Gravavel && !coluna.Chave && coluna.Nome != nomeDaChave && !kMantidas.contains(coluna.Nome))
+      linha.DefineValor(coluna.Nome, QVariant());
+  if (linha.TemColuna(QStringLiteral("ALTERACAO")))
+    linha.DefineValor(QStringLiteral("ALTERACAO"), QDateTime::currentDateTime());
+}
+
+void TDMeSocial::LeRegistroDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro) const {
+  const TTabela& linha = Tabela(tabela);
+  if (!linha.Ativa() || linha.Fim() || linha.Linha() < 0) return;
+  registro.Limpa();
+  const QVariant chave = linha.Valor(linha.NomeDaChave());
+  registro.Id = chave.isNull() ? -1 : chave.toInt();
+  LeRegistro(tabela, linha, registro);
+}
+
+void TDMeSocial::ClssESocialS2200LeDependentes() { LeDependentes(TTabelaDoESocial::S2200); }
+
+void TDMeSocial::ClssESocialS2300LeDependentes() { LeDependentes(TTabelaDoESocial::S2300); }
+
+TTabela& TDMeSocial::DependentesDaTabela(TTabelaDoESocial tabela) const {
+  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela %1 não tem dependentes").arg(Latin(DescricaoDe(tabela).Nome)));
+  return *m_tabelasDeDependentes[tabela == TTabelaDoESocial::S2200 ? 0 : 1];
+}
+
+TDependentesDaLinha TDMeSocial::DependentesDe(TTabelaDoESocial tabela) const {
+  const TTabela& dados = DependentesDaTabela(tabela);
+  TDependentesDaLinha dependentes;
+  if (!dados.Ativa()) return dependentes;
+  const auto texto = [](const QVariant& valor) { return valor.isNull() ? QString() : valor.toString().trimmed(); };
+  for (int i = 0; i < dados.Quantidade(); ++i) {
+    const QVariantList& v = dados.Dados()->Valores(i);
+    dependentes.push_back({texto(v.at(1)), texto(v.at(2)), v.at(3).toDate(), texto(v.at(4)), texto(v.at(5)),
+                           texto(v.at(6)), texto(v.at(7))});
+  }
+  return dependentes;
+}
+
+void TDMeSocial::LeDependentes(TTabelaDoESocial qual) {
+  TDependentesDaLinha dependentes;
+  const TTabela& tabela = Tabela(qual);
+  if (tabela.Ativa() && tabela.Linha() >= 0 && tabela.TemColuna(QStringLiteral("DEPENDENTES"))) {
+    try {
+      dependentes = DependentesDoTexto(tabela.Valor(QStringLiteral("DEPENDENTES")).toString());
+    } catch (const EErroDeBanco& erro) {
+      const QString linha = tabela.NomeDaTabela() + QLatin1Char(':') + tabela.Valor(tabela.NomeDaChave()).toString();
+      if (!m_dependentesIlegiveis.contains(linha)) {
+        m_dependentesIlegiveis.insert(linha);
+        Mensagem(erro.Texto());
+      }
+    }
+  }
+  MostraDependentes(DependentesDaTabela(qual), dependentes);
+}
+
+void TDMeSocial::GravaDependentes(TTabelaDoESocial qual) {
+  TTabela& trabalhador = Tabela(qual);
+  TTabela& dados = DependentesDaTabela(qual);
+  const bool temLinha = trabalhador.Ativa() && (trabalhador.EmInsercao() || trabalhador.Linha() >= 0);
+  if (!temLinha) {
+    Mensagem(QStringLiteral("Atencao: escolha o trabalhador antes de lançar os dependentes!"));
+    MostraDependentes(dados, {});
+    return;
+  }
+  const int atual = dados.Linha();
+  const QString texto = TextoDosDependentes(DependentesDe(qual));
+  bool gravou = false;
+  {
+    TGravacaoESocial gravacao(*this);
+    try {
+      trabalhador.Edita();
+      trabalhador.DefineValor(QStringLiteral("DEPENDENTES"), texto.isEmpty() ? QVariant() : QVariant(texto));
+      gravou = trabalhador.Grava() && gravacao.Confirma();
+    } catch (const EErroDeBanco& erro) {
+      Mensagem(erro.Texto());
+    }
+    // Unconfirmed, the scope reads every table again as the file holds it.
+  }
+  if (!gravou) {
+    // What the row holds, in the dependants too (a row typed and refused
+    // went back with its worker).
+    trabalhador.Cancela();
+    LeDependentes(qual);
+    return;
+  }
+  // Read back as stored, the ages with them.
+  MostraDependentes(dados, DependentesDe(qual));
+  if (atual >= 0 && atual < dados.Quantidade()) dados.MoveParaLinha(atual);
+}
+
+void TDMeSocial::GravaStatus(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
+  const TStatusDaTabela status = DescricaoDe(tabela).Status;
+  if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
+  linha.DefineValor(QStringLiteral("ESOCIALSTATUS"), registro.ESocialStatus);
+  linha.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), DataParaGravar(registro.ESocialDataStatus));
+  // The event Id links the row to its message and to the answers.
+  linha.DefineValor(QStringLiteral("ESOCIALIDXML"), registro.ESocialIdXml);
+  if (status == TStatusDaTabela::ComRecibo) linha.DefineValor(QStringLiteral("ESOCIALRECIBO"), registro.ESocialRecibo);
+}
+
+void TDMeSocial::LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha,
+                            TClssESocialEvento& registro) const {
+  const TStatusDaTabela status = DescricaoDe(tabela).Status;
+  if (linha.TemColuna(QStringLiteral("OPERACAO"))) registro.Operacao = Texto(linha.Valor(QStringLiteral("OPERACAO")));
+  if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
+    LeColunasDoEvento(tabela, linha, *registro.ItemEvento);
+  if (registro.ItemEvento != nullptr && TemColunasDePeriodico(tabela))
+    LeColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  if (tabela == TTabelaDoESocial::S2200 && registro.ItemEvento != nullptr) {
+    auto* admissao = dynamic_cast<TS2200CollectionItem*>(registro.ItemEvento);
+    if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
+    LeColunasDaAdmissao(linha, admissao->evtAdmissao());
+  }
+  if (tabela == TTabelaDoESocial::S2300 && registro.ItemEvento != nullptr) {
+    auto* inicio = dynamic_cast<TS2300CollectionItem*>(registro.ItemEvento);
+    if (inicio == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2300"));
+    LeColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio());
+  }
+  if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
+  registro.ESocialStatus = Texto(linha.Valor(QStringLiteral("ESOCIALSTATUS")));
+  const QVariant data = linha.Valor(QStringLiteral("ESOCIALDATASTATUS"));
+  if (!data.isNull()) registro.ESocialDataStatus = data.toDate();
+  registro.ESocialIdXml = Texto(linha.Valor(QStringLiteral("ESOCIALIDXML")));
+  if (status == TStatusDaTabela::ComRecibo)
+    registro.ESocialRecibo = Texto(linha.Valor(QStringLiteral("ESOCIALRECIBO")));
+}
+
+namespace {
+
+// Writes one column of the message log from the field that holds it.
+void GravaCampo(TTabela& linha, const TClssCadMsgeSocial& registro, const char* coluna) {
+  const TClssCadMsgeSocial::TCampo* campo = TClssCadMsgeSocial::Campo(Latin(coluna));
+  const QString nome = Latin(coluna);
+  std::visit(
+      [&](auto membro) {
+        using TValor = std::decay_t<decltype(registro.*membro)>;
+        if constexpr (std::is_same_v<TValor, QDateTime>) {
+          linha.DefineValor(nome, DataEHoraParaGravar(registro.*membro));
+        } else if constexpr (std::is_same_v<TValor, int>) {
+          linha.DefineValor(nome, registro.*membro);
+        } else if (nome == QLatin1String("ESOCIALCODRESPOSTA")) {
+          // Held as text; an empty one is no code.
+          const QString codigo = (registro.*membro).trimmed();
+          linha.DefineValor(nome, codigo.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(codigo));
+        } else {
+          linha.DefineValor(nome, registro.*membro);
+        }
+      },
+      campo->Membro);
+}
+
+}  // namespace
+
+bool TDMeSocial::ClssCadMsgeSocialGravaRegistro(const TClssCadMsgeSocial& r, const QString& modo) {
+  TTabela& linha = Tabela(TTabelaDoESocial::CadMsgeSocial);
+  try {
+    if (Texto(linha.Valor(QStringLiteral("CODIGOEMPRESA"))).isEmpty() && !r.CodigoEmpresa.isEmpty())
+      GravaCampo(linha, r, "CODIGOEMPRESA");
+    if (modo.isEmpty()) {
+      if (!r.CodigoEmpresa.isEmpty())
+        for (const char* c : {"TIPO", "DESCRICAO", "OPERACAO", "AMBIENTE", "ESOCIALIDXML", "ESOCIALSEQUENCIA",
+                              "ESOCIALNOMEXML"})
+          GravaCampo(linha, r, c);
+      if (!r.ESocialProtocolo.isEmpty())
+        for (const char* c : {"ESOCIALDTRECEPCAO", "ESOCIALVERSAPLICRECEPCAO", "ESOCIALPROTOCOLO"})
+          GravaCampo(linha, r, c);
+    }
+    for (const char* c : {"ESOCIALSTATUS", "ESOCIALCOMPLSTATUS", "ESOCIALCODRESPOSTA", "ESOCIALDESCRESPOSTA",
+                          "ESOCIALDATASTATUS"})
+      GravaCampo(linha, r, c);
+    if ((modo.isEmpty() || modo == QLatin1String("APENAS RECIBO")) && !r.ESocialRecibo.isEmpty()) {
+      GravaCampo(linha, r, "ESOCIALRECIBO");
+      GravaCampo(linha, r, "ESOCIALHASH");
+    }
+    linha.DefineValor(QStringLiteral("DIGITADOR"), UsuarioAtual);
+    linha.DefineValor(linha.EmInsercao() ? QStringLiteral("DIGITACAO") : QStringLiteral("ALTERACAO"),
+                      QDateTime::currentDateTime());
+  } catch (const EErroDeBanco& erro) {
+    // A value the log cannot hold: the row stays being written, nothing posted.
+    if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
+    Mensagem(erro.Texto());
+    return false;
+  }
+  return linha.Grava();
+}
+
+void TDMeSocial::ClssCadMsgeSocialLeRegistro(const TCursorDeDados& linha, TClssCadMsgeSocial& r) const {
+  for (const TClssCadMsgeSocial::TCampo& campo : TClssCadMsgeSocial::Campos()) {
+    const QVariant valor = linha.Valor(Latin(campo.Coluna));
+    std::visit(
+        [&](auto membro) {
+          using TValor = std::decay_t<decltype(r.*membro)>;
+          if constexpr (std::is_same_v<TValor, QDateTime>) {
+            r.*membro = valor.isNull() ? QDateTime() : valor.toDateTime();
+          } else if constexpr (std::is_same_v<TValor, int>) {
+            r.*membro = valor.isNull() ? 0 : valor.toInt();
+          } else {
+            r.*membro = Texto(valor);
+          }
+        },
+        campo.Membro);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Rows saved together
+
+TGravacaoESocial::TGravacaoESocial(TDMeSocial& modulo)
+    : m_modulo(modulo), m_propria(!modulo.m_conexao.EmTransacao()) {
+  if (m_propria) m_modulo.m_falhouNaTransacao = false;
+  m_transacao.emplace(modulo.m_conexao);
+}
+
+TGravacaoESocial::~TGravacaoESocial() {
+  if (m_terminada) return;
+  m_transacao.reset();
+  if (m_propria)
+    m_modulo.RelerAposDesfazer();
+  else
+    m_modulo.m_falhouNaTransacao = true;
+}
+
+bool TGravacaoESocial::Confirma() {
+  if (m_terminada) return !Falhou();
+  m_terminada = true;
+  if (!Falhou()) {
+    if (!m_propria) return true;
+    try {
+      m_transacao->Confirma();
+      m_transacao.reset();
+      return true;
+    } catch (const EErroDeBanco& erro) {
+      Mensagem(erro.Texto());
+    }
+  }
+  m_transacao.reset();
+  if (m_propria) m_modulo.RelerAposDesfazer();
+  return false;
+}
+
+namespace {
+const QString kSavepointDaArvore = QStringLiteral("ARVORE_ESOCIAL");
+}  // namespace
+
+TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo) : m_modulo(modulo) { Abre(); }
+
+TLoteDeArvoresESocial::~TLoteDeArvoresESocial() {
+  if (!m_transacao) return;
+  m_transacao.reset();
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.RelerAposDesfazer();
+}
+
+void TLoteDeArvoresESocial::Abre() {
+  m_modulo.m_falhouNaTransacao = false;
+  m_transacao.emplace(m_modulo.m_conexao);
+  m_desdeAConfirmacao.start();
+}
+
+void TLoteDeArvoresESocial::IniciaArvore() {
+  if (!m_transacao) Abre();
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("SAVEPOINT ") + kSavepointDaArvore);
+  m_naArvore = true;
+}
+
+void TLoteDeArvoresESocial::DesfazArvore() {
+  if (!m_naArvore) return;
+  m_naArvore = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepointDaArvore);
+  m_modulo.m_falhouNaTransacao = false;
+  m_modulo.RelerAposDesfazer();
+}
+
+bool TLoteDeArvoresESocial::ConcluiArvore() {
+  if (!m_naArvore) return false;
+  if (m_modulo.m_falhouNaTransacao) {
+    DesfazArvore();
+    return false;
+  }
+  m_naArvore = false;
+  m_modulo.m_conexao.Executa(QStringLiteral("RELEASE SAVEPOINT ") + kSavepointDaArvore + QStringLiteral(" ONLY"));
+  if (m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
+  return true;
+}
+
+bool TLoteDeArvoresESocial::Confirma() {
+  if (m_naArvore) DesfazArvore();
+  if (!m_transacao) return true;
+  try {
+    m_transacao->Confirma();
+    m_transacao.reset();
+  } catch (const EErroDeBanco& erro) {
+    m_transacao.reset();
+    m_modulo.RelerAposDesfazer();
+    if (AoPerder) AoPerder();
+    Mensagem(erro.Texto());
+    return false;
+  }
+  if (AoConfirmar) AoConfirmar();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The module of the running program
+
+TDMeSocial& DMeSocial() {
+  if (!g_dmeSocial) throw EErroDeBanco(QStringLiteral("Erro: o módulo do eSocial não foi criado"));
+  return *g_dmeSocial;
+}
+
+bool ExisteDMeSocial() { return g_dmeSocial != nullptr; }
+
+void CriaDMeSocial() {
+  DestroiDMeSocial();
+  g_dmeSocial = std::make_unique<TDMeSocial>();
+  DMDaEmpresa().DefineESocial(g_dmeSocial.get());
+  if (EmpresaAtual().Codigo != TClssCadEmpresa::kSemEmpresa) g_dmeSocial->DefineEmpresa();
+}
+
+void DestroiDMeSocial() {
+  if (!g_dmeSocial) return;
+  // The file closes with the module: the company module opens it again with
+  // the next company.
+  g_dmeSocial->FechaTabelas();
+  g_dmeSocial->ConnectionESocial().Desconecta();
+  if (ExisteDMDaEmpresa() && DMDaEmpresa().ESocial() == g_dmeSocial.get()) DMDaEmpresa().DefineESocial(nullptr);
+  g_dmeSocial.reset();
+}
+
+void RegistraGeracaoESocial() {
+  static bool registrado = false;
+  if (registrado) return;
+  registrado = true;
+  RegistraModuloDeDados(TModuloDeDados::DMeSocial, [] { CriaDMeSocial(); }, [] { DestroiDMeSocial(); });
+  // The form's component makes the workers' events too.
+  RegistraEventoseSocial();
+  RegistraCriarESocial();
+  RegistraGeraS1210();
+}

@@ -1,0 +1,278 @@
+#pragma once
+
+// The eSocial data module of the main program: the company's eSocial file
+// Dados/ZEV<code>ES.FDB (connection "ZEVXXXeSocial"), its staging tables,
+// the message log MSGESOCIAL and the key counters, and the operations through
+// which the staging and message records (uClasseseSocial) move one row at a
+// time. It starts the generation layer: it takes the records, the open
+// company and the company data module, all of which lie below it.
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QString>
+#include <QSet>
+#include <QVariant>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "datamodules/uDMEmpresa.h"
+#include "database/Conexao.h"
+#include "database/Tabela.h"
+#include "esocial/framework/esConversaoeSocial.h"
+#include "esocial-company/ColunasDoTrabalhador.h"
+#include "esocial-company/TabelasDoESocial.h"
+
+class TClssESocialEvento;
+class TClssCadMsgeSocial;
+
+// Every header row of the program stores this environment; the environment of
+// the XML that is sent is a setting of the eSocial road.
+inline const QString kTpAmbDasLinhas = QStringLiteral("1");
+
+class TDMeSocial final : public IESocialDaEmpresa {
+ public:
+  TDMeSocial();
+  ~TDMeSocial() override;
+  TDMeSocial(const TDMeSocial&) = delete;
+  TDMeSocial& operator=(const TDMeSocial&) = delete;
+
+  TConexao& ConnectionESocial() override { return m_conexao; }
+  // Closes every dataset (a search dataset goes with its table).
+  void FechaTabelas() override;
+  // Opens (or reads again) the open company's messages and every staging
+  // table with its search dataset, in the order of TabelasDoESocial(); the
+  // detail levels are read only for the current row above them. A failure is
+  // shown and gives false; the tables after it are left closed.
+  bool AbreTabelas() override;
+  // The message log holds only the open company's rows (read again when open).
+  void DefineEmpresa() override;
+
+  TTabela& Tabela(TTabelaDoESocial tabela) const;
+  TTabelaDePesquisa& TabelaPesquisa(TTabelaDoESocial tabela) const;
+#define BRISCA_TABELA_DO_ESOCIAL(componente)                                                     \
+  TTabela& Tabela##componente() const { return Tabela(TTabelaDoESocial::componente); }           \
+  TTabelaDePesquisa& TabelaPesquisa##componente() const {                                        \
+    return TabelaPesquisa(TTabelaDoESocial::componente);                                         \
+  }
+  BRISCA_TABELA_DO_ESOCIAL(CadMsgeSocial)
+  BRISCA_TABELA_DO_ESOCIAL(S1000)
+  BRISCA_TABELA_DO_ESOCIAL(S1005)
+  BRISCA_TABELA_DO_ESOCIAL(S1010)
+  BRISCA_TABELA_DO_ESOCIAL(S1020)
+  BRISCA_TABELA_DO_ESOCIAL(S1030)
+  BRISCA_TABELA_DO_ESOCIAL(S1050)
+  BRISCA_TABELA_DO_ESOCIAL(S2200)
+  BRISCA_TABELA_DO_ESOCIAL(S2300)
+  BRISCA_TABELA_DO_ESOCIAL(S1200_1)
+  BRISCA_TABELA_DO_ESOCIAL(S1200_2)
+  BRISCA_TABELA_DO_ESOCIAL(S1200_3)
+  BRISCA_TABELA_DO_ESOCIAL(S1200_3B)
+  BRISCA_TABELA_DO_ESOCIAL(S1200_4)
+  BRISCA_TABELA_DO_ESOCIAL(S2299_1)
+  BRISCA_TABELA_DO_ESOCIAL(S2299_2)
+  BRISCA_TABELA_DO_ESOCIAL(S2299_3)
+  BRISCA_TABELA_DO_ESOCIAL(S2299_4)
+  BRISCA_TABELA_DO_ESOCIAL(S1210_1)
+  BRISCA_TABELA_DO_ESOCIAL(S1210_2)
+  BRISCA_TABELA_DO_ESOCIAL(S1210_3PLANSAUDE)
+  BRISCA_TABELA_DO_ESOCIAL(S1210_4INFOPAGTOEXT)
+#undef BRISCA_TABELA_DO_ESOCIAL
+
+  // A detail level holds the rows of one row above it: each level directly
+  // below `pai` is read again for the current row of `pai`, and so on down.
+  // Moving a table to another row does it for the levels below it. A row
+  // inserted into a level takes the key of the row it is read for.
+  void LeDetalhesDe(TTabelaDoESocial pai);
+  // The key of the row above that `detalhe` is read for; Null when none.
+  QVariant ChaveDoPai(TTabelaDoESocial detalhe) const;
+
+  // The key counters of the file (GERAID), as every insert takes them:
+  // advanced in one statement of their own, never handed out twice.
+  qint64 Incrementa(const QString& tabela, const QString& campo);
+  // A batch that writes many rows (a month's trees for every worker) turns
+  // this on: new rows then take their keys from blocks reserved ahead in one
+  // step of the counter each, instead of one committed step per row. Turned
+  // off (or with the module's end) the keys not used are given back while
+  // nobody took any after them. Keys stay unique across programs either way.
+  void ChavesEmBloco(bool ligadas);
+  // Sets the counter (the table's highest key below 1) and returns it as
+  // stored; a counter never moves back.
+  qint64 GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor);
+  void CriaGeraID(const QString& tabela, const QString& campo);
+  qint64 MaiorID(const QString& tabela, const QString& campo);
+
+  // The event mode of an OPERACAO letter ("A" alteration, "E" exclusion,
+  // anything else inclusion, without regard to case) and back.
+  static tpModoLancamento ClssESocialS1000TipoOperacao(const QString& operacao);
+  static QString OperacaoDoModo(tpModoLancamento modo);
+
+  // The staging rows' writers and readers, which know each table's columns.
+  // The writers work on the row being inserted or edited and do not post.
+  void GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const;
+  void GravaStatus(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const;
+  void LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha, TClssESocialEvento& registro) const;
+  // The same, by the names the table events' callers use: the writer on the
+  // table's current row, the reader on its search dataset's.
+#define BRISCA_REGISTRO_DO_ESOCIAL(t)                                                    \
+  void ClssESocial##t##GravaRegistro(const TClssESocialEvento& registro) {               \
+    GravaRegistro(TTabelaDoESocial::t, Tabela##t(), registro);                           \
+  }                                                                                      \
+  void ClssESocial##t##LeRegistro(TClssESocialEvento& registro) const {                  \
+    LeRegistro(TTabelaDoESocial::t, TabelaPesquisa##t(), registro);                      \
+  }
+  BRISCA_REGISTRO_DO_ESOCIAL(S1000)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1005)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1010)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1020)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1030)
+  BRISCA_REGISTRO_DO_ESOCIAL(S1050)
+#undef BRISCA_REGISTRO_DO_ESOCIAL
+
+  // The worker rows are read from the current row of the table itself (the
+  // one the screens and the dependants follow), into the record's event (an
+  // admission or a bond-less start) with its dependants; nothing at the end.
+  void ClssESocialS2200LeRegistro(TClssESocialEvento& registro) const {
+    LeRegistroDoTrabalhador(TTabelaDoESocial::S2200, registro);
+  }
+  void ClssESocialS2300LeRegistro(TClssESocialEvento& registro) const {
+    LeRegistroDoTrabalhador(TTabelaDoESocial::S2300, registro);
+  }
+
+  // The message log: the columns `modo` names ("" every column, "APENAS
+  // RECIBO" the status, receipt and hash, any other text the status) with
+  // DIGITADOR and DIGITACAO or ALTERACAO, then the post. False when the row
+  // was refused (the refusal was shown).
+  bool ClssCadMsgeSocialGravaRegistro(const TClssCadMsgeSocial& registro, const QString& modo);
+  void ClssCadMsgeSocialLeRegistro(const TCursorDeDados& linha, TClssCadMsgeSocial& registro) const;
+
+  // The dependants of the current row of TabelaS2200 / TabelaS2300: an
+  // in-memory dataset (ORDEM, its key, then the seven columns of the row's
+  // DEPENDENTES text), read again whenever that row changes and refilled by
+  // the writers. A post or a deletion in it stores the whole list back into
+  // the worker row, with what was typed there, in one transaction; a refused
+  // write leaves the row and its dependants as they were.
+  TTabela& TabelaS2200Dependentes() const { return *m_tabelasDeDependentes[0]; }
+  TTabela& TabelaS2300Dependentes() const { return *m_tabelasDeDependentes[1]; }
+  // What the dependants dataset of S2200 or S2300 holds, in its order.
+  TDependentesDaLinha DependentesDe(TTabelaDoESocial tabela) const;
+  // A text that cannot be read is told once per row and leaves no dependants;
+  // the row itself stays readable.
+  void ClssESocialS2200LeDependentes();
+  void ClssESocialS2300LeDependentes();
+  void TabelaS2200DependentesAfterPost() { GravaDependentes(TTabelaDoESocial::S2200); }
+  void TabelaS2300DependentesAfterPost() { GravaDependentes(TTabelaDoESocial::S2300); }
+
+  // A worker has at most one row waiting to be sent ("1" or "2"; the file's
+  // unique index keeps it so). The key of the waiting row of the worker the
+  // row being inserted names (S2200: CPFTRAB and MATRICULA; S2300: CPFTRAB,
+  // TSVCODCATEG and TSVDTINICIO), read in the open transaction; none: nullopt.
+  std::optional<int> LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) const;
+  // That row into edit state for a rewrite: every column the events write
+  // emptied (key, DIGITADOR and DIGITACAO kept) and ALTERACAO stamped. The
+  // table is read again when another station added the row.
+  void ReescreveLinhaDoTrabalhador(TTabelaDoESocial tabela, int chave);
+
+  // Rows saved together: see TGravacaoESocial.
+  bool FalhouNaTransacao() const { return m_falhouNaTransacao; }
+
+ private:
+  friend class TGravacaoESocial;
+  friend class TLoteDeArvoresESocial;
+  void CriaTabelas();
+  void PreparaTabela(const TDescricaoDaTabela& descricao, TTabela& tabela);
+  void AbreTabela(TTabelaDoESocial tabela);
+  // After a rolled-back save: what the datasets show is read again.
+  void RelerAposDesfazer();
+
+  TConexao m_conexao;
+  // The blocks of keys of ChavesEmBloco, by counter ("TABELA.CAMPO").
+  struct TBlocoDeChaves {
+    qint64 Proxima = 1;
+    qint64 Ultima = 0;
+    qint64 Tamanho = 16;
+  };
+  std::optional<std::map<QString, TBlocoDeChaves>> m_blocosDeChaves;
+  qint64 ChaveDoBloco(const QString& tabela, const QString& campo);
+  std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
+  std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
+  bool m_falhouNaTransacao = false;
+  void LeDependentes(TTabelaDoESocial tabela);
+  void GravaDependentes(TTabelaDoESocial tabela);
+  TTabela& DependentesDaTabela(TTabelaDoESocial tabela) const;
+  void LeRegistroDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro) const;
+  // The writer (const: it only fills the row) refills them too.
+  std::array<std::unique_ptr<TTabela>, 2> m_tabelasDeDependentes;
+  QSet<QString> m_dependentesIlegiveis;
+};
+
+// Rows saved together (an event's tree, the rows of one import, a row and
+// its message) are one transaction of the eSocial file: every write made
+// while the scope lives joins it. Confirma commits when nothing failed;
+// otherwise, and when the scope ends unconfirmed (an exception on its way
+// out included), nothing stays and the tables are read again. A scope opened
+// inside another joins it: its failure makes the outer one fail.
+class TGravacaoESocial {
+ public:
+  explicit TGravacaoESocial(TDMeSocial& modulo);
+  ~TGravacaoESocial();
+  TGravacaoESocial(const TGravacaoESocial&) = delete;
+  TGravacaoESocial& operator=(const TGravacaoESocial&) = delete;
+  bool Falhou() const { return m_modulo.m_falhouNaTransacao; }
+  // True when committed (or, joined, when nothing failed so far).
+  bool Confirma();
+
+ private:
+  TDMeSocial& m_modulo;
+  std::optional<TTransacao> m_transacao;
+  bool m_propria;
+  bool m_terminada = false;
+};
+
+// Many workers' trees written by one run (the month's S-1200 of every
+// worker): each tree under a savepoint of its own, kept or undone whole, and
+// the trees kept committed together at least twice a second and at the end,
+// instead of one commit per tree. A stop loses whole trees only: those since
+// the last commit. The trees' own scopes (TGravacaoESocial) join it.
+class TLoteDeArvoresESocial {
+ public:
+  explicit TLoteDeArvoresESocial(TDMeSocial& modulo);
+  // What was not committed is undone.
+  ~TLoteDeArvoresESocial();
+  TLoteDeArvoresESocial(const TLoteDeArvoresESocial&) = delete;
+  TLoteDeArvoresESocial& operator=(const TLoteDeArvoresESocial&) = delete;
+  void IniciaArvore();
+  // The tree kept when nothing of it failed, else undone (the tables read
+  // again); then a commit when one is due. True when it was kept.
+  bool ConcluiArvore();
+  // The tree undone, whatever happened to it.
+  void DesfazArvore();
+  // Commits the trees kept; false (the error shown) when the commit failed.
+  bool Confirma();
+  // Called after each commit that kept trees.
+  std::function<void()> AoConfirmar;
+  // Called when a commit failed: the trees since the last one are lost.
+  std::function<void()> AoPerder;
+
+ private:
+  void Abre();
+  TDMeSocial& m_modulo;
+  std::optional<TTransacao> m_transacao;
+  QElapsedTimer m_desdeAConfirmacao;
+  bool m_naArvore = false;
+};
+
+// The eSocial data module of the running program.
+TDMeSocial& DMeSocial();
+bool ExisteDMeSocial();
+// Creates it and hands it the company data module's eSocial file (an open
+// company's file and messages included); the company data module must exist.
+void CriaDMeSocial();
+// Gives the file back to the company data module and destroys the module.
+void DestroiDMeSocial();
+// The generation layer plugged into the program: the eSocial data module is
+// created with the other data modules, after the company's.
+void RegistraGeracaoESocial();

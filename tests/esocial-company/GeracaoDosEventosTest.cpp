@@ -1,0 +1,1075 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+#include <limits>
+#include <tuple>
+
+#include "ESocialTemporario.h"
+#include "IniDoTrabalhador.h"
+#include "PKIDeTeste.h"
+#include "esocial/dfe/IniEmMemoria.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/eSocialEvento.h"
+#include "esocial/events/EvtAdmissao.h"
+#include "esocial/events/EvtTSVInicio.h"
+#include "esocial-company/CriarESocial.h"
+#include "esocial-company/EventoDoTrabalhador.h"
+#include "esocial-company/uDMeSocial.h"
+#include "esocial/framework/eSocialException.h"
+#include "foundation/EdicaoDoPrograma.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Embaralhador.h"
+#include "foundation/Globais.h"
+#include "registers/CadEmpresa.h"
+#include "registers/RotinasDaEmpresa.h"
+#include "reports/uDMRelatorios.h"
+
+namespace {
+
+// A company whose eSocial settings name the test certificate, and whose
+// eSocial form stands ready.
+class GeracaoDosEventos : public ::testing::Test {
+ protected:
+  GeracaoDosEventos() {
+    EmpresaAtual().CPF_CNPJ = QStringLiteral("12.345.678/0001-95");
+    TCriarESocial configuracao;
+    configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
+    configuracao.Opcoes.Senha = SenhaDaPKI();
+    EXPECT_TRUE(configuracao.GravarConfiguracao());
+  }
+
+  // A form as the program makes it, prepared, with `eventos` ticked.
+  std::unique_ptr<TCriarESocial> Form(const QStringList& eventos) {
+    auto form = std::make_unique<TCriarESocial>();
+    form->PreparaFormulario();
+    for (const QString& evento : eventos) form->Marca(evento);
+    return form;
+  }
+
+  // Rubric rows in the shape the table's writer leaves them, each with its own code.
+  void InsereRubricas(int quantas, const QSet<int>& enviadas = {}) {
+    for (int i = 1; i <= quantas; ++i)
+      empresa.ExecutaNoESocial(
+          "INSERT INTO S1010 (IDS1010, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, CODRUBR, IDETABRUBR, "
+          "INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, ESOCIALSTATUS) "
+          "VALUES (?, 'I', '1', '1', '1.0', '1', '12345678000195', ?, 'RUBR', '2024-03', 'Salario base', '1000', '1', "
+          "'11', '11', '11', ?)",
+          {i, QString::number(1000 + i), enviadas.contains(i) ? "5" : "2"});
+    ASSERT_TRUE(DMeSocial().AbreTabelas());
+  }
+
+  QStringList Coluna(const QString& sql) const { return empresa.ConsultaESocial(sql); }
+
+  TESocialTemporario empresa;
+};
+
+TEST_F(GeracaoDosEventos, CadaGeracaoLevaCinquentaLinhasEsperandoEMarcaCadaUmaComSeuEvento) {
+  InsereRubricas(120, {5, 50, 100});
+  const QList<int> esperados{50, 50, 17, 0};
+  QSet<QString> todosOsIds;
+  for (const int esperado : esperados) {
+    auto form = Form({"S-1010"});
+    form->GeraArquivos(true);
+    TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+    ASSERT_EQ(gerados.Count(), esperado);
+    for (qsizetype i = 0; i < gerados.Count(); ++i) {
+      const TGeradosCollectionItem& gerado = gerados.Item(i);
+      const auto origem = form->OrigemDoEvento(gerado.Evento);
+      ASSERT_TRUE(origem.has_value());
+      // The row the event was read from holds its Id; the message too.
+      EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S1010 WHERE IDS1010 = %1")
+                           .arg(origem->second)),
+                QStringList{"3" + gerado.Evento->Id});
+      EXPECT_EQ(Coluna("SELECT TIPO || '|' || DESCRICAO || '|' || OPERACAO || '|' || ESOCIALSTATUS || '|' || "
+                       "ESOCIALNOMEXML FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + gerado.Evento->Id + "'"),
+                QStringList{"S-1010|Evento :S-1010|I|3|" +
+                            QDir(empresa.Pasta()).relativeFilePath(gerado.NomeArquivo + ".xml")});
+      todosOsIds.insert(gerado.Evento->Id);
+    }
+  }
+  EXPECT_EQ(todosOsIds.size(), 117);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1010 WHERE ESOCIALSTATUS = '5'"), QStringList{"3"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"117"});
+}
+
+TEST_F(GeracaoDosEventos, OArquivoSaiAssinadoEValidoEOLogGuardaCadaLinha) {
+  InsereRubricas(3);
+  auto form = Form({"S-1010"});
+  form->GeraArquivos(true);
+  TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 3);
+  const QString arquivo = gerados.Item(0).NomeArquivo + ".xml";
+  const TSaidaDoComando esquema =
+      RodaComando("xmllint", {"--noout", "--nonet", "--schema",
+                              PastaDosEsquemas() + "evtTabRubrica-v_S_01_02_00.xsd", arquivo});
+  EXPECT_EQ(esquema.status, 0) << esquema.erros.toStdString();
+  const TSaidaDoComando assinatura =
+      RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
+  EXPECT_EQ(assinatura.status, 0) << assinatura.erros.toStdString();
+
+  // One eSocialLog file in the logs folder, holding the three events' lines.
+  const QDir logs(empresa.Pasta() + "Logs");
+  const QStringList arquivos = logs.entryList({"eSocialLog*.TXT"}, QDir::Files);
+  ASSERT_FALSE(arquivos.isEmpty());
+  const QString texto = QString::fromUtf8(LeArquivoDeTeste(logs.filePath(arquivos.last())));
+  for (qsizetype i = 0; i < gerados.Count(); ++i) {
+    EXPECT_TRUE(texto.contains("Evento Salvo: " + gerados.Item(i).NomeArquivo + ".xml"));
+    EXPECT_TRUE(texto.contains("Sequencial: " + gerados.Item(i).IdEvento));
+  }
+  EXPECT_EQ(texto.count("Tipo Evento.: S-1010"), 3);
+  EXPECT_EQ(form->MemoLog.first(), "XML de Eventos Gerados, Assinados e Validados com Sucesso!");
+}
+
+TEST_F(GeracaoDosEventos, SemAssinaturaSoOsArquivosNadaMudaNoBanco) {
+  InsereRubricas(2);
+  auto form = Form({"S-1010"});
+  form->GeraArquivos(false);
+  TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 2);
+  EXPECT_FALSE(LeArquivoDeTeste(gerados.Item(0).NomeArquivo + ".xml").contains("Signature"));
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"2", "2"}));
+  EXPECT_EQ(form->MemoLog.first(), "XML de Eventos Gerados sem assinatura e sem validação: não serão enviados.");
+}
+
+TEST_F(GeracaoDosEventos, UmPrivilegiadoQueRespondeNaoNaoAssinaNemGrava) {
+  Instalacao().DefineValor("Seguranca/UsuariosPrivilegiados", "GERENTE");
+  const QString usuario = UsuarioAtual;
+  UsuarioAtual = QStringLiteral("GERENTE   ");
+  InsereRubricas(1);
+  auto form = Form({"S-1010"});
+  EXPECT_TRUE(form->MostraAssinaEValida);
+  empresa.Dialogos.Responde("N", "Valida e Assina?");
+  form->btnGerarClick();
+  UsuarioAtual = usuario;
+  EXPECT_FALSE(form->AssinaEValida);
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010"), QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+}
+
+TEST_F(GeracaoDosEventos, UmaLinhaRecusadaPeloEsquemaNaoDeixaNadaGravado) {
+  InsereRubricas(2);
+  empresa.ExecutaNoESocial("UPDATE S1010 SET DSCRUBR = NULL WHERE IDS1010 = 2");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto form = Form({"S-1010"});
+  try {
+    form->GeraArquivos(true);
+    ADD_FAILURE() << "a rubrica sem descrição passou";
+  } catch (const std::exception& erro) {
+    EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("Falha na validação dos dados do evento: evtTabRubrica-v_S_01_02_00"))
+        << erro.what();
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"2", "2"}));
+}
+
+// A rate the register cannot give as a number would be declared as no
+// contribution at all: the establishment is refused and nothing is stored.
+TEST_F(GeracaoDosEventos, UmFAPQueNaoENumeroRecusaOEstabelecimento) {
+  const double fap = EmpresaAtual().AliqFAP;
+  EmpresaAtual().AliqFAP = std::numeric_limits<double>::quiet_NaN();
+  auto form = Form({});
+  form->Cria(1005);
+  EmpresaAtual().AliqFAP = fap;
+  // Nothing stored: the refusal is listed, then the verdict, and nothing
+  // says the creation is done.
+  ASSERT_EQ(empresa.Dialogos.Listas.size(), 1) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(empresa.Dialogos.Listas.front().second,
+            (QStringList{"Valor inválido para fap no cadastro da empresa", "Nenhum registro gerado"}));
+  EXPECT_FALSE(empresa.Dialogos.Mostrou("Concluído"));
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005"), QStringList{"0"});
+}
+
+TEST_F(GeracaoDosEventos, CadaEventoVoltaParaALinhaDeOndeVeioMesmoComAMesmaChave) {
+  // Two waiting rows of one establishment, and the employer: each event marks
+  // its own row, the employer's included.
+  for (int id : {1, 2})
+    empresa.ExecutaNoESocial(
+        "INSERT INTO S1005 (IDS1005, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, IDEESTAB_TPINSC, "
+        "IDEESTAB_NRINSC, INIVALID, CNAEPREP, FAP, ESOCIALSTATUS) VALUES (?, 'I', '1', '1', '1.0', '1', "
+        "'12345678000195', '1', '12345678000195', '2024-01', '4711302', 1.05, '2')",
+        {id});
+  empresa.ExecutaNoESocial(
+      "INSERT INTO S1000 (IDS1000, OPERACAO, TPAMB, PROCEMI, VERPROC, TPINSC, NRINSC, INIVALID, CLASSTRIB, "
+      "INDDESFOLHA, INDOPTREGELETRON, ESOCIALSTATUS) VALUES (1, 'A', '1', '1', '1.0', '1', '12345678000195', "
+      "'2024-01', '99', '0', '0', '2')");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto form = Form({"S-1000", "S-1005"});
+  form->GeraArquivos(true);
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 3);
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1005 ORDER BY IDS1005"), (QStringList{"3", "3"}));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1000"), QStringList{"3"});
+  EXPECT_EQ(Coluna("SELECT COUNT(DISTINCT ESOCIALIDXML) FROM S1005"), QStringList{"2"});
+  // The employer's message tells its own operation, not the form's choice.
+  EXPECT_EQ(Coluna("SELECT OPERACAO FROM MSGESOCIAL WHERE TIPO = 'S-1000'"), QStringList{"A"});
+}
+
+TEST_F(GeracaoDosEventos, CargosEHorariosForaDoLeiauteSaoDitosUmaVez) {
+  InsereRubricas(1);
+  auto form = Form({"S-1010", "S-1030", "S-1050"});
+  form->GeraArquivos(true);
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 1);
+  EXPECT_EQ(form->Avisos(), (QStringList{"S-1030 não existe no leiaute veS01_02_00.",
+                                         "S-1050 não existe no leiaute veS01_02_00."}));
+}
+
+// The workers' rows come after the table events, admissions first; each
+// event signed, valid, logged and marked in its own row.
+TEST_F(GeracaoDosEventos, AsLinhasDosTrabalhadoresVemDepoisDasTabelasEVoltamParaSuaLinha) {
+  InsereRubricas(1);
+  const int admissao = LinhaDoTrabalhador<TS2200CollectionItem>(CabecaINI("evtAdmissao", "") + kEmpregadoINI);
+  const int inicio = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  auto form = Form({"S-2300", "S-1010", "S-2200"});
+  form->GeraArquivos(true);
+  TGeradosCollection& gerados = form->ComponenteeSocial1().Eventos().Gerados();
+  ASSERT_EQ(gerados.Count(), 3);
+  QStringList tipos;
+  for (qsizetype i = 0; i < gerados.Count(); ++i) tipos << TipoEventoToStr(gerados.Item(i).TipoEvento);
+  EXPECT_EQ(tipos, (QStringList{"S-1010", "S-2200", "S-2300"}));
+  ValidoEAssinado(gerados.Item(1).NomeArquivo + ".xml", "evtAdmissao");
+  ValidoEAssinado(gerados.Item(2).NomeArquivo + ".xml", "evtTSVInicio");
+  const QString idAdmissao = gerados.Item(1).Evento->Id;
+  const QString idInicio = gerados.Item(2).Evento->Id;
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2200 WHERE IDS2200 = %1").arg(admissao)),
+            QStringList{"3" + idAdmissao});
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2300 WHERE IDS2300 = %1").arg(inicio)),
+            QStringList{"3" + idInicio});
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || DESCRICAO || '|' || OPERACAO || '|' || ESOCIALSTATUS FROM MSGESOCIAL "
+                   "WHERE ESOCIALIDXML = '" + idInicio + "'"),
+            QStringList{"S-2300|Evento :S-2300|I|3"});
+  EXPECT_EQ(Coluna("SELECT TIPO FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + idAdmissao + "'"), QStringList{"S-2200"});
+  // Nothing waits any more.
+  auto deNovo = Form({"S-2200", "S-2300"});
+  deNovo->GeraArquivos(true);
+  EXPECT_EQ(deNovo->ComponenteeSocial1().Eventos().Gerados().Count(), 0);
+}
+
+// The workers the register has waiting become their rows before the road
+// reads them; a row the schema then refuses stays waiting, with no message.
+TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, ADMISSAO, "
+      "ESOCIALSTATUS) VALUES (30, '    5-1', 'ANA', '11144477735', 'MAT5', '721', '2024-03-01', '1')");
+  CriaDMRelatorios();
+  // Unsigned: files to look at, the register and the file untouched.
+  Form({"S-2300"})->GeraArquivos(false);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2300"), QStringList{"0"});
+  // Signed: the row is stored, its event refused alone (no birth date), the
+  // refusal naming the worker.
+  auto form = Form({"S-2300"});
+  form->GeraArquivos(true);
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 0);
+  ASSERT_EQ(form->RecusasDaGeracao().size(), 1);
+  EXPECT_TRUE(form->RecusasDaGeracao().first().contains(
+      QRegularExpression("^S-2300 recusado \\(S2300=\\d+\\) de ANA: Falha na validação dos dados do evento: evtTSVInicio")))
+      << form->RecusasDaGeracao().first().toStdString();
+  DestroiDMRelatorios();
+  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG || ':' || ESOCIALSTATUS FROM S2300"),
+            QStringList{"11144477735:721:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM TRABALHADOR WHERE IDFUNCIONARIO = 30"),
+            QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  EXPECT_FALSE(empresa.Dialogos.Mostrou("Nao existem trabalhadores para gerar!"));
+}
+
+// ---------------------------------------------------------------------------
+// In the sending program a pay, payment or termination window's chosen row is
+// the only event of its type; without a chosen row (the shell's pending work)
+// every waiting header is taken, as the main road takes them; a chosen row
+// that does not wait is refused before anything is taken.
+TEST_F(GeracaoDosEventos, NoProgramaDeEnvioOCabecalhoEscolhidoEOUnicoEvento) {
+  for (int id = 1; id <= 3; ++id) {
+    const QString cpf = QStringLiteral("1114447773%1").arg(id);
+    const QString status = id == 3 ? QStringLiteral("5") : QStringLiteral("2");
+    empresa.ExecutaNoESocial("INSERT INTO S1200_1 (IDS1200_1, PERAPUR, CPFTRAB, ESOCIALSTATUS) VALUES (?, '2024-03', ?, ?)",
+                             {id, cpf, status});
+    empresa.ExecutaNoESocial("INSERT INTO S1210_1 (IDS1210_1, PERAPUR, CPFBENEF, ESOCIALSTATUS) VALUES (?, '2024-03', ?, ?)",
+                             {id, cpf, status});
+    empresa.ExecutaNoESocial("INSERT INTO S2299_1 (IDS2299_1, CPFTRAB, MATRICULA, ESOCIALSTATUS) VALUES (?, ?, ?, ?)",
+                             {id, cpf, QStringLiteral("M%1").arg(id), status});
+  }
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  struct TEdicaoDoEnvio {
+    TEdicaoDoEnvio() { DefineEdicao(EdicaoEnvioESocial()); }
+    ~TEdicaoDoEnvio() { DefineEdicao(EdicaoPrincipal()); }
+  } edicao;
+  const std::pair<const char*, TTabelaDoESocial> casos[] = {
+      {"S-1200", TTabelaDoESocial::S1200_1}, {"S-1210", TTabelaDoESocial::S1210_1}, {"S-2299", TTabelaDoESocial::S2299_1}};
+  for (const auto& [evento, tabela] : casos) {
+    auto form = Form({evento});
+    form->LinhaEscolhida = {evento, QStringLiteral("2")};
+    EXPECT_EQ(form->GeraEventosDoBanco(), 1) << evento;
+    const QList<TEventoNoContainer> eventos = form->ComponenteeSocial1().Eventos().Todos();
+    ASSERT_EQ(eventos.size(), 1) << evento;
+    const auto origem = form->OrigemDoEvento(eventos.first().Evento);
+    ASSERT_TRUE(origem.has_value()) << evento;
+    EXPECT_TRUE(origem->first == tabela && origem->second == 2) << evento << " " << origem->second;
+
+    form->LinhaEscolhida = {};
+    EXPECT_EQ(form->GeraEventosDoBanco(), 2) << evento;
+
+    form->LinhaEscolhida = {evento, QStringLiteral("3")};
+    try {
+      form->GeraEventosDoBanco();
+      ADD_FAILURE() << evento << ": a linha \"5\" foi tomada";
+    } catch (const EeSocialException& erro) {
+      EXPECT_EQ(erro.Texto(), "Não gerado! Funcionario não configurado para gerar eSocial");
+    }
+    EXPECT_EQ(form->ComponenteeSocial1().Eventos().Count(), 0) << evento;
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+}
+
+// The shell's faces of the form: rubrics into waiting rows (zevdb
+// esocial-gera), waiting rows into files (esocialctl gera-pendentes) and the
+// settings (esocialctl configuracao), as users run them.
+
+class GeracaoPelaLinhaDeComando : public GeracaoDosEventos {
+ protected:
+  GeracaoPelaLinhaDeComando() {
+    empresa.Consulta("UPDATE EVENTOS SET ESOCIALSTATUS = '0'");
+    // code, start, end, class
+    struct Rubrica {
+      int codigo;
+      const char* inicio;
+      const char* fim;
+      const char* classe;
+    };
+    for (const Rubrica& r : {Rubrica{9001, "2024-01-01", nullptr, "1000"}, Rubrica{9002, "2024-03-10", nullptr, "1000"},
+                             Rubrica{9003, "2024-01-01", "2024-03-15", "1000"}, Rubrica{9004, "2024-01-01", nullptr, ""},
+                             Rubrica{9012, "2024-01-01", nullptr, "1000"}, Rubrica{12, "2024-01-01", nullptr, "1000"}})
+      empresa.Consulta(
+          "UPDATE OR INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, TABELADERUBRICAS, CLASSESOCIAL, "
+          "TIPODERUBRICA, CODINCIDPREV, CODINCIDIRRF, CODINCIDFGTS, INIVALIDADE, FIMVALIDADE, ESOCIALSTATUS) "
+          "VALUES (?, ?, ?, 'P', 'RUBR', ?, '1', '11', '11', '11', ?, ?, '1') MATCHING (CODIGO)",
+          {90000 + r.codigo, r.codigo, QStringLiteral("Rubrica %1").arg(r.codigo), QString::fromLatin1(r.classe),
+           QDate::fromString(r.inicio, Qt::ISODate),
+           r.fim ? QVariant(QDate::fromString(r.fim, Qt::ISODate)) : QVariant(QMetaType(QMetaType::QDate))});
+    empresa.ConsultaEmpresa(
+        "UPDATE CADEMP SET TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678', CPF_CNPJ = '12345678000195'");
+    empresa.FechaEmpresa();
+  }
+  TSaidaDoComando Gera(const QStringList& opcoes = {}) {
+    return RodaComando(QStringLiteral(ZEVDB), QStringList{"esocial-gera", empresa.Pasta(), "001", "S-1010", "--inicio",
+                                                          "2024-03-01", "--fim", "2024-03-31"} + opcoes);
+  }
+  TSaidaDoComando Esocialctl(const QStringList& argumentos) {
+    return RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  }
+};
+
+TEST_F(GeracaoPelaLinhaDeComando, RubricasDoPeriodoViramUmaLinhaEsperandoCada) {
+  TSaidaDoComando s = Gera();
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1010;IDS1010=1\nS-1010;IDS1010=2\nS-1010;IDS1010=3\n");
+  EXPECT_TRUE(s.erros.contains("Rubrica 9004 Rubrica 9004 tem problemas no cadastro e não será gerada!"))
+      << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT TRIM(CODRUBR) || ':' || ESOCIALSTATUS || ':' || INIVALID FROM S1010 ORDER BY IDS1010"),
+            (QStringList{"12:2:2024-01", "9001:2:2024-01", "9012:2:2024-01"}));
+
+  // A whole code: "12|" is not "9012|". Asked again, the waiting row is
+  // rewritten; once sent, a new row follows it.
+  s = Gera({"--filtro", "12|"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1010;IDS1010=1\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1010"), QStringList{"3"});
+  empresa.ExecutaNoESocial("UPDATE S1010 SET ESOCIALSTATUS = '5' WHERE IDS1010 = 1");
+  s = Gera({"--filtro", "12|"});
+  EXPECT_EQ(s.saida, "S-1010;IDS1010=4\n");
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"5", "2", "2", "2"}));
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, EstabelecimentoReescreveALinhaQueAindaEsperaEEmpregadorSemClasseNada) {
+  for (int vez = 0; vez < 2; ++vez) {
+    const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+    EXPECT_EQ(s.saida, "S-1005;IDS1005=1\n") << s.erros.toStdString();
+  }
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
+  // Once sent, the next one is a row of its own.
+  empresa.ExecutaNoESocial("UPDATE S1005 SET ESOCIALSTATUS = '5'");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1005"});
+  EXPECT_EQ(s.saida, "S-1005;IDS1005=2\n");
+
+  // A company whose profile has no tax class: the clerk is told the register
+  // and the field to fill, nothing is stored and the company keeps its status.
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.saida.isEmpty());
+  EXPECT_TRUE(s.erros.contains("zevdb: Perfil da empresa: Classificação Tributária vazia\nzevdb: Nenhum registro gerado\n"))
+      << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("Concluído")) << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("tpClassTrib")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1000"), QStringList{"0"});
+  EXPECT_NE(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
+
+  // The class filled in: the row, and the company's status "2" with it.
+  empresa.Consulta("INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, ESOCIALCLASSTRIB, INDCOOP, INDCONSTR, INDDESFOLHA) "
+                   "VALUES (7, 7, 'GERAL', '99', '0', '0', '0')");
+  empresa.ConsultaEmpresa("UPDATE CADEMP SET PERFIL = 7, INDOPTREGELETRON = '0', ESOCIALSTATUS = NULL");
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1000;IDS1000=1\n");
+  EXPECT_EQ(Coluna("SELECT CLASSTRIB || ':' || ESOCIALSTATUS FROM S1000"), QStringList{"99:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM CADEMP"), QStringList{"2"});
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, TrabalhadoresEsperandoViramAdmissaoOuInicioSemVinculoPelaCategoria) {
+  // id, code, name, CPF, registration number, category, the worker's own eSocial status
+  for (const auto& [id, codigo, nome, cpf, matricula, categoria, status] :
+       {std::tuple{20, "    1-9", "MARIA", "123456789-09", "MAT1", "101", "1"},
+        {21, "    2-7", "JOSE", "52998224725", "", "101", "1"},
+        {22, "    3-5", "ANA", "11144477735", "MAT3", "721", "1"},
+        {23, "    4-3", "PEDRO", "39053344705", "MAT4", "101", "2"}})
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, ?, '2024-03-01', ?)",
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
+                             *matricula ? QVariant(QString::fromLatin1(matricula)) : QVariant(QMetaType(QMetaType::QString)),
+                             QString::fromLatin1(categoria), QString::fromLatin1(status)});
+  const auto gera = [&](const QString& evento, const QStringList& opcoes = {}) {
+    return RodaComando(QStringLiteral(ZEVDB), QStringList{"esocial-gera", empresa.Pasta(), "001", evento} + opcoes);
+  };
+  TSaidaDoComando s = gera("S-2200");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-2200;IDS2200=1\n") << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Atenção: Trabalhador JOSE sem matícula e não vai ser incluído!"))
+      << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || MATRICULA || ':' || ESOCIALSTATUS FROM S2200"),
+            QStringList{"12345678909:MAT1:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT IDFUNCIONARIO || ':' || ESOCIALSTATUS FROM TRABALHADOR ORDER BY 1"),
+            (QStringList{"20:2", "21:1", "22:1", "23:2"}));
+  s = gera("S-2300");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-2300;IDS2300=1\n") << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG || ':' || TSVDTINICIO FROM S2300"),
+            QStringList{"11144477735:721:2024-03-01"});
+
+  // Taken again: asked about, and a yes rewrites the one waiting row.
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1' WHERE IDFUNCIONARIO = 20");
+  s = gera("S-2200", {"--responde", "N"});
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Funcionario MAT1 MARIA ja existe! Gera as informacoes?"))
+      << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.isEmpty());
+  s = gera("S-2200");
+  EXPECT_EQ(s.saida, "S-2200;IDS2200=1\n") << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200"), QStringList{"1"});
+  s = gera("S-2200");
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Nao existem trabalhadores para gerar!")) << s.erros.toStdString();
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "
+      "TPINSCCONTRAT, INSCRICONTRAT, INIVALIDADE, ESOCIALSTATUS) VALUES (1, 'LOT02', 'Obra', '02', '4', "
+      "'123456789012', '515', '0115', '1', '11.222.333/0001-81', '2024-01-01', '1')");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1020;IDS1020=1\n");
+  EXPECT_EQ(Coluna("SELECT TRIM(CODLOTACAO) || ':' || TPINSCCONTRAT || ':' || NRINSCCONTRAT FROM S1020"),
+            QStringList{"LOT02:1:11222333000181"});
+  // Again: the question, "N" by default, keeps the row.
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020"});
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Lotacao LOT02 ja existe! Gera as informacoes?")) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.isEmpty());
+  s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1020", "--responde", "S"});
+  EXPECT_EQ(s.saida, "S-1020;IDS1020=1\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1020"), QStringList{"1"});
+}
+
+// Jobs and schedules of a small company: only the 2.x layouts have their
+// events, so they become waiting rows there and are refused under S-1.x.
+class CargosEHorariosNoLeiaute25 : public GeracaoPelaLinhaDeComando {
+ protected:
+  CargosEHorariosNoLeiaute25() {
+    // id, code, name, CBO, accumulation, special count, exclusive, law, law date, end, status
+    for (const auto& [id, codigo, nome, cbo, acumula, contagem, dedicacao, lei, fim, status] :
+         {std::tuple{1, "GER", "Gerente", "142105", "", "", "", "", "", "1"},
+          {2, "PROF", "Professor", "231105", "2", "1", "", "1234/2020", "", "1"},
+          {3, "TEMP", "Temporario", "142105", "", "", "", "", "2024-03-15", "1"},
+          {4, "OUTRO", "Nao marcado", "142105", "", "", "", "", "", "0"},
+          {5, "RUIM", "Acumulacao ruim", "231105", "9", "1", "S", "", "", "1"}}) {
+      const auto texto = [](const char* t) {
+        return *t ? QVariant(QString::fromLatin1(t)) : QVariant(QMetaType(QMetaType::QString));
+      };
+      empresa.ConsultaEmpresa(
+          "INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO, ACUMULACARGO, CONTAGEMTEMPOESPECIAL, DEDICEXCLUSIVA, "
+          "NRLEICARGO, DATALEI, INIVALIDADE, FIMVALIDADE, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "'2024-01-01', ?, ?)",
+          {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cbo), texto(acumula),
+           texto(contagem), texto(dedicacao), texto(lei),
+           *lei ? QVariant(QDate(2020, 5, 10)) : QVariant(QMetaType(QMetaType::QDate)),
+           *fim ? QVariant(QDate::fromString(fim, Qt::ISODate)) : QVariant(QMetaType(QMetaType::QDate)),
+           QString::fromLatin1(status)});
+    }
+    // Beside the "Sabado" schedule every company gets: one with its break,
+    // one whose break has no start (its end alone is no interval).
+    empresa.ConsultaEmpresa(
+        "INSERT INTO HORARIOS (IDHORARIO, CODIGO, DESCRICAO, HRENTR, HRSAIDA, DURJORNADA, PERHORFLEX, DURINTERVALO, "
+        "INIINTERVALO, TERMINTERVALO, INIVALIDADE, ESOCIALSTATUS) VALUES "
+        "(1, 'H1', 'Comercial', '08:00', '17:00', 480, NULL, 60, '12:00', '13:00', '2024-01-01', '1')");
+    empresa.ConsultaEmpresa(
+        "INSERT INTO HORARIOS (IDHORARIO, CODIGO, DESCRICAO, HRENTR, HRSAIDA, DURJORNADA, PERHORFLEX, DURINTERVALO, "
+        "INIINTERVALO, TERMINTERVALO, INIVALIDADE, ESOCIALSTATUS) VALUES "
+        "(2, 'H2', 'Corrido', '0600', '1200', 360, 'S', 15, NULL, '09:15', '2024-01-01', '1')");
+  }
+  TSaidaDoComando GeraNoPeriodo(const QString& evento, const QStringList& opcoes = {}) {
+    return RodaComando(QStringLiteral(ZEVDB), QStringList{"esocial-gera", empresa.Pasta(), "001", evento, "--inicio",
+                                                          "2024-03-01", "--fim", "2024-03-31"} +
+                                                  opcoes);
+  }
+  void Leiaute(const QString& posicao) {
+    const TSaidaDoComando s =
+        Esocialctl({"configuracao", empresa.Pasta(), "001", "--definir", "Geral/VersaoDF=" + posicao});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  }
+};
+
+TEST_F(CargosEHorariosNoLeiaute25, ViramLinhasEsperandoSoNosLeiautes2x) {
+  // S-1.2, the settings' default: refused, nothing written.
+  for (const QString evento : {"S-1030", "S-1050"}) {
+    const TSaidaDoComando s = GeraNoPeriodo(evento);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.saida.isEmpty());
+    EXPECT_EQ(s.erros, "zevdb: " + evento.toUtf8() + " não existe no leiaute veS01_02_00.\n");
+  }
+  EXPECT_EQ(Coluna("SELECT (SELECT COUNT(*) FROM S1030) + (SELECT COUNT(*) FROM S1050) FROM RDB$DATABASE"),
+            QStringList{"0"});
+
+  Leiaute("2");
+  TSaidaDoComando s = GeraNoPeriodo("S-1030");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1030;IDS1030=1\nS-1030;IDS1030=2\n") << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("Cargo RUIM Acumulacao ruim: Código inválido para")) << s.erros.toStdString();
+  // A private job has no public office; a public one says "N" for an empty
+  // exclusive dedication and carries its law.
+  EXPECT_EQ(Coluna("SELECT IDECARGO_CODCARGO || ';' || DADOSCARGO_NMCARGO || ';' || DADOSCARGO_CODCBO || ';' || "
+                   "IDECARGO_INIVALID || ';' || TRIM(COALESCE(IDECARGO_FIMVALID, '')) || ';' || "
+                   "TRIM(COALESCE(CARGOPUBLICO_ACUMCARGO, '')) || ';' || "
+                   "TRIM(COALESCE(CARGOPUBLICO_CONTAGEMESP, '')) || ';' || "
+                   "TRIM(COALESCE(CARGOPUBLICO_DEDICEXCL, '')) || ';' || TRIM(COALESCE(LEICARGO_NRLEI, '')) || ';' || "
+                   "COALESCE(CAST(DTLEI AS VARCHAR(10)), '') || ';' || OPERACAO || ';' || IDEEMPREGADOR_NRINSC || "
+                   "';' || ESOCIALSTATUS FROM S1030 ORDER BY IDS1030"),
+            (QStringList{"GER;Gerente;142105;2024-01;;;;;;;I;12345678;2",
+                         "PROF;Professor;231105;2024-01;;2;1;N;1234/2020;2020-05-10;I;12345678;2"}));
+
+  s = GeraNoPeriodo("S-1050");
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1050;IDS1050=1\nS-1050;IDS1050=2\nS-1050;IDS1050=3\n") << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT IDEHORCONTRATUAL_CODHORCONTRA || ';' || DADOSHORCONTRATUAL_HRENTR || ';' || "
+                   "DADOSHORCONTRATUAL_HRSAIDA || ';' || DADOSHORCONTRATUAL_DURJORNADA || ';' || "
+                   "DADOSHORCONTRAT_PERHORFLEXIVEL || ';' || COALESCE(HORARIOINTERVALO_DURINTERV, '') || ';' || "
+                   "COALESCE(HORARIOINTERVALO_INIINTERV, '') || ';' || COALESCE(HORARIOINTERVALO_TERMINTERV, '') "
+                   "FROM S1050 ORDER BY IDEHORCONTRATUAL_CODHORCONTRA"),
+            (QStringList{"H1;0800;1700;480;N;60;1200;1300", "H2;0600;1200;360;S;;;", "Sabado;0800;1200;240;N;;;"}));
+
+  // Again: each waiting row is asked about; "N", the default, keeps it, "S"
+  // rewrites it in place.
+  s = GeraNoPeriodo("S-1030");
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Cargo GER Gerente ja existe! Gera as informacoes?")) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.isEmpty());
+  empresa.ExecutaNoESocial("UPDATE S1050 SET ESOCIALSTATUS = '5' WHERE IDEHORCONTRATUAL_CODHORCONTRA = 'H1'");
+  s = GeraNoPeriodo("S-1050", {"--responde", "S"});
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Horario H2 ja existe! Gera as informacoes?")) << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("Horario H1 ja existe")) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-1050;IDS1050=4\nS-1050;IDS1050=2\nS-1050;IDS1050=3\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1030"), QStringList{"2"});
+
+  // A period before every start: nothing to make.
+  s = RodaComando(QStringLiteral(ZEVDB),
+                  {"esocial-gera", empresa.Pasta(), "001", "S-1030", "--inicio", "2023-06-01", "--fim", "2023-06-30"});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: Nao existem cargos para gerar!")) << s.erros.toStdString();
+}
+
+TEST_F(CargosEHorariosNoLeiaute25, AsLinhasViramOsEventosDoLeiaute25) {
+  Leiaute("2");
+  ASSERT_EQ(GeraNoPeriodo("S-1030").status, 0);
+  ASSERT_EQ(GeraNoPeriodo("S-1050").status, 0);
+  // The 2.5 schemas do not ship: signed, the road stops before writing
+  // anything, naming the schema it could not check against.
+  TSaidaDoComando s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1030,S-1050"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("evtTabCargo")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1030,S-1050", "--sem-assinatura"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 6) << s.saida.toStdString();
+  EXPECT_EQ(linhas.last(), "gerados=5");
+  QMap<QString, QByteArray> documentos;
+  for (const QString& linha : linhas.mid(0, 5))
+    documentos[linha.section('\t', 3)] = LeArquivoDeTeste(linha.section('\t', 2, 2));
+  EXPECT_TRUE(documentos["S1030=1"].contains("<codCargo>GER</codCargo>"));
+  EXPECT_FALSE(documentos["S1030=1"].contains("cargoPublico"));
+  for (const char* trecho : {"<codCargo>PROF</codCargo>", "<acumCargo>2</acumCargo>", "<dedicExcl>N</dedicExcl>",
+                             "<nrLei>1234/2020</nrLei>", "<dtLei>2020-05-10</dtLei>"})
+    EXPECT_TRUE(documentos["S1030=2"].contains(trecho)) << trecho;
+  for (const char* trecho : {"<codHorContrat>H1</codHorContrat>", "<hrEntr>0800</hrEntr>", "<hrSaida>1700</hrSaida>",
+                             "<durJornada>480</durJornada>", "<perHorFlexivel>N</perHorFlexivel>"})
+    EXPECT_TRUE(documentos["S1050=1"].contains(trecho)) << trecho;
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquemaRecusado) {
+  ASSERT_EQ(Gera().status, 0);
+  TSaidaDoComando s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1010"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 4);
+  EXPECT_EQ(linhas.last(), "gerados=3");
+  const QStringList campos = linhas.first().split('\t');
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(0), "S-1010");
+  EXPECT_EQ(campos.at(3), "S1010=1");
+  EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), campos.at(2)}).status, 0);
+  EXPECT_EQ(Coluna("SELECT ESOCIALIDXML FROM S1010 WHERE IDS1010 = 1"), QStringList{campos.at(1)});
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001"});
+  EXPECT_EQ(s.saida, "gerados=0\n");
+
+  // A row the schema refuses: nothing written, the reason on one line.
+  empresa.ExecutaNoESocial("UPDATE S1010 SET ESOCIALSTATUS = '2', DSCRUBR = NULL WHERE IDS1010 = 2");
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.startsWith("esocialctl: Falha na validação dos dados do evento: evtTabRubrica-v_S_01_02_00"))
+      << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"3"});
+
+  s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--sem-assinatura"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2);
+  EXPECT_FALSE(LeArquivoDeTeste(linhas.first().section('\t', 2, 2)).contains("Signature"));
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
+}
+
+// The four fields of the one event a generation printed, before its
+// "gerados=1"; empty when it printed anything else.
+QStringList CamposDoUnicoGerado(const TSaidaDoComando& s) {
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  if (linhas.size() != 2 || linhas.last() != QLatin1String("gerados=1")) {
+    ADD_FAILURE() << s.saida.toStdString() << s.erros.toStdString();
+    return {};
+  }
+  const QStringList campos = linhas.first().split('\t');
+  EXPECT_EQ(campos.size(), 4) << s.saida.toStdString();
+  return campos.size() == 4 ? campos : QStringList{};
+}
+
+// A company with one worker without a bond waiting: zevdb shows its event,
+// gera-pendentes makes its file and marks it, once.
+TEST_F(GeracaoDosEventos, UmInicioSemVinculoEsperandoPelasFerramentas) {
+  const int chave = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  empresa.FechaEmpresa();
+  TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-evento", empresa.Pasta(), "001", "S-2300",
+                                                          QString::number(chave)});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.contains("<evtTSVInicio ")) << s.saida.toStdString();
+  EXPECT_TRUE(s.saida.contains("<nmCargo>DIRETOR FINANCEIRO</nmCargo>")) << s.saida.toStdString();
+  EXPECT_EQ(RodaComando(QStringLiteral(ZEVDB), {"esocial-evento", empresa.Pasta(), "001", "S-2300", "99"}).erros,
+            "zevdb: S-2300 99 não encontrado\n");
+
+  s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(0), "S-2300");
+  EXPECT_EQ(campos.at(3), QStringLiteral("S2300=%1").arg(chave));
+  ValidoEAssinado(campos.at(2), "evtTSVInicio");
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2300 WHERE IDS2300 = %1").arg(chave)),
+            QStringList{"3" + campos.at(1)});
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || DESCRICAO || '|' || ESOCIALSTATUS FROM MSGESOCIAL WHERE ESOCIALIDXML = '" +
+                   campos.at(1) + "'"),
+            QStringList{"S-2300|Evento :S-2300|3"});
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"}).saida, "gerados=0\n");
+}
+
+// One worker's admission the schema refuses holds back no one else's: the
+// other's event is written and marked, the refused row stays waiting, and the
+// run names the refused worker and counts both.
+TEST_F(GeracaoDosEventos, UmTrabalhadorRecusadoNaoImpedeOsOutros) {
+  const int aceito = LinhaDoTrabalhador<TS2200CollectionItem>(CabecaINI("evtAdmissao", "") + kEmpregadoINI);
+  QString ini = CabecaINI("evtAdmissao", "") + kEmpregadoINI;
+  ini.replace("cpfTrab=12345678909", "cpfTrab=11144477735")
+      .replace("matricula=001.00012-3", "matricula=001.00013-1")
+      .replace("nmTrab=CARLA MENDES", "nmTrab=JOAO SEM ENDERECO");
+  const int recusado = LinhaDoTrabalhador<TS2200CollectionItem>(ini);
+  // A register left without the street of the worker's address.
+  empresa.ExecutaNoESocial(
+      QStringLiteral("UPDATE S2200 SET ENDERECO_BRASIL_DSCLOGRAD = NULL WHERE IDS2200 = %1").arg(recusado));
+  empresa.FechaEmpresa();
+
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 3) << s.saida.toStdString() << s.erros.toStdString();
+  const QStringList campos = linhas.first().split('\t');
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(3), QStringLiteral("S2200=%1").arg(aceito));
+  ValidoEAssinado(campos.at(2), "evtAdmissao");
+  EXPECT_EQ(linhas.at(1), "gerados=1");
+  EXPECT_EQ(linhas.at(2), "recusados=1");
+  const QString erros = QString::fromUtf8(s.erros);
+  EXPECT_TRUE(erros.contains(QStringLiteral("S-2200 recusado (S2200=%1) de JOAO SEM ENDERECO: ").arg(recusado)))
+      << s.erros.toStdString();
+  EXPECT_FALSE(erros.contains("CARLA MENDES")) << s.erros.toStdString();
+
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2200 WHERE IDS2200 = %1").arg(aceito)),
+            QStringList{"3" + campos.at(1)});
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM S2200 WHERE IDS2200 = %1").arg(recusado)),
+            QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT ESOCIALIDXML FROM MSGESOCIAL"), QStringList{campos.at(1)});
+}
+
+// The start of an elected official and of a union leader: the regimes and
+// the mandate the row keeps go out in the event, valid for its schema; and
+// an event read from INI leaves them in the row.
+TEST_F(GeracaoDosEventos, OInicioSemVinculoLevaORegimeEOMandatoDaLinha) {
+  struct TCaso {
+    const char* cpf;
+    const char* categoria;
+    const char* colunas;
+    const char* esperado;
+  };
+  const TCaso casos[] = {
+      {"11144477735", "304",
+       "TSVMANDELETCATEGORIG = '101', TSVMANDELETCNPJORIG = '12345678000195', TSVMANDELETMATRICORIG = 'M-77', "
+       "TSVMANDELETDTEXERCORIG = '2024-07-01', TSVMANDELETINDREMUNCARGO = 'S', TSVMANDELETTPREGTRAB = '1', "
+       "TSVMANDELETTPREGPREV = '1'",
+       "<infoMandElet><categOrig>101</categOrig><cnpjOrig>12345678000195</cnpjOrig><matricOrig>M-77</matricOrig>"
+       "<dtExercOrig>2024-07-01</dtExercOrig><indRemunCargo>S</indRemunCargo><tpRegTrab>1</tpRegTrab>"
+       "<tpRegPrev>1</tpRegPrev></infoMandElet>"},
+      {"12345678909", "401",
+       "TSVDIRSINDCATEGORIG = '101', TSVDIRSINDMATRICORIG = 'D-12', TSVDIRSINDTPREGTRAB = '1', "
+       "TSVDIRSINDTPREGPREV = '1'",
+       "<infoDirigenteSindical><categOrig>101</categOrig><matricOrig>D-12</matricOrig><tpRegTrab>1</tpRegTrab>"
+       "<tpRegPrev>1</tpRegPrev></infoDirigenteSindical>"},
+  };
+  QMap<int, const TCaso*> linhas;
+  const QString ini = CabecaINI("evtTSVInicio", "") + kDiretorINI;
+  for (const TCaso& caso : casos) {
+    QString doCaso = ini;
+    doCaso.replace("cpfTrab=12345678909", QStringLiteral("cpfTrab=") + caso.cpf);
+    const int chave = LinhaDoTrabalhador<TS2300CollectionItem>(doCaso);
+    empresa.ExecutaNoESocial(QStringLiteral("UPDATE S2300 SET TSVCODCATEG = '%1', %2 WHERE IDS2300 = %3")
+                                 .arg(caso.categoria, caso.colunas)
+                                 .arg(chave));
+    linhas[chave] = &caso;
+  }
+  empresa.FechaEmpresa();
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), {"gera-pendentes", empresa.Pasta(), "001"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList saida = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(saida.size(), 3) << s.saida.toStdString() << s.erros.toStdString();
+  for (int i = 0; i < 2; ++i) {
+    const QStringList campos = saida.at(i).split('\t');
+    ASSERT_EQ(campos.size(), 4);
+    const TCaso* caso = linhas.value(campos.at(3).section('=', 1).toInt());
+    ASSERT_NE(caso, nullptr) << campos.at(3).toStdString();
+    SCOPED_TRACE(caso->categoria);
+    ValidoEAssinado(campos.at(2), "evtTSVInicio");
+    const QString xml = QString::fromUtf8(LeArquivoDeTeste(campos.at(2)));
+    EXPECT_TRUE(xml.contains(QLatin1String(caso->esperado))) << xml.toStdString();
+  }
+
+  // From an event to its row: the mandate kept column by column.
+  QString mandato = CabecaINI("evtTSVInicio", "") + kDiretorINI;
+  mandato.replace("cpfTrab=12345678909", "cpfTrab=52998224725");
+  TComponenteeSocial componente;
+  componente.Configuracoes().Certificados().SetArquivoPFX(ArquivoDaPKI("cliente.pfx"));
+  componente.Configuracoes().Certificados().SetSenha(SenhaDaPKI());
+  TS2300CollectionItem item(&componente);
+  ASSERT_TRUE(item.Evento().LeINI(mandato));
+  item.Evento().infoTSVInicio.codCateg = 304;
+  s2300::TinfoMandElet& eleito = item.Evento().infoTSVInicio.infoComplementares.infoMandElet;
+  eleito.categOrig = 101;
+  eleito.cnpjOrig = "12345678000195";
+  eleito.matricOrig = "M-78";
+  eleito.dtExercOrig = QDate(2024, 7, 2);
+  eleito.indRemunCargo = tpSimNaoFacultativo::vN;
+  eleito.tpRegTrab = tpTpRegTrab::v1;
+  eleito.tpRegPrev = tpTpRegPrev::v1;
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  const int lida = GravaLinhaDoTrabalhador(item, QStringLiteral("2"));
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT TSVMANDELETCATEGORIG || '|' || TSVMANDELETCNPJORIG || '|' || "
+                                  "TSVMANDELETMATRICORIG || '|' || TSVMANDELETDTEXERCORIG || '|' || "
+                                  "TSVMANDELETINDREMUNCARGO || '|' || TSVMANDELETTPREGTRAB || '|' || "
+                                  "TSVMANDELETTPREGPREV FROM S2300 WHERE IDS2300 = %1")
+                       .arg(lida)),
+            QStringList{"101|12345678000195|M-78|2024-07-02|N|1|1"});
+}
+
+// The sending program's admission window sends the worker row chosen: that
+// row alone, when its category is an employee's; its address abroad when the
+// worker lives abroad, whatever the nationality.
+TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraALinhaDoTrabalhadorEscolhida) {
+  const int diretor = LinhaDoTrabalhador<TS2200CollectionItem>(CabecaINI("evtAdmissao", "") + kEmpregadoINI);
+  QString ini = CabecaINI("evtAdmissao", "") + kEmpregadoINI;
+  const qsizetype brasil = ini.indexOf("[enderecoBrasil]");
+  ini.replace(brasil, ini.indexOf("[dependente01]") - brasil,
+              "[enderecoExterior]\npaisResid=063\ndscLograd=AVENIDA CORRIENTES\nnrLograd=1234\nnmCid=BUENOS AIRES\n"
+              "codPostal=C1043\n");
+  ini.replace("cpfTrab=12345678909", "cpfTrab=11144477735").replace("matricula=001.00012-3", "matricula=001.00013-1");
+  ASSERT_TRUE(ini.contains("paisNac=105"));
+  const int noExterior = LinhaDoTrabalhador<TS2200CollectionItem>(ini);
+  empresa.ExecutaNoESocial(QStringLiteral("UPDATE S2200 SET ICONTRCODCATEG = '721' WHERE IDS2200 = %1").arg(diretor));
+  empresa.FechaEmpresa();
+  const auto GeraEvento = [&](const QString& evento, int chave) {
+    return RodaComando(QStringLiteral(ESOCIALCTL), {"--edicao", "envio", "gera-evento", empresa.Pasta(), "001",
+                                                    evento, QString::number(chave)});
+  };
+  const auto Status = [&](const char* tabela, int chave) {
+    return Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM %1 WHERE ID%1 = %2").arg(tabela).arg(chave));
+  };
+
+  // A director is no employee: nothing made, nothing written.
+  TSaidaDoComando s = GeraEvento("S-2200", diretor);
+  EXPECT_EQ(s.status, 3) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "gerados=0\n");
+  EXPECT_EQ(s.erros, "MENSAGEM: Nao existem trabalhadores para gerar!\n");
+  EXPECT_EQ(Status("S2200", diretor), QStringList{"2"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+
+  s = GeraEvento("S-2200", noExterior);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  EXPECT_EQ(campos.at(3), QStringLiteral("S2200=%1").arg(noExterior));
+  ValidoEAssinado(campos.at(2), "evtAdmissao");
+  const QString xml = QString::fromUtf8(LeArquivoDeTeste(campos.at(2)));
+  EXPECT_TRUE(xml.contains("<exterior><paisResid>063</paisResid>")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("<brasil>")) << xml.toStdString();
+  EXPECT_TRUE(xml.contains("<cpfTrab>11144477735</cpfTrab>"));
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS || ESOCIALIDXML FROM S2200 WHERE IDS2200 = %1").arg(noExterior)),
+            QStringList{"3" + campos.at(1)});
+  EXPECT_EQ(Coluna("SELECT TIPO || '|' || ESOCIALSTATUS FROM MSGESOCIAL WHERE ESOCIALIDXML = '" + campos.at(1) + "'"),
+            QStringList{"S-2200|3"});
+  EXPECT_EQ(Status("S2200", diretor), QStringList{"2"});
+
+  // Generated already: refused as the window refuses it. A key is needed.
+  s = GeraEvento("S-2200", noExterior);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.erros, "esocialctl: Não gerado! Funcionario não configurado para gerar eSocial\n");
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"1"});
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL),
+                        {"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-2200"}).status, 2);
+  EXPECT_EQ(RodaComando(QStringLiteral(ESOCIALCTL),
+                        {"gera-evento", empresa.Pasta(), "001", "S-2200", QString::number(diretor)}).status, 2);
+}
+
+// The window of a worker without a bond: a director's start, without the
+// internship group a trainee would have.
+TEST_F(GeracaoDosEventos, OProgramaDeEnvioGeraOInicioSemVinculoEscolhido) {
+  const int diretor = LinhaDoTrabalhador<TS2300CollectionItem>(CabecaINI("evtTSVInicio", "") + kDiretorINI);
+  empresa.FechaEmpresa();
+  const QStringList argumentos{"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-2300",
+                               QString::number(diretor)};
+  empresa.ExecutaNoESocial("UPDATE S2300 SET TSVCODCATEG = '101'");
+  TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  EXPECT_EQ(s.status, 3) << s.erros.toStdString();
+  EXPECT_EQ(s.erros, "MENSAGEM: Nao existem trabalhadores para gerar!\n");
+
+  empresa.ExecutaNoESocial("UPDATE S2300 SET TSVCODCATEG = '721'");
+  s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList campos = CamposDoUnicoGerado(s);
+  ASSERT_EQ(campos.size(), 4);
+  const QString arquivo = campos.at(2);
+  ValidoEAssinado(arquivo, "evtTSVInicio");
+  const QString xml = QString::fromUtf8(LeArquivoDeTeste(arquivo));
+  EXPECT_TRUE(xml.contains("<codCateg>721</codCateg>"));
+  EXPECT_FALSE(xml.contains("infoEstagiario")) << xml.toStdString();
+  EXPECT_EQ(Coluna(QStringLiteral("SELECT ESOCIALSTATUS FROM S2300 WHERE IDS2300 = %1").arg(diretor)),
+            QStringList{"3"});
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, OProgramaDeEnvioGeraAsLinhasEsperandoDeUmaTabela) {
+  ASSERT_EQ(Gera().status, 0);
+  // The user corrected one description in the sending program's window.
+  empresa.ExecutaNoESocial("UPDATE S1010 SET DSCRUBR = 'Salario corrigido na janela' WHERE IDS1010 = 2");
+  const QStringList argumentos{"--edicao", "envio", "gera-evento", empresa.Pasta(), "001", "S-1010"};
+  TSaidaDoComando s = Esocialctl(argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_TRUE(s.saida.endsWith("gerados=3\n")) << s.saida.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 4);
+  int editadas = 0;
+  for (const QString& linha : linhas.mid(0, 3)) {
+    const QStringList campos = linha.split('\t');
+    ASSERT_EQ(campos.size(), 4) << linha.toStdString();
+    ValidoEAssinado(campos.at(2), "evtTabRubrica");
+    const bool editada = campos.at(3) == QLatin1String("S1010=2");
+    editadas += editada;
+    EXPECT_EQ(LeArquivoDeTeste(campos.at(2)).contains("Salario corrigido na janela"), editada) << linha.toStdString();
+  }
+  EXPECT_EQ(editadas, 1);
+  EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"3", "3", "3"}));
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL WHERE ESOCIALSTATUS = '3'"), QStringList{"3"});
+  // Nothing waiting any more: status 3. Only the sending program has the verb.
+  s = Esocialctl(argumentos);
+  EXPECT_EQ(s.status, 3);
+  EXPECT_EQ(s.saida, "gerados=0\n");
+  EXPECT_EQ(Esocialctl(argumentos.mid(2)).status, 2);
+  EXPECT_EQ(Esocialctl(argumentos + QStringList{"7"}).status, 2);
+}
+
+TEST_F(GeracaoPelaLinhaDeComando, AConfiguracaoGuardaOCertificadoSemMostrarASenha) {
+  QTemporaryDir pasta;
+  const QString senha = pasta.filePath("senha.txt");
+  GravaArquivoDeTeste(senha, "errada\n");
+  TSaidaDoComando s = Esocialctl({"configuracao", empresa.Pasta(), "001", "--certificado", ArquivoDaPKI("cliente.pfx"),
+                                  "--senha-arquivo", senha});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.erros.count('\n'), 1) << s.erros.toStdString();
+
+  GravaArquivoDeTeste(senha, SenhaDaPKI().toUtf8() + "\n");
+  s = Esocialctl({"configuracao", empresa.Pasta(), "001", "--certificado", ArquivoDaPKI("cliente.pfx"),
+                  "--senha-arquivo", senha, "--definir", "WebService/Aguardar=5", "--definir", "Proxy/Pass=segredo"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QString saida = QString::fromUtf8(s.saida);
+  EXPECT_TRUE(saida.contains("Geral.VersaoDF=veS01_02_00\n"));
+  EXPECT_TRUE(saida.contains("WebServices.AguardarConsultaRet=5000\n"));
+  EXPECT_TRUE(saida.contains("WebServices.Tentativas=5\n"));
+  EXPECT_TRUE(saida.contains("Certificados.ArquivoPFX=" + ArquivoDaPKI("cliente.pfx") + "\n"));
+  for (const QByteArray& segredo : {SenhaDaPKI().toUtf8(), QByteArray("segredo")}) {
+    EXPECT_FALSE(s.saida.contains(segredo));
+    EXPECT_FALSE(s.erros.contains(segredo));
+    EXPECT_FALSE(LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial()).contains(segredo));
+    EXPECT_FALSE(empresa.ConsultaEmpresa("SELECT CERTIFSNH FROM CADEMP").join(' ').contains(segredo));
+  }
+
+  // A bad number is named; the rest is applied.
+  s = Esocialctl({"configuracao", empresa.Pasta(), "001", "--definir", "WebService/Aguardar=x", "--definir",
+                  "WebService/Tentativas=3"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("MENSAGEM: ") && s.erros.contains("Aguardar")) << s.erros.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(s.saida).contains("WebServices.Tentativas=3\n"));
+
+  // The certificate stored there signs the company's samples: the settings
+  // file of the tool names none.
+  const QString ini = pasta.filePath("sem-certificado.ini");
+  GravaArquivoDeTeste(ini, "[eSocial]\nVersaoDF=5\n[Arquivos]\nPathSalvar=" + pasta.filePath("salvos").toUtf8() + "\n");
+  s = Esocialctl({"exemplos", empresa.Pasta(), "001", "S-2205", "S-2206", "--config", ini});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2) << s.saida.toStdString();
+  for (const QString& linha : linhas) {
+    const QString arquivo = linha.section('\t', 2);
+    EXPECT_EQ(RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo}).status, 0)
+        << linha.toStdString();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The settings of the options panel.
+
+class ConfiguracaoDoESocial : public ::testing::Test {
+ protected:
+  void GravaArquivo(const QByteArray& texto) {
+    QDir().mkpath(empresa.Pasta() + "eSocial");
+    GravaArquivoDeTeste(ArquivoDeConfiguracaoDoESocial(), texto);
+  }
+  TESocialTemporario empresa;
+};
+
+TEST_F(ConfiguracaoDoESocial, SemArquivoOLeiauteMaisNovoEOsPadroes) {
+  ASSERT_FALSE(QFileInfo::exists(ArquivoDeConfiguracaoDoESocial()));
+  TCriarESocial form;
+  TConfiguracoeseSocial& conf = form.ComponenteeSocial1().Configuracoes();
+  EXPECT_EQ(conf.Geral().VersaoDF, TVersaoeSocial::veS01_02_00);
+  EXPECT_EQ(conf.WebServices().Tentativas, 5);
+  EXPECT_TRUE(conf.Geral().Salvar);
+  EXPECT_TRUE(conf.Geral().RetirarAcentos);
+  EXPECT_TRUE(conf.Geral().ExibirErroSchema);
+  // No schema copy in the base folder: the schemas shipped with the programs.
+  EXPECT_TRUE(conf.Arquivos().PathSchemas.isEmpty());
+  EXPECT_EQ(conf.Arquivos().PathSalvar, empresa.Pasta() + "Logs");
+  EXPECT_EQ(conf.WebServices().Ambiente, dfe::TTipoAmbiente::taHomologacao);
+
+  QDir().mkpath(empresa.Pasta() + "Schemas/veS01_02_00");
+  TCriarESocial comCopia;
+  EXPECT_EQ(comCopia.ComponenteeSocial1().Configuracoes().Arquivos().PathSchemas,
+            empresa.Pasta() + "Schemas/veS01_02_00");
+}
+
+TEST_F(ConfiguracaoDoESocial, SegundosOuMilissegundosEUmValorRuimSoDeixaOSeuCampo) {
+  struct Caso {
+    const char* aguardar;
+    qint64 aplicado;
+    const char* mostrado;
+  };
+  for (const Caso& caso : {Caso{"5", 5000, "5"}, Caso{"1500", 1500, "1500"}, Caso{"", 0, "0"}}) {
+    GravaArquivo(QByteArray("[WebService]\nAguardar=") + caso.aguardar + "\nTentativas=7\n");
+    TCriarESocial form;
+    EXPECT_EQ(form.ComponenteeSocial1().Configuracoes().WebServices().AguardarConsultaRet, caso.aplicado)
+        << caso.aguardar;
+    EXPECT_EQ(form.Opcoes.Aguardar, caso.mostrado);
+  }
+  GravaArquivo("[WebService]\nAguardar=x\nTentativas=7\nIntervalo=2\nTimeOut=9000\n");
+  TCriarESocial form;
+  const dfe::TWebServicesConf& web = form.ComponenteeSocial1().Configuracoes().WebServices();
+  EXPECT_EQ(web.AguardarConsultaRet, 0);
+  EXPECT_EQ(web.Tentativas, 7);
+  EXPECT_EQ(web.IntervaloTentativas, 2000);
+  EXPECT_EQ(web.TimeOut, 9000);
+  ASSERT_EQ(empresa.Dialogos.Mensagens.size(), 1);
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.first().contains("Aguardar"));
+  empresa.Dialogos.Limpa();
+}
+
+TEST_F(ConfiguracaoDoESocial, OAmbienteEDaEmpresa) {
+  GravaArquivo("[WebService]\nAmbiente=1\n");
+  EmpresaAtual().AmbienteESocial = QStringLiteral("1");
+  TCriarESocial producao;
+  EXPECT_EQ(producao.ComponenteeSocial1().Configuracoes().WebServices().Ambiente, dfe::TTipoAmbiente::taProducao);
+  EXPECT_EQ(producao.Opcoes.Ambiente, 0);
+  EmpresaAtual().AmbienteESocial = QStringLiteral("2");
+  TCriarESocial restrita;
+  EXPECT_EQ(restrita.ComponenteeSocial1().Configuracoes().WebServices().Ambiente, dfe::TTipoAmbiente::taHomologacao);
+}
+
+TEST_F(ConfiguracaoDoESocial, AsSenhasSoCifradasEVoltamIguais) {
+  {
+    TCriarESocial form;
+    form.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
+    form.Opcoes.Senha = QStringLiteral("s3nh@-do-certificado");
+    form.Opcoes.NumSerie = QStringLiteral("0A1B2C");
+    form.Opcoes.ProxySenha = QStringLiteral("senha-do-proxy");
+    ASSERT_TRUE(form.GravarConfiguracao());
+  }
+  const QByteArray arquivo = LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial());
+  EXPECT_FALSE(arquivo.contains("senha-do-proxy"));
+  EXPECT_TRUE(arquivo.contains("Pass=v2:"));
+  const QStringList colunas = empresa.ConsultaEmpresa("SELECT CERTIFSNH FROM CADEMP");
+  ASSERT_EQ(colunas.size(), 1);
+  EXPECT_TRUE(colunas.first().startsWith("v2:"));
+  EXPECT_FALSE(colunas.first().contains("s3nh"));
+
+  TCriarESocial lido;
+  EXPECT_EQ(lido.Opcoes.Senha, "s3nh@-do-certificado");
+  EXPECT_EQ(lido.Opcoes.NumSerie, "0A1B2C");
+  EXPECT_EQ(lido.Opcoes.ProxySenha, "senha-do-proxy");
+  EXPECT_EQ(lido.ComponenteeSocial1().Configuracoes().Certificados().Senha(), "s3nh@-do-certificado");
+  EXPECT_EQ(lido.ComponenteeSocial1().Configuracoes().WebServices().ProxyPass, "senha-do-proxy");
+}
+
+TEST_F(ConfiguracaoDoESocial, SenhasAntigasSaoLidasEGravadasCifradas) {
+  // A file and a record written before passwords were encrypted.
+  GravaArquivo("[Proxy]\nPass=antiga\n");
+  EmpresaAtual().CertifSnh = EmbaralhaTexto("velha", 1975, 52845, 22719);
+  TCriarESocial form;
+  EXPECT_EQ(form.Opcoes.ProxySenha, "antiga");
+  EXPECT_EQ(form.Opcoes.Senha, "velha");
+  ASSERT_TRUE(form.GravarConfiguracao());
+  EXPECT_FALSE(LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial()).contains("antiga"));
+  EXPECT_TRUE(EmpresaAtual().CertifSnh.startsWith("v2:"));
+}
+
+}  // namespace

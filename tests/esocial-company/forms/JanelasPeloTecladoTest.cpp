@@ -1,0 +1,27 @@
+// The eSocial form as the generation shows it, judged as a clerk at the
+// keyboard finds it: Tab from the first control reaches every control that
+// takes typing or a choice, no two buttons share a mnemonic, every action
+// button has a key, and it asks for no more than a 1366×768 screen. Its commands' screens of the sending
+// program are judged with that program's windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ESocialTemporario.h"
+#include "TecladoDaJanela.h"
+#include "esocial-company/forms/uExemploEsocial.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+TEST(JanelasPeloTeclado, FormularioDoESocialPeloTeclado) {
+  TESocialTemporario empresa;
+  EmpresaAtual().CPF_CNPJ = QStringLiteral("12345678000195");
+  TFormCriarESocial form;
+  form.resize(1280, 720);
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(FalhasDoTeclado(form, true), QStringList());
+}
+
+}  // namespace
