@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,24 @@ TTabelaDoRegistro RegistroSefip21();
 TTabelaDoRegistro RegistroSefip30();  // with the order "PIS"
 TTabelaDoRegistro RegistroSefip32();
 TTabelaDoRegistro RegistroSefip90();
+
+// A leave of the register (its MOVTO3 row of type "A") and the movements
+// the SEFIP declares for it: the leave on the day before it takes effect and
+// the return on the leave's last day, each in the competence of its date.
+struct TAfastamentoDaSefip {
+  QString Codigo;  // SEFIP_CODMOTAFAST
+  QDate Inicio, Fim, Retorno;
+};
+struct TMovimentoDaSefip {
+  QString Codigo;
+  QDate Data;
+};
+// The return code ("Z1" to "Z6") of a leave code; empty when the code is no
+// temporary leave's.
+QString CodigoDoRetornoNaSefip(const QString& afastamento);
+// The movements of a leave dated from `inicio` to `fim`, by date.
+QList<TMovimentoDaSefip> MovimentosDoAfastamento(const TAfastamentoDaSefip& afastamento, const QDate& inicio,
+                                                 const QDate& fim);
 
 // Where the file goes, under the base folder.
 extern const QString kPastaSefipEGRRF;  // "Dados/SEFIPeGRRF"

@@ -7,6 +7,7 @@
 
 #include "ArquivosLegaisDeTeste.h"
 #include "ContabilidadeDeTeste.h"
+#include "reports/ArquivoSEFIP.h"
 
 namespace {
 
@@ -259,4 +260,43 @@ TEST(ArquivoSEFIP, DezembroLevaOValorDevidoEO13OcupaSuaPropriaCompetencia) {
                              .value(0);
   EXPECT_EQ(Colunas(l[2], 232, 246), temINSSDo13 ? Cents(base13) : QByteArray(15, '0'))
       << qPrintable(base13) << " " << temINSSDo13;
+}
+
+// Each leave code gives its movement on the last day worked (the 15th day
+// of the leave for sickness and accident over 15 days) and its return code
+// on the last day away, each only in the competence of its date.
+TEST(ArquivoSEFIP, AfastamentoERetornoComOCodigoEADataDaMovimentacao) {
+  const QDate fevereiro(2024, 2, 1), fimDeFevereiro(2024, 2, 29);
+  const struct {
+    const char* codigo;
+    QDate inicio, retorno;
+    const char* esperado;
+  } casos[] = {
+      {"P1", QDate(2024, 2, 10), QDate(), "P1 24/02"},
+      {"O1", QDate(2024, 1, 20), QDate(2024, 2, 20), "O1 03/02, Z2 19/02"},
+      {"O1", QDate(2024, 1, 10), QDate(), ""},
+      {"P2", QDate(2024, 2, 1), QDate(2024, 2, 15), "Z5 14/02"},
+      {"O2", QDate(2024, 2, 2), QDate(2024, 3, 1), "O2 01/02, Z3 29/02"},
+      {"O3", QDate(2024, 2, 12), QDate(2024, 2, 20), "O3 11/02, Z6 19/02"},
+      {"P3", QDate(2024, 2, 12), QDate(2024, 2, 20), "P3 11/02, Z5 19/02"},
+      {"Q1", QDate(2023, 10, 8), QDate(2024, 2, 5), "Z1 04/02"},
+      {"Q4", QDate(2024, 2, 8), QDate(), "Q4 07/02"},
+      {"R", QDate(2023, 2, 1), QDate(2024, 2, 2), "Z4 01/02"},
+      {"W", QDate(2024, 3, 1), QDate(), "W 29/02"},
+      {"X", QDate(2024, 2, 5), QDate(2024, 2, 10), "X 04/02, Z5 09/02"},
+      {"Y", QDate(2024, 2, 5), QDate(2024, 3, 1), "Y 04/02, Z5 29/02"},
+      {"P1", QDate(2024, 2, 5), QDate(2024, 2, 20), ""},  // back on the 16th day: no P1 to declare
+      {"I1", QDate(2024, 2, 5), QDate(), ""},
+      {"", QDate(2024, 2, 5), QDate(), ""},
+  };
+  for (const auto& c : casos) {
+    QStringList obtidos;
+    for (const TMovimentoDaSefip& m : MovimentosDoAfastamento(
+             {QString::fromLatin1(c.codigo), c.inicio, QDate(), c.retorno}, fevereiro, fimDeFevereiro))
+      obtidos << m.Codigo + QLatin1Char(' ') + m.Data.toString(QStringLiteral("dd/MM"));
+    EXPECT_EQ(obtidos.join(QStringLiteral(", ")), QString::fromLatin1(c.esperado)) << c.codigo << " " << qPrintable(c.inicio.toString());
+  }
+  EXPECT_EQ(CodigoDoRetornoNaSefip(QStringLiteral("q6")), QStringLiteral("Z1"));
+  EXPECT_EQ(CodigoDoRetornoNaSefip(QStringLiteral("U3")), QStringLiteral("Z5"));
+  EXPECT_TRUE(CodigoDoRetornoNaSefip(QStringLiteral("H")).isEmpty());
 }
