@@ -418,6 +418,23 @@ TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
   }
   EXPECT_EQ(inss, QStringList({"908.85", "26.66"}));
   EXPECT_EQ(QString::number(centavos / 100.0, 'f', 2), liquido);
+  // The vacation and its double (809, 811: 4 000,00 each) with their thirds
+  // (905, 906: 1 333,33 each, every entry rounded to the cent) make
+  // 10 666,66; less INSS 935,51 and January's IRRF 1 791,11.
+  EXPECT_EQ(liquido, QStringLiteral("7940.04"));
+
+  // The income statement with January's pay: the vacation counted once, in
+  // the month it was paid.
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "105", "--salario", "4000.00",
+                                         "--lancamento", "1=4000.00"}));
+  const QString informe = saida.filePath(QStringLiteral("informe"));
+  const TExecucaoDoZevrel i = Zevrel({"imprime", pasta, "9", "--de", "01/01/2024", "--ate", "31/12/2024", "--limite",
+                                      "1", "--dados", informe});
+  ASSERT_EQ(i.status, 0) << qPrintable(i.erro);
+  const QList<QStringList> meses = LeCsv(informe + QStringLiteral("/CDSAuxMovDiarioRelatorios.csv"));
+  EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcJan"), QStringLiteral("14666.66"));
+  EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcFev"), QStringLiteral("0.00"));
+  EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcTotal"), QStringLiteral("14666.66"));
 }
 
 }  // namespace
