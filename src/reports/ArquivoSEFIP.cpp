@@ -82,14 +82,21 @@ bool DesligadoNoPeriodo(const TConjuntoDoRelatorio& f, const QDate& inicio, cons
 
 // The worker's leaves that may give a movement between the two days: begun
 // up to 15 days before (sickness and accident leave the company's pay on the
-// 16th day) or returned from inside them.
-QList<TAfastamentoDaSefip> AfastamentosDoPeriodo(const QVariant& idFuncionario, const QDate& inicio, const QDate& fim) {
+// 16th day) or returned from inside them; `emCurso` adds those begun before
+// and not yet ended.
+QList<TAfastamentoDaSefip> AfastamentosDoPeriodo(const QVariant& idFuncionario, const QDate& inicio, const QDate& fim,
+                                                 bool emCurso) {
   TConjuntoDoRelatorio linhas(QStringLiteral("afastamentos"));
-  linhas.Abre(Empresa(),
-              QStringLiteral("SELECT SEFIP_CODMOTAFAST, AFASTAMENTO_INI, AFASTAMENTO_FIM, RETORNO FROM MOVTO3"
-                             " WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = 'A' AND ((AFASTAMENTO_INI BETWEEN ? AND ?)"
-                             " OR (RETORNO BETWEEN ? AND ?)) ORDER BY AFASTAMENTO_INI, IDMOVTO3"),
-              {idFuncionario, inicio.addDays(-15), fim.addDays(1), inicio, fim.addDays(1)});
+  QString sql = QStringLiteral(
+      "SELECT SEFIP_CODMOTAFAST, AFASTAMENTO_INI, AFASTAMENTO_FIM, RETORNO FROM MOVTO3"
+      " WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = 'A' AND ((AFASTAMENTO_INI BETWEEN ? AND ?) OR (RETORNO BETWEEN ? AND ?)");
+  QVariantList p{idFuncionario, inicio.addDays(-15), fim.addDays(1), inicio, fim.addDays(1)};
+  if (emCurso) {
+    sql += QStringLiteral(" OR (AFASTAMENTO_INI <= ? AND (RETORNO IS NULL OR RETORNO > ?))");
+    p << fim.addDays(1) << fim;
+  }
+  sql += QStringLiteral(") ORDER BY AFASTAMENTO_INI, IDMOVTO3");
+  linhas.Abre(Empresa(), sql, p);
   QList<TAfastamentoDaSefip> afastamentos;
   for (linhas.Primeiro(); !linhas.Fim(); linhas.Proximo())
     afastamentos.append({TextoDaLinha(linhas, "SEFIP_CODMOTAFAST").trimmed().toUpper(), DataDaLinha(linhas, "AFASTAMENTO_INI"),
@@ -101,7 +108,7 @@ QList<TAfastamentoDaSefip> AfastamentosDoPeriodo(const QVariant& idFuncionario, 
 // a later month declares its movements once.
 QList<TMovimentoDaSefip> MovimentosDosAfastamentos(const QVariant& idFuncionario, const QDate& inicio, const QDate& fim) {
   QList<TMovimentoDaSefip> movimentos;
-  for (const TAfastamentoDaSefip& a : AfastamentosDoPeriodo(idFuncionario, inicio, fim))
+  for (const TAfastamentoDaSefip& a : AfastamentosDoPeriodo(idFuncionario, inicio, fim, true))
     for (const TMovimentoDaSefip& m : MovimentosDoAfastamento(a, inicio, fim)) {
       const bool repetido = std::any_of(movimentos.cbegin(), movimentos.cend(), [&](const TMovimentoDaSefip& outro) {
         return outro.Codigo == m.Codigo && outro.Data == m.Data;
@@ -116,6 +123,11 @@ QList<TMovimentoDaSefip> MovimentosDosAfastamentos(const QVariant& idFuncionario
 // Sickness and work accident of more than 15 days: the company pays the
 // first 15, the leave counts from the 16th.
 bool AfastamentoDoDecimoSextoDia(const QString& codigo) { return Em(codigo, {"O1", "P1"}); }
+
+// Leaves during which the company keeps depositing the FGTS.
+bool LicencaComFGTS(const QString& codigo) {
+  return Em(codigo, {"O1", "O2", "Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "R"});
+}
 
 }  // namespace
 
@@ -144,8 +156,13 @@ QList<TMovimentoDaSefip> MovimentosDoAfastamento(const TAfastamentoDaSefip& afas
   const QDate ultimoDia = voltou ? afastamento.Retorno.addDays(-1) : QDate();
   // Back before the 16th day: the company paid it all, there was no O1/P1.
   if (voltou && AfastamentoDoDecimoSextoDia(codigo) && ultimoDia <= afastou) return movimentos;
-  if (afastou >= inicio && afastou <= fim) movimentos.append({codigo, afastou});
-  if (voltou && ultimoDia >= inicio && ultimoDia <= fim) movimentos.append({retorno, ultimoDia});
+  const bool voltaNoPeriodo = voltou && ultimoDia >= inicio && ultimoDia <= fim;
+  // A return goes with the leave it ends, declared again with its own date;
+  // a leave on which the FGTS is still deposited (accident, maternity,
+  // military service) is declared in every month it lasts.
+  const bool emCursoComFGTS = LicencaComFGTS(codigo) && (!voltou || ultimoDia > fim);
+  if (afastou <= fim && (afastou >= inicio || voltaNoPeriodo || emCursoComFGTS)) movimentos.append({codigo, afastou});
+  if (voltaNoPeriodo) movimentos.append({retorno, ultimoDia});
   return movimentos;
 }
 
@@ -356,7 +373,7 @@ void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdent
         c.Vazio(quem, QStringLiteral("código de movimentação"));
       if (!dados.Sefip13 && !dados.Periodo.startsWith(QLatin1String("13")))
         for (const TAfastamentoDaSefip& a :
-             AfastamentosDoPeriodo(f.Valor(QStringLiteral("IDFuncionario")), dados.DataInicial, dados.DataFinal)) {
+             AfastamentosDoPeriodo(f.Valor(QStringLiteral("IDFuncionario")), dados.DataInicial, dados.DataFinal, false)) {
           const QString campo = QStringLiteral("código de movimentação do afastamento de ") +
                                 a.Inicio.toString(QStringLiteral("dd/MM/yyyy"));
           if (a.Codigo.isEmpty())

@@ -264,7 +264,8 @@ TEST(ArquivoSEFIP, DezembroLevaOValorDevidoEO13OcupaSuaPropriaCompetencia) {
 
 // Each leave code gives its movement on the last day worked (the 15th day
 // of the leave for sickness and accident over 15 days) and its return code
-// on the last day away, each only in the competence of its date.
+// on the last day away; a return comes with its leave, and a leave on which
+// the FGTS is deposited is declared in every month it lasts.
 TEST(ArquivoSEFIP, AfastamentoERetornoComOCodigoEADataDaMovimentacao) {
   const QDate fevereiro(2024, 2, 1), fimDeFevereiro(2024, 2, 29);
   const struct {
@@ -272,20 +273,26 @@ TEST(ArquivoSEFIP, AfastamentoERetornoComOCodigoEADataDaMovimentacao) {
     QDate inicio, retorno;
     const char* esperado;
   } casos[] = {
-      {"P1", QDate(2024, 2, 10), QDate(), "P1 24/02"},
-      {"O1", QDate(2024, 1, 20), QDate(2024, 2, 20), "O1 03/02, Z2 19/02"},
-      {"O1", QDate(2024, 1, 10), QDate(), ""},
-      {"P2", QDate(2024, 2, 1), QDate(2024, 2, 15), "Z5 14/02"},
-      {"O2", QDate(2024, 2, 2), QDate(2024, 3, 1), "O2 01/02, Z3 29/02"},
-      {"O3", QDate(2024, 2, 12), QDate(2024, 2, 20), "O3 11/02, Z6 19/02"},
-      {"P3", QDate(2024, 2, 12), QDate(2024, 2, 20), "P3 11/02, Z5 19/02"},
-      {"Q1", QDate(2023, 10, 8), QDate(2024, 2, 5), "Z1 04/02"},
-      {"Q4", QDate(2024, 2, 8), QDate(), "Q4 07/02"},
-      {"R", QDate(2023, 2, 1), QDate(2024, 2, 2), "Z4 01/02"},
-      {"W", QDate(2024, 3, 1), QDate(), "W 29/02"},
-      {"X", QDate(2024, 2, 5), QDate(2024, 2, 10), "X 04/02, Z5 09/02"},
-      {"Y", QDate(2024, 2, 5), QDate(2024, 3, 1), "Y 04/02, Z5 29/02"},
+      {"P1", QDate(2024, 2, 10), QDate(), "P1 24022024"},
+      {"P1", QDate(2024, 1, 2), QDate(), ""},  // away since January: nothing this month
+      {"P1", QDate(2024, 1, 2), QDate(2024, 2, 20), "P1 16012024, Z5 19022024"},
       {"P1", QDate(2024, 2, 5), QDate(2024, 2, 20), ""},  // back on the 16th day: no P1 to declare
+      {"O1", QDate(2024, 1, 20), QDate(2024, 2, 20), "O1 03022024, Z2 19022024"},
+      {"O1", QDate(2024, 1, 10), QDate(), "O1 24012024"},
+      {"O1", QDate(2024, 1, 10), QDate(2024, 3, 10), "O1 24012024"},
+      {"P2", QDate(2024, 2, 1), QDate(2024, 2, 15), "P2 31012024, Z5 14022024"},
+      {"O2", QDate(2024, 2, 2), QDate(2024, 3, 1), "O2 01022024, Z3 29022024"},
+      {"O3", QDate(2024, 2, 12), QDate(2024, 2, 20), "O3 11022024, Z6 19022024"},
+      {"P3", QDate(2024, 2, 12), QDate(2024, 2, 20), "P3 11022024, Z5 19022024"},
+      {"Q1", QDate(2023, 10, 8), QDate(2024, 2, 5), "Q1 07102023, Z1 04022024"},
+      {"Q1", QDate(2023, 12, 8), QDate(), "Q1 07122023"},
+      {"Q4", QDate(2024, 2, 8), QDate(), "Q4 07022024"},
+      {"R", QDate(2023, 2, 1), QDate(2024, 2, 2), "R 31012023, Z4 01022024"},
+      {"R", QDate(2023, 2, 1), QDate(2024, 2, 1), ""},  // back on the 1st: the return was January's
+      {"W", QDate(2024, 3, 1), QDate(), "W 29022024"},
+      {"X", QDate(2024, 2, 5), QDate(2024, 2, 10), "X 04022024, Z5 09022024"},
+      {"X", QDate(2023, 11, 5), QDate(), ""},
+      {"Y", QDate(2024, 2, 5), QDate(2024, 3, 1), "Y 04022024, Z5 29022024"},
       {"I1", QDate(2024, 2, 5), QDate(), ""},
       {"", QDate(2024, 2, 5), QDate(), ""},
   };
@@ -293,8 +300,9 @@ TEST(ArquivoSEFIP, AfastamentoERetornoComOCodigoEADataDaMovimentacao) {
     QStringList obtidos;
     for (const TMovimentoDaSefip& m : MovimentosDoAfastamento(
              {QString::fromLatin1(c.codigo), c.inicio, QDate(), c.retorno}, fevereiro, fimDeFevereiro))
-      obtidos << m.Codigo + QLatin1Char(' ') + m.Data.toString(QStringLiteral("dd/MM"));
-    EXPECT_EQ(obtidos.join(QStringLiteral(", ")), QString::fromLatin1(c.esperado)) << c.codigo << " " << qPrintable(c.inicio.toString());
+      obtidos << m.Codigo + QLatin1Char(' ') + m.Data.toString(QStringLiteral("ddMMyyyy"));
+    EXPECT_EQ(obtidos.join(QStringLiteral(", ")), QString::fromLatin1(c.esperado))
+        << c.codigo << " " << qPrintable(c.inicio.toString(Qt::ISODate)) << " " << qPrintable(c.retorno.toString(Qt::ISODate));
   }
   EXPECT_EQ(CodigoDoRetornoNaSefip(QStringLiteral("q6")), QStringLiteral("Z1"));
   EXPECT_EQ(CodigoDoRetornoNaSefip(QStringLiteral("U3")), QStringLiteral("Z5"));

@@ -99,8 +99,9 @@ TEST_F(EmpresaDeFevereiro, SefipDoMesDaDemissao) {
 }
 
 // The leaves and returns of the month: after each worker's record 30 his
-// records 32, in date order, the code and date of each movement and no FGTS
-// indicator; the dismissal's record stays the only one with it.
+// records 32, in date order, the code and date of each movement (a return
+// with the leave it ends) and no FGTS indicator; the dismissal's record
+// stays the only one with it.
 TEST_F(EmpresaDeFevereiro, SefipComAfastamentosERetornosDoMes) {
   const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
@@ -108,7 +109,7 @@ TEST_F(EmpresaDeFevereiro, SefipComAfastamentosERetornosDoMes) {
   const struct {
     const char *pis, *movimentos;
   } esperados[] = {{"17012345673", "P124022024 "},
-                   {"12345678900", "Z104022024 "},
+                   {"12345678900", "Q107102023  Z104022024 "},
                    {"12034567899", "X 04022024  Z509022024 "},
                    {"13045678903", "I115022024S"},
                    {"12034567813", ""}};
@@ -126,7 +127,7 @@ TEST_F(EmpresaDeFevereiro, SefipComAfastamentosERetornosDoMes) {
   }
   int registros32 = 0;
   for (const QByteArray& linha : l) registros32 += linha.startsWith("32") ? 1 : 0;
-  EXPECT_EQ(registros32, 5);
+  EXPECT_EQ(registros32, 6);
 }
 
 // A leave without its SEFIP code, or with one that is no leave's, stops the
