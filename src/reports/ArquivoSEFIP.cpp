@@ -273,10 +273,23 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " WHERE M2.COMPETENCIA = CAST(? AS VARCHAR(8)) AND F.ADMISSAO <= ?"
       " AND (COALESCE(M2.REMUNERACAO, 0) > 0 OR COALESCE(M2.FGTSNORBAS, 0) <> 0 OR COALESCE(M2.FGTSFERBAS, 0) <> 0"
       " OR COALESCE(M2.FGTS13SBAS, 0) <> 0 OR COALESCE(M2.FGTSRESCBAS, 0) <> 0 OR COALESCE(M2.FGTSIDENBAS, 0) <> 0"
-      " OR COALESCE(M2.FGTS13SIDENBAS, 0) <> 0)"
+      " OR COALESCE(M2.FGTS13SIDENBAS, 0) <> 0");
+  QVariantList p{sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia, dataFinal};
+  if (!sefip13 && !competencia.endsWith(QLatin1String("13"))) {
+    // A worker away the whole month is declared without pay when his leave
+    // or his return falls in it.
+    sql += QStringLiteral(
+        " OR EXISTS (SELECT 1 FROM MOVTO3 A WHERE A.IDFUNCIONARIO = F.IDFUNCIONARIO AND A.TIPOMOVTO = 'A' AND"
+        " ((TRIM(UPPER(A.SEFIP_CODMOTAFAST)) IN ('O1', 'P1') AND A.AFASTAMENTO_INI BETWEEN ? AND ?)"
+        " OR (TRIM(UPPER(A.SEFIP_CODMOTAFAST)) NOT IN ('O1', 'P1') AND A.AFASTAMENTO_INI BETWEEN ? AND ?)"
+        " OR A.RETORNO BETWEEN ? AND ?))");
+    p << dataInicial.addDays(-14) << dataFinal.addDays(-14) << dataInicial.addDays(1) << dataFinal.addDays(1)
+      << dataInicial.addDays(1) << dataFinal.addDays(1);
+  }
+  sql += QStringLiteral(
+      ")"
       // A dismissal held as the zero date is no dismissal.
       " AND (F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 OR ");
-  QVariantList p{sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia, dataFinal};
   if (sefip13) {
     sql += QStringLiteral("F.DESLIGAMENTODTDESLIG > ?) AND F.CATNOFGTS IN ('01', '04', '07', '12', '19', '20', '21', '26')");
     p << dataFinal;

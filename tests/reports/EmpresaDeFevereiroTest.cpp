@@ -130,6 +130,28 @@ TEST_F(EmpresaDeFevereiro, SefipComAfastamentosERetornosDoMes) {
   EXPECT_EQ(registros32, 6);
 }
 
+// A worker paid nothing in the month is still declared when his leave or
+// his return falls in it: record 30 without pay, then his movements.
+TEST_F(EmpresaDeFevereiro, SefipDeclaraQuemSoTeveMovimentacaoNoMes) {
+  const QString zera = QStringLiteral(
+      "UPDATE MOVTO2 SET REMUNERACAO = ?, FGTSNORBAS = ? WHERE COMPETENCIA = '202402' AND IDFUNCIONARIO ="
+      " (SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '101')");
+  const QString remuneracao = DoMes(QStringLiteral("REMUNERACAO"), "101"), base = DoMes(QStringLiteral("FGTSNORBAS"), "101");
+  SqlDeTeste(empresa, zera, {0, 0});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET AFASTAMENTO_INI = '2024-02-01', RETORNO = '2024-03-01' WHERE IDMOVTO3 = 900103"));
+  const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
+  SqlDeTeste(empresa, zera, {remuneracao, base});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET AFASTAMENTO_INI = '2024-02-05', RETORNO = '2024-02-10' WHERE IDMOVTO3 = 900103"));
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE"));
+  qsizetype i = 0;
+  while (i < l.size() && !(l[i].startsWith("30") && Colunas(l[i], 33, 43) == "12034567899")) ++i;
+  ASSERT_LT(i + 2, l.size());
+  EXPECT_EQ(Colunas(l[i], 168, 182), "000000000000000");
+  EXPECT_EQ(Colunas(l[i + 1], 1, 2) + Colunas(l[i + 1], 124, 134), "32X 31012024 ");
+  EXPECT_EQ(Colunas(l[i + 2], 1, 2) + Colunas(l[i + 2], 124, 134), "32Z529022024 ");
+}
+
 // A leave without its SEFIP code, or with one that is no leave's, stops the
 // file naming the worker and the leave.
 TEST_F(EmpresaDeFevereiro, AfastamentoSemCodigoDeMovimentacaoRecusaASefip) {
