@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "payroll/DadosDoMovimento.h"
 #include "foundation/Mensagens.h"

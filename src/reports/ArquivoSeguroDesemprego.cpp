@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "app/UtilitariosDaEmpresa.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
