@@ -1,8 +1,10 @@
 // The SEFIP file: the company's records 00, 10 and 90 and, per block of the
 // department list, the taker's records 20 and 21 and the workers' records
-// 30. Every identifier the government program checks is checked here first,
+// 30, each followed by the worker's movements (records 32). Every identifier the government program checks is checked here first,
 // for every block, and a file with a problem is not begun.
 #include "reports/ArquivoSEFIP.h"
+
+#include <algorithm>
 
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
@@ -78,7 +80,91 @@ bool DesligadoNoPeriodo(const TConjuntoDoRelatorio& f, const QDate& inicio, cons
   return DataPreenchida(desligamento) && desligamento >= inicio && desligamento <= fim;
 }
 
+// The worker's leaves that may give a movement between the two days: begun
+// up to 15 days before (sickness and accident leave the company's pay on the
+// 16th day) or returned from inside them; `emCurso` adds those begun before
+// and not yet ended.
+QList<TAfastamentoDaSefip> AfastamentosDoPeriodo(const QVariant& idFuncionario, const QDate& inicio, const QDate& fim,
+                                                 bool emCurso) {
+  TConjuntoDoRelatorio linhas(QStringLiteral("afastamentos"));
+  QString sql = QStringLiteral(
+      "SELECT SEFIP_CODMOTAFAST, AFASTAMENTO_INI, AFASTAMENTO_FIM, RETORNO FROM MOVTO3"
+      " WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = 'A' AND ((AFASTAMENTO_INI BETWEEN ? AND ?) OR (RETORNO BETWEEN ? AND ?)");
+  QVariantList p{idFuncionario, inicio.addDays(-15), fim.addDays(1), inicio, fim.addDays(1)};
+  if (emCurso) {
+    sql += QStringLiteral(" OR (AFASTAMENTO_INI <= ? AND (RETORNO IS NULL OR RETORNO > ?))");
+    p << fim.addDays(1) << fim;
+  }
+  sql += QStringLiteral(") ORDER BY AFASTAMENTO_INI, IDMOVTO3");
+  linhas.Abre(Empresa(), sql, p);
+  QList<TAfastamentoDaSefip> afastamentos;
+  for (linhas.Primeiro(); !linhas.Fim(); linhas.Proximo())
+    afastamentos.append({TextoDaLinha(linhas, "SEFIP_CODMOTAFAST").trimmed().toUpper(), DataDaLinha(linhas, "AFASTAMENTO_INI"),
+                         DataDaLinha(linhas, "AFASTAMENTO_FIM"), DataDaLinha(linhas, "RETORNO")});
+  return afastamentos;
+}
+
+// Every leave and return of the competence, by date; a leave typed again in
+// a later month declares its movements once.
+QList<TMovimentoDaSefip> MovimentosDosAfastamentos(const QVariant& idFuncionario, const QDate& inicio, const QDate& fim) {
+  QList<TMovimentoDaSefip> movimentos;
+  for (const TAfastamentoDaSefip& a : AfastamentosDoPeriodo(idFuncionario, inicio, fim, true))
+    for (const TMovimentoDaSefip& m : MovimentosDoAfastamento(a, inicio, fim)) {
+      const bool repetido = std::any_of(movimentos.cbegin(), movimentos.cend(), [&](const TMovimentoDaSefip& outro) {
+        return outro.Codigo == m.Codigo && outro.Data == m.Data;
+      });
+      if (!repetido) movimentos << m;
+    }
+  std::stable_sort(movimentos.begin(), movimentos.end(),
+                   [](const TMovimentoDaSefip& a, const TMovimentoDaSefip& b) { return a.Data < b.Data; });
+  return movimentos;
+}
+
+// Sickness and work accident of more than 15 days: the company pays the
+// first 15, the leave counts from the 16th.
+bool AfastamentoDoDecimoSextoDia(const QString& codigo) { return Em(codigo, {"O1", "P1"}); }
+
+// Leaves during which the company keeps depositing the FGTS.
+bool LicencaComFGTS(const QString& codigo) {
+  return Em(codigo, {"O1", "O2", "Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "R"});
+}
+
 }  // namespace
+
+QString CodigoDoRetornoNaSefip(const QString& afastamento) {
+  const QString c = afastamento.trimmed().toUpper();
+  if (Em(c, {"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"})) return QStringLiteral("Z1");
+  if (c == QLatin1String("O1")) return QStringLiteral("Z2");
+  if (c == QLatin1String("O2")) return QStringLiteral("Z3");
+  if (c == QLatin1String("R")) return QStringLiteral("Z4");
+  if (c == QLatin1String("O3")) return QStringLiteral("Z6");
+  if (Em(c, {"P1", "P2", "P3", "U3", "W", "X", "Y"})) return QStringLiteral("Z5");
+  return QString();
+}
+
+QList<TMovimentoDaSefip> MovimentosDoAfastamento(const TAfastamentoDaSefip& afastamento, const QDate& inicio,
+                                                 const QDate& fim) {
+  QList<TMovimentoDaSefip> movimentos;
+  const QString codigo = afastamento.Codigo.trimmed().toUpper();
+  const QString retorno = CodigoDoRetornoNaSefip(codigo);
+  if (retorno.isEmpty() || !DataPreenchida(afastamento.Inicio)) return movimentos;
+  // The leave is dated on the last day worked (for O1 and P1 the 15th day of
+  // the leave), the return on the last day away.
+  const QDate afastou =
+      AfastamentoDoDecimoSextoDia(codigo) ? afastamento.Inicio.addDays(14) : afastamento.Inicio.addDays(-1);
+  const bool voltou = DataPreenchida(afastamento.Retorno);
+  const QDate ultimoDia = voltou ? afastamento.Retorno.addDays(-1) : QDate();
+  // Back before the 16th day: the company paid it all, there was no O1/P1.
+  if (voltou && AfastamentoDoDecimoSextoDia(codigo) && ultimoDia <= afastou) return movimentos;
+  const bool voltaNoPeriodo = voltou && ultimoDia >= inicio && ultimoDia <= fim;
+  // A return goes with the leave it ends, declared again with its own date;
+  // a leave on which the FGTS is still deposited (accident, maternity,
+  // military service) is declared in every month it lasts.
+  const bool emCursoComFGTS = LicencaComFGTS(codigo) && (!voltou || ultimoDia > fim);
+  if (afastou <= fim && (afastou >= inicio || voltaNoPeriodo || emCursoComFGTS)) movimentos.append({codigo, afastou});
+  if (voltaNoPeriodo) movimentos.append({retorno, ultimoDia});
+  return movimentos;
+}
 
 TTabelaDoRegistro RegistroSefip00() {
   return RegistroComColunas("TabelaSefipCabecalho",
@@ -187,10 +273,23 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " WHERE M2.COMPETENCIA = CAST(? AS VARCHAR(8)) AND F.ADMISSAO <= ?"
       " AND (COALESCE(M2.REMUNERACAO, 0) > 0 OR COALESCE(M2.FGTSNORBAS, 0) <> 0 OR COALESCE(M2.FGTSFERBAS, 0) <> 0"
       " OR COALESCE(M2.FGTS13SBAS, 0) <> 0 OR COALESCE(M2.FGTSRESCBAS, 0) <> 0 OR COALESCE(M2.FGTSIDENBAS, 0) <> 0"
-      " OR COALESCE(M2.FGTS13SIDENBAS, 0) <> 0)"
+      " OR COALESCE(M2.FGTS13SIDENBAS, 0) <> 0");
+  QVariantList p{sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia, dataFinal};
+  if (!sefip13 && !competencia.endsWith(QLatin1String("13"))) {
+    // A worker away the whole month is declared without pay when his leave
+    // or his return falls in it.
+    sql += QStringLiteral(
+        " OR EXISTS (SELECT 1 FROM MOVTO3 A WHERE A.IDFUNCIONARIO = F.IDFUNCIONARIO AND A.TIPOMOVTO = 'A' AND"
+        " ((TRIM(UPPER(A.SEFIP_CODMOTAFAST)) IN ('O1', 'P1') AND A.AFASTAMENTO_INI BETWEEN ? AND ?)"
+        " OR (TRIM(UPPER(A.SEFIP_CODMOTAFAST)) NOT IN ('O1', 'P1') AND A.AFASTAMENTO_INI BETWEEN ? AND ?)"
+        " OR A.RETORNO BETWEEN ? AND ?))");
+    p << dataInicial.addDays(-14) << dataFinal.addDays(-14) << dataInicial.addDays(1) << dataFinal.addDays(1)
+      << dataInicial.addDays(1) << dataFinal.addDays(1);
+  }
+  sql += QStringLiteral(
+      ")"
       // A dismissal held as the zero date is no dismissal.
       " AND (F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 OR ");
-  QVariantList p{sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia, dataFinal};
   if (sefip13) {
     sql += QStringLiteral("F.DESLIGAMENTODTDESLIG > ?) AND F.CATNOFGTS IN ('01', '04', '07', '12', '19', '20', '21', '26')");
     p << dataFinal;
@@ -285,6 +384,18 @@ void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdent
       if (DesligadoNoPeriodo(f, dados.DataInicial, dados.DataFinal) && !dados.Sefip13 &&
           TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty())
         c.Vazio(quem, QStringLiteral("código de movimentação"));
+      if (!dados.Sefip13 && !dados.Periodo.startsWith(QLatin1String("13")))
+        for (const TAfastamentoDaSefip& a :
+             AfastamentosDoPeriodo(f.Valor(QStringLiteral("IDFuncionario")), dados.DataInicial, dados.DataFinal, false)) {
+          const QString campo = QStringLiteral("código de movimentação do afastamento de ") +
+                                a.Inicio.toString(QStringLiteral("dd/MM/yyyy"));
+          if (a.Codigo.isEmpty())
+            c.Vazio(quem, campo);
+          else if (CodigoDoRetornoNaSefip(a.Codigo).isEmpty() ||
+                   (AfastamentoDoDecimoSextoDia(a.Codigo) && DataPreenchida(a.Retorno) &&
+                    a.Retorno <= a.Inicio.addDays(15)))
+            c.Invalido(quem, campo + QStringLiteral(" (") + a.Codigo + QLatin1Char(')'));
+        }
       c.Digitos(quem, QStringLiteral("CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), 0, false);
       c.Digitos(quem, QStringLiteral("série da CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), 0, false);
       c.Digitos(quem, QStringLiteral("matrícula"), TextoDaLinha(f, "MATRICULA").trimmed(), 0, false);
@@ -487,17 +598,25 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
     t30.Define(QStringLiteral("REMBASC13"), ZerosDoCampo(15));
     t30.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
 
-    if (desligado) {
+    // The worker's movements of the competence, in date order: his leaves
+    // and returns, then the dismissal that ends the contract.
+    QList<TMovimentoDaSefip> movimentos;
+    if (!competencia13 && !dados.Sefip13)
+      movimentos = MovimentosDosAfastamentos(f.Valor(QStringLiteral("IDFuncionario")), dados.DataInicial, dados.DataFinal);
+    if (desligado)
+      movimentos.append({TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().toUpper(), DataDaLinha(f, "DESLIGAMENTODTDESLIG")});
+    for (const TMovimentoDaSefip& movimento : movimentos) {
       TTabelaDoRegistro& t32 = TabelaSefipMovimentacao;
       identifica(t32, "32", dados.Tomador);
       for (const char* coluna : {"PISPASEPCI", "DATAADMISS", "CATTRABALH", "NOMETRABAL"})
         t32.Define(QString::fromLatin1(coluna), t30.Texto(QString::fromLatin1(coluna)));
-      const QString movimento = TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().toUpper();
-      t32.Define(QStringLiteral("CODMOVIMEN"), movimento);
-      t32.Define(QStringLiteral("DATAMOVIME"), DataDoRegistro(DataDaLinha(f, "DESLIGAMENTODTDESLIG")));
+      t32.Define(QStringLiteral("CODMOVIMEN"), movimento.Codigo);
+      t32.Define(QStringLiteral("DATAMOVIME"), DataDoRegistro(movimento.Data));
       // The termination's FGTS goes through the GRRF, which this system
-      // writes for every dismissal that has one.
-      if (Em(movimento, {"I1", "I2", "I3", "I4", "L"})) t32.Define(QStringLiteral("INDRECFGTS"), QStringLiteral("S"));
+      // writes for every dismissal that has one; leaves and returns leave
+      // the indicator blank.
+      if (Em(movimento.Codigo, {"I1", "I2", "I3", "I4", "L"}))
+        t32.Define(QStringLiteral("INDRECFGTS"), QStringLiteral("S"));
       t32.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
     }
   }

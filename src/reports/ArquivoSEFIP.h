@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,27 @@ TTabelaDoRegistro RegistroSefip21();
 TTabelaDoRegistro RegistroSefip30();  // with the order "PIS"
 TTabelaDoRegistro RegistroSefip32();
 TTabelaDoRegistro RegistroSefip90();
+
+// A leave of the register (its MOVTO3 row of type "A") and the movements
+// the SEFIP declares for it: the leave dated the day before it takes effect,
+// in its own competence, again in the competence of its return and, while
+// the FGTS is deposited on it, in every month it lasts; the return dated
+// the leave's last day, in that day's competence.
+struct TAfastamentoDaSefip {
+  QString Codigo;  // SEFIP_CODMOTAFAST
+  QDate Inicio, Fim, Retorno;
+};
+struct TMovimentoDaSefip {
+  QString Codigo;
+  QDate Data;
+};
+// The return code ("Z1" to "Z6") of a leave code; empty when the code is no
+// temporary leave's.
+QString CodigoDoRetornoNaSefip(const QString& afastamento);
+// The movements of a leave to declare in the competence from `inicio` to
+// `fim`, by date.
+QList<TMovimentoDaSefip> MovimentosDoAfastamento(const TAfastamentoDaSefip& afastamento, const QDate& inicio,
+                                                 const QDate& fim);
 
 // Where the file goes, under the base folder.
 extern const QString kPastaSefipEGRRF;  // "Dados/SEFIPeGRRF"

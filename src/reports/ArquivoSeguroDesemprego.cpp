@@ -1,8 +1,9 @@
 // The unemployment-insurance requirement file of one dismissed worker:
-// records 00 (employer), 01 (the worker and his last three salaries) and 99
-// (count), 300 columns each, the last line without a break. Checked first:
-// a worker without termination date is refused instead of declared as
-// dismissed on 30/12/1899.
+// records 00 (employer), 01 (the worker, his weekly hours, the three whole
+// months' salaries before the dismissal, his months worked and whether he
+// was paid in each of the last six) and 99 (count), 300 columns each, the
+// last line without a break. Checked first: a worker without termination
+// date is refused instead of declared as dismissed on 30/12/1899.
 #include "reports/ArquivoSeguroDesemprego.h"
 
 #include <algorithm>
@@ -24,9 +25,46 @@
 
 namespace {
 
-QString MesAnterior(const QString& competencia) {
-  const QDate mes = QDate(competencia.left(4).toInt(), competencia.mid(4, 2).toInt(), 1).addMonths(-1);
-  return mes.toString(QStringLiteral("yyyyMM"));
+QString Competencia(const QDate& mes) { return mes.toString(QStringLiteral("yyyyMM")); }
+
+// The benefit is the average of the three months before the dismissal,
+// each a whole month's salary: the month before the dismissal's is the last,
+// unless the dismissal falls on its month's last day, a whole month worked.
+QDate MesDoUltimoSalario(const QDate& desligamento) {
+  const QDate primeiro(desligamento.year(), desligamento.month(), 1);
+  return desligamento == primeiro.addMonths(1).addDays(-1) ? primeiro : primeiro.addMonths(-1);
+}
+
+// The contract's months inside the 36 that end on the dismissal, a
+// fraction of 15 days or more counted whole. From the register's dates,
+// not from the stored months: a company that began keeping its payroll here
+// recently holds only its last months.
+int MesesTrabalhadosNos36(const QDate& admissao, const QDate& desligamento) {
+  const QDate inicio = std::max(admissao, desligamento.addMonths(-36).addDays(1));
+  const QDate depois = desligamento.addDays(1);
+  int meses = 0;
+  while (meses < 36 && inicio.addMonths(meses + 1) <= depois) ++meses;
+  if (meses < 36 && inicio.addMonths(meses).daysTo(depois) >= 15) ++meses;
+  return meses;
+}
+
+// The salary stored for one month; none when the month was not kept.
+QVariant SalarioDoMes(const QVariant& idFuncionario, const QDate& mes) {
+  return DMDaEmpresa().ConnectionDaEmpresa().Valor(
+      QStringLiteral("SELECT MAX(S.SALARIO) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = ? AND S.COMPETENCIA = CAST(? AS VARCHAR(8))"),
+      {idFuncionario, Competencia(mes)});
+}
+
+// Salaries received in each of the six months before the dismissal: the
+// contract covers them all and no stored month of them went without salary.
+bool RecebeuOsSeisUltimosSalarios(const QVariant& idFuncionario, const QDate& admissao, const QDate& desligamento) {
+  if (admissao > desligamento.addMonths(-6)) return false;
+  const QDate ultimo = MesDoUltimoSalario(desligamento);
+  const QVariant semSalario = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+      QStringLiteral("SELECT COUNT(*) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = ? AND COALESCE(S.SALARIO, 0) <= 0"
+                     " AND S.COMPETENCIA BETWEEN CAST(? AS VARCHAR(8)) AND CAST(? AS VARCHAR(8))"),
+      {idFuncionario, Competencia(ultimo.addMonths(-5)), Competencia(ultimo)});
+  return semSalario.toInt() == 0;
 }
 
 // A salary in cents over ten columns; blank for a month without payroll.
@@ -66,39 +104,21 @@ void TDMRelatorios::SelecionaDadosSeguroDesemprego(const QString& competencia, c
                                                    const QDate& dataInicial, const QDate& dataFinal,
                                                    const QString& ultimo) {
   Q_UNUSED(dataInicial);
-  const QString anterior = MesAnterior(competencia);
-  const QString antepenultimo = MesAnterior(anterior);
-  // The months worked are the stored months of the 36 up to the dismissal's;
-  // the last six salaries were received when each of the six months before
-  // it has a salary stored.
-  QString inicio36 = competencia, inicio6 = anterior;
-  for (int i = 0; i < 35; ++i) inicio36 = MesAnterior(inicio36);
-  for (int i = 0; i < 5; ++i) inicio6 = MesAnterior(inicio6);
-  const QString meses = QStringLiteral(
-      "(SELECT COUNT(DISTINCT S.COMPETENCIA) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = F.IDFUNCIONARIO"
-      " AND S.COMPETENCIA BETWEEN CAST(? AS VARCHAR(8)) AND CAST(? AS VARCHAR(8)))");
-  const QString mesesPagos = QStringLiteral(
-      "(SELECT COUNT(DISTINCT S.COMPETENCIA) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = F.IDFUNCIONARIO AND S.SALARIO > 0"
-      " AND S.COMPETENCIA BETWEEN CAST(? AS VARCHAR(8)) AND CAST(? AS VARCHAR(8)))");
-  const QString maior = QStringLiteral("(SELECT MAX(S.SALARIO) FROM MOVTO2 S WHERE S.IDFUNCIONARIO = F.IDFUNCIONARIO"
-                                       " AND S.COMPETENCIA = CAST(? AS VARCHAR(8)))");
+  // The salaries and months worked depend on each worker's dismissal date:
+  // the writing reads them, once the dates are known to be there.
   ClientDataSet1.Abre(
       DMDaEmpresa().ConnectionDaEmpresa(),
-      QStringLiteral("SELECT F.CODIGO, F.NOME, F.CPFTRAB, F.NISTRAB, F.ENDERECO_BRASIL_DSCLOGRAD,"
+      QStringLiteral("SELECT F.IDFUNCIONARIO, F.CODIGO, F.NOME, F.CPFTRAB, F.NISTRAB, F.ENDERECO_BRASIL_DSCLOGRAD,"
                      " F.ENDERECO_BRASIL_NRLOGRAD, F.ENDERECO_BRASIL_COMPLEMENTO, F.ENDERECO_BRASIL_CEP,"
                      " F.ENDERECO_BRASIL_UF, F.CONTATO_FONEPRINC, F.NASCIMENTO_NMMAE, F.DOCUMENTOS_CTPS_NRCTPS,"
                      " F.DOCUMENTOS_CTPS_SERIECTPS, F.DOCUMENTOS_CTPS_UFCTPS, CARGOS.CBO, F.ADMISSAO,"
                      " F.DESLIGAMENTODTDESLIG, F.SEXO, F.GRAUINSTR, F.NASCIMENTO_DTNASCTO, F.ICONTRHORCONTRATUALQTDHRSSEM,"
-                     " F.TIPOAVISO, F.BANCO, F.AGENCIA, F.CARGAHORA, ") + meses + QStringLiteral(" AS \"MesesTrabalhados\", ") +
-          mesesPagos + QStringLiteral(" AS \"MesesComSalario\", ") +
-          maior + QStringLiteral(" AS \"UltimoSalario\", ") + maior + QStringLiteral(" AS \"PenultimoSalario\", ") + maior +
-          QStringLiteral(" AS \"AntepenultimoSalario\""
-                         " FROM TRABALHADOR F LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
-                         " WHERE EXISTS (SELECT 1 FROM MOVTO2 M2 WHERE M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
-                         " AND M2.COMPETENCIA = CAST(? AS VARCHAR(8))) AND F.ADMISSAO <= ?"
-                         " AND TRIM(F.CODIGO) BETWEEN CAST(? AS VARCHAR(100)) AND CAST(? AS VARCHAR(100)) ORDER BY F.NOME"),
-      {inicio36, competencia, inicio6, anterior, competencia, anterior, antepenultimo, competencia, dataFinal,
-       primeiro.trimmed(), ultimo.trimmed()});
+                     " F.TIPOAVISO, F.BANCO, F.AGENCIA, F.CARGAHORA"
+                     " FROM TRABALHADOR F LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
+                     " WHERE EXISTS (SELECT 1 FROM MOVTO2 M2 WHERE M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
+                     " AND M2.COMPETENCIA = CAST(? AS VARCHAR(8))) AND F.ADMISSAO <= ?"
+                     " AND TRIM(F.CODIGO) BETWEEN CAST(? AS VARCHAR(100)) AND CAST(? AS VARCHAR(100)) ORDER BY F.NOME"),
+      {competencia, dataFinal, primeiro.trimmed(), ultimo.trimmed()});
 }
 
 TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
@@ -119,6 +139,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
     if (TextoDaLinha(f, "ENDERECO_BRASIL_DSCLOGRAD").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("endereço"));
     if (TextoDaLinha(f, "ENDERECO_BRASIL_UF").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("UF do endereço"));
     c.Digitos(quem, QStringLiteral("CEP"), TextoDaLinha(f, "ENDERECO_BRASIL_CEP").trimmed(), 8, true);
+    if (HorasSemanaisDoContrato(f) <= 0) c.Vazio(quem, QStringLiteral("horas semanais do contrato"));
   }
   if (!c.MostraProblemas(QStringLiteral("Arquivo do Seguro Desemprego não gerado")))
     return TResultadoDoArquivoLegal::Recusado;
@@ -170,12 +191,16 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
     t1.Define(QStringLiteral("GRAUINSTRUC"), TClssCadFuncionarios::GrauInstrucaoGRRF(TextoDaLinha(f, "GRAUINSTR").trimmed()));
     t1.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
     t1.Define(QStringLiteral("CARGASEMANAL"), StrZero(HorasSemanaisDoContrato(f), 2));
-    t1.Define(QStringLiteral("ANTEPENULTIMOSAL"), Salario(f.Valor(QStringLiteral("AntepenultimoSalario"))));
-    t1.Define(QStringLiteral("REMUNERMESANT"), Salario(f.Valor(QStringLiteral("PenultimoSalario"))));
-    t1.Define(QStringLiteral("REMUNERMESRESCISAO"), Salario(f.Valor(QStringLiteral("UltimoSalario"))));
-    t1.Define(QStringLiteral("NUMMESESTRABALH"), StrZero(std::min(36, InteiroDaLinha(f, "MesesTrabalhados")), 2));
-    t1.Define(QStringLiteral("RECEBEUULTSALARIOS"),
-              InteiroDaLinha(f, "MesesComSalario") >= 6 ? QStringLiteral("1") : QStringLiteral("2"));
+    const QVariant id = f.Valor(QStringLiteral("IDFUNCIONARIO"));
+    const QDate admissao = DataDaLinha(f, "ADMISSAO"), desligamento = DataDaLinha(f, "DESLIGAMENTODTDESLIG");
+    const QDate ultimoMes = MesDoUltimoSalario(desligamento);
+    t1.Define(QStringLiteral("ANTEPENULTIMOSAL"), Salario(SalarioDoMes(id, ultimoMes.addMonths(-2))));
+    t1.Define(QStringLiteral("REMUNERMESANT"), Salario(SalarioDoMes(id, ultimoMes.addMonths(-1))));
+    t1.Define(QStringLiteral("REMUNERMESRESCISAO"), Salario(SalarioDoMes(id, ultimoMes)));
+    t1.Define(QStringLiteral("NUMMESESTRABALH"), StrZero(MesesTrabalhadosNos36(admissao, desligamento), 2));
+    t1.Define(QStringLiteral("RECEBEUULTSALARIOS"), RecebeuOsSeisUltimosSalarios(id, admissao, desligamento)
+                                                        ? QStringLiteral("1")
+                                                        : QStringLiteral("2"));
     t1.Define(QStringLiteral("AVISOPREVIOINDENIZADO"),
               TextoDaLinha(f, "TIPOAVISO").trimmed() == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
     t1.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancariaNoRegistro(TextoDaLinha(f, "BANCO").trimmed(), 3));

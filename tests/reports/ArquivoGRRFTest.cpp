@@ -21,10 +21,11 @@ void ConfereSeguroDesemprego(const QString& pasta) {
   EXPECT_EQ(Colunas(l[0], 1, 20), "00111222333000181001");
   EXPECT_EQ(Colunas(l[1], 196, 201), "411005");
   EXPECT_EQ(Colunas(l[1], 210, 217), "01022024");
-  EXPECT_EQ(Colunas(l[1], 231, 240), "          ") << "dezembro de 2023 sem folha";
-  EXPECT_EQ(Colunas(l[1], 241, 260), "00002900000000300000");
+  // Dismissed on 01/02: the three whole months before it are November,
+  // December (neither kept here) and January.
+  EXPECT_EQ(Colunas(l[1], 231, 260), "                    0000290000");
   EXPECT_EQ(Colunas(l[1], 229, 230), "44") << "220 horas no mês";
-  EXPECT_EQ(Colunas(l[1], 261, 263), "022") << "dois meses gravados, sem os seis últimos salários";
+  EXPECT_EQ(Colunas(l[1], 261, 263), "361") << "admitida em 2019: 36 meses e os seis últimos salários";
   EXPECT_EQ(Colunas(l[1], 264, 264), "1");
   EXPECT_EQ(Colunas(l[2], 1, 7), "9900001");
 

@@ -7,6 +7,7 @@
 
 #include "ArquivosLegaisDeTeste.h"
 #include "ContabilidadeDeTeste.h"
+#include "reports/ArquivoSEFIP.h"
 
 namespace {
 
@@ -259,4 +260,51 @@ TEST(ArquivoSEFIP, DezembroLevaOValorDevidoEO13OcupaSuaPropriaCompetencia) {
                              .value(0);
   EXPECT_EQ(Colunas(l[2], 232, 246), temINSSDo13 ? Cents(base13) : QByteArray(15, '0'))
       << qPrintable(base13) << " " << temINSSDo13;
+}
+
+// Each leave code gives its movement on the last day worked (the 15th day
+// of the leave for sickness and accident over 15 days) and its return code
+// on the last day away; a return comes with its leave, and a leave on which
+// the FGTS is deposited is declared in every month it lasts.
+TEST(ArquivoSEFIP, AfastamentoERetornoComOCodigoEADataDaMovimentacao) {
+  const QDate fevereiro(2024, 2, 1), fimDeFevereiro(2024, 2, 29);
+  const struct {
+    const char* codigo;
+    QDate inicio, retorno;
+    const char* esperado;
+  } casos[] = {
+      {"P1", QDate(2024, 2, 10), QDate(), "P1 24022024"},
+      {"P1", QDate(2024, 1, 2), QDate(), ""},  // away since January: nothing this month
+      {"P1", QDate(2024, 1, 2), QDate(2024, 2, 20), "P1 16012024, Z5 19022024"},
+      {"P1", QDate(2024, 2, 5), QDate(2024, 2, 20), ""},  // back on the 16th day: no P1 to declare
+      {"O1", QDate(2024, 1, 20), QDate(2024, 2, 20), "O1 03022024, Z2 19022024"},
+      {"O1", QDate(2024, 1, 10), QDate(), "O1 24012024"},
+      {"O1", QDate(2024, 1, 10), QDate(2024, 3, 10), "O1 24012024"},
+      {"P2", QDate(2024, 2, 1), QDate(2024, 2, 15), "P2 31012024, Z5 14022024"},
+      {"O2", QDate(2024, 2, 2), QDate(2024, 3, 1), "O2 01022024, Z3 29022024"},
+      {"O3", QDate(2024, 2, 12), QDate(2024, 2, 20), "O3 11022024, Z6 19022024"},
+      {"P3", QDate(2024, 2, 12), QDate(2024, 2, 20), "P3 11022024, Z5 19022024"},
+      {"Q1", QDate(2023, 10, 8), QDate(2024, 2, 5), "Q1 07102023, Z1 04022024"},
+      {"Q1", QDate(2023, 12, 8), QDate(), "Q1 07122023"},
+      {"Q4", QDate(2024, 2, 8), QDate(), "Q4 07022024"},
+      {"R", QDate(2023, 2, 1), QDate(2024, 2, 2), "R 31012023, Z4 01022024"},
+      {"R", QDate(2023, 2, 1), QDate(2024, 2, 1), ""},  // back on the 1st: the return was January's
+      {"W", QDate(2024, 3, 1), QDate(), "W 29022024"},
+      {"X", QDate(2024, 2, 5), QDate(2024, 2, 10), "X 04022024, Z5 09022024"},
+      {"X", QDate(2023, 11, 5), QDate(), ""},
+      {"Y", QDate(2024, 2, 5), QDate(2024, 3, 1), "Y 04022024, Z5 29022024"},
+      {"I1", QDate(2024, 2, 5), QDate(), ""},
+      {"", QDate(2024, 2, 5), QDate(), ""},
+  };
+  for (const auto& c : casos) {
+    QStringList obtidos;
+    for (const TMovimentoDaSefip& m : MovimentosDoAfastamento(
+             {QString::fromLatin1(c.codigo), c.inicio, QDate(), c.retorno}, fevereiro, fimDeFevereiro))
+      obtidos << m.Codigo + QLatin1Char(' ') + m.Data.toString(QStringLiteral("ddMMyyyy"));
+    EXPECT_EQ(obtidos.join(QStringLiteral(", ")), QString::fromLatin1(c.esperado))
+        << c.codigo << " " << qPrintable(c.inicio.toString(Qt::ISODate)) << " " << qPrintable(c.retorno.toString(Qt::ISODate));
+  }
+  EXPECT_EQ(CodigoDoRetornoNaSefip(QStringLiteral("q6")), QStringLiteral("Z1"));
+  EXPECT_EQ(CodigoDoRetornoNaSefip(QStringLiteral("U3")), QStringLiteral("Z5"));
+  EXPECT_TRUE(CodigoDoRetornoNaSefip(QStringLiteral("H")).isEmpty());
 }

@@ -166,6 +166,34 @@ TEST_F(Contabilizacao, GruposNovosCabemInteirosEGravamTodosOuNenhum) {
   Empresa(QStringLiteral("DELETE FROM MOVTO1 WHERE IDMOVTO1 = 990101"));
 }
 
+// The default import in a month with a vacation: the first run makes the
+// missing groups and stops for their accounts; once they have them, the
+// next run exports the month with every debit matched by a credit.
+TEST_F(Contabilizacao, ImportacaoPadraoNoMesDeFeriasFechaDebitosComCreditos) {
+  Empresa(QStringLiteral("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, IDEVENTO, VALOR, TIPO,"
+                         " DESCRICAO) SELECT 990102, F.IDFUNCIONARIO, '202402', 'F', '2024-02-29', E.IDEVENTO, 100, 'D',"
+                         " '-Previdencia Social/INSS Ferias Provisao Contribuicao 02/2024'"
+                         " FROM TRABALHADOR F, EVENTOS E WHERE TRIM(F.CODIGO) = '101' AND E.CODIGO = 923"));
+  TExecucao e = Contabiliza({"--competencia", "202402", "--arquivo"});
+  EXPECT_EQ(e.status, 1) << qPrintable(e.erro);
+  Empresa(QStringLiteral("UPDATE GRUPOCONTAB1 SET DEBITAR = '103', CREDITAR = '202'"
+                         " WHERE IDGRUPOCONTAB1 NOT BETWEEN 900001 AND 900007"));
+  e = Contabiliza({"--competencia", "202402", "--arquivo"});
+  Empresa(QStringLiteral("DELETE FROM GRUPOCONTAB1 WHERE IDGRUPOCONTAB1 NOT BETWEEN 900001 AND 900007"));
+  Empresa(QStringLiteral("DELETE FROM MOVTO1 WHERE IDMOVTO1 = 990102"));
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  qint64 debitos = 0, creditos = 0;
+  const QStringList lancamentos = e.Linhas("LANCAMENTO");
+  for (const QString& l : lancamentos) {
+    debitos += qRound64(l.section(QLatin1Char(';'), 6, 6).toDouble() * 100);
+    creditos += qRound64(l.section(QLatin1Char(';'), 7, 7).toDouble() * 100);
+  }
+  EXPECT_GT(lancamentos.filter(QStringLiteral("INSS Ferias")).size(), 0) << qPrintable(e.saida);
+  EXPECT_GT(debitos, 0);
+  EXPECT_EQ(debitos, creditos) << qPrintable(e.saida);
+  EXPECT_FALSE(e.Linhas("ARQUIVO").isEmpty());
+}
+
 TEST_F(Contabilizacao, UmMesSemLancamentosNaoGravaArquivo) {
   const TExecucao e = Contabiliza({"--competencia", "202403", "--nao-importa-eventos", "--arquivo"});
   EXPECT_EQ(e.status, 3) << qPrintable(e.erro);

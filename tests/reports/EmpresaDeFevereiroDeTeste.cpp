@@ -1,6 +1,8 @@
 #include "EmpresaDeFevereiroDeTeste.h"
 
+#include <QDate>
 #include <QFile>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,5 +47,21 @@ QString CriaEmpresaDeFevereiroEm(QTemporaryDir& dir) {
                                      " ICONTRCODCARGO = '1', CELETISTDTOPCFGTS = ADMISSAO, NASCIMENTO_DTNASCTO = '1988-09-20', RAIS_VINCULO = '10',"
                                      " SEFIP_CODMOTAFAST = 'I1', FGTSCODSAQUE = '01', TIPOAVISO = '2', SEXO = 'M',"
                                      " GRAUINSTR = '07', RAIS_CODCAUSDESLIG = '11' WHERE TRIM(CODIGO) = '204'"));
+  // The month's leaves as the leave panel stores them (MOVTO3 type A): 103
+  // off sick from 10/02 with no return yet, 102 back on 05/02 from a
+  // maternity leave typed in October, 101 on unpaid leave from 05/02 to 09/02.
+  const struct {
+    const char *Id, *Codigo, *Data, *Motivo, *Inicio, *Fim, *Retorno;
+  } afastamentos[] = {{"900101", "103", "2024-02-29", "P1", "2024-02-10", nullptr, nullptr},
+                      {"900102", "102", "2023-10-31", "Q1", "2023-10-08", "2024-02-04", "2024-02-05"},
+                      {"900103", "101", "2024-02-29", "X", "2024-02-05", "2024-02-09", "2024-02-10"}};
+  const auto data = [](const char* d) { return d ? QVariant(QDate::fromString(QString::fromLatin1(d), Qt::ISODate)) : QVariant(QMetaType::fromType<QDate>()); };
+  for (const auto& a : afastamentos)
+    SqlDeTeste(empresa,
+               QStringLiteral("INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, TIPOMOVTO, DATA, SEFIP_CODMOTAFAST, AFASTAMENTO_INI,"
+                              " AFASTAMENTO_FIM, RETORNO) SELECT ?, IDFUNCIONARIO, 'A', ?, ?, ?, ?, ? FROM TRABALHADOR"
+                              " WHERE TRIM(CODIGO) = ?"),
+               {QString::fromLatin1(a.Id).toInt(), data(a.Data), QString::fromLatin1(a.Motivo), data(a.Inicio), data(a.Fim),
+                data(a.Retorno), QString::fromLatin1(a.Codigo)});
   return pasta;
 }

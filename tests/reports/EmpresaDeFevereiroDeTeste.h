@@ -14,6 +14,10 @@ class QTemporaryDir;
 //    without cause (I1, SJ2) on 15/02/2024 with the notice indemnified and
 //    given that day: balance 15 days 1250.00, notice 36 days 3000.00 and
 //    the 13th 3/12 625.00, every one with FGTS, and the vacation indemnified
-//    2777.77 (event 945, RAIS, no tax nor FGTS).
+//    2777.77 (event 945, RAIS, no tax nor FGTS);
+//  - the leaves of the month, typed after the payroll was calculated: 103
+//    off sick (P1) from 10/02/2024, 102 back on 05/02/2024 from a maternity
+//    leave (Q1) begun on 08/10/2023, 101 on unpaid leave (X) from 05/02 to
+//    09/02/2024, back on 10/02.
 // Returns the base folder.
 QString CriaEmpresaDeFevereiroEm(QTemporaryDir& dir);

@@ -1,8 +1,10 @@
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 #include "ArquivosLegaisDeTeste.h"
@@ -94,9 +96,79 @@ TEST_F(EmpresaDeFevereiro, SefipDoMesDaDemissao) {
   EXPECT_EQ(Colunas(r32, 3, 123), Colunas(r30, 3, 123));
   EXPECT_EQ(Colunas(r32, 124, 134), "I115022024S");
   EXPECT_EQ(Colunas(r32, 360, 360), "*");
-  int movimentos = 0;
-  for (const QByteArray& linha : l) movimentos += linha.startsWith("32") ? 1 : 0;
-  EXPECT_EQ(movimentos, 1) << "só o desligado tem movimentação";
+}
+
+// The leaves and returns of the month: after each worker's record 30 his
+// records 32, in date order, the code and date of each movement (a return
+// with the leave it ends) and no FGTS indicator; the dismissal's record
+// stays the only one with it.
+TEST_F(EmpresaDeFevereiro, SefipComAfastamentosERetornosDoMes) {
+  const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE"));
+  const struct {
+    const char *pis, *movimentos;
+  } esperados[] = {{"17012345673", "P124022024 "},
+                   {"12345678900", "Q107102023  Z104022024 "},
+                   {"12034567899", "X 04022024  Z509022024 "},
+                   {"13045678903", "I115022024S"},
+                   {"12034567813", ""}};
+  for (const auto& c : esperados) {
+    qsizetype i = 0;
+    while (i < l.size() && !(l[i].startsWith("30") && Colunas(l[i], 33, 43) == c.pis)) ++i;
+    ASSERT_LT(i, l.size()) << c.pis;
+    QList<QByteArray> movimentos;
+    for (++i; i < l.size() && l[i].startsWith("32"); ++i) {
+      EXPECT_EQ(l[i].size(), 360);
+      EXPECT_EQ(Colunas(l[i], 33, 43), c.pis);
+      movimentos << Colunas(l[i], 124, 134);
+    }
+    EXPECT_EQ(movimentos.join(' '), QByteArray(c.movimentos)) << c.pis;
+  }
+  int registros32 = 0;
+  for (const QByteArray& linha : l) registros32 += linha.startsWith("32") ? 1 : 0;
+  EXPECT_EQ(registros32, 6);
+}
+
+// A worker paid nothing in the month is still declared when his leave or
+// his return falls in it: record 30 without pay, then his movements.
+TEST_F(EmpresaDeFevereiro, SefipDeclaraQuemSoTeveMovimentacaoNoMes) {
+  const QString zera = QStringLiteral(
+      "UPDATE MOVTO2 SET REMUNERACAO = ?, FGTSNORBAS = ? WHERE COMPETENCIA = '202402' AND IDFUNCIONARIO ="
+      " (SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '101')");
+  const QString remuneracao = DoMes(QStringLiteral("REMUNERACAO"), "101"), base = DoMes(QStringLiteral("FGTSNORBAS"), "101");
+  SqlDeTeste(empresa, zera, {0, 0});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET AFASTAMENTO_INI = '2024-02-01', RETORNO = '2024-03-01' WHERE IDMOVTO3 = 900103"));
+  const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
+  SqlDeTeste(empresa, zera, {remuneracao, base});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET AFASTAMENTO_INI = '2024-02-05', RETORNO = '2024-02-10' WHERE IDMOVTO3 = 900103"));
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE"));
+  qsizetype i = 0;
+  while (i < l.size() && !(l[i].startsWith("30") && Colunas(l[i], 33, 43) == "12034567899")) ++i;
+  ASSERT_LT(i + 2, l.size());
+  EXPECT_EQ(Colunas(l[i], 168, 182), "000000000000000");
+  EXPECT_EQ(Colunas(l[i + 1], 1, 2) + Colunas(l[i + 1], 124, 134), "32X 31012024 ");
+  EXPECT_EQ(Colunas(l[i + 2], 1, 2) + Colunas(l[i + 2], 124, 134), "32Z529022024 ");
+}
+
+// A leave without its SEFIP code, or with one that is no leave's, stops the
+// file naming the worker and the leave.
+TEST_F(EmpresaDeFevereiro, AfastamentoSemCodigoDeMovimentacaoRecusaASefip) {
+  const QString sefip = pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE");
+  ASSERT_EQ(Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"}).status, 0);
+  const QByteArray antes = Bytes(sefip);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET SEFIP_CODMOTAFAST = NULL WHERE IDMOVTO3 = 900101"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET SEFIP_CODMOTAFAST = 'I1' WHERE IDMOVTO3 = 900103"));
+  const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET SEFIP_CODMOTAFAST = 'P1' WHERE IDMOVTO3 = 900101"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO3 SET SEFIP_CODMOTAFAST = 'X' WHERE IDMOVTO3 = 900103"));
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral(": código de movimentação do afastamento de 10/02/2024 vazio")))
+      << qPrintable(e.erro);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral(": código de movimentação do afastamento de 05/02/2024 (I1) inválido")))
+      << qPrintable(e.erro);
+  EXPECT_EQ(Bytes(sefip), antes);
 }
 
 // GRRF record 40: the month's pay on which the FGTS is due (balance and
@@ -113,6 +185,51 @@ TEST_F(EmpresaDeFevereiro, GrrfDoDesligado) {
   EXPECT_EQ(Colunas(l[2], 177, 184), "15022024");
   EXPECT_EQ(Colunas(l[2], 224, 238), "000000000187500");
   EXPECT_EQ(Colunas(l[2], 239, 253), "000000000300000");
+}
+
+// The unemployment-insurance file of the dismissed worker: the weekly hours
+// of his contract, the months of it inside the last 36, the salaries of the
+// three whole months before the dismissal (the dismissal's own month when
+// it ends on its last day), oldest first, and whether each of the last six
+// months had its salary.
+TEST_F(EmpresaDeFevereiro, SeguroDesempregoComHorasMesesESalariosDoRegistro) {
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ENDERECO_BRASIL_DSCLOGRAD = 'RUA B', ENDERECO_BRASIL_UF = 'SP',"
+                                     " ENDERECO_BRASIL_CEP = '01002000' WHERE TRIM(CODIGO) = '204'"));
+  const struct {
+    const char *competencia, *salario;
+  } meses[] = {{"202308", "2300.00"}, {"202311", "2400.00"}, {"202312", "2450.00"}};
+  int id = 900201;
+  for (const auto& m : meses)
+    SqlDeTeste(empresa, QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, SALARIO) SELECT ?,"
+                                       " IDFUNCIONARIO, ?, ? FROM TRABALHADOR WHERE TRIM(CODIGO) = '204'"),
+               {id++, QString::fromLatin1(m.competencia), QString::fromLatin1(m.salario)});
+  const struct {
+    const char *desligamento, *admissao, *semSalario, *esperado;
+  } casos[] = {
+      {"2024-02-15", "2022-03-01", nullptr, "4400002400000000245000000025000024"},
+      {"2024-02-29", "2022-03-01", nullptr, "4400002450000000250000000025000024"},
+      {"2024-02-15", "2021-01-10", nullptr, "4400002400000000245000000025000036"},
+      {"2024-02-15", "2023-09-01", nullptr, "4400002400000000245000000025000006"},
+      {"2024-02-15", "2022-03-01", "202308", "4400002400000000245000000025000024"},
+  };
+  const char* recebeu[] = {"1", "1", "1", "2", "2"};
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET DESLIGAMENTODTDESLIG = ?, ADMISSAO = ? WHERE TRIM(CODIGO) = '204'"),
+               {QDate::fromString(QString::fromLatin1(c.desligamento), Qt::ISODate),
+                QDate::fromString(QString::fromLatin1(c.admissao), Qt::ISODate)});
+    SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO2 SET SALARIO = 2300.00 WHERE IDMOVTO2 = 900201"));
+    if (c.semSalario) SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTO2 SET SALARIO = 0 WHERE IDMOVTO2 = 900201"));
+    const TExecucaoDoZevrel e = Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "204"});
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SeguroDesemp.SD"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(Colunas(l[1], 229, 262), QByteArray(c.esperado)) << c.desligamento << " " << c.admissao;
+    EXPECT_EQ(Colunas(l[1], 263, 263), QByteArray(recebeu[i])) << c.desligamento << " " << c.admissao;
+  }
+  SqlDeTeste(empresa, QStringLiteral("DELETE FROM MOVTO2 WHERE IDMOVTO2 >= 900201"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET DESLIGAMENTODTDESLIG = '2024-02-15', ADMISSAO = '2022-03-01'"
+                                     " WHERE TRIM(CODIGO) = '204'"));
 }
 
 // The income statement on the cash basis: the year's total is the months'
@@ -324,6 +441,23 @@ TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
   }
   EXPECT_EQ(inss, QStringList({"908.85", "26.66"}));
   EXPECT_EQ(QString::number(centavos / 100.0, 'f', 2), liquido);
+  // The vacation and its double (809, 811: 4 000,00 each) with their thirds
+  // (905, 906: 1 333,33 each, every entry rounded to the cent) make
+  // 10 666,66; less INSS 935,51 and January's IRRF 1 791,11.
+  EXPECT_EQ(liquido, QStringLiteral("7940.04"));
+
+  // The income statement with January's pay: the vacation counted once, in
+  // the month it was paid.
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "105", "--salario", "4000.00",
+                                         "--lancamento", "1=4000.00"}));
+  const QString informe = saida.filePath(QStringLiteral("informe"));
+  const TExecucaoDoZevrel i = Zevrel({"imprime", pasta, "9", "--de", "01/01/2024", "--ate", "31/12/2024", "--limite",
+                                      "1", "--dados", informe});
+  ASSERT_EQ(i.status, 0) << qPrintable(i.erro);
+  const QList<QStringList> meses = LeCsv(informe + QStringLiteral("/CDSAuxMovDiarioRelatorios.csv"));
+  EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcJan"), QStringLiteral("14666.66"));
+  EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcFev"), QStringLiteral("0.00"));
+  EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcTotal"), QStringLiteral("14666.66"));
 }
 
 }  // namespace

@@ -71,6 +71,29 @@ TEST(GuiaINSS, CorteEmDuasCasasDaPrevidencia) {
   EXPECT_EQ(CortaEmDuasCasas(parte, taxa, parte, taxa), Moeda::DeCentavos(7));
 }
 
+// A five-worker month outside the Simples with FPAS 507: payroll base
+// 18 090,67, employees' INSS 1 538,15 less the family allowance of two
+// children 124,08. Field 6 adds the company's 20 % with RAT 3 x FAP 1,0
+// (23 %) and the total the third parties' 5,8 %, each cut to the cent;
+// without RAT x FAP the field would fall 542,72 short.
+TEST(GuiaINSS, CampoSeisComRATVezesFAPETotalComTerceiros) {
+  const struct {
+    const char *taxaDaEmpresa, *campo6, *total;
+  } casos[] = {{"23.00", "5574,92", "6624,17"}, {"20.00", "5032,20", "6081,45"}};
+  for (const auto& c : casos) {
+    TEtapasDaGuiaINSS guia;
+    guia.DefineTexto(QStringLiteral("mSalarioFolha"), QStringLiteral("18090.67"));
+    guia.DefineTexto(QStringLiteral("mINSSParteEmpresaSobreEmpregados"), QString::fromLatin1(c.taxaDaEmpresa));
+    guia.DefineTexto(QStringLiteral("mValorDescontadoSegurados"), QStringLiteral("1538.15"));
+    guia.DefineTexto(QStringLiteral("mDeducoesFPAS"), QStringLiteral("124.08"));
+    guia.DefineTexto(QStringLiteral("mPercentualOutrasEntidades"), QStringLiteral("5.80"));
+    guia.CalculaTotais(0);
+    EXPECT_EQ(guia.Texto(QStringLiteral("mTotalBruto")), QString::fromLatin1(c.campo6)) << c.taxaDaEmpresa;
+    EXPECT_EQ(guia.Texto(QStringLiteral("mValorOutrasEntidades")), QStringLiteral("1049,25"));
+    EXPECT_EQ(guia.Texto(QStringLiteral("mTotalLiquido")), QString::fromLatin1(c.total)) << c.taxaDaEmpresa;
+  }
+}
+
 TEST(InformeDeRendimentos, LimiteSoComoNumero) {
   EXPECT_EQ(LimiteDoInforme(QStringLiteral("6000")), Moeda::DeInteiro(6000));
   EXPECT_EQ(LimiteDoInforme(QStringLiteral(" 6.000,50 ")), *Moeda::DeTexto(QStringLiteral("6000.50")));
