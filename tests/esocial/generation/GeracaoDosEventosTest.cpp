@@ -581,6 +581,12 @@ TEST_F(CargosEHorariosNoLeiaute25, ViramLinhasEsperandoSoNosLeiautes2x) {
   EXPECT_EQ(s.saida, "S-1050;IDS1050=4\nS-1050;IDS1050=2\nS-1050;IDS1050=3\n");
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1030"), QStringList{"2"});
 
+  // A day before 1900 is no period's end: refused, nothing made.
+  s = RodaComando(QStringLiteral(ZEVDB),
+                  {"esocial-gera", empresa.Pasta(), "001", "S-1030", "--inicio", "1899-12-30", "--fim", "2023-06-30"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("data inválida: 1899-12-30 (use aaaa-mm-dd)")) << s.erros.toStdString();
+
   // A period before every start: nothing to make.
   s = RodaComando(QStringLiteral(ZEVDB),
                   {"esocial-gera", empresa.Pasta(), "001", "S-1030", "--inicio", "2023-06-01", "--fim", "2023-06-30"});
