@@ -127,6 +127,12 @@ TEST(PagamentosNaTela, UmaDataParaAFolhaNormal) {
   TFolhaNaTela::Processa();
   EXPECT_EQ(folha.Empresa(datas), antes);
   EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"'31/02/2024' não é uma data válida"});
+  folha.Base.Dialogos.Limpa();
+  folha.Base.Dialogos.RespondeEntrada(QStringLiteral("30/12/1899"));
+  janela.mBotaoMesmaData->click();
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Empresa(datas), antes);
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"'30/12/1899' é anterior a 01/01/1900"});
   folha.Base.Dialogos.CancelaEntrada();
   janela.mBotaoMesmaData->click();
   TFolhaNaTela::Processa();
