@@ -168,7 +168,11 @@ void EsqueceSinalDeTermino() {
   g_avisado = false;
 }
 
-QByteArray LeAteOFimInterrompivel(int descritor) {
+namespace {
+
+// Up to the end of the input, or of its first line when `linha`: one byte at
+// a time then, so nothing past the line is taken from whoever reads next.
+QByteArray LeInterrompivel(int descritor, bool linha) {
   QByteArray lido;
   char bloco[65536];
   for (;;) {
@@ -182,8 +186,9 @@ QByteArray LeAteOFimInterrompivel(int descritor) {
     // Read here, or they would keep the wait awake outside interruptible work.
     if ((espera[1].revents | espera[2].revents) != 0) SinalDeTermino();
     if (espera[0].revents == 0) continue;
-    const ssize_t n = read(descritor, bloco, sizeof bloco);
+    const ssize_t n = read(descritor, bloco, linha ? 1 : sizeof bloco);
     if (n > 0) {
+      if (linha && bloco[0] == '\n') break;
       lido.append(bloco, static_cast<qsizetype>(n));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
       break;
@@ -191,3 +196,9 @@ QByteArray LeAteOFimInterrompivel(int descritor) {
   }
   return lido;
 }
+
+}  // namespace
+
+QByteArray LeAteOFimInterrompivel(int descritor) { return LeInterrompivel(descritor, false); }
+
+QByteArray LeLinhaInterrompivel(int descritor) { return LeInterrompivel(descritor, true); }

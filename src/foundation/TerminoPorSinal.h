@@ -81,6 +81,8 @@ void VerificaTermino();
 // never hear one: inside interruptible work a signal ends the wait with
 // ETerminoPorSinal; outside it is only noted.
 QByteArray LeAteOFimInterrompivel(int descritor);
+// The same for one line (a password typed at the prompt), without its end.
+QByteArray LeLinhaInterrompivel(int descritor);
 
 // Tests: forgets a signal received.
 void EsqueceSinalDeTermino();

@@ -82,14 +82,6 @@ TSaidaDoComando RodaComando(const QString& programa, const QStringList& argument
   return saida;
 }
 
-bool BloqueiaOSinal(qint64 pid, int sinal) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return false;
-  for (const QByteArray& linha : status.readAll().split('\n'))
-    if (linha.startsWith("SigBlk:")) return (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (sinal - 1)) & 1U;
-  return false;
-}
-
 QString TextoDoErroDFe(const std::function<void()>& acao) {
   try {
     acao();

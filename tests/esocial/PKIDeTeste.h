@@ -33,9 +33,5 @@ TSaidaDoComando RodaComando(const QString& programa, const QStringList& argument
                             const QByteArray& entrada = QByteArray(),
                             const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment());
 
-// True once the process blocks the signal in its main thread: it has taken
-// the three termination signals over and will hear this one by itself.
-bool BloqueiaOSinal(qint64 pid, int sinal);
-
 // The text of the platform error the action raises ("(nenhum erro)" when none).
 QString TextoDoErroDFe(const std::function<void()>& acao);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PKIDeTeste.h"
+#include "ProcessoFilho.h"
 #include "ServicoFalso.h"
 
 namespace {

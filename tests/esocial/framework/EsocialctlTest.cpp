@@ -5,10 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include "PKIDeTeste.h"
 #include <csignal>
 #include <string>
+
+#include "ProcessoFilho.h"
 
 namespace {
 
