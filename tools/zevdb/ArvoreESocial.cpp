@@ -22,9 +22,9 @@
 #include "esocial/framework/CodigoVerificado.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
-#include "esocial/generation/uClassesDAOeSocial_S1200.h"
-#include "esocial/generation/uClassesDAOeSocial_S1210.h"
-#include "esocial/generation/uClassesDAOeSocial_S2299.h"
+#include "esocial-company/uClassesDAOeSocial_S1200.h"
+#include "esocial-company/uClassesDAOeSocial_S1210.h"
+#include "esocial-company/uClassesDAOeSocial_S2299.h"
 #include "foundation/DataZero.h"
 #include "foundation/NumeroDecimal.h"
 

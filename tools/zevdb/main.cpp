@@ -45,7 +45,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "Atualizacao.h"
 #include "ArvoreESocial.h"
@@ -59,7 +59,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {

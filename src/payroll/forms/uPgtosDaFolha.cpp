@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ArqMenus.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "database/VisaoDoCadastro.h"
 #include "database/forms/uNovoCadBrowse.h"

@@ -12,7 +12,7 @@
 
 #include "Capturas.h"
 #include "FolhaNaTela.h"
-#include "app/ArqMenus.h"
+#include "datamodules/ArqMenus.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/RodapeDaGrade.h"
