@@ -12,7 +12,9 @@ qint64 DataParaSerial(const QDate& data) {
 
 QDate SerialParaData(qint64 serial) { return DataZero().addDays(serial); }
 
+bool DataAceitaComoEntrada(const QDate& data) { return data.isValid() && data >= QDate(1900, 1, 1); }
+
 QDate DataDigitada(const QString& texto) {
   const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  return data.isValid() && data >= QDate(1900, 1, 1) ? data : QDate();
+  return DataAceitaComoEntrada(data) ? data : QDate();
 }

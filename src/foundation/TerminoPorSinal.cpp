@@ -8,6 +8,7 @@
 #include <csignal>
 #include <exception>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/signalfd.h>
 #include <cerrno>
@@ -166,3 +167,38 @@ void EsqueceSinalDeTermino() {
   g_sinalDoTratador = 0;
   g_avisado = false;
 }
+
+namespace {
+
+// Up to the end of the input, or of its first line when `linha`: one byte at
+// a time then, so nothing past the line is taken from whoever reads next.
+QByteArray LeInterrompivel(int descritor, bool linha) {
+  QByteArray lido;
+  char bloco[65536];
+  for (;;) {
+    VerificaTermino();
+    // A negative descriptor (signals never taken over) is left out by poll.
+    pollfd espera[3] = {{descritor, POLLIN, 0}, {g_descritor, POLLIN, 0}, {g_tubo[0], POLLIN, 0}};
+    if (poll(espera, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    // Read here, or they would keep the wait awake outside interruptible work.
+    if ((espera[1].revents | espera[2].revents) != 0) SinalDeTermino();
+    if (espera[0].revents == 0) continue;
+    const ssize_t n = read(descritor, bloco, linha ? 1 : sizeof bloco);
+    if (n > 0) {
+      if (linha && bloco[0] == '\n') break;
+      lido.append(bloco, static_cast<qsizetype>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      break;
+    }
+  }
+  return lido;
+}
+
+}  // namespace
+
+QByteArray LeAteOFimInterrompivel(int descritor) { return LeInterrompivel(descritor, false); }
+
+QByteArray LeLinhaInterrompivel(int descritor) { return LeInterrompivel(descritor, true); }

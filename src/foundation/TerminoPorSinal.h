@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <string>
@@ -74,6 +75,14 @@ class ETerminoPorSinal {
 
 // Throws ETerminoPorSinal when a signal has arrived inside interruptible work.
 void VerificaTermino();
+
+// Reads a descriptor (a tool's standard input) to its end. With the signals
+// taken over, a read blocked on a terminal or on a pipe nobody closes would
+// never hear one: inside interruptible work a signal ends the wait with
+// ETerminoPorSinal; outside it is only noted.
+QByteArray LeAteOFimInterrompivel(int descritor);
+// The same for one line (a password typed at the prompt), without its end.
+QByteArray LeLinhaInterrompivel(int descritor);
 
 // Tests: forgets a signal received.
 void EsqueceSinalDeTermino();

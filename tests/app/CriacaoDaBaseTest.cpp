@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -274,6 +275,23 @@ TEST(CriacaoDaBase, ZevdbSenhaLeDaEntradaEGuardaCifrada) {
   ASSERT_TRUE(vazio.waitForFinished(60000));
   EXPECT_EQ(vazio.exitCode(), 1);
   EXPECT_TRUE(vazio.readAllStandardError().contains("nada foi gravado"));
+  EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
+
+  // Ctrl+C at the prompt, a password half typed: the tool gives up at once,
+  // as on any failure, and the one stored stays.
+  QProcess desistiu;
+  desistiu.start(ZEVDB, {"senha", pasta.path(), "BancoDeDados/Senha"});
+  ASSERT_TRUE(desistiu.waitForStarted());
+  desistiu.write("outra");
+  ASSERT_TRUE(desistiu.waitForBytesWritten(30000));
+  while (desistiu.state() == QProcess::Running && !BloqueiaOSinal(desistiu.processId(), SIGINT)) QThread::msleep(5);
+  ASSERT_EQ(::kill(static_cast<pid_t>(desistiu.processId()), SIGINT), 0);
+  const bool terminou = desistiu.waitForFinished(60000);
+  if (!terminou) desistiu.kill();
+  ASSERT_TRUE(terminou) << "still waiting for the end of the line";
+  EXPECT_EQ(desistiu.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(desistiu.exitCode(), 1);
+  EXPECT_EQ(desistiu.readAllStandardError(), "zevdb: Erro: operação interrompida pelo sinal SIGINT\n");
   EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
 }
 

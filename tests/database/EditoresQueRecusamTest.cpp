@@ -115,20 +115,36 @@ TEST_F(EditoresQueRecusam, CPFRecusadoFicaDigitadoComOFoco) {
   }
 }
 
+// A day the calendar lacks, or one before 1900, never reaches the row.
 TEST_F(EditoresQueRecusam, DataImpossivelNaoEntraNaLinha) {
-  Foca("INIVALIDADE");
-  Digita("31021990");
-  Tecla(Qt::Key_Return);
-  EXPECT_EQ(base.Dialogos.Mensagens, QStringList{"Data inválida: 31/02/1990"});
-  EXPECT_EQ(tabela.Valor("INIVALIDADE").toDate(), QDate(1980, 5, 17));
-  EXPECT_TRUE(FocoEm("INIVALIDADE"));
-  auto* data = qobject_cast<TEditorDeData*>(Editor("INIVALIDADE"));
-  EXPECT_EQ(data->findChild<QLineEdit*>()->text(), "31/02/1990");
-  // Mended in place, it goes in.
-  Digita("28021990");
-  Tecla(Qt::Key_Return);
-  EXPECT_EQ(tabela.Valor("INIVALIDADE").toDate(), QDate(1990, 2, 28));
-  EXPECT_EQ(base.Dialogos.Mensagens.size(), 1);
+  struct TCaso {
+    const char* digitado;
+    const char* texto;
+    const char* mensagem;
+  };
+  const TCaso casos[] = {
+      {"31021990", "31/02/1990", "Data inválida: 31/02/1990"},
+      {"01011800", "01/01/1800", "Data inválida: 01/01/1800 (anterior a 01/01/1900)"},
+      {"30121899", "30/12/1899", "Data inválida: 30/12/1899 (anterior a 01/01/1900)"},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.digitado);
+    base.Dialogos.Limpa();
+    const QDate antes = tabela.Valor("INIVALIDADE").toDate();
+    Foca("INIVALIDADE");
+    Digita(QString::fromLatin1(caso.digitado));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(base.Dialogos.Mensagens, QStringList{QString::fromUtf8(caso.mensagem)});
+    EXPECT_EQ(tabela.Valor("INIVALIDADE").toDate(), antes);
+    EXPECT_TRUE(FocoEm("INIVALIDADE"));
+    auto* data = qobject_cast<TEditorDeData*>(Editor("INIVALIDADE"));
+    EXPECT_EQ(data->findChild<QLineEdit*>()->text(), QString::fromLatin1(caso.texto));
+    // Mended in place, it goes in.
+    Digita("28021990");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(tabela.Valor("INIVALIDADE").toDate(), QDate(1990, 2, 28));
+    EXPECT_EQ(base.Dialogos.Mensagens.size(), 1);
+  }
 }
 
 TEST_F(EditoresQueRecusam, LetrasNaoEntramNoValor) {

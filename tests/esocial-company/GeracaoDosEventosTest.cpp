@@ -581,6 +581,12 @@ TEST_F(CargosEHorariosNoLeiaute25, ViramLinhasEsperandoSoNosLeiautes2x) {
   EXPECT_EQ(s.saida, "S-1050;IDS1050=4\nS-1050;IDS1050=2\nS-1050;IDS1050=3\n");
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1030"), QStringList{"2"});
 
+  // A day before 1900 is no period's end: refused, nothing made.
+  s = RodaComando(QStringLiteral(ZEVDB),
+                  {"esocial-gera", empresa.Pasta(), "001", "S-1030", "--inicio", "1899-12-30", "--fim", "2023-06-30"});
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("data inválida: 1899-12-30 (use aaaa-mm-dd)")) << s.erros.toStdString();
+
   // A period before every start: nothing to make.
   s = RodaComando(QStringLiteral(ZEVDB),
                   {"esocial-gera", empresa.Pasta(), "001", "S-1030", "--inicio", "2023-06-01", "--fim", "2023-06-30"});
@@ -647,6 +653,34 @@ TEST_F(GeracaoPelaLinhaDeComando, PendentesViramArquivosAssinadosENadaComEsquema
   ASSERT_EQ(linhas.size(), 2);
   EXPECT_FALSE(LeArquivoDeTeste(linhas.first().section('\t', 2, 2)).contains("Signature"));
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 WHERE IDS1010 = 2"), QStringList{"2"});
+}
+
+// SIGTERM at chosen writes of gera-pendentes (the tool sends it to itself, as
+// a service manager would, from whichever thread takes it): each run ends by
+// itself, with status 1 and the line saying why, or with 0 once its work was
+// done; the row under way is undone, and a later run makes what is left,
+// every waiting row once.
+TEST_F(GeracaoPelaLinhaDeComando, SinalNaGeracaoDosPendentesTerminaComOStatusDocumentado) {
+  ASSERT_EQ(Gera().status, 0);
+  const QStringList argumentos{"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1010"};
+  int interrompidas = 0;
+  for (const long ponto : {1L, 2L, 3L, 5L, 8L, 13L, 21L}) {
+    SCOPED_TRACE(ponto);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("BRISCA_SINAL_NO_PONTO", QString::number(ponto));
+    const TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), argumentos, {}, ambiente);
+    if (s.status == 1) {
+      EXPECT_EQ(s.erros, "esocialctl: Erro: operação interrompida pelo sinal SIGTERM\n");
+      ++interrompidas;
+    } else {
+      ASSERT_EQ(s.status, 0) << "never ended by the signal itself: " << s.erros.toStdString();
+    }
+  }
+  EXPECT_GT(interrompidas, 0);
+  const TSaidaDoComando s = Esocialctl(argumentos);
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"3"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1010 WHERE ESOCIALIDXML IS NULL"), QStringList{"0"});
 }
 
 // The four fields of the one event a generation printed, before its

@@ -34,20 +34,31 @@ struct TJanelaComData {
 };
 
 // A day the month lacks, or one before 1900 (the zero date's ground, shown as
-// an empty field), is refused the same way.
-TEST(EditorDeData, DiaQueOMesNaoTemERecusadoComOTextoMantido) {
+// an empty field: 30/12/1899 is the zero date itself), is refused the same way,
+// the text typed kept whole: never bent into another day or century.
+TEST(EditorDeData, DiaQueOMesNaoTemOuAnteriorA1900ERecusadoComOTextoMantido) {
   struct TCaso {
     const char* digitado;
     const char* mensagem;  // empty: taken
+    const char* fica = nullptr;  // the text left, when not the one typed
   };
   const TCaso casos[] = {
       {"31021990", "Data inválida: 31/02/1990"},
       {"29021990", "Data inválida: 29/02/1990"},
       {"31042024", "Data inválida: 31/04/2024"},
-      {"31121899", "Data inválida: 31/12/1899"},
+      {"31121899", "Data inválida: 31/12/1899 (anterior a 01/01/1900)"},
+      {"30121899", "Data inválida: 30/12/1899 (anterior a 01/01/1900)"},
+      {"01011800", "Data inválida: 01/01/1800 (anterior a 01/01/1900)"},
+      {"15070850", "Data inválida: 15/07/0850 (anterior a 01/01/1900)"},
+      {"01010001", "Data inválida: 01/01/0001 (anterior a 01/01/1900)"},
+      {"29021800", "Data inválida: 29/02/1800"},
       {"01011900", ""},
       {"29022000", ""},
       {"15031990", ""},
+      // A two-digit year falls in the century around today, 0 included.
+      {"150726", "", "15/07/2026"},
+      {"150708", "", "15/07/2008"},
+      {"010100", "", "01/01/2000"},
   };
   for (const TCaso& caso : casos) {
     TDialogosRoteirizados dialogos;
@@ -56,7 +67,8 @@ TEST(EditorDeData, DiaQueOMesNaoTemERecusadoComOTextoMantido) {
     QTest::keyClick(t.data, Qt::Key_Tab);
     ProcessaEventos();
     const QString digitado = QString::fromLatin1(caso.digitado);
-    const QString comBarras = digitado.left(2) + "/" + digitado.mid(2, 2) + "/" + digitado.mid(4);
+    const QString comBarras = caso.fica ? QString::fromLatin1(caso.fica)
+                                        : digitado.left(2) + "/" + digitado.mid(2, 2) + "/" + digitado.mid(4);
     EXPECT_EQ(t.Texto(), comBarras) << caso.digitado;
     if (QString::fromUtf8(caso.mensagem).isEmpty()) {
       EXPECT_TRUE(dialogos.Mensagens.isEmpty()) << caso.digitado;

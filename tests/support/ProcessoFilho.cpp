@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <cstdio>
 
@@ -90,4 +91,12 @@ bool EhProcessoFilho(int argc, char** argv, int& status) {
   const auto trabalho = Trabalhos().value(nome);
   status = trabalho ? trabalho(argumentos) : 127;
   return true;
+}
+
+bool BloqueiaOSinal(qint64 pid, int sinal) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& linha : status.readAll().split('\n'))
+    if (linha.startsWith("SigBlk:")) return (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (sinal - 1)) & 1U;
+  return false;
 }

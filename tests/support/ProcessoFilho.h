@@ -42,3 +42,8 @@ bool LargaJuntos(const std::vector<std::unique_ptr<TProcessoFilho>>& filhos, int
 
 // Called by the test main: runs the child work when the program was started as one.
 bool EhProcessoFilho(int argc, char** argv, int& status);
+
+// True once the process (a program or tool the test started) blocks the
+// signal in its main thread: it has taken the termination signals over and
+// will hear this one by itself, not die of its default action.
+bool BloqueiaOSinal(qint64 pid, int sinal);

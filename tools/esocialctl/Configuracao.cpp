@@ -19,6 +19,7 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/DataZero.h"
 #include "foundation/EdicaoDoPrograma.h"
 
 namespace {
@@ -68,7 +69,7 @@ int Pasta(const QStringList& args) {
   if (args.size() != 2) throw EUso();
   static const QRegularExpression kData(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
   const QDate data = QDate::fromString(args.at(1), QStringLiteral("yyyy-MM-dd"));
-  if (!kData.match(args.at(1)).hasMatch() || !data.isValid())
+  if (!kData.match(args.at(1)).hasMatch() || !DataAceitaComoEntrada(data))
     throw dfe::EDFeException(QStringLiteral("Data inválida: ") + args.at(1) + QStringLiteral(" (use aaaa-mm-dd)."));
   Escreve(ComponenteDaLinhaDeComando().Configuracoes().Arquivos().MontaPatheSocial(args.at(0), data) +
           QLatin1Char('\n'));

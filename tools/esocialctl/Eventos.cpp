@@ -30,9 +30,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "Configuracao.h"
 #include "Verbos.h"
@@ -43,6 +42,8 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/LoteEventos.h"
 #include "esocial/framework/eSocialEvento.h"
+#include "foundation/DataZero.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ int Id(const QStringList& args) {
     static const QRegularExpression kMomento(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"));
     const QString texto = opcoes.value(QStringLiteral("--momento"));
     momento = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!kMomento.match(texto).hasMatch() || !momento.isValid())
+    if (!kMomento.match(texto).hasMatch() || !momento.isValid() || !DataAceitaComoEntrada(momento.date()))
       throw dfe::EDFeException(QStringLiteral("Momento inválido: ") + texto +
                                QStringLiteral(" (use aaaa-mm-ddThh:mm:ss)."));
   }
@@ -116,8 +117,7 @@ int Id(const QStringList& args) {
 
 QByteArray Documento(const QStringList& posicionais) {
   if (posicionais.isEmpty()) {
-    const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    return QByteArray(bruto.data(), static_cast<qsizetype>(bruto.size()));
+    return LeAteOFimInterrompivel(STDIN_FILENO);
   }
   QFile arquivo(posicionais.first());
   if (!QFileInfo(arquivo.fileName()).isFile())

@@ -1,13 +1,13 @@
 #include "Listagens.h"
 
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "Tabelas.h"
 #include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/LeituraPorTabela.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ qsizetype PrimeiraRaiz(const QString& texto, const QStringList& raizes) {
 
 int LeDocumentoDaEntrada(const QString& arquivo, QString& texto) {
   if (!arquivo.isEmpty()) return LeArquivoDeTexto(arquivo, texto);
-  const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  texto = QString::fromUtf8(bruto.data(), static_cast<qsizetype>(bruto.size()));
+  const QByteArray bruto = LeAteOFimInterrompivel(STDIN_FILENO);
+  texto = QString::fromUtf8(bruto);
   return 0;
 }
 

@@ -51,7 +51,8 @@ QDateTime MomentoDoArgumento(const QString& texto) {
   if (!m.hasMatch()) throw EUsoDoPedido();
   const auto n = [&m](int i) { return m.captured(i).toInt(); };
   const QDateTime momento(QDate(n(1), n(2), n(3)), QTime(n(4), n(5), n(6)));
-  if (!momento.date().isValid() || !momento.time().isValid()) throw EUsoDoPedido();
+  // "0" above is the way to say no moment; a typed one is a real day.
+  if (!DataAceitaComoEntrada(momento.date()) || !momento.time().isValid()) throw EUsoDoPedido();
   return momento;
 }
 

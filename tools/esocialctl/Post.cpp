@@ -14,14 +14,14 @@
 #include <QFileInfo>
 #include <QMap>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/ClienteHttps.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/RespostaSoap.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -102,8 +102,7 @@ int Posta(const QStringList& lista) {
   if (!arquivo.isEmpty()) {
     corpo = LeArquivoDoPost(arquivo);
   } else {
-    const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    corpo = QByteArray(bruto.data(), static_cast<qsizetype>(bruto.size()));
+    corpo = LeAteOFimInterrompivel(STDIN_FILENO);
   }
 
   dfe::TClienteHttps cliente(configuracao);

@@ -24,15 +24,15 @@
 #include <QMap>
 #include <QXmlStreamReader>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "esocial/dfe/AssinadorXml.h"
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -92,8 +92,7 @@ QByteArray LeArquivo(const QString& caminho) {
 
 QByteArray Documento(const TArgumentos& lidos) {
   if (!lidos.arquivo.isEmpty()) return LeArquivo(lidos.arquivo);
-  const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  return QByteArray(bruto.data(), static_cast<qsizetype>(bruto.size()));
+  return LeAteOFimInterrompivel(STDIN_FILENO);
 }
 
 QString SenhaDoArquivo(const QString& caminho) {

@@ -4,14 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "Tabelas.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ int Uso() {
 }
 
 QByteArray EntradaPadrao() {
-  const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  return QByteArray(bruto.data(), static_cast<qsizetype>(bruto.size()));
+  return LeAteOFimInterrompivel(STDIN_FILENO);
 }
 
 }  // namespace

@@ -58,11 +58,11 @@
 #include <QTime>
 #include <array>
 #include <cstdio>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 #include "Configuracao.h"
 #include "GeracaoNaEmpresa.h"
@@ -81,6 +81,7 @@
 #include "esocial/framework/Leitor.h"
 #include "foundation/DataZero.h"
 #include "foundation/NumeroDecimal.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ void Escreve(FILE* saida, const QString& texto) {
 }
 
 QStringList LinhasDaEntrada() {
-  const std::string bruto((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  QStringList linhas = QString::fromUtf8(bruto.data(), static_cast<qsizetype>(bruto.size())).split(QLatin1Char('\n'));
+  const QByteArray bruto = LeAteOFimInterrompivel(STDIN_FILENO);
+  QStringList linhas = QString::fromUtf8(bruto).split(QLatin1Char('\n'));
   for (QString& linha : linhas)
     if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
   return linhas;
@@ -381,21 +382,7 @@ int Ler(const QString& caminho) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication aplicacao(argc, argv);
-  if (aplicacao.arguments().mid(1) == QStringList{QStringLiteral("--help")}) return Uso(stdout);
-  // --config and --base serve every verb: they leave the list here.
-  const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
-  if (!semOpcoes) return Uso();
-  RegistraEventoseSocial();
-  try {
-    PreparaComponente();
-  } catch (const std::exception& erro) {
-    return Falha(erro.what());
-  }
-  const QStringList args = QStringList{aplicacao.arguments().first()} + *semOpcoes;
+int ExecutaOVerbo(const QStringList& args) {
   if (args.size() >= 2 && args.at(1) == QLatin1String("gerar")) return Gerar(args.mid(2));
   if (args.size() == 3 && args.at(1) == QLatin1String("ler")) return Ler(args.at(2));
   if (args.size() >= 2 && args.at(1) == QLatin1String("codigo")) return Codigo(args.mid(2));
@@ -413,4 +400,29 @@ int main(int argc, char** argv) {
   if (const auto status = ExecutaVerboDeExemplos(args.mid(1))) return *status;
   if (const auto status = ExecutaVerboDeGeracao(args.mid(1))) return *status;
   return Uso();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A signal stops every verb where it waits (the standard input, a
+  // connection not yet made, the pause between two tries) or between two
+  // statements, the transaction under way undone, and the tool ends as on any
+  // failure (status 1), like the other tools.
+  InstalaTerminoPorSinal();
+  QCoreApplication aplicacao(argc, argv);
+  if (aplicacao.arguments().mid(1) == QStringList{QStringLiteral("--help")}) return Uso(stdout);
+  // --config and --base serve every verb: they leave the list here.
+  const std::optional<QStringList> semOpcoes = RetiraOpcoesGlobais(aplicacao.arguments().mid(1));
+  if (!semOpcoes) return Uso();
+  RegistraEventoseSocial();
+  try {
+    TInterrompivelPorSinal interrompivel;
+    PreparaComponente();
+    return ExecutaOVerbo(QStringList{aplicacao.arguments().first()} + *semOpcoes);
+  } catch (const ETerminoPorSinal& termino) {
+    return Falha(termino.what());
+  } catch (const std::exception& erro) {
+    return Falha(erro.what());
+  }
 }

@@ -25,6 +25,7 @@
 #include "esocial-company/uClassesDAOeSocial_S1200.h"
 #include "esocial-company/uClassesDAOeSocial_S1210.h"
 #include "esocial-company/uClassesDAOeSocial_S2299.h"
+#include "foundation/DataZero.h"
 #include "foundation/NumeroDecimal.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct EFalhaNaLinha {
 
 QDate DataDoTexto(const QString& texto) {
   const QDate data = QDate::fromString(texto.trimmed(), Qt::ISODate);
-  if (!data.isValid()) throw EeSocialException(QStringLiteral("data inválida: ") + texto);
+  if (!DataAceitaComoEntrada(data)) throw EeSocialException(QStringLiteral("data inválida: ") + texto);
   return data;
 }
 

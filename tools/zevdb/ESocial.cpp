@@ -19,6 +19,7 @@
 #include "esocial-company/EventoDoTrabalhador.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
+#include "foundation/DataZero.h"
 #include "registers/CadFuncionarios.h"
 
 namespace {
@@ -149,7 +150,7 @@ std::optional<QDateTime> MomentoDoTexto(const QString& texto) {
   if (texto.isEmpty()) return QDateTime();
   for (const char* formato : {"yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
     const QDateTime momento = QDateTime::fromString(texto, QLatin1String(formato));
-    if (momento.isValid()) return momento;
+    if (momento.isValid()) return DataAceitaComoEntrada(momento.date()) ? std::optional<QDateTime>(momento) : std::nullopt;
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/ESocialS1210Ctrl.h"
 #include "esocial-company/uDMeSocial.h"
+#include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "payroll/uDMMovimento.h"
@@ -30,7 +31,7 @@ const QStringList kEventos{QStringLiteral("S-1000"), QStringLiteral("S-1005"), Q
 
 std::optional<QDate> DataDoTexto(const QString& texto) {
   const QDate data = QDate::fromString(texto, QStringLiteral("yyyy-MM-dd"));
-  if (data.isValid()) return data;
+  if (DataAceitaComoEntrada(data)) return data;
   return std::nullopt;
 }
 

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
+#include <unistd.h>
 
 #include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
@@ -220,10 +221,13 @@ int GravaSenha(const QString& pasta, const QString& lugar) {
     std::fprintf(stderr, "zevdb: \"%s\" não é uma seção/chave de senha.\n", qPrintable(lugar));
     return 2;
   }
-  QFile entrada;
-  if (!entrada.open(stdin, QIODevice::ReadOnly)) return 1;
-  QByteArray linha = entrada.readLine();
-  while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+  QByteArray linha;
+  {
+    // Ctrl+C at the prompt gives up: nothing is stored.
+    TInterrompivelPorSinal interrompivel;
+    linha = LeLinhaInterrompivel(STDIN_FILENO);
+  }
+  while (linha.endsWith('\r')) linha.chop(1);
   // Nothing typed (or no input at all) is no password: storing it would
   // silently take the one in place away.
   if (linha.isEmpty()) {

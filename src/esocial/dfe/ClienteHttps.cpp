@@ -16,6 +16,7 @@
 #include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/RespostaSoap.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace dfe {
 
@@ -122,6 +123,12 @@ bool NomeNaoConfere(const QString& erro) { return erro.contains(QLatin1String("t
 
 void Define(CURL* curl, CURLoption opcao, const QByteArray& valor) { curl_easy_setopt(curl, opcao, valor.constData()); }
 
+QElapsedTimer IniciaRelogio() {
+  QElapsedTimer relogio;
+  relogio.start();
+  return relogio;
+}
+
 }  // namespace
 
 TClienteHttps::TClienteHttps(TOpcoesHttps opcoes) : m_opcoes(std::move(opcoes)) {}
@@ -216,7 +223,18 @@ QByteArray TClienteHttps::Envia(const QString& url, const QByteArray& dados, con
       curl_easy_getinfo(c, CURLINFO_PRETRANSFER_TIME_T, &preparado);
       curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &subiu);
       curl_easy_getinfo(c, CURLINFO_SIZE_DOWNLOAD_T, &desceu);
-      if (preparado <= 0) continue;  // still connecting: CONNECTTIMEOUT rules
+      if (preparado <= 0) {
+        // Still connecting, CONNECTTIMEOUT rules; nothing has left yet, so a
+        // signal may end the wait here. Once the request is out its answer
+        // is awaited: the protocol it brings is not thrown away.
+        try {
+          VerificaTermino();
+        } catch (const ETerminoPorSinal&) {
+          curl_multi_remove_handle(multi.get(), c);
+          throw;
+        }
+        continue;
+      }
       const int fila = BytesNaFila(tentativa.soquete);
       if (subiu != enviados || desceu != recebidos || fila != naFila) {
         enviados = subiu;
@@ -242,7 +260,11 @@ QByteArray TClienteHttps::Envia(const QString& url, const QByteArray& dados, con
     if (tentativa.esgotado || tentativa.codigo == CURLE_OK || tentativa.enviado ||
         !ConexaoNaoAberta(tentativa.codigo) || m_tentativasFeitas >= tentativas)
       break;
-    if (m_opcoes.IntervaloTentativas > 0) QThread::msleep(static_cast<unsigned long>(m_opcoes.IntervaloTentativas));
+    // The pause between two tries hears a signal as it goes.
+    for (QElapsedTimer pausa = IniciaRelogio(); pausa.elapsed() < m_opcoes.IntervaloTentativas;) {
+      VerificaTermino();
+      QThread::msleep(static_cast<unsigned long>(qMin<qint64>(50, m_opcoes.IntervaloTentativas - pausa.elapsed())));
+    }
   }
 
   m_codigoHttp = static_cast<int>(tentativa.http);

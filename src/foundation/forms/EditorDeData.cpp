@@ -20,19 +20,45 @@ bool SemDigitos(const QString& texto) {
   return true;
 }
 
-// "dd/mm/aaaa" (or a two-digit year) whose day the month does not have.
+const QDate kPrimeiroDia(1900, 1, 1);
+
+// "dd/mm/aaaa" (or a two-digit year) whose day the month does not have, or
+// that comes before 01/01/1900: that is the zero date's ground, which the
+// field shows as empty, so such a day typed is refused like 31/02, never
+// bent to another. A three-digit year is no date either.
 bool EhDataImpossivel(const QString& texto) {
-  static const QRegularExpression kData(QStringLiteral("^\\s*(\\d{2})/(\\d{2})/\\s*(\\d{2}|\\d{4})\\s*$"));
+  static const QRegularExpression kData(QStringLiteral("^\\s*(\\d{2})/(\\d{2})/\\s*(\\d{2,4})\\s*$"));
   const QRegularExpressionMatch partes = kData.match(texto);
   if (!partes.hasMatch()) return false;
   const int dia = partes.captured(1).toInt();
   const int mes = partes.captured(2).toInt();
   int ano = partes.captured(3).toInt();
   if (partes.captured(3).size() == 2) ano = TEditorDeData::AnoCompleto(ano, QDate::currentDate().year());
-  // Before 1900 is the zero date's ground, which the field shows as empty:
-  // typed, such a day is refused like 31/02.
+  if (partes.captured(3).size() == 3) return dia >= 1 && dia <= 31 && mes >= 1 && mes <= 12;
   const QDate data(ano, mes, dia);
-  return !data.isValid() || data < QDate(1900, 1, 1);
+  return !data.isValid() || data < kPrimeiroDia;
+}
+
+// A whole day and month and a year being typed that the lowest date the
+// field takes would refuse outright (1, 18, 180 on the way to 1800): kept, so
+// the digits typed reach the field and are refused as a whole, not dropped
+// one by one until the year is another.
+bool AnoEmCurso(const QString& texto) {
+  static const QRegularExpression kData(QStringLiteral("^\\s*(\\d{2})/(\\d{2})/\\s*(\\d{1,3})\\s*$"));
+  const QRegularExpressionMatch partes = kData.match(texto);
+  if (!partes.hasMatch()) return false;
+  const int dia = partes.captured(1).toInt();
+  const int mes = partes.captured(2).toInt();
+  return dia >= 1 && dia <= 31 && mes >= 1 && mes <= 12;
+}
+
+// Why a day typed is refused.
+QString MotivoDaRecusa(const QString& texto) {
+  static const QRegularExpression kData(QStringLiteral("^\\s*(\\d{2})/(\\d{2})/\\s*(\\d{4})\\s*$"));
+  const QRegularExpressionMatch partes = kData.match(texto);
+  if (!partes.hasMatch()) return QString();
+  const QDate data(partes.captured(3).toInt(), partes.captured(2).toInt(), partes.captured(1).toInt());
+  return data.isValid() && data < kPrimeiroDia ? QStringLiteral(" (anterior a 01/01/1900)") : QString();
 }
 
 bool TudoSelecionado(const QLineEdit& linha) {
@@ -68,7 +94,12 @@ int TEditorDeData::AnoCompleto(int doisDigitos, int anoAtual) {
 QValidator::State TEditorDeData::validate(QString& texto, int& posicao) const {
   // Kept as typed: the base would make 31/02 the month's last day.
   if (EhDataImpossivel(texto)) return QValidator::Intermediate;
-  return QDateEdit::validate(texto, posicao);
+  // The base pads a year begun with 0 to "0000" and then takes no more digits.
+  if (AnoEmCurso(texto) && texto.trimmed().section(QLatin1Char('/'), 2).trimmed().startsWith(QLatin1Char('0')))
+    return QValidator::Intermediate;
+  const QValidator::State estado = QDateEdit::validate(texto, posicao);
+  if (estado == QValidator::Invalid && AnoEmCurso(texto)) return QValidator::Intermediate;
+  return estado;
 }
 
 QString TEditorDeData::DataImpossivel() const {
@@ -76,11 +107,21 @@ QString TEditorDeData::DataImpossivel() const {
   return EhDataImpossivel(texto) ? texto.trimmed() : QString();
 }
 
+void TEditorDeData::CompletaOAno() {
+  static const QRegularExpression kDoisDigitos(QStringLiteral("^\\s*\\d{2}/\\d{2}/\\s*\\d{2}\\s*$"));
+  QString texto = lineEdit()->text();
+  if (!kDoisDigitos.match(texto).hasMatch() || EhDataImpossivel(texto)) return;
+  fixup(texto);
+  const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  if (data.isValid()) setDate(data);
+}
+
 bool TEditorDeData::Confere() {
+  CompletaOAno();
   const QString impossivel = DataImpossivel();
   if (impossivel.isEmpty()) return true;
   const QString digitado = lineEdit()->text();
-  Aviso(QStringLiteral("Data inválida: ") + impossivel);
+  Aviso(QStringLiteral("Data inválida: ") + impossivel + MotivoDaRecusa(impossivel));
   setFocus(Qt::OtherFocusReason);
   // Coming back the base shows its last good date: the text typed stays.
   if (lineEdit()->text() != digitado) {
@@ -144,6 +185,7 @@ bool TEditorDeData::focusNextPrevChild(bool proximo) {
 bool TEditorDeData::event(QEvent* evento) {
   // The spin box's own handling of a focus loss shows its last good date
   // before focusOutEvent runs.
+  if (evento->type() == QEvent::FocusOut) CompletaOAno();
   if (evento->type() == QEvent::FocusOut && !DataImpossivel().isEmpty()) return QWidget::event(evento);
   return QDateEdit::event(evento);
 }

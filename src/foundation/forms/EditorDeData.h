@@ -35,6 +35,11 @@ class TEditorDeData : public QDateEdit {
   // the nineteen after `anoAtual`, so this year's dates need no century.
   static int AnoCompleto(int doisDigitos, int anoAtual);
 
+ private:
+  // A year typed with two digits, the field being left: the base would take
+  // the text it cannot read as its last good date.
+  void CompletaOAno();
+
  protected:
   void keyPressEvent(QKeyEvent* tecla) override;
   // Tab leaves the field, as in any other: the digits typed already move

@@ -14,6 +14,7 @@
 #include "database/Tabela.h"
 #include "database/VisaoDoCadastro.h"
 #include "database/forms/uNovoCadBrowse.h"
+#include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -217,10 +218,14 @@ void TPgtoDaFolha::PreencheAMesmaData() {
                                                QStringLiteral("Data de pagamento a lançar para os funcionários: "),
                                                QString())
                                .trimmed();
-  const QDate dia = QDate::fromString(resposta, QStringLiteral("dd/MM/yyyy"));
+  const QDate dia = DataDigitada(resposta);
   if (!dia.isValid()) {
-    // Nothing changes on a date that is none (a cancelled box included).
-    if (!resposta.isEmpty()) Mensagem(QStringLiteral("'") + resposta + QStringLiteral("' não é uma data válida"));
+    // Nothing changes on a date that is none (a cancelled box included), nor
+    // on a day of the zero date's ground, which stored means "no date".
+    if (QDate::fromString(resposta, QStringLiteral("dd/MM/yyyy")).isValid())
+      Mensagem(QStringLiteral("'") + resposta + QStringLiteral("' é anterior a 01/01/1900"));
+    else if (!resposta.isEmpty())
+      Mensagem(QStringLiteral("'") + resposta + QStringLiteral("' não é uma data válida"));
     return;
   }
   try {

@@ -1,8 +1,12 @@
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "PKIDeTeste.h"
+#include "ProcessoFilho.h"
 #include "ServicoFalso.h"
 
 namespace {
@@ -147,6 +151,25 @@ TEST_F(EsocialctlPost, PortaFechadaETentadaNoIntervalo) {
       Roda(Post(url) << "--tentativas" << "3" << "--intervalo" << "400" << m_envelope);
   FalhaEmUmaLinha(saida);
   EXPECT_GE(relogio.elapsed(), 750);
+}
+
+// SIGTERM while the command waits to try a closed port again: it ends there,
+// status 1 and the line saying why, not after the ten minutes of the pause.
+TEST_F(EsocialctlPost, SinalNaPausaEntreTentativasTerminaComStatus1) {
+  const QString url = "https://127.0.0.1:" + QString::number(PortaFechada()) + "/servico";
+  QProcess processo;
+  processo.start(ESOCIALCTL, Post(url) << "--tentativas" << "3" << "--intervalo" << "600000" << m_envelope);
+  ASSERT_TRUE(processo.waitForStarted(30000));
+  while (processo.state() == QProcess::Running && !BloqueiaOSinal(processo.processId(), SIGTERM)) QThread::msleep(5);
+  QThread::msleep(300);  // the first try refused by then, most likely; any moment must do
+  ASSERT_EQ(::kill(static_cast<pid_t>(processo.processId()), SIGTERM), 0);
+  const bool terminou = processo.waitForFinished(120000);
+  if (!terminou) processo.kill();
+  ASSERT_TRUE(terminou) << "still in the pause";
+  ASSERT_EQ(processo.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(processo.exitCode(), 1);
+  EXPECT_EQ(processo.readAllStandardError(), "esocialctl: Erro: operação interrompida pelo sinal SIGTERM\n");
+  EXPECT_TRUE(processo.readAllStandardOutput().isEmpty());
 }
 
 TEST_F(EsocialctlPost, UsoErrado) {

@@ -149,6 +149,8 @@ TEST_F(EsocialctlConfiguracao, PastaSegueAsSeparacoesEFicaPrivada) {
     for (QString pasta = raiz + caso.sufixo; pasta.size() > raiz.size(); pasta = QFileInfo(pasta).path())
       EXPECT_EQ(ModoPosix(pasta), 0700) << pasta.toStdString();
   }
-  EXPECT_EQ(Esocialctl({"pasta", "12345678000195", "2024-02-30"}).status, 1);
+  // No day, or one before 1900 (the zero date's ground): no folder.
+  for (const char* data : {"2024-02-30", "1899-12-30", "1800-01-01"})
+    EXPECT_EQ(Esocialctl({"pasta", "12345678000195", data}).status, 1) << data;
   EXPECT_EQ(Esocialctl({"pasta", "12345678000195"}).status, 2);
 }

@@ -85,6 +85,8 @@ TEST_F(EsocialctlEvento, IdDaInscricaoDoMomentoEDaSequencia) {
   const TSaidaDoComando momentoRuim = Esocialctl({"id", "12345678", "--momento", "05/03/2024"});
   EXPECT_EQ(momentoRuim.status, 1);
   EXPECT_EQ(momentoRuim.erros, "esocialctl: Momento inválido: 05/03/2024 (use aaaa-mm-ddThh:mm:ss).\n");
+  EXPECT_EQ(Esocialctl({"id", "12345678", "--momento", "1899-12-30T00:00:00"}).erros,
+            "esocialctl: Momento inválido: 1899-12-30T00:00:00 (use aaaa-mm-ddThh:mm:ss).\n");
 }
 
 // An unsigned S-3000 of layout S-1.2, with the schemas shipped with the

@@ -255,6 +255,8 @@ TEST_F(EsocialctlRetorno, PedidoDeIdentificadores) {
        {QStringList{"pedido-ident", "empregador", "12345678000195", "S-9999", "2024-03"},
         QStringList{"pedido-ident", "empregador", "12345678000195", "S-1200", "2024-13"},
         QStringList{"pedido-ident", "trabalhador", "12345678000195", "12345678909", "2024-03-01", "0"},
+        // "0" says no moment; a moment typed is a day from 1900 on.
+        QStringList{"pedido-ident", "trabalhador", "12345678909", "12345678909", "1899-12-30T00:00:00", "0"},
         QStringList{"pedido-ident", "tabela", "12345678000195", "S-1010", "--chave"}})
     EXPECT_EQ(Esocialctl(errado).status, 2) << errado.join(' ').toStdString();
 }

@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <string>
+
+#include "ProcessoFilho.h"
 
 namespace {
 
@@ -258,6 +263,36 @@ TEST(Esocialctl, CodigosDeSaida) {
   EXPECT_EQ(Esocialctl({"ler", "/nao/existe.xml"}, {}).erros, "esocialctl: Arquivo: /nao/existe.xml não encontrado.\n");
   EXPECT_EQ(Esocialctl({"gerar"}, Linhas({"G\teSocial xmlns=\"x\"", "G\tideEvento"})).erros,
             "esocialctl: grupo não fechado: eSocial > ideEvento\n");
+}
+
+// SIGTERM, SIGINT or SIGHUP while a verb waits on input that never ends (a
+// terminal, a pipe nobody closes): the tool ends by itself as on any failure,
+// status 1 and one line saying why, like the other tools; never by the
+// signal's default action (128 + n), never waiting for the input to end.
+TEST(Esocialctl, SinalDuranteAEsperaDaEntradaTerminaComStatus1) {
+  for (const QStringList& argumentos : {QStringList{"gerar"}, QStringList{"retorno"}, QStringList{"sign"}}) {
+    for (const int sinal : {SIGTERM, SIGINT, SIGHUP}) {
+      const std::string nome = argumentos.first().toStdString() + " " + std::to_string(sinal);
+      SCOPED_TRACE(nome);
+      QProcess processo;
+      processo.setProcessEnvironment(AmbienteC());
+      processo.start(ESOCIALCTL, argumentos);
+      ASSERT_TRUE(processo.waitForStarted(30000));
+      processo.write("G\tg\n");  // the rest never comes
+      ASSERT_TRUE(processo.waitForBytesWritten(30000));
+      while (processo.state() == QProcess::Running && !BloqueiaOSinal(processo.processId(), sinal)) QThread::msleep(5);
+      ASSERT_EQ(::kill(static_cast<pid_t>(processo.processId()), sinal), 0);
+      const bool terminou = processo.waitForFinished(60000);
+      if (!terminou) processo.kill();
+      ASSERT_TRUE(terminou) << "still waiting for its input";
+      ASSERT_EQ(processo.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(processo.exitCode(), 1);
+      const char* nomes[] = {"", "SIGHUP", "SIGINT", "", "", "", "", "", "", "", "", "", "", "", "", "SIGTERM"};
+      EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()),
+                QStringLiteral("esocialctl: Erro: operação interrompida pelo sinal %1\n").arg(nomes[sinal]));
+      EXPECT_TRUE(processo.readAllStandardOutput().isEmpty());
+    }
+  }
 }
 
 // A file with nothing to read, or one that is no text: the reading is

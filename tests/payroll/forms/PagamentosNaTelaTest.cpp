@@ -127,6 +127,12 @@ TEST(PagamentosNaTela, UmaDataParaAFolhaNormal) {
   TFolhaNaTela::Processa();
   EXPECT_EQ(folha.Empresa(datas), antes);
   EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"'31/02/2024' não é uma data válida"});
+  folha.Base.Dialogos.Limpa();
+  folha.Base.Dialogos.RespondeEntrada(QStringLiteral("30/12/1899"));
+  janela.mBotaoMesmaData->click();
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Empresa(datas), antes);
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"'30/12/1899' é anterior a 01/01/1900"});
   folha.Base.Dialogos.CancelaEntrada();
   janela.mBotaoMesmaData->click();
   TFolhaNaTela::Processa();
@@ -184,6 +190,26 @@ TEST(PagamentosNaTela, FechamentoEBloqueio) {
             QStringList{"Pronto, não aceitrá mais lançamentos antes de 29/02/2024. Se precisar fazer lançamentos "
                         "retroativos, mude o fechamento para uma data maior que a dos lançamentos"});
   EXPECT_EQ(Aberta<TBloqueiaAlteracoes>(), nullptr);
+
+  // Reopening (an earlier date) asks the same level, and both moves stay recorded.
+  fechamento->mBotaoBloquear->click();
+  TFolhaNaTela::Processa();
+  bloqueio = Aberta<TBloqueiaAlteracoes>();
+  ASSERT_TRUE(bloqueio);
+  bloqueio->mDataFinal->DefineData(QDate(2024, 1, 31));
+  NivelDoUsuario = 5;
+  folha.Base.Dialogos.Limpa();
+  bloqueio->mBotaoOk->click();
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Empresa(gravado), QStringList{"2024-02-29"});
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"});
+  NivelDoUsuario = 0;
+  bloqueio->mBotaoOk->click();
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Empresa(gravado), QStringList{"2024-01-31"});
+  EXPECT_EQ(folha.Empresa("SELECT COALESCE(CAST(ANTERIOR AS VARCHAR(12)), '-') || ';' || CAST(NOVO AS VARCHAR(12)) "
+                          "FROM BLOQUEIOSALTERADOS ORDER BY NOVO DESC"),
+            (QStringList{"-;2024-02-29", "2024-02-29;2024-01-31"}));
 }
 
 }  // namespace
