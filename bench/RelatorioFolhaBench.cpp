@@ -22,7 +22,7 @@
 
 #include "BaseDoBench.h"
 #include "ReferenciaDoBench.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "registers/CamadaDeRegistros.h"
 

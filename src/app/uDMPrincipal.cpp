@@ -1,4 +1,4 @@
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMPrincipal.h"
 
 #include <QCoreApplication>
 #include <QDate>

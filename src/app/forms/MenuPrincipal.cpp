@@ -1,4 +1,4 @@
-#include "app/forms/MenuPrincipal.h"
+#include "shell/MenuPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ArqMenus.h"
-#include "app/ArvoreDoMenu.h"
-#include "app/Inicializacao.h"
-#include "app/VerificaAtualizacao.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/ArvoreDoMenu.h"
+#include "datamodules/Inicializacao.h"
+#include "shell/VerificaAtualizacao.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"

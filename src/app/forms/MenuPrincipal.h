@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "app/JanelaPrincipal.h"
+#include "datamodules/JanelaPrincipal.h"
 
 class QDateEdit;
 class QLabel;
