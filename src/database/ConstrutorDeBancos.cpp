@@ -140,10 +140,10 @@ bool CriaBasePrincipal(const QString& pastaBase, TVersaoDaBase versao, const QSt
 
 namespace {
 
+// The name compared whole (the engine ignores the column's trailing blanks)
+// so that the catalogue's index finds it.
 bool TemTabela(TConexao& conexao, const QString& tabela) {
-  return conexao
-      .Valor(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?"), {tabela})
-      .isValid();
+  return conexao.Valor(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {tabela}).isValid();
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ TTravaDaAtualizacao::TTravaDaAtualizacao(const QString& arquivoDoBanco, const st
 }
 
 bool AtualizacaoPendente(TConexao& conexao, const std::vector<TPassoDeAtualizacao>& passos, TAlvoDaAtualizacao alvo) {
-  const QString chave = LeChaveDeVersao(conexao);
+  return AtualizacaoPendente(LeChaveDeVersao(conexao), passos, alvo);
+}
+
+bool AtualizacaoPendente(const QString& chave, const std::vector<TPassoDeAtualizacao>& passos, TAlvoDaAtualizacao alvo) {
   if (ChaveIlegivel(chave)) return false;
   for (const TPassoDeAtualizacao& passo : passos)
     if (passo.Alvo == alvo && ChaveMenor(chave, passo.Chave())) return true;

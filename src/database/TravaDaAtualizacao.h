@@ -36,3 +36,5 @@ class TTravaDaAtualizacao {
 // Whether a step of `passos` aimed at `alvo` lies above the database's key. An
 // unreadable key answers false: the upgrade itself says what is wrong.
 bool AtualizacaoPendente(TConexao& conexao, const std::vector<TPassoDeAtualizacao>& passos, TAlvoDaAtualizacao alvo);
+// The same, for a key already read.
+bool AtualizacaoPendente(const QString& chave, const std::vector<TPassoDeAtualizacao>& passos, TAlvoDaAtualizacao alvo);

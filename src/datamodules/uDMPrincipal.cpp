@@ -118,13 +118,24 @@ void TDMPrincipal::ConectaBancoPrincipal() {
     // without one costs the message alone.
     ConfereVersaoDoBanco();
   } else {
-    ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
+    // What every start asks of the database is read in one transaction: each
+    // statement alone would begin and commit one of its own, and each of those
+    // is a forced write of the file's header.
+    QString chave;
+    {
+      TTransacao leitura(m_conexao);
+      ExigeBasePrincipalCompleta(m_conexao, m_conexao.Banco());
+      chave = LeChaveDeVersao(m_conexao);
+      leitura.Confirma();
+    }
+    pendente = AtualizacaoPendente(chave, PassosDoBancoPrincipal(), TAlvoDaAtualizacao::Principal);
     // Stations started together on an old database take turns: one upgrades,
-    // the others find the steps done.
+    // the others find the steps done. A database at the last step with a
+    // readable version has nothing to upgrade; an unreadable one goes through
+    // the upgrade, which says so.
     std::optional<TTravaDaAtualizacao> trava;
-    pendente = AtualizacaoPendente(m_conexao, PassosDoBancoPrincipal(), TAlvoDaAtualizacao::Principal);
     if (pendente) trava.emplace(BDPrincipal().ArquivoPrincipal);
-    AtualizaBancoDeDados();
+    if (pendente || ChaveIlegivel(chave)) AtualizaBancoDeDados();
   }
   // A database found up to date keeps its attachment: opening the file again
   // is a good part of an ordinary start.

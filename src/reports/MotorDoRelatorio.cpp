@@ -697,6 +697,8 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
     m_linhaDaBanda = linhaDoMestre;
   }
 
+  // Measures kept for the whole laying (both passes).
+  tipografia::TMedidasGuardadas m_medidas;
   TRelatorio& m_relatorio;
   const TModeloDeRelatorio& m_modelo;
   std::vector<std::unique_ptr<IModuloDeScript>> m_modulos;

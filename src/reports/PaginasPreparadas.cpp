@@ -6,7 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QHash>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "foundation/ErroDeArquivo.h"
 
@@ -25,13 +29,68 @@ QFont Fonte(const TFonteDoRelatorio& fonte) {
   return f;
 }
 
+namespace {
+
+// One font's metrics and the advances of the texts measured in it, in units.
+class TMedidasDaFonte {
+ public:
+  explicit TMedidasDaFonte(const TFonteDoRelatorio& fonte) : m_metricas(Fonte(fonte)) {}
+  const QFontMetricsF& Metricas() const { return m_metricas; }
+  double Avanco(const QString& texto) {
+    if (const auto it = m_avancos.constFind(texto); it != m_avancos.cend()) return *it;
+    // A bound on what one report keeps, however many distinct texts it has.
+    if (m_avancos.size() >= 100000) m_avancos.clear();
+    const double avanco = m_metricas.horizontalAdvance(texto);
+    m_avancos.insert(texto, avanco);
+    return avanco;
+  }
+
+ private:
+  QFontMetricsF m_metricas;
+  QHash<QString, double> m_avancos;
+};
+
+using TMedidasPorFonte = std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<TMedidasDaFonte>>;
+
+// The measures kept while a TMedidasGuardadas lives on this thread; null otherwise.
+thread_local std::unique_ptr<TMedidasPorFonte> t_guardadas;
+
+// The kept measures of `fonte`, or null when none are kept.
+TMedidasDaFonte* Guardadas(const TFonteDoRelatorio& fonte) {
+  if (!t_guardadas) return nullptr;
+  std::unique_ptr<TMedidasDaFonte>& medidas =
+      (*t_guardadas)[{fonte.Familia, fonte.Tamanho, fonte.Negrito, fonte.Italico, fonte.Sublinhado}];
+  if (!medidas) medidas = std::make_unique<TMedidasDaFonte>(fonte);
+  return medidas.get();
+}
+
+// Advance of `texto` in units, through the kept measures when there are.
+double Avanco(TMedidasDaFonte* guardadas, const QFontMetricsF& metricas, const QString& texto) {
+  return guardadas ? guardadas->Avanco(texto) : metricas.horizontalAdvance(texto);
+}
+
+}  // namespace
+
+TMedidasGuardadas::TMedidasGuardadas() : m_primeira(!t_guardadas) {
+  if (m_primeira) t_guardadas = std::make_unique<TMedidasPorFonte>();
+}
+
+TMedidasGuardadas::~TMedidasGuardadas() {
+  if (m_primeira) t_guardadas.reset();
+}
+
 double AlturaDaLinha(const TFonteDoRelatorio& fonte) {
+  if (TMedidasDaFonte* guardadas = Guardadas(fonte)) return guardadas->Metricas().height() / kUnidadesPorMm;
   return QFontMetricsF(Fonte(fonte)).height() / kUnidadesPorMm;
 }
 
-double Ascendente(const TFonteDoRelatorio& fonte) { return QFontMetricsF(Fonte(fonte)).ascent() / kUnidadesPorMm; }
+double Ascendente(const TFonteDoRelatorio& fonte) {
+  if (TMedidasDaFonte* guardadas = Guardadas(fonte)) return guardadas->Metricas().ascent() / kUnidadesPorMm;
+  return QFontMetricsF(Fonte(fonte)).ascent() / kUnidadesPorMm;
+}
 
 double LarguraDoTexto(const QString& texto, const TFonteDoRelatorio& fonte) {
+  if (TMedidasDaFonte* guardadas = Guardadas(fonte)) return guardadas->Avanco(texto) / kUnidadesPorMm;
   return QFontMetricsF(Fonte(fonte)).horizontalAdvance(texto) / kUnidadesPorMm;
 }
 
@@ -40,11 +99,12 @@ QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double 
   normalizado.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   const QStringList paragrafos = normalizado.split(QLatin1Char('\n'));
   if (!quebra || largura <= 0) return paragrafos;
-  const QFontMetricsF metricas(Fonte(fonte));
+  TMedidasDaFonte* guardadas = Guardadas(fonte);
+  const QFontMetricsF metricas = guardadas ? guardadas->Metricas() : QFontMetricsF(Fonte(fonte));
   const double limite = largura * kUnidadesPorMm;
   QStringList linhas;
   for (const QString& paragrafo : paragrafos) {
-    if (metricas.horizontalAdvance(paragrafo) <= limite) {
+    if (Avanco(guardadas, metricas, paragrafo) <= limite) {
       linhas << paragrafo;
       continue;
     }
@@ -54,14 +114,14 @@ QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double 
     for (int i = 0; i < palavras.size(); ++i) {
       QString palavra = palavras.at(i);
       const QString tentativa = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
-      if (metricas.horizontalAdvance(tentativa) <= limite) {
+      if (Avanco(guardadas, metricas, tentativa) <= limite) {
         linha = tentativa;
         continue;
       }
       if (!linha.isEmpty()) linhas << linha;
-      while (metricas.horizontalAdvance(palavra) > limite && palavra.size() > 1) {
+      while (Avanco(guardadas, metricas, palavra) > limite && palavra.size() > 1) {
         int n = palavra.size() - 1;
-        while (n > 1 && metricas.horizontalAdvance(palavra.left(n)) > limite) --n;
+        while (n > 1 && Avanco(guardadas, metricas, palavra.left(n)) > limite) --n;
         linhas << palavra.left(n);
         palavra = palavra.mid(n);
       }

@@ -107,6 +107,22 @@ QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double 
 double AlturaDaLinha(const TFonteDoRelatorio& fonte);
 double LarguraDoTexto(const QString& texto, const TFonteDoRelatorio& fonte);
 double Ascendente(const TFonteDoRelatorio& fonte);
+// While one lives on its thread, the measures above are kept per font and
+// text and given back as first measured: a report of thousands of rows lays
+// the same labels, names and figures on every page and in both passes, and
+// finding a font and shaping a text cost more than the rest of the laying.
+// The kept measures go with the last of them, so a font installed meanwhile
+// is seen by the next report.
+class TMedidasGuardadas {
+ public:
+  TMedidasGuardadas();
+  ~TMedidasGuardadas();
+  TMedidasGuardadas(const TMedidasGuardadas&) = delete;
+  TMedidasGuardadas& operator=(const TMedidasGuardadas&) = delete;
+
+ private:
+  bool m_primeira;
+};
 // The fixed-pitch font of dot-matrix reports: 10 characters an inch, 6 lines an inch.
 constexpr double kLarguraDoCaractereMatricial = 25.4 / 10;
 constexpr double kAlturaDaLinhaMatricial = 25.4 / 6;

@@ -119,7 +119,9 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent) {
   m_menuRapido->setObjectName(QStringLiteral("oxPopupMenu1"));
   CriaBarraDeStatus();
   CriaMenus();
-  AplicaPintorDeMenus(0);
+  // Painted once at the size the screen calls for: painting the menus again
+  // restyles every one of them, a good part of the start.
+  AplicaPintorDeMenus(TamanhoDaTela().height() > 768 ? 11 : 0);
   DefineCorDoPainel(kCorDaJanela);
 }
 
@@ -218,6 +220,8 @@ void TMenuPrincipal::PreencheMenu(QMenu* menu, const QList<TItemDeMenu>& itens) 
 }
 
 void TMenuPrincipal::AplicaPintorDeMenus(int pontos) {
+  if (pontos == m_pontosDosMenus) return;
+  m_pontosDosMenus = pontos;
   const QString tamanho = pontos > 0 ? QString::number(pontos) + QStringLiteral("pt") : QStringLiteral("13px");
   const QString fonte = QStringLiteral("font-family: %1; font-weight: 600; font-size: %2;")
                             .arg(FamiliasParaEstilo(QStringLiteral("Segoe UI Semibold")), tamanho);

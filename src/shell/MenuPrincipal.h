@@ -72,6 +72,7 @@ class TMenuPrincipal : public QMainWindow, public IJanelaPrincipal {
   QLabel* m_nomeDaEmpresa;
   QLabel* m_logo;
   QMenu* m_menuRapido;
+  int m_pontosDosMenus = -1;  // the size the menus are painted at now
   bool m_primeiraExibicao = false;
   bool m_exibicaoPendente = false;
   bool m_fechada = false;

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "reports/PaginasPreparadas.h"
+
+namespace {
+
+TFonteDoRelatorio FonteDe(double tamanho, bool negrito, bool italico = false) {
+  TFonteDoRelatorio f;
+  f.Tamanho = tamanho;
+  f.Negrito = negrito;
+  f.Italico = italico;
+  return f;
+}
+
+struct TMedida {
+  double largura;
+  double altura;
+  double ascendente;
+  QStringList linhas;
+  bool operator==(const TMedida&) const = default;
+};
+
+TMedida Mede(const QString& texto, const TFonteDoRelatorio& fonte) {
+  return {tipografia::LarguraDoTexto(texto, fonte), tipografia::AlturaDaLinha(fonte), tipografia::Ascendente(fonte),
+          tipografia::Linhas(texto, fonte, 20, true)};
+}
+
+}  // namespace
+
+// A report lays its texts with the measures kept for the whole preparation:
+// they must be the very ones measured on the spot, for every font apart
+// (bold, italic and size are other fonts, even for the same text), asked
+// once or again, in a nested scope and after the last scope has ended.
+TEST(MedidasDoTexto, GuardadasSaoAsMesmasDaMedidaNaHora) {
+  const std::vector<TFonteDoRelatorio> fontes{FonteDe(9, false), FonteDe(9, true), FonteDe(9, false, true),
+                                              FonteDe(14, false)};
+  const QStringList textos{QStringLiteral("WWWWMMMM"), QStringLiteral("SALÁRIO FAMÍLIA"), QStringLiteral("1.234,56"),
+                           QStringLiteral("uma frase longa que não cabe numa caixa de vinte milímetros"),
+                           QStringLiteral("PALAVRAGRANDEDEMAISPARAACAIXA"), QString()};
+  std::vector<TMedida> naHora;
+  for (const TFonteDoRelatorio& fonte : fontes)
+    for (const QString& texto : textos) naHora.push_back(Mede(texto, fonte));
+  EXPECT_NE(naHora[0].largura, naHora[textos.size()].largura) << "negrito deveria medir outra largura";
+
+  const auto confere = [&](const char* quando) {
+    size_t i = 0;
+    for (const TFonteDoRelatorio& fonte : fontes)
+      for (const QString& texto : textos) {
+        EXPECT_EQ(Mede(texto, fonte), naHora[i]) << quando << ": " << qPrintable(texto) << " " << fonte.Tamanho
+                                                 << (fonte.Negrito ? " negrito" : "") << (fonte.Italico ? " itálico" : "");
+        ++i;
+      }
+  };
+  {
+    tipografia::TMedidasGuardadas guardadas;
+    confere("primeira medida guardada");
+    confere("medida tirada da guarda");
+    {
+      tipografia::TMedidasGuardadas dentro;
+      confere("guarda aninhada");
+    }
+    confere("depois da guarda aninhada");
+  }
+  confere("sem guarda");
+}
