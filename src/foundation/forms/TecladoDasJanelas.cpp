@@ -145,9 +145,7 @@ class TTecladoDasJanelas : public QObject {
           evento->accept();
           return true;
         }
-        // As the button's own key does: the field left first (what it commits
-        // on leaving is in), then the press shown.
-        if (botao->focusPolicy() != Qt::NoFocus) botao->setFocus(Qt::ShortcutFocusReason);
+        // As the button's own key does: the press shown, the focus left where it is.
         botao->animateClick();
         return true;
       }
