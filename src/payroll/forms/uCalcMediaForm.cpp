@@ -216,7 +216,7 @@ void TFormCalcMedia::PreparaGrade() {
                         CelulaDeMoeda(linha.ValorTotal), CelulaDeMoeda(linha.MValor),
                         CelulaDeMoeda(linha.UltimoValor), CelulaDeQuantidade(linha.Quantidade),
                         CelulaDeMoeda(linha.Media)});
-  // Each column as wide as its cells or the longest word of its title; the
+  // Each column as wide as its cells or its title on two lines; the
   // description takes what is left, cut when the screen is narrow.
   QHeaderView* cabecalho = cxGrid1->horizontalHeader();
   const QFontMetrics medida(cabecalho->font());
@@ -226,8 +226,13 @@ void TFormCalcMedia::PreparaGrade() {
     int largura = 0;
     for (int linha = 0; linha < m_grade->rowCount(); ++linha)
       largura = qMax(largura, celulas.horizontalAdvance(m_grade->index(linha, coluna).data().toString()) + margem);
-    for (const QString& palavra : m_grade->headerData(coluna, Qt::Horizontal).toString().split(QLatin1Char(' ')))
-      largura = qMax(largura, medida.horizontalAdvance(palavra) + margem);
+    // The title on two lines at most, cut where its wider line is the narrowest.
+    const QStringList palavras = m_grade->headerData(coluna, Qt::Horizontal).toString().split(QLatin1Char(' '));
+    int titulo = medida.horizontalAdvance(palavras.join(QLatin1Char(' ')));
+    for (qsizetype corte = 1; corte < palavras.size(); ++corte)
+      titulo = qMin(titulo, qMax(medida.horizontalAdvance(palavras.mid(0, corte).join(QLatin1Char(' '))),
+                                 medida.horizontalAdvance(palavras.mid(corte).join(QLatin1Char(' ')))));
+    largura = qMax(largura, titulo + margem);
     cxGrid1->setColumnWidth(coluna, largura);
   }
   if (m_grade->columnCount() > 1) cabecalho->setSectionResizeMode(1, QHeaderView::Stretch);
