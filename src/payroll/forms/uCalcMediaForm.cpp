@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Mensagens.h"

@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include "FolhaNaTela.h"
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/forms/LancaValeTransporte.h"
