@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
@@ -117,6 +119,107 @@ TEST(FormBasico, AguardaFechamentoVoltaQuandoOFormFecha) {
   EXPECT_TRUE(fechouAntesDeVoltar);
   ProcessaEventos();
   EXPECT_TRUE(form.isNull());
+}
+
+// The main window as a clerk has it: a field of its own beside the area of
+// screens, with the keyboard on that field.
+struct TJanelaComArea {
+  TJanelaComArea() {
+    auto* coluna = new QVBoxLayout(&janela);
+    lembretes = new QLineEdit(&janela);
+    lembretes->setObjectName(QStringLiteral("mLembretes01"));
+    area = new QMdiArea(&janela);
+    coluna->addWidget(lembretes);
+    coluna->addWidget(area);
+    janela.resize(1000, 600);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    lembretes->setFocus();
+    DefineAreaDosFormularios(area);
+  }
+  ~TJanelaComArea() {
+    area->closeAllSubWindows();
+    ProcessaEventos();
+    DefineAreaDosFormularios(nullptr);
+  }
+  QWidget janela;
+  QLineEdit* lembretes;
+  QMdiArea* area;
+};
+
+// A screen of two fields and a button pressed by Alt+G.
+struct TTelaDeCampos : TFormBasico {
+  TTelaDeCampos() {
+    auto* coluna = new QVBoxLayout(this);
+    auto* rotulo = new QLabel(QStringLiteral("Só mostra"), this);
+    primeiro = new QLineEdit(this);
+    segundo = new QLineEdit(this);
+    auto* gera = new QPushButton(QStringLiteral("&Gera"), this);
+    for (QWidget* w : {static_cast<QWidget*>(rotulo), static_cast<QWidget*>(primeiro),
+                       static_cast<QWidget*>(segundo), static_cast<QWidget*>(gera)})
+      coluna->addWidget(w);
+    QObject::connect(gera, &QPushButton::clicked, [this] { ++geradas; });
+  }
+  QLineEdit* primeiro;
+  QLineEdit* segundo;
+  int geradas = 0;
+};
+
+// Opened as a clerk opens it, from the main window's menu by the keyboard: the
+// menu has the keyboard while the screen opens, and gives it back to the
+// main window when it closes.
+TEST(FormBasico, TelaAbertaNaAreaTomaOTecladoNoPrimeiroCampoEAtendeSuasTeclas) {
+  TJanelaComArea principal;
+  ASSERT_TRUE(principal.lembretes->hasFocus());
+  QPointer<TTelaDeCampos> tela;
+  QMenu menu(&principal.janela);
+  menu.addAction(QStringLiteral("Abre"), [&tela] {
+    tela = new TTelaDeCampos;
+    tela->Mostra();
+  });
+  menu.popup(principal.janela.mapToGlobal(QPoint(10, 10)));
+  QApplication::processEvents();
+  QTest::keyClick(&menu, Qt::Key_Down);
+  QTest::keyClick(&menu, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_FALSE(tela.isNull());
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->primeiro));
+  // Typing and the screen's own keys go to the screen, not to the main window.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+  EXPECT_EQ(tela->primeiro->text(), QStringLiteral("abc"));
+  EXPECT_EQ(principal.lembretes->text(), QString());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+  QTest::qWait(300);  // the button shows itself pressed before it acts
+  EXPECT_EQ(tela->geradas, 1);
+}
+
+TEST(FormBasico, TelaQueEscolheSeuCampoFicaComEle) {
+  TJanelaComArea principal;
+  QPointer<TTelaDeCampos> tela = new TTelaDeCampos;
+  tela->segundo->setFocus();
+  tela->Mostra();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->segundo));
+}
+
+TEST(FormBasico, FecharUmaTelaDevolveOTecladoATelaDeBaixo) {
+  TJanelaComArea principal;
+  QPointer<TTelaDeCampos> embaixo = new TTelaDeCampos;
+  embaixo->Mostra();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(embaixo->segundo));
+  QPointer<TTelaDeCampos> emCima = new TTelaDeCampos;
+  emCima->Mostra();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(emCima->primeiro));
+  emCima->close();
+  ProcessaEventos();
+  EXPECT_TRUE(emCima.isNull());
+  // Back on the field it was left on, and its keys are its own again.
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(embaixo->segundo));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_EQ(embaixo->geradas, 1);
 }
 
 TEST(BarraVerde, TipoOpcaoEscolheIconeECorDaFaixa) {

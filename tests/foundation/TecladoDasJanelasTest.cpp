@@ -5,6 +5,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -159,6 +163,65 @@ TEST(TraducoesDoQt, DialogosDoQtEmPortugues) {
   QCoreApplication::removeTranslator(traducao);
   delete traducao;
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Save As");
+}
+
+}  // namespace
+
+namespace {
+
+// The main window's menu bar and a screen in its area that share the letter A.
+struct TTelaSobOMenu {
+  TTelaSobOMenu() {
+    InstalaTecladoDasJanelas();
+    auto* coluna = new QVBoxLayout(&janela);
+    auto* barra = new QMenuBar(&janela);
+    arquivo = barra->addMenu(QStringLiteral("&Arquivo"));
+    arquivo->addAction(QStringLiteral("Sai"));
+    ajuda = barra->addMenu(QStringLiteral("A&juda"));
+    ajuda->addAction(QStringLiteral("Sobre"));
+    coluna->setMenuBar(barra);
+    auto* area = new QMdiArea(&janela);
+    coluna->addWidget(area);
+    auto* tela = new QWidget;
+    auto* campos = new QVBoxLayout(tela);
+    campo = new QLineEdit(tela);
+    gera = new QPushButton(QStringLiteral("Gera p&agamentos"), tela);
+    campos->addWidget(campo);
+    campos->addWidget(gera);
+    QObject::connect(gera, &QPushButton::clicked, [this] { ++geradas; });
+    area->addSubWindow(tela)->showMaximized();
+    janela.resize(800, 600);
+    Mostra(janela);
+    campo->setFocus();
+    ProcessaEventos();
+  }
+  ~TTelaSobOMenu() {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  }
+  QWidget janela;
+  QMenu* arquivo;
+  QMenu* ajuda;
+  QLineEdit* campo;
+  QPushButton* gera;
+  int geradas = 0;
+};
+
+TEST(TecladoDasJanelas, AltDeUmBotaoDaTelaNaAreaApertaOBotaoENaoAbreOMenu) {
+  TTelaSobOMenu teste;
+  ASSERT_TRUE(teste.campo->hasFocus());
+  QTest::keyClick(teste.campo, Qt::Key_A, Qt::AltModifier);
+  QTest::qWait(300);  // the button shows itself pressed before it acts
+  EXPECT_EQ(teste.geradas, 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(teste.campo->text(), QString());
+}
+
+TEST(TecladoDasJanelas, AltQueATelaNaoTemAbreOMenuDaJanela) {
+  TTelaSobOMenu teste;
+  QTest::keyClick(teste.campo, Qt::Key_J, Qt::AltModifier);
+  ProcessaEventos();
+  EXPECT_EQ(QApplication::activePopupWidget(), teste.ajuda);
+  EXPECT_EQ(teste.geradas, 0);
 }
 
 }  // namespace

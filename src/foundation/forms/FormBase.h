@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QMdiArea;
@@ -21,9 +22,16 @@ class TFormBasico : public QWidget {
   // they show themselves.
   bool Aberto = true;
 
+  // The keyboard to this screen, unless it is already inside: on the field it
+  // was left on, else the one it chose, else its first field.
+  void TomaOTeclado();
+
  protected:
   void closeEvent(QCloseEvent* evento) override;
   bool event(QEvent* evento) override;
+
+ private:
+  QPointer<QWidget> m_ultimoCampo;
 };
 
 // A screen with this property true (the printout and export screens) lends

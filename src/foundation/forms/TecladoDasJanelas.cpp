@@ -1,9 +1,12 @@
 #include "foundation/forms/TecladoDasJanelas.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -87,6 +90,27 @@ TVirada ViradaDaTecla(const QKeyEvent& tecla, bool& soEmVolta) {
   return TVirada::Nenhuma;
 }
 
+// The one visible, enabled button of the screen around `foco` whose mnemonic
+// is this Alt key, when that screen sits in an area of screens: the main
+// window's menu bar shares the window, and its Alt keys would otherwise take
+// the same letters ambiguously, opening a menu instead of pressing the button.
+QAbstractButton* BotaoDaTelaNaArea(QWidget& foco, const QKeyEvent& tecla) {
+  if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return nullptr;
+  QMdiSubWindow* sub = nullptr;
+  for (QWidget* acima = &foco; acima && !sub; acima = acima->parentWidget())
+    sub = qobject_cast<QMdiSubWindow*>(acima);
+  if (!sub || !sub->widget()) return nullptr;
+  const QKeySequence chave(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(tecla.key())));
+  QAbstractButton* achado = nullptr;
+  for (QAbstractButton* botao : sub->widget()->findChildren<QAbstractButton*>()) {
+    if (!botao->isVisible() || !botao->isEnabled() || QKeySequence::mnemonic(botao->text()) != chave) continue;
+    // Two buttons of one letter: Qt's own turn between them stays.
+    if (achado) return nullptr;
+    achado = botao;
+  }
+  return achado;
+}
+
 bool AbreALista(const QEvent& evento, const QComboBox& lista) {
   if (evento.type() == QEvent::MouseButtonPress || evento.type() == QEvent::MouseButtonDblClick) return true;
   if (evento.type() != QEvent::KeyPress) return false;
@@ -116,6 +140,15 @@ class TTecladoDasJanelas : public QObject {
       // Only where the key is first delivered: unhandled keys climb the parents.
       QWidget* foco = QApplication::focusWidget();
       if (!foco || objeto != foco) return false;
+      if (QAbstractButton* botao = BotaoDaTelaNaArea(*foco, *static_cast<QKeyEvent*>(evento))) {
+        if (tipo == QEvent::ShortcutOverride) {
+          evento->accept();
+          return true;
+        }
+        // As the button's own key does: the press shown, the focus left where it is.
+        botao->animateClick();
+        return true;
+      }
       if (SaiDaGrade(*foco, *static_cast<QKeyEvent*>(evento), tipo == QEvent::KeyPress)) {
         evento->accept();
         return true;

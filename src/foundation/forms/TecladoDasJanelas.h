@@ -13,7 +13,10 @@ class QComboBox;
 //  - Tab walks a grid's cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for
 //    the window's next or previous field (this before turning pages);
 //  - a list with nothing to choose does not open its drop-down, which would
-//    take Tab and Shift+Tab with it.
+//    take Tab and Shift+Tab with it;
+//  - in a screen inside the main window's area, an Alt key that is the
+//    mnemonic of one of the screen's buttons presses that button, even when
+//    the main window's menu bar has the same letter.
 void InstalaTecladoDasJanelas();
 
 // A list whose every item is blank: nothing to choose.

@@ -1,6 +1,7 @@
 #include "payroll/forms/uCalcMediaForm.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -98,6 +100,10 @@ TFormCalcMedia::TFormCalcMedia(QWidget* parent) : TFormBasico(parent) {
   cxGrid1->setModel(m_grade);
   cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   cxGrid1->verticalHeader()->hide();
+  // Nine columns on an 800-pixel screen: the titles wrap on two lines and the
+  // description gives way, so the last column is seen without scrolling.
+  cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+  cxGrid1->horizontalHeader()->setMinimumHeight(2 * cxGrid1->horizontalHeader()->fontMetrics().lineSpacing() + 8);
   corpo->addWidget(cxGrid1, 1);
 
   setTabOrder(mDataInicial, mDataFinal);
@@ -210,7 +216,26 @@ void TFormCalcMedia::PreparaGrade() {
                         CelulaDeMoeda(linha.ValorTotal), CelulaDeMoeda(linha.MValor),
                         CelulaDeMoeda(linha.UltimoValor), CelulaDeQuantidade(linha.Quantidade),
                         CelulaDeMoeda(linha.Media)});
-  cxGrid1->resizeColumnsToContents();
+  // Each column as wide as its cells or its title on two lines; the
+  // description takes what is left, cut when the screen is narrow.
+  QHeaderView* cabecalho = cxGrid1->horizontalHeader();
+  const QFontMetrics medida(cabecalho->font());
+  const QFontMetrics celulas(cxGrid1->font());
+  const int margem = 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 6;
+  for (int coluna = 0; coluna < m_grade->columnCount(); ++coluna) {
+    int largura = 0;
+    for (int linha = 0; linha < m_grade->rowCount(); ++linha)
+      largura = qMax(largura, celulas.horizontalAdvance(m_grade->index(linha, coluna).data().toString()) + margem);
+    // The title on two lines at most, cut where its wider line is the narrowest.
+    const QStringList palavras = m_grade->headerData(coluna, Qt::Horizontal).toString().split(QLatin1Char(' '));
+    int titulo = medida.horizontalAdvance(palavras.join(QLatin1Char(' ')));
+    for (qsizetype corte = 1; corte < palavras.size(); ++corte)
+      titulo = qMin(titulo, qMax(medida.horizontalAdvance(palavras.mid(0, corte).join(QLatin1Char(' '))),
+                                 medida.horizontalAdvance(palavras.mid(corte).join(QLatin1Char(' ')))));
+    largura = qMax(largura, titulo + margem);
+    cxGrid1->setColumnWidth(coluna, largura);
+  }
+  if (m_grade->columnCount() > 1) cabecalho->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void TFormCalcMedia::DevolveMedia() {

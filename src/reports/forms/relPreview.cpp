@@ -551,9 +551,16 @@ void TRelPreviewForm::keyPressEvent(QKeyEvent* evento) {
 bool TRelPreviewForm::eventFilter(QObject* objeto, QEvent* evento) {
   // Esc and F11 reach the window before the control that has the focus.
   // The window may sit inside the main window: its own controls are its descendants.
-  if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() &&
-      (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
+  const bool deTecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
+  if (deTecla && objeto->isWidgetType() && (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    // Ctrl+E is the export button's key too: claimed before the shortcuts,
+    // the menu opens at once and nothing of the main window takes it.
+    if (evento->type() == QEvent::ShortcutOverride) {
+      if (tecla->key() != Qt::Key_E || tecla->modifiers() != Qt::ControlModifier) return false;
+      evento->accept();
+      return true;
+    }
     if (tecla->key() == Qt::Key_Escape || tecla->key() == Qt::Key_F11) {
       keyPressEvent(tecla);
       return true;
@@ -569,6 +576,8 @@ bool TRelPreviewForm::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TRelPreviewForm::AbreMenuDeExportacao() {
+  // The buttons follow the run after it ends; the key answers as soon as the pages are ready.
+  RefreshButtons();
   auto* exportar = findChild<QToolButton*>(QStringLiteral("ExportB"));
   bool oferecido = false;
   for (QAction* acao : m_barra->actions())

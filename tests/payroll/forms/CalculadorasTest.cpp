@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QAbstractItemModel>
 #include <QKeyEvent>
@@ -163,6 +164,11 @@ TEST(TabelaDeMedias, UmaLinhaPorEventoComSomaEMedia) {
                                     "Soma dos Valores", "Maior Valor", "Soma das Quantidades", "Média"}));
     EXPECT_EQ(linha, (QStringList{"2", "HORAS EXTRAS 50%", "1: Média Por Valor", "60,00", "2.100,00", "2.100,00",
                                   "0,00", "0,00", "350,00"}));
+    // On the 800-pixel screen (the form maximised) the last column is in view without scrolling.
+    TFolhaNaTela::Processa();
+    const QRect media = form->cxGrid1->visualRect(tabela->index(0, tabela->columnCount() - 1));
+    EXPECT_EQ(form->cxGrid1->horizontalScrollBar()->maximum(), 0) << form->width();
+    EXPECT_TRUE(form->cxGrid1->viewport()->rect().contains(media)) << media.x() << "+" << media.width();
     // The memo stays as the second view of the same figures.
     EXPECT_TRUE(form->Label1->text().contains("Total Da Media:          350.00"));
     EXPECT_EQ(form->mSalarioMedio->text(), "3350,00");

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "FolhaNaTela.h"
 #include "database/forms/uNovoCadBrowse.h"
+#include "foundation/forms/FormBase.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/uPgtosDaFolha.h"
 
@@ -59,6 +63,43 @@ TEST(PercursoPeloTeclado, MesNaTelaDeLancamentosSoPeloTeclado) {
   pagamentos->close();
   tela.close();
   TFolhaNaTela::Processa();
+}
+
+}  // namespace
+
+namespace {
+
+// On a 1366-pixel screen the entry screen opens inside the main window with
+// the worker list whole in view: the body starts scrolled to the left, and
+// the field that has the keyboard is in view too.
+TEST(PercursoPeloTeclado, TelaDeLancamentosAbreRoladaAEsquerdaNaTelaPequena) {
+  QWidget principal;
+  auto* coluna = new QVBoxLayout(&principal);
+  coluna->setContentsMargins(0, 0, 0, 0);
+  auto* area = new QMdiArea(&principal);
+  coluna->addWidget(area);
+  principal.resize(1366, 768);
+  principal.show();
+  QApplication::setActiveWindow(&principal);
+  DefineAreaDosFormularios(area);
+  {
+    TFolhaNaTela folha;
+    TMovtoLctoView& tela = folha.AbreComCtrlL();
+    TFolhaNaTela::Processa();
+    auto* rolagem = tela.findChild<QScrollArea*>("RolagemDoCorpo");
+    ASSERT_NE(rolagem, nullptr);
+    EXPECT_EQ(rolagem->horizontalScrollBar()->value(), 0);
+    const QRect lista(tela.PanelEscolhaFuncionarios->mapTo(rolagem->viewport(), QPoint(0, 0)),
+                      tela.PanelEscolhaFuncionarios->size());
+    EXPECT_TRUE(rolagem->viewport()->rect().contains(lista)) << lista.x() << " " << lista.width();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    const QRect campo(foco->mapTo(rolagem->viewport(), QPoint(0, 0)), foco->size());
+    EXPECT_TRUE(rolagem->viewport()->rect().intersects(campo)) << foco->objectName().toStdString();
+    tela.close();
+    TFolhaNaTela::Processa();
+  }
+  DefineAreaDosFormularios(nullptr);
 }
 
 }  // namespace

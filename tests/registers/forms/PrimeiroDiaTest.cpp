@@ -21,6 +21,7 @@
 
 #include "Capturas.h"
 #include "DialogosRoteirizados.h"
+#include "Digitacao.h"
 #include "EmpresaTemporaria.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
@@ -51,70 +52,7 @@
 
 namespace {
 
-template <typename T>
-T* Visivel() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-    for (T* t : w->findChildren<T*>())
-      if (t->isVisible()) return t;
-  }
-  return nullptr;
-}
-
 void Libera() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// Where a key goes: the open menu, else the focused widget, else the active window.
-QWidget* AlvoDasTeclas() {
-  if (QWidget* menu = QApplication::activePopupWidget()) return menu;
-  if (QWidget* foco = QApplication::focusWidget()) return foco;
-  return QApplication::activeWindow();
-}
-
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-  QWidget* alvo = AlvoDasTeclas();
-  ASSERT_NE(alvo, nullptr) << "nobody to take the key";
-  QTest::keyClick(alvo, tecla, modificadores);
-  // A button's Alt shortcut presses it as a click does, shown for a moment.
-  if (modificadores & Qt::AltModifier) QTest::qWait(300);
-  QApplication::processEvents();
-}
-
-void Digita(const QString& texto) {
-  for (const QChar c : texto) {
-    QWidget* alvo = AlvoDasTeclas();
-    ASSERT_NE(alvo, nullptr);
-    QTest::keyClicks(alvo, QString(c));
-  }
-  QApplication::processEvents();
-}
-
-// In the open menu, the arrow keys down to the item with this caption, then Enter.
-void EscolheNoMenu(const QString& item) {
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr) << "no menu open for " << item.toStdString();
-  for (int i = 0; i < menu->actions().size() + 1; ++i) {
-    if (menu->activeAction() && menu->activeAction()->text().trimmed() == item) break;
-    Tecla(Qt::Key_Down);
-  }
-  ASSERT_TRUE(menu->activeAction() && menu->activeAction()->text().trimmed() == item) << item.toStdString();
-  Tecla(Qt::Key_Return);
-}
-
-// Tab until the focus is on the widget called `nome` (or inside it).
-void TabAte(const QString& nome) {
-  for (int i = 0; i < 40; ++i) {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-      if (w->objectName() == nome) return;
-    Tecla(Qt::Key_Tab);
-  }
-  ADD_FAILURE() << "Tab never reached " << nome.toStdString();
-}
-
-bool EmFoco(const QString& nome) {
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-    if (w->objectName() == nome) return true;
-  return false;
-}
 
 struct TPasso {
   QString nome;

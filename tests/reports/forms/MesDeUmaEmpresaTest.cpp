@@ -1,8 +1,9 @@
 // A new office's first month from the screens, with the keyboard alone, from
 // an empty folder: the company, two workers typed with their hours, June 2025
-// on the entry screen (its tax bands repeated by the question it asks) and
-// "Gerar Folha" for each worker. The month must come out as the law prices
-// it, to the cent.
+// on the entry screen (its tax bands repeated by the question it asks),
+// "Gerar Folha" for each worker, the month's payments, the analytic sheet and
+// one receipt printed to PDF. The month must come out as the law prices it,
+// to the cent, stored and printed.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,6 +23,8 @@
 
 #include "Capturas.h"
 #include "DialogosRoteirizados.h"
+#include "Digitacao.h"
+#include "ModeloDeTeste.h"
 #include "EmpresaTemporaria.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMPrincipal.h"
@@ -32,6 +35,7 @@
 #include "foundation/ValoresLembrados.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RegistroDaFolha.h"
+#include "payroll/forms/uPgtosDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/CadastroEmpresas.h"
@@ -41,72 +45,13 @@
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/RegistroDosRelatorios.h"
+#include "reports/forms/RelPreview.h"
 #include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
-
-template <typename T>
-T* Visivel() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-    for (T* t : w->findChildren<T*>())
-      if (t->isVisible()) return t;
-  }
-  return nullptr;
-}
-
-// Where a key goes: the open menu, else the focused widget, else the active window.
-QWidget* AlvoDasTeclas() {
-  if (QWidget* menu = QApplication::activePopupWidget()) return menu;
-  if (QWidget* foco = QApplication::focusWidget()) return foco;
-  return QApplication::activeWindow();
-}
-
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-  QWidget* alvo = AlvoDasTeclas();
-  ASSERT_NE(alvo, nullptr) << "nobody to take the key";
-  QTest::keyClick(alvo, tecla, modificadores);
-  // A button's Alt shortcut presses it as a click does, shown for a moment.
-  if (modificadores & Qt::AltModifier) QTest::qWait(300);
-  QApplication::processEvents();
-}
-
-void Digita(const QString& texto) {
-  for (const QChar c : texto) {
-    QWidget* alvo = AlvoDasTeclas();
-    ASSERT_NE(alvo, nullptr);
-    QTest::keyClicks(alvo, QString(c));
-  }
-  QApplication::processEvents();
-}
-
-void EscolheNoMenu(const QString& item) {
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr) << "no menu open for " << item.toStdString();
-  for (int i = 0; i < menu->actions().size() + 1; ++i) {
-    if (menu->activeAction() && menu->activeAction()->text().trimmed() == item) break;
-    Tecla(Qt::Key_Down);
-  }
-  ASSERT_TRUE(menu->activeAction() && menu->activeAction()->text().trimmed() == item) << item.toStdString();
-  Tecla(Qt::Key_Return);
-}
-
-bool EmFoco(const QString& nome) {
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-    if (w->objectName() == nome) return true;
-  return false;
-}
-
-// Tab until the focus is on the widget called `nome` (or inside it).
-void TabAte(const QString& nome) {
-  for (int i = 0; i < 300; ++i) {
-    if (EmFoco(nome)) return;
-    Tecla(Qt::Key_Tab);
-  }
-  ADD_FAILURE() << "Tab never reached " << nome.toStdString();
-}
 
 // A field of the worker register reached by Enter (Enter in a page's last
 // field turns to the next page), then typed.
@@ -181,7 +126,8 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
     TMenuPrincipal* janela = MenuPrincipal();
     const bool livre = janela && janela->isVisible() && !QApplication::activeModalWidget() &&
                        !Visivel<TEscolheEmpresa>() && !Visivel<TCadastroEmpresas>() && !Visivel<TCadastroFiliais>() &&
-                       !Visivel<TCadastroFuncionariosNovo>() && !Visivel<TMovtoLctoView>();
+                       !Visivel<TCadastroFuncionariosNovo>() && !Visivel<TMovtoLctoView>() &&
+                       !Visivel<TPgtoDaFolha>() && !Visivel<TFormularioDeRelatorio>() && !Visivel<TRelPreviewForm>();
     return livre ? janela : nullptr;
   };
   const auto menu = [ativa](QWidget* janela, Qt::Key topo, const QStringList& itens) {
@@ -195,6 +141,49 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
       {"BRUNO COM FILHO", "11144477735", "1800,00", "CAIO"},
   };
   int entersNoLogin = 0;
+  // A screen opened in the main window takes the keyboard: what is typed next is its own.
+  const auto comOTeclado = [](QWidget* tela) {
+    EXPECT_TRUE(QApplication::focusWidget() && tela->isAncestorOf(QApplication::focusWidget()))
+        << tela->objectName().toStdString() << " opened with the keyboard on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+  };
+  // The report forms: "&Ok" shows the preview, Ctrl+E its export menu, "Arquivo PDF..." the file.
+  const QString pdfDaFolha = temporaria.path() + QStringLiteral("/folha.pdf");
+  const QString pdfDoRecibo = temporaria.path() + QStringLiteral("/recibo.pdf");
+  // The preview waits for its closing inside "&Ok": the key goes after this
+  // step returns, so the walk's next step can run in the preview.
+  const auto imprime = [] { QTimer::singleShot(0, [] { Tecla(Qt::Key_O, Qt::AltModifier); }); };
+  const auto previewPronto = []() -> QWidget* {
+    auto* janela = Visivel<TRelPreviewForm>();
+    return janela && !janela->Preview()->Running() && janela->Preview()->PageCount() > 0 ? janela : nullptr;
+  };
+  const auto exportaEmPdf = [ativa, &dialogos](const QString& arquivo) {
+    return [ativa, &dialogos, arquivo](QWidget* w) {
+      ativa(w);
+      dialogos.RespondeArquivo(arquivo);
+      Tecla(Qt::Key_E, Qt::ControlModifier);
+      if (!QApplication::activePopupWidget()) {
+        QWidget* foco = QApplication::focusWidget();
+        auto* exportar = w->findChild<QWidget*>(QStringLiteral("ExportB"));
+        ADD_FAILURE() << "Ctrl+E opened no menu; keyboard on "
+                      << (foco ? foco->metaObject()->className() + std::string("/") + foco->objectName().toStdString()
+                               : std::string("nothing"))
+                      << ", export button enabled " << (exportar && exportar->isEnabled());
+        return;
+      }
+      EscolheNoMenu(QStringLiteral("Arquivo PDF..."));
+      // Esc closes the preview; the report form beneath has the keyboard again.
+      Tecla(Qt::Key_Escape);
+    };
+  };
+  const auto formularioSemPreview = []() -> QWidget* {
+    return Visivel<TRelPreviewForm>() ? nullptr : Visivel<TFormularioDeRelatorio>();
+  };
+  const auto fechaFormulario = [ativa, comOTeclado](QWidget* w) {
+    ativa(w);
+    comOTeclado(w);
+    Tecla(Qt::Key_C, Qt::AltModifier);
+  };
   const std::vector<TPasso> passos = {
       {"login", [] { return qobject_cast<TEscolhaDoUsuario*>(QApplication::activeModalWidget()); },
        [&entersNoLogin, ativa](QWidget* login) {
@@ -260,8 +249,9 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
          Tecla(Qt::Key_L, Qt::ControlModifier);
        }},
       {"lancamentos", [] { return Visivel<TMovtoLctoView>(); },
-       [ativa](QWidget* w) {
+       [ativa, comOTeclado](QWidget* w) {
          ativa(w);
+         comOTeclado(w);
          auto& tela = *static_cast<TMovtoLctoView*>(w);
          EXPECT_EQ(tela.mMesLancamento->text(), "06");
          EXPECT_EQ(tela.mAnoLancamento->text(), "2025");
@@ -290,6 +280,45 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
          // "| &Fechar" closes the screen on the normal type too.
          Tecla(Qt::Key_F, Qt::AltModifier);
        }},
+      {"menu-pagamentos", principalLivre,
+       [menu](QWidget* w) { menu(w, Qt::Key_P, {"&Movimento", "Pagamentos da Folha"}); }},
+      {"pagamentos", [] { return Visivel<TPgtoDaFolha>(); },
+       [ativa, comOTeclado](QWidget* w) {
+         ativa(w);
+         comOTeclado(w);
+         // "Gera p&agamentos pela folha do mês", then "| &Fechar".
+         Tecla(Qt::Key_A, Qt::AltModifier);
+         Tecla(Qt::Key_F, Qt::AltModifier);
+       }},
+      {"menu-folha-analitica", principalLivre,
+       [menu](QWidget* w) {
+         menu(w, Qt::Key_P, {"&Relatorios", "Folhas de Pagamento - Normais", "Folha Mensal Analitica"});
+       }},
+      {"folha-analitica", [] { return Visivel<TListagemDaFolhaAnalitica>(); },
+       [ativa, comOTeclado, imprime](QWidget* w) {
+         ativa(w);
+         comOTeclado(w);
+         imprime();
+       }},
+      {"folha-em-pdf", previewPronto, exportaEmPdf(pdfDaFolha)},
+      {"fecha-folha-analitica", formularioSemPreview, fechaFormulario},
+      {"menu-recibo", principalLivre,
+       [menu](QWidget* w) { menu(w, Qt::Key_P, {"&Relatorios", "Recibos", "Recibo Mensal"}); }},
+      {"recibo", [] { return Visivel<TListagemDaFolhaAnalitica>(); },
+       [ativa, comOTeclado, imprime](QWidget* w) {
+         ativa(w);
+         comOTeclado(w);
+         // Bruno's receipt alone: his code as the first and the last of the range.
+         for (const char* campo : {"mFuncionarioInicial", "mFuncionarioFinal"}) {
+           TabAte(QString::fromLatin1(campo));
+           Tecla(Qt::Key_A, Qt::ControlModifier);
+           Digita(QStringLiteral("2-7"));
+           Tecla(Qt::Key_Tab);
+         }
+         imprime();
+       }},
+      {"recibo-em-pdf", previewPronto, exportaEmPdf(pdfDoRecibo)},
+      {"fecha-recibo", formularioSemPreview, fechaFormulario},
       {"menu-sair", principalLivre, [menu](QWidget* w) { menu(w, Qt::Key_A, {"&Sair.."}); }},
   };
 
@@ -311,6 +340,8 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
     ADD_FAILURE() << "foco: "
                   << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nenhum");
     ADD_FAILURE() << "mensagens: " << dialogos.Mensagens.join(" | ").toStdString();
+    if (auto* previa = Visivel<TRelPreviewForm>())
+      ADD_FAILURE() << "previa: " << previa->Preview()->Running() << " " << previa->Preview()->PageCount();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isModal() && w->isVisible()) w->close();
     QCoreApplication::exit(98);
@@ -320,7 +351,7 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
   // The child is counted in the month's header, not in the register's list of children.
   dialogos.Responde("S", "N° de filhos e dependentes diferente do calculado, mantem?");
   roteiro.start(50);
-  limite.start(120000);
+  limite.start(240000);
   const int status = RodaZev800a({pasta}, QDir::currentPath());
   roteiro.stop();
   limite.stop();
@@ -342,6 +373,28 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
   EXPECT_TRUE(dialogos.Mostrou("2-7 BRUNO COM FILHO: gerado\nTotal: 1 trabalhador(es), 1 gerado(s), 0 ignorado(s), 0 "
                                "com erro"))
       << dialogos.Mensagens.join(" | ").toStdString();
+  // FGTS is the month's informative, kept with the month's totals.
+  EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(T.CODIGO) || '=' || M.FGTSNORBAS || '|' || M.FGTSNORVLR FROM MOVTO2 M "
+                                       "JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE M.COMPETENCIA "
+                                       "LIKE '202506%' ORDER BY T.CODIGO"),
+            QStringList({"1-9=2500.00|200.00", "2-7=1800.00|144.00"}));
+  // Each worker's net paid, dated in the month, as the payment event will send it.
+  EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(T.CODIGO) || ':' || P.DETPGTOFL_IDEDMDEV || '|' || "
+                                       "P.DETPGTOFL_PERREF || '|' || P.DETPGTOFL_VRLIQ || '|' || "
+                                       "EXTRACT(MONTH FROM P.INFOPGTO_DTPGTO) FROM MOVTO4 P JOIN TRABALHADOR T ON "
+                                       "T.IDFUNCIONARIO = P.IDFUNCIONARIO ORDER BY T.CODIGO"),
+            QStringList({"1-9:N|2025-06|2297.77|6", "2-7:N|2025-06|1725.77|6"}));
+  // The analytic sheet as printed to PDF: each worker's totals and the month's.
+  const QString folha = TextoDoPdf(pdfDaFolha);
+  for (const char* total : {"2.500,00      202,23        2.297,77", "1.865,00      139,23        1.725,77",
+                            "Salário Família                            1,00           65,00",
+                            "4.365,00       341,46     4.023,54"})
+    EXPECT_TRUE(folha.contains(QString::fromUtf8(total))) << total << "\n" << folha.toStdString();
+  // Bruno's receipt: his salary, INSS, family allowance and net, and nobody else's.
+  const QString recibo = TextoDoPdf(pdfDoRecibo);
+  for (const char* linha : {"BRUNO COM FILHO", "1.800,00", "139,23", "65,00", "1.725,77"})
+    EXPECT_TRUE(recibo.contains(QString::fromUtf8(linha))) << linha << "\n" << recibo.toStdString();
+  EXPECT_FALSE(recibo.contains(QStringLiteral("ANA SALARIO"))) << recibo.toStdString();
   // The month's bands came from May's by the question, whole.
   EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2025-06-30'"),
             ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA = '2025-05-31'"));

@@ -8,6 +8,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +28,7 @@
 #include "reports/forms/RelPreview.h"
 #include "reports/forms/relPreview.h"
 #include "reports/myfunctions.h"
+#include "foundation/forms/FormBase.h"
 
 namespace {
 
@@ -354,6 +359,45 @@ TEST_F(Visualizacao, SemImpressoraSalvarCarregarEPastaDeVolta) {
   QDir::setCurrent(pasta.path());
   j.close();
   EXPECT_EQ(QDir::currentPath(), pastaAntes) << "the folder current when the window was shown comes back";
+}
+
+// The preview as the program shows it, inside the main window's area beside
+// its menu bar, opened before its pages are ready (the buttons follow later):
+// Ctrl+E from wherever the keyboard is in it opens the export menu at once,
+// its first item active for the arrows.
+TEST_F(Visualizacao, CtrlEDentroDaJanelaPrincipalAbreOMenuDeExportacao) {
+  QWidget principal;
+  auto* coluna = new QVBoxLayout(&principal);
+  auto* barra = new QMenuBar(&principal);
+  barra->addMenu(QStringLiteral("&Arquivo"))->addAction(QStringLiteral("Sai"));
+  coluna->setMenuBar(barra);
+  auto* area = new QMdiArea(&principal);
+  coluna->addWidget(area);
+  principal.resize(1366, 768);
+  principal.show();
+  QApplication::setActiveWindow(&principal);
+  DefineAreaDosFormularios(area);
+  QPointer<TRelPreviewForm> j = new TRelPreviewForm;
+  j->DefineRelatorio(&relatorio, filtros());
+  j->ApplyPreviewOptions(1280);
+  j->RefreshButtons();
+  j->TFormBasico::Mostra();
+  QApplication::processEvents();
+  ASSERT_TRUE(relatorio.PrepareReport());
+  j->Preview()->AttachPages();
+  QApplication::processEvents();
+  ASSERT_GT(j->Preview()->PageCount(), 0);
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_TRUE(foco && j->isAncestorOf(foco));
+
+  QTest::keyClick(foco, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), j->ExportPopup());
+  ASSERT_NE(j->ExportPopup()->activeAction(), nullptr);
+  EXPECT_EQ(j->ExportPopup()->activeAction(), j->ExportPopup()->actions().first());
+  j->ExportPopup()->close();
+  j->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DefineAreaDosFormularios(nullptr);
 }
 
 class VisualizacaoLonga : public Visualizacao {

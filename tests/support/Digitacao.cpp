@@ -1,0 +1,56 @@
+#include "Digitacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTest>
+
+QWidget* AlvoDasTeclas() {
+  if (QWidget* menu = QApplication::activePopupWidget()) return menu;
+  if (QWidget* foco = QApplication::focusWidget()) return foco;
+  return QApplication::activeWindow();
+}
+
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+  QWidget* alvo = AlvoDasTeclas();
+  ASSERT_NE(alvo, nullptr) << "nobody to take the key";
+  QTest::keyClick(alvo, tecla, modificadores);
+  // A button's Alt shortcut presses it as a click does, shown for a moment.
+  if (modificadores & Qt::AltModifier) QTest::qWait(300);
+  QApplication::processEvents();
+}
+
+void Digita(const QString& texto) {
+  for (const QChar c : texto) {
+    QWidget* alvo = AlvoDasTeclas();
+    ASSERT_NE(alvo, nullptr);
+    QTest::keyClicks(alvo, QString(c));
+  }
+  QApplication::processEvents();
+}
+
+void EscolheNoMenu(const QString& item) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu open for " << item.toStdString();
+  for (int i = 0; i < menu->actions().size() + 1; ++i) {
+    if (menu->activeAction() && menu->activeAction()->text().trimmed() == item) break;
+    Tecla(Qt::Key_Down);
+  }
+  ASSERT_TRUE(menu->activeAction() && menu->activeAction()->text().trimmed() == item) << item.toStdString();
+  Tecla(Qt::Key_Return);
+}
+
+bool EmFoco(const QString& nome) {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (w->objectName() == nome) return true;
+  return false;
+}
+
+void TabAte(const QString& nome, int maximo) {
+  for (int i = 0; i < maximo; ++i) {
+    if (EmFoco(nome)) return;
+    Tecla(Qt::Key_Tab);
+  }
+  if (EmFoco(nome)) return;
+  ADD_FAILURE() << "Tab never reached " << nome.toStdString();
+}
