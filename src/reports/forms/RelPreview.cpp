@@ -528,11 +528,13 @@ void TRelPreview::RunProgress(int pagina) {
 
 void TRelPreview::RunFinished() {
   if (m_refreshing) return;
-  m_running = false;
+  // Still running while the pages are laid out: the window must not be taken
+  // as free, and closed, before this call returns to the preparation.
   emit OnPageChanged(m_pageNo);
   ArrumaListas();
   LayoutPages();
   BuildOutline();
+  m_running = false;
   if (TRelPreviewForm* janela = Janela()) {
     janela->ShowStatusMessage(QString());
     janela->RefreshButtons();

@@ -457,10 +457,9 @@ void TRelPreviewForm::UpdateZoomBox() {
   m_zoom->setEditText(QString::number(std::nearbyint(m_preview->Zoom() * 100)) + QLatin1Char('%'));
 }
 
-void TRelPreviewForm::ShowStatusMessage(const QString& texto) {
-  m_statusDoMotor->setText(texto);
-  QApplication::processEvents();
-}
+// No events are handled here: it is called as the preparation ends, and a
+// close handled then would delete the window under the caller.
+void TRelPreviewForm::ShowStatusMessage(const QString& texto) { m_statusDoMotor->setText(texto); }
 
 QString TRelPreviewForm::StatusDaPagina() const { return m_statusDaPagina->text(); }
 
