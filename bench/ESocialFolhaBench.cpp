@@ -9,6 +9,7 @@
 // rows each road wrote (keys and clock stamps left out) that a change made
 // for speed must leave as it was.
 //   ./build/bench/bench_esocial_folha [N]      (2000 workers by default)
+//   ./build/bench/bench_esocial_folha --resumo PASTA   (the digests of a kept folder)
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -84,14 +85,57 @@ QByteArray Resumo(const TConexao& conexao, const QStringList& comandos) {
   return resumo.result().toHex().left(16);
 }
 
+
+struct TResumos {
+  QByteArray Mes;
+  QByteArray ESocial;
+  int Cabecalhos = 0;
+};
+
+// The digests of the month and of its S-1200 rows in the company 001 of `base`.
+TResumos ResumosDaPasta(const QString& base) {
+  TResumos r;
+  std::optional<TSessaoSemJanela> sessao;
+  Sessao(sessao, base, QString());
+  AbreEmpresa(QStringLiteral("001"), QString(), false);
+  const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+  r.Mes = Resumo(empresa, {"SELECT * FROM MOVTO1 ORDER BY IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, DATA",
+                           "SELECT * FROM MOVTO2 ORDER BY IDFUNCIONARIO, COMPETENCIA"});
+  // The eSocial rows hang from their header by key: each level is read
+  // in the order of the worker's CPF and of its own content.
+  const TConexao& esocial = DMDaEmpresa().ConnectionESocial();
+  TConsulta n = esocial.Executa(QStringLiteral("SELECT COUNT(*) FROM S1200_1"));
+  r.Cabecalhos = n.next() ? n.value(0).toInt() : 0;
+  r.ESocial = Resumo(
+      esocial,
+      {"SELECT * FROM S1200_1 ORDER BY CPFTRAB, PERAPUR",
+       "SELECT c.CPFTRAB, d.* FROM S1200_2 d JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV",
+       "SELECT c.CPFTRAB, e.* FROM S1200_3 e JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
+       "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, e.IDEESTLOT_NRINSC",
+       "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, r.* FROM S1200_3B r JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 "
+       "JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 "
+       "ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, r.REMPERAPUR_MATRICULA",
+       "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, i.* FROM S1200_4 i JOIN S1200_3B r ON r.IDS1200_3B = i.IDS1200_3B "
+       "JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
+       "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, i.ITENSREMUN_CODRUBR"});
+  return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   DefineNomeDoBench("bench_esocial_folha");
-  const int trabalhadores = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000;
-  if (trabalhadores < 1) Falha("uso: bench_esocial_folha [N]");
   RegistraCamadaDeRegistros();
+  // --resumo PASTA: the digests of a folder kept by an earlier run (after
+  // its rows were made again by hand, or by another build's tools).
+  if (argc == 3 && QString::fromLatin1(argv[1]) == QLatin1String("--resumo")) {
+    const TResumos r = ResumosDaPasta(QString::fromLocal8Bit(argv[2]));
+    std::printf("  mês %s  S-1200 %s (%d cabeçalhos)\n", r.Mes.constData(), r.ESocial.constData(), r.Cabecalhos);
+    return 0;
+  }
+  const int trabalhadores = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000;
+  if (trabalhadores < 1) Falha("uso: bench_esocial_folha [N] | --resumo PASTA");
   QTemporaryDir pasta;
   // BRISCA_MANTEM_PASTA keeps the company to run the tools on it by hand.
   if (qEnvironmentVariableIsSet("BRISCA_MANTEM_PASTA")) pasta.setAutoRemove(false);
@@ -125,34 +169,10 @@ int main(int argc, char** argv) {
                              QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
                             "zevdb esocial-gera S-1200 falhou");
 
-  QByteArray resumoDoMes;
-  QByteArray resumoDoESocial;
-  int cabecalhos = 0;
-  {
-    std::optional<TSessaoSemJanela> sessao;
-    Sessao(sessao, base, QString());
-    AbreEmpresa(QStringLiteral("001"), QString(), false);
-    const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
-    resumoDoMes = Resumo(empresa, {"SELECT * FROM MOVTO1 ORDER BY IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, DATA",
-                                   "SELECT * FROM MOVTO2 ORDER BY IDFUNCIONARIO, COMPETENCIA"});
-    // The eSocial rows hang from their header by key: each level is read
-    // in the order of the worker's CPF and of its own content.
-    const TConexao& esocial = DMDaEmpresa().ConnectionESocial();
-    TConsulta n = esocial.Executa(QStringLiteral("SELECT COUNT(*) FROM S1200_1"));
-    cabecalhos = n.next() ? n.value(0).toInt() : 0;
-    resumoDoESocial = Resumo(
-        esocial,
-        {"SELECT * FROM S1200_1 ORDER BY CPFTRAB, PERAPUR",
-         "SELECT c.CPFTRAB, d.* FROM S1200_2 d JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV",
-         "SELECT c.CPFTRAB, e.* FROM S1200_3 e JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
-         "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, e.IDEESTLOT_NRINSC",
-         "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, r.* FROM S1200_3B r JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 "
-         "JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 "
-         "ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, r.REMPERAPUR_MATRICULA",
-         "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, i.* FROM S1200_4 i JOIN S1200_3B r ON r.IDS1200_3B = i.IDS1200_3B "
-         "JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
-         "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, i.ITENSREMUN_CODRUBR"});
-  }
+  const TResumos resumos = ResumosDaPasta(base);
+  const QByteArray& resumoDoMes = resumos.Mes;
+  const QByteArray& resumoDoESocial = resumos.ESocial;
+  const int cabecalhos = resumos.Cabecalhos;
   if (cabecalhos != trabalhadores) {
     std::fprintf(stderr, "bench_esocial_folha: %d cabeçalhos S-1200 para %d trabalhadores\n", cabecalhos,
                  trabalhadores);
