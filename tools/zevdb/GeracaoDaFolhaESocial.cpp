@@ -12,6 +12,7 @@
 #include "esocial/generation/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
@@ -113,6 +114,9 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
           aConfirmar.clear();
         };
         lote.AoPerder = [&aConfirmar] { aConfirmar.clear(); };
+        // One run of the payroll for every worker: the events and the other
+        // registers the months are read with are read once.
+        TExecucaoDaFolha execucao;
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);

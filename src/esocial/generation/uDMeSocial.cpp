@@ -761,6 +761,16 @@ bool TLoteDeArvoresESocial::Confirma() {
     return false;
   }
   if (AoConfirmar) AoConfirmar();
+  // The detail levels held the trees as written since the last commit: now
+  // they show what the file holds under their header's row.
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    if (!d.Pai || !m_modulo.Tabela(d.Tabela).Ativa()) continue;
+    try {
+      m_modulo.AbreTabela(d.Tabela);
+    } catch (const std::exception&) {
+      // Read again at the next opening; the trees are committed.
+    }
+  }
   return true;
 }
 
