@@ -793,6 +793,12 @@ void CriaDMeSocial() {
 
 void DestroiDMeSocial() {
   if (!g_dmeSocial) return;
+  // A batch's keys not used go back while the file is still open.
+  try {
+    g_dmeSocial->ChavesEmBloco(false);
+  } catch (const std::exception&) {
+    // Keys not given back are only skipped: never handed out twice.
+  }
   // The file closes with the module: the company module opens it again with
   // the next company.
   g_dmeSocial->FechaTabelas();
