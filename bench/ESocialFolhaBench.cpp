@@ -16,6 +16,7 @@
 // for speed must leave as it was.
 //   ./build/bench/bench_esocial_folha [N]      (2000 workers by default)
 //   ./build/bench/bench_esocial_folha --resumo PASTA   (the digests of a kept folder)
+//   BRISCA_SO_S1200=1 ./build/bench/bench_esocial_folha 10000   (the month and its S-1200 alone)
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -197,7 +198,9 @@ int main(int argc, char** argv) {
                              QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
                             "zevdb esocial-gera S-1200 falhou");
 
-  {
+  // BRISCA_SO_S1200 leaves the other roads out (a large run of the month alone).
+  const bool soS1200 = qEnvironmentVariableIsSet("BRISCA_SO_S1200");
+  if (!soS1200) {
     // Every worker an admission waiting to be sent, with a payment of the month.
     std::optional<TSessaoSemJanela> sessao;
     Sessao(sessao, base, QString());
@@ -213,15 +216,17 @@ int main(int argc, char** argv) {
     return Roda(ferramentas + QStringLiteral("zevdb"),
                 QStringList{QStringLiteral("esocial-gera"), base, QStringLiteral("001")} + resto, falha);
   };
-  const double s2200 = esocialGera({QStringLiteral("S-2200"), QStringLiteral("--responde"), QStringLiteral("N")},
-                                   "zevdb esocial-gera S-2200 falhou");
-  const double s1210 = esocialGera({QStringLiteral("S-1210"), QStringLiteral("202402"), QStringLiteral("--responde"),
-                                    QStringLiteral("N")},
-                                   "zevdb esocial-gera S-1210 falhou");
-  double tabelas = 0;
-  for (const char* evento : {"S-1005", "S-1010"})
-    tabelas += esocialGera({QString::fromLatin1(evento), QStringLiteral("--responde"), QStringLiteral("N")},
-                           "zevdb esocial-gera de um evento de tabela falhou");
+  double s2200 = 0, s1210 = 0, tabelas = 0;
+  if (!soS1200) {
+    s2200 = esocialGera({QStringLiteral("S-2200"), QStringLiteral("--responde"), QStringLiteral("N")},
+                        "zevdb esocial-gera S-2200 falhou");
+    s1210 = esocialGera({QStringLiteral("S-1210"), QStringLiteral("202402"), QStringLiteral("--responde"),
+                         QStringLiteral("N")},
+                        "zevdb esocial-gera S-1210 falhou");
+    for (const char* evento : {"S-1005", "S-1010"})
+      tabelas += esocialGera({QString::fromLatin1(evento), QStringLiteral("--responde"), QStringLiteral("N")},
+                             "zevdb esocial-gera de um evento de tabela falhou");
+  }
 
   const TResumos resumos = ResumosDaPasta(base);
   const QByteArray& resumoDoMes = resumos.Mes;
@@ -241,11 +246,13 @@ int main(int argc, char** argv) {
   std::printf("  referência isql-fb (1 000 INSERT+COMMIT) %.2f s\n", referencia);
   linha("zevfolha gera", gera, resumoDoMes);
   linha("zevdb esocial-gera S-1200", s1200, resumoDoESocial);
-  linha("zevdb esocial-gera S-2200", s2200, resumos.Admissoes);
-  linha("zevdb esocial-gera S-1210", s1210, resumos.Pagamentos);
-  // A handful of rows whatever the workforce: the whole time is the figure.
-  std::printf("  %-28s %9.2f s %7.2f × referência  conteúdo %s\n", "eventos de tabela S-1005+1010", tabelas,
-              tabelas / referencia, resumos.Tabelas.constData());
+  if (!soS1200) {
+    linha("zevdb esocial-gera S-2200", s2200, resumos.Admissoes);
+    linha("zevdb esocial-gera S-1210", s1210, resumos.Pagamentos);
+    // A handful of rows whatever the workforce: the whole time is the figure.
+    std::printf("  %-28s %9.2f s %7.2f × referência  conteúdo %s\n", "eventos de tabela S-1005+1010", tabelas,
+                tabelas / referencia, resumos.Tabelas.constData());
+  }
   std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms, S-2200 %.2f ms, S-1210 %.2f ms "
               "por trabalhador\n",
               trabalhadores, gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores,
