@@ -253,9 +253,13 @@ int main(int argc, char** argv) {
     std::printf("  %-28s %9.2f s %7.2f × referência  conteúdo %s\n", "eventos de tabela S-1005+1010", tabelas,
                 tabelas / referencia, resumos.Tabelas.constData());
   }
-  std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms, S-2200 %.2f ms, S-1210 %.2f ms "
-              "por trabalhador\n",
-              trabalhadores, gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores,
-              s2200 * 1000.0 / trabalhadores, s1210 * 1000.0 / trabalhadores);
+  if (soS1200)
+    std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms por trabalhador\n", trabalhadores,
+                gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores);
+  else
+    std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms, S-2200 %.2f ms, S-1210 %.2f ms "
+                "por trabalhador\n",
+                trabalhadores, gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores,
+                s2200 * 1000.0 / trabalhadores, s1210 * 1000.0 / trabalhadores);
   return 0;
 }
