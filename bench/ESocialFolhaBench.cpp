@@ -30,7 +30,7 @@
 #include <optional>
 
 #include "BaseDoBench.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/CamadaDeRegistros.h"

@@ -1,9 +1,9 @@
-#include "app/CodigoDoFuncionario.h"
+#include "datamodules/CodigoDoFuncionario.h"
 
 #include <QThread>
 
-#include "app/ManipuladoresDeRegistro.h"
-#include "app/UtilitariosDaEmpresa.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/DigitosVerificadores.h"

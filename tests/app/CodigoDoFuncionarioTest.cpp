@@ -8,8 +8,8 @@
 
 #include "DialogosRoteirizados.h"
 #include "ProcessoFilho.h"
-#include "app/CodigoDoFuncionario.h"
-#include "app/ManipuladoresDeRegistro.h"
+#include "datamodules/CodigoDoFuncionario.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "database/ModelosDaEmpresa.h"

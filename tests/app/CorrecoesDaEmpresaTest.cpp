@@ -5,8 +5,8 @@
 #include <QUuid>
 
 #include "BaseTemporaria.h"
-#include "app/CorrecoesDaEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/CorrecoesDaEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"

@@ -10,9 +10,9 @@
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
-#include "app/ArqMenus.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "registers/CadEmpresa.h"

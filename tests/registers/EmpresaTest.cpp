@@ -11,8 +11,8 @@
 
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
-#include "app/uDMEmpresa.h"
-#include "app/uDMPrincipal.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"

@@ -6,10 +6,10 @@
 
 #include "Empresas.h"
 #include "GeracaoESocial.h"
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
-#include "esocial/generation/CriarESocial.h"
-#include "esocial/generation/uDMeSocial.h"
+#include "esocial-company/CriarESocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "payroll/ExecucaoDaFolha.h"

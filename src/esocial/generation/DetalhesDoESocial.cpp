@@ -1,4 +1,4 @@
-#include "esocial/generation/DetalhesDoESocial.h"
+#include "esocial-company/DetalhesDoESocial.h"
 
 #include "registers/CadEmpresa.h"
 

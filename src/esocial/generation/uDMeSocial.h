@@ -19,12 +19,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/uDMEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "esocial/framework/esConversaoeSocial.h"
-#include "esocial/generation/ColunasDoTrabalhador.h"
-#include "esocial/generation/TabelasDoESocial.h"
+#include "esocial-company/ColunasDoTrabalhador.h"
+#include "esocial-company/TabelasDoESocial.h"
 
 class TClssESocialEvento;
 class TClssCadMsgeSocial;
