@@ -2,6 +2,12 @@
 // N workers (with CPFs and two monthly events) made first and not timed, then
 //   zevfolha gera PASTA --competencia 202402
 //   zevdb esocial-gera PASTA 001 S-1200 202402 --responde N
+// then, the workers made admissions waiting to be sent (category 101, eSocial
+// status 1) and each given a payment of the month (untimed),
+//   zevdb esocial-gera PASTA 001 S-2200 --responde N
+//   zevdb esocial-gera PASTA 001 S-1210 202402 --responde N
+//   zevdb esocial-gera PASTA 001 S-1005, then S-1010 (the table events the
+//   generated company has registers for: its establishment and its rubrics)
 // each timed as a whole process (start, opening of the company, the road,
 // the end). Beside them, in the same folder and the same run, the reference:
 // 1 000 one-row INSERT + COMMIT statements through isql-fb. Prints the time
@@ -9,12 +15,15 @@
 // rows each road wrote (keys and clock stamps left out) that a change made
 // for speed must leave as it was.
 //   ./build/bench/bench_esocial_folha [N]      (2000 workers by default)
+//   ./build/bench/bench_esocial_folha --resumo PASTA   (the digests of a kept folder)
+//   BRISCA_SO_S1200=1 ./build/bench/bench_esocial_folha 10000   (the month and its S-1200 alone)
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -69,6 +78,8 @@ double Referencia(const QString& pasta) {
 // that carry keys or the clock.
 QByteArray Resumo(const TConexao& conexao, const QStringList& comandos) {
   static const QStringList kFora{"DIGITACAO", "ALTERACAO", "ESOCIALDATASTATUS"};
+  // The eSocial rows' keys (IDS1200_1, IDS2200, IDS1010...).
+  static const QRegularExpression kChave(QStringLiteral("^IDS[0-9]{4}"));
   QCryptographicHash resumo(QCryptographicHash::Sha1);
   for (const QString& sql : comandos) {
     TConsulta linhas = conexao.Executa(sql);
@@ -76,7 +87,7 @@ QByteArray Resumo(const TConexao& conexao, const QStringList& comandos) {
     while (linhas.next())
       for (int i = 0; i < colunas.count(); ++i) {
         const QString nome = colunas.fieldName(i);
-        if (kFora.contains(nome) || nome.startsWith(QLatin1String("IDMOVTO")) || nome.startsWith(QLatin1String("IDS1200")))
+        if (kFora.contains(nome) || nome.startsWith(QLatin1String("IDMOVTO")) || kChave.match(nome).hasMatch())
           continue;
         resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
       }
@@ -84,14 +95,76 @@ QByteArray Resumo(const TConexao& conexao, const QStringList& comandos) {
   return resumo.result().toHex().left(16);
 }
 
+
+// One digest of two.
+QByteArray Junta(const QByteArray& a, const QByteArray& b) {
+  return QCryptographicHash::hash(a + b, QCryptographicHash::Sha1).toHex().left(16);
+}
+
+struct TResumos {
+  QByteArray Mes;
+  QByteArray ESocial;
+  int Cabecalhos = 0;
+  // The other roads' rows (and the statuses they leave in the company's file).
+  QByteArray Admissoes;
+  QByteArray Pagamentos;
+  QByteArray Tabelas;
+};
+
+// The digests of the month and of its S-1200 rows in the company 001 of `base`.
+TResumos ResumosDaPasta(const QString& base) {
+  TResumos r;
+  std::optional<TSessaoSemJanela> sessao;
+  Sessao(sessao, base, QString());
+  AbreEmpresa(QStringLiteral("001"), QString(), false);
+  const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+  r.Mes = Resumo(empresa, {"SELECT * FROM MOVTO1 ORDER BY IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, DATA",
+                           "SELECT * FROM MOVTO2 ORDER BY IDFUNCIONARIO, COMPETENCIA"});
+  // The eSocial rows hang from their header by key: each level is read
+  // in the order of the worker's CPF and of its own content.
+  const TConexao& esocial = DMDaEmpresa().ConnectionESocial();
+  TConsulta n = esocial.Executa(QStringLiteral("SELECT COUNT(*) FROM S1200_1"));
+  r.Cabecalhos = n.next() ? n.value(0).toInt() : 0;
+  r.ESocial = Resumo(
+      esocial,
+      {"SELECT * FROM S1200_1 ORDER BY CPFTRAB, PERAPUR",
+       "SELECT c.CPFTRAB, d.* FROM S1200_2 d JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV",
+       "SELECT c.CPFTRAB, e.* FROM S1200_3 e JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
+       "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, e.IDEESTLOT_NRINSC",
+       "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, r.* FROM S1200_3B r JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 "
+       "JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 "
+       "ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, r.REMPERAPUR_MATRICULA",
+       "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, i.* FROM S1200_4 i JOIN S1200_3B r ON r.IDS1200_3B = i.IDS1200_3B "
+       "JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
+       "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, i.ITENSREMUN_CODRUBR"});
+  r.Admissoes = Junta(Resumo(esocial, {"SELECT * FROM S2200 ORDER BY CPFTRAB, MATRICULA"}),
+                      Resumo(empresa, {"SELECT IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO"}));
+  // A header's rows in the order they were written, which their keys keep.
+  r.Pagamentos = Junta(Resumo(esocial, {"SELECT * FROM S1210_1 ORDER BY CPFBENEF, PERAPUR",
+                                         "SELECT c.CPFBENEF, d.* FROM S1210_2 d JOIN S1210_1 c ON c.IDS1210_1 = "
+                                         "d.IDS1210_1 ORDER BY c.CPFBENEF, d.IDS1210_2"}),
+                       Resumo(empresa, {"SELECT IDFUNCIONARIO, ESOCIALSTATUS FROM MOVTO4 ORDER BY IDFUNCIONARIO"}));
+  r.Tabelas = Resumo(esocial, {"SELECT * FROM S1005 ORDER BY IDS1005", "SELECT * FROM S1010 ORDER BY IDS1010"});
+  return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
   DefineNomeDoBench("bench_esocial_folha");
-  const int trabalhadores = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000;
-  if (trabalhadores < 1) Falha("uso: bench_esocial_folha [N]");
   RegistraCamadaDeRegistros();
+  // --resumo PASTA: the digests of a folder kept by an earlier run (after
+  // its rows were made again by hand, or by another build's tools).
+  if (argc == 3 && QString::fromLatin1(argv[1]) == QLatin1String("--resumo")) {
+    const TResumos r = ResumosDaPasta(QString::fromLocal8Bit(argv[2]));
+    std::printf("  mês %s  S-1200 %s (%d cabeçalhos)  S-2200 %s  S-1210 %s  tabelas %s\n", r.Mes.constData(),
+                r.ESocial.constData(), r.Cabecalhos, r.Admissoes.constData(), r.Pagamentos.constData(),
+                r.Tabelas.constData());
+    return 0;
+  }
+  const int trabalhadores = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000;
+  if (trabalhadores < 1) Falha("uso: bench_esocial_folha [N] | --resumo PASTA");
   QTemporaryDir pasta;
   // BRISCA_MANTEM_PASTA keeps the company to run the tools on it by hand.
   if (qEnvironmentVariableIsSet("BRISCA_MANTEM_PASTA")) pasta.setAutoRemove(false);
@@ -125,34 +198,40 @@ int main(int argc, char** argv) {
                              QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
                             "zevdb esocial-gera S-1200 falhou");
 
-  QByteArray resumoDoMes;
-  QByteArray resumoDoESocial;
-  int cabecalhos = 0;
-  {
+  // BRISCA_SO_S1200 leaves the other roads out (a large run of the month alone).
+  const bool soS1200 = qEnvironmentVariableIsSet("BRISCA_SO_S1200");
+  if (!soS1200) {
+    // Every worker an admission waiting to be sent, with a payment of the month.
     std::optional<TSessaoSemJanela> sessao;
     Sessao(sessao, base, QString());
     AbreEmpresa(QStringLiteral("001"), QString(), false);
     const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
-    resumoDoMes = Resumo(empresa, {"SELECT * FROM MOVTO1 ORDER BY IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, IDEVENTO, DATA",
-                                   "SELECT * FROM MOVTO2 ORDER BY IDFUNCIONARIO, COMPETENCIA"});
-    // The eSocial rows hang from their header by key: each level is read
-    // in the order of the worker's CPF and of its own content.
-    const TConexao& esocial = DMDaEmpresa().ConnectionESocial();
-    TConsulta n = esocial.Executa(QStringLiteral("SELECT COUNT(*) FROM S1200_1"));
-    cabecalhos = n.next() ? n.value(0).toInt() : 0;
-    resumoDoESocial = Resumo(
-        esocial,
-        {"SELECT * FROM S1200_1 ORDER BY CPFTRAB, PERAPUR",
-         "SELECT c.CPFTRAB, d.* FROM S1200_2 d JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV",
-         "SELECT c.CPFTRAB, e.* FROM S1200_3 e JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
-         "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, e.IDEESTLOT_NRINSC",
-         "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, r.* FROM S1200_3B r JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 "
-         "JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 "
-         "ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, r.REMPERAPUR_MATRICULA",
-         "SELECT c.CPFTRAB, d.DMDEV_IDEDMDEV, i.* FROM S1200_4 i JOIN S1200_3B r ON r.IDS1200_3B = i.IDS1200_3B "
-         "JOIN S1200_3 e ON e.IDS1200_3 = r.IDS1200_3 JOIN S1200_2 d ON d.IDS1200_2 = e.IDS1200_2 "
-         "JOIN S1200_1 c ON c.IDS1200_1 = d.IDS1200_1 ORDER BY c.CPFTRAB, d.DMDEV_IDEDMDEV, i.ITENSREMUN_CODRUBR"});
+    empresa.Executa(QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = '101', ESOCIALSTATUS = '1'"));
+    empresa.Executa(QStringLiteral(
+        "INSERT INTO MOVTO4 (IDMOVTO4, IDFUNCIONARIO, CPFBENEF, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, DETPGTOFL_PERREF, "
+        "DETPGTOFL_IDEDMDEV, DETPGTOFL_VRLIQ, ESOCIALSTATUS) SELECT IDFUNCIONARIO, IDFUNCIONARIO, CPFTRAB, "
+        "DATE '2024-02-29', '1', '2024-02', 'N', 1000 + MOD(IDFUNCIONARIO, 500), '1' FROM TRABALHADOR"));
   }
+  const auto esocialGera = [&](const QStringList& resto, const char* falha) {
+    return Roda(ferramentas + QStringLiteral("zevdb"),
+                QStringList{QStringLiteral("esocial-gera"), base, QStringLiteral("001")} + resto, falha);
+  };
+  double s2200 = 0, s1210 = 0, tabelas = 0;
+  if (!soS1200) {
+    s2200 = esocialGera({QStringLiteral("S-2200"), QStringLiteral("--responde"), QStringLiteral("N")},
+                        "zevdb esocial-gera S-2200 falhou");
+    s1210 = esocialGera({QStringLiteral("S-1210"), QStringLiteral("202402"), QStringLiteral("--responde"),
+                         QStringLiteral("N")},
+                        "zevdb esocial-gera S-1210 falhou");
+    for (const char* evento : {"S-1005", "S-1010"})
+      tabelas += esocialGera({QString::fromLatin1(evento), QStringLiteral("--responde"), QStringLiteral("N")},
+                             "zevdb esocial-gera de um evento de tabela falhou");
+  }
+
+  const TResumos resumos = ResumosDaPasta(base);
+  const QByteArray& resumoDoMes = resumos.Mes;
+  const QByteArray& resumoDoESocial = resumos.ESocial;
+  const int cabecalhos = resumos.Cabecalhos;
   if (cabecalhos != trabalhadores) {
     std::fprintf(stderr, "bench_esocial_folha: %d cabeçalhos S-1200 para %d trabalhadores\n", cabecalhos,
                  trabalhadores);
@@ -167,7 +246,20 @@ int main(int argc, char** argv) {
   std::printf("  referência isql-fb (1 000 INSERT+COMMIT) %.2f s\n", referencia);
   linha("zevfolha gera", gera, resumoDoMes);
   linha("zevdb esocial-gera S-1200", s1200, resumoDoESocial);
-  std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms por trabalhador\n", trabalhadores,
-              gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores);
+  if (!soS1200) {
+    linha("zevdb esocial-gera S-2200", s2200, resumos.Admissoes);
+    linha("zevdb esocial-gera S-1210", s1210, resumos.Pagamentos);
+    // A handful of rows whatever the workforce: the whole time is the figure.
+    std::printf("  %-28s %9.2f s %7.2f × referência  conteúdo %s\n", "eventos de tabela S-1005+1010", tabelas,
+                tabelas / referencia, resumos.Tabelas.constData());
+  }
+  if (soS1200)
+    std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms por trabalhador\n", trabalhadores,
+                gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores);
+  else
+    std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms, S-2200 %.2f ms, S-1210 %.2f ms "
+                "por trabalhador\n",
+                trabalhadores, gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores,
+                s2200 * 1000.0 / trabalhadores, s1210 * 1000.0 / trabalhadores);
   return 0;
 }

@@ -624,6 +624,40 @@ std::vector<TOperacao> UmaLinhaEsperandoPorTrabalhador() {
   return operacoes;
 }
 
+// The rows that name a worker by his CPF are looked up by it: the worker's
+// name on every header row the eSocial tables show (the admissions' and
+// starts' newest), and a header's row for his period before a batch writes
+// one. Without an index each lookup reads the whole table, and opening the
+// tables or running a month costs the square of the workforce.
+struct TIndiceDoCpf {
+  const char* Indice;
+  const char* Tabela;
+  const char* Colunas;
+};
+
+const TIndiceDoCpf kIndicesDoCpf[] = {
+    {"IX_S2200_CPFTRAB", "S2200", "CPFTRAB"},
+    {"IX_S2300_CPFTRAB", "S2300", "CPFTRAB"},
+    {"IX_S1200_1_CPFTRAB", "S1200_1", "CPFTRAB, PERAPUR"},
+    {"IX_S2299_1_CPFTRAB", "S2299_1", "CPFTRAB, MATRICULA"},
+    {"IX_S1210_1_CPFBENEF", "S1210_1", "CPFBENEF, PERAPUR"},
+};
+
+std::vector<TOperacao> IndicesDoCpf() {
+  std::vector<TOperacao> operacoes;
+  operacoes.push_back(Rotina([](TConexao& conexao, const TContextoDoPasso&) {
+    for (const TIndiceDoCpf& i : kIndicesDoCpf) {
+      TConsulta existe = conexao.Executa(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"),
+                                         {QLatin1String(i.Indice)});
+      if (existe.next()) continue;
+      conexao.Executa(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                          .arg(QLatin1String(i.Indice), QLatin1String(i.Tabela), QLatin1String(i.Colunas)));
+    }
+  }));
+  operacoes.push_back(Confirma());
+  return operacoes;
+}
+
 std::vector<TOperacao> Remuneracao() {
   std::vector<TOperacao> operacoes = TabelaComChaves("S1200_1", Colunas({
       "IDS1200_1 IDENTIFICADOR; OPERACAO CHAR(1); ID VARCHAR(36); INDRETIF CHAR(1); "
@@ -1093,6 +1127,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              AdicionaColuna("S2300", "TSVMANDELETINDREMUNCARGO", "CHAR(1)"),
              AdicionaColuna("S2300", "TSVMANDELETTPREGTRAB", "CHAR(1)"),
              AdicionaColuna("S2300", "TSVMANDELETTPREGPREV", "CHAR(1)"), Confirma()}),
+      // Rows looked up by the worker's CPF find it through an index.
+      Passo(22, 12, 2026, kESocial, IndicesDoCpf()),
   };
 }
 

@@ -103,6 +103,10 @@ class TTabela : public TCursorDeDados {
   // meanwhile are left as they were read, so the cost does not grow with the
   // register. Falls back to Reler when a written row cannot be found by its key.
   void RelerGravadas();
+  // The rows the last AplicaAlteracoes wrote stay as they were written, not
+  // read back: for a writer whose rows went where this table's connection
+  // cannot read them before a commit (the direct connection's transaction).
+  void MantemGravadas() { m_gravadas.clear(); }
 
   TEstadoDaTabela Estado() const { return m_estado; }
   bool EmInsercao() const { return m_estado == TEstadoDaTabela::Insercao; }

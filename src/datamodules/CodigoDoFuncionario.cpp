@@ -121,13 +121,28 @@ void ValidaCodigoFuncionario(TConexao& conexao, const QVariant& valor, const QVa
 
 std::function<void(const TAlteracao&)> DSProviderCadFuncionariosBeforeUpdateRecord(TConexao& conexao,
                                                                                     TTabela& tabela) {
-  Registros::TVerificacaoDoRegistro verificacao;
-  verificacao.Nivel = 4;
-  verificacao.Campos.push_back({QStringLiteral("CODIGO"), QString(), [&conexao, &tabela](const QVariant& v) {
-                                  ValidaCodigoFuncionario(conexao, v, tabela.Valor(QStringLiteral("IDFUNCIONARIO")));
-                                }});
-  verificacao.Campos.push_back({QStringLiteral("NOME"), QStringLiteral("Nome"), {}});
-  return Registros::VerificacaoDeGravacao(std::move(verificacao));
+  const auto verificacao = [&conexao, &tabela](bool procuraOCodigo) {
+    Registros::TVerificacaoDoRegistro v;
+    v.Nivel = 4;
+    v.Campos.push_back({QStringLiteral("CODIGO"), QString(), [&conexao, &tabela, procuraOCodigo](const QVariant& c) {
+                          if (procuraOCodigo)
+                            ValidaCodigoFuncionario(conexao, c, tabela.Valor(QStringLiteral("IDFUNCIONARIO")));
+                          else if (Vazio(c))
+                            throw EErroDeBanco(QStringLiteral("O Codigo do Funcionario Nao Pode Estar Vazio"));
+                        }});
+    v.Campos.push_back({QStringLiteral("NOME"), QStringLiteral("Nome"), {}});
+    return Registros::VerificacaoDeGravacao(std::move(v));
+  };
+  // A row that keeps its code adds no second worker of that code: the search,
+  // which reads the whole register, is made for a new or changed code only,
+  // so a batch that writes every worker's status does not pay the square of
+  // the workforce.
+  return [comCodigo = verificacao(true), semCodigo = verificacao(false)](const TAlteracao& alteracao) {
+    if (alteracao.Tipo() == TTipoDeAlteracao::Alteracao && !alteracao.Mudou(QStringLiteral("CODIGO")))
+      semCodigo(alteracao);
+    else
+      comCodigo(alteracao);
+  };
 }
 
 void PreparaRegistroDeFuncionarios(TConexao& conexao, TTabela& tabela) {

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "database/Conexao.h"
 #include "database/Tabela.h"
@@ -193,15 +195,24 @@ enum class TDestino { Nova, Reescreve, Enviada, Mantida };
 TDestino DestinoDoCabecalho(TTabelaDoESocial tabela, const QString& coluna2, const QString& cpf, const QString& valor2,
                             const QString& pergunta, qint32& id) {
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
-  TConsulta linhas = DMeSocial().ConnectionESocial().Executa(
-      QStringLiteral("SELECT %1, ESOCIALSTATUS FROM %2 WHERE CPFTRAB = ? AND %3 = ? ORDER BY %1")
-          .arg(QLatin1String(d.Chave), QLatin1String(d.Nome), coluna2),
-      {cpf, valor2});
+  const QString sql = QStringLiteral("SELECT %1, ESOCIALSTATUS FROM %2 WHERE CPFTRAB = ? AND %3 = ? ORDER BY %1")
+                          .arg(QLatin1String(d.Chave), QLatin1String(d.Nome), coluna2);
+  // Keys and statuses of the rows, in key order. A batch's rows are in the
+  // direct connection's transaction: asked there, they are seen too.
+  std::vector<std::pair<qint32, QString>> linhas;
+  TConexao& conexao = DMeSocial().ConnectionESocial();
+  if (conexao.EscreveNaDireta()) {
+    const TConexaoDireta::TLinhas lidas = conexao.ConexaoDireta().Consulta(sql, {cpf, valor2});
+    for (const QVariantList& linha : lidas.Valores) linhas.emplace_back(linha.at(0).toInt(), linha.at(1).toString());
+  } else {
+    TConsulta lidas = conexao.Executa(sql, {cpf, valor2});
+    while (lidas.next()) linhas.emplace_back(lidas.value(0).toInt(), lidas.value(1).toString());
+  }
   static const QStringList kEnviadas{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("7")};
   id = -1;
-  while (linhas.next()) {
-    if (kEnviadas.contains(linhas.value(1).toString().trimmed())) return TDestino::Enviada;
-    if (id < 0) id = linhas.value(0).toInt();
+  for (const auto& [chave, status] : linhas) {
+    if (kEnviadas.contains(status.trimmed())) return TDestino::Enviada;
+    if (id < 0) id = chave;
   }
   if (id < 0) return TDestino::Nova;
   return Pergunta(pergunta, QStringLiteral("N")) == QLatin1String("S") ? TDestino::Reescreve : TDestino::Mantida;

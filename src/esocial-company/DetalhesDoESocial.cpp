@@ -28,7 +28,9 @@ bool GravaCabecalhoComArvore(TTabelaDoESocial cabecalho, qint32& id, const std::
   }
   if (!gravaCabecalho() || !gravaDetalhes(id)) return false;
   if (!gravacao.Confirma()) return false;
-  modulo.LeDetalhesDe(cabecalho);
+  // A batch's rows cannot be read from here before its commit, which reads
+  // the levels again (TLoteDeArvoresESocial).
+  if (!modulo.ConnectionESocial().EscreveNaDireta()) modulo.LeDetalhesDe(cabecalho);
   return true;
 }
 

@@ -209,7 +209,9 @@ void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
   const TTabelaDoESocial qual = d.Tabela;
   tabela.AfterInsert = [this, contador, chaveDoContador, qual](TTabela& t) {
     // A batch's block gives the key without a step of the counter.
-    if (m_blocosDeChaves && (t.EmInsercao() || t.EmEdicao()) && t.Valor(chaveDoContador).toString().trimmed().isEmpty())
+    // A new row's key is a typed null, whose text is "0": blank by either test.
+    const QVariant chave = t.Valor(chaveDoContador);
+    if (m_blocosDeChaves && (t.EmInsercao() || t.EmEdicao()) && (chave.isNull() || chave.toString().trimmed().isEmpty()))
       t.DefineValor(chaveDoContador, ChaveDoBloco(contador, chaveDoContador));
     // One statement of the counters per new row: the key is taken once.
     Registros::TabelaGeralAfterInsert(Registros::TModulo::ESocial, m_conexao, t, contador, chaveDoContador);
@@ -219,7 +221,18 @@ void TDMeSocial::PreparaTabela(const TDescricaoDaTabela& d, TTabela& tabela) {
     const QVariant pai = ChaveDoPai(qual);
     if (t.Valor(colunaDoPai).isNull() && !pai.isNull()) t.DefineValor(colunaDoPai, pai);
   };
-  tabela.AfterPost = [](TTabela& t) { Registros::TabelaGeralAfterPost(t); };
+  tabela.AfterPost = [this](TTabela& t) {
+    // A batch writes through the direct connection's transaction, which this
+    // one cannot read before the commit: the rows stay as written.
+    if (m_conexao.EscreveNaDireta() && t.TemAlteracoesPendentes()) {
+      if (t.AplicaAlteracoes())
+        t.MantemGravadas();
+      else
+        t.Reler();
+      return;
+    }
+    Registros::TabelaGeralAfterPost(t);
+  };
   // The database takes the levels below a deleted row with it.
   tabela.AfterDelete = [this, qual](TTabela& t) {
     Registros::TabelaGeralAfterPost(t);
@@ -685,6 +698,7 @@ TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo) : m_modulo(modu
 
 TLoteDeArvoresESocial::~TLoteDeArvoresESocial() {
   if (!m_transacao) return;
+  m_modulo.m_conexao.ConexaoDireta().Desfaz();
   m_transacao.reset();
   m_modulo.m_falhouNaTransacao = false;
   m_modulo.RelerAposDesfazer();
@@ -693,20 +707,26 @@ TLoteDeArvoresESocial::~TLoteDeArvoresESocial() {
 void TLoteDeArvoresESocial::Abre() {
   m_modulo.m_falhouNaTransacao = false;
   m_transacao.emplace(m_modulo.m_conexao);
+  try {
+    m_modulo.m_conexao.ConexaoDireta().IniciaTransacao();
+  } catch (...) {
+    m_transacao.reset();
+    throw;
+  }
   m_desdeAConfirmacao.start();
 }
 
 void TLoteDeArvoresESocial::IniciaArvore() {
   if (!m_transacao) Abre();
   m_modulo.m_falhouNaTransacao = false;
-  m_modulo.m_conexao.Executa(QStringLiteral("SAVEPOINT ") + kSavepointDaArvore);
+  m_modulo.m_conexao.ConexaoDireta().CriaSavepoint(kSavepointDaArvore);
   m_naArvore = true;
 }
 
 void TLoteDeArvoresESocial::DesfazArvore() {
   if (!m_naArvore) return;
   m_naArvore = false;
-  m_modulo.m_conexao.Executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepointDaArvore);
+  m_modulo.m_conexao.ConexaoDireta().VoltaAoSavepoint(kSavepointDaArvore);
   m_modulo.m_falhouNaTransacao = false;
   m_modulo.RelerAposDesfazer();
 }
@@ -718,7 +738,7 @@ bool TLoteDeArvoresESocial::ConcluiArvore() {
     return false;
   }
   m_naArvore = false;
-  m_modulo.m_conexao.Executa(QStringLiteral("RELEASE SAVEPOINT ") + kSavepointDaArvore + QStringLiteral(" ONLY"));
+  m_modulo.m_conexao.ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
   if (m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
   return true;
 }
@@ -727,9 +747,13 @@ bool TLoteDeArvoresESocial::Confirma() {
   if (m_naArvore) DesfazArvore();
   if (!m_transacao) return true;
   try {
+    // The trees are in the direct transaction; the other one only read, and
+    // goes first so that a failure of either keeps nothing.
     m_transacao->Confirma();
     m_transacao.reset();
+    m_modulo.m_conexao.ConexaoDireta().Confirma();
   } catch (const EErroDeBanco& erro) {
+    m_modulo.m_conexao.ConexaoDireta().Desfaz();
     m_transacao.reset();
     m_modulo.RelerAposDesfazer();
     if (AoPerder) AoPerder();
@@ -737,6 +761,16 @@ bool TLoteDeArvoresESocial::Confirma() {
     return false;
   }
   if (AoConfirmar) AoConfirmar();
+  // The detail levels held the trees as written since the last commit: now
+  // they show what the file holds under their header's row.
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
+    if (!d.Pai || !m_modulo.Tabela(d.Tabela).Ativa()) continue;
+    try {
+      m_modulo.AbreTabela(d.Tabela);
+    } catch (const std::exception&) {
+      // Read again at the next opening; the trees are committed.
+    }
+  }
   return true;
 }
 
@@ -759,6 +793,12 @@ void CriaDMeSocial() {
 
 void DestroiDMeSocial() {
   if (!g_dmeSocial) return;
+  // A batch's keys not used go back while the file is still open.
+  try {
+    g_dmeSocial->ChavesEmBloco(false);
+  } catch (const std::exception&) {
+    // Keys not given back are only skipped: never handed out twice.
+  }
   // The file closes with the module: the company module opens it again with
   // the next company.
   g_dmeSocial->FechaTabelas();

@@ -237,6 +237,10 @@ class TGravacaoESocial {
 // the trees kept committed together at least twice a second and at the end,
 // instead of one commit per tree. A stop loses whole trees only: those since
 // the last commit. The trees' own scopes (TGravacaoESocial) join it.
+// The rows go through the file's direct connection (TConexao::ConexaoDireta),
+// whose statements are prepared once for the whole run: the lot holds its
+// transaction and the savepoints, and the tables' writes join it. What the
+// lot writes is read back through that connection alone until its commit.
 class TLoteDeArvoresESocial {
  public:
   explicit TLoteDeArvoresESocial(TDMeSocial& modulo);

@@ -167,6 +167,32 @@ TEST_F(CodigoDoFuncionario, AGravacaoExigeCodigoUnicoENome) {
             QStringList({"    1-9ANA MARIA", "    2-7BIA"}));
 }
 
+// The search for another worker of the code is for a new or changed code: a
+// row that keeps its own (even one a file from before the rule shares) is
+// saved, and moving it onto a code another worker holds is still refused.
+TEST_F(CodigoDoFuncionario, UmaLinhaQueMantemOCodigoNaoProcuraOutro) {
+  Empresa(QVariant());
+  ASSERT_TRUE(registro->Inclui("ANA"));
+  ASSERT_TRUE(registro->Inclui("BIA"));
+  Banco().Executa("UPDATE TRABALHADOR SET CODIGO = '    1-9' WHERE NOME = 'BIA'");
+  TTabela& t = registro->tabela;
+  t.Reler();
+
+  ASSERT_TRUE(t.Localiza({"NOME"}, {"BIA"}));
+  t.Edita();
+  t.DefineValor("ESOCIALSTATUS", "2");
+  EXPECT_TRUE(t.Grava()) << dialogos.Mensagens.join("|").toStdString();
+
+  ASSERT_TRUE(registro->Inclui("CIA"));
+  ASSERT_TRUE(t.Localiza({"NOME"}, {"CIA"}));
+  t.Edita();
+  t.DefineValor("CODIGO", "    1-9");
+  EXPECT_FALSE(t.Grava());
+  EXPECT_TRUE(dialogos.Mostrou("Já Existe Um Funcionario Com Esse Codigo !"));
+  EXPECT_EQ(Coluna("SELECT NOME || ':' || TRIM(COALESCE(ESOCIALSTATUS, '')) FROM TRABALHADOR ORDER BY NOME"),
+            QStringList({"ANA:", "BIA:2", "CIA:"}));
+}
+
 // One station: its own connection and register, 50 workers typed in.
 int IncluiCinquenta(const QStringList& args) {
   TRegistroDeFuncionarios registro(args.at(0), "estacao");

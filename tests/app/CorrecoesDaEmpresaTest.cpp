@@ -130,7 +130,7 @@ TEST_F(EmpresaAntiga, AsMensagensDeTodasAsEmpresasVaoParaOESocialUmaVez) {
   empresa.Executa("INSERT INTO S1000 (IDS1000, NRINSC) VALUES (5, '12345678')");
   base.Dialogos.Responde("S", kSabados);
   Atualiza();
-  ASSERT_EQ(LeChaveDeVersao(esocial), "800A20261217");
+  ASSERT_EQ(LeChaveDeVersao(esocial), "800A20261222");
   EXPECT_EQ(Linhas(esocial, "SELECT IDMSGESOCIAL, CODIGOEMPRESA, TIPO FROM MSGESOCIAL ORDER BY 1"),
             QStringList({"1|001|S1000", "2|002|S2200"}));
   EXPECT_EQ(Linhas(esocial, "SELECT IDS1000, NRINSC FROM S1000"), QStringList{"5|12345678"});

@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 63u);
+  ASSERT_EQ(passos.size(), 64u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -237,7 +237,7 @@ TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
   EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
-  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261217");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261222");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
   EXPECT_EQ(QDir(s_pasta->filePath("Dados")).entryList(QDir::Files, QDir::Name),
@@ -352,7 +352,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
   EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
-  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261217");
+  EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261222");
 }
 
 // ------------------------------------------------------------ an old company
@@ -384,9 +384,14 @@ class EmpresaAntiga : public ::testing::Test {
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
   ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214") << velha.dialogos.Mensagens.join("\n").toStdString();
-  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261217") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 63);
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222") << velha.dialogos.Mensagens.join("\n").toStdString();
+  EXPECT_EQ(velha.Log().size(), 64);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
+  // The rows looked up by a worker's CPF have their index.
+  EXPECT_EQ(Linhas(velha.esocial, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME "
+                                  "STARTING WITH 'IX_S' AND RDB$INDEX_NAME CONTAINING 'CPF' ORDER BY 1"),
+            QStringList({"IX_S1200_1_CPFTRAB", "IX_S1210_1_CPFBENEF", "IX_S2200_CPFTRAB", "IX_S2299_1_CPFTRAB",
+                         "IX_S2300_CPFTRAB"}));
 
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
             QStringList({"1|03", "2|01", "3|09", "4|99", "5|99", "6|X"}));
@@ -503,7 +508,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
   velha.Atualiza(PassosDaEmpresa());
   const QStringList catalogoLimpo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
   const QStringList conteudoLimpo = velha.Conteudo();
-  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261217");
+  ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222");
 
   const auto& passos = PassosDaEmpresa();
   for (const bool noMeio : {false, true}) {
@@ -532,7 +537,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
     }
     interrompida.Atualiza(passos);
     EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261214");
-    EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20261217");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20261222");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
   }
@@ -554,7 +559,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
   EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214");
-  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20261217");
+  EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
   EXPECT_EQ(velha.empresa.Valor("SELECT COUNT(*) FROM HORARIOS").toInt(), 1);

@@ -365,7 +365,7 @@ TEST(EsquemaDoESocial, UmArquivoAntigoGanhaAChaveDoS2300SemPerderLinhas) {
   EXPECT_EQ(TipoSemConjunto(conexao, "S1200_1", "INFOCOMPL_NMTRAB"), "VARCHAR(70)");
   EXPECT_EQ(empresa.ConsultaESocial("SELECT EXTRACT(YEAR FROM DATA) * 10000 + EXTRACT(MONTH FROM DATA) * 100 + "
                                     "EXTRACT(DAY FROM DATA) FROM VERSAODOBANCODADOS"),
-            QStringList{"20261217"});
+            QStringList{"20261222"});
 
   // The counter follows the renumbered rows.
   ASSERT_TRUE(empresa.Modulo().AbreTabelas());

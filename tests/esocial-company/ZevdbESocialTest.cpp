@@ -198,4 +198,23 @@ TEST_F(ZevdbESocial, GeraARemuneracaoDeCadaTrabalhadorDoMesComAsChavesDevolvidas
   }
 }
 
+// Two registrations of one person in the month: the run writes the first
+// one's header and, in the same run and before any commit, finds it for the
+// second, which stays as the answer says (a lot holds its rows where they are
+// seen only by its own connection until the commit).
+TEST_F(ZevdbESocial, GeraARemuneracaoDeUmMesmoCPFUmaVezPorRodada) {
+  MarcoPeloZevfolha({"101", "102"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '12345678909', MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
+
+  const TSaida s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "N"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida.count("S-1200;IDS1200_1="), 1) << s.saida.toStdString();
+  EXPECT_TRUE(s.erros.contains("PERGUNTA: Remuneracao 12345678909 - 2024-03 ja existe! Gera as informacoes?"))
+      << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("LOG: O000 Remuneracao 12345678909 - 2024-03 já existe: mantida")) << s.erros.toStdString();
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"1"});
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT R.REMPERAPUR_MATRICULA FROM S1200_3B R"), QStringList{"M101"});
+}
+
 }  // namespace

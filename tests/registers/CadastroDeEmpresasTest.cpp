@@ -105,7 +105,7 @@ TEST(ZevdbEmpresas, CriaEAbreUmaEmpresaERecusaCodigosInvalidos) {
   EXPECT_EQ(ConsultaNoArquivo(banco, "SELECT VERSAOBD || '|' || CAST(DATA AS DATE) FROM VERSAODOBANCODADOS"),
             QStringList{"800A|2026-12-14"});
   EXPECT_EQ(ConsultaNoArquivo(esocial, "SELECT VERSAOBD || '|' || CAST(DATA AS DATE) FROM VERSAODOBANCODADOS"),
-            QStringList{"800A|2026-12-17"});
+            QStringList{"800A|2026-12-22"});
   EXPECT_EQ(ConsultaNoArquivo(pasta + "/ZEV.FDB", "SELECT CODIGO || '|' || NOME FROM CADEMP"),
             QStringList{"001|EMPRESA TESTE LTDA"});
   EXPECT_EQ(ConsultaNoArquivo(banco, "SELECT CODIGO || '|' || NOME || '|' || MESPGTODAFOLHA || '|' || DIAPGTODAFOLHA "

@@ -56,7 +56,7 @@ TEST(AberturaDaEmpresa, EmpresaNovaNasceDosModelosComSeuCadastroEOsEventos) {
   EXPECT_TRUE(QFileInfo::exists(base.ArquivoDaEmpresa()));
   EXPECT_TRUE(QFileInfo::exists(base.ArquivoESocial()));
   EXPECT_EQ(DMDaEmpresa().LeVersaoBD(), "800A20261214");
-  EXPECT_EQ(DMDaEmpresa().LeVersaoBDESocial(), "800A20261217");
+  EXPECT_EQ(DMDaEmpresa().LeVersaoBDESocial(), "800A20261222");
   EXPECT_EQ(base.ConsultaEmpresa("SELECT CODIGO || '|' || NOME || '|' || MESPGTODAFOLHA || '|' || DIAPGTODAFOLHA "
                                  "FROM CADEMP"),
             QStringList{"001|EMPRESA TESTE LTDA|1|30"});
@@ -123,7 +123,7 @@ TEST(AberturaDaEmpresa, SoOArquivoESocialFaltandoEhCopiadoSemTocarOCadastro) {
   EXPECT_EQ(QFileInfo(base.ArquivoDaEmpresa()).lastModified(), antes);
   ASSERT_TRUE(Reabre());
   EXPECT_EQ(base.ConsultaEmpresa("SELECT CONTATO FROM CADEMP"), QStringList{"FULANO"});
-  EXPECT_EQ(DMDaEmpresa().LeVersaoBDESocial(), "800A20261217");
+  EXPECT_EQ(DMDaEmpresa().LeVersaoBDESocial(), "800A20261222");
 }
 
 TEST(AberturaDaEmpresa, ArquivoInutilizavelAvisaEDeixaSemEmpresa) {

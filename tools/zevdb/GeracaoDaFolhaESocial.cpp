@@ -12,8 +12,10 @@
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegistroDaGeracao.h"
+#include "payroll/uDMMovimento.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "registers/LogDeProcesso.h"
 
@@ -113,6 +115,14 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
           aConfirmar.clear();
         };
         lote.AoPerder = [&aConfirmar] { aConfirmar.clear(); };
+        // One run of the payroll for every worker: the events and the other
+        // registers the months are read with are read once.
+        TExecucaoDaFolha execucao;
+        // The months are read as the batch generation reads them: in one
+        // transaction of the company's direct connection, with no screen's
+        // dataset following each worker. Nothing is written there, so its
+        // end commits nothing.
+        std::optional<TGravacaoEmLote> leitura(std::in_place, DMMovimento());
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
@@ -157,6 +167,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
           std::fprintf(stderr, "LOG: %s %s\n", qPrintable(item.Codigo), item.Texto.toUtf8().constData());
         }
         for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
+        // It goes before the module it reads with.
+        leitura.reset();
         modulos.reset();
         return log.Erro ? 1 : 0;
       });
