@@ -21,6 +21,7 @@
 #include "foundation/forms/BotaoFechar.h"
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/FormBase.h"
+#include "JanelaComArea.h"
 
 namespace {
 
@@ -120,32 +121,6 @@ TEST(FormBasico, AguardaFechamentoVoltaQuandoOFormFecha) {
   ProcessaEventos();
   EXPECT_TRUE(form.isNull());
 }
-
-// The main window as a clerk has it: a field of its own beside the area of
-// screens, with the keyboard on that field.
-struct TJanelaComArea {
-  TJanelaComArea() {
-    auto* coluna = new QVBoxLayout(&janela);
-    lembretes = new QLineEdit(&janela);
-    lembretes->setObjectName(QStringLiteral("mLembretes01"));
-    area = new QMdiArea(&janela);
-    coluna->addWidget(lembretes);
-    coluna->addWidget(area);
-    janela.resize(1000, 600);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    lembretes->setFocus();
-    DefineAreaDosFormularios(area);
-  }
-  ~TJanelaComArea() {
-    area->closeAllSubWindows();
-    ProcessaEventos();
-    DefineAreaDosFormularios(nullptr);
-  }
-  QWidget janela;
-  QLineEdit* lembretes;
-  QMdiArea* area;
-};
 
 // A screen of two fields and a button pressed by Alt+G.
 struct TTelaDeCampos : TFormBasico {

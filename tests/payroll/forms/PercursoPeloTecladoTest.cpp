@@ -4,15 +4,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include "FolhaNaTela.h"
+#include "JanelaComArea.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/forms/FormBase.h"
 #include "payroll/forms/Moviment.h"
@@ -73,15 +72,7 @@ namespace {
 // the worker list whole in view: the body starts scrolled to the left, and
 // the field that has the keyboard is in view too.
 TEST(PercursoPeloTeclado, TelaDeLancamentosAbreRoladaAEsquerdaNaTelaPequena) {
-  QWidget principal;
-  auto* coluna = new QVBoxLayout(&principal);
-  coluna->setContentsMargins(0, 0, 0, 0);
-  auto* area = new QMdiArea(&principal);
-  coluna->addWidget(area);
-  principal.resize(1366, 768);
-  principal.show();
-  QApplication::setActiveWindow(&principal);
-  DefineAreaDosFormularios(area);
+  TJanelaComArea principal(QSize(1366, 768));
   {
     TFolhaNaTela folha;
     TMovtoLctoView& tela = folha.AbreComCtrlL();
@@ -99,7 +90,6 @@ TEST(PercursoPeloTeclado, TelaDeLancamentosAbreRoladaAEsquerdaNaTelaPequena) {
     tela.close();
     TFolhaNaTela::Processa();
   }
-  DefineAreaDosFormularios(nullptr);
 }
 
 }  // namespace

@@ -8,10 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMenuBar>
 #include <QPointer>
-#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +19,7 @@
 
 #include "Capturas.h"
 #include "DialogosRoteirizados.h"
+#include "JanelaComArea.h"
 #include "ModeloDeTeste.h"
 #include "reports/TextoDasPaginas.h"
 #include "reports/forms/EditorDeModelo.h"
@@ -366,17 +364,7 @@ TEST_F(Visualizacao, SemImpressoraSalvarCarregarEPastaDeVolta) {
 // Ctrl+E from wherever the keyboard is in it opens the export menu at once,
 // its first item active for the arrows.
 TEST_F(Visualizacao, CtrlEDentroDaJanelaPrincipalAbreOMenuDeExportacao) {
-  QWidget principal;
-  auto* coluna = new QVBoxLayout(&principal);
-  auto* barra = new QMenuBar(&principal);
-  barra->addMenu(QStringLiteral("&Arquivo"))->addAction(QStringLiteral("Sai"));
-  coluna->setMenuBar(barra);
-  auto* area = new QMdiArea(&principal);
-  coluna->addWidget(area);
-  principal.resize(1366, 768);
-  principal.show();
-  QApplication::setActiveWindow(&principal);
-  DefineAreaDosFormularios(area);
+  TJanelaComArea principal(QSize(1366, 768), {QStringLiteral("&Arquivo")});
   QPointer<TRelPreviewForm> j = new TRelPreviewForm;
   j->DefineRelatorio(&relatorio, filtros());
   j->ApplyPreviewOptions(1280);
@@ -397,7 +385,6 @@ TEST_F(Visualizacao, CtrlEDentroDaJanelaPrincipalAbreOMenuDeExportacao) {
   j->ExportPopup()->close();
   j->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  DefineAreaDosFormularios(nullptr);
 }
 
 class VisualizacaoLonga : public Visualizacao {
