@@ -5,6 +5,15 @@
 #include <QMenu>
 #include <QTest>
 
+// What a key sets going (posted events, a repaint, a window opened by a
+// timer of zero) is done before the next key, as it is between a clerk's keys.
+void Processa() {
+  for (int i = 0; i < 6; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+
 QWidget* AlvoDasTeclas() {
   if (QWidget* menu = QApplication::activePopupWidget()) return menu;
   if (QWidget* foco = QApplication::focusWidget()) return foco;
@@ -17,7 +26,7 @@ void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
   QTest::keyClick(alvo, tecla, modificadores);
   // A button's Alt shortcut presses it as a click does, shown for a moment.
   if (modificadores & Qt::AltModifier) QTest::qWait(300);
-  QApplication::processEvents();
+  Processa();
 }
 
 void Digita(const QString& texto) {
@@ -25,8 +34,8 @@ void Digita(const QString& texto) {
     QWidget* alvo = AlvoDasTeclas();
     ASSERT_NE(alvo, nullptr);
     QTest::keyClicks(alvo, QString(c));
+    Processa();
   }
-  QApplication::processEvents();
 }
 
 void EscolheNoMenu(const QString& item) {
@@ -38,6 +47,12 @@ void EscolheNoMenu(const QString& item) {
   }
   ASSERT_TRUE(menu->activeAction() && menu->activeAction()->text().trimmed() == item) << item.toStdString();
   Tecla(Qt::Key_Return);
+}
+
+QString NomeDoFoco() {
+  QWidget* foco = QApplication::focusWidget();
+  return foco ? foco->objectName() + QLatin1Char('/') + QString::fromLatin1(foco->metaObject()->className())
+              : QStringLiteral("nenhum");
 }
 
 bool EmFoco(const QString& nome) {

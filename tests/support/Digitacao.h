@@ -21,6 +21,17 @@ T* Visivel() {
   return nullptr;
 }
 
+// Lets the program finish what the last key set going.
+void Processa();
+
+// The first visible window of class T.
+template <typename T>
+T* Aberta() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
 // Where a key goes: the open menu, else the focused widget, else the active window.
 QWidget* AlvoDasTeclas();
 
@@ -32,6 +43,9 @@ void Digita(const QString& texto);
 
 // In the open menu, the arrow keys down to the item with this caption, then Enter.
 void EscolheNoMenu(const QString& item);
+
+// The focused widget's name and class, for a failure's message.
+QString NomeDoFoco();
 
 // True when the focus is on the widget called `nome` or inside it.
 bool EmFoco(const QString& nome);

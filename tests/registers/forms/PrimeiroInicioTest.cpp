@@ -37,6 +37,7 @@
 #include "registers/forms/RegistroDosCadastros.h"
 #include "registers/forms/RegistroDosCadastrosDaEmpresa.h"
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
+#include "Digitacao.h"
 
 namespace {
 
@@ -48,25 +49,6 @@ QAction* ItemDoMenu(const QList<QAction*>& acoes, const QStringList& caminho) {
     if (acao->menu()) return ItemDoMenu(acao->menu()->actions(), caminho.mid(1));
   }
   return nullptr;
-}
-
-template <typename T>
-T* Visivel() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-    for (T* t : w->findChildren<T*>())
-      if (t->isVisible()) return t;
-  }
-  return nullptr;
-}
-
-// Types into whatever has the focus, as the keyboard does: a grid's first key
-// opens the cell's editor, which takes the rest.
-void Digita(const QString& texto) {
-  for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
-}
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
 }
 
 // Each step waits until its window is up, does what the user does there and

@@ -39,52 +39,9 @@
 #include "reports/forms/RelPreview.h"
 #include "reports/forms/relPreview.h"
 #include "reports/uDMRelatorios.h"
+#include "Digitacao.h"
 
 namespace {
-
-template <typename T>
-T* Aberta() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-  return nullptr;
-}
-
-void Processa() {
-  for (int i = 0; i < 6; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-}
-
-// Where a key goes: the open menu, else the focused widget.
-QWidget* AlvoDasTeclas() {
-  if (QWidget* menu = QApplication::activePopupWidget()) return menu;
-  return QApplication::focusWidget();
-}
-
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-  QWidget* alvo = AlvoDasTeclas();
-  ASSERT_NE(alvo, nullptr) << "nada recebe a tecla " << tecla;
-  QTest::keyClick(alvo, tecla, modificadores);
-  // A button's Alt shortcut presses it as a click does, shown for a moment.
-  if (modificadores & Qt::AltModifier) QTest::qWait(300);
-  Processa();
-}
-
-void Digita(const QString& texto) {
-  for (const QChar c : texto) {
-    QWidget* alvo = AlvoDasTeclas();
-    ASSERT_NE(alvo, nullptr) << "nada recebe \"" << texto.toStdString() << "\"";
-    QTest::keyClicks(alvo, QString(c));
-    Processa();
-  }
-}
-
-QString NomeDoFoco() {
-  QWidget* foco = QApplication::focusWidget();
-  return foco ? foco->objectName() + QLatin1Char('/') + QString::fromLatin1(foco->metaObject()->className())
-              : QStringLiteral("nenhum");
-}
 
 // The February 2024 payroll of the reports' tests, copied for this walk (it
 // writes a worker) and opened as the program opens company 001, with the
