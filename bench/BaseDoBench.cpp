@@ -80,6 +80,29 @@ void CriaTrabalhadores(int quantos) {
       {quantos});
 }
 
+void CriaEventosDoBench() {
+  Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
+  Evento(2, "ADICIONAL", "P", "T", 10, "", true);
+  Evento(921, "IRRF", "D", "V", 0, "", false);
+  Evento(922, "INSS", "D", "V", 0, "", false);
+  Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
+}
+
+void CriaEmpresaDoBench(int trabalhadores) {
+  CriaEventosDoBench();
+  AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
+  CriaTrabalhadores(trabalhadores);
+}
+
+void CriaEmpresaDasFerramentas(const QString& base, int trabalhadores) {
+  std::optional<TSessaoSemJanela> sessao;
+  Sessao(sessao, base, QString());
+  CriaEmpresaDoBench(trabalhadores);
+  DMDaEmpresa().ConnectionDaEmpresa().Executa(QStringLiteral(
+      "UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1,2', ICONTRREMUNERACAOVRSALFX = 2000 + MOD(IDFUNCIONARIO, 6000), "
+      "CPFTRAB = LPAD(IDFUNCIONARIO, 11, '0'), MATRICULA = 'M' || IDFUNCIONARIO"));
+}
+
 void AbreMovimento() {
   CriaDMMovimento();
   if (!DMMovimento().AbreTabelas() ||
