@@ -20,13 +20,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
 
 #include "BaseDoBench.h"
 #include "ReferenciaDoBench.h"
+#include "ResumoDasLinhas.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
@@ -40,19 +40,9 @@ QByteArray Resumo(const TConexao& conexao, const QStringList& comandos) {
   static const QStringList kFora{"DIGITACAO", "ALTERACAO", "ESOCIALDATASTATUS"};
   // The eSocial rows' keys (IDS1200_1, IDS2200, IDS1010...).
   static const QRegularExpression kChave(QStringLiteral("^IDS[0-9]{4}"));
-  QCryptographicHash resumo(QCryptographicHash::Sha1);
-  for (const QString& sql : comandos) {
-    TConsulta linhas = conexao.Executa(sql);
-    const QSqlRecord colunas = linhas.record();
-    while (linhas.next())
-      for (int i = 0; i < colunas.count(); ++i) {
-        const QString nome = colunas.fieldName(i);
-        if (kFora.contains(nome) || nome.startsWith(QLatin1String("IDMOVTO")) || kChave.match(nome).hasMatch())
-          continue;
-        resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
-      }
-  }
-  return resumo.result().toHex().left(16);
+  return ResumoDasLinhas(conexao, comandos, [](const QString& nome) {
+    return kFora.contains(nome) || nome.startsWith(QLatin1String("IDMOVTO")) || kChave.match(nome).hasMatch();
+  });
 }
 
 
