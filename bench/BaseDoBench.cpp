@@ -1,16 +1,9 @@
 #include "BaseDoBench.h"
 
-#include <QDir>
-#include <cstdio>
-#include <cstdlib>
-
 #include "datamodules/RegistrosPrincipais.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
-#include "database/ConstrutorDeBancos.h"
-#include "foundation/BDPrincipal.h"
-#include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -18,31 +11,6 @@
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
-
-namespace {
-
-const char* g_nome = "bench";
-
-}  // namespace
-
-void DefineNomeDoBench(const char* nome) { g_nome = nome; }
-
-void Falha(const char* texto) {
-  std::fprintf(stderr, "%s: %s\n", g_nome, texto);
-  std::exit(1);
-}
-
-void CriaInstalacao(const QString& base, const QString& servidor) {
-  InicializaPrograma();
-  CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
-                                     QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor))
-    Falha("a base principal não foi criada");
-  DestroiDMPrincipal();
-}
 
 void Evento(int codigo, const char* descricao, const char* tipo, const char* coeficiente, double taxa,
             const char* formula, bool incide) {

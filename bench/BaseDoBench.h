@@ -6,15 +6,9 @@
 #include <QString>
 #include <optional>
 
+#include "InstalacaoDoBench.h"
 #include "registers/SessaoSemJanela.h"
 
-// Names the program in the failures below ("bench_folha: ...").
-void DefineNomeDoBench(const char* nome);
-[[noreturn]] void Falha(const char* texto);
-
-// The main database of a new installation in `base` (through `servidor` when
-// not empty).
-void CriaInstalacao(const QString& base, const QString& servidor);
 void Sessao(std::optional<TSessaoSemJanela>& sessao, const QString& base, const QString& servidor);
 void Evento(int codigo, const char* descricao, const char* tipo, const char* coeficiente, double taxa,
             const char* formula, bool incide);
