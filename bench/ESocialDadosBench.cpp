@@ -129,13 +129,7 @@ int main(int argc, char** argv) {
   CriaDMeSocial();
   UsuarioAtual = QStringLiteral("BENCH     ");
   if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
-  TClssCadEmpresa& empresa = EmpresaAtual();
-  empresa.InsereRegistro();
-  empresa.Codigo = QStringLiteral("001");
-  empresa.Nome = QStringLiteral("EMPRESA DO BENCH");
-  if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")))
-    Falha("a empresa não foi cadastrada");
-  empresa.LeRegistro();
+  TClssCadEmpresa& empresa = CadastraEmpresaDoBench();
   if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
   TDMeSocial& modulo = DMeSocial();
   if (!modulo.AbreTabelas()) Falha("as tabelas do eSocial não abriram");

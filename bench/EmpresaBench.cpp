@@ -73,13 +73,7 @@ void Rodada(bool mostraPassos, std::vector<double>& primeiras, std::vector<doubl
     UsuarioAtual = QStringLiteral("BENCH     ");
     NivelDoUsuario = 0;
     if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
-    TClssCadEmpresa& empresa = EmpresaAtual();
-    empresa.InsereRegistro();
-    empresa.Codigo = QStringLiteral("001");
-    empresa.Nome = QStringLiteral("EMPRESA DO BENCH");
-    if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")))
-      Falha("a empresa não foi cadastrada");
-    empresa.LeRegistro();
+    TClssCadEmpresa& empresa = CadastraEmpresaDoBench();
 
     dialogos.Mostrar = mostraPassos;
     QElapsedTimer relogio;

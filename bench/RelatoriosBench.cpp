@@ -90,13 +90,7 @@ int main(int argc, char** argv) {
   UsuarioAtual = QStringLiteral("BENCH     ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
-  TClssCadEmpresa& empresa = EmpresaAtual();
-  empresa.InsereRegistro();
-  empresa.Codigo = QStringLiteral("001");
-  empresa.Nome = QStringLiteral("EMPRESA DO BENCH");
-  if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")))
-    Falha("a empresa não foi cadastrada");
-  empresa.LeRegistro();
+  TClssCadEmpresa& empresa = CadastraEmpresaDoBench();
   if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
   EscreveOMes(DMDaEmpresa().ConnectionDaEmpresa(), trabalhadores);
   DataAtual = QDate(2024, 2, 29);
