@@ -1,16 +1,9 @@
 #include "BaseDoBench.h"
 
-#include <QDir>
-#include <cstdio>
-#include <cstdlib>
-
 #include "datamodules/RegistrosPrincipais.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
-#include "database/ConstrutorDeBancos.h"
-#include "foundation/BDPrincipal.h"
-#include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -18,31 +11,6 @@
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
-
-namespace {
-
-const char* g_nome = "bench";
-
-}  // namespace
-
-void DefineNomeDoBench(const char* nome) { g_nome = nome; }
-
-void Falha(const char* texto) {
-  std::fprintf(stderr, "%s: %s\n", g_nome, texto);
-  std::exit(1);
-}
-
-void CriaInstalacao(const QString& base, const QString& servidor) {
-  InicializaPrograma();
-  CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando(servidor.isEmpty() ? QStringList{base} : QStringList{base, servidor},
-                                     QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base, TVersaoDaBase::Atual, BDPrincipal().PrefixoServidor))
-    Falha("a base principal não foi criada");
-  DestroiDMPrincipal();
-}
 
 void Evento(int codigo, const char* descricao, const char* tipo, const char* coeficiente, double taxa,
             const char* formula, bool incide) {
@@ -78,6 +46,29 @@ void CriaTrabalhadores(int quantos) {
                      "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO, CATNOFGTS, CARGAHORA, CARGADIA) "
                      "VALUES (:I, :I, 'TRABALHADOR ' || :I, '2020-01-01', '01', 220, 30); I = I + 1; END END"),
       {quantos});
+}
+
+void CriaEventosDoBench() {
+  Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
+  Evento(2, "ADICIONAL", "P", "T", 10, "", true);
+  Evento(921, "IRRF", "D", "V", 0, "", false);
+  Evento(922, "INSS", "D", "V", 0, "", false);
+  Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
+}
+
+void CriaEmpresaDoBench(int trabalhadores) {
+  CriaEventosDoBench();
+  AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
+  CriaTrabalhadores(trabalhadores);
+}
+
+void CriaEmpresaDasFerramentas(const QString& base, int trabalhadores) {
+  std::optional<TSessaoSemJanela> sessao;
+  Sessao(sessao, base, QString());
+  CriaEmpresaDoBench(trabalhadores);
+  DMDaEmpresa().ConnectionDaEmpresa().Executa(QStringLiteral(
+      "UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1,2', ICONTRREMUNERACAOVRSALFX = 2000 + MOD(IDFUNCIONARIO, 6000), "
+      "CPFTRAB = LPAD(IDFUNCIONARIO, 11, '0'), MATRICULA = 'M' || IDFUNCIONARIO"));
 }
 
 void AbreMovimento() {

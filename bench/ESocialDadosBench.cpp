@@ -8,19 +8,17 @@
 //   ./build/bench/bench_esocial_dados [N] [PELO_MODULO]
 // Its last line: "abre: A ms | reabre: B ms | árvores/s: C".
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "InstalacaoDoBench.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
-#include "database/ConstrutorDeBancos.h"
 #include "esocial-company/uDMeSocial.h"
-#include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CamadaDeRegistros.h"
@@ -28,11 +26,6 @@
 #include "registers/SessaoSemJanela.h"
 
 namespace {
-
-[[noreturn]] void Falha(const char* motivo) {
-  std::fprintf(stderr, "bench_esocial_dados: %s\n", motivo);
-  std::exit(1);
-}
 
 // Inserts a row into one level of the module, under `pai` when it is a detail.
 QVariant Insere(TTabela& tabela, const char* colunaDoPai, const QVariant& pai,
@@ -121,6 +114,7 @@ double Milissegundos(const QElapsedTimer& relogio) { return static_cast<double>(
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
+  DefineNomeDoBench("bench_esocial_dados");
   const int arvores = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int peloModulo = argc > 2 ? std::atoi(argv[2]) : 300;
   if (arvores < 1 || peloModulo < 1 || peloModulo > arvores) Falha("uso: bench_esocial_dados [N] [PELO_MODULO]");
@@ -129,25 +123,13 @@ int main(int argc, char** argv) {
   QTemporaryDir pasta;
   const QString base = pasta.path();
 
-  InicializaPrograma();
-  CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base)) Falha("a base principal não foi criada");
-  DestroiDMPrincipal();
+  CriaInstalacao(base, QString());
 
   std::optional<TSessaoSemJanela> sessao(std::in_place, base);
   CriaDMeSocial();
   UsuarioAtual = QStringLiteral("BENCH     ");
   if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
-  TClssCadEmpresa& empresa = EmpresaAtual();
-  empresa.InsereRegistro();
-  empresa.Codigo = QStringLiteral("001");
-  empresa.Nome = QStringLiteral("EMPRESA DO BENCH");
-  if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")))
-    Falha("a empresa não foi cadastrada");
-  empresa.LeRegistro();
+  TClssCadEmpresa& empresa = CadastraEmpresaDoBench();
   if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
   TDMeSocial& modulo = DMeSocial();
   if (!modulo.AbreTabelas()) Falha("as tabelas do eSocial não abriram");

@@ -19,17 +19,14 @@
 //   BRISCA_SO_S1200=1 ./build/bench/bench_esocial_folha 10000   (the month and its S-1200 alone)
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
 
 #include "BaseDoBench.h"
+#include "ReferenciaDoBench.h"
+#include "ResumoDasLinhas.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
@@ -37,62 +34,15 @@
 
 namespace {
 
-double Segundos(const QElapsedTimer& relogio) { return static_cast<double>(relogio.nsecsElapsed()) / 1e9; }
-
-// Runs a tool to its end; the seconds it took. Its output is kept for a failure.
-double Roda(const QString& programa, const QStringList& argumentos, const char* nome) {
-  QProcess processo;
-  QElapsedTimer relogio;
-  relogio.start();
-  processo.start(programa, argumentos);
-  if (!processo.waitForStarted(-1) || !processo.waitForFinished(-1)) Falha(nome);
-  const double segundos = Segundos(relogio);
-  if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
-    std::fprintf(stderr, "%s\n%s\n", processo.readAllStandardOutput().right(2000).constData(),
-                 processo.readAllStandardError().right(2000).constData());
-    Falha(nome);
-  }
-  return segundos;
-}
-
-// 1 000 one-row inserts, each committed, through isql-fb on a database of
-// its own in the same folder: what the machine gives at this moment.
-double Referencia(const QString& pasta) {
-  const QString banco = QDir(pasta).filePath(QStringLiteral("REFERENCIA.FDB"));
-  QFile cria(QDir(pasta).filePath(QStringLiteral("cria.sql")));
-  QFile insere(QDir(pasta).filePath(QStringLiteral("insere.sql")));
-  if (!cria.open(QIODevice::WriteOnly) || !insere.open(QIODevice::WriteOnly)) Falha("scripts da referência");
-  cria.write(QStringLiteral("CREATE DATABASE '%1' USER 'SYSDBA';\nCREATE TABLE T (I INTEGER);\nCOMMIT;\n")
-                 .arg(banco)
-                 .toUtf8());
-  insere.write(QStringLiteral("CONNECT '%1' USER 'SYSDBA';\n").arg(banco).toUtf8());
-  for (int i = 1; i <= 1000; ++i) insere.write(QStringLiteral("INSERT INTO T VALUES (%1);\nCOMMIT;\n").arg(i).toUtf8());
-  cria.close();
-  insere.close();
-  Roda(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), cria.fileName()}, "isql-fb não criou a base");
-  return Roda(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), insere.fileName()},
-              "isql-fb não inseriu");
-}
-
 // The rows of the tables, in an order of their content, without the columns
 // that carry keys or the clock.
 QByteArray Resumo(const TConexao& conexao, const QStringList& comandos) {
   static const QStringList kFora{"DIGITACAO", "ALTERACAO", "ESOCIALDATASTATUS"};
   // The eSocial rows' keys (IDS1200_1, IDS2200, IDS1010...).
   static const QRegularExpression kChave(QStringLiteral("^IDS[0-9]{4}"));
-  QCryptographicHash resumo(QCryptographicHash::Sha1);
-  for (const QString& sql : comandos) {
-    TConsulta linhas = conexao.Executa(sql);
-    const QSqlRecord colunas = linhas.record();
-    while (linhas.next())
-      for (int i = 0; i < colunas.count(); ++i) {
-        const QString nome = colunas.fieldName(i);
-        if (kFora.contains(nome) || nome.startsWith(QLatin1String("IDMOVTO")) || kChave.match(nome).hasMatch())
-          continue;
-        resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
-      }
-  }
-  return resumo.result().toHex().left(16);
+  return ResumoDasLinhas(conexao, comandos, [](const QString& nome) {
+    return kFora.contains(nome) || nome.startsWith(QLatin1String("IDMOVTO")) || kChave.match(nome).hasMatch();
+  });
 }
 
 
@@ -170,33 +120,22 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("BRISCA_MANTEM_PASTA")) pasta.setAutoRemove(false);
   const QString base = pasta.path();
   CriaInstalacao(base, QString());
-  {
-    std::optional<TSessaoSemJanela> sessao;
-    Sessao(sessao, base, QString());
-    Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
-    Evento(2, "ADICIONAL", "P", "T", 10, "", true);
-    Evento(921, "IRRF", "D", "V", 0, "", false);
-    Evento(922, "INSS", "D", "V", 0, "", false);
-    Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
-    AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
-    CriaTrabalhadores(trabalhadores);
-    DMDaEmpresa().ConnectionDaEmpresa().Executa(QStringLiteral(
-        "UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1,2', ICONTRREMUNERACAOVRSALFX = 2000 + MOD(IDFUNCIONARIO, 6000), "
-        "CPFTRAB = LPAD(IDFUNCIONARIO, 11, '0'), MATRICULA = 'M' || IDFUNCIONARIO"));
-  }
-  const double referencia = Referencia(base);
+  CriaEmpresaDasFerramentas(base, trabalhadores);
+  const double referencia = ReferenciaIsql(base);
 
   // BRISCA_FERRAMENTAS names another build's tools, to set them side by side.
   const QString ferramentas = qEnvironmentVariableIsSet("BRISCA_FERRAMENTAS")
                                   ? qEnvironmentVariable("BRISCA_FERRAMENTAS") + QLatin1Char('/')
                                   : QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/");
-  const double gera = Roda(ferramentas + QStringLiteral("zevfolha"),
-                           {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
-                           "zevfolha gera falhou");
-  const double s1200 = Roda(ferramentas + QStringLiteral("zevdb"),
-                            {QStringLiteral("esocial-gera"), base, QStringLiteral("001"), QStringLiteral("S-1200"),
-                             QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
-                            "zevdb esocial-gera S-1200 falhou");
+  const double gera =
+      RodaAteOFim(ferramentas + QStringLiteral("zevfolha"),
+                  {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
+                  "zevfolha gera falhou");
+  const double s1200 =
+      RodaAteOFim(ferramentas + QStringLiteral("zevdb"),
+                  {QStringLiteral("esocial-gera"), base, QStringLiteral("001"), QStringLiteral("S-1200"),
+                   QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
+                  "zevdb esocial-gera S-1200 falhou");
 
   // BRISCA_SO_S1200 leaves the other roads out (a large run of the month alone).
   const bool soS1200 = qEnvironmentVariableIsSet("BRISCA_SO_S1200");
@@ -213,8 +152,8 @@ int main(int argc, char** argv) {
         "DATE '2024-02-29', '1', '2024-02', 'N', 1000 + MOD(IDFUNCIONARIO, 500), '1' FROM TRABALHADOR"));
   }
   const auto esocialGera = [&](const QStringList& resto, const char* falha) {
-    return Roda(ferramentas + QStringLiteral("zevdb"),
-                QStringList{QStringLiteral("esocial-gera"), base, QStringLiteral("001")} + resto, falha);
+    return RodaAteOFim(ferramentas + QStringLiteral("zevdb"),
+                       QStringList{QStringLiteral("esocial-gera"), base, QStringLiteral("001")} + resto, falha);
   };
   double s2200 = 0, s1210 = 0, tabelas = 0;
   if (!soS1200) {

@@ -6,7 +6,6 @@
 // each first opening's steps are printed with the time they took.
 //   ./build/bench/bench_empresa [RODADAS]     (3 rounds by default)
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,11 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include "InstalacaoDoBench.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
-#include "database/ConstrutorDeBancos.h"
-#include "foundation/BDPrincipal.h"
-#include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
@@ -28,11 +25,6 @@
 #include "registers/SessaoSemJanela.h"
 
 namespace {
-
-[[noreturn]] void Falha(const char* texto) {
-  std::fprintf(stderr, "bench_empresa: %s\n", texto);
-  std::exit(1);
-}
 
 // Nobody answers: messages are counted, questions take their default, and
 // each progress step is printed with the time since the one before.
@@ -72,13 +64,7 @@ double Mediana(std::vector<double> valores) {
 void Rodada(bool mostraPassos, std::vector<double>& primeiras, std::vector<double>& comuns) {
   QTemporaryDir pasta;
   const QString base = pasta.path();
-  InicializaPrograma();
-  CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base)) Falha("a base principal não foi criada");
-  DestroiDMPrincipal();
+  CriaInstalacao(base, QString());
 
   TDialogosDoBench dialogos;
   IDialogos* anteriores = InstalaDialogos(&dialogos);
@@ -87,13 +73,7 @@ void Rodada(bool mostraPassos, std::vector<double>& primeiras, std::vector<doubl
     UsuarioAtual = QStringLiteral("BENCH     ");
     NivelDoUsuario = 0;
     if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
-    TClssCadEmpresa& empresa = EmpresaAtual();
-    empresa.InsereRegistro();
-    empresa.Codigo = QStringLiteral("001");
-    empresa.Nome = QStringLiteral("EMPRESA DO BENCH");
-    if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")))
-      Falha("a empresa não foi cadastrada");
-    empresa.LeRegistro();
+    TClssCadEmpresa& empresa = CadastraEmpresaDoBench();
 
     dialogos.Mostrar = mostraPassos;
     QElapsedTimer relogio;
@@ -115,6 +95,7 @@ void Rodada(bool mostraPassos, std::vector<double>& primeiras, std::vector<doubl
 
 int main(int argc, char** argv) {
   QCoreApplication aplicacao(argc, argv);
+  DefineNomeDoBench("bench_empresa");
   const int rodadas = argc > 1 ? std::atoi(argv[1]) : 3;
   if (rodadas < 1) Falha("uso: bench_empresa [RODADAS]");
   RegistraCamadaDeRegistros();

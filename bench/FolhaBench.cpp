@@ -10,7 +10,6 @@
 // divided among several processes: measured, 8 of them took 6.5 times as
 // long as one (see the README's performance section).
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +40,7 @@
 #include "registers/SementesPrincipais.h"
 #include "registers/SessaoSemJanela.h"
 #include "BaseDoBench.h"
+#include "ResumoDasLinhas.h"
 #include "ServidorFirebird.h"
 
 namespace {
@@ -117,21 +117,12 @@ double CalculaMeses(qint32 de, qint32 ate, TFases& fases) {
 // A digest of what the months wrote, the clock's stamps left out: a change
 // made for speed must leave it as it was.
 QByteArray ResumoDoGravado(const TConexao& conexao) {
-  QCryptographicHash resumo(QCryptographicHash::Sha1);
   const QStringList comandos{"SELECT * FROM MOVTO1 ORDER BY IDMOVTO1", "SELECT * FROM MOVTO2 ORDER BY IDMOVTO2",
                              "SELECT * FROM MOVTO3 ORDER BY IDMOVTO3",
                              "SELECT TABELA, CAMPO, ID FROM GERAID ORDER BY IDGERAID"};
-  for (const QString& sql : comandos) {
-    TConsulta linhas = conexao.Executa(sql);
-    const QSqlRecord colunas = linhas.record();
-    while (linhas.next())
-      for (int i = 0; i < colunas.count(); ++i) {
-        const QString nome = colunas.fieldName(i);
-        if (nome == QLatin1String("DIGITACAO") || nome == QLatin1String("ALTERACAO")) continue;
-        resumo.addData((nome + QLatin1Char('=') + linhas.value(i).toString() + QLatin1Char(';')).toUtf8());
-      }
-  }
-  return resumo.result().toHex().left(16);
+  return ResumoDasLinhas(conexao, comandos, [](const QString& nome) {
+    return nome == QLatin1String("DIGITACAO") || nome == QLatin1String("ALTERACAO");
+  });
 }
 
 // The peak of the process's resident memory, in MiB.
@@ -176,14 +167,7 @@ int main(int argc, char** argv) {
 
   std::optional<TSessaoSemJanela> sessao;
   Sessao(sessao, base, servidor);
-  Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
-  Evento(2, "ADICIONAL", "P", "T", 10, "", true);
-  Evento(921, "IRRF", "D", "V", 0, "", false);
-  Evento(922, "INSS", "D", "V", 0, "", false);
-  Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
-
-  AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
-  CriaTrabalhadores(meses);
+  CriaEmpresaDoBench(meses);
   AbreMovimento();
 
   TFases fases;

@@ -61,13 +61,7 @@ int main(int argc, char** argv) {
   std::optional<TSessaoSemJanela> sessao;
   Sessao(sessao, base, QString());
   DataAtual = QDate(2024, 2, 15);
-  Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
-  Evento(2, "ADICIONAL", "P", "T", 10, "", true);
-  Evento(921, "IRRF", "D", "V", 0, "", false);
-  Evento(922, "INSS", "D", "V", 0, "", false);
-  Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
-  AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
-  CriaTrabalhadores(trabalhadores);
+  CriaEmpresaDoBench(trabalhadores);
   DMDaEmpresa().ConnectionDaEmpresa().Executa(
       QStringLiteral("UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1,2', ICONTRREMUNERACAOVRSALFX = 2000 + MOD(IDFUNCIONARIO, "
                      "6000)"));

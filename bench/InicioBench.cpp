@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ProgramasDoBench.h"
+
 namespace {
 
 [[noreturn]] void Falha(const QString& texto) {
@@ -26,20 +28,9 @@ namespace {
   std::exit(1);
 }
 
-double Segundos(const QElapsedTimer& relogio) { return static_cast<double>(relogio.nsecsElapsed()) / 1e9; }
-
 double Mediana(std::vector<double> valores) {
   std::sort(valores.begin(), valores.end());
   return valores[valores.size() / 2];
-}
-
-QProcessEnvironment Ambiente(const QString& configuracao) {
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configuracao);
-  ambiente.insert(QStringLiteral("BRISCA_AVISA_PRONTO"), QStringLiteral("1"));
-  ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  return ambiente;
 }
 
 // Seconds from the start of the program to its "pronto"; the program then
@@ -94,7 +85,7 @@ int main(int argc, char** argv) {
   QTemporaryDir pasta;
   if (!pasta.isValid()) Falha(QStringLiteral("sem pasta temporária"));
   const QDir raiz(pasta.path());
-  const QProcessEnvironment ambiente = Ambiente(raiz.filePath(QStringLiteral("configuracao")));
+  const QProcessEnvironment ambiente = AmbienteDosProgramas(raiz.filePath(QStringLiteral("configuracao")));
 
   // The installation the ordinary starts open, with one company.
   const QString instalacao = raiz.filePath(QStringLiteral("instalacao"));

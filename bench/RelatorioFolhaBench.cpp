@@ -17,13 +17,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 #include "BaseDoBench.h"
 #include "ReferenciaDoBench.h"
-#include "datamodules/uDMEmpresa.h"
-#include "database/Conexao.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -68,20 +65,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("BRISCA_MANTEM_PASTA")) pasta.setAutoRemove(false);
   const QString base = pasta.path();
   CriaInstalacao(base, QString());
-  {
-    std::optional<TSessaoSemJanela> sessao;
-    Sessao(sessao, base, QString());
-    Evento(1, "SALARIO", "S", "V", 0, "_sal_mensal/30*_diastrabalhados", true);
-    Evento(2, "ADICIONAL", "P", "T", 10, "", true);
-    Evento(921, "IRRF", "D", "V", 0, "", false);
-    Evento(922, "INSS", "D", "V", 0, "", false);
-    Evento(924, "SALARIO FAMILIA", "P", "V", 0, "", false);
-    AbreEmpresa(QStringLiteral("001"), QStringLiteral("EMPRESA DO BENCH"), true);
-    CriaTrabalhadores(trabalhadores);
-    DMDaEmpresa().ConnectionDaEmpresa().Executa(QStringLiteral(
-        "UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1,2', ICONTRREMUNERACAOVRSALFX = 2000 + MOD(IDFUNCIONARIO, 6000), "
-        "CPFTRAB = LPAD(IDFUNCIONARIO, 11, '0'), MATRICULA = 'M' || IDFUNCIONARIO"));
-  }
+  CriaEmpresaDasFerramentas(base, trabalhadores);
 
   // BRISCA_FERRAMENTAS names another build's tools, to set them side by side.
   const QString ferramentas = qEnvironmentVariableIsSet("BRISCA_FERRAMENTAS")

@@ -4,7 +4,6 @@
 // and N workers with a six-entry type-N month are written first and not timed.
 //   ./build/bench/bench_relatorios [N]     (10 000 workers by default)
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -12,12 +11,11 @@
 #include <optional>
 
 #include "datamodules/Inicializacao.h"
+#include "InstalacaoDoBench.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
-#include "database/ConstrutorDeBancos.h"
 #include "foundation/BDPrincipal.h"
-#include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CamadaDeRegistros.h"
@@ -28,11 +26,6 @@
 #include "reports/uDMRelatorios.h"
 
 namespace {
-
-[[noreturn]] void Falha(const char* texto) {
-  std::fprintf(stderr, "bench_relatorios: %s\n", texto);
-  std::exit(1);
-}
 
 double Segundos(QElapsedTimer& relogio) {
   const double s = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
@@ -82,6 +75,7 @@ void EscreveOMes(const TConexao& empresa, int trabalhadores) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplicacao(argc, argv);
+  DefineNomeDoBench("bench_relatorios");
   const int trabalhadores = argc > 1 ? std::atoi(argv[1]) : 10000;
   if (trabalhadores < 1) Falha("uso: bench_relatorios [N]");
   RegistraCamadaDeRegistros();
@@ -89,26 +83,14 @@ int main(int argc, char** argv) {
   QTemporaryDir pasta;
   const QString base = pasta.path();
 
-  InicializaPrograma();
-  CriaDMPrincipal();
-  DMPrincipal().DefineLinhaDeComando({base}, QDir::currentPath());
-  BDPrincipal().DefineCaminhos();
-  DefineInstalacao(BDPrincipal().PastaBase);
-  if (!CriaBasePrincipal(base)) Falha("a base principal não foi criada");
-  DestroiDMPrincipal();
+  CriaInstalacao(base, QString());
 
   std::optional<TSessaoSemJanela> sessao(std::in_place, base);
   PreparaPastaBase(BDPrincipal().PastaBase);
   UsuarioAtual = QStringLiteral("BENCH     ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha("os registros principais não abriram");
-  TClssCadEmpresa& empresa = EmpresaAtual();
-  empresa.InsereRegistro();
-  empresa.Codigo = QStringLiteral("001");
-  empresa.Nome = QStringLiteral("EMPRESA DO BENCH");
-  if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), QStringLiteral("001")))
-    Falha("a empresa não foi cadastrada");
-  empresa.LeRegistro();
+  TClssCadEmpresa& empresa = CadastraEmpresaDoBench();
   if (!AbreEmpresaEscolhida(empresa)) Falha("a empresa não abriu");
   EscreveOMes(DMDaEmpresa().ConnectionDaEmpresa(), trabalhadores);
   DataAtual = QDate(2024, 2, 29);

@@ -22,22 +22,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ProgramasDoBench.h"
+
 namespace {
 
 [[noreturn]] void Falha(const QString& texto) {
   std::fprintf(stderr, "bench_sinal: %s\n", qPrintable(texto));
   std::exit(1);
-}
-
-double Segundos(const QElapsedTimer& relogio) { return static_cast<double>(relogio.nsecsElapsed()) / 1e9; }
-
-QProcessEnvironment Ambiente(const QString& configuracao) {
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configuracao);
-  ambiente.insert(QStringLiteral("BRISCA_AVISA_PRONTO"), QStringLiteral("1"));
-  ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  return ambiente;
 }
 
 struct TEstrada {
@@ -115,7 +106,7 @@ int main(int argc, char** argv) {
   QTemporaryDir pasta;
   if (!pasta.isValid()) Falha(QStringLiteral("sem pasta temporária"));
   const QDir raiz(pasta.path());
-  const QProcessEnvironment ambiente = Ambiente(raiz.filePath(QStringLiteral("configuracao")));
+  const QProcessEnvironment ambiente = AmbienteDosProgramas(raiz.filePath(QStringLiteral("configuracao")));
 
   QFile carga(QStringLiteral("/proc/loadavg"));
   if (carga.open(QIODevice::ReadOnly)) std::printf("carga: %s", carga.readLine().constData());
