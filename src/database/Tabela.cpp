@@ -368,7 +368,7 @@ void TTabela::Reler() {
 
 void TTabela::RelerGravadas() {
   ExigeAtiva();
-  if (m_emMemoria) return;
+  if (m_emMemoria || m_releituraAdiada) return;
   const std::vector<quint64> gravadas = std::move(m_gravadas);
   m_gravadas.clear();
   if (gravadas.empty()) return;

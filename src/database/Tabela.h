@@ -97,7 +97,8 @@ class TTabela : public TCursorDeDados {
   // A row being typed stays in the editing buffer; changes kept in memory and
   // not yet written are dropped.
   void Reler();
-  // Reads back, by key, only the rows the last AplicaAlteracoes wrote: what
+  // Reads back, by key, only the rows AplicaAlteracoes wrote since the last
+  // read (usually the last apply's): what
   // the database holds for them now (defaults and triggers included), each
   // moved to the place the select's order gives it. Rows written by others
   // meanwhile are left as they were read, so the cost does not grow with the
@@ -107,6 +108,12 @@ class TTabela : public TCursorDeDados {
   // read back: for a writer whose rows went where this table's connection
   // cannot read them before a commit (the direct connection's transaction).
   void MantemGravadas() { m_gravadas.clear(); }
+  // While on, RelerGravadas leaves the rows written waiting, so a batch that
+  // writes row after row does not prepare a read-back for each: it reads the
+  // register once at its end (Reler). Turned off, the next RelerGravadas reads
+  // back everything still waiting.
+  void AdiaReleitura(bool adia) { m_releituraAdiada = adia; }
+  bool TemGravadasPorReler() const { return !m_gravadas.empty(); }
 
   TEstadoDaTabela Estado() const { return m_estado; }
   bool EmInsercao() const { return m_estado == TEstadoDaTabela::Insercao; }
@@ -202,7 +209,8 @@ class TTabela : public TCursorDeDados {
   QVariantList m_original;
   QVariant m_chaveEmEdicao;
   std::vector<TAlteracao> m_pendentes;
-  std::vector<quint64> m_gravadas;  // serials of the rows the last apply wrote
+  std::vector<quint64> m_gravadas;  // serials of the rows written and not yet read back
+  bool m_releituraAdiada = false;
   QHash<QString, std::function<void(const QVariant&)>> m_validadores;  // by upper-case column name
   bool m_recusou = false;
   bool m_emMemoria = false;

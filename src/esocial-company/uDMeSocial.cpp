@@ -442,6 +442,9 @@ std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabe
 void TDMeSocial::ReescreveLinhaDoTrabalhador(TTabelaDoESocial tabela, int chave) {
   TTabela& linha = Tabela(tabela);
   const QString nomeDaChave = linha.NomeDaChave();
+  // The rewrite changes only what differs from the row held: a row of this
+  // batch not yet read back is read first, defaults and all.
+  if (linha.TemGravadasPorReler()) linha.Reler();
   if (!linha.Localiza({nomeDaChave}, {chave})) {
     linha.Reler();
     if (!linha.Localiza({nomeDaChave}, {chave}))

@@ -144,6 +144,28 @@ TEST_F(Registro, InsercaoDeixaOPadraoDoBancoNasColunasVaziasEEliminacaoApagaPela
   EXPECT_EQ(NaMemoria(pesquisa), QStringList{"OUTRO"});
 }
 
+TEST_F(Registro, ReleituraAdiadaGuardaAsGravadasAteSerLigadaDeNovo) {
+  Abre();
+  tabela.AdiaReleitura(true);
+  for (int id : {1, 2}) {
+    tabela.Insere();
+    tabela.DefineValor("IDITINERARIO", id);
+    tabela.DefineValor("NOME", QString("LINHA %1").arg(id));
+    ASSERT_TRUE(tabela.Grava());
+  }
+  // Written with the database's default, held as written until read back.
+  EXPECT_EQ(NoBanco("VALOR"), (QStringList{"0.00", "0.00"}));
+  const int valor = tabela.Dados()->ExigeColuna("VALOR");
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(tabela.Dados()->Valores(i).at(valor).isNull()) << i;
+  EXPECT_TRUE(tabela.TemGravadasPorReler());
+
+  // Both rows of the batch come back on the first read-back after it.
+  tabela.AdiaReleitura(false);
+  tabela.RelerGravadas();
+  EXPECT_EQ(NaMemoria(tabela, "VALOR"), (QStringList{"0.00", "0.00"}));
+  EXPECT_FALSE(tabela.TemGravadasPorReler());
+}
+
 TEST_F(Registro, TextosComAspasEPontoEVirgulaSaoGravadosComoDigitados) {
   Abre();
   const QString nome = "D'Ávila\"; DROP TABLE ITINERARIOS;--";
