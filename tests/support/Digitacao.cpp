@@ -69,3 +69,16 @@ void TabAte(const QString& nome, int maximo) {
   if (EmFoco(nome)) return;
   ADD_FAILURE() << "Tab never reached " << nome.toStdString();
 }
+
+void Ativa(QWidget* janela) {
+  janela->window()->activateWindow();
+  QApplication::setActiveWindow(janela->window());
+  QApplication::processEvents();
+}
+
+void AbreNoMenu(QWidget* janela, Qt::Key topo, const QStringList& itens) {
+  Ativa(janela);
+  if (!QApplication::focusWidget()) janela->setFocus();
+  Tecla(topo, Qt::AltModifier);
+  for (const QString& item : itens) EscolheNoMenu(item);
+}

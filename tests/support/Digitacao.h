@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QString>
 #include <QWidget>
+#include <QStringList>
 #include <Qt>
+#include <functional>
 
 // A clerk's hands for the tests that walk the program with the keyboard
 // alone: every key goes where the program sends it (the open menu, the
@@ -53,3 +55,17 @@ bool EmFoco(const QString& nome);
 // Tab until the focus is on the widget called `nome` (or inside it); a
 // failure of the test when `maximo` keys never get there.
 void TabAte(const QString& nome, int maximo = 300);
+
+// One step of a walk: the window it waits for, then what the clerk does there.
+struct TPasso {
+  QString nome;
+  std::function<QWidget*()> janela;
+  std::function<void(QWidget*)> age;
+};
+
+// Brings the window holding `janela` to the front, as a click on it does.
+void Ativa(QWidget* janela);
+
+// From `janela`, the menu bar's menu of the Alt letter `topo`, then down the
+// captions of `itens`, each by the arrow keys and Enter.
+void AbreNoMenu(QWidget* janela, Qt::Key topo, const QStringList& itens);

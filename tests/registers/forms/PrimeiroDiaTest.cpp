@@ -54,12 +54,6 @@ namespace {
 
 void Libera() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-struct TPasso {
-  QString nome;
-  std::function<QWidget*()> janela;
-  std::function<void(QWidget*)> age;
-};
-
 // The README's walk-through with key clicks only: Enter through the login,
 // Alt+C on the empty company choice, the company typed in its register, chosen,
 // its employer's number typed in the complementary data, a worker typed and
@@ -81,11 +75,7 @@ TEST(PrimeiroDia, SoComOTeclado) {
   RegistraCadastrosDeEmpresas();
   RegistraCadastrosDePessoal();
 
-  const auto ativa = [](QWidget* janela) {
-    janela->window()->activateWindow();
-    QApplication::setActiveWindow(janela->window());
-    QApplication::processEvents();
-  };
+  const auto ativa = &Ativa;
   const auto principalLivre = []() -> QWidget* {
     TMenuPrincipal* janela = MenuPrincipal();
     const bool livre = janela && janela->isVisible() && !QApplication::activeModalWidget() &&
@@ -93,13 +83,7 @@ TEST(PrimeiroDia, SoComOTeclado) {
                        !Visivel<TCadastroFiliais>() && !Visivel<TCadastroFuncionariosNovo>();
     return livre ? janela : nullptr;
   };
-  // The menus from the menu bar's mnemonics and the arrow keys.
-  const auto menu = [ativa](QWidget* janela, Qt::Key topo, const QStringList& itens) {
-    ativa(janela);
-    if (!QApplication::focusWidget()) janela->setFocus();
-    Tecla(topo, Qt::AltModifier);
-    for (const QString& item : itens) EscolheNoMenu(item);
-  };
+  const auto menu = &AbreNoMenu;
   int entersNoLogin = 0;
   const std::vector<TPasso> passos = {
       {"01-login", [] { return qobject_cast<TEscolhaDoUsuario*>(QApplication::activeModalWidget()); },

@@ -53,12 +53,6 @@ QAction* ItemDoMenu(const QList<QAction*>& acoes, const QStringList& caminho) {
 
 // Each step waits until its window is up, does what the user does there and
 // names the picture taken before acting.
-struct TPasso {
-  QString nome;
-  std::function<QWidget*()> janela;
-  std::function<void(QWidget*)> age;
-};
-
 }  // namespace
 
 TEST(Capturas, PrimeiroInicio) {

@@ -92,12 +92,6 @@ void DigitaTrabalhador(TCadastroFuncionariosNovo& cadastro, const TTrabalhadorDi
   Tecla(Qt::Key_G, Qt::AltModifier);
 }
 
-struct TPasso {
-  QString nome;
-  std::function<QWidget*()> janela;
-  std::function<void(QWidget*)> age;
-};
-
 TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
   QTemporaryDir temporaria;
   const QString pasta = temporaria.path() + QStringLiteral("/escritorio/");
@@ -117,11 +111,7 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
   RegistraCadastrosDePessoal();
   RegistraFormulariosDaFolha();
 
-  const auto ativa = [](QWidget* janela) {
-    janela->window()->activateWindow();
-    QApplication::setActiveWindow(janela->window());
-    QApplication::processEvents();
-  };
+  const auto ativa = &Ativa;
   const auto principalLivre = []() -> QWidget* {
     TMenuPrincipal* janela = MenuPrincipal();
     const bool livre = janela && janela->isVisible() && !QApplication::activeModalWidget() &&
@@ -130,12 +120,7 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
                        !Visivel<TPgtoDaFolha>() && !Visivel<TFormularioDeRelatorio>() && !Visivel<TRelPreviewForm>();
     return livre ? janela : nullptr;
   };
-  const auto menu = [ativa](QWidget* janela, Qt::Key topo, const QStringList& itens) {
-    ativa(janela);
-    if (!QApplication::focusWidget()) janela->setFocus();
-    Tecla(topo, Qt::AltModifier);
-    for (const QString& item : itens) EscolheNoMenu(item);
-  };
+  const auto menu = &AbreNoMenu;
   const std::vector<TTrabalhadorDigitado> trabalhadores = {
       {"ANA SALARIO", "52998224725", "2500,00", ""},
       {"BRUNO COM FILHO", "11144477735", "1800,00", "CAIO"},
