@@ -8,7 +8,12 @@ namespace {
 const QString kSavepointDasMarcas = QStringLiteral("MARCAS_S1210");
 }  // namespace
 
-TMarcasDosPagamentos::TMarcasDosPagamentos(TConexao& empresa) : m_direta(empresa.ConexaoDireta()) {}
+TMarcasDosPagamentos::TMarcasDosPagamentos(TConexao& empresa) : m_direta(empresa.ConexaoDireta()) {
+  // The payroll's own writing of a month uses this connection too: its
+  // transaction is never committed nor undone from here.
+  if (m_direta.EmTransacao())
+    throw EErroDeBanco(QStringLiteral("Erro: a empresa está gravando outro processo; crie o S-1210 quando ele terminar."));
+}
 
 TMarcasDosPagamentos::~TMarcasDosPagamentos() { Desfaz(); }
 

@@ -15,6 +15,8 @@ class TConexaoDireta;
 
 class TMarcasDosPagamentos {
  public:
+  // Throws EErroDeBanco while the company's direct connection is in a
+  // transaction of someone else's.
   explicit TMarcasDosPagamentos(TConexao& empresa);
   // What was not committed is undone.
   ~TMarcasDosPagamentos();
