@@ -5,9 +5,11 @@
 
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
 #include "esocial/framework/CodigoVerificado.h"
 #include "esocial-company/IdentificacaoDoEvento.h"
+#include "esocial-company/MarcasDosPagamentos.h"
 #include "esocial-company/uClassesDAOeSocial_S1210.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/Mensagens.h"
@@ -119,42 +121,54 @@ void TClssESocialDAOCriarS1210::CopiaPlanosParaRegistro(TClssESocialDAOS1210_1& 
   }
 }
 
-bool TClssESocialDAOCriarS1210::MarcaPagamentos(const TeSocialS1210BenefPgto& beneficiario) {
-  TConexao& conexao = DMDaEmpresa().ConnectionDaEmpresa();
+bool TClssESocialDAOCriarS1210::MarcaPagamentos(const TeSocialS1210BenefPgto& beneficiario,
+                                                 TMarcasDosPagamentos& marcas) {
   const QDateTime agora = QDateTime::currentDateTime();
   for (const std::unique_ptr<TeSocialS1210InfoPgtoItem>& pagamento : beneficiario.Pagamentos)
-    for (const qint32 id : pagamento->Movimentos) {
-      TConsulta q = conexao.Executa(
-          QStringLiteral("UPDATE MOVTO4 SET ESOCIALSTATUS = '2', ESOCIALDATASTATUS = ?, ALTERACAO = ? "
-                         "WHERE IDMOVTO4 = ? AND ESOCIALSTATUS = '1'"),
-          {agora.date(), agora, id});
-      if (q.numRowsAffected() != 1) return false;
-    }
+    if (!marcas.Marca(pagamento->Movimentos, agora)) return false;
   return true;
 }
 
+namespace {
+
+// A row of a select of the direct connection, as the detail records read a
+// row of a table.
+class TLinhaDaDireta final : public TCursorDeDados {
+ public:
+  TLinhaDaDireta(const TConexaoDireta::TLinhas& linhas, int linha) : m_linhas(linhas), m_linha(linha) {}
+  using TCursorDeDados::Valor;
+  QVariant Valor(const QString& coluna) const override { return m_linhas.Valor(m_linha, coluna); }
+
+ private:
+  const TConexaoDireta::TLinhas& m_linhas;
+  int m_linha;
+};
+
+// The eSocial file as the run sees it: a batch's rows are in the direct
+// connection's transaction, which the other connection cannot read yet.
+TConexaoDireta::TLinhas LeNoESocial(const QString& sql, const QVariantList& parametros) {
+  return DMeSocial().ConnectionESocial().ConexaoDireta().Consulta(sql, parametros);
+}
+
+}  // namespace
+
 qint32 TClssESocialDAOCriarS1210::CabecalhoEsperando(const TEvtPgtos& evento) {
-  TConsulta q = DMeSocial().ConnectionESocial().Executa(
-      QStringLiteral("SELECT IDS1210_1 FROM S1210_1 WHERE CPFBENEF = ? AND PERAPUR = ? AND ESOCIALSTATUS IN ('1', '2') "
-                     "ORDER BY IDS1210_1"),
-      {evento.ideBenef.cpfBenef, evento.ideEvento.perApur});
-  return q.next() ? q.value(0).toInt() : -1;
+  const TConexaoDireta::TLinhas linhas =
+      LeNoESocial(QStringLiteral("SELECT FIRST 1 IDS1210_1 FROM S1210_1 WHERE CPFBENEF = ? AND PERAPUR = ? AND "
+                                 "ESOCIALSTATUS IN ('1', '2') ORDER BY IDS1210_1"),
+                  {evento.ideBenef.cpfBenef, evento.ideEvento.perApur});
+  return linhas.Vazia() ? -1 : linhas.Valores.front().at(0).toInt();
 }
 
 void TClssESocialDAOCriarS1210::MantemPagamentosDoCabecalho(qint32 id, TClssESocialDAOS1210_1& cabecalho) {
-  constexpr TTabelaDoESocial kTabela = TTabelaDoESocial::S1210_1;
-  const QString chave = QLatin1String(DescricaoDe(kTabela).Chave);
-  TClssESocialDAOS1210_1 anterior;
-  if (!anterior.Localiza(chave, id)) {
-    // Written by another station, or earlier by this one: not in the search yet.
-    DMeSocial().TabelaPesquisa(kTabela).Reler();
-    if (!anterior.Localiza(chave, id))
-      throw EErroDeBanco(QStringLiteral("Erro: a linha %1 de S1210_1 não foi encontrada").arg(id));
-  }
-  anterior.LeRegistro();
+  // The header's payments as the file holds them now, in the order the
+  // payments' level reads them.
+  const TConexaoDireta::TLinhas anteriores =
+      LeNoESocial(QStringLiteral("SELECT * FROM S1210_2 WHERE IDS1210_1 = ? ORDER BY IDS1210_2"), {id});
   const qsizetype novos = cabecalho.Itens.Count();
-  for (qsizetype i = 0; i < anterior.Itens.Count(); ++i) {
-    const TClssESocialDAOS1210_2Item& velho = anterior.Itens.Item(i);
+  for (int i = 0; i < static_cast<int>(anteriores.Valores.size()); ++i) {
+    TClssESocialDAOS1210_2Item velho;
+    velho.LeDaLinha(TLinhaDaDireta(anteriores, i));
     bool dadoDeNovo = false;
     for (qsizetype n = 0; n < novos && !dadoDeNovo; ++n)
       dadoDeNovo = cabecalho.Itens.Item(n).perRef == velho.perRef && cabecalho.Itens.Item(n).ideDmDev == velho.ideDmDev;
@@ -163,7 +177,7 @@ void TClssESocialDAOCriarS1210::MantemPagamentosDoCabecalho(qint32 id, TClssESoc
 }
 
 bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, TS1210CollectionItem& item,
-                                            const TeSocialS1210BenefPgto& beneficiario) {
+                                            const TeSocialS1210BenefPgto& beneficiario, TMarcasDosPagamentos& marcas) {
   cabecalho.Limpa();
   cabecalho.ItemEvento = &item;
   CopiaPagamentosParaRegistro(cabecalho, item);
@@ -172,14 +186,10 @@ bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, T
   cabecalho.ESocialDataStatus = QDate::currentDate();
   const QString cpf = item.evtPgtos().ideBenef.cpfBenef;
 
-  // The two files cannot share a transaction. The payments are marked first
-  // and stay locked, uncommitted, until the header is kept; a failure before
-  // that keeps neither. The company's commit comes last: should it fail, the
-  // header waits with its payments still "1", and the next creation of the
-  // month takes them again into that same header.
-  TTransacao naEmpresa(DMDaEmpresa().ConnectionDaEmpresa());
+  // The tree joins the run's lot; its marks, the run's marks. Either refused,
+  // the caller undoes both.
   TGravacaoESocial noESocial(DMeSocial());
-  if (!MarcaPagamentos(beneficiario)) {
+  if (!MarcaPagamentos(beneficiario, marcas)) {
     Mensagem(QStringLiteral("Atenção: os pagamentos de %1 foram levados por outra geração do S-1210 e ficam nela.")
                  .arg(cpf));
     return false;
@@ -195,16 +205,108 @@ bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, T
   } else {
     cabecalho.InsereRegistro();
   }
-  if (!cabecalho.GravaRegistro() || !noESocial.Confirma()) return false;
-  try {
-    naEmpresa.Confirma();
-  } catch (const EErroDeBanco& erro) {
-    throw EErroDeBanco(erro.Texto() + QStringLiteral("\nO S-1210 de %1 ficou gravado, mas os seus pagamentos não "
-                                                      "foram marcados: crie o S-1210 do mês de novo.")
-                                          .arg(cpf));
+  return cabecalho.GravaRegistro() && noESocial.Confirma();
+}
+
+namespace {
+
+// The run's new rows take their keys from blocks, given back at its end.
+class TChavesDaExecucao {
+ public:
+  explicit TChavesDaExecucao(TDMeSocial& modulo) : m_modulo(modulo) { m_modulo.ChavesEmBloco(true); }
+  ~TChavesDaExecucao() {
+    try {
+      m_modulo.ChavesEmBloco(false);
+    } catch (const std::exception&) {
+      // Keys not given back are only skipped: never handed out twice.
+    }
   }
-  LinhasGravadas << QStringLiteral("S-1210;IDS1210_1=%1;linhas=%2")
-                        .arg(cabecalho.Id)
-                        .arg(1 + cabecalho.Itens.Count() + cabecalho.infoIRComplem.planSaude.Count());
-  return true;
+  TChavesDaExecucao(const TChavesDaExecucao&) = delete;
+  TChavesDaExecucao& operator=(const TChavesDaExecucao&) = delete;
+
+ private:
+  TDMeSocial& m_modulo;
+};
+
+}  // namespace
+
+bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista,
+                                             qsizetype primeiro) {
+  TDMeSocial& modulo = DMeSocial();
+  TChavesDaExecucao chaves(modulo);
+  TMarcasDosPagamentos marcas(DMDaEmpresa().ConnectionDaEmpresa());
+  TLoteDeArvoresESocial lote(modulo);
+  // Each tree's line and CPF wait for the commit that keeps them. The trees
+  // are committed first, their marks just after: should that second commit
+  // fail, the headers wait with their payments still "1", and the next
+  // creation of the month takes them again into those same headers.
+  QStringList aConfirmar;
+  QStringList cpfsAConfirmar;
+  QString falhaDasMarcas;
+  lote.AoConfirmar = [&] {
+    try {
+      marcas.Confirma();
+      LinhasGravadas << aConfirmar;
+    } catch (const EErroDeBanco& erro) {
+      falhaDasMarcas =
+          erro.Texto() + (cpfsAConfirmar.size() == 1
+                              ? QStringLiteral("\nO S-1210 de %1 ficou gravado, mas os seus pagamentos não foram "
+                                               "marcados: crie o S-1210 do mês de novo.")
+                              : QStringLiteral("\nOs S-1210 de %1 ficaram gravados, mas os seus pagamentos não foram "
+                                               "marcados: crie o S-1210 do mês de novo."))
+                             .arg(cpfsAConfirmar.join(QStringLiteral(", ")));
+    }
+    aConfirmar.clear();
+    cpfsAConfirmar.clear();
+  };
+  lote.AoPerder = [&] {
+    marcas.Desfaz();
+    aConfirmar.clear();
+    cpfsAConfirmar.clear();
+  };
+  bool todos = true;
+  for (std::size_t i = 0; i < Opcoes.Beneficiarios.size(); ++i) {
+    TS1210CollectionItem& item = lista.Item(primeiro + static_cast<qsizetype>(i));
+    lote.IniciaArvore();
+    marcas.IniciaArvore();
+    bool gravada = false;
+    try {
+      gravada = GravaEvento(cabecalho, item, *Opcoes.Beneficiarios[i], marcas);
+    } catch (...) {
+      // The trees before this one stay, as when each was committed alone.
+      marcas.DesfazArvore();
+      lote.DesfazArvore();
+      lote.Confirma();
+      if (!falhaDasMarcas.isEmpty()) Mensagem(falhaDasMarcas);
+      throw;
+    }
+    if (!gravada) {
+      marcas.DesfazArvore();
+      lote.DesfazArvore();
+      todos = false;
+      continue;
+    }
+    const qsizetype antes = aConfirmar.size();
+    aConfirmar << QStringLiteral("S-1210;IDS1210_1=%1;linhas=%2")
+                      .arg(cabecalho.Id)
+                      .arg(1 + cabecalho.Itens.Count() + cabecalho.infoIRComplem.planSaude.Count());
+    cpfsAConfirmar << item.evtPgtos().ideBenef.cpfBenef;
+    // A commit due now takes this tree's marks with it.
+    const bool mantida = lote.ConcluiArvore();
+    if (mantida)
+      marcas.ConcluiArvore();
+    else
+      marcas.DesfazArvore();
+    if (!mantida) {
+      todos = false;
+      if (aConfirmar.size() > antes) {
+        aConfirmar.resize(antes);
+        cpfsAConfirmar.resize(antes);
+      }
+    }
+    if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
+  }
+  if (!lote.Confirma()) todos = false;
+  if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
+  return todos;
 }

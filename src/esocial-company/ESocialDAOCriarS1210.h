@@ -13,6 +13,8 @@
 
 class TClssESocialDAOS1210_1;
 class TEvtPgtos;
+class TMarcasDosPagamentos;
+class TS1210Collection;
 class TS1210CollectionItem;
 
 class TClssESocialDAOCriarS1210 {
@@ -33,22 +35,31 @@ class TClssESocialDAOCriarS1210 {
   // item, the health plans.
   void PreencheEvento(const TeSocialS1210BenefPgto& beneficiario, const QString& perApur,
                       TS1210CollectionItem& item) const;
-  // The event as the beneficiary's header of the period, with its tree: the
-  // rewrite of the one still waiting ("1" or "2"), or a new one; and the
-  // beneficiary's MOVTO4 rows marked "2", all or nothing. False when a row
-  // was refused or a payment was taken meanwhile by another creation (told);
-  // throws on a database failure, with nothing kept.
-  bool GravaEvento(TClssESocialDAOS1210_1& cabecalho, TS1210CollectionItem& item,
-                   const TeSocialS1210BenefPgto& beneficiario);
+  // The events of Opcoes.Beneficiarios (items `primeiro` on of `lista`, in
+  // the same order), each as the beneficiary's header of the period with its
+  // tree: the rewrite of the one still waiting ("1" or "2"), or a new one;
+  // and the beneficiary's MOVTO4 rows marked "2", all or nothing per
+  // beneficiary. The run prepares its statements once and commits the trees
+  // together, at least twice a second (TLoteDeArvoresESocial), each tree's
+  // marks with it. False when a row was refused or a payment was taken
+  // meanwhile by another creation (told): the others are kept. Throws on a
+  // database failure: the trees before it are kept, nothing of its own.
+  // LinhasGravadas gets a line per tree kept.
+  bool GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista, qsizetype primeiro);
 
  private:
   void CopiaPlanosDeSaude(const TeSocialS1210BenefPgto& beneficiario, TS1210CollectionItem& item) const;
   static void CopiaPagamentosParaRegistro(TClssESocialDAOS1210_1& cabecalho, TS1210CollectionItem& item);
   static void CopiaPlanosParaRegistro(TClssESocialDAOS1210_1& cabecalho, TS1210CollectionItem& item);
-  // The MOVTO4 rows of the beneficiary from "1" to "2", in the company's
-  // transaction open; false when one of them is no longer "1".
-  static bool MarcaPagamentos(const TeSocialS1210BenefPgto& beneficiario);
-  // The key of the beneficiary's header of the period still waiting; -1 when none.
+  // One beneficiary's tree and marks, in the run's lot; false when refused
+  // (the caller undoes what it wrote).
+  bool GravaEvento(TClssESocialDAOS1210_1& cabecalho, TS1210CollectionItem& item,
+                   const TeSocialS1210BenefPgto& beneficiario, TMarcasDosPagamentos& marcas);
+  // The MOVTO4 rows of the beneficiary from "1" to "2", among the run's
+  // marks; false when one of them is no longer "1".
+  static bool MarcaPagamentos(const TeSocialS1210BenefPgto& beneficiario, TMarcasDosPagamentos& marcas);
+  // The key of the beneficiary's header of the period still waiting, the
+  // run's own rows included; -1 when none.
   static qint32 CabecalhoEsperando(const TEvtPgtos& evento);
   // The payments of header `id` whose statement (period and demonstrative)
   // is not among the header's new ones, added after them.

@@ -29,9 +29,7 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
     const qsizetype antes = lista.Count();
     for (const std::unique_ptr<TeSocialS1210BenefPgto>& beneficiario : opcoes.Beneficiarios)
       Criador.PreencheEvento(*beneficiario, perApur, lista.Novo());
-    for (std::size_t i = 0; i < opcoes.Beneficiarios.size(); ++i)
-      todos = Criador.GravaEvento(S1210, lista.Item(antes + static_cast<qsizetype>(i)), *opcoes.Beneficiarios[i]) &&
-              todos;
+    if (!opcoes.Beneficiarios.empty()) todos = Criador.GravaEventos(S1210, lista, antes);
   } catch (const EErroDeBanco& erro) {
     Mensagem(erro.Texto());
     return false;

@@ -3,6 +3,7 @@
 #include "reports/PagamentosDoS1210.h"
 
 #include <QStringList>
+#include <unordered_map>
 
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
@@ -23,6 +24,69 @@ void TClssOpcoesCriarS1210ESocial::Limpa() {
 namespace {
 
 Moeda MoedaDoBanco(const QVariant& valor) { return Moeda::DeTexto(valor.toString()).value_or(Moeda()); }
+
+// A plan row of MOVTO5PLANOSAUDE as the S-1210 takes it.
+struct TLinhaDePlano {
+  QString Cnpj;  // digits
+  QString RegANS;
+  Moeda ValorDoTitular;
+  QString CpfDep;  // digits; empty on the holder's own row
+  Moeda ValorDoDependente;
+};
+
+// Every worker's plan rows of the competence (of one worker when `idFuncionario`
+// is above 0), by worker, each in the rows' order: one read for the whole
+// run. A read that fails is shown; the rows read so far stay.
+std::unordered_map<qint32, std::vector<TLinhaDePlano>> LePlanosDaCompetencia(const QString& competencia,
+                                                                            qint32 idFuncionario) {
+  std::unordered_map<qint32, std::vector<TLinhaDePlano>> planos;
+  QString sql = QStringLiteral(
+      "SELECT M.IDFUNCIONARIO, P.CPF_CNPJ, P.REGANS, M.VRPGTIT, F.CPFDEP, M.VLRPGDEP FROM MOVTO5PLANOSAUDE M "
+      "LEFT JOIN PARTICIPANTES P ON P.IDPARTICIPANTE = M.IDPARTICIPANTE "
+      "LEFT JOIN FILHOS F ON F.IDFILHO = M.IDFILHO WHERE M.COMPETENCIA = ?");
+  QVariantList parametros{competencia};
+  if (idFuncionario > 0) {
+    sql += QStringLiteral(" AND M.IDFUNCIONARIO = ?");
+    parametros << idFuncionario;
+  }
+  sql += QStringLiteral(" ORDER BY M.IDFUNCIONARIO, M.IDMOVTO5PLANOSAUDE");
+  try {
+    TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
+    while (consulta.next()) {
+      if (consulta.value(0).isNull()) continue;
+      planos[consulta.value(0).toInt()].push_back({RemovePontuacao(consulta.value(1).toString()),
+                                                   consulta.value(2).toString().trimmed(),
+                                                   MoedaDoBanco(consulta.value(3)),
+                                                   RemovePontuacao(consulta.value(4).toString()),
+                                                   MoedaDoBanco(consulta.value(5))});
+    }
+  } catch (const EErroDeBanco& erro) {
+    Mensagem(erro.Texto());
+  }
+  return planos;
+}
+
+// The worker's plan rows: one plan per operator (its CNPJ's digits) and ANS
+// registration, the holder's amount from its first row, a dependant per row
+// that names one.
+void PoePlanosDeSaude(const std::vector<TLinhaDePlano>& linhas, esS1210::TplanSaudeCollection& planos) {
+  for (const TLinhaDePlano& linha : linhas) {
+    esS1210::TplanSaudeCollectionItem* plano = nullptr;
+    for (qsizetype i = 0; i < planos.Count(); ++i)
+      if (planos.Item(i).cnpjOper == linha.Cnpj && planos.Item(i).regANS == linha.RegANS) plano = &planos.Item(i);
+    if (plano == nullptr) {
+      plano = &planos.Novo();
+      plano->cnpjOper = linha.Cnpj;
+      plano->regANS = linha.RegANS;
+      plano->vlrSaudeTit = linha.ValorDoTitular.Decimal();
+    }
+    // The holder's own row names no dependant: the plan stands without one.
+    if (linha.CpfDep.isEmpty()) continue;
+    esS1210::TinfoDepSauCollectionItem& dependente = plano->infoDepSau().Novo();
+    dependente.cpfDep = linha.CpfDep;
+    dependente.vlrSaudeDep = linha.ValorDoDependente.Decimal();
+  }
+}
 
 }  // namespace
 
@@ -55,6 +119,9 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes) {
     linhas.push_back(l);
   }
 
+  const std::unordered_map<qint32, std::vector<TLinhaDePlano>> planos =
+      linhas.empty() ? std::unordered_map<qint32, std::vector<TLinhaDePlano>>()
+                     : LePlanosDaCompetencia(opcoes.Competencia, opcoes.IdFuncionario);
   QStringList semTrabalhador;
   std::size_t linha = 0;
   while (linha < linhas.size()) {
@@ -73,7 +140,8 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes) {
       semTrabalhador << QString::number(primeira);
       continue;
     }
-    LePlanosDeSaudeS1210(beneficiario->infoIRComplem.planSaude(), id, opcoes.Competencia);
+    if (const auto doTrabalhador = planos.find(id); doTrabalhador != planos.end())
+      PoePlanosDeSaude(doTrabalhador->second, beneficiario->infoIRComplem.planSaude());
     opcoes.Beneficiarios.push_back(std::move(beneficiario));
   }
   if (!semTrabalhador.isEmpty())
@@ -103,38 +171,5 @@ void TDMRelatorios::LePagamentosDoBeneficiario(const std::vector<TLinhaDePagamen
     pagamento->Movimentos << l.Id;
     anterior = pagamento.get();
     beneficiario.Pagamentos.push_back(std::move(pagamento));
-  }
-}
-
-void TDMRelatorios::LePlanosDeSaudeS1210(esS1210::TplanSaudeCollection& planos, qint32 idFuncionario,
-                                         const QString& competencia) {
-  try {
-    TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT P.CPF_CNPJ, P.REGANS, M.VRPGTIT, F.CPFDEP, M.VLRPGDEP FROM MOVTO5PLANOSAUDE M "
-                       "LEFT JOIN PARTICIPANTES P ON P.IDPARTICIPANTE = M.IDPARTICIPANTE "
-                       "LEFT JOIN FILHOS F ON F.IDFILHO = M.IDFILHO "
-                       "WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ? ORDER BY M.IDMOVTO5PLANOSAUDE"),
-        {idFuncionario, competencia});
-    while (consulta.next()) {
-      const QString cnpj = RemovePontuacao(consulta.value(0).toString());
-      const QString regANS = consulta.value(1).toString().trimmed();
-      esS1210::TplanSaudeCollectionItem* plano = nullptr;
-      for (qsizetype i = 0; i < planos.Count(); ++i)
-        if (planos.Item(i).cnpjOper == cnpj && planos.Item(i).regANS == regANS) plano = &planos.Item(i);
-      if (plano == nullptr) {
-        plano = &planos.Novo();
-        plano->cnpjOper = cnpj;
-        plano->regANS = regANS;
-        plano->vlrSaudeTit = MoedaDoBanco(consulta.value(2)).Decimal();
-      }
-      // The holder's own row names no dependant: the plan stands without one.
-      const QString cpfDep = RemovePontuacao(consulta.value(3).toString());
-      if (cpfDep.isEmpty()) continue;
-      esS1210::TinfoDepSauCollectionItem& dependente = plano->infoDepSau().Novo();
-      dependente.cpfDep = cpfDep;
-      dependente.vlrSaudeDep = MoedaDoBanco(consulta.value(4)).Decimal();
-    }
-  } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
   }
 }

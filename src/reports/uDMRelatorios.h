@@ -187,11 +187,6 @@ class TDMRelatorios {
   // `linha` ends on the next worker's first row or past the end.
   void LePagamentosDoBeneficiario(const std::vector<TLinhaDePagamentoS1210>& linhas, std::size_t& linha,
                                   TeSocialS1210BenefPgto& beneficiario);
-  // The worker's plan rows of the competence: one plan per operator (its
-  // CNPJ's digits) and ANS registration, the holder's amount from its first
-  // row, a dependant per row that names one. A read that fails is shown; the
-  // plans read so far stay.
-  void LePlanosDeSaudeS1210(esS1210::TplanSaudeCollection& planos, qint32 idFuncionario, const QString& competencia);
 
   // IDEVENTO of the company's event of that code; -1, which matches no
   // entry, for a code it does not have.

@@ -271,15 +271,40 @@ TEST_F(CriacaoDoS1210, ZevdbCriaOsS1210DoMesEDizQuandoNadaEspera) {
   EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
 }
 
-// A refusal anywhere in one beneficiary's writing: in the company's file (the
-// payment marks) or in the eSocial file (the header, a payment, the rewrite
-// of a waiting header). Each trigger refuses once, so the next creation is
-// the retry.
+// A worker taken again has a second register row with the same CPF: his
+// payments under both are one beneficiary's of the period, and the second
+// tree of the run finds the header the first one wrote, not yet committed.
+TEST_F(CriacaoDoS1210, OTrabalhadorReadmitidoTemUmCabecalhoComOsPagamentosDosDoisRegistros) {
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+          "VALUES (3, '103', 'ANA', '11144477735', '2024-03-15')");
+  Pagamento(1, 1, "11144477735", QDate(2024, 3, 10), "R202403", "500.00");
+  Pagamento(2, 3, "11144477735", QDate(2024, 3, 28), "N202403", "80.00");
+
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << dialogos.Mensagens.join("|").toStdString();
+  EXPECT_EQ(controle->Model().Criador.LinhasGravadas,
+            (QStringList{"S-1210;IDS1210_1=1;linhas=2", "S-1210;IDS1210_1=1;linhas=3"}));
+  EXPECT_EQ(ESocial("SELECT IDS1210_1 || '|' || CPFBENEF || '|' || ESOCIALSTATUS FROM S1210_1"),
+            QStringList{"1|11144477735|2"});
+  EXPECT_EQ(ESocial("SELECT INFOPGTO_DTPGTO || '|' || INFOPGTO_IDEDMDEV || '|' || INFOPGTO_VRLIQ FROM S1210_2 "
+                    "ORDER BY IDS1210_2"),
+            (QStringList{"2024-03-28|N202403|80.00", "2024-03-10|R202403|500.00"}));
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:2"}));
+}
+
+// A refusal anywhere in one beneficiary's writing, in the middle of the run:
+// in the company's file (the payment marks) or in the eSocial file (the
+// header, a payment, the rewrite of a waiting header). Each trigger refuses
+// once, so the next creation is the retry.
 struct TRecusa {
   const char* nome;
   bool noESocial;
   bool reescrita;  // BIA's header already waits and her payment comes again
   const char* gatilho;
+  // A failure of the database (not a row refused) ends the run: CAIO, after
+  // her, waits for the next one.
+  bool interrompe = false;
 };
 
 class RecusaNaCriacaoDoS1210 : public CriacaoDoS1210, public ::testing::WithParamInterface<TRecusa> {
@@ -298,6 +323,15 @@ class RecusaNaCriacaoDoS1210 : public CriacaoDoS1210, public ::testing::WithPara
 
 TEST_P(RecusaNaCriacaoDoS1210, NaoDeixaPagamentoMarcadoSemCabecalhoNemCabecalhoSemAsMarcas) {
   PagamentosDeMarco();
+  // CAIO comes after BIA: her refusal is in the middle of the run.
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+          "VALUES (3, '103', 'CAIO', '93541134780', '2022-01-01')");
+  Pagamento(20, 3, "93541134780", QDate(2024, 3, 28), "N202403", "777.00");
+  const auto caio = [this] {
+    return ESocial("SELECT H.ESOCIALSTATUS || '|' || P.INFOPGTO_VRLIQ FROM S1210_1 H JOIN S1210_2 P ON "
+                   "P.IDS1210_1 = H.IDS1210_1 WHERE H.CPFBENEF = '93541134780'") +
+           Empresa("SELECT ESOCIALSTATUS FROM MOVTO4 WHERE IDMOVTO4 = 20");
+  };
   QStringList antes;
   if (GetParam().reescrita) {
     GeraS1210(kMarco, QDate(2024, 3, 31));
@@ -321,12 +355,18 @@ TEST_P(RecusaNaCriacaoDoS1210, NaoDeixaPagamentoMarcadoSemCabecalhoNemCabecalhoS
   EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 WHERE IDFUNCIONARIO = 2 ORDER BY IDMOVTO4"),
             (QStringList{"6:2", "7:1"}));
   EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1 WHERE CPFBENEF = '11144477735'"), QStringList{"1"});
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 WHERE IDFUNCIONARIO = 1 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:2", "3:5", "4:2", "5:1"}));
+  // So did CAIO's, after her, unless the run ended at her.
+  EXPECT_EQ(caio(), GetParam().interrompe && !GetParam().reescrita ? QStringList{"1"}
+                                                                   : (QStringList{"2|777.00", "2"}));
 
   // Run again, it is whole: one header for her, her payment marked.
   GeraS1210(kMarco, QDate(2024, 3, 31));
   EXPECT_EQ(BIA(), QStringList{GetParam().reescrita ? "2|1300.00" : "2|1234.56"});
   EXPECT_EQ(Empresa("SELECT ESOCIALSTATUS FROM MOVTO4 WHERE IDMOVTO4 = 7"), QStringList{"2"});
-  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"3"});
+  EXPECT_EQ(caio(), (QStringList{"2|777.00", "2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRecusa{"MarcaDoPagamento", false, false,
                 "CREATE TRIGGER T_TESTE_RECUSA FOR MOVTO4 BEFORE UPDATE AS BEGIN "
                 "IF (NEW.IDFUNCIONARIO = 2 AND NEW.ESOCIALSTATUS = '2') THEN "
-                "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END"},
+                "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END",
+                true},
         TRecusa{"Cabecalho", true, false,
                 "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_1 BEFORE INSERT AS BEGIN "
                 "IF (NEW.CPFBENEF = '52998224725') THEN "
