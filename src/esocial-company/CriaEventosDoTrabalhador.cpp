@@ -1,8 +1,13 @@
 // The eSocial form's creation of the workers' rows: each worker the report
 // data module's selection gives becomes an admission (S-2200) or a bond-less
 // start (S-2300) filled from the register, and the worker's one waiting row.
+// The rows are written as one batch (TLoteDeArvoresESocial): each worker's
+// row and his status in the company's file are one tree, kept or undone
+// whole, through statements prepared once for the run, with the keys taken in
+// blocks; the trees are committed together at least twice a second.
 #include <QDate>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "esocial/framework/ComponenteeSocial.h"
@@ -30,6 +35,9 @@ const char* const kCategoriasSemVinculo = "|201|202|401|410|701|721|722|723|731|
 // needs them read back (the waiting row is looked up in the file, a rewrite
 // reads first), so each register is read once, when the batch ends. Left by
 // a throw, the rows stay waiting and the next read-back takes them.
+// Rows the batch wrote through the direct connection, or a register read
+// again in the middle of it, are not waiting to be read back: once the
+// batch wrote anything, both registers are read again whole.
 class TReleituraNoFim {
  public:
   explicit TReleituraNoFim(std::initializer_list<TTabela*> tabelas) : m_tabelas(tabelas) {
@@ -40,15 +48,36 @@ class TReleituraNoFim {
   }
   TReleituraNoFim(const TReleituraNoFim&) = delete;
   TReleituraNoFim& operator=(const TReleituraNoFim&) = delete;
-  void Rele() {
+  void Rele(bool todas) {
     for (TTabela* t : m_tabelas) {
       t->AdiaReleitura(false);
-      if (t->Ativa() && t->TemGravadasPorReler()) t->Reler();
+      if (t->Ativa() && (todas || t->TemGravadasPorReler())) t->Reler();
     }
   }
 
  private:
   std::vector<TTabela*> m_tabelas;
+};
+
+// New rows take their keys from blocks while the batch runs (a form that
+// serves a whole batch already has them so); the keys not used go back at
+// its end.
+class TChavesDoLote {
+ public:
+  TChavesDoLote() : m_ligou(!DMeSocial().ChavesEmBlocoLigadas()) { DMeSocial().ChavesEmBloco(true); }
+  ~TChavesDoLote() {
+    if (!m_ligou || !ExisteDMeSocial()) return;
+    try {
+      DMeSocial().ChavesEmBloco(false);
+    } catch (const std::exception&) {
+      // Keys not given back are only skipped: never handed out twice.
+    }
+  }
+  TChavesDoLote(const TChavesDoLote&) = delete;
+  TChavesDoLote& operator=(const TChavesDoLote&) = delete;
+
+ private:
+  bool m_ligou;
 };
 
 }  // namespace
@@ -68,24 +97,69 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
   }
   QStringList recusados;
   TReleituraNoFim releitura{&DMeSocial().Tabela(tabela), &DMDaEmpresa().TabelaCadFuncionarios()};
-  for (const std::unique_ptr<TClssCadFuncionarios>& funcionario : funcionarios) {
-    // The row first: the worker's status lives in the other file and
-    // follows only a row that stayed.
-    int chave = -1;
-    try {
-      chave = CriaLinhaDoTrabalhador(*m_componente, tabela, *funcionario, EmpresaAtual(), QStringLiteral("2"));
-    } catch (const EeSocialException& erro) {
-      recusados << funcionario->ESocial.trabalhador.nmTrab.trimmed() + QStringLiteral(": ") + erro.Texto();
-      continue;
+  bool escreveu = false;
+  {
+    TChavesDoLote chaves;
+    // Each worker's tree: his row, then his status in the company's file,
+    // which follows only a row that stayed and goes back with it.
+    TLoteDeArvoresESocial lote(DMeSocial(), DMDaEmpresa().ConnectionDaEmpresa());
+    // A tree's line is told once it is committed.
+    QStringList aConfirmar;
+    lote.AoConfirmar = [this, &aConfirmar] {
+      LinhasGravadas << aConfirmar;
+      aConfirmar.clear();
+    };
+    lote.AoPerder = [&aConfirmar] { aConfirmar.clear(); };
+    for (const std::unique_ptr<TClssCadFuncionarios>& funcionario : funcionarios) {
+      const QString nome = funcionario->ESocial.trabalhador.nmTrab.trimmed();
+      TeSocialCollectionItem* item = nullptr;
+      try {
+        item = &ItemDoTrabalhador(*m_componente, tabela, *funcionario, EmpresaAtual());
+      } catch (const EeSocialException& erro) {
+        recusados << nome + QStringLiteral(": ") + erro.Texto();
+        continue;
+      }
+      try {
+        for (int tentativa = 1;; ++tentativa) {
+          escreveu = true;
+          lote.IniciaArvore();
+          const std::optional<int> chave = TentaGravarLinhaDoTrabalhador(*item, QStringLiteral("2"));
+          if (!chave) {
+            // Refused by the index, another station's row came first: the
+            // trees kept so far are committed and the next try, in a new
+            // transaction, sees that row and rewrites it.
+            lote.DesfazArvore();
+            lote.Confirma();
+            EsperaAntesDaTentativa(tentativa);
+            continue;
+          }
+          if (funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), funcionario->Id)) {
+            funcionario->EditaRegistro();
+            funcionario->ESocialStatus = QStringLiteral("2");
+            funcionario->ESocialDataStatus = QDate::currentDate();
+            if (!funcionario->GravaStatusESocial()) {
+              // His row goes too: left with the old status, the worker would
+              // be offered again beside a row already waiting.
+              lote.DesfazArvore();
+              recusados << nome + QStringLiteral(": o status do cadastro não foi gravado");
+              break;
+            }
+          }
+          const qsizetype antes = aConfirmar.size();
+          aConfirmar << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(*chave);
+          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) aConfirmar.resize(antes);
+          break;
+        }
+      } catch (...) {
+        // The trees before this one stay, as when each was committed alone.
+        lote.DesfazArvore();
+        lote.Confirma();
+        throw;
+      }
     }
-    LinhasGravadas << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(chave);
-    if (!funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), funcionario->Id)) continue;
-    funcionario->EditaRegistro();
-    funcionario->ESocialStatus = QStringLiteral("2");
-    funcionario->ESocialDataStatus = QDate::currentDate();
-    funcionario->GravaStatusESocial();
+    lote.Confirma();
   }
-  releitura.Rele();
+  releitura.Rele(escreveu);
   if (!recusados.isEmpty())
     Mensagem(QStringLiteral("Atenção: trabalhadores não gerados:\n") + recusados.join(QLatin1Char('\n')));
 }

@@ -266,8 +266,9 @@ class TCriarESocial : public IFormCriarESocial {
                             const QString& colunaDaChave, const QString& rotulo, TeSocialCollectionDe<TItem>& lista,
                             TPreenche preenche);
   // One admission (S-2200) or bond-less start (S-2300) row per worker the
-  // selection gives, each in a transaction of its own; then the worker's
-  // status "2". `avisaSeNenhum`: "Nao existem trabalhadores para gerar!".
+  // selection gives and the worker's status "2", the two kept or undone
+  // together; a status refused takes its row back and names the worker.
+  // `avisaSeNenhum`: "Nao existem trabalhadores para gerar!".
   void CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avisaSeNenhum = true);
   // The waiting rows of one table into new events of the component, while
   // fewer than kEventosPorGeracao were taken; each event's row noted.

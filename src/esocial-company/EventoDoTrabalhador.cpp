@@ -201,20 +201,25 @@ std::optional<int> TentaGravar(TeSocialCollectionItem& item, const QString& stat
 
 }  // namespace
 
+std::optional<int> TentaGravarLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status) {
+  if (dynamic_cast<TS2200CollectionItem*>(&item) != nullptr) return TentaGravar<TClssESocialS2200>(item, status);
+  if (dynamic_cast<TS2300CollectionItem*>(&item) != nullptr) return TentaGravar<TClssESocialS2300>(item, status);
+  throw EErroDeBanco(QStringLiteral("Erro: o evento não é uma admissão nem um início sem vínculo"));
+}
+
+void EsperaAntesDaTentativa(int tentativa) {
+  if (tentativa >= kTentativasDaLinhaDoTrabalhador)
+    throw EErroDeBanco(QStringLiteral("Erro: a linha do trabalhador não foi gravada"));
+  QThread::msleep(50 + 25 * tentativa);
+}
+
 int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status) {
-  const bool admissao = dynamic_cast<TS2200CollectionItem*>(&item) != nullptr;
-  if (!admissao && dynamic_cast<TS2300CollectionItem*>(&item) == nullptr)
-    throw EErroDeBanco(QStringLiteral("Erro: o evento não é uma admissão nem um início sem vínculo"));
   // A refusal by the index means another station's row came first: the next
   // try sees it and rewrites it. Anything else fails every try alike.
-  constexpr int kTentativas = 20;
   for (int tentativa = 1;; ++tentativa) {
-    const std::optional<int> chave = admissao ? TentaGravar<TClssESocialS2200>(item, status)
-                                              : TentaGravar<TClssESocialS2300>(item, status);
+    const std::optional<int> chave = TentaGravarLinhaDoTrabalhador(item, status);
     if (chave) return *chave;
-    if (tentativa == kTentativas)
-      throw EErroDeBanco(QStringLiteral("Erro: a linha do trabalhador não foi gravada"));
-    QThread::msleep(50 + 25 * tentativa);
+    EsperaAntesDaTentativa(tentativa);
   }
 }
 
@@ -245,14 +250,19 @@ TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item) {
   return nullptr;
 }
 
-int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
-                           const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa,
-                           const QString& status) {
+TeSocialCollectionItem& ItemDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
+                                          const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa) {
   TeSocialCollectionItem& item = NovoItemDoTrabalhador(componente, tabela);
   if (auto* admissao = dynamic_cast<TS2200CollectionItem*>(&item))
     PreencheAdmissaoDoTrabalhador(admissao->evtAdmissao(), funcionario, empresa);
   else
     PreencheInicioSemVinculoDoTrabalhador(dynamic_cast<TS2300CollectionItem&>(item).evtTSVInicio(), funcionario,
                                           empresa);
-  return GravaLinhaDoTrabalhador(item, status);
+  return item;
+}
+
+int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
+                           const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa,
+                           const QString& status) {
+  return GravaLinhaDoTrabalhador(ItemDoTrabalhador(componente, tabela, funcionario, empresa), status);
 }

@@ -5,6 +5,7 @@
 // eSocial form and `zevdb esocial-cria` both use.
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "esocial-company/TabelasDoESocial.h"
 
@@ -33,6 +34,13 @@ void PreencheInicioSemVinculoDoTrabalhador(TEvtTSVInicio& evento, const TClssCad
 // them; that one is tried again and rewrites the row the other left. Returns
 // the row's key; raises EErroDeBanco when the row could not be stored.
 int GravaLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status);
+// One try of it, in the caller's transaction when one is open (a batch's
+// tree): the row's key, or nullopt when the file refused the row.
+std::optional<int> TentaGravarLinhaDoTrabalhador(TeSocialCollectionItem& item, const QString& status);
+// The pause before the try after `tentativa` refused ones; after the last
+// it raises EErroDeBanco ("Erro: a linha do trabalhador não foi gravada").
+constexpr int kTentativasDaLinhaDoTrabalhador = 20;
+void EsperaAntesDaTentativa(int tentativa);
 // A new, empty item of the component's S-2200 or S-2300 list; any other
 // table raises EErroDeBanco.
 TeSocialCollectionItem& NovoItemDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela);
@@ -43,7 +51,10 @@ TeSocialCollectionItem& AnexaItemDoTrabalhador(TComponenteeSocial& componente,
 // The admission or bond-less start an item holds; null for other items.
 TeSocialEvento* EventoDoTrabalhador(TeSocialCollectionItem& item);
 // A new item of the component's S-2200 or S-2300 list filled from the worker
-// (refusals as above) and stored by GravaLinhaDoTrabalhador.
+// (refusals as above), not stored.
+TeSocialCollectionItem& ItemDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
+                                          const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa);
+// That item stored by GravaLinhaDoTrabalhador.
 int CriaLinhaDoTrabalhador(TComponenteeSocial& componente, TTabelaDoESocial tabela,
                            const TClssCadFuncionarios& funcionario, const TClssCadEmpresa& empresa,
                            const QString& status);

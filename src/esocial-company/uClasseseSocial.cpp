@@ -25,16 +25,17 @@ void TClssESocialEvento::GravaColunasDeStatus(TTabela& tabela) const {
   DMeSocial().GravaStatus(m_tabela, tabela, *this);
 }
 
-void TClssESocialEvento::ReescreveALinhaEsperando() {
+bool TClssESocialEvento::ReescreveALinhaEsperando() {
   TTabela& linha = Tabela();
-  if (!linha.EmInsercao() || ItemEvento == nullptr) return;
+  if (!linha.EmInsercao() || ItemEvento == nullptr) return false;
   // The worker's columns as the writer gives them name the row to look for.
   GravaCampos(linha);
   const std::optional<int> esperando = DMeSocial().LinhaEsperandoDoTrabalhador(m_tabela, linha);
-  if (!esperando) return;
+  if (!esperando) return true;
   linha.Cancela();
   DMeSocial().ReescreveLinhaDoTrabalhador(m_tabela, *esperando);
   Id = *esperando;
+  return false;
 }
 
 // ---------------------------------------------------------------------------

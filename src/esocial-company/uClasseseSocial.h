@@ -48,8 +48,9 @@ class TClssESocialEvento : protected TClssRegistroESocial {
   void GravaCampos(TTabela& tabela) const override;
   void GravaColunasDeStatus(TTabela& tabela) const override;
   // A row being inserted for a worker who already has one waiting turns into
-  // the rewrite of that row.
-  void ReescreveALinhaEsperando();
+  // the rewrite of that row. True when the row stays a new one, the record
+  // already written into it.
+  bool ReescreveALinhaEsperando();
 
  private:
   TTabelaDoESocial m_tabela;
@@ -126,7 +127,9 @@ template <TTabelaDoESocial Tabela_>
 class TClssESocialDoTrabalhador : public TClssESocialDe<Tabela_, kTodasAsOperacoes> {
  public:
   bool GravaRegistro() {
-    this->ReescreveALinhaEsperando();
+    // The new row holds the record already: written again it would cost a
+    // second fill of every column for each worker of a batch.
+    if (this->ReescreveALinhaEsperando()) return this->Tabela().Grava();
     return TClssESocialDe<Tabela_, kTodasAsOperacoes>::GravaRegistro();
   }
 };

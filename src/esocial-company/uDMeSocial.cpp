@@ -417,7 +417,7 @@ void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TC
   GravaStatus(tabela, linha, registro);
 }
 
-std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) const {
+std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) {
   const QStringList colunas = tabela == TTabelaDoESocial::S2200
                                   ? QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("MATRICULA")}
                                   : QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("TSVCODCATEG"),
@@ -432,9 +432,16 @@ std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabe
     valores << valor;
   }
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
-  TConsulta q = m_conexao.Executa(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                      .arg(Latin(d.Chave), Latin(d.Nome), condicoes.join(QStringLiteral(" AND "))),
-                                  valores);
+  const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                          .arg(Latin(d.Chave), Latin(d.Nome), condicoes.join(QStringLiteral(" AND ")));
+  // A batch's rows are in the direct connection's transaction: asked there,
+  // they are seen too, and the statement is prepared once for the batch.
+  if (m_conexao.EscreveNaDireta()) {
+    const TConexaoDireta::TLinhas linhas = m_conexao.ConexaoDireta().Consulta(sql, valores);
+    if (linhas.Vazia()) return std::nullopt;
+    return linhas.Valores.front().at(0).toInt();
+  }
+  TConsulta q = m_conexao.Executa(sql, valores);
   if (!q.next()) return std::nullopt;
   return q.value(0).toInt();
 }
@@ -699,8 +706,21 @@ const QString kSavepointDaArvore = QStringLiteral("ARVORE_ESOCIAL");
 
 TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo) : m_modulo(modulo) { Abre(); }
 
+TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo, TConexao& outroArquivo)
+    : m_modulo(modulo), m_outro(&outroArquivo) {
+  // A caller's transaction there would be committed by the lot, or hold
+  // locks its rows wait for.
+  if (outroArquivo.EmTransacao() || outroArquivo.EscreveNaDireta())
+    throw EErroDeBanco(QStringLiteral("Erro: gravação em lote dentro de uma transação"));
+  Abre();
+}
+
 TLoteDeArvoresESocial::~TLoteDeArvoresESocial() {
   if (!m_transacao) return;
+  if (m_outro) {
+    m_outro->ConexaoDireta().Desfaz();
+    m_transacaoDoOutro.reset();
+  }
   m_modulo.m_conexao.ConexaoDireta().Desfaz();
   m_transacao.reset();
   m_modulo.m_falhouNaTransacao = false;
@@ -712,7 +732,13 @@ void TLoteDeArvoresESocial::Abre() {
   m_transacao.emplace(m_modulo.m_conexao);
   try {
     m_modulo.m_conexao.ConexaoDireta().IniciaTransacao();
+    if (m_outro) {
+      m_transacaoDoOutro.emplace(*m_outro);
+      m_outro->ConexaoDireta().IniciaTransacao();
+    }
   } catch (...) {
+    m_modulo.m_conexao.ConexaoDireta().Desfaz();
+    m_transacaoDoOutro.reset();
     m_transacao.reset();
     throw;
   }
@@ -723,6 +749,7 @@ void TLoteDeArvoresESocial::IniciaArvore() {
   if (!m_transacao) Abre();
   m_modulo.m_falhouNaTransacao = false;
   m_modulo.m_conexao.ConexaoDireta().CriaSavepoint(kSavepointDaArvore);
+  if (m_outro) m_outro->ConexaoDireta().CriaSavepoint(kSavepointDaArvore);
   m_naArvore = true;
 }
 
@@ -730,6 +757,7 @@ void TLoteDeArvoresESocial::DesfazArvore() {
   if (!m_naArvore) return;
   m_naArvore = false;
   m_modulo.m_conexao.ConexaoDireta().VoltaAoSavepoint(kSavepointDaArvore);
+  if (m_outro) m_outro->ConexaoDireta().VoltaAoSavepoint(kSavepointDaArvore);
   m_modulo.m_falhouNaTransacao = false;
   m_modulo.RelerAposDesfazer();
 }
@@ -742,6 +770,7 @@ bool TLoteDeArvoresESocial::ConcluiArvore() {
   }
   m_naArvore = false;
   m_modulo.m_conexao.ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
+  if (m_outro) m_outro->ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
   if (m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
   return true;
 }
@@ -758,10 +787,26 @@ bool TLoteDeArvoresESocial::Confirma() {
   } catch (const EErroDeBanco& erro) {
     m_modulo.m_conexao.ConexaoDireta().Desfaz();
     m_transacao.reset();
+    if (m_outro) {
+      m_outro->ConexaoDireta().Desfaz();
+      m_transacaoDoOutro.reset();
+    }
     m_modulo.RelerAposDesfazer();
     if (AoPerder) AoPerder();
     Mensagem(erro.Texto());
     return false;
+  }
+  // The other file only after the trees stayed here.
+  if (m_outro) {
+    try {
+      m_transacaoDoOutro->Confirma();
+      m_transacaoDoOutro.reset();
+      m_outro->ConexaoDireta().Confirma();
+    } catch (const EErroDeBanco& erro) {
+      m_outro->ConexaoDireta().Desfaz();
+      m_transacaoDoOutro.reset();
+      Mensagem(erro.Texto());
+    }
   }
   if (AoConfirmar) AoConfirmar();
   // The detail levels held the trees as written since the last commit: now

@@ -99,6 +99,7 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // off (or with the module's end) the keys not used are given back while
   // nobody took any after them. Keys stay unique across programs either way.
   void ChavesEmBloco(bool ligadas);
+  bool ChavesEmBlocoLigadas() const { return m_blocosDeChaves.has_value(); }
   // Sets the counter (the table's highest key below 1) and returns it as
   // stored; a counter never moves back.
   qint64 GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor);
@@ -169,8 +170,9 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // A worker has at most one row waiting to be sent ("1" or "2"; the file's
   // unique index keeps it so). The key of the waiting row of the worker the
   // row being inserted names (S2200: CPFTRAB and MATRICULA; S2300: CPFTRAB,
-  // TSVCODCATEG and TSVDTINICIO), read in the open transaction; none: nullopt.
-  std::optional<int> LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) const;
+  // TSVCODCATEG and TSVDTINICIO), read in the open transaction (a batch's
+  // direct one while it writes there); none: nullopt.
+  std::optional<int> LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha);
   // That row into edit state for a rewrite: every column the events write
   // emptied (key, DIGITADOR and DIGITACAO kept) and ALTERACAO stamped. The
   // table is read again when another station added the row.
@@ -244,6 +246,14 @@ class TGravacaoESocial {
 class TLoteDeArvoresESocial {
  public:
   explicit TLoteDeArvoresESocial(TDMeSocial& modulo);
+  // The same, with another file whose rows belong to each tree (a worker's
+  // status in the company's file, beside his row here). Its writes go through
+  // its own direct connection, which must hold no transaction of a caller,
+  // under a savepoint of the tree there too, undone with the tree; each
+  // commit commits it right after this file, so a row there never stays
+  // without its tree here. When that second commit fails the trees stay and
+  // what they wrote there is lost, the error shown.
+  TLoteDeArvoresESocial(TDMeSocial& modulo, TConexao& outroArquivo);
   // What was not committed is undone.
   ~TLoteDeArvoresESocial();
   TLoteDeArvoresESocial(const TLoteDeArvoresESocial&) = delete;
@@ -265,6 +275,8 @@ class TLoteDeArvoresESocial {
   void Abre();
   TDMeSocial& m_modulo;
   std::optional<TTransacao> m_transacao;
+  TConexao* m_outro = nullptr;
+  std::optional<TTransacao> m_transacaoDoOutro;
   QElapsedTimer m_desdeAConfirmacao;
   bool m_naArvore = false;
 };

@@ -464,6 +464,81 @@ TEST_F(GeracaoPelaLinhaDeComando, TrabalhadoresEsperandoViramAdmissaoOuInicioSem
   EXPECT_TRUE(s.erros.contains("MENSAGEM: Nao existem trabalhadores para gerar!")) << s.erros.toStdString();
 }
 
+// The workers' rows of one run are written as one batch, each worker's row
+// and his status in the company's file one tree: a refusal of either in the
+// middle of the batch leaves the others' rows and statuses and nothing
+// half-written of his. Each trigger names the second worker; the one on his
+// row refuses once, so the batch tries him again.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmaRecusaNaoDeixaLinhaSemStatusNemStatusSemLinha) {
+  struct TCaso {
+    const char* nome;
+    bool noESocial;
+    const char* gatilho;
+    const char* linhas;      // the rows left, by registration number
+    const char* situacoes;   // the workers' status
+    bool recusado;           // told as a worker not generated
+  };
+  const TCaso casos[] = {
+      {"status recusado", false,
+       "CREATE TRIGGER T_TESTE_RECUSA FOR TRABALHADOR BEFORE UPDATE AS BEGIN "
+       "IF (NEW.IDFUNCIONARIO = 21 AND NEW.ESOCIALSTATUS = '2') THEN EXCEPTION E_TESTE_RECUSA; END",
+       "MAT20:2 MAT22:2", "20:2 21:1 22:2", true},
+      {"linha recusada uma vez", true,
+       "CREATE TRIGGER T_TESTE_RECUSA FOR S2200 BEFORE INSERT AS BEGIN "
+       "IF (NEW.MATRICULA = 'MAT21') THEN IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END",
+       "MAT20:2 MAT21:2 MAT22:2", "20:2 21:2 22:2", false},
+  };
+  for (const auto& [id, codigo, nome, cpf] :
+       {std::tuple{20, "    1-9", "MARIA", "12345678909"}, {21, "    2-7", "JOSE", "52998224725"},
+        {22, "    3-5", "ANA", "11144477735"}})
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
+                             QStringLiteral("MAT%1").arg(id)});
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const auto executa = [&](const QString& sql) {
+      if (caso.noESocial)
+        empresa.ExecutaNoESocial(sql);
+      else
+        empresa.ConsultaEmpresa(sql);
+    };
+    empresa.ExecutaNoESocial("DELETE FROM S2200");
+    empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1'");
+    executa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+    executa("CREATE SEQUENCE G_TESTE_RECUSA");
+    executa(QString::fromLatin1(caso.gatilho));
+
+    const TSaidaDoComando s =
+        RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+    EXPECT_EQ(Coluna("SELECT LIST(MATRICULA || ':' || ESOCIALSTATUS, ' ') FROM (SELECT MATRICULA, ESOCIALSTATUS "
+                     "FROM S2200 ORDER BY MATRICULA)"),
+              QStringList{QString::fromLatin1(caso.linhas)});
+    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
+                                      "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)"),
+              QStringList{QString::fromLatin1(caso.situacoes)});
+    // A line per row that stayed, each its own key.
+    QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).count(' ') + 1) << s.saida.toStdString();
+    linhas.removeDuplicates();
+    EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).count(' ') + 1) << s.saida.toStdString();
+    for (const QString& linha : linhas)
+      EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200 WHERE IDS2200 = " + linha.section('=', 1)), QStringList{"1"})
+          << linha.toStdString();
+    EXPECT_EQ(s.erros.contains("JOSE: o status do cadastro não foi gravado"), caso.recusado) << s.erros.toStdString();
+
+    executa("DROP TRIGGER T_TESTE_RECUSA");
+    executa("DROP SEQUENCE G_TESTE_RECUSA");
+    executa("DROP EXCEPTION E_TESTE_RECUSA");
+  }
+  // Run again with nothing refused, the worker left out gets his row and status.
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COUNT(*) FROM TRABALHADOR WHERE ESOCIALSTATUS = '2'"), QStringList{"3"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200 WHERE ESOCIALSTATUS = '2'"), QStringList{"3"});
+}
+
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
   empresa.ConsultaEmpresa(
       "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "
