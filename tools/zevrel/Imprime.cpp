@@ -232,14 +232,24 @@ class TAcompanhamentoDoZevrel final : public IAcompanhamentoDoRelatorio {
 
 [[noreturn]] void Cancelada() { Falha(QStringLiteral("impressão cancelada")); }
 
+// What a printout that reads only its own queries needs of the tables the
+// report forms open: the main registers, and the company list standing on the
+// open company.
+bool AbreTabelasDasConsultas() {
+  if (!DMPrincipal().AbreTabelas()) return false;
+  TTabela& empresas = DMPrincipal().TabelaCadEmpresas();
+  if (empresas.Ativa()) empresas.Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
+  return true;
+}
+
 }  // namespace
 
-void AbreAEmpresaDoZevrel(const QString& codigo) {
+void AbreAEmpresaDoZevrel(const QString& codigo, bool comRegistros) {
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha(QStringLiteral("a empresa %1 não existe").arg(codigo));
   empresa.LeRegistro();
   if (!AbreEmpresaEscolhida(empresa)) Falha(QStringLiteral("a empresa %1 não abriu").arg(codigo));
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+  if (comRegistros && !DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
 }
 
 namespace {
@@ -574,7 +584,13 @@ int Imprime(TOpcoesDaImpressao o) {
   UsuarioAtual = QStringLiteral("ZEVREL    ");
   NivelDoUsuario = 0;
   if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
-  AbreAEmpresaDoZevrel(o.Empresa);
+  // A payroll printout reads its rows through its own queries, and the
+  // worker range through the employee browse it opens itself: the company's
+  // registers and the month's browses, which the form opens for its grids and
+  // lookups, would be read here for nothing (a third of the run with a few
+  // thousand workers). The termination term calculates from them.
+  const bool soConsultas = o.Alvo == TAlvo::Codigo && !o.Ajustes->CamposDaRescisao;
+  AbreAEmpresaDoZevrel(o.Empresa, !soConsultas);
   if (o.Alvo == TAlvo::Construtor) {
     DataAtual = o.DataAtual.value_or(o.DataFinal);
   } else {
@@ -599,7 +615,10 @@ int Imprime(TOpcoesDaImpressao o) {
       ~TFimDoMovimento() { DestroiDMMovimento(); }
     } fimDoMovimento;
     const bool comMovimento = o.Alvo == TAlvo::Codigo || o.Listagem == TListagem::Funcionarios;
-    if (!AbreTabelasDoRelatorio(comMovimento ? std::optional<TPeriodo>(MesDe(DataAtual)) : std::nullopt)) {
+    const bool abertas = soConsultas ? AbreTabelasDasConsultas()
+                                     : AbreTabelasDoRelatorio(comMovimento ? std::optional<TPeriodo>(MesDe(DataAtual))
+                                                                           : std::nullopt);
+    if (!abertas) {
       Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
       return kFalhou;
     }
