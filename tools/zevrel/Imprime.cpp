@@ -233,12 +233,24 @@ class TAcompanhamentoDoZevrel final : public IAcompanhamentoDoRelatorio {
 [[noreturn]] void Cancelada() { Falha(QStringLiteral("impressão cancelada")); }
 
 // What a printout that reads only its own queries needs of the tables the
-// report forms open: the main registers, and the company list standing on the
-// open company.
+// report forms open: the main registers, read a moment ago, and the company
+// list standing on the open company.
 bool AbreTabelasDasConsultas() {
-  if (!DMPrincipal().AbreTabelas()) return false;
   TTabela& empresas = DMPrincipal().TabelaCadEmpresas();
-  if (empresas.Ativa()) empresas.Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
+  if (!empresas.Ativa()) return false;
+  empresas.Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
+  return true;
+}
+
+// Each statement run outside a transaction runs in one of its own, and every
+// transaction the engine starts and ends is a forced write of the file's
+// header and of its transaction page: reading the main registers one by one
+// took some seventy of them. Read together, they take two; whatever the
+// reading writes (the states' seed) is kept together with it.
+bool AbreOsRegistrosPrincipais() {
+  TTransacao transacao(DMPrincipal().ConnectionPrincipal());
+  if (!DMPrincipal().AbreTabelas()) return false;
+  transacao.Confirma();
   return true;
 }
 
@@ -485,6 +497,12 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   if (!o.Eventos.isEmpty() && !ajustes.SelecaoDeEventos)
     Uso(QStringLiteral("--eventos: o relatório %1 não escolhe eventos").arg(o.Relatorio));
   if (!TImpressaoDaFolha::ConfereArquivoDeRubricas()) return kFalhou;
+  // The rows of a printout are read in one transaction of the company's
+  // connection: the driver asks the catalogue for each NUMERIC column of the
+  // sheet's query, and each of those statements would otherwise end in two
+  // forced writes of the file. The termination term writes, so it keeps its own.
+  std::optional<TTransacao> leitura;
+  if (!ajustes.CamposDaRescisao) leitura.emplace(DMDaEmpresa().ConnectionDaEmpresa());
   FaixaDoFormulario(o);
   TEscolhasDaFolha e;
   e.Titulo = ajustes.Titulo;
@@ -520,6 +538,7 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
     Uso(QStringLiteral("--zerados e --rubrica são do termo de rescisão (104)"));
   }
   TRelatorio* relatorio = impressao.Prepara(e);
+  if (leitura) leitura->Confirma();
   if (!relatorio) return kNadaAImprimir;
   AplicaVariaveisDigitadas(dm, o);
   if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio->Variaveis());
@@ -583,7 +602,7 @@ int Imprime(TOpcoesDaImpressao o) {
   PreparaPastaBase(BDPrincipal().PastaBase);
   UsuarioAtual = QStringLiteral("ZEVREL    ");
   NivelDoUsuario = 0;
-  if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
+  if (!AbreOsRegistrosPrincipais()) Falha(QStringLiteral("os registros principais não abriram"));
   // A payroll printout reads its rows through its own queries, and the
   // worker range through the employee browse it opens itself: the company's
   // registers and the month's browses, which the form opens for its grids and
