@@ -110,9 +110,15 @@ double LarguraDoTexto(const QString& texto, const TFonteDoRelatorio& fonte) {
 }
 
 QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double largura, bool quebra) {
-  QString normalizado = texto;
-  normalizado.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const QStringList paragrafos = normalizado.split(QLatin1Char('\n'));
+  // Most texts of a report are one line: nothing to normalise or split.
+  QStringList paragrafos;
+  if (texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'))) {
+    QString normalizado = texto;
+    normalizado.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    paragrafos = normalizado.split(QLatin1Char('\n'));
+  } else {
+    paragrafos << texto;
+  }
   if (!quebra || largura <= 0) return paragrafos;
   TMedidasDaFonte* guardadas = Guardadas(fonte);
   const QFontMetricsF metricas = guardadas ? guardadas->Metricas() : QFontMetricsF(Fonte(fonte));
