@@ -22,19 +22,34 @@ QString TextoDoErro(const QSqlError& erro) {
 namespace {
 
 // The stored integer of a scaled number the driver handed over as a double (or
-// its text), written back as exact decimal text. Exact while the integer stays
-// below 2^52, far beyond any amount the program keeps.
-QString DecimalExato(const QVariant& valor, int escala) {
+// its text): nothing when it is no number. Exact while the integer stays below
+// 2^52, far beyond any amount the program keeps. A double reads as the text
+// Qt gives it would (the shortest that reads back as the same double).
+std::optional<qint64> InteiroExato(const QVariant& valor, int escala) {
+  static constexpr double kPotencias[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+                                          1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   bool ok = false;
-  const double numero = valor.toString().toDouble(&ok);
-  if (!ok) return valor.toString();
-  const qint64 inteiro = std::llround(numero * std::pow(10.0, escala));
-  const qint64 potencia = static_cast<qint64>(std::llround(std::pow(10.0, escala)));
-  const qint64 absoluto = inteiro < 0 ? -inteiro : inteiro;
-  return QStringLiteral("%1%2.%3")
-      .arg(inteiro < 0 ? QStringLiteral("-") : QString())
-      .arg(absoluto / potencia)
-      .arg(absoluto % potencia, escala, 10, QLatin1Char('0'));
+  const double numero = valor.typeId() == QMetaType::Double ? (ok = true, valor.toDouble()) : valor.toString().toDouble(&ok);
+  if (!ok) return std::nullopt;
+  const double potencia = escala >= 0 && escala <= 18 ? kPotencias[escala] : std::pow(10.0, escala);
+  return static_cast<qint64>(std::llround(numero * potencia));
+}
+
+// That integer written back as exact decimal text with `escala` decimals.
+QString DecimalExato(const QVariant& valor, int escala) {
+  const std::optional<qint64> inteiro = InteiroExato(valor, escala);
+  if (!inteiro) return valor.toString();
+  qint64 potencia = 1;
+  for (int i = 0; i < escala; ++i) potencia *= 10;
+  const quint64 absoluto = *inteiro < 0 ? 0 - static_cast<quint64>(*inteiro) : static_cast<quint64>(*inteiro);
+  QString texto;
+  if (*inteiro < 0) texto += QLatin1Char('-');
+  texto += QString::number(absoluto / static_cast<quint64>(potencia));
+  texto += QLatin1Char('.');
+  const QString fracao = QString::number(absoluto % static_cast<quint64>(potencia));
+  texto += QString(escala - fracao.size(), QLatin1Char('0'));
+  texto += fracao;
+  return texto;
 }
 
 // Every database file begins with its header page, whose first byte is the
@@ -91,6 +106,17 @@ QVariant TConsulta::value(int coluna) const {
 }
 
 QVariant TConsulta::value(const QString& coluna) const { return value(m_colunas.indexOf(coluna)); }
+
+int TConsulta::Escala(int coluna) const {
+  return coluna >= 0 && coluna < static_cast<int>(m_escalas.size()) ? m_escalas[coluna] : 0;
+}
+
+std::optional<qint64> TConsulta::InteiroDaEscala(int coluna) const {
+  if (Escala(coluna) <= 0) return std::nullopt;
+  const QVariant valor = m_consulta.value(coluna);
+  if (valor.isNull()) return std::nullopt;
+  return InteiroExato(valor, m_escalas[coluna]);
+}
 
 TConsulta TConsulta::SemLinhas(QSqlQuery consulta, int afetadas) {
   TConsulta resultado(std::move(consulta), QSqlRecord());
@@ -239,6 +265,15 @@ constexpr int kMaximoDeDescricoes = 1000;
 }  // namespace
 
 TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) const {
+  return Executa(sql, parametros, QSql::HighPrecision);
+}
+
+TConsulta TConexao::ExecutaLeitura(const QString& sql, const QVariantList& parametros) const {
+  return Executa(sql, parametros, EhLeitura(sql) ? QSql::LowPrecisionDouble : QSql::HighPrecision);
+}
+
+TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros,
+                            QSql::NumericalPrecisionPolicy numeros) const {
   if (!Conectado()) throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_banco);
   try {
     VerificaTermino();
@@ -264,6 +299,7 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros) 
   const bool propria = !m_emTransacao && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
+  consulta.setNumericalPrecisionPolicy(numeros);
   bool ok = consulta.prepare(sql);
   if (ok) {
     for (const QVariant& p : parametros) consulta.addBindValue(p);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "database/ColunasDoCatalogo.h"
@@ -37,6 +38,11 @@ class TConsulta {
   bool next() { return m_consulta.next() || FalhouAoLer(); }
   QVariant value(int coluna) const;
   QVariant value(const QString& coluna) const;
+  // Decimals of a scaled NUMERIC column, 0 for any other.
+  int Escala(int coluna) const;
+  // A scaled NUMERIC column's stored integer (value() without its decimal
+  // point): nothing for another column or a Null.
+  std::optional<qint64> InteiroDaEscala(int coluna) const;
   QSqlRecord record() const { return m_colunas; }
   int numRowsAffected() const { return m_afetadas >= 0 ? m_afetadas : m_consulta.numRowsAffected(); }
   // A statement run elsewhere that returns no rows, and the rows it changed.
@@ -81,6 +87,11 @@ class TConexao {
   QSqlQuery NovaConsulta() const;
   // Runs one statement; throws EErroDeBanco with the engine's text.
   TConsulta Executa(const QString& sql, const QVariantList& parametros = {}) const;
+  // A select whose rows are read through TConsulta alone (a report's
+  // thousands of rows): the driver hands its NUMERIC columns over as doubles,
+  // not first turned into text, and value() gives the same exact decimal text
+  // as after Executa. Any other statement runs as through Executa.
+  TConsulta ExecutaLeitura(const QString& sql, const QVariantList& parametros = {}) const;
   // An executed statement with the description of its columns. The driver
   // describes a statement's scaled NUMERIC columns by asking the catalogue,
   // one query per column, every time it is asked: a statement's description
@@ -127,6 +138,7 @@ class TConexao {
   bool EscreveNaDireta() const { return m_direta && m_direta->EmTransacao(); }
 
  private:
+  TConsulta Executa(const QString& sql, const QVariantList& parametros, QSql::NumericalPrecisionPolicy numeros) const;
   QString UsuarioDoBanco() const;
   QString SenhaDoBanco() const;
 

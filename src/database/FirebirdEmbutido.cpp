@@ -55,12 +55,17 @@ void PreparaFirebirdEmbutido() {
   if (!QDir().mkpath(trava))
     throw std::runtime_error(("Erro: não foi possível criar " + trava).toStdString());
 
+  // Sorts up to TempCacheLimit stay in memory; the engine's default outside
+  // SuperServer is 8 MB, which the payroll sheet of a couple of thousand
+  // workers (some 50 MB of sorted rows) overflows into a temporary file
+  // written and read back within the same second.
   EscreveSeDiferente(raiz + "/firebird.conf",
                      "# Embedded engine shared by several processes of this installation.\n"
                      "ServerMode = SuperClassic\n"
                      "Providers = Remote, Engine12, Loopback\n"
                      "RemoteBindAddress = localhost\n"
-                     "UdfAccess = None\n");
+                     "UdfAccess = None\n"
+                     "TempCacheLimit = 64M\n");
   for (const char* item : {"plugins", "firebird.msg", "plugins.conf", "UDF"})
     Liga(sistema + "/" + item, raiz + "/" + item);
   // The engine refuses a character-set module reached through a link (WIN1252

@@ -16,6 +16,22 @@ QVariant ValorDoRelatorio(const QVariant& lido, int escala) {
   return valor ? QVariant::fromValue(*valor) : lido;
 }
 
+// The same money taken from the stored integer, without its text: thousands
+// of rows of a few dozen amounts each. Anything else (another column, a Null,
+// an amount beyond what money holds) goes through the text as above.
+QVariant ValorDaColuna(const TConsulta& consulta, int coluna, int escala) {
+  if (escala > 0 && escala <= Moeda::kCasas) {
+    if (const std::optional<qint64> inteiro = consulta.InteiroDaEscala(coluna)) {
+      qint64 fator = 1;
+      for (int i = escala; i < Moeda::kCasas; ++i) fator *= 10;
+      qint64 dezMilesimos = 0;
+      if (!__builtin_mul_overflow(*inteiro, fator, &dezMilesimos))
+        return QVariant::fromValue(Moeda::DeDezMilesimos(dezMilesimos));
+    }
+  }
+  return ValorDoRelatorio(consulta.value(coluna), escala);
+}
+
 }  // namespace
 
 TConjuntoDoRelatorio::TConjuntoDoRelatorio(QString nomeDoUsuario)
@@ -25,7 +41,7 @@ TConjuntoDoRelatorio::~TConjuntoDoRelatorio() = default;
 
 void TConjuntoDoRelatorio::Abre(TConexao& conexao, const QString& sql, const QVariantList& parametros) {
   Fecha();
-  TConsulta consulta = conexao.Executa(sql, parametros);
+  TConsulta consulta = conexao.ExecutaLeitura(sql, parametros);
   const QSqlRecord registro = consulta.record();
   std::vector<TColuna> colunas;
   QStringList nomes;
@@ -50,7 +66,7 @@ void TConjuntoDoRelatorio::Abre(TConexao& conexao, const QString& sql, const QVa
   while (consulta.next()) {
     QVariantList valores;
     valores.reserve(n);
-    for (int i = 0; i < n; ++i) valores.append(ValorDoRelatorio(consulta.value(i), colunas[size_t(i)].Escala));
+    for (int i = 0; i < n; ++i) valores.append(ValorDaColuna(consulta, i, colunas[size_t(i)].Escala));
     linhas.push_back(std::move(valores));
   }
   Carrega(std::move(colunas), nomes, std::move(linhas));

@@ -488,7 +488,12 @@ class TRelatorio::TPreparacao final : public IAmbienteDaExpressao {
           break;
         case TObjetoDoModelo::TTipo::Texto: {
           o.Tipo = TObjetoPreparado::TTipo::Texto;
+          // Evaluated in both passes: a script function may act on the data.
           const QString texto = TextoDoObjeto(c);
+          // The first of two passes only counts the pages, which are then
+          // dropped: a box that does not grow keeps its height whatever its
+          // text, so its lines are laid in the second pass alone.
+          if (m_relatorio.m_primeiroPasso && !m.Cresce) break;
           LayTexto(o, texto, m);
           break;
         }

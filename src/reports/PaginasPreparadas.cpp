@@ -31,6 +31,11 @@ QFont Fonte(const TFonteDoRelatorio& fonte) {
 
 namespace {
 
+bool MesmaFonte(const TFonteDoRelatorio& a, const TFonteDoRelatorio& b) {
+  return a.Tamanho == b.Tamanho && a.Negrito == b.Negrito && a.Italico == b.Italico && a.Sublinhado == b.Sublinhado &&
+         a.Familia == b.Familia;
+}
+
 // One font's metrics and the advances of the texts measured in it, in units.
 class TMedidasDaFonte {
  public:
@@ -55,12 +60,20 @@ using TMedidasPorFonte = std::map<std::tuple<QString, double, bool, bool, bool>,
 // The measures kept while a TMedidasGuardadas lives on this thread; null otherwise.
 thread_local std::unique_ptr<TMedidasPorFonte> t_guardadas;
 
+// The font asked last and its kept measures: a text asks for its font
+// several times in a row (height, lines, widths).
+thread_local TFonteDoRelatorio t_ultimaFonte;
+thread_local TMedidasDaFonte* t_ultimasMedidas = nullptr;
+
 // The kept measures of `fonte`, or null when none are kept.
 TMedidasDaFonte* Guardadas(const TFonteDoRelatorio& fonte) {
   if (!t_guardadas) return nullptr;
+  if (t_ultimasMedidas && MesmaFonte(fonte, t_ultimaFonte)) return t_ultimasMedidas;
   std::unique_ptr<TMedidasDaFonte>& medidas =
       (*t_guardadas)[{fonte.Familia, fonte.Tamanho, fonte.Negrito, fonte.Italico, fonte.Sublinhado}];
   if (!medidas) medidas = std::make_unique<TMedidasDaFonte>(fonte);
+  t_ultimaFonte = fonte;
+  t_ultimasMedidas = medidas.get();
   return medidas.get();
 }
 
@@ -76,7 +89,9 @@ TMedidasGuardadas::TMedidasGuardadas() : m_primeira(!t_guardadas) {
 }
 
 TMedidasGuardadas::~TMedidasGuardadas() {
-  if (m_primeira) t_guardadas.reset();
+  if (!m_primeira) return;
+  t_ultimasMedidas = nullptr;
+  t_guardadas.reset();
 }
 
 double AlturaDaLinha(const TFonteDoRelatorio& fonte) {
@@ -95,9 +110,15 @@ double LarguraDoTexto(const QString& texto, const TFonteDoRelatorio& fonte) {
 }
 
 QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double largura, bool quebra) {
-  QString normalizado = texto;
-  normalizado.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const QStringList paragrafos = normalizado.split(QLatin1Char('\n'));
+  // Most texts of a report are one line: nothing to normalise or split.
+  QStringList paragrafos;
+  if (texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'))) {
+    QString normalizado = texto;
+    normalizado.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    paragrafos = normalizado.split(QLatin1Char('\n'));
+  } else {
+    paragrafos << texto;
+  }
   if (!quebra || largura <= 0) return paragrafos;
   TMedidasDaFonte* guardadas = Guardadas(fonte);
   const QFontMetricsF metricas = guardadas ? guardadas->Metricas() : QFontMetricsF(Fonte(fonte));
@@ -173,6 +194,8 @@ void TPaginasPreparadas::Desenha(QPainter& pintor, int indice, QPointF origem, d
     return QRectF(mm.x() * kUnidadesPorMm, mm.y() * kUnidadesPorMm, mm.width() * kUnidadesPorMm,
                   mm.height() * kUnidadesPorMm);
   };
+  const TFonteDoRelatorio* fonteDoPintor = nullptr;
+  double ascendente = 0;
   for (const TObjetoPreparado& o : pagina.Objetos) {
     QPen caneta(o.Cor, std::max(1.0, o.Espessura * kUnidadesPorMm));
     caneta.setCapStyle(Qt::FlatCap);
@@ -202,9 +225,14 @@ void TPaginasPreparadas::Desenha(QPainter& pintor, int indice, QPointF origem, d
           if (o.Bordas & BordaTopo) pintor.drawLine(r.topLeft(), r.topRight());
           if (o.Bordas & BordaBase) pintor.drawLine(r.bottomLeft(), r.bottomRight());
         }
-        const QFont fonte = tipografia::Fonte(o.Fonte);
-        const double ascendente = QFontMetricsF(fonte).ascent();
-        pintor.setFont(fonte);
+        // Texts in a row mostly share their font: it is made, measured and
+        // set once for them.
+        if (!fonteDoPintor || !tipografia::MesmaFonte(*fonteDoPintor, o.Fonte)) {
+          const QFont fonte = tipografia::Fonte(o.Fonte);
+          ascendente = QFontMetricsF(fonte).ascent();
+          pintor.setFont(fonte);
+          fonteDoPintor = &o.Fonte;
+        }
         pintor.setPen(o.Cor);
         for (const TTrechoPreparado& t : o.Trechos)
           pintor.drawText(QPointF(t.Limites.x() * kUnidadesPorMm, t.Limites.y() * kUnidadesPorMm + ascendente), t.Texto);

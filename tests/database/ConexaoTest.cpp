@@ -42,14 +42,26 @@ TEST_F(Conexao, NumericoSaiExatoETextoNuloFicaNulo) {
   for (const char* v : valores)
     m_conexao.Executa("INSERT INTO TABELA1 (IDTABELA1, TETO, PERCENTUAL, FAIXA) VALUES (?, ?, ?, NULL)",
                       {++id, QString(v), QString(v).left(5)});
-  TConsulta q = m_conexao.Executa("SELECT TETO, FAIXA, CAST(TETO AS VARCHAR(30)), CAST(-12.3456 AS NUMERIC(9,4)) "
-                                  "FROM TABELA1 ORDER BY IDTABELA1");
-  for (const char* v : valores) {
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), v);
-    EXPECT_EQ(q.value(2).toString(), v);
-    EXPECT_TRUE(q.value(1).isNull());
-    EXPECT_EQ(q.value(3).toString(), "-12.3456");
+  const QString sql = "SELECT TETO, FAIXA, CAST(TETO AS VARCHAR(30)), CAST(-12.3456 AS NUMERIC(9,4)) "
+                      "FROM TABELA1 ORDER BY IDTABELA1";
+  // A report's read, where the driver hands the numbers over as doubles,
+  // gives the same texts and the stored integers behind them.
+  for (const bool leitura : {false, true}) {
+    SCOPED_TRACE(leitura ? "ExecutaLeitura" : "Executa");
+    TConsulta q = leitura ? m_conexao.ExecutaLeitura(sql) : m_conexao.Executa(sql);
+    for (const char* v : valores) {
+      ASSERT_TRUE(q.next());
+      EXPECT_EQ(q.value(0).toString(), v);
+      EXPECT_EQ(q.value(2).toString(), v);
+      EXPECT_TRUE(q.value(1).isNull());
+      EXPECT_EQ(q.value(3).toString(), "-12.3456");
+      EXPECT_EQ(q.Escala(0), 2);
+      EXPECT_EQ(q.InteiroDaEscala(0), QString(v).remove('.').toLongLong());
+      EXPECT_EQ(q.InteiroDaEscala(3), -123456);
+      EXPECT_EQ(q.InteiroDaEscala(1), std::nullopt);  // a Null
+      EXPECT_EQ(q.InteiroDaEscala(2), std::nullopt);  // text
+    }
+    EXPECT_FALSE(q.next());
   }
 }
 

@@ -78,6 +78,46 @@ class DMRelatorios_ : public ::testing::Test {
   static inline std::unique_ptr<TSessaoSemJanela> sessao;
 };
 
+// A report's amounts are money taken exactly from the stored numbers, at
+// every scale money holds, whatever double the driver passes them through. A
+// Null stays Null; more decimals than money has, or an amount beyond it,
+// keep their exact text.
+TEST_F(DMRelatorios_, ValoresNumericosChegamComoMoedaExata) {
+  const struct {
+    const char* tipo;
+    const char* texto;
+    bool moeda;
+  } casos[] = {{"NUMERIC(18,2)", "4.35", true},           {"NUMERIC(18,2)", "-8.07", true},
+               {"NUMERIC(18,2)", "98765432109.87", true}, {"NUMERIC(18,2)", "-0.01", true},
+               {"NUMERIC(15,2)", "0.00", true},           {"NUMERIC(9,3)", "1.005", true},
+               {"NUMERIC(9,4)", "-12.3456", true},        {"NUMERIC(18,6)", "1.234567", false},
+               {"NUMERIC(18,2)", "9000000000000000.00", false}};
+  QStringList colunas;
+  QVariantList parametros;
+  for (const auto& c : casos) {
+    colunas << QStringLiteral("CAST(CAST(? AS VARCHAR(30)) AS %1)").arg(QLatin1String(c.tipo));
+    parametros << QString::fromLatin1(c.texto);
+  }
+  TConjuntoDoRelatorio conjunto(QStringLiteral("Numeros"));
+  conjunto.Abre(Empresa(),
+                QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+                    QStringLiteral(", CAST(NULL AS NUMERIC(18,2)) FROM RDB$DATABASE"),
+                parametros);
+  conjunto.Primeiro();
+  ASSERT_FALSE(conjunto.Fim());
+  for (int i = 0; i < int(std::size(casos)); ++i) {
+    SCOPED_TRACE(casos[i].texto);
+    const QVariant valor = conjunto.Valor(i);
+    if (casos[i].moeda) {
+      ASSERT_EQ(valor.typeId(), qMetaTypeId<Moeda>());
+      EXPECT_EQ(valor.value<Moeda>(), *Moeda::DeTexto(QString::fromLatin1(casos[i].texto)));
+    } else {
+      EXPECT_EQ(valor.toString(), QString::fromLatin1(casos[i].texto));
+    }
+  }
+  EXPECT_TRUE(conjunto.Valor(int(std::size(casos))).isNull());
+}
+
 TEST_F(DMRelatorios_, FolhaAnaliticaLigaFeriasAosLancamentosEPodaOsTrabalhadoresSemLancamentos) {
   // A fourth worker in the range with nothing in the month, and a vacation of 101.
   Sql(QStringLiteral("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO) VALUES (9104, '104', 'SEM MOVIMENTO', '2020-01-01')"));

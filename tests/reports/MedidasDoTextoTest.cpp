@@ -34,7 +34,8 @@ TMedida Mede(const QString& texto, const TFonteDoRelatorio& fonte) {
 // A report lays its texts with the measures kept for the whole preparation:
 // they must be the very ones measured on the spot, for every font apart
 // (bold, italic and size are other fonts, even for the same text), asked
-// once or again, in a nested scope and after the last scope has ended.
+// once or again, in a nested scope, after the last scope has ended and in
+// a scope begun afterwards.
 TEST(MedidasDoTexto, GuardadasSaoAsMesmasDaMedidaNaHora) {
   const std::vector<TFonteDoRelatorio> fontes{FonteDe(9, false), FonteDe(9, true), FonteDe(9, false, true),
                                               FonteDe(14, false)};
@@ -66,4 +67,8 @@ TEST(MedidasDoTexto, GuardadasSaoAsMesmasDaMedidaNaHora) {
     confere("depois da guarda aninhada");
   }
   confere("sem guarda");
+  {
+    tipografia::TMedidasGuardadas outraVez;
+    confere("numa guarda nova");
+  }
 }

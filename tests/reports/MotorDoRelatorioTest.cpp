@@ -123,6 +123,26 @@ linha três</texto></sumario>
   EXPECT_EQ(linhas.mid(7), QStringList({"linha dois", "linha três"})) << "a growing text keeps every line";
 }
 
+// The first of two passes counts the pages: a text that grows pushes the
+// rows after it down in that pass too, so the total printed on each page is
+// the number of pages made.
+TEST_F(MotorDoRelatorio, TextoQueCresceContaNoTotalDePaginas) {
+  std::vector<QVariantList> linhas;
+  for (int i = 1; i <= 12; ++i)
+    linhas.push_back({QStringLiteral("OBSERVAÇÃO %1 que ocupa várias linhas da caixa estreita em que é impressa").arg(i)});
+  TConjuntoDeTeste dados(QStringLiteral("Notas"), {"TEXTO"}, {T::QString}, linhas);
+  const QStringList texto = Prepara(QStringLiteral(R"(
+    <pagina papel="A5" margem-superior="10" margem-inferior="10"/>
+    <dados conjunto="Notas" altura="6"><texto largura="30" altura="5" cresce="sim">[TEXTO]</texto></dados>
+    <rodape-pagina altura="6"><texto largura="100" altura="5">Página [PAGE] de [TOTALPAGES]</texto></rodape-pagina>
+  )"));
+  ASSERT_TRUE(preparado) << qPrintable(dialogos.Mensagens.join('\n'));
+  const int paginas = relatorio.PreparedPages().Quantidade();
+  ASSERT_GT(paginas, 1) << "twelve rows of one line would fit one A5 page";
+  for (int p = 1; p <= paginas; ++p)
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página %1 de %2").arg(p).arg(paginas))) << qPrintable(texto.join('\n'));
+}
+
 TEST_F(MotorDoRelatorio, ErrosDoModeloSaoListadosUmaVezENadaImprime) {
   TConjuntoDeTeste dados(QStringLiteral("Pessoas"), {"NOME"}, {T::QString}, {{QStringLiteral("ANA")}});
   struct Caso {

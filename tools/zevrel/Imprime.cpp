@@ -232,14 +232,36 @@ class TAcompanhamentoDoZevrel final : public IAcompanhamentoDoRelatorio {
 
 [[noreturn]] void Cancelada() { Falha(QStringLiteral("impressão cancelada")); }
 
+// What a printout that reads only its own queries needs of the tables the
+// report forms open: the main registers, read a moment ago, and the company
+// list standing on the open company.
+bool AbreTabelasDasConsultas() {
+  TTabela& empresas = DMPrincipal().TabelaCadEmpresas();
+  if (!empresas.Ativa()) return false;
+  empresas.Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
+  return true;
+}
+
+// Each statement run outside a transaction runs in one of its own, and every
+// transaction the engine starts and ends is a forced write of the file's
+// header and of its transaction page: reading the main registers one by one
+// took some seventy of them. Read together, they take two; whatever the
+// reading writes (the states' seed) is kept together with it.
+bool AbreOsRegistrosPrincipais() {
+  TTransacao transacao(DMPrincipal().ConnectionPrincipal());
+  if (!DMPrincipal().AbreTabelas()) return false;
+  transacao.Confirma();
+  return true;
+}
+
 }  // namespace
 
-void AbreAEmpresaDoZevrel(const QString& codigo) {
+void AbreAEmpresaDoZevrel(const QString& codigo, bool comRegistros) {
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) Falha(QStringLiteral("a empresa %1 não existe").arg(codigo));
   empresa.LeRegistro();
   if (!AbreEmpresaEscolhida(empresa)) Falha(QStringLiteral("a empresa %1 não abriu").arg(codigo));
-  if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
+  if (comRegistros && !DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
 }
 
 namespace {
@@ -475,6 +497,12 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   if (!o.Eventos.isEmpty() && !ajustes.SelecaoDeEventos)
     Uso(QStringLiteral("--eventos: o relatório %1 não escolhe eventos").arg(o.Relatorio));
   if (!TImpressaoDaFolha::ConfereArquivoDeRubricas()) return kFalhou;
+  // The rows of a printout are read in one transaction of the company's
+  // connection: the driver asks the catalogue for each NUMERIC column of the
+  // sheet's query, and each of those statements would otherwise end in two
+  // forced writes of the file. The termination term writes, so it keeps its own.
+  std::optional<TTransacao> leitura;
+  if (!ajustes.CamposDaRescisao) leitura.emplace(DMDaEmpresa().ConnectionDaEmpresa());
   FaixaDoFormulario(o);
   TEscolhasDaFolha e;
   e.Titulo = ajustes.Titulo;
@@ -510,6 +538,7 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
     Uso(QStringLiteral("--zerados e --rubrica são do termo de rescisão (104)"));
   }
   TRelatorio* relatorio = impressao.Prepara(e);
+  if (leitura) leitura->Confirma();
   if (!relatorio) return kNadaAImprimir;
   AplicaVariaveisDigitadas(dm, o);
   if (!o.Dados.isEmpty()) GravaDados(dm, o.Dados, relatorio->Variaveis());
@@ -573,8 +602,14 @@ int Imprime(TOpcoesDaImpressao o) {
   PreparaPastaBase(BDPrincipal().PastaBase);
   UsuarioAtual = QStringLiteral("ZEVREL    ");
   NivelDoUsuario = 0;
-  if (!DMPrincipal().AbreTabelas()) Falha(QStringLiteral("os registros principais não abriram"));
-  AbreAEmpresaDoZevrel(o.Empresa);
+  if (!AbreOsRegistrosPrincipais()) Falha(QStringLiteral("os registros principais não abriram"));
+  // A payroll printout reads its rows through its own queries, and the
+  // worker range through the employee browse it opens itself: the company's
+  // registers and the month's browses, which the form opens for its grids and
+  // lookups, would be read here for nothing (a third of the run with a few
+  // thousand workers). The termination term calculates from them.
+  const bool soConsultas = o.Alvo == TAlvo::Codigo && !o.Ajustes->CamposDaRescisao;
+  AbreAEmpresaDoZevrel(o.Empresa, !soConsultas);
   if (o.Alvo == TAlvo::Construtor) {
     DataAtual = o.DataAtual.value_or(o.DataFinal);
   } else {
@@ -599,7 +634,10 @@ int Imprime(TOpcoesDaImpressao o) {
       ~TFimDoMovimento() { DestroiDMMovimento(); }
     } fimDoMovimento;
     const bool comMovimento = o.Alvo == TAlvo::Codigo || o.Listagem == TListagem::Funcionarios;
-    if (!AbreTabelasDoRelatorio(comMovimento ? std::optional<TPeriodo>(MesDe(DataAtual)) : std::nullopt)) {
+    const bool abertas = soConsultas ? AbreTabelasDasConsultas()
+                                     : AbreTabelasDoRelatorio(comMovimento ? std::optional<TPeriodo>(MesDe(DataAtual))
+                                                                           : std::nullopt);
+    if (!abertas) {
       Mensagem(QStringLiteral("Nao Consegui Abrir os Arquivos"));
       return kFalhou;
     }

@@ -38,8 +38,10 @@ class TDMRelatorios;
 class TRelatorio;
 
 // The company of that code opened with its tables, as the company choice
-// opens it. Throws EFalhaDoZevrel.
-void AbreAEmpresaDoZevrel(const QString& codigo);
+// opens it; without `comRegistros`, its registers (workers, departments...)
+// stay closed for a printout that reads only its own queries. Throws
+// EFalhaDoZevrel.
+void AbreAEmpresaDoZevrel(const QString& codigo, bool comRegistros = true);
 // `--dados`: a CSV per open dataset and variaveis.csv.
 void GravaDados(TDMRelatorios& dm, const QString& pasta, const QList<QPair<QString, QVariant>>& variaveis);
 // Prepares the loaded template ("PAGINAS;<n>") and exports it to `saida`
