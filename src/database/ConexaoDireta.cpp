@@ -121,11 +121,16 @@ struct TConexaoDireta::TDados {
   ITransaction* Transacao = nullptr;
   quint64 NumeroDaTransacao = 0;
   QHash<QString, std::shared_ptr<TComandoPreparado>> Comandos;
+  // The savepoint commands, prepared once per attachment: a batch sets and
+  // releases one for every worker.
+  QHash<QByteArray, IStatement*> ComandosDaTransacao;
   IUtil* Util = Mestre()->getUtilInterface();
 
   ~TDados() {
     ThrowStatusWrapper status(Mestre()->getStatus());
     Comandos.clear();
+    for (IStatement* comando : std::as_const(ComandosDaTransacao)) comando->release();
+    ComandosDaTransacao.clear();
     try {
       if (Transacao) Transacao->rollback(&status);
     } catch (const FbException&) {
@@ -410,8 +415,16 @@ void TConexaoDireta::TDados::ComandoDaTransacao(const char* sql) {
   if (!Transacao) throw EErroDeBanco(QStringLiteral("Erro: savepoint fora de uma transação"));
   ThrowStatusWrapper status(Mestre()->getStatus());
   try {
-    Anexo->execute(&status, Transacao, 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+    const QByteArray texto(sql);
+    IStatement*& comando = ComandosDaTransacao[texto];
+    if (!comando)
+      comando = Anexo->prepare(&status, Transacao, static_cast<unsigned>(texto.size()), texto.constData(),
+                               SQL_DIALECT_V6, 0);
+    comando->execute(&status, Transacao, nullptr, nullptr, nullptr, nullptr);
   } catch (const FbException& erro) {
+    // A statement that failed to prepare is not kept.
+    const auto vazio = ComandosDaTransacao.constFind(QByteArray(sql));
+    if (vazio != ComandosDaTransacao.constEnd() && !*vazio) ComandosDaTransacao.remove(QByteArray(sql));
     status.dispose();
     Lanca(erro);
   }
