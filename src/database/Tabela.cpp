@@ -316,6 +316,7 @@ void TTabela::Abre() {
     return;
   }
   const TColunasDoCatalogo& catalogo = m_conexao.ColunasDoCatalogo(m_tabela);
+  m_colunasDoRegistro.clear();
   m_gravaveis = catalogo.Gravaveis;
   m_oitoBits = catalogo.OitoBits;
   if (m_gravaveis.isEmpty()) throw EErroDeBanco(QStringLiteral("Erro: tabela desconhecida: ") + m_tabela);
@@ -364,7 +365,14 @@ void TTabela::Reler() {
     QSqlQuery consulta = Prepara(m_consulta);
     if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
     TConsulta linhas = m_conexao.Resultado(std::move(consulta));
-    colunas = LeColunas(linhas.record());
+    // The connection keeps one description per select: the same one again
+    // gives the same columns, already made.
+    const QSqlRecord registro = linhas.record();
+    if (m_colunasDoRegistro.empty() || !(registro == m_registroDasColunas)) {
+      m_colunasDoRegistro = LeColunas(registro);
+      m_registroDasColunas = registro;
+    }
+    colunas = m_colunasDoRegistro;
     const int n = static_cast<int>(colunas.size());
     while (linhas.next()) {
       QVariantList valores;

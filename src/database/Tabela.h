@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QString>
 #include <QVariant>
@@ -230,6 +231,9 @@ class TTabela : public TCursorDeDados {
   QVariantList m_parametrosDaLeitura;
   QHash<QString, QVariant> m_nomeadosDaLeitura;
   bool m_comTrava = false;  // the select locks what it reads (WITH LOCK): always read
+  // The columns made from the last description read (see LeColunas).
+  QSqlRecord m_registroDasColunas;
+  std::vector<TColuna> m_colunasDoRegistro;
   QHash<QString, std::function<void(const QVariant&)>> m_validadores;  // by upper-case column name
   bool m_recusou = false;
   bool m_emMemoria = false;
