@@ -127,6 +127,7 @@ TConsulta TConsulta::SemLinhas(QSqlQuery consulta, int afetadas) {
 TConexao::TConexao(const QString& nome) : m_nome(nome) {}
 
 TConexao::~TConexao() {
+  m_preparadas.clear();  // before the driver goes
   m_direta.reset();
   m_chaves.reset();
   if (QSqlDatabase::contains(m_nome)) {
@@ -209,6 +210,7 @@ void TConexao::Conecta() {
 }
 
 void TConexao::Desconecta() {
+  m_preparadas.clear();
   m_direta.reset();
   if (m_chaves) m_chaves->Desconecta();
   if (!QSqlDatabase::contains(m_nome)) return;
@@ -230,6 +232,31 @@ QSqlQuery TConexao::NovaConsulta() const {
   QSqlQuery consulta(Base());
   consulta.setNumericalPrecisionPolicy(QSql::HighPrecision);
   return consulta;
+}
+
+// Statements are a fixed set of texts; a program that builds many of them
+// keeps no more than these prepared for a transaction.
+constexpr int kMaximoDePreparadas = 200;
+
+QSqlQuery TConexao::TomaPreparada(const QString& sql) const {
+  if (m_emTransacao) {
+    const auto preparada = m_preparadas.find(sql);
+    if (preparada != m_preparadas.end()) {
+      QSqlQuery consulta = std::move(preparada->second);
+      m_preparadas.erase(preparada);
+      return consulta;
+    }
+  }
+  QSqlQuery consulta = NovaConsulta();
+  consulta.setForwardOnly(true);
+  if (!consulta.prepare(sql)) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+  return consulta;
+}
+
+void TConexao::DevolvePreparada(const QString& sql, QSqlQuery consulta, quint64 transacao) const {
+  if (transacao == 0 || transacao != Transacao()) return;
+  if (m_preparadas.size() >= kMaximoDePreparadas) m_preparadas.clear();
+  m_preparadas.insert_or_assign(sql, std::move(consulta));
 }
 
 namespace {
@@ -280,6 +307,7 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros,
   } catch (const ETerminoPorSinal&) {
     // Stopped between two statements: what the open transaction did is undone.
     if (m_emTransacao) {
+      m_preparadas.clear();
       Base().rollback();
       m_emTransacao = false;
     }
@@ -292,6 +320,7 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros,
   const bool leitura = EhLeitura(sql);
   if (!leitura) PontoDeFalha();
   if (!leitura && !SoMudaLinhas(sql)) EsqueceDefinicoes();
+  if (!leitura) ++m_escritas;
   if (!leitura && m_emTransacao) m_escritasNaTransacao << TabelaEscrita(sql);
   if (!leitura && EscreveNaDireta() && SoMudaLinhas(sql) &&
       !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
@@ -332,6 +361,7 @@ TConsulta TConexao::Resultado(QSqlQuery consulta) const {
 }
 
 void TConexao::EsqueceDefinicoes() const {
+  m_preparadas.clear();
   m_descricoes.clear();
   m_catalogo.clear();
 }
@@ -365,11 +395,13 @@ void TConexao::IniciaTransacao() {
   m_emTransacao = true;
   ++m_transacao;
   m_escritasNaTransacao.clear();
+  m_preparadas.clear();
 }
 
 void TConexao::Confirma() {
   if (!m_emTransacao) return;
   m_emTransacao = false;
+  m_preparadas.clear();
   QSqlDatabase base = Base();
   if (!base.commit()) {
     const QString erro = TextoDoErro(base.lastError());
@@ -385,6 +417,7 @@ void TConexao::Confirma() {
 void TConexao::Desfaz() {
   if (!m_emTransacao) return;
   m_emTransacao = false;
+  m_preparadas.clear();
   Base().rollback();
 }
 

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "database/ColunasDoCatalogo.h"
@@ -85,6 +86,21 @@ class TConexao {
   QSqlDatabase Base() const;
   // A query on this connection that reads NUMERIC columns exactly.
   QSqlQuery NovaConsulta() const;
+  // The select `sql` ready to bind and run: inside a transaction, the one
+  // prepared earlier in the same transaction and given back, else one
+  // prepared now. The driver ties a prepared statement to the transaction it
+  // was prepared in: a transaction prepares each text once, and its
+  // statements are let go when it ends. Throws EErroDeBanco when the text
+  // does not prepare.
+  QSqlQuery TomaPreparada(const QString& sql) const;
+  // A query TomaPreparada gave for `sql`, once its rows were read, kept for
+  // the next one if transaction `transacao` (Transacao() when it was taken)
+  // is still the current one; dropped otherwise.
+  void DevolvePreparada(const QString& sql, QSqlQuery consulta, quint64 transacao) const;
+  // How many statements that may write (anything but a select) were run
+  // here so far: a reader that kept rows in a transaction knows by it
+  // whether this connection may have changed what it would read again.
+  quint64 Escritas() const { return m_escritas; }
   // Runs one statement; throws EErroDeBanco with the engine's text.
   TConsulta Executa(const QString& sql, const QVariantList& parametros = {}) const;
   // A select whose rows are read through TConsulta alone (a report's
@@ -154,6 +170,8 @@ class TConexao {
   std::unique_ptr<TConexaoDireta> m_direta;
   mutable QHash<QString, QSqlRecord> m_descricoes;  // by the statement's text
   mutable QHash<QString, TColunasDoCatalogo> m_catalogo;  // by table
+  mutable std::unordered_map<QString, QSqlQuery> m_preparadas;  // of the current transaction, by text
+  mutable quint64 m_escritas = 0;
   void EsqueceDefinicoes() const;
 };
 

@@ -40,6 +40,45 @@ QString TextoEscalado(qint64 inteiro, int escala) {
 // A number given as text, an integer or a double, as an integer with
 // `casas` decimals; halves away from zero. False when it is no number or
 // does not fit.
+// The usual text, a plain decimal ("-1234.5600"), read without copies; false
+// when it is anything else or does not fit, for the general reading to judge.
+bool EscaladoDireto(QStringView texto, int casas, qint64& resultado) {
+  if (casas < 0 || casas > 18) return false;
+  qsizetype i = 0;
+  const bool negativo = !texto.isEmpty() && texto.front() == QLatin1Char('-');
+  if (!texto.isEmpty() && (texto.front() == QLatin1Char('-') || texto.front() == QLatin1Char('+'))) ++i;
+  qint64 n = 0;
+  bool digito = false;
+  const auto junta = [&n](int d) {
+    return !__builtin_mul_overflow(n, qint64{10}, &n) && !__builtin_add_overflow(n, qint64{d}, &n);
+  };
+  for (; i < texto.size() && texto.at(i) != QLatin1Char('.'); ++i) {
+    const char16_t c = texto.at(i).unicode();
+    if (c < u'0' || c > u'9' || !junta(c - u'0')) return false;
+    digito = true;
+  }
+  int lidas = 0;
+  bool sobe = false;
+  if (i < texto.size()) {  // the point
+    for (++i; i < texto.size(); ++i, ++lidas) {
+      const char16_t c = texto.at(i).unicode();
+      if (c < u'0' || c > u'9') return false;
+      digito = true;
+      if (lidas < casas) {
+        if (!junta(c - u'0')) return false;
+      } else if (lidas == casas) {
+        sobe = c >= u'5';
+      }
+    }
+  }
+  if (!digito) return false;
+  for (; lidas < casas; ++lidas)
+    if (!junta(0)) return false;
+  if (sobe && __builtin_add_overflow(n, qint64{1}, &n)) return false;
+  resultado = negativo ? -n : n;
+  return true;
+}
+
 bool Escalado(const QVariant& valor, int casas, qint64& resultado) {
   if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
     const double d = valor.toDouble() * std::pow(10.0, casas);
@@ -47,6 +86,7 @@ bool Escalado(const QVariant& valor, int casas, qint64& resultado) {
     resultado = std::llround(d);
     return true;
   }
+  if (valor.typeId() == QMetaType::QString && EscaladoDireto(valor.toString(), casas, resultado)) return true;
   QString texto = valor.toString().trimmed();
   bool negativo = false;
   if (texto.startsWith(QLatin1Char('-')) || texto.startsWith(QLatin1Char('+'))) {
@@ -106,6 +146,13 @@ struct TComandoPreparado {
   QStringList Colunas;
   bool TemCursor = false;
   std::vector<unsigned char> BufferDeEntrada;
+  // Where and how each value is bound (Entrada's, read once: a batch binds
+  // the same statement thousands of times).
+  struct TParametro {
+    unsigned Nulo, Dado, Tipo, Largura;
+    int Escala;
+  };
+  std::vector<TParametro> Parametros;
   std::vector<unsigned char> BufferDeSaida;
 
   ~TComandoPreparado() {
@@ -121,11 +168,16 @@ struct TConexaoDireta::TDados {
   ITransaction* Transacao = nullptr;
   quint64 NumeroDaTransacao = 0;
   QHash<QString, std::shared_ptr<TComandoPreparado>> Comandos;
+  // The savepoint commands, prepared once per attachment: a batch sets and
+  // releases one for every worker.
+  QHash<QByteArray, IStatement*> ComandosDaTransacao;
   IUtil* Util = Mestre()->getUtilInterface();
 
   ~TDados() {
     ThrowStatusWrapper status(Mestre()->getStatus());
     Comandos.clear();
+    for (IStatement* comando : std::as_const(ComandosDaTransacao)) comando->release();
+    ComandosDaTransacao.clear();
     try {
       if (Transacao) Transacao->rollback(&status);
     } catch (const FbException&) {
@@ -208,6 +260,10 @@ std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWr
   c->Entrada = construtor->getMetadata(&status);
   construtor->release();
   c->BufferDeEntrada.assign(c->Entrada->getMessageLength(&status), 0);
+  for (unsigned i = 0; i < c->Entrada->getCount(&status); ++i)
+    c->Parametros.push_back({c->Entrada->getNullOffset(&status, i), c->Entrada->getOffset(&status, i),
+                             c->Entrada->getType(&status, i), c->Entrada->getLength(&status, i),
+                             c->Entrada->getScale(&status, i)});
 
   IMessageMetadata* saida = c->Comando->getOutputMetadata(&status);
   construtor = saida->getBuilder(&status);
@@ -230,21 +286,21 @@ std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWr
 
 void TConexaoDireta::TDados::Vincula(ThrowStatusWrapper& status, TComandoPreparado& c,
                                       const QVariantList& parametros) const {
-  IMessageMetadata* m = c.Entrada;
-  const unsigned quantos = m->getCount(&status);
+  const auto quantos = static_cast<unsigned>(c.Parametros.size());
   if (static_cast<unsigned>(parametros.size()) != quantos)
     throw EErroDeBanco(QStringLiteral("Erro: o comando pede %1 valores e recebeu %2").arg(quantos).arg(parametros.size()));
   unsigned char* buffer = c.BufferDeEntrada.data();
   for (unsigned i = 0; i < quantos; ++i) {
+    const TComandoPreparado::TParametro& p = c.Parametros[i];
     const QVariant& valor = parametros.at(static_cast<int>(i));
-    auto* nulo = reinterpret_cast<short*>(buffer + m->getNullOffset(&status, i));
-    unsigned char* dado = buffer + m->getOffset(&status, i);
+    auto* nulo = reinterpret_cast<short*>(buffer + p.Nulo);
+    unsigned char* dado = buffer + p.Dado;
     if (NuloParaOBanco(valor)) {
       *nulo = -1;
       continue;
     }
     *nulo = 0;
-    const unsigned tipo = m->getType(&status, i);
+    const unsigned tipo = p.Tipo;
     const auto recusa = [&] {
       throw EErroDeBanco(QStringLiteral("Erro: valor inválido para o parâmetro %1: %2").arg(i + 1).arg(valor.toString()));
     };
@@ -252,7 +308,7 @@ void TConexaoDireta::TDados::Vincula(ThrowStatusWrapper& status, TComandoPrepara
       case SQL_VARYING: {
         // Through UTF-8 a column of n characters takes 4n bytes: a longer
         // text keeps its first n characters, as a dataset cuts it.
-        const unsigned largura = m->getLength(&status, i);
+        const unsigned largura = p.Largura;
         QString caracteres = valor.toString();
         const int maximo = static_cast<int>(largura / 4);
         if (caracteres.size() > maximo) {
@@ -274,7 +330,7 @@ void TConexaoDireta::TDados::Vincula(ThrowStatusWrapper& status, TComandoPrepara
           break;
         }
         qint64 n = 0;
-        if (!Escalado(valor, -m->getScale(&status, i), n)) recusa();
+        if (!Escalado(valor, -p.Escala, n)) recusa();
         std::memcpy(dado, &n, sizeof n);
         break;
       }
@@ -410,8 +466,16 @@ void TConexaoDireta::TDados::ComandoDaTransacao(const char* sql) {
   if (!Transacao) throw EErroDeBanco(QStringLiteral("Erro: savepoint fora de uma transação"));
   ThrowStatusWrapper status(Mestre()->getStatus());
   try {
-    Anexo->execute(&status, Transacao, 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+    const QByteArray texto(sql);
+    IStatement*& comando = ComandosDaTransacao[texto];
+    if (!comando)
+      comando = Anexo->prepare(&status, Transacao, static_cast<unsigned>(texto.size()), texto.constData(),
+                               SQL_DIALECT_V6, 0);
+    comando->execute(&status, Transacao, nullptr, nullptr, nullptr, nullptr);
   } catch (const FbException& erro) {
+    // A statement that failed to prepare is not kept.
+    const auto vazio = ComandosDaTransacao.constFind(QByteArray(sql));
+    if (vazio != ComandosDaTransacao.constEnd() && !*vazio) ComandosDaTransacao.remove(QByteArray(sql));
     status.dispose();
     Lanca(erro);
   }

@@ -10,6 +10,10 @@ bool ValoresIguais(const QVariant& a, const QVariant& b) {
 }
 
 int TDadosDaTabela::ExigeColuna(const QString& nome) const {
+  // Callers mostly name a column as it is kept, in upper case: found as
+  // given, the name costs no upper-case copy.
+  const auto comoDado = m_indices.constFind(nome);
+  if (comoDado != m_indices.constEnd()) return *comoDado;
   const int i = IndiceDaColuna(nome);
   if (i < 0) throw EErroDeBanco(QStringLiteral("Erro: campo não encontrado: ") + nome);
   return i;

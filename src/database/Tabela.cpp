@@ -148,6 +148,13 @@ QStringList ParametrosDaConsulta(const QString& sql) {
 
 const QString kParametroDaChave = QStringLiteral("BriscaChaveLida");
 
+// A select that locks the rows it reads must reach the engine each time.
+bool TravaAoLer(const QString& sql) {
+  static const QRegularExpression kComTrava(QStringLiteral("\\bWITH\\s+LOCK\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  return kComTrava.match(sql).hasMatch();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -186,7 +193,8 @@ TTabela::TTabela(TConexao& conexao, QString nome, QString consulta, QString tabe
       m_nome(std::move(nome)),
       m_consulta(std::move(consulta)),
       m_ordem(m_consulta),
-      m_nomesDosParametros(ParametrosDaConsulta(m_consulta)) {
+      m_nomesDosParametros(ParametrosDaConsulta(m_consulta)),
+      m_comTrava(TravaAoLer(m_consulta)) {
   const TTabelaConhecida& conhecida = ExigeChaveConhecida(tabela, chave);
   m_tabela = QString::fromLatin1(conhecida.Tabela);
   m_chave = QString::fromLatin1(conhecida.Chave);
@@ -239,6 +247,8 @@ void TTabela::DefineConsulta(const QString& consulta) {
   m_consulta = consulta;
   m_ordem = TOrdemDaConsulta(m_consulta);
   m_nomesDosParametros = ParametrosDaConsulta(m_consulta);
+  m_comTrava = TravaAoLer(m_consulta);
+  m_transacaoDaLeitura = 0;
   QHash<QString, QVariant> mantidos;
   for (const QString& nome : m_nomesDosParametros)
     if (m_parametrosNomeados.contains(nome.toUpper()))
@@ -258,13 +268,13 @@ void TTabela::DefineParametro(const QString& nome, const QVariant& valor) {
 QVariant TTabela::Parametro(const QString& nome) const { return m_parametrosNomeados.value(nome.toUpper()); }
 
 QSqlQuery TTabela::Prepara(const QString& sql) const {
-  QSqlQuery consulta = m_conexao.NovaConsulta();
-  consulta.setForwardOnly(true);
-  if (!consulta.prepare(sql)) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+  // Within a transaction the statement may be one prepared before: every
+  // value is bound again, by its place or its name.
+  QSqlQuery consulta = m_conexao.TomaPreparada(sql);
   for (const QString& nome : m_nomesDosParametros)
     consulta.bindValue(QLatin1Char(':') + nome, m_parametrosNomeados.value(nome.toUpper()));
   if (m_nomesDosParametros.isEmpty())
-    for (const QVariant& parametro : m_parametros) consulta.addBindValue(parametro);
+    for (int i = 0; i < m_parametros.size(); ++i) consulta.bindValue(i, m_parametros.at(i));
   return consulta;
 }
 
@@ -306,6 +316,7 @@ void TTabela::Abre() {
     return;
   }
   const TColunasDoCatalogo& catalogo = m_conexao.ColunasDoCatalogo(m_tabela);
+  m_colunasDoRegistro.clear();
   m_gravaveis = catalogo.Gravaveis;
   m_oitoBits = catalogo.OitoBits;
   if (m_gravaveis.isEmpty()) throw EErroDeBanco(QStringLiteral("Erro: tabela desconhecida: ") + m_tabela);
@@ -322,6 +333,7 @@ void TTabela::Abre() {
 }
 
 void TTabela::Fecha() {
+  m_transacaoDaLeitura = 0;
   m_estado = TEstadoDaTabela::Fechada;
   m_pendentes.clear();
   m_gravadas.clear();
@@ -341,17 +353,34 @@ void TTabela::Reler() {
   }
   if (!m_conexao.Conectado())
     throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_conexao.Banco());
-  QSqlQuery consulta = Prepara(m_consulta);
-  if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
-  TConsulta linhas = m_conexao.Resultado(std::move(consulta));
-  std::vector<TColuna> colunas = LeColunas(linhas.record());
-  const int n = static_cast<int>(colunas.size());
+  if (LidasValem()) {
+    if (AfterRead) AfterRead(*this);
+    return;
+  }
+  m_transacaoDaLeitura = 0;
+  std::vector<TColuna> colunas;
   std::vector<QVariantList> lidas;
-  while (linhas.next()) {
-    QVariantList valores;
-    valores.reserve(n);
-    for (int i = 0; i < n; ++i) valores.append(linhas.value(i));
-    lidas.push_back(std::move(valores));
+  {
+    const quint64 transacao = m_conexao.Transacao();
+    QSqlQuery consulta = Prepara(m_consulta);
+    if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
+    TConsulta linhas = m_conexao.Resultado(std::move(consulta));
+    // The connection keeps one description per select: the same one again
+    // gives the same columns, already made.
+    const QSqlRecord registro = linhas.record();
+    if (m_colunasDoRegistro.empty() || !(registro == m_registroDasColunas)) {
+      m_colunasDoRegistro = LeColunas(registro);
+      m_registroDasColunas = registro;
+    }
+    colunas = m_colunasDoRegistro;
+    const int n = static_cast<int>(colunas.size());
+    while (linhas.next()) {
+      QVariantList valores;
+      valores.reserve(n);
+      for (int i = 0; i < n; ++i) valores.append(linhas.value(i));
+      lidas.push_back(std::move(valores));
+    }
+    m_conexao.DevolvePreparada(m_consulta, std::move(linhas.Query()), transacao);
   }
   if (AoLer) AoLer(colunas, lidas);
   m_pendentes.clear();
@@ -363,7 +392,64 @@ void TTabela::Reler() {
   m_segueAOrdem = m_ordem.Liga(m_dados->Colunas());
   for (int i = 1; m_segueAOrdem && i < m_dados->Quantidade(); ++i)
     m_segueAOrdem = m_ordem.Compara(m_dados->Valores(i - 1), m_dados->Valores(i)) <= 0;
+  // Calculated columns (AoLer) may hold what the database does not: read anew.
+  if (!AoLer && !m_comTrava) {
+    m_transacaoDaLeitura = m_conexao.Transacao();
+    m_escritasDaLeitura = m_conexao.Escritas();
+    m_parametrosDaLeitura = m_parametros;
+    m_nomeadosDaLeitura = m_parametrosNomeados;
+  }
   if (AfterRead) AfterRead(*this);
+}
+
+namespace {
+
+// The same value to bind: of the same type, both null or equal.
+bool MesmoValor(const QVariant& a, const QVariant& b) {
+  if (a.metaType() != b.metaType() || a.isNull() != b.isNull()) return false;
+  return a.isNull() || a == b;
+}
+
+bool MesmosValores(const QVariantList& a, const QVariantList& b) {
+  if (a.size() != b.size()) return false;
+  for (int i = 0; i < a.size(); ++i)
+    if (!MesmoValor(a.at(i), b.at(i))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool TTabela::LidasValem() const {
+  if (m_transacaoDaLeitura == 0 || m_transacaoDaLeitura != m_conexao.Transacao() ||
+      m_escritasDaLeitura != m_conexao.Escritas() || !m_pendentes.empty() || !m_gravadas.empty() ||
+      !MesmosValores(m_parametros, m_parametrosDaLeitura) ||
+      m_parametrosNomeados.size() != m_nomeadosDaLeitura.size())
+    return false;
+  for (auto p = m_parametrosNomeados.cbegin(); p != m_parametrosNomeados.cend(); ++p) {
+    const auto lido = m_nomeadosDaLeitura.constFind(p.key());
+    if (lido == m_nomeadosDaLeitura.constEnd() || !MesmoValor(p.value(), *lido)) return false;
+  }
+  return true;
+}
+
+void TTabela::DepoisDeInserir(int linha) {
+  m_transacaoDaLeitura = 0;
+  TCursorDeDados::DepoisDeInserir(linha);
+}
+
+void TTabela::DepoisDeRemover(int linha) {
+  m_transacaoDaLeitura = 0;
+  TCursorDeDados::DepoisDeRemover(linha);
+}
+
+void TTabela::DepoisDeDeslocar(int de, int para) {
+  m_transacaoDaLeitura = 0;
+  TCursorDeDados::DepoisDeDeslocar(de, para);
+}
+
+void TTabela::LinhaAlterada(int linha) {
+  m_transacaoDaLeitura = 0;
+  TCursorDeDados::LinhaAlterada(linha);
 }
 
 void TTabela::RelerGravadas() {
@@ -397,9 +483,10 @@ void TTabela::RelerGravadas() {
       Reler();
       return;
     }
+    const quint64 transacao = m_conexao.Transacao();
     QSqlQuery porChave = Prepara(sql);
     if (m_nomesDosParametros.isEmpty())
-      porChave.addBindValue(valorDaChave);
+      porChave.bindValue(static_cast<int>(m_parametros.size()), valorDaChave);
     else
       porChave.bindValue(QLatin1Char(':') + kParametroDaChave, valorDaChave);
     if (!porChave.exec()) throw EErroDeBanco(TextoDoErro(porChave.lastError()));
@@ -414,6 +501,7 @@ void TTabela::RelerGravadas() {
     for (int i = 0; i < n; ++i) valores.append(lida.value(i));
     const QVariantList& atuais = m_dados->Valores(linha);
     bool igual = true;
+    m_conexao.DevolvePreparada(sql, std::move(lida.Query()), transacao);
     for (int c = 0; igual && c < n; ++c) igual = ValoresIguais(atuais.at(c), valores.at(c));
     if (!igual) m_dados->Substitui(linha, std::move(valores));
     PoeNaOrdem(linha);

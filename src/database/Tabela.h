@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QString>
 #include <QVariant>
@@ -95,7 +96,12 @@ class TTabela : public TCursorDeDados {
   void Fecha();
   // Reads the rows again; the cursor stays on its row where it still exists.
   // A row being typed stays in the editing buffer; changes kept in memory and
-  // not yet written are dropped.
+  // not yet written are dropped. Inside a transaction of its connection the
+  // engine shows every row as it was when the transaction began: the same
+  // select with the same values, asked again in the same transaction with
+  // nothing written by the connection nor changed in memory meanwhile, would
+  // give the rows held, so they are kept (AfterRead still runs); and the
+  // select is prepared once for the transaction.
   void Reler();
   // Reads back, by key, only the rows AplicaAlteracoes wrote since the last
   // read (usually the last apply's): what
@@ -180,6 +186,11 @@ class TTabela : public TCursorDeDados {
  protected:
   void AntesDeMover() override;
   void DepoisDeMover() override;
+  // Any change of the rows in memory: they are no longer the rows read.
+  void DepoisDeInserir(int linha) override;
+  void DepoisDeRemover(int linha) override;
+  void DepoisDeDeslocar(int de, int para) override;
+  void LinhaAlterada(int linha) override;
 
  private:
   void ExigeAtiva() const;
@@ -211,6 +222,18 @@ class TTabela : public TCursorDeDados {
   std::vector<TAlteracao> m_pendentes;
   std::vector<quint64> m_gravadas;  // serials of the rows written and not yet read back
   bool m_releituraAdiada = false;
+  // What the rows held were read with, to know a re-read that would give them
+  // again: the connection's transaction (0: none, or the rows changed since)
+  // and its writes at the time, and the values bound.
+  bool LidasValem() const;
+  quint64 m_transacaoDaLeitura = 0;
+  quint64 m_escritasDaLeitura = 0;
+  QVariantList m_parametrosDaLeitura;
+  QHash<QString, QVariant> m_nomeadosDaLeitura;
+  bool m_comTrava = false;  // the select locks what it reads (WITH LOCK): always read
+  // The columns made from the last description read (see LeColunas).
+  QSqlRecord m_registroDasColunas;
+  std::vector<TColuna> m_colunasDoRegistro;
   QHash<QString, std::function<void(const QVariant&)>> m_validadores;  // by upper-case column name
   bool m_recusou = false;
   bool m_emMemoria = false;

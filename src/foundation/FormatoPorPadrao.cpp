@@ -9,16 +9,6 @@ bool EhDoNumero(QChar c) {
   return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',') || c == QLatin1Char('.');
 }
 
-QString AgrupaMilhares(const QString& digitos, QChar separador) {
-  QString agrupado;
-  const qsizetype n = digitos.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) agrupado += separador;
-    agrupado += digitos.at(i);
-  }
-  return agrupado;
-}
-
 }  // namespace
 
 QString FormataPorPadrao(const TNumeroDecimal& valor, QStringView padrao, QChar separadorDeMilhar,
@@ -39,26 +29,36 @@ QString FormataPorPadrao(const TNumeroDecimal& valor, QStringView padrao, QChar 
   const auto minimoDecimal = parteDecimal.count(QLatin1Char('0'));
   const auto maximoDecimal = minimoDecimal + parteDecimal.count(QLatin1Char('#'));
 
-  QString texto = valor.TextoFixo(static_cast<int>(maximoDecimal), QLatin1Char('.'));
-  const bool negativo = texto.startsWith(QLatin1Char('-'));
-  if (negativo) texto.remove(0, 1);
-  const qsizetype pontoDoTexto = texto.indexOf(QLatin1Char('.'));
-  QString inteiros = pontoDoTexto < 0 ? texto : texto.left(pontoDoTexto);
-  QString decimais = pontoDoTexto < 0 ? QString() : texto.mid(pontoDoTexto + 1);
+  // One pass over the fixed text, into a string of the final size: the
+  // calculation's memory writes several numbers for every entry.
+  const QString texto = valor.TextoFixo(static_cast<int>(maximoDecimal), QLatin1Char('.'));
+  QStringView numero(texto);
+  const bool negativo = numero.startsWith(QLatin1Char('-'));
+  if (negativo) numero = numero.mid(1);
+  const qsizetype pontoDoTexto = numero.indexOf(QLatin1Char('.'));
+  QStringView inteiros = pontoDoTexto < 0 ? numero : numero.left(pontoDoTexto);
+  QStringView decimais = pontoDoTexto < 0 ? QStringView() : numero.mid(pontoDoTexto + 1);
   // A value that rounds to zero shows no sign.
-  const bool temDigito = std::any_of(texto.cbegin(), texto.cend(),
+  const bool temDigito = std::any_of(numero.cbegin(), numero.cend(),
                                      [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
 
   while (decimais.size() > minimoDecimal && decimais.endsWith(QLatin1Char('0'))) decimais.chop(1);
-  while (inteiros.startsWith(QLatin1Char('0'))) inteiros.remove(0, 1);
-  if (inteiros.size() < minimoInteiro) inteiros = inteiros.rightJustified(minimoInteiro, QLatin1Char('0'));
-  if (agrupa) inteiros = AgrupaMilhares(inteiros, separadorDeMilhar);
+  while (inteiros.startsWith(QLatin1Char('0'))) inteiros = inteiros.mid(1);
+  const qsizetype zeros = std::max<qsizetype>(0, minimoInteiro - inteiros.size());
+  const qsizetype digitosInteiros = zeros + inteiros.size();
 
   QString resultado;
+  resultado.reserve(1 + prefixo.size() + digitosInteiros + digitosInteiros / 3 + 1 + decimais.size() + sufixo.size());
   if (negativo && temDigito) resultado += QLatin1Char('-');
   resultado += prefixo;
-  resultado += inteiros;
-  if (!decimais.isEmpty()) resultado += separadorDecimal + decimais;
+  for (qsizetype i = 0; i < digitosInteiros; ++i) {
+    if (agrupa && i > 0 && (digitosInteiros - i) % 3 == 0) resultado += separadorDeMilhar;
+    resultado += i < zeros ? QChar(QLatin1Char('0')) : inteiros.at(i - zeros);
+  }
+  if (!decimais.isEmpty()) {
+    resultado += separadorDecimal;
+    resultado += decimais;
+  }
   resultado += sufixo;
   return resultado;
 }

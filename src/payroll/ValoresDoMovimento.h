@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
+#include <algorithm>
 
 #include "foundation/Datas.h"
 #include "foundation/Moeda.h"
@@ -31,8 +32,15 @@ inline QDate DataDe(const QVariant& valor) { return valor.isNull() ? QDate() : v
 
 // "YYYYMM" as the last day of that month; null when it is no competence.
 inline QDate UltimoDiaDaCompetencia(const QVariant& competencia) {
-  const QDate primeiro =
-      QDate::fromString(competencia.toString().trimmed() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+  const QString texto = competencia.toString().trimmed();
+  // Six digits of a real month, as every save of a month asks: read at once,
+  // without the format's parser; anything else goes through it.
+  if (texto.size() == 6 && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
+    const int ano = QStringView(texto).left(4).toInt();
+    const int mes = QStringView(texto).mid(4).toInt();
+    if (ano > 0 && mes >= 1 && mes <= 12) return UltimoDiaDoMes(QDate(ano, mes, 1));
+  }
+  const QDate primeiro = QDate::fromString(texto + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   return primeiro.isValid() ? UltimoDiaDoMes(primeiro) : QDate();
 }
 

@@ -52,6 +52,33 @@ TEST_F(ConexaoDireta, ValoresComoAConsultaDoQtOsDa) {
   EXPECT_EQ(direta.Valor(0, "C").toString(), "ção  ");
 }
 
+// A number bound as text reaches the column's scale as the general reading
+// would take it: rounded halves away from zero, blanks around it allowed,
+// anything that is no plain decimal refused.
+TEST_F(ConexaoDireta, NumeroEmTextoChegaNaEscalaDaColuna) {
+  const struct {
+    const char* texto;
+    const char* gravado;  // null: refused
+  } casos[] = {{"1234.5", "1234.50"}, {" 7.125 ", "7.13"}, {".5", "0.50"},     {"5.", "5.00"},
+               {"-0.005", "-0.01"},   {"+3.14159", "3.14"}, {"-2.994", "-2.99"}, {"0.995", "1.00"},
+               {"-0", "0.00"},        {"1.2.3", nullptr},   {"abc", nullptr},    {"1e5", nullptr},
+               {"+-5", nullptr},      {".", nullptr}};
+  int id = 0;
+  for (const auto& c : casos) {
+    ++id;
+    const QString insere = "INSERT INTO TABELA1 (IDTABELA1, DATA, PERCENTUAL) VALUES (?, ?, ?)";
+    if (!c.gravado) {
+      EXPECT_THROW(Direta().Executa(insere, {id, QDate(2024, 1, 1), QString::fromLatin1(c.texto)}), EErroDeBanco)
+          << c.texto;
+      continue;
+    }
+    Direta().Executa(insere, {id, QDate(2024, 1, 1), QString::fromLatin1(c.texto)});
+    const TConexaoDireta::TLinhas lida = Direta().Consulta("SELECT PERCENTUAL FROM TABELA1 WHERE IDTABELA1 = ?", {id});
+    ASSERT_EQ(lida.Valores.size(), 1u) << c.texto;
+    EXPECT_EQ(lida.Valor(0, "PERCENTUAL").toString(), QString::fromLatin1(c.gravado)) << c.texto;
+  }
+}
+
 // The reason it exists: a statement prepared once serves every later
 // transaction of the attachment.
 TEST_F(ConexaoDireta, ComandoPreparadoUmaVezServeATodasAsTransacoes) {

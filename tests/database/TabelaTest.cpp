@@ -861,3 +861,63 @@ TEST_F(Registro, ConsultaComParametrosNomeados) {
   EXPECT_EQ(NaMemoria(filtrada), QStringList{"ANA"});
   EXPECT_TRUE(filtrada.Parametro("Minimo").isNull());
 }
+
+// Inside a transaction the engine shows the rows as they were when it began:
+// a register asked again for the same rows keeps those it holds, but never
+// when this connection wrote meanwhile, when the values differ, when its rows
+// changed in memory, nor in another transaction.
+TEST_F(Registro, ReleituraNaMesmaTransacaoSoGuardaOQueOBancoDariaDeNovo) {
+  Insere(1, "ANA", "10");
+  Insere(2, "BIA", "20");
+  TTabela porValor(c, "TabelaPorValor", "SELECT * FROM ITINERARIOS WHERE VALOR >= ? ORDER BY NOME", "ITINERARIOS",
+                   "IDITINERARIO");
+  int leituras = 0;
+  porValor.AfterRead = [&leituras](TTabela&) { ++leituras; };
+  porValor.DefineParametros({10});
+  c.IniciaTransacao();
+  porValor.Abre();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA", "BIA"}));
+
+  Insere(3, "CAIO", "30");  // another workstation: not in this transaction's view
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA", "BIA"}));
+  EXPECT_EQ(leituras, 2);
+
+  c.Executa("UPDATE ITINERARIOS SET NOME = 'ANA MARIA' WHERE IDITINERARIO = 1");
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA MARIA", "BIA"}));
+
+  porValor.DefineParametros({20});
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList{"BIA"});
+  porValor.DefineParametros({10});
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA MARIA", "BIA"}));
+
+  // Changes kept in memory and never written are dropped by a re-read, as ever.
+  porValor.Primeiro();
+  porValor.Edita();
+  porValor.DefineValor("NOME", "ZECA");
+  ASSERT_TRUE(porValor.Grava());
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA MARIA", "BIA"}));
+  porValor.Primeiro();
+  ASSERT_TRUE(porValor.Elimina());
+  EXPECT_EQ(NaMemoria(porValor), QStringList{"BIA"});
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA MARIA", "BIA"}));
+  c.Confirma();
+
+  // The next transaction sees what was committed meanwhile, through the same select.
+  c.IniciaTransacao();
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA MARIA", "BIA", "CAIO"}));
+  c.Desfaz();
+  // Outside a transaction every re-read asks the database.
+  Insere(4, "DORA", "40");
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA MARIA", "BIA", "CAIO", "DORA"}));
+  Insere(5, "EVA", "50");
+  porValor.Reler();
+  EXPECT_EQ(NaMemoria(porValor), QStringList({"ANA MARIA", "BIA", "CAIO", "DORA", "EVA"}));
+}

@@ -3,6 +3,7 @@
 #include "EmpresaDoMovimento.h"
 #include "foundation/Globais.h"
 #include "payroll/GuardaDoMes.h"
+#include "payroll/ValoresDoMovimento.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -412,3 +413,28 @@ TEST(GravacaoDoMes, MesQueOutroGravaEhRecusadoSemNadaGravar) {
 }
 
 }  // namespace
+
+// The competence of a month's row, read at once when it is six digits, as the
+// date parser reads it otherwise.
+TEST(GravacaoDoMes, UltimoDiaDaCompetenciaComoOFormatoLe) {
+  using ValoresDoMovimento::UltimoDiaDaCompetencia;
+  const struct {
+    QVariant competencia;
+    QDate dia;
+  } casos[] = {
+      {QStringLiteral("202402"), QDate(2024, 2, 29)},  {QStringLiteral("202302"), QDate(2023, 2, 28)},
+      {QStringLiteral(" 202412 "), QDate(2024, 12, 31)}, {202401, QDate(2024, 1, 31)},
+      {QStringLiteral("000101"), QDate(1, 1, 31)},      {QStringLiteral("202400"), QDate()},
+      {QStringLiteral("202413"), QDate()},             {QStringLiteral("000012"), QDate()},
+      {QStringLiteral("2024-2"), QDate()},             {QStringLiteral("20242"), QDate()},
+      {QStringLiteral("2024021"), QDate()},            {QString(), QDate()},
+      {QVariant(), QDate()},
+  };
+  for (const auto& c : casos) {
+    const QDate primeiro = QDate::fromString(c.competencia.toString().trimmed() + QStringLiteral("01"),
+                                             QStringLiteral("yyyyMMdd"));
+    const QDate peloFormato = primeiro.isValid() ? QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth()) : QDate();
+    EXPECT_EQ(UltimoDiaDaCompetencia(c.competencia), c.dia) << c.competencia.toString().toStdString();
+    EXPECT_EQ(peloFormato, c.dia) << c.competencia.toString().toStdString();
+  }
+}

@@ -7,6 +7,8 @@
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/Registro.h"
+#include "registers/ValoresDaLinha.h"
+#include "database/ErroDeBanco.h"
 
 namespace {
 
@@ -233,3 +235,35 @@ TEST_F(RegistroDeSindicato, GravaStatusEscreveSoOStatusSemCarimbos) {
 }
 
 }  // namespace
+
+// A column's place is remembered per name only while it still holds that
+// column: a register read again with its columns in another order, or
+// without one, is read by name; a register being edited gives what is typed.
+TEST_F(RegistroDeSindicato, ValoresDaLinhaSeguemAsColunasDeCadaLeitura) {
+  static const char* const kNome = "NOME";
+  static const char* const kCodigo = "CODIGO";
+  pesquisa.Primeiro();
+  EXPECT_EQ(TextoDaLinha(pesquisa, kNome), "Foo, Ltda");
+  EXPECT_EQ(InteiroDaLinha(pesquisa, kCodigo), 1);
+
+  tabela.DefineConsulta("SELECT CODIGO AS NOME, NOME AS CODIGO, IDSINDICATO FROM SINDICATOS ORDER BY IDSINDICATO DESC");
+  pesquisa.Fecha();
+  AbreRegistro(tabela, pesquisa);
+  pesquisa.Primeiro();
+  EXPECT_EQ(TextoDaLinha(pesquisa, kNome), "003");
+  EXPECT_EQ(TextoDaLinha(pesquisa, kCodigo), "Foo");
+
+  tabela.DefineConsulta("SELECT IDSINDICATO, CODIGO FROM SINDICATOS ORDER BY CODIGO");
+  pesquisa.Fecha();
+  AbreRegistro(tabela, pesquisa);
+  pesquisa.Primeiro();
+  EXPECT_THROW(TextoDaLinha(pesquisa, kNome), EErroDeBanco);
+  EXPECT_EQ(TextoDaLinha(pesquisa, kCodigo), "001");
+
+  tabela.Primeiro();
+  tabela.Edita();
+  tabela.DefineValor("CODIGO", "009");
+  EXPECT_EQ(TextoDaLinha(tabela, kCodigo), "009");
+  EXPECT_EQ(TextoDaLinha(pesquisa, kCodigo), "001");
+  tabela.Cancela();
+}
