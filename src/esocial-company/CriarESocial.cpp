@@ -110,8 +110,10 @@ bool TCriarESocial::GravarConfiguracao() {
 }
 
 void TCriarESocial::PreparaFormulario() {
-  if (!(m_umaVezPorLote && m_tabelasAbertas)) {
-    if (!DMDaEmpresa().AbreTabelas() || !DMeSocial().AbreTabelas()) {
+  if (!m_soOQueACriacaoLe && !(m_umaVezPorLote && m_tabelasAbertas)) {
+    // The company's registers, then the eSocial tables once: the company
+    // module's own opening would read them a second time.
+    if (!DMDaEmpresa().AbreRegistros({}) || !DMeSocial().AbreTabelas()) {
       Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
       m_aberto = false;
       return;

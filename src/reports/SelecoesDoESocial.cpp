@@ -60,8 +60,10 @@ bool CandidataNoPeriodo(const TTabelaDePesquisa& pesquisa, const TDadosParaRelat
 template <typename TRegistro>
 void ListaDoCadastro(TTabelaDePesquisa& (TDMDaEmpresa::*tabela)(), const TDadosParaRelatorio& dados,
                      std::vector<std::unique_ptr<TRegistro>>& lista, void (*leRegistro)(TRegistro&)) {
-  DMDaEmpresa().AbreTabelas();
+  // That register alone: the workers and the eSocial tables are not read
+  // for a list of allocations, jobs or schedules.
   TTabelaDePesquisa& pesquisa = (DMDaEmpresa().*tabela)();
+  DMDaEmpresa().AbreRegistros({&pesquisa.Origem()});
   for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
     if (!CandidataNoPeriodo(pesquisa, dados)) continue;
     auto registro = std::make_unique<TRegistro>();
