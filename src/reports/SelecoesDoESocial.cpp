@@ -105,8 +105,10 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
     if (Vazia(pesquisa.Valor(QStringLiteral("TABELADERUBRICAS"))) || Vazia(pesquisa.Valor(QStringLiteral("DESCRICAO"))) ||
         Vazia(pesquisa.Valor(QStringLiteral("TIPO"))))
       continue;
+    // Read from the row the walk stands on: the record's own reader looks
+    // its code up again, reading the whole catalogue once per rubric.
     auto rubrica = std::make_unique<TClssCadEventos>();
-    rubrica->LeRegistro();
+    rubrica->LeDaLinha([&pesquisa](const QString& coluna) { return pesquisa.Valor(coluna); });
     if (!TemData(rubrica->IniValidade) || rubrica->TipoDeRubrica.trimmed().isEmpty() ||
         rubrica->ClasseESocial.trimmed().isEmpty() || rubrica->CodIncidPrev.trimmed().isEmpty() ||
         rubrica->CodIncidIRRF.trimmed().isEmpty() || rubrica->CodIncidFGTS.trimmed().isEmpty()) {
