@@ -183,6 +183,9 @@ tpTpInsc TipoDaIdentificacao(const QString& identifica) {
 }
 
 void TCriarESocial::PreparaLote(int grupo) {
+  // A worker's payroll month (the non-periodic group) reads the workers and
+  // every eSocial table: those creations take the full preparation.
+  if (grupo != 0) m_soOQueACriacaoLe = false;
   PreparaFormulario();
   EscondePanelOpcoes();
   Grupo = grupo;

@@ -397,6 +397,12 @@ void TCriarESocial::GravaJunto(const QString& falha, const std::function<void()>
 }
 
 void RegistraCriarESocial() {
-  DefineFormCriarESocial([]() -> IFormCriarESocial* { return new TCriarESocial; });
+  DefineFormCriarESocial([]() -> IFormCriarESocial* {
+    // The dispatchers' hidden form shows no table: each creation opens what
+    // it reads, and the screens keep theirs as they stand.
+    auto* form = new TCriarESocial;
+    form->AbreSoOQueACriacaoLe();
+    return form;
+  });
   RegistraLinhasDosTrabalhadores();
 }

@@ -240,12 +240,13 @@ class TCriarESocial : public IFormCriarESocial {
   // so nothing it needs goes stale. Its new rows take their keys in blocks
   // (TDMeSocial::ChavesEmBloco) for as long as the form lives.
   void PreparaUmaVezPorLote() { m_umaVezPorLote = true; }
-  // A creation of table events run without the form's screens (zevdb
-  // esocial-gera S-1000 ... S-1050): the preparation opens no table, and each
-  // creation opens only what it reads and writes, its staging table and the
-  // company register it walks, never the workers or the other staging
-  // tables, whose reading grew with the workforce. The workers' creations
-  // (2200, 2300) still open everything.
+  // A creation run without the form's screens (zevdb esocial-gera S-1000 ...
+  // S-1050, the dispatchers' hidden form): the preparation opens no table,
+  // and each table event's creation opens only what it reads and writes, its
+  // staging table and the company register it walks, never the workers or
+  // the other staging tables, whose reading grew with the workforce. The
+  // workers' creations (2200, 2300) and a payroll month's (S-1200, S-2299)
+  // still open everything.
   void AbreSoOQueACriacaoLe() { m_soOQueACriacaoLe = true; }
 
  private:

@@ -12,6 +12,7 @@
 #include "ESocialTemporario.h"
 #include "IniDoTrabalhador.h"
 #include "PKIDeTeste.h"
+#include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
 #include "esocial-company/TabelasDoESocial.h"
 #include "esocial/dfe/IniEmMemoria.h"
@@ -212,6 +213,18 @@ TEST_F(GeracaoDosEventos, CriacaoSemTelaAbreSoASuaTabelaEOCadastroQueAnda) {
   form.Cria(1005);
   EXPECT_EQ(form.LinhasGravadas, QStringList{"S-1005;IDS1005=1"});
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005"), QStringList{"1"});
+}
+
+// The dispatchers' hidden form (a register's menu, the events' button) is no
+// screen either: the establishment's row is written with its table alone.
+TEST_F(GeracaoDosEventos, ODespachanteCriaOEstabelecimentoSemLerOsTrabalhadores) {
+  RegistraCriarESocial();
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  AbreESocial(1005);
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("Processamento Concluído!")) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
+  EXPECT_FALSE(DMDaEmpresa().TabelaCadFuncionarios().Ativa());
+  EXPECT_FALSE(DMeSocial().TabelaS2200().Ativa());
 }
 
 // The screen's preparation still opens every register and every eSocial
