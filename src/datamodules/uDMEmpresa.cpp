@@ -1,5 +1,7 @@
 #include "datamodules/uDMEmpresa.h"
 
+#include <algorithm>
+
 #include "datamodules/CadastrosDaEmpresa.h"
 #include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/VerificacoesDeParticipantes.h"
@@ -211,6 +213,12 @@ bool TDMDaEmpresa::AbreConfigEmpresa() {
 }
 
 bool TDMDaEmpresa::AbreTabelas() {
+  if (!AbreRegistros({})) return false;
+  if (m_esocial) m_esocial->AbreTabelas();
+  return true;
+}
+
+bool TDMDaEmpresa::AbreRegistros(std::initializer_list<const TTabela*> so) {
   CursorDeEspera ampulheta;
   const std::pair<TTabela*, TTabelaDePesquisa*> registros[] = {
       {m_cadFilhos.get(), m_pesquisaCadFilhos.get()},
@@ -227,6 +235,7 @@ bool TDMDaEmpresa::AbreTabelas() {
   try {
     // What is open stays as it is, cursor and order included.
     for (const auto& [tabela, pesquisa] : registros) {
+      if (so.size() > 0 && std::find(so.begin(), so.end(), tabela) == so.end()) continue;
       if (!tabela->Ativa()) {
         tabela->Abre();
         if (const auto v = m_validacoes.find(tabela); v != m_validacoes.end() && v->second) v->second(*tabela);
@@ -237,7 +246,6 @@ bool TDMDaEmpresa::AbreTabelas() {
     Mensagem(erro.Texto());
     return false;
   }
-  if (m_esocial) m_esocial->AbreTabelas();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -70,6 +71,10 @@ class TDMDaEmpresa {
   // module's tables; registers already open are left as they stand. Shows
   // the failure and answers false.
   bool AbreTabelas();
+  // Only the registers named (an empty list: every one), opened as
+  // AbreTabelas opens them, and no eSocial table: for a run that reads a
+  // register or two of a company whose workers it never looks at.
+  bool AbreRegistros(std::initializer_list<const TTabela*> so);
   // What a register attaches to its edit dataset's fields whenever
   // AbreTabelas opens it (the checks that run while the user types).
   void DefineValidacaoAoAbrir(TTabela& tabela, std::function<void(TTabela&)> anexa);

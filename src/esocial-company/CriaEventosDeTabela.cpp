@@ -3,6 +3,7 @@
 // event of the form's component and a waiting staging row ("2").
 #include <QDate>
 
+#include "datamodules/uDMEmpresa.h"
 #include "esocial/framework/CodigoVerificado.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/ConfiguracoeseSocial.h"
@@ -182,6 +183,9 @@ tpTpInsc TipoDaIdentificacao(const QString& identifica) {
 }
 
 void TCriarESocial::PreparaLote(int grupo) {
+  // A worker's payroll month (the non-periodic group) reads the workers and
+  // every eSocial table: those creations take the full preparation.
+  if (grupo != 0) m_soOQueACriacaoLe = false;
   PreparaFormulario();
   EscondePanelOpcoes();
   Grupo = grupo;
@@ -209,8 +213,10 @@ void TCriarESocial::CriaOCodigo(int codigo) {
       case 1020:
         return CriaS1020();
       case 2200:
+        if (!AbreTabelasDaCriacao(TTabelaDoESocial::S2200)) return;
         return CriaLinhasDosTrabalhadores(TTabelaDoESocial::S2200);
       case 2300:
+        if (!AbreTabelasDaCriacao(TTabelaDoESocial::S2300)) return;
         return CriaLinhasDosTrabalhadores(TTabelaDoESocial::S2300);
       case 1030:
       case 1050: {
@@ -251,7 +257,22 @@ bool TCriarESocial::GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela,
   return true;
 }
 
+bool TCriarESocial::AbreTabelasDaCriacao(TTabelaDoESocial tabela) {
+  if (!m_soOQueACriacaoLe) return m_aberto;
+  // A worker's creation walks the workers and the rows of both worker
+  // tables: it takes the full opening.
+  const bool doTrabalhador = tabela == TTabelaDoESocial::S2200 || tabela == TTabelaDoESocial::S2300;
+  const bool abertas = doTrabalhador ? DMDaEmpresa().AbreRegistros({}) && DMeSocial().AbreTabelas()
+                                     : DMeSocial().AbreTabelasDe({tabela});
+  if (!abertas) {
+    Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
+    m_aberto = false;
+  }
+  return abertas;
+}
+
 void TCriarESocial::CriaS1000() {
+  if (!AbreTabelasDaCriacao(TTabelaDoESocial::S1000)) return;
   TClssCadEmpresa& empresa = EmpresaAtual();
   TS1000CollectionItem& item = dynamic_cast<TIniciais&>(m_componente->Eventos().Iniciais()).S1000().Novo();
   TevtInfoEmpregador& evento = item.evtInfoEmpregador();
@@ -281,6 +302,8 @@ template <typename TRegistro, typename TItem, typename TCadastro, typename TPree
 void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, const QString& listaVazia,
                                          TTabelaDoESocial tabela, const QString& colunaDaChave, const QString& rotulo,
                                          TeSocialCollectionDe<TItem>& lista, TPreenche preenche) {
+  // The selection opens the register it walks.
+  if (!AbreTabelasDaCriacao(tabela)) return;
   TDadosParaRelatorio dados;
   dados.DataInicial = DataInicial;
   dados.DataFinal = DataFinal;
@@ -416,6 +439,7 @@ void TCriarESocial::CriaS1050() {
 }
 
 void TCriarESocial::CriaS1005() {
+  if (!AbreTabelasDaCriacao(TTabelaDoESocial::S1005)) return;
   TS1005CollectionItem& item = dynamic_cast<TIniciais&>(m_componente->Eventos().Iniciais()).S1005().Novo();
   TEvtTabEstab& evento = item.evtTabEstab();
   PreencheCabecalho(evento, TipoOperacao(), 0);
@@ -429,7 +453,7 @@ void TCriarESocial::CriaS1005() {
 
 void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
   PreparaLote(0);
-  if (!m_aberto) return;
+  if (!m_aberto || !AbreTabelasDaCriacao(TTabelaDoESocial::S1010)) return;
   TDadosParaRelatorio dados;
   dados.DataInicial = DataInicial;
   dados.DataFinal = DataFinal;

@@ -110,8 +110,10 @@ bool TCriarESocial::GravarConfiguracao() {
 }
 
 void TCriarESocial::PreparaFormulario() {
-  if (!(m_umaVezPorLote && m_tabelasAbertas)) {
-    if (!DMDaEmpresa().AbreTabelas() || !DMeSocial().AbreTabelas()) {
+  if (!m_soOQueACriacaoLe && !(m_umaVezPorLote && m_tabelasAbertas)) {
+    // The company's registers, then the eSocial tables once: the company
+    // module's own opening would read them a second time.
+    if (!DMDaEmpresa().AbreRegistros({}) || !DMeSocial().AbreTabelas()) {
       Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
       m_aberto = false;
       return;
@@ -395,6 +397,12 @@ void TCriarESocial::GravaJunto(const QString& falha, const std::function<void()>
 }
 
 void RegistraCriarESocial() {
-  DefineFormCriarESocial([]() -> IFormCriarESocial* { return new TCriarESocial; });
+  DefineFormCriarESocial([]() -> IFormCriarESocial* {
+    // The dispatchers' hidden form shows no table: each creation opens what
+    // it reads, and the screens keep theirs as they stand.
+    auto* form = new TCriarESocial;
+    form->AbreSoOQueACriacaoLe();
+    return form;
+  });
   RegistraLinhasDosTrabalhadores();
 }

@@ -240,6 +240,14 @@ class TCriarESocial : public IFormCriarESocial {
   // so nothing it needs goes stale. Its new rows take their keys in blocks
   // (TDMeSocial::ChavesEmBloco) for as long as the form lives.
   void PreparaUmaVezPorLote() { m_umaVezPorLote = true; }
+  // A creation run without the form's screens (zevdb esocial-gera S-1000 ...
+  // S-1050, the dispatchers' hidden form): the preparation opens no table,
+  // and each table event's creation opens only what it reads and writes, its
+  // staging table and the company register it walks, never the workers or
+  // the other staging tables, whose reading grew with the workforce. The
+  // workers' creations (2200, 2300) and a payroll month's (S-1200, S-2299)
+  // still open everything.
+  void AbreSoOQueACriacaoLe() { m_soOQueACriacaoLe = true; }
 
  private:
   // Cria's work: a refusal goes to Recusas.
@@ -291,6 +299,11 @@ class TCriarESocial : public IFormCriarESocial {
   void TomaPagamentos(const QList<qint32>& chaves, int& tomados);
   // Every header of that table waiting ("1" or "2"), as TomaCabecalhos.
   void TomaCabecalhosEsperando(TTabelaDoESocial tabela, int& tomados);
+  // What a creation of `tabela`'s rows reads, under AbreSoOQueACriacaoLe:
+  // that staging table (the register a selection walks is opened by the
+  // selection); everything for a worker table. Otherwise the preparation
+  // opened it all already. False, the form closed, when they did not open.
+  bool AbreTabelasDaCriacao(TTabelaDoESocial tabela);
   // A batch creation's start: the form prepared, its options put away, the
   // lot group chosen (0 tables, 1 non-periodic), the containers emptied.
   void PreparaLote(int grupo);
@@ -332,6 +345,7 @@ class TCriarESocial : public IFormCriarESocial {
   bool m_aberto = true;
   bool m_umaVezPorLote = false;
   bool m_tabelasAbertas = false;
+  bool m_soOQueACriacaoLe = false;
 };
 
 // The inscription kind of the company as an establishment, by its IDENTIFICA:

@@ -315,6 +315,19 @@ bool TDMeSocial::AbreTabelas() {
   return true;
 }
 
+bool TDMeSocial::AbreTabelasDe(std::initializer_list<TTabelaDoESocial> tabelas) {
+  CursorDeEspera ampulheta;
+  for (const TTabelaDoESocial tabela : tabelas) {
+    try {
+      AbreTabela(tabela);
+    } catch (const std::exception& erro) {
+      Mensagem(TextoDoErro(erro));
+      return false;
+    }
+  }
+  return true;
+}
+
 void TDMeSocial::DefineEmpresa() {
   TTabela& mensagens = Tabela(TTabelaDoESocial::CadMsgeSocial);
   if (Edicao().MensagensSoDaEmpresa)

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,11 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // detail levels are read only for the current row above them. A failure is
   // shown and gives false; the tables after it are left closed.
   bool AbreTabelas() override;
+  // Only these staging tables (and their search datasets), opened or read
+  // again as AbreTabelas does: a run that writes one table event reads its
+  // table alone, not the workers' rows of the others. The others stay as
+  // they stand. A failure is shown and gives false.
+  bool AbreTabelasDe(std::initializer_list<TTabelaDoESocial> tabelas);
   // The message log holds only the open company's rows (read again when open).
   void DefineEmpresa() override;
 

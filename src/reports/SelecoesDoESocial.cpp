@@ -60,8 +60,10 @@ bool CandidataNoPeriodo(const TTabelaDePesquisa& pesquisa, const TDadosParaRelat
 template <typename TRegistro>
 void ListaDoCadastro(TTabelaDePesquisa& (TDMDaEmpresa::*tabela)(), const TDadosParaRelatorio& dados,
                      std::vector<std::unique_ptr<TRegistro>>& lista, void (*leRegistro)(TRegistro&)) {
-  DMDaEmpresa().AbreTabelas();
+  // That register alone: the workers and the eSocial tables are not read
+  // for a list of allocations, jobs or schedules.
   TTabelaDePesquisa& pesquisa = (DMDaEmpresa().*tabela)();
+  DMDaEmpresa().AbreRegistros({&pesquisa.Origem()});
   for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
     if (!CandidataNoPeriodo(pesquisa, dados)) continue;
     auto registro = std::make_unique<TRegistro>();
@@ -103,8 +105,10 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
     if (Vazia(pesquisa.Valor(QStringLiteral("TABELADERUBRICAS"))) || Vazia(pesquisa.Valor(QStringLiteral("DESCRICAO"))) ||
         Vazia(pesquisa.Valor(QStringLiteral("TIPO"))))
       continue;
+    // Read from the row the walk stands on: the record's own reader looks
+    // its code up again, reading the whole catalogue once per rubric.
     auto rubrica = std::make_unique<TClssCadEventos>();
-    rubrica->LeRegistro();
+    rubrica->LeDaLinha([&pesquisa](const QString& coluna) { return pesquisa.Valor(coluna); });
     if (!TemData(rubrica->IniValidade) || rubrica->TipoDeRubrica.trimmed().isEmpty() ||
         rubrica->ClasseESocial.trimmed().isEmpty() || rubrica->CodIncidPrev.trimmed().isEmpty() ||
         rubrica->CodIncidIRRF.trimmed().isEmpty() || rubrica->CodIncidFGTS.trimmed().isEmpty()) {

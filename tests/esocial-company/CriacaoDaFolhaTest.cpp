@@ -4,11 +4,14 @@
 
 #include "ESocialTemporario.h"
 #include "MesDaFolha.h"
+#include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "esocial/events/RegistraEventoseSocial.h"
 #include "esocial-company/CriarESocial.h"
+#include "esocial-company/TabelasDoESocial.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/Moeda.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
@@ -54,6 +57,18 @@ class CriacaoDaFolha : public ::testing::Test {
   TESocialTemporario empresa;
   TClssLogDeProcesso log;
 };
+
+// The dispatchers' hidden form opens only what a table event reads; a
+// worker's month reads the workers and every eSocial table, and still gets them.
+TEST_F(CriacaoDaFolha, PeloDespachanteOMesDoTrabalhadorAbreTodasAsTabelas) {
+  RegistraCriarESocial();
+  auto ctrl = Mes(QStringLiteral("202403"));
+  Lanca(*ctrl, "N", 1, "3000.00", "11", "30");
+  DMeSocial().FechaTabelas();
+  CriaS1200DoMovimento(*ctrl, log);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM S1200_1"), QStringList{"1"}) << Log().join('\n').toStdString();
+  for (const TDescricaoDaTabela& d : TabelasDoESocial()) EXPECT_TRUE(DMeSocial().Tabela(d.Tabela).Ativa()) << d.Nome;
+}
 
 TEST_F(CriacaoDaFolha, RemuneracaoDoMesComCadaTipoNoSeuDemonstrativoEASuaArvore) {
   auto ctrl = Mes(QStringLiteral("202403"));

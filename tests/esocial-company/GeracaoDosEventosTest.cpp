@@ -12,6 +12,9 @@
 #include "ESocialTemporario.h"
 #include "IniDoTrabalhador.h"
 #include "PKIDeTeste.h"
+#include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
+#include "esocial-company/TabelasDoESocial.h"
 #include "esocial/dfe/IniEmMemoria.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
@@ -167,6 +170,85 @@ TEST_F(GeracaoDosEventos, UmaLinhaRecusadaPeloEsquemaNaoDeixaNadaGravado) {
   }
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010 ORDER BY IDS1010"), (QStringList{"2", "2"}));
+}
+
+// A table event's creation without the screen (zevdb esocial-gera) reads its
+// own staging table and the register it walks: the company's workers and the
+// other eSocial tables stay closed, and a row still waiting is found and
+// rewritten in the table opened alone.
+TEST_F(GeracaoDosEventos, CriacaoSemTelaAbreSoASuaTabelaEOCadastroQueAnda) {
+  empresa.ConsultaEmpresa(
+      "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "
+      "INIVALIDADE, ESOCIALSTATUS) VALUES (1, 'LOT02', 'Obra', '02', '4', '123456789012', '515', '0115', "
+      "'2024-01-01', '1')");
+  // Opened as the tool opens it: the company's configuration alone.
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  ASSERT_FALSE(DMeSocial().TabelaS1005().Ativa());
+  // The selection of the allocations is the report module's.
+  CriaDMRelatorios();
+  struct TFim {
+    ~TFim() { DestroiDMRelatorios(); }
+  } fim;
+  TCriarESocial form;
+  form.AbreSoOQueACriacaoLe();
+  form.PreparaFormulario();
+  ASSERT_TRUE(form.Aberto());
+  form.DataInicial = QDate(2024, 3, 1);
+  form.DataFinal = QDate(2024, 3, 31);
+  form.Cria(1005);
+  EXPECT_EQ(form.LinhasGravadas, QStringList{"S-1005;IDS1005=1"}) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  form.Cria(1020);
+  EXPECT_EQ(form.LinhasGravadas, QStringList{"S-1020;IDS1020=1"}) << empresa.Dialogos.Mensagens.join('|').toStdString();
+
+  EXPECT_TRUE(DMeSocial().TabelaS1005().Ativa());
+  EXPECT_TRUE(DMeSocial().TabelaS1020().Ativa());
+  EXPECT_TRUE(DMDaEmpresa().TabelaCadLotacaoTribut().Ativa());
+  for (const TTabela* fechada : {&DMDaEmpresa().TabelaCadFuncionarios(), &DMDaEmpresa().TabelaCadFuncionarios2(),
+                                 &DMDaEmpresa().TabelaCadCargos(), &DMeSocial().TabelaS2200(),
+                                 &DMeSocial().TabelaS1200_1(), &DMeSocial().TabelaS1210_1(),
+                                 &DMeSocial().TabelaCadMsgeSocial(), &DMeSocial().TabelaS1010()})
+    EXPECT_FALSE(fechada->Ativa()) << fechada->Nome().toStdString();
+
+  // Again: the waiting row is rewritten, not doubled.
+  form.Cria(1005);
+  EXPECT_EQ(form.LinhasGravadas, QStringList{"S-1005;IDS1005=1"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005"), QStringList{"1"});
+}
+
+// The dispatchers' hidden form (a register's menu, the events' button) is no
+// screen either: the establishment's row is written with its table alone.
+TEST_F(GeracaoDosEventos, ODespachanteCriaOEstabelecimentoSemLerOsTrabalhadores) {
+  RegistraCriarESocial();
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  AbreESocial(1005);
+  EXPECT_TRUE(empresa.Dialogos.Mostrou("Processamento Concluído!")) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1005 WHERE ESOCIALSTATUS = '2'"), QStringList{"1"});
+  EXPECT_FALSE(DMDaEmpresa().TabelaCadFuncionarios().Ativa());
+  EXPECT_FALSE(DMeSocial().TabelaS2200().Ativa());
+}
+
+// The screen's preparation still opens every register and every eSocial
+// table it shows; a creation run without the screen meanwhile leaves them
+// open, and the screen's table holds the row it wrote.
+TEST_F(GeracaoDosEventos, ATelaVeTodasAsTabelasEALinhaDeUmaCriacaoSemTela) {
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  auto tela = Form({});
+  ASSERT_TRUE(tela->Aberto());
+  const auto todasAbertas = [] {
+    for (const TDescricaoDaTabela& d : TabelasDoESocial())
+      EXPECT_TRUE(DMeSocial().Tabela(d.Tabela).Ativa()) << d.Nome;
+    EXPECT_TRUE(DMDaEmpresa().TabelaCadFuncionarios().Ativa());
+    EXPECT_TRUE(DMDaEmpresa().TabelaCadLotacaoTribut().Ativa());
+  };
+  todasAbertas();
+  TCriarESocial semTela;
+  semTela.AbreSoOQueACriacaoLe();
+  semTela.PreparaFormulario();
+  semTela.Cria(1005);
+  ASSERT_EQ(semTela.LinhasGravadas, QStringList{"S-1005;IDS1005=1"});
+  todasAbertas();
+  EXPECT_EQ(TESocialTemporario::Chaves(DMeSocial().TabelaS1005()), QList<int>{1});
+  EXPECT_EQ(TESocialTemporario::Chaves(DMeSocial().TabelaPesquisaS1005()), QList<int>{1});
 }
 
 // A rate the register cannot give as a number would be declared as no

@@ -131,6 +131,9 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
       pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
         auto form = std::make_unique<TCriarESocial>();
         form->Operacao = operacao;
+        // No screen shows the tables here: a table event's run reads its own
+        // staging table and register, not the company's workers.
+        if (evento != QLatin1String("S-2200") && evento != QLatin1String("S-2300")) form->AbreSoOQueACriacaoLe();
         // The routine prepares the form (the working month) and then reads
         // the period: a period asked for replaces the month once prepared.
         form->AoPreparar = [&](TCriarESocial& f) {
