@@ -103,13 +103,27 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     // Each worker's tree: his row, then his status in the company's file,
     // which follows only a row that stayed and goes back with it.
     TLoteDeArvoresESocial lote(DMeSocial(), DMDaEmpresa().ConnectionDaEmpresa());
-    // A tree's line is told once it is committed.
+    // A tree's line is told once it is committed. The workers of the trees
+    // a failed commit lost are named: nothing else would tell whom to
+    // generate again.
     QStringList aConfirmar;
-    lote.AoConfirmar = [this, &aConfirmar] {
+    QStringList nomesAConfirmar;
+    lote.AoConfirmar = [this, &aConfirmar, &nomesAConfirmar] {
       LinhasGravadas << aConfirmar;
       aConfirmar.clear();
+      nomesAConfirmar.clear();
     };
-    lote.AoPerder = [&aConfirmar] { aConfirmar.clear(); };
+    lote.AoPerder = [&aConfirmar, &nomesAConfirmar, &recusados] {
+      for (const QString& nome : nomesAConfirmar)
+        recusados << nome + QStringLiteral(": não foi gerado, a gravação falhou; gere-o de novo");
+      aConfirmar.clear();
+      nomesAConfirmar.clear();
+    };
+    lote.AoPerderNoOutro = [&nomesAConfirmar, &recusados] {
+      for (const QString& nome : nomesAConfirmar)
+        recusados << nome + QStringLiteral(
+                                ": a linha ficou gravada, mas o status do cadastro não foi gravado; gere-o de novo");
+    };
     for (const std::unique_ptr<TClssCadFuncionarios>& funcionario : funcionarios) {
       const QString nome = funcionario->ESocial.trabalhador.nmTrab.trimmed();
       TeSocialCollectionItem* item = nullptr;
@@ -147,7 +161,11 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
           }
           const qsizetype antes = aConfirmar.size();
           aConfirmar << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(*chave);
-          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) aConfirmar.resize(antes);
+          nomesAConfirmar << nome;
+          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) {
+            aConfirmar.resize(antes);
+            nomesAConfirmar.resize(antes);
+          }
           break;
         }
       } catch (...) {

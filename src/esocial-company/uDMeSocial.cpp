@@ -806,6 +806,7 @@ bool TLoteDeArvoresESocial::Confirma() {
       m_outro->ConexaoDireta().Desfaz();
       m_transacaoDoOutro.reset();
       Mensagem(erro.Texto());
+      if (AoPerderNoOutro) AoPerderNoOutro();
     }
   }
   if (AoConfirmar) AoConfirmar();

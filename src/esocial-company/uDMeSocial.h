@@ -270,6 +270,9 @@ class TLoteDeArvoresESocial {
   std::function<void()> AoConfirmar;
   // Called when a commit failed: the trees since the last one are lost.
   std::function<void()> AoPerder;
+  // Called, before AoConfirmar, when the trees stayed here but the other
+  // file's commit failed: what they wrote there is lost.
+  std::function<void()> AoPerderNoOutro;
 
  private:
   void Abre();
