@@ -293,6 +293,39 @@ TEST_F(CriacaoDoS1210, OTrabalhadorReadmitidoTemUmCabecalhoComOsPagamentosDosDoi
             (QStringList{"1:2", "2:2"}));
 }
 
+// The run's commit refused (here by a commit trigger, once): the trees since
+// the last commit are lost, marks and all. The creation ends there, naming
+// the beneficiaries lost, and never says it is done; run again, it is whole.
+TEST_F(CriacaoDoS1210, UmCommitRecusadoNomeiaOsBeneficiariosPerdidosENaoDizQueConcluiu) {
+  PagamentosDeMarco();
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ExecutaNoESocial("CREATE SEQUENCE G_TESTE_RECUSA");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA ON TRANSACTION COMMIT AS BEGIN "
+      "IF (EXISTS (SELECT 1 FROM S1210_1 WHERE CPFBENEF = '52998224725')) THEN "
+      "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END");
+  dialogos.Mensagens.clear();
+
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  EXPECT_FALSE(controle->CriaS1210(kMarco, QDate(2024, 3, 31)));
+  EXPECT_TRUE(controle->Model().Criador.LinhasGravadas.isEmpty());
+  const QString avisos = dialogos.Mensagens.join('|');
+  EXPECT_TRUE(avisos.contains("recusada pelo teste")) << avisos.toStdString();
+  EXPECT_TRUE(avisos.contains("Os S-1210 de 11144477735, 52998224725 não foram gravados: crie o S-1210 do mês de "
+                              "novo."))
+      << avisos.toStdString();
+  EXPECT_FALSE(avisos.contains("Processamento concluído!")) << avisos.toStdString();
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"0"});
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:1", "2:1", "3:5", "4:1", "5:1", "6:2", "7:1"}));
+
+  controle.reset();
+  GeraS1210(kMarco, QDate(2024, 3, 31));
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:2", "3:5", "4:2", "5:1", "6:2", "7:2"}));
+}
+
 // A refusal anywhere in one beneficiary's writing, in the middle of the run:
 // in the company's file (the payment marks) or in the eSocial file (the
 // header, a payment, the rewrite of a waiting header). Each trigger refuses
