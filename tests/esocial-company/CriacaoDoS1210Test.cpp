@@ -16,6 +16,7 @@
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/ESocialS1210Ctrl.h"
 #include "esocial-company/uDMeSocial.h"
+#include "database/Tabela.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "reports/uDMRelatorios.h"
@@ -324,6 +325,32 @@ TEST_F(CriacaoDoS1210, UmCommitRecusadoNomeiaOsBeneficiariosPerdidosENaoDizQueCo
   EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
   EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
             (QStringList{"1:2", "2:2", "3:5", "4:2", "5:1", "6:2", "7:2"}));
+}
+
+// After a run with a beneficiary refused in its middle, the headers the
+// screens (and the generation road of the same program) walk are the file's:
+// those written before the refusal, not yet committed then, included.
+TEST_F(CriacaoDoS1210, DepoisDeUmaRecusaNoMeioOsCabecalhosDasTelasSaoOsDoArquivo) {
+  PagamentosDeMarco();
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+          "VALUES (3, '103', 'CAIO', '93541134780', '2022-01-01')");
+  Pagamento(20, 3, "93541134780", QDate(2024, 3, 28), "N202403", "777.00");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_1 BEFORE INSERT AS BEGIN "
+      "IF (NEW.CPFBENEF = '52998224725') THEN EXCEPTION E_TESTE_RECUSA; END");
+
+  GeraS1210(kMarco, QDate(2024, 3, 31));
+  const QStringList noArquivo =
+      ESocial("SELECT CPFBENEF || ':' || ESOCIALSTATUS FROM S1210_1 ORDER BY IDS1210_1");
+  EXPECT_EQ(noArquivo, (QStringList{"11144477735:2", "93541134780:2"}));
+  TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(TTabelaDoESocial::S1210_1);
+  QStringList nasTelas;
+  for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo())
+    nasTelas << pesquisa.Valor("CPFBENEF").toString().trimmed() + ":" +
+                    pesquisa.Valor("ESOCIALSTATUS").toString().trimmed();
+  EXPECT_EQ(nasTelas, noArquivo);
 }
 
 // A refusal anywhere in one beneficiary's writing, in the middle of the run:
