@@ -760,6 +760,7 @@ void TLoteDeArvoresESocial::DesfazArvore() {
   if (m_outro) m_outro->ConexaoDireta().VoltaAoSavepoint(kSavepointDaArvore);
   m_modulo.m_falhouNaTransacao = false;
   m_modulo.RelerAposDesfazer();
+  m_releuSemAsArvores = true;
 }
 
 bool TLoteDeArvoresESocial::ConcluiArvore() {
@@ -792,6 +793,7 @@ bool TLoteDeArvoresESocial::Confirma() {
       m_transacaoDoOutro.reset();
     }
     m_modulo.RelerAposDesfazer();
+    m_releuSemAsArvores = false;
     if (AoPerder) AoPerder();
     Mensagem(erro.Texto());
     return false;
@@ -810,6 +812,11 @@ bool TLoteDeArvoresESocial::Confirma() {
     }
   }
   if (AoConfirmar) AoConfirmar();
+  if (m_releuSemAsArvores) {
+    m_releuSemAsArvores = false;
+    m_modulo.RelerAposDesfazer();
+    return true;
+  }
   // The detail levels held the trees as written since the last commit: now
   // they show what the file holds under their header's row.
   for (const TDescricaoDaTabela& d : TabelasDoESocial()) {

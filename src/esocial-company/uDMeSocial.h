@@ -282,6 +282,10 @@ class TLoteDeArvoresESocial {
   std::optional<TTransacao> m_transacaoDoOutro;
   QElapsedTimer m_desdeAConfirmacao;
   bool m_naArvore = false;
+  // A tree undone re-reads the tables through the other connection, which
+  // cannot see the trees kept since the last commit: the next commit reads
+  // them all again.
+  bool m_releuSemAsArvores = false;
 };
 
 // The eSocial data module of the running program.
