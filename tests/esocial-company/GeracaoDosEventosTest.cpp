@@ -597,6 +597,8 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmCommitRecusadoNomeiaOs
               QStringList{QString::fromLatin1(caso.situacoes)});
     const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).isEmpty() ? 0 : 3) << s.saida.toStdString();
+    // Nothing stored is no success.
+    EXPECT_EQ(s.status, QString::fromLatin1(caso.linhas).isEmpty() ? 1 : 0) << s.erros.toStdString();
     EXPECT_TRUE(s.erros.contains(caso.dito)) << s.erros.toStdString();
 
     executa("DROP TRIGGER T_TESTE_RECUSA");
