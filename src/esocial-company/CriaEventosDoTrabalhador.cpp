@@ -113,9 +113,13 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
       aConfirmar.clear();
       nomesAConfirmar.clear();
     };
-    lote.AoPerder = [&aConfirmar, &nomesAConfirmar, &recusados] {
-      for (const QString& nome : nomesAConfirmar)
+    // Lost by a failure of the file, not refused for his data: a creation
+    // that then stored nothing says so and is no success (Recusas).
+    lote.AoPerder = [this, &aConfirmar, &nomesAConfirmar, &recusados] {
+      for (const QString& nome : nomesAConfirmar) {
         recusados << nome + QStringLiteral(": não foi gerado, a gravação falhou; gere-o de novo");
+        Recusas << recusados.last();
+      }
       aConfirmar.clear();
       nomesAConfirmar.clear();
     };
