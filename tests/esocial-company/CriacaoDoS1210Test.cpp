@@ -353,6 +353,30 @@ TEST_F(CriacaoDoS1210, DepoisDeUmaRecusaNoMeioOsCabecalhosDasTelasSaoOsDoArquivo
   EXPECT_EQ(nasTelas, noArquivo);
 }
 
+// A worker taken again whose payments alternate between his two register
+// rows is three beneficiaries in a row; the middle one refused, the third
+// still finds the header the first wrote in the run, and rewrites it.
+TEST_F(CriacaoDoS1210, UmaRecusaEntreDoisTrechosDoMesmoBeneficiarioNaoPerdeOCabecalhoDoPrimeiro) {
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+          "VALUES (3, '103', 'ANA', '11144477735', '2024-03-15')");
+  Pagamento(1, 1, "11144477735", QDate(2024, 3, 10), "R202403", "500.00");
+  Pagamento(2, 3, "11144477735", QDate(2024, 3, 20), "A202403", "80.00");
+  Pagamento(3, 1, "11144477735", QDate(2024, 3, 28), "N202403", "40.00");
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_2 BEFORE INSERT AS BEGIN "
+      "IF (NEW.INFOPGTO_IDEDMDEV = 'A202403') THEN EXCEPTION E_TESTE_RECUSA; END");
+
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  EXPECT_FALSE(controle->CriaS1210(kMarco, QDate(2024, 3, 31)));
+  EXPECT_FALSE(dialogos.Mensagens.join('|').contains("não foi encontrada")) << dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(ESocial("SELECT IDS1210_1 || '|' || ESOCIALSTATUS FROM S1210_1"), QStringList{"1|2"});
+  EXPECT_EQ(ESocial("SELECT INFOPGTO_IDEDMDEV || '|' || INFOPGTO_VRLIQ FROM S1210_2 ORDER BY INFOPGTO_IDEDMDEV"),
+            (QStringList{"N202403|40.00", "R202403|500.00"}));
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:1", "3:2"}));
+}
+
 // A refusal anywhere in one beneficiary's writing, in the middle of the run:
 // in the company's file (the payment marks) or in the eSocial file (the
 // header, a payment, the rewrite of a waiting header). Each trigger refuses
