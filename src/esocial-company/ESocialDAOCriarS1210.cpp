@@ -292,7 +292,13 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
     if (!gravada) {
       marcas.DesfazArvore();
       lote.DesfazArvore();
+      // Undone, the tree read the tables again through a connection that
+      // cannot see the trees kept since the last commit: they are committed
+      // now, so a later tree of the same beneficiary finds his header.
+      lote.Confirma();
       todos = false;
+      if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
+      if (!falhaDoLote.isEmpty()) throw EErroDeBanco(falhaDoLote);
       continue;
     }
     const qsizetype antes = aConfirmar.size();
