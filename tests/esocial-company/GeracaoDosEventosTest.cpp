@@ -607,6 +607,31 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmCommitRecusadoNomeiaOs
   }
 }
 
+// Two register rows of one worker (same CPF and registration) with another
+// worker refused between them: the second finds the row the first wrote in
+// the batch and rewrites it, and the batch goes on.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteOMesmoTrabalhadorDepoisDeUmaRecusaReescreveASuaLinha) {
+  for (const auto& [id, codigo, nome, cpf, matricula] :
+       {std::tuple{20, "    1-9", "MARIA", "12345678909", "MAT20"}, {21, "    2-7", "JOSE", "52998224725", "MAT21"},
+        {22, "    3-5", "MARIA", "12345678909", "MAT20"}})
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
+                             QString::fromLatin1(matricula)});
+  empresa.ConsultaEmpresa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ConsultaEmpresa(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR TRABALHADOR BEFORE UPDATE AS BEGIN "
+      "IF (NEW.IDFUNCIONARIO = 21 AND NEW.ESOCIALSTATUS = '2') THEN EXCEPTION E_TESTE_RECUSA; END");
+
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("não foi encontrada")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT MATRICULA || ':' || ESOCIALSTATUS FROM S2200"), QStringList{"MAT20:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
+                                    "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)"),
+            QStringList{"20:2 21:1 22:2"});
+}
+
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
   empresa.ConsultaEmpresa(
       "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "
