@@ -159,6 +159,11 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
               // His row goes too: left with the old status, the worker would
               // be offered again beside a row already waiting.
               lote.DesfazArvore();
+              // Undone, the tree read the rows again through a connection
+              // that cannot see the trees kept since the last commit: they
+              // are committed now, so a later tree of the same worker finds
+              // his row.
+              lote.Confirma();
               recusados << nome + QStringLiteral(": o status do cadastro não foi gravado");
               break;
             }
