@@ -103,13 +103,31 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     // Each worker's tree: his row, then his status in the company's file,
     // which follows only a row that stayed and goes back with it.
     TLoteDeArvoresESocial lote(DMeSocial(), DMDaEmpresa().ConnectionDaEmpresa());
-    // A tree's line is told once it is committed.
+    // A tree's line is told once it is committed. The workers of the trees
+    // a failed commit lost are named: nothing else would tell whom to
+    // generate again.
     QStringList aConfirmar;
-    lote.AoConfirmar = [this, &aConfirmar] {
+    QStringList nomesAConfirmar;
+    lote.AoConfirmar = [this, &aConfirmar, &nomesAConfirmar] {
       LinhasGravadas << aConfirmar;
       aConfirmar.clear();
+      nomesAConfirmar.clear();
     };
-    lote.AoPerder = [&aConfirmar] { aConfirmar.clear(); };
+    // Lost by a failure of the file, not refused for his data: a creation
+    // that then stored nothing says so and is no success (Recusas).
+    lote.AoPerder = [this, &aConfirmar, &nomesAConfirmar, &recusados] {
+      for (const QString& nome : nomesAConfirmar) {
+        recusados << nome + QStringLiteral(": não foi gerado, a gravação falhou; gere-o de novo");
+        Recusas << recusados.last();
+      }
+      aConfirmar.clear();
+      nomesAConfirmar.clear();
+    };
+    lote.AoPerderNoOutro = [&nomesAConfirmar, &recusados] {
+      for (const QString& nome : nomesAConfirmar)
+        recusados << nome + QStringLiteral(
+                                ": a linha ficou gravada, mas o status do cadastro não foi gravado; gere-o de novo");
+    };
     for (const std::unique_ptr<TClssCadFuncionarios>& funcionario : funcionarios) {
       const QString nome = funcionario->ESocial.trabalhador.nmTrab.trimmed();
       TeSocialCollectionItem* item = nullptr;
@@ -141,13 +159,22 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
               // His row goes too: left with the old status, the worker would
               // be offered again beside a row already waiting.
               lote.DesfazArvore();
+              // Undone, the tree read the rows again through a connection
+              // that cannot see the trees kept since the last commit: they
+              // are committed now, so a later tree of the same worker finds
+              // his row.
+              lote.Confirma();
               recusados << nome + QStringLiteral(": o status do cadastro não foi gravado");
               break;
             }
           }
           const qsizetype antes = aConfirmar.size();
           aConfirmar << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(*chave);
-          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) aConfirmar.resize(antes);
+          nomesAConfirmar << nome;
+          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) {
+            aConfirmar.resize(antes);
+            nomesAConfirmar.resize(antes);
+          }
           break;
         }
       } catch (...) {

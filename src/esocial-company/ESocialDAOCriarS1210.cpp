@@ -259,8 +259,16 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
     aConfirmar.clear();
     cpfsAConfirmar.clear();
   };
+  // A commit that failed lost its trees, marks and all: a write that failed,
+  // which ends the creation naming them.
+  QString falhaDoLote;
   lote.AoPerder = [&] {
     marcas.Desfaz();
+    if (!cpfsAConfirmar.isEmpty())
+      falhaDoLote = (cpfsAConfirmar.size() == 1
+                         ? QStringLiteral("O S-1210 de %1 não foi gravado: crie o S-1210 do mês de novo.")
+                         : QStringLiteral("Os S-1210 de %1 não foram gravados: crie o S-1210 do mês de novo."))
+                        .arg(cpfsAConfirmar.join(QStringLiteral(", ")));
     aConfirmar.clear();
     cpfsAConfirmar.clear();
   };
@@ -278,12 +286,19 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
       lote.DesfazArvore();
       lote.Confirma();
       if (!falhaDasMarcas.isEmpty()) Mensagem(falhaDasMarcas);
+      if (!falhaDoLote.isEmpty()) Mensagem(falhaDoLote);
       throw;
     }
     if (!gravada) {
       marcas.DesfazArvore();
       lote.DesfazArvore();
+      // Undone, the tree read the tables again through a connection that
+      // cannot see the trees kept since the last commit: they are committed
+      // now, so a later tree of the same beneficiary finds his header.
+      lote.Confirma();
       todos = false;
+      if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
+      if (!falhaDoLote.isEmpty()) throw EErroDeBanco(falhaDoLote);
       continue;
     }
     const qsizetype antes = aConfirmar.size();
@@ -305,8 +320,10 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
       }
     }
     if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
+    if (!falhaDoLote.isEmpty()) throw EErroDeBanco(falhaDoLote);
   }
   if (!lote.Confirma()) todos = false;
   if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
+  if (!falhaDoLote.isEmpty()) throw EErroDeBanco(falhaDoLote);
   return todos;
 }

@@ -43,7 +43,8 @@ class TClssESocialDAOCriarS1210 {
   // together, at least twice a second (TLoteDeArvoresESocial), each tree's
   // marks with it. False when a row was refused or a payment was taken
   // meanwhile by another creation (told): the others are kept. Throws on a
-  // database failure: the trees before it are kept, nothing of its own.
+  // database failure: the trees before it are kept, nothing of its own; a
+  // refused commit throws naming the beneficiaries whose trees it lost.
   // LinhasGravadas gets a line per tree kept.
   bool GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista, qsizetype primeiro);
 

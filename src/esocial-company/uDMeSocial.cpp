@@ -773,6 +773,7 @@ void TLoteDeArvoresESocial::DesfazArvore() {
   if (m_outro) m_outro->ConexaoDireta().VoltaAoSavepoint(kSavepointDaArvore);
   m_modulo.m_falhouNaTransacao = false;
   m_modulo.RelerAposDesfazer();
+  m_releuSemAsArvores = true;
 }
 
 bool TLoteDeArvoresESocial::ConcluiArvore() {
@@ -805,6 +806,7 @@ bool TLoteDeArvoresESocial::Confirma() {
       m_transacaoDoOutro.reset();
     }
     m_modulo.RelerAposDesfazer();
+    m_releuSemAsArvores = false;
     if (AoPerder) AoPerder();
     Mensagem(erro.Texto());
     return false;
@@ -819,9 +821,15 @@ bool TLoteDeArvoresESocial::Confirma() {
       m_outro->ConexaoDireta().Desfaz();
       m_transacaoDoOutro.reset();
       Mensagem(erro.Texto());
+      if (AoPerderNoOutro) AoPerderNoOutro();
     }
   }
   if (AoConfirmar) AoConfirmar();
+  if (m_releuSemAsArvores) {
+    m_releuSemAsArvores = false;
+    m_modulo.RelerAposDesfazer();
+    return true;
+  }
   // The detail levels held the trees as written since the last commit: now
   // they show what the file holds under their header's row.
   for (const TDescricaoDaTabela& d : TabelasDoESocial()) {

@@ -276,6 +276,9 @@ class TLoteDeArvoresESocial {
   std::function<void()> AoConfirmar;
   // Called when a commit failed: the trees since the last one are lost.
   std::function<void()> AoPerder;
+  // Called, before AoConfirmar, when the trees stayed here but the other
+  // file's commit failed: what they wrote there is lost.
+  std::function<void()> AoPerderNoOutro;
 
  private:
   void Abre();
@@ -285,6 +288,10 @@ class TLoteDeArvoresESocial {
   std::optional<TTransacao> m_transacaoDoOutro;
   QElapsedTimer m_desdeAConfirmacao;
   bool m_naArvore = false;
+  // A tree undone re-reads the tables through the other connection, which
+  // cannot see the trees kept since the last commit: the next commit reads
+  // them all again.
+  bool m_releuSemAsArvores = false;
 };
 
 // The eSocial data module of the running program.

@@ -16,6 +16,7 @@
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/ESocialS1210Ctrl.h"
 #include "esocial-company/uDMeSocial.h"
+#include "database/Tabela.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "reports/uDMRelatorios.h"
@@ -291,6 +292,89 @@ TEST_F(CriacaoDoS1210, OTrabalhadorReadmitidoTemUmCabecalhoComOsPagamentosDosDoi
             (QStringList{"2024-03-28|N202403|80.00", "2024-03-10|R202403|500.00"}));
   EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
             (QStringList{"1:2", "2:2"}));
+}
+
+// The run's commit refused (here by a commit trigger, once): the trees since
+// the last commit are lost, marks and all. The creation ends there, naming
+// the beneficiaries lost, and never says it is done; run again, it is whole.
+TEST_F(CriacaoDoS1210, UmCommitRecusadoNomeiaOsBeneficiariosPerdidosENaoDizQueConcluiu) {
+  PagamentosDeMarco();
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ExecutaNoESocial("CREATE SEQUENCE G_TESTE_RECUSA");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA ON TRANSACTION COMMIT AS BEGIN "
+      "IF (EXISTS (SELECT 1 FROM S1210_1 WHERE CPFBENEF = '52998224725')) THEN "
+      "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END");
+  dialogos.Mensagens.clear();
+
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  EXPECT_FALSE(controle->CriaS1210(kMarco, QDate(2024, 3, 31)));
+  EXPECT_TRUE(controle->Model().Criador.LinhasGravadas.isEmpty());
+  const QString avisos = dialogos.Mensagens.join('|');
+  EXPECT_TRUE(avisos.contains("recusada pelo teste")) << avisos.toStdString();
+  EXPECT_TRUE(avisos.contains("Os S-1210 de 11144477735, 52998224725 não foram gravados: crie o S-1210 do mês de "
+                              "novo."))
+      << avisos.toStdString();
+  EXPECT_FALSE(avisos.contains("Processamento concluído!")) << avisos.toStdString();
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"0"});
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:1", "2:1", "3:5", "4:1", "5:1", "6:2", "7:1"}));
+
+  controle.reset();
+  GeraS1210(kMarco, QDate(2024, 3, 31));
+  EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:2", "3:5", "4:2", "5:1", "6:2", "7:2"}));
+}
+
+// After a run with a beneficiary refused in its middle, the headers the
+// screens (and the generation road of the same program) walk are the file's:
+// those written before the refusal, not yet committed then, included.
+TEST_F(CriacaoDoS1210, DepoisDeUmaRecusaNoMeioOsCabecalhosDasTelasSaoOsDoArquivo) {
+  PagamentosDeMarco();
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+          "VALUES (3, '103', 'CAIO', '93541134780', '2022-01-01')");
+  Pagamento(20, 3, "93541134780", QDate(2024, 3, 28), "N202403", "777.00");
+  ASSERT_TRUE(DMeSocial().AbreTabelas());
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_1 BEFORE INSERT AS BEGIN "
+      "IF (NEW.CPFBENEF = '52998224725') THEN EXCEPTION E_TESTE_RECUSA; END");
+
+  GeraS1210(kMarco, QDate(2024, 3, 31));
+  const QStringList noArquivo =
+      ESocial("SELECT CPFBENEF || ':' || ESOCIALSTATUS FROM S1210_1 ORDER BY IDS1210_1");
+  EXPECT_EQ(noArquivo, (QStringList{"11144477735:2", "93541134780:2"}));
+  TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(TTabelaDoESocial::S1210_1);
+  QStringList nasTelas;
+  for (pesquisa.Primeiro(); !pesquisa.Fim(); pesquisa.Proximo())
+    nasTelas << pesquisa.Valor("CPFBENEF").toString().trimmed() + ":" +
+                    pesquisa.Valor("ESOCIALSTATUS").toString().trimmed();
+  EXPECT_EQ(nasTelas, noArquivo);
+}
+
+// A worker taken again whose payments alternate between his two register
+// rows is three beneficiaries in a row; the middle one refused, the third
+// still finds the header the first wrote in the run, and rewrites it.
+TEST_F(CriacaoDoS1210, UmaRecusaEntreDoisTrechosDoMesmoBeneficiarioNaoPerdeOCabecalhoDoPrimeiro) {
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+          "VALUES (3, '103', 'ANA', '11144477735', '2024-03-15')");
+  Pagamento(1, 1, "11144477735", QDate(2024, 3, 10), "R202403", "500.00");
+  Pagamento(2, 3, "11144477735", QDate(2024, 3, 20), "A202403", "80.00");
+  Pagamento(3, 1, "11144477735", QDate(2024, 3, 28), "N202403", "40.00");
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR S1210_2 BEFORE INSERT AS BEGIN "
+      "IF (NEW.INFOPGTO_IDEDMDEV = 'A202403') THEN EXCEPTION E_TESTE_RECUSA; END");
+
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  EXPECT_FALSE(controle->CriaS1210(kMarco, QDate(2024, 3, 31)));
+  EXPECT_FALSE(dialogos.Mensagens.join('|').contains("não foi encontrada")) << dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(ESocial("SELECT IDS1210_1 || '|' || ESOCIALSTATUS FROM S1210_1"), QStringList{"1|2"});
+  EXPECT_EQ(ESocial("SELECT INFOPGTO_IDEDMDEV || '|' || INFOPGTO_VRLIQ FROM S1210_2 ORDER BY INFOPGTO_IDEDMDEV"),
+            (QStringList{"N202403|40.00", "R202403|500.00"}));
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:1", "3:2"}));
 }
 
 // A refusal anywhere in one beneficiary's writing, in the middle of the run:

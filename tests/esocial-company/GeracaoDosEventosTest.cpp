@@ -621,6 +621,99 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmaRecusaNaoDeixaLinhaSe
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200 WHERE ESOCIALSTATUS = '2'"), QStringList{"3"});
 }
 
+// A commit of the batch refused (here by a commit trigger, once): in the
+// eSocial file the trees since the last commit are lost in both files; in
+// the company's file, after the rows stayed, the workers' status is lost.
+// Either way the workers are named, so the user knows whom to generate
+// again, and a line is printed only for a row that stayed.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmCommitRecusadoNomeiaOsTrabalhadores) {
+  struct TCaso {
+    const char* nome;
+    bool noESocial;
+    const char* gatilho;
+    const char* linhas;     // the rows left, by registration number
+    const char* situacoes;  // the workers' status
+    const char* dito;       // what the message says of JOSE
+  };
+  const TCaso casos[] = {
+      {"no arquivo do eSocial", true,
+       "CREATE TRIGGER T_TESTE_RECUSA ON TRANSACTION COMMIT AS BEGIN "
+       "IF (EXISTS (SELECT 1 FROM S2200 WHERE MATRICULA = 'MAT21')) THEN "
+       "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END",
+       "", "20:1 21:1 22:1", "JOSE: não foi gerado, a gravação falhou; gere-o de novo"},
+      {"no arquivo da empresa", false,
+       "CREATE TRIGGER T_TESTE_RECUSA ON TRANSACTION COMMIT AS BEGIN "
+       "IF (EXISTS (SELECT 1 FROM TRABALHADOR WHERE IDFUNCIONARIO = 21 AND ESOCIALSTATUS = '2')) THEN "
+       "IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END",
+       "MAT20:2 MAT21:2 MAT22:2", "20:1 21:1 22:1",
+       "JOSE: a linha ficou gravada, mas o status do cadastro não foi gravado; gere-o de novo"},
+  };
+  for (const auto& [id, codigo, nome, cpf] :
+       {std::tuple{20, "    1-9", "MARIA", "12345678909"}, {21, "    2-7", "JOSE", "52998224725"},
+        {22, "    3-5", "ANA", "11144477735"}})
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
+                             QStringLiteral("MAT%1").arg(id)});
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const auto executa = [&](const QString& sql) {
+      if (caso.noESocial)
+        empresa.ExecutaNoESocial(sql);
+      else
+        empresa.ConsultaEmpresa(sql);
+    };
+    empresa.ExecutaNoESocial("DELETE FROM S2200");
+    empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1'");
+    executa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+    executa("CREATE SEQUENCE G_TESTE_RECUSA");
+    executa(QString::fromLatin1(caso.gatilho));
+
+    const TSaidaDoComando s =
+        RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+    EXPECT_EQ(Coluna("SELECT COALESCE(LIST(MATRICULA || ':' || ESOCIALSTATUS, ' '), '') FROM (SELECT MATRICULA, "
+                     "ESOCIALSTATUS FROM S2200 ORDER BY MATRICULA)"),
+              QStringList{QString::fromLatin1(caso.linhas)});
+    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
+                                      "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)"),
+              QStringList{QString::fromLatin1(caso.situacoes)});
+    const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).isEmpty() ? 0 : 3) << s.saida.toStdString();
+    // Nothing stored is no success.
+    EXPECT_EQ(s.status, QString::fromLatin1(caso.linhas).isEmpty() ? 1 : 0) << s.erros.toStdString();
+    EXPECT_TRUE(s.erros.contains(caso.dito)) << s.erros.toStdString();
+
+    executa("DROP TRIGGER T_TESTE_RECUSA");
+    executa("DROP SEQUENCE G_TESTE_RECUSA");
+    executa("DROP EXCEPTION E_TESTE_RECUSA");
+  }
+}
+
+// Two register rows of one worker (same CPF and registration) with another
+// worker refused between them: the second finds the row the first wrote in
+// the batch and rewrites it, and the batch goes on.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteOMesmoTrabalhadorDepoisDeUmaRecusaReescreveASuaLinha) {
+  for (const auto& [id, codigo, nome, cpf, matricula] :
+       {std::tuple{20, "    1-9", "MARIA", "12345678909", "MAT20"}, {21, "    2-7", "JOSE", "52998224725", "MAT21"},
+        {22, "    3-5", "MARIA", "12345678909", "MAT20"}})
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
+                             QString::fromLatin1(matricula)});
+  empresa.ConsultaEmpresa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+  empresa.ConsultaEmpresa(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR TRABALHADOR BEFORE UPDATE AS BEGIN "
+      "IF (NEW.IDFUNCIONARIO = 21 AND NEW.ESOCIALSTATUS = '2') THEN EXCEPTION E_TESTE_RECUSA; END");
+
+  const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("não foi encontrada")) << s.erros.toStdString();
+  EXPECT_EQ(Coluna("SELECT MATRICULA || ':' || ESOCIALSTATUS FROM S2200"), QStringList{"MAT20:2"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
+                                    "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)"),
+            QStringList{"20:2 21:1 22:2"});
+}
+
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
   empresa.ConsultaEmpresa(
       "INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO, TIPOLOTACAO, TPINSC, INSCRI, FPAS, CODTERCEIROS, "
