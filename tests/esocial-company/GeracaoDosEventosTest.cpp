@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <tuple>
 
@@ -445,6 +447,53 @@ class GeracaoPelaLinhaDeComando : public GeracaoDosEventos {
   TSaidaDoComando Esocialctl(const QStringList& argumentos) {
     return RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
   }
+  // Workers waiting for their admission row: key, code, name, CPF and
+  // registration (MATnn of the key unless given).
+  struct TTrabalhadorEsperando {
+    int id;
+    const char* codigo;
+    const char* nome;
+    const char* cpf;
+    const char* matricula = nullptr;
+  };
+  void CadastraEsperando(std::initializer_list<TTrabalhadorEsperando> trabalhadores) {
+    for (const TTrabalhadorEsperando& t : trabalhadores)
+      empresa.ConsultaEmpresa(
+          "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, ADMISSAO, "
+          "ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
+          {t.id, QString::fromLatin1(t.codigo), QString::fromLatin1(t.nome), QString::fromLatin1(t.cpf),
+           t.matricula ? QString::fromLatin1(t.matricula) : QStringLiteral("MAT%1").arg(t.id)});
+  }
+  // MARIA, JOSE and ANA, keys 20 to 22.
+  void CadastraTresEsperando() {
+    CadastraEsperando({{20, "    1-9", "MARIA", "12345678909"},
+                       {21, "    2-7", "JOSE", "52998224725"},
+                       {22, "    3-5", "ANA", "11144477735"}});
+  }
+  // "key:status" of every worker, by key.
+  QStringList SituacoesDosTrabalhadores() {
+    return empresa.ConsultaEmpresa(
+        "SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
+        "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)");
+  }
+  // `trabalho` run with the trigger `gatilho` in the eSocial file or the
+  // company's, with the exception E_TESTE_RECUSA and the sequence
+  // G_TESTE_RECUSA it may use; all three dropped afterwards.
+  void ComRecusa(bool noESocial, const char* gatilho, const std::function<void()>& trabalho) {
+    const auto executa = [&](const QString& sql) {
+      if (noESocial)
+        empresa.ExecutaNoESocial(sql);
+      else
+        empresa.ConsultaEmpresa(sql);
+    };
+    executa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
+    executa("CREATE SEQUENCE G_TESTE_RECUSA");
+    executa(QString::fromLatin1(gatilho));
+    trabalho();
+    executa("DROP TRIGGER T_TESTE_RECUSA");
+    executa("DROP SEQUENCE G_TESTE_RECUSA");
+    executa("DROP EXCEPTION E_TESTE_RECUSA");
+  }
 };
 
 TEST_F(GeracaoPelaLinhaDeComando, RubricasDoPeriodoViramUmaLinhaEsperandoCada) {
@@ -570,49 +619,28 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmaRecusaNaoDeixaLinhaSe
        "IF (NEW.MATRICULA = 'MAT21') THEN IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END",
        "MAT20:2 MAT21:2 MAT22:2", "20:2 21:2 22:2", false},
   };
-  for (const auto& [id, codigo, nome, cpf] :
-       {std::tuple{20, "    1-9", "MARIA", "12345678909"}, {21, "    2-7", "JOSE", "52998224725"},
-        {22, "    3-5", "ANA", "11144477735"}})
-    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
-                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
-                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
-                             QStringLiteral("MAT%1").arg(id)});
+  CadastraTresEsperando();
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    const auto executa = [&](const QString& sql) {
-      if (caso.noESocial)
-        empresa.ExecutaNoESocial(sql);
-      else
-        empresa.ConsultaEmpresa(sql);
-    };
     empresa.ExecutaNoESocial("DELETE FROM S2200");
     empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1'");
-    executa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
-    executa("CREATE SEQUENCE G_TESTE_RECUSA");
-    executa(QString::fromLatin1(caso.gatilho));
-
-    const TSaidaDoComando s =
-        RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
-    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-    EXPECT_EQ(Coluna("SELECT LIST(MATRICULA || ':' || ESOCIALSTATUS, ' ') FROM (SELECT MATRICULA, ESOCIALSTATUS "
-                     "FROM S2200 ORDER BY MATRICULA)"),
-              QStringList{QString::fromLatin1(caso.linhas)});
-    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
-                                      "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)"),
-              QStringList{QString::fromLatin1(caso.situacoes)});
-    // A line per row that stayed, each its own key.
-    QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).count(' ') + 1) << s.saida.toStdString();
-    linhas.removeDuplicates();
-    EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).count(' ') + 1) << s.saida.toStdString();
-    for (const QString& linha : linhas)
-      EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200 WHERE IDS2200 = " + linha.section('=', 1)), QStringList{"1"})
-          << linha.toStdString();
-    EXPECT_EQ(s.erros.contains("JOSE: o status do cadastro não foi gravado"), caso.recusado) << s.erros.toStdString();
-
-    executa("DROP TRIGGER T_TESTE_RECUSA");
-    executa("DROP SEQUENCE G_TESTE_RECUSA");
-    executa("DROP EXCEPTION E_TESTE_RECUSA");
+    ComRecusa(caso.noESocial, caso.gatilho, [&] {
+      const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+      EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+      EXPECT_EQ(Coluna("SELECT LIST(MATRICULA || ':' || ESOCIALSTATUS, ' ') FROM (SELECT MATRICULA, ESOCIALSTATUS "
+                       "FROM S2200 ORDER BY MATRICULA)"),
+                QStringList{QString::fromLatin1(caso.linhas)});
+      EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{QString::fromLatin1(caso.situacoes)});
+      // A line per row that stayed, each its own key.
+      QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+      EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).count(' ') + 1) << s.saida.toStdString();
+      linhas.removeDuplicates();
+      EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).count(' ') + 1) << s.saida.toStdString();
+      for (const QString& linha : linhas)
+        EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200 WHERE IDS2200 = " + linha.section('=', 1)), QStringList{"1"})
+            << linha.toStdString();
+      EXPECT_EQ(s.erros.contains("JOSE: o status do cadastro não foi gravado"), caso.recusado) << s.erros.toStdString();
+    });
   }
   // Run again with nothing refused, the worker left out gets his row and status.
   const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
@@ -648,44 +676,23 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmCommitRecusadoNomeiaOs
        "MAT20:2 MAT21:2 MAT22:2", "20:1 21:1 22:1",
        "JOSE: a linha ficou gravada, mas o status do cadastro não foi gravado; gere-o de novo"},
   };
-  for (const auto& [id, codigo, nome, cpf] :
-       {std::tuple{20, "    1-9", "MARIA", "12345678909"}, {21, "    2-7", "JOSE", "52998224725"},
-        {22, "    3-5", "ANA", "11144477735"}})
-    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
-                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
-                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
-                             QStringLiteral("MAT%1").arg(id)});
+  CadastraTresEsperando();
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    const auto executa = [&](const QString& sql) {
-      if (caso.noESocial)
-        empresa.ExecutaNoESocial(sql);
-      else
-        empresa.ConsultaEmpresa(sql);
-    };
     empresa.ExecutaNoESocial("DELETE FROM S2200");
     empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1'");
-    executa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
-    executa("CREATE SEQUENCE G_TESTE_RECUSA");
-    executa(QString::fromLatin1(caso.gatilho));
-
-    const TSaidaDoComando s =
-        RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
-    EXPECT_EQ(Coluna("SELECT COALESCE(LIST(MATRICULA || ':' || ESOCIALSTATUS, ' '), '') FROM (SELECT MATRICULA, "
-                     "ESOCIALSTATUS FROM S2200 ORDER BY MATRICULA)"),
-              QStringList{QString::fromLatin1(caso.linhas)});
-    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
-                                      "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)"),
-              QStringList{QString::fromLatin1(caso.situacoes)});
-    const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).isEmpty() ? 0 : 3) << s.saida.toStdString();
-    // Nothing stored is no success.
-    EXPECT_EQ(s.status, QString::fromLatin1(caso.linhas).isEmpty() ? 1 : 0) << s.erros.toStdString();
-    EXPECT_TRUE(s.erros.contains(caso.dito)) << s.erros.toStdString();
-
-    executa("DROP TRIGGER T_TESTE_RECUSA");
-    executa("DROP SEQUENCE G_TESTE_RECUSA");
-    executa("DROP EXCEPTION E_TESTE_RECUSA");
+    ComRecusa(caso.noESocial, caso.gatilho, [&] {
+      const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+      EXPECT_EQ(Coluna("SELECT COALESCE(LIST(MATRICULA || ':' || ESOCIALSTATUS, ' '), '') FROM (SELECT MATRICULA, "
+                       "ESOCIALSTATUS FROM S2200 ORDER BY MATRICULA)"),
+                QStringList{QString::fromLatin1(caso.linhas)});
+      EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{QString::fromLatin1(caso.situacoes)});
+      const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+      EXPECT_EQ(linhas.size(), QString::fromLatin1(caso.linhas).isEmpty() ? 0 : 3) << s.saida.toStdString();
+      // Nothing stored is no success.
+      EXPECT_EQ(s.status, QString::fromLatin1(caso.linhas).isEmpty() ? 1 : 0) << s.erros.toStdString();
+      EXPECT_TRUE(s.erros.contains(caso.dito)) << s.erros.toStdString();
+    });
   }
 }
 
@@ -693,25 +700,20 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmCommitRecusadoNomeiaOs
 // worker refused between them: the second finds the row the first wrote in
 // the batch and rewrites it, and the batch goes on.
 TEST_F(GeracaoPelaLinhaDeComando, NoLoteOMesmoTrabalhadorDepoisDeUmaRecusaReescreveASuaLinha) {
-  for (const auto& [id, codigo, nome, cpf, matricula] :
-       {std::tuple{20, "    1-9", "MARIA", "12345678909", "MAT20"}, {21, "    2-7", "JOSE", "52998224725", "MAT21"},
-        {22, "    3-5", "MARIA", "12345678909", "MAT20"}})
-    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
-                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
-                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
-                             QString::fromLatin1(matricula)});
-  empresa.ConsultaEmpresa("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
-  empresa.ConsultaEmpresa(
-      "CREATE TRIGGER T_TESTE_RECUSA FOR TRABALHADOR BEFORE UPDATE AS BEGIN "
-      "IF (NEW.IDFUNCIONARIO = 21 AND NEW.ESOCIALSTATUS = '2') THEN EXCEPTION E_TESTE_RECUSA; END");
-
-  const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
-  EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-  EXPECT_FALSE(s.erros.contains("não foi encontrada")) << s.erros.toStdString();
-  EXPECT_EQ(Coluna("SELECT MATRICULA || ':' || ESOCIALSTATUS FROM S2200"), QStringList{"MAT20:2"});
-  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT LIST(IDFUNCIONARIO || ':' || ESOCIALSTATUS, ' ') FROM (SELECT "
-                                    "IDFUNCIONARIO, ESOCIALSTATUS FROM TRABALHADOR ORDER BY IDFUNCIONARIO)"),
-            QStringList{"20:2 21:1 22:2"});
+  CadastraEsperando({{20, "    1-9", "MARIA", "12345678909"},
+                     {21, "    2-7", "JOSE", "52998224725"},
+                     {22, "    3-5", "MARIA", "12345678909", "MAT20"}});
+  ComRecusa(false,
+            "CREATE TRIGGER T_TESTE_RECUSA FOR TRABALHADOR BEFORE UPDATE AS BEGIN "
+            "IF (NEW.IDFUNCIONARIO = 21 AND NEW.ESOCIALSTATUS = '2') THEN EXCEPTION E_TESTE_RECUSA; END",
+            [&] {
+              const TSaidaDoComando s =
+                  RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+              EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+              EXPECT_FALSE(s.erros.contains("não foi encontrada")) << s.erros.toStdString();
+              EXPECT_EQ(Coluna("SELECT MATRICULA || ':' || ESOCIALSTATUS FROM S2200"), QStringList{"MAT20:2"});
+              EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:1 22:2"});
+            });
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
