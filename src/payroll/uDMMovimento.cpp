@@ -207,14 +207,24 @@ bool TDMMovimento::AbreTabelas() {
 }
 
 bool TDMMovimento::AbreBrowses(const QString& competencia, const TPeriodo& periodo) {
+  return AbreBrowses(competencia, periodo, true);
+}
+
+bool TDMMovimento::AbreBrowsesDaGeracao(const QString& competencia, const TPeriodo& periodo) {
+  return AbreBrowses(competencia, periodo, false);
+}
+
+bool TDMMovimento::AbreBrowses(const QString& competencia, const TPeriodo& periodo, bool grades) {
   CursorDeEspera espera;
   try {
     AbreLancamentosBrowse(-1, competencia, QStringLiteral("N"));
     AbreCabecalho(-1, competencia);
     AbreFeriasAfastamento(-1, QStringLiteral("N"), periodo.DataFinal);
     AbreFuncionariosBrowse(QString(), periodo);
-    AbreValeTransporteBrowse(competencia, periodo);
-    AbreInformacoesMensaisBrowse(competencia);
+    if (grades) {
+      AbreValeTransporteBrowse(competencia, periodo);
+      AbreInformacoesMensaisBrowse(competencia);
+    }
     AbrePagamentosBrowse(periodo);
     AbrePlanoSaudeBrowse(-1, competencia);
     return true;

@@ -87,7 +87,15 @@ class TDMMovimento {
   // ---- opening (errors shown, false)
   bool AbreTabelas();
   bool AbreBrowses(const QString& competencia, const TPeriodo& periodo);
+  // The browses a month's generation reads: all but the month's information
+  // and transport vouchers grids, whose thousands of rows only the screens
+  // and their own verbs read (and an undone write would read again).
+  bool AbreBrowsesDaGeracao(const QString& competencia, const TPeriodo& periodo);
 
+ private:
+  bool AbreBrowses(const QString& competencia, const TPeriodo& periodo, bool grades);
+
+ public:
   // ---- dataset handlers
   void TabelaGeralAfterInsert(TTabela& tabela, const QString& nomeDaTabela, const QString& chave);
   void TabelaGeralAfterPost(TTabela& tabela);

@@ -164,3 +164,26 @@ TEST(BrowsesDoMovimento, TrabalhadoresDaCompetencia) {
             QStringList{"Atenção: trabalhador nao identificado e não vai ser incluído!"});
   EXPECT_TRUE(ListaTrabalhadoresDaCompetencia(e.Conexao, "").empty());
 }
+
+// The generation's opening reads the month's entries, headers, absences,
+// workers, payments and health plans, never the information and vouchers
+// grids.
+TEST(BrowsesDoMovimento, OsDaGeracaoDeixamAsGradesDoMesFechadas) {
+  TEmpresaDoMovimento e;
+  e.NovoTrabalhador("1", "ANA", "1", QDate(2020, 1, 1), QDate(), "01");
+  e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (1, 1, '202403')");
+  TDMMovimento& m = e.Modulo();
+  m.TabelaValeTransporteBrowse().Fecha();
+  m.TabelaInformacoesMensaisBrowse().Fecha();
+  ASSERT_TRUE(m.AbreBrowsesDaGeracao("202403", kMarco));
+  EXPECT_FALSE(m.TabelaValeTransporteBrowse().Ativa());
+  EXPECT_FALSE(m.TabelaInformacoesMensaisBrowse().Ativa());
+  for (TTabela* aberta : {&m.TabelaMovBrowse(), &m.TabelaFuncionariosBrowse(), &m.TabelaMovto5PlanSaudeBrowse()})
+    EXPECT_TRUE(aberta->Ativa()) << qPrintable(aberta->Nome());
+  EXPECT_EQ(Coluna(m.TabelaFuncionariosBrowse(), "NOME"), QStringList{"ANA"});
+
+  // The screens' opening still gives them.
+  ASSERT_TRUE(m.AbreBrowses("202403", kMarco));
+  EXPECT_EQ(Coluna(m.TabelaValeTransporteBrowse(), "NOME"), QStringList{"ANA"});
+  EXPECT_EQ(m.TabelaInformacoesMensaisBrowse().Quantidade(), 1);
+}

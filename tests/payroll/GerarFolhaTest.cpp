@@ -178,6 +178,32 @@ TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
             antes);
 }
 
+// The generation leaves the month's vouchers and information grids closed:
+// what a worker's month holds there is read with his month and written back
+// as it stood, and the grids' own verb still finds it.
+TEST_F(ZevfolhaGera, ValesDoMesFicamComoEstavamSemAGradeAberta) {
+  Trabalhador("101", {}, "1");
+  Trabalhador("104", {}, "1");
+  const TExecucao primeira = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
+  ConsultaNoArquivo(Pasta() + "ZEV.FDB", "INSERT INTO ITINERARIOS (IDITINERARIO, CODIGO, NOME, VALOR) "
+                                         "VALUES (7001, '001', 'CENTRO - BAIRRO', 4.50)");
+  Linhas("UPDATE MOVTO2 SET IDITINERARIO1 = 7001, NUMVALETRANSPORTE1 = 22 WHERE COMPETENCIA = '202402' AND "
+         "IDFUNCIONARIO = (SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '101')");
+  const QString vales = "SELECT TRIM(T.CODIGO) || ';' || COALESCE(M.IDITINERARIO1, 0) || ';' || "
+                        "COALESCE(M.NUMVALETRANSPORTE1, 0) FROM MOVTO2 M JOIN TRABALHADOR T ON "
+                        "T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE M.COMPETENCIA = '202402' ORDER BY T.CODIGO";
+  ASSERT_EQ(Linhas(vales), (QStringList{"101;7001;22", "104;0;0"}));
+
+  const TExecucao segunda = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(segunda.status, 0) << qPrintable(segunda.erro);
+  EXPECT_EQ(segunda.linhas, primeira.linhas);
+  EXPECT_EQ(Linhas(vales), (QStringList{"101;7001;22", "104;0;0"}));
+  const TExecucao lista = Zevfolha({"vales", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(lista.status, 0) << qPrintable(lista.erro);
+  EXPECT_EQ(lista.linhas.value(0), "101;TRABALHADOR 101;001;;22");
+}
+
 TEST_F(ZevfolhaGera, UmErroDesfazOTrabalhadorEParaAExecucao) {
   Trabalhador("107", {}, "1");
   Trabalhador("108", {}, "1,8");

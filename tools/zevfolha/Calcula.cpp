@@ -534,12 +534,14 @@ void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos, bool cr
   AbreAEmpresa(empresa);
 }
 
-void AbreOMovimento(const TClssCompetencia& competencia) {
+void AbreOMovimento(const TClssCompetencia& competencia, bool soDaGeracao) {
   DataAtual = competencia.DataFinal;
   CriaDMMovimento();
   TDMMovimento& movimento = DMMovimento();
+  const TPeriodo periodo{competencia.DataInicial, competencia.DataFinal};
   if (!movimento.AbreTabelas() ||
-      !movimento.AbreBrowses(competencia.TextoAnoMes, {competencia.DataInicial, competencia.DataFinal}))
+      !(soDaGeracao ? movimento.AbreBrowsesDaGeracao(competencia.TextoAnoMes, periodo)
+                    : movimento.AbreBrowses(competencia.TextoAnoMes, periodo)))
     Falha(QStringLiteral("as tabelas do movimento não abriram"));
 }
 

@@ -92,8 +92,9 @@ void ExigeABase(const QString& base);
 // events of the file (when named) and the company; a company the list does
 // not hold is made only with `criaQuandoFalta`, otherwise refused.
 void AbreAEmpresaDaFolha(const QString& empresa, const QString& eventos, bool criaQuandoFalta = false);
-// The working date := the competence's end; the movement module on its period.
-void AbreOMovimento(const TClssCompetencia& competencia);
+// The working date := the competence's end; the movement module on its
+// period, with every browse, or `soDaGeracao`: only those a generation reads.
+void AbreOMovimento(const TClssCompetencia& competencia, bool soDaGeracao = false);
 // The movement module goes before the session that holds the company.
 struct TFimDoMovimento {
   TFimDoMovimento() = default;

@@ -125,7 +125,7 @@ const char* NomeDaSituacao(TResultadoDoTrabalhador::TSituacao s) {
 int Gera(const TOpcoesDaGeracao& o) {
   std::optional<TSessaoSemJanela> sessao;
   TFimDoMovimento fimDoMovimento;
-  const QDate fim = AbreOMesDaFolha(sessao, o.Pasta, o.Empresa, o.Competencia);
+  const QDate fim = AbreOMesDaFolha(sessao, o.Pasta, o.Empresa, o.Competencia, true);
   TGerarFolha geracao;
   geracao.Limpa();
   geracao.Opcao = o.Opcao;
@@ -160,7 +160,7 @@ int Gera(const TOpcoesDaGeracao& o) {
 }  // namespace
 
 QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pasta, const QString& empresa,
-                                 const QString& anoMes) {
+                      const QString& anoMes, bool soDaGeracao) {
   const QString base = QDir(pasta).absolutePath();
   ExigeABase(base);
   sessao.emplace(base);
@@ -172,7 +172,7 @@ QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pa
   competencia.TextoAnoMes = anoMes;
   competencia.DataInicial = inicio;
   competencia.DataFinal = inicio.addMonths(1).addDays(-1);
-  AbreOMovimento(competencia);
+  AbreOMovimento(competencia, soDaGeracao);
   return competencia.DataFinal;
 }
 

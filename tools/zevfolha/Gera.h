@@ -18,9 +18,10 @@ int ComandoGera(const QStringList& argumentos);
 // What the batch verbs share (gera, desconto13, pagamentos). The session of
 // the base folder (made when missing), the company and the movement module
 // on the month "AAAAMM" (the movement module goes first: declare the session
-// before a TFimDoMovimento); the month's last day.
+// before a TFimDoMovimento); the month's last day. `soDaGeracao`: the
+// movement module with only the browses a generation reads.
 QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pasta, const QString& empresa,
-                                 const QString& anoMes);
+                      const QString& anoMes, bool soDaGeracao = false);
 // "CÓDIGO;TIPO;SITUAÇÃO;LANÇAMENTOS;PROVENTOS;DESCONTOS;LÍQUIDO", flushed; a
 // failure's reason on stderr after "FALHA: ".
 void ImprimeTrabalhador(const TResultadoDoTrabalhador& r);
