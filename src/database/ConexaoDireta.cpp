@@ -37,12 +37,10 @@ QString TextoEscalado(qint64 inteiro, int escala) {
       .arg(absoluto % static_cast<quint64>(potencia), casas, 10, QLatin1Char('0'));
 }
 
-// A number given as text, an integer or a double, as an integer with
-// `casas` decimals; halves away from zero. False when it is no number or
-// does not fit.
-// The usual text, a plain decimal ("-1234.5600"), read without copies; false
-// when it is anything else or does not fit, for the general reading to judge.
-bool EscaladoDireto(QStringView texto, int casas, qint64& resultado) {
+// A decimal text ("-1234.5600", "+.5", "7.") as an integer with `casas`
+// decimals, read without copies; halves away from zero. False when it is no
+// number or does not fit.
+bool EscaladoDoTexto(QStringView texto, int casas, qint64& resultado) {
   if (casas < 0 || casas > 18) return false;
   qsizetype i = 0;
   const bool negativo = !texto.isEmpty() && texto.front() == QLatin1Char('-');
@@ -79,6 +77,9 @@ bool EscaladoDireto(QStringView texto, int casas, qint64& resultado) {
   return true;
 }
 
+// A number given as text, an integer or a double, as an integer with
+// `casas` decimals; halves away from zero. False when it is no number or
+// does not fit.
 bool Escalado(const QVariant& valor, int casas, qint64& resultado) {
   if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
     const double d = valor.toDouble() * std::pow(10.0, casas);
@@ -86,28 +87,8 @@ bool Escalado(const QVariant& valor, int casas, qint64& resultado) {
     resultado = std::llround(d);
     return true;
   }
-  if (valor.typeId() == QMetaType::QString && EscaladoDireto(valor.toString(), casas, resultado)) return true;
-  QString texto = valor.toString().trimmed();
-  bool negativo = false;
-  if (texto.startsWith(QLatin1Char('-')) || texto.startsWith(QLatin1Char('+'))) {
-    negativo = texto.at(0) == QLatin1Char('-');
-    texto.remove(0, 1);
-  }
-  const int ponto = texto.indexOf(QLatin1Char('.'));
-  const QString inteira = ponto < 0 ? texto : texto.left(ponto);
-  QString fracao = ponto < 0 ? QString() : texto.mid(ponto + 1);
-  if (inteira.isEmpty() && fracao.isEmpty()) return false;
-  for (const QString* parte : {&inteira, static_cast<const QString*>(&fracao)})
-    for (const QChar c : *parte)
-      if (!c.isDigit()) return false;
-  const bool arredondaParaCima = fracao.size() > casas && fracao.at(casas) >= QLatin1Char('5');
-  fracao = fracao.left(casas).leftJustified(casas, QLatin1Char('0'));
-  bool ok = false;
-  qint64 n = (inteira + fracao).isEmpty() ? 0 : (inteira + fracao).toLongLong(&ok);
-  if (!ok && !(inteira + fracao).isEmpty()) return false;
-  if (arredondaParaCima) ++n;
-  resultado = negativo ? -n : n;
-  return true;
+  const QString texto = valor.toString();
+  return EscaladoDoTexto(QStringView(texto).trimmed(), casas, resultado);
 }
 
 // One kind of value per kind of column: texts as VARCHAR of the same byte
@@ -200,7 +181,7 @@ struct TConexaoDireta::TDados {
   }
 
   std::shared_ptr<TComandoPreparado> Prepara(ThrowStatusWrapper& status, ITransaction* transacao, const QString& sql);
-  void Vincula(ThrowStatusWrapper& status, TComandoPreparado& c, const QVariantList& parametros) const;
+  void Vincula(TComandoPreparado& c, const QVariantList& parametros) const;
   QVariantList LeLinha(ThrowStatusWrapper& status, const TComandoPreparado& c) const;
   void ComandoDaTransacao(const char* sql);
 };
@@ -284,8 +265,7 @@ std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWr
   return c;
 }
 
-void TConexaoDireta::TDados::Vincula(ThrowStatusWrapper& status, TComandoPreparado& c,
-                                      const QVariantList& parametros) const {
+void TConexaoDireta::TDados::Vincula(TComandoPreparado& c, const QVariantList& parametros) const {
   const auto quantos = static_cast<unsigned>(c.Parametros.size());
   if (static_cast<unsigned>(parametros.size()) != quantos)
     throw EErroDeBanco(QStringLiteral("Erro: o comando pede %1 valores e recebeu %2").arg(quantos).arg(parametros.size()));
@@ -548,7 +528,7 @@ TConexaoDireta::TLinhas TConexaoDireta::Consulta(const QString& sql, const QVari
       propria = d.Propria(status, false);
     }
     ITransaction* transacao = d.Transacao ? d.Transacao : propria;
-    d.Vincula(status, *c, parametros);
+    d.Vincula(*c, parametros);
     linhas.Colunas = c->Colunas;
     if (c->TemCursor) {
       cursor = c->Comando->openCursor(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida, 0);
@@ -588,7 +568,7 @@ int TConexaoDireta::Executa(const QString& sql, const QVariantList& parametros) 
   try {
     ITransaction* transacao = d.Transacao ? d.Transacao : (propria = d.Propria(status, false));
     std::shared_ptr<TComandoPreparado> c = d.Prepara(status, transacao, sql);
-    d.Vincula(status, *c, parametros);
+    d.Vincula(*c, parametros);
     c->Comando->execute(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida,
                         c->BufferDeSaida.empty() ? nullptr : c->BufferDeSaida.data());
     afetadas = static_cast<int>(c->Comando->getAffectedRecords(&status));

@@ -59,27 +59,6 @@ class TReleituraNoFim {
   std::vector<TTabela*> m_tabelas;
 };
 
-// New rows take their keys from blocks while the batch runs (a form that
-// serves a whole batch already has them so); the keys not used go back at
-// its end.
-class TChavesDoLote {
- public:
-  TChavesDoLote() : m_ligou(!DMeSocial().ChavesEmBlocoLigadas()) { DMeSocial().ChavesEmBloco(true); }
-  ~TChavesDoLote() {
-    if (!m_ligou || !ExisteDMeSocial()) return;
-    try {
-      DMeSocial().ChavesEmBloco(false);
-    } catch (const std::exception&) {
-      // Keys not given back are only skipped: never handed out twice.
-    }
-  }
-  TChavesDoLote(const TChavesDoLote&) = delete;
-  TChavesDoLote& operator=(const TChavesDoLote&) = delete;
-
- private:
-  bool m_ligou;
-};
-
 }  // namespace
 
 void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avisaSeNenhum) {
@@ -99,7 +78,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
   TReleituraNoFim releitura{&DMeSocial().Tabela(tabela), &DMDaEmpresa().TabelaCadFuncionarios()};
   bool escreveu = false;
   {
-    TChavesDoLote chaves;
+    TChavesEmBlocoDaExecucao chaves(DMeSocial());
     // Each worker's tree: his row, then his status in the company's file,
     // which follows only a row that stayed and goes back with it.
     TLoteDeArvoresESocial lote(DMeSocial(), DMDaEmpresa().ConnectionDaEmpresa());

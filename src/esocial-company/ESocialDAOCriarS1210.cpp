@@ -208,34 +208,15 @@ bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, T
   return cabecalho.GravaRegistro() && noESocial.Confirma();
 }
 
-namespace {
-
-// The run's new rows take their keys from blocks, given back at its end.
-class TChavesDaExecucao {
- public:
-  explicit TChavesDaExecucao(TDMeSocial& modulo) : m_modulo(modulo) { m_modulo.ChavesEmBloco(true); }
-  ~TChavesDaExecucao() {
-    try {
-      m_modulo.ChavesEmBloco(false);
-    } catch (const std::exception&) {
-      // Keys not given back are only skipped: never handed out twice.
-    }
-  }
-  TChavesDaExecucao(const TChavesDaExecucao&) = delete;
-  TChavesDaExecucao& operator=(const TChavesDaExecucao&) = delete;
-
- private:
-  TDMeSocial& m_modulo;
-};
-
-}  // namespace
-
 bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista,
                                              qsizetype primeiro) {
   TDMeSocial& modulo = DMeSocial();
-  TChavesDaExecucao chaves(modulo);
-  TMarcasDosPagamentos marcas(DMDaEmpresa().ConnectionDaEmpresa());
-  TLoteDeArvoresESocial lote(modulo);
+  TChavesEmBlocoDaExecucao chaves(modulo);
+  // The marks on the payments are in the company's file: the lot's other
+  // file, each tree's marks kept or undone with it.
+  TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+  TLoteDeArvoresESocial lote(modulo, empresa);
+  TMarcasDosPagamentos marcas(empresa);
   // Each tree's line and CPF wait for the commit that keeps them. The trees
   // are committed first, their marks just after: should that second commit
   // fail, the headers wait with their payments still "1", and the next
@@ -243,19 +224,17 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
   QStringList aConfirmar;
   QStringList cpfsAConfirmar;
   QString falhaDasMarcas;
+  lote.AoPerderNoOutro = [&] {
+    falhaDasMarcas = (cpfsAConfirmar.size() == 1
+                          ? QStringLiteral("O S-1210 de %1 ficou gravado, mas os seus pagamentos não foram "
+                                           "marcados: crie o S-1210 do mês de novo.")
+                          : QStringLiteral("Os S-1210 de %1 ficaram gravados, mas os seus pagamentos não foram "
+                                           "marcados: crie o S-1210 do mês de novo."))
+                         .arg(cpfsAConfirmar.join(QStringLiteral(", ")));
+    aConfirmar.clear();
+  };
   lote.AoConfirmar = [&] {
-    try {
-      marcas.Confirma();
-      LinhasGravadas << aConfirmar;
-    } catch (const EErroDeBanco& erro) {
-      falhaDasMarcas =
-          erro.Texto() + (cpfsAConfirmar.size() == 1
-                              ? QStringLiteral("\nO S-1210 de %1 ficou gravado, mas os seus pagamentos não foram "
-                                               "marcados: crie o S-1210 do mês de novo.")
-                              : QStringLiteral("\nOs S-1210 de %1 ficaram gravados, mas os seus pagamentos não foram "
-                                               "marcados: crie o S-1210 do mês de novo."))
-                             .arg(cpfsAConfirmar.join(QStringLiteral(", ")));
-    }
+    LinhasGravadas << aConfirmar;
     aConfirmar.clear();
     cpfsAConfirmar.clear();
   };
@@ -263,7 +242,6 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
   // which ends the creation naming them.
   QString falhaDoLote;
   lote.AoPerder = [&] {
-    marcas.Desfaz();
     if (!cpfsAConfirmar.isEmpty())
       falhaDoLote = (cpfsAConfirmar.size() == 1
                          ? QStringLiteral("O S-1210 de %1 não foi gravado: crie o S-1210 do mês de novo.")
@@ -276,13 +254,11 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
   for (std::size_t i = 0; i < Opcoes.Beneficiarios.size(); ++i) {
     TS1210CollectionItem& item = lista.Item(primeiro + static_cast<qsizetype>(i));
     lote.IniciaArvore();
-    marcas.IniciaArvore();
     bool gravada = false;
     try {
       gravada = GravaEvento(cabecalho, item, *Opcoes.Beneficiarios[i], marcas);
     } catch (...) {
       // The trees before this one stay, as when each was committed alone.
-      marcas.DesfazArvore();
       lote.DesfazArvore();
       lote.Confirma();
       if (!falhaDasMarcas.isEmpty()) Mensagem(falhaDasMarcas);
@@ -290,7 +266,6 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
       throw;
     }
     if (!gravada) {
-      marcas.DesfazArvore();
       lote.DesfazArvore();
       // Undone, the tree read the tables again through a connection that
       // cannot see the trees kept since the last commit: they are committed
@@ -306,13 +281,7 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
                       .arg(cabecalho.Id)
                       .arg(1 + cabecalho.Itens.Count() + cabecalho.infoIRComplem.planSaude.Count());
     cpfsAConfirmar << item.evtPgtos().ideBenef.cpfBenef;
-    // A commit due now takes this tree's marks with it.
-    const bool mantida = lote.ConcluiArvore();
-    if (mantida)
-      marcas.ConcluiArvore();
-    else
-      marcas.DesfazArvore();
-    if (!mantida) {
+    if (!lote.ConcluiArvore()) {
       todos = false;
       if (aConfirmar.size() > antes) {
         aConfirmar.resize(antes);

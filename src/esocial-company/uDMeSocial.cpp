@@ -680,6 +680,20 @@ void TDMeSocial::ClssCadMsgeSocialLeRegistro(const TCursorDeDados& linha, TClssC
 // ---------------------------------------------------------------------------
 // Rows saved together
 
+TChavesEmBlocoDaExecucao::TChavesEmBlocoDaExecucao(TDMeSocial& modulo)
+    : m_modulo(modulo), m_ligou(!modulo.ChavesEmBlocoLigadas()) {
+  m_modulo.ChavesEmBloco(true);
+}
+
+TChavesEmBlocoDaExecucao::~TChavesEmBlocoDaExecucao() {
+  if (!m_ligou) return;
+  try {
+    m_modulo.ChavesEmBloco(false);
+  } catch (const std::exception&) {
+    // Keys not given back are only skipped: never handed out twice.
+  }
+}
+
 TGravacaoESocial::TGravacaoESocial(TDMeSocial& modulo)
     : m_modulo(modulo), m_propria(!modulo.m_conexao.EmTransacao()) {
   if (m_propria) m_modulo.m_falhouNaTransacao = false;
@@ -724,7 +738,7 @@ TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo, TConexao& outro
   // A caller's transaction there would be committed by the lot, or hold
   // locks its rows wait for.
   if (outroArquivo.EmTransacao() || outroArquivo.EscreveNaDireta())
-    throw EErroDeBanco(QStringLiteral("Erro: gravação em lote dentro de uma transação"));
+    throw EErroDeBanco(QStringLiteral("Erro: a empresa está gravando outro processo; tente de novo quando ele terminar."));
   Abre();
 }
 

@@ -217,6 +217,21 @@ class TDMeSocial final : public IESocialDaEmpresa {
   QSet<QString> m_dependentesIlegiveis;
 };
 
+// A run's new rows take their keys from blocks (ChavesEmBloco) while the
+// scope lives; the keys not used go back at its end. Blocks already on (a
+// form that serves a whole batch) stay on.
+class TChavesEmBlocoDaExecucao {
+ public:
+  explicit TChavesEmBlocoDaExecucao(TDMeSocial& modulo);
+  ~TChavesEmBlocoDaExecucao();
+  TChavesEmBlocoDaExecucao(const TChavesEmBlocoDaExecucao&) = delete;
+  TChavesEmBlocoDaExecucao& operator=(const TChavesEmBlocoDaExecucao&) = delete;
+
+ private:
+  TDMeSocial& m_modulo;
+  bool m_ligou;
+};
+
 // Rows saved together (an event's tree, the rows of one import, a row and
 // its message) are one transaction of the eSocial file: every write made
 // while the scope lives joins it. Confirma commits when nothing failed;

@@ -32,16 +32,14 @@ inline QDate DataDe(const QVariant& valor) { return valor.isNull() ? QDate() : v
 
 // "YYYYMM" as the last day of that month; null when it is no competence.
 inline QDate UltimoDiaDaCompetencia(const QVariant& competencia) {
+  // Read at once, without the date format's parser: every save of a month asks.
   const QString texto = competencia.toString().trimmed();
-  // Six digits of a real month, as every save of a month asks: read at once,
-  // without the format's parser; anything else goes through it.
-  if (texto.size() == 6 && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
-    const int ano = QStringView(texto).left(4).toInt();
-    const int mes = QStringView(texto).mid(4).toInt();
-    if (ano > 0 && mes >= 1 && mes <= 12) return UltimoDiaDoMes(QDate(ano, mes, 1));
-  }
-  const QDate primeiro = QDate::fromString(texto + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
-  return primeiro.isValid() ? UltimoDiaDoMes(primeiro) : QDate();
+  const auto digito = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+  if (texto.size() != 6 || !std::all_of(texto.cbegin(), texto.cend(), digito)) return QDate();
+  const int ano = QStringView(texto).left(4).toInt();
+  const int mes = QStringView(texto).mid(4).toInt();
+  if (ano <= 0 || mes < 1 || mes > 12) return QDate();
+  return UltimoDiaDoMes(QDate(ano, mes, 1));
 }
 
 // The columns a save of an entry writes (besides its key and DIGITACAO), and
