@@ -17,6 +17,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeConversao.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
@@ -90,7 +91,10 @@ TFormCalcMedia::TFormCalcMedia(QWidget* parent) : TFormBasico(parent) {
   corpo->addLayout(grade);
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), font().pointSize()));
+  // The memo's columns are aligned with spaces: the fixed-pitch face of its own file.
+  QFont fixa = FaceDoPrograma(kFonteMonoespacada, false, false);
+  fixa.setPointSize(font().pointSize());
+  Label1->setFont(fixa);
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   corpo->addWidget(Label1);
