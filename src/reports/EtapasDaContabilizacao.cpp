@@ -70,10 +70,14 @@ bool TEtapasDaContabilizacao::Abre() {
   m_eventosNovos = false;
   const TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.IntegraKOR) {
-    Mensagem(QStringLiteral("Erro: Empresa não configurada para integração com Contabilidade Fenara"));
+    // Where the office turns it on, on the screen and from the shell.
+    Mensagem(QStringLiteral("Erro: Empresa não configurada para integração com Contabilidade Fenara. Marque "
+                            "\"Integra com a Contabilidade\" em Dados Complementares da Empresa, ou use "
+                            "zevdb abrir-empresa <pasta> %1 --contabilidade S.")
+                 .arg(empresa.Codigo.trimmed()));
     return false;
   }
-  if (empresa.Codigo.trimmed().size() < 3) {
+  if (empresa.CodigoContabil().trimmed().size() < 3) {
     Mensagem(QStringLiteral("Erro no codigo da empresa"));
     return false;
   }

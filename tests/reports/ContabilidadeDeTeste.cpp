@@ -31,13 +31,38 @@ QStringList SqlDeTeste(const QString& banco, const QString& sql, const QVariantL
 
 QString ArquivoKORDeTeste(const QString& pasta) { return pasta + QStringLiteral("KOR/Dados/KOR001.FDB"); }
 
+void CriaKORDeTeste(const QString& pasta) {
+  const auto KOR = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
+    SqlDeTeste(ArquivoKORDeTeste(pasta), sql, parametros);
+  };
+  QDir().mkpath(pasta + QStringLiteral("KOR/Dados"));
+  CriaArquivoDeBanco(ArquivoKORDeTeste(pasta), QStringLiteral("SYSDBA"), QString());
+  for (const char* ddl :
+       {"CREATE TABLE CONTA (IDCONTA INTEGER NOT NULL PRIMARY KEY, ELIMINADO CHAR(1), CONTA VARCHAR(25), "
+        "DESCRICAO VARCHAR(45), REDUZIDO VARCHAR(7), DEPARASPED VARCHAR(25), DIGITO CHAR(1))",
+        "CREATE TABLE PLANOCONFIG (ORDEM VARCHAR(25), NIVEL INTEGER, DESCRICAO VARCHAR(70), CONTAS VARCHAR(100), "
+        "OCULTA CHAR(1))",
+        "CREATE TABLE DEPARTAMENTOS (IDDEPARTAMENTO INTEGER NOT NULL PRIMARY KEY, CODIGO VARCHAR(5), "
+        "NOME VARCHAR(50))"})
+    KOR(QString::fromLatin1(ddl));
+  const struct {
+    int id;
+    const char *conta, *descricao, *reduzido;
+  } plano[] = {{1, "1.1.01", "Salarios a Pagar", "101"},   {2, "1.1.02", "Horas Extras", "102"},
+               {3, "1.1.03", "Provisoes", "103"},          {4, "1.1.04", "FGTS a Recolher", "104"},
+               {5, "1.1.05", "INSS a Recolher", "105"},    {6, "1.1.06", "IRRF a Recolher", "106"},
+               {7, "2.1.01", "Caixa", "201"},              {8, "2.1.02", "Bancos", "202"},
+               {9, "3.1.01", "Despesas com Pessoal", "301"}, {10, "3.1.02", "Encargos FGTS", "302"},
+               {11, "3.1.03", "Encargos INSS", "303"},     {12, "3.1.04", "Impostos Retidos", "304"}};
+  for (const auto& c : plano)
+    KOR(QStringLiteral("INSERT INTO CONTA (IDCONTA, ELIMINADO, CONTA, DESCRICAO, REDUZIDO) VALUES (?, 'N', ?, ?, ?)"),
+        {c.id, c.conta, c.descricao, c.reduzido});
+}
+
 QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
   const QString pasta = CriaFolhaDeTesteEm(dir);
   const auto Empresa = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
     SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), sql, parametros);
-  };
-  const auto KOR = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
-    SqlDeTeste(ArquivoKORDeTeste(pasta), sql, parametros);
   };
   QFile eventos(pasta + QStringLiteral("hora-extra.csv"));
   EXPECT_TRUE(eventos.open(QIODevice::WriteOnly));
@@ -70,28 +95,6 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
                            "OBSERVACAO, CONTABILIZA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {id++, g.tipo, g.formula, g.debitar, g.creditar, g.historico, g.contabiliza});
 
-  // The accounting product's database of company 001, as that product leaves it.
-  QDir().mkpath(pasta + QStringLiteral("KOR/Dados"));
-  CriaArquivoDeBanco(ArquivoKORDeTeste(pasta), QStringLiteral("SYSDBA"), QString());
-  for (const char* ddl :
-       {"CREATE TABLE CONTA (IDCONTA INTEGER NOT NULL PRIMARY KEY, ELIMINADO CHAR(1), CONTA VARCHAR(25), "
-        "DESCRICAO VARCHAR(45), REDUZIDO VARCHAR(7), DEPARASPED VARCHAR(25), DIGITO CHAR(1))",
-        "CREATE TABLE PLANOCONFIG (ORDEM VARCHAR(25), NIVEL INTEGER, DESCRICAO VARCHAR(70), CONTAS VARCHAR(100), "
-        "OCULTA CHAR(1))",
-        "CREATE TABLE DEPARTAMENTOS (IDDEPARTAMENTO INTEGER NOT NULL PRIMARY KEY, CODIGO VARCHAR(5), "
-        "NOME VARCHAR(50))"})
-    KOR(QString::fromLatin1(ddl));
-  const struct {
-    int id;
-    const char *conta, *descricao, *reduzido;
-  } plano[] = {{1, "1.1.01", "Salarios a Pagar", "101"},   {2, "1.1.02", "Horas Extras", "102"},
-               {3, "1.1.03", "Provisoes", "103"},          {4, "1.1.04", "FGTS a Recolher", "104"},
-               {5, "1.1.05", "INSS a Recolher", "105"},    {6, "1.1.06", "IRRF a Recolher", "106"},
-               {7, "2.1.01", "Caixa", "201"},              {8, "2.1.02", "Bancos", "202"},
-               {9, "3.1.01", "Despesas com Pessoal", "301"}, {10, "3.1.02", "Encargos FGTS", "302"},
-               {11, "3.1.03", "Encargos INSS", "303"},     {12, "3.1.04", "Impostos Retidos", "304"}};
-  for (const auto& c : plano)
-    KOR(QStringLiteral("INSERT INTO CONTA (IDCONTA, ELIMINADO, CONTA, DESCRICAO, REDUZIDO) VALUES (?, 'N', ?, ?, ?)"),
-        {c.id, c.conta, c.descricao, c.reduzido});
+  CriaKORDeTeste(pasta);
   return pasta;
 }

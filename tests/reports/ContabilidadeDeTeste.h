@@ -14,6 +14,10 @@ class QTemporaryDir;
 // office's groups (keys 900001 to 900007). Returns the base folder.
 QString CriaContabilidadeDeTeste(QTemporaryDir& dir);
 QString ArquivoKORDeTeste(const QString& pasta);
+// The accounting product's database of company 001 under <pasta>KOR/, as that
+// product leaves it: its chart of accounts (reduced codes 101 to 106, 201,
+// 202 and 301 to 304).
+void CriaKORDeTeste(const QString& pasta);
 // One statement on a connection of its own, committed; the first column of
 // every row it read, trimmed.
 QStringList SqlDeTeste(const QString& banco, const QString& sql, const QVariantList& parametros = {});

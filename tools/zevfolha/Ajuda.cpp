@@ -110,6 +110,8 @@ QString AjudaDaContabilizacao() {
                      "    --pasta-contabil PASTA    onde está o KOR (/Tarvel/KOR/)\n"
                      "    --nao-importa-eventos     não inclui eventos novos nos grupos contábeis\n"
                      "    --arquivo                 grava o arquivo (ARQUIVO;caminho)\n"
+                     "A empresa precisa estar integrada com a contabilidade (zevdb abrir-empresa PASTA\n"
+                     "CÓDIGO --contabilidade S, ou \"Integra com a Contabilidade\" em Dados Complementares).\n"
                      "Status 0 feito; 1 recusado ou com grupos novos; 2 uso errado; 3 nada a gravar."));
 }
 
