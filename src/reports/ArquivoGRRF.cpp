@@ -14,6 +14,7 @@
 #include "foundation/Valores.h"
 #include "registers/CadFuncionarios.h"
 #include "registers/ValoresDaLinha.h"
+#include "reports/ArquivoSEFIP.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/IdentificacaoNosArquivosLegais.h"
 #include "reports/uDMRelatorios.h"
@@ -95,9 +96,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
   TConjuntoDoRelatorio& f = ClientDataSet1;
   for (f.Primeiro(); !f.Fim(); f.Proximo()) {
     const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
-    c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
-    c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
-    c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+    ConfereTrabalhadorDoFGTS(c, quem, f);
     c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
     if (TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("código de movimentação"));
     if (HorasSemanaisDoContrato(f) <= 0) c.Vazio(quem, QStringLiteral("número de horas semanais"));

@@ -13,21 +13,28 @@
 
 namespace {
 
-// The state the company's row keeps itself (ESTADO, RESPUF) rules; the city
-// register only fills in when the row has none, since a new installation
-// leaves that register empty.
-QString UFDaLinha(const char* coluna, const QString& daCidade) {
-  const QVariant uf = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+// What the company's row keeps itself (ESTADO, CODCIDADE, RESPUF,
+// RESPCODMUN) rules; the city register only fills in when the row has none,
+// since a new installation leaves that register empty. The column comes
+// from the callers below, never from input.
+QString DaLinhaDaEmpresa(const char* coluna, const QString& daCidade) {
+  const QVariant valor = DMDaEmpresa().ConnectionDaEmpresa().Valor(
       QStringLiteral("SELECT FIRST 1 ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM CADEMP ORDER BY IDEMPRESA"));
-  const QString propria = uf.toString().trimmed().toUpper();
+  const QString propria = valor.toString().trimmed().toUpper();
   return propria.isEmpty() ? daCidade.trimmed() : propria;
 }
 
 }  // namespace
 
-QString UFDaEmpresa() { return UFDaLinha("ESTADO", EmpresaAtual().Endereco.Cidade.Estado.UF); }
+QString UFDaEmpresa() { return DaLinhaDaEmpresa("ESTADO", EmpresaAtual().Endereco.Cidade.Estado.UF); }
 
-QString UFDoResponsavel() { return UFDaLinha("RESPUF", EmpresaAtual().Responsavel.Endereco.Cidade.Estado.UF); }
+QString UFDoResponsavel() { return DaLinhaDaEmpresa("RESPUF", EmpresaAtual().Responsavel.Endereco.Cidade.Estado.UF); }
+
+QString MunicipioDaEmpresa() { return DaLinhaDaEmpresa("CODCIDADE", EmpresaAtual().Endereco.Cidade.Codigo); }
+
+QString MunicipioDoResponsavel() {
+  return DaLinhaDaEmpresa("RESPCODMUN", EmpresaAtual().Responsavel.Endereco.Cidade.Codigo);
+}
 
 QString InscricaoDaEmpresa() {
   const TClssCadEmpresa& e = EmpresaAtual();

@@ -19,6 +19,10 @@ QString InscricaoDaEmpresa();
 // The states of records 00 and 10: the company row's own columns first.
 QString UFDaEmpresa();
 QString UFDoResponsavel();
+// The municipality codes (IBGE) of the RAIS, the same way: CODCIDADE and
+// RESPCODMUN of the company row first.
+QString MunicipioDaEmpresa();
+QString MunicipioDoResponsavel();
 // The registration number in two steps: the column keeps at most 14 of the
 // characters left without "./-", and those become the number.
 void DefineInscricao(TTabelaDoRegistro& tabela, const QString& coluna, const QString& texto);

@@ -36,9 +36,6 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
   const auto Empresa = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
     SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), sql, parametros);
   };
-  const auto KOR = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
-    SqlDeTeste(ArquivoKORDeTeste(pasta), sql, parametros);
-  };
   QFile eventos(pasta + QStringLiteral("hora-extra.csv"));
   EXPECT_TRUE(eventos.open(QIODevice::WriteOnly));
   eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n5;HORA EXTRA;P;V;S;S;S;S\n");
@@ -46,8 +43,7 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "101", "--salario", "3000.00",
                                          "--lancamento", "1=3000.00", "--lancamento", "5=150.00", "--eventos",
                                          pasta + "hora-extra.csv"}));
-  DefineInstalacao(pasta);
-  Empresa(QStringLiteral("UPDATE CADEMP SET INTEGRAKOR = 'S'"));
+  IntegraAContabilidade(pasta);
   Empresa(QStringLiteral(
       "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
       "DESCRICAO, VALOR, BASECALC, TIPO) SELECT 900001, T.IDFUNCIONARIO, '202402', 'N', 'N', DATE '2024-02-29', "
@@ -69,7 +65,15 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
     Empresa(QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR, "
                            "OBSERVACAO, CONTABILIZA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {id++, g.tipo, g.formula, g.debitar, g.creditar, g.historico, g.contabiliza});
+  return pasta;
+}
 
+void IntegraAContabilidade(const QString& pasta) {
+  const auto KOR = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
+    SqlDeTeste(ArquivoKORDeTeste(pasta), sql, parametros);
+  };
+  DefineInstalacao(pasta);
+  SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), QStringLiteral("UPDATE CADEMP SET INTEGRAKOR = 'S'"));
   // The accounting product's database of company 001, as that product leaves it.
   QDir().mkpath(pasta + QStringLiteral("KOR/Dados"));
   CriaArquivoDeBanco(ArquivoKORDeTeste(pasta), QStringLiteral("SYSDBA"), QString());
@@ -93,5 +97,4 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
   for (const auto& c : plano)
     KOR(QStringLiteral("INSERT INTO CONTA (IDCONTA, ELIMINADO, CONTA, DESCRICAO, REDUZIDO) VALUES (?, 'N', ?, ?, ?)"),
         {c.id, c.conta, c.descricao, c.reduzido});
-  return pasta;
 }

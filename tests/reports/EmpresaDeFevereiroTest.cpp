@@ -50,13 +50,15 @@ class EmpresaDeFevereiro : public testing::Test {
   static inline QString pasta, empresa;
 };
 
-// The termination deposits FGTS on the balance, the indemnified notice and
-// the 13th, each in its own column of the month.
+// The termination deposits FGTS on the balance, the indemnified notice, the
+// 13th and the 13th of the notice, each in its own column of the month:
+// 390,00 in all.
 TEST_F(EmpresaDeFevereiro, RescisaoGuardaOFGTSDoSaldoDoAvisoEDo13) {
   const struct {
     const char *coluna, *valor;
-  } esperados[] = {{"FGTSRESCBAS", "1250.00"}, {"FGTSRESCVLR", "100.00"}, {"FGTSIDENBAS", "3000.00"},
-                   {"FGTSIDENVLR", "240.00"},  {"FGTS13SBAS", "625.00"},  {"FGTS13SVLR", "50.00"}};
+  } esperados[] = {{"FGTSRESCBAS", "1250.00"},   {"FGTSRESCVLR", "100.00"},   {"FGTSIDENBAS", "3000.00"},
+                   {"FGTSIDENVLR", "240.00"},    {"FGTS13SBAS", "416.67"},    {"FGTS13SVLR", "33.33"},
+                   {"FGTS13SIDENBAS", "208.33"}, {"FGTS13SIDENVLR", "16.67"}};
   for (const auto& c : esperados) EXPECT_EQ(DoMes(QString::fromLatin1(c.coluna), "204"), QString::fromLatin1(c.valor)) << c.coluna;
 }
 
@@ -70,7 +72,7 @@ TEST_F(EmpresaDeFevereiro, GuiaForaDoSimplesComRATEOAprendiz) {
     const char *coluna, *valor;
   } esperados[] = {{"NUMFUNCIONARIOS", "5"},          {"VLRFOLHA", "12787.00"},     {"VLRDESCONTSEGURADOS", "1137.96"},
                    {"TXPARTEEMPRESA1", "23.00"},      {"VLRPARTEEMPRESA", "2941.01"}, {"VLRDEDUCFPAS", "124.08"},
-                   {"VLRTOTALBRUTO", "3954.89"},      {"VLROUTENTID", "741.64"},    {"VLRLIQUIDO", "4696.53"}};
+                   {"VLRTOTALBRUTO", "3954.89"},      {"VLROUTENTID", "741.65"},    {"VLRLIQUIDO", "4696.54"}};
   for (const auto& c : esperados) EXPECT_EQ(Coluna(e, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
 }
 
@@ -171,8 +173,11 @@ TEST_F(EmpresaDeFevereiro, AfastamentoSemCodigoDeMovimentacaoRecusaASefip) {
   EXPECT_EQ(Bytes(sefip), antes);
 }
 
-// GRRF record 40: the month's pay on which the FGTS is due (balance and
-// 13th), the weekly hours of a 220-hour month and the notice's start.
+// GRRF record 40 as its manual has it: the month of the dismissal's pay is
+// the salary balance and the proportional 13th; the 13th of an indemnified
+// notice goes with the notice (their FGTS, 8 %, is the 390,00 the
+// termination stored); the weekly hours of a 220-hour month and the
+// notice's start.
 TEST_F(EmpresaDeFevereiro, GrrfDoDesligado) {
   const TExecucaoDoZevrel e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
@@ -183,8 +188,9 @@ TEST_F(EmpresaDeFevereiro, GrrfDoDesligado) {
   EXPECT_EQ(Colunas(l[2], 147, 148), "44");
   EXPECT_EQ(Colunas(l[2], 163, 176), "I11502202401 2");
   EXPECT_EQ(Colunas(l[2], 177, 184), "15022024");
-  EXPECT_EQ(Colunas(l[2], 224, 238), "000000000187500");
-  EXPECT_EQ(Colunas(l[2], 239, 253), "000000000300000");
+  EXPECT_EQ(Colunas(l[2], 209, 223), "000000000000000") << "mês anterior";
+  EXPECT_EQ(Colunas(l[2], 224, 238), "000000000166667") << "saldo 1 250,00 e 13º 416,67";
+  EXPECT_EQ(Colunas(l[2], 239, 253), "000000000320833") << "aviso 3 000,00 e seu 13º 208,33";
 }
 
 // The unemployment-insurance file of the dismissed worker: the weekly hours
@@ -266,6 +272,94 @@ TEST_F(EmpresaDeFevereiro, RaisComFeriasIndenizadasEUmArquivoPorAno) {
   EXPECT_EQ(Bytes(de2024), bytes);
 }
 
+// A new installation leaves the cities register empty: the RAIS takes the
+// state and municipality code the company's row keeps, as the SEFIP and
+// the GRRF take the state, in the responsible's record, the establishment's
+// and each worker's place of work; without the state it writes nothing.
+TEST_F(EmpresaDeFevereiro, RaisComUFEMunicipioDaPropriaEmpresa) {
+  const QString arquivo = pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC");
+  ASSERT_TRUE(SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("SELECT COUNT(*) FROM CIDADES")) ==
+              QStringList{QStringLiteral("0")});
+  const TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(arquivo);
+  ASSERT_GE(l.size(), 4);
+  EXPECT_EQ(Colunas(l[0], 174, 180) + Colunas(l[0], 211, 212), "3550308SP") << "responsável";
+  EXPECT_EQ(Colunas(l[1], 170, 176) + Colunas(l[1], 207, 208), "3550308SP") << "estabelecimento";
+  EXPECT_EQ(Colunas(l[1], 272, 275) + Colunas(l[1], 280, 281), "206205") << "natureza jurídica e mês da data-base do sindicato";
+  EXPECT_EQ(Colunas(l[1], 302, 302), "3");
+  for (qsizetype i = 2; i + 1 < l.size(); ++i) {
+    EXPECT_EQ(Colunas(l[i], 496, 502), "3550308") << "município de trabalho, linha " << i;
+    EXPECT_EQ(Colunas(l[i], 146, 148), "144") << "salário mensal e 44 horas semanais, linha " << i;
+  }
+
+  QFile::remove(arquivo);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = NULL"));
+  const TExecucaoDoZevrel sem = Zevfolha({"rais", pasta, "--ano", "2024"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = 'SP'"));
+  EXPECT_EQ(sem.status, 1);
+  EXPECT_TRUE(sem.erro.contains(QStringLiteral("Erro: empresa 001: UF vazio"))) << qPrintable(sem.erro);
+  EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// Every field the RAIS layout requires and the registers leave blank
+// refuses the declaration, the worker or the company and the field named;
+// the base month typed on the form needs no union.
+TEST_F(EmpresaDeFevereiro, RaisRecusaCamposQueOLeiauteExige) {
+  const QString principal = pasta + QStringLiteral("ZEV.FDB");
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRHORCONTRATUALQTDHRSSEM = NULL, CARGAHORA = NULL,"
+                                     " ICONTRREMUNERACAOUNDSALFIXO = NULL, ICONTRREMUNERACAOVRSALFX = 0, CELETISTIDSINDCATEGPROF = NULL"
+                                     " WHERE TRIM(CODIGO) = '204'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTIDSINDCATEGPROF = NULL"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET CODCIDADE = NULL, NATJURIDIC = NULL, PORTEDAEMPRESA = NULL"));
+  SqlDeTeste(principal, QStringLiteral("UPDATE PERFIS SET NATJURIDIC = NULL, PORTEEMPRESA = NULL WHERE CODIGO = 7"));
+  TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  EXPECT_EQ(e.status, 1);
+  for (const char* problema :
+       {"Erro: empresa 001: código do município vazio", "Erro: empresa 001: natureza jurídica vazio",
+        "Erro: empresa 001: porte da empresa vazio", "Erro: empresa 001: mês da data-base vazio",
+        "Erro: funcionário 204 CARLOS DISPENSADO: horas semanais do contrato vazio",
+        "Erro: funcionário 204 CARLOS DISPENSADO: tipo de salário vazio",
+        "Erro: funcionário 204 CARLOS DISPENSADO: salário contratual vazio"})
+    EXPECT_TRUE(e.erro.contains(QString::fromUtf8(problema))) << problema << "\n" << qPrintable(e.erro);
+  EXPECT_EQ(e.erro.count(QStringLiteral("horas semanais do contrato vazio")), 1) << qPrintable(e.erro);
+
+  // The company's own row fills what its profile leaves blank.
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET CODCIDADE = '3550308', NATJURIDIC = '2062', PORTEDAEMPRESA = '1'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRHORCONTRATUALQTDHRSSEM = 40,"
+                                     " ICONTRREMUNERACAOUNDSALFIXO = '5', ICONTRREMUNERACAOVRSALFX = 2500 WHERE TRIM(CODIGO) = '204'"));
+  e = Zevfolha({"rais", pasta, "--ano", "2024", "--mes-base", "3"});
+  SqlDeTeste(principal, QStringLiteral("UPDATE PERFIS SET NATJURIDIC = '2062', PORTEEMPRESA = '3' WHERE CODIGO = 7"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTIDSINDCATEGPROF = 900001, CARGAHORA = 220"));
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC"));
+  ASSERT_GE(l.size(), 2);
+  EXPECT_EQ(Colunas(l[1], 272, 275) + Colunas(l[1], 280, 281) + Colunas(l[1], 302, 302), "2062031");
+}
+
+// From 2019 on, a company that sent the eSocial the whole base year
+// declares it there: its RAIS is asked about, refused unless confirmed.
+TEST_F(EmpresaDeFevereiro, RaisDeAnoSubstituidoPeloESocialEPerguntada) {
+  const QString arquivo = pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC");
+  QFile::remove(arquivo);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESOCIALINICIOOBRIGATORIEDADE = '2018-07-16'"));
+  TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("PERGUNTA: A RAIS de 2024 foi substituída pelo eSocial para esta empresa"
+                                             " (no eSocial desde 16/07/2018). Gera a declaração assim mesmo?")))
+      << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(arquivo));
+  e = Zevfolha({"rais", pasta, "--ano", "2024", "--responde", "S"});
+  EXPECT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_TRUE(QFile::exists(arquivo));
+  // A company that entered it during the year still declares that year.
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESOCIALINICIOOBRIGATORIEDADE = '2024-01-10'"));
+  e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESOCIALINICIOOBRIGATORIEDADE = NULL"));
+  EXPECT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_FALSE(e.erro.contains(QStringLiteral("PERGUNTA")));
+}
+
 // The termination printout gives the cause's code beside its text.
 TEST_F(EmpresaDeFevereiro, TermoDeRescisaoComOCodigoDaCausa) {
   QTemporaryDir saida;
@@ -306,27 +400,39 @@ TEST_F(EmpresaDeFevereiro, RelatorioDaSefipEDaRaisSemTela) {
 }
 
 // What the files need and the registers leave empty stops them before any
-// line, each field named.
+// line, each field named; the GRRF checks what it shares with the SEFIP as
+// the SEFIP does, in the same words.
 TEST_F(EmpresaDeFevereiro, ArquivosRecusamCamposObrigatoriosVazios) {
   const QString sefip = pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE");
+  const QString grrf = pasta + QStringLiteral("Dados/SEFIPeGRRF/GRRF.RE");
   ASSERT_EQ(Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"}).status, 0);
   const QByteArray antes = Bytes(sefip);
+  QFile::remove(grrf);
   SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = NULL, RESPUF = NULL"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = NULL, SEFIP_CODMOTAFAST = NULL,"
                                      " AVISPREVIO = NULL WHERE TRIM(CODIGO) = '204'"));
-  TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
-  EXPECT_EQ(e.status, 1);
-  for (const char* problema : {"Erro: empresa 001: UF vazio", "Erro: responsável: UF vazio",
-                               "Erro: funcionário 204 CARLOS DISPENSADO: data de opção pelo FGTS vazia",
-                               "Erro: funcionário 204 CARLOS DISPENSADO: código de movimentação vazio"})
-    EXPECT_TRUE(e.erro.contains(QString::fromUtf8(problema))) << problema << "\n" << qPrintable(e.erro);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET FGTSCENTRALIZADORA = NULL WHERE CODIGO = 7"));
+  const char* comuns[] = {"Erro: empresa 001: UF vazio", "Erro: responsável: UF vazio",
+                          "Erro: funcionário 204 CARLOS DISPENSADO: data de opção pelo FGTS vazia",
+                          "Erro: funcionário 204 CARLOS DISPENSADO: código de movimentação vazio"};
+  const struct {
+    QStringList argumentos;
+    const char* proprio;
+  } arquivos[] = {{{"sefip", pasta, "--competencia", "202402", "--recalcula"}, "Erro: empresa 001: centralização do FGTS vazio"},
+                  {{"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"},
+                   "Erro: funcionário 204 CARLOS DISPENSADO: data do aviso prévio vazia"}};
+  for (const auto& a : arquivos) {
+    const TExecucaoDoZevrel e = Zevfolha(a.argumentos);
+    EXPECT_EQ(e.status, 1) << qPrintable(a.argumentos.first());
+    for (const char* problema : comuns)
+      EXPECT_TRUE(e.erro.contains(QString::fromUtf8(problema))) << problema << "\n" << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains(QString::fromUtf8(a.proprio))) << a.proprio << "\n" << qPrintable(e.erro);
+  }
   EXPECT_EQ(Bytes(sefip), antes);
-  e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"});
-  EXPECT_EQ(e.status, 1);
-  EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: data do aviso prévio vazia")))
-      << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(grrf));
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET FGTSCENTRALIZADORA = '0' WHERE CODIGO = 7"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET RAIS_VINCULO = NULL WHERE TRIM(CODIGO) = '204'"));
-  e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  const TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
   EXPECT_EQ(e.status, 1);
   EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: tipo de vínculo vazio")))
       << qPrintable(e.erro);
@@ -334,6 +440,74 @@ TEST_F(EmpresaDeFevereiro, ArquivosRecusamCamposObrigatoriosVazios) {
   SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = 'SP', RESPUF = 'SP'"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, SEFIP_CODMOTAFAST = 'I1',"
                                      " AVISPREVIO = '2024-02-15' WHERE TRIM(CODIGO) = '204'"));
+}
+
+// A category-01 worker without his FGTS option date: the GRRF refuses him
+// as the SEFIP does, and writes nothing.
+TEST_F(EmpresaDeFevereiro, GrrfSemDataDeOpcaoRecusadaComoNaSefip) {
+  const QString grrf = pasta + QStringLiteral("Dados/SEFIPeGRRF/GRRF.RE");
+  QFile::remove(grrf);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = NULL WHERE TRIM(CODIGO) = '204'"));
+  const TExecucaoDoZevrel e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO WHERE TRIM(CODIGO) = '204'"));
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: data de opção pelo FGTS vazia")))
+      << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(grrf));
+}
+
+// SEFIP record 10's field 16: mandatory, 0, 1 or 2; only an establishment
+// with a CNPJ centralises, never under a taker's collection code.
+TEST_F(EmpresaDeFevereiro, SefipConfereACentralizacaoDoFGTS) {
+  const struct {
+    const char *centraliza, *recolhimento, *problema;
+  } casos[] = {{"1", "115", nullptr},
+               {"5", "115", "Erro: empresa 001: centralização do FGTS (5) inválido"},
+               {"2", "150", "Erro: empresa 001: centralização do FGTS (2) com o recolhimento 150 inválido"},
+               {"0", "115", nullptr}};
+  for (const auto& c : casos) {
+    SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET FGTSCENTRALIZADORA = ? WHERE CODIGO = 7"),
+               {QString::fromLatin1(c.centraliza)});
+    const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula", "--recolhimento",
+                                          QString::fromLatin1(c.recolhimento)});
+    if (!c.problema) {
+      ASSERT_EQ(e.status, 0) << c.centraliza << qPrintable(e.erro);
+      const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE"));
+      ASSERT_GE(l.size(), 2);
+      EXPECT_EQ(Colunas(l[1], 217, 217), QByteArray(c.centraliza));
+    } else {
+      EXPECT_EQ(e.status, 1) << c.centraliza;
+      EXPECT_TRUE(e.erro.contains(QString::fromUtf8(c.problema))) << c.problema << "\n" << qPrintable(e.erro);
+    }
+  }
+}
+
+// The accounting export's FGTS holds every part the month stored, the 13th
+// of the notice with the 13th: the groups over the termination's parts
+// journal the GRRF's 390,00 (33,33 + 16,67, 100,00 and 240,00).
+TEST_F(EmpresaDeFevereiro, ContabilizacaoLevaTodoOFGTSDaRescisao) {
+  IntegraAContabilidade(pasta);
+  const char* formulas[] = {"_FGTS_13SALARIO", "_FGTS_RESCISAO", "_FGTS_INDENIZADO"};
+  int id = 900101;
+  for (const char* formula : formulas)
+    SqlDeTeste(empresa, QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR,"
+                                       " OBSERVACAO, CONTABILIZA) VALUES (?, '1', ?, '302', '104', 'FGTS Rescisao', 'S')"),
+               {id++, QString::fromLatin1(formula)});
+  const TExecucaoDoZevrel e = Zevfolha({"contabiliza", pasta, "--competencia", "202402", "--pasta-contabil",
+                                        pasta + QStringLiteral("KOR/"), "--nao-importa-eventos"});
+  SqlDeTeste(empresa, QStringLiteral("DELETE FROM GRUPOCONTAB1 WHERE IDGRUPOCONTAB1 > 900100"));
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro) << qPrintable(e.saida);
+  QStringList fgts, debitos;
+  for (const QString& linha : e.Linhas()) {
+    if (linha.startsWith(QLatin1String("FGTS;"))) fgts << linha;
+    if (linha.startsWith(QLatin1String("LANCAMENTO;")) && linha.section(QLatin1Char(';'), 2, 2) == QLatin1String("01"))
+      debitos << linha.section(QLatin1Char(';'), 6, 6);
+  }
+  ASSERT_EQ(fgts.size(), 1) << qPrintable(e.saida);
+  EXPECT_EQ(fgts.first().section(QLatin1Char(';'), 3), QStringLiteral("50.00;100.00;240.00"))
+      << "13 (com o do aviso), rescisão, indenizado";
+  debitos.sort();
+  EXPECT_EQ(debitos, QStringList({"100.00", "240.00", "50.00"})) << qPrintable(e.saida);
 }
 
 // The records of a CSV zevrel wrote, quoted fields (a calculation's memory

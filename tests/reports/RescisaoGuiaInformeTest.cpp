@@ -74,12 +74,13 @@ TEST(GuiaINSS, CorteEmDuasCasasDaPrevidencia) {
 // A five-worker month outside the Simples with FPAS 507: payroll base
 // 18 090,67, employees' INSS 1 538,15 less the family allowance of two
 // children 124,08. Field 6 adds the company's 20 % with RAT 3 x FAP 1,0
-// (23 %) and the total the third parties' 5,8 %, each cut to the cent;
-// without RAT x FAP the field would fall 542,72 short.
+// (23 %), cut to the cent; the total the third parties' 5,8 %, rounded
+// (1 049,2589: 1 049,26, where the cut gave 1 049,25); without RAT x FAP
+// the field would fall 542,72 short.
 TEST(GuiaINSS, CampoSeisComRATVezesFAPETotalComTerceiros) {
   const struct {
     const char *taxaDaEmpresa, *campo6, *total;
-  } casos[] = {{"23.00", "5574,92", "6624,17"}, {"20.00", "5032,20", "6081,45"}};
+  } casos[] = {{"23.00", "5574,92", "6624,18"}, {"20.00", "5032,20", "6081,46"}};
   for (const auto& c : casos) {
     TEtapasDaGuiaINSS guia;
     guia.DefineTexto(QStringLiteral("mSalarioFolha"), QStringLiteral("18090.67"));
@@ -89,7 +90,7 @@ TEST(GuiaINSS, CampoSeisComRATVezesFAPETotalComTerceiros) {
     guia.DefineTexto(QStringLiteral("mPercentualOutrasEntidades"), QStringLiteral("5.80"));
     guia.CalculaTotais(0);
     EXPECT_EQ(guia.Texto(QStringLiteral("mTotalBruto")), QString::fromLatin1(c.campo6)) << c.taxaDaEmpresa;
-    EXPECT_EQ(guia.Texto(QStringLiteral("mValorOutrasEntidades")), QStringLiteral("1049,25"));
+    EXPECT_EQ(guia.Texto(QStringLiteral("mValorOutrasEntidades")), QStringLiteral("1049,26"));
     EXPECT_EQ(guia.Texto(QStringLiteral("mTotalLiquido")), QString::fromLatin1(c.total)) << c.taxaDaEmpresa;
   }
 }
