@@ -238,19 +238,37 @@ TEST_F(EmpresaDeFevereiro, SeguroDesempregoComHorasMesesESalariosDoRegistro) {
                                      " WHERE TRIM(CODIGO) = '204'"));
 }
 
-// The income statement on the cash basis: the year's total is the months'
-// pay, the 13th of the termination on its own line.
+// The income statement on the cash basis, in the official blocks: the
+// year's total is the months' pay; the 13th of the termination on its own
+// line with its own social security, net of it in block 5; what the
+// termination paid free of income tax (the notice, the indemnified vacation
+// with its third) in the exempt block's line 07.
 TEST_F(EmpresaDeFevereiro, InformeSomaOsMesesEDeixaO13APArte) {
   QTemporaryDir saida;
   const QString dados = saida.filePath(QStringLiteral("d"));
+  const QString texto = saida.filePath(QStringLiteral("informe.txt"));
   const TExecucaoDoZevrel e = Zevrel({"imprime", pasta, "9", "--de", "01/01/2024", "--ate", "31/12/2024", "--limite",
-                                      "1", "--dados", dados});
+                                      "1", "--dados", dados, "--saida", texto});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   const QList<QStringList> csv = LeCsv(dados + QStringLiteral("/CDSAuxMovDiarioRelatorios.csv"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcJan"), QStringLiteral("2500.00"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcFev"), QStringLiteral("1250.00"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcTotal"), QStringLiteral("3750.00"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalc13Sal"), QStringLiteral("625.00"));
+  const struct {
+    const char *coluna, *valor;
+  } esperados[] = {{"mBCalcJan", "2500.00"},      {"mBCalcFev", "1250.00"}, {"mBCalcTotal", "3750.00"},
+                   {"mINSSFev", "93.75"},         {"mBCalc13Sal", "625.00"}, {"mINSS13S", "46.87"},
+                   {"m13Liquido", "578.13"},      {"mIsentoRescisao", "5777.77"}};
+  for (const auto& c : esperados)
+    EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
+  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "104", "mIsentoRescisao"), QStringLiteral("0.00"));
+  QFile impresso(texto);
+  ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+  const QString paginas = QString::fromUtf8(impresso.readAll());
+  for (const char* linha : {"3. RENDIMENTOS TRIBUTÁVEIS, DEDUÇÕES E IMPOSTO SOBRE A RENDA RETIDO NA FONTE",
+                            "4. RENDIMENTOS ISENTOS E NÃO TRIBUTÁVEIS",
+                            "07. Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por "
+                            "acidente de trabalho 5.777,77",
+                            "5. RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA (RENDIMENTO LÍQUIDO)",
+                            "01. Décimo terceiro salário 578,13"})
+    EXPECT_TRUE(paginas.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(paginas);
 }
 
 // The RAIS keeps the indemnified vacation in its own field, out of the
@@ -358,6 +376,78 @@ TEST_F(EmpresaDeFevereiro, RaisDeAnoSubstituidoPeloESocialEPerguntada) {
   SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESOCIALINICIOOBRIGATORIEDADE = NULL"));
   EXPECT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_FALSE(e.erro.contains(QStringLiteral("PERGUNTA")));
+}
+
+// A month closed by `fecha` keeps the guide and the SEFIP it stored: asked
+// to recalculate, or typed over, both refuse naming the closing and their
+// rows stay as they were; shown again unchanged, they still print.
+TEST_F(EmpresaDeFevereiro, MesFechadoNaoRecalculaGuiaNemSefip) {
+  ASSERT_EQ(Zevrel({"gps", pasta, "--periodo", "02/2024", "--recalcula"}).status, 0);
+  ASSERT_EQ(Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"}).status, 0);
+  // What a recalculation would undo, so that a rewrite shows.
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTOGPS SET VLRJUROS = 1.23 WHERE COMPETENCIA = '202402'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTOSEFIP SET COMPENSACAOPREVIDENCIASOCIAL = 4.56 WHERE COMPETENCIA = '202402'"));
+  const auto linhas = [this] {
+    return SqlDeTeste(empresa, QStringLiteral("SELECT CAST(VLRJUROS AS VARCHAR(20)) || '|' || CAST(VLRLIQUIDO AS VARCHAR(20))"
+                                              " FROM MOVTOGPS WHERE COMPETENCIA = '202402'")) +
+           SqlDeTeste(empresa, QStringLiteral("SELECT CAST(COMPENSACAOPREVIDENCIASOCIAL AS VARCHAR(20)) FROM MOVTOSEFIP"
+                                              " WHERE COMPETENCIA = '202402'"));
+  };
+  const QStringList antes = linhas();
+  ASSERT_EQ(Zevfolha({"fecha", pasta, "--competencia", "202402"}).status, 0);
+  const struct {
+    TExecucaoDoZevrel e;
+    const char* recusa;
+  } pedidos[] = {
+      {Zevrel({"gps", pasta, "--periodo", "02/2024", "--recalcula"}),
+       "Erro: mês fechado em 29/02/2024: a GPS gravada de 02/2024 não é recalculada."},
+      {Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"}),
+       "Erro: mês fechado em 29/02/2024: a SEFIP gravada de 02/2024 não é recalculada."},
+      {Zevrel({"gps", pasta, "--periodo", "02/2024", "--campo", "mJuros=9,99"}),
+       "Erro: mês fechado em 29/02/2024: a GPS gravada de 02/2024 não muda."},
+      {Zevfolha({"sefip", pasta, "--competencia", "202402", "--compensacao", "7.89"}),
+       "Erro: mês fechado em 29/02/2024: a SEFIP gravada de 02/2024 não muda."},
+  };
+  for (const auto& p : pedidos) {
+    EXPECT_EQ(p.e.status, 1) << p.recusa;
+    EXPECT_TRUE(p.e.erro.contains(QString::fromUtf8(p.recusa))) << p.recusa << "\n" << qPrintable(p.e.erro);
+  }
+  EXPECT_EQ(linhas(), antes);
+  const TExecucaoDoZevrel mesma = Zevrel({"gps", pasta, "--periodo", "02/2024"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET BLOQUEIAALTERACOES = NULL"));
+  EXPECT_EQ(mesma.status, 0) << qPrintable(mesma.erro);
+  EXPECT_EQ(linhas(), antes);
+}
+
+// The FGTS relation prints what the SEFIP file it goes with declares: each
+// worker's bases of his record 30 and the deposit of those parts, none for
+// the dismissed worker whose FGTS the GRRF collects, and their totals.
+TEST_F(EmpresaDeFevereiro, RelacaoDoFGTSSomaOQueASefipLeva) {
+  QTemporaryDir saida;
+  const QString relacao = saida.filePath(QStringLiteral("relacao.txt"));
+  const TExecucaoDoZevrel e =
+      Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula", "--relatorio", relacao});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  qint64 centavos = 0;
+  for (const QByteArray& l : LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE")))
+    if (l.startsWith("30")) centavos += Colunas(l, 168, 182).toLongLong() + Colunas(l, 183, 197).toLongLong();
+  const QString fgts = SqlDeTeste(
+      empresa, QStringLiteral("SELECT CAST(SUM(COALESCE(FGTSNORVLR, 0) + COALESCE(FGTSFERVLR, 0) + COALESCE(FGTSRESCVLR, 0) +"
+                              " COALESCE(FGTS13SVLR, 0) + COALESCE(FGTS13SIDENVLR, 0)) AS VARCHAR(20)) FROM MOVTO2 M2 JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M2.IDFUNCIONARIO"
+                              " WHERE M2.COMPETENCIA = '202402' AND TRIM(F.CODIGO) <> '204'")).value(0);
+  const auto brasileiro = [](const QString& ponto) {
+    QString inteiro = ponto.section(QLatin1Char('.'), 0, 0);
+    for (int i = static_cast<int>(inteiro.size()) - 3; i > 0; i -= 3) inteiro.insert(i, QLatin1Char('.'));
+    return inteiro + QLatin1Char(',') + ponto.section(QLatin1Char('.'), 1, 1);
+  };
+  const QString base = brasileiro(QString::number(centavos / 100) + QLatin1Char('.') +
+                                  QString::number(centavos % 100).rightJustified(2, QLatin1Char('0')));
+  QFile impresso(relacao);
+  ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(impresso.readAll());
+  EXPECT_TRUE(texto.contains(QStringLiteral(" ") + base + QStringLiteral(" ") + brasileiro(fgts)))
+      << qPrintable(base) << " " << qPrintable(fgts) << "\n" << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("CARLOS DISPENSADO 1.875,00 0,00"))) << qPrintable(texto);
 }
 
 // The termination printout gives the cause's code beside its text.
