@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -722,6 +723,55 @@ TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
   EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcJan"), QStringLiteral("14666.66"));
   EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcFev"), QStringLiteral("0.00"));
   EXPECT_EQ(ValorDoCsv(meses, "CODIGO", "105", "mBCalcTotal"), QStringLiteral("14666.66"));
+}
+
+}  // namespace
+
+namespace {
+
+// The accounting sheet's net is what the month's payments pay: a vacation
+// enjoyed from 10/02/2024, paid on 08/02 and transferred to the months,
+// counts once, by its payment, neither by its own entries nor by the
+// month's informative share of it.
+TEST(FolhaContabilComFerias, TotalLiquidoEOQueOsPagamentosDoMesPagam) {
+  QTemporaryDir dir;
+  const QString pasta = CriaFolhaDeTesteEm(dir);
+  const QString empresa = BancoDaEmpresa(pasta);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
+                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
+                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
+  QFile eventos(pasta + QStringLiteral("ferias.csv"));
+  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;FORMULA\n"
+                "809;FERIAS;P;V;S;S;S;_SAL_MENSAL/30*_QUANTIDADE\n"
+                "905;TERCO DE FERIAS;P;V;S;S;S;({809})/3\n");
+  eventos.close();
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--eventos", pasta + "ferias.csv", "--codigo", "105", "--salario", "4000.00",
+                                         "--competencia", "202402", "--tipo", "F", "--aquisitivo", "01/02/2022", "--gozo",
+                                         "10/02/2024-10/03/2024"}));
+  ASSERT_EQ(Zevfolha({"transporta", pasta, "--codigo", "105", "--competencia", "202402"}).status, 0);
+  const struct {
+    const char *codigo, *cpf;
+  } cpfs[] = {{"101", "52998224725"}, {"102", "11144477735"}, {"103", "39053344705"}, {"105", "12345678909"}};
+  for (const auto& c : cpfs)
+    SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CPFTRAB = ?, CATNOFGTS = '01' WHERE TRIM(CODIGO) = ?"),
+               {QString::fromLatin1(c.cpf), QString::fromLatin1(c.codigo)});
+  const TExecucaoDoZevrel p = Zevfolha({"pagamentos", pasta, "--competencia", "202402"});
+  ASSERT_EQ(p.status, 0) << qPrintable(p.erro);
+  const QString pago = p.Linhas().filter(QRegularExpression(QStringLiteral("^TOTAL;"))).value(0).section(QLatin1Char(';'), 2);
+  ASSERT_EQ(pago, QStringLiteral("16262.20")) << qPrintable(p.saida);
+
+  QTemporaryDir saida;
+  const QString folha = saida.filePath(QStringLiteral("contabil.txt"));
+  const TExecucaoDoZevrel r = Zevrel({"imprime", pasta, "303", "--competencia", "202402", "--saida", folha});
+  ASSERT_EQ(r.status, 0) << qPrintable(r.erro);
+  QFile impressa(folha);
+  ASSERT_TRUE(impressa.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(impressa.readAll());
+  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral (Líquido) 16.262,20"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Fora do líquido (férias pagas no seu pagamento, informativos) 8.128,42")))
+      << qPrintable(texto);
 }
 
 }  // namespace
