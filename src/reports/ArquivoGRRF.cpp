@@ -169,8 +169,9 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
     t4.Define(QStringLiteral("REPOSICAOVAGA"), QStringLiteral("S"));
     t4.Define(QStringLiteral("DATAHOMOLOGDISSIDIO"), ZerosDoCampo(8));
     for (const char* z : {"VALORDISSIDIO", "REMUNERMESANT"}) t4.Define(QString::fromLatin1(z), ZerosDoCampo(15));
-    // The termination month's pay the FGTS is due on: the salary balance
-    // and the 13th, the indemnified notice having its own field.
+    // As the GRRF manual has it: the dismissal month's pay the FGTS is due
+    // on is the salary balance and the proportional 13th; the indemnified
+    // notice and the 13th it adds have their own field below.
     t4.Define(QStringLiteral("REMUNERMESRESCISAO"),
               Dinheiro(MoedaDaLinha(f, "FGTSRESCBAS") + MoedaDaLinha(f, "FGTS13SBAS")));
     t4.Define(QStringLiteral("AVISOPREVINDENIZADO"),

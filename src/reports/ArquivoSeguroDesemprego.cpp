@@ -88,7 +88,7 @@ QList<QDate> MesesDosSalarios(const QDate& desligamento) {
 
 // The branch's check digit: the one the register keeps after a "-", else
 // the modulus 11 of its four digits weighted 5, 4, 3 and 2 (10 is "X", 11
-// is "0"), the rule of the branches of the bank that pays the benefit.
+// is "0"), the rule Banco do Brasil gives its branches.
 QString DigitoDaAgencia(const QString& agencia) {
   const int traco = agencia.indexOf(QLatin1Char('-'));
   if (traco >= 0) {

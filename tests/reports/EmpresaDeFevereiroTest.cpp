@@ -638,27 +638,40 @@ QList<QStringList> RegistrosDoCsv(const QString& arquivo) {
   return registros;
 }
 
+// The test payroll (FolhaDeTeste.h) with March's bands and worker 105's
+// vacation (salary 4 000,00, events 809 and 905) calculated for `gozo`
+// ("DD/MM/AAAA-DD/MM/AAAA"); empty, after failing the test, when it was not.
+QString FolhaComAsFeriasDe105(QTemporaryDir& dir, const char* gozo) {
+  const QString pasta = CriaFolhaDeTesteEm(dir);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
+                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
+                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
+  QFile eventos(pasta + QStringLiteral("ferias.csv"));
+  if (!eventos.open(QIODevice::WriteOnly)) {
+    ADD_FAILURE() << "ferias.csv";
+    return QString();
+  }
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;FORMULA\n"
+                "809;FERIAS;P;V;S;S;S;_SAL_MENSAL/30*_QUANTIDADE\n"
+                "905;TERCO DE FERIAS;P;V;S;S;S;({809})/3\n");
+  eventos.close();
+  if (!CalculaComZevfolha(pasta, {"--eventos", pasta + "ferias.csv", "--codigo", "105", "--salario", "4000.00",
+                                  "--competencia", "202402", "--tipo", "F", "--aquisitivo", "01/02/2022", "--gozo",
+                                  QString::fromLatin1(gozo)}))
+    return QString();
+  return pasta;
+}
+
 // One vacation, one net amount: enjoyed from 01/02/2024 to 01/03/2024 and
 // paid double on 30/01, its receipt, its payment row (which the S-1210
 // carries) and its payment month agree, with the social security of both
 // months and the income tax withheld in January by January's bands.
 TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
   QTemporaryDir dir;
-  const QString pasta = CriaFolhaDeTesteEm(dir);
+  const QString pasta = FolhaComAsFeriasDe105(dir, "01/02/2024-01/03/2024");
+  ASSERT_FALSE(pasta.isEmpty());
   const QString empresa = BancoDaEmpresa(pasta);
-  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
-                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
-                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
-  QFile eventos(pasta + QStringLiteral("ferias.csv"));
-  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
-  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;FORMULA\n"
-                "809;FERIAS;P;V;S;S;S;_SAL_MENSAL/30*_QUANTIDADE\n"
-                "905;TERCO DE FERIAS;P;V;S;S;S;({809})/3\n");
-  eventos.close();
-  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--eventos", pasta + "ferias.csv", "--codigo", "105", "--salario", "4000.00",
-                                         "--competencia", "202402", "--tipo", "F", "--aquisitivo", "01/02/2022", "--gozo",
-                                         "01/02/2024-01/03/2024"}));
   const TExecucaoDoZevrel t = Zevfolha({"transporta", pasta, "--codigo", "105", "--competencia", "202402"});
   ASSERT_EQ(t.status, 0) << qPrintable(t.erro);
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CPFTRAB = '52998224725', CATNOFGTS = '01' WHERE TRIM(CODIGO) = '105'"));
@@ -735,21 +748,9 @@ namespace {
 // month's informative share of it.
 TEST(FolhaContabilComFerias, TotalLiquidoEOQueOsPagamentosDoMesPagam) {
   QTemporaryDir dir;
-  const QString pasta = CriaFolhaDeTesteEm(dir);
+  const QString pasta = FolhaComAsFeriasDe105(dir, "10/02/2024-10/03/2024");
+  ASSERT_FALSE(pasta.isEmpty());
   const QString empresa = BancoDaEmpresa(pasta);
-  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
-                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
-                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
-  QFile eventos(pasta + QStringLiteral("ferias.csv"));
-  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
-  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;FORMULA\n"
-                "809;FERIAS;P;V;S;S;S;_SAL_MENSAL/30*_QUANTIDADE\n"
-                "905;TERCO DE FERIAS;P;V;S;S;S;({809})/3\n");
-  eventos.close();
-  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--eventos", pasta + "ferias.csv", "--codigo", "105", "--salario", "4000.00",
-                                         "--competencia", "202402", "--tipo", "F", "--aquisitivo", "01/02/2022", "--gozo",
-                                         "10/02/2024-10/03/2024"}));
   ASSERT_EQ(Zevfolha({"transporta", pasta, "--codigo", "105", "--competencia", "202402"}).status, 0);
   const struct {
     const char *codigo, *cpf;
