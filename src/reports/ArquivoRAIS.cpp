@@ -86,12 +86,7 @@ QString TipoDeSalario(const TConjuntoDoRelatorio& f) {
 // The profile's legal nature and size; a company whose profile leaves them
 // blank has them in its own row (NATJURIDIC, PORTEDAEMPRESA).
 QString DoPerfilOuDaEmpresa(const QString& doPerfil, const char* coluna) {
-  if (!doPerfil.trimmed().isEmpty()) return doPerfil.trimmed();
-  return DMDaEmpresa()
-      .ConnectionDaEmpresa()
-      .Valor(QStringLiteral("SELECT FIRST 1 ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM CADEMP ORDER BY IDEMPRESA"))
-      .toString()
-      .trimmed();
+  return doPerfil.trimmed().isEmpty() ? DaLinhaDaEmpresa(coluna) : doPerfil.trimmed();
 }
 
 // The layout's base month is that of the collective agreement of the

@@ -14,6 +14,9 @@ void DefineResponsavelNoRegistro(TTabelaDoRegistro& tabela);
 // Company's TPINSCEMPR, INSCREMPRE, RAZ_SOCIAL, ENDERECO, BAIRRO, CEP,
 // CIDADE, UF, TELEFONE (read strictly), CNAE, SIMPLES and FPAS.
 void DefineEmpresaNoRegistro(TTabelaDoRegistro& tabela);
+// A column of the company's own row (CADEMP), trimmed and upper-cased; the
+// column comes from the code, never from input.
+QString DaLinhaDaEmpresa(const char* coluna);
 // The company's inscription (COD_CEI for type "3", else CPF_CNPJ).
 QString InscricaoDaEmpresa();
 // The states of records 00 and 10: the company row's own columns first.
