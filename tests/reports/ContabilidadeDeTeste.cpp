@@ -71,8 +71,7 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "101", "--salario", "3000.00",
                                          "--lancamento", "1=3000.00", "--lancamento", "5=150.00", "--eventos",
                                          pasta + "hora-extra.csv"}));
-  DefineInstalacao(pasta);
-  Empresa(QStringLiteral("UPDATE CADEMP SET INTEGRAKOR = 'S'"));
+  IntegraAContabilidade(pasta);
   Empresa(QStringLiteral(
       "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
       "DESCRICAO, VALOR, BASECALC, TIPO) SELECT 900001, T.IDFUNCIONARIO, '202402', 'N', 'N', DATE '2024-02-29', "
@@ -94,7 +93,11 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
     Empresa(QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR, "
                            "OBSERVACAO, CONTABILIZA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {id++, g.tipo, g.formula, g.debitar, g.creditar, g.historico, g.contabiliza});
-
-  CriaKORDeTeste(pasta);
   return pasta;
+}
+
+void IntegraAContabilidade(const QString& pasta) {
+  DefineInstalacao(pasta);
+  SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), QStringLiteral("UPDATE CADEMP SET INTEGRAKOR = 'S'"));
+  CriaKORDeTeste(pasta);
 }
