@@ -166,6 +166,9 @@ void TDMRelatorios::PreencheFGTSDasFerias(TConjuntoDoRelatorio& conjunto) {
   // The vacation deposits no FGTS of its own: the months it falls in do, on
   // their share of it. The receipt shows what they deposit.
   QHash<QString, TFGTSDasFerias> porFerias;  // each worker's vacation worked out once
+  // A printout by its code opens none of the company's registers; the
+  // vacation is read through the worker's.
+  DMDaEmpresa().AbreRegistros({&DMDaEmpresa().TabelaPesquisaCadFuncionarios().Origem()});
   for (conjunto.Primeiro(); !conjunto.Fim(); conjunto.Proximo()) {
     if (conjunto.Valor(QStringLiteral("TIPOMOVTO")).toString().trimmed() != QLatin1String("F")) continue;
     const qint32 id = conjunto.Valor(QStringLiteral("IDFUNCIONARIO")).toInt();

@@ -116,6 +116,22 @@ TEST_F(FeriasPelosMeses, DiasVendidosESeuTercoSemImpostoDeRenda) {
                                                       "202507;N;979;F;20.00;2666.67;01/07/2025"}));
 }
 
+// A vacation whose social security (951,63 at the ceiling) exceeds the
+// simplified discount (607,20): the provision deducts it, as the withholding
+// of the payment month does.
+TEST_F(FeriasPelosMeses, ProvisaoDoImpostoDeRendaDeduzAPrevidenciaDasFerias) {
+  Tabelas({"202506", "202507"});
+  const TExecucao f = Ferias("67", "7000.00", "202507", "01/07/2024", "01/07/2025-30/07/2025");
+  ASSERT_EQ(f.status, 0) << qPrintable(f.erro);
+  EXPECT_EQ(Linha(f, "923;").section(';', 6), "8157.41;951.63");  // the ceiling
+  // 9 333,33 − 951,63 = 8 381,70 × 27,5 % − 908,73.
+  EXPECT_TRUE(f.linhas.contains("  | 9.333,33 - 951,63 = 8.381,70")) << qPrintable(f.linhas.join('\n'));
+  EXPECT_EQ(Linha(f, "973;").section(';', 5), "27.50;8381.70;1396.24");
+  const TExecucao t = Transporta("67", "202507");
+  ASSERT_EQ(t.status, 0) << qPrintable(t.erro);
+  EXPECT_EQ(Soma("67", "G", "202506", 929), "1396.24");
+}
+
 // Paid on 30/01/2024 for February: one table, January's, for every figure
 // (bands 15 % − 370,40 and the simplified discount 528,00), and the memo
 // names the day. February's discount of 564,80 with January's bands gave 144,88.

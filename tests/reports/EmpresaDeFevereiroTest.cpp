@@ -769,7 +769,7 @@ TEST(FolhaContabilComFerias, TotalLiquidoEOQueOsPagamentosDoMesPagam) {
   const TExecucaoDoZevrel p = Zevfolha({"pagamentos", pasta, "--competencia", "202402"});
   ASSERT_EQ(p.status, 0) << qPrintable(p.erro);
   const QString pago = p.Linhas().filter(QRegularExpression(QStringLiteral("^TOTAL;"))).value(0).section(QLatin1Char(';'), 2);
-  ASSERT_EQ(pago, QStringLiteral("16262.20")) << qPrintable(p.saida);
+  ASSERT_EQ(pago, QStringLiteral("16779.58")) << qPrintable(p.saida);
 
   QTemporaryDir saida;
   const QString folha = saida.filePath(QStringLiteral("contabil.txt"));
@@ -778,8 +778,8 @@ TEST(FolhaContabilComFerias, TotalLiquidoEOQueOsPagamentosDoMesPagam) {
   QFile impressa(folha);
   ASSERT_TRUE(impressa.open(QIODevice::ReadOnly));
   const QString texto = QString::fromUtf8(impressa.readAll());
-  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral (Líquido) 16.262,20"))) << qPrintable(texto);
-  EXPECT_TRUE(texto.contains(QStringLiteral("Fora do líquido (férias pagas no seu pagamento, informativos) 8.128,42")))
+  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral (Líquido) 16.779,58"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Fora do líquido (férias pagas no seu pagamento, informativos) 8.459,16")))
       << qPrintable(texto);
 }
 
