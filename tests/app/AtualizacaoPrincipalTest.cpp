@@ -149,16 +149,17 @@ TEST(AtualizacaoPrincipal, BaseInicialChegaAoUltimoPassoComAsMensagensDeCadaUm) 
   // Shortened on 09/08/2020, written whole again by the system events of 17/06/2021.
   EXPECT_EQ(evento(923, "DESCRICAO || '|' || CODINCIDIRRF"),
             "-Previdencia Social/INSS Ferias Provisao de Contribuicao|09");
-  EXPECT_EQ(evento(808, "DESCRICAO || '|' || CODINCIDIRRF"), "Desconto de Adiantamentos|00");
+  // 09 since the catalogue's correction of 04/01/2027: an advance is taxed with the pay it advances.
+  EXPECT_EQ(evento(808, "DESCRICAO || '|' || CODINCIDIRRF"), "Desconto de Adiantamentos|09");
   EXPECT_EQ(evento(809, "FGTS || CODINCIDIRRF || CLASSESOCIAL"), "N131016");
   EXPECT_EQ(evento(965, "FGTS || CODINCIDPREV || CODINCIDIRRF || CLASSESOCIAL"), "S11091016");
   EXPECT_EQ(evento(922, "CODINCIDPREV || CODINCIDIRRF"), "3141");
   EXPECT_EQ(evento(827, "CLASSESOCIAL"), "9240");
-  EXPECT_EQ(evento(977, "CLASSESOCIAL"), "1016");
+  EXPECT_EQ(evento(977, "CLASSESOCIAL"), "1023");  // the days sold, since 04/01/2027
   // The nine typed events, the eighteen system events they lacked and the
-  // thirty-one of the payroll catalogue they lacked (1, 800, 808, 809 and 922
+  // thirty-two of the payroll catalogue they lacked (1, 800, 808, 809 and 922
   // stay as typed).
-  EXPECT_EQ(base.Texto("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000'"), "58");
+  EXPECT_EQ(base.Texto("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000'"), "59");
   EXPECT_EQ(evento(1, "DESCRICAO"), "Salario");
   // The typed rows gave way to the seven seeded months; the keys went on from
   // the counter (8) and, once 28/01/2022 removed it, from the highest key.
