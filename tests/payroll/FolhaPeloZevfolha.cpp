@@ -42,10 +42,10 @@ void TFolhaPeloZevfolha::SetUp() {
 
 void TFolhaPeloZevfolha::Trabalhador(const QString& codigo, const QStringList& opcoes,
                                      const QString& eventosMensais) {
-  const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--codigo", codigo, "--competencia", "202401",
+  const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--cria-trabalhador", "--codigo", codigo, "--competencia", "202401",
                                            "--salario", "3000", "--eventos", Pasta() + "eventos.csv"} +
                                opcoes);
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   ConsultaNoArquivo(Banco(), "UPDATE TRABALHADOR SET EVENTOSMENSAIS = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
-                    {eventosMensais, codigo});
+                    {eventosMensais, Codigo(codigo)});
 }

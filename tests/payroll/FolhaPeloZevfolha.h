@@ -35,6 +35,11 @@ class TFolhaPeloZevfolha : public ::testing::Test {
   QStringList Linhas(const QString& sql, const QVariantList& parametros = {}) const {
     return ConsultaNoArquivo(Banco(), sql, parametros);
   }
+  // The code, trimmed, the register keeps for the worker `calcula` made of
+  // that number: "101-5" for "101".
+  QString Codigo(const QString& numero) const {
+    return Linhas("SELECT TRIM(CODIGO) FROM TRABALHADOR WHERE TRIM(CODIGO) STARTING WITH ?", {numero + "-"}).value(0);
+  }
   static QString Linha(const TExecucao& e, const QString& inicio) {
     for (const QString& linha : e.linhas)
       if (linha.startsWith(inicio)) return linha;
