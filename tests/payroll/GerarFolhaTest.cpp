@@ -311,6 +311,39 @@ TEST_F(ZevfolhaGera, RepeteAFolhaDoMesDeOrigemComAumento) {
             QStringList{"3300.00"});
 }
 
+// A raise below -100 % would store negative salaries, holidays beyond a
+// month's days and a month before 1900 are no input: refused before
+// anything is read or written.
+TEST_F(ZevfolhaGera, ValoresForaDoIntervaloSaoRecusadosSemGravarNada) {
+  Trabalhador("101", {}, "1");
+  const QString estado = "SELECT (SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = '202402') || ';' || "
+                         "(SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = '202402') || ';' || "
+                         "(SELECT LIST(ICONTRREMUNERACAOVRSALFX) FROM TRABALHADOR) FROM RDB$DATABASE";
+  const QStringList antes = Linhas(estado);
+  struct Caso {
+    QStringList opcoes;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {{"--aumento", "-150"}, "zevfolha: --aumento: \"-150\" está fora do intervalo de -100 a 1000 (%)\n"},
+      {{"--aumento", "1000.01"}, "zevfolha: --aumento: \"1000.01\" está fora do intervalo de -100 a 1000 (%)\n"},
+      {{"--feriados", "32"}, "zevfolha: --feriados: \"32\" está fora do intervalo de 0 a 31\n"},
+      {{"--opcao", "repete", "--origem", "189912"}, "zevfolha: --origem: \"189912\" é anterior a 01/1900\n"},
+  };
+  for (const Caso& c : casos) {
+    const TExecucao e = Zevfolha(QStringList{"gera", Pasta(), "--competencia", "202402"} + c.opcoes);
+    EXPECT_EQ(e.status, 2) << qPrintable(c.opcoes.join(' '));
+    EXPECT_EQ(e.erro, QString::fromUtf8(c.erro));
+    EXPECT_TRUE(e.linhas.isEmpty()) << qPrintable(e.linhas.join('\n'));
+  }
+  EXPECT_EQ(Linhas(estado), antes);
+  const TExecucao tabelas = Zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "189912"});
+  EXPECT_EQ(tabelas.status, 2);
+  EXPECT_EQ(tabelas.erro, "zevfolha: --para: \"189912\" é anterior a 01/1900\n");
+  EXPECT_EQ(ConsultaNoArquivo(Pasta() + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA < '1900-01-01'"),
+            QStringList{"0"});
+}
+
 TEST_F(ZevfolhaGera, PrimeiraParcelaDo13DescontadaUmaVezPorParcela) {
   Trabalhador("120", {}, "");
   for (const auto& [mes, valor] : {std::pair{"202307", "500"}, std::pair{"202309", "0"}, std::pair{"202311", "700"}}) {

@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "FolhaPeloZevfolha.h"
+#include "database/Conexao.h"
 
 namespace {
 
@@ -21,12 +22,18 @@ class UmMesPorTrabalhador : public TFolhaPeloZevfolha {
   void TrabalhadoresCopiados(int quantos) {
     Trabalhador("1", {"--lancamento", "1=3000.00"}, "1");
     Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? RETURNING CODIGO", {kCpf});
-    Linhas("EXECUTE BLOCK (QUANTOS INTEGER = ?) AS DECLARE N INTEGER = 2; BEGIN WHILE (N <= QUANTOS) DO BEGIN "
-           "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CATNOFGTS, ADMISSAO, ICONTRREMUNERACAOVRSALFX, "
-           "CARGAHORA, CARGADIA, AQUISITIVOFERIAS, EVENTOSMENSAIS, CPFTRAB) SELECT 1000 + :N, LPAD(:N, 5) || '-0', "
-           "'TRABALHADOR ' || :N, CATNOFGTS, ADMISSAO, ICONTRREMUNERACAOVRSALFX, CARGAHORA, CARGADIA, "
-           "AQUISITIVOFERIAS, EVENTOSMENSAIS, CPFTRAB FROM TRABALHADOR WHERE TRIM(CODIGO) = '1-9'; N = N + 1; END END",
-           {quantos});
+    // A statement that returns no rows: run, not read.
+    TConexao conexao(QStringLiteral("copias"));
+    conexao.DefineBanco(Banco());
+    conexao.DefineCredenciais("SYSDBA", "");
+    conexao.Conecta();
+    conexao.Executa(
+        "EXECUTE BLOCK (QUANTOS INTEGER = ?) AS DECLARE N INTEGER = 2; BEGIN WHILE (N <= QUANTOS) DO BEGIN "
+        "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CATNOFGTS, ADMISSAO, ICONTRREMUNERACAOVRSALFX, "
+        "CARGAHORA, CARGADIA, AQUISITIVOFERIAS, EVENTOSMENSAIS, CPFTRAB) SELECT 1000 + :N, LPAD(:N, 5) || '-0', "
+        "'TRABALHADOR ' || :N, CATNOFGTS, ADMISSAO, ICONTRREMUNERACAOVRSALFX, CARGAHORA, CARGADIA, "
+        "AQUISITIVOFERIAS, EVENTOSMENSAIS, CPFTRAB FROM TRABALHADOR WHERE TRIM(CODIGO) = '1-9'; N = N + 1; END END",
+        {quantos});
     ASSERT_EQ(Linhas("SELECT COUNT(*) FROM TRABALHADOR"), QStringList{QString::number(quantos)});
   }
 };
