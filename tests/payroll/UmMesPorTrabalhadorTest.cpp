@@ -36,6 +36,16 @@ class UmMesPorTrabalhador : public TFolhaPeloZevfolha {
         {quantos});
     ASSERT_EQ(Linhas("SELECT COUNT(*) FROM TRABALHADOR"), QStringList{QString::number(quantos)});
   }
+  // February's generation killed as it reaches its worker number `n`.
+  void GeracaoMortaNoTrabalhador(int n) {
+    QProcess morta;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("BRISCA_MORRE_NO_TRABALHADOR", QString::number(n));
+    morta.setProcessEnvironment(ambiente);
+    morta.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
+    ASSERT_TRUE(morta.waitForFinished(300000));
+    ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit);
+  }
 };
 
 TExecucao Termina(QProcess& processo) {
@@ -109,13 +119,7 @@ TEST_F(UmMesPorTrabalhador, GeracaoQueNaoTerminouRecusaOQueDependeDoMes) {
     Trabalhador(codigo, {"--lancamento", "1=3000.00"}, "1");
     Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, Codigo(codigo)});
   }
-  QProcess morta;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert("BRISCA_MORRE_NO_TRABALHADOR", "3");
-  morta.setProcessEnvironment(ambiente);
-  morta.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
-  ASSERT_TRUE(morta.waitForFinished(300000));
-  ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit);
+  GeracaoMortaNoTrabalhador(3);
   EXPECT_EQ(Linhas("SELECT SITUACAO || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
             QStringList{"I;4"});
 
@@ -153,13 +157,7 @@ TEST_F(UmMesPorTrabalhador, GeracaoQueNaoTerminouRecusaOQueDependeDoMes) {
 // payments and closing go on refusing the month, naming the workers left.
 TEST_F(UmMesPorTrabalhador, GeracaoMortaEUmaGravacaoSoNaoCompletamOMes) {
   TrabalhadoresCopiados(40);
-  QProcess morta;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert("BRISCA_MORRE_NO_TRABALHADOR", "30");
-  morta.setProcessEnvironment(ambiente);
-  morta.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
-  ASSERT_TRUE(morta.waitForFinished(300000));
-  ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit);
+  GeracaoMortaNoTrabalhador(30);
   const TExecucao uma = Zevfolha({"calcula", Pasta(), "--codigo", "35-0", "--competencia", "202402", "--lancamento",
                                   "1=3000.00"});
   ASSERT_EQ(uma.status, 0) << qPrintable(uma.erro);
