@@ -7,11 +7,20 @@
 #include "BaseTemporaria.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 
-TExecucao Zevfolha(const QStringList& argumentos) {
+TExecucao Zevfolha(const QStringList& argumentos, const QList<std::pair<QString, QString>>& ambiente) {
   QProcess processo;
+  if (!ambiente.isEmpty()) {
+    QProcessEnvironment variaveis = QProcessEnvironment::systemEnvironment();
+    for (const auto& [nome, valor] : ambiente) variaveis.insert(nome, valor);
+    processo.setProcessEnvironment(variaveis);
+  }
   processo.start(QStringLiteral(ZEVFOLHA), argumentos);
   TExecucao e;
-  if (!processo.waitForFinished(300000) || processo.exitStatus() != QProcess::NormalExit) return e;
+  if (!processo.waitForFinished(300000)) return e;
+  if (processo.exitStatus() != QProcess::NormalExit) {
+    e.morreu = true;
+    return e;
+  }
   e.status = processo.exitCode();
   e.linhas = QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   e.erro = QString::fromUtf8(processo.readAllStandardError());

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <memory>
+#include <utility>
 
 #include "EmpresaTemporaria.h"
 
@@ -17,10 +19,12 @@ struct TExecucao {
   int status = -1;
   QStringList linhas;
   QString erro;
+  bool morreu = false;  // killed (a crash or a planned death), not ended
 };
 
-// zevfolha with these arguments, to its end.
-TExecucao Zevfolha(const QStringList& argumentos);
+// zevfolha with these arguments, to its end; `ambiente` adds variables
+// (name, value) to the environment it inherits.
+TExecucao Zevfolha(const QStringList& argumentos, const QList<std::pair<QString, QString>>& ambiente = {});
 
 // A company with its workers made by `calcula` (each with a month of
 // January), their monthly events set where they lie.

@@ -412,15 +412,12 @@ TEST_F(ZevfolhaGera, ProcessoMortoNaoDeixaMeioMesNemOMesPreso) {
       "M.IDFUNCIONARIO = C.IDFUNCIONARIO AND M.COMPETENCIA = '202402')";
   int ponto = 1;
   for (; ponto < 80; ++ponto) {
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(ponto));
-    processo.setProcessEnvironment(ambiente);
-    processo.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
-    ASSERT_TRUE(processo.waitForFinished(300000));
+    const TExecucao e = Zevfolha({"gera", Pasta(), "--competencia", "202402"},
+                                 {{"BRISCA_MORRE_NO_PONTO", QString::number(ponto)}});
+    ASSERT_TRUE(e.morreu || e.status >= 0) << "ponto " << ponto << ": no end";
     ASSERT_EQ(Linhas(semLancamentos), QStringList{"0"}) << "morto no ponto " << ponto;
-    if (processo.exitStatus() == QProcess::NormalExit) {
-      ASSERT_EQ(processo.exitCode(), 0) << "ponto " << ponto << ": " << processo.readAllStandardError().toStdString();
+    if (!e.morreu) {
+      ASSERT_EQ(e.status, 0) << "ponto " << ponto << ": " << qPrintable(e.erro);
       break;
     }
   }

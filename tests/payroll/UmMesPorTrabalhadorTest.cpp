@@ -38,13 +38,9 @@ class UmMesPorTrabalhador : public TFolhaPeloZevfolha {
   }
   // February's generation killed as it reaches its worker number `n`.
   void GeracaoMortaNoTrabalhador(int n) {
-    QProcess morta;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("BRISCA_MORRE_NO_TRABALHADOR", QString::number(n));
-    morta.setProcessEnvironment(ambiente);
-    morta.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
-    ASSERT_TRUE(morta.waitForFinished(300000));
-    ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit);
+    const TExecucao morta = Zevfolha({"gera", Pasta(), "--competencia", "202402"},
+                                     {{"BRISCA_MORRE_NO_TRABALHADOR", QString::number(n)}});
+    ASSERT_TRUE(morta.morreu) << qPrintable(morta.erro);
   }
 };
 
