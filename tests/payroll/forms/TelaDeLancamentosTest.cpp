@@ -278,7 +278,8 @@ TEST(TelaDeLancamentos, GerarFolhaDeUmTrabalhadorNaoCompletaOMesQueUmaGeracaoDei
   TFolhaNaTela folha;
   folha.NovoTrabalhador(QStringLiteral("    2-7"), QStringLiteral("BIA SEGUNDA"), Moeda::DeInteiro(2000));
   folha.NovoTrabalhador(QStringLiteral("    3-5"), QStringLiteral("CAIO TERCEIRO"), Moeda::DeInteiro(2500));
-  folha.Empresa("UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1' RETURNING CODIGO");
+  for (const char* codigo : {"    1-9", "    2-7", "    3-5"})
+    folha.Empresa("UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1' WHERE CODIGO = ? RETURNING CODIGO", {codigo});
   qputenv("BRISCA_MORRE_NO_TRABALHADOR", "2");
   const TExecucaoDoZevfolha morta = RodaZevfolha({"gera", folha.Base.Pasta(), "--competencia", "202402"});
   qunsetenv("BRISCA_MORRE_NO_TRABALHADOR");
