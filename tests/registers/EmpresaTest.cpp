@@ -221,7 +221,8 @@ TEST(AberturaDaEmpresa, UmaEmpresaAtrasadaEhAtualizadaNaAbertura) {
                                                             "Atualização 10/04/2024! Arquivo Atualizado!",
                                                             "Atualização 01/12/2026! Arquivo Atualizado!",
                                                             "Atualização 13/12/2026! Arquivo Atualizado!",
-                                                            "Atualização 14/12/2026! Arquivo Atualizado!"}));
+                                                            "Atualização 14/12/2026! Arquivo Atualizado!",
+                                                            "Atualização 08/02/2027! Arquivo Atualizado!"}));
   const QString backup = base.Pasta() + "Backup/" + QDate::currentDate().toString("yyyyMMdd") + "/Dados/";
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001.FDB"));
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001ES.FDB"));
