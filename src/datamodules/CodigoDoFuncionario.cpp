@@ -99,6 +99,9 @@ QString CodigoDoFuncionarioPeloDigitado(const QString& digitado) {
 
 namespace {
 
+// TRABALHADOR.CODIGO holds seven characters ("99999-7").
+constexpr qsizetype kLarguraDoCodigo = 7;
+
 // "1", "01" … "000001": the forms an older tool may have stored for a number.
 void ComZerosAEsquerda(int numero, QStringList& formas) {
   const QString texto = QString::number(numero);
@@ -149,7 +152,11 @@ QStringList FormasDoCodigo(const QString& texto) {
 std::optional<TTrabalhadorDoCodigo> TrabalhadorPeloCodigo(TConexao& conexao, const QString& digitado) {
   const QString texto = digitado.trimmed();
   if (texto.isEmpty()) return std::nullopt;
-  const QStringList formas = FormasDoCodigo(texto);
+  // A text longer than the register's column is no stored code: the engine
+  // would refuse to compare it rather than find nobody.
+  QStringList formas = FormasDoCodigo(texto);
+  formas.removeIf([](const QString& forma) { return forma.size() > kLarguraDoCodigo; });
+  if (formas.isEmpty()) return std::nullopt;
   QVariantList parametros;
   for (const QString& forma : formas) parametros << forma;
   TConsulta q = conexao.Executa(QStringLiteral("SELECT IDFUNCIONARIO, CODIGO FROM TRABALHADOR WHERE TRIM(CODIGO) IN (") +

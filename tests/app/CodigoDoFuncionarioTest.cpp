@@ -213,6 +213,8 @@ TEST_F(CodigoDoFuncionario, OCodigoDigitadoAchaOTrabalhadorComoOCadastroOGuarda)
       {"00001", "1=    1-9"}, {"0001-9", "1=    1-9"}, {"2", "2=00002"},  {"2-7", "2=00002"},
       {"27", "2=00002"},      {"00002", "2=00002"},  {"101", "3=101"},    {"101-5", "3=101"},
       {"1-8", "nenhum"},      {"3", "nenhum"},       {"", "nenhum"},      {"abc", "nenhum"},
+      // Longer than any stored code: nobody, never an error of the engine.
+      {"' OR 1=1 --", "nenhum"}, {"12345678", "nenhum"},
   };
   for (const auto& [digitado, esperado] : casos) EXPECT_EQ(achado(digitado), esperado) << digitado;
 
