@@ -504,8 +504,8 @@ std::vector<TOperacao> UmCabecalhoPorMes() {
   return operacoes;
 }
 
-// The record of each month's generation run: a run that did not end leaves
-// SITUACAO 'I' (incomplete) until one ends.
+// The record of each month's generation: a run over the month's whole list
+// marks it (SITUACAO 'I' until every worker it needs is generated).
 std::vector<TOperacao> GeracoesDaFolha() {
   return {CriaTabela("GERACAODAFOLHA", Colunas({"COMPETENCIA VARCHAR(6) NOT NULL; INICIO TIMESTAMP; FIM TIMESTAMP; "
                                                  "FEITOS INTEGER; TOTAL INTEGER; SITUACAO CHAR(1); "
@@ -1056,6 +1056,16 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
         Junta(operacoes, GeracoesDaFolha());
         return operacoes;
       }()),
+      // Each worker a month's generation finished, or left out with a reason,
+      // whatever road wrote his month: the month is complete when every worker
+      // its list needs is here.
+      Passo(8, 2, 2027, kEmpresa,
+            {CriaTabela("GERACAODOTRABALHADOR",
+                        Colunas({"COMPETENCIA VARCHAR(6) NOT NULL; IDFUNCIONARIO INTEGER NOT NULL; "
+                                 "SITUACAO CHAR(1); MOTIVO VARCHAR(200); DATA TIMESTAMP"})),
+             Confirma(),
+             AdicionaChavePrimaria("GERACAODOTRABALHADOR", "PK_GERACAODOTRABALHADOR", "COMPETENCIA, IDFUNCIONARIO"),
+             Confirma()}),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).

@@ -1,6 +1,9 @@
 #include "datamodules/CodigoDoFuncionario.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
+#include <vector>
 
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "datamodules/UtilitariosDaEmpresa.h"
@@ -92,6 +95,118 @@ QString CodigoDoFuncionarioPeloDigitado(const QString& digitado) {
   }
   if (texto.size() > 5) return FormataCodigoComDigito(texto);  // no counter that long: as typed
   return CodigoDoFuncionario(texto.toInt());
+}
+
+namespace {
+
+// TRABALHADOR.CODIGO holds seven characters ("99999-7").
+constexpr qsizetype kLarguraDoCodigo = 7;
+
+// "1", "01" … "000001": the forms an older tool may have stored for a number.
+void ComZerosAEsquerda(int numero, QStringList& formas) {
+  const QString texto = QString::number(numero);
+  for (qsizetype largura = texto.size(); largura <= 6; ++largura)
+    formas << texto.rightJustified(largura, QLatin1Char('0'));
+}
+
+// Number and check digit of "42-6" (leading zeros aside); nothing for another text.
+std::optional<std::pair<int, QString>> NumeroComDigito(const QString& texto) {
+  static const QRegularExpression kForma(QStringLiteral("^0*([1-9][0-9]{0,4})-([0-9])$"));
+  const QRegularExpressionMatch m = kForma.match(texto);
+  if (!m.hasMatch()) return std::nullopt;
+  return std::pair{m.captured(1).toInt(), m.captured(2)};
+}
+
+// A number of digits alone, 1 to 99999 (leading zeros aside).
+std::optional<int> SoNumero(const QString& texto) {
+  static const QRegularExpression kForma(QStringLiteral("^0*[1-9][0-9]{0,4}$"));
+  if (!kForma.match(texto).hasMatch()) return std::nullopt;
+  return texto.toInt();
+}
+
+// Every stored form (trimmed) the text may stand for, the text itself first.
+QStringList FormasDoCodigo(const QString& texto) {
+  QStringList formas{texto};
+  if (const auto dado = NumeroComDigito(texto)) {
+    const QString codigo = CodigoDoFuncionario(dado->first).trimmed();
+    if (codigo.right(1) == dado->second) {
+      formas << codigo;
+      ComZerosAEsquerda(dado->first, formas);
+    }
+  } else if (SoNumero(texto) || (texto.size() == 6 && SoNumero(texto.left(5)))) {
+    // The screen's reading ("19" is 1-9 when 9 is 1's digit), then the number as a whole.
+    const QString daTela = CodigoDoFuncionarioPeloDigitado(texto).trimmed();
+    formas << daTela;
+    if (const auto lido = NumeroComDigito(daTela)) ComZerosAEsquerda(lido->first, formas);
+    if (const auto numero = SoNumero(texto)) {
+      formas << CodigoDoFuncionario(*numero).trimmed();
+      ComZerosAEsquerda(*numero, formas);
+    }
+  }
+  formas.removeDuplicates();
+  return formas;
+}
+
+}  // namespace
+
+std::optional<TTrabalhadorDoCodigo> TrabalhadorPeloCodigo(TConexao& conexao, const QString& digitado) {
+  const QString texto = digitado.trimmed();
+  if (texto.isEmpty()) return std::nullopt;
+  // A text longer than the register's column is no stored code: the engine
+  // would refuse to compare it rather than find nobody.
+  QStringList formas = FormasDoCodigo(texto);
+  formas.removeIf([](const QString& forma) { return forma.size() > kLarguraDoCodigo; });
+  if (formas.isEmpty()) return std::nullopt;
+  QVariantList parametros;
+  for (const QString& forma : formas) parametros << forma;
+  TConsulta q = conexao.Executa(QStringLiteral("SELECT IDFUNCIONARIO, CODIGO FROM TRABALHADOR WHERE TRIM(CODIGO) IN (") +
+                                    QStringList(formas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                    QStringLiteral(") ORDER BY IDFUNCIONARIO"),
+                                parametros);
+  std::vector<TTrabalhadorDoCodigo> achados;
+  QSet<qint32> ids;
+  while (q.next()) {
+    const TTrabalhadorDoCodigo t{q.value(0).toInt(), q.value(1).toString()};
+    // Typed as stored: that worker, whoever else the text might mean.
+    if (t.Codigo.trimmed() == texto) return t;
+    if (!ids.contains(t.Id)) achados.push_back(t);
+    ids.insert(t.Id);
+  }
+  if (achados.empty()) return std::nullopt;
+  if (achados.size() > 1) {
+    QStringList codigos;
+    for (const TTrabalhadorDoCodigo& t : achados) codigos << QLatin1Char('"') + t.Codigo.trimmed() + QLatin1Char('"');
+    throw EErroDeBanco(QStringLiteral("o código %1 pode ser de mais de um trabalhador (%2): escreva-o como está no "
+                                      "cadastro")
+                           .arg(texto, codigos.join(QStringLiteral(", "))));
+  }
+  return achados.front();
+}
+
+QString CodigoNovoPeloDigitado(const QString& digitado) {
+  const QString texto = digitado.trimmed();
+  if (const auto dado = NumeroComDigito(texto)) {
+    const QString codigo = CodigoDoFuncionario(dado->first);
+    return codigo.right(1) == dado->second ? codigo : QString();
+  }
+  if (const auto numero = SoNumero(texto)) return CodigoDoFuncionario(*numero);
+  return QString();
+}
+
+void ReservaNumeroDoFuncionario(TConexao& chamador, int numero) {
+  TConexao& conexao = chamador.EmTransacao() ? chamador.ConexaoDasChaves() : chamador;
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      TTransacao transacao(conexao);
+      conexao.Executa(QStringLiteral("UPDATE CADEMP SET ULTIMOCODIGO = ? WHERE %1 < ?").arg(kNumero),
+                      {TextoDoContador(numero), numero});
+      transacao.Confirma();
+      return;
+    } catch (const EErroDeBanco& erro) {
+      if (tentativa >= kTentativas || !EhConflitoDeTrava(erro)) throw;
+      QThread::msleep(static_cast<unsigned long>(2 * tentativa));
+    }
+  }
 }
 
 QString NovoCodigoFuncionario(TConexao& conexao) {

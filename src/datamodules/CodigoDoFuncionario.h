@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class TAlteracao;
 class TConexao;
@@ -34,6 +35,27 @@ QString CodigoDoFuncionario(int numero);
 // without one, a last digit that checks against the ones before it is taken
 // as the check digit, otherwise the digit is computed for the whole number.
 QString CodigoDoFuncionarioPeloDigitado(const QString& digitado);
+
+// The worker a code typed in a tool means, found as the entry screen finds
+// him: by the code as stored ("    1-9", blanks aside), with or without its
+// check digit and its padding ("1", "19", "1-9", "00001"), and also by a
+// code an older tool stored without them ("1", "00002") for the same
+// number. A text equal to a stored code is that worker's. Otherwise, when
+// the forms the text may stand for belong to two workers ("19": "    1-9"
+// or "   19-1"), EErroDeBanco names them and asks for the code as stored.
+struct TTrabalhadorDoCodigo {
+  qint32 Id = -1;
+  QString Codigo;  // as stored
+};
+std::optional<TTrabalhadorDoCodigo> TrabalhadorPeloCodigo(TConexao& conexao, const QString& digitado);
+// The register's code for a new worker of the number typed ("42" or
+// "42-6", leading zeros aside, 1 to 99999): "   42-6". Empty when the text
+// is no such number or its check digit is wrong.
+QString CodigoNovoPeloDigitado(const QString& digitado);
+// A worker made with a chosen number (by a tool): the company's counter is
+// moved up to it, in a short transaction of its own, so the register's
+// "Novo" never hands that number out again. A counter already past it stays.
+void ReservaNumeroDoFuncionario(TConexao& conexao, int numero);
 
 // The register's after-insert handler: the code is taken first, so a company
 // that has handed out its last number refuses the new worker before anything

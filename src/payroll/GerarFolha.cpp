@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "database/Conexao.h"
+#include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "foundation/Dialogos.h"
@@ -132,8 +133,10 @@ TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const Q
     deixa(true, QStringLiteral("a categoria ") + t.Categoria + QStringLiteral(" não tem 13º salário"));
   if (!CategoriaGerada(t.Categoria))
     deixa(true, QStringLiteral("a categoria ") + t.Categoria + QStringLiteral(" não é gerada pela folha"));
-  if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed())
+  if (!departamento.trimmed().isEmpty() && departamento.trimmed() != t.Departamento.trimmed()) {
     deixa(false, QStringLiteral("de outro departamento (") + t.Departamento.trimmed() + QLatin1Char(')'));
+    d.DoFiltro = true;
+  }
   if (t.DiasTrabalhados < 1) deixa(true, QStringLiteral("sem dias trabalhados no mês"));
   if (fim < t.Admissao) deixa(true, admitido);
   const QDate de = inicio >= t.Admissao ? inicio : t.Admissao;
@@ -255,10 +258,6 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   QElapsedTimer desdeAConfirmacao;
   desdeAConfirmacao.start();
   const auto confirma = [&] {
-    if (lote && m_mesDoRegistro.isValid() && !aConfirmar.empty() &&
-        DMMovimento().Conexao().ConexaoDireta().EmTransacao())
-      RegistroDaGeracao::Avanca(DMMovimento().Conexao().ConexaoDireta(), m_mesDoRegistro,
-                                static_cast<int>(m_resultados.size() + aConfirmar.size()));
     if (lote && !lote->Conclui()) {
       // The database refused the commit: those workers went back.
       for (TResultado& r : aConfirmar) {
@@ -357,6 +356,15 @@ bool TGerarFolha::GeraFolha() {
   }
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
   const QDate fim = inicio.addMonths(1).addDays(-1);
+  // A raise below -100 % would store negative salaries: refused before anything.
+  if (!AumentoNoIntervalo(PercentualAumento)) {
+    Recusa(Historico, QStringLiteral("Erro: o aumento de %1% está fora do intervalo de %2% a %3%.")
+                          .arg(PercentualAumento.TextoGeral(QLatin1Char(',')))
+                          .arg(kMenorAumento)
+                          .arg(kMaiorAumento));
+    GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+    return true;
+  }
   // A month without its bands is offered the latest ones before the run
   // reads them; a refusal is told by the month's check below.
   PedeFaixasDeUmMesAberto(fim);
@@ -370,23 +378,23 @@ bool TGerarFolha::GeraFolha() {
     Historico << LinhaDoResultado(r);
     if (aoConcluir) aoConcluir(r);
   };
-  // A run over a part of the list cannot end what a whole run left undone.
-  const bool parcial = !SomenteCodigos.isEmpty();
-  RegistroDaGeracao::Inicia(DMMovimento().Conexao(), fim, static_cast<int>(Funcionarios.size()), parcial);
-  m_mesDoRegistro = fim;
+  // Only a run over the month's whole list starts the month anew; a run
+  // over some workers (a range, a department, chosen codes, the entry
+  // screen's one) adds its workers to what the month holds.
+  const TTabela& lista = DMMovimento().TabelaFuncionariosBrowse();
+  const bool inteira = SomenteCodigos.isEmpty() && Departamento.trimmed().isEmpty() && lista.Ativa() &&
+                       Funcionarios.size() >= lista.Quantidade();
+  TConexaoDireta& direta = DMMovimento().Conexao().ConexaoDireta();
+  if (inteira) RegistroDaGeracao::IniciaExecucaoInteira(direta, fim, static_cast<int>(Funcionarios.size()));
   try {
     RodaTrabalhadores(Funcionarios, QStringLiteral("Gerar a Folha"), Historico,
                       [&](const QString& codigo, TResultado& r) { GeraTrabalhador(codigo, inicio, fim, r); });
   } catch (...) {
     AoConcluirTrabalhador = aoConcluir;
-    m_mesDoRegistro = QDate();
     throw;
   }
   AoConcluirTrabalhador = aoConcluir;
-  m_mesDoRegistro = QDate();
-  RegistroDaGeracao::Conclui(DMMovimento().Conexao(), fim, static_cast<int>(Resultados().size()),
-                             !Interrompida() && !Falhou() && Resultados().size() == static_cast<std::size_t>(Funcionarios.size()),
-                             parcial);
+  RegistroDaGeracao::ConcluiExecucao(direta, fim, inteira);
   LiberaOMes();
   if (Interrompida()) Historico << QStringLiteral("Interrompido pelo usuário.");
   Historico << LinhaDosTotais(Resultados());
@@ -410,6 +418,11 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   r.Tipo = ctrl.CodigoTipoAtual;
 
   TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
+  // The worker's outcome joins his month's transaction: both are kept or neither.
+  const auto registra = [&](char situacao, const QString& motivo) {
+    RegistroDaGeracao::RegistraTrabalhador(DMMovimento().Conexao().ConexaoDireta(), fim, funcionario.Id, situacao,
+                                           motivo);
+  };
   if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   TSituacaoDoTrabalhador situacao;
@@ -425,7 +438,13 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   Historico << decisao.Historico;
   dados.Processa = decisao.Processa;
   dados.GravaCabecalho = decisao.GravaCabecalho;
-  if (!dados.GravaCabecalho) return ignora(decisao.Motivo);
+  if (!dados.GravaCabecalho) {
+    // Left out by the run's own choice (a department) his month is not judged.
+    if (decisao.DoFiltro) return ignora(decisao.Motivo);
+    registra(RegistroDaGeracao::kIgnorado, decisao.Motivo);
+    if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o registro do trabalhador foi recusado"));
+    return ignora(decisao.Motivo);
+  }
 
   if (dados.Processa) {
     if (Gera13Salario) {
@@ -460,6 +479,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   }
   GravaCabecalho(ctrl, gravacao);
   if (!dados.Processa) {
+    registra(RegistroDaGeracao::kIgnorado, decisao.Motivo);
     if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
     return ignora(decisao.Motivo);
   }
@@ -518,6 +538,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
     if (!zero || ctrl.CodigoTipoAtual == QLatin1String("D") || codigoDoEvento == 922)
       tipo.AdicionaLancamento(std::move(lancamento));
   }
+  registra(RegistroDaGeracao::kGerado, QString());
   ConcluiTrabalhador(ctrl, gravacao, r);
 }
 
@@ -561,6 +582,11 @@ void GravaLogDaFolha(const QString& prefixo, const QStringList& historico) {
   for (const QString& linha : historico)
     if (!linha.isEmpty()) arquivo.write((linha + QStringLiteral("\r\n")).toUtf8());
   arquivo.commit();
+}
+
+bool AumentoNoIntervalo(const TNumeroDecimal& percentual) {
+  const double p = percentual.ParaDouble();
+  return p >= kMenorAumento && p <= kMaiorAumento;
 }
 
 QString MotivoParaRecusarOMes(const QDate& fim) {

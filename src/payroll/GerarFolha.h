@@ -58,6 +58,8 @@ struct TDecisaoDoTrabalhador {
   QStringList Historico;
   // Why the worker is left out: the first check that turned Processa off.
   QString Motivo;
+  // Left out by the run's department, not by anything of his month.
+  bool DoFiltro = false;
 };
 // The checks of the batch generation, in their order: each can only turn a
 // flag off. `departamento` empty takes every department.
@@ -82,6 +84,12 @@ void GravaLogDaFolha(const QString& prefixo, const QStringList& historico);
 // Why a batch run may not write the month that ends on `fim` (closed, or
 // without the tax tables the company calculates with); empty when it may.
 QString MotivoParaRecusarOMes(const QDate& fim);
+
+// The raise a run may apply to salaries and values, in percent: a cut of the
+// whole (-100) at most, never below zero, up to ten times the value (1000).
+constexpr int kMenorAumento = -100;
+constexpr int kMaiorAumento = 1000;
+bool AumentoNoIntervalo(const TNumeroDecimal& percentual);
 
 // One worker's outcome in a batch run.
 struct TResultadoDoTrabalhador {
@@ -157,10 +165,6 @@ class TLoteDaFolha {
   std::vector<TResultado> m_resultados;
   std::unique_ptr<TGuardaDoMes> m_guarda;
 
- protected:
-  // The month whose run record counts the workers as they are committed
-  // (the generation's); invalid for runs that keep none.
-  QDate m_mesDoRegistro;
 };
 
 // The payroll of a month generated for a range of workers, each worker whole

@@ -10,6 +10,7 @@
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Valores.h"
+#include "payroll/TrabalhadoresDaCompetencia.h"
 #include "payroll/ValoresDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 
@@ -215,8 +216,7 @@ bool TDMMovimento::AbreFuncionariosBrowse(const QString& modo, const TPeriodo& p
   const QString filtro =
       modoUsado == QLatin1String("DEMITIDOS")
           ? QStringLiteral("T.ADMISSAO <= :DataFinal AND T.DESLIGAMENTODTDESLIG BETWEEN :DataInicial AND :DataFinal")
-          : QStringLiteral("T.ADMISSAO <= :DataFinal AND (T.DESLIGAMENTODTDESLIG >= :DataInicial "
-                           "OR T.DESLIGAMENTODTDESLIG < DATE '1900-01-01' OR T.DESLIGAMENTODTDESLIG IS NULL)");
+          : CondicaoDosTrabalhadoresDoMes(QStringLiteral(":DataInicial"), QStringLiteral(":DataFinal"));
   m_funcionariosBrowse->Ordena(QString());
   m_funcionariosBrowse->DefineConsulta(QStringLiteral("SELECT ") + kColunas +
                                        QStringLiteral(" FROM TRABALHADOR T LEFT JOIN CARGOS C ON C.CODIGO = "

@@ -1,62 +1,159 @@
 #include "payroll/RegistroDaGeracao.h"
 
 #include <QSysInfo>
+#include <functional>
+#include <vector>
 
 #include "database/Conexao.h"
 #include "database/ConexaoDireta.h"
 #include "foundation/Globais.h"
+#include "payroll/GerarFolha.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/TrabalhadoresDaCompetencia.h"
+#include "payroll/uDMMovimento.h"
 
 namespace {
 
-QString AnoMes(const QDate& mes) { return mes.toString(QStringLiteral("yyyyMM")); }
+// The workers named in the refusal; the rest are counted.
+constexpr int kFaltasNomeadas = 10;
 
-bool Incompleta(TConexao& conexao, const QDate& mes) {
-  TConsulta q = conexao.Executa(QStringLiteral("SELECT SITUACAO FROM GERACAODAFOLHA WHERE COMPETENCIA = ?"),
-                                {AnoMes(mes)});
-  return q.next() && q.value(0).toString().trimmed() == QLatin1Char(RegistroDaGeracao::kIncompleta);
+QString AnoMes(const QDate& mes) { return mes.toString(QStringLiteral("yyyyMM")); }
+QDate Inicio(const QDate& mes) { return QDate(mes.year(), mes.month(), 1); }
+QDate Fim(const QDate& mes) { return Inicio(mes).addMonths(1).addDays(-1); }
+
+// Rows of a select, whichever connection runs it.
+using TLeitura = std::function<std::vector<QVariantList>(const QString& sql, const QVariantList& parametros)>;
+
+TLeitura LeituraDe(TConexao& conexao) {
+  return [&conexao](const QString& sql, const QVariantList& parametros) {
+    std::vector<QVariantList> linhas;
+    TConsulta q = conexao.Executa(sql, parametros);
+    const int colunas = q.record().count();
+    while (q.next()) {
+      QVariantList linha;
+      for (int c = 0; c < colunas; ++c) linha << q.value(c);
+      linhas.push_back(linha);
+    }
+    return linhas;
+  };
+}
+
+TLeitura LeituraDe(TConexaoDireta& direta) {
+  return [&direta](const QString& sql, const QVariantList& parametros) { return direta.Consulta(sql, parametros).Valores; };
+}
+
+// The month's employee list against the workers' records: how many it needs,
+// and how many of those have their record.
+struct TSituacaoDoMes {
+  bool TemLinha = false;  // a whole run was started
+  int Total = 0;
+  int Feitos = 0;
+};
+
+const QString kRegistrado = QStringLiteral(
+    "EXISTS (SELECT 1 FROM GERACAODOTRABALHADOR G WHERE G.COMPETENCIA = ? AND G.IDFUNCIONARIO = T.IDFUNCIONARIO)");
+
+TSituacaoDoMes SituacaoDoMes(const TLeitura& le, const QDate& mes) {
+  TSituacaoDoMes s;
+  s.TemLinha = !le(QStringLiteral("SELECT 1 FROM GERACAODAFOLHA WHERE COMPETENCIA = ?"), {AnoMes(mes)}).empty();
+  if (!s.TemLinha) return s;
+  const std::vector<QVariantList> contagem =
+      le(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN ") + kRegistrado +
+             QStringLiteral(" THEN 1 ELSE 0 END), 0) FROM TRABALHADOR T WHERE ") +
+             CondicaoDosTrabalhadoresDoMes(QStringLiteral("?"), QStringLiteral("?")),
+         {AnoMes(mes), Fim(mes), Inicio(mes)});
+  if (!contagem.empty()) {
+    s.Total = contagem.front().value(0).toInt();
+    s.Feitos = contagem.front().value(1).toInt();
+  }
+  return s;
+}
+
+// `corpo` in a transaction of its own, committed at once; inside the
+// caller's when one is open.
+void NaTransacao(TConexaoDireta& direta, const std::function<void()>& corpo) {
+  if (direta.EmTransacao()) return corpo();
+  direta.IniciaTransacao();
+  try {
+    corpo();
+    direta.Confirma();
+  } catch (...) {
+    direta.Desfaz();
+    throw;
+  }
 }
 
 }  // namespace
 
 namespace RegistroDaGeracao {
 
-void Inicia(TConexao& conexao, const QDate& mes, int total, bool parcial) {
-  if (parcial && Incompleta(conexao, mes)) return;
-  TTransacao transacao(conexao);
-  conexao.Executa(QStringLiteral("UPDATE OR INSERT INTO GERACAODAFOLHA (COMPETENCIA, INICIO, FIM, FEITOS, TOTAL, "
-                                 "SITUACAO, ESTACAO, USUARIO) VALUES (?, CURRENT_TIMESTAMP, NULL, 0, ?, ?, ?, ?) "
-                                 "MATCHING (COMPETENCIA)"),
-                  {AnoMes(mes), total, QString(QLatin1Char(kIncompleta)), QSysInfo::machineHostName().left(60),
-                   UsuarioAtual.left(10)});
-  transacao.Confirma();
+void IniciaExecucaoInteira(TConexaoDireta& direta, const QDate& mes, int total) {
+  NaTransacao(direta, [&] {
+    direta.Executa(QStringLiteral("DELETE FROM GERACAODOTRABALHADOR WHERE COMPETENCIA = ?"), {AnoMes(mes)});
+    direta.Executa(QStringLiteral("UPDATE OR INSERT INTO GERACAODAFOLHA (COMPETENCIA, INICIO, FIM, FEITOS, TOTAL, "
+                                  "SITUACAO, ESTACAO, USUARIO) VALUES (?, CURRENT_TIMESTAMP, NULL, 0, ?, ?, ?, ?) "
+                                  "MATCHING (COMPETENCIA)"),
+                   {AnoMes(mes), total, QString(QLatin1Char(kIncompleta)), QSysInfo::machineHostName().left(60),
+                    UsuarioAtual.left(10)});
+  });
 }
 
-void Avanca(TConexaoDireta& direta, const QDate& mes, int feitos) {
-  direta.Executa(QStringLiteral("UPDATE GERACAODAFOLHA SET FEITOS = ? WHERE COMPETENCIA = ? AND SITUACAO = ?"),
-                 {feitos, AnoMes(mes), QString(QLatin1Char(kIncompleta))});
+void RegistraTrabalhador(TConexaoDireta& direta, const QDate& mes, qint32 idFuncionario, char situacao,
+                         const QString& motivo) {
+  direta.Executa(QStringLiteral("UPDATE OR INSERT INTO GERACAODOTRABALHADOR (COMPETENCIA, IDFUNCIONARIO, SITUACAO, "
+                                "MOTIVO, DATA) VALUES (?, ?, ?, ?, CURRENT_TIMESTAMP) "
+                                "MATCHING (COMPETENCIA, IDFUNCIONARIO)"),
+                 {AnoMes(mes), idFuncionario, QString(QLatin1Char(situacao)), motivo.left(200)});
 }
 
-void Conclui(TConexao& conexao, const QDate& mes, int feitos, bool terminou, bool parcial) {
-  TTransacao transacao(conexao);
-  if (terminou && !(parcial && Incompleta(conexao, mes)))
-    conexao.Executa(QStringLiteral("UPDATE GERACAODAFOLHA SET FIM = CURRENT_TIMESTAMP, FEITOS = ?, SITUACAO = ? "
-                                   "WHERE COMPETENCIA = ?"),
-                    {feitos, QString(QLatin1Char(kConcluida)), AnoMes(mes)});
-  else if (!parcial)
-    conexao.Executa(QStringLiteral("UPDATE GERACAODAFOLHA SET FIM = CURRENT_TIMESTAMP, FEITOS = ? "
-                                   "WHERE COMPETENCIA = ?"),
-                    {feitos, AnoMes(mes)});
-  transacao.Confirma();
+namespace {
+
+void AtualizaOMes(TConexaoDireta& direta, const QDate& mes, bool execucaoInteira) {
+  const TSituacaoDoMes s = SituacaoDoMes(LeituraDe(direta), mes);
+  if (!s.TemLinha) return;
+  const QString situacao(QLatin1Char(s.Feitos >= s.Total ? kConcluida : kIncompleta));
+  direta.Executa(execucaoInteira ? QStringLiteral("UPDATE GERACAODAFOLHA SET FIM = CURRENT_TIMESTAMP, FEITOS = ?, "
+                                                  "TOTAL = ?, SITUACAO = ? WHERE COMPETENCIA = ?")
+                                 : QStringLiteral("UPDATE GERACAODAFOLHA SET FEITOS = ?, TOTAL = ?, SITUACAO = ? "
+                                                  "WHERE COMPETENCIA = ?"),
+                 {s.Feitos, s.Total, situacao, AnoMes(mes)});
+}
+
+}  // namespace
+
+void ConcluiExecucao(TConexaoDireta& direta, const QDate& mes, bool execucaoInteira) {
+  NaTransacao(direta, [&] { AtualizaOMes(direta, mes, execucaoInteira); });
+}
+
+void RegistraGravacao(TClssMovtoFuncionarioCtrl& ctrl) {
+  const QString& tipo = ctrl.CodigoTipoAtual;
+  const bool doMes = tipo == QLatin1String("R") ||
+                     tipo == TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, false, false);
+  if (!doMes) return;
+  TConexaoDireta& direta = DMMovimento().Conexao().ConexaoDireta();
+  const QDate fim = ctrl.Competencia().DataFinal;
+  RegistraTrabalhador(direta, fim, ctrl.IdFuncionario(), kGerado);
+  AtualizaOMes(direta, fim, false);
 }
 
 }  // namespace RegistroDaGeracao
 
 QString MotivoDaGeracaoIncompleta(TConexao& conexao, const QDate& mes) {
-  TConsulta q = conexao.Executa(
-      QStringLiteral("SELECT SITUACAO, FEITOS, TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = ?"), {AnoMes(mes)});
-  if (!q.next() || q.value(0).toString().trimmed() != QLatin1Char(RegistroDaGeracao::kIncompleta)) return {};
-  return QStringLiteral("A geração de %1 não terminou (%2 de %3 trabalhadores); gere de novo.")
+  const TLeitura le = LeituraDe(conexao);
+  const TSituacaoDoMes s = SituacaoDoMes(le, mes);
+  if (!s.TemLinha || s.Feitos >= s.Total) return {};
+  QStringList faltam;
+  for (const QVariantList& linha :
+       le(QStringLiteral("SELECT FIRST %1 TRIM(T.CODIGO) FROM TRABALHADOR T WHERE ").arg(kFaltasNomeadas) +
+              CondicaoDosTrabalhadoresDoMes(QStringLiteral("?"), QStringLiteral("?")) + QStringLiteral(" AND NOT ") +
+              kRegistrado + QStringLiteral(" ORDER BY T.CODIGO"),
+          {Fim(mes), Inicio(mes), AnoMes(mes)}))
+    faltam << linha.value(0).toString();
+  const int outros = s.Total - s.Feitos - static_cast<int>(faltam.size());
+  return QStringLiteral("A geração de %1 não terminou (%2 de %3 trabalhadores); gere de novo. Faltam: %4%5.")
       .arg(mes.toString(QStringLiteral("MM/yyyy")))
-      .arg(q.value(1).toInt())
-      .arg(q.value(2).toInt());
+      .arg(s.Feitos)
+      .arg(s.Total)
+      .arg(faltam.join(QStringLiteral(", ")),
+           outros > 0 ? QStringLiteral(" e mais %1").arg(outros) : QString());
 }

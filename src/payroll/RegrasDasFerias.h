@@ -41,6 +41,9 @@ void RegraDoAquisitivoInicio(TClssCompetencia& competencia);
 void RegraDasFaltas(TClssCompetencia& competencia);
 // Days of right or days sold: the days to enjoy are the difference.
 void RegraDosDiasDeDireito(TClssCompetencia& competencia);
+// The most days of a vacation of `diasDeDireito` days the worker may sell
+// (CLT art. 143: a third of them).
+constexpr int DiasDeAbonoPermitidos(int diasDeDireito) { return diasDeDireito / 3; }
 // Days to enjoy: the enjoyment end follows.
 void RegraDosDiasDeGozo(TClssCompetencia& competencia);
 // Enjoyment start: days to enjoy := right − sold (at least 0), end follows.

@@ -27,3 +27,9 @@ std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(TConexao&
   }
   return trabalhadores;
 }
+
+QString CondicaoDosTrabalhadoresDoMes(const QString& inicio, const QString& fim) {
+  return QStringLiteral("T.ADMISSAO <= %2 AND (T.DESLIGAMENTODTDESLIG >= %1 OR T.DESLIGAMENTODTDESLIG < DATE "
+                        "'1900-01-01' OR T.DESLIGAMENTODTDESLIG IS NULL)")
+      .arg(inicio, fim);
+}

@@ -19,3 +19,10 @@ struct TTrabalhadorDaCompetencia {
 // this list; until then it is the payroll's own.
 std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(TConexao& conexaoDaEmpresa,
                                                                        const QString& competencia);
+
+// The workers a month's employee list holds (TRABALHADOR as T): admitted by
+// the month's end and not dismissed before its start (a dismissal dated
+// before 1900 is none). `inicio` and `fim` are the statement's markers for
+// the month's first and last day, in the order the caller binds them: the
+// last day's marker comes first in the text.
+QString CondicaoDosTrabalhadoresDoMes(const QString& inicio, const QString& fim);

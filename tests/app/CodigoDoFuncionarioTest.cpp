@@ -193,6 +193,63 @@ TEST_F(CodigoDoFuncionario, UmaLinhaQueMantemOCodigoNaoProcuraOutro) {
             QStringList({"ANA:", "BIA:2", "CIA:"}));
 }
 
+// A code typed in a tool finds the worker as the entry screen does, and an
+// older tool's code without digit or padding too; a text written as stored
+// is that worker's, and one that two workers may answer to is refused.
+TEST_F(CodigoDoFuncionario, OCodigoDigitadoAchaOTrabalhadorComoOCadastroOGuarda) {
+  const auto inclui = [this](int id, const QString& codigo) {
+    Banco().Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME) VALUES (?, ?, ?)",
+                    {id, codigo, QString("T%1").arg(id)});
+  };
+  inclui(1, "    1-9");
+  inclui(2, "00002");  // an older tool's
+  inclui(3, "101");
+  const auto achado = [this](const QString& digitado) -> QString {
+    const std::optional<TTrabalhadorDoCodigo> t = TrabalhadorPeloCodigo(Banco(), digitado);
+    return t ? QString::number(t->Id) + "=" + t->Codigo : QString("nenhum");
+  };
+  const std::pair<const char*, const char*> casos[] = {
+      {"1", "1=    1-9"},     {"19", "1=    1-9"},   {"1-9", "1=    1-9"}, {"    1-9", "1=    1-9"},
+      {"00001", "1=    1-9"}, {"0001-9", "1=    1-9"}, {"2", "2=00002"},  {"2-7", "2=00002"},
+      {"27", "2=00002"},      {"00002", "2=00002"},  {"101", "3=101"},    {"101-5", "3=101"},
+      {"1-8", "nenhum"},      {"3", "nenhum"},       {"", "nenhum"},      {"abc", "nenhum"},
+      // Longer than any stored code: nobody, never an error of the engine.
+      {"' OR 1=1 --", "nenhum"}, {"12345678", "nenhum"},
+  };
+  for (const auto& [digitado, esperado] : casos) EXPECT_EQ(achado(digitado), esperado) << digitado;
+
+  // "19" is also worker 19's number; "27", as stored, is that older worker's.
+  inclui(4, "   19-1");
+  inclui(5, "27");
+  EXPECT_EQ(achado("1-9"), "1=    1-9");
+  EXPECT_EQ(achado("19-1"), "4=   19-1");
+  EXPECT_EQ(achado("27"), "5=27");
+  try {
+    achado("19");
+    FAIL() << "código ambíguo aceito";
+  } catch (const EErroDeBanco& erro) {
+    EXPECT_EQ(erro.Texto(), "o código 19 pode ser de mais de um trabalhador (\"1-9\", \"19-1\"): escreva-o como está no "
+                            "cadastro");
+  }
+}
+
+// A worker a tool makes gets the register's code for the number typed, and
+// the counter moves up to it, never down.
+TEST_F(CodigoDoFuncionario, UmCodigoNovoTemOFormatoDoCadastroEOContadorOAcompanha) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"42", "   42-6"}, {"42-6", "   42-6"}, {"0042", "   42-6"}, {"99999", "99999-7"},
+      {"42-5", ""},       {"0", ""},          {"100000", ""},      {"4 2", ""},
+  };
+  for (const auto& [digitado, esperado] : casos) EXPECT_EQ(CodigoNovoPeloDigitado(digitado), esperado) << digitado;
+
+  Empresa("   41", 2);
+  ReservaNumeroDoFuncionario(Banco(), 50);
+  EXPECT_EQ(Coluna("SELECT ULTIMOCODIGO FROM CADEMP"), QStringList({"   50", "   50"}));
+  ReservaNumeroDoFuncionario(Banco(), 10);
+  EXPECT_EQ(Coluna("SELECT ULTIMOCODIGO FROM CADEMP"), QStringList({"   50", "   50"}));
+  EXPECT_EQ(NovoCodigoFuncionario(Banco()), "   51-5");
+}
+
 // One station: its own connection and register, 50 workers typed in.
 int IncluiCinquenta(const QStringList& args) {
   TRegistroDeFuncionarios registro(args.at(0), "estacao");

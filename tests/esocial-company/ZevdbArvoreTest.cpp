@@ -49,7 +49,7 @@ QString Remuneracao(int demonstrativos, const QStringList& quantidades) {
       "S1200_1;indApuracao=1;perApur=2024-03;tpInsc=1;nrInsc=12345678;cpfTrab=123.456.789-09;indMV=1;"
       "remunOutrEmpr[1].tpInsc=1;remunOutrEmpr[1].nrInsc=11.222.333/0001-81;remunOutrEmpr[1].codCateg=101;"
       "remunOutrEmpr[1].vlrRemunOE=1200.50;remunOutrEmpr[2].codCateg=101;"
-      "remunOutrEmpr[3].nrInsc=44555666000177\n\n";
+      "remunOutrEmpr[3].nrInsc=44555666000181\n\n";
   for (int d = 1; d <= demonstrativos; ++d) {
     texto += QStringLiteral("S1200_2;ideDmDev=N%1;codCateg=101\n").arg(d);
     texto += "S1200_3;tpInsc=1;nrInsc=12.345.678/0001-95;codLotacao=LOT1\nS1200_3B;matricula=M101;indSimples=1\n";
@@ -102,8 +102,8 @@ TEST_F(ZevdbArvore, DesligamentoEPagamentos) {
       "S2299_4;codRubr=R1;vrRubr=10\nS2299_4;codRubr=R2;vrRubr=20.5\n"
       "S1210_1;indApuracao=1;perApur=2024-03;cpfBenef=123.456.789-09\n"
       "S1210_2;dtPgto=2024-04-05;tpPgto=1;ideDmDev=N1;vrLiq=2500.10\n"
-      "S1210_3PLANSAUDE;cnpjOper=12345678000195;regANS=123456;vlrSaudeTit=300;cpfDep=11111111111;vlrSaudeDep=50\n"
-      "S1210_3PLANSAUDE;cnpjOper=12345678000195;regANS=123456;vlrSaudeTit=300;cpfDep=22222222222;vlrSaudeDep=60\n");
+      "S1210_3PLANSAUDE;cnpjOper=12345678000195;regANS=123456;vlrSaudeTit=300;cpfDep=11144477735;vlrSaudeDep=50\n"
+      "S1210_3PLANSAUDE;cnpjOper=12345678000195;regANS=123456;vlrSaudeTit=300;cpfDep=98765432100;vlrSaudeDep=60\n");
   ASSERT_EQ(saida.status, 0) << saida.erros.toStdString();
   const QString s2299 = Linhas("SELECT IDS2299_1 FROM S2299_1").value(0);
   const QString s1210 = Linhas("SELECT IDS1210_1 FROM S1210_1").value(0);
@@ -131,7 +131,7 @@ TEST_F(ZevdbArvore, DesligamentoEPagamentos) {
   const TSaida pagamentos = Zevdb({"esocial-evento", empresa.Pasta(), "001", "S-1210", s1210});
   ASSERT_EQ(pagamentos.status, 0) << pagamentos.erros.toStdString();
   for (const char* trecho : {"<cpfBenef>12345678909</cpfBenef>", "<dtPgto>2024-04-05</dtPgto>", "<vrLiq>2500.10</vrLiq>",
-                             "<cnpjOper>12345678000195</cnpjOper>", "<cpfDep>22222222222</cpfDep>"})
+                             "<cnpjOper>12345678000195</cnpjOper>", "<cpfDep>98765432100</cpfDep>"})
     EXPECT_TRUE(pagamentos.saida.contains(QLatin1String(trecho))) << trecho << pagamentos.saida.toStdString();
   EXPECT_EQ(pagamentos.saida.count("<planSaude>"), 1);
   const TSaida desligamento = Zevdb({"esocial-evento", empresa.Pasta(), "001", "S-2299", s2299});
@@ -145,13 +145,13 @@ TEST_F(ZevdbArvore, DesligamentoEPagamentos) {
 TEST_F(ZevdbArvore, LinhasRecusadasDizemOndeENadaGravam) {
   const std::pair<const char*, const char*> casos[] = {
       {"S1200_2;ideDmDev=N1\n", "zevdb: linha 1: S1200_2 sem S1200_1 acima\n"},
-      {"S1200_1;cpfTrab=1\n\nS1200_9;x=1\n", "zevdb: linha 3: tabela desconhecida: S1200_9\n"},
-      {"S1210_1;cpfBenef=1;nada=2\n", "zevdb: linha 1: campo desconhecido de S1210_1: nada\n"},
-      {"S1210_1;cpfBenef=1\nS1210_2;dtPgto=05/04/2024\n", "zevdb: linha 2: data inválida: 05/04/2024\n"},
-      {"S1200_1;cpfTrab=1;indApuracao=9\n", "zevdb: linha 1: Código inválido para tpIndApuracao: 9\n"},
+      {"S1200_1;cpfTrab=12345678909\n\nS1200_9;x=1\n", "zevdb: linha 3: tabela desconhecida: S1200_9\n"},
+      {"S1210_1;cpfBenef=12345678909;nada=2\n", "zevdb: linha 1: campo desconhecido de S1210_1: nada\n"},
+      {"S1210_1;cpfBenef=12345678909\nS1210_2;dtPgto=05/04/2024\n", "zevdb: linha 2: data inválida: 05/04/2024\n"},
+      {"S1200_1;cpfTrab=12345678909;indApuracao=9\n", "zevdb: linha 1: Código inválido para tpIndApuracao: 9\n"},
       // A code outside its list is refused, never stored or sent as another.
-      {"S1200_1;cpfTrab=1;perApur=2024-03;indMV=7\n", "zevdb: linha 1: Código inválido para tpIndMV: 7\n"},
-      {"S2299_1;cpfTrab=1;matricula=M1;indMV=7\n", "zevdb: linha 1: Código inválido para tpIndMV: 7\n"},
+      {"S1200_1;cpfTrab=12345678909;perApur=2024-03;indMV=7\n", "zevdb: linha 1: Código inválido para tpIndMV: 7\n"},
+      {"S2299_1;cpfTrab=12345678909;matricula=M1;indMV=7\n", "zevdb: linha 1: Código inválido para tpIndMV: 7\n"},
   };
   for (const auto& [texto, erro] : casos) {
     const TSaida saida = Grava("ruim.txt", QString::fromUtf8(texto));
@@ -168,6 +168,51 @@ TEST_F(ZevdbArvore, LinhasRecusadasDizemOndeENadaGravam) {
                    "(SELECT COUNT(*) FROM S2299_1) FROM RDB$DATABASE"),
             QStringList{"0"});
   EXPECT_EQ(Zevdb({"esocial-arvore", empresa.Pasta(), "001"}).status, 2);
+}
+
+// Each value is what its field's type allows: documents by their length and
+// check digits, periods by their month; a refusal names the field and keeps
+// nothing of the file.
+TEST_F(ZevdbArvore, ValoresConferidosPeloTipoDoCampo) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"S1200_1;cpfTrab=123.456.789;perApur=2024-03\n", "zevdb: linha 1: cpfTrab inválido: 123.456.789\n"},
+      {"S1200_1;cpfTrab=abc\n", "zevdb: linha 1: cpfTrab inválido: abc\n"},
+      {"S1200_1;cpfTrab=123456789x09\n", "zevdb: linha 1: cpfTrab inválido: 123456789x09\n"},
+      {"S1200_1;cpfTrab=12345678900\n", "zevdb: linha 1: cpfTrab inválido: 12345678900\n"},
+      {"S1200_1;cpfTrab=11111111111\n", "zevdb: linha 1: cpfTrab inválido: 11111111111\n"},
+      {"S1200_1;cpfTrab=12345678909;perApur=2024-13\n",
+       "zevdb: linha 1: perApur inválido: 2024-13 (AAAA-MM, mês de 01 a 12, ou AAAA)\n"},
+      {"S1200_1;cpfTrab=12345678909;perApur=1899-12\n",
+       "zevdb: linha 1: perApur inválido: 1899-12 (AAAA-MM, mês de 01 a 12, ou AAAA)\n"},
+      {"S1200_1;cpfTrab=12345678909;nrInsc=1234567\n", "zevdb: linha 1: nrInsc inválido: 1234567\n"},
+      {"S1200_1;cpfTrab=12345678909;remunOutrEmpr[1].nrInsc=11222333000100\n",
+       "zevdb: linha 1: remunOutrEmpr[1].nrInsc inválido: 11222333000100\n"},
+      {"S1200_1;cpfTrab=12345678909;qtdDiasInterm=300\n", "zevdb: linha 1: qtdDiasInterm inválido: 300\n"},
+      {"S2299_1;cpfTrab=12345678909;matricula=M1;nisTrab=12345678901\n",
+       "zevdb: linha 1: nisTrab inválido: 12345678901\n"},
+      {"S1210_1;cpfBenef=529.982.247-2\n", "zevdb: linha 1: cpfBenef inválido: 529.982.247-2\n"},
+      {"S1210_1;cpfBenef=12345678909\nS1210_2;perRef=2024-00\n",
+       "zevdb: linha 2: perRef inválido: 2024-00 (AAAA-MM, mês de 01 a 12, ou AAAA)\n"},
+      {"S1210_1;cpfBenef=12345678909\nS1210_3PLANSAUDE;cnpjOper=12345678000100\n",
+       "zevdb: linha 2: cnpjOper inválido: 12345678000100\n"},
+      {"S1210_1;cpfBenef=12345678909\nS1210_3PLANSAUDE;cnpjOper=12345678000195;cpfDep=98765432101\n",
+       "zevdb: linha 2: cpfDep inválido: 98765432101\n"},
+  };
+  for (const auto& [texto, erro] : casos) {
+    const TSaida saida = Grava("tipos.txt", QString::fromUtf8(texto));
+    EXPECT_EQ(saida.status, 1) << texto;
+    EXPECT_EQ(saida.erros, QString::fromUtf8(erro)) << texto;
+  }
+  EXPECT_EQ(Linhas("SELECT (SELECT COUNT(*) FROM S1200_1) + (SELECT COUNT(*) FROM S1210_1) + "
+                   "(SELECT COUNT(*) FROM S2299_1) FROM RDB$DATABASE"),
+            QStringList{"0"});
+
+  // A yearly period and documents written with their punctuation are taken, kept as digits.
+  const TSaida anual = Grava("anual.txt", "S1200_1;indApuracao=2;perApur=2024;cpfTrab=529.982.247-25;"
+                                          "nisTrab=120.5648.977-7\n");
+  ASSERT_EQ(anual.status, 0) << anual.erros.toStdString();
+  EXPECT_EQ(Linhas("SELECT PERAPUR || '|' || CPFTRAB || '|' || NISTRAB FROM S1200_1"),
+            QStringList{"2024|52998224725|12056489777"});
 }
 
 }  // namespace

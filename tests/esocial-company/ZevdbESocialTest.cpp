@@ -40,9 +40,14 @@ class ZevdbESocial : public ::testing::Test {
                   "921;IRRF;D;V;N;N;N;N\n922;INSS;D;V;N;N;N;N\n924;SALARIO FAMILIA;P;V;N;N;N;N\n");
     eventos.close();
     zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "202403"});
-    for (const QString& codigo : codigos)
-      zevfolha({"calcula", Pasta(), "--competencia", "202403", "--admissao", "01/01/2020", "--codigo", codigo,
-                "--salario", "3000.00", "--lancamento", "1=3000.00", "--eventos", Pasta() + "eventos.csv"});
+    for (const QString& codigo : codigos) {
+      zevfolha({"calcula", Pasta(), "--cria-trabalhador", "--competencia", "202403", "--admissao", "01/01/2020", "--codigo",
+                codigo, "--salario", "3000.00", "--lancamento", "1=3000.00", "--eventos", Pasta() + "eventos.csv"});
+      // Coded as an older base coded them, without check digit ("101"): the
+      // registrations made of the code stay as pinned.
+      empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CODIGO = ? WHERE TRIM(CODIGO) STARTING WITH ?",
+                              {codigo, codigo + "-"});
+    }
   }
   TESocialTemporario empresa;
 };

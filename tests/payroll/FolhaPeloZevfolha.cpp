@@ -9,11 +9,21 @@
 
 namespace {
 
-TExecucao Roda(const QString& programa, const QStringList& argumentos) {
+TExecucao Roda(const QString& programa, const QStringList& argumentos,
+               const QList<std::pair<QString, QString>>& ambiente = {}) {
   QProcess processo;
+  if (!ambiente.isEmpty()) {
+    QProcessEnvironment variaveis = QProcessEnvironment::systemEnvironment();
+    for (const auto& [nome, valor] : ambiente) variaveis.insert(nome, valor);
+    processo.setProcessEnvironment(variaveis);
+  }
   processo.start(programa, argumentos);
   TExecucao e;
-  if (!processo.waitForFinished(300000) || processo.exitStatus() != QProcess::NormalExit) return e;
+  if (!processo.waitForFinished(300000)) return e;
+  if (processo.exitStatus() != QProcess::NormalExit) {
+    e.morreu = true;
+    return e;
+  }
   e.status = processo.exitCode();
   e.linhas = QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   e.erro = QString::fromUtf8(processo.readAllStandardError());
@@ -22,7 +32,9 @@ TExecucao Roda(const QString& programa, const QStringList& argumentos) {
 
 }  // namespace
 
-TExecucao Zevfolha(const QStringList& argumentos) { return Roda(QStringLiteral(ZEVFOLHA), argumentos); }
+TExecucao Zevfolha(const QStringList& argumentos, const QList<std::pair<QString, QString>>& ambiente) {
+  return Roda(QStringLiteral(ZEVFOLHA), argumentos, ambiente);
+}
 TExecucao Zevdb(const QStringList& argumentos) { return Roda(QStringLiteral(ZEVDB), argumentos); }
 
 void TFolhaPeloZevfolha::SetUp() {
@@ -49,10 +61,10 @@ void TFolhaPeloZevfolha::SetUp() {
 
 void TFolhaPeloZevfolha::Trabalhador(const QString& codigo, const QStringList& opcoes,
                                      const QString& eventosMensais) {
-  const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--codigo", codigo, "--competencia", "202401",
+  const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--cria-trabalhador", "--codigo", codigo, "--competencia", "202401",
                                            "--salario", "3000", "--eventos", Pasta() + "eventos.csv"} +
                                opcoes);
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   ConsultaNoArquivo(Banco(), "UPDATE TRABALHADOR SET EVENTOSMENSAIS = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
-                    {eventosMensais, codigo});
+                    {eventosMensais, Codigo(codigo)});
 }

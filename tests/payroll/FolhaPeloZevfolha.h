@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <memory>
+#include <utility>
 
 #include "EmpresaTemporaria.h"
 
@@ -17,10 +19,12 @@ struct TExecucao {
   int status = -1;
   QStringList linhas;
   QString erro;
+  bool morreu = false;  // killed (a crash or a planned death), not ended
 };
 
-// zevfolha (or zevdb) with these arguments, to its end.
-TExecucao Zevfolha(const QStringList& argumentos);
+// zevfolha (or zevdb) with these arguments, to its end; `ambiente` adds
+// variables (name, value) to the environment zevfolha inherits.
+TExecucao Zevfolha(const QStringList& argumentos, const QList<std::pair<QString, QString>>& ambiente = {});
 TExecucao Zevdb(const QStringList& argumentos);
 
 // A company with its workers made by `calcula` (each with a month of
@@ -35,6 +39,11 @@ class TFolhaPeloZevfolha : public ::testing::Test {
   void Trabalhador(const QString& codigo, const QStringList& opcoes, const QString& eventosMensais);
   QStringList Linhas(const QString& sql, const QVariantList& parametros = {}) const {
     return ConsultaNoArquivo(Banco(), sql, parametros);
+  }
+  // The code, trimmed, the register keeps for the worker `calcula` made of
+  // that number: "101-5" for "101".
+  QString Codigo(const QString& numero) const {
+    return Linhas("SELECT TRIM(CODIGO) FROM TRABALHADOR WHERE TRIM(CODIGO) STARTING WITH ?", {numero + "-"}).value(0);
   }
   static QString Linha(const TExecucao& e, const QString& inicio) {
     for (const QString& linha : e.linhas)

@@ -119,6 +119,8 @@ TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMesEPorQueNao) {
     EXPECT_EQ(d.GravaCabecalho, c.cabecalho) << c.nome;
     EXPECT_EQ(d.Historico, c.historico) << c.nome;
     EXPECT_EQ(d.Motivo, c.motivo) << c.nome;
+    // Only the run's own filter leaves a worker whose month is not judged.
+    EXPECT_EQ(d.DoFiltro, c.nome == QLatin1String("outro departamento")) << c.nome;
   }
   TSituacaoDoTrabalhador proLabore = base();
   proLabore.Categoria = "05";
@@ -135,37 +137,38 @@ TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
   Trabalhador("105", {"--desligamento", "15/02/2024"}, "1");
   const TExecucao primeira = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
   ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
-  const QStringList gerado = Linha(primeira, "101;").split(';');
+  const QStringList gerado = Linha(primeira, Codigo("101") + ";").split(';');
   ASSERT_EQ(gerado.size(), 7) << qPrintable(primeira.linhas.join('\n'));
-  EXPECT_EQ(gerado.mid(0, 4), (QStringList{"101", "N", "gerado", "3"}));
+  EXPECT_EQ(gerado.mid(0, 4), (QStringList{Codigo("101"), "N", "gerado", "3"}));
   EXPECT_EQ(gerado.mid(4), (QStringList{"3000.00", "272.02", "2727.98"}));
-  EXPECT_EQ(Linha(primeira, "102;"), "102;T;ignorado;0;0.00;0.00;0.00");
-  EXPECT_TRUE(Linha(primeira, "103;").startsWith("103;P;gerado;"));
+  EXPECT_EQ(Linha(primeira, Codigo("102") + ";"), Codigo("102") + ";T;ignorado;0;0.00;0.00;0.00");
+  EXPECT_TRUE(Linha(primeira, Codigo("103") + ";").startsWith(Codigo("103") + ";P;gerado;"));
   // The worker dismissed in January is not one of February's: no line, no
   // header; the one dismissed in February gets his header and no entries.
-  EXPECT_TRUE(Linha(primeira, "104;").isEmpty());
-  EXPECT_TRUE(Linha(primeira, "105;").startsWith("105;N;ignorado;0;"));
+  EXPECT_TRUE(Linha(primeira, Codigo("104") + ";").isEmpty());
+  EXPECT_TRUE(Linha(primeira, Codigo("105") + ";").startsWith(Codigo("105") + ";N;ignorado;0;"));
   EXPECT_TRUE(Linha(primeira, "TOTAL;4;2;2;0;").startsWith("TOTAL;4;2;2;0;")) << qPrintable(primeira.linhas.join('\n'));
   const QString cabecalhos = "SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
                              "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'";
   const QString lancamentos = "SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
                               "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'";
-  EXPECT_EQ(Linhas(cabecalhos, {"104"}), QStringList{"0"});
-  EXPECT_EQ(Linhas(cabecalhos, {"105"}), QStringList{"1"});
-  EXPECT_EQ(Linhas(lancamentos, {"105"}), QStringList{"0"});
+  EXPECT_EQ(Linhas(cabecalhos, {Codigo("104")}), QStringList{"0"});
+  EXPECT_EQ(Linhas(cabecalhos, {Codigo("105")}), QStringList{"1"});
+  EXPECT_EQ(Linhas(lancamentos, {Codigo("105")}), QStringList{"0"});
   QFile log(Pasta() + "Dados/Logs/GeracaoDaFolha001.txt");
   if (!log.exists()) log.setFileName(Pasta() + "Logs/GeracaoDaFolha001.txt");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QString historico = QString::fromUtf8(log.readAll());
-  EXPECT_TRUE(historico.contains("Funcionario 105 Em Rescisão!"));
+  EXPECT_TRUE(historico.contains("Funcionario " + Codigo("105") + " Em Rescisão!"));
   // A worker left out says why, in the log and on stderr.
-  EXPECT_TRUE(historico.contains("Funcionario 102 ignorado: a categoria 02 não é gerada pela folha")) << qPrintable(historico);
-  EXPECT_TRUE(historico.contains("Funcionario 105 ignorado: em rescisão em 15/02/2024")) << qPrintable(historico);
-  EXPECT_TRUE(primeira.erro.contains("IGNORADO: 102: a categoria 02 não é gerada pela folha\n")) << qPrintable(primeira.erro);
+  EXPECT_TRUE(historico.contains("Funcionario " + Codigo("102") + " ignorado: a categoria 02 não é gerada pela folha")) << qPrintable(historico);
+  EXPECT_TRUE(historico.contains("Funcionario " + Codigo("105") + " ignorado: em rescisão em 15/02/2024")) << qPrintable(historico);
+  EXPECT_TRUE(primeira.erro.contains("IGNORADO: " + Codigo("102") + ": a categoria 02 não é gerada pela folha\n")) << qPrintable(primeira.erro);
   // Every worker's outcome, as the screens show it, and the totals.
-  for (const char* linha : {"101 TRABALHADOR 101: gerado", "102 TRABALHADOR 102: ignorado: a categoria 02 não é gerada pela folha",
-                            "Total: 4 trabalhador(es), 2 gerado(s), 2 ignorado(s), 0 com erro"})
-    EXPECT_TRUE(historico.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(historico);
+  for (const QString& linha : {Codigo("101") + " TRABALHADOR 101: gerado",
+                               Codigo("102") + " TRABALHADOR 102: ignorado: a categoria 02 não é gerada pela folha",
+                               QString("Total: 4 trabalhador(es), 2 gerado(s), 2 ignorado(s), 0 com erro")})
+    EXPECT_TRUE(historico.contains(linha)) << qPrintable(linha) << "\n" << qPrintable(historico);
 
   // Again: the same lines and the same rows, never the salary twice.
   const QStringList antes = Linhas("SELECT IDFUNCIONARIO || ';' || IDEVENTO || ';' || VALOR FROM MOVTO1 "
@@ -189,19 +192,20 @@ TEST_F(ZevfolhaGera, ValesDoMesFicamComoEstavamSemAGradeAberta) {
   ConsultaNoArquivo(Pasta() + "ZEV.FDB", "INSERT INTO ITINERARIOS (IDITINERARIO, CODIGO, NOME, VALOR) "
                                          "VALUES (7001, '001', 'CENTRO - BAIRRO', 4.50)");
   Linhas("UPDATE MOVTO2 SET IDITINERARIO1 = 7001, NUMVALETRANSPORTE1 = 22 WHERE COMPETENCIA = '202402' AND "
-         "IDFUNCIONARIO = (SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '101')");
+         "IDFUNCIONARIO = (SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?)",
+         {Codigo("101")});
   const QString vales = "SELECT TRIM(T.CODIGO) || ';' || COALESCE(M.IDITINERARIO1, 0) || ';' || "
                         "COALESCE(M.NUMVALETRANSPORTE1, 0) FROM MOVTO2 M JOIN TRABALHADOR T ON "
                         "T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE M.COMPETENCIA = '202402' ORDER BY T.CODIGO";
-  ASSERT_EQ(Linhas(vales), (QStringList{"101;7001;22", "104;0;0"}));
+  ASSERT_EQ(Linhas(vales), (QStringList{Codigo("101") + ";7001;22", Codigo("104") + ";0;0"}));
 
   const TExecucao segunda = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
   ASSERT_EQ(segunda.status, 0) << qPrintable(segunda.erro);
   EXPECT_EQ(segunda.linhas, primeira.linhas);
-  EXPECT_EQ(Linhas(vales), (QStringList{"101;7001;22", "104;0;0"}));
+  EXPECT_EQ(Linhas(vales), (QStringList{Codigo("101") + ";7001;22", Codigo("104") + ";0;0"}));
   const TExecucao lista = Zevfolha({"vales", Pasta(), "--competencia", "202402"});
   ASSERT_EQ(lista.status, 0) << qPrintable(lista.erro);
-  EXPECT_EQ(lista.linhas.value(0), "101;TRABALHADOR 101;001;;22");
+  EXPECT_EQ(lista.linhas.value(0), Codigo("101") + ";TRABALHADOR 101;001;;22");
 }
 
 TEST_F(ZevfolhaGera, UmErroDesfazOTrabalhadorEParaAExecucao) {
@@ -210,12 +214,13 @@ TEST_F(ZevfolhaGera, UmErroDesfazOTrabalhadorEParaAExecucao) {
   Trabalhador("109", {}, "1");
   const TExecucao e = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
   EXPECT_EQ(e.status, 1);
-  EXPECT_TRUE(Linha(e, "107;").startsWith("107;N;gerado;"));
-  EXPECT_TRUE(Linha(e, "108;").startsWith("108;N;falhou;"));
-  EXPECT_TRUE(Linha(e, "109;").isEmpty());
-  EXPECT_TRUE(e.erro.contains("FALHA: 108: "));
+  EXPECT_TRUE(Linha(e, Codigo("107") + ";").startsWith(Codigo("107") + ";N;gerado;"));
+  EXPECT_TRUE(Linha(e, Codigo("108") + ";").startsWith(Codigo("108") + ";N;falhou;"));
+  EXPECT_TRUE(Linha(e, Codigo("109") + ";").isEmpty());
+  EXPECT_TRUE(e.erro.contains("FALHA: " + Codigo("108") + ": "));
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                   "WHERE TRIM(T.CODIGO) = '108' AND M.COMPETENCIA = '202402'"),
+                   "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'",
+                   {Codigo("108")}),
             QStringList{"0"});
 }
 
@@ -224,13 +229,14 @@ TEST_F(ZevfolhaGera, EventoDoINSSEmFaltaEhFalhaDoTrabalhadorNuncaUmMesSemImposto
   ConsultaNoArquivo(Pasta() + "ZEV.FDB", "DELETE FROM EVENTOS WHERE CODIGO = 922 RETURNING CODIGO");
   const TExecucao e = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
   EXPECT_EQ(e.status, 1);
-  EXPECT_TRUE(Linha(e, "110;").startsWith("110;N;falhou;0;")) << qPrintable(e.linhas.join('\n'));
+  EXPECT_TRUE(Linha(e, Codigo("110") + ";").startsWith(Codigo("110") + ";N;falhou;0;")) << qPrintable(e.linhas.join('\n'));
   EXPECT_TRUE(Linha(e, "TOTAL;").startsWith("TOTAL;1;0;0;1;")) << qPrintable(e.linhas.join('\n'));
   EXPECT_TRUE(e.erro.contains(
-      "FALHA: 110: Erro: o evento 922 (INSS) não existe no cadastro de eventos da empresa."))
+      "FALHA: " + Codigo("110") + ": Erro: o evento 922 (INSS) não existe no cadastro de eventos da empresa."))
       << qPrintable(e.erro);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                   "WHERE TRIM(T.CODIGO) = '110' AND M.COMPETENCIA = '202402'"),
+                   "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'",
+                   {Codigo("110")}),
             QStringList{"0"});
 }
 
@@ -267,7 +273,7 @@ TEST_F(ZevfolhaGera, MesSemTabelasPerguntaERepeteAsUltimas) {
   const TExecucao sim = Zevfolha({"gera", Pasta(), "--competencia", "202403", "--responde", "S"});
   ASSERT_EQ(sim.status, 0) << qPrintable(sim.erro);
   EXPECT_EQ(sim.erro.count("PERGUNTA: " + marco), 1) << qPrintable(sim.erro);
-  EXPECT_TRUE(Linha(sim, "101;").startsWith("101;N;gerado;")) << qPrintable(sim.linhas.join('\n'));
+  EXPECT_TRUE(Linha(sim, Codigo("101") + ";").startsWith(Codigo("101") + ";N;gerado;")) << qPrintable(sim.linhas.join('\n'));
   const QString faixas = "SELECT TIPO || ';' || FAIXA || ';' || TETO || ';' || PERCENTUAL || ';' || DEDUCAO FROM TABELA1 "
                          "WHERE DATA = ? ORDER BY TIPO, FAIXA";
   EXPECT_EQ(ConsultaNoArquivo(principal, faixas, {"2024-03-31"}), ConsultaNoArquivo(principal, faixas, {"2024-02-29"}));
@@ -298,11 +304,44 @@ TEST_F(ZevfolhaGera, RepeteAFolhaDoMesDeOrigemComAumento) {
   EXPECT_EQ(Linhas("SELECT EV.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
                    "WHERE M.COMPETENCIA = '202402' AND EV.CODIGO < 900 ORDER BY EV.CODIGO"),
             (QStringList{"1=3300.00", "7=110.00"}));
-  EXPECT_TRUE(e.erro.contains("PERGUNTA: 1004 TRABALHADOR 1004. Salario anterior 3000.00 novo 3300.00. "
+  EXPECT_TRUE(e.erro.contains("PERGUNTA: " + Codigo("1004") + " TRABALHADOR 1004. Salario anterior 3000.00 novo 3300.00. "
                               "Atualiza cadastro do funcionario com estes dados ?"))
       << qPrintable(e.erro);
-  EXPECT_EQ(Linhas("SELECT ICONTRREMUNERACAOVRSALFX FROM TRABALHADOR WHERE TRIM(CODIGO) = '1004'"),
+  EXPECT_EQ(Linhas("SELECT ICONTRREMUNERACAOVRSALFX FROM TRABALHADOR WHERE TRIM(CODIGO) = ?", {Codigo("1004")}),
             QStringList{"3300.00"});
+}
+
+// A raise below -100 % would store negative salaries, holidays beyond a
+// month's days and a month before 1900 are no input: refused before
+// anything is read or written.
+TEST_F(ZevfolhaGera, ValoresForaDoIntervaloSaoRecusadosSemGravarNada) {
+  Trabalhador("101", {}, "1");
+  const QString estado = "SELECT (SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = '202402') || ';' || "
+                         "(SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = '202402') || ';' || "
+                         "(SELECT LIST(ICONTRREMUNERACAOVRSALFX) FROM TRABALHADOR) FROM RDB$DATABASE";
+  const QStringList antes = Linhas(estado);
+  struct Caso {
+    QStringList opcoes;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {{"--aumento", "-150"}, "zevfolha: --aumento: \"-150\" está fora do intervalo de -100 a 1000 (%)\n"},
+      {{"--aumento", "1000.01"}, "zevfolha: --aumento: \"1000.01\" está fora do intervalo de -100 a 1000 (%)\n"},
+      {{"--feriados", "32"}, "zevfolha: --feriados: \"32\" está fora do intervalo de 0 a 31\n"},
+      {{"--opcao", "repete", "--origem", "189912"}, "zevfolha: --origem: \"189912\" é anterior a 01/1900\n"},
+  };
+  for (const Caso& c : casos) {
+    const TExecucao e = Zevfolha(QStringList{"gera", Pasta(), "--competencia", "202402"} + c.opcoes);
+    EXPECT_EQ(e.status, 2) << qPrintable(c.opcoes.join(' '));
+    EXPECT_EQ(e.erro, QString::fromUtf8(c.erro));
+    EXPECT_TRUE(e.linhas.isEmpty()) << qPrintable(e.linhas.join('\n'));
+  }
+  EXPECT_EQ(Linhas(estado), antes);
+  const TExecucao tabelas = Zevfolha({"repete-tabelas", Pasta(), "--de", "202402", "--para", "189912"});
+  EXPECT_EQ(tabelas.status, 2);
+  EXPECT_EQ(tabelas.erro, "zevfolha: --para: \"189912\" é anterior a 01/1900\n");
+  EXPECT_EQ(ConsultaNoArquivo(Pasta() + "ZEV.FDB", "SELECT COUNT(*) FROM TABELA1 WHERE DATA < '1900-01-01'"),
+            QStringList{"0"});
 }
 
 TEST_F(ZevfolhaGera, PrimeiraParcelaDo13DescontadaUmaVezPorParcela) {
@@ -327,7 +366,7 @@ TEST_F(ZevfolhaGera, PrimeiraParcelaDo13DescontadaUmaVezPorParcela) {
   for (int vez = 0; vez < 2; ++vez) {
     const TExecucao e = Zevfolha({"desconto13", Pasta(), "--ano", "2023", "--trabalhadores", "120"});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-    EXPECT_TRUE(Linha(e, "120;").startsWith("120;D;gerado;")) << qPrintable(e.linhas.join('\n'));
+    EXPECT_TRUE(Linha(e, Codigo("120") + ";").startsWith(Codigo("120") + ";D;gerado;")) << qPrintable(e.linhas.join('\n'));
     EXPECT_EQ(Linhas(descontos), (QStringList{"500.00", "700.00"})) << vez;
   }
 }
@@ -373,15 +412,12 @@ TEST_F(ZevfolhaGera, ProcessoMortoNaoDeixaMeioMesNemOMesPreso) {
       "M.IDFUNCIONARIO = C.IDFUNCIONARIO AND M.COMPETENCIA = '202402')";
   int ponto = 1;
   for (; ponto < 80; ++ponto) {
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(ponto));
-    processo.setProcessEnvironment(ambiente);
-    processo.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
-    ASSERT_TRUE(processo.waitForFinished(300000));
+    const TExecucao e = Zevfolha({"gera", Pasta(), "--competencia", "202402"},
+                                 {{"BRISCA_MORRE_NO_PONTO", QString::number(ponto)}});
+    ASSERT_TRUE(e.morreu || e.status >= 0) << "ponto " << ponto << ": no end";
     ASSERT_EQ(Linhas(semLancamentos), QStringList{"0"}) << "morto no ponto " << ponto;
-    if (processo.exitStatus() == QProcess::NormalExit) {
-      ASSERT_EQ(processo.exitCode(), 0) << "ponto " << ponto << ": " << processo.readAllStandardError().toStdString();
+    if (!e.morreu) {
+      ASSERT_EQ(e.status, 0) << "ponto " << ponto << ": " << qPrintable(e.erro);
       break;
     }
   }
@@ -404,7 +440,7 @@ TEST_F(ZevfolhaGera, SinalDeTerminoParaEntreDoisTrabalhadores) {
                             "WHERE TRIM(T.CODIGO) = ? AND M.COMPETENCIA = '202402'";
   const QString salarioEFixo = porCodigo.arg("MOVTO1") + " AND M.IDEVENTO IN (SELECT IDEVENTO FROM EVENTOS WHERE "
                                                          "CODIGO IN (1, 7))";
-  const QStringList lancamentosDo103 = Linhas(porCodigo.arg("MOVTO1"), {"103"});
+  const QStringList lancamentosDo103 = Linhas(porCodigo.arg("MOVTO1"), {Codigo("103")});
 
   TConexao outra(QStringLiteral("outra-estacao"));
   outra.DefineBanco(Banco());
@@ -412,7 +448,8 @@ TEST_F(ZevfolhaGera, SinalDeTerminoParaEntreDoisTrabalhadores) {
   outra.Conecta();
   outra.IniciaTransacao();
   outra.Executa("UPDATE MOVTO2 SET COMPETENCIA = COMPETENCIA WHERE COMPETENCIA = '202402' AND IDFUNCIONARIO = "
-                "(SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '103')");
+                "(SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?)",
+                {Codigo("103")});
   QProcess processo;
   processo.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
   // The run has begun its first worker once a statement of it on the month's rows is under way.
@@ -431,15 +468,15 @@ TEST_F(ZevfolhaGera, SinalDeTerminoParaEntreDoisTrabalhadores) {
   EXPECT_EQ(processo.exitCode(), 1) << processo.readAllStandardError().toStdString();
   const QStringList linhas = saida.split('\n', Qt::SkipEmptyParts);
   EXPECT_TRUE(linhas.contains("INTERROMPIDO")) << qPrintable(saida);
-  EXPECT_TRUE(saida.startsWith("101;N;gerado;")) << qPrintable(saida);
-  EXPECT_FALSE(saida.contains("\n104;")) << qPrintable(saida);
-  EXPECT_EQ(Linhas(porCodigo.arg("MOVTO2"), {"104"}), QStringList{"0"});
+  EXPECT_TRUE(saida.startsWith(Codigo("101") + ";N;gerado;")) << qPrintable(saida);
+  EXPECT_FALSE(saida.contains("\n" + Codigo("104") + ";")) << qPrintable(saida);
+  EXPECT_EQ(Linhas(porCodigo.arg("MOVTO2"), {Codigo("104")}), QStringList{"0"});
   // 102 and 103 each whole either way: generated, or as they were.
-  EXPECT_EQ(Linhas(porCodigo.arg("MOVTO1"), {"102"}), QStringList{saida.contains("\n102;N;gerado;") ? "3" : "0"});
-  if (saida.contains("\n103;N;gerado;"))
-    EXPECT_EQ(Linhas(salarioEFixo, {"103"}), QStringList{"2"});
+  EXPECT_EQ(Linhas(porCodigo.arg("MOVTO1"), {Codigo("102")}), QStringList{saida.contains("\n" + Codigo("102") + ";N;gerado;") ? "3" : "0"});
+  if (saida.contains("\n" + Codigo("103") + ";N;gerado;"))
+    EXPECT_EQ(Linhas(salarioEFixo, {Codigo("103")}), QStringList{"2"});
   else
-    EXPECT_EQ(Linhas(porCodigo.arg("MOVTO1"), {"103"}), lancamentosDo103);
+    EXPECT_EQ(Linhas(porCodigo.arg("MOVTO1"), {Codigo("103")}), lancamentosDo103);
 
   const TExecucao outraVez = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
   ASSERT_EQ(outraVez.status, 0) << qPrintable(outraVez.erro);

@@ -19,28 +19,28 @@ const QStringList kJaneiroCalculado{"--lancamento", "1=3000.00"};
 
 TEST_F(PagamentosDaFolha, UmPorTrabalhadorETipoENovaExecucaoAtualiza) {
   Trabalhador("101", kJaneiroCalculado, "1");
-  Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = '101' RETURNING CODIGO", {kCpf});
+  Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, Codigo("101")});
   const TExecucao primeira = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
   ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
-  EXPECT_EQ(primeira.linhas, (QStringList{"101;52998224725;N;1;31/01/2024;2024-01;2714.18;novo", "TOTAL;1;2714.18"}));
+  EXPECT_EQ(primeira.linhas, (QStringList{Codigo("101") + ";52998224725;N;1;31/01/2024;2024-01;2714.18;novo", "TOTAL;1;2714.18"}));
   EXPECT_TRUE(primeira.erro.contains("MENSAGEM: Processamento concluído! Pagamentos gerados no fim do mês!"))
       << qPrintable(primeira.erro);
 
   const TExecucao segunda = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
   ASSERT_EQ(segunda.status, 0) << qPrintable(segunda.erro);
-  EXPECT_EQ(segunda.linhas.value(0), "101;52998224725;N;1;31/01/2024;2024-01;2714.18;atualizado");
+  EXPECT_EQ(segunda.linhas.value(0), Codigo("101") + ";52998224725;N;1;31/01/2024;2024-01;2714.18;atualizado");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO4"), QStringList{"1"});
 
   // Sent to the eSocial: the stored row stays as it was, and the history says so.
   Linhas("UPDATE MOVTO4 SET ESOCIALSTATUS = '5', DETPGTOFL_VRLIQ = 2000 RETURNING IDMOVTO4");
   const TExecucao enviada = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
   ASSERT_EQ(enviada.status, 0) << qPrintable(enviada.erro);
-  EXPECT_EQ(enviada.linhas.value(0), "101;52998224725;N;1;31/01/2024;2024-01;2000.00;mantido");
+  EXPECT_EQ(enviada.linhas.value(0), Codigo("101") + ";52998224725;N;1;31/01/2024;2024-01;2000.00;mantido");
   EXPECT_EQ(Linhas("SELECT DETPGTOFL_VRLIQ || ';' || ESOCIALSTATUS FROM MOVTO4"), QStringList{"2000.00;5"});
   QFile log(Pasta() + "Dados/Logs/GeracaoDaFolha001.txt");
   if (!log.exists()) log.setFileName(Pasta() + "Logs/GeracaoDaFolha001.txt");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("Funcionario 101: pagamento N de 2024-01 já enviado ao eSocial, mantido"));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("Funcionario " + Codigo("101") + ": pagamento N de 2024-01 já enviado ao eSocial, mantido"));
 }
 
 // The company's rule dates the normal payments; a worker without CPF and one
@@ -50,7 +50,7 @@ TEST_F(PagamentosDaFolha, DataPelaRegraDaEmpresaESemCpfNada) {
   Trabalhador("102", kJaneiroCalculado, "1");
   Trabalhador("103", QStringList{"--categoria", "02"} + kJaneiroCalculado, "1");
   for (const char* codigo : {"101", "103"})
-    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, codigo});
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, Codigo(codigo)});
   struct Caso {
     int dia;
     const char* data;
@@ -60,7 +60,7 @@ TEST_F(PagamentosDaFolha, DataPelaRegraDaEmpresaESemCpfNada) {
     Linhas("DELETE FROM MOVTO4");
     const TExecucao e = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-    EXPECT_EQ(e.linhas.value(0), QStringLiteral("101;52998224725;N;1;%1;2024-01;2714.18;novo").arg(c.data)) << c.dia;
+    EXPECT_EQ(e.linhas.value(0), Codigo("101") + QStringLiteral(";52998224725;N;1;%1;2024-01;2714.18;novo").arg(c.data)) << c.dia;
     EXPECT_EQ(e.linhas.size(), 2) << qPrintable(e.linhas.join('\n'));
     EXPECT_TRUE(e.erro.contains("Processamento concluído! Pagamentos folha Normal gerados no inicio do mês seguinte "
                                 "em 02/2024"))
@@ -69,7 +69,7 @@ TEST_F(PagamentosDaFolha, DataPelaRegraDaEmpresaESemCpfNada) {
   QFile log(Pasta() + "Dados/Logs/GeracaoDaFolha001.txt");
   if (!log.exists()) log.setFileName(Pasta() + "Logs/GeracaoDaFolha001.txt");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("Funcionario 102 sem CPF: pagamentos não gerados"));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("Funcionario " + Codigo("102") + " sem CPF: pagamentos não gerados"));
 }
 
 // The 13th salary is paid at the month's end, in December on the 20th and
@@ -82,9 +82,9 @@ TEST_F(PagamentosDaFolha, DecimoTerceiroEAfastamento) {
     const char* tipo;
     const char* inicio;
   };
-  const Caso casos[] = {{"202306", "D", "101;52998224725;D;1;30/06/2023;2023-06;"},
-                        {"202312", "D", "101;52998224725;D;1;20/12/2023;2023;"},
-                        {"202305", "A", "101;52998224725;A;4;31/05/2023;2023-05;"}};
+  const Caso casos[] = {{"202306", "D", ";52998224725;D;1;30/06/2023;2023-06;"},
+                        {"202312", "D", ";52998224725;D;1;20/12/2023;2023;"},
+                        {"202305", "A", ";52998224725;A;4;31/05/2023;2023-05;"}};
   // June and December are calculated with May's tables.
   for (const char* mes : {"202306", "202312"})
     ASSERT_EQ(Zevfolha({"repete-tabelas", Pasta(), "--de", "202305", "--para", mes}).status, 0) << mes;
@@ -94,7 +94,7 @@ TEST_F(PagamentosDaFolha, DecimoTerceiroEAfastamento) {
     ASSERT_EQ(calculo.status, 0) << qPrintable(calculo.erro);
     const TExecucao e = Zevfolha({"pagamentos", Pasta(), "--competencia", c.competencia});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-    EXPECT_TRUE(Linha(e, QStringLiteral("101;52998224725;") + c.tipo).startsWith(c.inicio))
+    EXPECT_TRUE(Linha(e, Codigo("101") + ";52998224725;" + c.tipo).startsWith(Codigo("101") + c.inicio))
         << c.competencia << ": " << qPrintable(e.linhas.join('\n'));
   }
 }
@@ -142,7 +142,7 @@ TEST_F(PagamentosDaFolha, FecharOMesRecusaTodasAsEstradas) {
   const TExecucao fecha = Zevfolha({"fecha", Pasta(), "--competencia", "202401"});
   ASSERT_EQ(fecha.status, 0) << qPrintable(fecha.erro);
   ASSERT_EQ(fecha.linhas.size(), 2) << qPrintable(fecha.linhas.join('\n'));
-  EXPECT_TRUE(fecha.linhas.at(0).startsWith("101;TRABALHADOR 101;52998224725;")) << qPrintable(fecha.linhas.at(0));
+  EXPECT_TRUE(fecha.linhas.at(0).startsWith(Codigo("101") + ";TRABALHADOR 101;52998224725;")) << qPrintable(fecha.linhas.at(0));
   EXPECT_EQ(fecha.linhas.at(1), "BLOQUEIO;31/01/2024");
 
   const QString antes = "SELECT (SELECT COUNT(*) FROM MOVTO1) || ';' || (SELECT COUNT(*) FROM MOVTO4) || ';' || "
@@ -160,7 +160,7 @@ TEST_F(PagamentosDaFolha, FecharOMesRecusaTodasAsEstradas) {
   // Listing alone changes nothing and shows the status in place of the outcome.
   const TExecucao lista = Zevfolha({"pagamentos", Pasta(), "--competencia", "202402", "--lista"});
   EXPECT_EQ(lista.status, 0) << qPrintable(lista.erro);
-  EXPECT_EQ(lista.linhas.value(0), "101;52998224725;N;1;05/02/2024;2024-01;2714.18;1");
+  EXPECT_EQ(lista.linhas.value(0), Codigo("101") + ";52998224725;N;1;05/02/2024;2024-01;2714.18;1");
 }
 
 }  // namespace

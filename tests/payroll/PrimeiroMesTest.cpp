@@ -36,7 +36,7 @@ class PrimeiroMes : public ::testing::Test {
   // The month of one worker, his salary by the shipped salary event (1).
   TExecucao Calcula(const QString& codigo, const QString& competencia, const QString& salario,
                     const QStringList& mais = {}) const {
-    return Zevfolha(QStringList{"calcula", Pasta(), "--codigo", codigo, "--competencia", competencia, "--salario",
+    return Zevfolha(QStringList{"calcula", Pasta(), "--cria-trabalhador", "--codigo", codigo, "--competencia", competencia, "--salario",
                                 salario, "--lancamento", "1", "--memoria"} +
                     mais);
   }
@@ -82,11 +82,12 @@ TEST_F(PrimeiroMes, JunhoDe2025DeUmaPastaVaziaAoCentavo) {
       << qPrintable(segundo.linhas.join('\n'));
   EXPECT_EQ(Linha(segundo, "FGTS;"), "FGTS;1800.00;8.00;144.00");
 
-  EXPECT_EQ(Guardados("1", "202506"), QStringList({"1=2500.00", "922=202.23"}));
-  EXPECT_EQ(Guardados("2", "202506"), QStringList({"1=1800.00", "922=139.23", "924=65.00"}));
+  // The workers made by the tool are coded as the register codes them.
+  EXPECT_EQ(Guardados("1-9", "202506"), QStringList({"1=2500.00", "922=202.23"}));
+  EXPECT_EQ(Guardados("2-7", "202506"), QStringList({"1=1800.00", "922=139.23", "924=65.00"}));
   EXPECT_EQ(Empresa("SELECT T.CODIGO || '=' || M.DIASTRABALHADOS || '/' || M.CARGAHORA FROM MOVTO2 M JOIN TRABALHADOR T "
                     "ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE M.COMPETENCIA = '202506' ORDER BY 1"),
-            QStringList({"1=30/220", "2=30/220"}));
+            QStringList({"    1-9=30/220", "    2-7=30/220"}));
   // The company received the catalogue it calculated with.
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM EVENTOS WHERE CODIGO IN (1, 2, 3, 800, 921, 922, 924, 809, 912, 956)"),
             QStringList{"10"});
@@ -141,7 +142,7 @@ TEST_F(PrimeiroMes, FeriasRescisaoE13ComOsEventosDoCatalogo) {
   Repete("202505", "202506");
   Repete("202505", "202512");
   const auto calcula = [this](const QStringList& opcoes) {
-    const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--salario", "3000"} + opcoes);
+    const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--cria-trabalhador", "--salario", "3000"} + opcoes);
     EXPECT_EQ(e.status, 0) << qPrintable(e.erro);
     return Valores(e);
   };

@@ -9,12 +9,40 @@
 #include <QProcess>
 
 #include "FolhaPeloZevfolha.h"
+#include "database/Conexao.h"
 
 namespace {
 
-using UmMesPorTrabalhador = TFolhaPeloZevfolha;
-
 const char kCpf[] = "52998224725";
+
+class UmMesPorTrabalhador : public TFolhaPeloZevfolha {
+ protected:
+  // Worker 1 made by calcula, and copies of him up to `quantos`, coded as
+  // the register codes them ("   30-0").
+  void TrabalhadoresCopiados(int quantos) {
+    Trabalhador("1", {"--lancamento", "1=3000.00"}, "1");
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? RETURNING CODIGO", {kCpf});
+    // A statement that returns no rows: run, not read.
+    TConexao conexao(QStringLiteral("copias"));
+    conexao.DefineBanco(Banco());
+    conexao.DefineCredenciais("SYSDBA", "");
+    conexao.Conecta();
+    conexao.Executa(
+        "EXECUTE BLOCK (QUANTOS INTEGER = ?) AS DECLARE N INTEGER = 2; BEGIN WHILE (N <= QUANTOS) DO BEGIN "
+        "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CATNOFGTS, ADMISSAO, ICONTRREMUNERACAOVRSALFX, "
+        "CARGAHORA, CARGADIA, AQUISITIVOFERIAS, EVENTOSMENSAIS, CPFTRAB) SELECT 1000 + :N, LPAD(:N, 5) || '-0', "
+        "'TRABALHADOR ' || :N, CATNOFGTS, ADMISSAO, ICONTRREMUNERACAOVRSALFX, CARGAHORA, CARGADIA, "
+        "AQUISITIVOFERIAS, EVENTOSMENSAIS, CPFTRAB FROM TRABALHADOR WHERE TRIM(CODIGO) = '1-9'; N = N + 1; END END",
+        {quantos});
+    ASSERT_EQ(Linhas("SELECT COUNT(*) FROM TRABALHADOR"), QStringList{QString::number(quantos)});
+  }
+  // February's generation killed as it reaches its worker number `n`.
+  void GeracaoMortaNoTrabalhador(int n) {
+    const TExecucao morta = Zevfolha({"gera", Pasta(), "--competencia", "202402"},
+                                     {{"BRISCA_MORRE_NO_TRABALHADOR", QString::number(n)}});
+    ASSERT_TRUE(morta.morreu) << qPrintable(morta.erro);
+  }
+};
 
 TExecucao Termina(QProcess& processo) {
   TExecucao e;
@@ -34,7 +62,7 @@ TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
   for (int i = 1; i <= kTrabalhadores; ++i) {
     Trabalhador(QString::number(100 + i), {"--lancamento", "1=3000.00"}, "1");
     Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
-           {kCpf, QString::number(100 + i)});
+           {kCpf, Codigo(QString::number(100 + i))});
   }
   const QString competencia = "202402";
   for (int rodada = 0; rodada < 2; ++rodada) {
@@ -49,7 +77,7 @@ TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
     const TExecucao gerada = Termina(geracao), calculada = Termina(calculo);
     EXPECT_EQ(gerada.status, 0) << rodada << qPrintable(gerada.erro);
     EXPECT_TRUE(calculada.status == 0 ||
-                (calculada.status == 1 && calculada.erro.contains("Outro usuário está gravando o mês de 105")))
+                (calculada.status == 1 && calculada.erro.contains("Outro usuário está gravando o mês de " + Codigo("105"))))
         << calculada.status << qPrintable(calculada.erro);
 
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = ?", {competencia}),
@@ -79,15 +107,9 @@ TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
 TEST_F(UmMesPorTrabalhador, GeracaoQueNaoTerminouRecusaOQueDependeDoMes) {
   for (const char* codigo : {"101", "102", "103", "104"}) {
     Trabalhador(codigo, {"--lancamento", "1=3000.00"}, "1");
-    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, codigo});
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, Codigo(codigo)});
   }
-  QProcess morta;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert("BRISCA_MORRE_NO_TRABALHADOR", "3");
-  morta.setProcessEnvironment(ambiente);
-  morta.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
-  ASSERT_TRUE(morta.waitForFinished(300000));
-  ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit);
+  GeracaoMortaNoTrabalhador(3);
   EXPECT_EQ(Linhas("SELECT SITUACAO || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
             QStringList{"I;4"});
 
@@ -118,6 +140,66 @@ TEST_F(UmMesPorTrabalhador, GeracaoQueNaoTerminouRecusaOQueDependeDoMes) {
   EXPECT_EQ(pagos.status, 0) << qPrintable(pagos.erro);
   const TExecucao fechado = Zevfolha({"fecha", Pasta(), "--competencia", "202402"});
   EXPECT_EQ(fechado.status, 0) << qPrintable(fechado.erro);
+}
+
+// A generation killed at its 30th worker of 40, then a single save of one of
+// those left (calcula, as the entry screen's): he alone is recorded, and
+// payments and closing go on refusing the month, naming the workers left.
+TEST_F(UmMesPorTrabalhador, GeracaoMortaEUmaGravacaoSoNaoCompletamOMes) {
+  TrabalhadoresCopiados(40);
+  GeracaoMortaNoTrabalhador(30);
+  const TExecucao uma = Zevfolha({"calcula", Pasta(), "--codigo", "35-0", "--competencia", "202402", "--lancamento",
+                                  "1=3000.00"});
+  ASSERT_EQ(uma.status, 0) << qPrintable(uma.erro);
+  EXPECT_EQ(Linhas("SELECT SITUACAO || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
+            QStringList{"I;40"});
+
+  const int feitos = Linhas("SELECT COUNT(*) FROM GERACAODOTRABALHADOR WHERE COMPETENCIA = '202402'").value(0).toInt();
+  const QStringList deixados =
+      Linhas("SELECT TRIM(T.CODIGO) FROM TRABALHADOR T WHERE NOT EXISTS (SELECT 1 FROM GERACAODOTRABALHADOR G WHERE "
+             "G.COMPETENCIA = '202402' AND G.IDFUNCIONARIO = T.IDFUNCIONARIO) ORDER BY T.CODIGO");
+  ASSERT_GE(deixados.size(), 10) << "the workers from the 30th on were never generated";
+  EXPECT_FALSE(deixados.contains("35-0"));
+  EXPECT_EQ(feitos + deixados.size(), 40);
+  const QString motivo = QString("A geração de 02/2024 não terminou (%1 de 40 trabalhadores); gere de novo. Faltam: %2 "
+                                 "e mais %3.")
+                             .arg(feitos)
+                             .arg(deixados.mid(0, 10).join(", "))
+                             .arg(deixados.size() - 10);
+  const QString antes = "SELECT (SELECT COUNT(*) FROM MOVTO4) || ';' || "
+                        "COALESCE((SELECT CAST(BLOQUEIAALTERACOES AS VARCHAR(12)) FROM CADEMP), '') FROM RDB$DATABASE";
+  const QStringList estado = Linhas(antes);
+  for (const char* verbo : {"pagamentos", "fecha"}) {
+    const TExecucao e = Zevfolha({verbo, Pasta(), "--competencia", "202402"});
+    EXPECT_EQ(e.status, 1) << verbo << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains(motivo)) << verbo << " " << qPrintable(e.erro) << " <> " << qPrintable(motivo);
+  }
+  EXPECT_EQ(Linhas(antes), estado);
+}
+
+// A whole run completes the month, a worker left out with a reason counting
+// as done; a run of some workers over the complete month leaves it complete.
+TEST_F(UmMesPorTrabalhador, ExecucaoDeAlgunsSobreOMesCompletoODeixaCompleto) {
+  TrabalhadoresCopiados(6);
+  // A category the payroll does not generate: left out with a reason.
+  Linhas("UPDATE TRABALHADOR SET CATNOFGTS = '02' WHERE CODIGO = '    3-0' RETURNING CODIGO");
+  const TExecucao inteira = Zevfolha({"gera", Pasta(), "--competencia", "202402"});
+  ASSERT_EQ(inteira.status, 0) << qPrintable(inteira.erro);
+  EXPECT_TRUE(inteira.erro.contains("IGNORADO: 3-0: a categoria 02 não é gerada pela folha")) << qPrintable(inteira.erro);
+  EXPECT_EQ(Linhas("SELECT G.SITUACAO || ';' || G.MOTIVO FROM GERACAODOTRABALHADOR G JOIN TRABALHADOR T ON "
+                   "T.IDFUNCIONARIO = G.IDFUNCIONARIO WHERE T.CODIGO = '    3-0'"),
+            QStringList{"I;a categoria 02 não é gerada pela folha"});
+  EXPECT_EQ(Linhas("SELECT SITUACAO || ';' || FEITOS || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
+            QStringList{"C;6;6"});
+
+  const TExecucao alguns = Zevfolha({"gera", Pasta(), "--competencia", "202402", "--trabalhadores", "5-0,6-0"});
+  ASSERT_EQ(alguns.status, 0) << qPrintable(alguns.erro);
+  EXPECT_TRUE(Linha(alguns, "5-0;").startsWith("5-0;N;gerado;")) << qPrintable(alguns.linhas.join('\n'));
+  EXPECT_TRUE(Linha(alguns, "6-0;").startsWith("6-0;N;gerado;")) << qPrintable(alguns.linhas.join('\n'));
+  EXPECT_EQ(Linhas("SELECT SITUACAO || ';' || FEITOS || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
+            QStringList{"C;6;6"});
+  const TExecucao pagos = Zevfolha({"pagamentos", Pasta(), "--competencia", "202402"});
+  EXPECT_EQ(pagos.status, 0) << qPrintable(pagos.erro);
 }
 
 // Only calcula makes what PASTA lacks: any other verb on a folder without an

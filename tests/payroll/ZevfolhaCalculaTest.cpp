@@ -62,7 +62,7 @@ class ZevfolhaCalcula : public ::testing::Test {
 
   static TExecucao Calcula(const QStringList& opcoes) {
     QProcess processo;
-    processo.start(QStringLiteral(ZEVFOLHA), QStringList{"calcula", Pasta()} + opcoes);
+    processo.start(QStringLiteral(ZEVFOLHA), QStringList{"calcula", Pasta(), "--cria-trabalhador"} + opcoes);
     TExecucao execucao;
     if (!processo.waitForFinished(120000) || processo.exitStatus() != QProcess::NormalExit) return execucao;
     execucao.status = processo.exitCode();
@@ -212,7 +212,7 @@ TEST_F(ZevfolhaCalcula, TotaisSaoASomaDosLancamentosGravados) {
   const QStringList totais = ZevfolhaCalcula::Linha(e, "TOTAIS;").split(';');
   EXPECT_EQ(totais.value(1), "200.02") << qPrintable(e.saida);
   EXPECT_EQ(Empresa("SELECT CAST(SUM(M.VALOR) AS VARCHAR(20)) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO ="
-                    " M.IDFUNCIONARIO JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO WHERE TRIM(F.CODIGO) = '43' AND E.CODIGO = 1"),
+                    " M.IDFUNCIONARIO JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO WHERE TRIM(F.CODIGO) STARTING WITH '43-' AND E.CODIGO = 1"),
             QStringList{totais.value(1)});
   const double liquido = totais.value(1).toDouble() + totais.value(2).toDouble() - totais.value(3).toDouble();
   EXPECT_EQ(QString::number(liquido, 'f', 2), totais.value(4));
@@ -225,7 +225,7 @@ TEST_F(ZevfolhaCalcula, TetoNaMemoriaENaMensagem) {
   EXPECT_EQ(Entrada(e, 922).value(6), "7786.02");
   EXPECT_TRUE(e.linhas.contains("  | 10.000,00 ATINGIU O TETO, será usado 7.786,02")) << qPrintable(e.saida);
   EXPECT_TRUE(e.linhas.contains("  | 3.785,99 x 14,00% = 530,0386")) << qPrintable(e.saida);
-  EXPECT_EQ(e.erro.count("MENSAGEM: Calculo INSS 41 TRABALHADOR 41"), 1) << qPrintable(e.erro);
+  EXPECT_EQ(e.erro.count("MENSAGEM: Calculo INSS 41-8 TRABALHADOR 41"), 1) << qPrintable(e.erro);
 }
 
 // The other employer's pay is taken into the band sums: what all pay owes
@@ -274,14 +274,14 @@ TEST_F(ZevfolhaCalcula, RepetirOCalculoDaAMesmaSaidaEAsMesmasLinhas) {
   ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
   const QString sql =
       "SELECT M.IDMOVTO1 || '|' || M.SUBTIPOMOVTO || '|' || M.VALOR FROM MOVTO1 M JOIN TRABALHADOR T ON "
-      "T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = '60' ORDER BY M.IDMOVTO1";
+      "T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) STARTING WITH '60-' ORDER BY M.IDMOVTO1";
   const QStringList linhas = Empresa(sql);
   ASSERT_EQ(linhas.size(), 3);
   const TExecucao segunda = Calcula(opcoes);
   EXPECT_EQ(segunda.saida, primeira.saida);
   EXPECT_EQ(Empresa(sql), linhas);
   EXPECT_EQ(Empresa("SELECT FGTSNORVLR FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '60' AND COMPETENCIA = '202402'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '60-' AND COMPETENCIA = '202402'"),
             QStringList({"120.00"}));
 }
 
@@ -313,6 +313,18 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
                 "42-6)\n"},
            Caso{{"--codigo", "71", "--competencia", "202402", "--admissao", "01/03/2024"},
                 "zevfolha: --admissao: 01/03/2024 é depois do fim da competência 202402\n"},
+           // The zero date's month, and days and hours no month has.
+           Caso{{"--codigo", "71", "--competencia", "189912"},
+                "zevfolha: --competencia: \"189912\" é anterior a 01/1900\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--trabalhados", "32"},
+                "zevfolha: --trabalhados: \"32\" está fora do intervalo de 0 a 31\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--horas", "745"},
+                "zevfolha: --horas: \"745\" está fora do intervalo de 0 a 744\n"},
+           Caso{{"--codigo", "71", "--competencia", "202402", "--filhos", "100"},
+                "zevfolha: --filhos: \"100\" está fora do intervalo de 0 a 99\n"},
+           // No more sold days than the law lets (CLT art. 143: a third of the vacation).
+           Caso{{"--codigo", "71", "--competencia", "202402", "--tipo", "F", "--abono", "11"},
+                "zevfolha: --abono: \"11\" passa de um terço das férias (CLT art. 143: até 10 dias)\n"},
        }) {
     const TExecucao e = Calcula(c.opcoes);
     EXPECT_EQ(e.status, 1) << qPrintable(c.opcoes.join(' '));
@@ -321,7 +333,7 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
   }
   // Nothing of the refused month was written.
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '71'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '71-'"),
             QStringList({"0"}));
 }
 
@@ -363,12 +375,12 @@ TEST_F(ZevfolhaCalcula, EventoComDescricaoLongaNaoEGravado) {
 // gives.
 TEST_F(ZevfolhaCalcula, QuatroCalculosJuntosNaMesmaEmpresa) {
   const auto opcoes = [](int i) {
-    return QStringList{"calcula", Pasta(), "--codigo", QString::number(300 + i), "--competencia", "202402",
+    return QStringList{"calcula", Pasta(), "--cria-trabalhador", "--codigo", QString::number(300 + i), "--competencia", "202402",
                        "--lancamento", QStringLiteral("1=%1").arg(1000 + 1500 * i)};
   };
   const char* lancamentos =
       "SELECT T.CODIGO || '|' || M.TIPO || '|' || M.VALOR FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
-      "M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) IN ('301', '302', '303', '304') AND M.COMPETENCIA = '202402' ORDER BY 1";
+      "M.IDFUNCIONARIO WHERE SUBSTRING(TRIM(T.CODIGO) FROM 1 FOR 4) IN ('301-', '302-', '303-', '304-') AND M.COMPETENCIA = '202402' ORDER BY 1";
   std::map<int, QString> sequencial;
   for (int i = 1; i <= 4; ++i) {
     const TExecucao e = Calcula(opcoes(i).mid(2));
@@ -406,7 +418,7 @@ TEST_F(ZevfolhaCalcula, MesFechadoNaoEGravado) {
   EXPECT_TRUE(e.erro.endsWith("zevfolha: Erro: Folha deste periodo já está fechada\n")) << qPrintable(e.erro);
   EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '80'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '80-'"),
             QStringList({"0"}));
 }
 
@@ -489,7 +501,7 @@ TEST_F(ZevfolhaCalcula, ErroDaFormulaNaoGravaNada) {
   EXPECT_TRUE(e.erro.startsWith("zevfolha: ")) << qPrintable(e.erro);
   EXPECT_TRUE(e.saida.isEmpty()) << qPrintable(e.saida);
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '89'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '89-'"),
             QStringList({"0"}));
 }
 

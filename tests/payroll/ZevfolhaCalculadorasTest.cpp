@@ -86,7 +86,7 @@ TEST(ZevfolhaMedia, MediaDosMesesAnteriores) {
   eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;MEDIAFERIA\n5;ADICIONAL NOTURNO;P;V;1\n");
   eventos.close();
   for (const auto& [competencia, valor] : {std::pair{"202401", "5=100.00"}, {"202402", "5=300.00"}}) {
-    const TExecucao e = Roda({"calcula", base, "--codigo", "101", "--competencia", competencia, "--salario", "3000.00",
+    const TExecucao e = Roda({"calcula", base, "--cria-trabalhador", "--codigo", "101", "--competencia", competencia, "--salario", "3000.00",
                               "--eventos", base + "eventos.csv", "--lancamento", valor});
     ASSERT_EQ(e.status, 0) << competencia << qPrintable(e.erro);
   }
@@ -123,7 +123,7 @@ TEST(ZevfolhaVales, MesmaQuantidadeParaQuemTemItinerario) {
     CopiaModelosDaEmpresa(base);
   }
   for (const auto& [codigo, categoria] : {std::pair{"101", "01"}, {"104", "01"}, {"105", "05"}}) {
-    const TExecucao e = Roda({"calcula", base, "--codigo", codigo, "--competencia", "202402", "--salario", "2000.00",
+    const TExecucao e = Roda({"calcula", base, "--cria-trabalhador", "--codigo", codigo, "--competencia", "202402", "--salario", "2000.00",
                               "--categoria", categoria});
     ASSERT_EQ(e.status, 0) << codigo << qPrintable(e.erro);
   }
@@ -131,20 +131,20 @@ TEST(ZevfolhaVales, MesmaQuantidadeParaQuemTemItinerario) {
                                       "VALUES (7001, '001', 'CENTRO - BAIRRO', 4.50)");
   const QString empresa = base + "Dados/ZEV001.FDB";
   ConsultaNoArquivo(empresa, "UPDATE MOVTO2 SET IDITINERARIO1 = 7001 WHERE IDFUNCIONARIO = "
-                             "(SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '101')");
+                             "(SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) STARTING WITH '101-')");
   ConsultaNoArquivo(empresa, "UPDATE MOVTO2 SET NUMVALETRANSPORTE1 = 5 WHERE IDFUNCIONARIO = "
-                             "(SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = '104')");
+                             "(SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) STARTING WITH '104-')");
 
   const TExecucao e = Roda({"vales", base, "--competencia", "202402", "--quantidade", "22"});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-  EXPECT_EQ(e.linhas, (QStringList{"101;TRABALHADOR 101;001;;22", "104;TRABALHADOR 104;;;5", "TOTAL;2"}));
+  EXPECT_EQ(e.linhas, (QStringList{"101-5;TRABALHADOR 101;001;;22", "104-0;TRABALHADOR 104;;;5", "TOTAL;2"}));
 
   // A closed month: refused, nothing written.
   ConsultaNoArquivo(empresa, "UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-02-29'");
   const TExecucao fechado = Roda({"vales", base, "--competencia", "202402", "--quantidade", "10"});
   EXPECT_EQ(fechado.status, 1);
   EXPECT_TRUE(fechado.erro.contains("Erro: Folha deste periodo já está fechada")) << qPrintable(fechado.erro);
-  EXPECT_EQ(Roda({"vales", base, "--competencia", "202402"}).linhas.value(0), "101;TRABALHADOR 101;001;;22");
+  EXPECT_EQ(Roda({"vales", base, "--competencia", "202402"}).linhas.value(0), "101-5;TRABALHADOR 101;001;;22");
   EXPECT_EQ(Roda({"vales", base, "--competencia", "202402", "--quantidade", "dez"}).status, 1);
   EXPECT_EQ(Roda({"vales", base, "--competencia", "202403"}).status, 3);
   EXPECT_EQ(Roda({"vales", base}).status, 2);
@@ -166,7 +166,7 @@ TEST(ZevfolhaPlanos, PagamentosDoTitularEDoDependente) {
     CopiaModelosDaEmpresa(base);
   }
   ASSERT_EQ(Roda({"repete-tabelas", base, "--de", "202402", "--para", "202403"}).status, 0);
-  ASSERT_EQ(Roda({"calcula", base, "--codigo", "101", "--competencia", "202403", "--salario", "3000.00"}).status, 0);
+  ASSERT_EQ(Roda({"calcula", base, "--cria-trabalhador", "--codigo", "101", "--competencia", "202403", "--salario", "3000.00"}).status, 0);
   const QString empresa = base + "Dados/ZEV001.FDB";
   ConsultaNoArquivo(empresa, "INSERT INTO PARTICIPANTES (IDPARTICIPANTE, NOME, TIPOPARTICIPANTE, CPF_CNPJ, REGANS) "
                              "VALUES (9001, 'SAUDE BOA', '30', '11222333000181', '123456')");
@@ -174,7 +174,7 @@ TEST(ZevfolhaPlanos, PagamentosDoTitularEDoDependente) {
                              "VALUES (9002, 'FORNECEDOR', '01', '11444777000161')");
   ConsultaNoArquivo(empresa, "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, CPFDEP, VLRPLANODESAUDE) "
                              "SELECT 9101, IDFUNCIONARIO, 'FILHA TESTE', '39053344705', 150.00 FROM TRABALHADOR "
-                             "WHERE TRIM(CODIGO) = '101'");
+                             "WHERE TRIM(CODIGO) STARTING WITH '101-'");
   const QStringList mes{"planos", base, "--competencia", "202403", "--codigo", "101"};
   EXPECT_EQ(Roda(mes).status, 3);
   const TExecucao titular = Roda(mes + QStringList{"--operadora", "11222333000181", "--titular", "300.00"});

@@ -33,7 +33,6 @@ TEST(ZevfolhaCompetencia, ImprimeOPeriodoDoMesComoOControladorDefine) {
            Caso{{"202401", "9"}, "202401;01/01/2024;31/01/2024;4;N;N;1412.00"},
            Caso{{"202401", "-1"}, "202401;01/01/2024;31/01/2024;4;N;N;1412.00"},
            Caso{{"202002", "2"}, "202002;01/02/2020;29/02/2020;4;G;G;1045.00"},
-           Caso{{"188005"}, "188905;01/05/1889;31/05/1889;4;N;N;678.00"},
        }) {
     const TExecucao execucao = Zevfolha(QStringList{"competencia"} + c.argumentos);
     EXPECT_EQ(execucao.status, 0) << qPrintable(c.argumentos.join(' '));
@@ -54,6 +53,9 @@ TEST(ZevfolhaCompetencia, ErroVaiParaOErroPadraoComStatus1) {
            Caso{{"2024"}, "zevfolha: '01//2024' não é uma data válida\n"},
            Caso{{"abcdef"}, "zevfolha: '01/ef/abcd' não é uma data válida\n"},
            Caso{{"202401", "x"}, "zevfolha: índice de tipo de movimento inválido: x\n"},
+           // The zero date's month, and those before it, are no payroll month.
+           Caso{{"189912"}, "zevfolha: \"189912\" é anterior a 01/1900\n"},
+           Caso{{"188005"}, "zevfolha: \"188005\" é anterior a 01/1900\n"},
        }) {
     const TExecucao execucao = Zevfolha(QStringList{"competencia"} + c.argumentos);
     EXPECT_EQ(execucao.status, 1) << qPrintable(c.argumentos.join(' '));

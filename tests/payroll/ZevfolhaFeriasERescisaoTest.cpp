@@ -64,7 +64,7 @@ class ZevfolhaFeriasERescisao : public ::testing::Test {
 
   static TExecucao Calcula(const QStringList& opcoes) {
     QProcess processo;
-    processo.start(QStringLiteral(ZEVFOLHA), QStringList{"calcula", Pasta(), "--eventos", Pasta() + "eventos.csv",
+    processo.start(QStringLiteral(ZEVFOLHA), QStringList{"calcula", Pasta(), "--cria-trabalhador", "--eventos", Pasta() + "eventos.csv",
                                                          "--salario", "3000.00"} +
                                                  opcoes);
     TExecucao execucao;
@@ -123,10 +123,10 @@ TEST_F(ZevfolhaFeriasERescisao, RescisaoSemAvisoImprimeAvisoAvosEntradasELinhas)
   // The termination data went back to the worker, the entries to the month.
   EXPECT_EQ(Colunas({"TIPOAVISO", "AVISPREVIO", "AVISPREVDIAS", "DESLIGAMENTODTDESLIG", "CODCAUSDESLIGHOMOLOGNET",
                      "AQUISITIVOFERIAS"},
-                    "FROM TRABALHADOR WHERE TRIM(CODIGO) = '10'"),
+                    "FROM TRABALHADOR WHERE TRIM(CODIGO) STARTING WITH '10-'"),
             QStringList({"4", "2024-11-20", "0", "2024-11-20", "SJ2", "2024-03-15"}));
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '10' AND M.TIPOMOVTO = 'R'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '10-' AND M.TIPOMOVTO = 'R'"),
             QStringList({"4"}));
 }
 
@@ -214,7 +214,7 @@ TEST_F(ZevfolhaFeriasERescisao, FeriasIndenizadasAteOFimProjetadoDoAviso) {
 
 TEST_F(ZevfolhaFeriasERescisao, SemInicioAquisitivoRecusaSemGravar) {
   ASSERT_EQ(Calcula({"--codigo", "30", "--competencia", "202403", "--admissao", "01/03/2019"}).status, 0);
-  Empresa("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = NULL WHERE TRIM(CODIGO) = '30'");
+  Empresa("UPDATE TRABALHADOR SET AQUISITIVOFERIAS = NULL WHERE TRIM(CODIGO) STARTING WITH '30-'");
   for (const char* tipo : {"R", "F"}) {
     const TExecucao e = Calcula({"--codigo", "30", "--tipo", tipo, "--competencia", "202403", "--aviso-tipo", "4",
                                  "--aviso", "20/03/2024", "--gozo", "01/03/2024-30/03/2024"});
@@ -223,9 +223,9 @@ TEST_F(ZevfolhaFeriasERescisao, SemInicioAquisitivoRecusaSemGravar) {
     EXPECT_TRUE(e.linhas.isEmpty());
   }
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '30' AND M.TIPOMOVTO IN ('R', 'F')"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '30-' AND M.TIPOMOVTO IN ('R', 'F')"),
             QStringList({"0"}));
-  EXPECT_EQ(Empresa("SELECT DESLIGAMENTODTDESLIG FROM TRABALHADOR WHERE TRIM(CODIGO) = '30'"), QStringList({""}));
+  EXPECT_EQ(Empresa("SELECT DESLIGAMENTODTDESLIG FROM TRABALHADOR WHERE TRIM(CODIGO) STARTING WITH '30-'"), QStringList({""}));
 
   const TExecucao e = Calcula({"--codigo", "30", "--tipo", "R", "--competencia", "202403", "--aviso-tipo", "4",
                                "--aviso", "20/03/2024", "--aquisitivo", "10/03/2022"});
@@ -263,7 +263,7 @@ TEST_F(ZevfolhaFeriasERescisao, FeriasGravaOPeriodoECalculaOsDias) {
   EXPECT_EQ(Colunas({"M.AQUISITIVO_INI", "M.AQUISITIVO_FIM", "M.DIASDIREITO", "M.DIASABONOPECUN", "M.AFASTAMENTO_INI",
                      "M.AFASTAMENTO_FIM", "M.RETORNO"},
                     "FROM MOVTO3 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '20' AND M.TIPOMOVTO = 'F'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '20-' AND M.TIPOMOVTO = 'F'"),
             QStringList({"2023-02-01", "2024-01-31", "30", "0", "2024-03-01", "2024-03-30", "2024-03-31"}));
 
   // A period still open at the month's end is asked about; the default is no.

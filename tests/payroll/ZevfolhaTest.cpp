@@ -80,7 +80,7 @@ TEST(Zevfolha, AjudaMostraOsVerbosETodasAsOpcoes) {
     ASSERT_TRUE(processo.waitForFinished(60000));
     EXPECT_EQ(processo.exitCode(), 0) << pedido.join(' ').toStdString();
     const QString ajuda = QString::fromUtf8(processo.readAllStandardOutput());
-    for (const char* opcao : {"--competencia", "--tipo", "--empresa", "--codigo", "--categoria", "--admissao",
+    for (const char* opcao : {"--competencia", "--tipo", "--empresa", "--codigo", "--cria-trabalhador", "--categoria", "--admissao",
                               "--desligamento", "--salario", "--horas", "--dias", "--trabalhados", "--filhos",
                               "--dependentes", "--outra-empresa", "--eventos", "--lancamento", "--memoria",
                               "--aviso-tipo", "--aviso", "--causa", "--aquisitivo", "--gozo", "--abono"})

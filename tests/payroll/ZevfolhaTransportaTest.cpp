@@ -68,7 +68,7 @@ class ZevfolhaTransporta : public ::testing::Test {
   // The vacation of the worker priced and stored in the competence by `calcula --tipo F`.
   static void CalculaFerias(const char* codigo, const char* salario, const char* competencia, const char* aquisitivo,
                             const char* gozo) {
-    const TExecucao e = Roda({"calcula", Pasta(), "--eventos", Pasta() + "eventos.csv", "--codigo", codigo,
+    const TExecucao e = Roda({"calcula", Pasta(), "--cria-trabalhador", "--eventos", Pasta() + "eventos.csv", "--codigo", codigo,
                               "--salario", salario, "--competencia", competencia, "--tipo", "F", "--aquisitivo",
                               aquisitivo, "--gozo", gozo});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
@@ -112,7 +112,7 @@ TEST_F(ZevfolhaTransporta, UmMesDeGozoPagoNoMesAnterior) {
   const qsizetype g = e.linhas.indexOf(Linhas(e, "202402;G;969;").value(0));
   EXPECT_TRUE(n >= 0 && n < f && f < g) << qPrintable(e.linhas.join('\n'));
   EXPECT_EQ(Empresa("SELECT M.DESCRICAO FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '1' AND M.TIPOMOVTO = 'G' AND M.COMPETENCIA = '202402' AND M.DESCRICAO STARTING WITH 'Pgto' "
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '1-' AND M.TIPOMOVTO = 'G' AND M.COMPETENCIA = '202402' AND M.DESCRICAO STARTING WITH 'Pgto' "
                     "ORDER BY 1"),
             QStringList({"Pgto de 1/3 de Ferias- Informativo Aquis.01/02/2023 a 31/01/2024 Gozadas 01/03/2024",
                          "Pgto de Ferias - Informativo Aquis.01/02/2023 a 31/01/2024 Gozadas 01/03/2024"}));
@@ -175,7 +175,7 @@ TEST_F(ZevfolhaTransporta, INSSDosMesesVoltaAsFeriasEDuasVezesDaOMesmo) {
   ASSERT_EQ(segunda.status, 0) << qPrintable(segunda.erro);
   EXPECT_EQ(segunda.linhas, primeira.linhas);
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '20' AND M.TIPOMOVTO = 'N' AND M.DESCRICAO STARTING WITH 'Ferias no mes'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '20-' AND M.TIPOMOVTO = 'N' AND M.DESCRICAO STARTING WITH 'Ferias no mes'"),
             QStringList{"2"});
 }
 
@@ -189,8 +189,8 @@ TEST_F(ZevfolhaTransporta, PagamentoDasFeriasEOLiquidoDoMesDoPagamento) {
     const char *codigo, *cpf, *competencia, *gozo, *pagamentos, *linha;
     int provisoes;  // the vacation's 923 entries, one per month of the enjoyment
   } casos[] = {
-      {"50", "52998224725", "202403", "20/03/2024-18/04/2024", "202403", "50;52998224725;G;1;18/03/2024;2024-03;", 2},
-      {"51", "11144477735", "202402", "01/02/2024-01/03/2024", "202401", "51;11144477735;G;1;30/01/2024;2024-01;", 2},
+      {"50", "52998224725", "202403", "20/03/2024-18/04/2024", "202403", "50-7;52998224725;G;1;18/03/2024;2024-03;", 2},
+      {"51", "11144477735", "202402", "01/02/2024-01/03/2024", "202401", "51-5;11144477735;G;1;30/01/2024;2024-01;", 2},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
@@ -198,15 +198,15 @@ TEST_F(ZevfolhaTransporta, PagamentoDasFeriasEOLiquidoDoMesDoPagamento) {
     CalculaFerias(c.codigo, "4000.00", c.competencia, "01/02/2022", c.gozo);
     const TExecucao t = Transporta(c.codigo, c.competencia);
     ASSERT_EQ(t.status, 0) << qPrintable(t.erro);
-    Empresa("UPDATE TRABALHADOR SET CPFTRAB = ?, CATNOFGTS = '01' WHERE TRIM(CODIGO) = ?",
-            {QString::fromLatin1(c.cpf), QString::fromLatin1(c.codigo)});
+    Empresa("UPDATE TRABALHADOR SET CPFTRAB = ?, CATNOFGTS = '01' WHERE TRIM(CODIGO) STARTING WITH ?",
+            {QString::fromLatin1(c.cpf), QString::fromLatin1(c.codigo) + "-"});
     const TExecucao e = Roda({"pagamentos", Pasta(), "--competencia", c.pagamentos});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
 
-    const QVariantList codigo{QString::fromLatin1(c.codigo)};
+    const QVariantList codigo{QString::fromLatin1(c.codigo) + "-"};
     const QString doTrabalhador = QStringLiteral(
         " FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
-        "M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = ? AND ");
+        "M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) STARTING WITH ? AND ");
     const auto soma = [&](const QString& filtro) {
       return Empresa(QStringLiteral("SELECT CAST(COALESCE(SUM(M.VALOR), 0) AS NUMERIC(18,2))") + doTrabalhador + filtro,
                      codigo)
@@ -235,7 +235,7 @@ TEST_F(ZevfolhaTransporta, PagamentoDasFeriasEOLiquidoDoMesDoPagamento) {
         << qPrintable(e.linhas.join('\n'));
     // The row the S-1210 is made from.
     EXPECT_EQ(Empresa("SELECT CAST(P.DETPGTOFL_VRLIQ AS VARCHAR(20)) FROM MOVTO4 P JOIN TRABALHADOR T ON "
-                      "T.IDFUNCIONARIO = P.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = ? AND P.DETPGTOFL_IDEDMDEV = 'G'",
+                      "T.IDFUNCIONARIO = P.IDFUNCIONARIO WHERE TRIM(T.CODIGO) STARTING WITH ? AND P.DETPGTOFL_IDEDMDEV = 'G'",
                       codigo),
               QStringList{liquido});
   }
@@ -250,7 +250,7 @@ TEST_F(ZevfolhaTransporta, MesFechadoRecusaTudoENadaEscreve) {
   EXPECT_TRUE(e.linhas.isEmpty()) << qPrintable(e.linhas.join('\n'));
   EXPECT_TRUE(e.erro.contains("Erro: Folha deste periodo já está fechada")) << qPrintable(e.erro);
   EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                    "WHERE TRIM(T.CODIGO) = '30' AND M.TIPOMOVTO <> 'F'"),
+                    "WHERE TRIM(T.CODIGO) STARTING WITH '30-' AND M.TIPOMOVTO <> 'F'"),
             QStringList{"0"});
 }
 

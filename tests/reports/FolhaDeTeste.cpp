@@ -24,9 +24,19 @@
 
 bool CalculaComZevfolha(const QString& pasta, const QStringList& opcoes) {
   QProcess processo;
-  processo.start(QStringLiteral(ZEVFOLHA), QStringList{QStringLiteral("calcula"), pasta} + opcoes);
+  processo.start(QStringLiteral(ZEVFOLHA), QStringList{QStringLiteral("calcula"), pasta, QStringLiteral("--cria-trabalhador")} + opcoes);
   if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) return false;
   if (processo.exitCode() != 0) ADD_FAILURE() << processo.readAllStandardError().constData();
+  // The printouts' workers keep the codes an older base gave them, without
+  // check digit ("101"): what the reports print of them stays as pinned, and
+  // the tools still find them by those codes.
+  const int codigo = static_cast<int>(opcoes.indexOf(QStringLiteral("--codigo")));
+  const int empresa = static_cast<int>(opcoes.indexOf(QStringLiteral("--empresa")));
+  if (processo.exitCode() == 0 && codigo >= 0 && codigo + 1 < opcoes.size())
+    ConsultaNoArquivo(pasta + QStringLiteral("Dados/ZEV") + (empresa >= 0 ? opcoes.value(empresa + 1) : QStringLiteral("001")) +
+                          QStringLiteral(".FDB"),
+                      QStringLiteral("UPDATE TRABALHADOR SET CODIGO = ? WHERE TRIM(CODIGO) STARTING WITH ?"),
+                      {opcoes.at(codigo + 1), opcoes.at(codigo + 1) + QLatin1Char('-')});
   return processo.exitCode() == 0;
 }
 

@@ -13,19 +13,24 @@
 
 #include "esocial/framework/ConsultaIdentEvt.h"
 #include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
 
 namespace {
 
-class EUsoDoPedido {};
-
-int UsoDoPedido() {
-  ImprimeUsoDaConsultaIdent("pedido-ident");
-  return 2;
-}
+// Wrong usage; `Motivo`, when given, is told before the usage lines.
+struct EUsoDoPedido {
+  QString Motivo;
+};
 
 void EscreveTexto(FILE* saida, const QString& texto) {
   const QByteArray bytes = texto.toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), saida);
+}
+
+int UsoDoPedido(const EUsoDoPedido& uso) {
+  if (!uso.Motivo.isEmpty()) EscreveTexto(stderr, QStringLiteral("esocialctl: ") + uso.Motivo + QLatin1Char('\n'));
+  ImprimeUsoDaConsultaIdent("pedido-ident");
+  return 2;
 }
 
 TTipoEvento TipoDoArgumento(const QString& texto) {
@@ -36,10 +41,11 @@ TTipoEvento TipoDoArgumento(const QString& texto) {
 }
 
 QDate PeriodoDoArgumento(const QString& texto) {
-  static const QRegularExpression formato(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})$)"));
-  const QRegularExpressionMatch m = formato.match(texto);
-  const QDate periodo = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), 1) : QDate();
+  const QDate periodo = MesDoTexto(texto, true);
   if (!periodo.isValid()) throw EUsoDoPedido();
+  // The zero date's month and those before it are no period of the eSocial.
+  if (!DataAceitaComoEntrada(periodo))
+    throw EUsoDoPedido{QStringLiteral("o período %1 é anterior a 1900-01").arg(texto)};
   return periodo;
 }
 
@@ -120,8 +126,8 @@ std::optional<int> ExecutaPedidoIdent(const QStringList& argumentos) {
   if (argumentos.isEmpty() || argumentos.first() != QLatin1String("pedido-ident")) return std::nullopt;
   try {
     return Pede(argumentos.mid(1));
-  } catch (const EUsoDoPedido&) {
-    return UsoDoPedido();
+  } catch (const EUsoDoPedido& uso) {
+    return UsoDoPedido(uso);
   }
 }
 

@@ -26,7 +26,10 @@
 #include "esocial-company/uClassesDAOeSocial_S1210.h"
 #include "esocial-company/uClassesDAOeSocial_S2299.h"
 #include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
+#include "foundation/DigitosVerificadores.h"
 #include "foundation/NumeroDecimal.h"
+#include "foundation/NumerosDeDocumentos.h"
 
 namespace {
 
@@ -55,6 +58,46 @@ int InteiroDoTexto(const QString& texto) {
   return valor;
 }
 
+// A document number of the kind the field takes, written with or without
+// ".", "-" and "/", kept as its digits: a CPF or CNPJ whose check digits do
+// not hold, a number of the wrong length or with letters is refused. An
+// empty value is left to the event's own rules.
+QString DocumentoDoTexto(const QString& campo, const QString& texto, TNumeroDeDocumento tipo) {
+  static const QRegularExpression kForma(QStringLiteral("^[0-9./-]+$"));
+  const QString numero = texto.trimmed();
+  if (numero.isEmpty()) return numero;
+  const bool aceito = kForma.match(numero).hasMatch() &&
+                      (tipo == TNumeroDeDocumento::PIS ? SoDigitos(numero).size() == 11 && ValidaPIS(numero)
+                                                       : DocumentoAceitavel(tipo, numero));
+  if (!aceito) throw EeSocialException(QStringLiteral("%1 inválido: %2").arg(campo, texto));
+  return SoDigitos(numero);
+}
+QString Cpf(const QString& campo, const QString& texto) {
+  return DocumentoDoTexto(campo, texto, TNumeroDeDocumento::CPF);
+}
+
+// A period of apuration or reference: AAAA-MM (month 01 to 12) or, for a
+// yearly one, AAAA; none before 1900.
+QString PeriodoDoTexto(const QString& campo, const QString& texto) {
+  static const QRegularExpression kAno(QStringLiteral("^[0-9]{4}$"));
+  const QString periodo = texto.trimmed();
+  const bool mensal = DataAceitaComoEntrada(MesDoTexto(periodo, true));
+  const bool anual = kAno.match(periodo).hasMatch() && periodo.toInt() >= 1900;
+  if (!mensal && !anual)
+    throw EeSocialException(QStringLiteral("%1 inválido: %2 (AAAA-MM, mês de 01 a 12, ou AAAA)").arg(campo, texto));
+  return periodo;
+}
+
+// A detail line's value as its field's type takes it.
+QVariant ValorDoDetalhe(const QString& campo, const QString& valor) {
+  const QString nome = campo.toLower();
+  if (nome == QLatin1String("dtpgto")) return DataDoTexto(valor);
+  if (nome == QLatin1String("perref")) return PeriodoDoTexto(campo, valor);
+  if (nome == QLatin1String("cpfdep")) return Cpf(campo, valor);
+  if (nome == QLatin1String("cnpjoper")) return DocumentoDoTexto(campo, valor, TNumeroDeDocumento::CNPJ);
+  return valor;
+}
+
 // The fields of one line, as given.
 using TCampos = std::vector<std::pair<QString, QString>>;
 
@@ -73,9 +116,7 @@ void PreencheDetalhe(R& registro, const QString& tabela, const TCampos& campos,
   for (const auto& [campo, valor] : campos) {
     const char* coluna = colunaDoCampo.value(campo.toLower());
     if (coluna == nullptr) throw EeSocialException(QStringLiteral("campo desconhecido de %1: %2").arg(tabela, campo));
-    linha.Valores.insert(QLatin1String(coluna), campo.compare(QLatin1String("dtPgto"), Qt::CaseInsensitive) == 0
-                                                    ? QVariant(DataDoTexto(valor))
-                                                    : QVariant(valor));
+    linha.Valores.insert(QLatin1String(coluna), ValorDoDetalhe(campo, valor));
   }
   // Only the columns the line gives: the others keep the record's defaults.
   for (const auto& coluna : R::Colunas())
@@ -121,11 +162,13 @@ QHash<QString, TSetter<E>> CamposComuns() {
   c.insert("procemi", [](E& e, const QString& v) { e.ideEvento.procEmi = CodigoVerificado(StrToProcEmi, v); });
   c.insert("verproc", [](E& e, const QString& v) { e.ideEvento.verProc = v; });
   c.insert("tpinsc", [](E& e, const QString& v) { e.ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, v); });
-  c.insert("nrinsc", [](E& e, const QString& v) { e.ideEmpregador.nrInsc = v; });
+  c.insert("nrinsc", [](E& e, const QString& v) {
+    e.ideEmpregador.nrInsc = DocumentoDoTexto(QStringLiteral("nrInsc"), v, TNumeroDeDocumento::InscricaoDoEmpregador);
+  });
   if constexpr (std::is_base_of_v<TIdeEvento3, decltype(E::ideEvento)>) {
     c.insert("indapuracao",
              [](E& e, const QString& v) { e.ideEvento.indApuracao = CodigoVerificado(StrToIndApuracao, v); });
-    c.insert("perapur", [](E& e, const QString& v) { e.ideEvento.perApur = v; });
+    c.insert("perapur", [](E& e, const QString& v) { e.ideEvento.perApur = PeriodoDoTexto(QStringLiteral("perApur"), v); });
   }
   return c;
 }
@@ -143,7 +186,7 @@ bool CampoDeOutroEmpregador(const QString& campo, const QString& valor, TInfoMV&
   if (nome == QLatin1String("tpinsc"))
     item.tpInsc = CodigoVerificado(StrToTpInsc, valor);
   else if (nome == QLatin1String("nrinsc"))
-    item.nrInsc = valor;
+    item.nrInsc = DocumentoDoTexto(QStringLiteral("remunOutrEmpr[%1].nrInsc").arg(n), valor, TNumeroDeDocumento::CPFouCNPJ);
   else if (nome == QLatin1String("codcateg"))
     item.codCateg = InteiroDoTexto(valor);
   else if (nome == QLatin1String("vlrremunoe"))
@@ -163,20 +206,26 @@ tpIndMV IndMV(const QString& texto) {
 void PreencheRemuneracao(TEvtRemun& evento, const TCampos& campos) {
   static const QHash<QString, TSetter<TEvtRemun>> setters = [] {
     auto c = CamposComuns<TEvtRemun>();
-    c.insert("cpftrab", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.cpfTrab = v; });
-    c.insert("nistrab", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.nisTrab = v; });
+    c.insert("cpftrab", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.cpfTrab = Cpf(QStringLiteral("cpfTrab"), v); });
+    c.insert("nistrab", [](TEvtRemun& e, const QString& v) {
+      e.ideTrabalhador.nisTrab = DocumentoDoTexto(QStringLiteral("nisTrab"), v, TNumeroDeDocumento::PIS);
+    });
     c.insert("indmv", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.infoMV().indMV = IndMV(v); });
     c.insert("nmtrab", [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.infoComplem().nmTrab = v; });
     c.insert("dtnascto",
              [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.infoComplem().dtNascto = DataDoTexto(v); });
     c.insert("cnpjempregant", [](TEvtRemun& e, const QString& v) {
-      e.ideTrabalhador.infoComplem().sucessaoVinc().nrInsc = v;
+      e.ideTrabalhador.infoComplem().sucessaoVinc().nrInsc =
+          DocumentoDoTexto(QStringLiteral("cnpjEmpregAnt"), v, TNumeroDeDocumento::CNPJ);
     });
     c.insert("matricant",
              [](TEvtRemun& e, const QString& v) { e.ideTrabalhador.infoComplem().sucessaoVinc().matricAnt = v; });
     c.insert("qtddiasinterm", [](TEvtRemun& e, const QString& v) {
       auto& interm = e.ideTrabalhador.infoInterm();
-      (interm.Count() > 0 ? interm.Item(0) : interm.Novo()).qtdDiasInterm = static_cast<quint8>(InteiroDoTexto(v));
+      // Days of a month: a larger number would wrap in the byte it is kept in.
+      const int dias = InteiroDoTexto(v);
+      if (dias < 0 || dias > 31) throw EeSocialException(QStringLiteral("qtdDiasInterm inválido: ") + v);
+      (interm.Count() > 0 ? interm.Item(0) : interm.Novo()).qtdDiasInterm = static_cast<quint8>(dias);
     });
     return c;
   }();
@@ -193,8 +242,10 @@ void PreencheDesligamento(TEvtDeslig& evento, const TCampos& campos) {
   using D = TEvtDeslig;
   static const QHash<QString, TSetter<D>> setters = [] {
     auto c = CamposComuns<D>();
-    c.insert("cpftrab", [](D& e, const QString& v) { e.ideVinculo.cpfTrab = v; });
-    c.insert("nistrab", [](D& e, const QString& v) { e.ideVinculo.nisTrab = v; });
+    c.insert("cpftrab", [](D& e, const QString& v) { e.ideVinculo.cpfTrab = Cpf(QStringLiteral("cpfTrab"), v); });
+    c.insert("nistrab", [](D& e, const QString& v) {
+      e.ideVinculo.nisTrab = DocumentoDoTexto(QStringLiteral("nisTrab"), v, TNumeroDeDocumento::PIS);
+    });
     c.insert("matricula", [](D& e, const QString& v) { e.ideVinculo.matricula = v; });
     c.insert("mtvdeslig", [](D& e, const QString& v) { e.infoDeslig.mtvDeslig = v; });
     c.insert("dtdeslig", [](D& e, const QString& v) { e.infoDeslig.dtDeslig = DataDoTexto(v); });
@@ -211,7 +262,9 @@ void PreencheDesligamento(TEvtDeslig& evento, const TCampos& campos) {
     c.insert("observacao", [](D& e, const QString& v) { e.infoDeslig.observacoes.Novo().observacao = v; });
     c.insert("tpinscsuc",
              [](D& e, const QString& v) { e.infoDeslig.sucessaoVinc.tpInsc = CodigoVerificado(StrToTpInsc, v); });
-    c.insert("cnpjsucessora", [](D& e, const QString& v) { e.infoDeslig.sucessaoVinc.nrInsc = v; });
+    c.insert("cnpjsucessora", [](D& e, const QString& v) {
+      e.infoDeslig.sucessaoVinc.nrInsc = DocumentoDoTexto(QStringLiteral("cnpjSucessora"), v, TNumeroDeDocumento::CPFouCNPJ);
+    });
     c.insert("indmv", [](D& e, const QString& v) { e.infoDeslig.verbasResc().infoMV().indMV = IndMV(v); });
     return c;
   }();
@@ -229,7 +282,7 @@ void PreenchePagamentos(TEvtPgtos& evento, const TCampos& campos) {
   static const QHash<QString, TSetter<P>> setters = [] {
     auto c = CamposComuns<P>();
     c.insert("indguia", [](P& e, const QString& v) { e.ideEvento.indGuia = v; });
-    c.insert("cpfbenef", [](P& e, const QString& v) { e.ideBenef.cpfBenef = v; });
+    c.insert("cpfbenef", [](P& e, const QString& v) { e.ideBenef.cpfBenef = Cpf(QStringLiteral("cpfBenef"), v); });
     c.insert("vrdeddep", [](P& e, const QString& v) { e.ideBenef.deps().vrDedDep = DecimalDoTexto(v); });
     return c;
   }();

@@ -8,6 +8,7 @@
 
 #include "ArvoreESocial.h"
 #include "Empresas.h"
+#include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial/dfe/DFeException.h"
@@ -58,9 +59,9 @@ bool LeTrabalhador(TClssCadFuncionarios& funcionario, const QString& codigo) {
   const QString texto = codigo.trimmed();
   if (texto.isEmpty()) return false;
   DMDaEmpresa().AbreTabelas();
-  if (!funcionario.Localiza(QStringLiteral("CODIGO"), texto) &&
-      !funcionario.Localiza(QStringLiteral("CODIGO"), texto.rightJustified(7)))
-    return false;
+  // As the register keeps it, with or without the check digit and the padding.
+  const std::optional<TTrabalhadorDoCodigo> t = TrabalhadorPeloCodigo(DMDaEmpresa().ConnectionDaEmpresa(), texto);
+  if (!t || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), t->Id)) return false;
   funcionario.LeRegistro();
   return true;
 }

@@ -38,8 +38,9 @@ int MostraTrabalhadorESocial(const QString& pasta, const QString& empresa, const
 // (status S, "2" when omitted, today): a new row, or the rewrite of the row
 // still waiting; prints "S-2200;IDS2200=n". 2 on wrong usage.
 int CriaLinhaDoTrabalhadorESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos);
-// The worker of that code read from the register (as typed, or right-aligned
-// to seven as the register keeps typed codes); false when there is none.
+// The worker of that code read from the register, found as the entry screen
+// finds him (with or without the check digit and the padding); false when
+// there is none. A code two workers may answer to throws EErroDeBanco.
 class TClssCadFuncionarios;
 bool LeTrabalhador(TClssCadFuncionarios& funcionario, const QString& codigo);
 // "zevdb: trabalhador <código> não encontrado", 1.

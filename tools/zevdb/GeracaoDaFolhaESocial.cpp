@@ -1,15 +1,17 @@
 #include "GeracaoDaFolhaESocial.h"
 
-#include <QRegularExpression>
 #include <cstdio>
 #include <optional>
 
 #include "Empresas.h"
 #include "GeracaoESocial.h"
+#include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/uDMeSocial.h"
+#include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "payroll/ExecucaoDaFolha.h"
@@ -32,9 +34,9 @@ int Falha(const QString& motivo) {
 QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, qint32 id, const QString& anoMes,
                            const QString& tipo) {
   if (id < 0) {
-    TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-        QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {codigo.trimmed()});
-    if (q.next()) id = q.value(0).toInt();
+    // As the register keeps it, with or without the check digit and the padding.
+    const std::optional<TTrabalhadorDoCodigo> t = TrabalhadorPeloCodigo(DMDaEmpresa().ConnectionDaEmpresa(), codigo);
+    if (t) id = t->Id;
   }
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   if (id < 0 || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id))
@@ -52,8 +54,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
   if (argumentos.size() < 2) return 2;
   const QString evento = argumentos.at(0).toUpper();
   const QString anoMes = argumentos.at(1);
-  static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-  if (!kAnoMes.match(anoMes).hasMatch()) return Falha(QStringLiteral("competência inválida: %1 (use AAAAMM)").arg(anoMes));
+  if (!DataAceitaComoEntrada(MesDoTexto(anoMes)))
+    return Falha(QStringLiteral("competência inválida: %1 (use AAAAMM)").arg(anoMes));
   QString codigo;
   QString tipo = QStringLiteral("N");
   QString resposta;

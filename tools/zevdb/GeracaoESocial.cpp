@@ -11,6 +11,7 @@
 #include "esocial-company/ESocialS1210Ctrl.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "payroll/uDMMovimento.h"
@@ -39,8 +40,8 @@ std::optional<QDate> DataDoTexto(const QString& texto) {
 // payroll screens for that month (of worker N alone), without the form.
 int GeraS1210ESocial(const QString& pasta, const QString& empresa, const QStringList& argumentos) {
   if (argumentos.isEmpty()) return 2;
-  const QDate inicio = QDate::fromString(argumentos.first() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
-  if (argumentos.first().size() != 6 || !inicio.isValid())
+  const QDate inicio = MesDoTexto(argumentos.first());
+  if (!DataAceitaComoEntrada(inicio))
     return Falha(QStringLiteral("competência inválida: %1 (use aaaamm)").arg(argumentos.first()));
   QString codigo;
   QString resposta;

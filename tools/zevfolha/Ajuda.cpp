@@ -16,18 +16,23 @@ struct TOpcaoDaAjuda {
 const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--competencia AAAAMM", "o mês a calcular (obrigatória)"},
     {"--tipo N|F|G|D|R|P|A|T|M", "o tipo de movimento (N, normal, quando não dado)"},
-    {"--empresa CÓDIGO", "a empresa (001 quando não dada; cadastrada e criada quando falta)"},
-    {"--codigo CÓDIGO", "o trabalhador (1 quando não dado; criado quando falta, como \"TRABALHADOR \" e o código)"},
+    {"--empresa CÓDIGO", "a empresa (001 quando não dada; com --cria-trabalhador, cadastrada e criada quando falta)"},
+    {"--codigo CÓDIGO",
+     "o trabalhador (1 quando não dado), com ou sem o dígito e os brancos, como a tela de\n"
+     "lançamentos o procura: 1, 19, 1-9 e \"    1-9\" são o trabalhador 1"},
+    {"--cria-trabalhador",
+     "cadastra o trabalhador quando falta, com o código no formato do cadastro (\"   42-6\"),\n"
+     "como \"TRABALHADOR \" e o código (e a base e a empresa quando faltam)"},
     {"--categoria CC", "a categoria FGTS de um trabalhador novo (01)"},
     {"--admissao DD/MM/AAAA", "a admissão de um trabalhador novo (01/01/2000)"},
     {"--desligamento DD/MM/AAAA", "a data de desligamento"},
     {"--salario VALOR", "o salário (\".\" como ponto decimal)"},
-    {"--horas N", "as horas do mês (220)"},
-    {"--dias N", "os dias do mês (30)"},
-    {"--trabalhados N", "os dias trabalhados no mês (os dias, quando não dado)"},
-    {"--filhos N", "os filhos para o salário-família (0)"},
-    {"--feriados N", "os feriados do mês, que o reflexo do repouso semanal conta com os domingos (0)"},
-    {"--dependentes N", "os dependentes para o imposto de renda (0)"},
+    {"--horas N", "as horas do mês (220; de 0 a 744)"},
+    {"--dias N", "os dias do mês (30; de 0 a 31)"},
+    {"--trabalhados N", "os dias trabalhados no mês (os dias, quando não dado; de 0 a 31)"},
+    {"--filhos N", "os filhos para o salário-família (0; até 99)"},
+    {"--feriados N", "os feriados do mês, que o reflexo do repouso semanal conta com os domingos (0; de 0 a 31)"},
+    {"--dependentes N", "os dependentes para o imposto de renda (0; até 99)"},
     {"--outra-empresa VALOR", "o salário pago por outro empregador (0)"},
     {"--eventos ARQUIVO",
      "grava antes eventos no catálogo: linhas separadas por \";\", o cabeçalho com CODIGO e\n"
@@ -45,7 +50,7 @@ const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--causa CÓDIGO", "rescisão: a causa do HomologNet (SJ1, SJ2, JC2, CR0...)"},
     {"--aquisitivo DD/MM/AAAA", "rescisão e férias: o início do período aquisitivo em aberto"},
     {"--gozo DD/MM/AAAA-DD/MM/AAAA", "férias: o período de gozo"},
-    {"--abono N", "férias: os dias vendidos (abono pecuniário)"},
+    {"--abono N", "férias: os dias vendidos (abono pecuniário), até um terço das férias (CLT art. 143)"},
 };
 
 QString Bloco(const QString& comando, const QString& texto) {
@@ -184,8 +189,8 @@ QString AjudaDaGeracao() {
                      "    --gera13                  gera o 13º salário (tipo D)\n"
                      "    --trabalhadores C,C       só estes códigos\n"
                      "    --departamento D          só este departamento\n"
-                     "    --aumento P               percentual de aumento\n"
-                     "    --feriados N              feriados do mês\n"
+                     "    --aumento P               percentual de aumento, de -100 a 1000\n"
+                     "    --feriados N              feriados do mês, de 0 a 31\n"
                      "    --origem AAAAMM           o mês que \"repete\" repete\n"
                      "    --repetir E,E             os eventos que \"repete\" repete\n"
                      "    --responde S|N            responde a \"Não há tabelas de … Repete as tabelas de …?\"\n"

@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
@@ -22,6 +23,8 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
@@ -31,6 +34,7 @@
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/RegrasDasFerias.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
@@ -80,10 +84,14 @@ Moeda ValorPositivo(const QString& opcao, const QString& texto) {
   return valor;
 }
 
-int Numero(const QString& opcao, const QString& texto) {
-  const std::optional<int> valor = Inteiro(texto);
-  if (!valor) Falha(QStringLiteral("%1: \"%2\" não é um número inteiro").arg(opcao, texto));
-  return *valor;
+// The month's days and hours can hold no more than a month has (31 days,
+// 744 hours); a count of children or dependants no more than two digits.
+constexpr int kDiasDoMes = 31;
+constexpr int kHorasDoMes = 31 * 24;
+constexpr int kPessoas = 99;
+
+int Numero(const QString& opcao, const QString& texto, int maximo) {
+  return InteiroDaOpcao(opcao, texto, 0, maximo, 1);
 }
 
 TLancamentoPedido Lancamento(const QString& texto) {
@@ -106,9 +114,7 @@ const std::map<QString, TLeitorDeOpcao>& LeitoresDeOpcao() {
   static const std::map<QString, TLeitorDeOpcao> leitores{
       {QStringLiteral("--competencia"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) {
-         static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-         if (!kAnoMes.match(v).hasMatch()) Falha(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(op, v));
-         o.Competencia = v;
+         o.Competencia = MesDaOpcao(op, v, 1).toString(QStringLiteral("yyyyMM"));
        }},
       {QStringLiteral("--tipo"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) {
@@ -137,15 +143,15 @@ const std::map<QString, TLeitorDeOpcao>& LeitoresDeOpcao() {
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Desligamento = Data(op, v); }},
       {QStringLiteral("--salario"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Salario = ValorPositivo(op, v); }},
-      {QStringLiteral("--horas"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Horas = Numero(op, v); }},
-      {QStringLiteral("--dias"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dias = Numero(op, v); }},
+      {QStringLiteral("--horas"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Horas = Numero(op, v, kHorasDoMes); }},
+      {QStringLiteral("--dias"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dias = Numero(op, v, kDiasDoMes); }},
       {QStringLiteral("--trabalhados"),
-       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Trabalhados = Numero(op, v); }},
-      {QStringLiteral("--filhos"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Filhos = Numero(op, v); }},
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Trabalhados = Numero(op, v, kDiasDoMes); }},
+      {QStringLiteral("--filhos"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Filhos = Numero(op, v, kPessoas); }},
       {QStringLiteral("--feriados"),
-       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Feriados = Numero(op, v); }},
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Feriados = Numero(op, v, kDiasDoMes); }},
       {QStringLiteral("--dependentes"),
-       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dependentes = Numero(op, v); }},
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dependentes = Numero(op, v, kPessoas); }},
       {QStringLiteral("--outra-empresa"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.OutraEmpresa = ValorPositivo(op, v); }},
       {QStringLiteral("--eventos"), [](TOpcoesDoCalculo& o, const QString&, const QString& v) { o.Eventos = v; }},
@@ -169,6 +175,10 @@ TOpcoesDoCalculo LeOpcoes(const QStringList& argumentos) {
     }
     if (argumento == QLatin1String("--memoria")) {
       opcoes.Memoria = true;
+      continue;
+    }
+    if (argumento == QLatin1String("--cria-trabalhador")) {
+      opcoes.CriaTrabalhador = true;
       continue;
     }
     const int igual = argumento.indexOf(QLatin1Char('='));
@@ -299,24 +309,32 @@ void AbreAEmpresa(const QString& codigo) {
 
 QString Texto2(const Moeda& valor) { return valor.Texto(2, QLatin1Char('.')); }
 
-// The worker of the trimmed code, made when missing; only the options given
-// change one that exists.
+// The worker of the code as the register keeps it, made (in the register's
+// format) only when asked; only the options given change one that exists.
 qint32 PreparaOTrabalhador(const TOpcoesDoCalculo& o) {
   TConexao& conexao = DMDaEmpresa().ConnectionDaEmpresa();
+  const std::optional<TTrabalhadorDoCodigo> achado = TrabalhadorPeloCodigo(conexao, o.Codigo);
+  const bool novo = !achado;
+  QString codigo;
   qint32 id = -1;
-  {
-    TConsulta q = conexao.Executa(QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"),
-                                  {o.Codigo});
-    if (q.next()) id = q.value(0).toInt();
+  if (novo) {
+    if (!o.CriaTrabalhador)
+      Falha(QStringLiteral("o trabalhador %1 não está cadastrado (--cria-trabalhador o cadastra)").arg(o.Codigo));
+    codigo = CodigoNovoPeloDigitado(o.Codigo);
+    if (codigo.isEmpty())
+      Falha(QStringLiteral("--codigo: o dígito de %1 não confere (%2)")
+                .arg(o.Codigo, CodigoNovoPeloDigitado(o.Codigo.section(QLatin1Char('-'), 0, 0)).trimmed()));
+    ReservaNumeroDoFuncionario(conexao, codigo.section(QLatin1Char('-'), 0, 0).trimmed().toInt());
+    id = static_cast<qint32>(Incrementa(conexao, QStringLiteral("TRABALHADOR"), QStringLiteral("IDFUNCIONARIO")));
+  } else {
+    id = achado->Id;
   }
-  const bool novo = id < 0;
-  if (novo) id = static_cast<qint32>(Incrementa(conexao, QStringLiteral("TRABALHADOR"), QStringLiteral("IDFUNCIONARIO")));
   TTransacao transacao(conexao);
   if (novo) {
     conexao.Executa(QStringLiteral("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CATNOFGTS, ADMISSAO, "
                                    "DESLIGAMENTODTDESLIG, ICONTRREMUNERACAOVRSALFX, CARGAHORA, CARGADIA, AQUISITIVOFERIAS) "
                                    "VALUES (?, ?, ?, ?, ?, ?, CAST(CAST(? AS VARCHAR(20)) AS NUMERIC(18,2)), ?, ?, ?)"),
-                    {id, o.Codigo, QStringLiteral("TRABALHADOR ") + o.Codigo, o.Categoria.value_or(QStringLiteral("01")),
+                    {id, codigo, QStringLiteral("TRABALHADOR ") + o.Codigo, o.Categoria.value_or(QStringLiteral("01")),
                      o.Admissao.value_or(QDate(2000, 1, 1)),
                      o.Desligamento ? QVariant(*o.Desligamento) : QVariant(QMetaType(QMetaType::QDate)),
                      Texto2(o.Salario.value_or(Moeda())), o.Horas.value_or(220), o.Dias.value_or(30),
@@ -384,12 +402,17 @@ void Imprime(const QString& linha) { std::printf("%s\n", linha.toUtf8().constDat
 
 int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   const QString base = QDir(o.Pasta).absolutePath();
-  CriaABaseQuandoFalta(base);
+  // Only a run that may make the worker makes what he needs; otherwise the
+  // installation and the company must be there already.
+  if (o.CriaTrabalhador)
+    CriaABaseQuandoFalta(base);
+  else
+    ExigeABase(base);
   // The program's start-up as far as the open company, and its end; the
   // movement module goes first.
   TSessaoSemJanela sessao(base);
   TFimDoMovimento fimDoMovimento;
-  AbreAEmpresaDaFolha(o.Empresa, o.Eventos, true);
+  AbreAEmpresaDaFolha(o.Empresa, o.Eventos, o.CriaTrabalhador);
   const qint32 id = PreparaOTrabalhador(o);
   // The company's registers, as a movement screen opens them.
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
@@ -445,7 +468,9 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
     for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
     if (!ctrl.CalculosAutomaticos(QString())) Falha(ctrl.RecusaDoCalculo());
-    if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() || !gravacao.Confirma()) recusada();
+    if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou()) recusada();
+    RegistroDaGeracao::RegistraGravacao(ctrl);
+    if (!gravacao.Confirma()) recusada();
   }
   for (const QString& aviso : avisos) dialogos.Mostra(aviso);
 
@@ -517,6 +542,25 @@ QString LeArgumentosDoVerbo(const QStringList& argumentos, const QStringList& co
   return o.Posicionais.first();
 }
 
+QDate MesDaOpcao(const QString& opcao, const QString& valor, int status) {
+  const QDate mes = MesDoTexto(valor);
+  if (!mes.isValid()) throw EFalhaDoCalculo(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(opcao, valor), status);
+  if (!DataAceitaComoEntrada(mes))
+    throw EFalhaDoCalculo(QStringLiteral("%1: \"%2\" é anterior a 01/1900").arg(opcao, valor), status);
+  return mes;
+}
+
+int InteiroDaOpcao(const QString& opcao, const QString& valor, int minimo, int maximo, int status) {
+  bool ok = false;
+  const int numero = valor.trimmed().toInt(&ok);
+  if (!ok) throw EFalhaDoCalculo(QStringLiteral("%1: \"%2\" não é um número inteiro").arg(opcao, valor), status);
+  if (numero < minimo || numero > maximo)
+    throw EFalhaDoCalculo(
+        QStringLiteral("%1: \"%2\" está fora do intervalo de %3 a %4").arg(opcao, valor).arg(minimo).arg(maximo),
+        status);
+  return numero;
+}
+
 void CriaABaseQuandoFalta(const QString& base) {
   if (QFileInfo::exists(ArquivoPrincipalDe(base))) return;
   QDir().mkpath(base);
@@ -578,11 +622,15 @@ TSessaoDaFolha::TSessaoDaFolha(const QString& pasta, const QString& empresa)
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
 }
 
+QString CodigoDoCadastro(const QString& digitado) {
+  const std::optional<TTrabalhadorDoCodigo> t = TrabalhadorPeloCodigo(DMDaEmpresa().ConnectionDaEmpresa(), digitado);
+  return t ? t->Codigo.trimmed() : digitado.trimmed();
+}
+
 qint32 IdDoTrabalhadorPeloCodigo(const QString& codigo) {
-  TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-      QStringLiteral("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?"), {codigo.trimmed()});
-  if (!q.next()) Falha(QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo));
-  return q.value(0).toInt();
+  const std::optional<TTrabalhadorDoCodigo> t = TrabalhadorPeloCodigo(DMDaEmpresa().ConnectionDaEmpresa(), codigo);
+  if (!t) Falha(QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo));
+  return t->Id;
 }
 
 int RodaVerboDaFolha(const std::function<int(TDialogosDaFerramenta&)>& verbo, int statusDaFalha) {

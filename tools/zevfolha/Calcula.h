@@ -45,6 +45,7 @@ struct TOpcoesDoCalculo {
   QString Eventos;  // file of events for the catalogue
   std::vector<TLancamentoPedido> Lancamentos;
   bool Memoria = false;
+  bool CriaTrabalhador = false;  // --cria-trabalhador: a worker the register lacks is made
   QString Responde;  // --responde: "S", "N" or empty
   TOpcoesDeFeriasERescisao FeriasERescisao;  // --tipo R and --tipo F
 };
@@ -112,6 +113,13 @@ QString LeArgumentosDoVerbo(const QStringList& argumentos, const QStringList& co
                             const std::function<void(const QString& nome, const QString& valor)>& opcao);
 // Ends the command as wrong usage (status 2) with the text.
 [[noreturn]] void UsoErradoDoVerbo(const QString& texto);
+// The month (its first day) of an option's AAAAMM; a text that is no month,
+// or a month before 01/1900 (the zero date's, which no stored row takes as a
+// month), ends the command with `status`.
+QDate MesDaOpcao(const QString& opcao, const QString& valor, int status);
+// An option's whole number from `minimo` to `maximo` (days, hours, counts);
+// anything else ends the command with `status`.
+int InteiroDaOpcao(const QString& opcao, const QString& valor, int minimo, int maximo, int status);
 
 // A verb's session on an installation that exists: the base folder, the
 // session, the company of the list and its registers read; at the end the movement
@@ -124,9 +132,12 @@ class TSessaoDaFolha {
   TSessaoSemJanela m_sessao;
   TFimDoMovimento m_fimDoMovimento;
 };
-// The worker of a code as typed, blanks around it aside; a code nobody has
-// fails with "o trabalhador <código> não está cadastrado".
+// The worker of a code as the register keeps it (TrabalhadorPeloCodigo); a
+// code nobody has fails with "o trabalhador <código> não está cadastrado".
 qint32 IdDoTrabalhadorPeloCodigo(const QString& codigo);
+// The code, trimmed, the register keeps for the worker a typed code means;
+// the text as typed (trimmed) when no worker has it.
+QString CodigoDoCadastro(const QString& digitado);
 // Runs a verb with the tool's dialogs installed: a failure goes to stderr
 // after "zevfolha: " and gives its status (`statusDaFalha` for errors that
 // carry none).

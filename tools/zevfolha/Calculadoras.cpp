@@ -63,9 +63,9 @@ TOpcoesDaMedia LeOpcoesDaMedia(const QStringList& argumentos) {
   TOpcoesDaMedia o;
   if (lidas.Posicionais.size() != 1) UsoErrado(QStringLiteral("media pede a PASTA"));
   o.Pasta = lidas.Posicionais.at(0);
-  o.Competencia = lidas.Valores.value(QStringLiteral("--competencia"));
-  if (!QDate::fromString(o.Competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid())
-    UsoErrado(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  if (!lidas.Tem(QStringLiteral("--competencia"))) UsoErrado(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  o.Competencia = MesDaOpcao(QStringLiteral("--competencia"), lidas.Valores.value(QStringLiteral("--competencia")), 2)
+                      .toString(QStringLiteral("yyyyMM"));
   o.Codigo = lidas.Valores.value(QStringLiteral("--codigo"));
   if (o.Codigo.isEmpty()) UsoErrado(QStringLiteral("falta o trabalhador (--codigo C)"));
   if (lidas.Tem(QStringLiteral("--empresa"))) o.Empresa = lidas.Valores.value(QStringLiteral("--empresa"));
@@ -77,6 +77,8 @@ TOpcoesDaMedia LeOpcoesDaMedia(const QStringList& argumentos) {
   if (lidas.Tem(QStringLiteral("--adicionais"))) {
     const auto valor = Moeda::DeTexto(lidas.Valores.value(QStringLiteral("--adicionais")));
     if (!valor) Falha(QStringLiteral("--adicionais: \"%1\" não é um valor").arg(lidas.Valores.value(QStringLiteral("--adicionais"))));
+    if (valor->EhNegativo())
+      Falha(QStringLiteral("--adicionais: \"%1\" é negativo").arg(lidas.Valores.value(QStringLiteral("--adicionais"))));
     o.Adicionais = *valor;
   }
   return o;

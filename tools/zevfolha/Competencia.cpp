@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
@@ -22,6 +24,9 @@ int ComandoCompetencia(const QString& anoMes, const QString& indice) {
   bool numero = true;
   const int indiceTipo = indice.isEmpty() ? 0 : indice.toInt(&numero);
   if (!numero) return Erro(QStringLiteral("índice de tipo de movimento inválido: ") + indice);
+  // The zero date's month and those before it are no payroll month.
+  if (const QDate mes = MesDoTexto(anoMes); mes.isValid() && !DataAceitaComoEntrada(mes))
+    return Erro(QStringLiteral("\"%1\" é anterior a 01/1900").arg(anoMes));
   try {
     TClssMovtoFuncionarioCtrl ctrl;
     ctrl.DefineCompetencia(anoMes, indiceTipo, 0);

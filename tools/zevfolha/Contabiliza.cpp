@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -25,24 +24,16 @@
 #include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
 #include "zevfolha/Ajuda.h"
+#include "zevfolha/Calcula.h"
 #include "zevfolha/OpcoesDoVerbo.h"
 
 namespace {
 
 constexpr int kFeito = 0;
 constexpr int kFalhou = 1;
-constexpr int kUsoErrado = 2;
 constexpr int kNadaAGravar = 3;
 
-struct EFalhaDaContabilizacao : std::runtime_error {
-  EFalhaDaContabilizacao(const QString& texto, int status)
-      : std::runtime_error(texto.toStdString()), Texto(texto), Status(status) {}
-  QString Texto;
-  int Status;
-};
-
-[[noreturn]] void Uso(const QString& texto) { throw EFalhaDaContabilizacao(texto, kUsoErrado); }
-[[noreturn]] void Falha(const QString& texto) { throw EFalhaDaContabilizacao(texto, kFalhou); }
+[[noreturn]] void Uso(const QString& texto) { UsoErradoDoVerbo(texto); }
 
 struct TOpcoesDaContabilizacao {
   QString Pasta;
@@ -69,9 +60,7 @@ TOpcoesDaContabilizacao LeOpcoes(const QStringList& argumentos) {
       {QStringLiteral("--nao-importa-eventos"), QStringLiteral("--arquivo")}, 1,
       [&o, &competencia](const QString& a, const QString& v) {
         if (a == QLatin1String("--competencia")) {
-          static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-          if (!kAnoMes.match(v).hasMatch()) Uso(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(a, v));
-          competencia = v;
+          competencia = MesDaOpcao(a, v, 2).toString(QStringLiteral("yyyyMM"));
         } else if (a == QLatin1String("--de")) {
           o.De = Data(a, v);
         } else if (a == QLatin1String("--ate")) {
@@ -200,7 +189,7 @@ int ComandoContabiliza(const QStringList& argumentos) {
   std::optional<TOpcoesDaContabilizacao> opcoes;
   try {
     opcoes = LeOpcoes(argumentos);
-  } catch (const EFalhaDaContabilizacao& falha) {
+  } catch (const EFalhaDoCalculo& falha) {
     std::fprintf(stderr, "zevfolha: %s\n", falha.Texto.toUtf8().constData());
     return falha.Status;
   }
@@ -208,7 +197,7 @@ int ComandoContabiliza(const QStringList& argumentos) {
   IDialogos* anteriores = InstalaDialogos(&dialogos);
   try {
     status = Contabiliza(*opcoes);
-  } catch (const EFalhaDaContabilizacao& falha) {
+  } catch (const EFalhaDoCalculo& falha) {
     std::fprintf(stderr, "zevfolha: %s\n", falha.Texto.toUtf8().constData());
     status = falha.Status;
   } catch (const EExpression& erro) {

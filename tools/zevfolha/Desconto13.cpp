@@ -2,7 +2,6 @@
 // again, worker by worker, as the "Desconto 1ª Parcela13º Salário" form runs it.
 #include "zevfolha/Desconto13.h"
 
-#include <QRegularExpression>
 #include <cstdio>
 
 #include "foundation/DialogosDaFerramenta.h"
@@ -45,9 +44,7 @@ TOpcoesDoDesconto LeOpcoes(const QStringList& argumentos) {
     if (nome == QLatin1String("--ano")) {
       o.Ano = Numero(nome, valor, 1901, 9999);
     } else if (nome == QLatin1String("--competencia")) {
-      static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-      if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(nome, valor));
-      o.Competencia = valor;
+      o.Competencia = MesDaOpcao(nome, valor, 2).toString(QStringLiteral("yyyyMM"));
     } else if (nome == QLatin1String("--empresa")) {
       if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
       o.Empresa = valor;
@@ -77,7 +74,7 @@ int Desconta(const TOpcoesDoDesconto& o) {
   desconto.EventoDesconto = o.EventoDesconto;
   desconto.MostraFuncionarios = true;
   std::tie(desconto.FuncionarioInicial, desconto.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
-  desconto.SomenteCodigos = o.Trabalhadores;
+  for (const QString& codigo : o.Trabalhadores) desconto.SomenteCodigos << CodigoDoCadastro(codigo);
   desconto.Interrompe = [] { return SinalDeTermino() != 0; };
   desconto.AoConcluirTrabalhador = ImprimeTrabalhador;
   if (!desconto.GeraDescontos()) {

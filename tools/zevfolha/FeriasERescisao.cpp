@@ -99,6 +99,10 @@ bool LeOpcaoDeFeriasERescisao(TOpcoesDeFeriasERescisao& o, const QString& nome, 
     bool ok = false;
     const int dias = valor.trimmed().toInt(&ok);
     if (!ok || dias < 0) Recusa(QStringLiteral("%1: \"%2\" não é um número de dias").arg(nome, valor));
+    if (dias > DiasDeAbonoPermitidos(DiasDeDireitoPorFaltas(0)))
+      Recusa(QStringLiteral("%1: \"%2\" passa de um terço das férias (CLT art. 143: até %3 dias)")
+                 .arg(nome, valor)
+                 .arg(DiasDeAbonoPermitidos(DiasDeDireitoPorFaltas(0))));
     o.Abono = dias;
   } else {
     return false;
@@ -156,6 +160,14 @@ bool PreparaFerias(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opco
   ferias.AQUISITIVO_INI = ctrl.Modelo->Funcionario.AquisitivoFerias;
   RegraDoAquisitivoInicio(competencia);
   RegraDasFaltas(competencia);
+  // The absences may have left fewer days of right than a whole vacation's.
+  if (o.Abono > DiasDeAbonoPermitidos(ferias.DIASDIREITO)) {
+    erro = QStringLiteral("--abono: %1 dias passam de um terço dos %2 dias de férias (CLT art. 143: até %3 dias)")
+               .arg(o.Abono)
+               .arg(ferias.DIASDIREITO)
+               .arg(DiasDeAbonoPermitidos(ferias.DIASDIREITO));
+    return false;
+  }
   ferias.DIASABONOPECUN = o.Abono;
   RegraDosDiasDeDireito(competencia);
   ferias.AFASTAMENTO_INI = *o.GozoInicio;

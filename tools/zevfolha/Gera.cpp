@@ -4,7 +4,6 @@
 #include "zevfolha/Gera.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <cstdio>
 
 #include "datamodules/uDMEmpresa.h"
@@ -23,6 +22,8 @@
 namespace {
 
 constexpr int kNadaAFazer = 3;
+// The holidays of a month are some of its days.
+constexpr int kDiasDoMes = 31;
 
 [[noreturn]] void UsoErrado(const QString& texto) { UsoErradoDoVerbo(texto); }
 
@@ -54,9 +55,7 @@ QString OpcaoDoNome(const QString& nome) {
 }
 
 QString AnoMes(const QString& opcao, const QString& valor) {
-  static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-  if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(opcao, valor));
-  return valor;
+  return MesDaOpcao(opcao, valor, 2).toString(QStringLiteral("yyyyMM"));
 }
 
 int Inteiro(const QString& opcao, const QString& valor) {
@@ -93,9 +92,14 @@ TOpcoesDaGeracao LeOpcoes(const QStringList& argumentos) {
       const std::optional<TNumeroDecimal> p =
           TNumeroDecimal::DeTexto(QString(valor).replace(QLatin1Char(','), QLatin1Char('.')));
       if (!p) UsoErrado(QStringLiteral("%1: \"%2\" não é um percentual").arg(nome, valor));
+      if (!AumentoNoIntervalo(*p))
+        UsoErrado(QStringLiteral("%1: \"%2\" está fora do intervalo de %3 a %4 (%)")
+                      .arg(nome, valor)
+                      .arg(kMenorAumento)
+                      .arg(kMaiorAumento));
       o.Aumento = *p;
     } else if (nome == QLatin1String("--feriados")) {
-      o.Feriados = Inteiro(nome, valor);
+      o.Feriados = InteiroDaOpcao(nome, valor, 0, kDiasDoMes, 2);
     } else if (nome == QLatin1String("--origem")) {
       o.Origem = AnoMes(nome, valor);
     } else if (nome == QLatin1String("--responde")) {
@@ -141,7 +145,7 @@ int Gera(const TOpcoesDaGeracao& o) {
     geracao.DataOrigem = QDate::fromString(o.Origem + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   geracao.MostraFuncionarios = true;
   std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
-  geracao.SomenteCodigos = o.Trabalhadores;
+  for (const QString& codigo : o.Trabalhadores) geracao.SomenteCodigos << CodigoDoCadastro(codigo);
   // Without a choice every event of the source month is repeated, as the
   // repeat dialog comes with all of them ticked.
   if (geracao.Opcao == TGerarFolha::kRepeteAFolha && geracao.EventosARepetir.isEmpty())

@@ -72,8 +72,9 @@ int Grrf(const TOpcoesDaGRRF& o) {
     dados.DataFinal = fim;
     dados.DataRecolhimentoFGTS = o.DataFGTS;
     dados.Tomador = o.Tomador;
-    dados.AvisoPrevio = dm.AvisoPrevioGRRF(o.Trabalhador, o.Trabalhador, inicio, fim);
-    dm.AbreFuncionariosGRRF(o.Competencia, o.Trabalhador, inicio, fim, o.Trabalhador);
+    const QString codigo = CodigoDoCadastro(o.Trabalhador);
+    dados.AvisoPrevio = dm.AvisoPrevioGRRF(codigo, codigo, inicio, fim);
+    dm.AbreFuncionariosGRRF(o.Competencia, codigo, inicio, fim, codigo);
     const TResultadoDoArquivoLegal resultado = dm.GeraArquivoGRRF(dados);
     return Termina(resultado, dm.ArquivoGRRF, dm.LinhasDaGRRF);
   });
@@ -84,7 +85,8 @@ int SeguroDesemprego(const TOpcoesDaGRRF& o) {
   const QDate fim = UltimoDiaDoMes(inicio);
   return RodaNaEmpresa(o.Pasta, o.Empresa, fim, [&] {
     TDMRelatorios& dm = DMRelatorios();
-    dm.SelecionaDadosSeguroDesemprego(o.Competencia, o.Trabalhador, inicio, fim, o.Trabalhador);
+    const QString codigo = CodigoDoCadastro(o.Trabalhador);
+    dm.SelecionaDadosSeguroDesemprego(o.Competencia, codigo, inicio, fim, codigo);
     const TResultadoDoArquivoLegal resultado = dm.GeraArquivoSeguroDesemprego();
     return Termina(resultado, dm.ArquivoSeguroDesemprego, dm.LinhasDoSeguroDesemprego);
   });

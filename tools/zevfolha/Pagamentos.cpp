@@ -2,7 +2,6 @@
 // the change lock, and the closing of a month, as their forms do them.
 #include "zevfolha/Pagamentos.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 
@@ -31,9 +30,7 @@ constexpr int kNadaAFazer = 3;
 [[noreturn]] void UsoErrado(const QString& texto) { UsoErradoDoVerbo(texto); }
 
 QString AnoMes(const QString& opcao, const QString& valor) {
-  static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-  if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(opcao, valor));
-  return valor;
+  return MesDaOpcao(opcao, valor, 2).toString(QStringLiteral("yyyyMM"));
 }
 
 QDate Dia(const QString& opcao, const QString& valor) {

@@ -27,9 +27,11 @@ struct TOpcoesDosPlanos {
   std::optional<TPagamentoAoPlano> Pagamento;
 };
 
+// A payment to the plan is never below zero.
 Moeda ValorDaOpcao(const QString& nome, const QString& texto) {
   const std::optional<Moeda> valor = Moeda::DeTexto(texto);
   if (!valor) Falha(QStringLiteral("%1: \"%2\" não é um valor").arg(nome, texto));
+  if (valor->EhNegativo()) Falha(QStringLiteral("%1: \"%2\" é negativo").arg(nome, texto));
   return *valor;
 }
 
@@ -42,9 +44,10 @@ TOpcoesDosPlanos LeOpcoesDosPlanos(const QStringList& argumentos) {
   TOpcoesDosPlanos o;
   if (lidas.Posicionais.size() != 1) uso(QStringLiteral("planos pede a PASTA"));
   o.Pasta = lidas.Posicionais.at(0);
-  o.Competencia = lidas.Valores.value(QStringLiteral("--competencia"));
-  if (!QDate::fromString(o.Competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid())
-    uso(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  if (!lidas.Tem(QStringLiteral("--competencia"))) uso(QStringLiteral("falta a competência (--competencia AAAAMM)"));
+  o.Competencia = MesDaOpcao(QStringLiteral("--competencia"), lidas.Valores.value(QStringLiteral("--competencia")),
+                             kUsoErrado)
+                      .toString(QStringLiteral("yyyyMM"));
   o.Codigo = lidas.Valores.value(QStringLiteral("--codigo"));
   if (o.Codigo.isEmpty()) uso(QStringLiteral("falta o trabalhador (--codigo C)"));
   if (lidas.Tem(QStringLiteral("--empresa"))) o.Empresa = lidas.Valores.value(QStringLiteral("--empresa"));

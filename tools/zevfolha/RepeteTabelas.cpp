@@ -3,7 +3,6 @@
 #include "zevfolha/RepeteTabelas.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <cstdio>
 
 #include "datamodules/uDMPrincipal.h"
@@ -21,9 +20,7 @@ namespace {
 
 // The last day of the month "AAAAMM": tax tables are dated so.
 QDate FimDoMes(const QString& opcao, const QString& valor) {
-  static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-  if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(opcao, valor));
-  return QDate::fromString(valor + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).addMonths(1).addDays(-1);
+  return MesDaOpcao(opcao, valor, 2).addMonths(1).addDays(-1);
 }
 
 int Repete(const QStringList& argumentos) {

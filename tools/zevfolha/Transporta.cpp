@@ -4,9 +4,9 @@
 #include "zevfolha/Transporta.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <cstdio>
 
+#include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -38,9 +38,7 @@ TOpcoesDoTransporte LeOpcoes(const QStringList& argumentos) {
       argumentos, {QStringLiteral("--competencia"), QStringLiteral("--empresa"), QStringLiteral("--codigo")}, {}, 1,
       [&o](const QString& nome, const QString& valor) {
         if (nome == QLatin1String("--competencia")) {
-          static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-          if (!kAnoMes.match(valor).hasMatch()) UsoErrado(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(nome, valor));
-          o.Competencia = valor;
+          o.Competencia = MesDaOpcao(nome, valor, kUsoErrado).toString(QStringLiteral("yyyyMM"));
         } else {
           if (valor.isEmpty()) UsoErrado(nome + QStringLiteral(": código vazio"));
           (nome == QLatin1String("--empresa") ? o.Empresa : o.Codigo) = valor;
@@ -80,8 +78,10 @@ int Transporta(const TOpcoesDoTransporte& o, TDialogosDaFerramenta&) {
 
   TClssMovtoFuncionarioCtrl ctrl;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
-  // The code as typed on the screen, or its trimmed form as calcula stores it.
-  if (!funcionario.Localiza(QStringLiteral("CODIGO"), o.Codigo)) Falha(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
+  const std::optional<TTrabalhadorDoCodigo> trabalhador =
+      TrabalhadorPeloCodigo(DMDaEmpresa().ConnectionDaEmpresa(), o.Codigo);
+  if (!trabalhador || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), trabalhador->Id))
+    Falha(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(o.Competencia, 1, 0);
   AbreOMovimento(ctrl.Competencia());

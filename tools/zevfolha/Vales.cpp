@@ -31,9 +31,11 @@ TOpcoesDosVales LeOpcoesDosVales(const QStringList& argumentos) {
   TOpcoesDosVales o;
   if (lidas.Posicionais.size() != 1) throw EFalhaDoCalculo(QStringLiteral("vales pede a PASTA"), kUsoErrado);
   o.Pasta = lidas.Posicionais.at(0);
-  o.Competencia = lidas.Valores.value(QStringLiteral("--competencia"));
-  if (!QDate::fromString(o.Competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid())
+  if (!lidas.Tem(QStringLiteral("--competencia")))
     throw EFalhaDoCalculo(QStringLiteral("falta a competência (--competencia AAAAMM)"), kUsoErrado);
+  o.Competencia = MesDaOpcao(QStringLiteral("--competencia"), lidas.Valores.value(QStringLiteral("--competencia")),
+                             kUsoErrado)
+                      .toString(QStringLiteral("yyyyMM"));
   if (lidas.Tem(QStringLiteral("--empresa"))) o.Empresa = lidas.Valores.value(QStringLiteral("--empresa"));
   if (lidas.Tem(QStringLiteral("--quantidade"))) {
     const QString texto = lidas.Valores.value(QStringLiteral("--quantidade"));

@@ -12,6 +12,7 @@
 #include "datamodules/Inicializacao.h"
 #include "datamodules/uDMPrincipal.h"
 #include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -83,6 +84,10 @@ TOpcoesDaGuia LeOpcoes(const QStringList& argumentos) {
   }
   if (posicionais.size() != 1) Uso(QStringLiteral("use: zevrel gps PASTA (--periodo MM/AAAA | --13) [opções]"));
   if (o.Periodo.isEmpty() == !o.Guia13) Uso(QStringLiteral("use --periodo MM/AAAA ou --13"));
+  // The zero date's month is no period of a guide.
+  if (const QDate mes = MesDoTexto(o.Periodo.section(QLatin1Char('/'), 1) + o.Periodo.section(QLatin1Char('/'), 0, 0));
+      o.Periodo.count(QLatin1Char('/')) == 1 && mes.isValid() && !DataAceitaComoEntrada(mes))
+    Uso(QStringLiteral("--periodo: \"%1\" é anterior a 01/1900").arg(o.Periodo));
   if (!o.Saida.isEmpty()) {
     const QString extensao = QFileInfo(o.Saida).suffix().toLower();
     if (!QStringList{"pdf", "txt", "jpg", "xml", "prn", "fp3"}.contains(extensao))

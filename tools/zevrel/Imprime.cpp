@@ -6,18 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
 
+#include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/Inicializacao.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "foundation/DataZero.h"
+#include "foundation/MesDoTexto.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -98,8 +99,9 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
        }},
       {QStringLiteral("--competencia"),
        [&](const QString& op, const QString& v) {
-         static const QRegularExpression kAnoMes(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-         if (!kAnoMes.match(v.trimmed()).hasMatch()) Uso(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(op, v));
+         const QDate mes = MesDoTexto(v);
+         if (!mes.isValid()) Uso(QStringLiteral("%1: \"%2\" não é AAAAMM").arg(op, v));
+         if (!DataAceitaComoEntrada(mes)) Uso(QStringLiteral("%1: \"%2\" é anterior a 01/1900").arg(op, v));
          competencia = v.trimmed();
        }},
       {QStringLiteral("--de"), [&](const QString& op, const QString& v) { de = Data(op, v); }},
@@ -266,9 +268,21 @@ void AbreAEmpresaDoZevrel(const QString& codigo, bool comRegistros) {
 
 namespace {
 
-// The whole register when no range was given, as the forms start.
+// A bound of the range typed: the code the register keeps for the worker it
+// means (with or without its check digit and padding); the forms' reading of
+// the text when no worker has it.
+QString CodigoDaFaixa(const QString& digitado) {
+  const std::optional<TTrabalhadorDoCodigo> t = TrabalhadorPeloCodigo(DMDaEmpresa().ConnectionDaEmpresa(), digitado);
+  return t ? t->Codigo : CodigoDoFuncionarioDigitado(digitado);
+}
+
+// The range typed, or the whole register when none was given, as the forms start.
 void FaixaDosTrabalhadores(TOpcoesDaImpressao& o) {
-  if (o.Primeiro) return;
+  if (o.Primeiro) {
+    o.Primeiro = CodigoDaFaixa(*o.Primeiro);
+    o.Ultimo = CodigoDaFaixa(*o.Ultimo);
+    return;
+  }
   TConsulta q = DMDaEmpresa().ConnectionDaEmpresa().Executa(QStringLiteral("SELECT MIN(CODIGO), MAX(CODIGO) FROM TRABALHADOR"));
   o.Primeiro = QString();
   o.Ultimo = QString();
@@ -477,8 +491,8 @@ QString ModeloDoFormulario(const TDMRelatorios& dm, const TOpcoesDaImpressao& o)
 // period, its first and last code; or the codes typed, as the form takes them.
 void FaixaDoFormulario(TOpcoesDaImpressao& o) {
   if (o.Primeiro) {
-    o.Primeiro = CodigoDoFuncionarioDigitado(*o.Primeiro);
-    o.Ultimo = CodigoDoFuncionarioDigitado(*o.Ultimo);
+    o.Primeiro = CodigoDaFaixa(*o.Primeiro);
+    o.Ultimo = CodigoDaFaixa(*o.Ultimo);
     return;
   }
   DMMovimento().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal});

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "database/forms/AgrupamentoDaGrade.h"
 #include "database/forms/CartaoDaLinhaAtual.h"
@@ -25,6 +26,7 @@
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RegistroDaGeracao.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/FormatosDaTela.h"
 #include "payroll/forms/Moviment.h"
@@ -319,7 +321,16 @@ void TMovtoLctoView::RecalculaAutomaticos() {
     if (gravado) {
       const bool calculado = ctrl.CalculosAutomaticos(QString());
       if (!calculado) Mensagem(ctrl.RecusaDoCalculo());
-      gravado = calculado && ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
+      gravado = calculado && ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou();
+      if (gravado) {
+        try {
+          RegistroDaGeracao::RegistraGravacao(ctrl);
+        } catch (const EErroDeBanco& erro) {
+          Mensagem(erro.Texto());
+          gravado = false;
+        }
+      }
+      gravado = gravado && gravacao.Confirma();
     }
   }
   if (!gravado) RecarregaTipo();

@@ -259,4 +259,10 @@ TEST_F(EsocialctlRetorno, PedidoDeIdentificadores) {
         QStringList{"pedido-ident", "trabalhador", "12345678909", "12345678909", "1899-12-30T00:00:00", "0"},
         QStringList{"pedido-ident", "tabela", "12345678000195", "S-1010", "--chave"}})
     EXPECT_EQ(Esocialctl(errado).status, 2) << errado.join(' ').toStdString();
+  // The zero date's month is no period to ask for; the refusal says why.
+  const TSaidaDoComando antigo = Esocialctl({"pedido-ident", "empregador", "12345678000195", "S-1200", "1899-12"});
+  EXPECT_EQ(antigo.status, 2);
+  EXPECT_TRUE(antigo.saida.isEmpty()) << antigo.saida.toStdString();
+  EXPECT_TRUE(antigo.erros.startsWith("esocialctl: o período 1899-12 é anterior a 1900-01\nuso: "))
+      << antigo.erros.toStdString();
 }

@@ -121,6 +121,21 @@ TEST(GeracaoDaFolha, HistoricoTemCadaTrabalhadorEOsTotais) {
   EXPECT_EQ(EntradasDe(folha, "202402"), QStringList{"1=3000.00/N"});
 }
 
+// A cut deeper than the whole salary is refused before any worker: no
+// negative salary is stored.
+TEST(GeracaoDaFolha, AumentoAbaixoDeMenos100PorCentoEhRecusado) {
+  TFolhaNaTela folha;
+  TGeraFolha& janela = AbreGeracao(folha);
+  janela.mPercentualAcrescimo->setText("-150");
+  folha.Base.Dialogos.Limpa();
+  janela.mBotaoOk->click();
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens,
+            QStringList{"Erro: o aumento de -150% está fora do intervalo de -100% a 1000%."});
+  EXPECT_EQ(EntradasDe(folha, "202402"), QStringList{});
+  EXPECT_EQ(folha.Empresa("SELECT ICONTRREMUNERACAOVRSALFX FROM TRABALHADOR"), QStringList{"3000.00"});
+}
+
 TEST(GeracaoDaFolha, MesFechadoEhRecusadoAoSairDaDataENoOk) {
   TFolhaNaTela folha;
   TGeraFolha& janela = AbreGeracao(folha);

@@ -270,3 +270,42 @@ TEST(TelaDeLancamentos, TabelaDeCodigosFaltandoFechaATela) {
             QStringList{"Erro: Arquivo SEFIP - Codigos de Movimentacao.txt Não Existe!"});
   EXPECT_EQ(TelaDeLancamentosAberta(), nullptr);
 }
+
+// A generation killed before its last workers, then one worker's "Gerar
+// Folha" on the screen: the month keeps lacking the others, and payments and
+// closing still refuse it naming them.
+TEST(TelaDeLancamentos, GerarFolhaDeUmTrabalhadorNaoCompletaOMesQueUmaGeracaoDeixouPelaMetade) {
+  TFolhaNaTela folha;
+  folha.NovoTrabalhador(QStringLiteral("    2-7"), QStringLiteral("BIA SEGUNDA"), Moeda::DeInteiro(2000));
+  folha.NovoTrabalhador(QStringLiteral("    3-5"), QStringLiteral("CAIO TERCEIRO"), Moeda::DeInteiro(2500));
+  for (const char* codigo : {"    1-9", "    2-7", "    3-5"})
+    folha.Empresa("UPDATE TRABALHADOR SET EVENTOSMENSAIS = '1' WHERE CODIGO = ? RETURNING CODIGO", {codigo});
+  qputenv("BRISCA_MORRE_NO_TRABALHADOR", "2");
+  const TExecucaoDoZevfolha morta = RodaZevfolha({"gera", folha.Base.Pasta(), "--competencia", "202402"});
+  qunsetenv("BRISCA_MORRE_NO_TRABALHADOR");
+  ASSERT_EQ(morta.Status, -1) << "the run was to die";
+
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  folha.Digita("27");
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_EQ(tela.mCodFuncionario->text(), "    2-7");
+  tela.mBotaoGeraFolhaDoFunc->click();
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(folha.Base.Dialogos.Mostrou("Processamento concluído!"))
+      << folha.Base.Dialogos.Mensagens.join(" | ").toStdString();
+  EXPECT_EQ(folha.Empresa("SELECT T.CODIGO || ';' || G.SITUACAO FROM GERACAODOTRABALHADOR G JOIN TRABALHADOR T ON "
+                          "T.IDFUNCIONARIO = G.IDFUNCIONARIO WHERE G.COMPETENCIA = '202402' ORDER BY T.CODIGO")
+                .filter("2-7"),
+            QStringList{"    2-7;G"});
+  EXPECT_EQ(folha.Empresa("SELECT SITUACAO || ';' || TOTAL FROM GERACAODAFOLHA WHERE COMPETENCIA = '202402'"),
+            QStringList{"I;3"});
+
+  for (const char* verbo : {"pagamentos", "fecha"}) {
+    const TExecucaoDoZevfolha recusa = RodaZevfolha({verbo, folha.Base.Pasta(), "--competencia", "202402"});
+    EXPECT_EQ(recusa.Status, 1) << verbo << qPrintable(recusa.Erro);
+    EXPECT_TRUE(recusa.Erro.contains("A geração de 02/2024 não terminou (")) << qPrintable(recusa.Erro);
+    EXPECT_TRUE(recusa.Erro.contains(" de 3 trabalhadores); gere de novo. Faltam: ")) << qPrintable(recusa.Erro);
+    EXPECT_TRUE(recusa.Erro.contains("3-5")) << qPrintable(recusa.Erro);
+    EXPECT_FALSE(recusa.Erro.contains("2-7")) << qPrintable(recusa.Erro);
+  }
+}
