@@ -8,6 +8,7 @@
 #include "datamodules/ArqMenus.h"
 #include "datamodules/Inicializacao.h"
 #include "datamodules/JanelaPrincipal.h"
+#include "shell/AplicacaoDoPrograma.h"
 #include "shell/LinhaDeComando.h"
 #include "shell/VerificaAtualizacao.h"
 #include "shell/EscolheUsuario.h"
@@ -104,7 +105,7 @@ int ExecutaZev800a(int argc, char** argv) {
   }
   if (!TemTelaGrafica(nome.constData())) return 2;
   InstalaTerminoPorSinal();
-  QApplication aplicacao(argc, argv);
+  TAplicacaoDoPrograma aplicacao(argc, argv);
   // Before any window: Qt's own dialogs are read in Portuguese, and every
   // window follows the same keyboard rules.
   CarregaTraducoesDoQt();

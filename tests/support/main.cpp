@@ -1,7 +1,6 @@
 // Test program entry: offscreen Qt, a fixed C locale for the process, one
 // application object for every case, a home and remembered values in folders of the run,
 // and the second-process entry point.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +10,7 @@
 #include "ProcessoFilho.h"
 #include "database/FirebirdEmbutido.h"
 #include "foundation/ValoresLembrados.h"
+#include "shell/AplicacaoDoPrograma.h"
 
 int main(int argc, char** argv) {
   // A home of the run's own, inherited by every program a test starts: nothing
@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
   QDir::setCurrent(atual.path());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
-  QApplication aplicacao(argc, argv);
+  // The programs' own application: what reaches its event loop is handled
+  // as in them.
+  TAplicacaoDoPrograma aplicacao(argc, argv);
   std::setlocale(LC_ALL, qgetenv("LC_ALL").constData());
   PreparaFirebirdEmbutido();
   // Window states and remembered values stay out of the user's configuration.
