@@ -23,11 +23,14 @@ int ImprimeArquivos(const TClssCadEmpresa& empresa) {
   return 0;
 }
 
-int Abre(TClssCadEmpresa& empresa) { return AbreEmpresaEscolhida(empresa) ? ImprimeArquivos(empresa) : 1; }
-
 }  // namespace
 
 int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome) {
+  // A code the list can never take is refused before the folder is touched.
+  if (const QString recusa = RecusaDoCodigoDeEmpresa(codigo); !recusa.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(recusa));
+    return 1;
+  }
   const QString base = QDir(pasta).absolutePath();
   // What this run makes for a company the list then refuses is taken away
   // again: a refusal leaves the folder as it was.
@@ -52,29 +55,20 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
     if (DMPrincipal().AbreTabelas()) {
       TClssCadEmpresa& empresa = EmpresaAtual();
       try {
-        // The list's check of the code as it was given, before anything is
-        // written: a longer code would reach the list cut to its column.
-        DMPrincipal().ValidaCodigoEmpresa(codigo);
-        empresa.InsereRegistro();
-        empresa.Codigo = codigo;
-        empresa.Nome = nome;
-        // The code is checked as it is typed and again when the row is written.
-        cadastrou = empresa.GravaRegistro() && empresa.Localiza(QStringLiteral("CODIGO"), codigo);
+        cadastrou = CadastraEAbreEmpresa(empresa, codigo, nome);
       } catch (const EErroDeBanco& erro) {
         std::fprintf(stderr, "%s\n", qPrintable(erro.Texto()));
       }
-      if (cadastrou) {
-        empresa.LeRegistro();
-        status = Abre(empresa);
-      } else {
-        DMPrincipal().TabelaCadEmpresas().Cancela();
-      }
+      if (cadastrou) status = ImprimeArquivos(empresa);
     }
   }
   if (!cadastrou && semPrincipal) {
     QFile::remove(arquivoPrincipal);
     QFile::remove(TravaDaBasePrincipal(base));
-    if (semInstalacao) QFile::remove(instalacao);
+    if (semInstalacao) {
+      QFile::remove(instalacao);
+      QFile::remove(TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(base));
+    }
     if (semPasta) QDir().rmdir(base);
   }
   return status;
