@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "database/ErroDeBanco.h"
 #include "datamodules/ArqMenus.h"
+#include "datamodules/ErroNosDados.h"
 #include "datamodules/Inicializacao.h"
 #include "datamodules/JanelaPrincipal.h"
 #include "shell/AplicacaoDoPrograma.h"
@@ -66,9 +68,17 @@ int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
       QCoreApplication::exit(0);
       janela.close();
     });
-    if (janela.FormCreate(parametros, pastaAtual) && !SinalDeTermino()) {
-      janela.Exibe();
-      status = QApplication::exec();
+    // A refusal of the database outside any event (the server gone while
+    // the program starts or closes) is told as the ones inside are, and the
+    // program ends as after a failed start.
+    try {
+      if (janela.FormCreate(parametros, pastaAtual) && !SinalDeTermino()) {
+        janela.Exibe();
+        status = QApplication::exec();
+      }
+    } catch (const EErroDeBanco& erro) {
+      MostraErroNosDados(QStringLiteral("Banco de Dados"), erro.Texto());
+      status = 1;
     }
     AoReceberSinalDeTermino({});
     if (SinalDeTermino()) status = 0;

@@ -136,7 +136,8 @@ TEST(ModoServidor, CriaEntraEDoisProgramasTomamChavesPeloServidor) {
 // The server stopped (its own shutdown, or killed) under a station that saves
 // and shows a register: the station tells the user, in the data-error window
 // and in Portuguese, and ends as it was closed, never by an abort; the row
-// being saved is not in the database.
+// being saved is not in the database. A tool that meets no server says so
+// as well, with status 1.
 TEST(ModoServidor, ServidorQueParaSobUmaEstacaoEhMensagemNaoQueda) {
   for (const bool mata : {false, true}) {
     SCOPED_TRACE(mata ? "SIGKILL" : "SIGTERM");
@@ -166,6 +167,18 @@ TEST(ModoServidor, ServidorQueParaSobUmaEstacaoEhMensagemNaoQueda) {
     arquivo.Conecta();
     EXPECT_EQ(arquivo.Valor("SELECT COUNT(*) FROM ESTADOS WHERE NOME = 'ESTADO RENOMEADO'").toInt(), 0);
     arquivo.Desconecta();
+
+    // A tool that finds no server ends with status 1 and the same words.
+    QTemporaryDir outra;
+    TConfiguracaoDaInstalacao(outra.path()).DefineSenhaDoBanco(kSenha);
+    QProcess semServidor;
+    semServidor.start(ZEVDB, {"criar-principal", outra.path(), servidor.Parametro()});
+    ASSERT_TRUE(semServidor.waitForFinished(180000));
+    EXPECT_EQ(semServidor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(semServidor.exitCode(), 1);
+    const QString erros = QString::fromUtf8(semServidor.readAllStandardError());
+    EXPECT_TRUE(erros.contains("A conexão com o servidor do banco de dados foi perdida ou não pôde ser feita"))
+        << erros.toStdString();
   }
 }
 
