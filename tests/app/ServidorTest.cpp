@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <cstdio>
+#include <utility>
 
 #include "DialogosRoteirizados.h"
 #include "ProcessoFilho.h"
@@ -91,17 +92,23 @@ int EstacaoQuePerdeOServidor(const QStringList& args) {
 
 const bool registradaAEstacao = (RegistraProcessoFilho("estacao-que-perde-o-servidor", EstacaoQuePerdeOServidor), true);
 
+// `zevdb criar-principal` of a new installation in `pasta` on the server,
+// its settings holding the server's password: status and what it wrote.
+std::pair<int, QString> CriaPrincipalNoServidor(const TServidorFirebird& servidor, const QString& pasta) {
+  TConfiguracaoDaInstalacao(pasta).DefineSenhaDoBanco(kSenha);
+  QProcess zevdb;
+  zevdb.setProcessChannelMode(QProcess::MergedChannels);
+  zevdb.start(ZEVDB, {"criar-principal", pasta, servidor.Parametro()});
+  if (!zevdb.waitForFinished(180000)) return {-1, QStringLiteral("zevdb não terminou")};
+  return {zevdb.exitStatus() == QProcess::NormalExit ? zevdb.exitCode() : -1, QString::fromUtf8(zevdb.readAll())};
+}
+
 TEST(ModoServidor, CriaEntraEDoisProgramasTomamChavesPeloServidor) {
   TServidorFirebird servidor;
   ASSERT_TRUE(servidor.Pronto()) << servidor.Estado().toStdString();
   QTemporaryDir pasta;
-  TConfiguracaoDaInstalacao(pasta.path()).DefineSenhaDoBanco(kSenha);
-
-  QProcess zevdb;
-  zevdb.setProcessChannelMode(QProcess::MergedChannels);
-  zevdb.start(ZEVDB, {"criar-principal", pasta.path(), servidor.Parametro()});
-  ASSERT_TRUE(zevdb.waitForFinished(180000));
-  ASSERT_EQ(zevdb.exitCode(), 0) << zevdb.readAll().toStdString();
+  const auto [status, saida] = CriaPrincipalNoServidor(servidor, pasta.path());
+  ASSERT_EQ(status, 0) << saida.toStdString();
   ASSERT_TRUE(QFile::exists(ArquivoPrincipalDe(pasta.path())));
 
   {
@@ -144,12 +151,8 @@ TEST(ModoServidor, ServidorQueParaSobUmaEstacaoEhMensagemNaoQueda) {
     TServidorFirebird servidor;
     ASSERT_TRUE(servidor.Pronto()) << servidor.Estado().toStdString();
     QTemporaryDir pasta;
-    TConfiguracaoDaInstalacao(pasta.path()).DefineSenhaDoBanco(kSenha);
-    QProcess zevdb;
-    zevdb.setProcessChannelMode(QProcess::MergedChannels);
-    zevdb.start(ZEVDB, {"criar-principal", pasta.path(), servidor.Parametro()});
-    ASSERT_TRUE(zevdb.waitForFinished(180000));
-    ASSERT_EQ(zevdb.exitCode(), 0) << zevdb.readAll().toStdString();
+    const auto [status, saida] = CriaPrincipalNoServidor(servidor, pasta.path());
+    ASSERT_EQ(status, 0) << saida.toStdString();
 
     TProcessoFilho estacao("estacao-que-perde-o-servidor", {pasta.path(), servidor.Parametro()});
     ASSERT_TRUE(estacao.EsperaPronto());
@@ -170,13 +173,8 @@ TEST(ModoServidor, ServidorQueParaSobUmaEstacaoEhMensagemNaoQueda) {
 
     // A tool that finds no server ends with status 1 and the same words.
     QTemporaryDir outra;
-    TConfiguracaoDaInstalacao(outra.path()).DefineSenhaDoBanco(kSenha);
-    QProcess semServidor;
-    semServidor.start(ZEVDB, {"criar-principal", outra.path(), servidor.Parametro()});
-    ASSERT_TRUE(semServidor.waitForFinished(180000));
-    EXPECT_EQ(semServidor.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(semServidor.exitCode(), 1);
-    const QString erros = QString::fromUtf8(semServidor.readAllStandardError());
+    const auto [statusSemServidor, erros] = CriaPrincipalNoServidor(servidor, outra.path());
+    EXPECT_EQ(statusSemServidor, 1) << erros.toStdString();
     EXPECT_TRUE(erros.contains("A conexão com o servidor do banco de dados foi perdida ou não pôde ser feita"))
         << erros.toStdString();
   }
