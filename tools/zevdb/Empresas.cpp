@@ -23,14 +23,66 @@ int ImprimeArquivos(const TClssCadEmpresa& empresa) {
   return 0;
 }
 
+// A code the register refuses, told on stderr: 1; 0 when it may be stored.
+int ConfereCodigoContabil(const TIntegracaoContabil& integracao) {
+  if (!integracao.Codigo) return 0;
+  try {
+    TClssCadEmpresa::ValidaCodigoContabil(*integracao.Codigo);
+  } catch (const EErroDeBanco& erro) {
+    std::fprintf(stderr, "zevdb: %s\n", qPrintable(erro.Texto()));
+    return 1;
+  }
+  return 0;
+}
+
+// The integration into the open company's row, then read back as every
+// screen and tool will read it.
+int GravaIntegracao(TClssCadEmpresa& empresa, const TIntegracaoContabil& integracao) {
+  if (!integracao.Pedida()) return 0;
+  if (integracao.Integra) empresa.IntegraKOR = *integracao.Integra;
+  if (integracao.Codigo) empresa.EmpresaNoKOR = integracao.Codigo->trimmed();
+  try {
+    if (!GravaIntegracaoContabil(empresa)) return 1;
+  } catch (const EErroDeBanco& erro) {
+    std::fprintf(stderr, "zevdb: %s\n", qPrintable(erro.Texto()));
+    return 1;
+  }
+  empresa.LeConfiguracao();
+  return 0;
+}
+
 }  // namespace
 
-int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome) {
+bool RetiraIntegracaoContabil(QStringList& args, TIntegracaoContabil& integracao) {
+  for (qsizetype i = 2; i < args.size();) {
+    const QString& opcao = args.at(i);
+    const bool integra = opcao == QLatin1String("--contabilidade");
+    if (!integra && opcao != QLatin1String("--codigo-contabil")) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= args.size() || (integra ? integracao.Integra.has_value() : integracao.Codigo.has_value()))
+      return false;
+    const QString valor = args.at(i + 1);
+    if (integra) {
+      if (valor != QLatin1String("S") && valor != QLatin1String("N")) return false;
+      integracao.Integra = valor == QLatin1String("S");
+    } else {
+      integracao.Codigo = valor;
+    }
+    args.remove(i, 2);
+  }
+  return true;
+}
+
+int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome,
+                const TIntegracaoContabil& integracao) {
   // A code the list can never take is refused before the folder is touched.
   if (const QString recusa = RecusaDoCodigoDeEmpresa(codigo); !recusa.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(recusa));
     return 1;
   }
+  if (const int recusa = ConfereCodigoContabil(integracao)) return recusa;
   const QString base = QDir(pasta).absolutePath();
   // What this run makes for a company the list then refuses is taken away
   // again: a refusal leaves the folder as it was.
@@ -59,7 +111,10 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
       } catch (const EErroDeBanco& erro) {
         std::fprintf(stderr, "%s\n", qPrintable(erro.Texto()));
       }
-      if (cadastrou) status = ImprimeArquivos(empresa);
+      if (cadastrou) {
+        status = GravaIntegracao(empresa, integracao);
+        if (status == 0) status = ImprimeArquivos(empresa);
+      }
     }
   }
   if (!cadastrou && semPrincipal) {
@@ -94,6 +149,10 @@ int NaEmpresaDaLista(const QString& pasta, const QString& codigo, const std::fun
   return trabalho(empresa);
 }
 
-int AbreEmpresaDaLista(const QString& pasta, const QString& codigo) {
-  return NaEmpresaDaLista(pasta, codigo, ImprimeArquivos);
+int AbreEmpresaDaLista(const QString& pasta, const QString& codigo, const TIntegracaoContabil& integracao) {
+  if (const int recusa = ConfereCodigoContabil(integracao)) return recusa;
+  return NaEmpresaDaLista(pasta, codigo, [&integracao](TClssCadEmpresa& empresa) {
+    const int status = GravaIntegracao(empresa, integracao);
+    return status != 0 ? status : ImprimeArquivos(empresa);
+  });
 }
