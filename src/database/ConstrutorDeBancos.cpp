@@ -173,12 +173,14 @@ void ExigePastaParaInstalacaoNova(const QString& pastaBase) {
   }
   const QString arquivo = QFileInfo(ArquivoPrincipalDe(pastaBase)).fileName();
   const QString instalacao = QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(pastaBase)).fileName();
+  const QString copiaDaChave = QFileInfo(TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(pastaBase)).fileName();
   QStringList estranhos;
   for (const QString& nome :
        pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-    // The settings file (and its temporary twin while it is written) and the
-    // build's lock and leftover belong to a new installation.
-    if (nome.startsWith(instalacao) || nome == arquivo + QStringLiteral(".trava") ||
+    // The settings file and the copy of its key (and their temporary twins
+    // while they are written) and the build's lock and leftover belong to a
+    // new installation.
+    if (nome.startsWith(instalacao) || nome.startsWith(copiaDaChave) || nome == arquivo + QStringLiteral(".trava") ||
         nome == arquivo + QStringLiteral(".novo"))
       continue;
     estranhos << nome;

@@ -37,6 +37,12 @@ const std::vector<TTraducao>& Traducoes() {
         QStringLiteral("error while trying to open file")},
        "O arquivo do banco de dados não pode ser usado: está danificado, incompleto, desligado ou é de outra "
        "versão. Restaure uma cópia de segurança ou chame o suporte."},
+      {{QStringLiteral("error reading data from the connection"), QStringLiteral("error writing data to the connection"),
+        QStringLiteral("connection lost"), QStringLiteral("connection shutdown"),
+        QStringLiteral("unable to complete network request"), QStringLiteral("connection refused")},
+       "A conexão com o servidor do banco de dados foi perdida ou não pôde ser feita (o servidor parou ou a rede "
+       "caiu). O que estava sendo gravado não foi gravado. Quando o servidor voltar, feche o programa e abra-o de "
+       "novo."},
       {{QStringLiteral("transliterate"), QStringLiteral("malformed string"),
         QStringLiteral("cannot be represented in")},
        "O texto tem caracteres que o campo não aceita (o campo guarda só as letras e sinais do português e de "

@@ -83,9 +83,18 @@ void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao) {
   // wait here (behind the lock of the installation's builds) and then find
   // the templates made.
   const TTravaDeArquivo trava(TravaDaBasePrincipal(pastaBase));
+  const bool soOESocial = QFileInfo::exists(esocial) && !QFileInfo::exists(empresa);
   for (const QString& arquivo : {empresa, esocial})
-    if (QFileInfo::exists(arquivo))
+    if (QFileInfo::exists(arquivo) && !soOESocial)
       throw EErroDeBanco(QStringLiteral("Erro: o arquivo ") + arquivo + QStringLiteral(" já existe!"));
+  // Behind the lock no other build runs: what one left is a build killed
+  // midway, the files it never renamed and an eSocial template without the
+  // company's (renamed last): none of it may ever be copied.
+  const QDir dados(QFileInfo(empresa).absolutePath());
+  for (const QString& arquivo : {empresa, esocial})
+    for (const QString& sobra : dados.entryList({QFileInfo(arquivo).fileName() + QStringLiteral(".*.novo")}, QDir::Files))
+      QFile::remove(dados.filePath(sobra));
+  if (soOESocial) QFile::remove(esocial);
 
   // Built under names of this process and renamed when complete, so that a
   // company is never copied from a half-made template.

@@ -18,7 +18,9 @@ QString ModeloDoESocialDe(const QString& pastaBase);
 // Makes both templates, quietly: no window, no backup, no data fix (a
 // template must never receive rows of the main database) and no company's
 // rows. `Inicial` stops at the base schemas, a company as old installations
-// have it. Existing files are refused; on any failure both new files go.
+// have it. Existing templates are refused; on any failure both new files go.
+// What a build killed midway left (its unrenamed files, an eSocial template
+// without the company's) is removed first.
 void CriaModelosDaEmpresa(const QString& pastaBase, TVersaoDaBase versao = TVersaoDaBase::Atual);
 
 // Runs the due steps of `passos` on a company pair with no backup and no

@@ -2,6 +2,7 @@
 
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "datamodules/TabelasPrincipais.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Valores.h"
@@ -129,13 +130,8 @@ void TRegistrosPrincipais::Prepara(TTabela& tabela) {
 
 bool TRegistrosPrincipais::ValidaCodigoEmpresa(const QVariant& valor) {
   const QString v = valor.isNull() ? QString() : valor.toString();
-  // The code names the company's files (ZEV001.FDB): exactly the three
-  // characters its column holds, never a longer one cut to them.
-  if (Vazio(v) || v == QLatin1String("000") || v.size() != 3)
-    throw EErroDeBanco(QStringLiteral("Codigo da Empresa Inválido :") + v + QLatin1Char(':'));
-  for (const QChar c : {QLatin1Char(' '), QLatin1Char('.'), QLatin1Char('\\'), QLatin1Char('/')})
-    if (v.contains(c))
-      throw EErroDeBanco(QStringLiteral("O Codigo da Empresa Nao Pode Conter Espacos ou Simbolos Especiais"));
+  // The code names the company's files (ZEV001.FDB).
+  if (const QString recusa = RecusaDoCodigoDeEmpresa(v); !recusa.isEmpty()) throw EErroDeBanco(recusa);
   if (Registros::ExisteOutroRegistro(m_conexao, QStringLiteral("CADEMP"), QStringLiteral("CODIGO"), v,
                                      QStringLiteral("IDEMPRESA"), m_cadEmpresas->Valor(QStringLiteral("IDEMPRESA"))))
     throw EErroDeBanco(QStringLiteral("Ja Existe Uma Empresa Com Esse Codigo !"));

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/Valores.h"
 
 namespace {
 
@@ -225,9 +225,31 @@ void TDMPrincipal::AplicaTamanhoDaFonte() {
   m_estilos.TamanhoDoDestaque = ConfiguracaoDoUsuario().TamanhoDaFonte + 1;
 }
 
+namespace {
+
+// The code names the company's files and travels in paths and command lines:
+// an accent, a quote or a wildcard there would make a company whose files
+// cannot be made or found.
+bool SoLetrasEDigitos(const QString& codigo) {
+  for (const QChar c : codigo)
+    if (c.unicode() > 0x7F || !c.isLetterOrNumber()) return false;
+  return true;
+}
+
+}  // namespace
+
 bool CodigoDeEmpresaParaArquivo(const QString& codigo) {
-  static const QRegularExpression kCodigo(QStringLiteral("^[A-Za-z0-9]{1,3}$"));
-  return kCodigo.match(codigo.trimmed()).hasMatch();
+  const QString aparado = codigo.trimmed();
+  return !aparado.isEmpty() && aparado.size() <= 3 && SoLetrasEDigitos(aparado);
+}
+
+QString RecusaDoCodigoDeEmpresa(const QString& codigo) {
+  // Exactly the three characters the column holds, never a longer one cut to them.
+  if (Vazio(codigo) || codigo == QLatin1String("000") || codigo.size() != 3)
+    return QStringLiteral("Codigo da Empresa Inválido :") + codigo + QLatin1Char(':');
+  if (!SoLetrasEDigitos(codigo))
+    return QStringLiteral("O Codigo da Empresa Nao Pode Conter Espacos ou Simbolos Especiais");
+  return QString();
 }
 
 TDMPrincipal& DMPrincipal() {

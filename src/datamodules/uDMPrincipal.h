@@ -167,6 +167,11 @@ class TDMPrincipal {
 // A company code that may become part of a file name: one to three letters or
 // digits, blanks around it ignored.
 bool CodigoDeEmpresaParaArquivo(const QString& codigo);
+// Why a new company code is refused by its form alone ("Codigo da Empresa
+// Inválido :<código>:" or the spaces-and-symbols text); empty when it may be
+// one. The one rule for every road that adds a company: exactly three ASCII
+// letters or digits, never "000".
+QString RecusaDoCodigoDeEmpresa(const QString& codigo);
 
 // The states seed, which needs the record classes of a higher layer: it runs
 // on the registers given, with the name of the register being opened.

@@ -799,7 +799,7 @@ bool TLoteDeArvoresESocial::ConcluiArvore() {
   m_naArvore = false;
   m_modulo.m_conexao.ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
   if (m_outro) m_outro->ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
-  if (m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
+  if (!ConfirmaSoNoFim && m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
   return true;
 }
 

@@ -291,6 +291,9 @@ class TLoteDeArvoresESocial {
   std::function<void()> AoConfirmar;
   // Called when a commit failed: the trees since the last one are lost.
   std::function<void()> AoPerder;
+  // On: no commit before Confirma, so the trees are kept all or none (a
+  // file of trees that is one transaction); each is still undone whole.
+  bool ConfirmaSoNoFim = false;
   // Called, before AoConfirmar, when the trees stayed here but the other
   // file's commit failed: what they wrote there is lost.
   std::function<void()> AoPerderNoOutro;

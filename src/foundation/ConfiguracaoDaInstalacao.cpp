@@ -31,6 +31,10 @@ QString TConfiguracaoDaInstalacao::NomeDoArquivo(const QString& pastaBase) {
   return QDir(pastaBase).filePath(QStringLiteral("ZEVInstalacao.ini"));
 }
 
+QString TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(const QString& pastaBase) {
+  return QDir(pastaBase).filePath(QStringLiteral("ZEVChaveDeSegredos.ini"));
+}
+
 namespace {
 
 // The settings a new installation starts with: the blank owner, the engine's
@@ -42,6 +46,16 @@ QByteArray ConteudoInicial() {
          NovaChaveDeSegredos().toHex() + QByteArrayLiteral("\n\n[Atualizacao]\nServidor=\n");
 }
 
+QByteArray ConteudoDaCopia(const QString& arquivo, const QByteArray& chave) {
+  return (QStringLiteral("; Cópia da chave de segredos de %1, feita no primeiro início.\n"
+                         "; Sem ela as senhas guardadas não podem ser lidas: guarde uma cópia deste arquivo\n"
+                         "; fora desta máquina, com as cópias de segurança dos bancos de dados.\n"
+                         "[Seguranca]\nChaveDeSegredos=")
+              .arg(arquivo)
+              .toUtf8()) +
+         chave.toHex() + '\n';
+}
+
 [[noreturn]] void Recusa(const QString& arquivo, const QString& chave, const QString& motivo) {
   throw std::runtime_error(("Erro no arquivo de configuração da instalação " + arquivo +
                             (chave.isEmpty() ? QString() : QStringLiteral(", chave ") + chave) + ": " + motivo)
@@ -50,21 +64,68 @@ QByteArray ConteudoInicial() {
 
 // Written beside under a private name at mode 0600 and linked into place:
 // never visible half-written nor readable by others for a moment, and a file
-// another program made meanwhile wins.
-void CriaArquivoNovo(const QString& arquivo) {
+// another program made meanwhile wins. False when one did.
+bool CriaArquivoNovo(const QString& arquivo, const QByteArray& conteudo) {
   const QString pasta = QFileInfo(arquivo).absolutePath();
   if (!QDir().mkpath(pasta)) Recusa(arquivo, QString(), QStringLiteral("não foi possível criar a pasta"));
   QTemporaryFile novo(arquivo + QStringLiteral(".XXXXXX"));
   if (!novo.open()) Recusa(arquivo, QString(), novo.errorString());
-  const QByteArray conteudo = ConteudoInicial();
   if (novo.write(conteudo) != conteudo.size() || !novo.flush() || ::fsync(novo.handle()) != 0)
     Recusa(arquivo, QString(), QStringLiteral("não foi possível gravar (") + novo.errorString() + QLatin1Char(')'));
-  if (::link(QFile::encodeName(novo.fileName()).constData(), QFile::encodeName(arquivo).constData()) != 0 &&
-      errno != EEXIST)
-    Recusa(arquivo, QString(), QString::fromLocal8Bit(std::strerror(errno)));
+  if (::link(QFile::encodeName(novo.fileName()).constData(), QFile::encodeName(arquivo).constData()) == 0)
+    return true;
+  if (errno != EEXIST) Recusa(arquivo, QString(), QString::fromLocal8Bit(std::strerror(errno)));
+  return false;
+}
+
+// Settings are a short text: anything else (a binary put in its place, a
+// damaged disk) is no file the program may read, let alone write into.
+void ExigeTexto(const QString& arquivo) {
+  constexpr qint64 kMaximo = 1024 * 1024;
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) Recusa(arquivo, QString(), QStringLiteral("não pode ser lido."));
+  if (f.size() > kMaximo)
+    Recusa(arquivo, QString(),
+           QStringLiteral("tem %1 bytes; um arquivo de configuração tem no máximo 1 MB. Restaure-o de uma cópia "
+                          "de segurança.")
+               .arg(f.size()));
+  for (const char c : f.readAll()) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\n' && c != '\r' && c != '\t')
+      Recusa(arquivo, QString(),
+             QStringLiteral("não é um arquivo de texto; nada foi gravado nele. Restaure-o de uma cópia de "
+                            "segurança."));
+  }
 }
 
 const char* const kSegredosConhecidos[] = {"BancoDeDados/Senha", "PrimeiroUsuario/Senha"};
+
+// Whether a key made now would leave something behind unreadable: the
+// installation was started (its main database, the copy of the key) or the
+// file holds values encrypted with the key it lost.
+bool TinhaChave(const QString& pastaBase, const QString& arquivo) {
+  if (QFileInfo::exists(QDir(pastaBase).filePath(QStringLiteral("ZEV.FDB"))) ||
+      QFileInfo::exists(TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(pastaBase)))
+    return true;
+  const QSettings ini(arquivo, QSettings::IniFormat);
+  for (const QString& chave : ini.allKeys())
+    if (PareceSegredoCifrado(ini.value(chave).toString().trimmed())) return true;
+  return false;
+}
+
+QString ComoRestaurarAChave(const QString& pastaBase) {
+  const QString copia = TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(pastaBase);
+  const QString daCopia =
+      QFileInfo::exists(copia) ? QStringLiteral("de ") + copia + QStringLiteral(" (a cópia feita no primeiro início), ")
+                               : QString();
+  return QStringLiteral(" Sem ela as senhas guardadas (a do banco de dados, as dos certificados e a do proxy) não "
+                        "podem ser lidas, e uma chave nova não as abriria: nada foi alterado. Restaure-a copiando a "
+                        "linha ChaveDeSegredos= para a seção [Seguranca] deste arquivo, ") +
+         daCopia +
+         QStringLiteral("de uma cópia de segurança de ZEVInstalacao.ini ou da cópia de %1 guardada fora desta "
+                        "máquina (docs/estacoes.md).")
+             .arg(QFileInfo(copia).fileName());
+}
 
 }  // namespace
 
@@ -73,10 +134,23 @@ TConfiguracaoDaInstalacao::TConfiguracaoDaInstalacao(const QString& pastaBase)
   // A link could make the program read, and rewrite, a file it was never meant to.
   if (QFileInfo(m_arquivo).isSymLink())
     Recusa(m_arquivo, QString(), QStringLiteral("é um link simbólico; precisa ser um arquivo comum."));
-  if (!QFileInfo::exists(m_arquivo)) CriaArquivoNovo(m_arquivo);
+  const QString copia = NomeDaCopiaDaChave(pastaBase);
+  bool chaveNova = false;
+  if (!QFileInfo::exists(m_arquivo)) {
+    // The settings went, and the key with them.
+    if (QFileInfo::exists(copia))
+      Recusa(m_arquivo, QString::fromLatin1(kChave),
+             QStringLiteral("o arquivo não existe, mas esta instalação já tinha a sua chave de segredos (%1). Sem "
+                            "ela as senhas guardadas não podem ser lidas, e uma chave nova não as abriria: nada foi "
+                            "criado. Restaure ZEVInstalacao.ini de uma cópia de segurança, ou escreva-o só com a "
+                            "seção [Seguranca] e a linha ChaveDeSegredos= de %1 (docs/estacoes.md).")
+                 .arg(copia));
+    chaveNova = CriaArquivoNovo(m_arquivo, ConteudoInicial());
+  }
   if (!QFileInfo(m_arquivo).isFile()) Recusa(m_arquivo, QString(), QStringLiteral("não é um arquivo comum."));
   // An administrator's editor may have left it open to others.
   QFile::setPermissions(m_arquivo, kSoDono);
+  ExigeTexto(m_arquivo);
   {
     QSettings ini(m_arquivo, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) Recusa(m_arquivo, QString(), QStringLiteral("não pode ser lido."));
@@ -85,16 +159,25 @@ TConfiguracaoDaInstalacao::TConfiguracaoDaInstalacao(const QString& pastaBase)
   const QString chave = Valor(QString::fromLatin1(kChave)).trimmed();
   static const QRegularExpression kHex64(QStringLiteral("^[0-9A-Fa-f]{64}$"));
   if (chave.isEmpty()) {
-    // A file written by hand without a key gets one; secrets typed in clear
-    // are encrypted with it just below.
+    if (TinhaChave(pastaBase, m_arquivo))
+      Recusa(m_arquivo, QString::fromLatin1(kChave),
+             QStringLiteral("a chave de segredos não está no arquivo.") + ComoRestaurarAChave(pastaBase));
+    // A file written by hand for a new installation gets one; secrets typed
+    // in clear are encrypted with it just below.
     m_chave = NovaChaveDeSegredos();
     DefineValor(QString::fromLatin1(kChave), QString::fromLatin1(m_chave.toHex()));
+    chaveNova = true;
   } else if (!kHex64.match(chave).hasMatch()) {
     Recusa(m_arquivo, QString::fromLatin1(kChave),
-           QStringLiteral("a chave de segredos está danificada (são 64 dígitos hexadecimais). Sem ela as senhas "
-                          "guardadas não podem ser lidas: restaure o arquivo de uma cópia de segurança."));
+           QStringLiteral("a chave de segredos está danificada (são 64 dígitos hexadecimais).") +
+               ComoRestaurarAChave(pastaBase));
   } else {
     m_chave = QByteArray::fromHex(chave.toLatin1());
+  }
+  // The copy holds the key the file holds: read back, whoever wrote it.
+  if (chaveNova && !QFileInfo::exists(copia)) {
+    const QByteArray guardada = QByteArray::fromHex(Valor(QString::fromLatin1(kChave)).trimmed().toLatin1());
+    CriaArquivoNovo(copia, ConteudoDaCopia(m_arquivo, guardada));
   }
 
   const QString nivel = Valor(QStringLiteral("PrimeiroUsuario/Nivel"), QStringLiteral("0")).trimmed();

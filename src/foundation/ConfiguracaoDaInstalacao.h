@@ -13,9 +13,15 @@
 class TConfiguracaoDaInstalacao {
  public:
   static QString NomeDoArquivo(const QString& pastaBase);
+  // The copy of the key the first start writes beside the settings, for the
+  // day the settings lose it (docs/estacoes.md says where to keep another).
+  static QString NomeDaCopiaDaChave(const QString& pastaBase);
 
   // Reads the file of `pastaBase`; a missing file is written with the defaults
-  // and a fresh key.
+  // and a fresh key. A key is made only for an installation that never had
+  // one: a file that is not text, or that lost its key while the installation
+  // has a main database, a copy of the key or secrets stored with it, is
+  // refused with what is lost and how to restore it, and nothing is written.
   explicit TConfiguracaoDaInstalacao(const QString& pastaBase);
 
   QString Arquivo() const { return m_arquivo; }

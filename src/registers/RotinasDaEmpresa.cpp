@@ -125,7 +125,8 @@ bool CriaBancosDaEmpresa(TClssBDDaEmpresa& bd) {
   const QString modeloEmpresa = ModeloDaEmpresaDe(bd.PastaBase);
   const QString modeloESocial = ModeloDoESocialDe(bd.PastaBase);
   const bool faltaArquivo = !QFileInfo::exists(bd.ArquivoDoBanco) || !QFileInfo::exists(bd.ArquivoDoBancoESocial);
-  if (faltaArquivo && !QFileInfo::exists(modeloEmpresa) && !QFileInfo::exists(modeloESocial)) {
+  // The company's template is renamed last: without it the pair is not whole.
+  if (faltaArquivo && !QFileInfo::exists(modeloEmpresa)) {
     // No template ships: the installation makes its own the first time. A
     // template that cannot be made shows up at the connection.
     try {
@@ -558,6 +559,37 @@ bool AbreEmpresaEscolhida(TClssCadEmpresa& empresa) {
   empresa.LeConfiguracao();
   if (IESocialDaEmpresa* esocial = DMDaEmpresa().ESocial()) esocial->DefineEmpresa();
   return true;
+}
+
+bool CadastraEAbreEmpresa(TClssCadEmpresa& empresa, const QString& codigo, const QString& nome) {
+  DMPrincipal().ValidaCodigoEmpresa(codigo);
+  TTabela& lista = DMPrincipal().TabelaCadEmpresas();
+  empresa.InsereRegistro();
+  empresa.Codigo = codigo;
+  empresa.Nome = nome;
+  // The code is checked again as the row is written, with the name.
+  if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo)) {
+    lista.Cancela();
+    return false;
+  }
+  empresa.LeRegistro();
+  const qint32 id = empresa.Id;
+  TClssBDDaEmpresa arquivos;
+  DefineArquivosDaEmpresa(arquivos, codigo);
+  QStringList novos;
+  for (const QString& arquivo : {arquivos.ArquivoDoBanco, arquivos.ArquivoDoBancoESocial})
+    if (!QFileInfo::exists(arquivo)) novos << arquivo;
+  if (AbreEmpresaEscolhida(empresa)) return true;
+  // The row alone would name a company without files: the list would refuse
+  // the code on the next try, and every opening would fail.
+  DMDaEmpresa().DesconectaEmpresa();
+  for (const QString& arquivo : novos) QFile::remove(arquivo);
+  TConexao& conexao = DMPrincipal().ConnectionPrincipal();
+  TTransacao transacao(conexao);
+  conexao.Executa(QStringLiteral("DELETE FROM CADEMP WHERE IDEMPRESA = ?"), {id});
+  transacao.Confirma();
+  lista.Reler();
+  return false;
 }
 
 void RegistraDMDaEmpresa() {

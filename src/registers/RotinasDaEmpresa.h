@@ -56,6 +56,13 @@ void GravaBloqueioAlteracoes();
 // could not be connected the record goes back to "$$$". True when open.
 bool AbreEmpresaEscolhida(TClssCadEmpresa& empresa);
 
+// A new company of the tools: added to the company list and opened as the
+// company choice opens it. The code and the name are checked before anything
+// is written (EErroDeBanco with the refusal); a company whose files could not
+// be made or opened leaves the list again, with the files this call made, so
+// a second try starts afresh. True when open.
+bool CadastraEAbreEmpresa(TClssCadEmpresa& empresa, const QString& codigo, const QString& nome);
+
 // The company data module and its database pair "ZEV", registered with the
 // data modules and the descriptors (called by RegistraCamadaDeRegistros).
 void RegistraDMDaEmpresa();

@@ -9,6 +9,10 @@
 class TDMRelatorios;
 class TRelatorio;
 
+// The receipts' messages to the workers are a line or two of their footer: a
+// longer text is a mistake the screen and zevrel refuse.
+inline constexpr int kMaximoDaMensagemDoRecibo = 1000;
+
 // What the payroll printouts form (receipts, payroll sheets, the termination
 // form and its letters) hands its printing road: the choices on its screen.
 struct TEscolhasDaFolha {
@@ -19,7 +23,7 @@ struct TEscolhasDaFolha {
   QString Departamento;
   QString EventoSelecionado;
   QStringList Eventos;  // the codes of the events box
-  QString Mensagem1, Mensagem2;
+  QString Mensagem1, Mensagem2;  // at most kMaximoDaMensagemDoRecibo characters each
   QString Modelo;  // the template chosen, without ".REL"
   int PaginaInicial = 1;  // the number the first page prints
   // The "Filtrar" grid's filter: only the rows of the first pipeline whose

@@ -88,6 +88,29 @@ double Avanco(TMedidasDaFonte* guardadas, const QFontMetricsF& metricas, const Q
   return guardadas ? guardadas->Avanco(texto) : metricas.horizontalAdvance(texto);
 }
 
+// How many characters of `texto` fit in `limite` (at least one, however wide):
+// doubled until one does not fit, then halved between the two. A word of
+// thousands of characters is cut in as many measures as the width needs,
+// never one per character of the word.
+qsizetype PrefixoQueCabe(const QFontMetricsF& metricas, QStringView texto, double limite) {
+  const auto cabe = [&](qsizetype n) { return metricas.horizontalAdvance(texto.left(n).toString()) <= limite; };
+  qsizetype cabem = 1;
+  qsizetype passa = 2;
+  while (passa <= texto.size() && cabe(passa)) {
+    cabem = passa;
+    passa *= 2;
+  }
+  if (passa > texto.size()) {
+    if (cabe(texto.size())) return texto.size();
+    passa = texto.size();
+  }
+  while (passa - cabem > 1) {
+    const qsizetype meio = cabem + (passa - cabem) / 2;
+    (cabe(meio) ? cabem : passa) = meio;
+  }
+  return cabem;
+}
+
 }  // namespace
 
 TMedidasGuardadas::TMedidasGuardadas() : m_primeira(!t_guardadas) {
@@ -146,13 +169,13 @@ QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double 
         continue;
       }
       if (!linha.isEmpty()) linhas << linha;
-      while (Avanco(guardadas, metricas, palavra) > limite && palavra.size() > 1) {
-        int n = palavra.size() - 1;
-        while (n > 1 && Avanco(guardadas, metricas, palavra.left(n)) > limite) --n;
-        linhas << palavra.left(n);
-        palavra = palavra.mid(n);
+      QStringView resto(palavra);
+      for (qsizetype n = PrefixoQueCabe(metricas, resto, limite); n < resto.size();
+           n = PrefixoQueCabe(metricas, resto, limite)) {
+        linhas << resto.left(n).toString();
+        resto = resto.mid(n);
       }
-      linha = palavra;
+      linha = resto.toString();
     }
     linhas << linha;
   }

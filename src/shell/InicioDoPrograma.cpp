@@ -5,9 +5,12 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "database/ErroDeBanco.h"
 #include "datamodules/ArqMenus.h"
+#include "datamodules/ErroNosDados.h"
 #include "datamodules/Inicializacao.h"
 #include "datamodules/JanelaPrincipal.h"
+#include "shell/AplicacaoDoPrograma.h"
 #include "shell/LinhaDeComando.h"
 #include "shell/VerificaAtualizacao.h"
 #include "shell/EscolheUsuario.h"
@@ -66,9 +69,17 @@ int RodaZev800a(const QStringList& parametros, const QString& pastaAtual) {
       QCoreApplication::exit(0);
       janela.close();
     });
-    if (janela.FormCreate(parametros, pastaAtual) && !SinalDeTermino()) {
-      janela.Exibe();
-      status = QApplication::exec();
+    // A refusal of the database outside any event (the server gone while
+    // the program starts or closes) is told as the ones inside are, and the
+    // program ends as after a failed start.
+    try {
+      if (janela.FormCreate(parametros, pastaAtual) && !SinalDeTermino()) {
+        janela.Exibe();
+        status = QApplication::exec();
+      }
+    } catch (const EErroDeBanco& erro) {
+      MostraErroNosDados(QStringLiteral("Banco de Dados"), erro.Texto());
+      status = 1;
     }
     AoReceberSinalDeTermino({});
     if (SinalDeTermino()) status = 0;
@@ -106,7 +117,7 @@ int ExecutaZev800a(int argc, char** argv) {
   if (!TemTelaGrafica(nome.constData())) return 2;
   InstalaTerminoPorSinal();
   ReservaAsFamiliasDoPrograma();
-  QApplication aplicacao(argc, argv);
+  TAplicacaoDoPrograma aplicacao(argc, argv);
   CarregaAsFacesDoPrograma();
   // Before any window: Qt's own dialogs are read in Portuguese, and every
   // window follows the same keyboard rules.

@@ -128,7 +128,8 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
       EXPECT_EQ(resultado.status, 0) << resultado.saida.toStdString();
     }
     // The code tables come along, each whole and once.
-    QStringList esperado = TabelasDeCodigosDoPrograma() << "ZEV.FDB" << "ZEV.FDB.trava" << "ZEVInstalacao.ini";
+    QStringList esperado = TabelasDeCodigosDoPrograma() << "ZEV.FDB" << "ZEV.FDB.trava" << "ZEVInstalacao.ini"
+                                                  << "ZEVChaveDeSegredos.ini";
     esperado.sort();
     EXPECT_EQ(Conteudo(pasta), esperado);
   }

@@ -387,6 +387,16 @@ TEST(Zevdb, AjudaMostraOsVerbosEOUsoErradoContinuaRecusado) {
     EXPECT_TRUE(ajudaDoVerbo.startsWith("  zevdb " + verbo + " ")) << ajudaDoVerbo.toStdString();
     EXPECT_EQ(ajudaDoVerbo.count("  zevdb "), 1) << "only the verb asked about";
   }
+  // "-h" is "--help", anywhere among a verb's arguments: no folder "-h" is made.
+  EXPECT_EQ(std::get<1>(roda({"-h"}, atual.path())), ajuda);
+  for (const QStringList& pedido : {QStringList{"criar-principal", "-h"}, QStringList{"criar-modelos", "-h"},
+                                    QStringList{"criar-empresa", "-h", "001", "X"}, QStringList{"senha", "-h"},
+                                    QStringList{"abrir-empresa", "base", "001", "--help"}}) {
+    const auto [statusDoPedido, ajudaDoPedido, errosDoPedido] = roda(pedido, atual.path());
+    EXPECT_EQ(statusDoPedido, 0) << pedido.join(' ').toStdString();
+    EXPECT_TRUE(ajudaDoPedido.startsWith("  zevdb " + pedido.first() + " ")) << ajudaDoPedido.toStdString();
+    EXPECT_TRUE(errosDoPedido.isEmpty()) << errosDoPedido.toStdString();
+  }
   EXPECT_EQ(Arquivos(atual.path()), QStringList{});
 
   const QString uso =

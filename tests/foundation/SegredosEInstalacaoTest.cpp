@@ -94,7 +94,7 @@ void Escreve(const QString& arquivo, const QByteArray& conteudo) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(conteudo);
   ASSERT_TRUE(f.flush());
-  ASSERT_TRUE(f.setFileTime(antes.addSecs(2), QFileDevice::FileModificationTime));
+  if (antes.isValid()) ASSERT_TRUE(f.setFileTime(antes.addSecs(2), QFileDevice::FileModificationTime));
 }
 
 QByteArray Le(const QString& arquivo) {
@@ -117,10 +117,14 @@ TEST(ConfiguracaoDaInstalacao, NasceComModo0600SemPassarPorOutro) {
   QTemporaryDir pasta;
   TConfiguracaoDaInstalacao instalacao(pasta.path());
   ::umask(anterior);
-  struct stat info {};
-  ASSERT_EQ(::stat(QFile::encodeName(Arquivo(pasta)).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZEVInstalacao.ini"});
+  // The copy of the key holds the same secret and is born the same way.
+  for (const QString& arquivo : {Arquivo(pasta), TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(pasta.path())}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &info), 0) << arquivo.toStdString();
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << arquivo.toStdString();
+  }
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{"ZEVChaveDeSegredos.ini", "ZEVInstalacao.ini"}));
 }
 
 TEST(ConfiguracaoDaInstalacao, SenhaEmClaroDoAdministradorECifradaNoLugar) {
@@ -199,6 +203,99 @@ TEST(ConfiguracaoDaInstalacao, ValoresRuinsParamOInicioNomeandoArquivoEChave) {
     // Nothing is "repaired" on the way.
     EXPECT_EQ(Le(Arquivo(pasta)), antes);
   }
+}
+
+// The settings with the key's line taken out, or with `valor` in its place.
+QByteArray SemAChave(QByteArray conteudo, const QByteArray& valor = {}) {
+  const qsizetype inicio = conteudo.indexOf("ChaveDeSegredos=");
+  const qsizetype fim = conteudo.indexOf('\n', inicio) + 1;
+  return conteudo.replace(inicio, fim - inicio, valor.isNull() ? QByteArray() : "ChaveDeSegredos=" + valor + "\n");
+}
+
+// A key is made only where none was ever needed. Once the installation has
+// started (its main database, the copy of the key, a secret stored with it),
+// a lost key stops everything with what is lost and how to restore it, and
+// nothing is written: a new key would leave every stored secret unreadable.
+TEST(ConfiguracaoDaInstalacao, ChavePerdidaParaTudoSemGravarOutra) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const QTemporaryDir&)> estraga;
+    const char* diz;  // where the message sends the user
+  };
+  const Caso casos[] = {
+      {"sem a linha, com o banco principal ao lado",
+       [](const QTemporaryDir& p) {
+         Escreve(Arquivo(p), SemAChave(Le(Arquivo(p))));
+         QFile(p.filePath("ZEV.FDB")).open(QIODevice::WriteOnly);
+       },
+       "ZEVChaveDeSegredos.ini (a cópia feita no primeiro início)"},
+      {"sem a linha, só com a cópia da chave",
+       [](const QTemporaryDir& p) { Escreve(Arquivo(p), SemAChave(Le(Arquivo(p)))); },
+       "ZEVChaveDeSegredos.ini (a cópia feita no primeiro início)"},
+      {"sem a linha nem a cópia, com um segredo cifrado",
+       [](const QTemporaryDir& p) {
+         QFile::remove(TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(p.path()));
+         Escreve(Arquivo(p), SemAChave(Le(Arquivo(p))));
+       },
+       "de uma cópia de segurança de ZEVInstalacao.ini"},
+      {"chave vazia", [](const QTemporaryDir& p) { Escreve(Arquivo(p), SemAChave(Le(Arquivo(p)), " ")); },
+       "ZEVChaveDeSegredos.ini (a cópia feita no primeiro início)"},
+      {"o arquivo todo apagado", [](const QTemporaryDir& p) { QFile::remove(Arquivo(p)); },
+       "ZEVChaveDeSegredos.ini (docs/estacoes.md)"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    QTemporaryDir pasta;
+    TConfiguracaoDaInstalacao(pasta.path()).DefineSenhaDoBanco("masterkey");
+    const QString copia = TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(pasta.path());
+    const QByteArray original = Le(Arquivo(pasta));
+    const QByteArray guardada = Le(copia);
+    caso.estraga(pasta);
+    const QByteArray antes = Le(Arquivo(pasta));
+    const QString erro = ErroAoLer(pasta);
+    EXPECT_TRUE(erro.contains("Seguranca/ChaveDeSegredos")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("senhas guardadas")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QString::fromUtf8(caso.diz))) << erro.toStdString();
+    EXPECT_EQ(Le(Arquivo(pasta)), antes) << "no key written";
+    EXPECT_EQ(QFileInfo::exists(Arquivo(pasta)), !antes.isEmpty());
+    if (QFileInfo::exists(copia)) EXPECT_EQ(Le(copia), guardada);
+    // The copy's line, put back where it was, opens the stored secret again.
+    Escreve(Arquivo(pasta), original);
+    EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
+  }
+}
+
+// The copy the first start keeps holds the very key of the settings, and a
+// file written by hand for a new installation, without a key, gets one and
+// its copy.
+TEST(ConfiguracaoDaInstalacao, PrimeiroInicioGuardaACopiaDaChave) {
+  for (const bool aMao : {false, true}) {
+    SCOPED_TRACE(aMao ? "escrito à mão" : "novo");
+    QTemporaryDir pasta;
+    if (aMao) Escreve(Arquivo(pasta), "[PrimeiroUsuario]\nNome=MARIA\n");
+    TConfiguracaoDaInstalacao(pasta.path()).DefineSenhaDoBanco("masterkey");
+    const QString copia = TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(pasta.path());
+    const QString chave = QSettings(Arquivo(pasta), QSettings::IniFormat).value("Seguranca/ChaveDeSegredos").toString();
+    EXPECT_EQ(chave.size(), 64);
+    EXPECT_EQ(QSettings(copia, QSettings::IniFormat).value("Seguranca/ChaveDeSegredos").toString(), chave);
+    EXPECT_TRUE(Le(copia).contains("fora desta máquina"));
+    // Read again, nothing is made anew.
+    const QByteArray antes = Le(copia);
+    EXPECT_EQ(TConfiguracaoDaInstalacao(pasta.path()).SenhaDoBanco(), "masterkey");
+    EXPECT_EQ(Le(copia), antes);
+  }
+}
+
+// A binary put in place of the settings is refused as it is, never appended to.
+TEST(ConfiguracaoDaInstalacao, ArquivoQueNaoETextoERecusadoSemMudar) {
+  QTemporaryDir pasta;
+  const char bytes[] = "\x7f" "ELF\x02\x01\x01\x00\x00\x00[Seguranca]\nChaveDeSegredos=\n";
+  const QByteArray binario(bytes, sizeof bytes - 1);
+  Escreve(Arquivo(pasta), binario);
+  const QString erro = ErroAoLer(pasta);
+  EXPECT_TRUE(erro.contains("não é um arquivo de texto")) << erro.toStdString();
+  EXPECT_EQ(Le(Arquivo(pasta)), binario);
+  EXPECT_FALSE(QFileInfo::exists(TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(pasta.path())));
 }
 
 TEST(ConfiguracaoDaInstalacao, LinkSimbolicoNoLugarDoArquivoERecusado) {

@@ -337,6 +337,26 @@ TEST_F(ZevfolhaCalcula, ErrosNoErroPadraoComStatus1) {
             QStringList({"0"}));
 }
 
+// A code the company list refuses never reaches it: the refusal comes
+// before the list row, and before a new folder gets a base for it.
+TEST_F(ZevfolhaCalcula, CodigoDeEmpresaComSimboloNaoEntraNaLista) {
+  const QString recusa = "zevfolha: a empresa 0'3 não pôde ser cadastrada: O Codigo da Empresa Nao Pode Conter "
+                         "Espacos ou Simbolos Especiais\n";
+  const TExecucao e = Calcula({"--empresa", "0'3", "--codigo", "72", "--competencia", "202402"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.erro, recusa);
+  EXPECT_EQ(ConsultaNoArquivo(Pasta() + "ZEV.FDB", "SELECT CODIGO FROM CADEMP"), QStringList{"001"});
+
+  QTemporaryDir raiz;
+  QProcess processo;
+  processo.start(QStringLiteral(ZEVFOLHA),
+                 {"calcula", raiz.filePath("nova"), "--cria-trabalhador", "--empresa", "0'3", "--competencia", "202402"});
+  ASSERT_TRUE(processo.waitForFinished(120000));
+  EXPECT_EQ(processo.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()), recusa);
+  EXPECT_FALSE(QFileInfo::exists(raiz.filePath("nova")));
+}
+
 }  // namespace
 
 namespace {

@@ -126,6 +126,9 @@ TEST(ZevdbEmpresas, CriaEAbreUmaEmpresaERecusaCodigosInvalidos) {
   for (const Recusa& r : {Recusa{"000", "Codigo da Empresa Inválido :000:"},
                           Recusa{"ABCD", "Codigo da Empresa Inválido :ABCD:"},  // never cut to "ABC"
                           Recusa{"0 1", "O Codigo da Empresa Nao Pode Conter Espacos ou Simbolos Especiais"},
+                          // Symbols and accents would name files that cannot be made.
+                          Recusa{"0'2", "O Codigo da Empresa Nao Pode Conter Espacos ou Simbolos Especiais"},
+                          Recusa{"é02", "O Codigo da Empresa Nao Pode Conter Espacos ou Simbolos Especiais"},
                           Recusa{"001", "Ja Existe Uma Empresa Com Esse Codigo !"}}) {
     const TSaida recusa = Zevdb({"criar-empresa", pasta, r.codigo, "OUTRA"});
     EXPECT_EQ(recusa.status, 1) << r.codigo;
@@ -141,6 +144,64 @@ TEST(ZevdbEmpresas, CriaEAbreUmaEmpresaERecusaCodigosInvalidos) {
   const TSaida ausente = Zevdb({"abrir-empresa", pasta, "002"});
   EXPECT_EQ(ausente.status, 1);
   EXPECT_TRUE(ausente.saida.isEmpty());
+}
+
+// A company whose files cannot be made is no company: the list row goes
+// with the failure, so the next try is not told the code is taken.
+TEST(ZevdbEmpresas, CriacaoQueNaoAbreNaoDeixaLinhaNaLista) {
+  TBaseTemporaria base(false);
+  const QString pasta = base.Pasta();
+  CopiaModelosDaEmpresa(pasta);
+  // Something else already holds the company file's name.
+  ASSERT_TRUE(QDir().mkpath(pasta + "Dados/ZEV002.FDB"));
+  const TSaida falhou = Zevdb({"criar-empresa", pasta, "002", "EMPRESA DOIS"});
+  EXPECT_EQ(falhou.status, 1);
+  EXPECT_TRUE(falhou.saida.isEmpty());
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT COUNT(*) FROM CADEMP"), QStringList{"0"});
+  EXPECT_FALSE(QFileInfo::exists(pasta + "Dados/ZEV002ES.FDB")) << "the file this run copied goes too";
+  EXPECT_TRUE(QFileInfo(pasta + "Dados/ZEV002.FDB").isDir()) << "what was there stays";
+
+  ASSERT_TRUE(QDir(pasta + "Dados/ZEV002.FDB").removeRecursively());
+  const TSaida criada = Zevdb({"criar-empresa", pasta, "002", "EMPRESA DOIS"});
+  EXPECT_EQ(criada.status, 0) << criada.erros.toStdString();
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT CODIGO FROM CADEMP"), QStringList{"002"});
+}
+
+// The settings of a working installation without their key: the tool stops
+// and says what is lost and how to restore it, and writes no key of its own
+// (one would leave every stored secret unreadable).
+TEST(ZevdbEmpresas, SemAChaveDeSegredosNadaAbreENenhumaChaveNovaEGravada) {
+  TBaseTemporaria base(false);
+  const QString pasta = base.Pasta();
+  CopiaModelosDaEmpresa(pasta);
+  ASSERT_EQ(Zevdb({"criar-empresa", pasta, "001", "EMPRESA TESTE LTDA"}).status, 0);
+  const QString ini = TConfiguracaoDaInstalacao::NomeDoArquivo(pasta);
+  QFile arquivo(ini);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QByteArray original = arquivo.readAll();
+  arquivo.close();
+  QByteArray semChave;
+  for (const QByteArray& linha : original.split('\n'))
+    if (!linha.startsWith("ChaveDeSegredos=")) semChave += linha + '\n';
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  arquivo.write(semChave);
+  arquivo.close();
+
+  const TSaida recusada = Zevdb({"abrir-empresa", pasta, "001"});
+  EXPECT_EQ(recusada.status, 1);
+  EXPECT_TRUE(recusada.saida.isEmpty());
+  EXPECT_TRUE(recusada.erros.contains("Seguranca/ChaveDeSegredos: a chave de segredos não está no arquivo"))
+      << recusada.erros.toStdString();
+  EXPECT_TRUE(recusada.erros.contains("Restaure-a copiando a linha ChaveDeSegredos=")) << recusada.erros.toStdString();
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(arquivo.readAll(), semChave);
+  arquivo.close();
+
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  arquivo.write(original);
+  arquivo.close();
+  const TSaida aberta = Zevdb({"abrir-empresa", pasta, "001"});
+  EXPECT_EQ(aberta.status, 0) << aberta.erros.toStdString();
 }
 
 // The accounting integration is an option of both company verbs: stored in
@@ -246,6 +307,31 @@ TEST(ZevdbEmpresas, CriacaoInterrompidaDeixaEmpresaQueAbreOuNenhuma) {
     EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001.FDB", "SELECT CODIGO || '|' || NOME FROM CADEMP"),
               QStringList{"001|EMPRESA TESTE LTDA"});
   }
+}
+
+// A creation killed while it builds the installation's first templates
+// leaves their half-made files; the next opening builds the templates again,
+// opens the company and leaves none of those files behind. So does a build
+// killed between its two renames, which leaves an eSocial template alone.
+TEST(ZevdbEmpresas, CriacaoMortaNosModelosNaoDeixaSobrasAposAProximaAbertura) {
+  TBaseTemporaria base(false);
+  const QString pasta = base.Pasta();
+  const QDir dados(pasta + "Dados");
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert("BRISCA_MORRE_NO_PONTO", "40");
+  ZevdbJuntos({{"criar-empresa", pasta, "001", "EMPRESA TESTE LTDA"}}, ambiente);
+  ASSERT_EQ(dados.entryList({"*.novo"}, QDir::Files).size(), 2) << "killed while the templates were built";
+  const TSaida aberta = Zevdb({"abrir-empresa", pasta, "001"});
+  EXPECT_EQ(aberta.status, 0) << aberta.erros.toStdString();
+  EXPECT_EQ(dados.entryList({"*.novo", "*.copia"}, QDir::Files), QStringList{});
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001.FDB", "SELECT CODIGO FROM CADEMP"), QStringList{"001"});
+
+  ASSERT_TRUE(QFile::remove(pasta + "Dados/ZEVxxx.FDB"));
+  const TSaida segunda = Zevdb({"criar-empresa", pasta, "002", "EMPRESA DOIS"});
+  EXPECT_EQ(segunda.status, 0) << segunda.erros.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(pasta + "Dados/ZEVxxx.FDB"));
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV002ES.FDB", "SELECT VERSAOBD FROM VERSAODOBANCODADOS"),
+            QStringList{"800A"});
 }
 
 // Four stations creating companies together on an installation still at

@@ -49,6 +49,12 @@ TEST_F(RegistrosPrincipais, CodigoDaEmpresa) {
       {"0 1", simbolos},        {"0.1", simbolos},            {"A/B", simbolos},
       {"A\\B", simbolos},       {"002", "Ja Existe Uma Empresa Com Esse Codigo !"},
       {"001", ""},              {"A1Z", ""},
+      // The code becomes a file name: only plain letters and digits make one
+      // whose files can be made and found.
+      {"0'2", simbolos},        {"0\"2", simbolos},          {"0*2", simbolos},
+      {"0?2", simbolos},        {"0$2", simbolos},           {"0%2", simbolos},
+      {"é02", simbolos},        {"0-2", simbolos},           {"0_2", simbolos},
+      {"0:2", simbolos},        {"0|2", simbolos},           {"0`2", simbolos},
   };
   TTabela& t = DMPrincipal().TabelaCadEmpresas();
   t.Insere();

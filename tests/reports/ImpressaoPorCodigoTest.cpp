@@ -72,6 +72,26 @@ TEST_F(ImpressaoPorCodigo, RecibosMensaisSomamOQueOCalculoGravou) {
   EXPECT_TRUE(Le(Arquivo("m.txt")).contains(QStringLiteral("\nBoas férias!\n")));
 }
 
+// A foot message without a space is cut where its one-line box ends; one
+// longer than the form's field takes is refused before anything is read.
+TEST_F(ImpressaoPorCodigo, MensagemDoReciboSemEspacosCortaNaCaixaELongaDemaisERecusada) {
+  const QString mensagem(1000, QLatin1Char('M'));
+  const TExecucaoDoZevrel e = Imprime({"101", "--competencia", "202402", "--trabalhadores", "103", "--mensagem1",
+                                       mensagem, "--saida", Arquivo("m.txt")});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QStringList pedacos = LinhasQueComecam(Le(Arquivo("m.txt")), "MMM");
+  ASSERT_EQ(pedacos.size(), 1);
+  EXPECT_GT(pedacos.first().size(), 20);
+  EXPECT_LT(pedacos.first().size(), mensagem.size());
+  EXPECT_TRUE(mensagem.startsWith(pedacos.first()));
+
+  const TExecucaoDoZevrel longa = Imprime({"101", "--competencia", "202402", "--mensagem2", mensagem + "M",
+                                           "--saida", Arquivo("l.txt")});
+  EXPECT_EQ(longa.status, 2);
+  EXPECT_TRUE(longa.erro.contains("--mensagem2: a mensagem tem 1001 caracteres; o máximo é 1000")) << qPrintable(longa.erro);
+  EXPECT_FALSE(QFile::exists(Arquivo("l.txt")));
+}
+
 TEST_F(ImpressaoPorCodigo, FolhaAnaliticaTotalizaOGeralEResumePorEvento) {
   const TExecucaoDoZevrel e =
       Imprime({"309", "--competencia", "202402", "--saida", Arquivo("a.txt"), "--dados", Dados()});

@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "foundation/FacesDoPrograma.h"
@@ -73,6 +74,31 @@ TEST(MedidasDoTexto, GuardadasSaoAsMesmasDaMedidaNaHora) {
   {
     tipografia::TMedidasGuardadas outraVez;
     confere("numa guarda nova");
+  }
+}
+
+// A word wider than its box is cut where the box ends: every piece fits, one
+// more character would not, and the pieces give the word back whole; what
+// comes before it keeps its own line. Eight thousand characters without a
+// space take as many measures as the lines need, never one per character
+// (a receipt's message of that size took seconds per page).
+TEST(MedidasDoTexto, PalavraMaiorQueACaixaECortadaOndeACaixaAcaba) {
+  const TFonteDoRelatorio fonte = FonteDe(9, false);
+  QString palavra;
+  for (int i = 0; i < 8000; ++i) palavra += QChar(u'A' + i % 26);
+  for (const bool guardando : {false, true}) {
+    SCOPED_TRACE(guardando ? "medidas guardadas" : "medidas na hora");
+    std::optional<tipografia::TMedidasGuardadas> guardadas;
+    if (guardando) guardadas.emplace();
+    const QStringList linhas = tipografia::Linhas(QStringLiteral("Aviso: ") + palavra, fonte, 50, true);
+    ASSERT_GT(linhas.size(), 20);
+    EXPECT_EQ(linhas.first(), QStringLiteral("Aviso:"));
+    EXPECT_EQ(linhas.mid(1).join(QString()), palavra);
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+      EXPECT_LE(tipografia::LarguraDoTexto(linhas.at(i), fonte), 50.0) << i;
+      if (i + 1 < linhas.size())
+        EXPECT_GT(tipografia::LarguraDoTexto(linhas.at(i) + linhas.at(i + 1).left(1), fonte), 50.0) << i;
+    }
   }
 }
 

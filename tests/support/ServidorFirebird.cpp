@@ -73,6 +73,18 @@ TServidorFirebird::~TServidorFirebird() {
   }
 }
 
+void TServidorFirebird::Para(bool mata) {
+  if (m_servidor.state() == QProcess::NotRunning) return;
+  if (mata)
+    m_servidor.kill();
+  else
+    m_servidor.terminate();
+  if (!m_servidor.waitForFinished(120000)) {
+    m_servidor.kill();
+    m_servidor.waitForFinished();
+  }
+}
+
 bool TServidorFirebird::Pronto() const { return m_servidor.state() == QProcess::Running && Atende(m_porta); }
 
 QString TServidorFirebird::Estado() const {

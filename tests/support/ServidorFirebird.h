@@ -22,6 +22,9 @@ class TServidorFirebird {
   TServidorFirebird& operator=(const TServidorFirebird&) = delete;
 
   bool Pronto() const;
+  // The server goes away under its clients, as an office's does: SIGTERM
+  // (its own shutdown) or, with `mata`, SIGKILL. Waits until it ended.
+  void Para(bool mata = false);
   QString Estado() const;
   // "127.0.0.1/porta:", put before a file's path to open it on the server.
   QString Prefixo() const { return QStringLiteral("127.0.0.1/%1:").arg(m_porta); }

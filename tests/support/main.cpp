@@ -2,7 +2,6 @@
 // application object for every case, the program's faces loaded as the
 // programs load them, a home and remembered values in folders of the run,
 // and the second-process entry point.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +14,7 @@
 #include "database/FirebirdEmbutido.h"
 #include "foundation/FacesDoPrograma.h"
 #include "foundation/ValoresLembrados.h"
+#include "shell/AplicacaoDoPrograma.h"
 
 int main(int argc, char** argv) {
   // A home of the run's own, inherited by every program a test starts: nothing
@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
   ReservaAsFamiliasDoPrograma(qEnvironmentVariableIsSet("BRISCA_PASTA_DAS_FACES")
                                   ? qEnvironmentVariable("BRISCA_PASTA_DAS_FACES")
                                   : kPastaDasFacesDoDebian);
-  QApplication aplicacao(argc, argv);
+  // The programs' own application: what reaches its event loop is handled
+  // as in them.
+  TAplicacaoDoPrograma aplicacao(argc, argv);
   CarregaAsFacesDoPrograma();
   std::setlocale(LC_ALL, qgetenv("LC_ALL").constData());
   PreparaFirebirdEmbutido();

@@ -173,6 +173,8 @@ int Carrega(const QStringList& args) {
   eventos.AssinaAoCarregar = !semAssinatura;
   CarregaArquivosDeEventos(arquivos);
   if (refazer) eventos.Refaz();
+  // A signal that came during the load saves nothing of it.
+  VerificaTermino();
   eventos.Salva();
   ImprimeEventosSalvos();
   return 0;
@@ -225,7 +227,10 @@ void ImprimeEventosSalvos() {
 
 void CarregaArquivosDeEventos(const QStringList& arquivos) {
   TEventos& eventos = ComponenteDaLinhaDeComando().Eventos();
-  for (const QString& arquivo : arquivos) eventos.Carrega(arquivo, ArquivoXML(arquivo));
+  for (const QString& arquivo : arquivos) {
+    VerificaTermino();
+    eventos.Carrega(arquivo, ArquivoXML(arquivo));
+  }
 }
 
 std::optional<int> ExecutaVerboDeEvento(const QStringList& argumentos) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -463,6 +464,14 @@ QString Chave(const QString& a, const QString& b) { return RemovePontuacao(a) + 
 }  // namespace
 
 int GravaArvoresESocial(const QString& pasta, const QString& empresa, const QString& arquivo) {
+  // A month of a large company is a few megabytes: far more is a mistake
+  // that would only hold the database up.
+  constexpr qint64 kMaximo = 64 * 1024 * 1024;
+  if (const qint64 tamanho = QFileInfo(arquivo).size(); tamanho > kMaximo) {
+    std::fprintf(stderr, "zevdb: %s tem %lld bytes; o limite é 64 MB (%lld bytes)\n", qPrintable(arquivo),
+                 static_cast<long long>(tamanho), static_cast<long long>(kMaximo));
+    return 1;
+  }
   RegistraEventoseSocial();
   TComponenteeSocial componente;
   componente.Eventos().AssinaAoCarregar = false;
@@ -480,12 +489,18 @@ int GravaArvoresESocial(const QString& pasta, const QString& empresa, const QStr
   }
   return NaEmpresaComESocial(pasta, empresa, [&] {
     QStringList linhas;
-    TGravacaoESocial gravacao(DMeSocial());
+    // New keys from blocks and the rows through statements prepared once,
+    // nothing read back row by row: a tree of thousands of lines costs in
+    // proportion to its lines. The whole file is one transaction.
+    TChavesEmBlocoDaExecucao chaves(DMeSocial());
+    TLoteDeArvoresESocial lote(DMeSocial());
+    lote.ConfirmaSoNoFim = true;
     for (TArvore& arvore : arvores) {
       QString evento;
       QString chave;
       int quantas = 0;
       bool gravou = false;
+      lote.IniciaArvore();
       try {
         if (auto* c = std::get_if<std::unique_ptr<TClsseSocialS1200_1>>(&arvore.Cabecalho)) {
           TClsseSocialS1200_1& h = **c;
@@ -511,13 +526,13 @@ int GravaArvoresESocial(const QString& pasta, const QString& empresa, const QStr
         std::fprintf(stderr, "zevdb: linha %d: %s\n", arvore.Linha, erro.what());
         return 1;
       }
-      if (!gravou) {
+      if (!gravou || !lote.ConcluiArvore()) {
         std::fprintf(stderr, "zevdb: linha %d: o evento não foi gravado\n", arvore.Linha);
         return 1;
       }
       linhas << QStringLiteral("%1=%2;linhas=%3").arg(evento, chave).arg(quantas);
     }
-    if (!gravacao.Confirma()) {
+    if (!lote.Confirma()) {
       std::fprintf(stderr, "zevdb: as linhas não foram gravadas\n");
       return 1;
     }

@@ -51,12 +51,6 @@ int GravaIntegracao(TClssCadEmpresa& empresa, const TIntegracaoContabil& integra
   return 0;
 }
 
-int Abre(TClssCadEmpresa& empresa, const TIntegracaoContabil& integracao) {
-  if (!AbreEmpresaEscolhida(empresa)) return 1;
-  const int status = GravaIntegracao(empresa, integracao);
-  return status != 0 ? status : ImprimeArquivos(empresa);
-}
-
 }  // namespace
 
 bool RetiraIntegracaoContabil(QStringList& args, TIntegracaoContabil& integracao) {
@@ -83,6 +77,11 @@ bool RetiraIntegracaoContabil(QStringList& args, TIntegracaoContabil& integracao
 
 int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome,
                 const TIntegracaoContabil& integracao) {
+  // A code the list can never take is refused before the folder is touched.
+  if (const QString recusa = RecusaDoCodigoDeEmpresa(codigo); !recusa.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(recusa));
+    return 1;
+  }
   if (const int recusa = ConfereCodigoContabil(integracao)) return recusa;
   const QString base = QDir(pasta).absolutePath();
   // What this run makes for a company the list then refuses is taken away
@@ -108,29 +107,23 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
     if (DMPrincipal().AbreTabelas()) {
       TClssCadEmpresa& empresa = EmpresaAtual();
       try {
-        // The list's check of the code as it was given, before anything is
-        // written: a longer code would reach the list cut to its column.
-        DMPrincipal().ValidaCodigoEmpresa(codigo);
-        empresa.InsereRegistro();
-        empresa.Codigo = codigo;
-        empresa.Nome = nome;
-        // The code is checked as it is typed and again when the row is written.
-        cadastrou = empresa.GravaRegistro() && empresa.Localiza(QStringLiteral("CODIGO"), codigo);
+        cadastrou = CadastraEAbreEmpresa(empresa, codigo, nome);
       } catch (const EErroDeBanco& erro) {
         std::fprintf(stderr, "%s\n", qPrintable(erro.Texto()));
       }
       if (cadastrou) {
-        empresa.LeRegistro();
-        status = Abre(empresa, integracao);
-      } else {
-        DMPrincipal().TabelaCadEmpresas().Cancela();
+        status = GravaIntegracao(empresa, integracao);
+        if (status == 0) status = ImprimeArquivos(empresa);
       }
     }
   }
   if (!cadastrou && semPrincipal) {
     QFile::remove(arquivoPrincipal);
     QFile::remove(TravaDaBasePrincipal(base));
-    if (semInstalacao) QFile::remove(instalacao);
+    if (semInstalacao) {
+      QFile::remove(instalacao);
+      QFile::remove(TConfiguracaoDaInstalacao::NomeDaCopiaDaChave(base));
+    }
     if (semPasta) QDir().rmdir(base);
   }
   return status;

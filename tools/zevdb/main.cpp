@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -312,8 +313,11 @@ int main(int argc, char** argv) {
     if (SoConfereOsBancos()) InstalaDialogos(&dialogosDaFerramenta);
     args = args.mid(0, 4);
   }
-  if (args.size() == 2 && verbo == QLatin1String("--help")) return Ajuda(QString());
-  if (args.size() == 3 && args.at(2) == QLatin1String("--help") && EhVerbo(verbo)) return Ajuda(verbo);
+  // "-h" as "--help", as zevfolha takes it; asked anywhere among a verb's
+  // arguments, the help is all that happens: no folder is made for "-h".
+  const auto pedeAjuda = [](const QString& a) { return a == QLatin1String("--help") || a == QLatin1String("-h"); };
+  if (args.size() == 2 && pedeAjuda(verbo)) return Ajuda(QString());
+  if (EhVerbo(verbo) && std::any_of(args.cbegin() + 2, args.cend(), pedeAjuda)) return Ajuda(verbo);
   const bool principal =
       verbo == QLatin1String("criar-principal") &&
       (args.size() == 3 ||

@@ -295,13 +295,14 @@ void GravaEventosDoArquivo(const QString& arquivo) {
 void AbreAEmpresa(const QString& codigo) {
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.Localiza(QStringLiteral("CODIGO"), codigo)) {
-    empresa.InsereRegistro();
-    empresa.Codigo = codigo;
-    empresa.Nome = QStringLiteral("EMPRESA ") + codigo;
-    if (!empresa.GravaRegistro() || !empresa.Localiza(QStringLiteral("CODIGO"), codigo)) {
-      DMPrincipal().TabelaCadEmpresas().Cancela();
-      Falha(QStringLiteral("a empresa %1 não pôde ser cadastrada").arg(codigo));
+    bool abriu = false;
+    try {
+      abriu = CadastraEAbreEmpresa(empresa, codigo, QStringLiteral("EMPRESA ") + codigo);
+    } catch (const EErroDeBanco& erro) {
+      Falha(QStringLiteral("a empresa %1 não pôde ser cadastrada: %2").arg(codigo, erro.Texto()));
     }
+    if (!abriu) Falha(QStringLiteral("a empresa %1 não pôde ser cadastrada").arg(codigo));
+    return;
   }
   empresa.LeRegistro();
   if (!AbreEmpresaEscolhida(empresa)) Falha(QStringLiteral("a empresa %1 não abriu").arg(codigo));
@@ -403,11 +404,16 @@ void Imprime(const QString& linha) { std::printf("%s\n", linha.toUtf8().constDat
 int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   const QString base = QDir(o.Pasta).absolutePath();
   // Only a run that may make the worker makes what he needs; otherwise the
-  // installation and the company must be there already.
-  if (o.CriaTrabalhador)
+  // installation and the company must be there already. A new base would be
+  // made for a company the list then refuses.
+  if (o.CriaTrabalhador) {
+    if (const QString recusa = RecusaDoCodigoDeEmpresa(o.Empresa);
+        !recusa.isEmpty() && !QFileInfo::exists(ArquivoPrincipalDe(base)))
+      Falha(QStringLiteral("a empresa %1 não pôde ser cadastrada: %2").arg(o.Empresa, recusa));
     CriaABaseQuandoFalta(base);
-  else
+  } else {
     ExigeABase(base);
+  }
   // The program's start-up as far as the open company, and its end; the
   // movement module goes first.
   TSessaoSemJanela sessao(base);

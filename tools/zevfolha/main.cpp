@@ -226,5 +226,10 @@ int main(int argc, char** argv) {
   } catch (const ETerminoPorSinal& termino) {
     std::fprintf(stderr, "zevfolha: %s\n", termino.what());
     return 1;
+  } catch (const std::exception& erro) {
+    // What no verb caught (the server gone between two of its steps) is a
+    // failure like the others, never an abort.
+    std::fprintf(stderr, "zevfolha: %s\n", erro.what());
+    return 1;
   }
 }

@@ -83,6 +83,15 @@ QDate Data(const QString& opcao, const QString& texto) {
   return data;
 }
 
+QString Mensagem(const QString& opcao, const QString& texto) {
+  if (texto.size() > kMaximoDaMensagemDoRecibo)
+    Uso(QStringLiteral("%1: a mensagem tem %2 caracteres; o máximo é %3")
+            .arg(opcao)
+            .arg(texto.size())
+            .arg(kMaximoDaMensagemDoRecibo));
+  return texto;
+}
+
 QString Absoluto(const QString& caminho) { return caminho.isEmpty() ? caminho : QFileInfo(caminho).absoluteFilePath(); }
 
 TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
@@ -131,8 +140,8 @@ TOpcoesDaImpressao LeOpcoes(const QStringList& argumentos) {
          if (igual <= 0) Uso(QStringLiteral("%1: \"%2\" não é NOME=VALOR").arg(op, v));
          o.Variaveis.append({v.left(igual).trimmed(), v.mid(igual + 1)});
        }},
-      {QStringLiteral("--mensagem1"), [&](const QString&, const QString& v) { o.Mensagem1 = v; }},
-      {QStringLiteral("--mensagem2"), [&](const QString&, const QString& v) { o.Mensagem2 = v; }},
+      {QStringLiteral("--mensagem1"), [&](const QString& op, const QString& v) { o.Mensagem1 = Mensagem(op, v); }},
+      {QStringLiteral("--mensagem2"), [&](const QString& op, const QString& v) { o.Mensagem2 = Mensagem(op, v); }},
       {QStringLiteral("--pagina-inicial"),
        [&](const QString& op, const QString& v) {
          bool ok = false;

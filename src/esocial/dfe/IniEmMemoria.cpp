@@ -7,6 +7,7 @@
 #include "esocial/dfe/ConversoesDFe.h"
 #include "esocial/dfe/DFeException.h"
 #include "foundation/DataZero.h"
+#include "foundation/TerminoPorSinal.h"
 
 namespace dfe {
 
@@ -20,13 +21,22 @@ int Hexa(QChar c) {
   return -1;
 }
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Names are matched without regard to case: the indexes hold them folded.
+QString Chave(const QString& nome) { return nome.toCaseFolded(); }
 
 [[noreturn]] void NaoEncontrado(const QString& arquivo) {
   throw EDFeException(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado."));
 }
 
 }  // namespace
+
+void TIniEmMemoria::ExigeTamanho(qint64 tamanho, const QString& origem) {
+  if (tamanho <= kTamanhoMaximo) return;
+  throw EDFeException(QStringLiteral("O arquivo INI %1 tem %2 bytes; o limite é 4 MB (%3 bytes).")
+                          .arg(origem)
+                          .arg(tamanho)
+                          .arg(kTamanhoMaximo));
+}
 
 TIniEmMemoria::TIniEmMemoria(const QString& textoOuArquivo) { Carrega(textoOuArquivo); }
 
@@ -47,60 +57,79 @@ void TIniEmMemoria::CarregaArquivo(const QString& arquivo) {
   QFile entrada(arquivo);
   if (!entrada.open(QIODevice::ReadOnly))
     throw EDFeException(QStringLiteral("Não foi possível ler o arquivo ") + arquivo + QLatin1Char('.'));
+  ExigeTamanho(entrada.size(), arquivo);
   QByteArray bytes = entrada.readAll();
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   CarregaTexto(QString::fromUtf8(bytes));
 }
 
 void TIniEmMemoria::CarregaTexto(const QString& texto) {
-  m_secoes.clear();
-  QString atual;
-  bool temSecao = false;
-  const QStringList linhas = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
-  for (QString linha : linhas) {
-    linha = linha.trimmed();
+  // Characters, not bytes: a text of plain letters counts the same either way.
+  ExigeTamanho(texto.size(), QStringLiteral("informado"));
+  Limpa();
+  qsizetype atual = -1;
+  qsizetype inicio = 0;
+  for (qsizetype n = 0; inicio <= texto.size(); ++n) {
+    // A long text is a long wait: a signal ends it like any other work.
+    if (n % 4096 == 0) VerificaTermino();
+    qsizetype fim = texto.indexOf(QLatin1Char('\n'), inicio);
+    if (fim < 0) fim = texto.size();
+    const QString linha = QStringView(texto).mid(inicio, fim - inicio).trimmed().toString();
+    inicio = fim + 1;
     if (linha.isEmpty() || linha.startsWith(QLatin1Char(';')) || linha.startsWith(QLatin1Char('#'))) continue;
     if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
-      atual = linha.mid(1, linha.size() - 2).trimmed();
-      temSecao = true;
-      SecaoParaEscrever(atual);
+      atual = SecaoParaEscrever(linha.mid(1, linha.size() - 2).trimmed());
       continue;
     }
     const qsizetype igual = linha.indexOf(QLatin1Char('='));
     // Lines outside any section and lines without "=" carry nothing.
-    if (!temSecao || igual <= 0) continue;
+    if (atual < 0 || igual <= 0) continue;
     const QString chave = linha.left(igual).trimmed();
     if (chave.isEmpty()) continue;
-    TSecao& secao = SecaoParaEscrever(atual);
     // A key repeated in a section keeps its first value.
-    bool repetida = false;
-    for (const TChave& existente : secao.chaves) repetida = repetida || Igual(existente.nome, chave);
-    if (!repetida) secao.chaves.append({chave, Desescapa(linha.mid(igual + 1).trimmed())});
+    AcrescentaChave(atual, chave, Desescapa(linha.mid(igual + 1).trimmed()));
   }
 }
 
-const TIniEmMemoria::TSecao* TIniEmMemoria::Secao(const QString& nome) const {
-  for (const TSecao& secao : m_secoes)
-    if (Igual(secao.nome, nome)) return &secao;
-  return nullptr;
+qsizetype TIniEmMemoria::PosicaoDaSecao(const QString& nome) const {
+  return m_indiceDasSecoes.value(Chave(nome), -1);
 }
 
-TIniEmMemoria::TSecao& TIniEmMemoria::SecaoParaEscrever(const QString& nome) {
-  for (TSecao& secao : m_secoes)
-    if (Igual(secao.nome, nome)) return secao;
+qsizetype TIniEmMemoria::SecaoParaEscrever(const QString& nome) {
+  const QString chave = Chave(nome);
+  if (const auto achada = m_indiceDasSecoes.constFind(chave); achada != m_indiceDasSecoes.cend()) return *achada;
+  m_indiceDasSecoes.insert(chave, m_secoes.size());
   m_secoes.append({nome, {}});
-  return m_secoes.last();
+  return m_secoes.size() - 1;
+}
+
+bool TIniEmMemoria::AcrescentaChave(qsizetype secao, const QString& chave, const QString& valor) {
+  QList<TChave>& chaves = m_secoes[secao].chaves;
+  std::pair<qsizetype, QString> indice{secao, Chave(chave)};
+  if (m_indiceDasChaves.contains(indice)) return false;
+  m_indiceDasChaves.insert(std::move(indice), chaves.size());
+  chaves.append({chave, valor});
+  return true;
 }
 
 const QString* TIniEmMemoria::Valor(const QString& secao, const QString& chave) const {
-  const TSecao* achada = Secao(secao);
-  if (!achada) return nullptr;
-  for (const TChave& item : achada->chaves)
-    if (Igual(item.nome, chave)) return &item.valor;
-  return nullptr;
+  const qsizetype s = PosicaoDaSecao(secao);
+  if (s < 0) return nullptr;
+  const auto item = m_indiceDasChaves.constFind({s, Chave(chave)});
+  return item == m_indiceDasChaves.cend() ? nullptr : &m_secoes.at(s).chaves.at(*item).valor;
 }
 
-bool TIniEmMemoria::SecaoExiste(const QString& secao) const { return Secao(secao) != nullptr; }
+void TIniEmMemoria::Indexa() {
+  m_indiceDasSecoes.clear();
+  m_indiceDasChaves.clear();
+  for (qsizetype s = 0; s < m_secoes.size(); ++s) {
+    m_indiceDasSecoes.insert(Chave(m_secoes.at(s).nome), s);
+    const QList<TChave>& chaves = m_secoes.at(s).chaves;
+    for (qsizetype c = 0; c < chaves.size(); ++c) m_indiceDasChaves.insert({s, Chave(chaves.at(c).nome)}, c);
+  }
+}
+
+bool TIniEmMemoria::SecaoExiste(const QString& secao) const { return PosicaoDaSecao(secao) >= 0; }
 
 bool TIniEmMemoria::ChaveExiste(const QString& secao, const QString& chave) const {
   return Valor(secao, chave) != nullptr;
@@ -114,8 +143,8 @@ QStringList TIniEmMemoria::Secoes() const {
 
 QStringList TIniEmMemoria::Chaves(const QString& secao) const {
   QStringList nomes;
-  if (const TSecao* achada = Secao(secao))
-    for (const TChave& item : achada->chaves) nomes.append(item.nome);
+  if (const qsizetype s = PosicaoDaSecao(secao); s >= 0)
+    for (const TChave& item : m_secoes.at(s).chaves) nomes.append(item.nome);
   return nomes;
 }
 
@@ -165,14 +194,12 @@ bool TIniEmMemoria::LeBooleano(const QString& secao, const QString& chave, bool 
 }
 
 void TIniEmMemoria::EscreveTexto(const QString& secao, const QString& chave, const QString& valor) {
-  TSecao& destino = SecaoParaEscrever(secao);
-  for (TChave& item : destino.chaves) {
-    if (Igual(item.nome, chave)) {
-      item.valor = valor;
-      return;
-    }
+  const qsizetype s = SecaoParaEscrever(secao);
+  if (const auto item = m_indiceDasChaves.constFind({s, Chave(chave)}); item != m_indiceDasChaves.cend()) {
+    m_secoes[s].chaves[*item].valor = valor;
+    return;
   }
-  destino.chaves.append({chave, valor});
+  AcrescentaChave(s, chave, valor);
 }
 
 void TIniEmMemoria::EscreveInteiro(const QString& secao, const QString& chave, qint64 valor) {
@@ -193,16 +220,21 @@ void TIniEmMemoria::EscreveBooleano(const QString& secao, const QString& chave, 
 }
 
 void TIniEmMemoria::ApagaChave(const QString& secao, const QString& chave) {
-  for (TSecao& item : m_secoes)
-    if (Igual(item.nome, secao))
-      item.chaves.removeIf([&chave](const TChave& c) { return Igual(c.nome, chave); });
+  const qsizetype s = PosicaoDaSecao(secao);
+  if (s < 0) return;
+  // The places after it move: the index is made again (rare, and small).
+  if (m_secoes[s].chaves.removeIf([&chave](const TChave& c) { return Chave(c.nome) == Chave(chave); }) > 0) Indexa();
 }
 
 void TIniEmMemoria::ApagaSecao(const QString& secao) {
-  m_secoes.removeIf([&secao](const TSecao& s) { return Igual(s.nome, secao); });
+  if (m_secoes.removeIf([&secao](const TSecao& s) { return Chave(s.nome) == Chave(secao); }) > 0) Indexa();
 }
 
-void TIniEmMemoria::Limpa() { m_secoes.clear(); }
+void TIniEmMemoria::Limpa() {
+  m_secoes.clear();
+  m_indiceDasSecoes.clear();
+  m_indiceDasChaves.clear();
+}
 
 QString TIniEmMemoria::Texto() const {
   QString texto;

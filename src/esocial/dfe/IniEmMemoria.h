@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "foundation/NumeroDecimal.h"
 
@@ -16,8 +18,21 @@ namespace dfe {
 // carry "\xHH" escapes (a byte in hexadecimal; bytes are UTF-8), so a value can
 // hold what an INI line cannot: the writers escape line breaks, other control
 // characters and the backslash itself, and a text written is read back equal.
+//
+// Reading and lookups take time in proportion to the text: sections and keys
+// are found through indexes, never by walking the ones before. A text or file
+// above kTamanhoMaximo is refused before it is read ("O arquivo INI <nome> tem
+// N bytes; o limite é 4 MB (4194304 bytes)."), and a termination signal stops
+// a long reading as it stops the other work (ETerminoPorSinal).
 class TIniEmMemoria {
  public:
+  // Far above any event, settings or address list: what is larger is a
+  // mistake, and would only hold the tools up.
+  static constexpr qint64 kTamanhoMaximo = 4 * 1024 * 1024;
+  // Raises EDFeException with the text above when `tamanho` (bytes) passes
+  // the limit; `origem` names the file or the text.
+  static void ExigeTamanho(qint64 tamanho, const QString& origem);
+
   TIniEmMemoria() = default;
   // See Carrega.
   explicit TIniEmMemoria(const QString& textoOuArquivo);
@@ -77,11 +92,19 @@ class TIniEmMemoria {
     QList<TChave> chaves;
   };
 
-  const TSecao* Secao(const QString& nome) const;
-  TSecao& SecaoParaEscrever(const QString& nome);
+  qsizetype PosicaoDaSecao(const QString& nome) const;
+  qsizetype SecaoParaEscrever(const QString& nome);
   const QString* Valor(const QString& secao, const QString& chave) const;
+  // Adds the key to section `secao` unless it is there already; false then.
+  bool AcrescentaChave(qsizetype secao, const QString& chave, const QString& valor);
+  void Indexa();
 
   QList<TSecao> m_secoes;
+  // Names case-folded: a section's place, and a key's place in its section.
+  // One index for all the keys: a text of many small sections must not pay
+  // for an index each.
+  QHash<QString, qsizetype> m_indiceDasSecoes;
+  QHash<std::pair<qsizetype, QString>, qsizetype> m_indiceDasChaves;
 };
 
 }  // namespace dfe

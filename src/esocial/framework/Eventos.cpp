@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include "esocial/dfe/IniEmMemoria.h"
 #include "esocial/dfe/Relogio.h"
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/framework/ComponenteeSocial.h"
@@ -170,6 +171,8 @@ int TEventos::Carrega(const QString& arquivo, bool xml) {
     throw EeSocialException(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado."));
   if (!entrada.open(QIODevice::ReadOnly))
     throw EeSocialException(QStringLiteral("Não foi possível ler o arquivo ") + arquivo + QLatin1Char('.'));
+  // Refused before it is read: the text would be refused anyway.
+  if (!xml) dfe::TIniEmMemoria::ExigeTamanho(entrada.size(), arquivo);
   const QString texto = TextoDoArquivo(entrada.readAll());
   std::array<std::vector<qsizetype>, 4> antes;
   for (std::size_t i = 0; i < m_containers.size(); ++i) antes[i] = m_containers[i]->Quantidades();

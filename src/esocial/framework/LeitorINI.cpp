@@ -6,6 +6,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "foundation/ErroDeConversao.h"
+#include "foundation/TerminoPorSinal.h"
 
 #include <algorithm>
 
@@ -124,6 +125,8 @@ int TLeitorINI::LeLista(const QString& secao, int largura, const QString& chave,
   for (int i = 1; i < largura; ++i) maximo = maximo * 10 + 9;
   int lidos = 0;
   for (int n = 1; n <= maximo; ++n) {
+    // Tens of thousands of items are a long wait: a signal ends it.
+    if (n % 256 == 0) VerificaTermino();
     const QString item = secao + dfe::PoeZeros(n, largura);
     const QString valor = Texto(item, chave);
     const bool semChave = fim == TFimDaLista::SoFim ? !m_ini.ChaveExiste(item, chave) : valor.isEmpty();

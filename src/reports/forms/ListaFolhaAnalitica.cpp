@@ -116,6 +116,7 @@ TListagemDaFolhaAnalitica::TListagemDaFolhaAnalitica(QWidget* parent)
   mMensagem2 = new QLineEdit(escolhas);
   mMensagem2->setObjectName(QStringLiteral("mMensagem2"));
   mMensagem2->setToolTip(QStringLiteral("Mensagem para rodape do recibo."));
+  for (QLineEdit* mensagem : {mMensagem1, mMensagem2}) mensagem->setMaxLength(kMaximoDaMensagemDoRecibo);
   mensagens->addWidget(mMensagem1);
   mensagens->addWidget(mMensagem2);
   mLabelMensagens->setBuddy(mMensagem1);

@@ -117,3 +117,48 @@ TEST(IniEmMemoria, RecusaTextoInvalidoEArquivoAusente) {
   arquivo.close();
   EXPECT_TRUE(TIniEmMemoria(vazio).Secoes().isEmpty());
 }
+
+// A text of a hundred thousand sections is read whole; each section and key
+// is found by its name, whatever its place and case, and a section named
+// again joins the first, whose keys keep their first values.
+TEST(IniEmMemoria, CemMilSecoesSaoAchadasPeloNome) {
+  QString texto;
+  for (int i = 0; i < 100000; ++i) texto += QStringLiteral("[Secao%1]\nChave=%1\n").arg(i);
+  texto += QStringLiteral("[SECAO0]\nchave=repetida\nOutra=2\n");
+  TIniEmMemoria ini(texto);
+  EXPECT_EQ(ini.Secoes().size(), 100000);
+  EXPECT_EQ(ini.LeTexto("secao99999", "CHAVE"), "99999");
+  EXPECT_EQ(ini.LeTexto("Secao50000", "chave"), "50000");
+  EXPECT_EQ(ini.LeTexto("secao0", "chave"), "0");
+  EXPECT_EQ(ini.Chaves("Secao0"), QStringList({"Chave", "Outra"}));
+  EXPECT_FALSE(ini.SecaoExiste("Secao100000"));
+
+  // What is taken away or written later is found as well.
+  ini.ApagaSecao("SECAO1");
+  ini.ApagaChave("secao2", "CHAVE");
+  ini.EscreveTexto("secao2", "Nova", "n");
+  ini.EscreveTexto("Ultima", "x", "y");
+  EXPECT_FALSE(ini.SecaoExiste("Secao1"));
+  EXPECT_EQ(ini.LeTexto("Secao3", "Chave"), "3");
+  EXPECT_EQ(ini.Chaves("Secao2"), QStringList{"Nova"});
+  EXPECT_EQ(ini.LeTexto("ULTIMA", "X"), "y");
+  EXPECT_EQ(ini.Secoes().size(), 100000);
+}
+
+// Above 4 MB a file is refused before it is read, and a text as it comes.
+TEST(IniEmMemoria, AcimaDoLimiteERecusado) {
+  QTemporaryDir pasta;
+  const QString grande = pasta.filePath("grande.ini");
+  QFile arquivo(grande);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(arquivo.resize(TIniEmMemoria::kTamanhoMaximo + 1));
+  arquivo.close();
+  EXPECT_EQ(MensagemDe([&] { TIniEmMemoria{grande}; }),
+            "O arquivo INI " + grande + " tem 4194305 bytes; o limite é 4 MB (4194304 bytes).");
+  const QString texto = "[a]\nb=" + QString(TIniEmMemoria::kTamanhoMaximo, QLatin1Char('c'));
+  EXPECT_EQ(MensagemDe([&] { TIniEmMemoria{texto}; }),
+            QStringLiteral("O arquivo INI informado tem %1 bytes; o limite é 4 MB (4194304 bytes).").arg(texto.size()));
+  // Up to the limit it is read.
+  EXPECT_EQ(TIniEmMemoria("[a]\nb=" + QString(TIniEmMemoria::kTamanhoMaximo - 6, QLatin1Char('c'))).LeTexto("a", "b").size(),
+            TIniEmMemoria::kTamanhoMaximo - 6);
+}

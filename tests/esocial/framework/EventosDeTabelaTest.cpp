@@ -3,9 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 
 #include "PKIDeTeste.h"
+#include "ProcessoFilho.h"
+#include "esocial/dfe/IniEmMemoria.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/ContainersDeTabelas.h"
 #include "esocial/framework/Eventos.h"
@@ -211,6 +216,52 @@ TEST_F(EventosDeTabela, FalhasDoIni) {
   const TSaidaDoComando semTipo = Roda({"carrega", cargo});
   EXPECT_EQ(semTipo.status, 1);
   EXPECT_EQ(QString::fromUtf8(semTipo.erros), "esocialctl: Nenhum evento reconhecido no arquivo " + cargo + ".\n");
+}
+
+// An S-1010 followed by `secoes` sections no reader asks for: a load as long
+// as the file, which nothing else in it makes longer.
+QByteArray RubricaComSecoesSobrando(int secoes) {
+  QByteArray ini = Cabecalho("evtTabRubrica", 51, "inclusao") +
+                   "[ideRubrica]\ncodRubr=1000\nideTabRubr=RUBR\niniValid=2024-03\n[dadosRubrica]\n"
+                   "dscRubr=Salario base\nnatRubr=1000\ntpRubr=1\ncodIncCP=11\ncodIncIRRF=11\ncodIncFGTS=11\n";
+  for (int i = 0; i < secoes; ++i) ini += "[sobra" + QByteArray::number(i) + "]\na=1\n";
+  return ini;
+}
+
+// A file of a hundred thousand sections is read as one of ten; one above
+// the documented limit is refused before it is read, and nothing is saved.
+TEST_F(EventosDeTabela, IniDeCemMilSecoesCarregaEAcimaDoLimiteERecusado) {
+  const QByteArray evento = Carrega(RubricaComSecoesSobrando(100000), "evtTabRubrica");
+  EXPECT_TRUE(evento.contains("<codRubr>1000</codRubr>"));
+  ASSERT_TRUE(QDir(Arquivo("salvos")).removeRecursively());
+
+  QByteArray grande = RubricaComSecoesSobrando(0);
+  grande += "[preenchimento]\nx=" + QByteArray(dfe::TIniEmMemoria::kTamanhoMaximo, 'x') + "\n";
+  const QString arquivo = Grava("grande.ini", grande);
+  const TSaidaDoComando recusa = Roda({"carrega", arquivo});
+  EXPECT_EQ(recusa.status, 1);
+  EXPECT_EQ(QString::fromUtf8(recusa.erros), QStringLiteral("esocialctl: O arquivo INI %1 tem %2 bytes; o limite é "
+                                                            "4 MB (4194304 bytes).\n")
+                                                 .arg(arquivo)
+                                                 .arg(grande.size()));
+  EXPECT_FALSE(QDir(Arquivo("salvos")).exists());
+}
+
+// SIGTERM while carrega reads a long file stops it as it stops the other
+// verbs: status 1, the signal named, no event saved.
+TEST_F(EventosDeTabela, SinalDuranteACargaParaSemSalvar) {
+  const QString arquivo = Grava("longo.ini", RubricaComSecoesSobrando(200000));
+  QProcess carrega;
+  carrega.start(QStringLiteral(ESOCIALCTL), {"carrega", arquivo, "--config", m_configuracao});
+  ASSERT_TRUE(carrega.waitForStarted());
+  while (carrega.state() == QProcess::Running && !BloqueiaOSinal(carrega.processId(), SIGTERM)) QThread::msleep(2);
+  ASSERT_EQ(::kill(static_cast<pid_t>(carrega.processId()), SIGTERM), 0);
+  ASSERT_TRUE(carrega.waitForFinished(120000));
+  EXPECT_EQ(carrega.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(carrega.exitCode(), 1);
+  EXPECT_EQ(carrega.readAllStandardError(), "esocialctl: Erro: operação interrompida pelo sinal SIGTERM\n");
+  EXPECT_TRUE(carrega.readAllStandardOutput().isEmpty());
+  EXPECT_FALSE(QDir(Arquivo("salvos")).exists());
 }
 
 // The passes inside the program: a filled event built per operation, the
