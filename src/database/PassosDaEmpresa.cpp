@@ -1056,6 +1056,15 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
         Junta(operacoes, GeracoesDaFolha());
         return operacoes;
       }()),
+      // The worker register keeps, for the start without a bond, the union
+      // leader's regimes and the elected official's mandate, as the S2300
+      // rows do.
+      Passo(25, 1, 2027, kEmpresa,
+            ComConfirma(Adiciona(t, Colunas({"TSVDIRSINDTPREGTRAB CHAR(1); TSVDIRSINDTPREGPREV CHAR(1); "
+                                             "TSVMANDELETCATEGORIG VARCHAR(3); TSVMANDELETCNPJORIG VARCHAR(14); "
+                                             "TSVMANDELETMATRICORIG VARCHAR(30); TSVMANDELETDTEXERCORIG DATE; "
+                                             "TSVMANDELETINDREMUNCARGO CHAR(1); TSVMANDELETTPREGTRAB CHAR(1); "
+                                             "TSVMANDELETTPREGPREV CHAR(1)"})))),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).
