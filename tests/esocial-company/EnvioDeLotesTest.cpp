@@ -1033,8 +1033,6 @@ TEST_F(GeracaoDaLinhaEscolhida, EnviaEventoDeUmaRemuneracaoVaiNoGrupoTres) {
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"2", "5"}));
 }
 
-}  // namespace
-
 // A consultation answered with what the government never sends (a DOCTYPE
 // declaring an entity, a second root) is not taken, whatever receipts it
 // carries: the lot's rows go to "7", to be sent again, and none is accepted.
@@ -1063,3 +1061,5 @@ TEST_F(EnvioDeLotes, ConsultaQueORetornoRecusariaDeixaAsLinhasParaReenviar) {
               QStringList{"2"});
   }
 }
+
+}  // namespace
