@@ -372,7 +372,7 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
   // The analytic sheet as printed to PDF: each worker's totals and the month's.
   const QString folha = TextoDoPdf(pdfDaFolha);
   for (const char* total : {"2.500,00      202,23        2.297,77", "1.865,00      139,23        1.725,77",
-                            "Salário Família                            1,00           65,00",
+                            "Salário Família                           1,00           65,00",
                             "4.365,00       341,46     4.023,54"})
     EXPECT_TRUE(folha.contains(QString::fromUtf8(total))) << total << "\n" << folha.toStdString();
   // Bruno's receipt: his salary, INSS, family allowance and net, and nobody else's.
