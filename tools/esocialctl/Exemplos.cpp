@@ -27,6 +27,7 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/Relogio.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ConfiguracoeseSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
@@ -95,6 +96,10 @@ void LeEmpregador(const QString& pasta, const QString& codigo, TDadosDoExemplo& 
       Mensagem(QStringLiteral("Configuração do eSocial: o valor de %1 não é um número inteiro.").arg(campo));
     return;
   }
+  // The layout's rules take the company's tax class from its profile, as on
+  // every road that has a company.
+  TGeralConfeSocial& geral = ComponenteDaLinhaDeComando().Configuracoes().Geral();
+  if (geral.ClassTrib.isEmpty()) geral.ClassTrib = empresa.Perfil.ESocialClassTrib.trimmed();
   // The company's certificate, where `configuracao` and the form store it,
   // signs its samples unless the settings file names one of its own.
   dfe::TCertificadosConf& certificados = ComponenteDaLinhaDeComando().Configuracoes().Certificados();
