@@ -254,8 +254,8 @@ TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
     EXPECT_EQ(esocial.Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(), 0) << tabela;
 }
 
-TEST_F(ModelosDaEmpresa, TrabalhadorComSuas251ColunasESeusDependentesEmCascata) {
-  EXPECT_EQ(NumeroDeColunas(empresa, "TRABALHADOR"), 251);
+TEST_F(ModelosDaEmpresa, TrabalhadorComSuas260ColunasESeusDependentesEmCascata) {
+  EXPECT_EQ(NumeroDeColunas(empresa, "TRABALHADOR"), 260);
   EXPECT_EQ(Linhas(empresa,
                    "SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
                    "'TRABALHADOR' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
@@ -286,7 +286,10 @@ TEST_F(ModelosDaEmpresa, TrabalhadorComSuas251ColunasESeusDependentesEmCascata) 
                          "ESTAGIDAGEINTEGRACAO", "ESTAGSUPERVISORCPFSUPERVISOR", "ESTAGSUPERVISORNMSUPERV",
                          "MUDCPFCPFANT", "MUDCPFDTALTCPF", "MUDCPFCPFOBSERVACAO", "CODMTVDESLIGESOCIAL",
                          "TRABIMIG_TMPRESID", "TRABIMIG_CONDING", "CELETISTNRPROCTRAB",
-                         "ICONTRHORCONTRATUALDSCJORN", "FGTSCODSAQUE", "ICONTRHORCONTRATUALHORNOTURNO"}));
+                         "ICONTRHORCONTRATUALDSCJORN", "FGTSCODSAQUE", "ICONTRHORCONTRATUALHORNOTURNO",
+                         "TSVDIRSINDTPREGTRAB", "TSVDIRSINDTPREGPREV", "TSVMANDELETCATEGORIG", "TSVMANDELETCNPJORIG",
+                         "TSVMANDELETMATRICORIG", "TSVMANDELETDTEXERCORIG", "TSVMANDELETINDREMUNCARGO",
+                         "TSVMANDELETTPREGTRAB", "TSVMANDELETTPREGPREV"}));
   EXPECT_EQ(TipoDaColuna(empresa, "TRABALHADOR", "CPFTRAB"), "VARCHAR(12) CHARACTER SET WIN1252");
 }
 
@@ -385,7 +388,7 @@ TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
   ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20270125") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 64);
+  EXPECT_EQ(velha.Log().size(), 65);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
   // The rows looked up by a worker's CPF have their index.
   EXPECT_EQ(Linhas(velha.esocial, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME "
