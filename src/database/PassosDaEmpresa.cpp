@@ -1056,6 +1056,15 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
         Junta(operacoes, GeracoesDaFolha());
         return operacoes;
       }()),
+      // The worker register keeps, for the start without a bond, the union
+      // leader's regimes and the elected official's mandate, as the S2300
+      // rows do.
+      Passo(25, 1, 2027, kEmpresa,
+            ComConfirma(Adiciona(t, Colunas({"TSVDIRSINDTPREGTRAB CHAR(1); TSVDIRSINDTPREGPREV CHAR(1); "
+                                             "TSVMANDELETCATEGORIG VARCHAR(3); TSVMANDELETCNPJORIG VARCHAR(14); "
+                                             "TSVMANDELETMATRICORIG VARCHAR(30); TSVMANDELETDTEXERCORIG DATE; "
+                                             "TSVMANDELETINDREMUNCARGO CHAR(1); TSVMANDELETTPREGTRAB CHAR(1); "
+                                             "TSVMANDELETTPREGPREV CHAR(1)"})))),
       // Each worker a month's generation finished, or left out with a reason,
       // whatever road wrote his month: the month is complete when every worker
       // its list needs is here.

@@ -22,6 +22,7 @@
 #include "esocial/framework/RegrasDoLeiaute.h"
 #include "esocial/framework/eSocialException.h"
 #include "esocial-company/CriarESocial.h"
+#include "esocial-company/FaltasNoEvento.h"
 #include "esocial-company/IdentificacaoDoEvento.h"
 #include "esocial-company/uClassesDAOeSocial_S1200.h"
 #include "esocial-company/uClassesDAOeSocial_S2299.h"
@@ -164,7 +165,10 @@ bool DemonstrativoDaRemuneracao(TClssMovtoFuncionarioCtrl& controle, const QStri
   TClsseSocialS1200_3BItem& remun = estab.Itens.Novo();
   remun.matricula = dados.matricula;
   remun.indSimples = dados.indSimples;
-  if (!CategoriaSemMatricula(dados.codCateg)) remun.grauExp = dados.grauExp;
+  // The exposure registered goes only where the layout takes it: a worker
+  // without a bond (4XX) is exposed by the category he came from.
+  const bool podeTerAgente = CategoriaExigeAgenteNocivo(dados.codCateg) || dados.codCateg / 100 == 4;
+  if (!CategoriaSemMatricula(dados.codCateg) && podeTerAgente) remun.grauExp = dados.grauExp;
   // A worker of these categories with no exposure registered is not exposed.
   if (remun.grauExp.isEmpty() && CategoriaExigeAgenteNocivo(dados.codCateg)) remun.grauExp = QStringLiteral("1");
   remun.Itens = std::move(itens);
@@ -268,6 +272,7 @@ struct TChaveDoCabecalho {
   QString Cpf;
   QString Valor;
   QString Rotulo;  // "Remuneracao <cpf> - <perApur>", "Rescisao <cpf>"
+  QString Registro;  // "Trabalhador <código>", where the clerk mends a field missing
 };
 
 // The tree into the event and the header onto the row its key allows, logged
@@ -275,6 +280,13 @@ struct TChaveDoCabecalho {
 template <typename TCabecalho, typename TItem>
 QString GravaCabecalhoDoTrabalhador(TCabecalho& cabecalho, TItem& item, const TChaveDoCabecalho& chave,
                                     const QString& geracao, TClssLogDeProcesso& log) {
+  // A row the layout would refuse is never stored, nor is anyone asked about
+  // it: every field missing goes to the log as an error.
+  cabecalho.PoeNoEvento(item.Evento());
+  if (const QStringList faltas = FaltasNoEvento(item.Evento(), chave.Registro); !faltas.isEmpty()) {
+    for (const QString& falta : faltas) Anota(log, QStringLiteral("E000"), QStringLiteral("Erro: ") + falta);
+    return QString();
+  }
   qint32 id = -1;
   const TDestino destino = DestinoDoCabecalho(chave.Tabela, chave.Coluna, chave.Cpf, chave.Valor,
                                               chave.Rotulo + QStringLiteral(" ja existe! Gera as informacoes?"), id);
@@ -282,7 +294,6 @@ QString GravaCabecalhoDoTrabalhador(TCabecalho& cabecalho, TItem& item, const TC
     Anota(log, QStringLiteral("O000"), mantido);
     return QString();
   }
-  cabecalho.PoeNoEvento(item.Evento());
   cabecalho.ItemEvento = &item;
   const QString linha = GravaCabecalho(cabecalho, chave.Tabela, destino, id);
   Anota(log, QStringLiteral("O000"), geracao);
@@ -347,7 +358,8 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
   }
   const QString linha = GravaCabecalhoDoTrabalhador(
       cabecalho, item,
-      {TTabelaDoESocial::S1200_1, QStringLiteral("PERAPUR"), cpf, evento.ideEvento.perApur, rotulo},
+      {TTabelaDoESocial::S1200_1, QStringLiteral("PERAPUR"), cpf, evento.ideEvento.perApur, rotulo,
+       QStringLiteral("Trabalhador ") + funcionario.Codigo.trimmed()},
       Geracao("S-1200", cpf, funcionario), log);
   if (!linha.isEmpty()) LinhasGravadas << linha;
 }
@@ -405,7 +417,8 @@ void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
 
   const QString linha = GravaCabecalhoDoTrabalhador(
       cabecalho, item,
-      {TTabelaDoESocial::S2299_1, QStringLiteral("MATRICULA"), cpf, matricula, QStringLiteral("Rescisao ") + cpf},
+      {TTabelaDoESocial::S2299_1, QStringLiteral("MATRICULA"), cpf, matricula, QStringLiteral("Rescisao ") + cpf,
+       QStringLiteral("Trabalhador ") + funcionario.Codigo.trimmed()},
       Geracao("S-2299", cpf, funcionario), log);
   if (!linha.isEmpty()) LinhasGravadas << linha;
 }

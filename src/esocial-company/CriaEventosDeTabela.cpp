@@ -16,6 +16,7 @@
 #include "esocial/framework/EvtTabRubrica.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial-company/CriarESocial.h"
+#include "esocial-company/FaltasNoEvento.h"
 #include "esocial-company/IdentificacaoDoEvento.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
@@ -80,8 +81,22 @@ TNumeroDecimal Decimal(double valor, const QString& campo) {
   return *numero;
 }
 
+// A code of the company's registers; one that is no code of its list goes to
+// `faltas` by its register and field, and the event keeps the list's first.
+template <typename E>
+E CodigoDoCadastro(E (*conversor)(bool&, const QString&), const QString& texto, const char* campo,
+                   QStringList& faltas) {
+  bool ok = true;
+  const E valor = conversor(ok, texto);
+  if (!ok)
+    faltas << QString::fromUtf8(campo) + (texto.isEmpty() ? QStringLiteral(" vazio") : QStringLiteral(" inválido: ") + texto);
+  return valor;
+}
+
+// What the profile lacks goes to `faltas`, told with the rest of the
+// company's faults in one message.
 void PreencheEmpregador(TevtInfoEmpregador& evento, const TClssCadEmpresa& empresa, bool zeraBase,
-                        const QDate& inicioDoPeriodo) {
+                        const QDate& inicioDoPeriodo, QStringList& faltas) {
   s1000::TInfoEmpregador& info = evento.infoEmpregador;
   info.idePeriodo.iniValid = AnoMes(empresa.IniValidade);
   info.idePeriodo.fimValid = FimDaValidade(empresa.FimValidade);
@@ -90,24 +105,33 @@ void PreencheEmpregador(TevtInfoEmpregador& evento, const TClssCadEmpresa& empre
   cadastro.nmRazao = zeraBase ? QStringLiteral("RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita") : empresa.Nome.trimmed();
   const QString classe = zeraBase ? QStringLiteral("00") : perfil.ESocialClassTrib.trimmed();
   // The clerk is told the register and the field to fill, not the element.
-  if (classe.isEmpty()) throw EeSocialException(QStringLiteral("Perfil da empresa: Classificação Tributária vazia"));
   bool classeValida = true;
   cadastro.classTrib = StrToClassTrib(classeValida, classe);
-  if (!classeValida)
-    throw EeSocialException(QStringLiteral("Perfil da empresa: Classificação Tributária inválida: ") + classe);
+  if (classe.isEmpty())
+    faltas << QStringLiteral("Perfil da empresa: Classificação Tributária vazia");
+  else if (!classeValida)
+    faltas << QStringLiteral("Perfil da empresa: Classificação Tributária inválida: ") + classe;
   cadastro.natJurid = perfil.NatJuridica.trimmed();
-  cadastro.indCoop = CodigoVerificado(StrToIndCoop, perfil.IndCoop.trimmed());
-  cadastro.indConstr = CodigoVerificado(StrToIndConstr, perfil.IndConstr.trimmed());
-  cadastro.indDesFolha = CodigoVerificado(StrToIndDesFolha, perfil.IndDesFolha.trimmed());
+  cadastro.indCoop =
+      CodigoDoCadastro(StrToIndCoop, perfil.IndCoop.trimmed(), "Perfil da empresa: Indicativo de Cooperativa", faltas);
+  cadastro.indConstr = CodigoDoCadastro(StrToIndConstr, perfil.IndConstr.trimmed(),
+                                        "Perfil da empresa: Indicativo de Construtora", faltas);
+  cadastro.indDesFolha = CodigoDoCadastro(StrToIndDesFolha, perfil.IndDesFolha.trimmed(),
+                                          "Perfil da empresa: Desoneração da Folha", faltas);
   // The company's own option, whatever its class; blank is "not informed".
-  cadastro.indOpcCP = empresa.IndOpcCP.trimmed().isEmpty() ? tpIndOpcCP::vNaoInformado
-                                                           : CodigoVerificado(StrToIndOpcCP, empresa.IndOpcCP.trimmed());
+  cadastro.indOpcCP = empresa.IndOpcCP.trimmed().isEmpty()
+                          ? tpIndOpcCP::vNaoInformado
+                          : CodigoDoCadastro(StrToIndOpcCP, empresa.IndOpcCP.trimmed(),
+                                             "Dados Complementares da Empresa: Opção pela Contribuição Previdenciária",
+                                             faltas);
   const QString porte = perfil.PorteEmpresa.trimmed();
   cadastro.indPorte = (porte == QLatin1String("1") || porte == QLatin1String("2")) && classe != QLatin1String("21") &&
                               classe != QLatin1String("22")
                           ? tpSimNao::vS
                           : tpSimNao::vN;
-  cadastro.indOptRegEletron = CodigoVerificado(StrToIndOptRegEletron, empresa.IndOptRegEletron.trimmed());
+  cadastro.indOptRegEletron =
+      CodigoDoCadastro(StrToIndOptRegEletron, empresa.IndOptRegEletron.trimmed(),
+                       "Dados Complementares da Empresa: Registro Eletrônico de Empregados", faltas);
   cadastro.indEntEd = SimOuNao(perfil.IndEntiEducat);
   cadastro.indEtt = SimOuNao(perfil.IndEntTrabTemp);
   cadastro.nrRegEtt = empresa.NrRegEmpresaTrabTemp.trimmed();
@@ -277,7 +301,15 @@ void TCriarESocial::CriaS1000() {
   TS1000CollectionItem& item = dynamic_cast<TIniciais&>(m_componente->Eventos().Iniciais()).S1000().Novo();
   TevtInfoEmpregador& evento = item.evtInfoEmpregador();
   PreencheCabecalho(evento, TipoOperacao(), 0);
-  PreencheEmpregador(evento, empresa, ZeraBase, DataInicial);
+  QStringList faltas;
+  PreencheEmpregador(evento, empresa, ZeraBase, DataInicial, faltas);
+  // Every field the company's registers lack, at once: the clerk fills them
+  // all before trying again.
+  faltas << FaltasNoEvento(evento, QStringLiteral("Empresa ") + empresa.Codigo.trimmed());
+  if (!faltas.isEmpty()) {
+    Recusas << faltas;
+    return;
+  }
   // The eSocial row and the company's status live in two files: the row is
   // committed first, and the status follows only a row that stayed.
   TGravacaoESocial gravacao(DMeSocial());
@@ -315,6 +347,7 @@ void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, 
   }
   const tpModoLancamento modo = TipoOperacao();
   QStringList recusados;
+  QStringList faltasDeCampo;
   TGravacaoESocial gravacao(DMeSocial());
   for (const std::unique_ptr<TCadastro>& cadastro : cadastros) {
     // Filled apart: a record refused leaves nothing in the component.
@@ -323,6 +356,11 @@ void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, 
     try {
       PreencheCabecalho(novo->Evento(), modo, static_cast<int>(lista.Count()));
       chave = preenche(novo->Evento(), *cadastro);
+      if (const QStringList faltas = FaltasNoEvento(novo->Evento(), rotulo + QLatin1Char(' ') + cadastro->Codigo.trimmed());
+          !faltas.isEmpty()) {
+        faltasDeCampo << faltas;
+        continue;
+      }
     } catch (const EeSocialException& erro) {
       recusados << QStringLiteral("%1 %2 %3: %4")
                        .arg(rotulo, cadastro->Codigo.trimmed(), cadastro->Descricao.trimmed(), erro.Texto());
@@ -337,6 +375,11 @@ void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, 
     if (!GravaLinhaDoEvento<TRegistro>(item, tabela, colunas)) break;
   }
   if (!gravacao.Confirma()) LinhasGravadas.clear();
+  // The fields missing go with the verdict of a creation that stored nothing.
+  if (LinhasGravadas.isEmpty())
+    Recusas << faltasDeCampo;
+  else
+    recusados << faltasDeCampo;
   if (!recusados.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), recusados);
 }
 
@@ -444,6 +487,11 @@ void TCriarESocial::CriaS1005() {
   TEvtTabEstab& evento = item.evtTabEstab();
   PreencheCabecalho(evento, TipoOperacao(), 0);
   PreencheEstabelecimento(evento, EmpresaAtual());
+  if (const QStringList faltas = FaltasNoEvento(evento, QStringLiteral("Empresa ") + EmpresaAtual().Codigo.trimmed());
+      !faltas.isEmpty()) {
+    Recusas << faltas;
+    return;
+  }
   TGravacaoESocial gravacao(DMeSocial());
   if (!GravaLinhaDoEvento<TClssESocialS1005>(item, TTabelaDoESocial::S1005,
                                              {{QStringLiteral("IDEESTAB_NRINSC"), evento.infoEstab.ideEstab.nrInsc}}) ||
@@ -469,6 +517,7 @@ void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
   const tpModoLancamento modo = TipoOperacao();
   TS1010Collection& lista = dynamic_cast<TTabelas&>(m_componente->Eventos().Tabelas()).S1010();
   QStringList recusadas;
+  QStringList faltasDeCampo;
   for (const std::unique_ptr<TClssCadEventos>& rubrica : rubricas) {
     TCodigosDaRubrica codigos{};
     try {
@@ -499,7 +548,19 @@ void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
     dadosRubrica.codIncIRRF = codigos.codIncIRRF;
     dadosRubrica.codIncFGTS = codigos.codIncFGTS;
     dadosRubrica.observacao = rubrica->Observacao.trimmed();
+    if (const QStringList faltas =
+            FaltasNoEvento(evento, QStringLiteral("Rubrica %1 %2").arg(rubrica->Codigo()).arg(rubrica->Descricao.trimmed()));
+        !faltas.isEmpty()) {
+      faltasDeCampo << faltas;
+      lista.Trunca(lista.Count() - 1);
+    }
   }
+  // The fields missing go with the verdict of a creation that stores
+  // nothing, else beside the other refusals.
+  if (lista.Count() == 0)
+    Recusas << faltasDeCampo;
+  else
+    recusadas << faltasDeCampo;
   if (!recusadas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), recusadas);
   if (lista.Count() == 0) return;
 

@@ -14,6 +14,7 @@
 #include "esocial/framework/eSocialException.h"
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/EventoDoTrabalhador.h"
+#include "esocial-company/FaltasNoEvento.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "database/ErroDeBanco.h"
@@ -22,13 +23,10 @@
 #include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadFuncionarios.h"
+#include "registers/CategoriasSemVinculo.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
-
-// The eSocial categories of each event.
-const char* const kCategoriasDaAdmissao = "|101|102|103|104|105|106|111|301|302|303|306|307|309|";
-const char* const kCategoriasSemVinculo = "|201|202|401|410|701|721|722|723|731|734|738|761|771|901|902|";
 
 // The workers' rows and their status are written one by one; reading each
 // back after its write cost a statement prepared per row. Nothing in the run
@@ -67,7 +65,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
   TDadosParaRelatorio dados;
   dados.DataInicial = DataInicial;
   dados.DataFinal = DataFinal;
-  dados.Categorias = QLatin1String(admissao ? kCategoriasDaAdmissao : kCategoriasSemVinculo);
+  dados.Categorias = CategoriasDoEvento(!admissao);
   std::vector<std::unique_ptr<TClssCadFuncionarios>> funcionarios;
   DMRelatorios().ListaFuncionariosESocial(dados, funcionarios, QLatin1String(d.Evento));
   if (funcionarios.empty()) {
@@ -75,6 +73,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     return;
   }
   QStringList recusados;
+  QStringList faltasDeCampo;
   TReleituraNoFim releitura{&DMeSocial().Tabela(tabela), &DMDaEmpresa().TabelaCadFuncionarios()};
   bool escreveu = false;
   {
@@ -112,6 +111,14 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
       TeSocialCollectionItem* item = nullptr;
       try {
         item = &ItemDoTrabalhador(*m_componente, tabela, *funcionario, EmpresaAtual());
+        // A row the layout would refuse is never stored: every field missing
+        // is told at once, where the clerk types it.
+        if (const QStringList faltas = FaltasNoEvento(
+                *EventoDoTrabalhador(*item), QStringLiteral("Trabalhador ") + funcionario->Codigo.trimmed());
+            !faltas.isEmpty()) {
+          faltasDeCampo << faltas;
+          continue;
+        }
       } catch (const EeSocialException& erro) {
         recusados << nome + QStringLiteral(": ") + erro.Texto();
         continue;
@@ -166,6 +173,14 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     lote.Confirma();
   }
   releitura.Rele(escreveu);
+  // A creation that stored nothing tells the fields missing with its verdict
+  // ("Nenhum registro gerado"); one that stored rows, beside the others.
+  if (avisaSeNenhum && LinhasGravadas.isEmpty()) {
+    for (const QString& falta : faltasDeCampo)
+      if (!Recusas.contains(falta)) Recusas << falta;
+  } else {
+    recusados << faltasDeCampo;
+  }
   if (!recusados.isEmpty())
     Mensagem(QStringLiteral("Atenção: trabalhadores não gerados:\n") + recusados.join(QLatin1Char('\n')));
 }

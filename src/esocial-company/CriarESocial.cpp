@@ -373,7 +373,8 @@ void TCriarESocial::GravaStatusDosEventos(const QString& status) {
     GravaStatusNaOrigem(TipoEventoToStr(gerados.Item(i).TipoEvento), static_cast<int>(i), status);
 }
 
-void TCriarESocial::GravaStatusPeloId(const QString& id, const QString& status, const QString& recibo) {
+void TCriarESocial::GravaStatusPeloId(const QString& id, const QString& status, const QString& recibo,
+                                      const QString& complemento) {
   if (id.trimmed().isEmpty()) return;
   for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
     if (d.Evento == nullptr || (d.Status != TStatusDaTabela::SemRecibo && d.Status != TStatusDaTabela::ComRecibo))
@@ -385,6 +386,7 @@ void TCriarESocial::GravaStatusPeloId(const QString& id, const QString& status, 
     tabela.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), QDate::currentDate());
     if (d.Status == TStatusDaTabela::ComRecibo && status == QLatin1String("5"))
       tabela.DefineValor(QStringLiteral("ESOCIALRECIBO"), recibo);
+    if (!complemento.isNull()) tabela.DefineValor(QStringLiteral("ESOCIALCOMPLSTATUS"), complemento);
     tabela.Grava();
     return;
   }

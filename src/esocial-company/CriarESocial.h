@@ -144,8 +144,12 @@ class TCriarESocial : public IFormCriarESocial {
   // The consultation of a lot: each event's receipt ("5") or occurrences
   // ("6") into its MSGESOCIAL row and its staging row. An empty protocol is
   // asked for. False when nothing was consulted (cancelled) or the lot is not
-  // processed yet (its rows stay "4").
+  // processed yet (its rows stay "4"). An answer that cannot be taken leaves
+  // the lot's rows "7" and raises.
   bool ConsultaProtocolo(QString protocolo);
+  // The events of the lot of `protocolo` still "4", on their MSGESOCIAL rows
+  // and staging rows, go to "7" with `motivo`: to be sent again.
+  void MarcaLoteParaReenvio(const QString& protocolo, const QString& motivo);
   // "Gerar e Enviar": the ticked samples built, signed, validated and sent as
   // one lot; nothing recorded, nothing consulted.
   void btnGerarEnviarClick();
@@ -160,9 +164,11 @@ class TCriarESocial : public IFormCriarESocial {
   // Empties <base>/eSocial/Docs (its files only; links are not followed)
   // and makes sure it exists; a failure is shown.
   void LimpaPastaDocs();
-  // The status, its complement and, for "5", the receipt into the staging
+  // The status, its complement (the event's own answer or the failure; a
+  // null one leaves the column) and, for "5", the receipt into the staging
   // row whose ESOCIALIDXML is `id`, whatever table holds it.
-  static void GravaStatusPeloId(const QString& id, const QString& status, const QString& recibo = QString());
+  static void GravaStatusPeloId(const QString& id, const QString& status, const QString& recibo = QString(),
+                                const QString& complemento = QString());
   // What the sends and consultations of this form did to each event, in the
   // order they were first touched.
   const QList<TSituacaoDoEvento>& Situacoes() const { return m_situacoes; }

@@ -14,9 +14,11 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/ExemplosDeEventos.h"
+#include "esocial/framework/eSocialWebServices.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/framework/eSocialException.h"
 #include "esocial-company/CriarESocial.h"
+#include "esocial-company/IdentificacaoDoEvento.h"
 #include "esocial-company/LinhasDoLote.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
@@ -86,7 +88,7 @@ void TCriarESocial::GravaRetornoNaMensageria(const TClssCadMsgeSocial& retorno) 
       }
       if (!mensagem.GravaRegistro(QString())) return;
       // The staging row follows its message: a refused or failed lot is never left "3".
-      GravaStatusPeloId(id, retorno.ESocialStatus);
+      GravaStatusPeloId(id, retorno.ESocialStatus, QString(), retorno.ESocialComplStatus);
       AnotaSituacao(id, TipoEventoToStr(evento.TipoEvento), retorno.ESocialStatus, QString(),
                     retorno.ESocialComplStatus);
     }
@@ -181,7 +183,16 @@ bool TCriarESocial::ConsultaProtocolo(QString protocolo) {
     if (!digitado || digitado->trimmed().isEmpty()) return false;
     protocolo = digitado->trimmed();
   }
-  if (!m_componente->ConsultaLote(protocolo)) return false;
+  try {
+    if (!m_componente->ConsultaLote(protocolo)) return false;
+  } catch (const dfe::EDFeException& erro) {
+    // An answer that could not be taken says nothing of the lot: its events
+    // go again ("7"), and an Id the government already holds comes back with
+    // its first receipt. A service out of reach leaves them "4", to be
+    // consulted again.
+    if (m_componente->WebServices().ConsultaLote.RespostaRecusada()) MarcaLoteParaReenvio(protocolo, erro.Texto());
+    throw;
+  }
   const TRespostaDoLote resposta = RespostaDaConsulta(*m_componente);
   UltimoCdResposta = resposta.CdResposta;
   MemoResp = resposta.Texto.split(QLatin1Char('\n'));
@@ -206,6 +217,31 @@ bool TCriarESocial::ConsultaProtocolo(QString protocolo) {
   return true;
 }
 
+void TCriarESocial::MarcaLoteParaReenvio(const QString& protocolo, const QString& motivo) {
+  QStringList ids;
+  TTabelaDePesquisa& mensagens = DMeSocial().TabelaPesquisaCadMsgeSocial();
+  mensagens.Reler();
+  for (mensagens.Primeiro(); !mensagens.Fim(); mensagens.Proximo())
+    if (mensagens.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() == QLatin1String("4") &&
+        mensagens.Valor(QStringLiteral("ESOCIALPROTOCOLO")).toString().trimmed() == protocolo.trimmed())
+      ids << mensagens.Valor(QStringLiteral("ESOCIALIDXML")).toString().trimmed();
+  GravaJunto(QStringLiteral("As respostas do lote %1 não foram gravadas.").arg(protocolo), [&] {
+    TClssCadMsgeSocial mensagem;
+    for (const QString& id : ids) {
+      if (!mensagem.Localiza(QStringLiteral("ESOCIALIDXML;ESOCIALPROTOCOLO"), id + QLatin1Char(',') + protocolo))
+        continue;
+      mensagem.LeRegistro();
+      mensagem.ESocialStatus = QStringLiteral("7");
+      mensagem.ESocialComplStatus = motivo;
+      mensagem.ESocialDataStatus = QDateTime::currentDateTime();
+      mensagem.EditaRegistro();
+      if (!mensagem.GravaRegistro(QStringLiteral("APENAS STATUS"))) return;
+      GravaStatusPeloId(id, QStringLiteral("7"), QString(), motivo);
+      AnotaSituacao(id, mensagem.Tipo, QStringLiteral("7"), QString(), motivo);
+    }
+  });
+}
+
 void TCriarESocial::GravaOcorrencias(QStringList& linhas, const TRespostaDoEvento& evento,
                                      TClssCadMsgeSocial& mensagem) {
   linhas << QStringLiteral("Ocorrencias do Processamento") << evento.LinhasDasOcorrencias;
@@ -226,7 +262,7 @@ void TCriarESocial::GravaRecusa(const TRespostaDoEvento& evento, const QString& 
   mensagem.ESocialDescResposta = evento.DescResposta;
   mensagem.EditaRegistro();
   if (!mensagem.GravaRegistro(QStringLiteral("APENAS STATUS"))) return;
-  GravaStatusPeloId(evento.Id, QStringLiteral("6"));
+  GravaStatusPeloId(evento.Id, QStringLiteral("6"), QString(), texto);
   AnotaSituacao(evento.Id, mensagem.Tipo, QStringLiteral("6"), QString(), texto);
 }
 
@@ -243,11 +279,16 @@ void TCriarESocial::GravaRecibo(QStringList& linhas, const QString& protocolo, T
   const bool achou =
       mensagem.Localiza(QStringLiteral("ESOCIALIDXML;ESOCIALPROTOCOLO"), evento.Id + QLatin1Char(',') + protocolo) ||
       mensagem.Localiza(QStringLiteral("ESOCIALIDXML"), evento.Id);
+  // Each event keeps its own answer, not the lot's: its code, its text and
+  // the warnings it was taken with.
+  const QString avisos = evento.Ocorrencias.join(QStringLiteral("\r\n"));
   if (achou) {
     mensagem.LeRegistro();
     mensagem.ESocialStatus = QStringLiteral("5");
     mensagem.ESocialDataStatus = QDateTime::currentDateTime();
-    mensagem.ESocialComplStatus.clear();
+    mensagem.ESocialComplStatus = avisos;
+    mensagem.ESocialCodResposta = QString::number(evento.CdResposta);
+    mensagem.ESocialDescResposta = evento.DescResposta;
     mensagem.ESocialRecibo = evento.Recibo;
     mensagem.ESocialHash = evento.Hash;
     mensagem.EditaRegistro();
@@ -263,12 +304,15 @@ void TCriarESocial::GravaRecibo(QStringList& linhas, const QString& protocolo, T
     mensagem.ESocialCodResposta = QString::number(evento.CdResposta);
     mensagem.ESocialDescResposta = evento.DescResposta;
     mensagem.ESocialVersAplicRecepcao = evento.VersaoAplicProcLote;
+    mensagem.ESocialComplStatus = avisos;
     mensagem.ESocialRecibo = evento.Recibo;
     mensagem.ESocialHash = evento.Hash;
     mensagem.InsereRegistro();
     if (!mensagem.GravaRegistro(QString())) return;
   }
-  GravaStatusPeloId(evento.Id, QStringLiteral("5"), evento.Recibo);
+  GravaStatusPeloId(evento.Id, QStringLiteral("5"), evento.Recibo,
+                    QString::number(evento.CdResposta) + QStringLiteral(" - ") + evento.DescResposta +
+                        (avisos.isEmpty() ? QString() : QStringLiteral("\r\n") + avisos));
   // The totalizers go on the row as well as in their files: a file can be
   // overwritten or lost, the row stays with the receipt.
   if (!evento.Totalizadores.isEmpty())
@@ -291,9 +335,10 @@ void TCriarESocial::btnGerarEnviarClick() {
             [](TTipoEvento a, TTipoEvento b) { return TipoEventoToStr(a) < TipoEventoToStr(b); });
   TDadosDoExemplo dados;
   dados.ModoLancamento = TipoOperacao();
-  const QString tpInsc = EmpresaAtual().TpInscEmpregador.trimmed();
-  dados.TpInsc = tpInsc.isEmpty() ? QStringLiteral("1") : tpInsc;
-  dados.NrInsc = EmpresaAtual().NrInscEmpregador.trimmed();
+  TIdeEmpregador empregador;
+  PreencheIdeEmpregador(empregador);
+  dados.TpInsc = TpInscToStr(empregador.tpInsc);
+  dados.NrInsc = empregador.nrInsc;
   dados.Hoje = dfe::AgoraLocal().date();
   GeraEventosExemplo(*m_componente, tipos, dados);
   m_componente->GeraEventos();

@@ -11,6 +11,7 @@
 #include "esocial/events/NaoPeriodicos.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/eSocialException.h"
+#include "esocial-company/IdentificacaoDoEvento.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/Textos.h"
@@ -43,11 +44,8 @@ void Cabeca(E& evento, const TClssCadEmpresa& empresa) {
   evento.ideEvento.indRetif = tpIndRetif::v1;
   evento.ideEvento.procEmi = tpProcEmi::v1;
   evento.ideEvento.verProc = QStringLiteral("1.0");
-  // A kind outside the list ("7") is refused, never sent as a CNPJ; blank is
-  // the CNPJ, as for every other event of the company.
-  const QString tipo = empresa.TpInscEmpregador.trimmed();
-  evento.ideEmpregador.tpInsc = CodigoVerificado(StrToTpInsc, tipo.isEmpty() ? QStringLiteral("1") : tipo);
-  evento.ideEmpregador.nrInsc = RemovePontuacao(empresa.NrInscEmpregador);
+  // The company's employer, as for every other event of the company.
+  PreencheIdeEmpregador(evento.ideEmpregador, empresa);
 }
 
 // The worker's groups, as both events send them. The S-2300 has no first
@@ -177,6 +175,7 @@ void PreencheInicioSemVinculoDoTrabalhador(TEvtTSVInicio& evento, const TClssCad
   c.remuneracao = o.infoContrato.remuneracao;
   c.FGTS = o.infoRegimeTrab.infoCeletista.FGTS;
   if (oc.infoDirigenteSindical.categOrig > 0) c.infoDirigenteSindical = oc.infoDirigenteSindical;
+  if (oc.infoMandElet.categOrig > 0) c.infoMandElet = oc.infoMandElet;
   if (HaData(oc.infoTrabCedido.dtAdmCed)) c.infoTrabCedido = oc.infoTrabCedido;
   c.infoEstagiario = oc.infoEstagiario;
   c.localTrabGeral = oc.localTrabGeral;

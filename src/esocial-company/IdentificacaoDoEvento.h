@@ -8,8 +8,14 @@
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/esConversaoeSocial.h"
 
-// The company's employer inscription, its number as digits; a blank type is
-// a CNPJ ("1"), a type that is no eSocial code is refused.
+class TClssCadEmpresa;
+
+// The company's own employer inscription (TPINSCEMPREGADOR, NRINSCEMPREGADOR),
+// its number as digits: the event's tpInsc decides how the writer sends it. A
+// blank type takes the installation's kind of employer; a type that is no
+// eSocial code is refused.
+void PreencheIdeEmpregador(TIdeEmpregador& ideEmpregador, const TClssCadEmpresa& empresa);
+// Of the open company.
 void PreencheIdeEmpregador(TIdeEmpregador& ideEmpregador);
 
 template <typename Ide>

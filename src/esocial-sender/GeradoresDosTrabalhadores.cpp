@@ -10,14 +10,10 @@
 #include "esocial-company/GeradoresDoEnvio.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/Mensagens.h"
+#include "registers/CategoriasSemVinculo.h"
 #include "reports/DadosParaRelatorio.h"
 
 namespace {
-
-// The categories each event takes: an employee's admission, or the start of
-// a director, trainee or other worker without a bond.
-const QString kCategoriasDaAdmissao = QStringLiteral("|101|102|103|104|105|106|111|301|302|303|306|307|309|");
-const QString kCategoriasSemVinculo = QStringLiteral("|201|202|401|410|701|721|722|723|731|734|738|761|771|901|902|");
 
 // A window sends the worker row its user chose: that row, when its category
 // is of the event and it has the worker's identification, becomes the event
@@ -38,7 +34,7 @@ void GeraDoTrabalhador(TGeracaoDoEnvio& geracao) {
   TDadosParaRelatorio dados;
   dados.DataInicial = form.DataInicial;
   dados.DataFinal = form.DataFinal;
-  dados.Categorias = admissao ? kCategoriasDaAdmissao : kCategoriasSemVinculo;
+  dados.Categorias = CategoriasDoEvento(!admissao);
   std::vector<TTrabalhadorESocial> trabalhadores;
   ListaTrabalhadoresESocial(dados, trabalhadores, admissao ? QStringLiteral("S-2200") : QStringLiteral("S-2300"),
                             form.ComponenteeSocial1());

@@ -582,6 +582,12 @@ const TGrupo<TinfoDirSind> kDirigente{
     +[](H& h) -> TinfoDirSind& { return h.infoTSVInicio.infoComplementares.infoDirigenteSindical; },
     +[](const TCursorDeDados& l) { return !TextoDaLinha(l, "TSVDIRSINDCATEGORIG").trimmed().isEmpty(); },
     +[](const H& h) { return h.infoTSVInicio.infoComplementares.infoDirigenteSindical.categOrig > 0; }};
+// An elected official's mandate, when the register names the category he came from.
+const TGrupo<s2300::TinfoMandElet> kMandato{
+    "infoTSVInicio.infoComplementares.infoMandElet",
+    +[](H& h) -> s2300::TinfoMandElet& { return h.infoTSVInicio.infoComplementares.infoMandElet; },
+    +[](const TCursorDeDados& l) { return !TextoDaLinha(l, "TSVMANDELETCATEGORIG").trimmed().isEmpty(); },
+    +[](const H& h) { return h.infoTSVInicio.infoComplementares.infoMandElet.categOrig > 0; }};
 const TGrupo<TinfoTrabCedido> kCedido{
     "infoTSVInicio.infoComplementares.infoTrabCedido",
     +[](H& h) -> TinfoTrabCedido& { return h.infoTSVInicio.infoComplementares.infoTrabCedido; },
@@ -638,6 +644,7 @@ void LeInstituicaoEAgente(H& h, const TLeitura& l) {
 
 std::vector<TElemento> ElementosSemVinculo() {
   using D = TinfoDirSind;
+  using M = s2300::TinfoMandElet;
   using C = TinfoTrabCedido;
   using S = TinfoEstagiario;
   const QDate zero = DataZero();
@@ -649,6 +656,20 @@ std::vector<TElemento> ElementosSemVinculo() {
       Campo<Texto>(kDirigente, "cnpjOrigem", &D::nrInsc, "TSVDIRSINDCNPJORIG", QString()),
       Campo<Data>(kDirigente, "dtAdmOrig", &D::dtAdmOrig, "TSVDIRSINDDTADMORIG", zero),
       Campo<Texto>(kDirigente, "matricOrig", &D::matricOrig, "TSVDIRSINDMATRICORIG", QString()),
+      Campo<COD(tpTpRegTrab, TpRegTrab)>(kDirigente, "tpRegTrab", &D::tpRegTrab, "TSVDIRSINDTPREGTRAB",
+                                         tpTpRegTrab::v0),
+      Campo<COD(tpTpRegPrev, TpRegPrev)>(kDirigente, "tpRegPrev", &D::tpRegPrev, "TSVDIRSINDTPREGPREV",
+                                         tpTpRegPrev::v0),
+      Campo<Inteiro>(kMandato, "categOrig", &M::categOrig, "TSVMANDELETCATEGORIG", 0),
+      Campo<Texto>(kMandato, "cnpjOrig", &M::cnpjOrig, "TSVMANDELETCNPJORIG", QString()),
+      Campo<Texto>(kMandato, "matricOrig", &M::matricOrig, "TSVMANDELETMATRICORIG", QString()),
+      Campo<Data>(kMandato, "dtExercOrig", &M::dtExercOrig, "TSVMANDELETDTEXERCORIG", zero),
+      Campo<COD(tpSimNaoFacultativo, SimNaoFacultativo)>(kMandato, "indRemunCargo", &M::indRemunCargo,
+                                                         "TSVMANDELETINDREMUNCARGO", tpSimNaoFacultativo{}),
+      Campo<COD(tpTpRegTrab, TpRegTrab)>(kMandato, "tpRegTrab", &M::tpRegTrab, "TSVMANDELETTPREGTRAB",
+                                         tpTpRegTrab::v0),
+      Campo<COD(tpTpRegPrev, TpRegPrev)>(kMandato, "tpRegPrev", &M::tpRegPrev, "TSVMANDELETTPREGPREV",
+                                         tpTpRegPrev::v0),
       Campo<Inteiro>(kCedido, "categOrig", &C::categOrig, "TSVTRABCEDIDOCATEGORIG", 0),
       Campo<Texto>(kCedido, "cnpjCednt", &C::cnpjCednt, "TSVTRABCEDIDOCNPJTRABCEDNT", QString()),
       Campo<Texto>(kCedido, "matricCed", &C::matricCed, "TSVTRABCEDIDOMATRICCED", QString()),

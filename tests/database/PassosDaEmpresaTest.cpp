@@ -254,8 +254,8 @@ TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
     EXPECT_EQ(esocial.Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(), 0) << tabela;
 }
 
-TEST_F(ModelosDaEmpresa, TrabalhadorComSuas251ColunasESeusDependentesEmCascata) {
-  EXPECT_EQ(NumeroDeColunas(empresa, "TRABALHADOR"), 251);
+TEST_F(ModelosDaEmpresa, TrabalhadorComSuas260ColunasESeusDependentesEmCascata) {
+  EXPECT_EQ(NumeroDeColunas(empresa, "TRABALHADOR"), 260);
   EXPECT_EQ(Linhas(empresa,
                    "SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
                    "'TRABALHADOR' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
@@ -286,7 +286,10 @@ TEST_F(ModelosDaEmpresa, TrabalhadorComSuas251ColunasESeusDependentesEmCascata) 
                          "ESTAGIDAGEINTEGRACAO", "ESTAGSUPERVISORCPFSUPERVISOR", "ESTAGSUPERVISORNMSUPERV",
                          "MUDCPFCPFANT", "MUDCPFDTALTCPF", "MUDCPFCPFOBSERVACAO", "CODMTVDESLIGESOCIAL",
                          "TRABIMIG_TMPRESID", "TRABIMIG_CONDING", "CELETISTNRPROCTRAB",
-                         "ICONTRHORCONTRATUALDSCJORN", "FGTSCODSAQUE", "ICONTRHORCONTRATUALHORNOTURNO"}));
+                         "ICONTRHORCONTRATUALDSCJORN", "FGTSCODSAQUE", "ICONTRHORCONTRATUALHORNOTURNO",
+                         "TSVDIRSINDTPREGTRAB", "TSVDIRSINDTPREGPREV", "TSVMANDELETCATEGORIG", "TSVMANDELETCNPJORIG",
+                         "TSVMANDELETMATRICORIG", "TSVMANDELETDTEXERCORIG", "TSVMANDELETINDREMUNCARGO",
+                         "TSVMANDELETTPREGTRAB", "TSVMANDELETTPREGPREV"}));
   EXPECT_EQ(TipoDaColuna(empresa, "TRABALHADOR", "CPFTRAB"), "VARCHAR(12) CHARACTER SET WIN1252");
 }
 

@@ -4,11 +4,16 @@
 
 #include "ESocialTemporario.h"
 #include "MesDaFolha.h"
+#include "PKIDeTeste.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "esocial/events/RegistraEventoseSocial.h"
+#include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ConfiguracoeseSocial.h"
+#include "esocial/framework/Eventos.h"
+#include "esocial/framework/eSocialEvento.h"
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/TabelasDoESocial.h"
 #include "esocial-company/uDMeSocial.h"
@@ -269,6 +274,65 @@ TEST_F(CriacaoDaFolha, RescisaoComAvisoIndenizadoEPensaoComoARescisaoGuarda) {
                      "JOIN S2299_3 E ON E.IDS2299_2 = D.IDS2299_2 JOIN S2299_4 I ON I.IDS2299_3 = E.IDS2299_3 "
                      "GROUP BY D.DMDEV_IDEDMDEV, E.IDEESTLOT_CODLOTACAO"),
               QStringList{"R|LOT01|2"});
+  }
+}
+
+// A month whose event the layout would refuse stores nothing: every field
+// missing goes to the log as an error, naming the worker and where the clerk
+// mends it, and the month is not told generated.
+TEST_F(CriacaoDaFolha, RemuneracaoIncompletaNaoEhGravadaEOLogDizCadaFalta) {
+  auto ctrl = Mes(QStringLiteral("202403"));
+  ctrl->Modelo->Funcionario.Codigo = QStringLiteral("    1-9");
+  ctrl->Modelo->Funcionario.IdLotacao = 0;
+  Lanca(*ctrl, "N", 1, "3000.00", "11", "30");
+  Lanca(*ctrl, "N", 3, "0.00", "11");
+  EXPECT_TRUE(CriaS1200(*ctrl).isEmpty());
+  const QStringList log = Log();
+  EXPECT_TRUE(log.contains("E000 Erro: Trabalhador 1-9: Lotação Tributária (Infor.Contrato) vazio"))
+      << log.join('\n').toStdString();
+  EXPECT_TRUE(log.contains("E000 Erro: Trabalhador 1-9: Valor da rubrica 3 inválido: 0.00")) << log.join('\n').toStdString();
+  for (const QString& linha : log) EXPECT_FALSE(linha.contains("Geração do")) << linha.toStdString();
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM S1200_1"), QStringList{"0"});
+}
+
+// The employer of a CPF goes out with his 11 digits, in ideEmpregador and in
+// the Id; a CNPJ company of the same installation keeps its root, whatever the
+// installation's kind of employer says.
+TEST_F(CriacaoDaFolha, EmpregadorDeCPFSaiComOCPFInteiroEODeCNPJComARaiz) {
+  struct TCaso {
+    const char* tpInsc;
+    const char* nrInsc;
+    const char* cpf;
+    const char* empregador;
+    const char* inicioDoId;
+  };
+  const TCaso casos[] = {
+      {"2", "123.456.789-09", "111.444.777-35", "<tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc>", "ID212345678909000"},
+      {"1", "12345678", "529.982.247-25", "<tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>", "ID112345678000000"},
+  };
+  // The installation says "person"; each company says what it is.
+  TCriarESocial configuracao;
+  configuracao.Opcoes.TipoEmpregador = static_cast<int>(TEmpregador::tePessoaFisica);
+  configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
+  configuracao.Opcoes.Senha = SenhaDaPKI();
+  configuracao.GravarConfiguracao();
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.tpInsc);
+    EmpresaAtual().TpInscEmpregador = QLatin1String(caso.tpInsc);
+    EmpresaAtual().NrInscEmpregador = QLatin1String(caso.nrInsc);
+    auto ctrl = Mes(QStringLiteral("202403"), QStringLiteral("N"), QLatin1String(caso.cpf));
+    Lanca(*ctrl, "N", 1, "3000.00", "11", "30");
+    ASSERT_EQ(CriaS1200(*ctrl).size(), 1) << Log().join('\n').toStdString();
+    TCriarESocial form;
+    form.PreparaFormulario();
+    form.Marca(QStringLiteral("S-1200"));
+    form.GeraArquivos(true);
+    TGeradosCollection& gerados = form.ComponenteeSocial1().Eventos().Gerados();
+    ASSERT_EQ(gerados.Count(), 1);
+    EXPECT_TRUE(gerados.Item(0).Evento->Id.startsWith(QLatin1String(caso.inicioDoId)))
+        << gerados.Item(0).Evento->Id.toStdString();
+    const QByteArray xml = LeArquivoDeTeste(gerados.Item(0).NomeArquivo + QStringLiteral(".xml"));
+    EXPECT_TRUE(xml.contains(QByteArray("<ideEmpregador>") + caso.empregador + "</ideEmpregador>")) << xml.toStdString();
   }
 }
 

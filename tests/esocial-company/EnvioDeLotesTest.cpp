@@ -111,6 +111,10 @@ TEST_F(EnvioDeLotes, AceitosGuardamReciboNaLinhaENaMensagemEDepoisNadaSai) {
             (QStringList{"5:1.2.0000000000000000001:aGFzaA==:1.2.202612.0000000000000000001:2026",
                          "5:1.2.0000000000000000002:aGFzaA==:1.2.202612.0000000000000000001:2026",
                          "5:1.2.0000000000000000003:aGFzaA==:1.2.202612.0000000000000000001:2026"}));
+  // Each event keeps its own answer, not the lot's "Lote Recebido com Sucesso.".
+  EXPECT_EQ(Coluna("SELECT DISTINCT ESOCIALCODRESPOSTA || ':' || ESOCIALDESCRESPOSTA FROM MSGESOCIAL"),
+            QStringList{"201:Sucesso."});
+  EXPECT_EQ(Coluna("SELECT DISTINCT ESOCIALCOMPLSTATUS FROM S1010"), QStringList{"201 - Sucesso."});
   // The answer is kept beside the event files.
   QStringList logs;
   for (QDirIterator i(form->ComponenteeSocial1().Configuracoes().Arquivos().PathSalvar, {"eSocialRecLog*.TXT"},
@@ -1027,6 +1031,35 @@ TEST_F(GeracaoDaLinhaEscolhida, EnviaEventoDeUmaRemuneracaoVaiNoGrupoTres) {
   EXPECT_EQ(pedidos.at(0).corpo.count("<evtRemun "), 1);
   EXPECT_TRUE(pedidos.at(0).corpo.contains("<cpfTrab>11144477735</cpfTrab>"));
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1200_1 ORDER BY IDS1200_1"), (QStringList{"2", "5"}));
+}
+
+// A consultation answered with what the government never sends (a DOCTYPE
+// declaring an entity, a second root) is not taken, whatever receipts it
+// carries: the lot's rows go to "7", to be sent again, and none is accepted.
+TEST_F(EnvioDeLotes, ConsultaQueORetornoRecusariaDeixaAsLinhasParaReenviar) {
+  const std::pair<const char*, const char*> casos[] = {{"doctype", "Retorno com DOCTYPE não é aceito."},
+                                                       {"duas_raizes", "Retorno com mais de um elemento raiz."}};
+  InsereRubricas(2);
+  for (const auto& [hostil, recusa] : casos) {
+    SCOPED_TRACE(hostil);
+    TServicoFalso::TCenario cenario;
+    cenario.lote = true;
+    cenario.consultaHostil = QString::fromLatin1(hostil);
+    const TServicoFalso falso(cenario);
+    Configura(falso.Porta());
+    auto form = Form();
+    const TResultadoDoEnvio r = EnviaPendentes(*form);
+    EXPECT_TRUE(r.Falha.contains("Retorno de TConsultaLote não pôde ser lido. " + QString::fromUtf8(recusa)))
+        << r.Falha.toStdString();
+    EXPECT_FALSE(r.TudoAceito());
+    EXPECT_EQ(falso.Requisicoes().size(), 2) << "one send, one consultation";
+    EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS || ':' || COALESCE(ESOCIALRECIBO, '') FROM S1010 ORDER BY IDS1010"),
+              (QStringList{"7:", "7:"}));
+    EXPECT_EQ(Coluna("SELECT DISTINCT ESOCIALSTATUS || ':' || COALESCE(ESOCIALRECIBO, '') FROM MSGESOCIAL"),
+              QStringList{"7:"});
+    EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL WHERE ESOCIALCOMPLSTATUS CONTAINING 'não pôde ser lido'"),
+              QStringList{"2"});
+  }
 }
 
 }  // namespace

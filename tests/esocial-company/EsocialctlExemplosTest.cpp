@@ -147,3 +147,31 @@ TEST_F(EsocialctlExemplos, RecusasNaoSalvamNada) {
     EXPECT_FALSE(QDir(Salvos()).exists());
   }
 }
+
+// Without --config the samples take the company's own settings, as
+// `configuracao` stored them: its layout, its event folder, its certificate.
+TEST_F(EsocialctlExemplos, SemConfigAsAmostrasSeguemAConfiguracaoDaEmpresa) {
+  GravaArquivoDeTeste(m_pasta.filePath("senha.txt"), SenhaDaPKI().toUtf8() + "\n");
+  const struct {
+    const char* versao;
+    const char* pasta;
+    const char* espaco;
+  } casos[] = {{"5", "eventos12", "/v_S_01_02_00\""}, {"4", "eventos11", "/v_S_01_01_00\""}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.versao);
+    const QString pasta = m_pasta.filePath(QLatin1String(caso.pasta));
+    const TSaidaDoComando configurada = RodaComando(
+        QStringLiteral(ESOCIALCTL),
+        {"configuracao", empresa.Pasta(), "001", "--definir", QStringLiteral("Geral/VersaoDF=") + caso.versao,
+         "--definir", "Arquivos/PatheSocial=" + pasta, "--certificado", ArquivoDaPKI("cliente.pfx"),
+         "--senha-arquivo", m_pasta.filePath("senha.txt")});
+    ASSERT_EQ(configurada.status, 0) << configurada.erros.toStdString();
+    const TSaidaDoComando s = RodaComando(QStringLiteral(ESOCIALCTL), {"exemplos", empresa.Pasta(), "001", "S-1070"});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+    const QString arquivo = QString::fromUtf8(s.saida).trimmed().section('\t', 2);
+    EXPECT_TRUE(arquivo.startsWith(pasta + QLatin1Char('/'))) << arquivo.toStdString();
+    const QByteArray xml = LeArquivoDeTeste(arquivo);
+    EXPECT_TRUE(xml.contains(caso.espaco)) << xml.left(200).toStdString();
+    if (qstrcmp(caso.versao, "5") == 0) ValidoEAssinado(arquivo, "evtTabProcesso");
+  }
+}

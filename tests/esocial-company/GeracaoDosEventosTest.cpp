@@ -14,6 +14,7 @@
 #include "ESocialTemporario.h"
 #include "IniDoTrabalhador.h"
 #include "PKIDeTeste.h"
+#include "TrabalhadorCompleto.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
 #include "esocial-company/TabelasDoESocial.h"
@@ -42,7 +43,18 @@ namespace {
 class GeracaoDosEventos : public ::testing::Test {
  protected:
   GeracaoDosEventos() {
+    // The employer and establishment as their S-1005 needs them, in the
+    // register and in the open company.
+    empresa.ConsultaEmpresa("UPDATE CADEMP SET IDENTIFICA = '1', CPF_CNPJ = '12.345.678/0001-95', "
+                            "CNAEPREPOD = '4711302', INIVALIDADE = '2024-01-01', TPINSCEMPREGADOR = '1', "
+                            "NRINSCEMPREGADOR = '12345678'");
+    EmpresaAtual().TpInscEmpregador = QStringLiteral("1");
+    EmpresaAtual().NrInscEmpregador = QStringLiteral("12345678");
     EmpresaAtual().CPF_CNPJ = QStringLiteral("12.345.678/0001-95");
+    EmpresaAtual().Identifica = QStringLiteral("1");
+    EmpresaAtual().NrInscricao = QStringLiteral("12345678000195");
+    EmpresaAtual().CNAEPrepod = QStringLiteral("4711302");
+    EmpresaAtual().IniValidade = QDate(2024, 1, 1);
     TCriarESocial configuracao;
     configuracao.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
     configuracao.Opcoes.Senha = SenhaDaPKI();
@@ -198,7 +210,7 @@ TEST_F(GeracaoDosEventos, CriacaoSemTelaAbreSoASuaTabelaEOCadastroQueAnda) {
   form.DataInicial = QDate(2024, 3, 1);
   form.DataFinal = QDate(2024, 3, 31);
   form.Cria(1005);
-  EXPECT_EQ(form.LinhasGravadas, QStringList{"S-1005;IDS1005=1"}) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(form.LinhasGravadas, QStringList{"S-1005;IDS1005=1"}) << form.Recusas.join('|').toStdString() << empresa.Dialogos.Mensagens.join('|').toStdString();
   form.Cria(1020);
   EXPECT_EQ(form.LinhasGravadas, QStringList{"S-1020;IDS1020=1"}) << empresa.Dialogos.Mensagens.join('|').toStdString();
 
@@ -338,28 +350,34 @@ TEST_F(GeracaoDosEventos, AsLinhasDosTrabalhadoresVemDepoisDasTabelasEVoltamPara
 // The workers the register has waiting become their rows before the road
 // reads them; a row the schema then refuses stays waiting, with no message.
 TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro) {
-  empresa.ConsultaEmpresa(
-      "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, ADMISSAO, "
-      "ESOCIALSTATUS) VALUES (30, '    5-1', 'ANA', '11144477735', 'MAT5', '721', '2024-03-01', '1')");
+  for (const auto& [id, codigo, nome, cpf] : {std::tuple{30, "    5-1", "ANA", "11144477735"},
+                                             std::tuple{31, "    6-0", "BIA", "52998224725"}})
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '721', '2024-03-01', '1')",
+                            {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
+                             QStringLiteral("MAT%1").arg(id)});
+  // BIA's register is whole; ANA's lacks what the event needs (no birth date).
+  CompletaTrabalhador(empresa, 31);
   CriaDMRelatorios();
   // Unsigned: files to look at, the register and the file untouched.
   Form({"S-2300"})->GeraArquivos(false);
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2300"), QStringList{"0"});
-  // Signed: the row is stored, its event refused alone (no birth date), the
-  // refusal naming the worker.
+  // Signed: BIA's row is stored first and becomes her event; ANA gets no row,
+  // keeps waiting, and the clerk is told each field where he types it.
+  empresa.Dialogos.Limpa();
   auto form = Form({"S-2300"});
   form->GeraArquivos(true);
-  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 0);
-  ASSERT_EQ(form->RecusasDaGeracao().size(), 1);
-  EXPECT_TRUE(form->RecusasDaGeracao().first().contains(
-      QRegularExpression("^S-2300 recusado \\(S2300=\\d+\\) de ANA: Falha na validação dos dados do evento: evtTSVInicio")))
-      << form->RecusasDaGeracao().first().toStdString();
+  EXPECT_EQ(form->ComponenteeSocial1().Eventos().Gerados().Count(), 1)
+      << empresa.Dialogos.Mensagens.join(QLatin1Char('\n')).toStdString();
+  const QString mensagens = empresa.Dialogos.Mensagens.join(QLatin1Char('\n'));
+  EXPECT_TRUE(mensagens.contains("Trabalhador 5-1: Data de Nascimento (Nascimento) vazio")) << mensagens.toStdString();
+  EXPECT_FALSE(mensagens.contains("Trabalhador 6-0")) << mensagens.toStdString();
+  form.reset();
   DestroiDMRelatorios();
-  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG || ':' || ESOCIALSTATUS FROM S2300"),
-            QStringList{"11144477735:721:2"});
-  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ESOCIALSTATUS FROM TRABALHADOR WHERE IDFUNCIONARIO = 30"),
-            QStringList{"2"});
-  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
+  EXPECT_EQ(Coluna("SELECT CPFTRAB || ':' || TSVCODCATEG FROM S2300"), QStringList{"52998224725:721"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT IDFUNCIONARIO || ':' || ESOCIALSTATUS FROM TRABALHADOR "
+                                    "WHERE IDFUNCIONARIO IN (30, 31) ORDER BY 1"),
+            (QStringList{"30:1", "31:2"}));
   EXPECT_FALSE(empresa.Dialogos.Mostrou("Nao existem trabalhadores para gerar!"));
 }
 
@@ -448,7 +466,8 @@ class GeracaoPelaLinhaDeComando : public GeracaoDosEventos {
     return RodaComando(QStringLiteral(ESOCIALCTL), argumentos);
   }
   // Workers waiting for their admission row: key, code, name, CPF and
-  // registration (MATnn of the key unless given).
+  // registration (MATnn of the key unless given), their other fields filled
+  // unless `completos` is false.
   struct TTrabalhadorEsperando {
     int id;
     const char* codigo;
@@ -456,13 +475,15 @@ class GeracaoPelaLinhaDeComando : public GeracaoDosEventos {
     const char* cpf;
     const char* matricula = nullptr;
   };
-  void CadastraEsperando(std::initializer_list<TTrabalhadorEsperando> trabalhadores) {
-    for (const TTrabalhadorEsperando& t : trabalhadores)
+  void CadastraEsperando(std::initializer_list<TTrabalhadorEsperando> trabalhadores, bool completos = true) {
+    for (const TTrabalhadorEsperando& t : trabalhadores) {
       empresa.ConsultaEmpresa(
           "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, ADMISSAO, "
           "ESOCIALSTATUS) VALUES (?, ?, ?, ?, ?, '101', '2024-03-01', '1')",
           {t.id, QString::fromLatin1(t.codigo), QString::fromLatin1(t.nome), QString::fromLatin1(t.cpf),
            t.matricula ? QString::fromLatin1(t.matricula) : QStringLiteral("MAT%1").arg(t.id)});
+      if (completos) CompletaTrabalhador(empresa, t.id);
+    }
   }
   // MARIA, JOSE and ANA, keys 20 to 22.
   void CadastraTresEsperando() {
@@ -534,8 +555,13 @@ TEST_F(GeracaoPelaLinhaDeComando, EstabelecimentoReescreveALinhaQueAindaEsperaEE
   s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-1000"});
   EXPECT_EQ(s.status, 1);
   EXPECT_TRUE(s.saida.isEmpty());
-  EXPECT_TRUE(s.erros.contains("zevdb: Perfil da empresa: Classificação Tributária vazia\nzevdb: Nenhum registro gerado\n"))
-      << s.erros.toStdString();
+  // Every field the company lacks, in one list.
+  for (const char* falta : {"zevdb: Perfil da empresa: Classificação Tributária vazia\n",
+                            "zevdb: Perfil da empresa: Indicativo de Cooperativa vazio\n",
+                            "zevdb: Perfil da empresa: Desoneração da Folha vazio\n",
+                            "zevdb: Dados Complementares da Empresa: Registro Eletrônico de Empregados vazio\n"})
+    EXPECT_TRUE(s.erros.contains(falta)) << falta << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.endsWith("zevdb: Nenhum registro gerado\n")) << s.erros.toStdString();
   EXPECT_FALSE(s.erros.contains("Concluído")) << s.erros.toStdString();
   EXPECT_FALSE(s.erros.contains("tpClassTrib")) << s.erros.toStdString();
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S1000"), QStringList{"0"});
@@ -564,6 +590,7 @@ TEST_F(GeracaoPelaLinhaDeComando, TrabalhadoresEsperandoViramAdmissaoOuInicioSem
                             {id, QString::fromLatin1(codigo), QString::fromLatin1(nome), QString::fromLatin1(cpf),
                              *matricula ? QVariant(QString::fromLatin1(matricula)) : QVariant(QMetaType(QMetaType::QString)),
                              QString::fromLatin1(categoria), QString::fromLatin1(status)});
+  for (const int id : {20, 21, 22, 23}) CompletaTrabalhador(empresa, id);
   const auto gera = [&](const QString& evento, const QStringList& opcoes = {}) {
     return RodaComando(QStringLiteral(ZEVDB), QStringList{"esocial-gera", empresa.Pasta(), "001", evento} + opcoes);
   };
@@ -1356,6 +1383,134 @@ TEST_F(ConfiguracaoDoESocial, SenhasAntigasSaoLidasEGravadasCifradas) {
   ASSERT_TRUE(form.GravarConfiguracao());
   EXPECT_FALSE(LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial()).contains("antiga"));
   EXPECT_TRUE(EmpresaAtual().CertifSnh.startsWith("v2:"));
+}
+
+// A worker's row is stored only when his event is whole: every field the
+// layout misses is told at once, named where the clerk types it; the worker
+// keeps waiting. Completed, the same worker is stored.
+TEST_F(GeracaoPelaLinhaDeComando, AdmissaoSoEhGravadaInteiraETodaFaltaEhDitaDeUmaVez) {
+  CadastraEsperando({{20, "    1-9", "MARIA", "12345678909"}}, false);
+  const auto gera = [&] {
+    return RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+  };
+  TSaidaDoComando s = gera();
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.saida.isEmpty());
+  for (const char* falta : {"zevdb: Trabalhador 1-9: CNPJ do sindicato (Dados Contratuais) vazio\n",
+                            "zevdb: Trabalhador 1-9: Data de Nascimento (Nascimento) vazio\n",
+                            "zevdb: Trabalhador 1-9: Logradouro (Endereço) vazio\n", "zevdb: Nenhum registro gerado\n"})
+    EXPECT_TRUE(s.erros.contains(falta)) << falta << s.erros.toStdString();
+  EXPECT_FALSE(s.erros.contains("Validation")) << "never the schema's own English";
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200"), QStringList{"0"});
+  EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:1"});
+
+  // Everything but the union: that field alone is told.
+  CompletaTrabalhador(empresa, 20);
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CELETISTIDSINDCATEGPROF = NULL");
+  s = gera();
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(QString::fromUtf8(s.erros).split('\n').filter("zevdb: Trabalhador"),
+            QStringList{"zevdb: Trabalhador 1-9: CNPJ do sindicato (Dados Contratuais) vazio"});
+
+  CompletaTrabalhador(empresa, 20);
+  s = gera();
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  EXPECT_EQ(s.saida, "S-2200;IDS2200=1\n");
+  EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2"});
+}
+
+// The union leader (401) and the elected official (304), typed with their
+// regimes: the start without a bond is stored and its event passes the S-1.2
+// schema; without the social security regime nothing is stored and the field
+// is named.
+TEST_F(GeracaoPelaLinhaDeComando, DirigenteEMandatarioComSeusRegimesViramInicioSemVinculoValido) {
+  struct TCaso {
+    int id;
+    const char* codigo;
+    const char* categoria;
+    const char* grupo;
+    const char* regime;  // the social security regime's column
+    const char* falta;
+  };
+  const TCaso casos[] = {
+      {30, "    4-3", "401",
+       "TSVDIRSINDCATEGORIG = '101', TSVDIRSINDCNPJORIG = '11222333000181', TSVDIRSINDDTADMORIG = '2015-03-01', "
+       "TSVDIRSINDMATRICORIG = 'B-12', TSVDIRSINDTPREGTRAB = '1'",
+       "TSVDIRSINDTPREGPREV", "Dirigente: Regime Previdenciário (Dirigente e Mandato) vazio"},
+      {31, "    5-1", "304",
+       "TSVMANDELETCATEGORIG = '301', TSVMANDELETCNPJORIG = '11222333000181', TSVMANDELETMATRICORIG = 'A-77', "
+       "TSVMANDELETDTEXERCORIG = '2021-01-01', TSVMANDELETINDREMUNCARGO = 'S', TSVMANDELETTPREGTRAB = '2'",
+       "TSVMANDELETTPREGPREV", "Mandato: Regime Previdenciário (Dirigente e Mandato) vazio"},
+  };
+  const QString senha = QDir(empresa.Pasta()).filePath("senha.txt");
+  GravaArquivoDeTeste(senha, SenhaDaPKI().toUtf8() + "\n");
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.categoria);
+    empresa.ExecutaNoESocial("DELETE FROM S2300");
+    empresa.ConsultaEmpresa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, MATRICULA, ICONTRCODCATEG, "
+                            "ADMISSAO, ESOCIALSTATUS) VALUES (?, ?, 'CARLOS', '52998224725', ?, ?, '2024-03-01', '1')",
+                            {caso.id, QString::fromLatin1(caso.codigo), QStringLiteral("TSV%1").arg(caso.id),
+                             QString::fromLatin1(caso.categoria)});
+    CompletaTrabalhador(empresa, caso.id);
+    empresa.ConsultaEmpresa(QStringLiteral("UPDATE TRABALHADOR SET %1 WHERE IDFUNCIONARIO = ?").arg(caso.grupo),
+                            {caso.id});
+    TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2300"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(QString::fromUtf8(s.erros).contains(
+        QStringLiteral("zevdb: Trabalhador %1: %2\n").arg(QString::fromLatin1(caso.codigo).trimmed(), QString::fromUtf8(caso.falta))))
+        << s.erros.toStdString();
+
+    empresa.ConsultaEmpresa(QStringLiteral("UPDATE TRABALHADOR SET %1 = '1' WHERE IDFUNCIONARIO = ?").arg(caso.regime),
+                            {caso.id});
+    s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2300"});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+    const QString chave = QString::fromUtf8(s.saida).trimmed().section('=', 1);
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT TSVCODCATEG || ':' || %1 FROM S2300").arg(caso.regime)),
+              QStringList{QLatin1String(caso.categoria) + QStringLiteral(":1")});
+    const TSaidaDoComando evento =
+        RodaComando(QStringLiteral(ZEVDB), {"esocial-evento", empresa.Pasta(), "001", "S-2300", chave});
+    ASSERT_EQ(evento.status, 0) << evento.erros.toStdString();
+    const QString xml = QDir(empresa.Pasta()).filePath("s2300.xml");
+    GravaArquivoDeTeste(xml, evento.saida);
+    const TSaidaDoComando assinado = Esocialctl(
+        {"sign", "--pfx", ArquivoDaPKI("cliente.pfx"), "--senha-arquivo", senha, "--elemento", "evtTSVInicio", xml});
+    ASSERT_EQ(assinado.status, 0) << assinado.erros.toStdString();
+    GravaArquivoDeTeste(xml, assinado.saida);
+    ValidoEAssinado(xml, "evtTSVInicio");
+    EXPECT_TRUE(assinado.saida.contains(QLatin1String(caso.categoria) == QLatin1String("401") ? "<infoDirigenteSindical>"
+                                                                                              : "<infoMandElet>"));
+  }
+}
+
+// A company whose employer is a person: its S-1000 and its workers' S-2200
+// go out with his whole CPF, in ideEmpregador and in the Id, valid and signed,
+// whatever the installation's kind of employer says.
+TEST_F(GeracaoPelaLinhaDeComando, EmpregadorDeCPFLevaOCPFInteiroNoEmpregadorENoIdDeCadaEvento) {
+  empresa.Consulta("INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, ESOCIALCLASSTRIB, INDCOOP, INDCONSTR, INDDESFOLHA) "
+                   "VALUES (8, 8, 'PESSOA', '21', '0', '0', '0')");
+  empresa.ConsultaEmpresa("UPDATE CADEMP SET PERFIL = 8, INDOPTREGELETRON = '0', TPINSCEMPREGADOR = '2', "
+                          "NRINSCEMPREGADOR = '123.456.789-09'");
+  CadastraEsperando({{20, "    1-9", "MARIA", "52998224725"}});
+  for (const char* evento : {"S-1000", "S-2200"}) {
+    const TSaidaDoComando s = RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", evento});
+    ASSERT_EQ(s.status, 0) << evento << s.erros.toStdString();
+  }
+  const TSaidaDoComando s = Esocialctl({"gera-pendentes", empresa.Pasta(), "001", "--eventos", "S-1000,S-2200"});
+  ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 3) << s.saida.toStdString();
+  EXPECT_EQ(linhas.last(), "gerados=2");
+  const std::pair<const char*, const char*> esperados[] = {{"S-1000", "evtInfoEmpregador"}, {"S-2200", "evtAdmissao"}};
+  for (qsizetype i = 0; i < 2; ++i) {
+    const QStringList campos = linhas.at(i).split('\t');
+    ASSERT_EQ(campos.size(), 4) << linhas.at(i).toStdString();
+    EXPECT_EQ(campos.at(0), QLatin1String(esperados[i].first));
+    EXPECT_TRUE(campos.at(1).startsWith("ID212345678909000")) << campos.at(1).toStdString();
+    const QByteArray xml = LeArquivoDeTeste(campos.at(2));
+    EXPECT_TRUE(xml.contains("<ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc></ideEmpregador>"))
+        << xml.toStdString();
+    ValidoEAssinado(campos.at(2), esperados[i].second);
+  }
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ class ZevdbESocial : public ::testing::Test {
       empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CODIGO = ? WHERE TRIM(CODIGO) STARTING WITH ?",
                               {codigo, codigo + "-"});
     }
+    // The employer, establishment and tax allocation the remuneration names.
+    empresa.ConsultaEmpresa("UPDATE CADEMP SET IDENTIFICA = '1', CPF_CNPJ = '12.345.678/0001-95', "
+                            "TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678'");
+    empresa.ConsultaEmpresa("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')");
+    empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET IDLOTACAO = 7");
   }
   TESocialTemporario empresa;
 };
@@ -181,7 +186,7 @@ TEST_F(ZevdbESocial, GeraARemuneracaoDoMesCalculado) {
 // counters end on the last key written.
 TEST_F(ZevdbESocial, GeraARemuneracaoDeCadaTrabalhadorDoMesComAsChavesDevolvidas) {
   MarcoPeloZevfolha({"101", "102", "103"});
-  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
                           "ICONTRCODCATEG = '101'");
 
   const TSaida s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403"});
@@ -192,9 +197,9 @@ TEST_F(ZevdbESocial, GeraARemuneracaoDeCadaTrabalhadorDoMesComAsChavesDevolvidas
                                     "JOIN S1200_3 E ON E.IDS1200_3 = R.IDS1200_3 "
                                     "JOIN S1200_2 D ON D.IDS1200_2 = E.IDS1200_2 "
                                     "JOIN S1200_1 C ON C.IDS1200_1 = D.IDS1200_1 "
-                                    "WHERE R.REMPERAPUR_MATRICULA = 'M' || SUBSTRING(C.CPFTRAB FROM 7) "
+                                    "WHERE R.REMPERAPUR_MATRICULA = 'M' || SUBSTRING(C.CPFTRAB FROM 9) "
                                     "GROUP BY C.CPFTRAB ORDER BY C.CPFTRAB"),
-            (QStringList{"000000101:3", "000000102:3", "000000103:3"}));
+            (QStringList{"00000000101:3", "00000000102:3", "00000000103:3"}));
   for (const char* tabela : {"S1200_1", "S1200_2", "S1200_3", "S1200_3B", "S1200_4"}) {
     const QString nome = QString::fromLatin1(tabela);
     EXPECT_EQ(empresa.ConsultaESocial("SELECT TRIM(ID) FROM GERAID WHERE UPPER(TRIM(TABELA)) = '" + nome + "'"),

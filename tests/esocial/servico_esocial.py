@@ -18,8 +18,11 @@ evento for each Id of "extras"; an unknown protocol gets status 501.
 Also in "lote": "recusados" {Id: [[code, text], ...]} refuses those events at
 processing with those occurrences; "recusa_lote" (a code) with
 "ocorrencias_lote" refuses every send at once; "em_processamento" n answers
-the first n consultations 101. An Id that comes again in a later lot is
-answered evtDupl with the receipt it was first given.
+the first n consultations 101; "consulta_hostil" ("doctype" or
+"duas_raizes") wraps the consultation's answer in what the government never
+sends: a DOCTYPE declaring an entity before the envelope, or a second root
+after it. An Id that comes again in a later lot is answered evtDupl with the
+receipt it was first given.
 The port is printed on the first line of stdout.
 Standard library only; runs until killed."""
 
@@ -58,6 +61,15 @@ SERVICO_CONSULTA = NS + "/servicos/empregador/lote/eventos/envio/consulta/retorn
 
 def envelope(op, ns, conteudo):
     return ENVELOPE.format(op=op, ns=ns, conteudo=conteudo).encode("utf-8")
+
+
+def hostil(resposta, tipo):
+    if tipo == "doctype":
+        return (b'<?xml version="1.0" encoding="UTF-8"?>'
+                b'<!DOCTYPE s:Envelope [<!ENTITY recibo "1.2.0000000000000000099">]>' + resposta)
+    if tipo == "duas_raizes":
+        return resposta + b'<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"/>'
+    return resposta
 
 
 def totalizador(tipo, id_evento, n):
@@ -164,7 +176,8 @@ class Lotes:
                             '<versaoAplicativoRecepcao>1.5.0</versaoAplicativoRecepcao><protocoloEnvio>%s'
                             '</protocoloEnvio></dadosRecepcaoLote><retornoEventos>%s</retornoEventos>'
                             '</retornoProcessamentoLoteEventos></eSocial>' % (protocolo, eventos))
-        return envelope("ConsultarLoteEventos", SERVICO_CONSULTA, retorno)
+        return hostil(envelope("ConsultarLoteEventos", SERVICO_CONSULTA, retorno),
+                      self.regras.get("consulta_hostil", ""))
 
 
 class Servidor(http.server.ThreadingHTTPServer):

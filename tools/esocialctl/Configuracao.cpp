@@ -104,10 +104,18 @@ TComponenteeSocial& ComponenteDaLinhaDeComando() {
   if (!g_componente) {
     if (!g_base.isEmpty()) DefineInstalacao(g_base);
     auto componente = std::make_unique<TComponenteeSocial>();
+    // The layout whose schemas ship, unless the settings name another.
+    componente->Configuracoes().Geral().VersaoDF = TVersaoeSocial::veS01_02_00;
     if (!g_config.isEmpty()) componente->Configuracoes().LoadFromIni(g_config);
     g_componente = std::move(componente);
   }
   return *g_componente;
+}
+
+void AplicaConfiguracaoDaLinhaDeComando(TComponenteeSocial& componente) {
+  if (g_config.isEmpty()) return;
+  if (!g_base.isEmpty()) DefineInstalacao(g_base);
+  componente.Configuracoes().LoadFromIni(g_config);
 }
 
 void PreparaComponente() {

@@ -11,9 +11,13 @@ class TComponenteeSocial;
 // they stand; empty when one lacks its value (wrong usage).
 std::optional<QStringList> RetiraOpcoesGlobais(const QStringList& argumentos);
 
-// The component with the settings of --config, made on first use. Raises the
-// reading errors (a missing file: "Arquivo: <file> não encontrado.").
+// The component with the settings of --config (layout S-1.2 when they name
+// none), made on first use. Raises the reading errors (a missing file:
+// "Arquivo: <file> não encontrado.").
 TComponenteeSocial& ComponenteDaLinhaDeComando();
+// The settings of --config over those a company's eSocial form read into
+// `componente`; nothing without --config.
+void AplicaConfiguracaoDaLinhaDeComando(TComponenteeSocial& componente);
 // Loads the settings now, so that a bad file stops any verb.
 void PreparaComponente();
 bool TemConfiguracao();

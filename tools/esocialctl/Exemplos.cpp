@@ -3,7 +3,9 @@
 //     the company EMPRESA of the installation in PASTA (opened as the company
 //     choice opens it); the table samples in the operation given (I by
 //     default). The events are built, signed, validated and saved to the
-//     settings' event folder, and listed as carrega lists them. A type the
+//     settings' event folder, and listed as carrega lists them. The settings
+//     are the company's (its eSocial form's file and certificate) unless
+//     --config names a file. A type the
 //     layout of the settings lacks: "S-1035 não existe no leiaute
 //     veS01_02_00."; a type without a sample: "Exemplo do S-2400 não
 //     disponível nesta versão."; nothing is saved then. --envia --grupo N
@@ -25,12 +27,16 @@
 #include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/Relogio.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/ConfiguracoeseSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/ExemplosDeEventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial-company/ConfiguracaoDoESocial.h"
+#include "esocial-company/IdentificacaoDoEvento.h"
 #include "esocial-company/LinhasDoLote.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "foundation/Mensagens.h"
+#include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
@@ -76,9 +82,24 @@ void LeEmpregador(const QString& pasta, const QString& codigo, TDadosDoExemplo& 
   if (empresa.NrInscEmpregador.trimmed().isEmpty())
     throw dfe::EDFeException(QStringLiteral("a empresa ") + codigo +
                              QStringLiteral(" não tem a inscrição do empregador."));
-  const QString tipo = empresa.TpInscEmpregador.trimmed();
-  dados.TpInsc = tipo.isEmpty() ? QStringLiteral("1") : tipo;
-  dados.NrInsc = empresa.NrInscEmpregador.trimmed();
+  TIdeEmpregador empregador;
+  PreencheIdeEmpregador(empregador, empresa);
+  dados.TpInsc = TpInscToStr(empregador.tpInsc);
+  dados.NrInsc = empregador.nrInsc;
+  if (!TemConfiguracao()) {
+    // The company's settings, as `configuracao` and its eSocial form keep
+    // them: layout, folders, certificate.
+    TOpcoesDoESocial opcoes;
+    opcoes.IdEmpregador = RemovePontuacao(empresa.CPF_CNPJ);
+    opcoes.IdTransmissor = opcoes.IdEmpregador;
+    for (const QString& campo : LerConfiguracao(opcoes, ComponenteDaLinhaDeComando(), empresa))
+      Mensagem(QStringLiteral("Configuração do eSocial: o valor de %1 não é um número inteiro.").arg(campo));
+    return;
+  }
+  // The layout's rules take the company's tax class from its profile, as on
+  // every road that has a company.
+  TGeralConfeSocial& geral = ComponenteDaLinhaDeComando().Configuracoes().Geral();
+  if (geral.ClassTrib.isEmpty()) geral.ClassTrib = empresa.Perfil.ESocialClassTrib.trimmed();
   // The company's certificate, where `configuracao` and the form store it,
   // signs its samples unless the settings file names one of its own.
   dfe::TCertificadosConf& certificados = ComponenteDaLinhaDeComando().Configuracoes().Certificados();

@@ -2,7 +2,9 @@
 //     the company's eSocial settings as its eSocial form keeps them (the file
 //     <PASTA>/eSocial/ZEV_eSocial.ini and the certificate of the company
 //     record): stored when anything is given, then listed as `config` lists
-//     the component's settings after the form read them.
+//     the component's settings after the form read them. The other verbs of
+//     a company take these settings too, unless --config names a file, whose
+//     settings then go over them.
 // esocialctl gera-pendentes PASTA EMPRESA [--eventos S-1000,...] [--sem-assinatura]
 //     the form's generation road over the waiting rows of those event types:
 //     one line per event saved, "<S-xxxx> TAB <Id> TAB <arquivo> TAB
@@ -39,6 +41,7 @@
 #include <functional>
 #include <optional>
 
+#include "Configuracao.h"
 #include "Verbos.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
@@ -107,7 +110,8 @@ struct TModuloDoESocial {
 
 // Opens a listed company of the base folder as the company choice does and
 // runs `trabalho` on its eSocial form; messages and questions go to stderr.
-int NaEmpresa(const QString& pasta, const QString& codigo, const std::function<int(TCriarESocial&)>& trabalho) {
+int NaEmpresa(const QString& pasta, const QString& codigo, const std::function<int(TCriarESocial&)>& trabalho,
+              bool comConfiguracao = true) {
   static TDialogosDaFerramenta dialogos;
   InstalaDialogos(&dialogos);
   RegistraCamadaDeRegistros();
@@ -128,6 +132,8 @@ int NaEmpresa(const QString& pasta, const QString& codigo, const std::function<i
   auto form = std::make_unique<TCriarESocial>();
   form->PreparaFormulario();
   if (!form->Aberto()) return FalhaEmUmaLinha(dialogos.Ultima);
+  // The company's settings, unless --config names others.
+  if (comConfiguracao) AplicaConfiguracaoDaLinhaDeComando(form->ComponenteeSocial1());
   const int status = trabalho(*form);
   form.reset();
   modulo.reset();
@@ -188,7 +194,7 @@ int Configuracao(const QStringList& args) {
       texto += nome + QLatin1Char('=') + valor + QLatin1Char('\n');
     Escreve(texto);
     return 0;
-  });
+  }, false);
 }
 
 // The table events, whose waiting rows the road reads first, in its order;

@@ -17,6 +17,12 @@ std::vector<TPaginaDoEnvio> Paginas() {
                            "TSVTRABCEDIDOTADMCED",   "TSVTRABCEDIDOINFONUS",       "TSVTRABCEDIDOTPREGPREV",
                            "TSVTRABCEDIDOTPREGTRAB", "AFASTAMENTODTINIAFAST",      "AFASTAMENTOCODMOTAFAST",
                            "TERMINODTTERM"};
+  // The union leader's and the elected official's groups, as the worker's
+  // register types them.
+  QStringList dirigente = ComPrefixo("TSVDIRSIND", {"CATEGORIG", "CNPJORIG", "DTADMORIG", "MATRICORIG", "TPREGTRAB",
+                                                    "TPREGPREV"});
+  dirigente += ComPrefixo("TSVMANDELET", {"CATEGORIG", "CNPJORIG", "MATRICORIG", "DTEXERCORIG", "INDREMUNCARGO",
+                                          "TPREGTRAB", "TPREGPREV"});
   const QStringList participante{"NMRAZAO", "DSCLOGRAD", "NRLOGRAD", "BAIRRO", "CEP", "CODMUNIC", "UF"};
   QStringList estagio{"ESTAGNATESTAGIO", "ESTAGAREAATUACAO", "ESTAGNRAPOL",  "ESTAGNIVESTAGIO",
                       "ESTAGDTPREVTERM", "ESTAGVLRBOLSA"};
@@ -31,6 +37,7 @@ std::vector<TPaginaDoEnvio> Paginas() {
           PaginaDeDocumentos(),
           {QStringLiteral("Infor.Contrato"), QStringLiteral("TabSheetContrato"), contrato},
           {QStringLiteral("Trabalho"), QStringLiteral("TabSheetTrabalho"), trabalho},
+          {QStringLiteral("Dirigente e Mandato"), QStringLiteral("TabSheetDirigenteEMandato"), dirigente},
           {QStringLiteral("Outros Dados"), QStringLiteral("TabSheetOutrosDados"), outros},
           {QStringLiteral("Estágio"), QStringLiteral("TabSheetEstagio"), estagio}};
 }

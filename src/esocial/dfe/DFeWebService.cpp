@@ -157,8 +157,9 @@ void TDFeWebService::SalvarResposta(const QString& prefixo, bool somenteSoap) {
   if (ArqResp.isEmpty()) return;
   TConfiguracoes& configuracoes = m_componente.Configuracoes();
   const QString nome = prefixo + QLatin1Char('-') + ArqResp;
-  if (configuracoes.Geral().Salvar && !somenteSoap) Salva(nome + QStringLiteral(".xml"), RetWS);
-  if (configuracoes.WebServices().Salvar) Salva(nome + QStringLiteral("-soap.xml"), RetornoWS);
+  // An answer the service refused to take was emptied: nothing to keep.
+  if (configuracoes.Geral().Salvar && !somenteSoap && !RetWS.isEmpty()) Salva(nome + QStringLiteral(".xml"), RetWS);
+  if (configuracoes.WebServices().Salvar && !RetornoWS.isEmpty()) Salva(nome + QStringLiteral("-soap.xml"), RetornoWS);
 }
 
 TOpcoesHttps TDFeWebService::OpcoesDoTransporte() const {

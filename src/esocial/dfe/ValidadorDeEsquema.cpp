@@ -25,6 +25,31 @@ void Coleta(void* lista, xmlErrorPtr erro) {
   static_cast<QStringList*>(lista)->append(QString::fromUtf8(erro->message).trimmed());
 }
 
+QString NomeLocal(const xmlNode* no) { return QString::fromUtf8(reinterpret_cast<const char*>(no->name)); }
+
+QString CaminhoDoNo(const xmlNode* no) {
+  QStringList passos;
+  for (; no != nullptr && no->type == XML_ELEMENT_NODE; no = no->parent) {
+    const QString nome = NomeLocal(no);
+    int posicao = 1;
+    int iguais = 1;
+    for (const xmlNode* irmao = no->prev; irmao != nullptr; irmao = irmao->prev)
+      if (irmao->type == XML_ELEMENT_NODE && NomeLocal(irmao) == nome) ++posicao, ++iguais;
+    for (const xmlNode* irmao = no->next; irmao != nullptr; irmao = irmao->next)
+      if (irmao->type == XML_ELEMENT_NODE && NomeLocal(irmao) == nome) ++iguais;
+    passos.prepend(iguais > 1 ? nome + QStringLiteral("[%1]").arg(posicao) : nome);
+  }
+  return passos.isEmpty() ? QString() : QLatin1Char('/') + passos.join(QLatin1Char('/'));
+}
+
+// The validation's faults with the element each concerns.
+void ColetaComCaminho(void* resultado, xmlErrorPtr erro) {
+  if (erro == nullptr || erro->message == nullptr) return;
+  auto* r = static_cast<TResultadoDaValidacao*>(resultado);
+  r->Mensagens.append(QString::fromUtf8(erro->message).trimmed());
+  r->Caminhos.append(CaminhoDoNo(static_cast<const xmlNode*>(erro->node)));
+}
+
 // A compiled schema is only read by the validations, which may run on any
 // thread; compiling is done once, under the lock.
 std::mutex g_trava;
@@ -77,17 +102,20 @@ TResultadoDaValidacao TValidadorDeEsquema::Valida(const QByteArray& xml, const Q
     documento = LeXmlSeguro(xml);
   } catch (const EDFeException& erro) {
     resultado.Mensagens << erro.Texto();
+    resultado.Caminhos << QString();
     return resultado;
   }
   TColetorDeErrosXml erros;
   xmlSchemaValidCtxtPtr validacao = xmlSchemaNewValidCtxt(esquema);
-  xmlSchemaSetValidStructuredErrors(validacao, Coleta, &resultado.Mensagens);
+  xmlSchemaSetValidStructuredErrors(validacao, ColetaComCaminho, &resultado);
   const int situacao = xmlSchemaValidateDoc(validacao, documento.get());
   xmlSchemaFreeValidCtxt(validacao);
   resultado.Valido = situacao == 0;
-  if (!resultado.Valido && resultado.Mensagens.isEmpty())
+  if (!resultado.Valido && resultado.Mensagens.isEmpty()) {
     resultado.Mensagens << (erros.Mensagens().isEmpty() ? QStringLiteral("Documento não confere com o schema.")
                                                         : erros.Mensagens().join(QStringLiteral("; ")));
+    resultado.Caminhos << QString();
+  }
   return resultado;
 }
 

@@ -10,6 +10,10 @@ struct TResultadoDaValidacao {
   bool Valido = false;
   // libxml2's messages, one a fault, in document order.
   QStringList Mensagens;
+  // Beside each message, the element it concerns as a path of local names
+  // from the root, a repeated one with its position ("/eSocial/evtRemun/
+  // dmDev[2]/..."); empty when the fault names no element.
+  QStringList Caminhos;
 };
 
 // Checks a document against one of the government's schemas. Each schema is

@@ -126,7 +126,7 @@ void LeRemunPerApur(TLeitorDeGrupos& l, const TLeitorINI& ini, TIdeEstabLotColle
 
 // The agreements of earlier periods: ideADC > idePeriodo > ideEstabLot >
 // remunPerAnt > rubrics, each list ended by its own key.
-void LeInfoPerAnt(TLeitorDeGrupos& l, TDMDevCollectionItemS1200& dm, const QString& d) {
+void LeInfoPerAnt(TLeitorDeGrupos& l, TDMDevCollectionItemS1200& dm, const QString& d, bool apuraIR) {
   Itens(
       l, QStringLiteral("ideADC") + d, 1, kIdeADC,
       [&]() -> TIdeADCCollectionItem& { return dm.infoPerAnt().ideADC.Novo(); },
@@ -144,7 +144,8 @@ void LeInfoPerAnt(TLeitorDeGrupos& l, TDMDevCollectionItemS1200& dm, const QStri
                         [&]() -> TRemunPer1200CollectionItem& { return estab.remunPerAnt.Novo(); },
                         [&](TRemunPer1200CollectionItem& item, const QString& j) {
                           const QString sufixo = d + b + p + e + j;
-                          LeRubricas(l, QStringLiteral("itensRemun") + sufixo, item.itensRemun, &kIndApurIR);
+                          LeRubricas(l, QStringLiteral("itensRemun") + sufixo, item.itensRemun,
+                                     apuraIR ? &kIndApurIR : &kIndApurIRInformado);
                           LeInfoAgNocivo(l, sufixo, item);
                         });
                   });
@@ -152,8 +153,8 @@ void LeInfoPerAnt(TLeitorDeGrupos& l, TDMDevCollectionItemS1200& dm, const QStri
       });
 }
 
-// From 07/2021 every rubric of the period states its income-tax computation;
-// an absent key is the normal one, "0", as for earlier periods.
+// From 07/2021 every rubric states its income-tax computation, an absent key
+// the normal one, "0"; before, none does (the layout takes it only from then).
 bool ApuraIR(const QString& perApur) {
   return perApur.size() == 4 ? perApur >= QLatin1String("2021") : perApur >= QLatin1String("2021-07");
 }
@@ -177,7 +178,7 @@ void LeDmDev(TLeitorDeGrupos& l, const TLeitorINI& ini, TDMDevCollectionItemS120
         l.Grupo(QStringLiteral("ideEstabLot") + d + e, "", {}, kQtdDiasAv, estab);
         LeRemunPerApur(l, ini, estab, d + e, apuraIR);
       });
-  LeInfoPerAnt(l, dm, d);
+  LeInfoPerAnt(l, dm, d, apuraIR);
   Itens(l, QStringLiteral("infoTrabInterm") + d, 2, kInfoTrabInterm,
         [&]() -> TInfoTrabIntermCollectionItem& { return dm.infoTrabInterm.Novo(); });
   l.Grupo(QStringLiteral("infoComplCont") + d, "", Chave("codCBO"),

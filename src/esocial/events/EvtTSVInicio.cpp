@@ -193,14 +193,23 @@ bool TEvtTSVInicio::LeINI(const QString& textoOuArquivo) {
   LeCargoFuncao(leitor, c.cargoFuncao);
   l.Grupo("remuneracao", "remuneracao", Chave("vrSalFx"), campos_do_contrato::kRemuneracao, c.remuneracao);
   LeCamposINI(leitor, QStringLiteral("FGTS"), c.FGTS, kFGTS);
+  // From S-1.0 the union leader and the elected official state their social
+  // security regime: a file without it is refused by its key, never sent as
+  // "0".
+  const auto exigeRegime = [&](const QString& secao) {
+    if (l.S1x() && leitor.Texto(secao, QStringLiteral("tpTpRegPrev")).trimmed().isEmpty())
+      throw EeSocialException(QStringLiteral("INI: falta a chave [") + secao + QStringLiteral("] tpTpRegPrev"));
+  };
   leitor.LeGrupo(QStringLiteral("infoDirigenteSindical"), QStringLiteral("categOrig"), [&] {
     LeCamposINI(leitor, QStringLiteral("infoDirigenteSindical"), c.infoDirigenteSindical, kInfoDirSind);
+    exigeRegime(QStringLiteral("infoDirigenteSindical"));
   });
   leitor.LeGrupo(QStringLiteral("infoTrabCedido"), QStringLiteral("categOrig"), [&] {
     LeCamposINI(leitor, QStringLiteral("infoTrabCedido"), c.infoTrabCedido, kInfoTrabCedido);
   });
   leitor.LeGrupo(QStringLiteral("infoMandElet"), QStringLiteral("categOrig"), [&] {
     LeCamposINI(leitor, QStringLiteral("infoMandElet"), c.infoMandElet, kInfoMandElet);
+    exigeRegime(QStringLiteral("infoMandElet"));
   });
   LeInfoEstagiario(leitor, c.infoEstagiario);
   l.Grupo("localTrabGeral", "localTrabGeral", Chave("tpInsc"), campos_do_contrato::kLocalTrabGeral,

@@ -1,5 +1,7 @@
 #include "esocial/events/LeituraDaIdentificacao.h"
 
+#include "esocial/framework/InscricaoNoEvento.h"
+
 namespace {
 
 using namespace campos;
@@ -68,7 +70,12 @@ void LeIdeEvento4(TLeitorDeGrupos& leitor, TIdeEvento4& ideEvento) {
 }
 
 void LeIdeEmpregador(TLeitorDeGrupos& leitor, TIdeEmpregador& ideEmpregador, bool orgaoPublico) {
-  LeInscricao(leitor, QStringLiteral("ideEmpregador"), "ideEmpregador", {}, ideEmpregador);
+  leitor.Grupo(QStringLiteral("ideEmpregador"), "ideEmpregador", {}, [&](const TFonteDeCampos& fonte) {
+    LeCampos(fonte, kInscricao, ideEmpregador);
+    // Without its kind, an inscription of 11 digits is a CPF: never sent as
+    // the root of a CNPJ it is not.
+    if (!fonte.Preenchido("tpInsc")) ideEmpregador.tpInsc = TpInscPelosDigitos(ideEmpregador.nrInsc);
+  });
   ideEmpregador.OrgaoPublico = orgaoPublico;
 }
 

@@ -55,10 +55,23 @@ const TCampoDeTabela<TInfoPCD> kInfoPCD[] = {
     {T::tcTexto, "nrProcJud", 0, 20, 0, CAMPO_TEXTO(TInfoPCD, nrProcJud), ""},
 };
 
+// An educational entity counts by its inscription.
+bool EntidadeInformada(const TInfoEntEducCollectionItem& entidade) { return !entidade.nrInsc.trimmed().isEmpty(); }
+
+// From S-1.0 the apprentices' group exists only when it says something: its
+// process or an entity.
+bool AprendizInformado(const TInfoApr& apr) {
+  if (!apr.nrProcJud.trimmed().isEmpty()) return true;
+  for (qsizetype n = 0; n < apr.infoEntEduc.Count(); ++n)
+    if (EntidadeInformada(apr.infoEntEduc.Item(n))) return true;
+  return false;
+}
+
 void EscreveInfoTrab(TGerador& g, const C& c, const TInfoTrab& trab) {
-  const TInfoApr* apr = trab.infoAprCriado();
   const TInfoPCD* pcd = trab.infoPCDCriado();
   const bool ateV25 = c.versao <= TVersaoeSocial::ve02_05_00;
+  const TInfoApr* apr = trab.infoAprCriado();
+  if (apr != nullptr && !ateV25 && !AprendizInformado(*apr)) apr = nullptr;
   const bool pcdInformado = pcd != nullptr && !pcd->nrProcJud.isEmpty();
   if (!ateV25 && apr == nullptr && !pcdInformado) return;
   g.EscreveGrupo(QStringLiteral("infoTrab"));
@@ -66,7 +79,8 @@ void EscreveInfoTrab(TGerador& g, const C& c, const TInfoTrab& trab) {
     g.EscreveGrupo(QStringLiteral("infoApr"));
     EscreveElementos(g, c, *apr, kInfoApr);
     for (qsizetype n = 0; n < apr->infoEntEduc.Count(); ++n)
-      EscreveGrupoDeElementos(g, QStringLiteral("infoEntEduc"), c, apr->infoEntEduc.Item(n), kInfoEntEduc);
+      if (ateV25 || EntidadeInformada(apr->infoEntEduc.Item(n)))
+        EscreveGrupoDeElementos(g, QStringLiteral("infoEntEduc"), c, apr->infoEntEduc.Item(n), kInfoEntEduc);
     if (apr->infoEntEduc.Count() > 99)
       g.AdicionaAlerta(QString(), QStringLiteral("infoEntEduc"),
                        QStringLiteral("Lista de Informações das Entidades Educativas"),

@@ -56,6 +56,7 @@ bool TEventoTotalizador::LeXML() {
 }
 
 void TEventoTotalizador::ListaCampos(TListagem& listagem, const QString& caminho) const {
+  const TListagem::TDoLeitor doLeitor(listagem, Leitor);
   listagem.Linha(listagem::Caminho(caminho, QStringLiteral("Id")), Id);
   // A layout that was not read shows as none, not as the first one.
   if (const TVersaoeSocial* versao = VersaoDoTexto())

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <set>
+#include <typeinfo>
+#include <utility>
 
 #include "esocial/framework/TipoCampoXML.h"
 #include "foundation/NumeroDecimal.h"  // decimals come back as TNumeroDecimal
@@ -26,6 +29,10 @@ class TLeitor {
   bool FloatIsIntString = false;
   // The largest document read as a whole (LeDocumento), in UTF-8 bytes.
   qint64 TamanhoMaximo = 20 * 1024 * 1024;
+  // The values (and groups) the last reading by table (LeDocumento) found no
+  // element for, by address and type: a listing shows them empty, never with
+  // the value their object starts with.
+  mutable std::set<std::pair<const void*, const std::type_info*>> Ausentes;
 
   // The `ocorrencia`-th group from `tagInicio` to `tagFim` (the start tag when
   // blank) cut out of level `nivel` - 1 (level 0 is Arquivo) and kept at level

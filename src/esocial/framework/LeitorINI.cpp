@@ -3,6 +3,7 @@
 #include "esocial/dfe/ConversoesDFe.h"
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/InscricaoNoEvento.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "foundation/ErroDeConversao.h"
@@ -113,8 +114,10 @@ void TLeitorINI::LeIdeEvento2(TIdeEvento2& ideEvento) const {
 
 void TLeitorINI::LeIdeEmpregador(TIdeEmpregador& ideEmpregador, bool orgaoPublico) const {
   const QString secao = QStringLiteral("ideEmpregador");
-  ideEmpregador.tpInsc = Codigo(secao, QStringLiteral("tpInsc"), StrToTpInsc, QStringLiteral("1"));
   ideEmpregador.nrInsc = Texto(secao, QStringLiteral("nrInsc"));
+  // Without its kind, an inscription of 11 digits is a CPF.
+  ideEmpregador.tpInsc = Codigo(secao, QStringLiteral("tpInsc"), StrToTpInsc,
+                                TpInscToStr(TpInscPelosDigitos(ideEmpregador.nrInsc)));
   ideEmpregador.OrgaoPublico = orgaoPublico;
 }
 

@@ -83,6 +83,7 @@ bool LeDocumento(const TLeitor& leitor, const QString& raiz, std::optional<TVers
   try {
     if (leitor.Arquivo.size() > leitor.TamanhoMaximo || leitor.Arquivo.toUtf8().size() > leitor.TamanhoMaximo)
       return false;
+    leitor.Ausentes.clear();
     const TDocumentoXml documento(leitor.Arquivo);
     // What the government never sends is not read as if it had.
     if (!documento.Recusa().isEmpty()) return false;

@@ -34,8 +34,55 @@ class TListagem {
   void Linha(const QString& caminho, const QString& valor);
   const QStringList& Linhas() const { return m_linhas; }
 
+  // A value the answer did not carry: listed empty.
+  template <typename T>
+  bool Ausente(const T* valor) const {
+    return m_gruposAusentes > 0 || (m_ausentes != nullptr && m_ausentes->count({valor, &typeid(T)}) > 0);
+  }
+
+  // While it lives, the listing knows what the reader of `leitor` found
+  // missing (a totalizer inside an answer brings its own reader).
+  class TDoLeitor {
+   public:
+    TDoLeitor(TListagem& listagem, const TLeitor& leitor)
+        : m_listagem(listagem), m_antes(listagem.m_ausentes), m_grupos(listagem.m_gruposAusentes) {
+      listagem.m_ausentes = &leitor.Ausentes;
+      listagem.m_gruposAusentes = 0;
+    }
+    ~TDoLeitor() {
+      m_listagem.m_ausentes = m_antes;
+      m_listagem.m_gruposAusentes = m_grupos;
+    }
+    TDoLeitor(const TDoLeitor&) = delete;
+    TDoLeitor& operator=(const TDoLeitor&) = delete;
+
+   private:
+    TListagem& m_listagem;
+    const std::set<std::pair<const void*, const std::type_info*>>* m_antes;
+    int m_grupos;
+  };
+  // While it lives, every value listed belongs to a group the answer did
+  // not carry (when `ausente`).
+  class TNoGrupo {
+   public:
+    TNoGrupo(TListagem& listagem, bool ausente) : m_listagem(listagem), m_ausente(ausente) {
+      if (m_ausente) ++m_listagem.m_gruposAusentes;
+    }
+    ~TNoGrupo() {
+      if (m_ausente) --m_listagem.m_gruposAusentes;
+    }
+    TNoGrupo(const TNoGrupo&) = delete;
+    TNoGrupo& operator=(const TNoGrupo&) = delete;
+
+   private:
+    TListagem& m_listagem;
+    bool m_ausente;
+  };
+
  private:
   QStringList m_linhas;
+  const std::set<std::pair<const void*, const std::type_info*>>* m_ausentes = nullptr;
+  int m_gruposAusentes = 0;
 };
 
 namespace listagem {
@@ -64,6 +111,15 @@ class TContextoDeLeitura {
   // The element's value; an element that is not there gives the empty value
   // of the kind (empty text, 0, the zero date).
   QVariant Valor(TTipoCampoXML tipo, const TElementoXml* elemento, const QString& nome) const;
+  // Whether the value (or group) at `valor` had its element: one that had
+  // none is listed empty.
+  template <typename T>
+  void Presenca(const T* valor, const TElementoXml* elemento) const {
+    if (elemento == nullptr)
+      Leitor.Ausentes.insert({valor, &typeid(T)});
+    else
+      Leitor.Ausentes.erase({valor, &typeid(T)});
+  }
 
   const TLeitor& Leitor;
   const std::optional<TVersaoeSocial> Versao;
@@ -218,10 +274,13 @@ template <typename G, typename M>
 TEntrada<G> Campo(TNome nome, M G::*membro, int casas = 2) {
   return TEntrada<G>(
       [nome, membro, casas](G& g, const TElementoXml& grupo, const TContextoDeLeitura& c) {
-        g.*membro = leitura::LeValor<M>(c, grupo.Caminho(nome.elemento), nome.elemento, casas);
+        const TElementoXml* elemento = grupo.Caminho(nome.elemento);
+        g.*membro = leitura::LeValor<M>(c, elemento, nome.elemento, casas);
+        c.Presenca(&(g.*membro), elemento);
       },
       [nome, membro, casas](const G& g, const QString& caminho, TListagem& l) {
-        l.Linha(listagem::Caminho(caminho, nome.propriedade), leitura::Listado(g.*membro, casas));
+        l.Linha(listagem::Caminho(caminho, nome.propriedade),
+                l.Ausente(&(g.*membro)) ? QString() : leitura::Listado(g.*membro, casas));
       });
 }
 
@@ -232,10 +291,12 @@ TEntrada<G> Codigo(TNome nome, E G::*membro, E (*conversor)(bool&, const QString
   return TEntrada<G>(
       [nome, membro, conversor](G& g, const TElementoXml& grupo, const TContextoDeLeitura& c) {
         bool ok = true;
-        g.*membro = conversor(ok, leitura::LeValor<QString>(c, grupo.Caminho(nome.elemento), nome.elemento, 0));
+        const TElementoXml* elemento = grupo.Caminho(nome.elemento);
+        g.*membro = conversor(ok, leitura::LeValor<QString>(c, elemento, nome.elemento, 0));
+        c.Presenca(&(g.*membro), elemento);
       },
       [nome, membro](const G& g, const QString& caminho, TListagem& l) {
-        l.Linha(listagem::Caminho(caminho, nome.propriedade), CodigoDoValor(g.*membro));
+        l.Linha(listagem::Caminho(caminho, nome.propriedade), l.Ausente(&(g.*membro)) ? QString() : CodigoDoValor(g.*membro));
       });
 }
 
@@ -261,13 +322,14 @@ template <typename G, typename E>
 TEntrada<G> CodigoNumerico(TNome nome, E G::*membro, E (*conversor)(bool&, const QString&)) {
   return TEntrada<G>(
       [nome, membro, conversor](G& g, const TElementoXml& grupo, const TContextoDeLeitura& c) {
-        const TNumeroDecimal numero =
-            leitura::LeValor<TNumeroDecimal>(c, grupo.Caminho(nome.elemento), nome.elemento, 2);
+        const TElementoXml* elemento = grupo.Caminho(nome.elemento);
+        const TNumeroDecimal numero = leitura::LeValor<TNumeroDecimal>(c, elemento, nome.elemento, 2);
         bool ok = true;
         g.*membro = conversor(ok, numero.TextoGeral(QLatin1Char('.')));
+        c.Presenca(&(g.*membro), elemento);
       },
       [nome, membro](const G& g, const QString& caminho, TListagem& l) {
-        l.Linha(listagem::Caminho(caminho, nome.propriedade), CodigoDoValor(g.*membro));
+        l.Linha(listagem::Caminho(caminho, nome.propriedade), l.Ausente(&(g.*membro)) ? QString() : CodigoDoValor(g.*membro));
       });
 }
 
@@ -296,15 +358,19 @@ TEntrada<G> Conteudo(TNome nome, QString G::*membro) {
       });
 }
 
-// A group created with its owner: read when its element is there, always shown.
+// A group created with its owner: read when its element is there, always
+// shown (its values empty when it was not there).
 template <typename G, typename S, typename T>
   requires std::is_base_of_v<T, S>
 TEntrada<G> Grupo(TNome nome, S G::*membro, const TTabela<T>& tabela) {
   return TEntrada<G>(
       [nome, membro, &tabela](G& g, const TElementoXml& grupo, const TContextoDeLeitura& c) {
-        if (const TElementoXml* elemento = grupo.Caminho(nome.elemento)) tabela.Le(g.*membro, *elemento, c);
+        const TElementoXml* elemento = grupo.Caminho(nome.elemento);
+        if (elemento) tabela.Le(g.*membro, *elemento, c);
+        c.Presenca(&(g.*membro), elemento);
       },
       [nome, membro, &tabela](const G& g, const QString& caminho, TListagem& l) {
+        const TListagem::TNoGrupo grupo(l, l.Ausente(&(g.*membro)));
         tabela.Lista(g.*membro, listagem::Caminho(caminho, nome.propriedade), l);
       });
 }

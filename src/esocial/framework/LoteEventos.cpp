@@ -7,6 +7,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/InscricaoNoEvento.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
 #include "esocial/framework/eSocialEvento.h"
@@ -90,8 +91,9 @@ void TLoteEventos::AdicionaEventos() {
 void TLoteEventos::PreencheIdentificacao() {
   const TGeralConfeSocial& geral = ComponenteeSocial()->Configuracoes().Geral();
   const QString empregador = dfe::SomenteDigitos(geral.IdEmpregador);
-  ideEmpregador.tpInsc =
-      empregador.size() == 14 || geral.TipoEmpregador != TEmpregador::tePessoaFisica ? tpTpInsc::v1 : tpTpInsc::v2;
+  // The kind by the digits: an installation of CNPJ employers also sends for
+  // one of a CPF.
+  ideEmpregador.tpInsc = TpInscPelosDigitos(empregador);
   ideEmpregador.nrInsc = empregador;
   ideEmpregador.OrgaoPublico = geral.TipoEmpregador == TEmpregador::tePessoaFisica ||
                                geral.TipoEmpregador == TEmpregador::teOrgaoPublicoExecutivoFederal ||
@@ -126,9 +128,8 @@ void TLoteEventos::GeraXML(int grupo) {
                                   .arg(Item(i).IdEvento(), TipoEventoToStr(Item(i).TipoEvento))
                                   .arg(grupo));
 
-  const QString nrInsc = ideEmpregador.tpInsc != tpTpInsc::v1 || ideEmpregador.OrgaoPublico
-                             ? ideEmpregador.nrInsc
-                             : ideEmpregador.nrInsc.left(8);
+  const QString nrInsc = NrInscDoEmpregador(ideEmpregador.tpInsc, ideEmpregador.nrInsc,
+                                            ComponenteeSocial()->Configuracoes().Geral().TipoEmpregador);
   // Each part is UTF-8 once: the signed events keep their bytes.
   QByteArray documento = "<eSocial xmlns=\"" + NameSpaceBaseeSocial().toUtf8() +
                          "/schema/lote/eventos/envio/v1_1_1\"><envioLoteEventos grupo=\"" + QByteArray::number(grupo) +

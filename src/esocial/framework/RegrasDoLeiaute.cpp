@@ -103,9 +103,11 @@ class TVerificacao {
     }
   }
 
-  // From 07/2021 every rubric states how its income tax is computed, and the
-  // categories of employees (1XX), unpaid workers (2XX) and public servants
-  // (3XX) state their exposure to harmful agents in every pay item.
+  // From 07/2021 (the year 2021 for the 13th salary) every rubric states how
+  // its income tax is computed, and none before. The pay items of the
+  // categories exposed to harmful agents state their exposure, and no other's
+  // does: a worker without a bond (4XX) is exposed by the category he came
+  // from, which only his S-2300 knows, so neither is asked of him.
   void VerificaRemuneracao(const xmlNode* evento) {
     if (m_versao < TVersaoeSocial::veS01_00_00) return;
     const xmlNode* ideEvento = Filho(evento, u"ideEvento");
@@ -114,14 +116,11 @@ class TVerificacao {
                                 : QString();
     const bool mensal = perApur.size() == 7;
     // "2021" (the year's 13th salary) is after July 2021 as far as the rule goes.
-    const bool exigeIndApurIR = perApur.size() == 4 ? perApur >= QLatin1String("2021")
-                                                   : perApur >= QLatin1String("2021-07");
+    const bool comIndApurIR = perApur.size() == 4 ? perApur >= QLatin1String("2021")
+                                                 : perApur >= QLatin1String("2021-07");
     for (const xmlNode* dmDev : Filhos(evento, u"dmDev")) {
       const xmlNode* categoria = Filho(dmDev, u"codCateg");
       const QString codCateg = categoria != nullptr ? Texto(categoria) : QString();
-      // The month's pay; the year's 13th salary is left to the schema.
-      const bool exigeAgNocivo =
-          mensal && codCateg.size() == 3 && CategoriaExigeAgenteNocivo(codCateg.toInt());
       QList<const xmlNode*> doPeriodo;
       QList<const xmlNode*> anteriores;
       if (const xmlNode* apur = Filho(dmDev, u"infoPerApur"))
@@ -130,18 +129,40 @@ class TVerificacao {
         for (const xmlNode* adc : Filhos(ant, u"ideADC"))
           for (const xmlNode* periodo : Filhos(adc, u"idePeriodo"))
             for (const xmlNode* estab : Filhos(periodo, u"ideEstabLot")) anteriores += Filhos(estab, u"remunPerAnt");
-      if (exigeIndApurIR)
-        for (const xmlNode* item : doPeriodo + anteriores)
-          for (const xmlNode* rubrica : Filhos(item, u"itensRemun"))
-            if (Filho(rubrica, u"indApurIR") == nullptr)
-              Viola(QStringLiteral("indApurIR é obrigatório em toda rubrica a partir do período 2021-07"),
-                    CaminhoDoFilho(rubrica, QStringLiteral("indApurIR")));
-      if (exigeAgNocivo)
-        for (const xmlNode* item : doPeriodo)
-          if (Filho(item, u"infoAgNocivo") == nullptr)
-            Viola(QStringLiteral("infoAgNocivo é obrigatório para a categoria ") + codCateg +
-                      QStringLiteral(" (categorias 1XX, 2XX e 3XX)"),
-                  CaminhoDoFilho(item, QStringLiteral("infoAgNocivo")));
+      for (const xmlNode* item : doPeriodo + anteriores)
+        for (const xmlNode* rubrica : Filhos(item, u"itensRemun")) {
+          const xmlNode* indApurIR = Filho(rubrica, u"indApurIR");
+          if (comIndApurIR && indApurIR == nullptr)
+            Viola(QStringLiteral("indApurIR é obrigatório em toda rubrica a partir do período 2021-07"),
+                  CaminhoDoFilho(rubrica, QStringLiteral("indApurIR")));
+          else if (!comIndApurIR && indApurIR != nullptr)
+            Viola(QStringLiteral("indApurIR só pode ser informado a partir do período 2021-07 (período ") + perApur +
+                      QLatin1Char(')'),
+                  Caminho(indApurIR));
+        }
+      if (codCateg.size() != 3 || codCateg.startsWith(QLatin1Char('4'))) continue;
+      const int numero = codCateg.toInt();
+      VerificaAgenteNocivo(doPeriodo, codCateg, mensal && CategoriaExigeAgenteNocivo(numero),
+                           !CategoriaExigeAgenteNocivo(numero), QStringLiteral("1XX, 2XX, 3XX, 731, 734 e 738"));
+      // The earlier periods name the 1XX, 2XX and 3XX only.
+      const bool antigaExige = numero >= 100 && numero < 400;
+      VerificaAgenteNocivo(anteriores, codCateg, mensal && antigaExige, !antigaExige,
+                           QStringLiteral("1XX, 2XX e 3XX"));
+    }
+  }
+
+  void VerificaAgenteNocivo(const QList<const xmlNode*>& itens, const QString& codCateg, bool exige, bool proibe,
+                            const QString& categorias) {
+    for (const xmlNode* item : itens) {
+      const xmlNode* agente = Filho(item, u"infoAgNocivo");
+      if (exige && agente == nullptr)
+        Viola(QStringLiteral("infoAgNocivo é obrigatório para a categoria ") + codCateg + QStringLiteral(" (categorias ") +
+                  categorias + QLatin1Char(')'),
+              CaminhoDoFilho(item, QStringLiteral("infoAgNocivo")));
+      else if (proibe && agente != nullptr)
+        Viola(QStringLiteral("infoAgNocivo não pode ser informado para a categoria ") + codCateg +
+                  QStringLiteral(" (só as categorias ") + categorias + QLatin1Char(')'),
+              Caminho(agente));
     }
   }
 

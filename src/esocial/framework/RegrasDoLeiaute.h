@@ -17,9 +17,13 @@ struct TDadosDasRegras {
   QString classTrib;
 };
 
-// Employees (1XX), unpaid workers (2XX) and public servants (3XX) state
-// their exposure to harmful agents in every pay item ("1": none).
-inline bool CategoriaExigeAgenteNocivo(int codCateg) { return codCateg >= 100 && codCateg < 400; }
+// Employees (1XX), unpaid workers (2XX), public servants (3XX) and the
+// cooperative members (731, 734, 738) state
+// their exposure to harmful agents in every pay item of the period ("1":
+// none); no other category may.
+inline bool CategoriaExigeAgenteNocivo(int codCateg) {
+  return (codCateg >= 100 && codCateg < 400) || codCateg == 731 || codCateg == 734 || codCateg == 738;
+}
 
 // One broken rule: its text and the element it concerns, as a path from the
 // root ("/eSocial/evtRemun/dmDev[1]/infoPerApur/ideEstabLot[1]/...").

@@ -27,4 +27,7 @@ bool TRetConsultaIdentEvt::LeXML() {
   return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("retornoConsultaIdentificadoresEvts"), Tabela());
 }
 
-void TRetConsultaIdentEvt::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }
+void TRetConsultaIdentEvt::Lista(TListagem& listagem) const {
+  const TListagem::TDoLeitor doLeitor(listagem, Leitor);
+  Tabela().Lista(*this, QString(), listagem);
+}

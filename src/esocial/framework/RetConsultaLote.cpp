@@ -82,4 +82,7 @@ bool TRetConsultaLote::LeXML() {
   return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("retornoProcessamentoLoteEventos"), Tabela());
 }
 
-void TRetConsultaLote::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }
+void TRetConsultaLote::Lista(TListagem& listagem) const {
+  const TListagem::TDoLeitor doLeitor(listagem, Leitor);
+  Tabela().Lista(*this, QString(), listagem);
+}

@@ -24,4 +24,7 @@ bool TRetDownloadEvt::LeXML() {
   return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("download"), Tabela());
 }
 
-void TRetDownloadEvt::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }
+void TRetDownloadEvt::Lista(TListagem& listagem) const {
+  const TListagem::TDoLeitor doLeitor(listagem, Leitor);
+  Tabela().Lista(*this, QString(), listagem);
+}

@@ -20,4 +20,7 @@ bool TRetEnvioLote::LeXML() {
   return LeDocumentoPorTabela(*this, Leitor, QStringLiteral("retornoEnvioLoteEventos"), Tabela());
 }
 
-void TRetEnvioLote::Lista(TListagem& listagem) const { Tabela().Lista(*this, QString(), listagem); }
+void TRetEnvioLote::Lista(TListagem& listagem) const {
+  const TListagem::TDoLeitor doLeitor(listagem, Leitor);
+  Tabela().Lista(*this, QString(), listagem);
+}

@@ -12,6 +12,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
 #include "esocial/framework/ComponenteeSocial.h"
+#include "esocial/framework/InscricaoNoEvento.h"
 #include "esocial/framework/Leitor.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
 #include "esocial/framework/RegrasDoLeiaute.h"
@@ -63,14 +64,14 @@ bool TeSocialEvento::GeraXML() {
 }
 
 QString TeSocialEvento::GeraId(const QString& inscricao, int sequencial, const QDateTime& momento) {
+  const qsizetype digitos = dfe::SomenteDigitos(inscricao).size();
+  return GeraId(digitos == 8 || digitos == 14 ? tpTpInsc::v1 : tpTpInsc::v2, inscricao, sequencial, momento);
+}
+
+QString TeSocialEvento::GeraId(tpTpInsc tpInsc, const QString& inscricao, int sequencial, const QDateTime& momento) {
   if (Id.size() == 36) return Id;
-  // The digits decide, not the text as typed: "12.345.678/0001-95" is a CNPJ.
-  const QString digitos = dfe::SomenteDigitos(inscricao);
-  const TEmpregador empregador = m_componente->Configuracoes().Geral().TipoEmpregador;
-  const bool raiz = empregador == TEmpregador::tePessoaJuridica || empregador == TEmpregador::teOrgaoPublico;
   const QString prefixo = QStringLiteral("ID") +
-                          (digitos.size() == 8 || digitos.size() == 14 ? QLatin1Char('1') : QLatin1Char('2')) +
-                          ((raiz ? digitos.left(8) : digitos) + QString(14, QLatin1Char('0'))).left(14) +
+                          InscricaoDoId(tpInsc, inscricao, m_componente->Configuracoes().Geral().TipoEmpregador) +
                           momento.toString(QStringLiteral("yyyyMMddHHmmss"));
   // A longer sequence keeps its first five digits.
   const int pedido = sequencial != 0 ? dfe::PoeZeros(qAbs(static_cast<qint64>(sequencial)), 5).toInt()
@@ -105,7 +106,7 @@ bool TeSocialEvento::MontaXML(const QString& elemento, const TIdeEmpregador& ide
     Gerador.ArquivoFormatoXML.clear();
     Gerador.ListaDeAlertas.clear();
     Gerador.Opcoes.NivelIdentacao = 0;
-    Id = GeraId(ideEmpregador.nrInsc, Sequencial, dfe::AgoraLocal());
+    Id = GeraId(ideEmpregador.tpInsc, ideEmpregador.nrInsc, Sequencial, dfe::AgoraLocal());
     GeraCabecalho(elemento);
     Gerador.EscreveGrupo(elemento + QStringLiteral(" Id=\"") + Id + QLatin1Char('"'));
     if (ideEvento) ideEvento();
@@ -237,6 +238,8 @@ void TeSocialEvento::ConfereAssinado() {
     throw EeSocialException(evento + erro.Texto());
   }
   const TVersaoeSocial versao = VersaoDaConfiguracao();
+  // Signed elsewhere, it never met the layout's own rules here.
+  ExigeRegrasDoLeiaute(m_xml.toUtf8(), versao, Id, TDadosDasRegras{m_componente->Configuracoes().Geral().ClassTrib});
   const QString arquivo = QDir(m_componente->Configuracoes().Arquivos().PastaDosSchemas(versao))
                               .filePath(NomeDoEsquema() + QStringLiteral(".xsd"));
   // Layouts whose schemas do not ship are sent as they came signed.

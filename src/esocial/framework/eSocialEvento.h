@@ -49,12 +49,14 @@ class TeSocialEvento : public TeSocial {
   // the alert format, accents, blanks, indentation) and builds nothing.
   virtual bool GeraXML();
 
-  // The identifier: "ID", the kind of inscription ("1" for 8 or 14 digits),
-  // 14 digits of it (the 8-digit root for the first two employer kinds), the
-  // moment as yyyymmddhhnnss and five digits of sequence. An Id of 36
-  // characters stays. The sequence is drawn (0 to 99998) when 0; one already
-  // made in this process for that inscription and second moves to the next
-  // free number, so two events never share an Id (`Sequencial` stays).
+  // The identifier: "ID", the kind of inscription, 14 digits of it (a CNPJ's
+  // 8-digit root, a CPF's 11 digits, padded with zeros), the moment as
+  // yyyymmddhhnnss and five digits of sequence. An Id of 36 characters stays.
+  // The sequence is drawn (0 to 99998) when 0; one already made in this
+  // process for that inscription and second moves to the next free number,
+  // so two events never share an Id (`Sequencial` stays). Without a kind, 8
+  // or 14 digits are a CNPJ and anything else a CPF.
+  QString GeraId(tpTpInsc tpInsc, const QString& inscricao, int sequencial, const QDateTime& momento);
   QString GeraId(const QString& inscricao, int sequencial, const QDateTime& momento);
   // The declaration (not a level) and eSocial with the namespace of the
   // event element and the layout.

@@ -4,6 +4,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/EscritaDeGrupos.h"
+#include "esocial/framework/InscricaoNoEvento.h"
 #include "esocial/framework/eSocialEvento.h"
 
 namespace {
@@ -118,17 +119,14 @@ void TeSocialEvento::GeraIdeEvento4(const TIdeEvento4& ideEvento, bool geraIndAp
 }
 
 void TeSocialEvento::GeraIdeEmpregador(const TIdeEmpregador& ideEmpregador, const std::function<void()>& dentro) {
-  const TEmpregador tipo = ComponenteeSocial()->Configuracoes().Geral().TipoEmpregador;
-  const bool raiz = tipo == TEmpregador::tePessoaJuridica || tipo == TEmpregador::teOrgaoPublico;
-  // The digits of the inscription: "12.345.678/0001-95" is the root 12345678.
-  const QString digitos = dfe::SomenteDigitos(ideEmpregador.nrInsc);
+  const QString nrInsc = NrInscDoEmpregador(ideEmpregador.tpInsc, ideEmpregador.nrInsc,
+                                            ComponenteeSocial()->Configuracoes().Geral().TipoEmpregador);
   Gerador.EscreveGrupo(QStringLiteral("ideEmpregador"));
   Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("tpInsc"), 1, 1, 1, TpInscToStr(ideEmpregador.tpInsc));
-  // An employer of another kind may be a person: a CPF has 11 digits.
-  if (raiz)
-    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 8, 8, 1, digitos.left(8));
+  if (ideEmpregador.tpInsc == tpTpInsc::v1 && nrInsc.size() <= 8)
+    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 8, 8, 1, nrInsc);
   else
-    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 11, 14, 1, digitos);
+    Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrInsc"), 11, 14, 1, nrInsc);
   if (dentro) dentro();
   Gerador.EscreveGrupo(QStringLiteral("/ideEmpregador"));
 }

@@ -284,5 +284,10 @@ void TeSocialEvento::GeraAposentadoria(const TAposentadoria& aposentadoria) {
 }
 
 void TeSocialEvento::GeraContatoTrabalhador(const TContatoTrabalhador& contato) {
+  // The group exists only when it holds a phone or an address the layout takes.
+  const bool ateV25 = VersaoDF <= TVersaoeSocial::ve02_05_00;
+  if (contato.fonePrinc.trimmed().isEmpty() && contato.emailPrinc.trimmed().isEmpty() &&
+      (!ateV25 || (contato.foneAlternat.trimmed().isEmpty() && contato.emailAlternat.trimmed().isEmpty())))
+    return;
   EscreveGrupoDeElementos(Gerador, QStringLiteral("contato"), {VersaoDF}, contato, kContato);
 }

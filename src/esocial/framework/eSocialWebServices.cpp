@@ -59,9 +59,10 @@ bool TeSocialWebService::Executar() {
   dfe::TDFeWebService::Executar();
   if (m_respostaLida) return true;
   QString texto = QStringLiteral("Retorno de ") + NomeDaClasse() + QStringLiteral(" não pôde ser lido.");
-  if (const QString recusa = RecusaDoRetorno(RetWS, m_componente.Configuracoes().Geral().TamanhoMaximoRetorno);
-      !recusa.isEmpty())
-    texto += QLatin1Char(' ') + recusa;
+  const QString recusa = !m_recusa.isEmpty()
+                             ? m_recusa
+                             : RecusaDoRetorno(RetWS, m_componente.Configuracoes().Geral().TamanhoMaximoRetorno);
+  if (!recusa.isEmpty()) texto += QLatin1Char(' ') + recusa;
   m_componente.GerarLog(QStringLiteral("ERRO: ") + texto);
   throw EeSocialException(texto);
 }
@@ -74,6 +75,24 @@ void TeSocialWebService::Clear() {
   TipoMime = QStringLiteral("text/xml");
   CabecalhoMsg.clear();
   m_respostaLida = true;
+  m_recusa.clear();
+}
+
+bool TeSocialWebService::ExtraiRespostaAceita(const QString& elemento) {
+  m_recusa = RecusaDoRetorno(RetornoWS, m_componente.Configuracoes().Geral().TamanhoMaximoRetorno);
+  if (m_recusa.isEmpty()) {
+    RetWS = ExtraiRetorno(elemento);
+    return true;
+  }
+  // Never kept: a file the government did not send would stand as its answer.
+  constexpr qsizetype kInicio = 500;
+  m_componente.GerarLog(QStringLiteral("Retorno recusado (%1 bytes): %2 Início: %3")
+                            .arg(RetornoWS.toUtf8().size())
+                            .arg(m_recusa, RetornoWS.left(kInicio)));
+  RetornoWS.clear();
+  RetWS.clear();
+  m_respostaLida = false;
+  return false;
 }
 
 void TeSocialWebService::DefinirURL() {
@@ -171,7 +190,7 @@ QString TEnvioLote::GerarPrefixoArquivo() const {
 }
 
 bool TEnvioLote::TratarResposta() {
-  RetWS = ExtraiRetorno(QStringLiteral("EnviarLoteEventosResult"));
+  if (!ExtraiRespostaAceita(QStringLiteral("EnviarLoteEventosResult"))) return true;
   m_retorno->Leitor.Arquivo = RetWS;
   m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());
@@ -222,7 +241,7 @@ void TConsultaLote::DefinirDadosMsg() {
 }
 
 bool TConsultaLote::TratarResposta() {
-  RetWS = ExtraiRetorno(QStringLiteral("ConsultarLoteEventosResult"));
+  if (!ExtraiRespostaAceita(QStringLiteral("ConsultarLoteEventosResult"))) return true;
   m_retorno->Leitor.Arquivo = RetWS;
   m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());
@@ -315,7 +334,7 @@ QString TConsultaIdentEventos::GerarPrefixoArquivo() const {
 }
 
 bool TConsultaIdentEventos::TratarResposta() {
-  RetWS = ExtraiRetorno(QStringLiteral("ConsultarIdentificadoresEventos") + Tipo() + QStringLiteral("Result"));
+  if (!ExtraiRespostaAceita(QStringLiteral("ConsultarIdentificadoresEventos") + Tipo() + QStringLiteral("Result"))) return true;
   m_retorno->Leitor.Arquivo = RetWS;
   m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());
@@ -381,7 +400,7 @@ void TDownloadEventos::DefinirDadosMsg() {
 }
 
 bool TDownloadEventos::TratarResposta() {
-  RetWS = ExtraiRetorno(QStringLiteral("SolicitarDownloadEventos") + Tipo() + QStringLiteral("Result"));
+  if (!ExtraiRespostaAceita(QStringLiteral("SolicitarDownloadEventos") + Tipo() + QStringLiteral("Result"))) return true;
   m_retorno->Leitor.Arquivo = RetWS;
   m_retorno->Leitor.TamanhoMaximo = ComponenteeSocial().Configuracoes().Geral().TamanhoMaximoRetorno;
   RegistraLeitura(m_retorno->LeXML());

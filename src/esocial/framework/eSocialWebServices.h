@@ -29,6 +29,9 @@ class TeSocialWebService : public dfe::TDFeWebService {
   explicit TeSocialWebService(TComponenteeSocial& componente);
 
   bool Executar() override;
+  // The last answer could not be taken (one the government never sends, or
+  // one its reader could not read); false after a failure of the exchange.
+  bool RespostaRecusada() const { return !m_respostaLida; }
 
  protected:
   TComponenteeSocial& ComponenteeSocial() const { return m_componente; }
@@ -42,6 +45,11 @@ class TeSocialWebService : public dfe::TDFeWebService {
   // The answer element's content, handed to a reader; false marks the answer
   // as unread.
   void RegistraLeitura(bool lida) { m_respostaLida = lida; }
+  // The content of the answer element into RetWS, after the whole SOAP answer
+  // passed the checks `esocialctl retorno` applies (DOCTYPE, encoding, one
+  // root, depth, size). A refused answer is neither read nor kept: its size
+  // and head go to the log, RetornoWS and RetWS are emptied, and false.
+  bool ExtraiRespostaAceita(const QString& elemento);
   // Writes a file named from the government's answer into PathSalvar; a name
   // that could leave that folder is not written, and a log line says so.
   void SalvaArquivoDaResposta(const QString& nome, const QString& conteudo);
@@ -60,6 +68,7 @@ class TeSocialWebService : public dfe::TDFeWebService {
   QString m_operacao;
   QString m_parametro;
   bool m_respostaLida = true;
+  QString m_recusa;
 };
 
 // Sends the component's events as one batch of a group.

@@ -26,6 +26,10 @@ TEscolhas CategoriasSefip() {
   return Codigos({"01", "02", "03", "04", "05", "06", "07", "11", "12", "13", "14", "15", "16", "18", "19", "20", "21"});
 }
 TEscolhas CnpjCpf() { return {{"1", "1 CNPJ"}, {"2", "2 CPF"}}; }
+TEscolhas RegimesTrabalhistas() { return {{"1", "1 - CLT"}, {"2", "2 - Estatutário"}}; }
+TEscolhas RegimesPrevidenciarios() {
+  return {{"1", "1 - RGPS"}, {"2", "2 - RPPS"}, {"3", "3 - Regime no Exterior"}};
+}
 
 class TMontador {
  public:
@@ -92,9 +96,8 @@ TPaginaDoTrabalhador Identificacao() {
   m.Escolha("ESOCIALSTATUS", "Status eSocial", StatusESocial(), 250);
   m.Pesquisa("IDPERFIL1", "Perfil", DMPrincipal().TabelaPesquisaCadPerfil1Funcionario(), "IDPERFIL1",
              {"CODIGO", "DESCRICAO"});
-  m.Escolha("TPREGTRAB", "Regime Trabalhista", {{"1", "1 - CLT"}, {"2", "2 - Estatutário"}});
-  m.Escolha("TPREGPREV", "Regime Previdenciário",
-            {{"1", "1 - RGPS"}, {"2", "2 - RPPS"}, {"3", "3 - Regime no Exterior"}});
+  m.Escolha("TPREGTRAB", "Regime Trabalhista", RegimesTrabalhistas());
+  m.Escolha("TPREGPREV", "Regime Previdenciário", RegimesPrevidenciarios());
   m.Escolha("APOSENTADORIA_TRABAPOSENT", "Aposentado", SimNao());
   m.Escolha("CADINI", "Cadastramento Inicial", {{"S", "S - Cadastramento Inicial"}, {"N", "N - Admissão"}});
   m.Escolha("SEXO", "Sexo", {{"M", "M - Masculino"}, {"F", "F - Feminino"}});
@@ -303,6 +306,27 @@ TPaginaDoTrabalhador Estagio() {
   return p;
 }
 
+// A worker without a bond who came from another employer: the union leader
+// (401) and the elected official (304) name their category and regimes there.
+TPaginaDoTrabalhador DirigenteEMandato() {
+  TPaginaDoTrabalhador p{QStringLiteral("Dirigente e Mandato"), {}, QStringLiteral("TSVMANDELETTPREGPREV")};
+  TMontador m(p.Visao);
+  m.Escolha("TSVDIRSINDCATEGORIG", "Dirigente: Categoria de Origem", {}, 300);
+  m.Texto("TSVDIRSINDCNPJORIG", "Dirigente: CNPJ de Origem", 150).Documento = TNumeroDeDocumento::CNPJ;
+  m.Data("TSVDIRSINDDTADMORIG", "Dirigente: Admissão na Origem");
+  m.Texto("TSVDIRSINDMATRICORIG", "Dirigente: Matrícula na Origem", 160);
+  m.Escolha("TSVDIRSINDTPREGTRAB", "Dirigente: Regime Trabalhista", RegimesTrabalhistas());
+  m.Escolha("TSVDIRSINDTPREGPREV", "Dirigente: Regime Previdenciário", RegimesPrevidenciarios());
+  m.Escolha("TSVMANDELETCATEGORIG", "Mandato: Categoria de Origem", {}, 300);
+  m.Texto("TSVMANDELETCNPJORIG", "Mandato: CNPJ de Origem", 150).Documento = TNumeroDeDocumento::CNPJ;
+  m.Texto("TSVMANDELETMATRICORIG", "Mandato: Matrícula na Origem", 160);
+  m.Data("TSVMANDELETDTEXERCORIG", "Mandato: Exercício na Origem");
+  m.Escolha("TSVMANDELETINDREMUNCARGO", "Mandato: Remuneração do Cargo", SimNao());
+  m.Escolha("TSVMANDELETTPREGTRAB", "Mandato: Regime Trabalhista", RegimesTrabalhistas());
+  m.Escolha("TSVMANDELETTPREGPREV", "Mandato: Regime Previdenciário", RegimesPrevidenciarios());
+  return p;
+}
+
 TPaginaDoTrabalhador OutrosDados(const TEscolhas& motivos) {
   TPaginaDoTrabalhador p{QStringLiteral("Outros Dados"), {}, QStringLiteral("AFASTAMENTOCODMOTAFAST")};
   TMontador m(p.Visao);
@@ -333,12 +357,14 @@ TPaginaDoTrabalhador OutrosDados(const TEscolhas& motivos) {
 
 std::vector<TPaginaDoTrabalhador> PaginasDoTrabalhador() {
   // The code-table choices are filled when the window reads its files.
-  return {Identificacao(), Nascimento(), Endereco({}), Documentos(), Contrato({}), Celetista(),
-          Horarios(),      Estagio(),    OutrosDados({})};
+  return {Identificacao(), Nascimento(), Endereco({}), Documentos(),        Contrato({}),
+          Celetista(),     Horarios(),   Estagio(),    DirigenteEMandato(), OutrosDados({})};
 }
 
 QList<QPair<QString, QString>> ColunasComTabelaDeCodigos() {
   return {{QStringLiteral("ICONTRCODCATEG"), kTabelaCategorias},
+          {QStringLiteral("TSVDIRSINDCATEGORIG"), kTabelaCategorias},
+          {QStringLiteral("TSVMANDELETCATEGORIG"), kTabelaCategorias},
           {QStringLiteral("AFASTAMENTOCODMOTAFAST"), kTabelaMotivosDeAfastamento},
           {QStringLiteral("ENDERECO_BRASIL_TPLOGRAD"), kTabelaTiposDeLogradouros}};
 }

@@ -571,7 +571,21 @@ TEST_F(EventosDoEnvio, CodigosDoTrabalhador) {
       {"TRABESTRANGEIR_CLASSTRABESTRANG", {"01", "12", "99"}, "12"},
       {"AFASTAMENTOCODMOTAFAST", {"01", "03"}, "03"},
       {"ENDERECO_BRASIL_TPLOGRAD", {"R"}, "R"},
+      // The union leader's and the elected official's groups, on a page of their own.
+      {"TSVDIRSINDCATEGORIG", {"101", "301"}, "101"},
+      {"TSVDIRSINDTPREGTRAB", {"1", "2"}, "1"},
+      {"TSVDIRSINDTPREGPREV", {"1", "2", "3"}, "1"},
+      {"TSVMANDELETCATEGORIG", {"101", "301"}, "301"},
+      {"TSVMANDELETINDREMUNCARGO", {"S", "N"}, "S"},
+      {"TSVMANDELETTPREGTRAB", {"1", "2"}, "2"},
+      {"TSVMANDELETTPREGPREV", {"1", "2", "3"}, "2"},
   };
+  QWidget* dirigente = nullptr;
+  for (int pagina = 0; pagina < janela->PageControl1->count(); ++pagina)
+    if (janela->PageControl1->tabText(pagina) == "Dirigente e Mandato") dirigente = janela->PageControl1->widget(pagina);
+  ASSERT_NE(dirigente, nullptr);
+  for (const char* campo : {"TSVDIRSINDCATEGORIG", "TSVDIRSINDTPREGPREV", "TSVMANDELETTPREGPREV"})
+    EXPECT_TRUE(dirigente->isAncestorOf(janela->Editor(QLatin1String(campo)))) << campo;
   for (const Caso& caso : casos) {
     QComboBox* combo = escolha(caso.Campo);
     if (!combo) continue;

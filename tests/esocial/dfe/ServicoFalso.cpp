@@ -49,7 +49,8 @@ TServicoFalso::TServicoFalso(const TCenario& cenario) {
                             {QStringLiteral("recusados"), recusados},
                             {QStringLiteral("recusa_lote"), cenario.recusaLote},
                             {QStringLiteral("ocorrencias_lote"), ocorrencias(cenario.ocorrenciasDoLote)},
-                            {QStringLiteral("em_processamento"), cenario.emProcessamento}});
+                            {QStringLiteral("em_processamento"), cenario.emProcessamento},
+                            {QStringLiteral("consulta_hostil"), cenario.consultaHostil}});
   }
   const QString arquivoCenario = m_pasta.filePath(QStringLiteral("cenario.json"));
   GravaArquivoDeTeste(arquivoCenario, QJsonDocument(json).toJson());

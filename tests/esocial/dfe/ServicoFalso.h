@@ -51,6 +51,10 @@ class TServicoFalso {
     QList<QPair<int, QString>> ocorrenciasDoLote;
     // The first consultations answered 101 (lot still being processed).
     int emProcessamento = 0;
+    // The consultation answered as the government never answers, its events
+    // taken with their receipts all the same: "doctype" (a DOCTYPE declaring
+    // an entity before the envelope) or "duas_raizes" (a second root after it).
+    QString consultaHostil;
   };
   explicit TServicoFalso(const TCenario& cenario);
   TServicoFalso() : TServicoFalso(TCenario()) {}

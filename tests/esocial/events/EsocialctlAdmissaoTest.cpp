@@ -56,6 +56,8 @@ TEST_F(EsocialctlAdmissao, AdmissoesDeINIValidasEAssinadas) {
                          "</defAuditiva><defMental>N</defMental><defIntelectual>N</defIntelectual><reabReadap>N"
                          "</reabReadap><infoCota>N</infoCota></infoDeficiencia>"));
   EXPECT_FALSE(e.contains("<horContratual>"));
+  // A group exists only when it says something: no phone, no address, no contact.
+  EXPECT_FALSE(e.contains("<contato")) << e.toStdString();
 
   // Each saved file read back and built again: the same event under the same
   // Id, signed anew. A line break slipped into the loaded copy shows that the

@@ -306,6 +306,16 @@ TEST_F(Remuneracao, PadroesERegrasDoLeiaute) {
       {"empregado sem agente nocivo", [](TEvtRemun&) {},
        "/eSocial/evtRemun/dmDev[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo",
        QByteArray(ini).replace("[infoAgNocivo0010011]\ngrauExp=1\n", "")},
+      {"cooperado (738) sem agente nocivo", [](TEvtRemun&) {},
+       "/eSocial/evtRemun/dmDev[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo",
+       QByteArray(ini)
+           .replace("[infoAgNocivo0010011]\ngrauExp=1\n", "")
+           .replace("ideDmDev=FOLHA202406\ncodCateg=101", "ideDmDev=FOLHA202406\ncodCateg=738")},
+      {"indApurIR antes de julho de 2021", [](TEvtRemun&) {},
+       "/eSocial/evtRemun/dmDev[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[1]/indApurIR",
+       QByteArray(ini)
+           .replace("perApur=2024-06", "perApur=2021-06")
+           .replace("vrRubr=2500,00\n", "vrRubr=2500,00\nindApurIR=0\n")},
   };
   eventos.AssinaAoCarregar = false;
   for (const Caso& caso : casos) {

@@ -69,6 +69,14 @@ TEST_F(TrabalhadorSemVinculo, EntradasRecusadas) {
        "esocialctl: INI: valor inválido em [remuneracao] vrSalFx=15x\n"},
       {InicioINI(IdDeTeste(6), 721, "[termino]\ndtTerm=31/06/2025\n"),
        "esocialctl: INI: data inválida em [termino] dtTerm=31/06/2025\n"},
+      // The regime nobody typed is named by its key, never sent as "0".
+      {InicioINI(IdDeTeste(7), 401,
+                 "[infoDirigenteSindical]\ncategOrig=101\ncnpjOrigem=11222333000181\ntpTpRegTrab=1\n"),
+       "esocialctl: INI: falta a chave [infoDirigenteSindical] tpTpRegPrev\n"},
+      {InicioINI(IdDeTeste(8), 304,
+                 "[infoMandElet]\ncategOrig=101\ncnpjOrig=11222333000181\nmatricOrig=A-77\n"
+                 "dtExercOrig=01/01/2021\ntpRegTrab=1\n"),
+       "esocialctl: INI: falta a chave [infoMandElet] tpTpRegPrev\n"},
   };
   for (const auto& [ini, erro] : casos) {
     const TSaidaDoComando s = Esocialctl({"carrega", Grava("ruim.ini", ini)});

@@ -42,7 +42,11 @@ TEST_F(EsocialctlConfiguracao, ConfigDeArquivoVazioMostraOsPadroes) {
   const TSaidaDoComando s = Esocialctl({"config", "--config", Grava("vazio.ini", "")});
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
   const QStringList linhas = Linhas(s);
-  for (const char* esperada : {"Geral.VersaoDF=veS01_01_00", "Geral.TipoEmpregador=tePessoaJuridica",
+  // The command line's layout is the one whose schemas ship, with a file or without.
+  const TSaidaDoComando semArquivo = Esocialctl({"config"});
+  ASSERT_EQ(semArquivo.status, 0) << semArquivo.erros.toStdString();
+  EXPECT_TRUE(Linhas(semArquivo).contains("Geral.VersaoDF=veS01_02_00"));
+  for (const char* esperada : {"Geral.VersaoDF=veS01_02_00", "Geral.TipoEmpregador=tePessoaJuridica",
                                "Geral.IdEmpregador=", "WebServices.Ambiente=taHomologacao", "Geral.SSLLib=libOpenSSL",
                                "WebServices.Tentativas=5", "WebServices.TimeOut=5000", "Geral.Salvar=true",
                                "Certificados.Senha="})

@@ -51,6 +51,9 @@ TEST_F(EsocialctlEvento, IdDaInscricaoDoMomentoEDaSequencia) {
       {pj, "12345678000195", momento, "ID1123456780000002024030509080700007"},
       {pj, "12.345.678/0001-95", momento, "ID1123456780000002024030509080700007"},
       {pf, "12345678909", momento, "ID2123456789090002024030509080700007"},
+      // The installation's kind decides neither: a CPF stays whole, a CNPJ goes by its root.
+      {pj, "123.456.789-09", momento, "ID2123456789090002024030509080700007"},
+      {pf, "12345678000195", momento, "ID1123456780000002024030509080700007"},
       {pj,
        "12345678",
        {"--sequencial", "123456", "--momento", "2024-03-05T09:08:07"},

@@ -76,7 +76,12 @@ TEST_F(EsocialctlRetorno, ProcessamentoComRecibosOcorrenciasETotalizadores) {
            "retornoEventos.0.tot.0.tipo=S5001", "retornoEventos.0.tot.1.tipo=S5002",
            "retornoEventos.1.evtDupl=true", "retornoEventos.1.processamento.cdResposta=401",
            "retornoEventos.1.processamento.ocorrencias.1.codigo=1075", "retornoEventos.1.recibo.nrRecibo=",
-           "retornoEventos.1.situacao=recusado", "retornoEventos.1.tot.0.tipo=S-5001"})
+           "retornoEventos.1.situacao=recusado", "retornoEventos.1.tot.0.tipo=S-5001",
+           "retornoEventos.0.recibo.contrato.infoCeletista.tpRegJor=1",
+           // What the answer did not carry is listed empty, never as a value of
+           // the list or a zero the government did not send.
+           "retornoEventos.1.recibo.contrato.infoCeletista.tpRegJor=",
+           "retornoEventos.1.recibo.contrato.remuneracao.vrSalFx=", "retornoEventos.1.recibo.contrato.infoCeletista.dtBase="})
     EXPECT_TRUE(linhas.contains(linha)) << linha << "\n" << linhas.join('\n').toStdString();
   EXPECT_TRUE(linhas.contains("retornoEventos.1.tot.0.XML=" +
                               QString::fromUtf8(TotalizadorCurto("evtBasesTrab", "ID1123456780000002024030509080700013"))));
@@ -121,7 +126,7 @@ TEST_F(EsocialctlRetorno, IdentificadoresEDownload) {
   EXPECT_FALSE(TemPrefixo(ids, "situacao="));
   const QStringList nenhum = Lista(IdentificadoresNenhum());
   EXPECT_TRUE(nenhum.contains("status.cdResposta=201"));
-  EXPECT_TRUE(nenhum.contains("RetIdentEvts.qtdeTotEvtsConsulta=0"));
+  EXPECT_TRUE(nenhum.contains("RetIdentEvts.qtdeTotEvtsConsulta="));
   EXPECT_FALSE(TemPrefixo(nenhum, "RetIdentEvts.0."));
 
   // The event's document stays the event's, signature and all; the receipt's

@@ -49,7 +49,8 @@ TEST_F(EsocialctlTotalizador, S5001BasesDoTrabalhador) {
                         "infoCp.ideEstabLot.0.infoCategIncid.0.infoBaseCS.1.valor=1500.50",
                         "infoCp.ideEstabLot.0.infoCategIncid.0.calcTerc.0.tpCR=121802",
                         "infoCp.ideEstabLot.0.infoCategIncid.0.infoPerRef.0.detInfoPerRef.1.vrPerRef=35.25",
-                        "infoCp.ideEstabLot.0.infoCategIncid.0.indSimples=0",
+                        // Left out, it is no "0" the government sent.
+                        "infoCp.ideEstabLot.0.infoCategIncid.0.indSimples=",
                         "infoCp.ideEstabLot.0.infoCategIncid.1.indSimples=1",
                         "infoCp.ideEstabLot.1.codLotacao=LOT02",
                         "infoCp.ideEstabLot.1.infoCategIncid.0.matricula="});
@@ -57,7 +58,7 @@ TEST_F(EsocialctlTotalizador, S5001BasesDoTrabalhador) {
   EXPECT_FALSE(TemPrefixo(linhas, "infoCp.ideEstabLot.0.infoCategIncid.1.infoPerRef."));
 
   const QStringList semInfoCp = Lido({Assinado("s5001-sem.xml", BasesTrab(false), "evtBasesTrab", "v_S_01_02_00")});
-  EXPECT_TRUE(semInfoCp.contains("infoCp.classTrib=00"));
+  EXPECT_TRUE(semInfoCp.contains("infoCp.classTrib="));
   EXPECT_FALSE(TemPrefixo(semInfoCp, "infoCp.ideEstabLot."));
 }
 
@@ -163,8 +164,9 @@ TEST_F(EsocialctlTotalizador, S5011ContribuicoesDoEmpregador) {
                         "infoCS.ideEstab.0.ideLotacao.1.cnoObra=",
                         "infoCS.ideEstab.0.ideLotacao.1.basesAvNPort.vrDescCP=90.00",
                         "infoCS.ideEstab.0.basesComerc.0.vrBcComPr=1000.00",
-                        "infoCS.ideEstab.1.ideLotacao.0.codLotacao=LOT03", "infoCS.ideEstab.1.infoEstab.fap=0.0000",
-                        "infoCS.infoCRContrib.1.vrCR=84.15", "infoCS.infoCRContrib.1.vrCRSusp=10.00"});
+                        "infoCS.ideEstab.1.ideLotacao.0.codLotacao=LOT03", "infoCS.ideEstab.1.infoEstab.fap=",
+                        "infoCS.infoCRContrib.1.vrCR=84.15", "infoCS.infoCRContrib.1.vrCRSusp=10.00",
+                        "infoCS.infoContrib.infoPJ.percTransf="});
   EXPECT_FALSE(TemPrefixo(linhas, "infoCS.ideEstab.1.ideLotacao.1."));
   EXPECT_FALSE(TemPrefixo(linhas, "infoCS.ideEstab.2."));
 }
@@ -221,9 +223,9 @@ TEST_F(EsocialctlTotalizador, S5501ES5503DoProcessoTrabalhista) {
   EsperaLinhas(fgts, {"tipo=S-5503", "VersaoDF=veS01_02_00", "ideProc.origem=1", "ideTrabalhador.cpfTrab=12345678909",
                       "infoTrabFGTS.0.codCateg=101", "infoTrabFGTS.0.infoFGTSProcTrab.totalFGTS=88.00",
                       "infoTrabFGTS.0.infoFGTSProcTrab.ideEstab.basePerRef.2.perRef=2023-03",
-                      "infoTrabFGTS.1.infoFGTSProcTrab.ideEstab.basePerRef.0.remFGTSSefip=0.00",
+                      "infoTrabFGTS.1.infoFGTSProcTrab.ideEstab.basePerRef.0.remFGTSSefip=",
                       "infoTrabFGTS.1.infoFGTSProcTrab.ideEstab.basePerRef.1.remFGTSSefip=100.00",
-                      "infoTrabFGTS.1.codCateg=0"});
+                      "infoTrabFGTS.1.codCateg="});
   EXPECT_FALSE(TemPrefixo(fgts, "infoTrabFGTS.1.infoFGTSProcTrab.ideEstab.basePerRef.3."));
   EXPECT_FALSE(TemPrefixo(fgts, "infoTrabFGTS.2."));
 }

@@ -102,11 +102,15 @@ TEST_F(EventosDeTabela, S1005DoIniSemGruposDePadroes) {
   const QByteArray inclusao = Carrega(Cabecalho("evtTabEstab", 11, "inclusao") + dados, "evtTabEstab");
   EXPECT_TRUE(inclusao.contains("<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"));
   EXPECT_TRUE(inclusao.contains("<aliqGilrat><fap>1.0500</fap></aliqGilrat>"));
-  EXPECT_TRUE(inclusao.contains("<infoTrab><infoApr></infoApr></infoTrab>") ||
-              inclusao.contains("<infoTrab><infoApr/></infoTrab>"))
-      << inclusao.toStdString();
-  for (const char* ausente : {"<aliqRat>", "<infoCaepf>", "<infoObra>", "<procAdmJudRat>", "<novaValidade>"})
+  // No apprentices' process nor entity: no group of them either.
+  for (const char* ausente :
+       {"<aliqRat>", "<infoCaepf>", "<infoObra>", "<procAdmJudRat>", "<novaValidade>", "<infoApr", "<infoTrab"})
     EXPECT_FALSE(inclusao.contains(ausente)) << ausente;
+  const QByteArray aprendiz = Carrega(Cabecalho("evtTabEstab", 14, "inclusao") + dados +
+                                          "[infoApr]\nnrProcJud=12345678901234567890\n",
+                                      "evtTabEstab");
+  EXPECT_TRUE(aprendiz.contains("<infoTrab><infoApr><nrProcJud>12345678901234567890</nrProcJud></infoApr></infoTrab>"))
+      << aprendiz.toStdString();
 
   const QByteArray alteracao = Carrega(Cabecalho("evtTabEstab", 12, "alteracao") + dados, "evtTabEstab");
   EXPECT_TRUE(alteracao.contains("</dadosEstab><novaValidade><iniValid>2024-02</iniValid></novaValidade>"));

@@ -6,7 +6,8 @@
 namespace {
 
 // A month's pay of one worker: two statements, the first with two rubrics
-// and an earlier period, each item as the government accepts it.
+// and an earlier period, each item as the government accepts it from an
+// employee (the harmful agents in the three pay items).
 QByteArray Remuneracao(const QByteArray& perApur, const QByteArray& codCateg) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/v_S_01_02_00\">"
@@ -20,7 +21,7 @@ QByteArray Remuneracao(const QByteArray& perApur, const QByteArray& codCateg) {
          "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerApur></ideEstabLot></infoPerApur>"
          "<infoPerAnt><ideADC><idePeriodo><perRef>2024-01</perRef><ideEstabLot><remunPerAnt>"
          "<itensRemun><codRubr>3</codRubr><vrRubr>5.00</vrRubr><indApurIR>0</indApurIR></itensRemun>"
-         "</remunPerAnt></ideEstabLot></idePeriodo></ideADC></infoPerAnt></dmDev>"
+         "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerAnt></ideEstabLot></idePeriodo></ideADC></infoPerAnt></dmDev>"
          "<dmDev><ideDmDev>D</ideDmDev><codCateg>" + codCateg + "</codCateg><infoPerApur><ideEstabLot>"
          "<remunPerApur><itensRemun><codRubr>4</codRubr><vrRubr>1.00</vrRubr><indApurIR>0</indApurIR></itensRemun>"
          "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerApur></ideEstabLot></infoPerApur></dmDev>"
@@ -33,6 +34,8 @@ QByteArray Sem(QByteArray xml, const QByteArray& trecho, int ocorrencia = 1) {
   if (pos >= 0) xml.remove(pos, trecho.size());
   return xml;
 }
+
+QByteArray SemTodos(QByteArray xml, const QByteArray& trecho) { return xml.replace(trecho, QByteArray()); }
 
 const QByteArray kIndApurIR = "<indApurIR>0</indApurIR>";
 const QByteArray kAgNocivo = "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo>";
@@ -60,17 +63,39 @@ TEST(RegrasDoLeiaute, CadaRegraQuebradaApontaOElementoPeloCaminho) {
        {"[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[2]/indApurIR"}},
       {"rubrica de período anterior sem indApurIR", Sem(ok, kIndApurIR, 3), V::veS01_02_00, "03",
        {"[1]/infoPerAnt/ideADC[1]/idePeriodo[1]/ideEstabLot[1]/remunPerAnt[1]/itensRemun[1]/indApurIR"}},
-      {"junho de 2021: indApurIR ainda não é exigido", Sem(Remuneracao("2021-06", "101"), kIndApurIR, 2),
-       V::veS01_02_00, "03", {}},
+      {"junho de 2021: sem indApurIR", SemTodos(Remuneracao("2021-06", "101"), kIndApurIR), V::veS01_02_00, "03",
+       {}},
+      {"junho de 2021: indApurIR ainda não existe", Remuneracao("2021-06", "101"), V::veS01_02_00, "03",
+       {"[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[1]/indApurIR",
+        "[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[2]/indApurIR",
+        "[1]/infoPerAnt/ideADC[1]/idePeriodo[1]/ideEstabLot[1]/remunPerAnt[1]/itensRemun[1]/indApurIR",
+        "[2]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[1]/indApurIR"}},
       {"julho de 2021: já é exigido", Sem(Remuneracao("2021-07", "101"), kIndApurIR, 1), V::veS01_02_00, "03",
        {"[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[1]/indApurIR"}},
       {"leiaute 2.5 não tem indApurIR", Sem(ok, kIndApurIR, 1), V::ve02_05_00, "03", {}},
-      {"empregado sem agente nocivo, segundo demonstrativo", Sem(ok, kAgNocivo, 2), V::veS01_02_00, "03",
+      {"empregado sem agente nocivo, segundo demonstrativo", Sem(ok, kAgNocivo, 3), V::veS01_02_00, "03",
        {"[2]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo"}},
+      {"empregado sem agente nocivo num período anterior", Sem(ok, kAgNocivo, 2), V::veS01_02_00, "03",
+       {"[1]/infoPerAnt/ideADC[1]/idePeriodo[1]/ideEstabLot[1]/remunPerAnt[1]/infoAgNocivo"}},
       {"servidor (3XX) sem agente nocivo", Sem(Remuneracao("2024-06", "301"), kAgNocivo, 1), V::veS01_02_00, "03",
        {"[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo"}},
-      {"contribuinte individual dispensa o agente nocivo", Sem(Remuneracao("2024-06", "701"), kAgNocivo, 1),
+      // The cooperative members state it in the period; the earlier periods
+      // name only the 1XX, 2XX and 3XX.
+      {"cooperado (738) sem agente nocivo", Sem(Sem(Remuneracao("2024-06", "738"), kAgNocivo, 1), kAgNocivo, 1),
+       V::veS01_02_00, "03", {"[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo"}},
+      {"cooperado (731) com agente nocivo no período", Sem(Remuneracao("2024-06", "731"), kAgNocivo, 2),
        V::veS01_02_00, "03", {}},
+      {"contribuinte individual sem agente nocivo", SemTodos(Remuneracao("2024-06", "701"), kAgNocivo),
+       V::veS01_02_00, "03", {}},
+      {"diretor (721) com agente nocivo", Remuneracao("2024-06", "721"), V::veS01_02_00, "03",
+       {"[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo",
+        "[1]/infoPerAnt/ideADC[1]/idePeriodo[1]/ideEstabLot[1]/remunPerAnt[1]/infoAgNocivo",
+        "[2]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo"}},
+      // A worker without a bond is exposed by the category he came from,
+      // which only his S-2300 knows.
+      {"dirigente (401) com agente nocivo", Remuneracao("2024-06", "401"), V::veS01_02_00, "03", {}},
+      {"dirigente (401) sem agente nocivo", SemTodos(Remuneracao("2024-06", "401"), kAgNocivo), V::veS01_02_00,
+       "03", {}},
       {"duas regras de uma vez", Sem(Sem(ok, kAgNocivo, 1), kIndApurIR, 1), V::veS01_02_00, "99",
        {"[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/indSimples",
         "[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/itensRemun[1]/indApurIR",
@@ -98,7 +123,7 @@ TEST(RegrasDoLeiaute, ARecusaTrazOEventoARegraEOCaminho) {
   } catch (const EeSocialException& erro) {
     EXPECT_EQ(erro.Texto(),
               "Evento ID1 fora das regras do leiaute:\r\n"
-              "infoAgNocivo é obrigatório para a categoria 101 (categorias 1XX, 2XX e 3XX) "
+              "infoAgNocivo é obrigatório para a categoria 101 (categorias 1XX, 2XX, 3XX, 731, 734 e 738) "
               "(/eSocial/evtRemun/dmDev[1]/infoPerApur/ideEstabLot[1]/remunPerApur[1]/infoAgNocivo)");
   }
   EXPECT_NO_THROW(ExigeRegrasDoLeiaute(Remuneracao("2024-06", "101"), TVersaoeSocial::veS01_02_00, "ID1", {}));

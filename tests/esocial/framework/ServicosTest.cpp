@@ -8,6 +8,8 @@
 #include "RetornosDeTeste.h"
 #include "dfe/EventoDeTeste.h"
 #include "dfe/ServicoFalso.h"
+#include "esocial/dfe/AssinadorXml.h"
+#include "esocial/dfe/Certificado.h"
 #include "esocial/dfe/DFeException.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
@@ -299,3 +301,84 @@ TEST_F(Servicos, ComponenteAcompanhaOServico) {
 }
 
 }  // namespace
+
+// The service road takes an answer only as `esocialctl retorno` would: the
+// whole SOAP answer is refused, with retorno's own words, when it brings what
+// the government never sends; nothing of it is read, listed or kept.
+TEST_F(Servicos, RespostaQueORetornoRecusaORecusaTambemNoServico) {
+  const QByteArray consulta = NoEnvelope("ConsultarLoteEventos", ProcessamentoComEventos());
+  // A limit the plain answer keeps under, and the big one passes.
+  const QByteArray limite = QByteArray::number(consulta.size() + 500);
+  struct Caso {
+    const char* nome;
+    QByteArray resposta;
+    QByteArray recusa;
+  };
+  const Caso casos[] = {
+      {"DOCTYPE com entidade",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE s:Envelope [<!ENTITY r \"1.2.3\">]>" + consulta,
+       "Retorno com DOCTYPE não é aceito."},
+      {"duas raízes", consulta + "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"/>",
+       "Retorno com mais de um elemento raiz."},
+      {"outra codificação", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + consulta,
+       "Codificação desconhecida no retorno: ISO-8859-1."},
+      {"acima do limite", consulta + QByteArray(1000, ' '), "Retorno maior que o limite de " + limite + " bytes."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    QDir(Arquivo("salvos")).removeRecursively();
+    TServicoFalso::TCenario cenario;
+    cenario.acoes.insert(kAcaoConsulta, {200, caso.resposta});
+    const TServicoFalso falso(cenario);
+    QByteArray configuracao = LeArquivoDeTeste(Configuracao(falso.Porta(), true));
+    configuracao.replace("[eSocial]\n", "[eSocial]\nTamanhoMaximoRetorno=" + limite + "\n");
+    const TSaidaDoComando s = Roda({"consulta", "1.2.3"}, Grava("limite.ini", configuracao));
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(QString::fromUtf8(s.erros), QStringLiteral("esocialctl: Retorno de TConsultaLote não pôde ser lido. ") +
+                                              QString::fromUtf8(caso.recusa) + QLatin1Char('\n'));
+    EXPECT_TRUE(s.saida.isEmpty()) << s.saida.toStdString();
+    // Neither the answer nor its envelope is kept as if the government had
+    // sent it; the request is.
+    QStringList respostas;
+    for (const QString& arquivo : Salvos("*"))
+      if (!arquivo.contains("-ped-sit") && (arquivo.endsWith("-sit.xml") || arquivo.endsWith("-sit-soap.xml")))
+        respostas << arquivo;
+    EXPECT_TRUE(respostas.isEmpty()) << respostas.join(' ').toStdString();
+    EXPECT_EQ(Salvos("*-ped-sit.xml").size(), 1);
+
+    // The file road says the same of the same document.
+    const TSaidaDoComando retorno =
+        RodaComando(QStringLiteral(ESOCIALCTL), {"retorno", Grava("resposta.xml", caso.resposta)});
+    if (qstrcmp(caso.nome, "acima do limite") != 0) {
+      EXPECT_EQ(retorno.status, 1);
+      EXPECT_TRUE(QString::fromUtf8(retorno.erros).contains(QString::fromUtf8(caso.recusa))) << retorno.erros.toStdString();
+    }
+  }
+}
+
+// An event signed outside the program meets the layout's own rules before it
+// is sent: one that breaks them posts nothing.
+TEST_F(Servicos, EventoAssinadoForaPassaPelasRegrasAntesDoEnvio) {
+  const QByteArray remuneracao =
+      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/v_S_01_02_00\">"
+      "<evtRemun Id=\"" + Id(21) + "\"><ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao>"
+      "<perApur>2021-06</perApur><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+      "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
+      "<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador>"
+      "<dmDev><ideDmDev>N</ideDmDev><codCateg>101</codCateg><infoPerApur><ideEstabLot><tpInsc>1</tpInsc>"
+      "<nrInsc>12345678000195</nrInsc><codLotacao>L</codLotacao><remunPerApur><matricula>M1</matricula>"
+      "<itensRemun><codRubr>1</codRubr><ideTabRubr>R</ideTabRubr><vrRubr>10.00</vrRubr><indApurIR>0</indApurIR>"
+      "</itensRemun><infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerApur></ideEstabLot></infoPerApur>"
+      "</dmDev></evtRemun></eSocial>";
+  dfe::TCertificado certificado;
+  certificado.Carrega(ArquivoDaPKI("cliente.pfx"), SenhaDaPKI());
+  const QString assinado = Grava("assinado.xml", dfe::TAssinadorXml::Assina(remuneracao, "evtRemun", certificado));
+  TServicoFalso::TCenario cenario;
+  cenario.lote = true;
+  const TServicoFalso falso(cenario);
+  const TSaidaDoComando s = Roda({"envia", "--grupo", "3", assinado}, Configuracao(falso.Porta()));
+  EXPECT_EQ(s.status, 1);
+  EXPECT_TRUE(s.erros.contains("Evento " + Id(21) + " fora das regras do leiaute:")) << s.erros.toStdString();
+  EXPECT_TRUE(s.erros.contains("remunPerApur[1]/itensRemun[1]/indApurIR")) << s.erros.toStdString();
+  EXPECT_TRUE(falso.Requisicoes().isEmpty());
+}

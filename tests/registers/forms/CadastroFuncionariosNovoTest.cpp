@@ -109,7 +109,8 @@ TEST_F(CadastroDeTrabalhadores, AbreNaIdentificacaoComAsPaginasBotoesEEditoresDo
   QStringList paginas;
   for (int i = 0; i < janela->PageControl1->count(); ++i) paginas << janela->PageControl1->tabText(i);
   EXPECT_EQ(paginas, (QStringList{"Grade", "Identificação", "Nascimento", "Endereço", "Documentos", "Infor.Contrato",
-                                  "Celetista", "Horários", "Estágio", "Outros Dados", "Filhos"}));
+                                  "Celetista", "Horários", "Estágio", "Dirigente e Mandato", "Outros Dados",
+                                  "Filhos"}));
   EXPECT_EQ(PaginaAtual(), "Identificação");
   EXPECT_EQ(janela->mBotaoHistorico->text(), "Historico");
   EXPECT_EQ(janela->mBotaoNovo->toolTip(), "Novo Lançamento");
@@ -133,6 +134,17 @@ TEST_F(CadastroDeTrabalhadores, AbreNaIdentificacaoComAsPaginasBotoesEEditoresDo
   auto* motivos = qobject_cast<QComboBox*>(janela->Editor("AFASTAMENTOCODMOTAFAST"));
   ASSERT_TRUE(motivos);
   EXPECT_GT(motivos->count(), 5);
+  // The union leader's and the elected official's origin and regimes are chosen.
+  for (const char* campo : {"TSVDIRSINDCATEGORIG", "TSVMANDELETCATEGORIG"}) {
+    auto* origem = qobject_cast<QComboBox*>(janela->Editor(campo));
+    ASSERT_TRUE(origem) << campo;
+    EXPECT_GE(origem->findText("101", Qt::MatchStartsWith), 0) << campo;
+  }
+  for (const char* campo : {"TSVDIRSINDTPREGPREV", "TSVMANDELETTPREGPREV"}) {
+    auto* regime = qobject_cast<QComboBox*>(janela->Editor(campo));
+    ASSERT_TRUE(regime) << campo;
+    for (const char* codigo : {"1", "2", "3"}) EXPECT_GE(regime->findData(codigo), 0) << campo << " " << codigo;
+  }
   // No page is wider than the window: a long choice would push the
   // right-aligned values (the salary) out of sight.
   for (int i = 0; i < janela->PageControl1->count(); ++i) {
@@ -220,7 +232,8 @@ TEST_F(CadastroDeTrabalhadores, EnterOuTabNoCampoFinalViraAPaginaEEnterNosOutros
       {"EVENTOSMENSAIS", "Infor.Contrato", "Celetista"},
       {"RAIS_TrabalhoParcial", "Celetista", "Horários"},
       {"ICONTRHORARIO00IDHORCONTRAT", "Horários", "Estágio"},
-      {"ESTAGSUPERVISORNMSUPERV", "Estágio", "Outros Dados"},
+      {"ESTAGSUPERVISORNMSUPERV", "Estágio", "Dirigente e Mandato"},
+      {"TSVMANDELETTPREGPREV", "Dirigente e Mandato", "Outros Dados"},
       {"AFASTAMENTOCODMOTAFAST", "Outros Dados", "Filhos"},
   };
   for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
