@@ -1056,6 +1056,9 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
         Junta(operacoes, GeracoesDaFolha());
         return operacoes;
       }()),
+      // The absences typed in the month header stay with the month: they are
+      // the days the absence event discounts.
+      Passo(11, 1, 2027, kEmpresa, {AdicionaColuna("MOVTO2", "FALTAS", "SMALLINT"), Confirma()}),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).

@@ -13,6 +13,7 @@
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
 #include "payroll/RegistroDaGeracao.h"
+#include "payroll/RescisoesDoMes.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "reports/TabelasDosRelatorios.h"
@@ -80,7 +81,8 @@ struct TSomasDaGuia {
       todos << *Departamento;
     }
     sql += Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
-                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F'");
+                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F' AND ") +
+                        ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
     return DMDaEmpresa().ConnectionDaEmpresa().Valor(sql, todos);
   }
 };
@@ -245,7 +247,8 @@ QStringList TrabalhadoresSemCategoria(const TSomasDaGuia& somas) {
     parametros << *somas.Departamento;
   }
   sql += somas.Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
-                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F'");
+                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F' AND ") +
+                            ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
   sql += QStringLiteral(" ORDER BY 1");
   QStringList codigos;
   TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
@@ -272,6 +275,11 @@ bool TEtapasDaGuiaINSS::Calcula() {
                QStringLiteral("N")) != QLatin1String("S"))
     return false;
 
+  // A worker paid by his termination is in the guide once: his normal month, where an older base holds it, is not.
+  if (!somas.Guia13)
+    if (const QStringList deixados = MesesNormaisDeixadosDeFora(DMDaEmpresa().ConnectionDaEmpresa(), Competencia);
+        !deixados.isEmpty())
+      Mensagem(deixados.join(QLatin1Char('\n')));
   CursorDeEspera ocupado;
   const TClssCadEmpresa& empresa = EmpresaAtual();
   const TClssCadPerfilEmpresa& perfil = empresa.Perfil;

@@ -236,7 +236,7 @@ TConexao* ModelosDaEmpresa::s_empresa = nullptr;
 TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20270111");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261222");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
@@ -351,7 +351,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   const qint64 tamanho = QFileInfo(ModeloDoESocialDe(s_pasta->path())).size();
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20261214");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20270111");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261222");
 }
 
@@ -383,7 +383,7 @@ class EmpresaAntiga : public ::testing::Test {
 
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
-  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214") << velha.dialogos.Mensagens.join("\n").toStdString();
+  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20270111") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222") << velha.dialogos.Mensagens.join("\n").toStdString();
   EXPECT_EQ(velha.Log().size(), 64);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
@@ -536,7 +536,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
       ASSERT_EQ(LeChaveDeVersao(alvo), antes) << i;
     }
     interrompida.Atualiza(passos);
-    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20261214");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20270111");
     EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20261222");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
@@ -558,7 +558,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
 
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20261214");
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20270111");
   EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));
