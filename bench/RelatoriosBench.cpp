@@ -16,6 +16,7 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/BDPrincipal.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CamadaDeRegistros.h"
@@ -74,7 +75,9 @@ void EscreveOMes(const TConexao& empresa, int trabalhadores) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  ReservaAsFamiliasDoPrograma();
   QApplication aplicacao(argc, argv);
+  CarregaAsFacesDoPrograma();
   DefineNomeDoBench("bench_relatorios");
   const int trabalhadores = argc > 1 ? std::atoi(argv[1]) : 10000;
   if (trabalhadores < 1) Falha("uso: bench_relatorios [N]");

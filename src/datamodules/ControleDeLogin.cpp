@@ -2,7 +2,7 @@
 
 #include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
-#include "foundation/Fontes.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"
 #include "foundation/Mensagens.h"
@@ -97,13 +97,14 @@ TPassoDoLogin TControleDeLogin::Confirma(const QString& nome, const QString& sen
   const QString configuracao = usuarios.Valor(QStringLiteral("ARQVCONFIG")).toString().trimmed();
   NomeDaConfiguracao = configuracao.isEmpty() ? Programa().NomeCurto.trimmed() + QStringLiteral("INI") : configuracao;
   DMPrincipal().LeConfiguracao();
-  // Only a machine without the package the program installs lacks it: the
-  // message says which package brings it, and nobody has to call anyone.
-  if (VerificadorDeFonte() && !VerificadorDeFonte()(FonteDosRelatorios))
-    Mensagem(QStringLiteral("ERRO: A fonte \"") + FonteDosRelatorios +
-             QStringLiteral("\" não está instalada, isto prejudica seus relatórios.\n\nInstale o pacote ") +
-             kPacoteDaFonteCondensada + QStringLiteral(" (apt-get install ") + kPacoteDaFonteCondensada +
-             QStringLiteral(")."));
+  // Only a machine without the packages the program installs lacks a face:
+  // the message says which package brings it, and nobody has to call anyone.
+  if (VerificadorDeFonte())
+    for (const TFaceDoPrograma& familia : FamiliasDoPrograma())
+      if (!VerificadorDeFonte()(familia.Familia))
+        Mensagem(QStringLiteral("ERRO: A fonte \"") + familia.Familia +
+                 QStringLiteral("\" não está instalada, isto prejudica seus relatórios.\n\nInstale o pacote ") +
+                 familia.Pacote + QStringLiteral(" (apt-get install ") + familia.Pacote + QStringLiteral(")."));
   DataAtual = data;
   return TPassoDoLogin::Fecha;
 }

@@ -43,8 +43,8 @@ class TControleDeLogin {
   // password padded or cut to 10 and upper-cased.
   QString TextoDaSenha() const { return m_textoDaSenha; }
 
-  // How the login learns whether a font family is installed; the forms layer
-  // installs the window system's answer. Without one the report font is not checked.
+  // How the login learns whether a family of the program's faces is installed;
+  // the programs install their answer. Without one the faces are not checked.
   static void DefineVerificadorDeFonte(std::function<bool(const QString& familia)> verificador);
   // The face that stands in for the reports' "Swis721 LtCn BT" (Fontes.h).
   static const QString FonteDosRelatorios;

@@ -26,6 +26,10 @@ class IJanelaPrincipal {
   virtual void MostraEmpresa(const QString& /*nomeEmNomeProprio*/) {}
   // The quick-access menu the home screen's right click opens.
   virtual QMenu* MenuRapido() const { return nullptr; }
+  // The menu bar detached and attached again, where it stands shown.
+  virtual void RefazBarraDeMenus() {}
+  // The status strip laid out again for the window's width.
+  virtual void AtualizaBarraDeStatus() {}
 };
 
 // The main window sets itself here for its lifetime.

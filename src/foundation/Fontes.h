@@ -15,6 +15,10 @@ QStringList FamiliasDaFonte(const QString& familia);
 inline const QString kFonteDosRelatorios = QStringLiteral("Swis721 LtCn BT");
 inline const QString kFonteCondensada = QStringLiteral("DejaVu Sans Condensed");
 inline const QString kPacoteDaFonteCondensada = QStringLiteral("fonts-dejavu-extra");
+// The fixed-pitch face of the dot-matrix printouts and of the screens that
+// align columns with spaces.
+inline const QString kFonteMonoespacada = QStringLiteral("DejaVu Sans Mono");
+inline const QString kPacoteDaFonteMonoespacada = QStringLiteral("fonts-dejavu-core");
 
 // The face `familia` ("Segoe UI", "Segoe UI Light", "Segoe UI Semibold") with
 // its stand-ins, at a height in pixels as the layouts give it.

@@ -5,6 +5,7 @@
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "payroll/RegistroDaGeracao.h"
+#include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 
@@ -57,4 +58,9 @@ bool FechaOMes(const QDate& diaDoMes) {
   if (atual.isValid() && atual.year() > 1900 && atual >= fim) return TemPermissao(kNivelDoMovimento,
                     QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"));
   return GravaBloqueioDoMes(fim);
+}
+
+QDate FechadoEm(const QDate& ultimoDia) {
+  const TDMMovimento& movimento = DMMovimento();
+  return movimento.PeriodoAberto(ultimoDia) ? QDate() : movimento.BloqueioAlteracoes();
 }

@@ -15,3 +15,7 @@ bool GravaBloqueioDoMes(const QDate& data);
 QString MensagemDoBloqueio(const QDate& data);
 // Closing a month: the lock moved to its last day unless it is already later.
 bool FechaOMes(const QDate& diaDoMes);
+// The lock that closes the month ending `ultimoDia`; an invalid date while
+// the month is open. What the month stored (its guides and files too) stays
+// as it was closed.
+QDate FechadoEm(const QDate& ultimoDia);

@@ -87,6 +87,8 @@ std::vector<TLinhaDeMedia> TConsultasDaFolha::TabelaDeMedias(qint32 idFuncionari
     linha.Evento = consulta.value(QStringLiteral("EVENTO")).toString().trimmed();
     linha.Descricao = consulta.value(QStringLiteral("DESCRICAO")).toString();
     linha.Modo = modo;
+    linha.ModoFerias = consulta.value(QStringLiteral("MEDIAFERIA")).toString().trimmed();
+    linha.Modo13Salario = consulta.value(QStringLiteral("MEDIA13SAL")).toString().trimmed();
     linha.QuantidadeTotal = Exato(consulta.value(QStringLiteral("QUANTIDADETOTAL")));
     linha.ValorTotal = EmMoeda(consulta.value(QStringLiteral("VALORTOTAL")));
     linha.MValor = EmMoeda(consulta.value(QStringLiteral("MMVALOR")));

@@ -27,7 +27,9 @@ class EConsultaDaFolhaRecusada : public std::runtime_error {
 struct TLinhaDeMedia {
   QString Evento;
   QString Descricao;
-  QString Modo;  // "1" by amount, "2" by quantity, "3" highest amount
+  QString Modo;  // "1" by amount, "2" by quantity, "3" highest amount: the one of the average asked for
+  QString ModoFerias;     // the event's MEDIAFERIA
+  QString Modo13Salario;  // the event's MEDIA13SAL
   TNumeroDecimal QuantidadeTotal;
   Moeda ValorTotal;
   Moeda MValor;       // the amounts summed, mode "1"

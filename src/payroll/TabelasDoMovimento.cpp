@@ -89,9 +89,11 @@ void TDMMovimento::CriaTabelas() {
   m_movto4Browse = tabela(
       "TabelaMovto4Browse",
       QStringLiteral("SELECT M.*, ") + kColunasDoTrabalhador +
-          QStringLiteral(", T.ENDERECO_EXTERIOR_PAISRESID, C.COMPETENCIA FROM MOVTO4 M "
+          QStringLiteral(", T.ENDERECO_EXTERIOR_PAISRESID, C.COMPETENCIA, C.DIASTRABALHADOS, "
+                         "D.CODIGO AS CODDEPARTA FROM MOVTO4 M "
                          "LEFT JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
                          "LEFT JOIN MOVTO2 C ON C.IDMOVTO2 = M.IDMOVTO2 "
+                         "LEFT JOIN DEPARTAMENTOS D ON D.IDDEPARTAMENTO = T.IDDEPARTAMENTO "
                          "WHERE M.INFOPGTO_DTPGTO BETWEEN :mDataInicial AND :mDataFinal "
                          "ORDER BY M.CPFBENEF, M.INFOPGTO_DTPGTO, M.DETPGTOFL_IDEDMDEV, M.IDMOVTO4"),
       "MOVTO4", "IDMOVTO4");

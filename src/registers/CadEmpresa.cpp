@@ -1,10 +1,12 @@
 #include "registers/CadEmpresa.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <memory>
 
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
+#include "database/ErroDeBanco.h"
 #include "foundation/DataZero.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -103,6 +105,7 @@ void TClssCadEmpresa::LimpaConfiguracao() {
   AliqRAT = AliqFAP = 0;
   UsaDepartamentos = false;
   IntegraKOR = true;
+  EmpresaNoKOR.clear();
   MesPgtoDaFolha = QStringLiteral("1");
   DiaPgtoDaFolha = 30;
   BloqueiaAlteracoes = QDate::currentDate();
@@ -147,6 +150,7 @@ void TClssCadEmpresa::Copia(const TClssCadEmpresa& o) {
   AliqFAP = o.AliqFAP;
   UsaDepartamentos = o.UsaDepartamentos;
   IntegraKOR = o.IntegraKOR;
+  EmpresaNoKOR = o.EmpresaNoKOR;
   MesPgtoDaFolha = o.MesPgtoDaFolha;
   DiaPgtoDaFolha = o.DiaPgtoDaFolha;
   BloqueiaAlteracoes = o.BloqueiaAlteracoes;
@@ -222,6 +226,24 @@ bool TClssCadEmpresa::SalvaInclusao() {
 void TClssCadEmpresa::DefineArquivosBD() { DefineArquivosDaEmpresa(BDDaEmpresa, Codigo); }
 
 void TClssCadEmpresa::DefineArquivoContabil(const QString& pasta) { BDContabil.DefineArquivos(pasta, Codigo); }
+
+QString TClssCadEmpresa::CodigoContabil() const {
+  const QString proprio = EmpresaNoKOR.trimmed();
+  if (!proprio.isEmpty()) return proprio;
+  return Codigo.left(3).leftJustified(3, QLatin1Char(' '));
+}
+
+void TClssCadEmpresa::ValidaCodigoContabil(const QVariant& digitado) {
+  const QString codigo = digitado.isNull() ? QString() : digitado.toString().trimmed();
+  if (codigo.isEmpty()) return;
+  // Shaped as the company codes are: the accounting product keeps its
+  // companies under such codes.
+  static const QRegularExpression kSimbolos(QStringLiteral("[\\s./\\\\]"));
+  if (codigo.size() != 3 || codigo.contains(kSimbolos))
+    throw EErroDeBanco(QStringLiteral("Erro: Código da empresa na contabilidade inválido: \"%1\". Use 3 caracteres, "
+                                      "sem espaços nem símbolos, ou deixe vazio para usar o código da empresa.")
+                           .arg(codigo));
+}
 
 QString TClssCadEmpresa::CaminhoDoArquivo(const QString& subPasta, const QString& arquivo) const {
   QString pasta = BDDaEmpresa.PastaBase + subPasta;

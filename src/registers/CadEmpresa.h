@@ -106,6 +106,7 @@ class TClssCadEmpresa : public TClssRegistroPrincipal {
   double AliqFAP = 0;
   bool UsaDepartamentos = false;
   bool IntegraKOR = true;
+  QString EmpresaNoKOR;  // the company's code in the accounting product; empty: its own code
   QString MesPgtoDaFolha;
   int DiaPgtoDaFolha = 30;
   QDate BloqueiaAlteracoes;  // the change lock; a date in 1900 or before locks nothing
@@ -155,6 +156,13 @@ class TClssCadEmpresa : public TClssRegistroPrincipal {
   void DefineArquivosBD();
   // The accounting product's database of this company under `pasta`.
   void DefineArquivoContabil(const QString& pasta);
+  // The company's code in the accounting product: the one set for it, or
+  // else its own code cut or blank-filled to three characters.
+  QString CodigoContabil() const;
+  // An accounting code as typed: empty (the company's own) or three
+  // characters without blanks or path symbols. Throws EErroDeBanco with the
+  // refusal otherwise.
+  static void ValidaCodigoContabil(const QVariant& digitado);
   // Creates <base>/<subPasta> with its missing parents and gives the path
   // of `arquivo` there. Empty when the folder cannot be made.
   QString CaminhoDoArquivo(const QString& subPasta, const QString& arquivo) const;

@@ -339,6 +339,7 @@ void LeConfigEmpresa(TClssCadEmpresa& e) {
   e.AliqRAT = Numero("ALIQ_RAT");
   e.AliqFAP = Numero("ALIQ_FAP");
   e.IntegraKOR = EhSim(Texto("INTEGRAKOR"));
+  e.EmpresaNoKOR = Texto("EMPRESANOKOR").trimmed();
   e.UsaDepartamentos = EhSim(Texto("USADEPARTAMENTOS"));
   e.CodigoEmpresaAberta = e.Codigo;
   e.BloqueiaAlteracoes = Data("BLOQUEIAALTERACOES");
@@ -521,6 +522,15 @@ bool GravaCertificadoEmpresa(TClssCadEmpresa& e) {
   Grava("CERTIFNUMSERIE", e.CertifNumSerie);
   Grava("CERTIFSNH", e.CertifSnh);
   return config.Grava();
+}
+
+bool GravaIntegracaoContabil(TClssCadEmpresa& e) {
+  TClssCadEmpresa::ValidaCodigoContabil(e.EmpresaNoKOR);
+  TTabela& config = Config();
+  DMDaEmpresa().EditaConfigEmpresa();
+  Grava("INTEGRAKOR", e.IntegraKOR ? QStringLiteral("S") : QStringLiteral("N"));
+  Grava("EMPRESANOKOR", e.EmpresaNoKOR.trimmed());
+  return Registros::GravaNoRegistro(Registros::TModulo::Empresa, config);
 }
 
 void GravaBloqueioAlteracoes() {

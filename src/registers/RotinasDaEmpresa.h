@@ -44,6 +44,10 @@ bool GravaDadosEmpresa(TClssCadEmpresa& empresa);
 bool GravaResponsavelEmpresa(TClssCadEmpresa& empresa);
 bool GravaStatusESocialEmpresa(TClssCadEmpresa& empresa);
 bool GravaCertificadoEmpresa(TClssCadEmpresa& empresa);
+// INTEGRAKOR and the accounting code (EMPRESANOKOR) from the record, from
+// wherever the row stands. Throws EErroDeBanco for a code the register
+// refuses, before anything is written.
+bool GravaIntegracaoContabil(TClssCadEmpresa& empresa);
 // The open company's lock date into its row; nothing when no company is open.
 void GravaBloqueioAlteracoes();
 

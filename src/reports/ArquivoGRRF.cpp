@@ -14,6 +14,7 @@
 #include "foundation/Valores.h"
 #include "registers/CadFuncionarios.h"
 #include "registers/ValoresDaLinha.h"
+#include "reports/ArquivoSEFIP.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/IdentificacaoNosArquivosLegais.h"
 #include "reports/uDMRelatorios.h"
@@ -95,9 +96,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
   TConjuntoDoRelatorio& f = ClientDataSet1;
   for (f.Primeiro(); !f.Fim(); f.Proximo()) {
     const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
-    c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
-    c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
-    c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+    ConfereTrabalhadorDoFGTS(c, quem, f);
     c.Data(quem, QStringLiteral("data de desligamento"), DataDaLinha(f, "DESLIGAMENTODTDESLIG"));
     if (TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("código de movimentação"));
     if (HorasSemanaisDoContrato(f) <= 0) c.Vazio(quem, QStringLiteral("número de horas semanais"));
@@ -170,8 +169,9 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
     t4.Define(QStringLiteral("REPOSICAOVAGA"), QStringLiteral("S"));
     t4.Define(QStringLiteral("DATAHOMOLOGDISSIDIO"), ZerosDoCampo(8));
     for (const char* z : {"VALORDISSIDIO", "REMUNERMESANT"}) t4.Define(QString::fromLatin1(z), ZerosDoCampo(15));
-    // The termination month's pay the FGTS is due on: the salary balance
-    // and the 13th, the indemnified notice having its own field.
+    // As the GRRF manual has it: the dismissal month's pay the FGTS is due
+    // on is the salary balance and the proportional 13th; the indemnified
+    // notice and the 13th it adds have their own field below.
     t4.Define(QStringLiteral("REMUNERMESRESCISAO"),
               Dinheiro(MoedaDaLinha(f, "FGTSRESCBAS") + MoedaDaLinha(f, "FGTS13SBAS")));
     t4.Define(QStringLiteral("AVISOPREVINDENIZADO"),

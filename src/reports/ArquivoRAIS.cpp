@@ -1,11 +1,16 @@
 // The RAIS declaration: one record for the responsible, one for the
 // establishment, one per worker with the year's remuneration month by month,
 // and the totals. Checked first, as the other legal files are: a worker whose
-// PIS or CPF fails its check digits, or a contribution paid to an entity
-// without a valid CNPJ, stops the file before any line.
+// PIS or CPF fails its check digits, a field the layout requires left blank
+// (the weekly hours, the salary and its kind, the company's state,
+// municipality, legal nature, size and base month), or a contribution paid
+// to an entity without a valid CNPJ, stops the file before any line.
 #include "reports/ArquivoRAIS.h"
 
+#include <map>
+
 #include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/Datas.h"
@@ -35,7 +40,7 @@ const char* const kColunasDoTrabalhador =
     " F.DESLIGAMENTODTDESLIG, F.FILIADOASINDICATO, F.RAIS_VINCULOAPRENDIZGRAVIDA, F.RAIS_TRABALHOPARCIAL,"
     " F.RAIS_TELETRABALHO, F.RAIS_TRABALHOINTERMITENTE, F.INFODEFICIENCIA_DEFFISICA, F.INFODEFICIENCIA_DEFVISUAL,"
     " F.INFODEFICIENCIA_DEFAUDITIVA, F.INFODEFICIENCIA_DEFMENTAL, F.INFODEFICIENCIA_DEFINTELECTUAL,"
-    " F.INFODEFICIENCIA_REABREADAP, F.MATRICULA, F.ICONTRCODCATEG";
+    " F.INFODEFICIENCIA_REABREADAP, F.MATRICULA, F.ICONTRCODCATEG, F.CARGAHORA, F.CELETISTIDSINDCATEGPROF";
 
 // The identification as the layout writes it: digits right-aligned with
 // zeros in front.
@@ -69,6 +74,59 @@ qint64 HorasInteiras(const TNumeroDecimal& horas) {
 }
 
 bool DataValida(const QDate& data) { return data.isValid() && data.year() > 1900; }
+
+QString TipoDeSalario(const TConjuntoDoRelatorio& f) {
+  return TraduzCodigo(TextoDaLinha(f, "ICONTRREMUNERACAOUNDSALFIXO").trimmed(),
+                      {QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
+                       QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("7")},
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                       QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
+}
+
+// The profile's legal nature and size; a company whose profile leaves them
+// blank has them in its own row (NATJURIDIC, PORTEDAEMPRESA).
+QString DoPerfilOuDaEmpresa(const QString& doPerfil, const char* coluna) {
+  return doPerfil.trimmed().isEmpty() ? DaLinhaDaEmpresa(coluna) : doPerfil.trimmed();
+}
+
+// The layout's base month is that of the collective agreement of the
+// category with most employees in the establishment: typed on the form, or
+// that of the category union (CELETISTIDSINDCATEGPROF) of most of the
+// declared workers.
+QString MesDaDataBase(const TDadosDaRAIS& dados, TConjuntoDoRelatorio& f) {
+  if (!dados.MesBase.trimmed().isEmpty()) return dados.MesBase.trimmed();
+  std::map<qint64, int> porSindicato;
+  for (f.Primeiro(); !f.Fim(); f.Proximo()) {
+    const QVariant sindicato = f.Valor(QStringLiteral("CELETISTIDSINDCATEGPROF"));
+    if (!sindicato.isNull() && sindicato.toLongLong() > 0) ++porSindicato[sindicato.toLongLong()];
+  }
+  qint64 maior = 0;
+  int empregados = 0;
+  for (const auto& [sindicato, quantos] : porSindicato)
+    if (quantos > empregados) {
+      maior = sindicato;
+      empregados = quantos;
+    }
+  if (empregados == 0) return QString();
+  const int mes = DMPrincipal()
+                      .ConnectionPrincipal()
+                      .Valor(QStringLiteral("SELECT MESDATABASE FROM SINDICATOS WHERE IDSINDICATO = ?"), {maior})
+                      .toInt();
+  return mes >= 1 && mes <= 12 ? StrZero(mes, 2) : QString();
+}
+
+// From the base year 2019 on, an employer that sent the eSocial the whole
+// year declares it there instead (first the largest companies, then the
+// others as their groups entered it): a RAIS of such a year is asked about.
+bool RAISSubstituidaPeloESocial(int ano) {
+  const QDate inicio = EmpresaAtual().ESocialInicioObrigatoriedade;
+  if (ano < 2019 || !DataValida(inicio) || inicio > QDate(ano, 1, 1)) return false;
+  return Pergunta(QStringLiteral("A RAIS de %1 foi substituída pelo eSocial para esta empresa (no eSocial desde %2). "
+                                 "Gera a declaração assim mesmo?")
+                      .arg(ano)
+                      .arg(DataDDMMAAAA(inicio)),
+                  QStringLiteral("N")) != QLatin1String("S");
+}
 
 struct TContribuicao {
   const char* Coluna;      // the row's sum
@@ -253,10 +311,27 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
   LinhasDaRAIS = 0;
   const TClssCadEmpresa& e = EmpresaAtual();
   TConjuntoDoRelatorio& f = ClientDataSet1;
+  const int ano = dados.DataFinal.year();
+  if (RAISSubstituidaPeloESocial(ano)) {
+    Mensagem(QStringLiteral("Arquivo da RAIS de %1 não gerado.").arg(ano));
+    return TResultadoDoArquivoLegal::Recusado;
+  }
 
+  // What the layout requires and the registers may leave blank: every field
+  // named, as the SEFIP is refused, never a declaration with holes in it.
   TConferenciaDeIdentificadores c;
-  c.Inscricao(QStringLiteral("empresa ") + e.Codigo.trimmed(), QStringLiteral("inscrição"), e.Perfil.TipoIdentificador,
-              InscricaoDaEmpresa());
+  const QString empresa = QStringLiteral("empresa ") + e.Codigo.trimmed();
+  c.Inscricao(empresa, QStringLiteral("inscrição"), e.Perfil.TipoIdentificador, InscricaoDaEmpresa());
+  if (UFDaEmpresa().isEmpty()) c.Vazio(empresa, QStringLiteral("UF"));
+  c.Digitos(empresa, QStringLiteral("código do município"), MunicipioDaEmpresa(), 7, true);
+  c.Digitos(empresa, QStringLiteral("natureza jurídica"), DoPerfilOuDaEmpresa(e.Perfil.NatJuridica, "NATJURIDIC"), 4, true);
+  c.Digitos(empresa, QStringLiteral("porte da empresa"), DoPerfilOuDaEmpresa(e.Perfil.PorteEmpresa, "PORTEDAEMPRESA"), 1,
+            true);
+  // A declaration without workers has no category whose agreement to date.
+  const QString mesBase = MesDaDataBase(dados, f);
+  if (mesBase.isEmpty() && !f.Vazia()) c.Vazio(empresa, QStringLiteral("mês da data-base"));
+  if (UFDoResponsavel().isEmpty()) c.Vazio(QStringLiteral("responsável"), QStringLiteral("UF"));
+  c.Digitos(QStringLiteral("responsável"), QStringLiteral("código do município"), MunicipioDoResponsavel(), 7, true);
   bool pagas[4] = {false, false, false, false};
   for (f.Primeiro(); !f.Fim(); f.Proximo()) {
     const QString quem =
@@ -266,6 +341,9 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
     c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 6, true);
     c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
     c.Digitos(quem, QStringLiteral("tipo de vínculo"), TextoDaLinha(f, "RAIS_VINCULO").trimmed(), 2, true);
+    if (HorasSemanaisDoContrato(f) <= 0) c.Vazio(quem, QStringLiteral("horas semanais do contrato"));
+    if (TipoDeSalario(f).isEmpty()) c.Vazio(quem, QStringLiteral("tipo de salário"));
+    if (MoedaDaLinha(f, "ICONTRREMUNERACAOVRSALFX") <= Moeda()) c.Vazio(quem, QStringLiteral("salário contratual"));
     for (int i = 0; i < 4; ++i) pagas[i] = pagas[i] || MoedaDaLinha(f, kContribuicoes[i].Coluna) != Moeda();
   }
   // The entity that received a contribution is declared with it.
@@ -288,9 +366,9 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
   t0.Define(QStringLiteral("RESPNUMERO"), StrZero(ValorInteiro(r.Endereco.Numero.trimmed()), 6));
   t0.Define(QStringLiteral("RESPBAIRRO"), r.Endereco.Bairro.trimmed());
   t0.Define(QStringLiteral("RESPCEP"), CepDoRegistro(r.Endereco.Cep));
-  t0.Define(QStringLiteral("RESPCODMUN"), r.Endereco.Cidade.Codigo.trimmed());
+  t0.Define(QStringLiteral("RESPCODMUN"), MunicipioDoResponsavel());
   t0.Define(QStringLiteral("RESPMUNICI"), r.Endereco.Cidade.Nome.trimmed());
-  t0.Define(QStringLiteral("RESPUF"), r.Endereco.Cidade.Estado.UF.trimmed());
+  t0.Define(QStringLiteral("RESPUF"), UFDoResponsavel());
   t0.Define(QStringLiteral("RESPDDD"), DDDDoTelefone(r.Telefone));
   t0.Define(QStringLiteral("RESPTELEFO"), Telefone(r.Telefone));
   t0.Define(QStringLiteral("RETIFICACA"), QStringLiteral("2"));
@@ -310,22 +388,23 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
   t1.Define(QStringLiteral("NUMERO"), StrZero(ValorInteiro(e.Endereco.Numero.trimmed()), 6));
   t1.Define(QStringLiteral("BAIRRO"), e.Endereco.Bairro.trimmed());
   t1.Define(QStringLiteral("CEP"), CepDoRegistro(e.Endereco.Cep));
-  t1.Define(QStringLiteral("CODMUNICIP"), e.Endereco.Cidade.Codigo.trimmed());
+  const QString municipio = MunicipioDaEmpresa();
+  t1.Define(QStringLiteral("CODMUNICIP"), municipio);
   t1.Define(QStringLiteral("MUNICIPIO"), e.Endereco.Cidade.Nome.trimmed());
-  t1.Define(QStringLiteral("UF"), e.Endereco.Cidade.Estado.UF.trimmed());
+  t1.Define(QStringLiteral("UF"), UFDaEmpresa());
   t1.Define(QStringLiteral("DDD"), DDDDoTelefone(e.Telefone));
   t1.Define(QStringLiteral("TELEFONE"), Telefone(e.Telefone));
   t1.Define(QStringLiteral("EMAILESTAB"), e.Email.trimmed());
   t1.Define(QStringLiteral("CNAE"), Digitos(e.CNAEFiscal));
-  t1.Define(QStringLiteral("NATJURIDIC"), Digitos(perfil.NatJuridica));
+  t1.Define(QStringLiteral("NATJURIDIC"), Digitos(DoPerfilOuDaEmpresa(perfil.NatJuridica, "NATJURIDIC")));
   t1.Define(QStringLiteral("NUMPROPRIE"), StrZero(ContaProprietariosRAIS(dados.DataInicial), 4));
-  t1.Define(QStringLiteral("DATABASE"), BrancosEmZeros(dados.MesBase.leftJustified(2, QLatin1Char(' '))));
+  t1.Define(QStringLiteral("DATABASE"), BrancosEmZeros(mesBase.leftJustified(2, QLatin1Char(' '))));
   t1.Define(QStringLiteral("TIPOIDENTIFICADOR"), perfil.TipoIdentificador);
   t1.Define(QStringLiteral("TIPORAIS"), f.Vazia() ? QStringLiteral("1") : QStringLiteral("0"));
   t1.Define(QStringLiteral("ZEROS"), ZerosDoCampo(2));
   t1.Define(QStringLiteral("CEIVINCCNPJ"), ZerosDoCampo(12));
   t1.Define(QStringLiteral("ANO"), StrZero(dados.DataFinal.year(), 4));
-  t1.Define(QStringLiteral("EMPPEQPORT"), perfil.PorteEmpresa);
+  t1.Define(QStringLiteral("EMPPEQPORT"), DoPerfilOuDaEmpresa(perfil.PorteEmpresa, "PORTEDAEMPRESA"));
   const QString simples = perfil.OptaSimples.trimmed();
   t1.Define(QStringLiteral("OPTSIMPLES"), simples == QLatin1String("2")   ? QStringLiteral("1")
                                           : simples == QLatin1String("1") ? QStringLiteral("2")
@@ -344,7 +423,6 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
   t1.Define(QStringLiteral("TIPOMAQPONTO"), dados.SistemaDePonto.left(2));
 
   TTabelaDoRegistro& t2 = TabelaRAIS2;
-  const int ano = dados.DataFinal.year();
   for (f.Primeiro(); !f.Fim(); f.Proximo()) {
     Cabecalho(t2, sequencia++, "2");
     t2.Define(QStringLiteral("PISPASEP"), NumeroDeDigitos(TextoDaLinha(f, "NISTRAB"), QStringLiteral("./-"), 11));
@@ -362,13 +440,8 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
     t2.Define(QStringLiteral("ADMISSAO"), DataDoRegistro(DataDaLinha(f, "ADMISSAO")));
     t2.Define(QStringLiteral("TIPOADMISS"), NumeroDeDigitos(TextoDaLinha(f, "RAIS_TIPOADMISS"), QString(), 2));
     t2.Define(QStringLiteral("SALCONTRAT"), Dinheiro(MoedaDaLinha(f, "ICONTRREMUNERACAOVRSALFX"), 9));
-    t2.Define(QStringLiteral("TIPOSALARI"),
-              TraduzCodigo(TextoDaLinha(f, "ICONTRREMUNERACAOUNDSALFIXO").trimmed(),
-                           {QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
-                            QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("7")},
-                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}));
-    t2.Define(QStringLiteral("CARGASEMAN"), NumeroDeDigitos(TextoDaLinha(f, "ICONTRHORCONTRATUALQTDHRSSEM"), QString(), 2));
+    t2.Define(QStringLiteral("TIPOSALARI"), TipoDeSalario(f));
+    t2.Define(QStringLiteral("CARGASEMAN"), StrZero(HorasSemanaisDoContrato(f), 2));
     t2.Define(QStringLiteral("CBO"), Digitos(TextoDaLinha(f, "CBO")));
     t2.Define(QStringLiteral("VINCULO"), TextoDaLinha(f, "RAIS_VINCULO"));
 
@@ -436,7 +509,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dado
                 valor != Moeda() ? Digitos(dados.*contribuicao.Entidade) : ZerosDoCampo(14));
       t2.Define(QString::fromLatin1(contribuicao.ValorNoRegistro), Dinheiro(valor, 8));
     }
-    t2.Define(QStringLiteral("MUNICTRABA"), e.Endereco.Cidade.Codigo.trimmed());
+    t2.Define(QStringLiteral("MUNICTRABA"), municipio);
     t2.Define(QStringLiteral("SINDICALIZ"), TextoDaLinha(f, "FILIADOASINDICATO"));
     // The flags, registration and category entered the layout with 2018.
     if (ano >= 2018) {

@@ -121,6 +121,9 @@ QList<TMovimentoDaSefip> MovimentosDosAfastamentos(const QVariant& idFuncionario
   return movimentos;
 }
 
+// The dismissals whose FGTS the GRRF collects (record 32's indicator "S").
+bool ColetadoPelaGRRF(const QString& codigo) { return Em(codigo, {"I1", "I2", "I3", "I4", "L"}); }
+
 // Sickness and work accident of more than 15 days: the company pays the
 // first 15, the leave counts from the 16th.
 bool AfastamentoDoDecimoSextoDia(const QString& codigo) { return Em(codigo, {"O1", "P1"}); }
@@ -128,6 +131,27 @@ bool AfastamentoDoDecimoSextoDia(const QString& codigo) { return Em(codigo, {"O1
 // Leaves during which the company keeps depositing the FGTS.
 bool LicencaComFGTS(const QString& codigo) {
   return Em(codigo, {"O1", "O2", "Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "R"});
+}
+
+// Record 10's field 16 as the SEFIP manual has it: mandatory, 0 (does not
+// centralise), 1 (centralising) or 2 (centralised); only an establishment
+// with a CNPJ centralises, and never for the collection codes of casual
+// workers, takers, building sites and union officers (130, 135, 150, 155,
+// 211, 317, 337, 608) nor for a domestic employer (FPAS 868).
+void ConfereCentralizacao(TConferenciaDeIdentificadores& c, const QString& recolhimento) {
+  const TClssCadEmpresa& e = EmpresaAtual();
+  const QString empresa = QStringLiteral("empresa ") + e.Codigo.trimmed();
+  const QString centraliza = e.Perfil.FGTSCentralizadora.trimmed();
+  if (centraliza.isEmpty()) return c.Vazio(empresa, QStringLiteral("centralização do FGTS"));
+  if (!Em(centraliza, {"0", "1", "2"}))
+    return c.Invalido(empresa, QStringLiteral("centralização do FGTS (%1)").arg(centraliza));
+  if (centraliza == QLatin1String("0")) return;
+  if (e.Perfil.TipoIdentificador.trimmed() != QLatin1String("1"))
+    c.Invalido(empresa, QStringLiteral("centralização do FGTS (%1) sem CNPJ").arg(centraliza));
+  else if (Em(recolhimento, {"130", "135", "150", "155", "211", "317", "337", "608"}))
+    c.Invalido(empresa, QStringLiteral("centralização do FGTS (%1) com o recolhimento %2").arg(centraliza, recolhimento));
+  else if (e.Perfil.CodFPAS.trimmed() == QLatin1String("868"))
+    c.Invalido(empresa, QStringLiteral("centralização do FGTS (%1) com o FPAS 868").arg(centraliza));
 }
 
 }  // namespace
@@ -165,6 +189,17 @@ QList<TMovimentoDaSefip> MovimentosDoAfastamento(const TAfastamentoDaSefip& afas
   if (afastou <= fim && (afastou >= inicio || voltaNoPeriodo || emCursoComFGTS)) movimentos.append({codigo, afastou});
   if (voltaNoPeriodo) movimentos.append({retorno, ultimoDia});
   return movimentos;
+}
+
+void ConfereTrabalhadorDoFGTS(TConferenciaDeIdentificadores& c, const QString& quem, const TConjuntoDoRelatorio& f) {
+  const QString categoria = TextoDaLinha(f, "CATNOFGTS").trimmed();
+  c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
+  c.Digitos(quem, QStringLiteral("categoria"), categoria, 2, true);
+  c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
+  if (TemAdmissao(categoria)) c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
+  if (Em(categoria, {"01", "07"})) c.Data(quem, QStringLiteral("data de opção pelo FGTS"), DataDaLinha(f, "CELETISTDTOPCFGTS"));
+  c.Digitos(quem, QStringLiteral("CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), 0, false);
+  c.Digitos(quem, QStringLiteral("série da CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), 0, false);
 }
 
 TTabelaDoRegistro RegistroSefip00() {
@@ -268,7 +303,8 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " M2.REMUNERACAO, M2.FGTSNORBAS, M2.FGTSNORTAX, M2.FGTSNORVLR, M2.FGTSFERBAS, M2.FGTSFERTAX, M2.FGTSFERVLR,"
       " M2.FGTS13SBAS, M2.FGTS13STAX, M2.FGTS13SVLR, M2.FGTSRESCBAS, M2.FGTSRESCTAX, M2.FGTSRESCVLR,"
       " M2.FGTSIDENBAS, M2.FGTSIDENTAX, M2.FGTSIDENVLR, M2.FGTS13SIDENBAS, M2.FGTS13SIDENTAX, M2.FGTS13SIDENVLR,"
-      " CAST('' AS CHAR(25)) AS CIDADE, CASE WHEN ") +
+      " CAST('' AS CHAR(25)) AS CIDADE, CAST(0 AS NUMERIC(18,2)) AS \"BaseNaSefip\","
+      " CAST(0 AS NUMERIC(18,2)) AS \"FGTSNaSefip\", CASE WHEN ") +
       ComRescisaoCalculadaNoMes(QStringLiteral("F.IDFUNCIONARIO"), QStringLiteral("M2.COMPETENCIA")) +
       QStringLiteral(" THEN 'S' ELSE 'N' END AS RESCISAOCALCULADA"
       " FROM TRABALHADOR F JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
@@ -366,6 +402,7 @@ TDMRelatorios::TDepartamentoDaSefip TDMRelatorios::DepartamentoDaSefip(const QSt
 
 void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdentificadores& c, int& trabalhadores) {
   ConfereEmpresaEResponsavel(c);
+  ConfereCentralizacao(c, dados.CodRecolhimento.left(3));
   trabalhadores = 0;
   if (dados.CodRecolhimento.left(3) == kSemMovimento) return;
   for (const QString& entrada : dados.Departamentos) {
@@ -379,12 +416,7 @@ void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdent
     for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo()) {
       const TConjuntoDoRelatorio& f = ClientDataSet1;
       const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
-      const QString categoria = TextoDaLinha(f, "CATNOFGTS").trimmed();
-      c.PIS(quem, QStringLiteral("PIS/PASEP"), TextoDaLinha(f, "NISTRAB").trimmed());
-      c.Digitos(quem, QStringLiteral("categoria"), categoria, 2, true);
-      c.Digitos(quem, QStringLiteral("CBO"), TextoDaLinha(f, "CBO").trimmed(), 0, true);
-      if (TemAdmissao(categoria)) c.Data(quem, QStringLiteral("data de admissão"), DataDaLinha(f, "ADMISSAO"));
-      if (Em(categoria, {"01", "07"})) c.Data(quem, QStringLiteral("data de opção pelo FGTS"), DataDaLinha(f, "CELETISTDTOPCFGTS"));
+      ConfereTrabalhadorDoFGTS(c, quem, f);
       if (DesligadoNoPeriodo(f, dados.DataInicial, dados.DataFinal) && !dados.Sefip13 &&
           TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().isEmpty())
         c.Vazio(quem, QStringLiteral("código de movimentação"));
@@ -400,8 +432,6 @@ void TDMRelatorios::ConfereSefip(const TDadosDaSefip& dados, TConferenciaDeIdent
                     a.Retorno <= a.Inicio.addDays(15)))
             c.Invalido(quem, campo + QStringLiteral(" (") + a.Codigo + QLatin1Char(')'));
         }
-      c.Digitos(quem, QStringLiteral("CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_NRCTPS").trimmed(), 0, false);
-      c.Digitos(quem, QStringLiteral("série da CTPS"), TextoDaLinha(f, "DOCUMENTOS_CTPS_SERIECTPS").trimmed(), 0, false);
       c.Digitos(quem, QStringLiteral("matrícula"), TextoDaLinha(f, "MATRICULA").trimmed(), 0, false);
       c.Digitos(quem, QStringLiteral("agente nocivo"), TextoDaLinha(f, "SEFIP_EXPOSTOAGTNOCIVO").trimmed(), 0, false);
     }
@@ -584,14 +614,18 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
       t30.Define(QStringLiteral("DATANASCIM"), DataDoRegistro(DataDaLinha(f, "NASCIMENTO_DTNASCTO")));
     t30.Define(QStringLiteral("CBO"), CBONoRegistro(TextoDaLinha(f, "CBO").trimmed(), 5));
     QString semDecimo = ZerosDoCampo(15), decimo = ZerosDoCampo(15), base13 = ZerosDoCampo(15);
+    Moeda baseNoArquivo;
     if (!competencia13) {
       // The termination is the month of a worker dismissed in it: a normal month beside it is left out.
       const Moeda normal = TextoDaLinha(f, "RESCISAOCALCULADA") == QLatin1String("S") ? Moeda()
                                                                                        : MoedaDaLinha(f, "FGTSNORBAS");
-      semDecimo = Em(categoria, {"11", "13"})
-                      ? Dinheiro(MoedaDaLinha(f, "REMUNERACAO"))
-                      : Dinheiro(normal + MoedaDaLinha(f, "FGTSFERBAS") + MoedaDaLinha(f, "FGTSRESCBAS"));
-      decimo = Dinheiro(MoedaDaLinha(f, "FGTS13SBAS") + MoedaDaLinha(f, "FGTS13SIDENBAS"));
+      const Moeda remuneracao = Em(categoria, {"11", "13"})
+                                    ? MoedaDaLinha(f, "REMUNERACAO")
+                                    : normal + MoedaDaLinha(f, "FGTSFERBAS") + MoedaDaLinha(f, "FGTSRESCBAS");
+      const Moeda remuneracao13 = MoedaDaLinha(f, "FGTS13SBAS") + MoedaDaLinha(f, "FGTS13SIDENBAS");
+      semDecimo = Dinheiro(remuneracao);
+      decimo = Dinheiro(remuneracao13);
+      baseNoArquivo = remuneracao + remuneracao13;
     } else if (ClientDataSet3.Localiza({QStringLiteral("IDFuncionario")}, {f.Valor(QStringLiteral("IDFuncionario"))})) {
       base13 = Dinheiro(MoedaDaLinha(f, "FGTS13SBAS"));
     }
@@ -608,6 +642,17 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
     t30.Define(QStringLiteral("BASECALC13"), base13);
     t30.Define(QStringLiteral("REMBASC13"), ZerosDoCampo(15));
     t30.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
+
+    // The FGTS relation prints what this record declares: its two bases,
+    // and the deposit of those parts unless the dismissal's GRRF collects it.
+    const bool pelaGRRF = desligado && ColetadoPelaGRRF(TextoDaLinha(f, "SEFIP_CODMOTAFAST").trimmed().toUpper());
+    Moeda fgtsNoArquivo;
+    if (!competencia13 && !pelaGRRF)
+      for (const char* parte : {"FGTSNORVLR", "FGTSFERVLR", "FGTSRESCVLR", "FGTS13SVLR", "FGTS13SIDENVLR"})
+        if (QLatin1String(parte) != QLatin1String("FGTSNORVLR") || TextoDaLinha(f, "RESCISAOCALCULADA") != QLatin1String("S"))
+          fgtsNoArquivo += MoedaDaLinha(f, parte);
+    ClientDataSet1.DefineValor(QStringLiteral("BaseNaSefip"), QVariant::fromValue(baseNoArquivo));
+    ClientDataSet1.DefineValor(QStringLiteral("FGTSNaSefip"), QVariant::fromValue(fgtsNoArquivo));
 
     // The worker's movements of the competence, in date order: his leaves
     // and returns, then the dismissal that ends the contract.
@@ -626,7 +671,7 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
       // The termination's FGTS goes through the GRRF, which this system
       // writes for every dismissal that has one; leaves and returns leave
       // the indicator blank.
-      if (Em(movimento.Codigo, {"I1", "I2", "I3", "I4", "L"}))
+      if (ColetadoPelaGRRF(movimento.Codigo))
         t32.Define(QStringLiteral("INDRECFGTS"), QStringLiteral("S"));
       t32.Define(QStringLiteral("FIMLINHA"), QStringLiteral("*"));
     }

@@ -57,5 +57,15 @@ QString CodigoDoRetornoNaSefip(const QString& afastamento);
 QList<TMovimentoDaSefip> MovimentosDoAfastamento(const TAfastamentoDaSefip& afastamento, const QDate& inicio,
                                                  const QDate& fim);
 
+class TConferenciaDeIdentificadores;
+class TConjuntoDoRelatorio;
+// What the SEFIP and the GRRF both carry of a worker, checked alike and told
+// in the same words: PIS, category, CBO, the admission and the FGTS option
+// date of the categories that have them, the work card. `f` is a worker row
+// of either file (CODIGO, NOME, NISTRAB, CATNOFGTS, CBO, ADMISSAO,
+// CELETISTDTOPCFGTS, DOCUMENTOS_CTPS_NRCTPS, DOCUMENTOS_CTPS_SERIECTPS).
+void ConfereTrabalhadorDoFGTS(TConferenciaDeIdentificadores& conferencia, const QString& quem,
+                              const TConjuntoDoRelatorio& f);
+
 // Where the file goes, under the base folder.
 extern const QString kPastaSefipEGRRF;  // "Dados/SEFIPeGRRF"

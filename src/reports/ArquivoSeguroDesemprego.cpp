@@ -3,7 +3,9 @@
 // months' salaries before the dismissal, his months worked and whether he
 // was paid in each of the last six) and 99 (count), 300 columns each, the
 // last line without a break. Checked first: a worker without termination
-// date is refused instead of declared as dismissed on 30/12/1899.
+// date is refused instead of declared as dismissed on 30/12/1899, and a
+// month of his contract without payroll here takes the register's salary
+// (said so) or, without one, is refused by name, never sent blank.
 #include "reports/ArquivoSeguroDesemprego.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "payroll/DadosDoMovimento.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
@@ -67,11 +70,36 @@ bool RecebeuOsSeisUltimosSalarios(const QVariant& idFuncionario, const QDate& ad
   return semSalario.toInt() == 0;
 }
 
-// A salary in cents over ten columns; blank for a month without payroll.
-QString Salario(const QVariant& valor) {
-  if (valor.isNull() || !valor.isValid()) return QString();
-  const Moeda salario = ValorEmMoeda(valor);
-  return salario == Moeda() ? QString() : Dinheiro(salario, 10);
+// A salary in cents over ten columns; blank for a month without pay.
+QString Salario(const Moeda& salario) { return salario == Moeda() ? QString() : Dinheiro(salario, 10); }
+
+// A month of the contract the payroll here does not hold (the company began
+// keeping it later): the register's contract salary stands for it, said to
+// the user; none when the month comes before the admission's.
+bool SemFolhaNoContrato(const QVariant& guardado, const QDate& mes, const QDate& admissao) {
+  return (guardado.isNull() || !guardado.isValid()) && mes >= QDate(admissao.year(), admissao.month(), 1);
+}
+
+// The three whole months the benefit averages, oldest first.
+QList<QDate> MesesDosSalarios(const QDate& desligamento) {
+  const QDate ultimo = MesDoUltimoSalario(desligamento);
+  return {ultimo.addMonths(-2), ultimo.addMonths(-1), ultimo};
+}
+
+// The branch's check digit: the one the register keeps after a "-", else
+// the modulus 11 of its four digits weighted 5, 4, 3 and 2 (10 is "X", 11
+// is "0"), the rule Banco do Brasil gives its branches.
+QString DigitoDaAgencia(const QString& agencia) {
+  const int traco = agencia.indexOf(QLatin1Char('-'));
+  if (traco >= 0) {
+    const QString digito = agencia.mid(traco + 1).trimmed().toUpper();
+    if (digito.size() == 1 && (digito.at(0).isDigit() || digito == QLatin1String("X"))) return digito;
+  }
+  const QString numero = ContaBancariaNoRegistro(traco >= 0 ? agencia.left(traco) : agencia, 4).right(4);
+  int soma = 0;
+  for (int i = 0; i < 4; ++i) soma += numero.at(i).digitValue() * (5 - i);
+  const int digito = 11 - soma % 11;
+  return digito == 10 ? QStringLiteral("X") : digito == 11 ? QStringLiteral("0") : QString::number(digito);
 }
 
 }  // namespace
@@ -113,7 +141,7 @@ void TDMRelatorios::SelecionaDadosSeguroDesemprego(const QString& competencia, c
                      " F.ENDERECO_BRASIL_UF, F.CONTATO_FONEPRINC, F.NASCIMENTO_NMMAE, F.DOCUMENTOS_CTPS_NRCTPS,"
                      " F.DOCUMENTOS_CTPS_SERIECTPS, F.DOCUMENTOS_CTPS_UFCTPS, CARGOS.CBO, F.ADMISSAO,"
                      " F.DESLIGAMENTODTDESLIG, F.SEXO, F.GRAUINSTR, F.NASCIMENTO_DTNASCTO, F.ICONTRHORCONTRATUALQTDHRSSEM,"
-                     " F.TIPOAVISO, F.BANCO, F.AGENCIA, F.CARGAHORA"
+                     " F.TIPOAVISO, F.BANCO, F.AGENCIA, F.CARGAHORA, F.ICONTRREMUNERACAOVRSALFX"
                      " FROM TRABALHADOR F LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
                      " WHERE EXISTS (SELECT 1 FROM MOVTO2 M2 WHERE M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
                      " AND M2.COMPETENCIA = CAST(? AS VARCHAR(8))) AND F.ADMISSAO <= ?"
@@ -140,6 +168,11 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
     if (TextoDaLinha(f, "ENDERECO_BRASIL_UF").trimmed().isEmpty()) c.Vazio(quem, QStringLiteral("UF do endereço"));
     c.Digitos(quem, QStringLiteral("CEP"), TextoDaLinha(f, "ENDERECO_BRASIL_CEP").trimmed(), 8, true);
     if (HorasSemanaisDoContrato(f) <= 0) c.Vazio(quem, QStringLiteral("horas semanais do contrato"));
+    const QDate desligamento = DataDaLinha(f, "DESLIGAMENTODTDESLIG");
+    if (DataPreenchida(desligamento) && !(MoedaDaLinha(f, "ICONTRREMUNERACAOVRSALFX") > Moeda()))
+      for (const QDate& mes : MesesDosSalarios(desligamento))
+        if (SemFolhaNoContrato(SalarioDoMes(f.Valor(QStringLiteral("IDFUNCIONARIO")), mes), mes, DataDaLinha(f, "ADMISSAO")))
+          c.Vazio(quem, QStringLiteral("salário de %1 (sem folha e sem salário no cadastro)").arg(mes.toString(QStringLiteral("MM/yyyy"))));
   }
   if (!c.MostraProblemas(QStringLiteral("Arquivo do Seguro Desemprego não gerado")))
     return TResultadoDoArquivoLegal::Recusado;
@@ -193,10 +226,19 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
     t1.Define(QStringLiteral("CARGASEMANAL"), StrZero(HorasSemanaisDoContrato(f), 2));
     const QVariant id = f.Valor(QStringLiteral("IDFUNCIONARIO"));
     const QDate admissao = DataDaLinha(f, "ADMISSAO"), desligamento = DataDaLinha(f, "DESLIGAMENTODTDESLIG");
-    const QDate ultimoMes = MesDoUltimoSalario(desligamento);
-    t1.Define(QStringLiteral("ANTEPENULTIMOSAL"), Salario(SalarioDoMes(id, ultimoMes.addMonths(-2))));
-    t1.Define(QStringLiteral("REMUNERMESANT"), Salario(SalarioDoMes(id, ultimoMes.addMonths(-1))));
-    t1.Define(QStringLiteral("REMUNERMESRESCISAO"), Salario(SalarioDoMes(id, ultimoMes)));
+    const QString quem = NomeDoFuncionarioNaConferencia(TextoDaLinha(f, "CODIGO").trimmed(), TextoDaLinha(f, "NOME").trimmed());
+    const char* const colunas[] = {"ANTEPENULTIMOSAL", "REMUNERMESANT", "REMUNERMESRESCISAO"};
+    const QList<QDate> meses = MesesDosSalarios(desligamento);
+    for (int i = 0; i < 3; ++i) {
+      const QVariant guardado = SalarioDoMes(id, meses.at(i));
+      Moeda salario = guardado.isNull() || !guardado.isValid() ? Moeda() : ValorEmMoeda(guardado);
+      if (SemFolhaNoContrato(guardado, meses.at(i), admissao)) {
+        salario = MoedaDaLinha(f, "ICONTRREMUNERACAOVRSALFX");
+        Aviso(QStringLiteral("Atenção: %1: sem folha de %2; vai o salário do cadastro, %3.")
+                  .arg(quem, meses.at(i).toString(QStringLiteral("MM/yyyy")), salario.Texto(2, QLatin1Char(','))));
+      }
+      t1.Define(QString::fromLatin1(colunas[i]), Salario(salario));
+    }
     t1.Define(QStringLiteral("NUMMESESTRABALH"), StrZero(MesesTrabalhadosNos36(admissao, desligamento), 2));
     t1.Define(QStringLiteral("RECEBEUULTSALARIOS"), RecebeuOsSeisUltimosSalarios(id, admissao, desligamento)
                                                         ? QStringLiteral("1")
@@ -204,8 +246,10 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
     t1.Define(QStringLiteral("AVISOPREVIOINDENIZADO"),
               TextoDaLinha(f, "TIPOAVISO").trimmed() == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
     t1.Define(QStringLiteral("BANCOCTATRABALH"), ContaBancariaNoRegistro(TextoDaLinha(f, "BANCO").trimmed(), 3));
-    t1.Define(QStringLiteral("AGENCIACTATRABAL"), ContaBancariaNoRegistro(TextoDaLinha(f, "AGENCIA").trimmed(), 4));
-    t1.Define(QStringLiteral("DVAGENCIACTATRAB"), QStringLiteral("0"));
+    // "0019-X": the branch before the dash, its digit after it.
+    const QString agencia = TextoDaLinha(f, "AGENCIA").trimmed();
+    t1.Define(QStringLiteral("AGENCIACTATRABAL"), ContaBancariaNoRegistro(agencia.section(QLatin1Char('-'), 0, 0), 4));
+    t1.Define(QStringLiteral("DVAGENCIACTATRAB"), DigitoDaAgencia(agencia));
   }
   f.Primeiro();
 

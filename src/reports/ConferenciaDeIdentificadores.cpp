@@ -30,6 +30,11 @@ void TConferenciaDeIdentificadores::Invalido(const QString& quem, const QString&
   Problema(quem, campo, QStringLiteral("inválido"));
 }
 
+void TConferenciaDeIdentificadores::Falta(const QString& quem, const QString& oQue) {
+  const QString linha = QStringLiteral("Erro: ") + quem + QStringLiteral(": falta ") + oQue;
+  if (!m_problemas.contains(linha)) m_problemas << linha;
+}
+
 void TConferenciaDeIdentificadores::CNPJ(const QString& quem, const QString& campo, const QString& numero) {
   const QString digitos = SoDigitos(numero);
   if (digitos.isEmpty()) return Vazio(quem, campo);

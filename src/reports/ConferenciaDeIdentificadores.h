@@ -14,6 +14,8 @@ class TConferenciaDeIdentificadores {
   // "<quem>: <campo> vazio" / "inválido", after "Erro: ".
   void Vazio(const QString& quem, const QString& campo);
   void Invalido(const QString& quem, const QString& campo);
+  // "<quem>: falta <oQue>", for what no single field holds.
+  void Falta(const QString& quem, const QString& oQue);
 
   // An inscription by the register's type: "1" CNPJ, "2" or "4" CPF (both
   // with their check digits), "3" CEI (12 digits). Any other type is itself

@@ -351,6 +351,13 @@ void TDMRelatorios::ListaFolhaSintetica(const QString& primeiro, const QString& 
 void TDMRelatorios::ListaFolhaContabil(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
                                        const QDate& dataFinal, const QString& tipo, const QString& departamento) {
   Q_UNUSED(departamento);
+  // The net is what the period's payments pay: never the informative share
+  // of a vacation the month carries (965 to 967, 977 to 979: their credits
+  // and debits cancel in each month), and, over every type, never a
+  // vacation's own entries, paid by its payment (type G) on the day it is
+  // paid.
+  const QString foraDoLiquido = QStringLiteral("E.CODIGO IN (965, 966, 967, 977, 978, 979)") +
+                                (tipo.trimmed().isEmpty() ? QStringLiteral(" OR M.TIPOMOVTO = 'F'") : QString());
   TSelecao s(QStringLiteral(
       "SELECT M.IDEVENTO, M.TIPOMOVTO, "
       "TRIM(CASE M.TIPOMOVTO WHEN 'N' THEN 'Normal' WHEN 'F' THEN 'Ferias' WHEN 'D' THEN 'Decimo' "
@@ -359,7 +366,9 @@ void TDMRelatorios::ListaFolhaContabil(const QString& primeiro, const QString& u
       "CASE WHEN M.TIPO = 'D' THEN 'Descontos' WHEN M.TIPO IN ('P', 'S') THEN 'Proventos' ELSE '' END AS \"mTipo2\", "
       "MAX(E.DESCRICAO) AS \"DescricaoEvento\", E.TIPO, MAX(E.CODIGO) AS \"Evento\", DEPARTAMENTOS.CODIGO AS \"Departamento\", "
       "SUM(CASE WHEN M.TIPO = 'D' THEN -M.VALOR ELSE M.VALOR END) AS \"mSoma\", "
-      "SUM(CASE WHEN M.TIPO = 'D' THEN -M.BASECALC ELSE M.BASECALC END) AS \"mBaseCalc\" "
+      "SUM(CASE WHEN M.TIPO = 'D' THEN -M.BASECALC ELSE M.BASECALC END) AS \"mBaseCalc\", "
+      "SUM(CASE WHEN ") + foraDoLiquido + QStringLiteral(" THEN 0 WHEN M.TIPO = 'D' THEN -M.VALOR "
+      "WHEN M.TIPO IN ('S', 'P') THEN M.VALOR ELSE 0 END) AS \"mLiquido\" "
       "FROM MOVTO1 M LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO "
       "LEFT OUTER JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = M.IDFUNCIONARIO AND M2.COMPETENCIA = M.COMPETENCIA "
       "LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO") +

@@ -33,9 +33,12 @@ const QString kTotaisDaFolha = QStringLiteral(
     "FROM MOVTO1 M LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO "
     "WHERE M.VALOR <> 0 AND M.DATA BETWEEN ? AND ? "
     "GROUP BY M.TIPOMOVTO, E.CODIGO, M.TIPO, M.DESCRICAO ORDER BY 1, 2, 3, 4");
+// Every FGTS part the months stored: the 13th of the notice a termination
+// indemnifies is 13th salary too, and goes with it.
 const QString kFGTSDaCompetencia = QStringLiteral(
     "SELECT SUM(FGTSNORVLR) AS \"ValorFGTSNormal\", SUM(FGTSFERVLR) AS \"ValorFGTSFerias\", "
-    "SUM(FGTS13SVLR) AS \"ValorFGTS13Salario\", SUM(FGTSRESCVLR) AS \"ValorFGTSRescisao\", "
+    "SUM(COALESCE(FGTS13SVLR, 0) + COALESCE(FGTS13SIDENVLR, 0)) AS \"ValorFGTS13Salario\", "
+    "SUM(FGTSRESCVLR) AS \"ValorFGTSRescisao\", "
     "SUM(FGTSIDENVLR) AS \"ValorFGTSRescIndenizado\" FROM MOVTO2 WHERE COMPETENCIA = CAST(? AS VARCHAR(100))");
 const QString kGuiasDaCompetencia = QStringLiteral(
     "SELECT VLRLIQUIDO FROM MOVTOGPS WHERE COMPETENCIA = CAST(? AS VARCHAR(100)) ORDER BY NUMERODAGPS, IDMOVTOGPS");
@@ -70,10 +73,14 @@ bool TEtapasDaContabilizacao::Abre() {
   m_eventosNovos = false;
   const TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.IntegraKOR) {
-    Mensagem(QStringLiteral("Erro: Empresa não configurada para integração com Contabilidade Fenara"));
+    // Where the office turns it on, on the screen and from the shell.
+    Mensagem(QStringLiteral("Erro: Empresa não configurada para integração com Contabilidade Fenara. Marque "
+                            "\"Integra com a Contabilidade\" em Dados Complementares da Empresa, ou use "
+                            "zevdb abrir-empresa <pasta> %1 --contabilidade S.")
+                 .arg(empresa.Codigo.trimmed()));
     return false;
   }
-  if (empresa.Codigo.trimmed().size() < 3) {
+  if (empresa.CodigoContabil().trimmed().size() < 3) {
     Mensagem(QStringLiteral("Erro no codigo da empresa"));
     return false;
   }

@@ -86,8 +86,8 @@ class TEtapasDaContabilizacao {
   bool EventosNovos() const { return m_eventosNovos; }
 
   const std::vector<TTotalDaFolha>& Totais() const { return m_linhas; }
-  // The five FGTS sums of the competence: normal, vacation, 13th salary,
-  // termination, indemnified.
+  // The five FGTS sums of the competence: normal, vacation, 13th salary
+  // (with the 13th of an indemnified notice), termination, indemnified.
   const std::array<Moeda, 5>& FGTS() const { return m_fgts; }
   // What "_GUIAINSS_NORMAL" reads: VLRLIQUIDO of the competence's first
   // stored guide, 0 without one.

@@ -12,10 +12,12 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
+#include "payroll/BloqueioDoMes.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/RescisoesDoMes.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
+#include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/TabelasDosRelatorios.h"
 #include "reports/uDMRelatorios.h"
 
@@ -118,6 +120,26 @@ Moeda CortaEmDuasCasas(const Moeda& valor, const Moeda& taxa, const Moeda& outro
   return Moeda::DeCentavos(negativo ? -centavos : centavos);
 }
 
+QString CodigoDePagamentoDaGPS(const TClssCadPerfilEmpresa& perfil, bool temPerfil) {
+  if (!temPerfil) return QString();
+  const QString doPerfil = perfil.INSSCodRecolhimento.trimmed();
+  static const QStringList kGerais{QStringLiteral("2100"), QStringLiteral("2208"), QStringLiteral("2003"),
+                                   QStringLiteral("2011")};
+  if (!doPerfil.isEmpty() && !kGerais.contains(doPerfil)) return doPerfil;
+  const bool cei = perfil.TipoIdentificador.trimmed() == QLatin1String("3");
+  if (perfil.OptaSimples.trimmed() == QLatin1String("2")) return cei ? QStringLiteral("2011") : QStringLiteral("2003");
+  return cei ? QStringLiteral("2208") : QStringLiteral("2100");
+}
+
+Moeda ArredondaEmDuasCasas(const Moeda& valor, const Moeda& taxa) {
+  const TProdutoExato produto = static_cast<TProdutoExato>(valor.DezMilesimos()) * taxa.DezMilesimos();
+  const bool negativo = produto < 0;
+  const TProdutoExato absoluto = negativo ? -produto : produto;
+  // 10^-10 units to cents: half a cent is 5 x 10^7.
+  const qint64 centavos = static_cast<qint64>((absoluto + 50000000) / 100000000);
+  return Moeda::DeCentavos(negativo ? -centavos : centavos);
+}
+
 void TEtapasDaGuiaINSS::Abre() {
   Competencia = DataAtual.toString(QStringLiteral("yyyyMM"));
   m_textos[QStringLiteral("mPeriodo")] = DataAtual.toString(QStringLiteral("MM/yyyy"));
@@ -182,11 +204,48 @@ TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe() {
     return TEscolha::Nova;
   }
   if (Pergunta(QStringLiteral("GPS j? existe deseja recalcular ?"), QStringLiteral("N")) == QLatin1String("S")) {
+    if (const QDate fechado = FechadoEm(UltimoDia()); fechado.isValid()) {
+      Mensagem(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não é recalculada.")
+                   .arg(DataDDMMAAAA(fechado), periodo));
+      return TEscolha::Invalida;
+    }
     LimpaTela();
     return TEscolha::Nova;
   }
   LeGuiaGPS();
   return TEscolha::Existente;
+}
+
+QDate TEtapasDaGuiaINSS::UltimoDia() const {
+  const int ano = Competencia.left(4).toInt();
+  const int mes = Competencia.mid(4, 2).toInt();
+  // The 13th salary's guide belongs to December.
+  return UltimoDiaDoMes(QDate(ano, mes >= 1 && mes <= 12 ? mes : 12, 1));
+}
+
+bool TEtapasDaGuiaINSS::MudaAGuiaGravada() const {
+  const TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  for (const TCampoDaGuia& c : CamposDaGuiaINSS()) {
+    const QVariant gravado = guias.Valor(c.Coluna);
+    const QString texto = Texto(c.Controle);
+    switch (c.Tipo) {
+      case K::Competencia:
+        if (gravado.toString().trimmed() != Competencia) return true;
+        break;
+      case K::Inteiro:
+        if (static_cast<qint64>(Valor(texto)) != (gravado.isNull() ? 0 : ValorInteiro(TextoDoValor(gravado)))) return true;
+        break;
+      case K::Valor:
+      case K::Taxa:
+        if (ValorEmMoeda(texto).ArredondadoMetadeLongeDoZero(2) != ValorEmMoeda(gravado).ArredondadoMetadeLongeDoZero(2))
+          return true;
+        break;
+      case K::Texto:
+        if (texto.trimmed() != gravado.toString().trimmed()) return true;
+        break;
+    }
+  }
+  return false;
 }
 
 void TEtapasDaGuiaINSS::LimpaTela() {
@@ -258,7 +317,7 @@ QStringList TrabalhadoresSemCategoria(const TSomasDaGuia& somas) {
 
 }  // namespace
 
-bool TEtapasDaGuiaINSS::Calcula() {
+TEtapasDaGuiaINSS::TCalculo TEtapasDaGuiaINSS::Calcula() {
   TDMRelatorios& dm = DMRelatorios();
   const auto ids = [&dm](std::initializer_list<int> codigos) {
     QVariantList lista;
@@ -273,30 +332,47 @@ bool TEtapasDaGuiaINSS::Calcula() {
       Pergunta(QStringLiteral("Nenhum trabalhador calculado na competência %1. Deseja emitir a GPS zerada ?")
                    .arg(Texto(QStringLiteral("mPeriodo")).trimmed()),
                QStringLiteral("N")) != QLatin1String("S"))
-    return false;
+    return TCalculo::SemTrabalhadores;
 
   // A worker paid by his termination is in the guide once: his normal month, where an older base holds it, is not.
   if (!somas.Guia13)
     if (const QStringList deixados = MesesNormaisDeixadosDeFora(DMDaEmpresa().ConnectionDaEmpresa(), Competencia);
         !deixados.isEmpty())
       Mensagem(deixados.join(QLatin1Char('\n')));
-  CursorDeEspera ocupado;
   const TClssCadEmpresa& empresa = EmpresaAtual();
   const TClssCadPerfilEmpresa& perfil = empresa.Perfil;
-  m_textos[QStringLiteral("mTipoIdentificacao")] = perfil.TipoIdentificador.trimmed();
-  m_textos[QStringLiteral("mIdentificacao")] =
-      (perfil.TipoIdentificador.trimmed() == QLatin1String("3") ? empresa.COD_CEI : empresa.CPF_CNPJ).trimmed();
-  m_textos[QStringLiteral("mCodigoFPAS")] = perfil.CodFPAS.trimmed();
-  m_textos[QStringLiteral("mCodigoPagamentoINSS")] = perfil.INSSCodRecolhimento.trimmed();
-  m_textos[QStringLiteral("mCodigoTerceiros")] = perfil.CodTerceiros.trimmed();
+  const bool temPerfil = perfil.Codigo >= 0;
   // Outside the Simples the company owes its 20 %, RAT x FAP and the third
   // parties on the employees' pay; in the Simples with the contribution
   // substituted (annexes I to III) only the employees' own INSS is
   // collected; annex IV (not substituted) owes its part and RAT x FAP but
-  // no third parties.
+  // no third parties. With both kinds of activity (type 3) the company's
+  // part follows the revenue of the activities not substituted, which no
+  // register here keeps: that guide is refused rather than charged whole.
   const bool noSimples = perfil.OptaSimples.trimmed() == QLatin1String("2");
   const QString tipoNoSimples = perfil.EmpSimplesTipoTributINSS.trimmed();
   const bool substituida = noSimples && tipoNoSimples != QLatin1String("2") && tipoNoSimples != QLatin1String("3");
+  const QString pagamento = CodigoDePagamentoDaGPS(perfil, temPerfil);
+  {
+    TConferenciaDeIdentificadores c;
+    const QString quem = QStringLiteral("empresa ") + empresa.Codigo.trimmed();
+    if (!temPerfil) c.Vazio(quem, QStringLiteral("perfil"));
+    c.Digitos(quem, QStringLiteral("FPAS"), perfil.CodFPAS, 3, true);
+    c.Digitos(quem, QStringLiteral("código de pagamento"), pagamento, 4, true);
+    if (temPerfil && !substituida && !(empresa.AliqRAT > 0)) c.Vazio(quem, QStringLiteral("RAT"));
+    if (noSimples && tipoNoSimples == QLatin1String("3"))
+      c.Falta(quem, QStringLiteral("a receita de cada atividade do Simples tipo 3 (substituídas e não substituídas), "
+                                   "pela qual a parte da empresa se proporcionaliza"));
+    if (!c.MostraProblemas(QStringLiteral("GPS não calculada"))) return TCalculo::Recusada;
+  }
+
+  CursorDeEspera ocupado;
+  m_textos[QStringLiteral("mTipoIdentificacao")] = perfil.TipoIdentificador.trimmed();
+  m_textos[QStringLiteral("mIdentificacao")] =
+      (perfil.TipoIdentificador.trimmed() == QLatin1String("3") ? empresa.COD_CEI : empresa.CPF_CNPJ).trimmed();
+  m_textos[QStringLiteral("mCodigoFPAS")] = perfil.CodFPAS.trimmed();
+  m_textos[QStringLiteral("mCodigoPagamentoINSS")] = pagamento;
+  m_textos[QStringLiteral("mCodigoTerceiros")] = perfil.CodTerceiros.trimmed();
   double taxaSobreEmpregados = 0;
   double taxaSobreEmpregador = 0;
   double taxaTerceiros = 0;
@@ -335,7 +411,7 @@ bool TEtapasDaGuiaINSS::Calcula() {
         somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"),
                     QStringLiteral("F.ICONTRCODCATEG IN ('721', '723', '13') AND Movto1.INSS = 'S'"), {}));
   CalculaTotais(0);
-  return true;
+  return TCalculo::Feita;
 }
 
 bool TEtapasDaGuiaINSS::Confere() const {
@@ -372,10 +448,11 @@ void TEtapasDaGuiaINSS::CalculaTotais(int nivel) {
   }
   if (nivel <= 1) DefineNumero(QStringLiteral("mTotalBruto"), n("mValorDescontadoSegurados") + n("mParteDaEmpresa"));
   if (nivel <= 2) DefineNumero(QStringLiteral("mTotalBruto"), n("mTotalBruto") - n("mDeducoesFPAS"));
+  // The third parties are rounded to the cent, as the government's own
+  // programs round them: cut, 1 049,25 would be one cent short of 1 049,26.
   if (nivel <= 3)
     DefineNumero(QStringLiteral("mValorOutrasEntidades"),
-                 CortaEmDuasCasas(n("mSalarioFolha") + n("mSalarioFolhaExtra"), n("mPercentualOutrasEntidades"), Moeda(),
-                                  Moeda()));
+                 ArredondaEmDuasCasas(n("mSalarioFolha") + n("mSalarioFolhaExtra"), n("mPercentualOutrasEntidades")));
   if (nivel <= 4)
     DefineNumero(QStringLiteral("mTotalLiquido"),
                  n("mTotalBruto") + n("mValorOutrasEntidades") + n("mAtualizacaoMonetaria") + n("mJuros"));
@@ -395,7 +472,15 @@ void TEtapasDaGuiaINSS::SaiDoCampo(const QString& controle) {
 bool TEtapasDaGuiaINSS::Grava() {
   if (!Confere()) return false;
   TTabela& guias = DMMovimento().TabelaMovtoGPS();
-  if (LocalizaGuia())
+  const bool gravada = LocalizaGuia();
+  // A closed month's guide stays as it was closed: printed again, never changed.
+  if (const QDate fechado = FechadoEm(UltimoDia()); gravada && fechado.isValid()) {
+    if (!MudaAGuiaGravada()) return true;
+    Mensagem(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não muda.")
+                 .arg(DataDDMMAAAA(fechado), Texto(QStringLiteral("mPeriodo")).trimmed()));
+    return false;
+  }
+  if (gravada)
     guias.Edita();
   else
     guias.Insere();

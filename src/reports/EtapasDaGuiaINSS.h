@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <map>
 #include <vector>
@@ -33,6 +34,18 @@ const TCampoDaGuia* CampoDaGuiaINSS(const QString& controle);
 // from zero at the fourth decimal, then truncated at the second.
 Moeda CortaEmDuasCasas(const Moeda& valor, const Moeda& taxa, const Moeda& outroValor, const Moeda& outraTaxa);
 
+// The third parties' rule: the exact product rounded half away from zero
+// to the cent.
+Moeda ArredondaEmDuasCasas(const Moeda& valor, const Moeda& taxa);
+
+class TClssCadPerfilEmpresa;
+// The guide's payment code by the company's regime: the general companies'
+// codes follow the Simples option and the kind of inscription (2100 CNPJ,
+// 2208 CEI; in the Simples 2003 CNPJ, 2011 CEI); any other code the profile
+// names (philanthropic entities, public bodies...) is its own. Empty
+// without a profile.
+QString CodigoDePagamentoDaGPS(const TClssCadPerfilEmpresa& perfil, bool temPerfil);
+
 class TEtapasDaGuiaINSS {
  public:
   // Form state: "YYYYMM" (a 13th-salary guide "YYYY13").
@@ -54,23 +67,32 @@ class TEtapasDaGuiaINSS {
   enum class TEscolha { Invalida, Nova, Existente };
   // "&Ok": the month part of the period from 1 to 13, else "Erro:
   // Competencia Invalida!" and Invalida; then the stored guide of the
-  // competence and number, if any (the caller asks whether to recalculate).
+  // competence and number, if any ("GPS j? existe deseja recalcular ?");
+  // a closed month's stored guide is not recalculated ("Erro: mês fechado
+  // em …"), Invalida.
   TEscolha Escolhe();
   // Every guide value emptied.
   void LimpaTela();
   // The stored row (found by Escolhe) into the controls.
   void LeGuiaGPS();
+  enum class TCalculo { Feita, SemTrabalhadores, Recusada };
   // "&Calcular": identification from the company, the payroll's sums, the
-  // totals. False when the month has no calculated worker and the user did
-  // not want a zero guide.
-  bool Calcula();
+  // totals. SemTrabalhadores when the month has no calculated worker and the
+  // user did not want a zero guide; Recusada, after naming each field, when
+  // the company lacks what the guide's fields need (its profile, the FPAS,
+  // the payment code, the RAT, the revenue of a Simples company with
+  // substituted and other activities): no guide is better than a guide with
+  // an employer share of 0,00 nobody asked for.
+  TCalculo Calcula();
   // The dependent totals from `nivel` (0 to 4) on.
   void CalculaTotais(int nivel);
   // Leaving a value edit recomputes what depends on it.
   void SaiDoCampo(const QString& controle);
   // "&Gravar": the row of the competence and number written, found or new.
-  // False when the guide has no identification or a negative amount, or
-  // the database refused it (the user was told).
+  // False when the guide has no identification or a negative amount, when
+  // it would change a closed month's stored guide (kept as it is stored, the
+  // same values pass without a write), or the database refused it (the user
+  // was told).
   bool Grava();
 
   // The stored row's columns in data-model order, numbers with "." and two
@@ -85,6 +107,10 @@ class TEtapasDaGuiaINSS {
   Moeda Numero(const QString& controle) const;
   void DefineNumero(const QString& controle, const Moeda& valor);
   bool LocalizaGuia() const;
+  // The competence's last day (December's for the 13th salary).
+  QDate UltimoDia() const;
+  // The texts differ from the stored row found by LocalizaGuia.
+  bool MudaAGuiaGravada() const;
   bool Confere() const;
 
   std::map<QString, QString> m_textos;

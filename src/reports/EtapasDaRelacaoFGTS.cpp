@@ -10,6 +10,7 @@
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
+#include "payroll/BloqueioDoMes.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -133,6 +134,11 @@ TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe() {
     return TEscolha::Nova;
   }
   if (Pergunta(QStringLiteral("SEFIP já existe deseja recalcular ?"), QStringLiteral("N")) == QLatin1String("S")) {
+    if (const QDate fechado = FechadoEm(DataFinal); fechado.isValid()) {
+      Mensagem(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não é recalculada.")
+                   .arg(DataDDMMAAAA(fechado), periodo));
+      return TEscolha::Invalida;
+    }
     LimpaTela();
     return TEscolha::Nova;
   }
@@ -213,7 +219,16 @@ void TEtapasDaRelacaoFGTS::CalculaSomatorio() {
 
 bool TEtapasDaRelacaoFGTS::Grava() {
   TTabela& sefip = DMMovimento().TabelaMovtoSEFIP();
-  if (LocalizaSefip())
+  const bool gravada = LocalizaSefip();
+  // A closed month's SEFIP stays as it was closed: its file may be written
+  // again from it, its values never change.
+  if (const QDate fechado = FechadoEm(DataFinal); gravada && fechado.isValid()) {
+    if (!MudaASefipGravada()) return true;
+    Mensagem(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não muda.")
+                 .arg(DataDDMMAAAA(fechado), Periodo.trimmed()));
+    return false;
+  }
+  if (gravada)
     sefip.Edita();
   else
     sefip.Insere();
@@ -226,6 +241,19 @@ bool TEtapasDaRelacaoFGTS::Grava() {
     sefip.DefineValor(QString::fromLatin1(v.Coluna), QVariant::fromValue(ValorEmMoeda(this->*v.Campo)));
   if (!sefip.Grava()) return false;
   return !sefip.TemAlteracoesPendentes() || sefip.AplicaAlteracoes();
+}
+
+bool TEtapasDaRelacaoFGTS::MudaASefipGravada() const {
+  const TTabela& sefip = DMMovimento().TabelaMovtoSEFIP();
+  const auto texto = [&sefip](const char* coluna) { return sefip.Valor(QString::fromLatin1(coluna)).toString().trimmed(); };
+  if (texto("NUMERODAGPS") != NumeroDaGPS.trimmed().left(2) || texto("PERIODO") != Periodo.left(7).trimmed() ||
+      texto("CODPAGAMENTOFGTS") != CodRecolhimentoFGTS.left(4).trimmed())
+    return true;
+  for (const TValorDaSefip& v : kValores)
+    if (ValorEmMoeda(sefip.Valor(QString::fromLatin1(v.Coluna))).ArredondadoMetadeLongeDoZero(2) !=
+        ValorEmMoeda(this->*v.Campo).ArredondadoMetadeLongeDoZero(2))
+      return true;
+  return false;
 }
 
 QList<QPair<QString, QString>> TEtapasDaRelacaoFGTS::LinhaGravada() const {

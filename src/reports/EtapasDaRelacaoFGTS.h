@@ -55,7 +55,8 @@ class TEtapasDaRelacaoFGTS {
   enum class TEscolha { Invalida, SemGuia, Nova, Existente };
   // "&Ok": the period checked, the guide read (none: told, SemGuia), then
   // the stored SEFIP, when there is one and the user keeps it (Existente),
-  // or a clean screen (Nova).
+  // or a clean screen (Nova). A closed month's stored SEFIP is not
+  // recalculated ("Erro: mês fechado em …", Invalida).
   TEscolha Escolhe();
   void LeGuiaGPS();
   void LeGuiaSefip();
@@ -64,7 +65,8 @@ class TEtapasDaRelacaoFGTS {
   void Calcula();
   void CalculaSomatorio();
   // "&Gravar": the row of the competence and number, found or new. False
-  // when the database refused it (told).
+  // when it would change a closed month's stored row (the same values pass
+  // without a write) or the database refused it (told).
   bool Grava();
   // The stored row, COLUNA and value in data-model order ("." two decimals).
   QList<QPair<QString, QString>> LinhaGravada() const;
@@ -76,5 +78,7 @@ class TEtapasDaRelacaoFGTS {
 
  private:
   bool LocalizaSefip() const;
+  // The values differ from the stored row found by LocalizaSefip.
+  bool MudaASefipGravada() const;
   QString IdDoDepartamento() const;
 };

@@ -11,23 +11,33 @@
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/RegistrosDosArquivosLegais.h"
 
+QString DaLinhaDaEmpresa(const char* coluna) {
+  const QVariant valor = DMDaEmpresa().ConnectionDaEmpresa().Valor(
+      QStringLiteral("SELECT FIRST 1 ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM CADEMP ORDER BY IDEMPRESA"));
+  return valor.toString().trimmed().toUpper();
+}
+
 namespace {
 
-// The state the company's row keeps itself (ESTADO, RESPUF) rules; the city
-// register only fills in when the row has none, since a new installation
-// leaves that register empty.
-QString UFDaLinha(const char* coluna, const QString& daCidade) {
-  const QVariant uf = DMDaEmpresa().ConnectionDaEmpresa().Valor(
-      QStringLiteral("SELECT FIRST 1 ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM CADEMP ORDER BY IDEMPRESA"));
-  const QString propria = uf.toString().trimmed().toUpper();
+// What the company's row keeps itself (ESTADO, CODCIDADE, RESPUF,
+// RESPCODMUN) rules; the city register only fills in when the row has none,
+// since a new installation leaves that register empty.
+QString DaLinhaOuDaCidade(const char* coluna, const QString& daCidade) {
+  const QString propria = DaLinhaDaEmpresa(coluna);
   return propria.isEmpty() ? daCidade.trimmed() : propria;
 }
 
 }  // namespace
 
-QString UFDaEmpresa() { return UFDaLinha("ESTADO", EmpresaAtual().Endereco.Cidade.Estado.UF); }
+QString UFDaEmpresa() { return DaLinhaOuDaCidade("ESTADO", EmpresaAtual().Endereco.Cidade.Estado.UF); }
 
-QString UFDoResponsavel() { return UFDaLinha("RESPUF", EmpresaAtual().Responsavel.Endereco.Cidade.Estado.UF); }
+QString UFDoResponsavel() { return DaLinhaOuDaCidade("RESPUF", EmpresaAtual().Responsavel.Endereco.Cidade.Estado.UF); }
+
+QString MunicipioDaEmpresa() { return DaLinhaOuDaCidade("CODCIDADE", EmpresaAtual().Endereco.Cidade.Codigo); }
+
+QString MunicipioDoResponsavel() {
+  return DaLinhaOuDaCidade("RESPCODMUN", EmpresaAtual().Responsavel.Endereco.Cidade.Codigo);
+}
 
 QString InscricaoDaEmpresa() {
   const TClssCadEmpresa& e = EmpresaAtual();

@@ -14,11 +14,18 @@ void DefineResponsavelNoRegistro(TTabelaDoRegistro& tabela);
 // Company's TPINSCEMPR, INSCREMPRE, RAZ_SOCIAL, ENDERECO, BAIRRO, CEP,
 // CIDADE, UF, TELEFONE (read strictly), CNAE, SIMPLES and FPAS.
 void DefineEmpresaNoRegistro(TTabelaDoRegistro& tabela);
+// A column of the company's own row (CADEMP), trimmed and upper-cased; the
+// column comes from the code, never from input.
+QString DaLinhaDaEmpresa(const char* coluna);
 // The company's inscription (COD_CEI for type "3", else CPF_CNPJ).
 QString InscricaoDaEmpresa();
 // The states of records 00 and 10: the company row's own columns first.
 QString UFDaEmpresa();
 QString UFDoResponsavel();
+// The municipality codes (IBGE) of the RAIS, the same way: CODCIDADE and
+// RESPCODMUN of the company row first.
+QString MunicipioDaEmpresa();
+QString MunicipioDoResponsavel();
 // The registration number in two steps: the column keeps at most 14 of the
 // characters left without "./-", and those become the number.
 void DefineInscricao(TTabelaDoRegistro& tabela, const QString& coluna, const QString& texto);

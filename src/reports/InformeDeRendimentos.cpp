@@ -1,6 +1,9 @@
 // The annual income statement's rows: one per worker with entries, its
 // monthly bases, social security, income tax and dependants deductions
-// summed from the year's entries in memory (money to four decimals).
+// summed from the year's entries in memory (money to four decimals), with
+// the blocks of the official statement: the year's taxable income and its
+// deductions, the exempt income of a termination, and the 13th salary taxed
+// on its own with its social security and income tax.
 #include <QDate>
 #include <QRegularExpression>
 
@@ -17,7 +20,7 @@ namespace {
 const char* const kMeses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 // The social security (INSS) and income tax (IRRF) events the statement sums.
-const int kEventosFixos[] = {920, 921, 922, 925, 926, 927, 928, 929, 930, 969, 971, 972};
+const int kEventosFixos[] = {920, 921, 922, 924, 925, 926, 927, 928, 929, 930, 969, 971, 972};
 
 Moeda MoedaDe(const QVariant& v) {
   if (v.userType() == qMetaTypeId<Moeda>()) return v.value<Moeda>();
@@ -53,7 +56,8 @@ void TDMRelatorios::ListaInformeRendimentos(const QString& evento1, const QStrin
   zeros(QStringLiteral("mValDep"));
   zeros(QStringLiteral("m"));
   for (const char* mes : kMeses) colunas << QStringLiteral("'x' AS \"mCalcul%1\"").arg(QLatin1String(mes));
-  for (const char* nome : {"mBCalc13Sal", "mINSS13S", "mValDep13S", "mIRRF13Salario"})
+  for (const char* nome : {"mBCalc13Sal", "mINSS13S", "mValDep13S", "mIRRF13Salario", "mINSSTotal", "mValDepTotal",
+                           "mIRRFTotal", "mIsentoRescisao", "m13Liquido"})
     colunas << QStringLiteral("CAST(0 AS NUMERIC(18,2)) AS \"%1\"").arg(QLatin1String(nome));
   const QString ativo = QStringLiteral(
       "(F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 "
@@ -96,11 +100,21 @@ void TDMRelatorios::DistribuiLancamentos() {
       SomaLancamentoNoInforme();
       lancamentos.Proximo();
     }
-    // The year's total is what the months print, each income in the month
-    // it was paid; the 13th is taxed on its own and stays out of it.
-    Moeda total;
-    for (const char* mes : kMeses) total += MoedaDe(ClientDataSet1.Valor(QStringLiteral("mBCalc") + QLatin1String(mes)));
-    ClientDataSet1.DefineValor(QStringLiteral("mBCalcTotal"), QVariant::fromValue(total));
+    // The year's totals are what the months print, each income in the month
+    // it was paid; the 13th is taxed on its own and stays out of them, its
+    // net income (less its social security and dependants) on its own line.
+    const auto soma = [this](const QString& prefixo) {
+      Moeda total;
+      for (const char* mes : kMeses) total += MoedaDe(ClientDataSet1.Valor(prefixo + QLatin1String(mes)));
+      return QVariant::fromValue(total);
+    };
+    ClientDataSet1.DefineValor(QStringLiteral("mBCalcTotal"), soma(QStringLiteral("mBCalc")));
+    ClientDataSet1.DefineValor(QStringLiteral("mINSSTotal"), soma(QStringLiteral("mINSS")));
+    ClientDataSet1.DefineValor(QStringLiteral("mValDepTotal"), soma(QStringLiteral("mValDep")));
+    ClientDataSet1.DefineValor(QStringLiteral("mIRRFTotal"), soma(QStringLiteral("m")));
+    const auto valor = [this](const char* coluna) { return MoedaDe(ClientDataSet1.Valor(QLatin1String(coluna))); };
+    ClientDataSet1.DefineValor(QStringLiteral("m13Liquido"),
+                               QVariant::fromValue(valor("mBCalc13Sal") - valor("mINSS13S") - valor("mValDep13S")));
   }
 }
 
@@ -114,7 +128,11 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
   const qint32 evento = idEvento.isNull() ? -2 : idEvento.toInt();
   const bool falta = std::find(m_faltas.begin(), m_faltas.end(), evento) != m_faltas.end();
   const bool irrf = EhSim(l.Valor(QStringLiteral("IRRF")));
-  const bool decimoNaRescisao = EhSim(l.Valor(QStringLiteral("E13NARESCI")));
+  const QString subTipo = l.Valor(QStringLiteral("SUBTIPOMOVTO")).toString().trimmed();
+  // A termination's 13th part (its entries, and the social security and
+  // income tax the calculation worked out on it) is taxed with the 13th.
+  const bool decimoNaRescisao =
+      EhSim(l.Valor(QStringLiteral("E13NARESCI"))) || (t == QLatin1String("R") && subTipo == QLatin1String("D"));
   const auto eh = [&](std::initializer_list<int> codigos) {
     for (int c : codigos)
       if (m_idsDosEventos.count(c) && m_idsDosEventos.at(c) >= 0 && m_idsDosEventos.at(c) == evento) return true;
@@ -138,12 +156,17 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
     const QString mes = data.isValid() ? QLatin1String(kMeses[data.month() - 1]) : QString();
     if (!mes.isEmpty()) {
       if (!decimoNaRescisao) {
-        const QString subTipo = l.Valor(QStringLiteral("SUBTIPOMOVTO")).toString().trimmed();
         if (k != QLatin1String("D") && irrf && t != QLatin1String("F") &&
             (t != QLatin1String("N") || subTipo != QLatin1String("F")) &&
             (t != QLatin1String("G") || eh({969, 972})))
           soma(QStringLiteral("mBCalc") + mes, v);
         if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc") + mes, -v);
+        // What a termination pays without income tax (the indemnified
+        // notice, the indemnified vacation and its third, the FGTS fine when
+        // it is paid through the payroll) is exempt income of its own block;
+        // the family allowance is no income at all.
+        if (t == QLatin1String("R") && k != QLatin1String("D") && !irrf && !eh({924}))
+          soma(QStringLiteral("mIsentoRescisao"), v);
       }
       // A vacation's social security is withheld when it is paid, with its
       // income and income tax: its payment (971) in that month, never the

@@ -46,6 +46,10 @@ struct TFonteDoRelatorio {
   bool Sublinhado = false;
 };
 
+// Inner padding of a text object, mm: its lines are laid this far inside its box.
+constexpr double kFolgaHorizontalDoTexto = 0.5;
+constexpr double kFolgaVerticalDoTexto = 0.3;
+
 // Sides of a frame.
 enum TBordas { SemBorda = 0, BordaEsquerda = 1, BordaTopo = 2, BordaDireita = 4, BordaBase = 8, TodasAsBordas = 15 };
 

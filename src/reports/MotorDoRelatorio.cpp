@@ -42,9 +42,8 @@ struct EErroNoModelo {
   QString texto;
 };
 
-// Inner padding of a text object, mm.
-constexpr double kFolgaHorizontal = 0.5;
-constexpr double kFolgaVertical = 0.3;
+constexpr double kFolgaHorizontal = kFolgaHorizontalDoTexto;
+constexpr double kFolgaVertical = kFolgaVerticalDoTexto;
 
 QVariant ConverteParaOTipo(const QVariant& valor, TTipoDeVariavel tipo, bool* ok) {
   *ok = true;

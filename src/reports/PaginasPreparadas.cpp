@@ -13,17 +13,23 @@
 #include <tuple>
 
 #include "foundation/ErroDeArquivo.h"
+#include "foundation/FacesDoPrograma.h"
 
 // ---------------------------------------------------------------- typography
 
 namespace tipografia {
 
+QString FamiliaDaFace(const QString& familiaDoModelo) {
+  static const QStringList kMonoespacadas{kFonteMonoespacada, QStringLiteral("Courier New"), QStringLiteral("Courier")};
+  for (const QString& familia : kMonoespacadas)
+    if (familiaDoModelo.trimmed().compare(familia, Qt::CaseInsensitive) == 0) return kFonteMonoespacada;
+  return kFonteCondensada;
+}
+
 QFont Fonte(const TFonteDoRelatorio& fonte) {
-  QFont f(fonte.Familia);
+  QFont f = FaceDoPrograma(FamiliaDaFace(fonte.Familia), fonte.Negrito, fonte.Italico);
   // Points to hundredths of a millimetre.
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(fonte.Tamanho * 25.4 / 72.0 * kUnidadesPorMm))));
-  f.setBold(fonte.Negrito);
-  f.setItalic(fonte.Italico);
   f.setUnderline(fonte.Sublinhado);
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
@@ -155,7 +161,7 @@ QStringList Linhas(const QString& texto, const TFonteDoRelatorio& fonte, double 
 
 TFonteDoRelatorio FonteMatricial() {
   TFonteDoRelatorio f;
-  f.Familia = QStringLiteral("DejaVu Sans Mono");
+  f.Familia = kFonteMonoespacada;
   f.Tamanho = 10;
   return f;
 }

@@ -100,6 +100,11 @@ class TPaginasPreparadas {
 // every device, so a page lays out alike on screen, paper and PDF.
 namespace tipografia {
 constexpr double kUnidadesPorMm = 100.0;
+// The templates name the Windows faces they were drawn with ("Arial" by
+// default, "Swis721 LtCn BT", "Courier New"). Every text is laid out in one
+// of the program's own faces, loaded from its file (FacesDoPrograma.h): the
+// fixed-pitch one for a fixed-pitch name, the condensed one for any other.
+QString FamiliaDaFace(const QString& familiaDoModelo);
 QFont Fonte(const TFonteDoRelatorio& fonte);
 // The lines of `texto` in a box `largura` mm wide (breaking words when
 // `quebra`), and the height of one line in mm.

@@ -281,8 +281,11 @@ class TDMRelatorios {
   // Proprietors (category 723) in the company before the period and still
   // there at its start.
   int ContaProprietariosRAIS(const QDate& dataInicial);
-  // Checks, then writes Dados/RAIS/RAIS<empresa>.DEC from the open rows;
-  // without rows, the declaration of an establishment without workers.
+  // Checks, then writes Dados/RAIS/RAIS<empresa>_<ano>.DEC from the open
+  // rows; without rows, the declaration of an establishment without workers.
+  // A year the eSocial replaced for the company is asked about first; the
+  // state and municipality come from the company row, and every field the
+  // layout requires and the registers leave blank refuses the file by name.
   TResultadoDoArquivoLegal GeraArquivoRAIS(const TDadosDaRAIS& dados);
   QString ArquivoRAIS;
   int LinhasDaRAIS = 0;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
-
-// Whether the window system offers the font family (compared without regard
-// to case, as Windows names fonts; a foundry given in brackets does not count).
-bool FonteInstalada(const QString& familia);
-// Gives the login this way of checking the report font.
+// Gives the login its check of the printouts' faces: a family counts as
+// installed when each of its faces was loaded from its package's file at start
+// (FacesDoPrograma.h), whatever else the machine offers under that name.
 void InstalaVerificadorDeFonte();

@@ -17,6 +17,7 @@
 #include "shell/Sobre.h"
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/Tela.h"
 #include "foundation/TerminoPorSinal.h"
 #include "foundation/forms/AlteraData.h"
@@ -104,7 +105,9 @@ int ExecutaZev800a(int argc, char** argv) {
   }
   if (!TemTelaGrafica(nome.constData())) return 2;
   InstalaTerminoPorSinal();
+  ReservaAsFamiliasDoPrograma();
   QApplication aplicacao(argc, argv);
+  CarregaAsFacesDoPrograma();
   // Before any window: Qt's own dialogs are read in Portuguese, and every
   // window follows the same keyboard rules.
   CarregaTraducoesDoQt();

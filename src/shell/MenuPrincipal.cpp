@@ -350,6 +350,13 @@ void TMenuPrincipal::AtualizaBarraDeStatus() {
   setWindowTitle(Programa().Titulo);
 }
 
+void TMenuPrincipal::RefazBarraDeMenus() {
+  // A bar hidden while the company choice is open stays hidden.
+  if (!menuBar()->isVisible()) return;
+  menuBar()->hide();
+  menuBar()->show();
+}
+
 void TMenuPrincipal::MostraEmpresa(const QString& nomeEmNomeProprio) {
   m_nomeDaEmpresa->setText(nomeEmNomeProprio + QStringLiteral("  ") + QChar(0x2022));
   menuBar()->hide();

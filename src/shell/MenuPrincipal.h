@@ -32,7 +32,8 @@ class TMenuPrincipal : public QMainWindow, public IJanelaPrincipal {
   // The first show: login, the update check once a day, the company choice.
   void FormShow();
 
-  void AtualizaBarraDeStatus();
+  void AtualizaBarraDeStatus() override;
+  void RefazBarraDeMenus() override;
   // The company label shows `nomeEmNomeProprio` (the name already in proper
   // case) and the menus come back after the company choice.
   void MostraEmpresa(const QString& nomeEmNomeProprio) override;

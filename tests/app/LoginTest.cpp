@@ -8,8 +8,6 @@
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"
 
-#include <QFontDatabase>
-#include <QRegularExpression>
 
 namespace {
 
@@ -172,42 +170,48 @@ TEST_F(Login, SemATabelaDeUsuariosOProgramaEncerra) {
 }
 
 TEST_F(Login, FonteDosRelatoriosAusenteAvisaMasEntra) {
-  QStringList perguntadas;
-  for (const bool instalada : {false, true}) {
+  const QString condensada =
+      "ERRO: A fonte \"DejaVu Sans Condensed\" não está instalada, isto prejudica seus relatórios.\n\nInstale o "
+      "pacote fonts-dejavu-extra (apt-get install fonts-dejavu-extra).";
+  const QString monoespacada =
+      "ERRO: A fonte \"DejaVu Sans Mono\" não está instalada, isto prejudica seus relatórios.\n\nInstale o pacote "
+      "fonts-dejavu-core (apt-get install fonts-dejavu-core).";
+  const struct {
+    QStringList ausentes;
+    QStringList mensagens;
+  } casos[] = {{{}, {}},
+               {{"DejaVu Sans Condensed"}, {condensada}},
+               {{"DejaVu Sans Mono"}, {monoespacada}},
+               {{"DejaVu Sans Condensed", "DejaVu Sans Mono"}, {condensada, monoespacada}}};
+  for (const auto& caso : casos) {
     base.Dialogos.Limpa();
+    QStringList perguntadas;
     TControleDeLogin::DefineVerificadorDeFonte([&](const QString& familia) {
       perguntadas << familia;
-      return instalada;
+      return !caso.ausentes.contains(familia);
     });
     TControleDeLogin novo;
     ASSERT_EQ(novo.Mostra(), TPassoDoLogin::FocaNome);
     EXPECT_EQ(novo.Confirma("ANA", "SENHA", kData), TPassoDoLogin::Fecha);
     EXPECT_FALSE(novo.Fecha());
-    if (instalada)
-      EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
-    else
-      EXPECT_EQ(base.Dialogos.Mensagens,
-                QStringList{"ERRO: A fonte \"DejaVu Sans Condensed\" não está instalada, isto prejudica seus "
-                            "relatórios.\n\nInstale o pacote fonts-dejavu-extra (apt-get install fonts-dejavu-extra)."});
+    EXPECT_EQ(base.Dialogos.Mensagens, caso.mensagens) << qPrintable(caso.ausentes.join(", "));
+    // The face that stands in for the reports' Windows one, and the fixed-pitch one.
+    EXPECT_EQ(perguntadas, QStringList({"DejaVu Sans Condensed", "DejaVu Sans Mono"}));
   }
-  // The face that stands in for the reports' Windows one is what is checked.
-  EXPECT_EQ(perguntadas, QStringList(2, "DejaVu Sans Condensed"));
+  TControleDeLogin::DefineVerificadorDeFonte(nullptr);
 }
 
-TEST(FonteInstalada, ComparaAFamiliaSemCaixaESemFundidora) {
-  const QStringList familias = QFontDatabase::families();
-  if (familias.isEmpty()) GTEST_SKIP() << "nenhuma fonte no sistema";
-  QString familia = familias.first();
-  familia.remove(QRegularExpression("\\s*\\[[^\\]]*\\]$"));
-  EXPECT_TRUE(FonteInstalada(familia.toUpper()));
-  EXPECT_FALSE(FonteInstalada("Fonte Que Nao Existe 0xA1"));
-}
-
-// The package the program installs brings the reports' stand-in under the
-// name the login asks for.
-TEST(FonteInstalada, SubstitutaDosRelatoriosEstaInstalada) {
-  EXPECT_TRUE(FonteInstalada(TControleDeLogin::FonteDosRelatorios));
+// The program's own check, after the start loaded the faces from their
+// files, finds nothing missing; the reports' stand-in is the name it checks.
+TEST_F(Login, ComAsFacesCarregadasNaPartidaNadaFalta) {
+  InstalaVerificadorDeFonte();
+  TControleDeLogin novo;
+  ASSERT_EQ(novo.Mostra(), TPassoDoLogin::FocaNome);
+  EXPECT_EQ(novo.Confirma("ANA", "SENHA", kData), TPassoDoLogin::Fecha);
+  EXPECT_FALSE(novo.Fecha());
+  EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty()) << qPrintable(base.Dialogos.Mensagens.join("\n"));
   EXPECT_EQ(FamiliasDaFonte(kFonteDosRelatorios).value(1), TControleDeLogin::FonteDosRelatorios);
+  TControleDeLogin::DefineVerificadorDeFonte(nullptr);
 }
 
 TEST(UsuarioNenhum, FechamentoDaJanelaDeixaDezCifroes) {

@@ -527,6 +527,13 @@ TEST(MenuPrincipal, BarraDeStatusMostraAEmpresaAoLadoDoLogo) {
   // The label keeps its place at the right when the window changes size.
   teste.janela.resize(1100, 700);
   EXPECT_EQ(logo->x() + logo->width(), 1100 - 25);
+  // The settings' "Aparencia 1" attaches the bar again as it stood: shown
+  // stays shown, hidden while the company choice is open stays hidden.
+  teste.janela.RefazBarraDeMenus();
+  EXPECT_TRUE(teste.janela.menuBar()->isVisible());
+  teste.janela.EscondeMenusDaEmpresa();
+  teste.janela.RefazBarraDeMenus();
+  EXPECT_FALSE(teste.janela.menuBar()->isVisible());
 }
 
 TEST(Sobre, MostraONomeEAVersaoDoExecutavel) {

@@ -143,6 +143,51 @@ TEST(ZevdbEmpresas, CriaEAbreUmaEmpresaERecusaCodigosInvalidos) {
   EXPECT_TRUE(ausente.saida.isEmpty());
 }
 
+// The accounting integration is an option of both company verbs: stored in
+// the company's row as the complementary data stores it, a code the register
+// refuses told before anything is made, a wrong usage refused as such.
+TEST(ZevdbEmpresas, IntegracaoComAContabilidadePelasOpcoesDosVerbosDaEmpresa) {
+  QTemporaryDir raiz;
+  const QString pasta = raiz.path() + "/base";
+  CopiaModelosDaEmpresa(pasta + "/");
+  const QString banco = pasta + "/Dados/ZEV001.FDB";
+  const QString integracao = "SELECT COALESCE(INTEGRAKOR, '') || '|' || TRIM(COALESCE(EMPRESANOKOR, '')) FROM CADEMP";
+
+  const TSaida recusada = Zevdb({"criar-empresa", pasta, "001", "EMPRESA TESTE LTDA", "--contabilidade", "S",
+                                 "--codigo-contabil", "K 1"});
+  EXPECT_EQ(recusada.status, 1);
+  EXPECT_TRUE(recusada.erros.contains("Código da empresa na contabilidade inválido: \"K 1\"")) << recusada.erros.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(banco)) << "nothing made for a refused code";
+
+  const TSaida criada =
+      Zevdb({"criar-empresa", pasta, "001", "EMPRESA TESTE LTDA", "--contabilidade", "S", "--codigo-contabil", "K01"});
+  ASSERT_EQ(criada.status, 0) << criada.erros.toStdString();
+  EXPECT_EQ(criada.saida, banco + "\n" + pasta + "/Dados/ZEV001ES.FDB\n") << "the verb's output as without it";
+  EXPECT_EQ(ConsultaNoArquivo(banco, integracao), QStringList{"S|K01"});
+
+  // abrir-empresa changes only what it is given; an empty code is the company's own.
+  const struct {
+    QStringList opcoes;
+    int status;
+    const char* guardado;
+  } casos[] = {
+      {{"--contabilidade", "N"}, 0, "N|K01"},
+      {{"--codigo-contabil", ""}, 0, "N|"},
+      {{"--contabilidade", "S"}, 0, "S|"},
+      {{"--codigo-contabil", "ABCD"}, 1, "S|"},
+      {{"--contabilidade", "sim"}, 2, "S|"},
+      {{"--contabilidade"}, 2, "S|"},
+      {{"--contabilidade", "N", "--contabilidade", "S"}, 2, "S|"},
+      {{"--contabilidade", "N", "--edicao", "envio"}, 2, "S|"},
+  };
+  for (const auto& c : casos) {
+    const TSaida s = Zevdb(QStringList{"abrir-empresa", pasta, "001"} + c.opcoes);
+    EXPECT_EQ(s.status, c.status) << c.opcoes.join(' ').toStdString() << ": " << s.erros.toStdString();
+    EXPECT_EQ(ConsultaNoArquivo(banco, integracao), QStringList{QString::fromUtf8(c.guardado)})
+        << c.opcoes.join(' ').toStdString();
+  }
+}
+
 // Several zevdb started together, each as a user runs it.
 std::vector<TSaida> ZevdbJuntos(const std::vector<QStringList>& execucoes,
                                 const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ArquivosLegaisDeTeste.h"
+#include "ContabilidadeDeTeste.h"
 
 namespace {
 
@@ -22,11 +23,18 @@ void ConfereSeguroDesemprego(const QString& pasta) {
   EXPECT_EQ(Colunas(l[1], 196, 201), "411005");
   EXPECT_EQ(Colunas(l[1], 210, 217), "01022024");
   // Dismissed on 01/02: the three whole months before it are November,
-  // December (neither kept here) and January.
-  EXPECT_EQ(Colunas(l[1], 231, 260), "                    0000290000");
+  // December and January; the payroll here holds January alone, the two
+  // others take the register's contract salary, and the user is told.
+  EXPECT_EQ(Colunas(l[1], 231, 260), "000030000000003000000000290000");
+  for (const char* mes : {"11/2023", "12/2023"})
+    EXPECT_TRUE(e.erro.contains(QStringLiteral("MENSAGEM: Atenção: funcionário 201 MARIA APARECIDA: sem folha de %1;"
+                                               " vai o salário do cadastro, 3000,00.")
+                                    .arg(QLatin1String(mes))))
+        << mes << qPrintable(e.erro);
   EXPECT_EQ(Colunas(l[1], 229, 230), "44") << "220 horas no mês";
   EXPECT_EQ(Colunas(l[1], 261, 263), "361") << "admitida em 2019: 36 meses e os seis últimos salários";
   EXPECT_EQ(Colunas(l[1], 264, 264), "1");
+  EXPECT_EQ(Colunas(l[1], 265, 272), "00112343") << "banco, agência 1234 e o seu dígito pelo módulo 11";
   EXPECT_EQ(Colunas(l[2], 1, 7), "9900001");
 
   const TExecucaoDoZevrel ativo =
@@ -35,6 +43,24 @@ void ConfereSeguroDesemprego(const QString& pasta) {
   EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 JOSÉ DA CONCEIÇÃO: data de desligamento vazia")));
   EXPECT_TRUE(ativo.erro.contains(QStringLiteral("101 JOSÉ DA CONCEIÇÃO: endereço vazio"))) << qPrintable(ativo.erro);
   EXPECT_EQ(Bytes(arquivo), bytes);
+
+  // Without a contract salary either, the months the payroll lacks are
+  // refused by name; the branch's digit typed in the register is kept.
+  const QString empresa = BancoDaEmpresa(pasta);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRREMUNERACAOVRSALFX = 0 WHERE TRIM(CODIGO) = '201'"));
+  const TExecucaoDoZevrel semSalario =
+      Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "201"});
+  EXPECT_EQ(semSalario.status, 1);
+  for (const char* mes : {"11/2023", "12/2023"})
+    EXPECT_TRUE(semSalario.erro.contains(
+        QStringLiteral("Erro: funcionário 201 MARIA APARECIDA: salário de %1 (sem folha e sem salário no cadastro) vazio")
+            .arg(QLatin1String(mes))))
+        << mes << qPrintable(semSalario.erro);
+  EXPECT_EQ(Bytes(arquivo), bytes);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRREMUNERACAOVRSALFX = 3000, AGENCIA = '0019-X'"
+                                     " WHERE TRIM(CODIGO) = '201'"));
+  ASSERT_EQ(Zevfolha({"seguro-desemprego", pasta, "--competencia", "202402", "--trabalhador", "201"}).status, 0);
+  EXPECT_EQ(Colunas(LinhasDoArquivo(arquivo).value(1), 268, 272), "0019X");
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ QString ConstroiFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
   SqlDeTeste(empresa,
              QStringLiteral("UPDATE CADEMP SET NOME = ?, CPF_CNPJ = ?, TELEFONE = '(11) 3333-4444', CNAEFISCAL = '1412601',"
                             " ALIQ_RAT = 2.00, ENDERECO = 'RUA DAS FLORES 10', BAIRRO = 'CENTRO', CEP = '01001-000', ESTADO = 'SP',"
-                            " RESPUF = 'SP',"
+                            " CIDADE = 'SAO PAULO', CODCIDADE = '3550308', RESPUF = 'SP', RESPCIDADE = 'SAO PAULO',"
+                            " RESPCODMUN = '3550308',"
                             " RESPTPINSC = '1', RESPINSCRI = '11.222.333/0001-81', RESPNOME = 'MARTA CONTADORA',"
                             " RESPCONTAT = 'MARTA', RESPENDERE = 'RUA DAS FLORES 10', RESPBAIRRO = 'CENTRO',"
                             " RESPCEP = '01001-000', RESPTELEFO = '(11) 3333-4444', RESPEMAIL = 'marta@aguia.com.br'"),
@@ -44,7 +45,16 @@ QString ConstroiFolhaDosArquivosLegaisEm(QTemporaryDir& dir) {
                               " NASCIMENTO_DTNASCTO = '1990-05-10' WHERE TRIM(CODIGO) STARTING WITH ?"),
                {QString::fromLatin1(t.PIS), QString::fromLatin1(t.CPF), QString::fromLatin1(t.Cargo),
                 QString::fromLatin1(t.Codigo)});
-  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '10'"));
+  // The RAIS: the profile's legal nature and size, the workers' union with
+  // its base month, their monthly salaries; the SEFIP: no centralisation.
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("UPDATE PERFIS SET NATJURIDIC = '2062', PORTEEMPRESA = '3', FGTSCENTRALIZADORA = '0'"
+                            " WHERE CODIGO = 7"));
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("INSERT INTO SINDICATOS (IDSINDICATO, CODIGO, NOME, MESDATABASE) VALUES"
+                            " (900001, '1', 'SINDICATO DO VESTUARIO', 5)"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '10',"
+                                     " CELETISTIDSINDCATEGPROF = 900001, ICONTRREMUNERACAOUNDSALFIXO = '5'"));
   SqlDeTeste(empresa, QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, PERIODO, CODPAGAMENTO,"
                                      " CODOUTENTIDADES, COD_FPAS, VLRDESCONTSEGURADOS, VLRDEDUCFPAS) VALUES"
                                      " (900001, '202402', '1', '02/2024', '2100', '0115', '515', 1.00, 2.00)"));
@@ -83,7 +93,8 @@ QString ConstroiAnoDaRAISEm(QTemporaryDir& dir) {
                                      " FGTSCODSAQUE = '01', TIPOAVISO = '2', AVISPREVIO = '2024-02-01', CELETISTDTOPCFGTS = '2019-02-01', FGTSSALDO = 10000.00, BANCO = 'X01',"
                                      " AGENCIA = '1234', CONTA = '12345-X', SEXO = 'F', GRAUINSTR = '12',"
                                      " ENDERECO_BRASIL_DSCLOGRAD = 'RUA DAS PALMEIRAS', ENDERECO_BRASIL_NRLOGRAD = '25',"
-                                     " ENDERECO_BRASIL_UF = 'SP', ENDERECO_BRASIL_CEP = '01002000', RAIS_VINCULO = '10'"
+                                     " ENDERECO_BRASIL_UF = 'SP', ENDERECO_BRASIL_CEP = '01002000', RAIS_VINCULO = '10',"
+                                     " ICONTRREMUNERACAOUNDSALFIXO = '5', CELETISTIDSINDCATEGPROF = 900001"
                                      " WHERE TRIM(CODIGO) = '201'"));
   return pasta;
 }

@@ -10,10 +10,14 @@
 class QTemporaryDir;
 
 // The guide's payroll (RescisaoEGuiaDeTeste.h) as the legal files need it:
-// company 11.222.333/0001-81 "CONFECÇÕES ÁGUIA LTDA" (phone, CNAE, RAT 2.00, state SP,
-// its responsible by CNPJ), workers of SEFIP category 01 with valid PIS and
-// CPF, their FGTS option on the admission, jobs with CBO 411005 (102: 252305), and the guide 202402/1 (payment
-// 2100, insured deductions 1.00, FPAS deductions 2.00). Returns the folder.
+// company 11.222.333/0001-81 "CONFECÇÕES ÁGUIA LTDA" (phone, CNAE, RAT 2.00, state SP
+// and São Paulo's code 3550308 in its own row, the city register empty, its
+// responsible by CNPJ in the same city), its profile's legal nature 2062,
+// size 3 and no FGTS centralisation, workers of SEFIP category 01 with valid
+// PIS and CPF, a monthly salary, their FGTS option on the admission, their
+// union's base month May, jobs with CBO 411005 (102: 252305), and the guide
+// 202402/1 (payment 2100, insured deductions 1.00, FPAS deductions 2.00).
+// Returns the folder.
 QString CriaFolhaDosArquivosLegaisEm(QTemporaryDir& dir);
 // That payroll with a RAIS year: worker 101 "JOSÉ DA CONCEIÇÃO" paid 3000.00
 // in January and February 2024, February with ten overtime hours (event 5,

@@ -31,46 +31,10 @@ QStringList SqlDeTeste(const QString& banco, const QString& sql, const QVariantL
 
 QString ArquivoKORDeTeste(const QString& pasta) { return pasta + QStringLiteral("KOR/Dados/KOR001.FDB"); }
 
-QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
-  const QString pasta = CriaFolhaDeTesteEm(dir);
-  const auto Empresa = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
-    SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), sql, parametros);
-  };
+void CriaKORDeTeste(const QString& pasta) {
   const auto KOR = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
     SqlDeTeste(ArquivoKORDeTeste(pasta), sql, parametros);
   };
-  QFile eventos(pasta + QStringLiteral("hora-extra.csv"));
-  EXPECT_TRUE(eventos.open(QIODevice::WriteOnly));
-  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n5;HORA EXTRA;P;V;S;S;S;S\n");
-  eventos.close();
-  EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "101", "--salario", "3000.00",
-                                         "--lancamento", "1=3000.00", "--lancamento", "5=150.00", "--eventos",
-                                         pasta + "hora-extra.csv"}));
-  DefineInstalacao(pasta);
-  Empresa(QStringLiteral("UPDATE CADEMP SET INTEGRAKOR = 'S'"));
-  Empresa(QStringLiteral(
-      "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
-      "DESCRICAO, VALOR, BASECALC, TIPO) SELECT 900001, T.IDFUNCIONARIO, '202402', 'N', 'N', DATE '2024-02-29', "
-      "E.IDEVENTO, 'Hora Extra 100%', 50.00, 0, 'P' FROM TRABALHADOR T, EVENTOS E "
-      "WHERE T.CODIGO = '102' AND E.CODIGO = 5"));
-  Empresa(QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, VLRLIQUIDO) "
-                         "VALUES (900001, '202402', '1', 3218.36)"));
-  const struct {
-    const char *tipo, *formula, *debitar, *creditar, *historico, *contabiliza;
-  } grupos[] = {{"N", "{1}", "101", "201", "Salarios", "S"},
-                {"N", "{5}", "102", "201", "Horas Extras", "S"},
-                {"N", "{922}", "201", "301", "INSS Descontado", "S"},
-                {"N", "_LIQUIDO*0.1", "103", "202", "Provisao", "S"},
-                {"N", "{921}", "106", "304", "IRRF", "N"},
-                {"1", "_FGTS_NORMAL", "104", "302", "FGTS do Mes", "S"},
-                {"2", "_GUIAINSS_NORMAL", "105", "303", "Guia da Previdencia", "S"}};
-  int id = 900001;
-  for (const auto& g : grupos)
-    Empresa(QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR, "
-                           "OBSERVACAO, CONTABILIZA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {id++, g.tipo, g.formula, g.debitar, g.creditar, g.historico, g.contabiliza});
-
-  // The accounting product's database of company 001, as that product leaves it.
   QDir().mkpath(pasta + QStringLiteral("KOR/Dados"));
   CriaArquivoDeBanco(ArquivoKORDeTeste(pasta), QStringLiteral("SYSDBA"), QString());
   for (const char* ddl :
@@ -93,5 +57,47 @@ QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
   for (const auto& c : plano)
     KOR(QStringLiteral("INSERT INTO CONTA (IDCONTA, ELIMINADO, CONTA, DESCRICAO, REDUZIDO) VALUES (?, 'N', ?, ?, ?)"),
         {c.id, c.conta, c.descricao, c.reduzido});
+}
+
+QString CriaContabilidadeDeTeste(QTemporaryDir& dir) {
+  const QString pasta = CriaFolhaDeTesteEm(dir);
+  const auto Empresa = [&pasta](const QString& sql, const QVariantList& parametros = {}) {
+    SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), sql, parametros);
+  };
+  QFile eventos(pasta + QStringLiteral("hora-extra.csv"));
+  EXPECT_TRUE(eventos.open(QIODevice::WriteOnly));
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;SALFAMILIA\n5;HORA EXTRA;P;V;S;S;S;S\n");
+  eventos.close();
+  EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "101", "--salario", "3000.00",
+                                         "--lancamento", "1=3000.00", "--lancamento", "5=150.00", "--eventos",
+                                         pasta + "hora-extra.csv"}));
+  IntegraAContabilidade(pasta);
+  Empresa(QStringLiteral(
+      "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
+      "DESCRICAO, VALOR, BASECALC, TIPO) SELECT 900001, T.IDFUNCIONARIO, '202402', 'N', 'N', DATE '2024-02-29', "
+      "E.IDEVENTO, 'Hora Extra 100%', 50.00, 0, 'P' FROM TRABALHADOR T, EVENTOS E "
+      "WHERE T.CODIGO = '102' AND E.CODIGO = 5"));
+  Empresa(QStringLiteral("INSERT INTO MOVTOGPS (IDMOVTOGPS, COMPETENCIA, NUMERODAGPS, VLRLIQUIDO) "
+                         "VALUES (900001, '202402', '1', 3218.36)"));
+  const struct {
+    const char *tipo, *formula, *debitar, *creditar, *historico, *contabiliza;
+  } grupos[] = {{"N", "{1}", "101", "201", "Salarios", "S"},
+                {"N", "{5}", "102", "201", "Horas Extras", "S"},
+                {"N", "{922}", "201", "301", "INSS Descontado", "S"},
+                {"N", "_LIQUIDO*0.1", "103", "202", "Provisao", "S"},
+                {"N", "{921}", "106", "304", "IRRF", "N"},
+                {"1", "_FGTS_NORMAL", "104", "302", "FGTS do Mes", "S"},
+                {"2", "_GUIAINSS_NORMAL", "105", "303", "Guia da Previdencia", "S"}};
+  int id = 900001;
+  for (const auto& g : grupos)
+    Empresa(QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR, "
+                           "OBSERVACAO, CONTABILIZA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {id++, g.tipo, g.formula, g.debitar, g.creditar, g.historico, g.contabiliza});
   return pasta;
+}
+
+void IntegraAContabilidade(const QString& pasta) {
+  DefineInstalacao(pasta);
+  SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"), QStringLiteral("UPDATE CADEMP SET INTEGRAKOR = 'S'"));
+  CriaKORDeTeste(pasta);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ContabilidadeDeTeste.h"
+#include "FolhaDeTeste.h"
 
 namespace {
 
@@ -23,6 +24,18 @@ struct TExecucao {
     return linhas;
   }
 };
+
+// A tool run as an office's script runs it.
+TExecucao Roda(const QString& programa, const QStringList& argumentos) {
+  QProcess processo;
+  processo.start(programa, argumentos);
+  TExecucao e;
+  if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) return e;
+  e.status = processo.exitCode();
+  e.saida = QString::fromUtf8(processo.readAllStandardOutput());
+  e.erro = QString::fromUtf8(processo.readAllStandardError());
+  return e;
+}
 
 // The accountant's February 2024 (ContabilidadeDeTeste.h), exported by
 // zevfolha contabiliza as an office's script would.
@@ -44,15 +57,8 @@ class Contabilizacao : public ::testing::Test {
   }
 
   static TExecucao Contabiliza(const QStringList& opcoes) {
-    QProcess processo;
-    processo.start(QStringLiteral(ZEVFOLHA),
-                   QStringList{QStringLiteral("contabiliza"), pasta, QStringLiteral("--pasta-contabil"), pastaKOR} + opcoes);
-    TExecucao e;
-    if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) return e;
-    e.status = processo.exitCode();
-    e.saida = QString::fromUtf8(processo.readAllStandardOutput());
-    e.erro = QString::fromUtf8(processo.readAllStandardError());
-    return e;
+    return Roda(QStringLiteral(ZEVFOLHA),
+                QStringList{QStringLiteral("contabiliza"), pasta, QStringLiteral("--pasta-contabil"), pastaKOR} + opcoes);
   }
   static QStringList Plano() {
     return KOR(QStringLiteral("SELECT CONTA || '|' || DESCRICAO || '|' || REDUZIDO FROM CONTA ORDER BY IDCONTA"));
@@ -234,6 +240,46 @@ TEST_F(Contabilizacao, RecusasDizemPorQueENaoGravamNada) {
   }
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/nao/existe/KOR/Dados/KOR001.FDB")));
   EXPECT_EQ(Plano(), plano);
+}
+
+// A company as an office makes it from the shell: zevdb criar-empresa, one
+// worker's month calculated, its accounting group. The export refuses it,
+// naming where the integration is set, until zevdb's option sets it; then it
+// writes the file.
+TEST(ContabilizacaoDeEmpresaNova, IntegradaPelaOpcaoDoZevdbGravaOArquivo) {
+  QTemporaryDir dir;
+  const QString pasta = dir.path() + QStringLiteral("/");
+  const TExecucao criada = Roda(QStringLiteral(ZEVDB), {"criar-empresa", pasta, "001", "PADARIA ESTRELA LTDA"});
+  ASSERT_EQ(criada.status, 0) << qPrintable(criada.erro);
+  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "101", "--salario", "3000.00",
+                                         "--lancamento", "1=3000.00"}));
+  SqlDeTeste(pasta + QStringLiteral("Dados/ZEV001.FDB"),
+             QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR, "
+                            "OBSERVACAO, CONTABILIZA) VALUES (900001, 'N', '{1}', '301', '101', 'Salarios', 'S')"));
+  CriaKORDeTeste(pasta);
+  const QStringList contabiliza{"contabiliza", pasta, "--competencia", "202402", "--pasta-contabil",
+                                pasta + QStringLiteral("KOR/"), "--nao-importa-eventos", "--arquivo"};
+  const QString arquivo = pasta + QStringLiteral("Contabilizar/ZEV001_010224_290224.XML");
+
+  const TExecucao recusada = Roda(QStringLiteral(ZEVFOLHA), contabiliza);
+  EXPECT_EQ(recusada.status, 1);
+  EXPECT_TRUE(recusada.erro.contains(
+      QStringLiteral("MENSAGEM: Erro: Empresa não configurada para integração com Contabilidade Fenara. Marque "
+                     "\"Integra com a Contabilidade\" em Dados Complementares da Empresa, ou use zevdb abrir-empresa "
+                     "<pasta> 001 --contabilidade S.")))
+      << qPrintable(recusada.erro);
+  EXPECT_FALSE(QFileInfo::exists(arquivo));
+
+  const TExecucao integrada = Roda(QStringLiteral(ZEVDB), {"abrir-empresa", pasta, "001", "--contabilidade", "S"});
+  ASSERT_EQ(integrada.status, 0) << qPrintable(integrada.erro);
+  const TExecucao exportada = Roda(QStringLiteral(ZEVFOLHA), contabiliza);
+  EXPECT_EQ(exportada.status, 0) << qPrintable(exportada.erro);
+  EXPECT_TRUE(exportada.Linhas(QStringLiteral("ARQUIVO"))
+                  .value(0)
+                  .endsWith(QStringLiteral("/Contabilizar/ZEV001_010224_290224.XML")))
+      << qPrintable(exportada.saida);
+  EXPECT_EQ(exportada.Linhas(QStringLiteral("LANCAMENTO")).size(), 2) << qPrintable(exportada.saida);
+  EXPECT_TRUE(QFileInfo(arquivo).size() > 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ QString CriaEmpresaDeFevereiroEm(QTemporaryDir& dir) {
                 "927;INSS 13 SALARIO;D;V;N;N;N;N;N;N;112.2\n"
                 "912;AVISO PREVIO INDENIZADO;P;V;N;N;S;N;S;N;069\n"
                 "913;13 SALARIO PROPORCIONAL;P;V;S;S;S;N;S;S;063\n"
+                "914;13 SALARIO INDENIZADO;P;V;S;S;S;N;S;S;070\n"
                 "945;FERIAS INDENIZADAS;P;V;N;N;N;N;S;N;066\n");
   eventos.close();
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--codigo", "104", "--admissao", "01/06/2023",
@@ -30,23 +31,25 @@ QString CriaEmpresaDeFevereiroEm(QTemporaryDir& dir) {
   // The termination holds the entries typed below: the shipped termination events
   // would add the balance, the indemnified 13th and the worker's due periods again.
   SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-             QStringLiteral("DELETE FROM EVENTOS WHERE CODIGO IN (944, 945, 946, 947, 948, 949, 950, 951, 952, 953, 914)"));
+             QStringLiteral("DELETE FROM EVENTOS WHERE CODIGO IN (944, 945, 946, 947, 948, 949, 950, 951, 952, 953)"));
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202401", "--codigo", "204", "--admissao", "01/03/2022",
                                          "--salario", "2500.00", "--lancamento", "1=2500.00", "--eventos",
                                          pasta + "rescisao.csv"}));
   EXPECT_TRUE(CalculaComZevfolha(pasta, {"--competencia", "202402", "--tipo", "R", "--codigo", "204", "--salario",
                                          "2500.00", "--desligamento", "15/02/2024", "--aviso-tipo", "2", "--aviso",
                                          "15/02/2024", "--causa", "SJ2", "--lancamento", "1:15=1250.00",
-                                         "--lancamento", "912:36=3000.00", "--lancamento", "913:3=625.00", "--lancamento",
-                                         "945:10=2777.77"}));
+                                         "--lancamento", "912:36=3000.00", "--lancamento", "913:2=416.67", "--lancamento",
+                                         "914:1=208.33", "--lancamento", "945:10=2777.77"}));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCATEG = '103', NISTRAB = '12034567813',"
                                      " CPFTRAB = '12345678909', ICONTRCODCARGO = '1', CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '55',"
+                                     " ICONTRREMUNERACAOUNDSALFIXO = '5', CELETISTIDSINDCATEGPROF = 900001,"
                                      " NASCIMENTO_DTNASCTO = '2006-04-02' WHERE TRIM(CODIGO) = '104'"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET NOME = 'CARLOS DISPENSADO', ICONTRCODCATEG = '101',"
                                      " CATNOFGTS = '01', NISTRAB = '13045678903', CPFTRAB = '98765432100',"
                                      " ICONTRCODCARGO = '1', CELETISTDTOPCFGTS = ADMISSAO, NASCIMENTO_DTNASCTO = '1988-09-20', RAIS_VINCULO = '10',"
                                      " SEFIP_CODMOTAFAST = 'I1', FGTSCODSAQUE = '01', TIPOAVISO = '2', SEXO = 'M',"
-                                     " GRAUINSTR = '07', RAIS_CODCAUSDESLIG = '11' WHERE TRIM(CODIGO) = '204'"));
+                                     " GRAUINSTR = '07', RAIS_CODCAUSDESLIG = '11', ICONTRREMUNERACAOUNDSALFIXO = '5',"
+                                     " CELETISTIDSINDCATEGPROF = 900001 WHERE TRIM(CODIGO) = '204'"));
   // The month's leaves as the leave panel stores them (MOVTO3 type A): 103
   // off sick from 10/02 with no return yet, 102 back on 05/02 from a
   // maternity leave typed in October, 101 on unpaid leave from 05/02 to 09/02.

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -50,13 +51,15 @@ class EmpresaDeFevereiro : public testing::Test {
   static inline QString pasta, empresa;
 };
 
-// The termination deposits FGTS on the balance, the indemnified notice and
-// the 13th, each in its own column of the month.
+// The termination deposits FGTS on the balance, the indemnified notice, the
+// 13th and the 13th of the notice, each in its own column of the month:
+// 390,00 in all.
 TEST_F(EmpresaDeFevereiro, RescisaoGuardaOFGTSDoSaldoDoAvisoEDo13) {
   const struct {
     const char *coluna, *valor;
-  } esperados[] = {{"FGTSRESCBAS", "1250.00"}, {"FGTSRESCVLR", "100.00"}, {"FGTSIDENBAS", "3000.00"},
-                   {"FGTSIDENVLR", "240.00"},  {"FGTS13SBAS", "625.00"},  {"FGTS13SVLR", "50.00"}};
+  } esperados[] = {{"FGTSRESCBAS", "1250.00"},   {"FGTSRESCVLR", "100.00"},   {"FGTSIDENBAS", "3000.00"},
+                   {"FGTSIDENVLR", "240.00"},    {"FGTS13SBAS", "416.67"},    {"FGTS13SVLR", "33.33"},
+                   {"FGTS13SIDENBAS", "208.33"}, {"FGTS13SIDENVLR", "16.67"}};
   for (const auto& c : esperados) EXPECT_EQ(DoMes(QString::fromLatin1(c.coluna), "204"), QString::fromLatin1(c.valor)) << c.coluna;
 }
 
@@ -70,7 +73,7 @@ TEST_F(EmpresaDeFevereiro, GuiaForaDoSimplesComRATEOAprendiz) {
     const char *coluna, *valor;
   } esperados[] = {{"NUMFUNCIONARIOS", "5"},          {"VLRFOLHA", "12787.00"},     {"VLRDESCONTSEGURADOS", "1137.96"},
                    {"TXPARTEEMPRESA1", "23.00"},      {"VLRPARTEEMPRESA", "2941.01"}, {"VLRDEDUCFPAS", "124.08"},
-                   {"VLRTOTALBRUTO", "3954.89"},      {"VLROUTENTID", "741.64"},    {"VLRLIQUIDO", "4696.53"}};
+                   {"VLRTOTALBRUTO", "3954.89"},      {"VLROUTENTID", "741.65"},    {"VLRLIQUIDO", "4696.54"}};
   for (const auto& c : esperados) EXPECT_EQ(Coluna(e, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
 }
 
@@ -171,8 +174,11 @@ TEST_F(EmpresaDeFevereiro, AfastamentoSemCodigoDeMovimentacaoRecusaASefip) {
   EXPECT_EQ(Bytes(sefip), antes);
 }
 
-// GRRF record 40: the month's pay on which the FGTS is due (balance and
-// 13th), the weekly hours of a 220-hour month and the notice's start.
+// GRRF record 40 as its manual has it: the month of the dismissal's pay is
+// the salary balance and the proportional 13th; the 13th of an indemnified
+// notice goes with the notice (their FGTS, 8 %, is the 390,00 the
+// termination stored); the weekly hours of a 220-hour month and the
+// notice's start.
 TEST_F(EmpresaDeFevereiro, GrrfDoDesligado) {
   const TExecucaoDoZevrel e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
@@ -183,8 +189,9 @@ TEST_F(EmpresaDeFevereiro, GrrfDoDesligado) {
   EXPECT_EQ(Colunas(l[2], 147, 148), "44");
   EXPECT_EQ(Colunas(l[2], 163, 176), "I11502202401 2");
   EXPECT_EQ(Colunas(l[2], 177, 184), "15022024");
-  EXPECT_EQ(Colunas(l[2], 224, 238), "000000000187500");
-  EXPECT_EQ(Colunas(l[2], 239, 253), "000000000300000");
+  EXPECT_EQ(Colunas(l[2], 209, 223), "000000000000000") << "mês anterior";
+  EXPECT_EQ(Colunas(l[2], 224, 238), "000000000166667") << "saldo 1 250,00 e 13º 416,67";
+  EXPECT_EQ(Colunas(l[2], 239, 253), "000000000320833") << "aviso 3 000,00 e seu 13º 208,33";
 }
 
 // The unemployment-insurance file of the dismissed worker: the weekly hours
@@ -232,19 +239,37 @@ TEST_F(EmpresaDeFevereiro, SeguroDesempregoComHorasMesesESalariosDoRegistro) {
                                      " WHERE TRIM(CODIGO) = '204'"));
 }
 
-// The income statement on the cash basis: the year's total is the months'
-// pay, the 13th of the termination on its own line.
+// The income statement on the cash basis, in the official blocks: the
+// year's total is the months' pay; the 13th of the termination on its own
+// line with its own social security, net of it in block 5; what the
+// termination paid free of income tax (the notice, the indemnified vacation
+// with its third) in the exempt block's line 07.
 TEST_F(EmpresaDeFevereiro, InformeSomaOsMesesEDeixaO13APArte) {
   QTemporaryDir saida;
   const QString dados = saida.filePath(QStringLiteral("d"));
+  const QString texto = saida.filePath(QStringLiteral("informe.txt"));
   const TExecucaoDoZevrel e = Zevrel({"imprime", pasta, "9", "--de", "01/01/2024", "--ate", "31/12/2024", "--limite",
-                                      "1", "--dados", dados});
+                                      "1", "--dados", dados, "--saida", texto});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   const QList<QStringList> csv = LeCsv(dados + QStringLiteral("/CDSAuxMovDiarioRelatorios.csv"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcJan"), QStringLiteral("2500.00"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcFev"), QStringLiteral("1250.00"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalcTotal"), QStringLiteral("3750.00"));
-  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", "mBCalc13Sal"), QStringLiteral("625.00"));
+  const struct {
+    const char *coluna, *valor;
+  } esperados[] = {{"mBCalcJan", "2500.00"},      {"mBCalcFev", "1250.00"}, {"mBCalcTotal", "3750.00"},
+                   {"mINSSFev", "93.75"},         {"mBCalc13Sal", "625.00"}, {"mINSS13S", "46.87"},
+                   {"m13Liquido", "578.13"},      {"mIsentoRescisao", "5777.77"}};
+  for (const auto& c : esperados)
+    EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
+  EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "104", "mIsentoRescisao"), QStringLiteral("0.00"));
+  QFile impresso(texto);
+  ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+  const QString paginas = QString::fromUtf8(impresso.readAll());
+  for (const char* linha : {"3. RENDIMENTOS TRIBUTÁVEIS, DEDUÇÕES E IMPOSTO SOBRE A RENDA RETIDO NA FONTE",
+                            "4. RENDIMENTOS ISENTOS E NÃO TRIBUTÁVEIS",
+                            "07. Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por "
+                            "acidente de trabalho 5.777,77",
+                            "5. RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA (RENDIMENTO LÍQUIDO)",
+                            "01. Décimo terceiro salário 578,13"})
+    EXPECT_TRUE(paginas.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(paginas);
 }
 
 // The RAIS keeps the indemnified vacation in its own field, out of the
@@ -264,6 +289,166 @@ TEST_F(EmpresaDeFevereiro, RaisComFeriasIndenizadasEUmArquivoPorAno) {
   ASSERT_EQ(Zevfolha({"rais", pasta, "--ano", "2025"}).status, 0);
   EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("Dados/RAIS/RAIS001_2025.DEC")));
   EXPECT_EQ(Bytes(de2024), bytes);
+}
+
+// A new installation leaves the cities register empty: the RAIS takes the
+// state and municipality code the company's row keeps, as the SEFIP and
+// the GRRF take the state, in the responsible's record, the establishment's
+// and each worker's place of work; without the state it writes nothing.
+TEST_F(EmpresaDeFevereiro, RaisComUFEMunicipioDaPropriaEmpresa) {
+  const QString arquivo = pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC");
+  ASSERT_TRUE(SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("SELECT COUNT(*) FROM CIDADES")) ==
+              QStringList{QStringLiteral("0")});
+  const TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(arquivo);
+  ASSERT_GE(l.size(), 4);
+  EXPECT_EQ(Colunas(l[0], 174, 180) + Colunas(l[0], 211, 212), "3550308SP") << "responsável";
+  EXPECT_EQ(Colunas(l[1], 170, 176) + Colunas(l[1], 207, 208), "3550308SP") << "estabelecimento";
+  EXPECT_EQ(Colunas(l[1], 272, 275) + Colunas(l[1], 280, 281), "206205") << "natureza jurídica e mês da data-base do sindicato";
+  EXPECT_EQ(Colunas(l[1], 302, 302), "3");
+  for (qsizetype i = 2; i + 1 < l.size(); ++i) {
+    EXPECT_EQ(Colunas(l[i], 496, 502), "3550308") << "município de trabalho, linha " << i;
+    EXPECT_EQ(Colunas(l[i], 146, 148), "144") << "salário mensal e 44 horas semanais, linha " << i;
+  }
+
+  QFile::remove(arquivo);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = NULL"));
+  const TExecucaoDoZevrel sem = Zevfolha({"rais", pasta, "--ano", "2024"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = 'SP'"));
+  EXPECT_EQ(sem.status, 1);
+  EXPECT_TRUE(sem.erro.contains(QStringLiteral("Erro: empresa 001: UF vazio"))) << qPrintable(sem.erro);
+  EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// Every field the RAIS layout requires and the registers leave blank
+// refuses the declaration, the worker or the company and the field named;
+// the base month typed on the form needs no union.
+TEST_F(EmpresaDeFevereiro, RaisRecusaCamposQueOLeiauteExige) {
+  const QString principal = pasta + QStringLiteral("ZEV.FDB");
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRHORCONTRATUALQTDHRSSEM = NULL, CARGAHORA = NULL,"
+                                     " ICONTRREMUNERACAOUNDSALFIXO = NULL, ICONTRREMUNERACAOVRSALFX = 0, CELETISTIDSINDCATEGPROF = NULL"
+                                     " WHERE TRIM(CODIGO) = '204'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTIDSINDCATEGPROF = NULL"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET CODCIDADE = NULL, NATJURIDIC = NULL, PORTEDAEMPRESA = NULL"));
+  SqlDeTeste(principal, QStringLiteral("UPDATE PERFIS SET NATJURIDIC = NULL, PORTEEMPRESA = NULL WHERE CODIGO = 7"));
+  TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  EXPECT_EQ(e.status, 1);
+  for (const char* problema :
+       {"Erro: empresa 001: código do município vazio", "Erro: empresa 001: natureza jurídica vazio",
+        "Erro: empresa 001: porte da empresa vazio", "Erro: empresa 001: mês da data-base vazio",
+        "Erro: funcionário 204 CARLOS DISPENSADO: horas semanais do contrato vazio",
+        "Erro: funcionário 204 CARLOS DISPENSADO: tipo de salário vazio",
+        "Erro: funcionário 204 CARLOS DISPENSADO: salário contratual vazio"})
+    EXPECT_TRUE(e.erro.contains(QString::fromUtf8(problema))) << problema << "\n" << qPrintable(e.erro);
+  EXPECT_EQ(e.erro.count(QStringLiteral("horas semanais do contrato vazio")), 1) << qPrintable(e.erro);
+
+  // The company's own row fills what its profile leaves blank.
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET CODCIDADE = '3550308', NATJURIDIC = '2062', PORTEDAEMPRESA = '1'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET ICONTRHORCONTRATUALQTDHRSSEM = 40,"
+                                     " ICONTRREMUNERACAOUNDSALFIXO = '5', ICONTRREMUNERACAOVRSALFX = 2500 WHERE TRIM(CODIGO) = '204'"));
+  e = Zevfolha({"rais", pasta, "--ano", "2024", "--mes-base", "3"});
+  SqlDeTeste(principal, QStringLiteral("UPDATE PERFIS SET NATJURIDIC = '2062', PORTEEMPRESA = '3' WHERE CODIGO = 7"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTIDSINDCATEGPROF = 900001, CARGAHORA = 220"));
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC"));
+  ASSERT_GE(l.size(), 2);
+  EXPECT_EQ(Colunas(l[1], 272, 275) + Colunas(l[1], 280, 281) + Colunas(l[1], 302, 302), "2062031");
+}
+
+// From 2019 on, a company that sent the eSocial the whole base year
+// declares it there: its RAIS is asked about, refused unless confirmed.
+TEST_F(EmpresaDeFevereiro, RaisDeAnoSubstituidoPeloESocialEPerguntada) {
+  const QString arquivo = pasta + QStringLiteral("Dados/RAIS/RAIS001_2024.DEC");
+  QFile::remove(arquivo);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESOCIALINICIOOBRIGATORIEDADE = '2018-07-16'"));
+  TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("PERGUNTA: A RAIS de 2024 foi substituída pelo eSocial para esta empresa"
+                                             " (no eSocial desde 16/07/2018). Gera a declaração assim mesmo?")))
+      << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(arquivo));
+  e = Zevfolha({"rais", pasta, "--ano", "2024", "--responde", "S"});
+  EXPECT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_TRUE(QFile::exists(arquivo));
+  // A company that entered it during the year still declares that year.
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESOCIALINICIOOBRIGATORIEDADE = '2024-01-10'"));
+  e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESOCIALINICIOOBRIGATORIEDADE = NULL"));
+  EXPECT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_FALSE(e.erro.contains(QStringLiteral("PERGUNTA")));
+}
+
+// A month closed by `fecha` keeps the guide and the SEFIP it stored: asked
+// to recalculate, or typed over, both refuse naming the closing and their
+// rows stay as they were; shown again unchanged, they still print.
+TEST_F(EmpresaDeFevereiro, MesFechadoNaoRecalculaGuiaNemSefip) {
+  ASSERT_EQ(Zevrel({"gps", pasta, "--periodo", "02/2024", "--recalcula"}).status, 0);
+  ASSERT_EQ(Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"}).status, 0);
+  // What a recalculation would undo, so that a rewrite shows.
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTOGPS SET VLRJUROS = 1.23 WHERE COMPETENCIA = '202402'"));
+  SqlDeTeste(empresa, QStringLiteral("UPDATE MOVTOSEFIP SET COMPENSACAOPREVIDENCIASOCIAL = 4.56 WHERE COMPETENCIA = '202402'"));
+  const auto linhas = [this] {
+    return SqlDeTeste(empresa, QStringLiteral("SELECT CAST(VLRJUROS AS VARCHAR(20)) || '|' || CAST(VLRLIQUIDO AS VARCHAR(20))"
+                                              " FROM MOVTOGPS WHERE COMPETENCIA = '202402'")) +
+           SqlDeTeste(empresa, QStringLiteral("SELECT CAST(COMPENSACAOPREVIDENCIASOCIAL AS VARCHAR(20)) FROM MOVTOSEFIP"
+                                              " WHERE COMPETENCIA = '202402'"));
+  };
+  const QStringList antes = linhas();
+  ASSERT_EQ(Zevfolha({"fecha", pasta, "--competencia", "202402"}).status, 0);
+  const struct {
+    TExecucaoDoZevrel e;
+    const char* recusa;
+  } pedidos[] = {
+      {Zevrel({"gps", pasta, "--periodo", "02/2024", "--recalcula"}),
+       "Erro: mês fechado em 29/02/2024: a GPS gravada de 02/2024 não é recalculada."},
+      {Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"}),
+       "Erro: mês fechado em 29/02/2024: a SEFIP gravada de 02/2024 não é recalculada."},
+      {Zevrel({"gps", pasta, "--periodo", "02/2024", "--campo", "mJuros=9,99"}),
+       "Erro: mês fechado em 29/02/2024: a GPS gravada de 02/2024 não muda."},
+      {Zevfolha({"sefip", pasta, "--competencia", "202402", "--compensacao", "7.89"}),
+       "Erro: mês fechado em 29/02/2024: a SEFIP gravada de 02/2024 não muda."},
+  };
+  for (const auto& p : pedidos) {
+    EXPECT_EQ(p.e.status, 1) << p.recusa;
+    EXPECT_TRUE(p.e.erro.contains(QString::fromUtf8(p.recusa))) << p.recusa << "\n" << qPrintable(p.e.erro);
+  }
+  EXPECT_EQ(linhas(), antes);
+  const TExecucaoDoZevrel mesma = Zevrel({"gps", pasta, "--periodo", "02/2024"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET BLOQUEIAALTERACOES = NULL"));
+  EXPECT_EQ(mesma.status, 0) << qPrintable(mesma.erro);
+  EXPECT_EQ(linhas(), antes);
+}
+
+// The FGTS relation prints what the SEFIP file it goes with declares: each
+// worker's bases of his record 30 and the deposit of those parts, none for
+// the dismissed worker whose FGTS the GRRF collects, and their totals.
+TEST_F(EmpresaDeFevereiro, RelacaoDoFGTSSomaOQueASefipLeva) {
+  QTemporaryDir saida;
+  const QString relacao = saida.filePath(QStringLiteral("relacao.txt"));
+  const TExecucaoDoZevrel e =
+      Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula", "--relatorio", relacao});
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  qint64 centavos = 0;
+  for (const QByteArray& l : LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE")))
+    if (l.startsWith("30")) centavos += Colunas(l, 168, 182).toLongLong() + Colunas(l, 183, 197).toLongLong();
+  const QString fgts = SqlDeTeste(
+      empresa, QStringLiteral("SELECT CAST(SUM(COALESCE(FGTSNORVLR, 0) + COALESCE(FGTSFERVLR, 0) + COALESCE(FGTSRESCVLR, 0) +"
+                              " COALESCE(FGTS13SVLR, 0) + COALESCE(FGTS13SIDENVLR, 0)) AS VARCHAR(20)) FROM MOVTO2 M2 JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M2.IDFUNCIONARIO"
+                              " WHERE M2.COMPETENCIA = '202402' AND TRIM(F.CODIGO) <> '204'")).value(0);
+  const auto brasileiro = [](const QString& ponto) {
+    QString inteiro = ponto.section(QLatin1Char('.'), 0, 0);
+    for (int i = static_cast<int>(inteiro.size()) - 3; i > 0; i -= 3) inteiro.insert(i, QLatin1Char('.'));
+    return inteiro + QLatin1Char(',') + ponto.section(QLatin1Char('.'), 1, 1);
+  };
+  const QString base = brasileiro(QString::number(centavos / 100) + QLatin1Char('.') +
+                                  QString::number(centavos % 100).rightJustified(2, QLatin1Char('0')));
+  QFile impresso(relacao);
+  ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(impresso.readAll());
+  EXPECT_TRUE(texto.contains(QStringLiteral(" ") + base + QStringLiteral(" ") + brasileiro(fgts)))
+      << qPrintable(base) << " " << qPrintable(fgts) << "\n" << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("CARLOS DISPENSADO 1.875,00 0,00"))) << qPrintable(texto);
 }
 
 // The termination printout gives the cause's code beside its text.
@@ -306,27 +491,39 @@ TEST_F(EmpresaDeFevereiro, RelatorioDaSefipEDaRaisSemTela) {
 }
 
 // What the files need and the registers leave empty stops them before any
-// line, each field named.
+// line, each field named; the GRRF checks what it shares with the SEFIP as
+// the SEFIP does, in the same words.
 TEST_F(EmpresaDeFevereiro, ArquivosRecusamCamposObrigatoriosVazios) {
   const QString sefip = pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE");
+  const QString grrf = pasta + QStringLiteral("Dados/SEFIPeGRRF/GRRF.RE");
   ASSERT_EQ(Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"}).status, 0);
   const QByteArray antes = Bytes(sefip);
+  QFile::remove(grrf);
   SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = NULL, RESPUF = NULL"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = NULL, SEFIP_CODMOTAFAST = NULL,"
                                      " AVISPREVIO = NULL WHERE TRIM(CODIGO) = '204'"));
-  TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
-  EXPECT_EQ(e.status, 1);
-  for (const char* problema : {"Erro: empresa 001: UF vazio", "Erro: responsável: UF vazio",
-                               "Erro: funcionário 204 CARLOS DISPENSADO: data de opção pelo FGTS vazia",
-                               "Erro: funcionário 204 CARLOS DISPENSADO: código de movimentação vazio"})
-    EXPECT_TRUE(e.erro.contains(QString::fromUtf8(problema))) << problema << "\n" << qPrintable(e.erro);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET FGTSCENTRALIZADORA = NULL WHERE CODIGO = 7"));
+  const char* comuns[] = {"Erro: empresa 001: UF vazio", "Erro: responsável: UF vazio",
+                          "Erro: funcionário 204 CARLOS DISPENSADO: data de opção pelo FGTS vazia",
+                          "Erro: funcionário 204 CARLOS DISPENSADO: código de movimentação vazio"};
+  const struct {
+    QStringList argumentos;
+    const char* proprio;
+  } arquivos[] = {{{"sefip", pasta, "--competencia", "202402", "--recalcula"}, "Erro: empresa 001: centralização do FGTS vazio"},
+                  {{"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"},
+                   "Erro: funcionário 204 CARLOS DISPENSADO: data do aviso prévio vazia"}};
+  for (const auto& a : arquivos) {
+    const TExecucaoDoZevrel e = Zevfolha(a.argumentos);
+    EXPECT_EQ(e.status, 1) << qPrintable(a.argumentos.first());
+    for (const char* problema : comuns)
+      EXPECT_TRUE(e.erro.contains(QString::fromUtf8(problema))) << problema << "\n" << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains(QString::fromUtf8(a.proprio))) << a.proprio << "\n" << qPrintable(e.erro);
+  }
   EXPECT_EQ(Bytes(sefip), antes);
-  e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"});
-  EXPECT_EQ(e.status, 1);
-  EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: data do aviso prévio vazia")))
-      << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(grrf));
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET FGTSCENTRALIZADORA = '0' WHERE CODIGO = 7"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET RAIS_VINCULO = NULL WHERE TRIM(CODIGO) = '204'"));
-  e = Zevfolha({"rais", pasta, "--ano", "2024"});
+  const TExecucaoDoZevrel e = Zevfolha({"rais", pasta, "--ano", "2024"});
   EXPECT_EQ(e.status, 1);
   EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: tipo de vínculo vazio")))
       << qPrintable(e.erro);
@@ -334,6 +531,74 @@ TEST_F(EmpresaDeFevereiro, ArquivosRecusamCamposObrigatoriosVazios) {
   SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET ESTADO = 'SP', RESPUF = 'SP'"));
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO, SEFIP_CODMOTAFAST = 'I1',"
                                      " AVISPREVIO = '2024-02-15' WHERE TRIM(CODIGO) = '204'"));
+}
+
+// A category-01 worker without his FGTS option date: the GRRF refuses him
+// as the SEFIP does, and writes nothing.
+TEST_F(EmpresaDeFevereiro, GrrfSemDataDeOpcaoRecusadaComoNaSefip) {
+  const QString grrf = pasta + QStringLiteral("Dados/SEFIPeGRRF/GRRF.RE");
+  QFile::remove(grrf);
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = NULL WHERE TRIM(CODIGO) = '204'"));
+  const TExecucaoDoZevrel e = Zevfolha({"grrf", pasta, "--competencia", "202402", "--trabalhador", "204"});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CELETISTDTOPCFGTS = ADMISSAO WHERE TRIM(CODIGO) = '204'"));
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.erro.contains(QStringLiteral("Erro: funcionário 204 CARLOS DISPENSADO: data de opção pelo FGTS vazia")))
+      << qPrintable(e.erro);
+  EXPECT_FALSE(QFile::exists(grrf));
+}
+
+// SEFIP record 10's field 16: mandatory, 0, 1 or 2; only an establishment
+// with a CNPJ centralises, never under a taker's collection code.
+TEST_F(EmpresaDeFevereiro, SefipConfereACentralizacaoDoFGTS) {
+  const struct {
+    const char *centraliza, *recolhimento, *problema;
+  } casos[] = {{"1", "115", nullptr},
+               {"5", "115", "Erro: empresa 001: centralização do FGTS (5) inválido"},
+               {"2", "150", "Erro: empresa 001: centralização do FGTS (2) com o recolhimento 150 inválido"},
+               {"0", "115", nullptr}};
+  for (const auto& c : casos) {
+    SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE PERFIS SET FGTSCENTRALIZADORA = ? WHERE CODIGO = 7"),
+               {QString::fromLatin1(c.centraliza)});
+    const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula", "--recolhimento",
+                                          QString::fromLatin1(c.recolhimento)});
+    if (!c.problema) {
+      ASSERT_EQ(e.status, 0) << c.centraliza << qPrintable(e.erro);
+      const QList<QByteArray> l = LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE"));
+      ASSERT_GE(l.size(), 2);
+      EXPECT_EQ(Colunas(l[1], 217, 217), QByteArray(c.centraliza));
+    } else {
+      EXPECT_EQ(e.status, 1) << c.centraliza;
+      EXPECT_TRUE(e.erro.contains(QString::fromUtf8(c.problema))) << c.problema << "\n" << qPrintable(e.erro);
+    }
+  }
+}
+
+// The accounting export's FGTS holds every part the month stored, the 13th
+// of the notice with the 13th: the groups over the termination's parts
+// journal the GRRF's 390,00 (33,33 + 16,67, 100,00 and 240,00).
+TEST_F(EmpresaDeFevereiro, ContabilizacaoLevaTodoOFGTSDaRescisao) {
+  IntegraAContabilidade(pasta);
+  const char* formulas[] = {"_FGTS_13SALARIO", "_FGTS_RESCISAO", "_FGTS_INDENIZADO"};
+  int id = 900101;
+  for (const char* formula : formulas)
+    SqlDeTeste(empresa, QStringLiteral("INSERT INTO GRUPOCONTAB1 (IDGRUPOCONTAB1, TIPOMOVTO, FORMULA, DEBITAR, CREDITAR,"
+                                       " OBSERVACAO, CONTABILIZA) VALUES (?, '1', ?, '302', '104', 'FGTS Rescisao', 'S')"),
+               {id++, QString::fromLatin1(formula)});
+  const TExecucaoDoZevrel e = Zevfolha({"contabiliza", pasta, "--competencia", "202402", "--pasta-contabil",
+                                        pasta + QStringLiteral("KOR/"), "--nao-importa-eventos"});
+  SqlDeTeste(empresa, QStringLiteral("DELETE FROM GRUPOCONTAB1 WHERE IDGRUPOCONTAB1 > 900100"));
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro) << qPrintable(e.saida);
+  QStringList fgts, debitos;
+  for (const QString& linha : e.Linhas()) {
+    if (linha.startsWith(QLatin1String("FGTS;"))) fgts << linha;
+    if (linha.startsWith(QLatin1String("LANCAMENTO;")) && linha.section(QLatin1Char(';'), 2, 2) == QLatin1String("01"))
+      debitos << linha.section(QLatin1Char(';'), 6, 6);
+  }
+  ASSERT_EQ(fgts.size(), 1) << qPrintable(e.saida);
+  EXPECT_EQ(fgts.first().section(QLatin1Char(';'), 3), QStringLiteral("50.00;100.00;240.00"))
+      << "13 (com o do aviso), rescisão, indenizado";
+  debitos.sort();
+  EXPECT_EQ(debitos, QStringList({"100.00", "240.00", "50.00"})) << qPrintable(e.saida);
 }
 
 // The records of a CSV zevrel wrote, quoted fields (a calculation's memory
@@ -373,27 +638,40 @@ QList<QStringList> RegistrosDoCsv(const QString& arquivo) {
   return registros;
 }
 
+// The test payroll (FolhaDeTeste.h) with March's bands and worker 105's
+// vacation (salary 4 000,00, events 809 and 905) calculated for `gozo`
+// ("DD/MM/AAAA-DD/MM/AAAA"); empty, after failing the test, when it was not.
+QString FolhaComAsFeriasDe105(QTemporaryDir& dir, const char* gozo) {
+  const QString pasta = CriaFolhaDeTesteEm(dir);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
+                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
+                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
+  QFile eventos(pasta + QStringLiteral("ferias.csv"));
+  if (!eventos.open(QIODevice::WriteOnly)) {
+    ADD_FAILURE() << "ferias.csv";
+    return QString();
+  }
+  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;FORMULA\n"
+                "809;FERIAS;P;V;S;S;S;_SAL_MENSAL/30*_QUANTIDADE\n"
+                "905;TERCO DE FERIAS;P;V;S;S;S;({809})/3\n");
+  eventos.close();
+  if (!CalculaComZevfolha(pasta, {"--eventos", pasta + "ferias.csv", "--codigo", "105", "--salario", "4000.00",
+                                  "--competencia", "202402", "--tipo", "F", "--aquisitivo", "01/02/2022", "--gozo",
+                                  QString::fromLatin1(gozo)}))
+    return QString();
+  return pasta;
+}
+
 // One vacation, one net amount: enjoyed from 01/02/2024 to 01/03/2024 and
 // paid double on 30/01, its receipt, its payment row (which the S-1210
 // carries) and its payment month agree, with the social security of both
 // months and the income tax withheld in January by January's bands.
 TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
   QTemporaryDir dir;
-  const QString pasta = CriaFolhaDeTesteEm(dir);
+  const QString pasta = FolhaComAsFeriasDe105(dir, "01/02/2024-01/03/2024");
+  ASSERT_FALSE(pasta.isEmpty());
   const QString empresa = BancoDaEmpresa(pasta);
-  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
-                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
-                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
-  QFile eventos(pasta + QStringLiteral("ferias.csv"));
-  ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
-  eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;INSS;IRRF;FGTS;FORMULA\n"
-                "809;FERIAS;P;V;S;S;S;_SAL_MENSAL/30*_QUANTIDADE\n"
-                "905;TERCO DE FERIAS;P;V;S;S;S;({809})/3\n");
-  eventos.close();
-  ASSERT_TRUE(CalculaComZevfolha(pasta, {"--eventos", pasta + "ferias.csv", "--codigo", "105", "--salario", "4000.00",
-                                         "--competencia", "202402", "--tipo", "F", "--aquisitivo", "01/02/2022", "--gozo",
-                                         "01/02/2024-01/03/2024"}));
   const TExecucaoDoZevrel t = Zevfolha({"transporta", pasta, "--codigo", "105", "--competencia", "202402"});
   ASSERT_EQ(t.status, 0) << qPrintable(t.erro);
   SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CPFTRAB = '52998224725', CATNOFGTS = '01' WHERE TRIM(CODIGO) = '105'"));
@@ -534,3 +812,40 @@ TEST(MesNormalDoDesligado, CadaLeituraDoMesLevaSoARescisaoEDizOQueDeixou) {
   EXPECT_EQ(SqlDeTeste(empresa, QStringLiteral("SELECT ESOCIALSTATUS FROM MOVTO4 WHERE IDMOVTO4 = 990001")),
             QStringList{"1"});
 }
+
+namespace {
+
+// The accounting sheet's net is what the month's payments pay: a vacation
+// enjoyed from 10/02/2024, paid on 08/02 and transferred to the months,
+// counts once, by its payment, neither by its own entries nor by the
+// month's informative share of it.
+TEST(FolhaContabilComFerias, TotalLiquidoEOQueOsPagamentosDoMesPagam) {
+  QTemporaryDir dir;
+  const QString pasta = FolhaComAsFeriasDe105(dir, "10/02/2024-10/03/2024");
+  ASSERT_FALSE(pasta.isEmpty());
+  const QString empresa = BancoDaEmpresa(pasta);
+  ASSERT_EQ(Zevfolha({"transporta", pasta, "--codigo", "105", "--competencia", "202402"}).status, 0);
+  const struct {
+    const char *codigo, *cpf;
+  } cpfs[] = {{"101", "52998224725"}, {"102", "11144477735"}, {"103", "39053344705"}, {"105", "12345678909"}};
+  for (const auto& c : cpfs)
+    SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET CPFTRAB = ?, CATNOFGTS = '01' WHERE TRIM(CODIGO) = ?"),
+               {QString::fromLatin1(c.cpf), QString::fromLatin1(c.codigo)});
+  const TExecucaoDoZevrel p = Zevfolha({"pagamentos", pasta, "--competencia", "202402"});
+  ASSERT_EQ(p.status, 0) << qPrintable(p.erro);
+  const QString pago = p.Linhas().filter(QRegularExpression(QStringLiteral("^TOTAL;"))).value(0).section(QLatin1Char(';'), 2);
+  ASSERT_EQ(pago, QStringLiteral("16262.20")) << qPrintable(p.saida);
+
+  QTemporaryDir saida;
+  const QString folha = saida.filePath(QStringLiteral("contabil.txt"));
+  const TExecucaoDoZevrel r = Zevrel({"imprime", pasta, "303", "--competencia", "202402", "--saida", folha});
+  ASSERT_EQ(r.status, 0) << qPrintable(r.erro);
+  QFile impressa(folha);
+  ASSERT_TRUE(impressa.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(impressa.readAll());
+  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral (Líquido) 16.262,20"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Fora do líquido (férias pagas no seu pagamento, informativos) 8.128,42")))
+      << qPrintable(texto);
+}
+
+}  // namespace

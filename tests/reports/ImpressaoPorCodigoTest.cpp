@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FacesRivais.h"
 #include "FolhaDeTeste.h"
 #include "ModeloDeTeste.h"
 
@@ -92,6 +93,24 @@ TEST_F(ImpressaoPorCodigo, FolhaAnaliticaTotalizaOGeralEResumePorEvento) {
   const QString pdf = TextoDoPdf(Arquivo("a.pdf"));
   EXPECT_TRUE(pdf.contains(QStringLiteral("8.459,26"))) << qPrintable(pdf);
   EXPECT_TRUE(pdf.contains(QStringLiteral("Página 5 de 6")));
+}
+
+// On a machine whose other faces claim the program's names and "Arial" (one
+// of them a regular face posing as bold), the analytic sheet has the same
+// pages and, to the space, the same text.
+TEST_F(ImpressaoPorCodigo, FolhaAnaliticaSaiIgualComFacesRivaisNaMaquina) {
+  const QStringList folha{"309", "--competencia", "202402", "--data-atual", "29/02/2024", "--saida"};
+  ASSERT_EQ(Imprime(folha + QStringList(Arquivo("a.pdf"))).status, 0);
+  {
+    TFacesRivais rivais;
+    ASSERT_TRUE(rivais.Prontas());
+    const TExecucaoDoZevrel e = Imprime(folha + QStringList(Arquivo("b.pdf")));
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  }
+  const QString texto = TextoDoPdf(Arquivo("a.pdf"));
+  ASSERT_TRUE(texto.contains(QStringLiteral("8.459,26"))) << qPrintable(texto);
+  EXPECT_EQ(TextoDoPdf(Arquivo("b.pdf")), texto);
+  EXPECT_EQ(PaginasDoPdf(Arquivo("b.pdf")), PaginasDoPdf(Arquivo("a.pdf")));
 }
 
 TEST_F(ImpressaoPorCodigo, SinteticaEContabilPorTrabalhadorEPorGrupo) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "foundation/FacesDoPrograma.h"
 #include "reports/PaginasPreparadas.h"
 
 namespace {
@@ -71,4 +74,48 @@ TEST(MedidasDoTexto, GuardadasSaoAsMesmasDaMedidaNaHora) {
     tipografia::TMedidasGuardadas outraVez;
     confere("numa guarda nova");
   }
+}
+
+namespace {
+
+// The file of the program's face of that family and style.
+QString ArquivoDaFace(const QString& familia, bool negrito, bool italico) {
+  for (const TFaceDoPrograma& face : FacesDoPrograma())
+    if (face.Familia == familia && face.Negrito == negrito && face.Italico == italico)
+      return QDir(kPastaDasFacesDoDebian).filePath(face.Arquivo);
+  return QString();
+}
+
+}  // namespace
+
+// Whatever Windows face a template names, its texts are measured and drawn in
+// one of the program's faces, taken from that face's own file: the
+// fixed-pitch one for a fixed-pitch name, the condensed one for the rest.
+// Nothing the machine substitutes for "Arial" or offers under these names
+// takes part.
+TEST(MedidasDoTexto, CadaFamiliaDoModeloMedeComUmaFaceDoPrograma) {
+  struct Caso {
+    const char* familia;
+    const QString& face;
+  };
+  const Caso casos[] = {{"Arial", kFonteCondensada},
+                        {"Swis721 LtCn BT", kFonteCondensada},
+                        {"DejaVu Sans Condensed", kFonteCondensada},
+                        {"Times New Roman", kFonteCondensada},
+                        {"", kFonteCondensada},
+                        {"DejaVu Sans Mono", kFonteMonoespacada},
+                        {"courier new", kFonteMonoespacada},
+                        {"Courier", kFonteMonoespacada}};
+  for (const Caso& caso : casos)
+    for (const bool negrito : {false, true})
+      for (const bool italico : {false, true}) {
+        TFonteDoRelatorio fonte = FonteDe(9, negrito, italico);
+        fonte.Familia = QString::fromUtf8(caso.familia);
+        const QRawFont usada = QRawFont::fromFont(tipografia::Fonte(fonte));
+        const QRawFont doArquivo(ArquivoDaFace(caso.face, negrito, italico), usada.pixelSize());
+        ASSERT_TRUE(doArquivo.isValid()) << caso.familia;
+        EXPECT_EQ(usada.fontTable("name"), doArquivo.fontTable("name"))
+            << caso.familia << (negrito ? " negrito" : "") << (italico ? " itálico" : "");
+        EXPECT_EQ(usada.fontTable("hmtx"), doArquivo.fontTable("hmtx")) << caso.familia;
+      }
 }

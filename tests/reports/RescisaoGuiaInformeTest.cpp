@@ -74,12 +74,13 @@ TEST(GuiaINSS, CorteEmDuasCasasDaPrevidencia) {
 // A five-worker month outside the Simples with FPAS 507: payroll base
 // 18 090,67, employees' INSS 1 538,15 less the family allowance of two
 // children 124,08. Field 6 adds the company's 20 % with RAT 3 x FAP 1,0
-// (23 %) and the total the third parties' 5,8 %, each cut to the cent;
-// without RAT x FAP the field would fall 542,72 short.
+// (23 %), cut to the cent; the total the third parties' 5,8 %, rounded
+// (1 049,2589: 1 049,26, where the cut gave 1 049,25); without RAT x FAP
+// the field would fall 542,72 short.
 TEST(GuiaINSS, CampoSeisComRATVezesFAPETotalComTerceiros) {
   const struct {
     const char *taxaDaEmpresa, *campo6, *total;
-  } casos[] = {{"23.00", "5574,92", "6624,17"}, {"20.00", "5032,20", "6081,45"}};
+  } casos[] = {{"23.00", "5574,92", "6624,18"}, {"20.00", "5032,20", "6081,46"}};
   for (const auto& c : casos) {
     TEtapasDaGuiaINSS guia;
     guia.DefineTexto(QStringLiteral("mSalarioFolha"), QStringLiteral("18090.67"));
@@ -89,7 +90,7 @@ TEST(GuiaINSS, CampoSeisComRATVezesFAPETotalComTerceiros) {
     guia.DefineTexto(QStringLiteral("mPercentualOutrasEntidades"), QStringLiteral("5.80"));
     guia.CalculaTotais(0);
     EXPECT_EQ(guia.Texto(QStringLiteral("mTotalBruto")), QString::fromLatin1(c.campo6)) << c.taxaDaEmpresa;
-    EXPECT_EQ(guia.Texto(QStringLiteral("mValorOutrasEntidades")), QStringLiteral("1049,25"));
+    EXPECT_EQ(guia.Texto(QStringLiteral("mValorOutrasEntidades")), QStringLiteral("1049,26"));
     EXPECT_EQ(guia.Texto(QStringLiteral("mTotalLiquido")), QString::fromLatin1(c.total)) << c.taxaDaEmpresa;
   }
 }
@@ -291,31 +292,69 @@ TEST_F(GuiaPeloZevrel, GuiaDo13EDepartamentoSomamSoOQueLhesCabe) {
   EXPECT_EQ(Coluna(e, QStringLiteral("VLRFOLHA")), QStringLiteral("0.00")) << qPrintable(e.erro);
 }
 
-// Field 6 by the company's regime: outside the Simples the employees' INSS,
-// 20 % plus RAT x FAP and the third parties; in the Simples with the
-// contribution substituted (annexes I to III) the employees' INSS only;
-// annex IV its part and RAT x FAP without third parties.
-TEST_F(GuiaPeloZevrel, RegimeDaEmpresaDecideParteRATETerceiros) {
+// Field 6 and the payment code by the company's regime: outside the Simples
+// the employees' INSS, 20 % plus RAT x FAP and the third parties, code 2100;
+// in the Simples (code 2003) with the contribution substituted (annexes I
+// to III) the employees' INSS only, annex IV its part and RAT x FAP without
+// third parties; a code the profile names for another kind of company
+// (2305, a philanthropic entity) is its own.
+TEST_F(GuiaPeloZevrel, RegimeDaEmpresaDecideParteRATTerceirosECodigo) {
   const struct {
-    const char *opta, *tipo, *taxa, *parte, *terceiros, *liquido;
+    const char *opta, *tipo, *doPerfil, *codigo, *taxa, *parte, *terceiros, *liquido;
   } casos[] = {
-      {"", "", "23.00", "2185.00", "551.00", "3503.36"},     {"1", "", "23.00", "2185.00", "551.00", "3503.36"},
-      {"2", "1", "0.00", "0.00", "0.00", "767.36"},          {"2", "", "0.00", "0.00", "0.00", "767.36"},
-      {"2", "2", "23.00", "2185.00", "0.00", "2952.36"},
+      {"", "", "2100", "2100", "23.00", "2185.00", "551.00", "3503.36"},
+      {"1", "", "", "2100", "23.00", "2185.00", "551.00", "3503.36"},
+      {"2", "1", "2100", "2003", "0.00", "0.00", "0.00", "767.36"},
+      {"2", "", "2100", "2003", "0.00", "0.00", "0.00", "767.36"},
+      {"2", "2", "2100", "2003", "23.00", "2185.00", "0.00", "2952.36"},
+      {"1", "", "2305", "2305", "23.00", "2185.00", "551.00", "3503.36"},
   };
   int numero = 1;
   for (const auto& c : casos) {
     SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-               QStringLiteral("UPDATE PERFIS SET OPTASIMPLES = NULLIF(?, ''), EMPSIMPLESTIPOTRIBUTINSS = NULLIF(?, '')"
-                              " WHERE CODIGO = 7"),
-               {QString::fromLatin1(c.opta), QString::fromLatin1(c.tipo)});
+               QStringLiteral("UPDATE PERFIS SET OPTASIMPLES = NULLIF(?, ''), EMPSIMPLESTIPOTRIBUTINSS = NULLIF(?, ''),"
+                              " INSSCODRECOLHIMENTO = NULLIF(?, '') WHERE CODIGO = 7"),
+               {QString::fromLatin1(c.opta), QString::fromLatin1(c.tipo), QString::fromLatin1(c.doPerfil)});
     const TExecucaoDoZevrel e = Gps({"--periodo", "02/2024", "--numero", QString::number(numero++)});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    EXPECT_EQ(Coluna(e, QStringLiteral("CODPAGAMENTO")), QString::fromLatin1(c.codigo)) << c.opta << "/" << c.tipo;
     EXPECT_EQ(Coluna(e, QStringLiteral("TXPARTEEMPRESA1")), QString::fromLatin1(c.taxa)) << c.opta << "/" << c.tipo;
     EXPECT_EQ(Coluna(e, QStringLiteral("VLRPARTEEMPRESA")), QString::fromLatin1(c.parte)) << c.opta << "/" << c.tipo;
     EXPECT_EQ(Coluna(e, QStringLiteral("VLROUTENTID")), QString::fromLatin1(c.terceiros)) << c.opta << "/" << c.tipo;
     EXPECT_EQ(Coluna(e, QStringLiteral("VLRLIQUIDO")), QString::fromLatin1(c.liquido)) << c.opta << "/" << c.tipo;
   }
+}
+
+// A guide the company's registers cannot fill is not made: each missing
+// field named (the profile, the FPAS, the payment code, the RAT; the revenue
+// of a Simples company with both kinds of activity, whose part follows it),
+// nothing stored, never an employer share of 0,00 in silence.
+TEST_F(GuiaPeloZevrel, RecusaEmpresaSemOQueOsCamposPedem) {
+  const QString principal = pasta + QStringLiteral("ZEV.FDB");
+  const QString empresa = pasta + QStringLiteral("Dados/ZEV001.FDB");
+  const struct {
+    const char *perfil, *fpas, *rat, *opta, *tipo;
+    QStringList problemas;
+  } casos[] = {
+      {"7", "", "0", "1", "", {"Erro: empresa 001: FPAS vazio", "Erro: empresa 001: RAT vazio"}},
+      {"99", "515", "3", "1", "",
+       {"Erro: empresa 001: perfil vazio", "Erro: empresa 001: FPAS vazio",
+        "Erro: empresa 001: código de pagamento vazio"}},
+      {"7", "515", "3", "2", "3",
+       {"Erro: empresa 001: falta a receita de cada atividade do Simples tipo 3 (substituídas e não substituídas), "
+        "pela qual a parte da empresa se proporcionaliza"}},
+  };
+  for (const auto& c : casos) {
+    SqlDeTeste(principal, QStringLiteral("UPDATE PERFIS SET COD_FPAS = NULLIF(?, ''), OPTASIMPLES = ?,"
+                                         " EMPSIMPLESTIPOTRIBUTINSS = NULLIF(?, '') WHERE CODIGO = 7"),
+               {QString::fromLatin1(c.fpas), QString::fromLatin1(c.opta), QString::fromLatin1(c.tipo)});
+    SqlDeTeste(empresa, QStringLiteral("UPDATE CADEMP SET PERFIL = ?, ALIQ_RAT = ?"),
+               {QString::fromLatin1(c.perfil), QString::fromLatin1(c.rat).toInt()});
+    const TExecucaoDoZevrel e = Gps({"--periodo", "02/2024"});
+    EXPECT_EQ(e.status, 1) << c.perfil;
+    for (const QString& problema : c.problemas) EXPECT_TRUE(e.erro.contains(problema)) << qPrintable(problema) << "\n" << qPrintable(e.erro);
+  }
+  EXPECT_EQ(Guias(), 0);
 }
 
 // The apprentice is an employee of the guide's payroll: counted with the others.

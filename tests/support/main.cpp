@@ -1,5 +1,6 @@
 // Test program entry: offscreen Qt, a fixed C locale for the process, one
-// application object for every case, a home and remembered values in folders of the run,
+// application object for every case, the program's faces loaded as the
+// programs load them, a home and remembered values in folders of the run,
 // and the second-process entry point.
 #include <QApplication>
 #include <QDir>
@@ -7,9 +8,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <clocale>
+#include <cstdio>
 
+#include "FacesRivais.h"
 #include "ProcessoFilho.h"
 #include "database/FirebirdEmbutido.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/ValoresLembrados.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +29,23 @@ int main(int argc, char** argv) {
   QDir::setCurrent(atual.path());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
+  // BRISCA_FACES_RIVAIS runs the cases on a machine that offers competing
+  // faces under the program's names; BRISCA_PASTA_DAS_FACES takes the faces
+  // from another folder, as a machine without some of them.
+  QTemporaryDir rivais;
+  if (qEnvironmentVariableIsSet("BRISCA_FACES_RIVAIS")) {
+    const QString configuracao = CriaConfiguracaoComFacesRivais(rivais.path());
+    if (configuracao.isEmpty()) {
+      std::fprintf(stderr, "as faces rivais não puderam ser preparadas em %s\n", qPrintable(rivais.path()));
+      return 1;
+    }
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(configuracao));
+  }
+  ReservaAsFamiliasDoPrograma(qEnvironmentVariableIsSet("BRISCA_PASTA_DAS_FACES")
+                                  ? qEnvironmentVariable("BRISCA_PASTA_DAS_FACES")
+                                  : kPastaDasFacesDoDebian);
   QApplication aplicacao(argc, argv);
+  CarregaAsFacesDoPrograma();
   std::setlocale(LC_ALL, qgetenv("LC_ALL").constData());
   PreparaFirebirdEmbutido();
   // Window states and remembered values stay out of the user's configuration.

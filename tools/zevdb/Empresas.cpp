@@ -23,11 +23,67 @@ int ImprimeArquivos(const TClssCadEmpresa& empresa) {
   return 0;
 }
 
-int Abre(TClssCadEmpresa& empresa) { return AbreEmpresaEscolhida(empresa) ? ImprimeArquivos(empresa) : 1; }
+// A code the register refuses, told on stderr: 1; 0 when it may be stored.
+int ConfereCodigoContabil(const TIntegracaoContabil& integracao) {
+  if (!integracao.Codigo) return 0;
+  try {
+    TClssCadEmpresa::ValidaCodigoContabil(*integracao.Codigo);
+  } catch (const EErroDeBanco& erro) {
+    std::fprintf(stderr, "zevdb: %s\n", qPrintable(erro.Texto()));
+    return 1;
+  }
+  return 0;
+}
+
+// The integration into the open company's row, then read back as every
+// screen and tool will read it.
+int GravaIntegracao(TClssCadEmpresa& empresa, const TIntegracaoContabil& integracao) {
+  if (!integracao.Pedida()) return 0;
+  if (integracao.Integra) empresa.IntegraKOR = *integracao.Integra;
+  if (integracao.Codigo) empresa.EmpresaNoKOR = integracao.Codigo->trimmed();
+  try {
+    if (!GravaIntegracaoContabil(empresa)) return 1;
+  } catch (const EErroDeBanco& erro) {
+    std::fprintf(stderr, "zevdb: %s\n", qPrintable(erro.Texto()));
+    return 1;
+  }
+  empresa.LeConfiguracao();
+  return 0;
+}
+
+int Abre(TClssCadEmpresa& empresa, const TIntegracaoContabil& integracao) {
+  if (!AbreEmpresaEscolhida(empresa)) return 1;
+  const int status = GravaIntegracao(empresa, integracao);
+  return status != 0 ? status : ImprimeArquivos(empresa);
+}
 
 }  // namespace
 
-int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome) {
+bool RetiraIntegracaoContabil(QStringList& args, TIntegracaoContabil& integracao) {
+  for (qsizetype i = 2; i < args.size();) {
+    const QString& opcao = args.at(i);
+    const bool integra = opcao == QLatin1String("--contabilidade");
+    if (!integra && opcao != QLatin1String("--codigo-contabil")) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= args.size() || (integra ? integracao.Integra.has_value() : integracao.Codigo.has_value()))
+      return false;
+    const QString valor = args.at(i + 1);
+    if (integra) {
+      if (valor != QLatin1String("S") && valor != QLatin1String("N")) return false;
+      integracao.Integra = valor == QLatin1String("S");
+    } else {
+      integracao.Codigo = valor;
+    }
+    args.remove(i, 2);
+  }
+  return true;
+}
+
+int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome,
+                const TIntegracaoContabil& integracao) {
+  if (const int recusa = ConfereCodigoContabil(integracao)) return recusa;
   const QString base = QDir(pasta).absolutePath();
   // What this run makes for a company the list then refuses is taken away
   // again: a refusal leaves the folder as it was.
@@ -65,7 +121,7 @@ int CriaEmpresa(const QString& pasta, const QString& codigo, const QString& nome
       }
       if (cadastrou) {
         empresa.LeRegistro();
-        status = Abre(empresa);
+        status = Abre(empresa, integracao);
       } else {
         DMPrincipal().TabelaCadEmpresas().Cancela();
       }
@@ -100,6 +156,10 @@ int NaEmpresaDaLista(const QString& pasta, const QString& codigo, const std::fun
   return trabalho(empresa);
 }
 
-int AbreEmpresaDaLista(const QString& pasta, const QString& codigo) {
-  return NaEmpresaDaLista(pasta, codigo, ImprimeArquivos);
+int AbreEmpresaDaLista(const QString& pasta, const QString& codigo, const TIntegracaoContabil& integracao) {
+  if (const int recusa = ConfereCodigoContabil(integracao)) return recusa;
+  return NaEmpresaDaLista(pasta, codigo, [&integracao](TClssCadEmpresa& empresa) {
+    const int status = GravaIntegracao(empresa, integracao);
+    return status != 0 ? status : ImprimeArquivos(empresa);
+  });
 }

@@ -4,13 +4,15 @@
 //                                   the Firebird server of this machine when one is named)
 //   zevdb criar-modelos <pasta>     creates the company templates <pasta>/Dados/ZEVxxx.FDB and
 //                                   ZEVxxxES.FDB at the current version (and ZEV.FDB when missing)
-//   zevdb criar-empresa <pasta> <codigo> <nome>
+//   zevdb criar-empresa <pasta> <codigo> <nome> [--contabilidade S|N] [--codigo-contabil C]
 //                                   adds a company to the list and opens it (its two
 //                                   databases made from the templates); prints both paths
 //   zevdb abrir-empresa <pasta> <codigo> [--edicao principal|envio]
 //                                   opens a listed company (upgrade included); prints both paths.
 //                                   With --edicao envio it opens as the sending program does:
 //                                   nothing created or upgraded, messages as "MENSAGEM: " lines
+//   zevdb abrir-empresa <pasta> <codigo> [--contabilidade S|N] [--codigo-contabil C]
+//                                   also turns the accounting integration on or off
 //   zevdb esocial-linhas <pasta> <empresa> <tabela> [coluna...]
 //                                   the rows of a table of the company's eSocial file
 //   zevdb esocial-mensagem <pasta> <empresa> [--modo M] [--localiza CAMPOS VALOR] [COLUNA=valor...]
@@ -85,12 +87,16 @@ const TVerbo kVerbos[] = {
      "cadastra a empresa (código de 3 caracteres, sem espaços nem símbolos) e a abre como a\n"
      "escolha da empresa no programa: Dados/ZEV<codigo>.FDB e Dados/ZEV<codigo>ES.FDB copiados\n"
      "dos modelos e atualizados; mostra os dois caminhos. Um código ou nome recusado é dito\n"
-     "na saída de erros e nada é gravado."},
+     "na saída de erros e nada é gravado. Com --contabilidade S a empresa fica integrada com a\n"
+     "contabilidade (\"Integra com a Contabilidade\" de Dados Complementares da Empresa), o que\n"
+     "zevfolha contabiliza e \"Contabilizar\" exigem; --codigo-contabil C dá o seu código na\n"
+     "contabilidade (3 caracteres; o da empresa se omitido ou vazio)."},
     {"abrir-empresa", "<pasta> <codigo>", "",
      "abre uma empresa cadastrada como a escolha da empresa no programa (uma empresa antiga é\n"
      "atualizada); mostra os caminhos dos seus dois bancos. Com --edicao envio abre como o\n"
      "programa de envio do eSocial: sem criar nem atualizar nada (zevdb abrir-empresa <pasta>\n"
-     "<codigo> --edicao envio)."},
+     "<codigo> --edicao envio). --contabilidade S|N e --codigo-contabil C ligam ou desligam a\n"
+     "integração com a contabilidade como em criar-empresa (não com --edicao)."},
     {"esocial-linhas", "<pasta> <empresa> <tabela> [coluna...]", "",
      "abre a empresa como abrir-empresa (sem mostrar os caminhos) e lista as linhas de uma\n"
      "tabela do seu arquivo do eSocial (MSGESOCIAL, S1000 ... S2300, S1200_1 ...\n"
@@ -292,6 +298,13 @@ int main(int argc, char** argv) {
   const QString verbo = args.value(1);
   // The edition the company is opened as; only abrir-empresa takes it.
   static TDialogosDaFerramenta dialogosDaFerramenta;
+  // The accounting integration rides on both company verbs; the sending
+  // program's edition writes nothing, so it takes none.
+  TIntegracaoContabil integracao;
+  if (verbo == QLatin1String("criar-empresa") || verbo == QLatin1String("abrir-empresa")) {
+    if (!RetiraIntegracaoContabil(args, integracao)) return Uso();
+    if (integracao.Pedida() && args.contains(QStringLiteral("--edicao"))) return Uso();
+  }
   if (verbo == QLatin1String("abrir-empresa") && args.size() == 6 && args.at(4) == QLatin1String("--edicao")) {
     const TEdicaoDoPrograma* edicao = EdicaoPeloNome(args.at(5));
     if (!edicao) return Uso();
@@ -355,8 +368,8 @@ int main(int argc, char** argv) {
       return status == 2 ? Uso() : status;
     }
     if (senha) return GravaSenha(args.at(2), args.at(3));
-    if (criaEmpresa) return CriaEmpresa(args.at(2), args.at(3), args.at(4));
-    if (abreEmpresa) return AbreEmpresaDaLista(args.at(2), args.at(3));
+    if (criaEmpresa) return CriaEmpresa(args.at(2), args.at(3), args.at(4), integracao);
+    if (abreEmpresa) return AbreEmpresaDaLista(args.at(2), args.at(3), integracao);
     return modelos ? CriaModelos(args.at(2)) : CriaPrincipal(args.at(2), args.value(3));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "zevdb: %s\n", erro.what());

@@ -110,6 +110,8 @@ QString AjudaDaContabilizacao() {
                      "    --pasta-contabil PASTA    onde está o KOR (/Tarvel/KOR/)\n"
                      "    --nao-importa-eventos     não inclui eventos novos nos grupos contábeis\n"
                      "    --arquivo                 grava o arquivo (ARQUIVO;caminho)\n"
+                     "A empresa precisa estar integrada com a contabilidade (zevdb abrir-empresa PASTA\n"
+                     "CÓDIGO --contabilidade S, ou \"Integra com a Contabilidade\" em Dados Complementares).\n"
                      "Status 0 feito; 1 recusado ou com grupos novos; 2 uso errado; 3 nada a gravar."));
 }
 
@@ -154,7 +156,8 @@ QString AjudaDaRais() {
                               "Relacao RAIS\" (ARQUIVO;caminho;linhas); sem trabalhadores, a declaração sem\n"
                               "vínculos. Opções:\n"
                               "    --empresa CÓDIGO          a empresa (001)\n"
-                              "    --mes-base MM             o mês da data-base\n"
+                              "    --mes-base MM             o mês da data-base (sem ele, o do sindicato da\n"
+                              "                              maioria dos trabalhadores declarados)\n"
                               "    --pat                     participa do PAT\n"
                               "    --13-em-12                13º salário pago em 12 parcelas\n"
                               "    --horas-extras E[,E,E,E]  até quatro eventos de horas extras\n"
@@ -162,6 +165,8 @@ QString AjudaDaRais() {
                               "    --confederativa EV:CNPJ   o evento da contribuição e o CNPJ da entidade\n"
                               "    --ponto NN                o sistema de ponto, de 00 a 06 (00)\n"
                               "    --relatorio ARQ.pdf|txt   o relatório \"RAIS - Normal\" impresso no arquivo\n"
+                              "    --responde S|N            responde a \"A RAIS de … foi substituída pelo eSocial\n"
+                              "                              …\" (N quando não dado: a declaração é recusada)\n"
                               "Status 0 feito; 1 recusado ou falhou (nada escrito); 2 uso errado."));
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 struct TOpcoesDaRais {
   QString Pasta, Empresa = QStringLiteral("001"), Relatorio;
+  QString Resposta;  // to "A RAIS de … foi substituída pelo eSocial …"
   TEventosDaRAIS Eventos;
   bool DecimoEmDoze = false;
   TDadosDaRAIS Dados;
@@ -47,7 +48,8 @@ TOpcoesDaRais LeOpcoes(const QStringList& argumentos) {
       argumentos,
       {QStringLiteral("--ano"), QStringLiteral("--empresa"), QStringLiteral("--mes-base"), QStringLiteral("--horas-extras"),
        QStringLiteral("--associativa"), QStringLiteral("--sindical"), QStringLiteral("--assistencial"),
-       QStringLiteral("--confederativa"), QStringLiteral("--ponto"), QStringLiteral("--relatorio")},
+       QStringLiteral("--confederativa"), QStringLiteral("--ponto"), QStringLiteral("--relatorio"),
+       QStringLiteral("--responde")},
       {QStringLiteral("--pat"), QStringLiteral("--13-em-12")}, 1);
   TOpcoesDaRais o;
   if (lidas.Posicionais.size() != 1) UsoErradoDoVerbo(QStringLiteral("rais pede a PASTA"));
@@ -82,6 +84,11 @@ TOpcoesDaRais LeOpcoes(const QStringList& argumentos) {
     if (item == itens.end()) UsoErradoDoVerbo(QStringLiteral("--ponto: \"%1\" (de 00 a 06)").arg(ponto));
     o.Dados.SistemaDePonto = *item;
   }
+  if (lidas.Tem(QStringLiteral("--responde"))) {
+    o.Resposta = lidas.Valores.value(QStringLiteral("--responde")).trimmed().toUpper();
+    if (o.Resposta != QLatin1String("S") && o.Resposta != QLatin1String("N"))
+      UsoErradoDoVerbo(QStringLiteral("--responde: \"%1\" (S ou N)").arg(o.Resposta));
+  }
   if (lidas.Tem(QStringLiteral("--relatorio"))) {
     o.Relatorio = QFileInfo(lidas.Valores.value(QStringLiteral("--relatorio"))).absoluteFilePath();
     const QString extensao = QFileInfo(o.Relatorio).suffix().toLower();
@@ -91,7 +98,8 @@ TOpcoesDaRais LeOpcoes(const QStringList& argumentos) {
   return o;
 }
 
-int Rais(const TOpcoesDaRais& o) {
+int Rais(const TOpcoesDaRais& o, TDialogosDaFerramenta& dialogos) {
+  dialogos.Resposta = o.Resposta;
   return RodaNaEmpresa(o.Pasta, o.Empresa, o.Dados.DataFinal, [&] {
     TDMRelatorios& dm = DMRelatorios();
     dm.SelecionaDadosRAIS(o.Eventos, o.Dados.DataInicial, o.Dados.DataFinal, o.DecimoEmDoze);
@@ -119,5 +127,5 @@ int Rais(const TOpcoesDaRais& o) {
 
 int ComandoRais(const QStringList& argumentos) {
   if (argumentos.contains(QStringLiteral("--help"))) return AjudaDoZevfolha(QStringLiteral("rais"));
-  return RodaVerboDaFolha([&](TDialogosDaFerramenta&) { return Rais(LeOpcoes(argumentos)); }, 1);
+  return RodaVerboDaFolha([&](TDialogosDaFerramenta& dialogos) { return Rais(LeOpcoes(argumentos), dialogos); }, 1);
 }

@@ -64,6 +64,7 @@
 #include "zevfolha/Gera.h"
 #include "zevfolha/Pagamentos.h"
 #include "zevfolha/RepeteTabelas.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
 
@@ -115,8 +116,10 @@ int ExecutaOVerbo(int argc, char** argv) {
   bool imprime = false;
   for (int i = 2; i < argc; ++i) imprime = imprime || QByteArray(argv[i]) == "--relatorio";
   if (imprime && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (imprime) ReservaAsFamiliasDoPrograma();
   const std::unique_ptr<QCoreApplication> programa =
       imprime ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  if (imprime) CarregaAsFacesDoPrograma();
   QCoreApplication& aplicacao = *programa;
   if (argc == 2 && (QByteArray(argv[1]) == "--help" || QByteArray(argv[1]) == "-h")) return AjudaDoZevfolha(QString());
   // Asked anywhere among a verb's arguments, the verb's help is all that

@@ -129,9 +129,10 @@ int Gps(const TOpcoesDaGuia& o) {
   if (escolha == TEtapasDaGuiaINSS::TEscolha::Invalida) return kFalhou;
   if (escolha == TEtapasDaGuiaINSS::TEscolha::Nova) {
     if (o.Zerada) dialogos.Resposta = QStringLiteral("S");
-    const bool calculada = guia.Calcula();
+    const TEtapasDaGuiaINSS::TCalculo calculo = guia.Calcula();
     dialogos.Resposta.clear();
-    if (!calculada) return kNadaAImprimir;
+    if (calculo == TEtapasDaGuiaINSS::TCalculo::SemTrabalhadores) return kNadaAImprimir;
+    if (calculo == TEtapasDaGuiaINSS::TCalculo::Recusada) return kFalhou;
   }
   for (const auto& [controle, texto] : o.Campos) {
     guia.DefineTexto(controle, texto);

@@ -28,6 +28,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/ErroDeConversao.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/TerminoPorSinal.h"
 #include "payroll/prExpr.h"
@@ -118,9 +119,11 @@ int Funcao(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
   InstalaTerminoPorSinal();
-  // Pages are laid out and drawn with the fonts of the machine, no screen needed.
+  // Pages are laid out and drawn with the program's faces, no screen needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ReservaAsFamiliasDoPrograma();
   QGuiApplication aplicacao(argc, argv);
+  CarregaAsFacesDoPrograma();
   const QStringList argumentos = aplicacao.arguments().mid(1);
   if (argumentos.isEmpty()) return Uso();
   const QString verbo = argumentos.first();

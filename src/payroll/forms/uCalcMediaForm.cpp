@@ -17,6 +17,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeConversao.h"
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
@@ -90,7 +91,10 @@ TFormCalcMedia::TFormCalcMedia(QWidget* parent) : TFormBasico(parent) {
   corpo->addLayout(grade);
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), font().pointSize()));
+  // The memo's columns are aligned with spaces: the fixed-pitch face of its own file.
+  QFont fixa = FaceDoPrograma(kFonteMonoespacada, false, false);
+  fixa.setPointSize(font().pointSize());
+  Label1->setFont(fixa);
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   corpo->addWidget(Label1);
@@ -203,16 +207,18 @@ void TFormCalcMedia::PreparaGrade() {
   // The averages table: one row per event that took part, with what its
   // mode sums over the period and the average that gives. The memo above
   // keeps the same figures as text.
+  // Both modes of each event show, whichever average is being made: the
+  // office sees at once how the event counts for the other.
   m_grade->clear();
-  const bool decimoTerceiro = m_controlador && m_controlador->CodigoTipoAtual == QLatin1String("D");
   m_grade->setHorizontalHeaderLabels(
-      {QStringLiteral("Evento"), QStringLiteral("Descrição"),
-       decimoTerceiro ? QStringLiteral("Média 13º Salário") : QStringLiteral("Média Férias"),
-       QStringLiteral("Quantidade Total"), QStringLiteral("Valor Total"), QStringLiteral("Soma dos Valores"),
-       QStringLiteral("Maior Valor"), QStringLiteral("Soma das Quantidades"), QStringLiteral("Média")});
+      {QStringLiteral("Evento"), QStringLiteral("Descrição"), QStringLiteral("Média Férias"),
+       QStringLiteral("Média 13º Salário"), QStringLiteral("Quantidade Total"), QStringLiteral("Valor Total"),
+       QStringLiteral("Soma dos Valores"), QStringLiteral("Maior Valor"), QStringLiteral("Soma das Quantidades"),
+       QStringLiteral("Média")});
   for (const TLinhaDeMedia& linha : m_tabela)
     m_grade->appendRow({Celula(linha.Evento, false), Celula(linha.Descricao, false),
-                        Celula(ModoEmPalavras(linha.Modo), false), CelulaDeQuantidade(linha.QuantidadeTotal),
+                        Celula(ModoEmPalavras(linha.ModoFerias), false),
+                        Celula(ModoEmPalavras(linha.Modo13Salario), false), CelulaDeQuantidade(linha.QuantidadeTotal),
                         CelulaDeMoeda(linha.ValorTotal), CelulaDeMoeda(linha.MValor),
                         CelulaDeMoeda(linha.UltimoValor), CelulaDeQuantidade(linha.Quantidade),
                         CelulaDeMoeda(linha.Media)});

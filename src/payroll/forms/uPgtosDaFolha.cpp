@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "datamodules/ArqMenus.h"
+#include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "database/VisaoDoCadastro.h"
@@ -83,9 +84,18 @@ TVisaoDoCadastro VisaoDosPagamentos() {
                                   {"T", "T - Prestadores de Serviço"},
                                   {"M", "M - Adiantamento"}});
   identificador.Oculta = true;
+  v.Acrescenta(QStringLiteral("IDDEPARTAMENTO"), QStringLiteral("IDDEPARTAMENTO")).Oculta = true;
+  // The worker's department, by its code: shown from the worker, never typed here.
+  TColunaDaVisao& departamento =
+      v.Acrescenta(QStringLiteral("CODDEPARTA"), QStringLiteral("Departamento"), TEditorDaColuna::Pesquisa, 90);
+  if (ExisteDMDaEmpresa()) departamento.Pesquisa = &DMDaEmpresa().TabelaPesquisaCadDepartamentos();
+  departamento.ChaveDaPesquisa = QStringLiteral("CODIGO");
+  departamento.ColunasDaPesquisa = {QStringLiteral("CODIGO"), QStringLiteral("NOME")};
+  departamento.SomenteLeitura = true;
+  departamento.Oculta = true;
   for (const auto& [campo, titulo] :
-       {std::pair{"IDDEPARTAMENTO", "IDDEPARTAMENTO"}, std::pair{"CPFTRAB", "CPF"},
-        std::pair{"COMPETENCIA", "Competencia"}, std::pair{"ICONTRCODCATEG", "Cod.Categoria do Trabalhador"},
+       {std::pair{"CPFTRAB", "CPF"}, std::pair{"COMPETENCIA", "Competencia"},
+        std::pair{"DIASTRABALHADOS", "DIASTRABALHADOS"}, std::pair{"ICONTRCODCATEG", "Cod.Categoria do Trabalhador"},
         std::pair{"ENDERECO_EXTERIOR_PAISRESID", "País de Residencia"}, std::pair{"DIGITADOR", "DIGITADOR"},
         std::pair{"DIGITACAO", "DIGITACAO"}, std::pair{"ALTERACAO", "ALTERACAO"}})
     v.Acrescenta(QString::fromLatin1(campo), QString::fromUtf8(titulo)).Oculta = true;

@@ -11,6 +11,7 @@
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
+#include "registers/CadEmpresa.h"
 #include "registers/CadastrosPeloCNPJ.h"
 #include "registers/StatusESocial.h"
 #include "registers/forms/ConsultaCNPJHTML.h"
@@ -99,6 +100,9 @@ TVisaoDoCadastro Principal() {
   c.Data("FIMVALIDADE", "Fim da Validade");
   c.Pesquisa("IDSOFTHOUSE", "Software House", &DMPrincipal().TabelaPesquisaCadSoftHouse(), "IDSOFTHOUSE",
              {QStringLiteral("CODIGO"), QStringLiteral("NOME")});
+  // What the accounting export asks of the company before it runs.
+  c.Escolha("INTEGRAKOR", "Integra com a Contabilidade", kSimNao);
+  c.Texto("EMPRESANOKOR", "Código da Empresa na Contabilidade", 80).Validador = TClssCadEmpresa::ValidaCodigoContabil;
   return c.Visao();
 }
 

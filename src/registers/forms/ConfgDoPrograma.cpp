@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include "datamodules/JanelaPrincipal.h"
 #include "datamodules/uDMPrincipal.h"
 #include "foundation/ConfiguracaoDoUsuario.h"
 #include "foundation/Dialogos.h"
@@ -121,8 +122,25 @@ void TConfgDoPrograma::mBotaoOkClick() {
   close();
 }
 
-void TConfgDoPrograma::Button1Click() {}
+// "Aparencia 1": the main window has no menu strip of its own, so its menu
+// bar is detached and attached again; then its status line is laid out.
+void TConfgDoPrograma::Button1Click() {
+  IJanelaPrincipal* janela = JanelaPrincipal();
+  if (!janela) return;
+  janela->RefazBarraDeMenus();
+  janela->AtualizaBarraDeStatus();
+}
 
-void TConfgDoPrograma::Button2Click() { close(); }
+// "Escolher Aparencia": the process back at the base folder, the status line
+// laid out, the form closed.
+void TConfgDoPrograma::Button2Click() {
+  try {
+    AtualizaListaDeDiretorios();
+  } catch (const std::exception& erro) {
+    Mensagem(QString::fromUtf8(erro.what()));
+  }
+  if (IJanelaPrincipal* janela = JanelaPrincipal()) janela->AtualizaBarraDeStatus();
+  close();
+}
 
 void TConfgDoPrograma::mBotaoPadraoClick() { close(); }

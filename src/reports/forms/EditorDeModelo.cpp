@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "foundation/FacesDoPrograma.h"
 #include "foundation/Mensagens.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/myfunctions.h"
@@ -29,8 +30,7 @@ TEditorDeModelo::TEditorDeModelo(TRelatorio& relatorio, QString arquivo, QWidget
   m_texto = new QPlainTextEdit(divisor);
   m_texto->setObjectName(QStringLiteral("mTexto"));
   m_texto->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont fixa(QStringLiteral("DejaVu Sans Mono"));
-  fixa.setStyleHint(QFont::Monospace);
+  QFont fixa = FaceDoPrograma(kFonteMonoespacada, false, false);
   fixa.setPointSize(10);
   m_texto->setFont(fixa);
   QFile arquivoDoModelo(m_arquivo);

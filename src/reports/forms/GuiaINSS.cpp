@@ -241,7 +241,7 @@ bool TPreparaGuiaINSS::CalculaComProgresso() {
   progresso.Passo(1, 2, QStringLiteral("Procurando a folha de ") + mes);
   progresso.Passo(2, 2, QStringLiteral("Calculando a guia de ") + mes);
   // A month nobody was calculated in is asked about before a zero guide.
-  if (!m_guia.Calcula()) return false;
+  if (m_guia.Calcula() != TEtapasDaGuiaINSS::TCalculo::Feita) return false;
   MostraValores();
   return true;
 }

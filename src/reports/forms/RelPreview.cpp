@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -22,6 +23,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/Mensagens.h"
+#include "reports/PaginaComoModelo.h"
 #include "reports/forms/relPreview.h"
 
 namespace {
@@ -771,6 +773,41 @@ void TRelPreview::EditPageSettings() {
   TPaginaDoModelo pagina = Paginas()->Pagina(m_pageNo - 1).Modelo;
   bool todas = true;
   if (TDialogoDeMargens::Edita(this, pagina, todas)) AplicaConfiguracaoDaPagina(pagina, todas);
+}
+
+bool TRelPreview::EditCurrentPage() {
+  if (m_running || PageCount() == 0) return false;
+  // The page's template lives beside nothing of the office's: a folder of its
+  // own, gone with the edit.
+  QTemporaryDir pasta;
+  if (!pasta.isValid()) {
+    Mensagem(QStringLiteral("Erro: não consegui criar a pasta temporária da página."));
+    return false;
+  }
+  const QString arquivo = pasta.filePath(QStringLiteral("Pagina %1.REL").arg(m_pageNo));
+  const TPaginaPreparada& atual = Paginas()->Pagina(m_pageNo - 1);
+  QSaveFile saida(arquivo);
+  if (!saida.open(QIODevice::WriteOnly) || saida.write(ModeloDaPagina(atual)) < 0 || !saida.commit()) {
+    Mensagem(QStringLiteral("Erro: não consegui gravar %1: %2").arg(arquivo, saida.errorString()));
+    return false;
+  }
+  TRelatorio pagina(QStringLiteral("relPaginaEditada"));
+  pagina.DotMatrixReport = Paginas()->Matricial;
+  pagina.LoadFromFile(arquivo);
+  if (!pagina.DesignReport(arquivo)) return false;
+  QFile editado(arquivo);
+  if (!editado.open(QIODevice::ReadOnly)) return false;
+  QStringList erros;
+  const std::optional<TPaginaPreparada> nova =
+      PaginaDoModelo(editado.readAll(), Paginas()->Pagina(m_pageNo - 1), Paginas()->Matricial, erros);
+  if (!nova) {
+    if (!erros.isEmpty()) MensagemLista(QStringLiteral("Erros no modelo da página %1").arg(m_pageNo), erros);
+    return false;
+  }
+  Paginas()->Substitui(m_pageNo - 1, *nova);
+  LayoutPages();
+  Redesenha();
+  return true;
 }
 
 void TRelPreview::AplicaConfiguracaoDaPagina(const TPaginaDoModelo& pagina, bool todas) {

@@ -126,6 +126,10 @@ class TRelPreview : public QWidget, public IAcompanhamentoDoRelatorio {
   void LoadPrepared();
   void ExportPrepared(TRelExportFilter* filtro);
   void EditPageSettings();
+  // "Editar Página": the current page, as a template of its own, in the
+  // engine's editor; what the editor saved replaces the page. False when
+  // nothing changed.
+  bool EditCurrentPage();
   // The current page's paper, orientation and margins, applied to every page
   // (the report is prepared again) or to the current page only.
   void AplicaConfiguracaoDaPagina(const TPaginaDoModelo& pagina, bool todas);

@@ -56,7 +56,9 @@ bool TPreparaInformeRendimentos::AbreATabela() {
 bool TPreparaInformeRendimentos::AposAbrirTabelas() {
   mDataInicial->DefineData(QDate(DataAtual.year(), 1, 1));
   mDataFinal->DefineData(QDate(DataAtual.year(), 12, 31));
-  mLimite->setText(QStringLiteral("6000"));
+  // Every worker with income in the year unless the office narrows it: a
+  // small office's whole payroll is often below any higher default.
+  mLimite->setText(QStringLiteral("0,00"));
   PreencheEventos({mEventoFaltas1, mEventoFaltas2, mEventoFaltas3, mEventoFaltas4});
   mDataInicial->setFocus();
   return true;

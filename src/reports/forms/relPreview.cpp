@@ -26,7 +26,9 @@
 #include "foundation/Mensagens.h"
 #include "foundation/forms/AbreCalculadora.h"
 #include "foundation/forms/BotaoFechar.h"
+#include "registers/UsuarioPrivilegiado.h"
 #include "reports/FiltrosDeExportacao.h"
+#include "reports/forms/AjudaDaVisualizacao.h"
 #include "reports/forms/EditorDeModelo.h"
 #include "reports/forms/RelPreview.h"
 #include "reports/uDMRelatorios.h"
@@ -151,6 +153,9 @@ TRelPreviewForm::TRelPreviewForm(QWidget* parent) : TFormBasico(parent) {
   connect(miniatura, &QToolButton::clicked, this, [this](bool marcado) { m_preview->SetThumbnailVisible(marcado); });
   QToolButton* editar = Botao("DesignerB", QStringLiteral("Editar Página"), QStringLiteral("Editar"));
   editar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  connect(editar, &QToolButton::clicked, this, [this] {
+    if (PodeEditarPagina()) m_preview->EditCurrentPage();
+  });
   m_barra->addWidget(Separador("Sep5", m_barra));
   QToolButton* imprimir = Botao("PrintB", QStringLiteral("Imprimir"));
   QToolButton* abrir = Botao("OpenB", QStringLiteral("Abrir"));
@@ -246,7 +251,6 @@ TRelPreviewForm::TRelPreviewForm(QWidget* parent) : TFormBasico(parent) {
   calculadora->setIcon(Icone(QStringLiteral("calculadora")));
   calculadora->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   calculadora->setFixedSize(119, 24);
-  calculadora->setShortcut(QKeySequence(Qt::Key_F10));
   linha->addWidget(calculadora);
   m_fechar = new TmBotaoFechar(m_painelDoTopo);
   m_fechar->setObjectName(QStringLiteral("FlatButton1"));
@@ -367,8 +371,7 @@ void TRelPreviewForm::ApplyPreviewOptions(int larguraDaTela) {
   if (larguraDaTela > 1280) opcoes.Zoom = 1.25;
   m_preview->SetZoomValue(opcoes.Zoom);
   m_preview->SetZoomMode(opcoes.ModoDoZoom);
-  const auto w = [this](const char* nome) { return findChild<QWidget*>(QLatin1String(nome)); };
-  w("DesignerB")->setEnabled(opcoes.PermiteEditar);
+  findChild<QWidget*>(QStringLiteral("DesignerB"))->setEnabled(PodeEditarPagina());
   const int b = opcoes.Botoes;
   using O = TOpcoesDaVisualizacao;
   Exibe("PrintB", b & O::pbPrint);
@@ -417,6 +420,7 @@ void TRelPreviewForm::MontaMenuDoBotaoDireito() {
     return false;
   };
   int separadores = 0;
+  m_editarPagina = nullptr;
   for (const char* nome : {"Sep1", "FullScreenBtn", "Sep2", "OutlineB", "ThumbB", "DesignerB", "Sep5"}) {
     QWidget* w = findChild<QWidget*>(QLatin1String(nome));
     if (!w || (QByteArray(nome).startsWith("Sep") && !naBarra(w))) continue;
@@ -425,25 +429,31 @@ void TRelPreviewForm::MontaMenuDoBotaoDireito() {
       m_rightMenu->addSeparator();
       continue;
     }
+    // The editor button is hidden only once the menu is made: the walk meets it.
+    const bool editor = QByteArray(nome) == "DesignerB";
     auto* botao = qobject_cast<QToolButton*>(w);
-    if (!botao || botao->isCheckable() || !naBarra(botao) || botao->toolTip().isEmpty()) continue;
+    if (!botao || botao->isCheckable() || (!editor && !naBarra(botao)) || botao->toolTip().isEmpty()) continue;
     QAction* item = m_rightMenu->addAction(botao->icon(), botao->toolTip());
     connect(item, &QAction::triggered, botao, &QToolButton::click);
+    if (editor) {
+      m_editarPagina = item;
+      item->setEnabled(botao->isEnabled());
+    }
   }
-  // Without the zoom buttons the walk meets the editor button (hidden later).
-  if (!naBarra(findChild<QWidget*>(QStringLiteral("Sep1")))) {
-    m_rightMenu->addSeparator();
-    QAction* editar = m_rightMenu->addAction(QStringLiteral("Editar Página"));
-    editar->setEnabled(false);
-  }
+}
+
+bool TRelPreviewForm::PodeEditarPagina() const {
+  // The engine's designer is the privileged users' only, as "&Desenha" is.
+  return m_relatorio && m_relatorio->PreviewOptions.PermiteEditar && !m_preview->Running() &&
+         m_preview->PageCount() > 0 && TemEditorDeModelos() && UsuarioAtualPrivilegiado();
 }
 
 void TRelPreviewForm::RefreshButtons() {
   const bool livre = !m_preview->Running() && m_preview->PageCount() > 0;
   for (const char* nome : {"PrintB", "OpenB", "SaveB", "ExportB", "PdfB", "EmailB", "FindB", "PageSettingsB"})
     findChild<QWidget*>(QLatin1String(nome))->setEnabled(livre);
-  findChild<QWidget*>(QStringLiteral("DesignerB"))
-      ->setEnabled(!m_preview->Running() && m_relatorio && m_relatorio->PreviewOptions.PermiteEditar);
+  findChild<QWidget*>(QStringLiteral("DesignerB"))->setEnabled(PodeEditarPagina());
+  if (m_editarPagina) m_editarPagina->setEnabled(PodeEditarPagina());
   const bool dobra = !m_preview->Running() && m_relatorio && m_relatorio->TemGruposExpansiveis();
   for (const char* nome : {"CollapseMI", "ExpandMI", "N1"})
     if (QAction* a = m_rightMenu->findChild<QAction*>(QLatin1String(nome))) a->setVisible(dobra);
@@ -542,13 +552,14 @@ void TRelPreviewForm::keyPressEvent(QKeyEvent* evento) {
   switch (evento->key()) {
     case Qt::Key_Escape: BotaoFechar(); break;
     case Qt::Key_F11: ToggleFullScreen(); break;
+    case Qt::Key_F1: AbreAjudaDaVisualizacao(this); break;
     default: m_preview->keyPressEvent(evento); return;
   }
   evento->accept();
 }
 
 bool TRelPreviewForm::eventFilter(QObject* objeto, QEvent* evento) {
-  // Esc and F11 reach the window before the control that has the focus.
+  // Esc, F11 and F1 reach the window before the control that has the focus.
   // The window may sit inside the main window: its own controls are its descendants.
   const bool deTecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
   if (deTecla && objeto->isWidgetType() && (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
@@ -560,7 +571,7 @@ bool TRelPreviewForm::eventFilter(QObject* objeto, QEvent* evento) {
       evento->accept();
       return true;
     }
-    if (tecla->key() == Qt::Key_Escape || tecla->key() == Qt::Key_F11) {
+    if (tecla->key() == Qt::Key_Escape || tecla->key() == Qt::Key_F11 || tecla->key() == Qt::Key_F1) {
       keyPressEvent(tecla);
       return true;
     }

@@ -6,6 +6,7 @@
 #include "foundation/forms/FormBase.h"
 #include "reports/MotorDoRelatorio.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,9 @@ class TRelPreviewForm : public TFormBasico {
   void AplicaZoomDigitado();
   void AplicaPaginaDigitada();
   QMenu* ExportPopup() const { return m_exportPopup; }
+  // "Editar Página": the options allow it, the pages are ready, the user may
+  // open the template editor.
+  bool PodeEditarPagina() const;
   QMenu* RightMenu() const { return m_rightMenu; }
   QString StatusDaPagina() const;
 
@@ -81,6 +85,7 @@ class TRelPreviewForm : public TFormBasico {
   QLabel* m_statusDoMotor = nullptr;
   QMenu* m_exportPopup = nullptr;
   QMenu* m_rightMenu = nullptr;
+  QAction* m_editarPagina = nullptr;  // the right menu's "Editar Página", when the walk made it
   TmBotaoFechar* m_fechar = nullptr;
   TRelExportFilter* m_filtroPdf = nullptr;
   bool m_telaCheia = false;

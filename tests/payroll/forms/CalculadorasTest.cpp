@@ -121,8 +121,8 @@ TEST(CalculadoraDeMedia, AbreCalculaEDevolve) {
 }
 
 // Six months of overtime averaged by amount: the table shows the event's row
-// with the sum of the six months and its average, and the average handed to
-// the entry screen is the salary plus that row's average.
+// with both its modes, the sum of the six months and its average, and the
+// average handed to the entry screen is the salary plus that row's average.
 TEST(TabelaDeMedias, UmaLinhaPorEventoComSomaEMedia) {
   TFolhaNaTela folha;
   RegistraCalculadoraDeMedia();
@@ -160,10 +160,11 @@ TEST(TabelaDeMedias, UmaLinhaPorEventoComSomaEMedia) {
       titulos << tabela->headerData(c, Qt::Horizontal).toString();
       linha << tabela->index(0, c).data().toString();
     }
-    EXPECT_EQ(titulos, (QStringList{"Evento", "Descrição", "Média Férias", "Quantidade Total", "Valor Total",
-                                    "Soma dos Valores", "Maior Valor", "Soma das Quantidades", "Média"}));
-    EXPECT_EQ(linha, (QStringList{"2", "HORAS EXTRAS 50%", "1: Média Por Valor", "60,00", "2.100,00", "2.100,00",
-                                  "0,00", "0,00", "350,00"}));
+    // Both modes of the event, the vacation's and the 13th salary's.
+    EXPECT_EQ(titulos, (QStringList{"Evento", "Descrição", "Média Férias", "Média 13º Salário", "Quantidade Total",
+                                    "Valor Total", "Soma dos Valores", "Maior Valor", "Soma das Quantidades", "Média"}));
+    EXPECT_EQ(linha, (QStringList{"2", "HORAS EXTRAS 50%", "1: Média Por Valor", "0: Não Faz Média", "60,00",
+                                  "2.100,00", "2.100,00", "0,00", "0,00", "350,00"}));
     // On the 800-pixel screen (the form maximised) the last column is in view without scrolling.
     TFolhaNaTela::Processa();
     const QRect media = form->cxGrid1->visualRect(tabela->index(0, tabela->columnCount() - 1));

@@ -22,6 +22,7 @@
 #include "payroll/forms/FecharFolha.h"
 #include "payroll/forms/uBloqueiaAlteracoes.h"
 #include "payroll/forms/uPgtosDaFolha.h"
+#include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -93,6 +94,11 @@ QStringList GradeDosPagamentos(TPgtoDaFolha& janela) {
 TEST(PagamentosNaTela, OMesAgrupadoPeloQuePagaComSuasSomas) {
   TFolhaNaTela folha;
   PagamentosDeFevereiro(folha);
+  folha.Empresa("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME) VALUES (8701, '00010', 'PRODUCAO')");
+  folha.Empresa("UPDATE TRABALHADOR SET IDDEPARTAMENTO = 8701 WHERE CODIGO = '    1-9'");
+  folha.Empresa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIASTRABALHADOS) "
+                "SELECT 8801, IDFUNCIONARIO, '202402', 30 FROM TRABALHADOR WHERE CODIGO = '    1-9'");
+  folha.Empresa("UPDATE MOVTO4 SET IDMOVTO2 = 8801 WHERE IDMOVTO4 = 9001");
   TPgtoDaFolha& janela = AbrePagamentos();
   EXPECT_EQ(janela.mCompetencia->text(), "202402");
   EXPECT_EQ(janela.mTitulo->text(), "Pagamento da Folha 02/2024");
@@ -104,6 +110,23 @@ TEST(PagamentosNaTela, OMesAgrupadoPeloQuePagaComSuasSomas) {
                          "1-9 29/02/2024 2.714,19"}));
   const int valor = janela.mMeuBrowse1->Filtro()->ColunaDoCampo(QStringLiteral("DETPGTOFL_VRLIQ"));
   EXPECT_EQ(janela.mMeuBrowse1->mRodape->Texto(valor).trimmed(), "6.497,64");
+
+  // Hidden, for the office to bring into view: the worker's department by its
+  // code and the days worked of the month the payment belongs to.
+  const TVisaoDoCadastro& visao = janela.mMeuBrowse1->Visao();
+  for (const char* campo : {"CODDEPARTA", "DIASTRABALHADOS"}) {
+    ASSERT_NE(visao.Coluna(campo), nullptr) << campo;
+    EXPECT_TRUE(visao.Coluna(campo)->Oculta) << campo;
+  }
+  EXPECT_EQ(visao.Coluna("CODDEPARTA")->Titulo, "Departamento");
+  EXPECT_EQ(visao.Coluna("CODDEPARTA")->ColunasDaPesquisa, QStringList({"CODIGO", "NOME"}));
+  TTabela& pagamentos = DMMovimento().TabelaMovto4Browse();
+  ASSERT_TRUE(pagamentos.Localiza({"IDMOVTO4"}, {9001}));
+  EXPECT_EQ(pagamentos.Valor("CODDEPARTA").toString(), "00010");
+  EXPECT_EQ(pagamentos.Valor("DIASTRABALHADOS").toInt(), 30);
+  ASSERT_TRUE(pagamentos.Localiza({"IDMOVTO4"}, {9003}));
+  EXPECT_TRUE(pagamentos.Valor("CODDEPARTA").isNull()) << "a worker without a department";
+  EXPECT_TRUE(pagamentos.Valor("DIASTRABALHADOS").isNull()) << "a payment of no month header";
 
   // The left arrow: January's row alone, and the working date on its last day.
   janela.mBotaoMesAnterior->click();

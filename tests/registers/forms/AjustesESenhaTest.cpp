@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -9,12 +10,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "BaseTemporaria.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/ControleDeLogin.h"
+#include "datamodules/JanelaPrincipal.h"
 #include "datamodules/uDMPrincipal.h"
+#include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDoUsuario.h"
 #include "foundation/Globais.h"
 #include "foundation/HashSenha.h"
@@ -86,6 +90,46 @@ TEST_F(Configuracoes, CancelaNaoGravaEMostraOTamanhoAtual) {
   Libera();
   EXPECT_EQ(Gravado("TAMANHO DA FONTE PADRAO"), "");
   EXPECT_EQ(ConfiguracaoDoUsuario().TamanhoDaFonte, 11);
+}
+
+// The main window as the settings' hidden buttons reach it.
+struct TJanelaPrincipalVista final : IJanelaPrincipal {
+  TJanelaPrincipalVista() { DefineJanelaPrincipal(this); }
+  ~TJanelaPrincipalVista() override { DefineJanelaPrincipal(nullptr); }
+  void Fecha() override {}
+  void FechaTodosForms() override {}
+  void EscondeMenusDaEmpresa() override {}
+  void RefazBarraDeMenus() override { pedidos << "menus"; }
+  void AtualizaBarraDeStatus() override { pedidos << "status"; }
+  QStringList pedidos;
+};
+
+// "Aparencia 1" attaches the menu bar again and lays out the status line,
+// the form staying open; "Escolher Aparencia" takes the process back to the
+// base folder, lays out the status line and closes the form. Neither stores
+// a setting.
+TEST_F(Configuracoes, BotoesOcultosDeAparenciaAgemNaJanelaPrincipal) {
+  TJanelaPrincipalVista principal;
+  const QStringList antes = base.Consulta("SELECT COUNT(*) FROM ARQCONFIG");
+  AbreConfiguracoes();
+  QPointer<TConfgDoPrograma> janela = Aberta<TConfgDoPrograma>();
+  ASSERT_TRUE(janela);
+  EXPECT_FALSE(janela->Button1->isVisible());
+  EXPECT_EQ(janela->Button1->text(), "Aparencia 1");
+  janela->Button1->click();
+  Libera();
+  EXPECT_EQ(principal.pedidos, QStringList({"menus", "status"}));
+  ASSERT_TRUE(janela) << "the form stays open";
+
+  QTemporaryDir outra;
+  QDir::setCurrent(outra.path());
+  principal.pedidos.clear();
+  janela->Button2->click();
+  Libera();
+  EXPECT_EQ(principal.pedidos, QStringList({"status"}));
+  EXPECT_EQ(QDir(QDir::currentPath()), QDir(BDPrincipal().PastaBase));
+  EXPECT_FALSE(janela);
+  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM ARQCONFIG"), antes);
 }
 
 // The payslip flag lives in the open company only; the profile's flag is shown, never written.

@@ -319,6 +319,39 @@ TEST_F(CadastrosDeEmpresas, DadosComplementaresPelaConsultaEFecharReabreAEmpresa
   EXPECT_EQ(EmpresaAtual().CPF_CNPJ, "11.222.333/0001-81");
 }
 
+// A new company is not integrated with the accounting product; the office
+// marks it on the first page, with the company's code there when it is not
+// its own, and the company opened again carries both.
+TEST_F(CadastrosDeEmpresas, IntegracaoComAContabilidadeNaPaginaPrincipal) {
+  RegistraComando(TDespachante::AbreEmpresas, 5, [](const TComando&) { AbreEmpresaEscolhida(EmpresaAtual()); });
+  EXPECT_FALSE(EmpresaAtual().IntegraKOR);
+  AbreEmpresas(4);
+  TCadastroFiliais* janela = Aberta<TCadastroFiliais>();
+  ASSERT_NE(janela, nullptr);
+  TmMaisNovoMeuBrowse* principal = janela->Paineis[0];
+  EXPECT_EQ(principal->Visao().Coluna("INTEGRAKOR")->Titulo, "Integra com a Contabilidade");
+  EXPECT_EQ(principal->Visao().Coluna("INTEGRAKOR")->Texto("S"), "Sim");
+  EXPECT_EQ(principal->Visao().Coluna("EMPRESANOKOR")->Titulo, "Código da Empresa na Contabilidade");
+  TModeloDaTabela* modelo = principal->Modelo();
+  TFiltroDaGrade* filtro = principal->Filtro();
+  const auto celula = [&](const char* campo) {
+    return filtro->mapFromSource(modelo->index(0, modelo->Tabela().Dados()->IndiceDaColuna(campo)));
+  };
+  for (const char* recusado : {"K 1", "K1", "K001", "K/1"}) {
+    empresa.Dialogos.Limpa();
+    EXPECT_FALSE(filtro->setData(celula("EMPRESANOKOR"), QString::fromUtf8(recusado))) << recusado;
+    EXPECT_TRUE(empresa.Dialogos.Mensagens.join('|').contains("Código da empresa na contabilidade inválido"))
+        << empresa.Dialogos.Mensagens.join('|').toStdString();
+  }
+  EXPECT_TRUE(filtro->setData(celula("INTEGRAKOR"), "S"));
+  EXPECT_TRUE(filtro->setData(celula("EMPRESANOKOR"), "K01"));
+  emit janela->mBotaoFechar->Clicado();
+  Libera();
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT INTEGRAKOR || '|' || EMPRESANOKOR FROM CADEMP"), QStringList{"S|K01"});
+  EXPECT_TRUE(EmpresaAtual().IntegraKOR);
+  EXPECT_EQ(EmpresaAtual().CodigoContabil(), "K01");
+}
+
 TEST_F(CadastrosDeEmpresas, ParticipantesComSuasColunasEAConsultaDoAtual) {
   AbreParticipantes(1);
   TCadastroParticipantes* janela = Aberta<TCadastroParticipantes>();

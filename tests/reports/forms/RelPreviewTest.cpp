@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <memory>
 
@@ -26,6 +28,9 @@
 #include "reports/forms/RelPreview.h"
 #include "reports/forms/relPreview.h"
 #include "reports/myfunctions.h"
+#include "foundation/ConfiguracaoDaInstalacao.h"
+#include "foundation/Globais.h"
+#include "foundation/forms/AbreCalculadora.h"
 #include "foundation/forms/FormBase.h"
 
 namespace {
@@ -180,6 +185,90 @@ TEST_F(Visualizacao, PaginasZoomEControlesComoAJanelaOsMostra) {
   EXPECT_FALSE(j.RightMenu()->findChild<QAction*>(QStringLiteral("CollapseMI")) &&
                j.RightMenu()->actions().at(0)->isVisible())
       << "no drill-down group";
+}
+
+int g_calculadoras = 0;
+
+// The keys the preview answers as its own: F1 shows the manual's page on
+// printouts at its paragraph on the preview; F10 is not the window's (the
+// calculator keeps its button). Without the zoom buttons the right menu ends
+// with "Editar Página", which a privileged user runs on the current page: the
+// editor gets that page as a template of its own, and what it saves replaces
+// that page alone, every other object where it was.
+TEST_F(Visualizacao, F1AjudaF10NaoEDaJanelaEEditarPaginaTrocaSoAPagina) {
+  QTemporaryDir instalacao;
+  DefineInstalacao(instalacao.path() + QStringLiteral("/"));
+  Instalacao().DefineValor(QStringLiteral("Seguranca/UsuariosPrivilegiados"), QStringLiteral("CHEFE"));
+  UsuarioAtual = QStringLiteral("CHEFE     ");
+  RegistraPreviewDeRelatorios();
+  RegistraCalculadora([](QWidget*) { ++g_calculadoras; });
+  relatorio.PreviewOptions.Botoes = TOpcoesDaVisualizacao::pbTodos & ~TOpcoesDaVisualizacao::pbZoom;
+  TRelPreviewForm& j = Janela();
+  TRelPreview& p = *j.Preview();
+
+  QTest::keyClick(p.Workspace(), Qt::Key_F1);
+  QWidget* ajuda = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TAjudaDaVisualizacao") && w->isVisible()) ajuda = w;
+  ASSERT_NE(ajuda, nullptr);
+  auto* texto = ajuda->findChild<QTextBrowser*>(QStringLiteral("mTexto"));
+  ASSERT_NE(texto, nullptr);
+  EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("Printouts and report templates")));
+  EXPECT_TRUE(texto->textCursor().block().text().startsWith(QStringLiteral("In the program every printout ends in the preview")))
+      << qPrintable(texto->textCursor().block().text());
+  ajuda->close();
+
+  QTest::keyClick(p.Workspace(), Qt::Key_F10);
+  EXPECT_EQ(g_calculadoras, 0);
+  Controle<QToolButton>("SpeedButton1")->click();
+  EXPECT_EQ(g_calculadoras, 1);
+
+  QStringList direito;
+  QAction* editar = nullptr;
+  for (QAction* a : j.RightMenu()->actions()) {
+    direito << (a->isSeparator() ? "-" : a->text());
+    if (a->text() == QStringLiteral("Editar Página")) editar = a;
+  }
+  EXPECT_EQ(direito.mid(3), QStringList({"-", "Editar Página"}));
+  ASSERT_NE(editar, nullptr);
+  EXPECT_TRUE(editar->isEnabled());
+
+  p.GoToPage(2);
+  const TPaginaPreparada antes = relatorio.PreparedPages().Pagina(1);
+  const QStringList outrasAntes = LinhasDeTexto(relatorio.PreparedPages().Pagina(0));
+  bool editou = false;
+  QTimer::singleShot(0, [&editou] {
+    auto* editor = qobject_cast<TEditorDeModelo*>(QApplication::activeModalWidget());
+    if (!editor) return;
+    QString modelo = editor->Texto()->toPlainText();
+    editou = modelo.contains(QStringLiteral(">LINHA 31<"));
+    editor->Texto()->setPlainText(modelo.replace(QStringLiteral(">LINHA 31<"), QStringLiteral(">LINHA TRINTA E UM<")));
+    EXPECT_TRUE(editor->Salva());
+    editor->close();
+  });
+  editar->trigger();
+  EXPECT_TRUE(editou);
+  ASSERT_EQ(p.PageCount(), 3);
+  const TPaginaPreparada& depois = relatorio.PreparedPages().Pagina(1);
+  EXPECT_TRUE(depois.Texto().contains(QStringLiteral("LINHA TRINTA E UM")));
+  EXPECT_FALSE(depois.Texto().contains(QStringLiteral("LINHA 31")));
+  EXPECT_EQ(LinhasDeTexto(relatorio.PreparedPages().Pagina(0)), outrasAntes);
+  ASSERT_EQ(depois.Objetos.size(), antes.Objetos.size());
+  for (size_t i = 0; i < antes.Objetos.size(); ++i) {
+    const TObjetoPreparado& a = antes.Objetos[i];
+    const TObjetoPreparado& d = depois.Objetos[i];
+    EXPECT_LT((a.Retangulo.topLeft() - d.Retangulo.topLeft()).manhattanLength(), 0.01) << i;
+    if (a.Trechos.empty() || a.Trechos.front().Texto == QLatin1String("LINHA 31")) continue;
+    ASSERT_EQ(d.Trechos.size(), a.Trechos.size()) << i;
+    EXPECT_EQ(d.Trechos.front().Texto, a.Trechos.front().Texto) << i;
+    EXPECT_LT((a.Trechos.front().Limites.topLeft() - d.Trechos.front().Limites.topLeft()).manhattanLength(), 0.01)
+        << i << " " << a.Trechos.front().Texto.toStdString();
+  }
+
+  // Anyone else sees it, never runs it.
+  UsuarioAtual = QStringLiteral("FULANO    ");
+  j.RefreshButtons();
+  EXPECT_FALSE(editar->isEnabled());
 }
 
 // Nine rows in three drill-down blocks of three, on one page.

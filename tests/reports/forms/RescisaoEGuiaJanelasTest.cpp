@@ -256,22 +256,29 @@ TEST_F(FormulariosDaGuiaEDoInforme, GuiaDeMesSemFolhaPerguntaAntesDaZerada) {
   form->close();
 }
 
-TEST_F(FormulariosDaGuiaEDoInforme, InformeSoAcimaDoLimite) {
+// As opened on the company's month the statement lists every worker; a limit
+// typed keeps only those strictly above it.
+TEST_F(FormulariosDaGuiaEDoInforme, InformeListaTodosEDepoisSoAcimaDoLimiteDigitado) {
   auto* form = AbreCodigo<TPreparaInformeRendimentos>("9");
   EXPECT_EQ(form->mDataInicial->Data(), QDate(2024, 1, 1));
   EXPECT_EQ(form->mDataFinal->Data(), QDate(2024, 12, 31));
-  EXPECT_EQ(form->mLimite->text(), QStringLiteral("6000"));
+  EXPECT_EQ(form->mLimite->text(), QStringLiteral("0,00"));
   EXPECT_FALSE(form->mPanelLancamento->isVisible());
   form->mBotaoCalcular->click();
   EXPECT_TRUE(form->mPanelLancamento->isVisible());
+  form->mBotaoImprime->click();
+  ASSERT_EQ(mostrados, 1) << qPrintable(dialogos->Mensagens.join(QLatin1Char('\n')));
+  EXPECT_TRUE(texto.contains(QStringLiteral("TRABALHADOR 101"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("TRABALHADOR 102")));
+
   form->mLimite->setText(QStringLiteral("3000"));
   form->mBotaoImprime->click();
-  ASSERT_EQ(mostrados, 1);
+  ASSERT_EQ(mostrados, 2);
   EXPECT_TRUE(texto.contains(QStringLiteral("TRABALHADOR 102")));
   EXPECT_FALSE(texto.contains(QStringLiteral("TRABALHADOR 101"))) << "exactly the limit is not listed";
   form->mLimite->setText(QStringLiteral("abc"));
   form->mBotaoImprime->click();
-  EXPECT_EQ(mostrados, 1);
+  EXPECT_EQ(mostrados, 2);
   EXPECT_EQ(dialogos->Mensagens, QStringList(QStringLiteral("Erro: Limite inválido!")));
   EXPECT_TRUE(form->mBotaoImprime->isEnabled());
   form->close();
