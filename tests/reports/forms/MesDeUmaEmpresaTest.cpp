@@ -241,6 +241,36 @@ int Percorre(const QString& pasta, TDialogosRoteirizados& dialogos, const std::v
   return status;
 }
 
+// The month's payments by "Gera p&agamentos pela folha do mês", then the
+// analytic sheet printed to `pdfDaFolha`: the end of each month's walk.
+std::vector<TPasso> PagamentosEFolha(TDialogosRoteirizados& dialogos, const QString& pdfDaFolha) {
+  return {
+      Menu("menu-pagamentos", Qt::Key_P, {"&Movimento", "Pagamentos da Folha"}),
+      {"pagamentos", [] { return Visivel<TPgtoDaFolha>(); },
+       [](QWidget* w) {
+         Ativa(w);
+         ComOTeclado(w);
+         // "Gera p&agamentos pela folha do mês", then "| &Fechar".
+         Tecla(Qt::Key_A, Qt::AltModifier);
+         Tecla(Qt::Key_F, Qt::AltModifier);
+       }},
+      Menu("menu-folha-analitica", Qt::Key_P, {"&Relatorios", "Folhas de Pagamento - Normais", "Folha Mensal Analitica"}),
+      {"folha-analitica", [] { return Visivel<TListagemDaFolhaAnalitica>(); },
+       [](QWidget* w) {
+         Ativa(w);
+         ComOTeclado(w);
+         Imprime();
+       }},
+      {"folha-em-pdf", &PreviewPronto, ExportaEmPdf(dialogos, pdfDaFolha)},
+      {"fecha-folha-analitica", &FormularioSemPreview, &FechaFormulario},
+  };
+}
+
+// `mais` after the steps of `passos`.
+void Junta(std::vector<TPasso>& passos, const std::vector<TPasso>& mais) {
+  passos.insert(passos.end(), mais.begin(), mais.end());
+}
+
 // June 2025 from an empty folder: the company and its complementary data,
 // two workers, the entry screen's "Gerar Folha" for each, the payments, the
 // analytic sheet and one receipt to PDF, then "Sair". The questions it
@@ -254,7 +284,7 @@ std::vector<TPasso> Junho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
       {"ANA SALARIO", "52998224725", "2500,00", "02012025"},
       {"BRUNO COM FILHO", "11144477735", "1800,00", "02012025"},
   };
-  return {
+  std::vector<TPasso> passos{
       Login(QStringLiteral("30062025"), QDate(2025, 6, 30)),
       {"escolha-vazia", [] { return Visivel<TEscolheEmpresa>(); },
        [](QWidget* escolha) {
@@ -342,24 +372,9 @@ std::vector<TPasso> Junho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
          // "| &Fechar" closes the screen on the normal type too.
          Tecla(Qt::Key_F, Qt::AltModifier);
        }},
-      Menu("menu-pagamentos", Qt::Key_P, {"&Movimento", "Pagamentos da Folha"}),
-      {"pagamentos", [] { return Visivel<TPgtoDaFolha>(); },
-       [](QWidget* w) {
-         Ativa(w);
-         ComOTeclado(w);
-         // "Gera p&agamentos pela folha do mês", then "| &Fechar".
-         Tecla(Qt::Key_A, Qt::AltModifier);
-         Tecla(Qt::Key_F, Qt::AltModifier);
-       }},
-      Menu("menu-folha-analitica", Qt::Key_P, {"&Relatorios", "Folhas de Pagamento - Normais", "Folha Mensal Analitica"}),
-      {"folha-analitica", [] { return Visivel<TListagemDaFolhaAnalitica>(); },
-       [](QWidget* w) {
-         Ativa(w);
-         ComOTeclado(w);
-         Imprime();
-       }},
-      {"folha-em-pdf", &PreviewPronto, ExportaEmPdf(dialogos, pdfDaFolha)},
-      {"fecha-folha-analitica", &FormularioSemPreview, &FechaFormulario},
+  };
+  Junta(passos, PagamentosEFolha(dialogos, pdfDaFolha));
+  const std::vector<TPasso> recibo{
       Menu("menu-recibo", Qt::Key_P, {"&Relatorios", "Recibos", "Recibo Mensal"}),
       {"recibo", [] { return Visivel<TListagemDaFolhaAnalitica>(); },
        [](QWidget* w) {
@@ -378,6 +393,8 @@ std::vector<TPasso> Junho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
       {"fecha-recibo", &FormularioSemPreview, &FechaFormulario},
       Menu("menu-sair", Qt::Key_A, {"&Sair.."}),
   };
+  Junta(passos, recibo);
+  return passos;
 }
 
 // The arrow keys down the list that has the keys to the item of `codigo`,
@@ -541,7 +558,7 @@ std::vector<TPasso> Julho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
   };
   for (const auto& [nome, codigo, quantidade] :
        {std::tuple{"horas-extras", "2", "10"}, std::tuple{"faltas", "800", ""}, std::tuple{"dsr-perdido", "828", "1"}})
-    for (TPasso& p : Lancamento(nome, codigo, quantidade)) passos.push_back(p);
+    Junta(passos, Lancamento(nome, codigo, quantidade));
   const std::vector<TPasso> resto{
       {"fecha-lancamentos", [] { return EmFoco(QStringLiteral("cxGrid1")) ? TelaDeLancamentosLivre() : nullptr; },
        [&dialogos](QWidget*) {
@@ -563,23 +580,10 @@ std::vector<TPasso> Julho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
          EXPECT_TRUE(historico.contains("3-5 CARLA ADMITIDA: gerado")) << historico.toStdString();
          Tecla(Qt::Key_C, Qt::AltModifier);
        }},
-      Menu("menu-pagamentos", Qt::Key_P, {"&Movimento", "Pagamentos da Folha"}),
-      {"pagamentos", [] { return Visivel<TPgtoDaFolha>(); },
-       [](QWidget* w) {
-         Ativa(w);
-         ComOTeclado(w);
-         Tecla(Qt::Key_A, Qt::AltModifier);
-         Tecla(Qt::Key_F, Qt::AltModifier);
-       }},
-      Menu("menu-folha-analitica", Qt::Key_P, {"&Relatorios", "Folhas de Pagamento - Normais", "Folha Mensal Analitica"}),
-      {"folha-analitica", [] { return Visivel<TListagemDaFolhaAnalitica>(); },
-       [](QWidget* w) {
-         Ativa(w);
-         ComOTeclado(w);
-         Imprime();
-       }},
-      {"folha-em-pdf", &PreviewPronto, ExportaEmPdf(dialogos, pdfDaFolha)},
-      {"fecha-folha-analitica", &FormularioSemPreview, &FechaFormulario},
+  };
+  Junta(passos, resto);
+  Junta(passos, PagamentosEFolha(dialogos, pdfDaFolha));
+  const std::vector<TPasso> rescisao{
       Menu("menu-rescisao", Qt::Key_P, {"&Relatorios", "Rescisões", "Rescisao de Contrato"}),
       {"rescisao-impressa", [] { return Visivel<TListagemDaFolhaAnalitica>(); },
        [](QWidget* w) {
@@ -599,7 +603,7 @@ std::vector<TPasso> Julho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
       {"fecha-rescisao", &FormularioSemPreview, &FechaFormulario},
       Menu("menu-sair", Qt::Key_A, {"&Sair.."}),
   };
-  passos.insert(passos.end(), resto.begin(), resto.end());
+  Junta(passos, rescisao);
   return passos;
 }
 
