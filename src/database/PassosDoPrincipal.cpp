@@ -106,6 +106,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
       Passo(12, 2, 2024, {Semente(TSemente::FaixasDeImposto)}),
       // The catalogue a month needs and the official bands of 2025.
       Passo(10, 11, 2026, {Semente(TSemente::CatalogoDaFolha), Semente(TSemente::FaixasDeImposto)}),
+      // The vacation and the events corrected by the law; the rest-day reflex.
+      Passo(4, 1, 2027, {Semente(TSemente::CatalogoDaFolha)}),
   };
 }
 

@@ -6,8 +6,10 @@
 #include "foundation/Valores.h"
 #include "payroll/ContribuicaoINSS.h"
 #include "payroll/ExecucaoDaFolha.h"
+#include "payroll/FeriasNosMeses.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/SomaPorFaixasINSS.h"
+#include "payroll/uDMMovimento.h"
 #include "registers/CadTabela1.h"
 
 namespace {
@@ -44,10 +46,69 @@ void TClssMovtoFuncionarioCtrl::SomaFaixasINSS(TClssCalculo& parte, const TLista
   tab.BaseCalculo = soma.Base;
 }
 
+bool TClssMovtoFuncionarioCtrl::CalculaINSSDasFerias(TClssCalculo& parte) {
+  TClssTipoMovto& tipo = *TipoMovtoAtual();
+  // A vacation stored with a social security of its own keeps it.
+  for (const auto& lancamento : tipo.Lancamentos)
+    if (lancamento->Evento.Codigo() == 922) return true;
+  TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
+  tab.BaseCalculo = Moeda();
+  tab.ValorCalculado = Moeda();
+  const TClssCompetencia& competencia = Competencia();
+  const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  const TClssFeriasItem& ferias = dados.Ferias;
+  if (ferias.DiasGozo <= 0 || !DataPreenchida(ferias.AFASTAMENTO_INI) || !DataPreenchida(ferias.AFASTAMENTO_FIM))
+    return true;
+  const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, competencia.TextoAnoMes);
+  const TValoresDasFerias valores = ValoresDasFerias(tipo.Lancamentos);
+  const TClssCadFuncionarios& funcionario = Modelo->Funcionario;
+  TExecucaoDaFolha execucao;
+  // Each month of the enjoyment works out the social security of its share
+  // as that month's payroll does (its vacation part, 926): by its own bands,
+  // with the pay the worker has at other employers that month.
+  for (int i = 0; i < static_cast<int>(meses.Meses().size()); ++i) {
+    const TMesDoGozo& mes = meses.Meses()[static_cast<std::size_t>(i)];
+    TDadosDoINSS d;
+    d.TipoMovto = QStringLiteral("N");
+    d.SubTipo = QStringLiteral("F");
+    d.BaseDeFerias = meses.Parte(valores.Ferias, i) + meses.Parte(valores.Terco, i);
+    if (d.BaseDeFerias.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
+    if (mes.AnoMes == competencia.TextoAnoMes) {
+      d.OutrasEmpresas = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE + dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE;
+      d.TetoAtingidoEmOutraEmpresa = dados.ATINGIUTETOINSSEMOUTRAEMPRESA;
+    } else if (ExisteDMMovimento()) {
+      const TOutrasEmpresasDoMes outras = DMMovimento().OutrasEmpresasDoMes(IdFuncionario(), mes.AnoMes);
+      d.OutrasEmpresas = outras.Valor;
+      d.TetoAtingidoEmOutraEmpresa = outras.TetoAtingido;
+    }
+    d.Categoria = funcionario.CatNoFGTS;
+    d.ExposicaoAgenteNocivo = funcionario.SefipExpostoAgtNocivo;
+    d.CodigoDoTrabalhador = funcionario.Codigo;
+    d.NomeDoTrabalhador = funcionario.Nome;
+    d.DataInicial = mes.Inicio;
+    d.DataFinal = mes.Fim;
+    d.FimEfetivo = mes.DataDosLancamentos;
+    d.Faixas = execucao.Faixas(mes.Fim);
+    const TContribuicaoINSS r = ContribuicaoINSS(d);
+    if (r.Aviso) Avisa(*r.Aviso);
+    tab.BaseCalculo += r.BaseCalculo;
+    if (!r.Lancamento) continue;
+    TLancamentoAutomatico l = *r.Lancamento;
+    // Individual contributors keep their own event (925, 920).
+    if (l.Codigo == 926) l.Codigo = 923;
+    tab.ValorCalculado += l.Valor;
+    tab.Faixa = r.Faixa;
+    tab.Percentual = r.Percentual;
+    parte.Memoria = r.Memoria;
+    LancaAutomatico(tipo, l);
+  }
+  return true;
+}
+
 bool TClssMovtoFuncionarioCtrl::CalculaINSS(TClssCalculo& parte) {
   TClssTipoMovto* tipo = TipoMovtoAtual();
-  // A vacation keeps the social security it was paid with.
-  if (tipo == nullptr || Eh(tipo->Codigo, "F")) return true;
+  if (tipo == nullptr) return true;
+  if (Eh(tipo->Codigo, "F")) return CalculaINSSDasFerias(parte);
   TExecucaoDaFolha execucao;
   TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
   const TClssCompetencia& competencia = Competencia();

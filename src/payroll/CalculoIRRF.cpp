@@ -25,6 +25,8 @@ bool TClssMovtoFuncionarioCtrl::CalculaIRRF(TClssCalculo& parte) {
   d.Categoria = funcionario.CatNoFGTS;
   d.DataFinal = competencia.DataFinal;
   d.DataDoLancamento = DataDoLancamentoAutomatico(competencia, funcionario.Rescisao.DataDesligamento);
+  const QDate pagamento = competencia.DadosDoMes.Ferias.FERIASDATAPGTO;
+  if (tipo->Codigo == QLatin1String("F") && DataPreenchida(pagamento)) d.DiaDoPagamento = pagamento;
   d.Faixas = execucao.Faixas(FimDoMesDoIRRF());
 
   const TImpostoDeRenda r = ImpostoDeRenda(d);

@@ -92,6 +92,12 @@ struct TFeriasDoMovimento {
   QDate FERIASDATAPGTO;
 };
 
+// The pay at other employers of a worker's month, as its header keeps it.
+struct TOutrasEmpresasDoMes {
+  Moeda Valor;  // both other employers together
+  bool TetoAtingido = false;
+};
+
 // The leave row of MOVTO3.
 struct TAfastamentoDoMovimento {
   QDate AFASTAMENTO_INI, AFASTAMENTO_FIM;

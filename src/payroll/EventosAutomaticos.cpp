@@ -11,6 +11,7 @@
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/DepositoFGTS.h"
 #include "payroll/ExecucaoDaFolha.h"
+#include "payroll/FeriasNosMeses.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 
@@ -25,6 +26,7 @@ bool Sim(const QString& flag) { return flag.trimmed().compare(QLatin1String("S")
 bool EhEventoAutomatico(int codigo, const QString& tipo) {
   static const QSet<int> kAutomaticos{920, 921, 922, 924, 925, 927, 928, 929, 930, 973};
   if (Eh(tipo, "F") && codigo == 922) return false;  // the stored social security of a vacation stays
+  if (codigo == 923) return Eh(tipo, "F");             // a vacation works its own out
   if (codigo == 968) return Eh(tipo, "N");
   return kAutomaticos.contains(codigo);
 }
@@ -85,11 +87,17 @@ void TClssMovtoFuncionarioCtrl::LancaAutomatico(TClssTipoMovto& tipo, const TLan
 }
 
 QString TClssMovtoFuncionarioCtrl::FaltaDeFaixas() {
-  const QDate fim = UltimoDiaDoMes(Competencia().DataFinal);
-  const QString falta = RecusaPorFaltaDeFaixas(fim);
-  const QDate fimDoIRRF = FimDoMesDoIRRF();
-  if (!falta.isEmpty() || fimDoIRRF == fim) return falta;
-  return RecusaPorFaltaDeFaixas(fimDoIRRF);
+  std::vector<QDate> dias{UltimoDiaDoMes(Competencia().DataFinal), FimDoMesDoIRRF()};
+  // A vacation's social security is that of each month of its enjoyment.
+  const TClssTipoMovto* tipo = TipoMovtoAtual();
+  const TClssFeriasItem& ferias = Competencia().DadosDoMes.Ferias;
+  if (tipo != nullptr && tipo->Codigo == QLatin1String("F") && DataPreenchida(ferias.AFASTAMENTO_INI)) {
+    const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, Competencia().TextoAnoMes);
+    for (const TMesDoGozo& mes : meses.Meses()) dias.push_back(mes.Fim);
+  }
+  for (const QDate& dia : dias)
+    if (const QString falta = RecusaPorFaltaDeFaixas(dia); !falta.isEmpty()) return falta;
+  return {};
 }
 
 QDate TClssMovtoFuncionarioCtrl::FimDoMesDoIRRF() {
@@ -129,6 +137,8 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   TClssTipoMovto* tipo = TipoMovtoAtual();
   if (tipo == nullptr) return true;
   const bool soDoSubTipo = filtro == kSoDoSubTipo;
+  // A month is never taxed without the vacation enjoyed in it.
+  if (Eh(tipo->Codigo, "N") && filtro.isEmpty()) TrazAsFeriasAoMes();
 
   // Removing one entry moves the later ones up: the scan stays on the same
   // place, which is where a scan from the first entry would stop again.

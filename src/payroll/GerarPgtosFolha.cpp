@@ -1,7 +1,6 @@
 #include "payroll/GerarPgtosFolha.h"
 
 #include <QDateTime>
-#include <optional>
 
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "database/Conexao.h"
@@ -42,25 +41,6 @@ QString AnoMesComTraco(const QDate& data) { return data.toString(QStringLiteral(
 
 // The letter a type's payment is identified by.
 QString IdentificadorDoTipo(const QString& tipo) { return tipo == QLatin1String("F") ? QStringLiteral("G") : tipo; }
-
-// A vacation is paid by its payment month's type G, where the transfer put it
-// (the month of its payment date, or its own competence without one): every
-// social security entry of the vacation, whatever month it is dated in, and
-// the income tax withheld when it was paid. The worker signs that figure and
-// the S-1210 carries it. None while the vacation was not moved there.
-std::optional<Moeda> LiquidoDoPagamentoDasFerias(const QString& codigo, const QString& anoMes) {
-  constexpr int kIndicePagamento = 2;
-  TClssMovtoFuncionarioCtrl pagamento;
-  TClssCadFuncionarios& funcionario = pagamento.Modelo->Funcionario;
-  if (!funcionario.Localiza(QStringLiteral("CODIGO"), codigo)) return std::nullopt;
-  funcionario.LeRegistro();
-  pagamento.DefineCompetencia(anoMes, kIndicePagamento, 0);
-  if (!pagamento.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do pagamento das férias não foi lido"));
-  TClssTipoMovto& g = pagamento.Competencia().MovtoG;
-  if (g.Lancamentos.empty()) return std::nullopt;
-  pagamento.TotalizaTipo(g);
-  return g.CalculoNormal.Liquido;
-}
 
 }  // namespace
 
@@ -159,12 +139,9 @@ bool TClssGerarPgtosFolha::GeraPagamentos(const QString& codigo, const QString& 
     TGerarPgtosFolhaIdentifDoPgto identificacao;
     identificacao.IdentificadorDemonstrativo = IdentificadorDoTipo(tipo);
     identificacao.PeriodoReferencia = datas.Periodo(tipo);
+    // A vacation pays what its receipt shows: its own social security month
+    // by month and the income tax withheld on the day it is paid.
     identificacao.ValorLiquido = proventos - descontos;
-    if (tipo == QLatin1String("F")) {
-      const QDate pagoEm = DataPreenchida(dados.Ferias.FERIASDATAPGTO) ? dados.Ferias.FERIASDATAPGTO : fim;
-      if (const std::optional<Moeda> pago = LiquidoDoPagamentoDasFerias(codigo, pagoEm.toString(QStringLiteral("yyyyMM"))))
-        identificacao.ValorLiquido = *pago;
-    }
     if (identificacao.ValorLiquido.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
     TGerarPgtosFolhaInfoPgtoItem pagamento;
     pagamento.DataPagamento = datas.Data(tipo);

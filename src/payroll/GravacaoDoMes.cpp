@@ -499,6 +499,45 @@ void TDMMovimento::LeFeriasAfastamentos(const TPeriodo& competencia, TFeriasAfas
   }
 }
 
+std::vector<std::pair<QString, TFeriasDoMovimento>> TDMMovimento::FeriasQueTocam(qint32 idFuncionario,
+                                                                                 const TPeriodo& periodo) {
+  const TConexaoDireta::TLinhas t = Direta().Consulta(
+      QStringLiteral("SELECT DATA, AQUISITIVO_INI, AQUISITIVO_FIM, DIASABONOPECUN, AFASTAMENTO_INI, AFASTAMENTO_FIM, "
+                     "RETORNO, FERIASDATAPGTO FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = 'F' AND "
+                     "AFASTAMENTO_INI <= ? AND AFASTAMENTO_FIM >= ? ORDER BY AFASTAMENTO_INI, IDMOVTO3"),
+      {idFuncionario, periodo.DataFinal, periodo.DataInicial});
+  std::vector<std::pair<QString, TFeriasDoMovimento>> ferias;
+  for (int i = 0; i < static_cast<int>(t.Valores.size()); ++i) {
+    auto data = [&](const char* coluna) { return DataDe(t.Valor(i, QString::fromLatin1(coluna))); };
+    TFeriasDoMovimento f;
+    f.AQUISITIVO_INI = data("AQUISITIVO_INI");
+    f.AQUISITIVO_FIM = data("AQUISITIVO_FIM");
+    f.DIASABONOPECUN = t.Valor(i, QStringLiteral("DIASABONOPECUN")).toInt();
+    f.AFASTAMENTO_INI = data("AFASTAMENTO_INI");
+    f.AFASTAMENTO_FIM = data("AFASTAMENTO_FIM");
+    f.RETORNO = data("RETORNO");
+    f.FERIASDATAPGTO = data("FERIASDATAPGTO");
+    if (!DataPreenchida(f.AFASTAMENTO_INI) || !DataPreenchida(f.AFASTAMENTO_FIM)) continue;
+    f.DiasGozo = static_cast<int>(f.AFASTAMENTO_INI.daysTo(f.AFASTAMENTO_FIM)) + 1;
+    ferias.emplace_back(DataAAAAMMDD(data("DATA")).left(6), f);
+  }
+  return ferias;
+}
+
+TOutrasEmpresasDoMes TDMMovimento::OutrasEmpresasDoMes(qint32 idFuncionario, const QString& competencia) {
+  const TConexaoDireta::TLinhas t = Direta().Consulta(
+      QStringLiteral("SELECT VINCULOOUTRAEMPRESA1_VLRREMUNOE, VINCULOOUTRAEMPRESA2_VLRREMUNOE, "
+                     "ATINGIUTETOINSSEMOUTRAEMPRESA FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? "
+                     "ORDER BY IDMOVTO2 ROWS 1"),
+      {idFuncionario, competencia});
+  TOutrasEmpresasDoMes outras;
+  if (t.Vazia()) return outras;
+  outras.Valor = ValorEmMoeda(Valor(t, "VINCULOOUTRAEMPRESA1_VLRREMUNOE")) +
+                 ValorEmMoeda(Valor(t, "VINCULOOUTRAEMPRESA2_VLRREMUNOE"));
+  outras.TetoAtingido = EhSim(Valor(t, "ATINGIUTETOINSSEMOUTRAEMPRESA"));
+  return outras;
+}
+
 // The month's vacation or leave row: the columns a save owns, written whole
 // (those it leaves empty as Null), into the row open or a new one.
 struct TDMMovimento::TLinhaDeFeriasOuAfastamento {

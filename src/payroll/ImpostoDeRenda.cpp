@@ -29,6 +29,12 @@ int EventoDoImposto(const TDadosDoIRRF& d) {
 TImpostoDeRenda ImpostoDeRenda(const TDadosDoIRRF& d) {
   TImpostoDeRenda r;
   QString& memoria = r.Memoria;
+  // One withholding, one table: every figure of the table's own day.
+  const bool pagoAParte = d.DiaDoPagamento.isValid();
+  const QDate diaDaTabela = pagoAParte ? d.DiaDoPagamento : d.DataFinal;
+  if (pagoAParte)
+    memoria += QStringLiteral("Tabela do IRRF do dia do pagamento: ") +
+               d.DiaDoPagamento.toString(QStringLiteral("dd/MM/yyyy")) + kCR;
   r.BaseLiquida = d.BaseCreditos - d.BaseDebitos;
   memoria += MemoriaM2(d.BaseCreditos) + QStringLiteral(" - ") + MemoriaM2(d.BaseDebitos) + QStringLiteral(" = ") +
              MemoriaM2(r.BaseLiquida) + kCR;
@@ -50,7 +56,7 @@ TImpostoDeRenda ImpostoDeRenda(const TDadosDoIRRF& d) {
                MemoriaM2(r.BaseCalculo) + kCR;
   }
 
-  if (const std::optional<Moeda> simplificado = DescontoSimplificadoEm(d.DataFinal)) {
+  if (const std::optional<Moeda> simplificado = DescontoSimplificadoEm(diaDaTabela)) {
     const Moeda legal = A2(dependentes + d.DeducaoINSS);
     if (*simplificado > legal) {
       r.BaseCalculo = A2(r.BaseLiquida - *simplificado);
@@ -71,7 +77,7 @@ TImpostoDeRenda ImpostoDeRenda(const TDadosDoIRRF& d) {
   // The monthly reduction takes the tax of the month's (and its vacation's)
   // taxable income, never that of the 13th salary.
   const bool decimoTerceiro = Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D");
-  const Moeda redutor = decimoTerceiro ? Moeda() : RedutorIRRF(d.DataFinal, r.BaseLiquida, r.ValorCalculado);
+  const Moeda redutor = decimoTerceiro ? Moeda() : RedutorIRRF(diaDaTabela, r.BaseLiquida, r.ValorCalculado);
   if (!redutor.EhZero()) {
     memoria += QStringLiteral(" - ") + MemoriaM2(faixa.Deducao) + QStringLiteral(" = ") +
                MemoriaM2(r.ValorCalculado) + kCR;

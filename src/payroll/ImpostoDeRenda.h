@@ -20,7 +20,11 @@ struct TDadosDoIRRF {
   QString Categoria;  // CATNOFGTS
   QDate DataFinal;
   QDate DataDoLancamento;
-  TFaixasDoMes Faixas;  // of the last day of the month of DataFinal
+  // A payment calculated apart (a vacation) is taxed by the table in force on
+  // the day it is paid: its bands, dependant amount, simplified discount and
+  // reduction, all of that day. None: the competence's.
+  QDate DiaDoPagamento;
+  TFaixasDoMes Faixas;  // of the month of DiaDoPagamento, else of DataFinal
 };
 
 struct TImpostoDeRenda {

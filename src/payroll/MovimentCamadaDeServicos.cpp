@@ -10,6 +10,8 @@
 #include "foundation/Valores.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/ExecucaoDaFolha.h"
+#include "payroll/FeriasNosMeses.h"
+#include "payroll/LancamentosGerados.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadFuncionarios.h"
@@ -30,15 +32,6 @@ void EliminaEventos(TClssTipoMovto& tipo, const QSet<int>& codigos, const QStrin
   }
 }
 
-// A new entry of the event with its register's data; none when the event is not registered.
-std::unique_ptr<TClssLancamento> LancamentoDoEvento(TClssMovtoFuncionarioCtrl& ctrl, int codigo, const QString& subTipo) {
-  auto lancamento = std::make_unique<TClssLancamento>();
-  lancamento->Evento.SetCodigo(codigo);
-  if (!ctrl.CarregaEvento(*lancamento)) return nullptr;
-  lancamento->SUBTIPOMOVTO = subTipo;
-  return lancamento;
-}
-
 }  // namespace
 
 TTransporteDeFerias::TTransporteDeFerias(TClssMovtoFuncionarioCtrl& ctrl) : m_ctrl(ctrl) {}
@@ -54,33 +47,6 @@ TMesesDoTransporte TTransporteDeFerias::Meses(TClssMovtoFuncionarioCtrl& ctrl) {
   // Without a payment date the payment goes to the competence itself.
   meses.MesDoPagamento = DataPreenchida(f.FERIASDATAPGTO) ? AnoMesDe(f.FERIASDATAPGTO) : meses.Competencia;
   return meses;
-}
-
-Moeda TTransporteDeFerias::SomaDoEvento(int codigo) const {
-  Moeda soma;
-  for (const auto& l : m_ctrl.Competencia().MovtoF.Lancamentos)
-    if (l->Evento.Codigo() == codigo) soma += l->VALOR;
-  return soma;
-}
-
-Moeda TTransporteDeFerias::SomaDaBaseINSS() const {
-  static const QSet<int> kFora{905, 921, 922, 923, 924, 927};
-  Moeda soma;
-  for (const auto& l : m_ctrl.Competencia().MovtoF.Lancamentos)
-    if (EhSim(l->INSS) && !kFora.contains(l->Evento.Codigo())) soma += l->VALOR;
-  return soma;
-}
-
-Moeda TTransporteDeFerias::ParteDoMes(const Moeda& total, int dias, int diasDeGozo, Moeda& jaTransportado) {
-  if (total <= Moeda() || dias <= 0 || diasDeGozo <= 0) return total;
-  // days × (total ÷ days of enjoyment), to the cent, computed exactly.
-  Moeda parte = Moeda::DeDecimalMetadeLongeDoZero(
-      total.ProdutoExato(TNumeroDecimal::DeInteiro(dias)).DivididoMetadeLongeDoZero(TNumeroDecimal::DeInteiro(diasDeGozo), 2),
-      2);
-  const Moeda resto = (total - jaTransportado - parte).ArredondadoMetadeLongeDoZero(2);
-  if (resto > Moeda() && resto < Moeda::DeCentavos(2)) parte = total - jaTransportado;
-  jaTransportado += parte;
-  return parte;
 }
 
 QDate TTransporteDeFerias::DataDoPagamento() const {
@@ -134,15 +100,6 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
     return TResultadoDoTransporte::Recusado;
   };
   TGravacaoDoMes gravacao(DMMovimento(), m_ctrl.MesDoMovimento());
-  competencia.FimEfetivo = ferias.AFASTAMENTO_INI;
-  const Moeda a = SomaDaBaseINSS(), b = SomaDoEvento(905), c = SomaDoEvento(940), d = SomaDoEvento(941);
-  m_ferias = {a, {}};
-  m_terco = {b, {}};
-  m_desconto = {a + b, {}};
-  m_abono = {c, {}};
-  m_tercoDoAbono = {d, {}};
-  m_descontoDoAbono = {c + d, {}};
-  EliminaEventos(competencia.MovtoF, {923}, QStringLiteral("F"));
   for (const QString& mes : meses.MesesDoGozo)
     if (!TransportaMes(mes)) return desfaz();
 
@@ -150,6 +107,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   m_ctrl.CodigoTipoAtual = QStringLiteral("F");
   competencia.MovtoF.SubTipo = QStringLiteral("F");
   if (!m_ctrl.PreparaCabecalhoDoMes()) return desfaz();
+  // The vacation's own social security (923, a month at a time) and income tax.
   if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO"))) {
     Mensagem(m_ctrl.RecusaDoCalculo());
     return desfaz();
@@ -166,72 +124,13 @@ bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   mes.DefineCompetencia(anoMes, kIndiceNormal, 1);
   // The month's header first: the automatic events keep their FGTS in it.
   if (!mes.LeMovimentoDoMes() || !mes.PreparaCabecalhoDoMes()) return false;
-  TClssCompetencia& competencia = mes.Competencia();
   mes.CodigoTipoAtual = QStringLiteral("N");
-  competencia.MovtoN.SubTipo = QStringLiteral("F");
-  // 926 is the vacation's social security the transfer has the month work out.
-  EliminaEventos(competencia.MovtoN, {965, 966, 967, 977, 978, 979, 926}, QStringLiteral("F"));
-
-  const TClssFeriasItem& ferias = m_ctrl.Competencia().DadosDoMes.Ferias;
-  const bool daCompetencia = anoMes == m_ctrl.Competencia().TextoAnoMes;
-  competencia.FimEfetivo = DataNoMes(QStringLiteral("SE_MAIOR_USA_FIM_DO_MES"),
-                                     daCompetencia ? ferias.AFASTAMENTO_INI : ferias.AFASTAMENTO_FIM,
-                                     competencia.DataInicial);
-
-  AdicionaParteDoMes(mes, 965, m_ferias);
-  AdicionaParteDoMes(mes, 966, m_terco);
-  AdicionaParteDoMes(mes, 967, m_desconto);
-  AdicionaParteDoMes(mes, 977, m_abono);
-  AdicionaParteDoMes(mes, 978, m_tercoDoAbono);
-  if (!mes.CalculosAutomaticos(QStringLiteral("SODOSUBTIPO"))) {
-    Mensagem(mes.RecusaDoCalculo());
-    return false;
-  }
-  AdicionaParteDoMes(mes, 979, m_descontoDoAbono);
-
-  competencia.FimEfetivo = competencia.DataFinal;
+  // The month's calculation carries its share of the vacation.
   if (!mes.CalculosAutomaticos(QString())) {
     Mensagem(mes.RecusaDoCalculo());
     return false;
   }
-  if (!mes.GravaLancamentos()) return false;
-  TransportaINSSFerias(mes);
-  return true;
-}
-
-void TTransporteDeFerias::AdicionaParteDoMes(TClssMovtoFuncionarioCtrl& mes, int codigo, TValorTransportado& valor) {
-  auto lancamento = LancamentoDoEvento(mes, codigo, QStringLiteral("F"));
-  if (!lancamento) return;
-  TClssCompetencia& competencia = mes.Competencia();
-  const TClssFeriasItem& ferias = m_ctrl.Competencia().DadosDoMes.Ferias;
-  lancamento->DATA = competencia.FimEfetivo;
-  const QDate de = std::max(competencia.DataInicial, ferias.AFASTAMENTO_INI);
-  const QDate ate = std::min(competencia.DataFinal, ferias.AFASTAMENTO_FIM);
-  const int dias = ate.day() - de.day() + 1;
-  lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(dias);
-  competencia.DadosDoMes.DiasFerias = dias;
-  lancamento->VALOR = ParteDoMes(valor.Total, dias, ferias.DiasGozo, valor.JaTransportado);
-  if (lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) return;
-  competencia.MovtoN.AdicionaLancamento(std::move(lancamento));
-}
-
-void TTransporteDeFerias::TransportaINSSFerias(TClssMovtoFuncionarioCtrl& mes) {
-  TClssTipoMovto& ferias = m_ctrl.Competencia().MovtoF;
-  for (const auto& inss : mes.Competencia().MovtoN.Lancamentos) {
-    if (inss->Evento.Codigo() != 926) continue;
-    auto provisao = LancamentoDoEvento(m_ctrl, 923, QStringLiteral("F"));
-    if (!provisao) return;
-    // The month's amount under the vacation's own event, dated and explained as it was there.
-    provisao->DESCRICAO += QLatin1Char(' ') + mes.Competencia().DataFinal.toString(QStringLiteral("MM/yyyy"));
-    provisao->DATA = inss->DATA;
-    provisao->QUANTIDADE = inss->QUANTIDADE;
-    provisao->TAXA = inss->TAXA;
-    provisao->VALOR = inss->VALOR;
-    provisao->BASECALC = inss->BASECALC;
-    provisao->FAIXA = inss->FAIXA;
-    provisao->COMOCALCULOU = inss->COMOCALCULOU;
-    ferias.AdicionaLancamento(std::move(provisao));
-  }
+  return mes.GravaLancamentos();
 }
 
 bool TTransporteDeFerias::AdicionaAoPagamento() {
@@ -249,21 +148,27 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
   const QString periodo = QStringLiteral(" Aquis.") + DataDDMMAAAA(ferias.AQUISITIVO_INI) + QStringLiteral(" a ") +
                           DataDDMMAAAA(ferias.AQUISITIVO_FIM) + QStringLiteral(" Gozadas ") +
                           DataDDMMAAAA(ferias.AFASTAMENTO_INI);
-  // The amounts as the vacation gave them before the transfer; 971 the social
-  // security the months worked out.
-  const std::pair<int, Moeda> pagamentos[] = {{969, m_ferias.Total}, {972, m_terco.Total},
-                                               {974, m_abono.Total}, {975, m_tercoDoAbono.Total},
-                                               {971, SomaDoEvento(923)}};
+  // The pay and its thirds as the income tax takes them, the days sold and
+  // their third apart (no tax), and 971 the vacation's social security.
+  const TValoresDasFerias valores = ValoresDasFerias(competencia.MovtoF.Lancamentos);
+  Moeda inss;
+  for (const auto& l : competencia.MovtoF.Lancamentos)
+    if (l->Evento.Codigo() == 923) inss += l->VALOR;
+  const std::pair<int, Moeda> pagamentos[] = {{969, valores.FeriasNoIRRF}, {972, valores.TercoNoIRRF},
+                                               {974, valores.Abono}, {975, valores.TercoDoAbono}, {971, inss}};
   for (const auto& [codigo, valor] : pagamentos) {
-    auto lancamento = LancamentoDoEvento(pagamento, codigo, QStringLiteral("G"));
+    auto lancamento = PreparaLancamento(pagamento, codigo, QStringLiteral("G"), DataDoPagamento());
     if (!lancamento) continue;
     if (codigo != 971) lancamento->DESCRICAO += periodo;
     lancamento->VALOR = valor;
-    lancamento->DATA = DataDoPagamento();
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DiasGozo);
     if (lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
     mes.MovtoG.AdicionaLancamento(std::move(lancamento));
-    if (codigo == 971 && !pagamento.CalculosAutomaticos(QString())) return false;
+  }
+  // The income tax withheld on the payment (929).
+  if (!pagamento.CalculosAutomaticos(QString())) {
+    Mensagem(pagamento.RecusaDoCalculo());
+    return false;
   }
   return pagamento.GravaLancamentos();
 }

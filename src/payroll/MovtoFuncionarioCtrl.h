@@ -7,6 +7,7 @@
 
 #include "payroll/AcumuladoresBasesParaFormulas.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/FeriasNosMeses.h"
 #include "payroll/LancamentoAutomatico.h"
 #include "payroll/MovtoFuncionarioModel.h"
 #include "registers/FaixasDeImposto.h"
@@ -80,6 +81,14 @@ class TClssMovtoFuncionarioCtrl {
   // a vacation's tax is withheld when it is paid, so its payment month's
   // (where the payment month stores the same tax); any other type its own.
   QDate FimDoMesDoIRRF();
+  // Type N, before its own figures (CalculosAutomaticos without a filter):
+  // the share of each calculated vacation whose enjoyment touches the month
+  // (965-967 and 977-979 of the part F, in place of what was carried there
+  // before) and that part's social security (926). False, with the month
+  // untouched, when no calculated vacation touches it.
+  bool TrazAsFeriasAoMes();
+  // Type F loaded: the FGTS its months deposit on it (the vacation receipt's).
+  TFGTSDasFerias FGTSDasFeriasNosMeses();
   void CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro);
   void MontaBases();
   void LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo);
@@ -93,6 +102,10 @@ class TClssMovtoFuncionarioCtrl {
   static bool EhVerbaDeFerias(int codigo);
   static bool EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci);
   bool CalculaINSS(TClssCalculo& parte);
+  // Type F: the vacation's social security, one 923 per month of its
+  // enjoyment, each worked out on that month's share as the month's own
+  // payroll works it out (its 926), by that month's bands.
+  bool CalculaINSSDasFerias(TClssCalculo& parte);
   // The progressive sum of the part's TabINSS base over the bands.
   void SomaFaixasINSS(TClssCalculo& parte, const TListaDeFaixas& faixas);
   bool CalculaIRRF(TClssCalculo& parte);

@@ -17,6 +17,10 @@ QString MemoriaM2(const TNumeroDecimal& valor) { return TextoM2(SemZeroNegativo(
 
 QString MemoriaM2(const Moeda& valor) { return MemoriaM2(valor.Decimal()); }
 
+QString MemoriaM4(const Moeda& valor) {
+  return FormataPorPadrao(SemZeroNegativo(valor.Decimal(), 4), u"#,##0.0000", QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString MemoriaM6(const TNumeroDecimal& valor) { return TextoM6(SemZeroNegativo(valor, 6)); }
 
 QString MemoriaInteiro(qint64 valor) {

@@ -11,6 +11,7 @@
 // half away from zero to the places shown.
 QString MemoriaM2(const Moeda& valor);
 QString MemoriaM2(const TNumeroDecimal& valor);
+QString MemoriaM4(const Moeda& valor);
 QString MemoriaM6(const TNumeroDecimal& valor);
 // A whole count with grouping and no decimals ("1.234").
 QString MemoriaInteiro(qint64 valor);

@@ -174,6 +174,12 @@ class TDMMovimento {
   void LeFeriasAfastamentos(const TPeriodo& competencia, TFeriasAfastamentosDoMes& dados);
   bool GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovimento& ferias);
   bool GravaAfastamento(const TMesDoMovimento& mes, const TAfastamentoDoMovimento& afastamento);
+  // The worker's vacation rows, of whatever competence, whose enjoyment
+  // touches the period, oldest first, each with its competence "AAAAMM".
+  std::vector<std::pair<QString, TFeriasDoMovimento>> FeriasQueTocam(qint32 idFuncionario, const TPeriodo& periodo);
+  // The pay at other employers the worker's header of the competence holds
+  // (none without a header): what his social security of that month counts.
+  TOutrasEmpresasDoMes OutrasEmpresasDoMes(qint32 idFuncionario, const QString& competencia);
 
   // ---- payments (MOVTO4)
   bool NovoPagamento(TPagamentoDoMovimento& pagamento);

@@ -4,6 +4,7 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEventos.h"
+#include "registers/CorrecaoDoCatalogo.h"
 #include "registers/RotinasPrincipais.h"
 #include "registers/SementesPrincipais.h"
 
@@ -19,6 +20,8 @@ const char* const kDias = "_sal_mensal/30*_quantidade";
 const char* const kDiasComMedia = "_sal_medio/30*_quantidade";
 const char* const kAvos = "_sal_medio/12*_quantidade";
 const char* const kAvosDoAno = "_quantidade:=_menor(12,_nummeses(_admissao,_datafinal,'13SALARIO'))";
+const char* const kHoraNoturna = "_sal_mensal*60/52.5";
+const char* const kReflexoDoDSR = "({2}+{3}+{4})/_diasuteis*(_quantdomingos+_quantferiados)";
 
 std::vector<TEventoDoCatalogo> MontaCatalogo() {
   std::vector<TEventoDoCatalogo> c;
@@ -28,10 +31,16 @@ std::vector<TEventoDoCatalogo> MontaCatalogo() {
   e({1, "Salário", "S", "1", "1000", "050", "11", "11", "11", "SSSSSN", "V", 0, "_quantidade:=_diastrabalhados", kDias});
   e({2, "Horas Extras 50%", "P", "1", "1003", "056", "11", "11", "11", "SSSSSN", "H", 150, "", "_sal_mensal", true, "2"});
   e({3, "Horas Extras 100%", "P", "1", "1003", "056", "11", "11", "11", "SSSSSN", "H", 200, "", "_sal_mensal", true, "2"});
-  e({4, "Adicional Noturno", "P", "1", "1205", "055", "11", "11", "11", "SSSSSN", "H", 20, "", "_sal_mensal", true, "2"});
+  // The night hour is 52 min 30 s: the clock hours typed are paid as 60/52.5
+  // of them, through an hourly value raised in the same measure.
+  e({4, "Adicional Noturno", "P", "1", "1205", "055", "11", "11", "11", "SSSSSN", "H", 20, "", kHoraNoturna, true, "2"});
+  // The weekly rest's reflex on the month's variable pay (overtime and night
+  // work): that pay a working day times the month's Sundays and holidays.
+  e({5, "DSR s/ Horas Extras e Adicional Noturno", "P", "1", "1002", "059", "11", "11", "11", "SSSSSN", "V", 0, "",
+     kReflexoDoDSR});
   e({800, "Faltas", "D", "2", "9207", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
-  e({808, "Desconto de Adiantamentos", "D", "2", "9200", "101", "00", "00", "00", "NNNNNN"});
-  e({828, "DSR Perdido por Faltas", "D", "2", "9207", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
+  e({808, "Desconto de Adiantamentos", "D", "2", "9200", "101", "00", "09", "00", "NNNNNN"});
+  e({828, "DSR Perdido por Faltas", "D", "2", "9209", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
   // ---- social security, income tax and family allowance the calculation writes
   e({921, "-Imposto de Renda/IRRF", "D", "2", "9203", "114.1", "00", "31", "00", "NNNNNN"});
   e({922, "-Previdencia Social/INSS", "D", "2", "9201", "112.1", "31", "41", "00", "NNNNNN"});
@@ -42,16 +51,17 @@ std::vector<TEventoDoCatalogo> MontaCatalogo() {
   e({930, "-Imposto de Renda/IRRF 13o Salario", "D", "2", "9203", "114.2", "00", "32", "00", "NNNNNN"});
   // ---- vacation
   e({809, "Férias", "P", "1", "1016", "", "11", "13", "11", "SSNNSN", "V", 0, "", kDiasComMedia});
-  e({811, "Férias em Dobro", "P", "1", "1020", "", "11", "13", "11", "SSNNSN", "V", 0, "", "{809}"});
+  // The doubled part pays income tax only (Lei 8.212 art. 28 §9 "d", Lei 8.036 art. 15 §6).
+  e({811, "Férias em Dobro", "P", "1", "1024", "", "00", "13", "00", "NSNNSN", "V", 0, "", "{809}"});
   e({905, "1/3 de Férias", "P", "1", "1017", "", "11", "13", "11", "SSNNSN", "V", 0, "", "({809})/3"});
-  e({906, "1/3 de Férias em Dobro", "P", "1", "1017", "", "11", "13", "11", "SSNNSN", "V", 0, "", "({811})/3"});
-  e({940, "Abono Pecuniário de Férias", "P", "1", "1020", "", "00", "75", "00", "NNNNNN", "V", 0, "", kDiasComMedia});
-  e({941, "1/3 do Abono Pecuniário de Férias", "P", "1", "1020", "", "00", "75", "00", "NNNNNN", "V", 0, "", "({940})/3"});
+  e({906, "1/3 de Férias em Dobro", "P", "1", "1024", "", "00", "13", "00", "NSNNSN", "V", 0, "", "({811})/3"});
+  e({940, "Abono Pecuniário de Férias", "P", "1", "1023", "", "00", "75", "00", "NNNNNN", "V", 0, "", kDiasComMedia});
+  e({941, "1/3 do Abono Pecuniário de Férias", "P", "1", "1023", "", "00", "75", "00", "NNNNNN", "V", 0, "", "({940})/3"});
   // ---- termination
   e({912, "Aviso Prévio Indenizado", "P", "1", "6003", "069", "00", "00", "21", "NNSNNN", "V", 0, "", kDiasComMedia});
-  e({913, "13o Salário Proporcional", "P", "1", "5001", "063", "12", "12", "12", "SSSNSS", "V", 0, "", kAvos});
-  e({914, "13o Salário Indenizado (Aviso Prévio)", "P", "1", "5001", "070", "12", "12", "21", "SSSNSS", "V", 0, "", kAvos});
-  e({944, "Férias em Dobro na Rescisão", "P", "1", "6007", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
+  e({913, "13o Salário Proporcional", "P", "1", "6002", "063", "12", "12", "12", "SSSNSS", "V", 0, "", kAvos});
+  e({914, "13o Salário Indenizado (Aviso Prévio)", "P", "1", "6001", "070", "12", "12", "21", "SSSNSS", "V", 0, "", kAvos});
+  e({944, "Férias em Dobro na Rescisão", "P", "1", "6004", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
   e({945, "Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "071", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
   e({946, "Férias Vencidas", "P", "1", "6007", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
   e({947, "Férias Proporcionais", "P", "1", "6006", "065", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
@@ -60,10 +70,10 @@ std::vector<TEventoDoCatalogo> MontaCatalogo() {
   e({950, "-Desconto de Aviso Prévio", "D", "2", "6901", "103", "00", "09", "00", "NNNNNN", "V", 0, "", kDias});
   e({951, "1/3 de Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({945})/3"});
   e({952, "1/3 de Férias Vencidas", "P", "1", "6007", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({946})/3"});
-  e({953, "1/3 de Férias em Dobro na Rescisão", "P", "1", "6007", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({944})/3"});
+  e({953, "1/3 de Férias em Dobro na Rescisão", "P", "1", "6004", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({944})/3"});
   // ---- 13th salary
-  e({954, "13o Salário 1a Parcela", "P", "1", "5504", "", "00", "00", "12", "NNSNNN", "V", 0, kAvosDoAno, "_sal_medio/12*_quantidade/2"});
-  e({955, "-Desconto 13o Salário 1a Parcela", "D", "2", "9214", "102", "00", "00", "12", "NNSNNS"});
+  e({954, "13o Salário 1a Parcela", "P", "1", "5504", "", "00", "09", "12", "NNSNNN", "V", 0, kAvosDoAno, "_sal_medio/12*_quantidade/2"});
+  e({955, "-Desconto 13o Salário 1a Parcela", "D", "2", "9214", "102", "00", "09", "12", "NNSNNS"});
   e({956, "13o Salário", "P", "1", "5001", "064", "12", "12", "12", "SSSNSS", "V", 0, kAvosDoAno, kAvos});
   return c;
 }
@@ -114,12 +124,18 @@ bool InsereEventosDoCatalogo(TRegistrosPrincipais& registros) {
 }
 
 bool AtualizaCatalogoDaFolha(TConexao& conexao, const QDate& data) {
-  if (data != kDataDoCatalogoDaFolha) return true;
+  if (data != kDataDoCatalogoDaFolha && data != kDataDaCorrecaoDoCatalogo) return true;
   try {
     TRegistrosPrincipais registros(conexao);
     const bool gravou = InsereEventosDoCatalogo(registros);
     registros.TabelaPesquisaCadEventos().Fecha();
-    return gravou;
+    if (!gravou || data != kDataDaCorrecaoDoCatalogo) return gravou;
+    const QStringList mantidos = CorrigeEventosDoCatalogo(conexao);
+    if (!mantidos.isEmpty())
+      Mensagem(QStringLiteral("Atenção: eventos alterados pelo escritório ficaram como estavam; confira no cadastro "
+                              "de eventos o que a correção do catálogo lhes daria:\n") +
+               mantidos.join(QLatin1Char('\n')));
+    return true;
   } catch (const EErroDeBanco& erro) {
     Mensagem(erro.Texto());
     return false;

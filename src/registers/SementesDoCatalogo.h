@@ -40,7 +40,9 @@ const std::vector<TEventoDoCatalogo>& EventosDoCatalogo();
 
 // Writes the events the catalogue lacks, each in its own write through the
 // event register; false after a refusal (shown), the events written before
-// it stay and the step runs again on the next start. Any other date than the
-// catalogue's step writes nothing and answers true.
+// it stay and the step runs again on the next start. The correction's step
+// (kDataDaCorrecaoDoCatalogo) then corrects the shipped events the office
+// left as they were and names the others in a message. Any other date than
+// those two steps writes nothing and answers true.
 bool AtualizaCatalogoDaFolha(TConexao& conexao, const QDate& data);
 bool InsereEventosDoCatalogo(TRegistrosPrincipais& registros);

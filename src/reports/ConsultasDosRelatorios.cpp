@@ -14,6 +14,8 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 #include "foundation/Valores.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/uDMMovimento.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -159,6 +161,34 @@ void TDMRelatorios::PreencheCidades(TConjuntoDoRelatorio& conjunto) {
   conjunto.Primeiro();
 }
 
+void TDMRelatorios::PreencheFGTSDasFerias(TConjuntoDoRelatorio& conjunto) {
+  if (!ExisteDMMovimento() || !conjunto.TemColuna(QStringLiteral("FGTSFERBAS"))) return;
+  // The vacation deposits no FGTS of its own: the months it falls in do, on
+  // their share of it. The receipt shows what they deposit.
+  QHash<QString, TFGTSDasFerias> porFerias;  // each worker's vacation worked out once
+  for (conjunto.Primeiro(); !conjunto.Fim(); conjunto.Proximo()) {
+    if (conjunto.Valor(QStringLiteral("TIPOMOVTO")).toString().trimmed() != QLatin1String("F")) continue;
+    const qint32 id = conjunto.Valor(QStringLiteral("IDFUNCIONARIO")).toInt();
+    const QString competencia = conjunto.Valor(QStringLiteral("COMPETENCIA")).toString().trimmed();
+    const QString chave = QString::number(id) + QLatin1Char('/') + competencia;
+    auto it = porFerias.find(chave);
+    if (it == porFerias.end()) {
+      TClssMovtoFuncionarioCtrl ferias;
+      TClssCadFuncionarios& funcionario = ferias.Modelo->Funcionario;
+      TFGTSDasFerias fgts;
+      if (funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id)) {
+        funcionario.LeRegistro();
+        ferias.DefineCompetencia(competencia, 1, 0);
+        if (ferias.LeMovimentoDoMes()) fgts = ferias.FGTSDasFeriasNosMeses();
+      }
+      it = porFerias.insert(chave, fgts);
+    }
+    conjunto.DefineValor(QStringLiteral("FGTSFERBAS"), QVariant::fromValue(it->Base));
+    conjunto.DefineValor(QStringLiteral("FGTSFERVLR"), QVariant::fromValue(it->Valor));
+  }
+  conjunto.Primeiro();
+}
+
 void TDMRelatorios::ListaEventos() {
   ClientDataSet1.Abre(Empresa(), QStringLiteral("SELECT * FROM EVENTOS ORDER BY DESCRICAO"));
 }
@@ -248,6 +278,7 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
     s << (feriasAnual ? QStringLiteral(" ORDER BY F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC")
                       : QStringLiteral(" ORDER BY F.NOME, F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC, Movto1.IDMOVTO1"));
     Abre(ClientDataSet1, s);
+    if (EhModelo(modelo, {"Recibo Ferias em Branco Com Aviso"})) PreencheFGTSDasFerias(ClientDataSet1);
   } else {
     TSelecao s(QStringLiteral("SELECT ") + kColunasDoEmpregado + QStringLiteral(", ") + kColunaDaCidade +
                QStringLiteral(" FROM TRABALHADOR F") + kJuncaoDoCargo + kJuncaoDoDepartamento);

@@ -292,6 +292,8 @@ class TDMRelatorios {
 
  private:
   void PreencheCidades(TConjuntoDoRelatorio& conjunto);
+  // The vacation receipt's FGTS: what the months of each vacation deposit on it.
+  void PreencheFGTSDasFerias(TConjuntoDoRelatorio& conjunto);
   // The department of a block (empty code: none) as the record-20 fields
   // and the id text the queries take.
   struct TDepartamentoDaSefip {

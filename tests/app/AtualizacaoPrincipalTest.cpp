@@ -70,7 +70,7 @@ QStringList EsquemaDoModelo() {
   return Esquema(modelo);
 }
 
-// The messages of a run through the steps from `primeiro` (1 to 21) on.
+// The messages of a run through the steps from `primeiro` (1 to 23) on.
 QStringList MensagensDosPassos(int primeiro, bool comFaixas = true) {
   QStringList mensagens;
   const auto& passos = PassosDoBancoPrincipal();
@@ -99,11 +99,11 @@ struct TSementesDeTeste {
   }
 };
 
-TEST(AtualizacaoPrincipal, OsPassosSaoOsVinteEDoisDatados) {
+TEST(AtualizacaoPrincipal, OsPassosSaoOsVinteETresDatados) {
   const auto& passos = PassosDoBancoPrincipal();
-  ASSERT_EQ(passos.size(), 22u);
+  ASSERT_EQ(passos.size(), 23u);
   EXPECT_EQ(passos.front().Chave(), "800A20200106");
-  EXPECT_EQ(passos.back().Chave(), "800A20261110");
+  EXPECT_EQ(passos.back().Chave(), "800A20270104");
   for (size_t i = 1; i < passos.size(); ++i) EXPECT_TRUE(ChaveMenor(passos[i - 1].Chave(), passos[i].Chave()));
 }
 
@@ -131,8 +131,8 @@ TEST(AtualizacaoPrincipal, BaseInicialChegaAoUltimoPassoComAsMensagensDeCadaUm) 
 
   DMPrincipal().ConectaBancoPrincipal();
   EXPECT_EQ(base.dialogos.Mensagens, MensagensDosPassos(1));
-  EXPECT_EQ(LeChaveDeVersao(c), "800A20261110");
-  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20261110");
+  EXPECT_EQ(LeChaveDeVersao(c), "800A20270104");
+  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20270104");
 
   EXPECT_EQ(base.Texto("SELECT REMUNERACAOUNDSALFIXO || INFOAGNOCIVOGRAUEXP FROM PERFIL1FUNCIONARIO"), "M1");
   EXPECT_FALSE(ExisteColuna(c, "PERFIL1FUNCIONARIO", "TIPOSALARI"));
@@ -181,7 +181,7 @@ TEST(AtualizacaoPrincipal, BaseIntermediariaRodaSoOsPassosMaisNovos) {
   EXPECT_TRUE(DMPrincipal().AtualizaBancoDeDados());
   EXPECT_EQ(base.Dialogos.Mensagens, MensagensDosPassos(12));
   EXPECT_EQ(base.Consulta("SELECT VERSAOBD || CAST(DATA AS DATE) FROM VERSAODOBANCODADOS"),
-            QStringList{"800A2026-11-10"});
+            QStringList{"800A2027-01-04"});
 
   // Another generation's code above "800A" runs nothing.
   base.Dialogos.Limpa();
@@ -227,7 +227,7 @@ TEST(AtualizacaoPrincipal, PassoQueFalhaNoMeioCompletaNoProximoInicio) {
   base.dialogos.Limpa();
   DMPrincipal().ConectaBancoPrincipal();
   EXPECT_EQ(base.dialogos.Mensagens, MensagensDosPassos(8));
-  EXPECT_EQ(LeChaveDeVersao(c), "800A20261110");
+  EXPECT_EQ(LeChaveDeVersao(c), "800A20270104");
   EXPECT_EQ(base.Texto("SELECT EMPSIMPLESTIPOTRIBUTINSS FROM PERFIS"), "1");
   EXPECT_EQ(Esquema(c), EsquemaDoModelo());
 }
@@ -297,8 +297,8 @@ TEST(AtualizacaoPrincipal, GravaVersaoSoAvancaAVersao) {
   TBaseTemporaria base;
   EXPECT_FALSE(DMPrincipal().GravaVersao("800A", QDate(2026, 11, 10)));  // not newer
   EXPECT_FALSE(DMPrincipal().GravaVersao("700A", QDate(2030, 1, 1)));
-  EXPECT_TRUE(DMPrincipal().GravaVersao("800A", QDate(2026, 11, 11)));
-  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20261111");
+  EXPECT_TRUE(DMPrincipal().GravaVersao("800A", QDate(2029, 1, 1)));
+  EXPECT_EQ(BDPrincipal().TextoDaVersao, "800A20290101");
   EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
   DMPrincipal().ConnectionPrincipal().Executa("DELETE FROM VERSAODOBANCODADOS");
   EXPECT_FALSE(DMPrincipal().GravaVersao("800A", QDate(2025, 1, 1)));

@@ -80,7 +80,7 @@ TEST_F(EventosAutomaticos, RecalcularSubstituiOsAutomaticosDaVezAnterior) {
   Adiciona(1, "N", "3000.00");
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   const QStringList primeira = Entradas();
-  EXPECT_EQ(primeira, QStringList({"1|N|3000.00", "922|N|258.81", "921|N|13.20"}));
+  EXPECT_EQ(primeira, QStringList({"1|N|3000.00", "922|N|258.82", "921|N|13.20"}));
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), primeira);
   EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "N");
@@ -130,8 +130,8 @@ TEST_F(EventosAutomaticos, RescisaoCalculadaEmTresPartes) {
   Adiciona(913, "D", "8000.00");
   Adiciona(946, "F", "6000.00");
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "913|D|8000.00", "946|F|6000.00", "922|N|258.81", "921|N|13.20",
-                                     "929|F|598.68", "927|D|908.85", "930|D|1054.07"}));
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "913|D|8000.00", "946|F|6000.00", "922|N|258.82", "921|N|13.20",
+                                     "929|F|598.68", "927|D|908.86", "930|D|1054.06"}));
   EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "D");
   const TClssTipoMovto& r = *ctrl.TipoMovtoAtual();
   EXPECT_EQ(r.CalculoNormal.TabFGTS.BaseCalculo, M("3000.00"));
@@ -196,7 +196,7 @@ TEST_F(EventosAutomaticos, TetoAtingidoEmOutraEmpresa) {
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "921|N|13.20"}));
   dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda();
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.81", "921|N|13.20"}));
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.82", "921|N|13.20"}));
 }
 
 TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {

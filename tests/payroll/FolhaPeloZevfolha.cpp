@@ -7,9 +7,11 @@
 #include "BaseTemporaria.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 
-TExecucao Zevfolha(const QStringList& argumentos) {
+namespace {
+
+TExecucao Roda(const QString& programa, const QStringList& argumentos) {
   QProcess processo;
-  processo.start(QStringLiteral(ZEVFOLHA), argumentos);
+  processo.start(programa, argumentos);
   TExecucao e;
   if (!processo.waitForFinished(300000) || processo.exitStatus() != QProcess::NormalExit) return e;
   e.status = processo.exitCode();
@@ -17,6 +19,11 @@ TExecucao Zevfolha(const QStringList& argumentos) {
   e.erro = QString::fromUtf8(processo.readAllStandardError());
   return e;
 }
+
+}  // namespace
+
+TExecucao Zevfolha(const QStringList& argumentos) { return Roda(QStringLiteral(ZEVFOLHA), argumentos); }
+TExecucao Zevdb(const QStringList& argumentos) { return Roda(QStringLiteral(ZEVDB), argumentos); }
 
 void TFolhaPeloZevfolha::SetUp() {
   pasta = std::make_unique<QTemporaryDir>();

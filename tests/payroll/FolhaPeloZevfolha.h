@@ -19,8 +19,9 @@ struct TExecucao {
   QString erro;
 };
 
-// zevfolha with these arguments, to its end.
+// zevfolha (or zevdb) with these arguments, to its end.
 TExecucao Zevfolha(const QStringList& argumentos);
+TExecucao Zevdb(const QStringList& argumentos);
 
 // A company with its workers made by `calcula` (each with a month of
 // January), their monthly events set where they lie.

@@ -138,7 +138,7 @@ TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {
   const QStringList gerado = Linha(primeira, "101;").split(';');
   ASSERT_EQ(gerado.size(), 7) << qPrintable(primeira.linhas.join('\n'));
   EXPECT_EQ(gerado.mid(0, 4), (QStringList{"101", "N", "gerado", "3"}));
-  EXPECT_EQ(gerado.mid(4), (QStringList{"3000.00", "272.01", "2727.99"}));
+  EXPECT_EQ(gerado.mid(4), (QStringList{"3000.00", "272.02", "2727.98"}));
   EXPECT_EQ(Linha(primeira, "102;"), "102;T;ignorado;0;0.00;0.00;0.00");
   EXPECT_TRUE(Linha(primeira, "103;").startsWith("103;P;gerado;"));
   // The worker dismissed in January is not one of February's: no line, no

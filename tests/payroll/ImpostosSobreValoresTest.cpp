@@ -79,12 +79,12 @@ TEST(ContribuicaoINSS, FaixaAFaixaOTetoEAsCategorias) {
   TDadosDoINSS outraEmpresa = INSS("3000.00");
   outraEmpresa.OutrasEmpresas = M("7000.00");
   const Caso casos[] = {
-      {"cada faixa cortada no centavo", INSS("3000.00"), "3000.00", "258.81", 922},
-      {"acima do teto", INSS("10000.00"), "7786.02", "908.85", 922},
+      {"soma exata das faixas", INSS("3000.00"), "3000.00", "258.82", 922},
+      {"acima do teto", INSS("10000.00"), "7786.02", "908.86", 922},
       {"antes de 03/2020, a base toda na taxa da faixa", antesDe2020, "2000.00", "180.00", 922},
       {"contribuinte individual", contribuinte, "3000.00", "330.00", 925},
       {"aposentadoria especial", especial, "3000.00", "0.00", 0},
-      {"13º salário", decimo, "3000.00", "258.81", 927},
+      {"13º salário", decimo, "3000.00", "258.82", 927},
       // 7000.00 elsewhere: only 786.02 is left under the ceiling here.
       {"outra empresa", outraEmpresa, "786.02", "110.04", 922},
   };
@@ -110,11 +110,11 @@ TEST(ContribuicaoINSS, MemoriaEAvisoDoTeto) {
             "Para INSS serao usadas 4 casas decimais e consideradas duas.\r\r"
             "Base INSS: 3.000,00\r\r"
             "Descontos Por Faixa INSS\r"
-            "1.412,00 x 7,50% = 105,90\r"
-            "1.254,68 x 9,00% = 112,92\r"
-            "333,32 x 12,00% = 39,99\r"
-            "TOTAL = 258,81\r\r"
-            "Valor Final da Base 3.000,00  Atingiu 12,00% INSS = 258,81\r\r");
+            "1.412,00 x 7,50% = 105,9000\r"
+            "1.254,68 x 9,00% = 112,9212\r"
+            "333,32 x 12,00% = 39,9984\r"
+            "TOTAL = 258,8196 = 258,82\r\r"
+            "Valor Final da Base 3.000,00  Atingiu 12,00% INSS = 258,82\r\r");
   EXPECT_FALSE(abaixo.Aviso.has_value());
   // The band by band sum names no band: the area keeps the one it had.
   EXPECT_EQ(abaixo.Faixa, " ");
@@ -133,14 +133,14 @@ TEST(ContribuicaoINSS, FeriasNoMesDescontadasECompensadas) {
   d.BaseDeFerias = M("1000.00");
   const TContribuicaoINSS r = ContribuicaoINSS(d);
   EXPECT_EQ(r.BaseCalculo, M("4000.00"));
-  EXPECT_EQ(r.ValorCalculado, M("303.81"));  // 378.81 - 75.00
+  EXPECT_EQ(r.ValorCalculado, M("303.82"));  // 378.82 - 75.00
   ASSERT_TRUE(r.Compensacao.has_value());
   EXPECT_EQ(r.Compensacao->Codigo, 968);
   EXPECT_EQ(r.Compensacao->SubTipo, "F");
   EXPECT_EQ(r.Compensacao->Valor, M("75.00"));
   EXPECT_EQ(r.Compensacao->Base, M("1000.00"));
   EXPECT_TRUE(r.Memoria.contains("Base INSS Folha de Ferias: 1.000,00\rBase INSS Folha Normal: 3.000,00\r"));
-  EXPECT_TRUE(r.Memoria.endsWith("Valor do INSS Final = 303,81"));
+  EXPECT_TRUE(r.Memoria.endsWith("Valor do INSS Final = 303,82"));
 }
 
 TDadosDoIRRF IRRF(const char* base, const char* inss, int dependentes) {

@@ -12,7 +12,7 @@ using PagamentosDaFolha = TFolhaPeloZevfolha;
 
 const char kCpf[] = "52998224725";
 
-// January calculated with its salary entry: 3000.00 less INSS 258.81 and
+// January calculated with its salary entry: 3000.00 less INSS 258.82 and
 // IRRF 27.00. The fixture's month alone has a header and no entries, and a
 // month without entries pays nothing.
 const QStringList kJaneiroCalculado{"--lancamento", "1=3000.00"};
@@ -22,13 +22,13 @@ TEST_F(PagamentosDaFolha, UmPorTrabalhadorETipoENovaExecucaoAtualiza) {
   Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = '101' RETURNING CODIGO", {kCpf});
   const TExecucao primeira = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
   ASSERT_EQ(primeira.status, 0) << qPrintable(primeira.erro);
-  EXPECT_EQ(primeira.linhas, (QStringList{"101;52998224725;N;1;31/01/2024;2024-01;2714.19;novo", "TOTAL;1;2714.19"}));
+  EXPECT_EQ(primeira.linhas, (QStringList{"101;52998224725;N;1;31/01/2024;2024-01;2714.18;novo", "TOTAL;1;2714.18"}));
   EXPECT_TRUE(primeira.erro.contains("MENSAGEM: Processamento concluído! Pagamentos gerados no fim do mês!"))
       << qPrintable(primeira.erro);
 
   const TExecucao segunda = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
   ASSERT_EQ(segunda.status, 0) << qPrintable(segunda.erro);
-  EXPECT_EQ(segunda.linhas.value(0), "101;52998224725;N;1;31/01/2024;2024-01;2714.19;atualizado");
+  EXPECT_EQ(segunda.linhas.value(0), "101;52998224725;N;1;31/01/2024;2024-01;2714.18;atualizado");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO4"), QStringList{"1"});
 
   // Sent to the eSocial: the stored row stays as it was, and the history says so.
@@ -60,7 +60,7 @@ TEST_F(PagamentosDaFolha, DataPelaRegraDaEmpresaESemCpfNada) {
     Linhas("DELETE FROM MOVTO4");
     const TExecucao e = Zevfolha({"pagamentos", Pasta(), "--competencia", "202401"});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-    EXPECT_EQ(e.linhas.value(0), QStringLiteral("101;52998224725;N;1;%1;2024-01;2714.19;novo").arg(c.data)) << c.dia;
+    EXPECT_EQ(e.linhas.value(0), QStringLiteral("101;52998224725;N;1;%1;2024-01;2714.18;novo").arg(c.data)) << c.dia;
     EXPECT_EQ(e.linhas.size(), 2) << qPrintable(e.linhas.join('\n'));
     EXPECT_TRUE(e.erro.contains("Processamento concluído! Pagamentos folha Normal gerados no inicio do mês seguinte "
                                 "em 02/2024"))
@@ -160,7 +160,7 @@ TEST_F(PagamentosDaFolha, FecharOMesRecusaTodasAsEstradas) {
   // Listing alone changes nothing and shows the status in place of the outcome.
   const TExecucao lista = Zevfolha({"pagamentos", Pasta(), "--competencia", "202402", "--lista"});
   EXPECT_EQ(lista.status, 0) << qPrintable(lista.erro);
-  EXPECT_EQ(lista.linhas.value(0), "101;52998224725;N;1;05/02/2024;2024-01;2714.19;1");
+  EXPECT_EQ(lista.linhas.value(0), "101;52998224725;N;1;05/02/2024;2024-01;2714.18;1");
 }
 
 }  // namespace

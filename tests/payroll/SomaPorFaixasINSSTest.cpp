@@ -13,23 +13,38 @@ std::vector<TFaixaProgressivaINSS> Faixas2024() {
   return {{Moeda(), Moeda()}, {M("1412.00"), M("7.5")}, {M("2666.68"), M("9")}, {M("4000.03"), M("12")}, {M("7786.02"), M("14")}};
 }
 
-TEST(SomaPorFaixasINSS, CadaFaixaCortadaNoCentavoAntesDaSoma) {
+// The bands of 2025 (Portaria Interministerial MPS/MF 6/2025).
+std::vector<TFaixaProgressivaINSS> Faixas2025() {
+  return {{Moeda(), Moeda()}, {M("1518.00"), M("7.5")}, {M("2793.88"), M("9")}, {M("4190.83"), M("12")}, {M("8157.41"), M("14")}};
+}
+
+// The portions are added exactly and the sum rounded once: what the eSocial's
+// totalizer works out. Cutting each band to the cent would give a cent or two
+// less; the government's deduction table gives the same, but where its own
+// rounded deductions move it (the 2025 ceiling: 14 % − 190,40 = 951,64).
+TEST(SomaPorFaixasINSS, SomaExataDasFaixasArredondadaUmaVez) {
   struct Caso {
+    std::vector<TFaixaProgressivaINSS> (*faixas)();
     const char* base;
     const char* valor;
     const char* percentual;
   };
   for (const Caso& c : {
-           Caso{"3000.00", "258.81", "12"},   // rounding each band would give 258.82
-           Caso{"5000.00", "518.81", "14"},   // and 518.82
-           Caso{"1412.00", "105.90", "7.5"},  // exactly the first ceiling: one band
-           Caso{"1412.01", "105.90", "9"},    // one cent into the second: 0.0009 is cut
-           Caso{"7786.02", "908.85", "14"},
-           Caso{"10000.00", "908.85", "14"},  // above the last ceiling: taxed up to it
-           Caso{"0.00", "0.00", "7.5"},
-           Caso{"-50.00", "0.00", "7.5"},     // a negative base is taxed as 0
+           Caso{Faixas2025, "1518.00", "113.85", "7.5"},    // the first edge: one band
+           Caso{Faixas2025, "1518.01", "113.85", "9"},      // 0,0009 into the second
+           Caso{Faixas2025, "2793.88", "228.68", "9"},      // 228,6792 (cut: 228,67)
+           Caso{Faixas2025, "2793.89", "228.68", "12"},
+           Caso{Faixas2025, "4000.00", "373.41", "12"},     // 373,4136 (cut: 373,40)
+           Caso{Faixas2025, "4190.83", "396.31", "12"},     // 396,3132
+           Caso{Faixas2025, "4190.84", "396.31", "14"},
+           Caso{Faixas2025, "8157.41", "951.63", "14"},     // the ceiling: 951,6344 (cut: 951,62)
+           Caso{Faixas2025, "10000.00", "951.63", "14"},    // above it: taxed up to it
+           Caso{Faixas2024, "3000.00", "258.82", "12"},     // 258,8196 (cut: 258,81)
+           Caso{Faixas2024, "7786.02", "908.86", "14"},     // 908,8618 (cut: 908,85)
+           Caso{Faixas2025, "0.00", "0.00", "7.5"},
+           Caso{Faixas2025, "-50.00", "0.00", "7.5"},       // a negative base is taxed as 0
        }) {
-    const TSomaPorFaixasINSS soma = SomaPorFaixasINSS(M(c.base), Faixas2024());
+    const TSomaPorFaixasINSS soma = SomaPorFaixasINSS(M(c.base), c.faixas());
     EXPECT_EQ(soma.Valor, M(c.valor)) << c.base;
     ASSERT_TRUE(soma.Percentual.has_value()) << c.base;
     EXPECT_EQ(*soma.Percentual, M(c.percentual).Decimal()) << c.base;
@@ -40,10 +55,10 @@ TEST(SomaPorFaixasINSS, MemoriaComUmaLinhaPorFaixa) {
   const TSomaPorFaixasINSS soma = SomaPorFaixasINSS(M("3000.00"), Faixas2024());
   EXPECT_EQ(soma.Memoria,
             "Descontos Por Faixa INSS\r"
-            "1.412,00 x 7,50% = 105,90\r"
-            "1.254,68 x 9,00% = 112,92\r"
-            "333,32 x 12,00% = 39,99\r"
-            "TOTAL = 258,81\r\r");
+            "1.412,00 x 7,50% = 105,9000\r"
+            "1.254,68 x 9,00% = 112,9212\r"
+            "333,32 x 12,00% = 39,9984\r"
+            "TOTAL = 258,8196 = 258,82\r\r");
   EXPECT_EQ(soma.Base, M("3000.00"));
 }
 

@@ -25,12 +25,6 @@ TExecucao Termina(QProcess& processo) {
   return e;
 }
 
-TExecucao Zevdb(const QStringList& argumentos) {
-  QProcess processo;
-  processo.start(QStringLiteral(ZEVDB), argumentos);
-  return Termina(processo);
-}
-
 // The generation of a month and `calcula` of one of its workers, started
 // together each round: every worker ends with one header, his entries once,
 // and one payment per type; each process ends done or with the documented

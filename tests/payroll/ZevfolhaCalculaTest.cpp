@@ -120,13 +120,13 @@ void Confere(const TCaso& c, const TExecucao& e) {
 TEST_F(ZevfolhaCalcula, ImpostosDoMesAoCentavo) {
   const TCaso casos[] = {
       {"jan/2024 3000", {"--codigo", "11", "--competencia", "202401", "--salario", "3000", "--lancamento", "1=3000.00"},
-       {{922, "258.81"}, {921, "27.00"}, {924, "-"}}, "FGTS;3000.00;8.00;240.00"},
+       {{922, "258.82"}, {921, "27.00"}, {924, "-"}}, "FGTS;3000.00;8.00;240.00"},
       {"fev/2024 3000", {"--codigo", "12", "--competencia", "202402", "--lancamento", "1=3000"},
-       {{922, "258.81"}, {921, "13.20"}}, ""},
+       {{922, "258.82"}, {921, "13.20"}}, ""},
       {"teto", {"--codigo", "13", "--competencia", "202402", "--lancamento", "1=10000"},
-       {{922, "908.85"}, {921, "1604.07"}}, ""},
+       {{922, "908.86"}, {921, "1604.06"}}, ""},
       {"2 dependentes", {"--codigo", "14", "--competencia", "202402", "--dependentes", "2", "--lancamento", "1=5000"},
-       {{922, "518.81"}, {921, "260.18"}}, ""},
+       {{922, "518.82"}, {921, "260.18"}}, ""},
       {"2 filhos", {"--codigo", "15", "--competencia", "202401", "--filhos", "2", "--lancamento", "1=1500"},
        {{922, "113.82"}, {924, "124.08"}, {921, "-"}}, ""},
       {"cota no limite", {"--codigo", "16", "--competencia", "202401", "--filhos", "2", "--lancamento", "1=1819.26"},
@@ -149,13 +149,13 @@ TEST_F(ZevfolhaCalcula, ImpostosDoMesAoCentavo) {
       {"aprendiz", {"--codigo", "24", "--competencia", "202402", "--categoria", "07", "--lancamento", "1=1412"},
        {}, "FGTS;1412.00;2.00;28.24"},
       {"ferias no mes", {"--codigo", "25", "--competencia", "202402", "--lancamento", "1=2000", "--lancamento", "965=1000"},
-       {{922, "183.81"}, {968, "75.00"}}, ""},
+       {{922, "183.82"}, {968, "75.00"}}, ""},
       {"outra empresa no teto", {"--codigo", "26", "--competencia", "202402", "--outra-empresa", "5000", "--lancamento", "1=5000"},
        {{922, "390.04"}}, ""},
       {"outra empresa passa o teto", {"--codigo", "27", "--competencia", "202402", "--outra-empresa", "1000", "--lancamento", "1=7000"},
-       {{922, "833.85"}}, ""},
+       {{922, "833.86"}}, ""},
       {"outra empresa abaixo do teto", {"--codigo", "28", "--competencia", "202402", "--outra-empresa", "2000", "--lancamento", "1=2000"},
-       {{922, "219.99"}}, ""},
+       {{922, "220.00"}}, ""},
       {"outra empresa ja no teto", {"--codigo", "29", "--competencia", "202402", "--outra-empresa", "8000", "--lancamento", "1=2000"},
        {{922, "-"}}, ""},
   };
@@ -224,7 +224,7 @@ TEST_F(ZevfolhaCalcula, TetoNaMemoriaENaMensagem) {
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_EQ(Entrada(e, 922).value(6), "7786.02");
   EXPECT_TRUE(e.linhas.contains("  | 10.000,00 ATINGIU O TETO, será usado 7.786,02")) << qPrintable(e.saida);
-  EXPECT_TRUE(e.linhas.contains("  | 3.785,99 x 14,00% = 530,03")) << qPrintable(e.saida);
+  EXPECT_TRUE(e.linhas.contains("  | 3.785,99 x 14,00% = 530,0386")) << qPrintable(e.saida);
   EXPECT_EQ(e.erro.count("MENSAGEM: Calculo INSS 41 TRABALHADOR 41"), 1) << qPrintable(e.erro);
 }
 
@@ -235,7 +235,7 @@ TEST_F(ZevfolhaCalcula, OutraEmpresaNaMemoriaComAsDuasSomas) {
       Calcula({"--codigo", "42", "--competencia", "202402", "--memoria", "--outra-empresa", "5000", "--lancamento", "1=5000"});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_EQ(Entrada(e, 922).value(6), "2786.02");  // this employer's share of the base
-  EXPECT_TRUE(e.linhas.contains("  | Esta Empresa: 908,85 - 518,81 = 390,04")) << qPrintable(e.saida);
+  EXPECT_TRUE(e.linhas.contains("  | Esta Empresa: 908,86 - 518,82 = 390,04")) << qPrintable(e.saida);
 }
 
 TEST_F(ZevfolhaCalcula, DecimoTerceiroComTabelasRepetidasEINSSAntesDe2020) {
@@ -256,7 +256,7 @@ TEST_F(ZevfolhaCalcula, DecimoTerceiroComTabelasRepetidasEINSSAntesDe2020) {
                                      .arg(QString::fromLatin1(faixa)));
   const TExecucao d = Calcula({"--codigo", "50", "--competencia", "202312", "--tipo", "D", "--filhos", "1", "--lancamento", "1=3000"});
   ASSERT_EQ(d.status, 0) << qPrintable(d.erro);
-  EXPECT_EQ(Valor(d, 927), "263.05");
+  EXPECT_EQ(Valor(d, 927), "263.06");
   EXPECT_EQ(Entrada(d, 927).value(1), "D");
   EXPECT_EQ(Valor(d, 930), "27.00");
   EXPECT_TRUE(Entrada(d, 924).isEmpty()) << qPrintable(d.saida);

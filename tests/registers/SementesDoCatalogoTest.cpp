@@ -67,6 +67,73 @@ TEST(SementesDoCatalogo, BancoNovoTrazOCatalogoComCodigosValidosNoESocial) {
   EXPECT_EQ(base.Consulta("SELECT FORMULAINICIAL || '|' || QUANTIDADE || '|' || PEDEQUANTI FROM EVENTOS "
                           "WHERE CODIGO IN (1, 2) ORDER BY CODIGO"),
             QStringList({"_quantidade:=_diastrabalhados|0.0000|N", "|150.0000|S"}));
+  // The vacation and the termination by the law: the doubled part pays income
+  // tax alone, the days sold nothing; each under its own nature.
+  struct {
+    int codigo;
+    const char* colunas;
+  } const porLei[] = {
+      {811, "Férias em Dobro|P|V|{809}|1024|00/13/00|NSNNS"},
+      {906, "1/3 de Férias em Dobro|P|V|({811})/3|1024|00/13/00|NSNNS"},
+      {940, "Abono Pecuniário de Férias|P|V|_sal_medio/30*_quantidade|1023|00/75/00|NNNNN"},
+      {941, "1/3 do Abono Pecuniário de Férias|P|V|({940})/3|1023|00/75/00|NNNNN"},
+      {975, "Pgto de 1/3 Abono de Ferias- Informativo|P|V||9989|00/75/00|NNNNN"},
+      {913, "13o Salário Proporcional|P|V|_sal_medio/12*_quantidade|6002|12/12/12|SSSNS"},
+      {914, "13o Salário Indenizado (Aviso Prévio)|P|V|_sal_medio/12*_quantidade|6001|12/12/21|SSSNS"},
+      {944, "Férias em Dobro na Rescisão|P|V|_sal_medio*_quantidade|6004|00/00/00|NNNNN"},
+      {953, "1/3 de Férias em Dobro na Rescisão|P|V|({944})/3|6004|00/00/00|NNNNN"},
+      {4, "Adicional Noturno|P|H|_sal_mensal*60/52.5|1205|11/11/11|SSSSS"},
+      {5, "DSR s/ Horas Extras e Adicional Noturno|P|V|({2}+{3}+{4})/_diasuteis*(_quantdomingos+_quantferiados)|1002|"
+          "11/11/11|SSSSS"},
+  };
+  for (const auto& e : porLei) EXPECT_EQ(Colunas(base, e.codigo), QStringList{QString::fromUtf8(e.colunas)}) << e.codigo;
+  EXPECT_EQ(base.Consulta("SELECT CODIGO || ':' || TRIM(CODINCIDIRRF) FROM EVENTOS WHERE CODIGO IN (808, 954, 955) "
+                          "ORDER BY CODIGO"),
+            QStringList({"808:09", "954:09", "955:09"}));
+}
+
+// A database made before the corrections: the events as they were shipped
+// are corrected, the office's own stay as the office left them and the
+// upgrade names them; a second run changes nothing.
+TEST(SementesDoCatalogo, CorrecaoDeixaOQueOEscritorioMudouEDizQuais) {
+  TBaseTemporaria base;
+  TConexao& c = DMPrincipal().ConnectionPrincipal();
+  c.Executa("UPDATE VERSAODOBANCODADOS SET VERSAOBD = '800A', DATA = '2026-11-10'");
+  // As the catalogue and the system events were shipped then.
+  c.Executa("UPDATE EVENTOS SET CLASSESOCIAL = '1020', CODINCIDPREV = '11', CODINCIDFGTS = '11', INSS = 'S' "
+            "WHERE CODIGO = 811");
+  c.Executa("UPDATE EVENTOS SET CLASSESOCIAL = '1020' WHERE CODIGO IN (940, 941)");
+  c.Executa("UPDATE EVENTOS SET IRRF = 'S', CODINCIDIRRF = '13' WHERE CODIGO = 975");
+  c.Executa("UPDATE EVENTOS SET FORMULA = '_sal_mensal' WHERE CODIGO = 4");
+  c.Executa("DELETE FROM EVENTOS WHERE CODIGO = 5");
+  // The office took the social security off 906 itself and kept its nature.
+  c.Executa("UPDATE EVENTOS SET CLASSESOCIAL = '1017', CODINCIDPREV = '11', CODINCIDFGTS = '11', INSS = 'N' "
+            "WHERE CODIGO = 906");
+  const QStringList doEscritorio = Colunas(base, 906);
+  base.Dialogos.Limpa();
+  ASSERT_TRUE(DMPrincipal().AtualizaBancoDeDados());
+  const QString aviso = QStringLiteral(
+      "Atenção: eventos alterados pelo escritório ficaram como estavam; confira no cadastro de eventos o que a "
+      "correção do catálogo lhes daria:\n906 1/3 de Férias em Dobro: CLASSESOCIAL 1024, CODINCIDPREV 00, "
+      "CODINCIDFGTS 00, INSS N");
+  EXPECT_EQ(base.Dialogos.Mensagens, QStringList({"Atualização 04/01/2027!", aviso, "Arquivo Atualizado!"}));
+  EXPECT_EQ(Colunas(base, 811), QStringList{"Férias em Dobro|P|V|{809}|1024|00/13/00|NSNNS"});
+  EXPECT_EQ(Colunas(base, 906), doEscritorio);
+  EXPECT_EQ(base.Consulta("SELECT TRIM(CLASSESOCIAL) FROM EVENTOS WHERE CODIGO IN (940, 941)"),
+            QStringList({"1023", "1023"}));
+  EXPECT_EQ(Colunas(base, 975), QStringList{"Pgto de 1/3 Abono de Ferias- Informativo|P|V||9989|00/75/00|NNNNN"});
+  EXPECT_EQ(base.Consulta("SELECT FORMULA FROM EVENTOS WHERE CODIGO = 4"), QStringList{"_sal_mensal*60/52.5"});
+  EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM EVENTOS WHERE CODIGO = 5"), QStringList{"1"});
+
+  const QStringList depois = base.Consulta("SELECT CODIGO || '|' || CLASSESOCIAL || INSS || IRRF || FGTS || "
+                                           "CODINCIDPREV || CODINCIDIRRF || CODINCIDFGTS FROM EVENTOS ORDER BY 1");
+  c.Executa("UPDATE VERSAODOBANCODADOS SET VERSAOBD = '800A', DATA = '2026-11-10'");
+  base.Dialogos.Limpa();
+  ASSERT_TRUE(DMPrincipal().AtualizaBancoDeDados());
+  EXPECT_EQ(base.Dialogos.Mensagens, QStringList({"Atualização 04/01/2027!", aviso, "Arquivo Atualizado!"}));
+  EXPECT_EQ(base.Consulta("SELECT CODIGO || '|' || CLASSESOCIAL || INSS || IRRF || FGTS || CODINCIDPREV || "
+                          "CODINCIDIRRF || CODINCIDFGTS FROM EVENTOS ORDER BY 1"),
+            depois);
 }
 
 TEST(SementesDoCatalogo, AtualizacaoCompletaOCatalogoSemTocarOQueOEscritorioFez) {
@@ -83,7 +150,8 @@ TEST(SementesDoCatalogo, AtualizacaoCompletaOCatalogoSemTocarOQueOEscritorioFez)
   base.Dialogos.Limpa();
   ASSERT_TRUE(DMPrincipal().AtualizaBancoDeDados());
   EXPECT_EQ(base.Dialogos.Mensagens, QStringList({"Atualização 10/11/2026!", "Atenção: Atualizando as Tabelas para Jan/2025",
-                                                  "Atenção: Atualizando as Tabelas para Mai/2025", "Arquivo Atualizado!"}));
+                                                  "Atenção: Atualizando as Tabelas para Mai/2025", "Arquivo Atualizado!",
+                                                  "Atualização 04/01/2027!", "Arquivo Atualizado!"}));
   EXPECT_EQ(Colunas(base, 1), doEscritorio);
   EXPECT_EQ(Colunas(base, 922), QStringList{"-Previdencia Social/INSS|D|V||9201|31/41/00|NNNNN"});
   EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM EVENTOS WHERE CODIGO = 956"), QStringList{"1"});

@@ -717,12 +717,20 @@ TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
       centavos += v;
     if (csv.at(i).value(evento) == QLatin1String("923")) inss << csv.at(i).value(valor);
   }
-  EXPECT_EQ(inss, QStringList({"908.85", "26.66"}));
+  // The social security of 809 and 905 alone (the double pays none), a month
+  // at a time: February's 5 155,56 and March's 177,77.
+  EXPECT_EQ(inss, QStringList({"540.60", "13.33"}));
   EXPECT_EQ(QString::number(centavos / 100.0, 'f', 2), liquido);
   // The vacation and its double (809, 811: 4 000,00 each) with their thirds
   // (905, 906: 1 333,33 each, every entry rounded to the cent) make
-  // 10 666,66; less INSS 935,51 and January's IRRF 1 791,11.
-  EXPECT_EQ(liquido, QStringLiteral("7940.04"));
+  // 10 666,66; less INSS 553,93 and January's IRRF 1 896,04.
+  EXPECT_EQ(liquido, QStringLiteral("8216.69"));
+  // Its FGTS, deposited by February and March on their shares: 412,44 + 14,22.
+  const qsizetype base = csv.first().indexOf(QStringLiteral("FGTSFERBAS")),
+                  fgts = csv.first().indexOf(QStringLiteral("FGTSFERVLR"));
+  ASSERT_TRUE(base >= 0 && fgts >= 0) << qPrintable(csv.first().join(';'));
+  for (qsizetype i = 1; i < csv.size(); ++i)
+    EXPECT_EQ(csv.at(i).value(base) + ';' + csv.at(i).value(fgts), QStringLiteral("5333.33;426.66"));
 
   // The income statement with January's pay: the vacation counted once, in
   // the month it was paid.

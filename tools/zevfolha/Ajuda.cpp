@@ -26,6 +26,7 @@ const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--dias N", "os dias do mês (30)"},
     {"--trabalhados N", "os dias trabalhados no mês (os dias, quando não dado)"},
     {"--filhos N", "os filhos para o salário-família (0)"},
+    {"--feriados N", "os feriados do mês, que o reflexo do repouso semanal conta com os domingos (0)"},
     {"--dependentes N", "os dependentes para o imposto de renda (0)"},
     {"--outra-empresa VALOR", "o salário pago por outro empregador (0)"},
     {"--eventos ARQUIVO",

@@ -31,6 +31,7 @@
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
+#include "payroll/RegrasDasFerias.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -141,6 +142,8 @@ const std::map<QString, TLeitorDeOpcao>& LeitoresDeOpcao() {
       {QStringLiteral("--trabalhados"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Trabalhados = Numero(op, v); }},
       {QStringLiteral("--filhos"), [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Filhos = Numero(op, v); }},
+      {QStringLiteral("--feriados"),
+       [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Feriados = Numero(op, v); }},
       {QStringLiteral("--dependentes"),
        [](TOpcoesDoCalculo& o, const QString& op, const QString& v) { o.Dependentes = Numero(op, v); }},
       {QStringLiteral("--outra-empresa"),
@@ -393,7 +396,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   if (!funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id)) Falha(QStringLiteral("o trabalhador %1 não foi lido").arg(o.Codigo));
   funcionario.LeRegistro();
-  ctrl.DefineCompetencia(o.Competencia, IndiceDoTipo(o.Tipo), 0);
+  ctrl.DefineCompetencia(o.Competencia, IndiceDoTipo(o.Tipo), o.Feriados);
   AbreOMovimento(ctrl.Competencia());
   TDMMovimento& movimento = DMMovimento();
   // A month without its tax tables is offered the latest ones (answered by
@@ -401,6 +404,14 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   // anything of it is read or written.
   RespondePelasFaixas(dialogos, o.Responde);
   PedeFaixasDeUmMesAberto(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
+  // A vacation's social security takes the bands of every month of its
+  // enjoyment, its income tax those of the day it is paid.
+  if (o.Tipo == QLatin1String("F") && o.FeriasERescisao.GozoInicio && o.FeriasERescisao.GozoFim) {
+    const QDate inicio = *o.FeriasERescisao.GozoInicio;
+    PedeFaixasDeUmMesAberto(UltimoDiaDoMes(DataDePagamentoProposta(inicio)));
+    for (QDate mes = PrimeiroDiaDoMes(inicio); mes <= *o.FeriasERescisao.GozoFim; mes = mes.addMonths(1))
+      PedeFaixasDeUmMesAberto(UltimoDiaDoMes(mes));
+  }
   const QString recusa = MotivoParaRecusarOMes(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   if (!recusa.isEmpty()) Falha(recusa);
   if (!ctrl.LeMovimentoDoMes()) Falha(dialogos.Ultima);

@@ -39,6 +39,7 @@ struct TOpcoesDoCalculo {
   std::optional<int> Dias;
   std::optional<int> Trabalhados;
   int Filhos = 0;
+  int Feriados = 0;  // the month's holidays (the weekly rest's reflex counts them)
   int Dependentes = 0;
   Moeda OutraEmpresa;
   QString Eventos;  // file of events for the catalogue

@@ -1,0 +1,110 @@
+// The share of its calculated vacations a month's payroll carries by itself,
+// as the vacation transfer carries it: whoever calculates the month (the
+// entry screen, the batch, zevfolha) gets the month's social security and
+// FGTS with the vacation in them, and a second calculation gives the same.
+#include <QSet>
+
+#include "foundation/Valores.h"
+#include "payroll/DepositoFGTS.h"
+#include "payroll/ExecucaoDaFolha.h"
+#include "payroll/FeriasNosMeses.h"
+#include "payroll/Lancamento.h"
+#include "payroll/LancamentosGerados.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/uDMMovimento.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+const QString kFerias = QStringLiteral("F");
+
+// One calculated vacation's share of the month.
+struct TFeriasDoMes {
+  TMesDoGozo Mes;
+  Moeda Ferias, Terco, Abono, TercoDoAbono;
+};
+
+}  // namespace
+
+bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
+  // Without the movement tables there is no stored vacation to carry.
+  if (!ExisteDMMovimento()) return false;
+  TClssCompetencia& competencia = Competencia();
+  TClssTipoMovto& n = competencia.MovtoN;
+  std::vector<TFeriasDoMes> partes;
+  for (const auto& [anoMes, ferias] :
+       DMMovimento().FeriasQueTocam(IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
+    // A vacation is carried once it is calculated: its movement has entries.
+    TClssTipoMovto doMovimento(kFerias);
+    const auto lidos = DMMovimento().LeLancamentosDoMes(IdFuncionario(), anoMes);
+    const auto f = lidos.find(kFerias);
+    if (f == lidos.end() || f->second.empty()) continue;
+    CarregaTipo(doMovimento, f->second);
+    const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, anoMes);
+    const int i = meses.IndiceDoMes(competencia.TextoAnoMes);
+    if (i < 0) continue;
+    const TValoresDasFerias valores = ValoresDasFerias(doMovimento.Lancamentos);
+    partes.push_back({meses.Meses()[static_cast<std::size_t>(i)], meses.Parte(valores.Ferias, i),
+                      meses.Parte(valores.Terco, i), meses.Parte(valores.Abono, i),
+                      meses.Parte(valores.TercoDoAbono, i)});
+  }
+  // A month no calculated vacation touches keeps what it holds.
+  if (partes.empty()) return false;
+
+  // What an earlier calculation or transfer carried gives way.
+  static const QSet<int> kDasFerias{965, 966, 967, 977, 978, 979, 926};
+  for (int i = n.Quantidade() - 1; i >= 0; --i) {
+    const TClssLancamento& l = n.Lancamento(i);
+    if (kDasFerias.contains(l.Evento.Codigo()) && l.SUBTIPOMOVTO == kFerias) n.EliminaLancamento(i);
+  }
+  const QString subTipo = n.SubTipo;
+  n.SubTipo = kFerias;
+  for (const TFeriasDoMes& p : partes) {
+    // Each debit is the sum of the month's own credits, so the informative
+    // entries leave the month's net as it was, to the cent.
+    const std::pair<int, Moeda> lancamentos[] = {{965, p.Ferias}, {966, p.Terco}, {967, p.Ferias + p.Terco},
+                                                 {977, p.Abono}, {978, p.TercoDoAbono},
+                                                 {979, p.Abono + p.TercoDoAbono}};
+    for (const auto& [codigo, valor] : lancamentos) {
+      if (valor.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
+      auto l = PreparaLancamento(*this, codigo, kFerias, p.Mes.DataDosLancamentos);
+      if (!l) continue;
+      l->QUANTIDADE = TNumeroDecimal::DeInteiro(p.Mes.Dias);
+      l->VALOR = valor;
+      n.AdicionaLancamento(std::move(l));
+    }
+  }
+
+  // The vacation's part of the month on its own: its social security (926),
+  // dated as its entries are, which the month's social security then deducts.
+  for (int i = n.Quantidade() - 1; i >= 0; --i)
+    if (n.Lancamento(i).SUBTIPOMOVTO == kFerias && n.Lancamento(i).Evento.Codigo() == 968) n.EliminaLancamento(i);
+  const QDate fimEfetivo = competencia.FimEfetivo;
+  competencia.FimEfetivo = partes.front().Mes.DataDosLancamentos;
+  MontaBases();
+  CalculaEventosAutomaticos(n.CalculoFerias, QStringLiteral("SODOSUBTIPO"));
+  competencia.FimEfetivo = fimEfetivo;
+  n.SubTipo = subTipo;
+  return true;
+}
+
+TFGTSDasFerias TClssMovtoFuncionarioCtrl::FGTSDasFeriasNosMeses() {
+  const TClssCompetencia& competencia = Competencia();
+  const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
+  TFGTSDasFerias fgts;
+  if (ferias.DiasGozo <= 0 || !DataPreenchida(ferias.AFASTAMENTO_INI)) return fgts;
+  const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, competencia.TextoAnoMes);
+  const TValoresDasFerias valores = ValoresDasFerias(competencia.MovtoF.Lancamentos);
+  TExecucaoDaFolha execucao;
+  for (int i = 0; i < static_cast<int>(meses.Meses().size()); ++i) {
+    TDadosDoFGTS d;
+    d.Bases[0].BaseCreditos = meses.Parte(valores.Ferias, i) + meses.Parte(valores.Terco, i);
+    d.Categoria = Modelo->Funcionario.CatNoFGTS;
+    d.Acrescimo = Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo);
+    d.Faixas = execucao.Faixas(meses.Meses()[static_cast<std::size_t>(i)].Fim);
+    const TAreaDoFGTS area = DepositoFGTS(d).Areas[0];
+    fgts.Base += area.BaseCalculo;
+    fgts.Valor += area.ValorCalculado;
+  }
+  return fgts;
+}

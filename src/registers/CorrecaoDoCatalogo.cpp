@@ -1,0 +1,94 @@
+#include "registers/CorrecaoDoCatalogo.h"
+
+#include <vector>
+
+#include "database/Conexao.h"
+
+const QDate kDataDaCorrecaoDoCatalogo(2027, 1, 4);
+
+namespace {
+
+// One column of an event: as shipped before, and as it must be.
+struct TColunaCorrigida {
+  const char* Coluna;  // a fixed name of EVENTOS
+  const char* Antes;
+  const char* Depois;
+};
+
+struct TEventoCorrigido {
+  int Codigo;
+  std::vector<TColunaCorrigida> Colunas;
+};
+
+const std::vector<TEventoCorrigido>& Correcoes() {
+  static const std::vector<TEventoCorrigido> correcoes{
+      // Night work is paid on the legal night hour of 52 min 30 s.
+      {4, {{"FORMULA", "_sal_mensal", "_sal_mensal*60/52.5"}}},
+      // Advances and the 13th's first instalment are not exempt income:
+      // they are taxed when the pay they advance is.
+      {808, {{"CODINCIDIRRF", "00", "09"}}},
+      {954, {{"CODINCIDIRRF", "00", "09"}}},
+      {955, {{"CODINCIDIRRF", "00", "09"}}},
+      {828, {{"CLASSESOCIAL", "9207", "9209"}}},
+      // The doubled vacation pays neither social security nor FGTS (Lei
+      // 8.212 art. 28 §9 "d", Lei 8.036 art. 15 §6); income tax it does.
+      {811,
+       {{"CLASSESOCIAL", "1020", "1024"}, {"CODINCIDPREV", "11", "00"}, {"CODINCIDFGTS", "11", "00"},
+        {"INSS", "S", "N"}}},
+      {906,
+       {{"CLASSESOCIAL", "1017", "1024"}, {"CODINCIDPREV", "11", "00"}, {"CODINCIDFGTS", "11", "00"},
+        {"INSS", "S", "N"}}},
+      // The days sold and their third: abono pecuniário, exempt from income tax.
+      {940, {{"CLASSESOCIAL", "1020", "1023"}}},
+      {941, {{"CLASSESOCIAL", "1020", "1023"}}},
+      {977, {{"CLASSESOCIAL", "1016", "1023"}}},
+      {978, {{"CLASSESOCIAL", "1017", "1023"}}},
+      {975, {{"IRRF", "S", "N"}, {"CODINCIDIRRF", "13", "75"}}},
+      // The termination's own natures.
+      {913, {{"CLASSESOCIAL", "5001", "6002"}}},
+      {914, {{"CLASSESOCIAL", "5001", "6001"}}},
+      {944, {{"CLASSESOCIAL", "6007", "6004"}}},
+      {953, {{"CLASSESOCIAL", "6007", "6004"}}},
+  };
+  return correcoes;
+}
+
+QString Texto(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString().trimmed(); }
+
+}  // namespace
+
+QStringList CorrigeEventosDoCatalogo(TConexao& conexao) {
+  QStringList mantidos;
+  for (const TEventoCorrigido& evento : Correcoes()) {
+    QStringList colunas;
+    for (const TColunaCorrigida& c : evento.Colunas) colunas << QString::fromLatin1(c.Coluna);
+    TConsulta q = conexao.Executa(
+        QStringLiteral("SELECT DESCRICAO, %1 FROM EVENTOS WHERE CODIGO = ?").arg(colunas.join(QStringLiteral(", "))),
+        {evento.Codigo});
+    if (!q.next()) continue;  // an office without the event has nothing to correct
+    bool comoEnviado = true, corrigido = true;
+    QStringList esperado;
+    for (int i = 0; i < static_cast<int>(evento.Colunas.size()); ++i) {
+      const TColunaCorrigida& c = evento.Colunas[static_cast<std::size_t>(i)];
+      const QString atual = Texto(q.value(i + 1));
+      comoEnviado = comoEnviado && atual == QLatin1String(c.Antes);
+      corrigido = corrigido && atual == QLatin1String(c.Depois);
+      esperado << QString::fromLatin1(c.Coluna) + QLatin1Char(' ') + QString::fromLatin1(c.Depois);
+    }
+    if (corrigido) continue;
+    if (!comoEnviado) {
+      mantidos << QStringLiteral("%1 %2: %3").arg(evento.Codigo).arg(Texto(q.value(0)), esperado.join(QStringLiteral(", ")));
+      continue;
+    }
+    QStringList atribuicoes;
+    QVariantList valores;
+    for (const TColunaCorrigida& c : evento.Colunas) {
+      atribuicoes << QString::fromLatin1(c.Coluna) + QStringLiteral(" = ?");
+      valores << QString::fromLatin1(c.Depois);
+    }
+    valores << evento.Codigo;
+    conexao.Executa(
+        QStringLiteral("UPDATE EVENTOS SET %1 WHERE CODIGO = ?").arg(atribuicoes.join(QStringLiteral(", "))), valores);
+  }
+  return mantidos;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+class TConexao;
+
+// The shipped events whose eSocial nature, incidence codes, incidence marks
+// or formula were wrong: the doubled vacation with social security and
+// FGTS, the sold days' third taxed in its payment, the advances declared as
+// non-taxable income, the termination's 13th and doubled vacation under the
+// month's natures, the night hour paid on clock hours. An upgrade step puts
+// right each of them the office left as it was shipped; one the office
+// changed stays as the office made it, and the step says which.
+
+// The step that corrects them (and adds the catalogue's new events).
+extern const QDate kDataDaCorrecaoDoCatalogo;
+
+// Corrects the events still as shipped; the lines name those left as the
+// office made them ("811 Férias em Dobro: ..."). Re-runnable: an event
+// already corrected is passed over.
+QStringList CorrigeEventosDoCatalogo(TConexao& conexao);
