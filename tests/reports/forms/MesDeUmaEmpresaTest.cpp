@@ -711,9 +711,9 @@ TEST(MesDeUmaEmpresa, JulhoComFeriasRescisaoEHorasDigitadasSoComOTeclado) {
   // family allowance.
   EXPECT_TRUE(pagamentos.contains("2-7:R|6170.77")) << pagamentos.join(", ").toStdString();
   EXPECT_TRUE(pagamentos.contains("3-5:N|1784.86")) << pagamentos.join(", ").toStdString();
-  // The vacation's net, paid in its payment month's type.
-  EXPECT_TRUE(pagamentos.contains("1-9:G|3017.63"))
-      << pagamentos.join(", ").toStdString();
+  // The vacation's net, paid in its payment month's type; its social security summed band by band
+  // exactly and rounded once to the cent (band by band rounding would give 3017.63).
+  EXPECT_TRUE(pagamentos.contains("1-9:G|3017.62")) << pagamentos.join(", ").toStdString();
   EXPECT_EQ(pagamentos.filter("2-7:").size(), 1) << pagamentos.join(", ").toStdString();
   EXPECT_EQ(pagamentos.filter("3-5:").size(), 1) << pagamentos.join(", ").toStdString();
   // The analytic sheet and the termination as printed.
