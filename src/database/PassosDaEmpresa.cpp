@@ -1056,6 +1056,9 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
         Junta(operacoes, GeracoesDaFolha());
         return operacoes;
       }()),
+      // The absences typed in the month header stay with the month: they are
+      // the days the absence event discounts.
+      Passo(11, 1, 2027, kEmpresa, {AdicionaColuna("MOVTO2", "FALTAS", "SMALLINT"), Confirma()}),
       // The worker register keeps, for the start without a bond, the union
       // leader's regimes and the elected official's mandate, as the S2300
       // rows do.

@@ -31,6 +31,7 @@
 #include "foundation/Textos.h"
 #include "datamodules/uDMEmpresa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RescisoesDoMes.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "registers/CadEmpresa.h"
 #include "registers/LogDeProcesso.h"
@@ -345,7 +346,13 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
 
   TClsseSocialS1200_1 cabecalho;
   const TDadosDoDemonstrativo dados = DadosDoDemonstrativo(controle);
+  // A worker dismissed in the month is paid by his termination (S-2299): a
+  // normal month an older base holds beside it is not sent again.
+  const std::optional<TRescisaoDoMes> rescisao = RescisaoCalculadaNoMes(controle);
+  if (rescisao && rescisao->ComMesNormal)
+    Anota(log, QStringLiteral("O000"), MesNormalDeixadoDeFora(*rescisao, competencia.TextoAnoMes));
   for (const QString& tipo : tipos) {
+    if (rescisao && tipo == QLatin1String("N")) continue;
     controle.CodigoTipoAtual = tipo;
     DemonstrativoDaRemuneracao(controle, tipo, dados, cabecalho);
   }

@@ -3,6 +3,7 @@
 // into money at two places (halves away from zero); unit values stay exact
 // decimals of six places, so a memo line and the amount it explains agree.
 
+#include <functional>
 #include <memory>
 
 #include "foundation/Mensagens.h"
@@ -12,7 +13,6 @@
 namespace {
 
 const QChar CR = kFimDeLinhaDaMemoria;
-constexpr int kEventoSempreAdicionado = 922;
 
 bool TemFormula(const TClssLancamento& lancamento) { return !lancamento.Evento.Formula.trimmed().isEmpty(); }
 
@@ -88,6 +88,13 @@ bool TClssMovtoFuncionarioCtrl::CalculaLancamento(TClssLancamento& lancamento) {
   return true;
 }
 
+void TClssMovtoFuncionarioCtrl::RecusaOCalculo(const QString& texto) {
+  if (m_recusaDoCalculo)
+    *m_recusaDoCalculo = texto;
+  else
+    Mensagem(texto);
+}
+
 bool TClssMovtoFuncionarioCtrl::CalculaPorTaxa(TClssLancamento& lancamento) {
   if (!EhDoTipo(lancamento, "T")) return true;
   // A fraction of a quantity does not reduce the amount: the factor is at least 1.
@@ -95,7 +102,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaPorTaxa(TClssLancamento& lancamento) {
   Moeda base = lancamento.VALORCOEFICIENTE;
   if (base.EhZero()) {
     if (lancamento.TAXA.EhZero()) {
-      Mensagem(QStringLiteral("Erro: CAMPO NAO PODE ESTAR VAZIO"));
+      RecusaOCalculo(QStringLiteral("Erro: CAMPO NAO PODE ESTAR VAZIO"));
       return false;
     }
     if (TemFormula(lancamento)) {
@@ -130,13 +137,14 @@ struct TCalculoPorCarga {
   QString (*textoDaQuantidade)(const TNumeroDecimal&);
 };
 
-bool CalculaPorCarga(TClssLancamento& l, const TCalculoPorCarga& regra, const TClssTipoMovto* atual) {
+bool CalculaPorCarga(TClssLancamento& l, const TCalculoPorCarga& regra, const TClssTipoMovto* atual,
+                     const std::function<void(const QString&)>& recusa) {
   const TNumeroDecimal taxa = l.TAXA;
   const TNumeroDecimal quantidade = l.QUANTIDADE;
   TNumeroDecimal unitario;
   if (l.VALORCOEFICIENTE.EhZero()) {
     if (regra.carga == 0) {
-      Mensagem(QString::fromUtf8(regra.mensagem));
+      recusa(QString::fromUtf8(regra.mensagem));
       return false;
     }
     const TNumeroDecimal carga = TNumeroDecimal::DeInteiro(regra.carga);
@@ -177,7 +185,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaPorHora(TClssLancamento& lancamento) {
   return CalculaPorCarga(lancamento,
                          {Acumuladores.CargaHora, "Erro: FUNCIONÁRIO NAO POSSUI CARGA DE HORAS PARA CÁLCULO",
                           [](const TNumeroDecimal& q) { return TextoMQ(q); }},
-                         TipoMovtoAtual());
+                         TipoMovtoAtual(), [this](const QString& texto) { RecusaOCalculo(texto); });
 }
 
 bool TClssMovtoFuncionarioCtrl::CalculaPorDia(TClssLancamento& lancamento) {
@@ -185,7 +193,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaPorDia(TClssLancamento& lancamento) {
   return CalculaPorCarga(lancamento,
                          {Acumuladores.CargaDia, "Erro: FUNCIONARIO NAO POSSUI CARGA DE DIAS PARA CALCULO",
                           [](const TNumeroDecimal& q) { return TextoM2(q); }},
-                         TipoMovtoAtual());
+                         TipoMovtoAtual(), [this](const QString& texto) { RecusaOCalculo(texto); });
 }
 
 bool TClssMovtoFuncionarioCtrl::CalculaPorValor(TClssLancamento& lancamento) {
@@ -206,10 +214,7 @@ TClssLancamento* TClssMovtoFuncionarioCtrl::CalculaEAdiciona(TClssLancamento& la
   CalculaLancamento(lancamento);
   lancamento.COMOCALCULOU = explicacao + lancamento.COMOCALCULOU;
   TClssTipoMovto* atual = TipoMovtoAtual();
-  if (atual == nullptr) return nullptr;
-  const bool adiciona = !A2(lancamento.VALOR.Decimal()).EhZero() || CodigoTipoAtual == QLatin1String("D") ||
-                        lancamento.Evento.Codigo() == kEventoSempreAdicionado;
-  if (!adiciona) return nullptr;
+  if (atual == nullptr || !FicaNoTipo(lancamento)) return nullptr;
   auto copia = std::make_unique<TClssLancamento>();
   copia->Copia(lancamento);
   return &atual->AdicionaLancamento(std::move(copia));

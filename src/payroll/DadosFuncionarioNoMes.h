@@ -50,7 +50,7 @@ class TClssDadosFuncionarioNoMes {
   bool Processa = true;        // the batch generation clears it to skip the worker
   bool GravaCabecalho = true;  // the batch generation writes the header
   int NUMVALETRANSPORTE1 = 0;
-  int Faltas = 0;              // typed on the entry screen, not stored
+  int Faltas = 0;              // the month's absences (FALTAS): the absence event's days
   TClssFeriasItem Ferias;
   bool TemFerias = false;      // the enjoyment overlaps the period
   int DiasFerias = 0;

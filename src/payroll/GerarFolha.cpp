@@ -25,6 +25,7 @@
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/RepeticaoDasFaixas.h"
+#include "payroll/RescisoesDoMes.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -126,7 +127,11 @@ TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const Q
   }
   if (desligamento.isValid() && inicio <= desligamento && desligamento <= fim) {
     d.Historico << QStringLiteral("Funcionario ") + t.Codigo + QStringLiteral(" Em Rescisão!");
-    deixa(true, QStringLiteral("em rescisão em ") + data(desligamento));
+    // One month per worker: his termination is his month, its header his.
+    if (t.RescisaoCalculada)
+      deixa(false, MotivoDaRescisaoCalculada(desligamento));
+    else
+      deixa(true, QStringLiteral("em rescisão em ") + data(desligamento));
   }
   if (v + l > 30) deixa(true, QStringLiteral("em férias ou afastado o mês inteiro"));
   if (gera13Salario && CategoriaSem13Salario(t.Categoria))
@@ -328,7 +333,7 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMe
 
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
   // The run checked the month's tables before any worker; this is the last guard.
-  if (!ctrl.CalculosAutomaticos(QString())) throw EErroDeBanco(ctrl.RecusaDoCalculo());
+  if (!ctrl.CalculaOMes()) throw EErroDeBanco(ctrl.RecusaDoCalculo());
   if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() ||
       !gravacao.Confirma())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
@@ -434,6 +439,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   situacao.DiasFerias = dados.DiasFerias;
   situacao.DiasAfastamento = dados.DiasAfastamento;
   situacao.DiasTrabalhados = dados.DIASTRABALHADOS;
+  situacao.RescisaoCalculada = RescisaoCalculadaNoMes(ctrl).has_value();
   TDecisaoDoTrabalhador decisao = DecideTrabalhador(situacao, inicio, fim, Gera13Salario, Departamento);
   Historico << decisao.Historico;
   dados.Processa = decisao.Processa;
@@ -529,13 +535,8 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
     }
     if (!PercentualAumento.EhZero())
       lancamento->VALOR += Moeda::DeDecimalMetadeLongeDoZero(lancamento->VALOR.PercentualExato(PercentualAumento), 2);
-    ctrl.AtualizaAcumuladores();
-    if (!repete) {
-      ctrl.CalculaFormulasIniciais(*lancamento);
-      ctrl.CalculaLancamento(*lancamento);
-    }
-    const bool zero = lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero();
-    if (!zero || ctrl.CodigoTipoAtual == QLatin1String("D") || codigoDoEvento == 922)
+    // A repeated entry keeps the amount it had; the others are priced as the screen prices them.
+    if (repete ? ctrl.FicaNoTipo(*lancamento) : ctrl.ValoraLancamento(*lancamento, true))
       tipo.AdicionaLancamento(std::move(lancamento));
   }
   registra(RegistroDaGeracao::kGerado, QString());

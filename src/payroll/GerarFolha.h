@@ -51,6 +51,7 @@ struct TSituacaoDoTrabalhador {
   int DiasFerias = 0;
   int DiasAfastamento = 0;
   int DiasTrabalhados = 0;
+  bool RescisaoCalculada = false;  // the competence holds his termination's entries (type R)
 };
 struct TDecisaoDoTrabalhador {
   bool Processa = true;

@@ -104,6 +104,14 @@ bool TClssGerarPgtosFolha::GeraPagamentos(const QString& codigo, const QString& 
   const int dias = std::max<qint64>(0, (inicio > admissao ? inicio : admissao).daysTo(fim) + 1);
   if (l >= dias && !isenta) processa = false;
   if (!processa) return true;
+  const std::optional<TRescisaoDoMes> rescisao = modo == kApenasFerias ? std::nullopt : RescisaoCalculadaNoMes(ctrl);
+  if (rescisao) {
+    Rescisoes.push_back(*rescisao);
+    if (rescisao->ComMesNormal) {
+      MesesDeixadosDeFora << MesNormalDeixadoDeFora(*rescisao, competencia);
+      Historico << MesesDeixadosDeFora.last();
+    }
+  }
 
   TGerarPgtosFolhaBenefPgto beneficiario;
   beneficiario.IdFuncionario = funcionario.Id;
@@ -119,6 +127,7 @@ bool TClssGerarPgtosFolha::GeraPagamentos(const QString& codigo, const QString& 
   const QStringList tipos = modo == kApenasFerias ? QStringList{QStringLiteral("F")}
                                                   : QStringList{"N", "F", "P", "A", "T", "M", "R", "D"};
   for (const QString& tipo : tipos) {
+    if (rescisao && tipo == QLatin1String("N")) continue;
     ctrl.CodigoTipoAtual = tipo;
     TClssTipoMovto* movimento = ctrl.TipoMovtoAtual();
     if (!movimento) continue;
@@ -212,8 +221,28 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
     for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(conexao, competenciaDoPasso))
       geracao.GeraPagamentos(t.CODIGO, competenciaDoPasso, modo);
   Historico = geracao.Historico;
+  // Said once, whatever the number of workers: the month an older base holds twice.
+  if (!geracao.MesesDeixadosDeFora.isEmpty()) Mensagem(geracao.MesesDeixadosDeFora.join(QLatin1Char('\n')));
 
   TGravacaoDoMes gravacao(DMMovimento());
+  // A normal month's payment an earlier run wrote for a worker whose
+  // termination now pays the month goes, unless the eSocial has it.
+  const QString periodo = inicio.toString(QStringLiteral("yyyy-MM"));
+  for (const TRescisaoDoMes& r : geracao.Rescisoes) {
+    const TPagamentoGuardado guardado = PagamentoGuardado(conexao, r.IdFuncionario, periodo, QStringLiteral("N"));
+    if (guardado.Id <= 0) continue;
+    QString linha;
+    if (guardado.Status > QLatin1String("2")) {
+      linha = QStringLiteral("Funcionario %1: pagamento N de %2 já enviado ao eSocial, mantido; %3")
+                  .arg(r.Codigo, periodo, MotivoDaRescisaoCalculada(r.Desligamento));
+    } else {
+      conexao.Executa(QStringLiteral("DELETE FROM MOVTO4 WHERE IDMOVTO4 = ?"), {guardado.Id});
+      linha = QStringLiteral("Funcionario %1: pagamento N de %2 removido: %3")
+                  .arg(r.Codigo, periodo, MotivoDaRescisaoCalculada(r.Desligamento));
+    }
+    Historico << linha;
+    Mensagem(linha);
+  }
   for (const TGerarPgtosFolhaBenefPgto& b : geracao.Opcoes.Beneficiarios) {
     const QString cpf =
         conexao.Valor(QStringLiteral("SELECT CPFTRAB FROM TRABALHADOR WHERE IDFUNCIONARIO = ?"), {b.IdFuncionario})

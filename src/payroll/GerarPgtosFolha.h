@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/Moeda.h"
+#include "payroll/RescisoesDoMes.h"
 
 // What one payment pays.
 struct TGerarPgtosFolhaIdentifDoPgto {
@@ -61,11 +62,18 @@ class TClssGerarPgtosFolha {
 
   TClssOpcoesGerarPgtosFolha Opcoes;
   QStringList Historico;
+  // The workers whose calculated termination lies in the month: paid by the
+  // termination alone (one month per worker).
+  std::vector<TRescisaoDoMes> Rescisoes;
+  // What was said of each normal month left out for a termination.
+  QStringList MesesDeixadosDeFora;
 
   void Limpa();
   // One worker (by code) in one competence "AAAAMM": his month read, his
   // checks, and his beneficiary added when he takes part. "APENAS FERIAS"
-  // tries the type F alone; anything else N, F, P, A, T, M, R and D. Always true.
+  // tries the type F alone; anything else N, F, P, A, T, M, R and D, the
+  // normal month left out when his calculated termination lies in the month.
+  // Always true.
   bool GeraPagamentos(const QString& codigo, const QString& competencia, const QString& modo);
 };
 

@@ -337,6 +337,7 @@ void TClssMovtoFuncionarioCtrl::CarregaMovimentoDoMes() {
   dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda();
   dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda();
   dados.NUMVALETRANSPORTE1 = 0;
+  dados.Faltas = 0;
   dados.INFOAGNOCIVOGRAUEXP = funcionario.Perfil.InfoAgNocivoGrauExp;
 
   // The month header holds the month's own values; without one (or with one

@@ -163,6 +163,29 @@ class TClssMovtoFuncionarioCtrl {
   bool CalculaPorHora(TClssLancamento& lancamento);
   bool CalculaPorDia(TClssLancamento& lancamento);
   bool CalculaPorValor(TClssLancamento& lancamento);
+  // The one road of an entry someone asked for (the entry screen's dialog,
+  // zevfolha calcula's --lancamento, the generation's monthly events): the
+  // event's initial formulas when `formulasIniciais`, then the calculation
+  // above. An absence entry (event 800) of the normal type without days
+  // takes the month header's absences. An entry the calculation refuses, or
+  // leaves at 0,00, is told through Avisa naming its event and why ("Erro: o
+  // evento 2 - Horas Extras 50% ficou em 0,00: falta a quantidade de
+  // horas"). The answer is whether the type keeps the entry (FicaNoTipo).
+  bool ValoraLancamento(TClssLancamento& lancamento, bool formulasIniciais);
+  // Whether the current type keeps the entry: an amount other than 0,00, or
+  // any amount in the 13th salary's type and for event 922.
+  bool FicaNoTipo(const TClssLancamento& lancamento);
+  // The typed entries of the current type (normal, pro labore, providers,
+  // advance) that hold 0,00 and have a calculation are priced; in the normal
+  // type the header's absences become the absence entry's days, the entry
+  // added when the month has none.
+  void ValoraLancamentosDoMes();
+  // The month's calculation every road runs before it saves (the entry
+  // screen's "Calculos Automáticos", the generation, zevfolha calcula):
+  // ValoraLancamentosDoMes, then the automatic events; false as
+  // CalculosAutomaticos is.
+  [[nodiscard]] bool CalculaOMes();
+
   // For the vacation, 13th and termination calculations: rate and amount
   // cleared (the formulas may set a rate), the accumulators refreshed, the
   // entry calculated and `explicacao` put before its memo. A copy of it is
@@ -203,6 +226,13 @@ class TClssMovtoFuncionarioCtrl {
   int ContaAvosFeriasProporcionais(const QDate& inicio);
   // `inicio`: the start of the acquisition period open at the termination.
   int ContaAvosFeriasIndenizadas(const QDate& inicio);
+  // A termination calculated in a month that holds the worker's normal
+  // month takes its place (one month per worker): the normal entries and
+  // their FGTS go, in the caller's transaction, and `linhas` (the
+  // calculation's log) gets "Folha normal de MM/AAAA removida: a rescisão de
+  // DD/MM/AAAA a substitui (…)" naming each entry removed. False when the
+  // removal was refused (the message told); true with nothing to remove.
+  bool SubstituiOMesNormal(QStringList& linhas);
 
   // Vacation (type F, CalculoDeFerias.cpp) and termination (type R,
   // CalculoDaRescisao.cpp) entries of the loaded month, on the current type;
@@ -237,6 +267,11 @@ class TClssMovtoFuncionarioCtrl {
   // A termination entry priced by avos or by one acquisition period.
   void LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos, QStringList& linhas);
   void LancaPeriodo(int codigo, const QDate& data, const QString& periodo, QStringList& linhas);
+
+  // A refusal of CalculaLancamento: shown, or kept here for ValoraLancamento
+  // to tell with the event's name.
+  void RecusaOCalculo(const QString& texto);
+  QString* m_recusaDoCalculo = nullptr;
 
   std::function<void(const QString&)> m_coletorDeAvisos;
   // The first automatic event of the run that had an amount and no event.

@@ -1,7 +1,9 @@
 // The controller's termination dates and avos counts: the routines of
-// DatasDaRescisao and AvosDaRescisao over the worker's termination data.
+// DatasDaRescisao and AvosDaRescisao over the worker's termination data; and
+// the normal month a termination takes the place of.
 #include "payroll/AvosDaRescisao.h"
 #include "payroll/DatasDaRescisao.h"
+#include "payroll/FormatosDaMemoria.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 bool TClssMovtoFuncionarioCtrl::CalculaDiasDeAviso(const QDate& admissao) {
@@ -40,4 +42,28 @@ int TClssMovtoFuncionarioCtrl::ContaAvosFeriasIndenizadas(const QDate& inicio) {
   r.AvosFeriasIndenizadas =
       AvosDaRescisao::ContaAvosFeriasIndenizadas(inicio, r.DataDesligamento, r.FimAvisoPrevio, r.Linhas);
   return r.AvosFeriasIndenizadas;
+}
+
+bool TClssMovtoFuncionarioCtrl::SubstituiOMesNormal(QStringList& linhas) {
+  TClssTipoMovto& normal = Competencia().MovtoN;
+  if (normal.Lancamentos.empty()) return true;
+  // What goes is named in the calculation's log: the clerk sees which
+  // entries the termination took the place of.
+  QStringList removidos;
+  for (const auto& lancamento : normal.Lancamentos)
+    removidos << QString::number(lancamento->Evento.Codigo()) + QLatin1Char(' ') + lancamento->DESCRICAO.trimmed() +
+                     QLatin1Char(' ') + TextoM2(lancamento->VALOR);
+  const TClssCompetencia& competencia = Competencia();
+  const QString tipoGuardado = CodigoTipoAtual;
+  CodigoTipoAtual = QStringLiteral("N");
+  normal.Limpa();
+  normal.CalculoNormal.Limpa();
+  const bool gravado = PreparaCabecalhoDoMes() && GravaLancamentos() && GravaFGTSDoTipo(normal.CalculoNormal);
+  CodigoTipoAtual = tipoGuardado;
+  if (!gravado) return false;
+  linhas << QStringLiteral("Folha normal de %1/%2 removida: a rescisão de %3 a substitui (%4).")
+                .arg(competencia.TextoMes, competencia.TextoAno,
+                     Modelo->Funcionario.Rescisao.DataDesligamento.toString(QStringLiteral("dd/MM/yyyy")),
+                     removidos.join(QStringLiteral("; ")));
+  return true;
 }

@@ -9,6 +9,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/RescisoesDoMes.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
@@ -269,7 +270,8 @@ QString TDMRelatorios::ValorSeguradosSefip(bool sefip13, const QString& idDepart
   QString sql = QStringLiteral(
                     "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
                     " WHERE M.DATA BETWEEN ? AND ? AND ") +
-                kCategoriasSeguradas + QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(5) + QLatin1Char(')');
+                kCategoriasSeguradas + QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(5) + QStringLiteral(") AND ") +
+                ForaDoMesNormalDoDesligado(QStringLiteral("M"));
   QVariantList p{dataInicial, dataFinal};
   p << Ids(*this, {922, 920, 926, 925, 927});
   DoDepartamento(sql, p, idDepartamento);
@@ -281,7 +283,7 @@ QString TDMRelatorios::DeducoesFPASSefip(bool sefip13, const QString& idDepartam
                                          const QDate& dataFinal) {
   QString sql = QStringLiteral(
       "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
-      " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ?");
+      " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ? AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"));
   QVariantList p{dataInicial, dataFinal, IdDoEvento(QStringLiteral("924"))};
   sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = 'D'") : QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
   DoDepartamento(sql, p, idDepartamento);
@@ -302,7 +304,9 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " M2.FGTS13SBAS, M2.FGTS13STAX, M2.FGTS13SVLR, M2.FGTSRESCBAS, M2.FGTSRESCTAX, M2.FGTSRESCVLR,"
       " M2.FGTSIDENBAS, M2.FGTSIDENTAX, M2.FGTSIDENVLR, M2.FGTS13SIDENBAS, M2.FGTS13SIDENTAX, M2.FGTS13SIDENVLR,"
       " CAST('' AS CHAR(25)) AS CIDADE, CAST(0 AS NUMERIC(18,2)) AS \"BaseNaSefip\","
-      " CAST(0 AS NUMERIC(18,2)) AS \"FGTSNaSefip\""
+      " CAST(0 AS NUMERIC(18,2)) AS \"FGTSNaSefip\", CASE WHEN ") +
+      ComRescisaoCalculadaNoMes(QStringLiteral("F.IDFUNCIONARIO"), QStringLiteral("M2.COMPETENCIA")) +
+      QStringLiteral(" THEN 'S' ELSE 'N' END AS RESCISAOCALCULADA"
       " FROM TRABALHADOR F JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
       " LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
       " LEFT OUTER JOIN DEPARTAMENTOS ON F.IDDEPARTAMENTO = DEPARTAMENTOS.IDDEPARTAMENTO"
@@ -345,7 +349,7 @@ void TDMRelatorios::AbreEventosINSSSefip(bool sefip13, const QString& idDepartam
                     "SELECT M.IDFUNCIONARIO AS \"IDFuncionario\", M.TIPOMOVTO, M.IDEVENTO, M.VALOR, M.BASECALC"
                     " FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
                     " WHERE M.DATA BETWEEN ? AND ? AND ") +
-                kCategoriasSeguradas;
+                kCategoriasSeguradas + QStringLiteral(" AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"));
   QVariantList p{dataInicial, dataFinal};
   const bool dezembro = dataFinal.month() == 12;
   if (sefip13 && dezembro) {
@@ -449,6 +453,10 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSEFIP(const TDadosDaSefip& da
     return TResultadoDoArquivoLegal::Vazio;
   }
 
+  // A worker paid by his termination is declared once: his normal month, where an older base holds it, is not.
+  if (!dados.Sefip13)
+    if (const QStringList deixados = MesesNormaisDeixadosDeFora(Empresa(), dados.Competencia); !deixados.isEmpty())
+      Mensagem(deixados.join(QLatin1Char('\n')));
   for (TTabelaDoRegistro* t : {&TabelaSefipCabecalho, &TabelaSefipIndentEmpresa, &TabelaSefipFinalizador}) t->Esvazia();
   SefipRegistrosEmpresa(dados);
   QStringList linhas;
@@ -608,9 +616,12 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
     QString semDecimo = ZerosDoCampo(15), decimo = ZerosDoCampo(15), base13 = ZerosDoCampo(15);
     Moeda baseNoArquivo;
     if (!competencia13) {
-      const Moeda remuneracao = Em(categoria, {"11", "13"}) ? MoedaDaLinha(f, "REMUNERACAO")
-                                                            : MoedaDaLinha(f, "FGTSNORBAS") + MoedaDaLinha(f, "FGTSFERBAS") +
-                                                                  MoedaDaLinha(f, "FGTSRESCBAS");
+      // The termination is the month of a worker dismissed in it: a normal month beside it is left out.
+      const Moeda normal = TextoDaLinha(f, "RESCISAOCALCULADA") == QLatin1String("S") ? Moeda()
+                                                                                       : MoedaDaLinha(f, "FGTSNORBAS");
+      const Moeda remuneracao = Em(categoria, {"11", "13"})
+                                    ? MoedaDaLinha(f, "REMUNERACAO")
+                                    : normal + MoedaDaLinha(f, "FGTSFERBAS") + MoedaDaLinha(f, "FGTSRESCBAS");
       const Moeda remuneracao13 = MoedaDaLinha(f, "FGTS13SBAS") + MoedaDaLinha(f, "FGTS13SIDENBAS");
       semDecimo = Dinheiro(remuneracao);
       decimo = Dinheiro(remuneracao13);
@@ -638,7 +649,8 @@ void TDMRelatorios::SefipRegistrosTomador(const TDadosDaSefip& dados, const QStr
     Moeda fgtsNoArquivo;
     if (!competencia13 && !pelaGRRF)
       for (const char* parte : {"FGTSNORVLR", "FGTSFERVLR", "FGTSRESCVLR", "FGTS13SVLR", "FGTS13SIDENVLR"})
-        fgtsNoArquivo += MoedaDaLinha(f, parte);
+        if (QLatin1String(parte) != QLatin1String("FGTSNORVLR") || TextoDaLinha(f, "RESCISAOCALCULADA") != QLatin1String("S"))
+          fgtsNoArquivo += MoedaDaLinha(f, parte);
     ClientDataSet1.DefineValor(QStringLiteral("BaseNaSefip"), QVariant::fromValue(baseNoArquivo));
     ClientDataSet1.DefineValor(QStringLiteral("FGTSNaSefip"), QVariant::fromValue(fgtsNoArquivo));
 

@@ -14,6 +14,7 @@
 #include "foundation/Valores.h"
 #include "payroll/BloqueioDoMes.h"
 #include "payroll/RegistroDaGeracao.h"
+#include "payroll/RescisoesDoMes.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "reports/ConferenciaDeIdentificadores.h"
@@ -82,7 +83,8 @@ struct TSomasDaGuia {
       todos << *Departamento;
     }
     sql += Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
-                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F'");
+                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F' AND ") +
+                        ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
     return DMDaEmpresa().ConnectionDaEmpresa().Valor(sql, todos);
   }
 };
@@ -304,7 +306,8 @@ QStringList TrabalhadoresSemCategoria(const TSomasDaGuia& somas) {
     parametros << *somas.Departamento;
   }
   sql += somas.Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
-                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F'");
+                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F' AND ") +
+                            ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
   sql += QStringLiteral(" ORDER BY 1");
   QStringList codigos;
   TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
@@ -331,6 +334,11 @@ TEtapasDaGuiaINSS::TCalculo TEtapasDaGuiaINSS::Calcula() {
                QStringLiteral("N")) != QLatin1String("S"))
     return TCalculo::SemTrabalhadores;
 
+  // A worker paid by his termination is in the guide once: his normal month, where an older base holds it, is not.
+  if (!somas.Guia13)
+    if (const QStringList deixados = MesesNormaisDeixadosDeFora(DMDaEmpresa().ConnectionDaEmpresa(), Competencia);
+        !deixados.isEmpty())
+      Mensagem(deixados.join(QLatin1Char('\n')));
   const TClssCadEmpresa& empresa = EmpresaAtual();
   const TClssCadPerfilEmpresa& perfil = empresa.Perfil;
   const bool temPerfil = perfil.Codigo >= 0;

@@ -12,6 +12,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Moeda.h"
 #include "foundation/Valores.h"
+#include "payroll/RescisoesDoMes.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -67,6 +68,11 @@ void TDMRelatorios::ListaInformeRendimentos(const QString& evento1, const QStrin
                           QStringLiteral(" FROM TRABALHADOR F JOIN MOVTO1 M ON M.IDFUNCIONARIO = F.IDFUNCIONARIO WHERE ") +
                           ativo + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY F.NOME, F.CODIGO"),
                       {dataInicial, dataFinal});
+  // A worker paid by his termination has its month once: a normal month an older base holds beside it is left out.
+  QStringList deixados;
+  for (QDate mes(dataInicial.year(), dataInicial.month(), 1); mes <= dataFinal; mes = mes.addMonths(1))
+    deixados << MesesNormaisDeixadosDeFora(DMDaEmpresa().ConnectionDaEmpresa(), mes.toString(QStringLiteral("yyyyMM")));
+  if (!deixados.isEmpty()) Mensagem(deixados.join(QLatin1Char('\n')));
   AbreLancamentosDoPeriodo(dataInicial, dataFinal);
   DistribuiLancamentos();
   ClientDataSet1.Primeiro();
@@ -79,7 +85,9 @@ void TDMRelatorios::AbreLancamentosDoPeriodo(const QDate& dataInicial, const QDa
                                      "LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO "
                                      "WHERE M.DATA BETWEEN ? AND ? AND (F.DESLIGAMENTODTDESLIG IS NULL OR "
                                      "EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 OR F.DESLIGAMENTODTDESLIG >= ?) "
-                                     "AND F.ADMISSAO <= ? ORDER BY M.IDFUNCIONARIO, M.TIPOMOVTO, M.DATA"),
+                                     "AND F.ADMISSAO <= ? AND ") +
+                          ForaDoMesNormalDoDesligado(QStringLiteral("M")) +
+                          QStringLiteral(" ORDER BY M.IDFUNCIONARIO, M.TIPOMOVTO, M.DATA"),
                       {dataInicial, dataFinal, dataInicial, dataFinal});
 }
 

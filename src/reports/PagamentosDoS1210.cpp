@@ -12,6 +12,7 @@
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
+#include "payroll/RescisoesDoMes.h"
 #include "reports/uDMRelatorios.h"
 
 void TClssOpcoesCriarS1210ESocial::Limpa() {
@@ -97,13 +98,31 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes) {
   // never taken again.
   QString sql = QStringLiteral(
       "SELECT IDMOVTO4, IDFUNCIONARIO, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, DETPGTOFL_PERREF, DETPGTOFL_IDEDMDEV, "
-      "DETPGTOFL_VRLIQ FROM MOVTO4 WHERE INFOPGTO_DTPGTO BETWEEN ? AND ? AND ESOCIALSTATUS = '1'");
+      "DETPGTOFL_VRLIQ FROM MOVTO4 P WHERE INFOPGTO_DTPGTO BETWEEN ? AND ? AND ESOCIALSTATUS = '1'");
   QVariantList parametros{opcoes.DataInicial, opcoes.DataFinal};
   if (opcoes.IdFuncionario > 0) {
     sql += QStringLiteral(" AND IDFUNCIONARIO = ?");
     parametros << opcoes.IdFuncionario;
   }
-  sql += QStringLiteral(" ORDER BY CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_IDEDMDEV, IDMOVTO4");
+  // A worker dismissed in a month is paid by his termination: the normal
+  // payment an older base keeps beside it is not sent, and is named.
+  const QString normalDoDesligado = ForaDoPagamentoNormalDoDesligado(QStringLiteral("P"));
+  QStringList deixados;
+  TConsulta fora = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      QStringLiteral("SELECT T.CODIGO, P.DETPGTOFL_PERREF, T.DESLIGAMENTODTDESLIG FROM (") + sql +
+          QStringLiteral(") Q JOIN MOVTO4 P ON P.IDMOVTO4 = Q.IDMOVTO4 JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
+                         "P.IDFUNCIONARIO WHERE NOT ") +
+          normalDoDesligado + QStringLiteral(" ORDER BY T.CODIGO"),
+      parametros);
+  while (fora.next()) {
+    TRescisaoDoMes r;
+    r.Codigo = fora.value(0).toString().trimmed();
+    r.Desligamento = fora.value(2).toDate();
+    deixados << MesNormalDeixadoDeFora(r, fora.value(1).toString().remove(QLatin1Char('-')));
+  }
+  if (!deixados.isEmpty()) Mensagem(deixados.join(QLatin1Char('\n')));
+  sql += QStringLiteral(" AND ") + normalDoDesligado +
+         QStringLiteral(" ORDER BY CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_IDEDMDEV, IDMOVTO4");
   std::vector<TLinhaDePagamentoS1210> linhas;
   DMDaEmpresa().AbreTabelas();
   TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);

@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 65u);
+  ASSERT_EQ(passos.size(), 67u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -190,7 +190,7 @@ TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
                    (passos[i - 1].Alvo == TAlvoDaAtualizacao::Empresa ? " empresa primeiro" : " eSocial primeiro");
     }
   }
-  EXPECT_EQ(empresa, 41);
+  EXPECT_EQ(empresa, 43);
   EXPECT_EQ(ordem, QStringList({"17/01/2022 empresa primeiro", "20/05/2022 eSocial primeiro",
                                 "08/11/2023 eSocial primeiro"}));
 
@@ -388,7 +388,7 @@ TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
   ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20270208") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 65);
+  EXPECT_EQ(velha.Log().size(), 67);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
   // The rows looked up by a worker's CPF have their index.
   EXPECT_EQ(Linhas(velha.esocial, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME "

@@ -322,19 +322,23 @@ TEST_F(FormasDeMensagem, TeclasDaPergunta) {
   EXPECT_EQ(forma.RespostaDada(), "S");
 }
 
-TEST_F(FormasDeMensagem, AltSEAltNRespondem) {
+// "S" and "N", with Alt or alone (as the manual tells the clerk to answer),
+// whichever button has the focus.
+TEST_F(FormasDeMensagem, SENRespondemComOuSemAlt) {
   struct Caso {
     Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
     const char* padrao;
     const char* resposta;
   };
-  for (const Caso& c : {Caso{Qt::Key_S, "N", "S"}, Caso{Qt::Key_N, "S", "N"}}) {
+  for (const Caso& c : {Caso{Qt::Key_S, Qt::AltModifier, "N", "S"}, Caso{Qt::Key_N, Qt::AltModifier, "S", "N"},
+                        Caso{Qt::Key_S, Qt::NoModifier, "N", "S"}, Caso{Qt::Key_N, Qt::NoModifier, "S", "N"}}) {
     TFormPergunta forma;
     forma.PreparaPergunta("Confirma?", c.padrao);
     forma.show();
     QApplication::setActiveWindow(&forma);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, 60000));
-    QTest::keyClick(&forma, c.tecla, Qt::AltModifier);
+    QTest::keyClick(forma.focusWidget(), c.tecla, c.modificadores);
     // A mnemonic presses its button with a short visible delay.
     EXPECT_TRUE(QTest::qWaitFor([&forma] { return !forma.isVisible(); }, 60000));
     EXPECT_EQ(forma.RespostaDada(), c.resposta);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -179,6 +180,8 @@ struct TTelaSobOMenu {
     arquivo->addAction(QStringLiteral("Sai"));
     ajuda = barra->addMenu(QStringLiteral("A&juda"));
     ajuda->addAction(QStringLiteral("Sobre"));
+    envio = barra->addMenu(QStringLiteral("&Envio"));
+    envio->addAction(QStringLiteral("Lotes"));
     coluna->setMenuBar(barra);
     auto* area = new QMdiArea(&janela);
     coluna->addWidget(area);
@@ -186,9 +189,16 @@ struct TTelaSobOMenu {
     auto* campos = new QVBoxLayout(tela);
     campo = new QLineEdit(tela);
     gera = new QPushButton(QStringLiteral("Gera p&agamentos"), tela);
-    campos->addWidget(campo);
-    campos->addWidget(gera);
+    auto* rotulo = new QLabel(QStringLiteral("&Funcionários"), tela);
+    funcionarios = new QLineEdit(tela);
+    rotulo->setBuddy(funcionarios);
+    auto* fechar = new QPushButton(QStringLiteral("| &Fechar"), tela);
+    auto* elimina = new QPushButton(QStringLiteral("&Eliminar"), tela);
+    for (QWidget* w : std::initializer_list<QWidget*>{campo, gera, rotulo, funcionarios, fechar, elimina})
+      campos->addWidget(w);
     QObject::connect(gera, &QPushButton::clicked, [this] { ++geradas; });
+    QObject::connect(fechar, &QPushButton::clicked, [this] { ++fechadas; });
+    QObject::connect(elimina, &QPushButton::clicked, [this] { ++eliminadas; });
     area->addSubWindow(tela)->showMaximized();
     janela.resize(800, 600);
     Mostra(janela);
@@ -201,9 +211,13 @@ struct TTelaSobOMenu {
   QWidget janela;
   QMenu* arquivo;
   QMenu* ajuda;
+  QMenu* envio;
   QLineEdit* campo;
+  QLineEdit* funcionarios;
   QPushButton* gera;
   int geradas = 0;
+  int fechadas = 0;
+  int eliminadas = 0;
 };
 
 TEST(TecladoDasJanelas, AltDeUmBotaoDaTelaNaAreaApertaOBotaoENaoAbreOMenu) {
@@ -222,6 +236,34 @@ TEST(TecladoDasJanelas, AltQueATelaNaoTemAbreOMenuDaJanela) {
   ProcessaEventos();
   EXPECT_EQ(QApplication::activePopupWidget(), teste.ajuda);
   EXPECT_EQ(teste.geradas, 0);
+}
+
+// A field's own letter wins over a button that would close the screen, and
+// a delete button leaves the menu bar's letter to the menu.
+TEST(TecladoDasJanelas, LetraDoCampoVenceOFecharEEliminarNaoTomaALetraDoMenu) {
+  TTelaSobOMenu teste;
+  QTest::keyClick(teste.campo, Qt::Key_F, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_EQ(teste.fechadas, 0);
+  EXPECT_TRUE(teste.funcionarios->hasFocus());
+  QTest::keyClick(teste.funcionarios, Qt::Key_E, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_EQ(teste.eliminadas, 0);
+  EXPECT_EQ(QApplication::activePopupWidget(), teste.envio);
+}
+
+// Enter on a button reached by Tab presses it, as the space bar does; the
+// field with the keys shows it, and gives its colour back when left.
+TEST(TecladoDasJanelas, EnterApertaOBotaoEOCampoComOFocoSeDestaca) {
+  TTelaSobOMenu teste;
+  const QColor fundoDoCampo = teste.funcionarios->palette().color(QPalette::Base);
+  EXPECT_NE(teste.campo->palette().color(QPalette::Base), fundoDoCampo);
+  teste.gera->setFocus(Qt::TabFocusReason);
+  ProcessaEventos();
+  EXPECT_EQ(teste.campo->palette().color(QPalette::Base), fundoDoCampo);
+  QTest::keyClick(teste.gera, Qt::Key_Return);
+  ProcessaEventos();
+  EXPECT_EQ(teste.geradas, 1);
 }
 
 }  // namespace

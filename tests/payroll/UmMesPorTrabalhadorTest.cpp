@@ -335,3 +335,89 @@ TEST_F(UmMesPorTrabalhador, BloqueioAntesDe1900ERecusado) {
 }
 
 }  // namespace
+
+namespace {
+
+// 102's termination in July 2025: dismissed without cause on 31/07 with the
+// notice indemnified.
+TExecucao RescisaoDeJulho(const QString& pasta) {
+  return Zevfolha({"calcula", pasta, "--codigo", "102", "--competencia", "202507", "--tipo", "R", "--aviso-tipo", "2",
+                   "--aviso", "31/07/2025", "--causa", "SJ2", "--aquisitivo", "01/01/2025", "--responde", "S"});
+}
+
+// Each payment line of the worker, "identifier;net".
+QStringList PagamentosDe(const TExecucao& e, const QString& codigo) {
+  QStringList pagos;
+  for (const QString& linha : e.linhas)
+    if (linha.startsWith(codigo + QLatin1Char(';'))) pagos << linha.section(';', 2, 2) + ';' + linha.section(';', 6, 6);
+  return pagos;
+}
+
+}  // namespace
+
+// A worker whose termination is calculated in the month gets no normal month
+// from the generation, which says why, and the month's payments pay him
+// once: by his termination.
+TEST_F(UmMesPorTrabalhador, DesligadoComRescisaoCalculadaNaoGanhaMesNormalEEhPagoUmaVez) {
+  for (const char* codigo : {"101", "102"}) {
+    Trabalhador(codigo, {"--lancamento", "1=3000.00"}, "1");
+    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, codigo});
+  }
+  const TExecucao rescisao = RescisaoDeJulho(Pasta());
+  ASSERT_EQ(rescisao.status, 0) << qPrintable(rescisao.erro);
+  const TExecucao gerada = Zevfolha({"gera", Pasta(), "--competencia", "202507", "--responde", "S"});
+  ASSERT_EQ(gerada.status, 0) << qPrintable(gerada.erro);
+  EXPECT_EQ(Linha(gerada, "101;").section(';', 2, 2), "gerado");
+  EXPECT_EQ(Linha(gerada, "102;").section(';', 2, 2), "ignorado");
+  EXPECT_TRUE(gerada.erro.contains("IGNORADO: 102: desligado em 31/07/2025 (rescisão calculada)")) << qPrintable(gerada.erro);
+  const QString porTipo = "SELECT M.TIPOMOVTO || ';' || COUNT(*) FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO "
+                          "= M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = '102' AND M.COMPETENCIA = '202507' GROUP BY "
+                          "M.TIPOMOVTO";
+  ASSERT_EQ(Linhas(porTipo).size(), 1);
+  EXPECT_TRUE(Linhas(porTipo).value(0).startsWith("R;")) << qPrintable(Linhas(porTipo).join(','));
+  // A complete run: the worker left out with his reason counts.
+  EXPECT_EQ(Linhas("SELECT SITUACAO FROM GERACAODAFOLHA WHERE COMPETENCIA = '202507'"), QStringList{"C"});
+
+  const TExecucao pagos = Zevfolha({"pagamentos", Pasta(), "--competencia", "202507"});
+  ASSERT_EQ(pagos.status, 0) << qPrintable(pagos.erro);
+  const QStringList do102 = PagamentosDe(pagos, "102");
+  ASSERT_EQ(do102.size(), 1) << qPrintable(pagos.linhas.join('\n'));
+  EXPECT_TRUE(do102.first().startsWith("R;")) << qPrintable(do102.first());
+  EXPECT_EQ(PagamentosDe(pagos, "101").size(), 1);
+}
+
+// The normal month generated before the termination gives way to it: its
+// entries and FGTS go with a line in the calculation's log naming them, and
+// its payment, not yet sent, goes at the next payments' run, told.
+TEST_F(UmMesPorTrabalhador, RescisaoCalculadaDepoisDoMesNormalOSubstitui) {
+  Trabalhador("102", {"--lancamento", "1=3000.00"}, "1");
+  Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = '102' RETURNING CODIGO", {kCpf});
+  ASSERT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202507", "--responde", "S"}).status, 0);
+  const TExecucao normal = Zevfolha({"pagamentos", Pasta(), "--competencia", "202507"});
+  const QStringList pagoNoMes = PagamentosDe(normal, "102");
+  ASSERT_EQ(pagoNoMes.size(), 1) << qPrintable(normal.linhas.join('\n'));
+  EXPECT_TRUE(pagoNoMes.first().startsWith("N;")) << qPrintable(pagoNoMes.first());
+  // The log names the entries removed with the amounts the month held.
+  const QString inss = Linhas("SELECT M.VALOR FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO WHERE "
+                              "M.COMPETENCIA = '202507' AND M.TIPOMOVTO = 'N' AND E.CODIGO = 922")
+                           .value(0)
+                           .replace('.', ',');
+
+  const TExecucao rescisao = RescisaoDeJulho(Pasta());
+  ASSERT_EQ(rescisao.status, 0) << qPrintable(rescisao.erro);
+  EXPECT_TRUE(rescisao.linhas.contains(
+      "LINHA;Folha normal de 07/2025 removida: a rescisão de 31/07/2025 a substitui (1 SALARIO 3.000,00; 922 INSS " +
+      inss + ")."))
+      << qPrintable(rescisao.linhas.join('\n'));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO1 WHERE COMPETENCIA = '202507' AND TIPOMOVTO = 'N'"), QStringList{"0"});
+  EXPECT_EQ(Linhas("SELECT FGTSNORBAS || ';' || FGTSNORVLR FROM MOVTO2 WHERE COMPETENCIA = '202507'"),
+            QStringList{"0.00;0.00"});
+
+  const TExecucao pagos = Zevfolha({"pagamentos", Pasta(), "--competencia", "202507"});
+  ASSERT_EQ(pagos.status, 0) << qPrintable(pagos.erro);
+  EXPECT_TRUE(pagos.erro.contains("Funcionario 102: pagamento N de 2025-07 removido: desligado em 31/07/2025 "
+                                  "(rescisão calculada)"))
+      << qPrintable(pagos.erro);
+  ASSERT_EQ(PagamentosDe(pagos, "102").size(), 1);
+  EXPECT_EQ(Linhas("SELECT DETPGTOFL_IDEDMDEV FROM MOVTO4"), QStringList{"R"});
+}

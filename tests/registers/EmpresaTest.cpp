@@ -222,6 +222,7 @@ TEST(AberturaDaEmpresa, UmaEmpresaAtrasadaEhAtualizadaNaAbertura) {
                                                             "Atualização 01/12/2026! Arquivo Atualizado!",
                                                             "Atualização 13/12/2026! Arquivo Atualizado!",
                                                             "Atualização 14/12/2026! Arquivo Atualizado!",
+                                                            "Atualização 11/01/2027! Arquivo Atualizado!",
                                                             "Atualização 25/01/2027! Arquivo Atualizado!",
                                                             "Atualização 08/02/2027! Arquivo Atualizado!"}));
   const QString backup = base.Pasta() + "Backup/" + QDate::currentDate().toString("yyyyMMdd") + "/Dados/";

@@ -109,9 +109,11 @@ QString CriaAnoDaRAISEm(QTemporaryDir& dir) {
   return CopiaDaFolhaPreparada(dir, QStringLiteral("ano-da-rais"), ConstroiAnoDaRAISEm);
 }
 
-TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) {
+namespace {
+
+TExecucaoDoZevrel Ferramenta(const QString& programa, const QStringList& argumentos) {
   QProcess processo;
-  processo.start(QStringLiteral(ZEVFOLHA), argumentos);
+  processo.start(programa, argumentos);
   TExecucaoDoZevrel execucao;
   if (!processo.waitForFinished(180000) || processo.exitStatus() != QProcess::NormalExit) {
     processo.kill();
@@ -124,6 +126,12 @@ TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) {
   execucao.erro = QString::fromUtf8(processo.readAllStandardError());
   return execucao;
 }
+
+}  // namespace
+
+TExecucaoDoZevrel Zevfolha(const QStringList& argumentos) { return Ferramenta(QStringLiteral(ZEVFOLHA), argumentos); }
+
+TExecucaoDoZevrel Zevdb(const QStringList& argumentos) { return Ferramenta(QStringLiteral(ZEVDB), argumentos); }
 
 QByteArray Bytes(const QString& arquivo) {
   QFile f(arquivo);

@@ -31,8 +31,9 @@ QString CriaAnoDaRAISEm(QTemporaryDir& dir);
 // Company database and main database of that folder.
 QString BancoDaEmpresa(const QString& pasta);
 
-// `zevfolha ARGUMENTOS`, as a user runs it.
+// `zevfolha ARGUMENTOS` and `zevdb ARGUMENTOS`, as a user runs them.
 TExecucaoDoZevrel Zevfolha(const QStringList& argumentos);
+TExecucaoDoZevrel Zevdb(const QStringList& argumentos);
 
 // The file's lines, split at CR LF (the last break, when there, gives no
 // empty line), as the bytes stand.

@@ -750,6 +750,79 @@ TEST(FeriasPagasEmJaneiro, ReciboPagamentoEMesDoPagamentoComUmSoLiquido) {
 
 namespace {
 
+// The line of a zevrel output that starts with `coluna;`, after it.
+QString ColunaDe(const TExecucaoDoZevrel& e, const char* coluna) {
+  const QString inicio = QString::fromLatin1(coluna) + QLatin1Char(';');
+  for (const QString& linha : e.Linhas())
+    if (linha.startsWith(inicio)) return linha.mid(inicio.size());
+  return QStringLiteral("<ausente>");
+}
+
+}  // namespace
+
+// An older base may hold, beside 204's termination of 15/02/2024, a normal
+// February of his: the guide, the SEFIP, the income statement, the payments,
+// the S-1200 and the S-1210 read his termination alone, with the figures the
+// month has without that normal month, and each says which month it left out.
+TEST(MesNormalDoDesligado, CadaLeituraDoMesLevaSoARescisaoEDizOQueDeixou) {
+  QTemporaryDir dir;
+  const QString pasta = CriaEmpresaDeFevereiroEm(dir);
+  const QString empresa = BancoDaEmpresa(pasta);
+  const TExecucaoDoZevrel normal = Zevfolha({"calcula", pasta, "--codigo", "204", "--competencia", "202402",
+                                             "--trabalhados", "15", "--lancamento", "1=1250.00"});
+  ASSERT_EQ(normal.status, 0) << qPrintable(normal.erro);
+  const QString deixado = QStringLiteral(
+      "Funcionario 204: folha normal de 02/2024 deixada de fora: desligado em 15/02/2024 (rescisão calculada)");
+
+  const TExecucaoDoZevrel gps = Zevrel({"gps", pasta, "--periodo", "02/2024", "--numero", "2"});
+  ASSERT_EQ(gps.status, 0) << qPrintable(gps.erro);
+  EXPECT_TRUE(gps.erro.contains(deixado)) << qPrintable(gps.erro);
+  for (const auto& [coluna, valor] : {std::pair{"VLRFOLHA", "12787.00"}, std::pair{"VLRDESCONTSEGURADOS", "1137.96"},
+                                      std::pair{"VLRDEDUCFPAS", "124.08"}, std::pair{"VLRLIQUIDO", "4696.53"}})
+    EXPECT_EQ(ColunaDe(gps, coluna), QString::fromLatin1(valor)) << coluna;
+
+  const TExecucaoDoZevrel sefip = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});
+  ASSERT_EQ(sefip.status, 0) << qPrintable(sefip.erro);
+  EXPECT_TRUE(sefip.erro.contains(deixado)) << qPrintable(sefip.erro);
+  QByteArray r30;
+  for (const QByteArray& l : LinhasDoArquivo(pasta + QStringLiteral("Dados/SEFIPeGRRF/SEFIP.RE")))
+    if (l.startsWith("30") && l.mid(53, 70).trimmed() == "CARLOS DISPENSADO") r30 = l;
+  EXPECT_EQ(Colunas(r30, 168, 182), "000000000125000") << "saldo de salário, sem o mês normal";
+
+  QTemporaryDir saida;
+  const QString dados = saida.filePath(QStringLiteral("d"));
+  const TExecucaoDoZevrel informe = Zevrel({"imprime", pasta, "9", "--de", "01/01/2024", "--ate", "31/12/2024",
+                                            "--limite", "1", "--dados", dados});
+  ASSERT_EQ(informe.status, 0) << qPrintable(informe.erro);
+  EXPECT_TRUE(informe.erro.contains(deixado)) << qPrintable(informe.erro);
+  EXPECT_EQ(ValorDoCsv(LeCsv(dados + QStringLiteral("/CDSAuxMovDiarioRelatorios.csv")), "CODIGO", "204", "mBCalcFev"),
+            QStringLiteral("1250.00"));
+
+  const TExecucaoDoZevrel pagos = Zevfolha({"pagamentos", pasta, "--competencia", "202402"});
+  ASSERT_EQ(pagos.status, 0) << qPrintable(pagos.erro);
+  EXPECT_TRUE(pagos.erro.contains(deixado)) << qPrintable(pagos.erro);
+  QStringList do204;
+  for (const QString& linha : pagos.Linhas())
+    if (linha.startsWith(QLatin1String("204;"))) do204 << linha.section(QLatin1Char(';'), 2, 2);
+  EXPECT_EQ(do204, QStringList{"R"}) << qPrintable(pagos.saida);
+
+  const TExecucaoDoZevrel s1200 = Zevdb({"esocial-gera", pasta, "001", "S-1200", "202402", "--codigo", "204"});
+  EXPECT_TRUE(s1200.erro.contains(QStringLiteral("LOG: O000 ") + deixado)) << qPrintable(s1200.erro);
+  EXPECT_FALSE(s1200.saida.contains(QStringLiteral("S-1200;"))) << qPrintable(s1200.saida);
+
+  // The normal payment an earlier run wrote, still waiting for the eSocial.
+  SqlDeTeste(empresa, QStringLiteral("INSERT INTO MOVTO4 (IDMOVTO4, IDFUNCIONARIO, CPFBENEF, INFOPGTO_DTPGTO, "
+                                     "INFOPGTO_TPPGTO, DETPGTOFL_PERREF, DETPGTOFL_IDEDMDEV, DETPGTOFL_VRLIQ, "
+                                     "ESOCIALSTATUS) SELECT 990001, IDFUNCIONARIO, CPFTRAB, '2024-02-29', '1', "
+                                     "'2024-02', 'N', 1000, '1' FROM TRABALHADOR WHERE TRIM(CODIGO) = '204'"));
+  const TExecucaoDoZevrel s1210 = Zevdb({"esocial-gera", pasta, "001", "S-1210", "202402", "--codigo", "204"});
+  EXPECT_TRUE(s1210.erro.contains(deixado)) << qPrintable(s1210.erro);
+  EXPECT_EQ(SqlDeTeste(empresa, QStringLiteral("SELECT ESOCIALSTATUS FROM MOVTO4 WHERE IDMOVTO4 = 990001")),
+            QStringList{"1"});
+}
+
+namespace {
+
 // The accounting sheet's net is what the month's payments pay: a vacation
 // enjoyed from 10/02/2024, paid on 08/02 and transferred to the months,
 // counts once, by its payment, neither by its own entries nor by the

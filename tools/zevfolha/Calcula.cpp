@@ -389,14 +389,10 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
   }
   if (pedido.Quantidade) lancamento->QUANTIDADE = *pedido.Quantidade;
   if (pedido.Valor) lancamento->VALOR = *pedido.Valor;
-  ctrl.AtualizaAcumuladores();
-  // A failure of the formulas throws and ends the command; a missing value
-  // was told and the entry goes on with what it has, as in the batch run.
-  ctrl.CalculaFormulasIniciais(*lancamento);
-  ctrl.CalculaLancamento(*lancamento);
-  const bool zero = lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero();
-  if (!zero || ctrl.CodigoTipoAtual == QLatin1String("D") || pedido.Codigo == 922)
-    tipo.AdicionaLancamento(std::move(lancamento));
+  // The entry screen's road: a failure of the formulas throws and ends the
+  // command; an entry that cannot be priced is told and goes on with what it
+  // has, as in the batch run.
+  if (ctrl.ValoraLancamento(*lancamento, true)) tipo.AdicionaLancamento(std::move(lancamento));
 }
 
 void Imprime(const QString& linha) { std::printf("%s\n", linha.toUtf8().constData()); }
@@ -473,7 +469,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     QString erro;
     if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
     for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
-    if (!ctrl.CalculosAutomaticos(QString())) Falha(ctrl.RecusaDoCalculo());
+    if (!ctrl.CalculaOMes()) Falha(ctrl.RecusaDoCalculo());
     if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou()) recusada();
     RegistroDaGeracao::RegistraGravacao(ctrl);
     if (!gravacao.Confirma()) recusada();

@@ -133,6 +133,11 @@ bool PreparaRescisao(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& op
     erro = QStringLiteral("os dados da rescisão não foram gravados");
     return false;
   }
+  // As the termination panel does: a normal month already there gives way.
+  if (!ctrl.SubstituiOMesNormal(linhas)) {
+    erro = QStringLiteral("a folha normal do mês não foi removida");
+    return false;
+  }
   iniciais << QStringList{QStringLiteral("AVISO"), QString::number(r.AvisoPrevioDias), D(r.FimAvisoPrevio),
                           D(r.DataDesligamento), QString::number(dados.DIASTRABALHADOS)}
                   .join(QLatin1Char(';'));

@@ -111,6 +111,14 @@ void TCartaoDaLinhaAtual::FocaPrimeiroCampo() {
   }
 }
 
+bool TCartaoDaLinhaAtual::RecusaOCampoComFoco() const {
+  QWidget* foco = QApplication::focusWidget();
+  if (!m_delegado || !foco) return false;
+  for (QWidget* editor : std::as_const(m_editores))
+    if (editor == foco || editor->isAncestorOf(foco)) return m_delegado->Recusa(*editor);
+  return false;
+}
+
 void TCartaoDaLinhaAtual::ConfirmaCampoComFoco() {
   QWidget* foco = QApplication::focusWidget();
   if (!m_delegado || !foco) return;

@@ -33,6 +33,10 @@ class TCartaoDaLinhaAtual : public QScrollArea {
   // What the focused editor of the card holds goes to the row now, as leaving
   // the editor would do: for moves that leave the focus where it is.
   void ConfirmaCampoComFoco();
+  // True when the card's focused editor holds what its column refuses (a
+  // CPF with wrong check digits): told once, and the editor keeps the focus
+  // and the keys typed, so a save asked for meanwhile waits for the mend.
+  bool RecusaOCampoComFoco() const;
 
  private:
   QWidget* m_corpo = nullptr;

@@ -453,6 +453,32 @@ bool TDelegadoDaVisao::Recusa(QWidget& editor) const {
   return true;
 }
 
+bool TDelegadoDaVisao::NaPontaDaGrade(bool proxima) const {
+  auto* tabela = qobject_cast<QTableView*>(&m_grade);
+  if (!tabela || !tabela->tabKeyNavigation() || !tabela->model()) return false;
+  const QModelIndex atual = tabela->currentIndex();
+  const int linhas = tabela->model()->rowCount(tabela->rootIndex());
+  // A grid without cells has no round to go.
+  if (!atual.isValid() || linhas == 0) return true;
+  const QHeaderView* titulos = tabela->horizontalHeader();
+  int ponta = -1;
+  for (int i = 0; i < titulos->count() && ponta < 0; ++i) {
+    const int visual = proxima ? titulos->count() - 1 - i : i;
+    if (!titulos->isSectionHidden(titulos->logicalIndex(visual))) ponta = titulos->logicalIndex(visual);
+  }
+  return atual.row() == (proxima ? linhas - 1 : 0) && atual.column() == ponta;
+}
+
+bool TDelegadoDaVisao::SaiPelaPontaDaGrade(bool proxima) const {
+  if (!NaPontaDaGrade(proxima)) return false;
+  // The grid without its cells' Tab: the key goes to the window's next field.
+  m_grade.setTabKeyNavigation(false);
+  QKeyEvent tab(QEvent::KeyPress, proxima ? Qt::Key_Tab : Qt::Key_Backtab, proxima ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&m_grade, &tab);
+  m_grade.setTabKeyNavigation(true);
+  return true;
+}
+
 bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
   auto* editor = qobject_cast<QWidget*>(objeto);
   // A number box reached from the field before shows its value selected:
@@ -484,6 +510,17 @@ bool TDelegadoDaVisao::eventFilter(QObject* objeto, QEvent* evento) {
     const bool sai = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Tab ||
                      tecla->key() == Qt::Key_Backtab;
     if (sai && editor->property(kColunaDoEditor).isValid() && Recusa(*editor)) return true;
+    // A cell's editor on the grid's last cell: what was typed goes to the
+    // row and the keyboard back to the window.
+    const bool tab = tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier;
+    const bool volta = tecla->key() == Qt::Key_Backtab;
+    if ((tab || volta) && editor->parentWidget() == m_grade.viewport() && NaPontaDaGrade(tab)) {
+      emit commitData(editor);
+      QPointer<QWidget> vigia(editor);
+      SaiPelaPontaDaGrade(tab);
+      if (vigia) emit closeEditor(vigia, QAbstractItemDelegate::NoHint);
+      return true;
+    }
     // Del or Backspace empties a list where the column may be empty.
     if (auto* combo = qobject_cast<QComboBox*>(editor);
         combo && !combo->isEditable() && (tecla->key() == Qt::Key_Delete || tecla->key() == Qt::Key_Backspace) &&

@@ -34,6 +34,16 @@ class TDelegadoDaVisao : public QStyledItemDelegate {
   bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
                    const QModelIndex& indice) override;
 
+  // What the editor holds and its column cannot take (an impossible date, a
+  // CPF whose digits do not check): told, the text kept and selected, the
+  // focus kept. True when refused.
+  bool Recusa(QWidget& editor) const;
+  // Tab on the grid's last cell (Shift+Tab on its first) gives the keyboard
+  // back to the window, as Ctrl+Tab does anywhere in the grid, instead of
+  // going round the cells again. True when the grid was left.
+  bool SaiPelaPontaDaGrade(bool proxima) const;
+  bool NaPontaDaGrade(bool proxima) const;
+
  signals:
   void ProximaCelula();
 
@@ -41,11 +51,6 @@ class TDelegadoDaVisao : public QStyledItemDelegate {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  // What the editor holds and its column cannot take (an impossible date, a
-  // CPF whose digits do not check): told, the text kept and selected, the
-  // focus kept. True when refused.
-  bool Recusa(QWidget& editor) const;
-
   QAbstractItemView& m_grade;
   TFiltroDaGrade& m_filtro;
   TFolhaDeEstilosDaGrade m_folha;

@@ -730,6 +730,10 @@ void TmMaisNovoMeuBrowse::ProximaCelula() {
 
 bool TmMaisNovoMeuBrowse::TeclaDaGrade(QKeyEvent* tecla) {
   switch (tecla->key()) {
+    case Qt::Key_Tab:
+      return tecla->modifiers() == Qt::NoModifier && m_delegado && m_delegado->SaiPelaPontaDaGrade(true);
+    case Qt::Key_Backtab:
+      return m_delegado && m_delegado->SaiPelaPontaDaGrade(false);
     case Qt::Key_Return:
     case Qt::Key_Enter:
       ProximaCelula();

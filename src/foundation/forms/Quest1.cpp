@@ -121,6 +121,12 @@ void TFormPergunta::resizeEvent(QResizeEvent* evento) {
 void TFormPergunta::keyPressEvent(QKeyEvent* evento) {
   // Escape is no answer: only the buttons and the close box end a question.
   if (evento->key() == Qt::Key_Escape) return;
+  // "S" or "N" alone answers, as Alt with the letter does.
+  const Qt::KeyboardModifiers mods = evento->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (mods == Qt::NoModifier && (evento->key() == Qt::Key_S || evento->key() == Qt::Key_N)) {
+    (evento->key() == Qt::Key_S ? BtnSim : BtnNao)->click();
+    return;
+  }
   QDialog::keyPressEvent(evento);
 }
 
@@ -135,6 +141,11 @@ bool TFormPergunta::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (tecla == Qt::Key_Left || tecla == Qt::Key_Right || tecla == Qt::Key_Up || tecla == Qt::Key_Down)
       return true;
+    // The letters answer from either button (the dialog's own keys).
+    if (tecla == Qt::Key_S || tecla == Qt::Key_N) {
+      keyPressEvent(static_cast<QKeyEvent*>(evento));
+      return true;
+    }
   }
   return QDialog::eventFilter(objeto, evento);
 }

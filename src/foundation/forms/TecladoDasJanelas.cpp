@@ -2,15 +2,25 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QColor>
 #include <QKeySequence>
+#include <QPalette>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include "foundation/forms/FormBase.h"
 #include "foundation/forms/OrdemDeTabulacao.h"
 
 namespace {
@@ -90,25 +100,84 @@ TVirada ViradaDaTecla(const QKeyEvent& tecla, bool& soEmVolta) {
   return TVirada::Nenhuma;
 }
 
-// The one visible, enabled button of the screen around `foco` whose mnemonic
-// is this Alt key, when that screen sits in an area of screens: the main
-// window's menu bar shares the window, and its Alt keys would otherwise take
-// the same letters ambiguously, opening a menu instead of pressing the button.
-QAbstractButton* BotaoDaTelaNaArea(QWidget& foco, const QKeyEvent& tecla) {
-  if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return nullptr;
+// What an Alt key reaches in the screen around `foco`, when that screen sits
+// in an area of screens: the main window's menu bar shares the window, and
+// its Alt keys would otherwise take the same letters ambiguously.
+//  - The field of the one label of that letter: a field's own letter wins
+//    over a button's, whose press would close the screen or act on it
+//    ("&Funcionários" over "| &Fechar").
+//  - Else the one button of that letter, pressed.
+//  - A button that deletes never takes a letter the menu bar also has: that
+//    letter opens the menu, as it does everywhere else.
+struct TAlvoDoAlt {
+  QWidget* Campo = nullptr;
+  QAbstractButton* Botao = nullptr;
+  QAction* Menu = nullptr;
+  QMenuBar* Barra = nullptr;
+  bool Algum() const { return Campo || Botao || Menu; }
+};
+
+bool Apaga(const QAbstractButton& botao) {
+  return QString(botao.text()).remove(QLatin1Char('&')).trimmed().startsWith(QLatin1String("Elimina"));
+}
+
+TAlvoDoAlt AlvoDoAltNaArea(QWidget& foco, const QKeyEvent& tecla) {
+  TAlvoDoAlt alvo;
+  if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return alvo;
   QMdiSubWindow* sub = nullptr;
   for (QWidget* acima = &foco; acima && !sub; acima = acima->parentWidget())
     sub = qobject_cast<QMdiSubWindow*>(acima);
-  if (!sub || !sub->widget()) return nullptr;
+  if (!sub || !sub->widget()) return alvo;
   const QKeySequence chave(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(tecla.key())));
+  QWidget* campo = nullptr;
+  int campos = 0;
+  for (QLabel* rotulo : sub->widget()->findChildren<QLabel*>()) {
+    QWidget* amigo = rotulo->buddy();
+    if (!amigo || !rotulo->isVisible() || !amigo->isVisible() || !amigo->isEnabled() ||
+        QKeySequence::mnemonic(rotulo->text()) != chave)
+      continue;
+    campo = amigo;
+    ++campos;
+  }
+  if (campos == 1) {
+    alvo.Campo = campo;
+    return alvo;
+  }
+  if (campos > 1) return alvo;
   QAbstractButton* achado = nullptr;
   for (QAbstractButton* botao : sub->widget()->findChildren<QAbstractButton*>()) {
     if (!botao->isVisible() || !botao->isEnabled() || QKeySequence::mnemonic(botao->text()) != chave) continue;
     // Two buttons of one letter: Qt's own turn between them stays.
-    if (achado) return nullptr;
+    if (achado) return alvo;
     achado = botao;
   }
-  return achado;
+  if (achado && Apaga(*achado)) {
+    auto* barra = sub->window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (barra && barra->isVisible())
+      for (QAction* acao : barra->actions())
+        if (acao->isVisible() && acao->isEnabled() && QKeySequence::mnemonic(acao->text()) == chave) {
+          alvo.Menu = acao;
+          alvo.Barra = barra;
+          return alvo;
+        }
+  }
+  alvo.Botao = achado;
+  return alvo;
+}
+
+// Enter on a button of the program's screens presses it, as the space bar
+// does: a button reached by Tab is pressed where the clerk's hand already is.
+bool PressionaOBotao(QWidget& foco, const QKeyEvent& tecla) {
+  auto* botao = qobject_cast<QPushButton*>(&foco);
+  if (!botao || (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) ||
+      (tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  bool daTela = false;
+  for (QWidget* acima = botao->parentWidget(); acima && !daTela; acima = acima->parentWidget())
+    daTela = qobject_cast<QMdiSubWindow*>(acima) != nullptr || qobject_cast<TFormBasico*>(acima) != nullptr;
+  if (!daTela) return false;
+  botao->click();
+  return true;
 }
 
 bool AbreALista(const QEvent& evento, const QComboBox& lista) {
@@ -120,10 +189,43 @@ bool AbreALista(const QEvent& evento, const QComboBox& lista) {
          (!lista.isEditable() && tecla.key() == Qt::Key_Space && tecla.modifiers() == Qt::NoModifier);
 }
 
+// The field that takes the keys is told apart at a glance: its background
+// turns light yellow while it has the focus, and comes back as it was
+// (unless its own code painted it meanwhile).
+const QColor kFundoDoFoco(255, 255, 190);
+constexpr char kFundoAntesDoFoco[] = "FundoAntesDoFoco";
+
+bool CampoDeDigitar(const QWidget* w) {
+  if (!w) return false;
+  if (const auto* lista = qobject_cast<const QComboBox*>(w)) return lista->isEditable();
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+void MarcaOFoco(QWidget* antes, QWidget* agora) {
+  if (CampoDeDigitar(antes) && antes->property(kFundoAntesDoFoco).isValid()) {
+    QPalette paleta = antes->palette();
+    if (paleta.color(QPalette::Base) == kFundoDoFoco) {
+      paleta.setColor(QPalette::Base, antes->property(kFundoAntesDoFoco).value<QColor>());
+      antes->setPalette(paleta);
+    }
+    antes->setProperty(kFundoAntesDoFoco, QVariant());
+  }
+  if (CampoDeDigitar(agora) && !agora->property(kFundoAntesDoFoco).isValid()) {
+    QPalette paleta = agora->palette();
+    agora->setProperty(kFundoAntesDoFoco, paleta.color(QPalette::Base));
+    paleta.setColor(QPalette::Base, kFundoDoFoco);
+    agora->setPalette(paleta);
+  }
+}
+
 class TTecladoDasJanelas : public QObject {
  public:
   explicit TTecladoDasJanelas(QObject* dono) : QObject(dono) {
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* agora) { MostraNaPagina(agora); });
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget* antes, QWidget* agora) {
+      MarcaOFoco(antes, agora);
+      MostraNaPagina(agora);
+    });
   }
 
  protected:
@@ -140,15 +242,23 @@ class TTecladoDasJanelas : public QObject {
       // Only where the key is first delivered: unhandled keys climb the parents.
       QWidget* foco = QApplication::focusWidget();
       if (!foco || objeto != foco) return false;
-      if (QAbstractButton* botao = BotaoDaTelaNaArea(*foco, *static_cast<QKeyEvent*>(evento))) {
+      if (const TAlvoDoAlt alvo = AlvoDoAltNaArea(*foco, *static_cast<QKeyEvent*>(evento)); alvo.Algum()) {
         if (tipo == QEvent::ShortcutOverride) {
           evento->accept();
           return true;
         }
-        // As the button's own key does: the press shown, the focus left where it is.
-        botao->animateClick();
+        if (alvo.Campo) {
+          alvo.Campo->setFocus(Qt::ShortcutFocusReason);
+        } else if (alvo.Menu) {
+          alvo.Barra->setFocus(Qt::ShortcutFocusReason);
+          alvo.Barra->setActiveAction(alvo.Menu);
+        } else {
+          // As the button's own key does: the press shown, the focus left where it is.
+          alvo.Botao->animateClick();
+        }
         return true;
       }
+      if (tipo == QEvent::KeyPress && PressionaOBotao(*foco, *static_cast<QKeyEvent*>(evento))) return true;
       if (SaiDaGrade(*foco, *static_cast<QKeyEvent*>(evento), tipo == QEvent::KeyPress)) {
         evento->accept();
         return true;

@@ -5,7 +5,8 @@ class QComboBox;
 // The rules every window follows at the keyboard, whatever built it, installed
 // once for the application by the forms' base and the programs:
 //  - a field that takes the focus is scrolled into view in the scrolled page
-//    holding it (a long page on a short screen);
+//    holding it (a long page on a short screen), and its background is light
+//    yellow while it has the focus;
 //  - Ctrl+PgDn and Ctrl+PgUp turn the pages of the page control around the
 //    focus (the window's first one when the focus is in none), and so do
 //    Ctrl+Tab and Ctrl+Shift+Tab inside a page control; the focus goes to the
@@ -15,8 +16,11 @@ class QComboBox;
 //  - a list with nothing to choose does not open its drop-down, which would
 //    take Tab and Shift+Tab with it;
 //  - in a screen inside the main window's area, an Alt key that is the
-//    mnemonic of one of the screen's buttons presses that button, even when
-//    the main window's menu bar has the same letter.
+//    mnemonic of one of the screen's field labels goes to that field, else
+//    one that is the mnemonic of one of its buttons presses that button, even
+//    when the main window's menu bar has the same letter (a delete button
+//    leaves such a letter to the menu);
+//  - Enter on a button of the program's screens presses it.
 void InstalaTecladoDasJanelas();
 
 // A list whose every item is blank: nothing to choose.

@@ -241,7 +241,10 @@ void TMovtoLctoView::LigaCampos() {
                                              [campo, &valor] { campo->setText(QString::number(valor)); }};
   };
   const auto dinheiro = [this](const char* nome, QLineEdit* campo, Moeda& valor) {
-    m_ligacoes[QString::fromLatin1(nome)] = {[campo, &valor] { valor = ValorDoCampo(*campo); },
+    // A text that is no amount never reaches the month: its field refuses it on leaving.
+    m_ligacoes[QString::fromLatin1(nome)] = {[campo, &valor] {
+                                               if (EhTextoDeValor(campo->text())) valor = ValorDoCampo(*campo);
+                                             },
                                              [campo, &valor] { campo->setText(TextoDoValor(valor)); }};
   };
   m_ligacoes[QStringLiteral("mMesLancamento")] = {[this] { ProcessaCampo(QStringLiteral("DefineOMes")); }, {}};
@@ -332,6 +335,15 @@ QList<QStringList> TMovtoLctoView::LinhasDosDependentes(bool salarioFamilia) con
 // Checks of the header's fields
 
 void TMovtoLctoView::ValidaCampoDoCabecalho(const QString& campo) {
+  const std::pair<QLineEdit*, const char*> valores[] = {{mSalarioBase, "Salário Base"},
+                                                        {mSalarioMedio, "Salário Médio"},
+                                                        {mVinculoOutraEmpresa1_VlrRemunOE, "Outros Salarios"},
+                                                        {mSaldoFGTS, "Saldo FGTS"}};
+  for (const auto& [valor, rotulo] : valores)
+    if (campo == valor->objectName() && !EhTextoDeValor(valor->text())) {
+      Invalida(TextoQueNaoEhValor(QString::fromUtf8(rotulo), valor->text()));
+      return;
+    }
   const bool semCodigo = mCodFuncionario->text().trimmed().isEmpty();
   const bool semNome = mNomeFuncionario->text().trimmed().isEmpty();
   if (campo == QLatin1String("mCodFuncionario")) {

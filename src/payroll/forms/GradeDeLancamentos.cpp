@@ -300,16 +300,16 @@ void TMovtoLctoView::EliminaLancamento() {
   FocaControle(grade);
 }
 
-void TMovtoLctoView::RecalculaAutomaticos() {
+bool TMovtoLctoView::RecalculaAutomaticos() {
   TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
-  if (ctrl.Modelo->Funcionario.Codigo.trimmed().isEmpty()) return;
+  if (ctrl.Modelo->Funcionario.Codigo.trimmed().isEmpty()) return false;
   TClssTipoMovto* tipo = ctrl.TipoMovtoAtual();
   const int indice = tipo ? tipo->Indice : 0;
   // A month without its tax tables is refused before anything is saved.
   const QString semFaixas = ctrl.FaltaDeFaixas();
   if (!semFaixas.isEmpty()) {
     Mensagem(semFaixas);
-    return;
+    return false;
   }
   bool gravado = false;
   {
@@ -319,7 +319,7 @@ void TMovtoLctoView::RecalculaAutomaticos() {
     if (ctrl.CodigoTipoAtual == QLatin1String("F"))
       Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
     if (gravado) {
-      const bool calculado = ctrl.CalculosAutomaticos(QString());
+      const bool calculado = ctrl.CalculaOMes();
       if (!calculado) Mensagem(ctrl.RecusaDoCalculo());
       gravado = calculado && ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou();
       if (gravado) {
@@ -337,6 +337,7 @@ void TMovtoLctoView::RecalculaAutomaticos() {
   AtualizaLancamentos();
   MostraTotais(gravado ? QString() : kSemFGTS);
   if (tipo) tipo->Indice = std::clamp(indice, 0, std::max(tipo->Quantidade() - 1, 0));
+  return gravado;
 }
 
 // ---------------------------------------------------------------------------

@@ -270,7 +270,8 @@ class TMovtoLctoView : public TFormBasico {
   void NovoLancamento();
   void AlteraLancamento();
   void EliminaLancamento();
-  void RecalculaAutomaticos();
+  // The month's calculation saved with the header; false when it was refused or failed (told).
+  bool RecalculaAutomaticos();
   void MostraMemoriaDeCalculo();
   void MostraRegistros();
   bool TeclaDaGrade(QKeyEvent* tecla);
@@ -287,6 +288,9 @@ class TMovtoLctoView : public TFormBasico {
   bool ValidaModeloDaRescisao(const QString& campo);
   bool ProcessaCampoDaRescisao(const QString& campo);
   void MostraRescisaoProjetada();
+  // The notice days, the dismissal and the days worked from the notice date,
+  // its type and the cause, once the date is there.
+  void DerivaOAviso();
   void CalculaRescisao();
 
   // ---- side actions (AcoesDoMovimento.cpp)

@@ -28,6 +28,7 @@
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/FormatosDaTela.h"
 #include "payroll/forms/Moviment.h"
+#include "payroll/uDMMovimento.h"
 #include "registers/CadFuncionarios.h"
 
 namespace {
@@ -120,7 +121,9 @@ void TMovtoLctoView::CriaPaginaDaRescisao() {
   mCodAfastamentoeSocial = Lista(r, "mCodAfastamentoeSocial", 30);
   mCodMotAfast1SEFIP = Lista(r, "mCodMotAfast1SEFIP", 30);
   mCodCausaDesligamentoRAIS = Lista(r, "mCodCausaDesligamentoRAIS", 30);
-  mSaldoFGTS = Numero(r, "mSaldoFGTS", 14, QStringLiteral("\\d{0,9}([,.]\\d{0,2})?"));
+  // No key filter: a date typed here is refused whole on leaving, never kept as its digits.
+  mSaldoFGTS = CampoDeTexto(r, QStringLiteral("mSaldoFGTS"), 14);
+  mSaldoFGTS->setAlignment(Qt::AlignRight);
   mFGTSAntAindaNaoPago = new QCheckBox(QStringLiteral("FGTS Ant.Ainda Nao Pago"), r);
   mFGTSAntAindaNaoPago->setObjectName(QStringLiteral("mFGTSAntAindaNaoPago"));
   const QString indice = QStringLiteral("\\d{0,2}([,.]\\d{0,9})?");
@@ -225,7 +228,9 @@ void TMovtoLctoView::LigaPaginaDaRescisao() {
   codigo(mCodMotAfast1SEFIP, r.SefipCodMotAfast, &m_movimentacaoEscolhida);
   codigo(mCodCausaDesligamentoRAIS, r.RaisCodCausDeslig);
   codigo(mCodSaqueFGTS, r.FGTSCodSaque);
-  m_ligacoes[mSaldoFGTS->objectName()] = {[this, &r] { r.FGTSSaldo = ValorDoCampo(*mSaldoFGTS); },
+  m_ligacoes[mSaldoFGTS->objectName()] = {[this, &r] {
+                                            if (EhTextoDeValor(mSaldoFGTS->text())) r.FGTSSaldo = ValorDoCampo(*mSaldoFGTS);
+                                          },
                                           [this, &r] { mSaldoFGTS->setText(TextoDoValor(r.FGTSSaldo)); }};
   m_ligacoes[mFGTSAntAindaNaoPago->objectName()] = {
       [this, &r] { r.FGTSNaoPago = mFGTSAntAindaNaoPago->isChecked(); },
@@ -281,6 +286,23 @@ void TMovtoLctoView::MostraDadosDaRescisao() {
   LabelRescisaoProjetada1->hide();
 }
 
+void TMovtoLctoView::DerivaOAviso() {
+  TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
+  TClssRescisao& r = ctrl.Modelo->Funcionario.Rescisao;
+  // An emptied notice derives nothing.
+  if (!DataPreenchida(r.AvisoPrevio)) return;
+  ctrl.CalculaDiasDeAviso(ctrl.Modelo->Funcionario.Admissao);
+  ctrl.AjustaDataDeDesligamento();
+  if (!DataPreenchida(r.DataDesligamento)) r.DataDesligamento = r.AvisoPrevio;
+  for (const char* nome : {"mDiasDeAvisoPrevio", "mDataDesligamento", "LabelRescisaoProjetada1"})
+    ModeloParaTela(QString::fromLatin1(nome));
+  // The days worked follow the dismissal the notice gives, in the termination's month.
+  if (ctrl.CodigoTipoAtual == QLatin1String("R") && !ForaDaCompetencia(r.DataDesligamento, ctrl.Competencia())) {
+    ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = ctrl.DiasTrabalhadosNaRescisao();
+    for (const char* nome : {"mRescisaoDiasTrabalhados", "mDiasTrabalhados"}) ModeloParaTela(QString::fromLatin1(nome));
+  }
+}
+
 void TMovtoLctoView::MostraRescisaoProjetada() {
   const QString fim = TextoDaData(m_controlador->Modelo->Funcionario.Rescisao.FimAvisoPrevio);
   LabelRescisaoProjetada1->setText(fim.isEmpty() ? QString() : QStringLiteral("Rescisão Projetada: ") + fim);
@@ -304,15 +326,20 @@ bool TMovtoLctoView::ProcessaCampoDaRescisao(const QString& campo) {
   TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
   TClssRescisao& r = f.Rescisao;
   const auto eh = [&campo](const char* nome) { return campo == QLatin1String(nome); };
-  if (eh("mAvisoPrevio")) {
-    // An emptied notice derives nothing.
-    if (!DataPreenchida(r.AvisoPrevio)) return true;
-    ctrl.CalculaDiasDeAviso(f.Admissao);
-    ctrl.AjustaDataDeDesligamento();
-    if (!DataPreenchida(r.DataDesligamento)) r.DataDesligamento = r.AvisoPrevio;
-    for (const char* nome : {"mDiasDeAvisoPrevio", "mDataDesligamento", "LabelRescisaoProjetada1"})
-      ModeloParaTela(QString::fromLatin1(nome));
-    if (!mPanelDadosDaRescisao->isVisible() &&
+  if (eh("mAvisoPrevio") || eh("mTipoAvisoPrevio") || eh("mCodAfastamentoHomolognet")) {
+    if (eh("mCodAfastamentoHomolognet")) {
+      if (m_causaEscolhida && mCodAfastamentoHomolognet->currentIndex() >= 0) {
+        r.TxtCausDeslig = mCodAfastamentoHomolognet->currentText().mid(4).left(50);
+        ModeloParaTela(QStringLiteral("mDescrCausaAfastamentoHomolognet"));
+      }
+      m_causaEscolhida = false;
+    }
+    // The notice days hang on the date, the type and the cause: whichever
+    // was typed last, they are worked out again from the three.
+    DerivaOAviso();
+    // The question comes once the termination has what it is made of.
+    if (!mPanelDadosDaRescisao->isVisible() && DataPreenchida(r.AvisoPrevio) && !r.TipoAviso.trimmed().isEmpty() &&
+        !r.CodCausDesligHomologNet.trimmed().isEmpty() &&
         Pergunta(QStringLiteral("Lança a rescisão?"), QStringLiteral("S")) == QLatin1String("S"))
       MostraDadosDaRescisao();
   } else if (eh("mDiasDeAvisoPrevio")) {
@@ -324,12 +351,6 @@ bool TMovtoLctoView::ProcessaCampoDaRescisao(const QString& campo) {
   } else if (eh("mRescisaoDiasTrabalhados")) {
     ModeloParaTela(QStringLiteral("mDiasTrabalhados"));
     ModeloParaTela(QStringLiteral("mFeriasDiasTrabalhados"));
-  } else if (eh("mCodAfastamentoHomolognet")) {
-    if (m_causaEscolhida && mCodAfastamentoHomolognet->currentIndex() >= 0) {
-      r.TxtCausDeslig = mCodAfastamentoHomolognet->currentText().mid(4).left(50);
-      ModeloParaTela(QStringLiteral("mDescrCausaAfastamentoHomolognet"));
-    }
-    m_causaEscolhida = false;
   } else if (eh("mCodMotAfast1SEFIP")) {
     if (m_movimentacaoEscolhida) {
       r.FGTSCodSaque = CodigoDeSaquePelaMovimentacaoSEFIP(r.SefipCodMotAfast);
@@ -373,7 +394,14 @@ void TMovtoLctoView::CalculaRescisao() {
   // A second calculation replaces what the first generated; typed entries stay.
   EliminaLancamentosDoCalculoDaRescisao(ctrl.Competencia().MovtoR);
   ctrl.CalculaRescisao(log);
-  RecalculaAutomaticos();
+  {
+    // One month per worker: a normal month already there gives way to the
+    // termination, both written together or neither.
+    TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
+    const bool gravada = ctrl.SubstituiOMesNormal(log) && RecalculaAutomaticos() && gravacao.Confirma();
+    if (!gravada) ctrl.LeLancamentosDoTipo(ctrl.Competencia().MovtoN);
+  }
+  AtualizaLancamentos();
   if (!log.isEmpty()) MensagemLista(QStringLiteral("CÁLCULO:"), log);
   GravaLogDeCalculo(QStringLiteral("CalculoRescisao"), log);
   mPageControlEventos->setCurrentWidget(cxTabSheet2);

@@ -128,7 +128,7 @@ TAdicionarLancamento::TAdicionarLancamento(QWidget* dono, TClssMovtoFuncionarioC
   mTaxa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}([,.]\\d{0,4})?")), mTaxa));
   mValor = CampoDeTexto(this, QStringLiteral("mValor"), 14);
   mValor->setToolTip(QStringLiteral("Valor do Documento"));
-  mValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}([,.]\\d{0,2})?")), mValor));
+  // No key filter on the amount: a date typed here is refused whole, never kept as its digits.
   for (QLineEdit* numero : {mQuantidade, mTaxa, mValor}) numero->setAlignment(Qt::AlignRight);
   mLabelSubTipoMovto = Rotulo(this, QStringLiteral("Subtipo do Movimento"), QStringLiteral("mLabelSubTipoMovto"));
   mComboSubTipoMovto = new QComboBox(this);
@@ -275,7 +275,7 @@ void TAdicionarLancamento::LeTela(const QString& campo) {
   if (e("mData")) l.DATA = mData->Data();
   if (e("mQuantidade")) l.QUANTIDADE = NumeroDoTexto(mQuantidade->text());
   if (e("mTaxa")) l.TAXA = NumeroDoTexto(mTaxa->text());
-  if (e("mValor")) l.VALOR = ValorEmMoeda(mValor->text().trimmed());
+  if (e("mValor") && EhTextoDeValor(mValor->text())) l.VALOR = ValorEmMoeda(mValor->text().trimmed());
   if (e("mComboSubTipoMovto") && mComboSubTipoMovto->isVisible())
     l.SUBTIPOMOVTO = mComboSubTipoMovto->currentData().toString();
 }
@@ -353,6 +353,10 @@ void TAdicionarLancamento::ValidaLancamento(const QString& campo) {
       return;
     }
   }
+  if (e("mValor") && !EhTextoDeValor(mValor->text())) {
+    Invalida(TextoQueNaoEhValor(QStringLiteral("Valor do Documento"), mValor->text()));
+    return;
+  }
   if (e("mQuantidade") && evento.Codigo() != 924) {
     l.DESCRICAO = mDescricaoEvento->text();
     l.TrocaCerquilhaPelaQuantidade();
@@ -416,6 +420,25 @@ void TAdicionarLancamento::Ok() {
     return;
   }
   if (mValor->text().trimmed().isEmpty()) mValor->setText(QStringLiteral("0"));
+  if (!EhTextoDeValor(mValor->text())) {
+    Mensagem(TextoQueNaoEhValor(QStringLiteral("Valor do Documento"), mValor->text()));
+    mValor->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  // Priced as zevfolha calcula prices it, whatever field the keys left last;
+  // an entry that cannot be priced was told and stays here to be corrected.
+  bool fica = false;
+  try {
+    fica = m_ctrl.ValoraLancamento(l, false);
+  } catch (const std::exception& erro) {
+    Mensagem(TextoDoErro(erro));
+  }
+  MostraLancamento(QString());
+  if (!fica) {
+    mQuantidade->setFocus(Qt::TabFocusReason);
+    mQuantidade->selectAll();
+    return;
+  }
   if (l.INSS.trimmed().isEmpty()) Mensagem(QStringLiteral("Atencao: Incidencia sobre INSS vazia no evento"));
   if (l.FGTS.trimmed().isEmpty()) Mensagem(QStringLiteral("Atencao: Incidencia sobre FGTS vazia no evento"));
   if (!Grava()) return;

@@ -42,7 +42,8 @@ namespace {
 
 const char* const kNomesDasOpcoes[] = {"mFolhaCompleta", "mEventoSelecionadoOpcao", "mRepeteFolha",
                                        "mAdiantamento",  "m13Adiantamento",         "m13ParcelaFinal"};
-const char* const kRotulosDasOpcoes[] = {"Folha C&ompleta",   "E&vento Selecionado", "&Repete Folha Mês Anterior",
+// Alt+O is "&Ok"'s: the first option takes another letter.
+const char* const kRotulosDasOpcoes[] = {"Fol&ha Completa",   "E&vento Selecionado", "&Repete Folha Mês Anterior",
                                          "&Adiantamento",     "1&3º Adiantamento",   "13º Parcela Fina&l"};
 
 // The entry of an event asking for its quantity, edited in the dialog while the run waits.

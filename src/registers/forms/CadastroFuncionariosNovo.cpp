@@ -475,6 +475,10 @@ void TCadastroFuncionariosNovo::Elimina() {
 
 void TCadastroFuncionariosNovo::Grava() {
   TTabela& tabela = *TabelaDoCadastro();
+  // A field that refuses what was typed keeps it and the keys: nothing is
+  // saved, and the number typed is not lost to the row read again.
+  for (const TCartaoDaLinhaAtual* cartao : findChildren<TCartaoDaLinhaAtual*>())
+    if (cartao->RecusaOCampoComFoco()) return;
   // What is still in the focused editor goes to the row first.
   if (QWidget* foco = QApplication::focusWidget(); foco && isAncestorOf(foco)) mBotaoGravar->setFocus();
   try {

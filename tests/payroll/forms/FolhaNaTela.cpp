@@ -389,28 +389,29 @@ void Escolhe(TFolhaNaTela& folha, TComboComLista* lista, const QString& codigo) 
 // The cause, the notice and its type, as a clerk types a resignation with
 // worked notice from 01/03/2024; the focus ends on the dismissal date.
 void DigitaAvisoDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela) {
-  ASSERT_TRUE(TabAte(folha, tela.mCodAfastamentoHomolognet));
-  Escolhe(folha, tela.mCodAfastamentoHomolognet, QStringLiteral("SJ1"));
-  EXPECT_EQ(tela.mDescrCausaAfastamentoHomolognet->text(), "Rescisão contratual a pedido do empregado");
-  EXPECT_EQ(QApplication::focusWidget(), tela.mDescrCausaAfastamentoHomolognet);
-  folha.Tecla(Qt::Key_Return);
-  ASSERT_EQ(QApplication::focusWidget(), tela.mAvisoPrevio);
+  ASSERT_TRUE(TabAte(folha, tela.mAvisoPrevio));
   folha.Base.Dialogos.Responde("S", "Lança a rescisão?");
   folha.Digita("01032024");
   folha.Tecla(Qt::Key_Return);
-  EXPECT_TRUE(folha.Base.Dialogos.Perguntas.contains("Lança a rescisão?"));
-  EXPECT_TRUE(tela.mPanelDadosDaRescisao->isVisible());
-  EXPECT_FALSE(tela.LabelRescisaoProjetada1->isVisible());
-  // No type yet: thirty days, and the dismissal on the notice date.
+  // No type nor cause yet: thirty days, the dismissal on the notice date, and no question.
+  EXPECT_FALSE(folha.Base.Dialogos.Perguntas.contains("Lança a rescisão?"));
+  EXPECT_FALSE(tela.mPanelDadosDaRescisao->isVisible());
   EXPECT_EQ(tela.mDiasDeAvisoPrevio->text(), "30");
   EXPECT_EQ(tela.mDataDesligamento->Data().toString(QStringLiteral("dd/MM/yyyy")), "01/03/2024");
   Escolhe(folha, tela.mTipoAvisoPrevio, "1");
   ASSERT_EQ(QApplication::focusWidget(), tela.mDiasDeAvisoPrevio);
-  // The days left again with the worked notice of a resignation: the
-  // dismissal recomputed is shown, thirty days after the notice.
   folha.Tecla(Qt::Key_Return);
+  Escolhe(folha, tela.mCodAfastamentoHomolognet, QStringLiteral("SJ1"));
+  EXPECT_EQ(tela.mDescrCausaAfastamentoHomolognet->text(), "Rescisão contratual a pedido do empregado");
+  // The three there, the question: the termination's panel opens.
+  EXPECT_TRUE(folha.Base.Dialogos.Perguntas.contains("Lança a rescisão?"));
+  EXPECT_TRUE(tela.mPanelDadosDaRescisao->isVisible());
+  EXPECT_FALSE(tela.LabelRescisaoProjetada1->isVisible());
+  // The worked notice of a resignation: the dismissal thirty days after it.
   EXPECT_EQ(tela.mDataDesligamento->Data().toString(QStringLiteral("dd/MM/yyyy")), "31/03/2024");
   EXPECT_EQ(tela.LabelRescisaoProjetada2->text(), "31/03/2024");
+  ASSERT_EQ(QApplication::focusWidget(), tela.mDescrCausaAfastamentoHomolognet);
+  folha.Tecla(Qt::Key_Return);
   ASSERT_EQ(QApplication::focusWidget(), tela.mDataDesligamento);
 }
 

@@ -101,9 +101,10 @@ void AbreFeriasDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela);
 void AbreRescisaoDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela);
 // The arrow down the list to the item of `codigo`, then Enter.
 void Escolhe(TFolhaNaTela& folha, TComboComLista* lista, const QString& codigo);
-// From the children's count: the cause "SJ1", the notice 01/03/2024 ("S" to
-// "Lança a rescisão?") and its type "1", as a clerk types a resignation
-// with worked notice; the focus ends on the dismissal date, 31/03/2024.
+// From the children's count, in the page's order: the notice 01/03/2024, its
+// type "1" and the cause "SJ1" ("S" to "Lança a rescisão?", asked once the
+// three are there), as a clerk types a resignation with worked notice; the
+// focus ends on the dismissal date, 31/03/2024.
 void DigitaAvisoDeMarco(TFolhaNaTela& folha, TMovtoLctoView& tela);
 // Then to the enjoyment start, typed as `inicio` and `fim` ("ddmmaaaa");
 // Enter on through the return; the focus ends on the payment date.

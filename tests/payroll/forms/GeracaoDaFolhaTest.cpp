@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 
 #include "Capturas.h"
@@ -84,6 +85,29 @@ TEST(GeracaoDaFolha, OkGeraOMesDaFaixaEUmaNovaVezNaoRepete) {
   // The progress named each worker, and the run stopped on "Cancela" would have stopped before the next.
   EXPECT_TRUE(folha.Base.Dialogos.Progressos.contains("Gerar a Folha: 1 de 1: 1-9 ANA PRIMEIRA")) << qPrintable(
       folha.Base.Dialogos.Progressos.join('\n'));
+}
+
+// "&Ok" by its letter, and Enter on it: the run goes either way; no option
+// of the window holds the letter O.
+TEST(GeracaoDaFolha, AltOEEnterNoOkGeramOMes) {
+  TFolhaNaTela folha;
+  TGeraFolha& janela = AbreGeracao(folha);
+  janela.activateWindow();
+  QApplication::setActiveWindow(&janela);
+  janela.mDataALancar->setFocus(Qt::TabFocusReason);
+  TFolhaNaTela::Processa();
+  folha.Base.Dialogos.Limpa();
+  folha.Tecla(Qt::Key_O, Qt::AltModifier);
+  QTest::qWait(300);
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Processamento concluído!"});
+  EXPECT_TRUE(janela.mOpcoes[TGeraFolha::FolhaCompleta]->isChecked());
+  folha.Base.Dialogos.Limpa();
+  janela.mBotaoOk->setFocus(Qt::TabFocusReason);
+  folha.Tecla(Qt::Key_Return);
+  TFolhaNaTela::Processa();
+  EXPECT_EQ(folha.Base.Dialogos.Mensagens, QStringList{"Processamento concluído!"});
+  EXPECT_EQ(EntradasDe(folha, "202402"), QStringList{"1=3000.00/N"});
 }
 
 // The history panel has one line per worker with his outcome, in red when

@@ -152,3 +152,52 @@ TEST(PainelDaRescisao, CalculaRescisaoBateComOZevfolha) {
   }
   EXPECT_EQ(doZevfolha, primeiroCalculo) << qPrintable(zevfolha.Linhas.join('\n'));
 }
+
+// The notice's days come from its date, its type and the cause, whichever is
+// typed first, and "Lança a rescisão?" waits for the three; an amount field
+// refuses a date typed into it, never reading it as its digits.
+TEST(PainelDaRescisao, AvisoEmQualquerOrdemEDataNaoEhValor) {
+  TFolhaNaTela folha;
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  AbreRescisaoDeMarco(folha, tela);
+  folha.Base.Dialogos.Responde("S", "Lança a rescisão?");
+  ASSERT_TRUE(TabAte(folha, tela.mCodAfastamentoHomolognet));
+  Escolhe(folha, tela.mCodAfastamentoHomolognet, QStringLiteral("SJ2"));
+  ASSERT_TRUE(AcimaAte(folha, tela.mTipoAvisoPrevio));
+  Escolhe(folha, tela.mTipoAvisoPrevio, "2");
+  EXPECT_FALSE(folha.Base.Dialogos.Perguntas.contains("Lança a rescisão?"));
+  ASSERT_TRUE(AcimaAte(folha, tela.mAvisoPrevio));
+  folha.Digita("15032024");
+  folha.Tecla(Qt::Key_Return);
+  // Admitted 02/01/2020, dismissed without cause: four whole years add twelve days.
+  EXPECT_EQ(tela.mDiasDeAvisoPrevio->text(), "42");
+  EXPECT_EQ(tela.mDataDesligamento->Data().toString(QStringLiteral("dd/MM/yyyy")), "15/03/2024");
+  EXPECT_EQ(tela.LabelRescisaoProjetada2->text(), "26/04/2024");
+  EXPECT_EQ(folha.Base.Dialogos.Perguntas.count("Lança a rescisão?"), 1);
+  EXPECT_TRUE(tela.mPanelDadosDaRescisao->isVisible());
+
+  const struct {
+    QLineEdit* campo;
+    const char* erro;
+  } valores[] = {{tela.mSaldoFGTS, "Erro: Saldo FGTS: \"31/07/2025\" não é um valor!"},
+                 {tela.mVinculoOutraEmpresa1_VlrRemunOE, "Erro: Outros Salarios: \"31/07/2025\" não é um valor!"}};
+  for (const auto& v : valores) {
+    v.campo->setFocus(Qt::TabFocusReason);
+    TFolhaNaTela::Processa();
+    v.campo->selectAll();
+    folha.Base.Dialogos.Limpa();
+    folha.Digita("31/07/2025");
+    folha.Tecla(Qt::Key_Return);
+    EXPECT_TRUE(folha.Base.Dialogos.Mostrou(QString::fromUtf8(v.erro))) << qPrintable(folha.Base.Dialogos.Mensagens.join('\n'));
+    EXPECT_EQ(QApplication::focusWidget(), v.campo) << v.erro;
+    v.campo->selectAll();
+    folha.Digita("1234,56");
+    folha.Tecla(Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), v.campo);
+  }
+  ASSERT_TRUE(TabAte(folha, tela.mBotaoGravaCabecalho, 60));
+  folha.Tecla(Qt::Key_Return);
+  EXPECT_EQ(folha.Empresa("SELECT FGTSSALDO FROM TRABALHADOR WHERE CODIGO = '    1-9'"), QStringList{"1234.56"});
+  EXPECT_EQ(folha.Empresa("SELECT VINCULOOUTRAEMPRESA1_VLRREMUNOE FROM MOVTO2 WHERE COMPETENCIA = '202403'"),
+            QStringList{"1234.56"});
+}

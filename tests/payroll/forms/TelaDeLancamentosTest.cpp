@@ -90,6 +90,83 @@ TEST(TelaDeLancamentos, MesDigitadoSoComOTecladoBateComOZevfolha) {
   EXPECT_EQ(zevfolha.Linha("FGTS;"), (QStringList{"FGTS", "3204.55", "8.00", "256.36"}));
 }
 
+// Overtime, absences and the lost rest typed on the screen and confirmed
+// with Alt+O straight from their quantity (the absences' days left to the
+// header's "Faltas") are priced as `zevfolha calcula` prices the same
+// entries, and the header keeps its absences. An entry that cannot be priced
+// is named and stays in its dialog to be mended.
+TEST(TelaDeLancamentos, LancamentosDigitadosValemOQueOZevfolhaCalcula) {
+  TFolhaNaTela folha;
+  for (int codigo : {800, 828})
+    folha.DefineEvento(codigo, codigo == 800 ? QStringLiteral("FALTAS") : QStringLiteral("DSR PERDIDO"),
+                       QStringLiteral("D"), QStringLiteral("V"), 0, QStringLiteral("SSSS"),
+                       QStringLiteral("_SAL_MENSAL/30*_QUANTIDADE"), true);
+  TMovtoLctoView& tela = folha.AbreComCtrlL();
+  folha.Digita("19");
+  folha.Tecla(Qt::Key_Return);
+  ASSERT_TRUE(EnterAte(folha, tela.mFaltas));
+  tela.mFaltas->selectAll();
+  folha.Digita("2");
+  ASSERT_TRUE(EnterAte(folha, tela.mBotaoGravaCabecalho));
+  folha.Tecla(Qt::Key_Return);
+  const auto ok = [&folha] {
+    folha.Tecla(Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(300);
+    TFolhaNaTela::Processa();
+  };
+  folha.NoDialogo([&folha](TAdicionarLancamento&) {
+    for (int i = 0; i < 3; ++i) folha.Tecla(Qt::Key_Return);
+    folha.Digita("3000");
+    folha.Tecla(Qt::Key_Return);
+    folha.Tecla(Qt::Key_Return);
+  });
+  folha.Tecla(Qt::Key_Insert);
+  folha.NoDialogo([&folha, &ok](TAdicionarLancamento& dialogo) {
+    folha.Digita("2");
+    folha.Tecla(Qt::Key_Return);
+    folha.Base.Dialogos.Limpa();
+    ok();
+    EXPECT_TRUE(folha.Base.Dialogos.Mostrou(
+        "Erro: o evento 2 - HORAS EXTRAS 50% ficou em 0,00: falta a quantidade de horas"))
+        << qPrintable(folha.Base.Dialogos.Mensagens.join('\n'));
+    ASSERT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dialogo.mQuantidade);
+    folha.Digita("10");
+    ok();
+  });
+  folha.Tecla(Qt::Key_Insert);
+  folha.NoDialogo([&folha, &ok](TAdicionarLancamento&) {
+    folha.Digita("800");
+    folha.Tecla(Qt::Key_Return);
+    ok();
+  });
+  folha.Tecla(Qt::Key_Insert);
+  folha.NoDialogo([&folha, &ok](TAdicionarLancamento&) {
+    folha.Digita("828");
+    folha.Tecla(Qt::Key_Return);
+    folha.Digita("1");
+    ok();
+  });
+  folha.Tecla(Qt::Key_Insert);
+  EXPECT_EQ(LinhasDaGrade(tela),
+            (QStringList{"[Tipo Movimento: Normal]", "1 3.000,00", "2 204,55", "800 200,00", "828 100,00"}));
+  folha.Tecla(Qt::Key_Escape);
+  EXPECT_EQ(folha.Empresa("SELECT FALTAS FROM MOVTO2 WHERE COMPETENCIA = '202402'"), QStringList{"2"});
+  const QString doMes = "SELECT E.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO "
+                        "WHERE M.COMPETENCIA = '202402' ORDER BY E.CODIGO";
+  const QStringList daTela = folha.Empresa(doMes);
+  const QString fgts = "SELECT FGTSNORBAS || ';' || FGTSNORVLR FROM MOVTO2 WHERE COMPETENCIA = '202402'";
+  const QStringList fgtsDaTela = folha.Empresa(fgts);
+
+  const TExecucaoDoZevfolha zevfolha =
+      RodaZevfolha({"calcula", folha.Base.Pasta(), "--codigo", "1-9", "--competencia", "202402", "--lancamento",
+                    "1=3000.00", "--lancamento", "2:10", "--lancamento", "800:2", "--lancamento", "828:1"});
+  ASSERT_EQ(zevfolha.Status, 0) << qPrintable(zevfolha.Erro);
+  EXPECT_EQ(folha.Empresa(doMes), daTela);
+  EXPECT_EQ(folha.Empresa(fgts), fgtsDaTela);
+  EXPECT_EQ(zevfolha.Lancamento(800).value(7), "200.00");
+}
+
 namespace {
 
 // Up from the worker code to the year, as the keys go back through the bar.

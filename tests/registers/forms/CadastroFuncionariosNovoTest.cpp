@@ -421,6 +421,64 @@ TEST_F(CadastroDeTrabalhadores, UmTrabalhadorDigitadoSoComOTeclado) {
   EXPECT_TRUE(NomesDaLista().contains("ELISA TECLADO"));
 }
 
+// A CPF whose check digits are wrong is told once, however often the field
+// is left or the row saved by the keys, keeps the keys, and the number typed
+// over it is the one kept.
+TEST_F(CadastroDeTrabalhadores, CPFErradoDitoUmaVezEOCorrigidoFica) {
+  Abre();
+  ASSERT_TRUE(janela);
+  ClicaNaLista("ANA ATIVA");
+  VaiParaAPagina("Documentos");
+  janela->Editor("CPFTRAB")->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  empresa.Dialogos.Limpa();
+  QTest::keyClicks(QApplication::focusWidget(), "52998224726");
+  const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QTest::qWait(m == Qt::AltModifier ? 300 : 0);
+    QCoreApplication::processEvents();
+  };
+  for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return}) tecla(k);
+  tecla(Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(empresa.Dialogos.Mensagens, QStringList{"Erro: CPF Inválido!"});
+  auto* cpf = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(cpf && cpf->objectName() == "CPFTRAB") << "the keys went to " << QApplication::focusWidget();
+  EXPECT_EQ(cpf->text(), "52998224726");
+  QTest::keyClicks(cpf, "52998224725");
+  EXPECT_EQ(cpf->text(), "52998224725") << "every key typed over the refused number is taken";
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT CPFTRAB FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"), QStringList{"52998224725"});
+  EXPECT_EQ(empresa.Dialogos.Mensagens, QStringList{"Erro: CPF Inválido!"});
+}
+
+// The children's grid takes Tab from cell to cell and, from its last cell,
+// gives the keyboard back to the window with one Tab: a clerk typing a child
+// is never held in the grid.
+TEST_F(CadastroDeTrabalhadores, GradeDosFilhosDevolveOTecladoComUmTab) {
+  Abre();
+  ASSERT_TRUE(janela);
+  ClicaNaLista("ANA ATIVA");
+  VaiParaAPagina("Filhos");
+  QTableView* grade = janela->mBrowseFilhos->mMeuBrowse1DBTableView1;
+  janela->mBrowseFilhos->mBotaoNovo->click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(QApplication::focusWidget() == grade || grade->isAncestorOf(QApplication::focusWidget()))
+      << QApplication::focusWidget();
+  QTest::keyClicks(QApplication::focusWidget(), "CAIO");
+  const auto naGrade = [grade] {
+    QWidget* foco = QApplication::focusWidget();
+    return foco && (foco == grade || grade->isAncestorOf(foco));
+  };
+  int tabs = 0;
+  for (; tabs < 40 && naGrade(); ++tabs) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(naGrade()) << "still in the grid after " << tabs << " Tabs";
+  EXPECT_LE(tabs, grade->model()->columnCount()) << tabs;
+}
+
 // The hours of the "Horários" page keep what is typed, fractions included
 // where the column holds them, whether the field is left by Enter, Tab or a
 // click elsewhere; they are saved, and shown again as saved.

@@ -1,0 +1,118 @@
+// How an entry someone asked for gets its amount, whoever asked: the entry
+// screen's dialog, `zevfolha calcula --lancamento` and the generation's
+// monthly events all come here, so a month typed on the screen is priced as
+// the tool prices it. An entry that cannot be priced is told, naming its
+// event: a typed overtime stored at 0,00 in silence is a month underpaid.
+#include <QScopedValueRollback>
+
+#include "payroll/MovtoFuncionarioCtrl.h"
+
+namespace {
+
+constexpr int kEventoDeFaltas = 800;
+constexpr int kEventoSempreGuardado = 922;
+
+bool EhCoeficiente(const TClssLancamento& lancamento, const char* letra) {
+  return lancamento.COEFICIENTE.trimmed() == QLatin1String(letra);
+}
+
+bool TemFormula(const TClssLancamento& lancamento) { return !lancamento.Evento.Formula.trimmed().isEmpty(); }
+
+// Entries whose amount the calculation works out; the others hold what was typed.
+bool Calculavel(const TClssLancamento& lancamento) {
+  return EhCoeficiente(lancamento, "T") || EhCoeficiente(lancamento, "H") || EhCoeficiente(lancamento, "D") ||
+         TemFormula(lancamento);
+}
+
+// The types whose entries are typed month by month; a vacation, a
+// termination and a 13th salary are priced by their own calculations.
+bool TipoDigitado(const QString& tipo) {
+  return tipo == QLatin1String("N") || tipo == QLatin1String("P") || tipo == QLatin1String("T") ||
+         tipo == QLatin1String("M");
+}
+
+QString NomeDoEvento(const TClssLancamento& lancamento) {
+  const QString descricao =
+      (lancamento.Evento.Descricao.trimmed().isEmpty() ? lancamento.DESCRICAO : lancamento.Evento.Descricao).trimmed();
+  return QStringLiteral("o evento %1 - %2").arg(lancamento.Evento.Codigo()).arg(descricao);
+}
+
+// Why a calculation that ran left the amount at 0,00.
+QString PorQueFicouEmZero(const TClssLancamento& lancamento) {
+  const bool semQuantidade = lancamento.QUANTIDADE.EhZero();
+  if (EhCoeficiente(lancamento, "H") && semQuantidade) return QStringLiteral("falta a quantidade de horas");
+  if (EhCoeficiente(lancamento, "D") && semQuantidade) return QStringLiteral("falta a quantidade de dias");
+  if (lancamento.PedeQuantidade && semQuantidade) return QStringLiteral("falta a quantidade");
+  if (!Calculavel(lancamento)) return QStringLiteral("o evento não tem fórmula: digite o valor");
+  return QStringLiteral("o cálculo deu 0,00");
+}
+
+}  // namespace
+
+bool TClssMovtoFuncionarioCtrl::FicaNoTipo(const TClssLancamento& lancamento) {
+  if (!lancamento.VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) return true;
+  return CodigoTipoAtual == QLatin1String("D") || lancamento.Evento.Codigo() == kEventoSempreGuardado;
+}
+
+bool TClssMovtoFuncionarioCtrl::ValoraLancamento(TClssLancamento& lancamento, bool formulasIniciais) {
+  const TClssDadosFuncionarioNoMes& dados = Competencia().DadosDoMes;
+  // The absences of the month header are the days of the absence event typed without them.
+  if (lancamento.Evento.Codigo() == kEventoDeFaltas && lancamento.QUANTIDADE.EhZero() && dados.Faltas > 0 &&
+      CodigoTipoAtual == QLatin1String("N"))
+    lancamento.QUANTIDADE = TNumeroDecimal::DeInteiro(dados.Faltas);
+  AtualizaAcumuladores();
+  if (formulasIniciais) CalculaFormulasIniciais(lancamento);
+  QString recusa;
+  bool calculado = false;
+  {
+    QScopedValueRollback guarda(m_recusaDoCalculo, &recusa);
+    calculado = CalculaLancamento(lancamento);
+  }
+  QString motivo;
+  if (!calculado) {
+    if (recusa.startsWith(QLatin1String("Erro: "))) recusa.remove(0, 6);
+    motivo = QStringLiteral("não foi calculado: ") + (recusa.isEmpty() ? QStringLiteral("tipo de cálculo desconhecido") : recusa);
+  } else if (lancamento.VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) {
+    motivo = QStringLiteral("ficou em 0,00: ") + PorQueFicouEmZero(lancamento);
+  }
+  if (!motivo.isEmpty()) Avisa(QStringLiteral("Erro: ") + NomeDoEvento(lancamento) + QLatin1Char(' ') + motivo);
+  return FicaNoTipo(lancamento);
+}
+
+void TClssMovtoFuncionarioCtrl::ValoraLancamentosDoMes() {
+  TClssTipoMovto* tipo = TipoMovtoAtual();
+  if (!tipo || !TipoDigitado(tipo->Codigo)) return;
+  const int faltas = Competencia().DadosDoMes.Faltas;
+  if (faltas > 0 && tipo->Codigo == QLatin1String("N")) {
+    TClssLancamento* ausencia = nullptr;
+    for (const auto& lancamento : tipo->Lancamentos)
+      if (lancamento->Evento.Codigo() == kEventoDeFaltas) {
+        ausencia = lancamento.get();
+        break;
+      }
+    if (ausencia == nullptr) {
+      auto nova = std::make_unique<TClssLancamento>();
+      nova->DATA = Competencia().DataFinal;
+      nova->SUBTIPOMOVTO = tipo->SubTipo;
+      if (!CarregaEvento(*nova, kEventoDeFaltas)) {
+        Avisa(QStringLiteral("Erro: as %1 faltas do mês não foram descontadas: o evento %2 não existe no cadastro "
+                             "de eventos da empresa.")
+                  .arg(faltas)
+                  .arg(kEventoDeFaltas));
+      } else if (ValoraLancamento(*nova, true)) {
+        tipo->AdicionaLancamento(std::move(nova));
+      }
+    }
+  }
+  // What a save of an earlier version left at 0,00 (or a worker without his
+  // hours then) is priced now; what still cannot be is told again.
+  for (const auto& lancamento : tipo->Lancamentos)
+    if (lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero() && lancamento->Evento.Encontrado &&
+        Calculavel(*lancamento))
+      ValoraLancamento(*lancamento, false);
+}
+
+bool TClssMovtoFuncionarioCtrl::CalculaOMes() {
+  ValoraLancamentosDoMes();
+  return CalculosAutomaticos(QString());
+}
