@@ -790,6 +790,19 @@ void TLoteDeArvoresESocial::DesfazArvore() {
   m_releuSemAsArvores = true;
 }
 
+namespace {
+
+// Half a second of trees per commit keeps the forced writes few; a check that
+// must see one whole batch in one commit sets BRISCA_CONFIRMACAO_DO_LOTE_MS
+// instead of depending on how fast the machine is.
+qint64 IntervaloDasConfirmacoes() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("BRISCA_CONFIRMACAO_DO_LOTE_MS", &ok);
+  return ok && ms > 0 ? ms : 500;
+}
+
+}  // namespace
+
 bool TLoteDeArvoresESocial::ConcluiArvore() {
   if (!m_naArvore) return false;
   if (m_modulo.m_falhouNaTransacao) {
@@ -799,7 +812,7 @@ bool TLoteDeArvoresESocial::ConcluiArvore() {
   m_naArvore = false;
   m_modulo.m_conexao.ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
   if (m_outro) m_outro->ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
-  if (!ConfirmaSoNoFim && m_desdeAConfirmacao.elapsed() >= 500 && !Confirma()) return false;
+  if (!ConfirmaSoNoFim && m_desdeAConfirmacao.elapsed() >= IntervaloDasConfirmacoes() && !Confirma()) return false;
   return true;
 }
 

@@ -76,14 +76,14 @@ TEST(Zevdb, CriarPrincipalSemeiaEstadosEEventos) {
 
   // The system events and the payroll catalogue a month needs.
   EXPECT_EQ(linhas("SELECT CODIGO FROM EVENTOS ORDER BY CODIGO"),
-            QStringList({"1",   "2",   "3",   "4",   "800", "808", "809", "810", "811", "813", "828", "905",
+            QStringList({"1",   "2",   "3",   "4",   "5",   "800", "808", "809", "810", "811", "813", "828", "905",
                          "906", "912", "913", "914", "920", "921", "922", "923", "924", "925", "926", "927",
                          "928", "929", "930", "940", "941", "944", "945", "946", "947", "948", "949", "950",
                          "951", "952", "953", "954", "955", "956", "965", "966", "967", "968", "969", "970",
                          "971", "972", "973", "974", "975", "976", "977", "978", "979"}));
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM EVENTOS WHERE TABELADERUBRICAS = '100000' AND ESOCIALSTATUS = '1' "
                    "AND INIVALIDADE = '2018-07-01' AND FIMVALIDADE = '2099-12-31'"),
-            QStringList{"57"});
+            QStringList{"58"});
   const QString colunas =
       "CODIGO || '|' || DESCRICAO || '|' || TIPO || '|' || COEFICIENTE || '|' || QUANTIDADE || '|' || "
       "COALESCE(FORMULA, '') || '|' || CLASSESOCIAL || '|' || COALESCE(CLASSERESC, '') || '|' || CODINCIDIRRF";
@@ -95,7 +95,7 @@ TEST(Zevdb, CriarPrincipalSemeiaEstadosEEventos) {
                          "965|Ferias no mes - Informativo B.Calc.INSS|P|V|0.0000||1016||09",
                          "966|Ferias Terço Adicional no Mes - Informativo B.Calc.INSS|P|V|0.0000|({965})/3|1017||09",
                          "970|-Desconto - Informativo Pgto de Ferias|D|V|0.0000|{965}+{966}+{969}+{972}-{971}|9989||09",
-                         "977|Abono de Ferias - Informativo|P|V|0.0000||1016||09"}));
+                         "977|Abono de Ferias - Informativo|P|V|0.0000||1023||09"}));
   EXPECT_EQ(linhas("SELECT " + colunas + " FROM EVENTOS WHERE CODIGO IN (1, 2, 922) ORDER BY CODIGO"),
             QStringList({"1|Salário|S|V|0.0000|_sal_mensal/30*_quantidade|1000|050|11",
                          "2|Horas Extras 50%|P|H|150.0000|_sal_mensal|1003|056|11",

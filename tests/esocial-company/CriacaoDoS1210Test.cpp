@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -298,6 +300,9 @@ TEST_F(CriacaoDoS1210, OTrabalhadorReadmitidoTemUmCabecalhoComOsPagamentosDosDoi
 // the last commit are lost, marks and all. The creation ends there, naming
 // the beneficiaries lost, and never says it is done; run again, it is whole.
 TEST_F(CriacaoDoS1210, UmCommitRecusadoNomeiaOsBeneficiariosPerdidosENaoDizQueConcluiu) {
+  // Every beneficiary in the one commit the trigger refuses, however slow the machine.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
   PagamentosDeMarco();
   empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'");
   empresa.ExecutaNoESocial("CREATE SEQUENCE G_TESTE_RECUSA");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -646,6 +648,9 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmaRecusaNaoDeixaLinhaSe
        "IF (NEW.MATRICULA = 'MAT21') THEN IF (GEN_ID(G_TESTE_RECUSA, 1) = 1) THEN EXCEPTION E_TESTE_RECUSA; END",
        "MAT20:2 MAT21:2 MAT22:2", "20:2 21:2 22:2", false},
   };
+  // The three workers in the one commit the trigger refuses, however slow the machine.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
   CadastraTresEsperando();
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -703,6 +708,9 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteDosTrabalhadoresUmCommitRecusadoNomeiaOs
        "MAT20:2 MAT21:2 MAT22:2", "20:1 21:1 22:1",
        "JOSE: a linha ficou gravada, mas o status do cadastro não foi gravado; gere-o de novo"},
   };
+  // The three workers in the one commit the trigger refuses, however slow the machine.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
   CadastraTresEsperando();
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);

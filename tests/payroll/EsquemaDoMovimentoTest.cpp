@@ -87,6 +87,7 @@ TEST(EsquemaDoMovimento, TabelasDeUmaEmpresaNovaColunaPorColuna) {
                   "IDITINERARIO1 INTEGER",
                   "IDITINERARIO2 INTEGER",
                   "DIASTRABALHADOS INTEGER",
+                  "FALTAS SMALLINT",
                   "CARGAHORA INTEGER",
                   "CARGASEMAN INTEGER",
                   "CARGADIA INTEGER",

@@ -19,7 +19,10 @@ class FeriasPelosMeses : public TFolhaPeloZevfolha {
     }
   }
   TExecucao Calcula(const QStringList& opcoes) const {
-    return Zevfolha(QStringList{"calcula", Pasta()} + opcoes);
+    const TExecucao e = Zevfolha(QStringList{"calcula", Pasta(), "--cria-trabalhador"} + opcoes);
+    // The figures below read the worker by the number typed.
+    if (const qsizetype i = opcoes.indexOf("--codigo"); i >= 0 && i + 1 < opcoes.size()) CodigoAntigo(opcoes.at(i + 1));
+    return e;
   }
   TExecucao Ferias(const char* codigo, const char* salario, const char* competencia, const char* aquisitivo,
                    const char* gozo, const QStringList& mais = {}) const {

@@ -45,6 +45,12 @@ class TFolhaPeloZevfolha : public ::testing::Test {
   QString Codigo(const QString& numero) const {
     return Linhas("SELECT TRIM(CODIGO) FROM TRABALHADOR WHERE TRIM(CODIGO) STARTING WITH ?", {numero + "-"}).value(0);
   }
+  // The worker of that number coded as an older `calcula` stored him ("101",
+  // without the check digit), which every tool still finds: the lines and
+  // rows a test reads then carry the number as typed.
+  void CodigoAntigo(const QString& numero) const {
+    Linhas("UPDATE TRABALHADOR SET CODIGO = ? WHERE TRIM(CODIGO) STARTING WITH ?", {numero, numero + "-"});
+  }
   static QString Linha(const TExecucao& e, const QString& inicio) {
     for (const QString& linha : e.linhas)
       if (linha.startsWith(inicio)) return linha;

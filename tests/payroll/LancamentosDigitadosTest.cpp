@@ -24,6 +24,7 @@ const char kDoMes[] =
 // the generation gives the same figures, to the cent.
 TEST_F(LancamentosDigitados, GeracaoPrecificaOQueFicouEmZeroEAsFaltasDoCabecalho) {
   Trabalhador("103", {"--salario", "2000", "--lancamento", "1=2000.00"}, "1");
+  CodigoAntigo("103");
   const TExecucao calculado =
       Zevfolha({"calcula", Pasta(), "--codigo", "103", "--competencia", "202507", "--responde", "S", "--lancamento",
                 "1", "--lancamento", "2:10", "--lancamento", "800:2", "--lancamento", "828:1"});
@@ -51,6 +52,7 @@ TEST_F(LancamentosDigitados, GeracaoPrecificaOQueFicouEmZeroEAsFaltasDoCabecalho
 // named in the run's history, never kept at 0,00 in silence.
 TEST_F(LancamentosDigitados, LancamentoSemQuantidadeEhDitoNoHistorico) {
   Trabalhador("103", {"--salario", "2000", "--lancamento", "1=2000.00"}, "1");
+  CodigoAntigo("103");
   ASSERT_EQ(Zevfolha({"calcula", Pasta(), "--codigo", "103", "--competencia", "202507", "--responde", "S",
                       "--lancamento", "1", "--lancamento", "2:10"})
                 .status,

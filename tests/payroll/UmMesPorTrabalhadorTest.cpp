@@ -361,6 +361,7 @@ QStringList PagamentosDe(const TExecucao& e, const QString& codigo) {
 TEST_F(UmMesPorTrabalhador, DesligadoComRescisaoCalculadaNaoGanhaMesNormalEEhPagoUmaVez) {
   for (const char* codigo : {"101", "102"}) {
     Trabalhador(codigo, {"--lancamento", "1=3000.00"}, "1");
+    CodigoAntigo(codigo);
     Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO", {kCpf, codigo});
   }
   const TExecucao rescisao = RescisaoDeJulho(Pasta());
@@ -391,6 +392,7 @@ TEST_F(UmMesPorTrabalhador, DesligadoComRescisaoCalculadaNaoGanhaMesNormalEEhPag
 // its payment, not yet sent, goes at the next payments' run, told.
 TEST_F(UmMesPorTrabalhador, RescisaoCalculadaDepoisDoMesNormalOSubstitui) {
   Trabalhador("102", {"--lancamento", "1=3000.00"}, "1");
+  CodigoAntigo("102");
   Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = '102' RETURNING CODIGO", {kCpf});
   ASSERT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202507", "--responde", "S"}).status, 0);
   const TExecucao normal = Zevfolha({"pagamentos", Pasta(), "--competencia", "202507"});

@@ -38,8 +38,8 @@ TEST(RegrasDoCadastroDeTrabalhadores, SoUmaDataDeDesligamentoDe1900EmDianteTiraO
 }
 
 TEST(RegrasDoCadastroDeTrabalhadores, CategoriaSemVinculoEscolheOS2300) {
-  EXPECT_EQ(CategoriasSemVinculo().size(), 15);
-  for (const char* categoria : {"201", "202", "401", "410", "701", "721", "722", "723", "731", "734", "738", "761",
+  EXPECT_EQ(CategoriasSemVinculo().size(), 16);
+  for (const char* categoria : {"201", "202", "304", "401", "410", "701", "721", "722", "723", "731", "734", "738", "761",
                                 "771", "901", "902"})
     EXPECT_TRUE(CategoriaSemVinculo(QString::fromLatin1(categoria))) << categoria;
   for (const QVariant& categoria : {QVariant(QStringLiteral("101")), QVariant(QString()), QVariant(),

@@ -246,7 +246,9 @@ TRelPreviewForm::TRelPreviewForm(QWidget* parent) : TFormBasico(parent) {
 
   auto* calculadora = new QToolButton(m_painelDoTopo);
   calculadora->setObjectName(QStringLiteral("SpeedButton1"));
-  calculadora->setText(QStringLiteral("Calculadora"));
+  // F10 belongs to the page view, so the calculator is reached by its letter;
+  // the hint keeps the words the offices know.
+  calculadora->setText(QStringLiteral("Ca&lculadora"));
   calculadora->setToolTip(QStringLiteral("F10: Calculadora BriscaCalc"));
   calculadora->setIcon(Icone(QStringLiteral("calculadora")));
   calculadora->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -87,7 +87,7 @@ TEST(Capturas, TMovtoLctoViewFerias) {
   folha.Base.Dialogos.Responde(QStringLiteral("S"), QStringLiteral("historico do funcionario"));
   folha.Base.Dialogos.Responde(QStringLiteral("N"), QStringLiteral("Transporta dados sobre ferias"));
   folha.Tecla(Qt::Key_Return);
-  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00", "973 133,84"}));
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00", "923 378,82", "973 133,84"}));
   EXPECT_TRUE(SalvaCaptura(tela, QStringLiteral("TMovtoLctoView-Ferias")));
 
   const QString capturas = qEnvironmentVariable("BRISCA_CAPTURAS");

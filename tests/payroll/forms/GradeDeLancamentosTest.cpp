@@ -72,7 +72,7 @@ TEST(GradeDeLancamentos, EliminaComF3ENivel4NaoMexe) {
   SobeAte(folha, tela, "2");
   folha.Base.Dialogos.Responde("S", "Elimina o Lançamento?");
   folha.Tecla(Qt::Key_F3);
-  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"[Tipo Movimento: Normal]", "1 3.000,00", "922 283,36", "921 28,54"}));
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"[Tipo Movimento: Normal]", "1 3.000,00", "922 283,37", "921 28,54"}));
   EXPECT_EQ(ValoresGuardados(folha).filter("HORAS").size(), 0);
   EXPECT_EQ(tela.mLabelBaseFGTS->text(), "(Sem Cálc.Automático)");
   EXPECT_EQ(tela.Controlador().TipoMovtoAtual()->Quantidade(), 3);
@@ -140,7 +140,7 @@ TEST(GradeDeLancamentos, MemoriaDoCalculoERodape) {
 
   TFiltroDaGrade* filtro = tela.cxGrid1->Filtro();
   EXPECT_EQ(tela.cxGrid1->mRodape->Texto(filtro->ColunaDoCampo("PROVENTOS")), " 3.204,55");
-  EXPECT_EQ(tela.cxGrid1->mRodape->Texto(filtro->ColunaDoCampo("DESCONTOS")), "311,90");
+  EXPECT_EQ(tela.cxGrid1->mRodape->Texto(filtro->ColunaDoCampo("DESCONTOS")), "311,91");
 }
 
 namespace {

@@ -115,12 +115,12 @@ TEST(PainelDeFerias, CalculaFeriasBateComOZevfolha) {
   const QString arquivo = folha.Base.Pasta() + "Dados/Logs/CalculoFerias001_20240331.TXT";
   EXPECT_TRUE(QFile::exists(arquivo) || QFile::exists(folha.Base.Pasta() + "Logs/CalculoFerias001_20240331.TXT"))
       << qPrintable(arquivo);
-  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00", "973 133,84"}));
+  EXPECT_EQ(LinhasDaGrade(tela), (QStringList{"809 3.000,00", "905 1.000,00", "923 378,82", "973 133,84"}));
 
   const QString daTela = "SELECT M.DESCRICAO || ';' || M.QUANTIDADE || ';' || M.VALOR FROM MOVTO1 M "
                          "WHERE M.TIPOMOVTO = 'F' AND M.COMPETENCIA = '202403' ORDER BY M.IDMOVTO1";
   const QStringList primeiroCalculo = folha.Empresa(daTela);
-  EXPECT_EQ(primeiroCalculo.size(), 3) << qPrintable(primeiroCalculo.join('\n'));
+  EXPECT_EQ(primeiroCalculo.size(), 4) << qPrintable(primeiroCalculo.join('\n'));
 
   // Calculated again, the vacation's entries are replaced, not added to.
   // Esc leaves the grid for the worker's code; Tab walks back to the button.
@@ -141,6 +141,7 @@ TEST(PainelDeFerias, CalculaFeriasBateComOZevfolha) {
   EXPECT_EQ(zevfolha.Lancamento(973).value(7), "133.84");
   EXPECT_EQ(primeiroCalculo, (QStringList{"FERIAS Aquis.01/02/2023 a 31/01/2024;30.00;3000.00",
                                            "TERCO DE FERIAS;0.00;1000.00",
+                                           "-Previdencia Social/INSS Ferias Provisao de Contribuicao 03/2024;0.00;378.82",
                                            "-Imposto de Renda/IRRF Provisao Desconto s/ Ferias;0.00;133.84"}));
 }
 

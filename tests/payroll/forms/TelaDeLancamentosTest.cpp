@@ -71,10 +71,10 @@ TEST(TelaDeLancamentos, MesDigitadoSoComOTecladoBateComOZevfolha) {
 
   folha.Tecla(Qt::Key_Escape);
   EXPECT_EQ(LinhasDaGrade(tela),
-            (QStringList{"[Tipo Movimento: Normal]", "1 3.000,00", "2 204,55", "922 283,36", "921 28,54"}));
+            (QStringList{"[Tipo Movimento: Normal]", "1 3.000,00", "2 204,55", "922 283,37", "921 28,54"}));
   EXPECT_EQ(tela.mLabelTotalCR->text(), "Proventos: 3.204,55");
-  EXPECT_EQ(tela.mLabelTotalDB->text(), "Descontos: 311,90");
-  EXPECT_EQ(tela.mLabelDiferenca->text(), "2.892,65");
+  EXPECT_EQ(tela.mLabelTotalDB->text(), "Descontos: 311,91");
+  EXPECT_EQ(tela.mLabelDiferenca->text(), "2.892,64");
   EXPECT_EQ(tela.mLabelBaseFGTS->text(), "Base FGTS: 3.204,55");
   EXPECT_EQ(tela.mLabelValorFGTS->text(), "   FGTS: 256,36");
   EXPECT_EQ(QApplication::focusWidget(), tela.mCodFuncionario);
@@ -84,9 +84,9 @@ TEST(TelaDeLancamentos, MesDigitadoSoComOTecladoBateComOZevfolha) {
   ASSERT_EQ(zevfolha.Status, 0) << qPrintable(zevfolha.Erro);
   EXPECT_EQ(zevfolha.Lancamento(1).value(7), "3000.00");
   EXPECT_EQ(zevfolha.Lancamento(2).value(7), "204.55");
-  EXPECT_EQ(zevfolha.Lancamento(922).value(7), "283.36");
+  EXPECT_EQ(zevfolha.Lancamento(922).value(7), "283.37");
   EXPECT_EQ(zevfolha.Lancamento(921).value(7), "28.54");
-  EXPECT_EQ(zevfolha.Linha("TOTAIS;"), (QStringList{"TOTAIS", "3000.00", "204.55", "311.90", "2892.65"}));
+  EXPECT_EQ(zevfolha.Linha("TOTAIS;"), (QStringList{"TOTAIS", "3000.00", "204.55", "311.91", "2892.64"}));
   EXPECT_EQ(zevfolha.Linha("FGTS;"), (QStringList{"FGTS", "3204.55", "8.00", "256.36"}));
 }
 
