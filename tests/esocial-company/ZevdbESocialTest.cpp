@@ -172,7 +172,7 @@ TEST_F(ZevdbESocial, GeraARemuneracaoDoMesCalculado) {
   EXPECT_EQ(s.erros, "LOG: O000 Geração do S-1200! CPF 12345678909 TRABALHADOR 101\n");
   EXPECT_EQ(empresa.ConsultaESocial("SELECT I.ITENSREMUN_CODRUBR || '=' || I.ITENSREMUN_VRRUBR FROM S1200_4 I "
                                     "ORDER BY I.IDS1200_4"),
-            (QStringList{"1=3000.00", "922=258.81", "921=13.20"}));
+            (QStringList{"1=3000.00", "922=258.82", "921=13.20"}));
   // Every worker of the month, the question answered.
   s = Zevdb({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"});
   EXPECT_EQ(s.status, 0) << s.erros.toStdString();

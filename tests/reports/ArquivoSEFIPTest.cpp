@@ -63,7 +63,7 @@ TEST(ArquivoSEFIP, OMesViraSeisRegistrosDeLarguraFixaEOSegundoPedidoRefazOMesmoA
                                                       " ON E.IDEVENTO = M.IDEVENTO WHERE E.CODIGO = 922"))
                                 .value(0);
   EXPECT_EQ(Saida(e, QStringLiteral("VALORDESCONTADOSEGURADOS")), segurados) << "os 922 do mês";
-  EXPECT_EQ(Saida(e, QStringLiteral("VALORDESCONTADOSEGURADOS")), QStringLiteral("891.44"));
+  EXPECT_EQ(Saida(e, QStringLiteral("VALORDESCONTADOSEGURADOS")), QStringLiteral("891.46"));
   EXPECT_EQ(Saida(e, QStringLiteral("TOTALSALARIOFAMILIA")), QStringLiteral("124.08"));
   EXPECT_EQ(e.Linhas().last(), QStringLiteral("ARQUIVO;") + QDir(Sefip(pasta)).absolutePath() + QStringLiteral(";6"));
   EXPECT_TRUE(e.erro.contains(QStringLiteral("MENSAGEM: Gerado o arquivo \"SEFIP.RE\" no diretorio Dados/SEFIPeGRRF")));

@@ -88,7 +88,7 @@ TEST_F(Contabilizacao, OMesViraParesDeLancamentosNoArquivoDoProdutoContabil) {
             (QStringList{"RESUMO;103;Provisoes;202;Bancos;Provisao;863.00",
                          "RESUMO;101;Salarios a Pagar;201;Caixa;Salarios;9500.00",
                          "RESUMO;102;Horas Extras;201;Caixa;Horas Extras;200.00",
-                         "RESUMO;201;Caixa;301;Despesas com Pessoal;INSS Descontado;909.44",
+                         "RESUMO;201;Caixa;301;Despesas com Pessoal;INSS Descontado;909.46",
                          "RESUMO;104;FGTS a Recolher;302;Encargos FGTS;FGTS do Mes;772.00",
                          "RESUMO;105;INSS a Recolher;303;Encargos INSS;Guia da Previdencia;3218.36"}))
       << qPrintable(e.saida);

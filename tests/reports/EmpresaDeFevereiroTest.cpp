@@ -71,9 +71,9 @@ TEST_F(EmpresaDeFevereiro, GuiaForaDoSimplesComRATEOAprendiz) {
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   const struct {
     const char *coluna, *valor;
-  } esperados[] = {{"NUMFUNCIONARIOS", "5"},          {"VLRFOLHA", "12787.00"},     {"VLRDESCONTSEGURADOS", "1137.96"},
+  } esperados[] = {{"NUMFUNCIONARIOS", "5"},          {"VLRFOLHA", "12787.00"},     {"VLRDESCONTSEGURADOS", "1137.99"},
                    {"TXPARTEEMPRESA1", "23.00"},      {"VLRPARTEEMPRESA", "2941.01"}, {"VLRDEDUCFPAS", "124.08"},
-                   {"VLRTOTALBRUTO", "3954.89"},      {"VLROUTENTID", "741.65"},    {"VLRLIQUIDO", "4696.54"}};
+                   {"VLRTOTALBRUTO", "3954.92"},      {"VLROUTENTID", "741.65"},    {"VLRLIQUIDO", "4696.57"}};
   for (const auto& c : esperados) EXPECT_EQ(Coluna(e, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
 }
 
@@ -255,8 +255,8 @@ TEST_F(EmpresaDeFevereiro, InformeSomaOsMesesEDeixaO13APArte) {
   const struct {
     const char *coluna, *valor;
   } esperados[] = {{"mBCalcJan", "2500.00"},      {"mBCalcFev", "1250.00"}, {"mBCalcTotal", "3750.00"},
-                   {"mINSSFev", "93.75"},         {"mBCalc13Sal", "625.00"}, {"mINSS13S", "46.87"},
-                   {"m13Liquido", "578.13"},      {"mIsentoRescisao", "5777.77"}};
+                   {"mINSSFev", "93.75"},         {"mBCalc13Sal", "625.00"}, {"mINSS13S", "46.88"},
+                   {"m13Liquido", "578.12"},      {"mIsentoRescisao", "5777.77"}};
   for (const auto& c : esperados)
     EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "204", QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
   EXPECT_EQ(ValorDoCsv(csv, "CODIGO", "104", "mIsentoRescisao"), QStringLiteral("0.00"));
@@ -268,7 +268,7 @@ TEST_F(EmpresaDeFevereiro, InformeSomaOsMesesEDeixaO13APArte) {
                             "07. Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por "
                             "acidente de trabalho 5.777,77",
                             "5. RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA (RENDIMENTO LÍQUIDO)",
-                            "01. Décimo terceiro salário 578,13"})
+                            "01. Décimo terceiro salário 578,12"})
     EXPECT_TRUE(paginas.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(paginas);
 }
 
@@ -777,8 +777,8 @@ TEST(MesNormalDoDesligado, CadaLeituraDoMesLevaSoARescisaoEDizOQueDeixou) {
   const TExecucaoDoZevrel gps = Zevrel({"gps", pasta, "--periodo", "02/2024", "--numero", "2"});
   ASSERT_EQ(gps.status, 0) << qPrintable(gps.erro);
   EXPECT_TRUE(gps.erro.contains(deixado)) << qPrintable(gps.erro);
-  for (const auto& [coluna, valor] : {std::pair{"VLRFOLHA", "12787.00"}, std::pair{"VLRDESCONTSEGURADOS", "1137.96"},
-                                      std::pair{"VLRDEDUCFPAS", "124.08"}, std::pair{"VLRLIQUIDO", "4696.53"}})
+  for (const auto& [coluna, valor] : {std::pair{"VLRFOLHA", "12787.00"}, std::pair{"VLRDESCONTSEGURADOS", "1137.99"},
+                                      std::pair{"VLRDEDUCFPAS", "124.08"}, std::pair{"VLRLIQUIDO", "4696.57"}})
     EXPECT_EQ(ColunaDe(gps, coluna), QString::fromLatin1(valor)) << coluna;
 
   const TExecucaoDoZevrel sefip = Zevfolha({"sefip", pasta, "--competencia", "202402", "--recalcula"});

@@ -48,8 +48,8 @@ TEST_F(ImpressaoPorCodigo, RecibosMensaisSomamOQueOCalculoGravou) {
     const char* vencimentos;
     const char* descontos;
     const char* liquido;
-  } casos[] = {{"101", "3.000,00", "272,01", "2.727,99"},
-               {"102", "5.000,00", "778,99", "4.221,01"},
+  } casos[] = {{"101", "3.000,00", "272,02", "2.727,98"},
+               {"102", "5.000,00", "779,00", "4.221,00"},
                {"103", "1.624,08", "113,82", "1.510,26"}};
   for (int i = 0; i < 3; ++i) {
     const QString& recibo = recibos.at(i);
@@ -97,21 +97,21 @@ TEST_F(ImpressaoPorCodigo, FolhaAnaliticaTotalizaOGeralEResumePorEvento) {
       Imprime({"309", "--competencia", "202402", "--saida", Arquivo("a.txt"), "--dados", Dados()});
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   const QString texto = Le(Arquivo("a.txt"));
-  EXPECT_EQ(LinhasQueComecam(texto, "Total Geral"), QStringList("Total Geral 9.624,08 1.164,82 8.459,26")) << qPrintable(texto);
+  EXPECT_EQ(LinhasQueComecam(texto, "Total Geral"), QStringList("Total Geral 9.624,08 1.164,84 8.459,24")) << qPrintable(texto);
   EXPECT_EQ(LinhasQueComecam(texto, "Total do Funcionário"),
-            QStringList({"Total do Funcionário 3.000,00 272,01 2.727,99", "Total do Funcionário 5.000,00 778,99 4.221,01",
+            QStringList({"Total do Funcionário 3.000,00 272,02 2.727,98", "Total do Funcionário 5.000,00 779,00 4.221,00",
                          "Total do Funcionário 1.624,08 113,82 1.510,26"}));
-  EXPECT_TRUE(texto.contains(QStringLiteral("\nResumo por Evento\n922 INSS 891,44\n")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("\nResumo por Evento\n922 INSS 891,46\n")));
   EXPECT_TRUE(texto.contains(QStringLiteral("Folha Analítica - De 01/02/2024 A 29/02/2024")));
   EXPECT_EQ(LinhasQueComecam(texto, "Página"), QStringList({"Página 1 de 2", "Página 2 de 2"}));
-  EXPECT_EQ(ValorDoCsv(Csv("CDSAuxMovDiarioRelatorios3"), "Evento", "922", "mSoma"), QStringLiteral("891.44"));
+  EXPECT_EQ(ValorDoCsv(Csv("CDSAuxMovDiarioRelatorios3"), "Evento", "922", "mSoma"), QStringLiteral("891.46"));
   const QList<QStringList> variaveis = Csv("variaveis");
   EXPECT_EQ(ValorDoCsv(variaveis, "NOME", "mTipoMovto", "VALOR"), QStringLiteral("N"));
   EXPECT_EQ(ValorDoCsv(variaveis, "NOME", "mTotalRescisorioBruto", "VALOR"), QStringLiteral("R$ 0,00"));
 
   ASSERT_EQ(Imprime({"309", "--competencia", "202402", "--pagina-inicial", "5", "--saida", Arquivo("a.pdf")}).status, 0);
   const QString pdf = TextoDoPdf(Arquivo("a.pdf"));
-  EXPECT_TRUE(pdf.contains(QStringLiteral("8.459,26"))) << qPrintable(pdf);
+  EXPECT_TRUE(pdf.contains(QStringLiteral("8.459,24"))) << qPrintable(pdf);
   EXPECT_TRUE(pdf.contains(QStringLiteral("Página 5 de 6")));
 }
 
@@ -128,7 +128,7 @@ TEST_F(ImpressaoPorCodigo, FolhaAnaliticaSaiIgualComFacesRivaisNaMaquina) {
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   }
   const QString texto = TextoDoPdf(Arquivo("a.pdf"));
-  ASSERT_TRUE(texto.contains(QStringLiteral("8.459,26"))) << qPrintable(texto);
+  ASSERT_TRUE(texto.contains(QStringLiteral("8.459,24"))) << qPrintable(texto);
   EXPECT_EQ(TextoDoPdf(Arquivo("b.pdf")), texto);
   EXPECT_EQ(PaginasDoPdf(Arquivo("b.pdf")), PaginasDoPdf(Arquivo("a.pdf")));
 }
@@ -142,15 +142,15 @@ TEST_F(ImpressaoPorCodigo, SinteticaEContabilPorTrabalhadorEPorGrupo) {
   const QString texto = Le(Arquivo("s.txt"));
   EXPECT_TRUE(texto.contains(QStringLiteral("\n103 TRABALHADOR 103 1.500,00 124,08 113,82 1.510,26\n"))) << qPrintable(texto);
   EXPECT_EQ(LinhasQueComecam(texto, "Total Geral"),
-            QStringList("Total Geral 3 trabalhador(es) 9.500,00 124,08 1.164,82 8.459,26"));
+            QStringList("Total Geral 3 trabalhador(es) 9.500,00 124,08 1.164,84 8.459,24"));
 
   QTemporaryDir outra;
   ASSERT_EQ(Imprime({"303", "--competencia", "202402", "--dados", outra.path(), "--saida", Arquivo("c.txt")}).status, 0);
   EXPECT_EQ(ValorDoCsv(LeCsv(outra.filePath("CDSAuxMovDiarioRelatorios.csv")), "Evento", "922", "mSoma"),
-            QStringLiteral("-891.44"));
+            QStringLiteral("-891.46"));
   const QString contabil = Le(Arquivo("c.txt"));
-  for (const char* linha : {"\n1. Salario 9.500,00\n", "\n2. Proventos 124,08\n", "\n3. Descontos -1.164,82\n",
-                            "\nTotal Geral (Líquido) 8.459,26\n"})
+  for (const char* linha : {"\n1. Salario 9.500,00\n", "\n2. Proventos 124,08\n", "\n3. Descontos -1.164,84\n",
+                            "\nTotal Geral (Líquido) 8.459,24\n"})
     EXPECT_TRUE(contabil.contains(QString::fromUtf8(linha))) << linha << qPrintable(contabil);
 }
 

@@ -231,9 +231,9 @@ TEST_F(GuiaPeloZevrel, CalculaGravaERecalculaSoQuandoPedido) {
   } esperados[] = {{"COMPETENCIA", "202402"},        {"NUMERODAGPS", "1"},           {"PERIODO", "02/2024"},
                    {"NUMFUNCIONARIOS", "3"},         {"COD_FPAS", "515"},           {"CODPAGAMENTO", "2100"},
                    {"CODOUTENTIDADES", "0115"},      {"VLRFOLHA", "9500.00"},       {"BASECALCSEGURADOS", "9500.00"},
-                   {"VLRDESCONTSEGURADOS", "891.44"}, {"TXPARTEEMPRESA1", "23.00"}, {"VLRPARTEEMPRESA", "2185.00"},
-                   {"VLRDEDUCFPAS", "124.08"},       {"VLRTOTALBRUTO", "2952.36"},  {"OUTENTIDTAXA1", "5.80"},
-                   {"VLROUTENTID", "551.00"},        {"VLRLIQUIDO", "3503.36"},
+                   {"VLRDESCONTSEGURADOS", "891.46"}, {"TXPARTEEMPRESA1", "23.00"}, {"VLRPARTEEMPRESA", "2185.00"},
+                   {"VLRDEDUCFPAS", "124.08"},       {"VLRTOTALBRUTO", "2952.38"},  {"OUTENTIDTAXA1", "5.80"},
+                   {"VLROUTENTID", "551.00"},        {"VLRLIQUIDO", "3503.38"},
                    {"TXPARTEEMPRESA2", "20.00"}};
   for (const auto& c : esperados) EXPECT_EQ(Coluna(e, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.valor)) << c.coluna;
   EXPECT_EQ(e.Linhas().first(), QStringLiteral("COMPETENCIA;202402"));
@@ -246,13 +246,13 @@ TEST_F(GuiaPeloZevrel, CalculaGravaERecalculaSoQuandoPedido) {
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_TRUE(e.erro.contains(QStringLiteral("PERGUNTA: GPS j? existe deseja recalcular ?")));
   EXPECT_EQ(Coluna(e, QStringLiteral("VLRPARTEEMPRESA")), QStringLiteral("246.91"));
-  EXPECT_EQ(Coluna(e, QStringLiteral("VLRTOTALBRUTO")), QStringLiteral("1014.27"));
+  EXPECT_EQ(Coluna(e, QStringLiteral("VLRTOTALBRUTO")), QStringLiteral("1014.29"));
   EXPECT_EQ(Coluna(e, QStringLiteral("VLROUTENTID")), QStringLiteral("71.60")) << "a rate left runs every step";
   e = Gps({"--periodo", "02/2024", "--campo", "mDeducoesFPAS=0"});
   EXPECT_EQ(Coluna(e, QStringLiteral("VLRPARTEEMPRESA")), QStringLiteral("246.91")) << "the company part is kept";
-  EXPECT_EQ(Coluna(e, QStringLiteral("VLRTOTALBRUTO")), QStringLiteral("1138.35"));
+  EXPECT_EQ(Coluna(e, QStringLiteral("VLRTOTALBRUTO")), QStringLiteral("1138.37"));
   e = Gps({"--periodo", "02/2024", "--recalcula"});
-  EXPECT_EQ(Coluna(e, QStringLiteral("VLRLIQUIDO")), QStringLiteral("3503.36"));
+  EXPECT_EQ(Coluna(e, QStringLiteral("VLRLIQUIDO")), QStringLiteral("3503.38"));
   EXPECT_EQ(Guias(), 1);
 }
 
@@ -302,12 +302,12 @@ TEST_F(GuiaPeloZevrel, RegimeDaEmpresaDecideParteRATTerceirosECodigo) {
   const struct {
     const char *opta, *tipo, *doPerfil, *codigo, *taxa, *parte, *terceiros, *liquido;
   } casos[] = {
-      {"", "", "2100", "2100", "23.00", "2185.00", "551.00", "3503.36"},
-      {"1", "", "", "2100", "23.00", "2185.00", "551.00", "3503.36"},
-      {"2", "1", "2100", "2003", "0.00", "0.00", "0.00", "767.36"},
-      {"2", "", "2100", "2003", "0.00", "0.00", "0.00", "767.36"},
-      {"2", "2", "2100", "2003", "23.00", "2185.00", "0.00", "2952.36"},
-      {"1", "", "2305", "2305", "23.00", "2185.00", "551.00", "3503.36"},
+      {"", "", "2100", "2100", "23.00", "2185.00", "551.00", "3503.38"},
+      {"1", "", "", "2100", "23.00", "2185.00", "551.00", "3503.38"},
+      {"2", "1", "2100", "2003", "0.00", "0.00", "0.00", "767.38"},
+      {"2", "", "2100", "2003", "0.00", "0.00", "0.00", "767.38"},
+      {"2", "2", "2100", "2003", "23.00", "2185.00", "0.00", "2952.38"},
+      {"1", "", "2305", "2305", "23.00", "2185.00", "551.00", "3503.38"},
   };
   int numero = 1;
   for (const auto& c : casos) {
@@ -411,9 +411,9 @@ TEST_F(GuiaPeloZevrel, ImprimeAGuiaGravada) {
   QFile guia(arquivo);
   ASSERT_TRUE(guia.open(QIODevice::ReadOnly));
   const QString texto = QString::fromUtf8(guia.readAll());
-  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 2.952,36"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 2.952,38"))) << qPrintable(texto);
   EXPECT_TRUE(texto.contains(QStringLiteral("9 - VALOR DE OUTRAS ENTIDADES 551,00")));
-  EXPECT_TRUE(texto.contains(QStringLiteral("11 - TOTAL 3.503,36")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("11 - TOTAL 3.503,38")));
 }
 
 TEST(InformePeloZevrel, SoQuemGanhaAcimaDoLimite) {

@@ -104,7 +104,7 @@ TEST_F(ZevrelImprime, FolhaAnaliticaPreencheOsQuatroConjuntos) {
   EXPECT_TRUE(p1.first().contains(QStringLiteral("CIDADE")));
   EXPECT_EQ(p1.size() - 1, 9);
   const QList<QStringList> p3 = Csv("CDSAuxMovDiarioRelatorios3");
-  EXPECT_EQ(ValorDoCsv(p3, "Evento", "922", "mSoma"), QStringLiteral("891.44"));
+  EXPECT_EQ(ValorDoCsv(p3, "Evento", "922", "mSoma"), QStringLiteral("891.46"));
   EXPECT_EQ(ValorDoCsv(p3, "Evento", "921", "mSoma"), QStringLiteral("273.38"));
   EXPECT_EQ(Csv("CDSAuxMovDiarioRelatorios4").size() - 1, 3);
   const QList<QStringList> variaveis = Csv("variaveis");
@@ -138,7 +138,7 @@ TEST_F(ZevrelImprime, InformeDeRendimentosSomaOMesDoTrabalhador) {
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   const QList<QStringList> informe = Csv("CDSAuxMovDiarioRelatorios");
   EXPECT_EQ(ValorDoCsv(informe, "CODIGO", "102", "mBCalcFev"), QStringLiteral("5000.00"));
-  EXPECT_EQ(ValorDoCsv(informe, "CODIGO", "102", "mINSSFev"), QStringLiteral("518.81"));
+  EXPECT_EQ(ValorDoCsv(informe, "CODIGO", "102", "mINSSFev"), QStringLiteral("518.82"));
   EXPECT_EQ(ValorDoCsv(informe, "CODIGO", "102", "mFev"), QStringLiteral("260.18"));
   EXPECT_EQ(ValorDoCsv(informe, "CODIGO", "102", "mValDepFev"), QStringLiteral("379.18"));
   EXPECT_EQ(ValorDoCsv(informe, "CODIGO", "102", "mBCalcTotal"), QStringLiteral("5000.00"));

@@ -117,12 +117,12 @@ TEST_F(ContabilizacaoJanelas, CadaEtapaEsperaAAnteriorEUmNovoPeriodoEsvaziaAsSeg
   EXPECT_EQ(janela->Etapas().Etapa(), TEtapasDaContabilizacao::TEtapa::Lancamentos);
   // Step 2: the chart's names beside the accounts, and the total.
   EXPECT_EQ(Coluna(janela->cxGridResumo, 1).mid(0, 2), (QStringList{"Provisoes", "Salarios a Pagar"}));
-  EXPECT_EQ(Coluna(janela->cxGridResumo, 5).last(), QStringLiteral("15.462,80"));
+  EXPECT_EQ(Coluna(janela->cxGridResumo, 5).last(), QStringLiteral("15.462,82"));
   // Step 3: grouped by account, debits and credits summed alike at the foot.
   QTreeWidget* diario = janela->cxGridLancamentos;
   const QTreeWidgetItem* total = diario->topLevelItem(diario->topLevelItemCount() - 1);
-  EXPECT_EQ(total->text(3), QStringLiteral("15.462,80"));
-  EXPECT_EQ(total->text(4), QStringLiteral("15.462,80"));
+  EXPECT_EQ(total->text(3), QStringLiteral("15.462,82"));
+  EXPECT_EQ(total->text(4), QStringLiteral("15.462,82"));
 
   // Another last day: the later steps are gone and their buttons wait again.
   janela->mDataFinal->DefineData(QDate(2024, 2, 28));

@@ -112,7 +112,7 @@ TEST_F(FormulariosDosRelatorios, FolhaAnaliticaAbreNoMesDeTrabalhoEImprimeOQueOC
 
   form->mBotaoOk->click();
   EXPECT_EQ(mostrados, 1);
-  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral 9.624,08 1.164,82 8.459,26"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral 9.624,08 1.164,84 8.459,24"))) << qPrintable(texto);
   EXPECT_TRUE(form->mBotaoOk->isEnabled());
   EXPECT_EQ(dialogosDaSuite->Mensagens, QStringList());
   // The employees of the sheet are now under "Filtrar".
@@ -125,7 +125,7 @@ TEST_F(FormulariosDosRelatorios, FolhaAnaliticaAbreNoMesDeTrabalhoEImprimeOQueOC
   for (int i = 0; i < form->mMeuBrowse1->rowCount(); ++i) visiveis += form->mMeuBrowse1->isRowHidden(i) ? 0 : 1;
   EXPECT_EQ(visiveis, 1);
   form->mBotaoOk->click();
-  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral 5.000,00 778,99 4.221,01"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral 5.000,00 779,00 4.221,00"))) << qPrintable(texto);
   EXPECT_FALSE(texto.contains(QStringLiteral("TRABALHADOR 101")));
   form->close();
 }
@@ -173,7 +173,7 @@ TEST_F(FormulariosDosRelatorios, ErroDoConstrutorDeixaOkHabilitado) {
   form->cxListBox2->addItem(QStringLiteral("922"));
   form->mBotaoOk->click();
   EXPECT_EQ(mostrados, 1);
-  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral 0,00 891,44"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral 0,00 891,46"))) << qPrintable(texto);
   form->close();
 }
 

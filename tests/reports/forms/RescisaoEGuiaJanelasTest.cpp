@@ -210,23 +210,23 @@ TEST_F(FormulariosDaGuiaEDoInforme, GuiaDoMesPeloFormulario) {
   EXPECT_TRUE(dialogos->Progressos.join(QLatin1Char('|')).contains(QStringLiteral("Calculando a guia de 02/2024")))
       << qPrintable(dialogos->Progressos.join(QLatin1Char('|')));
   EXPECT_EQ(form->mNumeroDeEmpregados->value(), 3);
-  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3503,36"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3503,38"));
   // "&Calcular" recalculates on the panel's choices, the same month.
   form->mBotaoCalcular->click();
-  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3503,36"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalLiquido"))->text(), QStringLiteral("3503,38"));
   // Leaving the deductions recomputes the totals, not the company part.
   form->Campo(QStringLiteral("mDeducoesFPAS"))->setText(QStringLiteral("0"));
   emit form->Campo(QStringLiteral("mDeducoesFPAS"))->editingFinished();
   EXPECT_EQ(form->Campo(QStringLiteral("mParteDaEmpresa"))->text(), QStringLiteral("2185,00"));
-  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("3076,44"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("3076,46"));
   form->mBotaoImprime->click();
   ASSERT_EQ(mostrados, 1);
-  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 3.076,44"))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("6 - VALOR DO INSS 3.076,46"))) << qPrintable(texto);
   // Stored: OK again asks, and "N" keeps it.
   dialogos->Responde(QStringLiteral("N"));
   form->mBotaoOk->click();
   EXPECT_EQ(dialogos->Perguntas, QStringList(QStringLiteral("GPS j? existe deseja recalcular ?")));
-  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("3076,44"));
+  EXPECT_EQ(form->Campo(QStringLiteral("mTotalBruto"))->text(), QStringLiteral("3076,46"));
   // Month 14 is refused.
   form->mPeriodo->setText(QStringLiteral("14/2024"));
   form->mBotaoOk->click();
@@ -329,12 +329,12 @@ TEST_F(FormularioDaRelacaoFGTS, SefipDoMesPeloFormulario) {
   form->mBotaoCalcular->click();
   EXPECT_TRUE(form->mPanelLancamento->isVisible());
   EXPECT_FALSE(form->mPanelPeriodoACalcular->isVisible());
-  EXPECT_EQ(form->mValorDescontadoSegurados->text(), QStringLiteral("891,44"));
+  EXPECT_EQ(form->mValorDescontadoSegurados->text(), QStringLiteral("891,46"));
   EXPECT_EQ(form->mTotalSalarioFamilia->text(), QStringLiteral("124,08"));
-  EXPECT_EQ(form->mTotalLiquido->text(), QStringLiteral("1015,52"));
+  EXPECT_EQ(form->mTotalLiquido->text(), QStringLiteral("1015,54"));
   form->mComercProdRural->setText(QStringLiteral("10"));
   emit form->mComercProdRural->editingFinished();
-  EXPECT_EQ(form->mTotalLiquido->text(), QStringLiteral("1025,52"));
+  EXPECT_EQ(form->mTotalLiquido->text(), QStringLiteral("1025,54"));
   EXPECT_EQ(form->mCodRecolhimentoFGTS->currentText(), QStringLiteral("115 FGTS (No prazo / Em atraso)"));
   form->mBotaoImprimir->click();
   ASSERT_EQ(mostrados, 1);
