@@ -11,9 +11,11 @@
 // each timed as a whole process (start, opening of the company, the road,
 // the end). Beside them, in the same folder and the same run, the reference:
 // 1 000 one-row INSERT + COMMIT statements through isql-fb. Prints the time
-// per worker of each road, its ratio to the reference, and a digest of the
-// rows each road wrote (keys and clock stamps left out) that a change made
-// for speed must leave as it was.
+// per worker of each road, its ratio to the reference, the transactions it
+// made in the installation's files (each at least a commit, a forced write:
+// the reference makes 1 000) and its peak resident memory (/usr/bin/time),
+// and a digest of the rows each road wrote (keys and clock stamps left out)
+// that a change made for speed must leave as it was.
 //   ./build/bench/bench_esocial_folha [N]      (2000 workers by default)
 //   ./build/bench/bench_esocial_folha --resumo PASTA   (the digests of a kept folder)
 //   BRISCA_SO_S1200=1 ./build/bench/bench_esocial_folha 10000   (the month and its S-1200 alone)
@@ -21,10 +23,12 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "BaseDoBench.h"
+#include "MedidaDoProcesso.h"
 #include "ReferenciaDoBench.h"
 #include "ResumoDasLinhas.h"
 #include "datamodules/uDMEmpresa.h"
@@ -127,15 +131,30 @@ int main(int argc, char** argv) {
   const QString ferramentas = qEnvironmentVariableIsSet("BRISCA_FERRAMENTAS")
                                   ? qEnvironmentVariable("BRISCA_FERRAMENTAS") + QLatin1Char('/')
                                   : QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/");
-  const double gera =
-      RodaAteOFim(ferramentas + QStringLiteral("zevfolha"),
-                  {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
-                  "zevfolha gera falhou");
-  const double s1200 =
-      RodaAteOFim(ferramentas + QStringLiteral("zevdb"),
-                  {QStringLiteral("esocial-gera"), base, QStringLiteral("001"), QStringLiteral("S-1200"),
-                   QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
-                  "zevdb esocial-gera S-1200 falhou");
+  // Each road's run with its counts: the transactions read just before and
+  // just after it, nothing else running in the folder.
+  struct TRoda {
+    TMedidaDoProcesso Medida;
+    qint64 Transacoes = 0;
+  };
+  std::optional<TContadorDeTransacoes> contador;
+  const auto roda = [&](const QString& programa, const QStringList& argumentos, const char* falha) {
+    if (!contador) contador.emplace(base);
+    contador->DesdeALeituraAnterior();
+    TRoda r;
+    r.Medida = RodaEMede(programa, argumentos, falha);
+    r.Transacoes = contador->DesdeALeituraAnterior();
+    return r;
+  };
+  const TRoda gera =
+      roda(ferramentas + QStringLiteral("zevfolha"),
+           {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
+           "zevfolha gera falhou");
+  const TRoda s1200 =
+      roda(ferramentas + QStringLiteral("zevdb"),
+           {QStringLiteral("esocial-gera"), base, QStringLiteral("001"), QStringLiteral("S-1200"),
+            QStringLiteral("202402"), QStringLiteral("--responde"), QStringLiteral("N")},
+           "zevdb esocial-gera S-1200 falhou");
 
   // BRISCA_SO_S1200 leaves the other roads out (a large run of the month alone).
   const bool soS1200 = qEnvironmentVariableIsSet("BRISCA_SO_S1200");
@@ -152,19 +171,23 @@ int main(int argc, char** argv) {
         "DATE '2024-02-29', '1', '2024-02', 'N', 1000 + MOD(IDFUNCIONARIO, 500), '1' FROM TRABALHADOR"));
   }
   const auto esocialGera = [&](const QStringList& resto, const char* falha) {
-    return RodaAteOFim(ferramentas + QStringLiteral("zevdb"),
-                       QStringList{QStringLiteral("esocial-gera"), base, QStringLiteral("001")} + resto, falha);
+    return roda(ferramentas + QStringLiteral("zevdb"),
+                QStringList{QStringLiteral("esocial-gera"), base, QStringLiteral("001")} + resto, falha);
   };
-  double s2200 = 0, s1210 = 0, tabelas = 0;
+  TRoda s2200, s1210, tabelas;
   if (!soS1200) {
     s2200 = esocialGera({QStringLiteral("S-2200"), QStringLiteral("--responde"), QStringLiteral("N")},
                         "zevdb esocial-gera S-2200 falhou");
     s1210 = esocialGera({QStringLiteral("S-1210"), QStringLiteral("202402"), QStringLiteral("--responde"),
                          QStringLiteral("N")},
                         "zevdb esocial-gera S-1210 falhou");
-    for (const char* evento : {"S-1005", "S-1010"})
-      tabelas += esocialGera({QString::fromLatin1(evento), QStringLiteral("--responde"), QStringLiteral("N")},
-                             "zevdb esocial-gera de um evento de tabela falhou");
+    for (const char* evento : {"S-1005", "S-1010"}) {
+      const TRoda r = esocialGera({QString::fromLatin1(evento), QStringLiteral("--responde"), QStringLiteral("N")},
+                                  "zevdb esocial-gera de um evento de tabela falhou");
+      tabelas.Medida.Segundos += r.Medida.Segundos;
+      tabelas.Medida.PicoKiB = std::max(tabelas.Medida.PicoKiB, r.Medida.PicoKiB);
+      tabelas.Transacoes += r.Transacoes;
+    }
   }
 
   const TResumos resumos = ResumosDaPasta(base);
@@ -177,28 +200,39 @@ int main(int argc, char** argv) {
     Falha("nem todo trabalhador teve o seu S-1200");
   }
 
-  const auto linha = [&](const char* nome, double segundos, const QByteArray& resumo) {
-    std::printf("  %-28s %9.2f s %8.2f ms/trabalhador %7.2f × referência  conteúdo %s\n", nome, segundos,
-                segundos * 1000.0 / trabalhadores, segundos / referencia, resumo.constData());
+  const auto contas = [](const TRoda& r) {
+    return QStringLiteral("%1 transações %2 MiB")
+        .arg(r.Transacoes, 6)
+        .arg(static_cast<double>(r.Medida.PicoKiB) / 1024.0, 6, 'f', 1)
+        .toUtf8();
+  };
+  const auto linha = [&](const char* nome, const TRoda& r, const QByteArray& resumo) {
+    const double segundos = r.Medida.Segundos;
+    std::printf("  %-28s %9.2f s %8.2f ms/trabalhador %7.2f × referência  %s  conteúdo %s\n", nome, segundos,
+                segundos * 1000.0 / trabalhadores, segundos / referencia, contas(r).constData(), resumo.constData());
   };
   if (!pasta.autoRemove()) std::printf("  pasta %s\n", qPrintable(base));
-  std::printf("  referência isql-fb (1 000 INSERT+COMMIT) %.2f s\n", referencia);
+  std::printf("  referência isql-fb (1 000 INSERT+COMMIT) %.2f s  %6d transações\n", referencia, 1000);
   linha("zevfolha gera", gera, resumoDoMes);
   linha("zevdb esocial-gera S-1200", s1200, resumoDoESocial);
+  std::printf("  S-1200 / gera: %.2f × as transações\n",
+              gera.Transacoes > 0 ? static_cast<double>(s1200.Transacoes) / static_cast<double>(gera.Transacoes) : 0.0);
   if (!soS1200) {
     linha("zevdb esocial-gera S-2200", s2200, resumos.Admissoes);
     linha("zevdb esocial-gera S-1210", s1210, resumos.Pagamentos);
     // A handful of rows whatever the workforce: the whole time is the figure.
-    std::printf("  %-28s %9.2f s %7.2f × referência  conteúdo %s\n", "eventos de tabela S-1005+1010", tabelas,
-                tabelas / referencia, resumos.Tabelas.constData());
+    std::printf("  %-28s %9.2f s %7.2f × referência  %s  conteúdo %s\n", "eventos de tabela S-1005+1010",
+                tabelas.Medida.Segundos, tabelas.Medida.Segundos / referencia, contas(tabelas).constData(),
+                resumos.Tabelas.constData());
   }
   if (soS1200)
     std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms por trabalhador\n", trabalhadores,
-                gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores);
+                gera.Medida.Segundos * 1000.0 / trabalhadores, s1200.Medida.Segundos * 1000.0 / trabalhadores);
   else
     std::printf("bench_esocial_folha: %d trabalhadores; gera %.2f ms, S-1200 %.2f ms, S-2200 %.2f ms, S-1210 %.2f ms "
                 "por trabalhador\n",
-                trabalhadores, gera * 1000.0 / trabalhadores, s1200 * 1000.0 / trabalhadores,
-                s2200 * 1000.0 / trabalhadores, s1210 * 1000.0 / trabalhadores);
+                trabalhadores, gera.Medida.Segundos * 1000.0 / trabalhadores,
+                s1200.Medida.Segundos * 1000.0 / trabalhadores, s2200.Medida.Segundos * 1000.0 / trabalhadores,
+                s1210.Medida.Segundos * 1000.0 / trabalhadores);
   return 0;
 }

@@ -324,10 +324,14 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
   const TClssCadFuncionarios& funcionario = controle.Modelo->Funcionario;
   const TClssCompetencia& competencia = controle.Competencia();
   // A remuneration read from a month half generated would be sent as final.
-  if (const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), competencia.DataInicial);
-      !incompleta.isEmpty()) {
-    Anota(log, QStringLiteral("E000"), QStringLiteral("Erro: ") + incompleta);
-    return;
+  if (!m_umaVezPorLote || m_mesCompletoDoLote != competencia.DataInicial) {
+    if (const QString incompleta =
+            MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), competencia.DataInicial);
+        !incompleta.isEmpty()) {
+      Anota(log, QStringLiteral("E000"), QStringLiteral("Erro: ") + incompleta);
+      return;
+    }
+    if (m_umaVezPorLote) m_mesCompletoDoLote = competencia.DataInicial;
   }
   TS1200CollectionItem item(m_componente.get());
   TEvtRemun& evento = item.evtRemun();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "esocial/events/NaoPeriodicos.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/eSocialException.h"
 #include "esocial-company/CriarESocial.h"
@@ -66,12 +67,14 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
   dados.DataInicial = DataInicial;
   dados.DataFinal = DataFinal;
   dados.Categorias = CategoriasDoEvento(!admissao);
-  std::vector<std::unique_ptr<TClssCadFuncionarios>> funcionarios;
-  DMRelatorios().ListaFuncionariosESocial(dados, funcionarios, QLatin1String(d.Evento));
-  if (funcionarios.empty()) {
-    if (avisaSeNenhum) Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
-    return;
-  }
+  // Each worker's event is made in the component's list and taken out of it
+  // once his tree is written: nothing reads it afterwards, and a run of
+  // thousands would otherwise hold every one.
+  auto& naoPeriodicos = dynamic_cast<TNaoPeriodicos&>(m_componente->Eventos().NaoPeriodicos());
+  IListaDeEventos& eventos =
+      admissao ? static_cast<IListaDeEventos&>(naoPeriodicos.S2200()) : naoPeriodicos.S2300();
+  const qsizetype eventosAntes = eventos.Quantos();
+  int trabalhadores = 0;
   QStringList recusados;
   QStringList faltasDeCampo;
   TReleituraNoFim releitura{&DMeSocial().Tabela(tabela), &DMDaEmpresa().TabelaCadFuncionarios()};
@@ -106,22 +109,27 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
         recusados << nome + QStringLiteral(
                                 ": a linha ficou gravada, mas o status do cadastro não foi gravado; gere-o de novo");
     };
-    for (const std::unique_ptr<TClssCadFuncionarios>& funcionario : funcionarios) {
-      const QString nome = funcionario->ESocial.trabalhador.nmTrab.trimmed();
+    const auto criaDoTrabalhador = [&](TClssCadFuncionarios& funcionario) {
+      struct TTiraOEvento {
+        IListaDeEventos& Lista;
+        qsizetype Antes;
+        ~TTiraOEvento() { Lista.VoltaPara(Antes); }
+      } tira{eventos, eventosAntes};
+      const QString nome = funcionario.ESocial.trabalhador.nmTrab.trimmed();
       TeSocialCollectionItem* item = nullptr;
       try {
-        item = &ItemDoTrabalhador(*m_componente, tabela, *funcionario, EmpresaAtual());
+        item = &ItemDoTrabalhador(*m_componente, tabela, funcionario, EmpresaAtual());
         // A row the layout would refuse is never stored: every field missing
         // is told at once, where the clerk types it.
         if (const QStringList faltas = FaltasNoEvento(
-                *EventoDoTrabalhador(*item), QStringLiteral("Trabalhador ") + funcionario->Codigo.trimmed());
+                *EventoDoTrabalhador(*item), QStringLiteral("Trabalhador ") + funcionario.Codigo.trimmed());
             !faltas.isEmpty()) {
           faltasDeCampo << faltas;
-          continue;
+          return;
         }
       } catch (const EeSocialException& erro) {
         recusados << nome + QStringLiteral(": ") + erro.Texto();
-        continue;
+        return;
       }
       try {
         for (int tentativa = 1;; ++tentativa) {
@@ -137,11 +145,11 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
             EsperaAntesDaTentativa(tentativa);
             continue;
           }
-          if (funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), funcionario->Id)) {
-            funcionario->EditaRegistro();
-            funcionario->ESocialStatus = QStringLiteral("2");
-            funcionario->ESocialDataStatus = QDate::currentDate();
-            if (!funcionario->GravaStatusESocial()) {
+          if (funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), funcionario.Id)) {
+            funcionario.EditaRegistro();
+            funcionario.ESocialStatus = QStringLiteral("2");
+            funcionario.ESocialDataStatus = QDate::currentDate();
+            if (!funcionario.GravaStatusESocial()) {
               // His row goes too: left with the old status, the worker would
               // be offered again beside a row already waiting.
               lote.DesfazArvore();
@@ -169,10 +177,15 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
         lote.Confirma();
         throw;
       }
-    }
+    };
+    trabalhadores = DMRelatorios().ListaFuncionariosESocial(dados, QLatin1String(d.Evento), criaDoTrabalhador);
     lote.Confirma();
   }
   releitura.Rele(escreveu);
+  if (trabalhadores == 0) {
+    if (avisaSeNenhum) Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
+    return;
+  }
   // A creation that stored nothing tells the fields missing with its verdict
   // ("Nenhum registro gerado"); one that stored rows, beside the others.
   if (avisaSeNenhum && LinhasGravadas.isEmpty()) {

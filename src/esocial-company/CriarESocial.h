@@ -350,6 +350,10 @@ class TCriarESocial : public IFormCriarESocial {
   bool m_panelOpcoesVisivel = true;
   bool m_aberto = true;
   bool m_umaVezPorLote = false;
+  // The month a batch found wholly generated: its workers' remunerations
+  // do not ask again (the batch reads in one transaction, which would see
+  // the same).
+  QDate m_mesCompletoDoLote;
   bool m_tabelasAbertas = false;
   bool m_soOQueACriacaoLe = false;
 };

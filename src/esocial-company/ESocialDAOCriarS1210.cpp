@@ -24,8 +24,9 @@ void TClssESocialDAOCriarS1210::Limpa() {
   LinhasGravadas.clear();
 }
 
-void TClssESocialDAOCriarS1210::PreparaPagamentos() {
-  LePagamentos();
+void TClssESocialDAOCriarS1210::PreparaPagamentos(std::size_t janela, const std::function<void()>& aCadaJanela) {
+  Opcoes.Beneficiarios.clear();
+  DMRelatorios().LePagamentosS1210(Opcoes, janela, aCadaJanela);
   Log << QStringLiteral("Primeira Etapa:") << QString();
   GravaLog();
 }

@@ -8,6 +8,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <limits>
 
 #include "reports/PagamentosDoS1210.h"
 
@@ -26,8 +29,11 @@ class TClssESocialDAOCriarS1210 {
   QStringList LinhasGravadas;
 
   void Limpa();
-  // The payments read, the log written.
-  void PreparaPagamentos();
+  // The payments read, the log written; given a window, `aCadaJanela` takes
+  // the beneficiaries `janela` at a time (TDMRelatorios::LePagamentosS1210)
+  // and the last ones stay in Opcoes.
+  void PreparaPagamentos(std::size_t janela = std::numeric_limits<std::size_t>::max(),
+                         const std::function<void()>& aCadaJanela = {});
   void LePagamentos();
   // Logs/GeracaoS1210<código>.txt, written anew.
   void GravaLog() const;

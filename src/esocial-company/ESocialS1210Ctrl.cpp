@@ -6,6 +6,7 @@
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialException.h"
+#include "esocial-company/uDMeSocial.h"
 #include "foundation/Mensagens.h"
 
 void TClssESocialS1210Model::Limpa() {
@@ -22,14 +23,28 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
   const QString aaaammdd = primeiroDia.toString(QStringLiteral("yyyyMMdd"));
   opcoes.Competencia = aaaammdd.left(6);
   bool todos = true;
+  std::size_t beneficiarios = 0;
   try {
-    Criador.PreparaPagamentos();
     const QString perApur = aaaammdd.left(4) + QLatin1Char('-') + aaaammdd.mid(4, 2);
     TS1210Collection& lista = dynamic_cast<TPeriodicos&>(componente.Eventos().Periodicos()).S1210();
-    const qsizetype antes = lista.Count();
-    for (const std::unique_ptr<TeSocialS1210BenefPgto>& beneficiario : opcoes.Beneficiarios)
-      Criador.PreencheEvento(*beneficiario, perApur, lista.Novo());
-    if (!opcoes.Beneficiarios.empty()) todos = Criador.GravaEventos(S1210, lista, antes);
+    // The keys come from blocks across the windows, given back once.
+    TChavesEmBlocoDaExecucao chaves(DMeSocial());
+    // The beneficiaries are written a window at a time, their events taken
+    // out of the component once written: a month of thousands of workers
+    // holds a window of them, never every one read whole.
+    const auto grava = [&] {
+      if (opcoes.Beneficiarios.empty()) return;
+      const qsizetype antes = lista.Count();
+      for (const std::unique_ptr<TeSocialS1210BenefPgto>& beneficiario : opcoes.Beneficiarios)
+        Criador.PreencheEvento(*beneficiario, perApur, lista.Novo());
+      const bool janela = Criador.GravaEventos(S1210, lista, antes);
+      todos = todos && janela;
+      beneficiarios += opcoes.Beneficiarios.size();
+      lista.Trunca(antes);
+      opcoes.Beneficiarios.clear();
+    };
+    Criador.PreparaPagamentos(kBeneficiariosPorJanela, grava);
+    grava();
   } catch (const EErroDeBanco& erro) {
     Mensagem(erro.Texto());
     return false;
@@ -37,8 +52,8 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
     Mensagem(erro.Texto());
     return false;
   }
-  Mensagem(opcoes.Beneficiarios.empty() ? QStringLiteral("Não há registros para executar!")
-                                        : QStringLiteral("Processamento concluído!"));
+  Mensagem(beneficiarios == 0 ? QStringLiteral("Não há registros para executar!")
+                              : QStringLiteral("Processamento concluído!"));
   return todos;
 }
 

@@ -5,6 +5,7 @@
 // eSocial component of its own (its event lists apart from the eSocial
 // form's) and the model that runs the creation on it.
 #include <QDate>
+#include <cstddef>
 #include <memory>
 
 #include "esocial-company/ESocialDAOCriarS1210.h"
@@ -25,6 +26,8 @@ class TClssESocialS1210Model {
   // stored before it stays, nothing of the event it met. False after a
   // failure or an event not stored.
   bool CriaS1210(TComponenteeSocial& componente, const QDate& primeiroDia, const QDate& ultimoDia);
+  // Beneficiaries read whole and held at once by CriaS1210.
+  static constexpr std::size_t kBeneficiariosPorJanela = 256;
 };
 
 class TClssESocialS1210Ctrl {

@@ -1,6 +1,7 @@
 #include "payroll/GerarPgtosFolha.h"
 
 #include <QDateTime>
+#include <optional>
 
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "database/Conexao.h"
@@ -214,12 +215,23 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   TClssGerarPgtosFolha geracao;
   const QDate proximo = fim.addDays(1);
   TConexao& conexao = DMMovimento().Conexao();
-  // The vacations of the next month are paid in this one: they go first.
-  for (const auto& [competenciaDoPasso, modo] :
-       {std::pair{proximo.toString(QStringLiteral("yyyyMM")), TClssGerarPgtosFolha::kApenasFerias},
-        std::pair{competencia, TClssGerarPgtosFolha::kNormal}})
-    for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(conexao, competenciaDoPasso))
-      geracao.GeraPagamentos(t.CODIGO, competenciaDoPasso, modo);
+  {
+    // The workers and their months are read as the batch generation reads
+    // them: in one transaction of the direct connection and one of the
+    // company connection (his dependants), each statement prepared once,
+    // where each reading used to commit alone. Nothing is written there.
+    std::optional<TGravacaoEmLote> leitura;
+    if (!conexao.ConexaoDireta().EmTransacao()) leitura.emplace(DMMovimento());
+    std::optional<TTransacao> leituras;
+    if (!conexao.EmTransacao()) leituras.emplace(conexao);
+    // The vacations of the next month are paid in this one: they go first.
+    for (const auto& [competenciaDoPasso, modo] :
+         {std::pair{proximo.toString(QStringLiteral("yyyyMM")), TClssGerarPgtosFolha::kApenasFerias},
+          std::pair{competencia, TClssGerarPgtosFolha::kNormal}})
+      for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(conexao, competenciaDoPasso))
+        geracao.GeraPagamentos(t.CODIGO, competenciaDoPasso, modo);
+    if (leituras) leituras->Confirma();
+  }
   Historico = geracao.Historico;
   // Said once, whatever the number of workers: the month an older base holds twice.
   if (!geracao.MesesDeixadosDeFora.isEmpty()) Mensagem(geracao.MesesDeixadosDeFora.join(QLatin1Char('\n')));

@@ -3,6 +3,7 @@
 #include "reports/PagamentosDoS1210.h"
 
 #include <QStringList>
+#include <limits>
 #include <unordered_map>
 
 #include "datamodules/uDMEmpresa.h"
@@ -92,6 +93,11 @@ void PoePlanosDeSaude(const std::vector<TLinhaDePlano>& linhas, esS1210::TplanSa
 }  // namespace
 
 void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes) {
+  LePagamentosS1210(opcoes, std::numeric_limits<std::size_t>::max(), {});
+}
+
+void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std::size_t janela,
+                                      const std::function<void()>& aCadaJanela) {
   opcoes.Beneficiarios.clear();
   // The payments dated in the period asked for, whatever month the payments
   // screen shows; a row already taken by an event (any status but "1") is
@@ -162,6 +168,7 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes) {
     if (const auto doTrabalhador = planos.find(id); doTrabalhador != planos.end())
       PoePlanosDeSaude(doTrabalhador->second, beneficiario->infoIRComplem.planSaude());
     opcoes.Beneficiarios.push_back(std::move(beneficiario));
+    if (opcoes.Beneficiarios.size() >= janela && aCadaJanela) aCadaJanela();
   }
   if (!semTrabalhador.isEmpty())
     Mensagem(QStringLiteral("Atenção: pagamentos sem trabalhador com CPF no cadastro não entram no S-1210 (IDMOVTO4 ") +

@@ -123,9 +123,8 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
   if (!problemas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), problemas);
 }
 
-void TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados,
-                                             std::vector<std::unique_ptr<TClssCadFuncionarios>>& lista,
-                                             const QString& evento) {
+int TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados, const QString& evento,
+                                            const std::function<void(TClssCadFuncionarios&)>& trabalho) {
   const bool admissao = evento == QLatin1String("S-2200");
   DMDaEmpresa().AbreTabelas();
   TTabelaDePesquisa& pesquisa = DMDaEmpresa().TabelaPesquisaCadFuncionarios();
@@ -138,6 +137,7 @@ void TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados,
     ids << pesquisa.Valor(QStringLiteral("IDFUNCIONARIO")).toInt();
   }
   // Read after the walk: a question asked on the way must not move it.
+  int entregues = 0;
   for (const int id : ids) {
     auto funcionario = std::make_unique<TClssCadFuncionarios>();
     if (!funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), id)) continue;
@@ -154,8 +154,10 @@ void TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados,
                      QStringLiteral(" ja existe! Gera as informacoes?"),
                  QStringLiteral("S")) != QLatin1String("S"))
       continue;
-    lista.push_back(std::move(funcionario));
+    ++entregues;
+    trabalho(*funcionario);
   }
+  return entregues;
 }
 
 void TDMRelatorios::ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados) {

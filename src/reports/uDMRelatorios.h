@@ -167,8 +167,12 @@ class TDMRelatorios {
   // A worker without a registration number is named and left out of the
   // admission; one the eSocial file already has a row for is asked about
   // ("... ja existe! Gera as informacoes?", default "S").
-  void ListaFuncionariosESocial(const TDadosParaRelatorio& dados,
-                                std::vector<std::unique_ptr<TClssCadFuncionarios>>& lista, const QString& evento);
+  // Each is handed to `trabalho` in turn, read when his turn comes (the
+  // question asked then) and let go after it: a creation of thousands of
+  // rows holds one worker, never the register read into records. The number
+  // of workers handed over.
+  int ListaFuncionariosESocial(const TDadosParaRelatorio& dados, const QString& evento,
+                               const std::function<void(TClssCadFuncionarios&)>& trabalho);
   // Whether the eSocial file holds a row of the event with that value
   // (S-2200: its MATRICULA; S-2300: its CPFTRAB). The staging rows belong to
   // the layer above, which sets it; unset, no row is known.
@@ -182,6 +186,12 @@ class TDMRelatorios {
   // with its payments and the health plans of the competence. A worker the
   // register does not have is named once and left out; his rows stay "1".
   void LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes);
+  // The same, the beneficiaries gathered `janela` at a time: each time the
+  // list holds that many, `aCadaJanela` takes them and empties it before the
+  // next are read, so a month of thousands holds a window of workers read
+  // whole, not every one. The last beneficiaries stay in the list.
+  void LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std::size_t janela,
+                         const std::function<void()>& aCadaJanela);
   // The rows of the beneficiary's worker from `linha` on into its payments,
   // consecutive rows of one date and statement as one payment of their sum;
   // `linha` ends on the next worker's first row or past the end.

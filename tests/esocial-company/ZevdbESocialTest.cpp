@@ -208,6 +208,32 @@ TEST_F(ZevdbESocial, GeraARemuneracaoDeCadaTrabalhadorDoMesComAsChavesDevolvidas
   }
 }
 
+// The month's remuneration of every worker reads each one (his register row,
+// his dependants, his month) inside one transaction of the company's file,
+// each statement prepared once: the transactions a run makes there do not
+// grow with the workers it reads, where each reading used to commit alone.
+TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorNaoFazUmaTransacaoPorLeitura) {
+  MarcoPeloZevfolha({"101", "102", "103", "104"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
+  const auto transacoes = [this] {
+    return empresa.ConsultaEmpresa("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").value(0).toLongLong();
+  };
+  // What a reading of the counter takes itself.
+  const qint64 inicio = transacoes();
+  const qint64 daLeitura = transacoes() - inicio;
+  const auto daRodada = [&](const QStringList& argumentos) {
+    const qint64 antes = transacoes();
+    const TSaida s = Zevdb(argumentos);
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+    return transacoes() - antes - daLeitura;
+  };
+  const qint64 deUm = daRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "101"});
+  const qint64 deQuatro = daRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"});
+  EXPECT_EQ(deQuatro, deUm);
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
+}
+
 // Two registrations of one person in the month: the run writes the first
 // one's header and, in the same run and before any commit, finds it for the
 // second, which stays as the answer says (a lot holds its rows where they are

@@ -125,6 +125,12 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // dataset following each worker. Nothing is written there, so its
         // end commits nothing.
         std::optional<TGravacaoEmLote> leitura(std::in_place, DMMovimento());
+        // What the registers read for each worker (his row, his dependants,
+        // twice: with his row and with his month) is read in one transaction
+        // of the company connection, each select prepared once, where each
+        // read used to be a transaction and a commit of its own.
+        std::optional<TTransacao> leituras;
+        if (!DMDaEmpresa().ConnectionDaEmpresa().EmTransacao()) leituras.emplace(DMDaEmpresa().ConnectionDaEmpresa());
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
@@ -170,6 +176,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         }
         for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
         // It goes before the module it reads with.
+        if (leituras) leituras->Confirma();
+        leituras.reset();
         leitura.reset();
         modulos.reset();
         return log.Erro ? 1 : 0;

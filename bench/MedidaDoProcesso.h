@@ -1,0 +1,31 @@
+#pragma once
+
+// What a tool's run costs besides its time, counted rather than timed (the
+// counts do not move with the load of a shared machine): its peak resident
+// memory, as /usr/bin/time gives it, and the transactions it made in the
+// installation's files, each a commit (a forced write of the file) at least.
+
+#include <QString>
+#include <QStringList>
+
+struct TMedidaDoProcesso {
+  double Segundos = 0;
+  qint64 PicoKiB = 0;  // maximum resident set, KiB
+};
+
+// Runs a program to its end under /usr/bin/time, as RodaAteOFim does.
+TMedidaDoProcesso RodaEMede(const QString& programa, const QStringList& argumentos, const char* nome);
+
+// The transactions begun in the main file and company 001's two files of the
+// installation `base` since the counter was made or last read.
+class TContadorDeTransacoes {
+ public:
+  explicit TContadorDeTransacoes(const QString& base);
+  qint64 DesdeALeituraAnterior();
+
+ private:
+  qint64 Soma() const;
+  QStringList m_bancos;
+  qint64 m_anterior = 0;
+  qint64 m_daPropriaLeitura = 0;  // the reading's own transactions
+};
