@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
@@ -77,6 +78,10 @@ TRodada RodaEMedeAMemoria(const QString& programa, const QStringList& argumentos
   std::vector<char*> argv;
   for (QByteArray& texto : textos) argv.push_back(texto.data());
   argv.push_back(nullptr);
+  // Its messages go to a file, shown should it fail.
+  QTemporaryFile mensagens;
+  if (!mensagens.open()) Falha(nome);
+  const QByteArray arquivoDasMensagens = QFile::encodeName(mensagens.fileName());
   std::fflush(nullptr);
   QElapsedTimer relogio;
   relogio.start();
@@ -84,13 +89,17 @@ TRodada RodaEMedeAMemoria(const QString& programa, const QStringList& argumentos
   if (filho < 0) Falha(nome);
   if (filho == 0) {
     // Its lines ("PAGINAS;", "ARQUIVO;") are not the bench's.
-    if (!std::freopen("/dev/null", "w", stdout)) ::_exit(127);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(arquivoDasMensagens.constData(), "w", stderr))
+      ::_exit(127);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
   int estado = 0;
   rusage uso{};
-  if (::wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) Falha(nome);
+  if (::wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+    std::fprintf(stderr, "%s\n", mensagens.readAll().right(2000).constData());
+    Falha(nome);
+  }
   TRodada rodada;
   rodada.Segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
   rodada.PicoKiB = uso.ru_maxrss;
