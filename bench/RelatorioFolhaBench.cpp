@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,10 +79,13 @@ TRodada RodaEMedeAMemoria(const QString& programa, const QStringList& argumentos
   std::vector<char*> argv;
   for (QByteArray& texto : textos) argv.push_back(texto.data());
   argv.push_back(nullptr);
-  // Its messages go to a file, shown should it fail.
+  // Its messages go to a file, shown should it fail. The engine's threads run
+  // in this process: between fork and exec the child only duplicates
+  // descriptors opened before.
   QTemporaryFile mensagens;
   if (!mensagens.open()) Falha(nome);
-  const QByteArray arquivoDasMensagens = QFile::encodeName(mensagens.fileName());
+  const int nada = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nada < 0) Falha(nome);
   std::fflush(nullptr);
   QElapsedTimer relogio;
   relogio.start();
@@ -89,14 +93,16 @@ TRodada RodaEMedeAMemoria(const QString& programa, const QStringList& argumentos
   if (filho < 0) Falha(nome);
   if (filho == 0) {
     // Its lines ("PAGINAS;", "ARQUIVO;") are not the bench's.
-    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(arquivoDasMensagens.constData(), "w", stderr))
-      ::_exit(127);
+    if (::dup2(nada, STDOUT_FILENO) < 0 || ::dup2(mensagens.handle(), STDERR_FILENO) < 0) ::_exit(127);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
+  ::close(nada);
   int estado = 0;
   rusage uso{};
   if (::wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+    // The child wrote through the same open file: read it from its start.
+    mensagens.seek(0);
     std::fprintf(stderr, "%s\n", mensagens.readAll().right(2000).constData());
     Falha(nome);
   }
