@@ -1,13 +1,16 @@
-// The analytic payroll sheet (printout 309) of a large company to the PDF,
-// through the tool as a clerk's script runs it: a company of N workers (with
-// CPFs and two monthly events) and its month, made by zevfolha gera, first
-// and not timed; then in each round
+// The analytic payroll sheet (printout 309) and the monthly receipts (101) of
+// a large company to the PDF, through the tool as a clerk's script runs it: a
+// company of N workers (with CPFs and two monthly events) and its month, made
+// by zevfolha gera, first and not timed; then in each round
 //   zevrel imprime PASTA 309 --empresa 001 --competencia 202402 --saida folha.pdf
-// timed as a whole process (start, opening of the company, the query, both
-// passes, the PDF), beside the reference of the same round: 1 000 one-row
+//   zevrel imprime PASTA 101 --empresa 001 --competencia 202402 --saida recibos.pdf
+// each timed as a whole process (start, opening of the company, the query,
+// both passes, the PDF), beside the reference of the same round: 1 000 one-row
 // INSERT + COMMIT statements through isql-fb in the same folder. Prints the
-// medians, their ratio, the pages and a digest of the PDF's text (pdftotext)
-// that a change made for speed must leave as it was.
+// medians, their ratio, the pages, each printout's peak resident memory and
+// the transactions it made in the installation's files (a commit, a forced
+// write of the file, each at least), and a digest of the PDF's text
+// (pdftotext) that a change made for speed must leave as it was.
 //   ./build/bench/bench_relatorio_folha [N] [RODADAS]   (2000 workers, 3 rounds)
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -15,12 +18,21 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "BaseDoBench.h"
 #include "ReferenciaDoBench.h"
+#include "database/Conexao.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -51,6 +63,81 @@ QByteArray ResumoDoTexto(const QString& pdf) {
       .left(16);
 }
 
+// A printout's run: its time, its peak resident memory (the kernel's own
+// count for that process alone) and the transactions it made.
+struct TRodada {
+  double Segundos = 0;
+  long PicoKiB = 0;
+  qint64 Transacoes = 0;
+};
+
+// Runs the program to its end as RodaAteOFim does, waiting for it with wait4
+// so that its peak memory is its own and not the largest of every child.
+TRodada RodaEMedeAMemoria(const QString& programa, const QStringList& argumentos, const char* nome) {
+  std::vector<QByteArray> textos{QFile::encodeName(programa)};
+  for (const QString& argumento : argumentos) textos.push_back(argumento.toLocal8Bit());
+  std::vector<char*> argv;
+  for (QByteArray& texto : textos) argv.push_back(texto.data());
+  argv.push_back(nullptr);
+  // Its messages go to a file, shown should it fail. The engine's threads run
+  // in this process: between fork and exec the child only duplicates
+  // descriptors opened before.
+  QTemporaryFile mensagens;
+  if (!mensagens.open()) Falha(nome);
+  const int nada = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nada < 0) Falha(nome);
+  std::fflush(nullptr);
+  QElapsedTimer relogio;
+  relogio.start();
+  const pid_t filho = ::fork();
+  if (filho < 0) Falha(nome);
+  if (filho == 0) {
+    // Its lines ("PAGINAS;", "ARQUIVO;") are not the bench's.
+    if (::dup2(nada, STDOUT_FILENO) < 0 || ::dup2(mensagens.handle(), STDERR_FILENO) < 0) ::_exit(127);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(nada);
+  int estado = 0;
+  rusage uso{};
+  if (::wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+    // The child wrote through the same open file: read it from its start.
+    mensagens.seek(0);
+    std::fprintf(stderr, "%s\n", mensagens.readAll().right(2000).constData());
+    Falha(nome);
+  }
+  TRodada rodada;
+  rodada.Segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+  rodada.PicoKiB = uso.ru_maxrss;
+  return rodada;
+}
+
+// The transactions begun so far in the main file and company 001's two files:
+// a printout's are the difference before and after it, less the counting's own.
+qint64 TransacoesDaInstalacao(const QString& base) {
+  qint64 soma = 0;
+  for (const char* arquivo : {"ZEV.FDB", "Dados/ZEV001.FDB", "Dados/ZEV001ES.FDB"}) {
+    TConexao conexao(QStringLiteral("contagem_de_transacoes"));
+    conexao.DefineCredenciais(QStringLiteral("SYSDBA"), QString());
+    conexao.DefineBanco(QDir(base).filePath(QString::fromLatin1(arquivo)));
+    conexao.Conecta();
+    soma += conexao.Valor(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
+    conexao.Desconecta();
+  }
+  return soma;
+}
+
+struct TImpressao {
+  const char* nome;
+  QString codigo;
+  QString pdf;
+  std::vector<double> segundos;
+  std::vector<long> picos;
+  std::vector<qint64> transacoes;
+  QByteArray resumo;
+  int paginas = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,38 +162,57 @@ int main(int argc, char** argv) {
               {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
               "zevfolha gera falhou");
 
-  const QString pdf = QDir(base).filePath(QStringLiteral("folha.pdf"));
-  // The date of issue the sheet prints is fixed, so that its text compares
-  // from one run (and one build) to another.
-  const QStringList argumentos{QStringLiteral("imprime"),      base,
-                               QStringLiteral("309"),          QStringLiteral("--empresa"),
-                               QStringLiteral("001"),          QStringLiteral("--competencia"),
-                               QStringLiteral("202402"),       QStringLiteral("--data-atual"),
-                               QStringLiteral("29/02/2024"),   QStringLiteral("--saida"),
-                               pdf};
-  std::vector<double> referencias, folhas;
-  QByteArray resumo;
+  // The date of issue the printouts show is fixed, so that their text
+  // compares from one run (and one build) to another.
+  std::vector<TImpressao> impressoes{
+      {"zevrel imprime 309 (PDF)", QStringLiteral("309"), QDir(base).filePath(QStringLiteral("folha.pdf")), {}, {}, {}, {}, 0},
+      {"zevrel imprime 101 (PDF)", QStringLiteral("101"), QDir(base).filePath(QStringLiteral("recibos.pdf")), {}, {}, {}, {}, 0}};
+  // What counting the transactions itself adds to the count.
+  const qint64 antes = TransacoesDaInstalacao(base);
+  const qint64 daContagem = TransacoesDaInstalacao(base) - antes;
+  std::vector<double> referencias;
   for (int i = 0; i < rodadas; ++i) {
     referencias.push_back(ReferenciaIsql(base));
-    QFile::remove(pdf);
-    folhas.push_back(RodaAteOFim(ferramentas + QStringLiteral("zevrel"), argumentos, "zevrel imprime 309 falhou"));
-    const QByteArray desta = ResumoDoTexto(pdf);
-    if (!resumo.isEmpty() && desta != resumo) Falha("o texto da folha mudou de uma rodada para outra");
-    resumo = desta;
+    for (TImpressao& impressao : impressoes) {
+      QFile::remove(impressao.pdf);
+      const QStringList argumentos{QStringLiteral("imprime"),    base,
+                                   impressao.codigo,             QStringLiteral("--empresa"),
+                                   QStringLiteral("001"),        QStringLiteral("--competencia"),
+                                   QStringLiteral("202402"),     QStringLiteral("--data-atual"),
+                                   QStringLiteral("29/02/2024"), QStringLiteral("--saida"),
+                                   impressao.pdf};
+      const qint64 inicio = TransacoesDaInstalacao(base);
+      const TRodada rodada = RodaEMedeAMemoria(ferramentas + QStringLiteral("zevrel"), argumentos, impressao.nome);
+      impressao.segundos.push_back(rodada.Segundos);
+      impressao.picos.push_back(rodada.PicoKiB);
+      impressao.transacoes.push_back(TransacoesDaInstalacao(base) - inicio - daContagem);
+      const QByteArray desta = ResumoDoTexto(impressao.pdf);
+      if (!impressao.resumo.isEmpty() && desta != impressao.resumo)
+        Falha("o texto de uma impressão mudou de uma rodada para outra");
+      impressao.resumo = desta;
+    }
   }
-  const int paginas = PaginasDe(pdf);
   const double referencia = Mediana(referencias);
-  const double folha = Mediana(folhas);
   if (!pasta.autoRemove()) std::printf("  pasta %s\n", qPrintable(base));
   std::printf("  referência isql-fb (1 000 INSERT+COMMIT) mediana %.2f s (%.2f a %.2f s)\n", referencia,
               *std::min_element(referencias.begin(), referencias.end()),
               *std::max_element(referencias.begin(), referencias.end()));
-  std::printf("  zevrel imprime 309 (PDF)  mediana %.2f s (%.2f a %.2f s) %7.2f ms/trabalhador %6.2f ms/página "
-              "%5.2f × referência  %d páginas  texto %s\n",
-              folha, *std::min_element(folhas.begin(), folhas.end()), *std::max_element(folhas.begin(), folhas.end()),
-              folha * 1000.0 / trabalhadores, folha * 1000.0 / std::max(paginas, 1), folha / referencia, paginas,
-              resumo.constData());
-  std::printf("bench_relatorio_folha: %d trabalhadores, %d rodadas; folha analítica %.2f s, %.2f × a referência\n",
-              trabalhadores, rodadas, folha, folha / referencia);
+  for (TImpressao& impressao : impressoes) {
+    impressao.paginas = PaginasDe(impressao.pdf);
+    const std::vector<double>& t = impressao.segundos;
+    const double mediana = Mediana(t);
+    std::printf("  %-25s mediana %.2f s (%.2f a %.2f s) %7.2f ms/trabalhador %6.2f ms/página %5.2f × referência  "
+                "%d páginas  pico %ld MiB  %lld transações  texto %s\n",
+                impressao.nome, mediana, *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()),
+                mediana * 1000.0 / trabalhadores, mediana * 1000.0 / std::max(impressao.paginas, 1), mediana / referencia,
+                impressao.paginas, *std::max_element(impressao.picos.begin(), impressao.picos.end()) / 1024,
+                static_cast<long long>(*std::max_element(impressao.transacoes.begin(), impressao.transacoes.end())),
+                impressao.resumo.constData());
+  }
+  const double folha = Mediana(impressoes[0].segundos);
+  const double recibos = Mediana(impressoes[1].segundos);
+  std::printf("bench_relatorio_folha: %d trabalhadores, %d rodadas; folha analítica %.2f s, %.2f × a referência; "
+              "recibos %.2f s, %.2f × a referência\n",
+              trabalhadores, rodadas, folha, folha / referencia, recibos, recibos / referencia);
   return 0;
 }

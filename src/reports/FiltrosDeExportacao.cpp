@@ -14,6 +14,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/NumeroDecimal.h"
+#include "reports/CompressaoRapida.h"
 #include "reports/TextoDasPaginas.h"
 
 namespace {
@@ -106,6 +107,8 @@ bool DesenhaNasFolhas(const TPaginasPreparadas& paginas, QPagedPaintDevice& disp
                       TModoDeImpressao modo, const TProgressoDaExportacao& progresso) {
   const std::vector<TFolha> folhas = Folhas(paginas, primeira, modo);
   if (folhas.empty()) return true;
+  // Every sheet's texts drawn from glyphs shaped once for all of them.
+  const tipografia::TMedidasGuardadas medidas;
   dispositivo.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   dispositivo.setPageSize(QPageSize(folhas.front().tamanho, QPageSize::Millimeter));
   QPainter pintor;
@@ -134,6 +137,7 @@ QStringList TRelPDFExport::Exporta(const TPaginasPreparadas& paginas, const QStr
   if (!saida.open(QIODevice::WriteOnly)) FalhaAoGravar(arquivo, saida.errorString());
   bool completo = false;
   {
+    const TCompressaoRapida compressao;
     QPdfWriter pdf(&saida);
     pdf.setResolution(600);
     pdf.setCreator(QStringLiteral("Brisca"));

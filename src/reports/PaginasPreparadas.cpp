@@ -2,14 +2,18 @@
 
 #include <QDataStream>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QHash>
+#include <QTextLayout>
+#include <QTextOption>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "foundation/ErroDeArquivo.h"
@@ -42,23 +46,67 @@ bool MesmaFonte(const TFonteDoRelatorio& a, const TFonteDoRelatorio& b) {
          a.Familia == b.Familia;
 }
 
-// One font's metrics and the advances of the texts measured in it, in units.
+// The glyphs of one line of `texto` as the font shapes it, placed from a
+// baseline at 0: drawn at a point, they put the text where drawing the
+// string there would, without shaping it again.
+QList<QGlyphRun> Molda(const QFont& fonte, const QString& texto) {
+  QTextLayout layout(texto, fonte);
+  QTextOption opcao;
+  opcao.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(opcao);
+  layout.beginLayout();
+  const QTextLine linha = layout.createLine();
+  layout.endLayout();
+  if (!linha.isValid()) return {};
+  QList<QGlyphRun> corridas = layout.glyphRuns();
+  for (QGlyphRun& corrida : corridas) {
+    QList<QPointF> posicoes = corrida.positions();
+    for (QPointF& posicao : posicoes) posicao.ry() -= linha.ascent();
+    corrida.setPositions(posicoes);
+  }
+  return corridas;
+}
+
+// A bound on the texts one font keeps, however many distinct texts a report has.
+constexpr qsizetype kTextosGuardados = 100000;
+
+// One font's metrics, the advances of the texts measured in it, in units, and
+// the glyphs of the texts drawn in it.
 class TMedidasDaFonte {
  public:
-  explicit TMedidasDaFonte(const TFonteDoRelatorio& fonte) : m_metricas(Fonte(fonte)) {}
+  explicit TMedidasDaFonte(const TFonteDoRelatorio& fonte) : m_fonte(Fonte(fonte)), m_metricas(m_fonte) {}
   const QFontMetricsF& Metricas() const { return m_metricas; }
   double Avanco(const QString& texto) {
     if (const auto it = m_avancos.constFind(texto); it != m_avancos.cend()) return *it;
-    // A bound on what one report keeps, however many distinct texts it has.
-    if (m_avancos.size() >= 100000) m_avancos.clear();
+    if (m_avancos.size() >= kTextosGuardados) m_avancos.clear();
     const double avanco = m_metricas.horizontalAdvance(texto);
     m_avancos.insert(texto, avanco);
     return avanco;
   }
+  // A sheet draws the same labels, headings and figures on every page: the
+  // glyphs of a text met again are kept and drawn as they are. Taking them
+  // out of a shaping costs about twice drawing the text, so a text is kept
+  // only from its second drawing on, and the many seen once (a worker's
+  // name, his amounts) are drawn as before. An underlined text is always
+  // drawn itself: Qt draws a glyph run's underline away from its glyphs.
+  // Null: draw the text itself.
+  const QList<QGlyphRun>* Glifos(const QString& texto) {
+    if (m_fonte.underline()) return nullptr;
+    const auto it = m_glifos.find(texto);
+    if (it == m_glifos.end()) {
+      if (m_glifos.size() >= kTextosGuardados) m_glifos.clear();
+      m_glifos.insert(texto, std::nullopt);
+      return nullptr;
+    }
+    if (!*it) *it = Molda(m_fonte, texto);
+    return &**it;
+  }
 
  private:
+  QFont m_fonte;
   QFontMetricsF m_metricas;
   QHash<QString, double> m_avancos;
+  QHash<QString, std::optional<QList<QGlyphRun>>> m_glifos;  // empty: drawn once
 };
 
 using TMedidasPorFonte = std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<TMedidasDaFonte>>;
@@ -224,6 +272,8 @@ void TPaginasPreparadas::Desenha(QPainter& pintor, int indice, QPointF origem, d
                   mm.height() * kUnidadesPorMm);
   };
   const TFonteDoRelatorio* fonteDoPintor = nullptr;
+  tipografia::TMedidasDaFonte* guardadas = nullptr;
+  std::unique_ptr<tipografia::TMedidasDaFonte> avulsa;  // the font's, when none are kept
   double ascendente = 0;
   for (const TObjetoPreparado& o : pagina.Objetos) {
     QPen caneta(o.Cor, std::max(1.0, o.Espessura * kUnidadesPorMm));
@@ -257,14 +307,23 @@ void TPaginasPreparadas::Desenha(QPainter& pintor, int indice, QPointF origem, d
         // Texts in a row mostly share their font: it is made, measured and
         // set once for them.
         if (!fonteDoPintor || !tipografia::MesmaFonte(*fonteDoPintor, o.Fonte)) {
-          const QFont fonte = tipografia::Fonte(o.Fonte);
-          ascendente = QFontMetricsF(fonte).ascent();
-          pintor.setFont(fonte);
+          guardadas = tipografia::Guardadas(o.Fonte);
+          if (!guardadas) {
+            avulsa = std::make_unique<tipografia::TMedidasDaFonte>(o.Fonte);
+            guardadas = avulsa.get();
+          }
+          ascendente = guardadas->Metricas().ascent();
+          pintor.setFont(tipografia::Fonte(o.Fonte));
           fonteDoPintor = &o.Fonte;
         }
         pintor.setPen(o.Cor);
-        for (const TTrechoPreparado& t : o.Trechos)
-          pintor.drawText(QPointF(t.Limites.x() * kUnidadesPorMm, t.Limites.y() * kUnidadesPorMm + ascendente), t.Texto);
+        for (const TTrechoPreparado& t : o.Trechos) {
+          const QPointF base(t.Limites.x() * kUnidadesPorMm, t.Limites.y() * kUnidadesPorMm + ascendente);
+          if (const QList<QGlyphRun>* glifos = guardadas->Glifos(t.Texto))
+            for (const QGlyphRun& corrida : *glifos) pintor.drawGlyphRun(base, corrida);
+          else
+            pintor.drawText(base, t.Texto);
+        }
         break;
       }
     }

@@ -72,6 +72,27 @@ TEST_F(Exportacao, PdfComTextoLegivelEPaginasJuntasNaFolha) {
   EXPECT_FALSE(TextoDoPdf(Arquivo("da2.pdf")).contains(QStringLiteral("RECIBO 1")));
 }
 
+// The PDF's streams are compressed at zlib's fastest level (the second byte
+// of a zlib stream's header names it: 0x01 fastest, 0x9C the default), and
+// only the PDF's: what the process compresses afterwards keeps the default.
+TEST_F(Exportacao, PdfComprimidoNoNivelMaisRapidoEOsDemaisNoPadrao) {
+  TRelPDFExport pdf(QStringLiteral("relPDFExport1"));
+  pdf.Exporta(Paginas(), Arquivo("r.pdf"), 0, TModoDeImpressao::pmDefault, {});
+  QFile arquivo(Arquivo("r.pdf"));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QByteArray bytes = arquivo.readAll();
+  int fluxos = 0;
+  for (qsizetype i = bytes.indexOf("stream\n"); i >= 0; i = bytes.indexOf("stream\n", i + 1)) {
+    if (i > 0 && bytes.at(i - 1) == 'd') continue;  // "endstream"
+    const QByteArray cabecalho = bytes.mid(i + 7, 2);
+    if (cabecalho.at(0) != '\x78') continue;  // not compressed
+    EXPECT_EQ(cabecalho.toHex(), QByteArray("7801")) << "fluxo em " << i;
+    ++fluxos;
+  }
+  EXPECT_GE(fluxos, 3) << "uma página por fluxo, ao menos";
+  EXPECT_EQ(qCompress(QByteArray(1000, 'a')).mid(4, 2).toHex(), QByteArray("789c"));
+}
+
 TEST_F(Exportacao, TextoPlanoJuntaOQueEstaNaMesmaLinhaEMatricialGuardaAsColunas) {
   TRelSimpleTextExport texto(QStringLiteral("relSimpleTextExport1"));
   texto.Exporta(Paginas(), Arquivo("r.txt"), 0, TModoDeImpressao::pmDefault, {});

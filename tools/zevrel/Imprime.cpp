@@ -26,6 +26,7 @@
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
+#include "reports/PaginasPreparadas.h"
 #include "datamodules/ArqMenus.h"
 #include "payroll/uDMMovimento.h"
 #include "reports/FormatosDoRelatorio.h"
@@ -452,6 +453,9 @@ void MostraArquivos(const QStringList& arquivos) {
 }  // namespace
 
 int PreparaEGrava(TRelatorio& relatorio, const QString& saida, const QString& modelo) {
+  // The fonts found and the texts measured while laying the pages serve the
+  // export that draws them.
+  const tipografia::TMedidasGuardadas medidas;
   TAcompanhamentoDoZevrel acompanhamento;
   relatorio.DefineAcompanhamento(&acompanhamento);
   const bool preparado = relatorio.PrepareReport();
