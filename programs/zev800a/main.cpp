@@ -10,7 +10,7 @@
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
 #include "reports/forms/RegistroDosRelatorios.h"
 #include "reports/forms/RegistroDaContabilizacao.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 #include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
 

@@ -18,7 +18,7 @@
 #include "database/TravaDeArquivo.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
-#include "foundation/Dialogos.h"
+#include "foundation/DialogosColetados.h"
 #include "foundation/HashSenha.h"
 #include "foundation/PontoDeFalha.h"
 
@@ -29,25 +29,9 @@ std::vector<std::function<void(TConexao&)>>& EtapasDeCriacao() {
   return etapas;
 }
 
-// A new database is not an upgrade: its dated steps run without a window each.
-// What they would have said is kept for the error of a failed build.
-class TDialogosDaCriacao final : public IDialogos {
- public:
-  TDialogosDaCriacao() : m_anterior(InstalaDialogos(this)) {}
-  ~TDialogosDaCriacao() override { InstalaDialogos(m_anterior); }
-  void Aviso(const QString& texto) override { Mensagens << texto; }
-  void MostraMensagem(const QString& texto) override { Mensagens << texto; }
-  void MensagemLista(const QString& titulo, const QStringList& linhas) override { Mensagens << titulo << linhas; }
-  QString Pergunta(const QString&, const QString& padrao) override { return padrao; }
-  void CursorOcupado(bool) override {}
-  QStringList Mensagens;
-
- private:
-  IDialogos* m_anterior;
-};
-
 void AtualizaBaseNova(TConexao& conexao) {
-  TDialogosDaCriacao dialogos;
+  // A new database is not an upgrade: its dated steps run without a window each.
+  TDialogosColetados dialogos;
   const bool completa = ExecutaAtualizacaoPrincipal(
       conexao, PassosDoBancoPrincipal(), [&conexao](const QString& codigo, const QDate& data) {
         return GravaChaveDeVersao(conexao, codigo, QDateTime(data, QTime(0, 0))) == TGravacaoDeVersao::Gravada;

@@ -17,8 +17,8 @@ std::map<TChave, TAcaoDoComando>& Registro() {
   return registro;
 }
 
-std::function<IFormCriarESocial*()>& FabricaDoESocial() {
-  static std::function<IFormCriarESocial*()> cria;
+std::function<void(const QString&, const QString&)>& CriacaoDoS1010() {
+  static std::function<void(const QString&, const QString&)> cria;
   return cria;
 }
 
@@ -30,133 +30,6 @@ std::function<void(const QDate&, const QDate&)>& GeradorDoS1210() {
 TListagemAnualDeFerias& ListagemDeFerias() {
   static TListagemAnualDeFerias listagem;
   return listagem;
-}
-
-const QString kDescricaoDosAfastamentos = QStringLiteral(
-    "Permite obter uma listagem dos afastamentos efetuados do período. Escolha o período desejado, os outros "
-    "campos são opcionais.");
-
-TAjustesDoFormulario Relatorio(const char* titulo, const char* letra, const char* mascara, const char* modelo) {
-  TAjustesDoFormulario a;
-  a.Titulo = QString::fromUtf8(titulo);
-  a.Letra = QString::fromUtf8(letra);
-  a.Mascara = QString::fromUtf8(mascara);
-  a.ModeloPadrao = QString::fromUtf8(modelo);
-  return a;
-}
-
-TAjustesDoFormulario ComFormulario(TAjustesDoFormulario a, const char* formulario) {
-  a.Formulario = QString::fromUtf8(formulario);
-  return a;
-}
-
-TAjustesDoFormulario Recibo(TAjustesDoFormulario a) {
-  a.MensagensDoRecibo = true;
-  return a;
-}
-
-TAjustesDoFormulario ComDescricao(TAjustesDoFormulario a, const QString& descricao) {
-  a.Descricao = descricao;
-  return a;
-}
-
-TAjustesDoFormulario Adiantamento(TAjustesDoFormulario a) {
-  a.PresetAdiantamento = true;
-  a.SelecaoDeEventos = true;
-  return a;
-}
-
-QString DescricaoDoPeriodo(const char* oQue) {
-  return QStringLiteral("Permite obter uma listagem ") + QString::fromUtf8(oQue) +
-         QStringLiteral(" do período. Escolha o período desejado, os outros campos são opcionais.");
-}
-
-const std::map<int, TAjustesDoFormulario>& TabelaDosRelatorios() {
-  static const std::map<int, TAjustesDoFormulario> tabela = [] {
-    std::map<int, TAjustesDoFormulario> t;
-    t[101] = Recibo(Relatorio("Listagem do Recibo Mensal", "N", "Recibo M*.REL", "Recibo Mensal Form. Verde.REL"));
-    t[102] = Recibo(Relatorio("Listagem do Recibo de Férias", "F", "Recibo Ferias*.REL",
-                              "Recibo Ferias em Branco Com Aviso.REL"));
-    t[103] = Recibo(
-        Relatorio("Listagem do Recibo de 13ºSalário", "D", "Recibo M*.REL", "Recibo Mensal Form. Verde.REL"));
-    t[104] = Relatorio("Rescisao", "R", "Rescisao*.REL", "Rescisao Formulario Branco - Normal.REL");
-    t[104].CamposDaRescisao = true;
-    t[105] = Recibo(
-        Relatorio("Recibo Evento Selecionado", "", "Recibo Ad*.REL", "Recibo Adiantamento Form. Verde.REL"));
-    t[105].SelecaoDeEventos = true;
-    t[106] = Relatorio("Listagem do Recibo ProLabore", "P", "Recibo Pro*.REL", "Recibo ProLabore Branco.REL");
-    t[107] = Recibo(ComDescricao(
-        Relatorio("Listagem do Recibo Afastamento", "A", "Recibo M*.REL", "Recibo Mensal Form. Verde.REL"),
-        kDescricaoDosAfastamentos));
-    t[112] = Recibo(
-        Adiantamento(Relatorio("Recibo Adiantamento", "M", "Recibo Ad*.REL", "Recibo Adiantamento Form. Verde.REL")));
-    t[302] = Relatorio("Listagem da Folha Sintetica", "N", "Folha S*.REL", "Folha Sintetica - Normal.REL");
-    t[303] = Relatorio("Listagem da Folha Contabil", "", "Folha Contabil*.REL", "Folha Contabil - Normal.REL");
-    t[303].EscondeDataA = true;
-    t[304] =
-        Relatorio("Folha Eventos Selecionados", "", "Folha Adiantamento*.REL", "Folha Adiantamento - Normal.REL");
-    t[304].SelecaoDeEventos = true;
-    t[305] = Relatorio("Listagem da Folha Pro Labore", "P", "Folha Pro*.REL", "Folha ProLabore Normal.REL");
-    t[306] = ComDescricao(Relatorio("Folha de Prestadores de Serviços", "T", "Folha Prest*.REL",
-                                    "Folha Prestadores de Servicos Normal.REL"),
-                          DescricaoDoPeriodo("da folha de prestadores de serviços"));
-    t[309] = Relatorio("Folha Analítica", "N", "Folha Analitica*.REL", "Folha Analitica - Normal.REL");
-    t[310] = ComDescricao(
-        Relatorio("Folha de Férias", "F", "Folha de Ferias*.REL", "Folha de Ferias - Normal.REL"),
-        DescricaoDoPeriodo("das férias lançadas no"));
-    t[311] = ComDescricao(
-        Relatorio("Folha de 13ºSalario", "D", "Folha Analitica*.REL", "Folha Analitica - Normal.REL"),
-        DescricaoDoPeriodo("da folha de 13ºSalario do"));
-    t[312] = ComDescricao(
-        Relatorio("Resumo das Rescisões", "R", "Folha Analitica*.REL", "Folha Analitica - Normal.REL"),
-        DescricaoDoPeriodo("das rescisões efetuadas do"));
-    t[314] = ComDescricao(
-        Relatorio("Folha de Afastamentos", "A", "Folha Analitica*.REL", "Folha Analitica - Normal.REL"),
-        kDescricaoDosAfastamentos);
-    t[315] = Adiantamento(
-        Relatorio("Folha Adiantamento", "M", "Folha Adiantamento*.REL", "Folha Adiantamento - Normal.REL"));
-    t[201] = ComFormulario(Relatorio("Prepara Guia INSS", "N", "GPS - Normal*.REL", "GPS - Normal.REL"),
-                           "TPreparaGuiaINSS");
-    t[202] = ComFormulario(Relatorio("Prepara Relacao FGTS", "N", "FGTS - *.REL", "FGTS - Normal.REL"),
-                           "TPreparaRelacaoFGTS");
-    t[203] = ComFormulario(Relatorio("Prepara GRRF Rescisorio FGTS", "N", "", ""), "TPreparaRelacaoGRRF");
-    t[203].AjustaDataFinal = true;
-    t[204] =
-        ComFormulario(Relatorio("Prepara Arquivo Seguro Desemprego", "N", "", ""), "TPreparaSeguroDesemprego");
-    t[204].AjustaDataFinal = true;
-    t[8] = ComFormulario(Relatorio("Prepara Relacao RAIS", "N", "RAIS - *.REL", "RAIS - Normal.REL"),
-                         "TPreparaRelacaoRAIS");
-    t[9] = ComFormulario(Relatorio("Prepara Informe de Rendimentos", "", "Informe de Rendimentos*.REL",
-                                   "Informe de Rendimentos Normal.REL"),
-                         "TPreparaInformeRendimentos");
-    t[9].DefineLetra = false;
-    for (auto& [codigo, ajustes] : t)
-      if (ajustes.Formulario.isEmpty()) ajustes.Formulario = QStringLiteral("TListagemDaFolhaAnalitica");
-    return t;
-  }();
-  return tabela;
-}
-
-const std::map<std::pair<TDespachante, int>, TAjustesDoFormulario>& TabelaDasListagens() {
-  static const std::map<std::pair<TDespachante, int>, TAjustesDoFormulario> tabela = [] {
-    std::map<std::pair<TDespachante, int>, TAjustesDoFormulario> t;
-    const auto listagem = [](const char* formulario, const char* titulo, const char* mascara, const char* modelo) {
-      return ComFormulario(Relatorio(titulo, "", mascara, modelo), formulario);
-    };
-    t[{TDespachante::AbreFuncionarios, 2}] = listagem("TListagemDosFuncionarios", "Listagem dos Funcionarios",
-                                                      "Funcionarios - *.REL", "Funcionarios - Normal.REL");
-    t[{TDespachante::AbreFuncionarios, 3}] =
-        listagem("TListagemDosFuncionarios", "Listagem dos Funcionarios", "Documentacao - *.REL",
-                 "Documentacao - Contrato Experiencia I.REL");
-    t[{TDespachante::AbreEventos, 2}] =
-        listagem("TListagemDosEventos", "Listagem dos Eventos", "Eventos - *.REL", "Eventos - Normal.REL");
-    t[{TDespachante::AbreDepartamentos, 2}] = listagem("TListagemDosDepartamentos", "Listagem dos Departamentos",
-                                                       "Departamentos - *.REL", "Departamentos - Normal.REL");
-    // The listings have no movement-type letter.
-    for (auto& [chave, ajustes] : t) ajustes.DefineLetra = false;
-    return t;
-  }();
-  return tabela;
 }
 
 std::function<void(int)>& AposMudarDataAtual() {
@@ -218,24 +91,14 @@ void Despacha(TDespachante despachante, int codigo, int modo = 1, const QString&
   }
   // A copy: the action may register or remove commands while it runs.
   const TAcaoDoComando executa = *acao;
-  executa(TComando{despachante, codigo, modo, AjustesDoFormulario(despachante, codigo), texto});
+  executa(TComando{despachante, codigo, modo, texto});
 }
 
 }  // namespace
 
-const TAjustesDoFormulario* AjustesDoFormulario(TDespachante despachante, int codigo) {
-  if (despachante == TDespachante::AbreRelatorio) {
-    const auto& tabela = TabelaDosRelatorios();
-    const auto achou = tabela.find(codigo);
-    return achou == tabela.end() ? nullptr : &achou->second;
-  }
-  const auto& tabela = TabelaDasListagens();
-  const auto achou = tabela.find({despachante, codigo});
-  return achou == tabela.end() ? nullptr : &achou->second;
+void DefineCriaS1010DosEventos(std::function<void(const QString&, const QString&)> cria) {
+  CriacaoDoS1010() = std::move(cria);
 }
-
-void DefineFormCriarESocial(std::function<IFormCriarESocial*()> cria) { FabricaDoESocial() = std::move(cria); }
-bool TemFormCriarESocial() { return static_cast<bool>(FabricaDoESocial()); }
 void DefineGeraS1210(std::function<void(const QDate&, const QDate&)> gera) { GeradorDoS1210() = std::move(gera); }
 
 void RegistraComando(TDespachante despachante, int codigo, TAcaoDoComando acao) {
@@ -253,6 +116,7 @@ bool CodigoConhecido(TDespachante despachante, int codigo) {
   // unless the edition lists the codes that open a screen.
   if (despachante == TDespachante::AbreESocial)
     return Edicao().CodigosDoESocial.isEmpty() || Edicao().CodigosDoESocial.contains(codigo);
+  if (despachante == TDespachante::CriaESocial) return true;
   return CodigosDe(despachante).count(codigo) > 0;
 }
 
@@ -289,6 +153,7 @@ void ExecutaComando(const TComando& c) {
     case TDespachante::AbreRelatorio: AbreRelatorio(c.Codigo); break;
     case TDespachante::AbreESocial: AbreESocial(c.Codigo, c.Texto); break;
     case TDespachante::ConfirmaSaida: ConfirmaSaida(); break;
+    case TDespachante::CriaESocial: Despacha(TDespachante::CriaESocial, c.Codigo, c.Modo, c.Texto); break;
     case TDespachante::Calculadora: Despacha(TDespachante::Calculadora, kSemCodigo); break;
     case TDespachante::PapelDeParedeOriginal: RestauraPapelDeParedeOriginal(); break;
   }
@@ -355,60 +220,24 @@ void AbreRelatorio(int codigo) {
   AtualizaListaDeDiretorios();
 }
 
-namespace {
-
-// A form of its own for one eSocial routine: closed (and so freed) when still
-// visible, the base folder current again.
-void NoFormularioDoESocial(const std::function<void(IFormCriarESocial&)>& operacao) {
-  if (!TemFormCriarESocial()) {
-    Mensagem(kOpcaoIndisponivel);
-    return;
-  }
-  IFormCriarESocial* form = FabricaDoESocial()();
-  operacao(*form);
-  if (form->Visivel()) form->Fecha();
-  AtualizaListaDeDiretorios();
-}
-
-}  // namespace
-
 void AbreESocial(int codigo, const QString& texto) {
   AtualizaListaDeDiretorios();
   // The sending program has no code that creates rows: a code of its list
   // opens that screen, any other only points at the base folder.
-  if (!Edicao().CodigosDoESocial.isEmpty()) {
+  if (Edicao().CodigosDoESocial.isEmpty() && ComandoRegistrado(TDespachante::CriaESocial, codigo))
+    Despacha(TDespachante::CriaESocial, codigo, 1, texto);
+  else
     Despacha(TDespachante::AbreESocial, codigo, 1, texto);
-    AtualizaListaDeDiretorios();
-    return;
-  }
-  if (!TemFormCriarESocial()) {
-    Despacha(TDespachante::AbreESocial, codigo, 1, texto);
-    AtualizaListaDeDiretorios();
-    return;
-  }
-  IFormCriarESocial* form = FabricaDoESocial()();
-  form->PreparaFormulario();
-  form->EscondePanelOpcoes();
-  form->LimpaEventos();
-  form->Cria(codigo);
-  // Asked before the form closes (closing may end it). A creation that
-  // stored nothing has listed its refusals already.
-  const bool gravou = form->GravouAlgo();
-  if (form->Visivel()) form->Fecha();
-  if (gravou) Mensagem(QStringLiteral("Processamento Concluído!"));
   AtualizaListaDeDiretorios();
 }
 
 void CriaS1010DosEventos(const QString& filtro1, const QString& filtro2) {
-  NoFormularioDoESocial([&](IFormCriarESocial& form) { form.CriaS1010(filtro1, filtro2); });
-}
-
-void CriaS1200DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) {
-  NoFormularioDoESocial([&](IFormCriarESocial& form) { form.CriaS1200(controle, log); });
-}
-
-void CriaS2299DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) {
-  NoFormularioDoESocial([&](IFormCriarESocial& form) { form.CriaS2299(controle, log); });
+  if (!CriacaoDoS1010()) {
+    Mensagem(kOpcaoIndisponivel);
+    return;
+  }
+  CriacaoDoS1010()(filtro1, filtro2);
+  AtualizaListaDeDiretorios();
 }
 
 void DefineListagemAnualDeFerias(TListagemAnualDeFerias listagem) { ListagemDeFerias() = std::move(listagem); }

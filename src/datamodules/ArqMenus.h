@@ -39,43 +39,21 @@ enum class TDespachante {
   AbreRelatorio,
   AbreESocial,
   ConfirmaSaida,
+  // The rows of an eSocial event code, created by the eSocial generation that
+  // registers it (kTodosOsCodigos); AbreESocial runs it where the edition has
+  // no screens of its own for the codes.
+  CriaESocial,
   // Menu items that run no dispatcher of their own.
   Calculadora,
   PapelDeParedeOriginal,
 };
 
-// How a report, guide or listing screen opens for its code: the form, the
-// title and movement-type letter it shows, the parts it shows or hides and the
-// templates it offers. The dispatcher hands it to the action with the command.
-struct TAjustesDoFormulario {
-  QString Formulario;          // the form's class; empty: TListagemDaFolhaAnalitica
-  QString Titulo;              // the title label (Label5 of the reports)
-  bool DefineLetra = true;     // false: mLabelTipoMovto is left alone
-  QString Letra;               // mLabelTipoMovto; empty: no letter
-  QString Descricao;           // Label6; empty: left as designed
-  bool MensagensDoRecibo = false;   // mLabelMensagens, mMensagem1, mMensagem2 shown
-  bool SelecaoDeEventos = false;    // mGroupBoxSelEventos shown
-  bool PresetAdiantamento = false;  // event "810" selected, mCheckAdiantamento ticked and shown
-  bool CamposDaRescisao = false;    // mBotaoCalcula, mImprimeEventosZerados, DBGridRescisao shown
-  bool EscondeDataA = false;        // LabelDataA hidden
-  // The end-date adjustment of the form (AjustaDataFinal) runs instead of
-  // the template preparation.
-  bool AjustaDataFinal = false;
-  QString Mascara;             // the templates offered ("Folha Analitica*.REL")
-  QString ModeloPadrao;        // the one selected
-};
-
-// The settings of a code of AbreRelatorio, AbreFuncionarios (2, 3), AbreEventos
-// (2) or AbreDepartamentos (2); nullptr for any other.
-const TAjustesDoFormulario* AjustesDoFormulario(TDespachante despachante, int codigo);
-
 // What a menu item runs: the dispatcher, its code and, for AbreMovimento, the
-// mode. The dispatcher adds the settings of codes that have them.
+// mode.
 struct TComando {
   TDespachante Despachante;
   int Codigo = 1;
   int Modo = 1;
-  const TAjustesDoFormulario* Ajustes = nullptr;
   // What the caller hands on to the screen (AbreESocial: a lot's protocol).
   QString Texto;
   bool operator==(const TComando& outro) const {
@@ -136,47 +114,18 @@ void MudaDataAtual(int tipo);
 // generation opens after it.
 void AbreMovimento(int tipo, int modo);
 void AbreRelatorio(int codigo);
-// With the eSocial form registered: prepared, options put away, events emptied,
-// the code's creation, closed, "Processamento Concluído!". In an edition with
-// its own eSocial codes, a code of that list opens its screen with `texto` (a
-// protocol for code 4) and any other code only points at the base folder.
+// The creation of the code's rows (CriaESocial) when the eSocial generation
+// registered it; in an edition with its own eSocial codes, a code of that list
+// opens its screen with `texto` (a protocol for code 4) and any other code only
+// points at the base folder.
 void AbreESocial(int codigo, const QString& texto = QString());
 // The exit question; on "S" the main window closes, which ends the program.
 void ConfirmaSaida();
 
-// The eSocial form as the dispatchers use it; the eSocial generation registers
-// its form here. Fecha frees the form: it is not touched afterwards.
-class TClssMovtoFuncionarioCtrl;
-class TClssLogDeProcesso;
-class IFormCriarESocial {
- public:
-  virtual ~IFormCriarESocial() = default;
-  // Tables, the working month's period, the environment.
-  virtual void PreparaFormulario() = 0;
-  virtual void EscondePanelOpcoes() = 0;
-  // Empties the eSocial component's event containers.
-  virtual void LimpaEventos() = 0;
-  // The rows of an event code of AbreESocial (1000, 1005, 1020, 1030, 1050,
-  // 2200, 2300); any other does nothing.
-  virtual void Cria(int codigo) = 0;
-  virtual void CriaS1010(const QString& filtro1, const QString& filtro2) = 0;
-  virtual void CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) = 0;
-  virtual void CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log) = 0;
-  virtual bool Visivel() const = 0;
-  virtual void Fecha() = 0;
-  // Whether the last creation stored any row.
-  virtual bool GravouAlgo() const { return true; }
-};
-// `cria` makes a new form (visible from creation); empty: none registered.
-void DefineFormCriarESocial(std::function<IFormCriarESocial*()> cria);
-bool TemFormCriarESocial();
-
-// The eSocial routines of the registers and of the payroll screens, each on a
-// form of its own, closed afterwards, with the base folder current again.
-// Without the eSocial form they say the option is not available.
+// The S-1010 of the events between two codes, from the events register: the
+// eSocial generation registers it; without it the option is not available.
+void DefineCriaS1010DosEventos(std::function<void(const QString& filtro1, const QString& filtro2)> cria);
 void CriaS1010DosEventos(const QString& filtro1, const QString& filtro2);
-void CriaS1200DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log);
-void CriaS2299DoMovimento(TClssMovtoFuncionarioCtrl& controle, TClssLogDeProcesso& log);
 // The S-1210 of a competence, without a form: the eSocial generation registers it.
 void DefineGeraS1210(std::function<void(const QDate& inicio, const QDate& fim)> gera);
 void GeraS1210(const QDate& inicio, const QDate& fim);

@@ -122,6 +122,17 @@ QString SenhaDoCertificado(const TClssCadEmpresa& empresa) {
   return Desembaralha(guardada);
 }
 
+TCertificadoDaEmpresa CertificadoDaEmpresa(const TClssCadEmpresa& empresa) {
+  // Scrambled text may end in a blank of its own: the serial is never trimmed.
+  return {empresa.CertifCaminho.trimmed(), SenhaDoCertificado(empresa), Desembaralha(empresa.CertifNumSerie)};
+}
+
+void AplicaCertificado(dfe::TCertificadosConf& conf, const TCertificadoDaEmpresa& certificado) {
+  conf.SetArquivoPFX(certificado.Caminho);
+  conf.SetSenha(certificado.Senha);
+  conf.SetNumeroSerie(certificado.NumSerie);
+}
+
 namespace {
 
 // One key of the settings file and the panel field that holds it.
@@ -285,13 +296,11 @@ QStringList LerConfiguracao(TOpcoesDoESocial& o, TComponenteeSocial& componente,
   if (fixa) FixaParaOEnvio(lidas, base);
   o = lidas;
 
-  o.Caminho = empresa.CertifCaminho.trimmed();
-  o.Senha = SenhaDoCertificado(empresa);
-  // Scrambled text may end in a blank of its own: never trimmed.
-  o.NumSerie = Desembaralha(empresa.CertifNumSerie);
-  conf.Certificados().SetArquivoPFX(o.Caminho);
-  conf.Certificados().SetSenha(o.Senha);
-  conf.Certificados().SetNumeroSerie(o.NumSerie);
+  const TCertificadoDaEmpresa certificado = CertificadoDaEmpresa(empresa);
+  o.Caminho = certificado.Caminho;
+  o.Senha = certificado.Senha;
+  o.NumSerie = certificado.NumSerie;
+  AplicaCertificado(conf.Certificados(), certificado);
 
   if (fixa) {
     // This system's own back-ends, the ones the library implies shown in the

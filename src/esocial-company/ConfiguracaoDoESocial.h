@@ -11,6 +11,9 @@
 
 class TClssCadEmpresa;
 class TComponenteeSocial;
+namespace dfe {
+class TCertificadosConf;
+}
 
 // What the options panel holds, control by control; the defaults are those a
 // missing settings file reads as.
@@ -89,3 +92,17 @@ bool DefineOpcaoDoESocial(TOpcoesDoESocial& opcoes, const QString& secaoChave, c
 // The certificate password of the company record, in clear: the encrypted
 // form, or the scrambled one older versions wrote.
 QString SenhaDoCertificado(const TClssCadEmpresa& empresa);
+
+// The certificate a company signs with, as its record keeps it, in clear: the
+// path without surrounding blanks, the password (SenhaDoCertificado) and the
+// serial number unscrambled as stored (a blank of its own is kept). Every road
+// that signs for a company (the eSocial form, the sending program, the tools)
+// takes it from here.
+struct TCertificadoDaEmpresa {
+  QString Caminho;
+  QString Senha;
+  QString NumSerie;
+};
+TCertificadoDaEmpresa CertificadoDaEmpresa(const TClssCadEmpresa& empresa);
+// Puts a certificate into the component's certificate settings.
+void AplicaCertificado(dfe::TCertificadosConf& conf, const TCertificadoDaEmpresa& certificado);

@@ -27,6 +27,7 @@
 #include "esocial/framework/TiposEventoeSocial.h"
 #include "esocial/framework/esConversaoeSocial.h"
 #include "esocial-company/ConfiguracaoDoESocial.h"
+#include "esocial-company/FormCriarESocial.h"
 #include "esocial-company/TabelasDoESocial.h"
 
 class TComponenteeSocial;

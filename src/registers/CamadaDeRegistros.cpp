@@ -7,32 +7,11 @@
 #include "database/ErroDeBanco.h"
 #include "database/PassoDeAtualizacao.h"
 #include "database/VersaoDoBanco.h"
-#include "foundation/Dialogos.h"
+#include "foundation/DialogosColetados.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SementesDasFaixas.h"
 #include "registers/SementesDoCatalogo.h"
 #include "registers/SementesPrincipais.h"
-
-namespace {
-
-// A new database is not an upgrade: its states go in without a word, and
-// what would have been said goes with the error of a failed build.
-class TDialogosQuietos final : public IDialogos {
- public:
-  TDialogosQuietos() : m_anterior(InstalaDialogos(this)) {}
-  ~TDialogosQuietos() override { InstalaDialogos(m_anterior); }
-  void Aviso(const QString& texto) override { Mensagens << texto; }
-  void MostraMensagem(const QString& texto) override { Mensagens << texto; }
-  void MensagemLista(const QString& titulo, const QStringList& linhas) override { Mensagens << titulo << linhas; }
-  QString Pergunta(const QString&, const QString& padrao) override { return padrao; }
-  void CursorOcupado(bool) override {}
-  QStringList Mensagens;
-
- private:
-  IDialogos* m_anterior;
-};
-
-}  // namespace
 
 void RegistraCamadaDeRegistros() {
   RegistraSemente(TSemente::EventosPadrao,
@@ -53,7 +32,8 @@ void RegistraCamadaDeRegistros() {
   if (naCriacao) return;
   naCriacao = true;
   RegistraNaCriacaoDoPrincipal([](TConexao& conexao) {
-    TDialogosQuietos quietos;
+    // A new database is not an upgrade: its states go in without a word.
+    TDialogosColetados quietos;
     TRegistrosPrincipais registros(conexao);
     const bool gravou = AtualizaTabelaUF(
         registros, registros.TabelaCadUF().Nome(), [&conexao](const QString& codigo, const QDate& data) {

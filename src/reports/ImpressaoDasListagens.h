@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "datamodules/ArqMenus.h"
+#include "reports/AjustesDoFormulario.h"
 
 class TDMRelatorios;
 class TRelatorio;

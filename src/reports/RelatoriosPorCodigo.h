@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "datamodules/ArqMenus.h"
+#include "reports/AjustesDoFormulario.h"
 #include "reports/ImpressaoDasListagens.h"
 
 // The printouts this build opens by a code or a name: the report codes of

@@ -9,6 +9,8 @@
 #include "BaseTemporaria.h"
 #include "DialogosRoteirizados.h"
 #include "datamodules/ArqMenus.h"
+#include "esocial-company/FormCriarESocial.h"
+#include "reports/AjustesDoFormulario.h"
 #include "datamodules/JanelaPrincipal.h"
 #include "EdicaoDeEnvio.h"
 #include "foundation/Globais.h"
@@ -159,9 +161,11 @@ TEST(Despachantes, RelatoriosEListagensRecebemOsAjustesDoSeuCodigo) {
   TBaseTemporaria base(false);
   const QString antes = QDir::currentPath();
   std::vector<TAjustesDoFormulario> recebidos;
+  // The screen a command opens finds its settings by the command's code.
   const auto guarda = [&](const TComando& c) {
-    ASSERT_NE(c.Ajustes, nullptr) << c.Codigo;
-    recebidos.push_back(*c.Ajustes);
+    const TAjustesDoFormulario* ajustes = AjustesDoFormulario(c.Despachante, c.Codigo);
+    ASSERT_NE(ajustes, nullptr) << c.Codigo;
+    recebidos.push_back(*ajustes);
   };
   RegistraComando(TDespachante::AbreRelatorio, kTodosOsCodigos, guarda);
   RegistraComando(TDespachante::AbreFuncionarios, 3, guarda);

@@ -15,6 +15,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial-company/CriarESocial.h"
+#include "payroll/ESocialDoMovimento.h"
 #include "esocial-company/TabelasDoESocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/Moeda.h"

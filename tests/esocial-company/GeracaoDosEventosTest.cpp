@@ -20,12 +20,15 @@
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
 #include "esocial-company/TabelasDoESocial.h"
+#include "esocial/dfe/Configuracoes.h"
 #include "esocial/dfe/IniEmMemoria.h"
+#include "esocial/framework/ConfiguracoeseSocial.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialEvento.h"
 #include "esocial/events/EvtAdmissao.h"
 #include "esocial/events/EvtTSVInicio.h"
+#include "esocial-company/ConfiguracaoDoESocial.h"
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/EventoDoTrabalhador.h"
 #include "esocial-company/uDMeSocial.h"
@@ -1391,6 +1394,39 @@ TEST_F(ConfiguracaoDoESocial, SenhasAntigasSaoLidasEGravadasCifradas) {
   ASSERT_TRUE(form.GravarConfiguracao());
   EXPECT_FALSE(LeArquivoDeTeste(ArquivoDeConfiguracaoDoESocial()).contains("antiga"));
   EXPECT_TRUE(EmpresaAtual().CertifSnh.startsWith("v2:"));
+}
+
+// Every road that signs for a company (the eSocial form, the sending
+// program, the tools) takes its certificate from the record the one way: the
+// path without blanks around it, the password opened whether encrypted or
+// scrambled by an older version, the serial with a blank of its own.
+TEST_F(ConfiguracaoDoESocial, OCertificadoDaEmpresaSaiDoCadastroDeUmSoJeito) {
+  {
+    TCriarESocial form;
+    form.Opcoes.Caminho = ArquivoDaPKI("cliente.pfx");
+    form.Opcoes.Senha = "s3nh@";
+    form.Opcoes.NumSerie = "0A1B2C ";
+    ASSERT_TRUE(form.GravarConfiguracao());
+  }
+  TClssCadEmpresa& registro = EmpresaAtual();
+  registro.CertifCaminho = "  " + ArquivoDaPKI("cliente.pfx") + " ";
+  const TCertificadoDaEmpresa certificado = CertificadoDaEmpresa(registro);
+  EXPECT_EQ(certificado.Caminho, ArquivoDaPKI("cliente.pfx"));
+  EXPECT_EQ(certificado.Senha, "s3nh@");
+  EXPECT_EQ(certificado.NumSerie, "0A1B2C ");
+  TComponenteeSocial componente;
+  dfe::TCertificadosConf& conf = componente.Configuracoes().Certificados();
+  AplicaCertificado(conf, certificado);
+  EXPECT_EQ(conf.ArquivoPFX(), ArquivoDaPKI("cliente.pfx"));
+  EXPECT_EQ(conf.Senha(), "s3nh@");
+  EXPECT_EQ(conf.NumeroSerie(), "0A1B2C ");
+
+  registro.CertifSnh = EmbaralhaTexto("velha", 1975, 52845, 22719);
+  EXPECT_EQ(CertificadoDaEmpresa(registro).Senha, "velha");
+  registro.CertifSnh.clear();
+  registro.CertifNumSerie.clear();
+  EXPECT_TRUE(CertificadoDaEmpresa(registro).Senha.isEmpty());
+  EXPECT_TRUE(CertificadoDaEmpresa(registro).NumSerie.isEmpty());
 }
 
 // A worker's row is stored only when his event is whole: every field the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FaixasCopiadas.h"
 #include "EmpresaDoMovimento.h"
 #include "datamodules/uDMPrincipal.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -108,10 +109,8 @@ TEST_F(EventosAutomaticos, MesSemTabelasNaoECalculado) {
   EXPECT_EQ(ctrl.FaltaDeFaixas(), "Erro: não há tabelas de INSS, IRRF, FGTS e Salário Família para 03/2024. Repita as "
                                   "tabelas do mês anterior antes de calcular.");
 
-  empresa.Base.Consulta(
-      "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) SELECT "
-      "IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL FROM TABELA1 "
-      "WHERE DATA = '2024-02-29' AND TIPO <> '4'");
+  const TCopiaDeFaixas semSalarioFamilia = CopiaDeFaixas(QDate(2024, 2, 29), QDate(2024, 3, 31), 100000, 4);
+  empresa.Base.Consulta(semSalarioFamilia.sql, semSalarioFamilia.parametros);
   EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(ctrl.FaltaDeFaixas(), "Erro: não há tabelas de Salário Família para 03/2024. Repita as tabelas do mês "
                                   "anterior antes de calcular.");

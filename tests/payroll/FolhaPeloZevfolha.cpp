@@ -39,11 +39,7 @@ TExecucao Zevdb(const QStringList& argumentos) { return Roda(QStringLiteral(ZEVD
 
 void TFolhaPeloZevfolha::SetUp() {
   pasta = std::make_unique<QTemporaryDir>();
-  TBaseTemporaria modelo(false);
-  for (const QString& nome :
-       {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-    ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
-  CopiaModelosDaEmpresa(Pasta());
+  ASSERT_TRUE(CopiaInstalacaoModelo(Pasta()));
   QFile eventos(Pasta() + "eventos.csv");
   ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
   eventos.write(

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "FaixasCopiadas.h"
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
@@ -28,17 +29,9 @@ class ZevfolhaCalcula : public ::testing::Test {
  public:
   static void SetUpTestSuite() {
     pasta = std::make_unique<QTemporaryDir>();
-    {
-      TBaseTemporaria modelo(false);
-      for (const QString& nome : {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-        ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
-      CopiaModelosDaEmpresa(Pasta());
-    }
+    ASSERT_TRUE(CopiaInstalacaoModelo(Pasta()));
     // November/2024, which a formula case calculates, with February's tables.
-    ConsultaNoArquivo(Pasta() + "ZEV.FDB",
-                      "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
-                      "SELECT IDTABELA1 + 400000, '2024-11-30', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
-                      "TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'");
+    CopiaFaixasNoArquivo(Pasta() + "ZEV.FDB", QDate(2024, 2, 29), QDate(2024, 11, 30), 400000);
     QFile eventos(Pasta() + "eventos.csv");
     ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
     eventos.write(
@@ -181,10 +174,7 @@ TEST_F(ZevfolhaCalcula, MesSemTabelasEhRecusado) {
     EXPECT_EQ(e.erro, recusa("INSS, IRRF, FGTS e Salário Família")) << categoria;
     EXPECT_TRUE(e.linhas.isEmpty()) << qPrintable(e.saida);
   }
-  ConsultaNoArquivo(Pasta() + "ZEV.FDB",
-                    "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
-                    "SELECT IDTABELA1 + 300000, '2024-04-30', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
-                    "TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29' AND TIPO <> '4'");
+  CopiaFaixasNoArquivo(Pasta() + "ZEV.FDB", QDate(2024, 2, 29), QDate(2024, 4, 30), 300000, 4);
   const TExecucao semSalarioFamilia = Calcula({"--codigo", "30", "--competencia", "202404", "--lancamento", "1=3000"});
   EXPECT_EQ(semSalarioFamilia.status, 1);
   EXPECT_EQ(semSalarioFamilia.erro, recusa("Salário Família"));
@@ -242,14 +232,8 @@ TEST_F(ZevfolhaCalcula, DecimoTerceiroComTabelasRepetidasEINSSAntesDe2020) {
   // May/2023's bands repeated for December, and a flat-rate social security
   // table of 2020 beside the other tables of Jan/2022 (the same then).
   const QString principal = Pasta() + "ZEV.FDB";
-  ConsultaNoArquivo(principal,
-                    "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
-                    "SELECT IDTABELA1 + 100000, '2023-12-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL "
-                    "FROM TABELA1 WHERE DATA = '2023-05-31'");
-  ConsultaNoArquivo(principal,
-                    "INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL) "
-                    "SELECT IDTABELA1 + 500000, '2020-01-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, TETOFINAL "
-                    "FROM TABELA1 WHERE DATA = '2022-01-31' AND TIPO <> '2'");
+  CopiaFaixasNoArquivo(principal, QDate(2023, 5, 31), QDate(2023, 12, 31), 100000);
+  CopiaFaixasNoArquivo(principal, QDate(2022, 1, 31), QDate(2020, 1, 31), 500000, 2);
   for (const char* faixa : {"200001, '1', 1830.29, 8, 'N'", "200002, '2', 3050.52, 9, 'N'", "200003, '3', 6101.06, 11, 'S'"})
     ConsultaNoArquivo(principal, QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, FAIXA, TETO, PERCENTUAL, TETOFINAL, DATA, "
                                                 "TIPO, DEDUCAO, DEPENDENTE) VALUES (%1, '2020-01-31', '2', 0, 0)")

@@ -74,13 +74,7 @@ TEST(ZevfolhaMeses, LinhasDaCalculadora) {
 TEST(ZevfolhaMedia, MediaDosMesesAnteriores) {
   QTemporaryDir pasta;
   const QString base = pasta.path() + '/';
-  {
-    TBaseTemporaria modelo(false);
-    for (const QString& nome :
-         {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-      ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, base + nome));
-    CopiaModelosDaEmpresa(base);
-  }
+  ASSERT_TRUE(CopiaInstalacaoModelo(base));
   QFile eventos(base + "eventos.csv");
   ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
   eventos.write("CODIGO;DESCRICAO;TIPO;COEFICIENTE;MEDIAFERIA\n5;ADICIONAL NOTURNO;P;V;1\n");
@@ -115,13 +109,7 @@ namespace {
 TEST(ZevfolhaVales, MesmaQuantidadeParaQuemTemItinerario) {
   QTemporaryDir pasta;
   const QString base = pasta.path() + '/';
-  {
-    TBaseTemporaria modelo(false);
-    for (const QString& nome :
-         {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-      ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, base + nome));
-    CopiaModelosDaEmpresa(base);
-  }
+  ASSERT_TRUE(CopiaInstalacaoModelo(base));
   for (const auto& [codigo, categoria] : {std::pair{"101", "01"}, {"104", "01"}, {"105", "05"}}) {
     const TExecucao e = Roda({"calcula", base, "--cria-trabalhador", "--codigo", codigo, "--competencia", "202402", "--salario", "2000.00",
                               "--categoria", categoria});
@@ -158,13 +146,7 @@ namespace {
 TEST(ZevfolhaPlanos, PagamentosDoTitularEDoDependente) {
   QTemporaryDir pasta;
   const QString base = pasta.path() + '/';
-  {
-    TBaseTemporaria modelo(false);
-    for (const QString& nome :
-         {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-      ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, base + nome));
-    CopiaModelosDaEmpresa(base);
-  }
+  ASSERT_TRUE(CopiaInstalacaoModelo(base));
   ASSERT_EQ(Roda({"repete-tabelas", base, "--de", "202402", "--para", "202403"}).status, 0);
   ASSERT_EQ(Roda({"calcula", base, "--cria-trabalhador", "--codigo", "101", "--competencia", "202403", "--salario", "3000.00"}).status, 0);
   const QString empresa = base + "Dados/ZEV001.FDB";

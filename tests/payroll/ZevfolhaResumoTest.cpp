@@ -34,13 +34,7 @@ class ZevfolhaResumo : public ::testing::Test {
  public:
   static void SetUpTestSuite() {
     pasta = std::make_unique<QTemporaryDir>();
-    {
-      TBaseTemporaria modelo(false);
-      for (const QString& nome :
-           {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-        ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
-      CopiaModelosDaEmpresa(Pasta());
-    }
+    ASSERT_TRUE(CopiaInstalacaoModelo(Pasta()));
     // The summary opens only a company of the list; nothing to show yet.
     ASSERT_EQ(Roda({"resumo", Pasta(), "--data", "15/03/2024"}).status, 1);
     QProcess criacao;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <tuple>
 
+#include "FaixasCopiadas.h"
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
@@ -26,22 +27,12 @@ class ZevfolhaTransporta : public ::testing::Test {
  public:
   static void SetUpTestSuite() {
     pasta = std::make_unique<QTemporaryDir>();
-    {
-      TBaseTemporaria modelo(false);
-      for (const QString& nome :
-           {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-        ASSERT_TRUE(QFile::copy(modelo.Pasta() + nome, Pasta() + nome));
-      CopiaModelosDaEmpresa(Pasta());
-    }
+    ASSERT_TRUE(CopiaInstalacaoModelo(Pasta()));
     for (const auto& [deslocamento, data, origem] :
          {std::tuple{100000, "2024-03-31", "2024-02-29"}, std::tuple{200000, "2024-04-30", "2024-02-29"},
           std::tuple{300000, "2023-02-28", "2023-01-31"}, std::tuple{400000, "2023-03-31", "2023-01-31"}})
-      ConsultaNoArquivo(Pasta() + "ZEV.FDB",
-                        QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
-                                       "DEPENDENTE, TETOFINAL) SELECT IDTABELA1 + %1, '%2', TIPO, FAIXA, TETO, PERCENTUAL, "
-                                       "DEDUCAO, DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '%3'")
-                            .arg(deslocamento)
-                            .arg(QString::fromLatin1(data), QString::fromLatin1(origem)));
+      CopiaFaixasNoArquivo(Pasta() + "ZEV.FDB", QDate::fromString(QString::fromLatin1(origem), Qt::ISODate),
+                           QDate::fromString(QString::fromLatin1(data), Qt::ISODate), deslocamento);
     QFile eventos(Pasta() + "eventos.csv");
     ASSERT_TRUE(eventos.open(QIODevice::WriteOnly));
     eventos.write(

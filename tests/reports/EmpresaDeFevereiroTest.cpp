@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "FaixasCopiadas.h"
 #include "ArquivosLegaisDeTeste.h"
 #include "ContabilidadeDeTeste.h"
 #include "EmpresaDeFevereiroDeTeste.h"
@@ -643,10 +644,7 @@ QList<QStringList> RegistrosDoCsv(const QString& arquivo) {
 // ("DD/MM/AAAA-DD/MM/AAAA"); empty, after failing the test, when it was not.
 QString FolhaComAsFeriasDe105(QTemporaryDir& dir, const char* gozo) {
   const QString pasta = CriaFolhaDeTesteEm(dir);
-  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-             QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, DEPENDENTE, "
-                            "TETOFINAL) SELECT IDTABELA1 + 100000, '2024-03-31', TIPO, FAIXA, TETO, PERCENTUAL, DEDUCAO, "
-                            "DEPENDENTE, TETOFINAL FROM TABELA1 WHERE DATA = '2024-02-29'"));
+  CopiaFaixasNoArquivo(pasta + QStringLiteral("ZEV.FDB"), QDate(2024, 2, 29), QDate(2024, 3, 31), 100000);
   QFile eventos(pasta + QStringLiteral("ferias.csv"));
   if (!eventos.open(QIODevice::WriteOnly)) {
     ADD_FAILURE() << "ferias.csv";

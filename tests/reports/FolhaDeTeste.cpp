@@ -62,13 +62,7 @@ namespace {
 
 QString ConstroiFolhaDeTesteEm(QTemporaryDir& dir) {
   const QString pasta = dir.path() + QLatin1Char('/');
-  {
-    TBaseTemporaria modelo(false);
-    for (const QString& nome : {QStringLiteral("ZEV.FDB"),
-                                QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
-      if (!QFile::copy(modelo.Pasta() + nome, pasta + nome)) ADD_FAILURE() << "cópia de " << qPrintable(nome);
-    CopiaModelosDaEmpresa(pasta);
-  }
+  CopiaInstalacaoModelo(pasta);
   QFile eventos(pasta + QStringLiteral("eventos.csv"));
   eventos.open(QIODevice::WriteOnly);
   eventos.write(

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "datamodules/ArqMenus.h"
+#include "esocial-company/FormCriarESocial.h"
 
 // Stands in for the eSocial generation form while a test runs: every form
 // made records what it was asked into `Chamadas` ("cria 2200", "S-1010 N-12|").

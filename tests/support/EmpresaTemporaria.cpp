@@ -1,7 +1,10 @@
 #include "EmpresaTemporaria.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <stdexcept>
 
@@ -13,6 +16,20 @@
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "PastaPreparada.h"
+
+bool CopiaInstalacaoModelo(const QString& pasta) {
+  {
+    TBaseTemporaria modelo(false);
+    for (const QString& nome :
+         {QStringLiteral("ZEV.FDB"), QFileInfo(TConfiguracaoDaInstalacao::NomeDoArquivo(modelo.Pasta())).fileName()})
+      if (!QFile::copy(modelo.Pasta() + nome, pasta + nome)) {
+        ADD_FAILURE() << "cópia de " << qPrintable(nome);
+        return false;
+      }
+  }
+  CopiaModelosDaEmpresa(pasta);
+  return true;
+}
 
 void CopiaModelosDaEmpresa(const QString& pasta) {
   // Built once for every process of this program, under the settings (the

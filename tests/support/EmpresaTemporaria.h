@@ -35,5 +35,10 @@ class TEmpresaTemporaria : public TBaseTemporaria {
 // that a new company there is a copy and not a build.
 void CopiaModelosDaEmpresa(const QString& pasta);
 
+// An installation the tools find ready in `pasta`: the main database and its
+// installation settings copied from a new base folder, and the company
+// templates. False, with the test failed, when a copy failed.
+bool CopiaInstalacaoModelo(const QString& pasta);
+
 // Runs a statement on a database file through a connection of its own.
 QStringList ConsultaNoArquivo(const QString& arquivo, const QString& sql, const QVariantList& parametros = {});

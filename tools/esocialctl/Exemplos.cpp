@@ -103,10 +103,9 @@ void LeEmpregador(const QString& pasta, const QString& codigo, TDadosDoExemplo& 
   // The company's certificate, where `configuracao` and the form store it,
   // signs its samples unless the settings file names one of its own.
   dfe::TCertificadosConf& certificados = ComponenteDaLinhaDeComando().Configuracoes().Certificados();
-  if (certificados.ArquivoPFX().trimmed().isEmpty() && !empresa.CertifCaminho.trimmed().isEmpty()) {
-    certificados.SetArquivoPFX(empresa.CertifCaminho.trimmed());
-    certificados.SetSenha(SenhaDoCertificado(empresa));
-  }
+  const TCertificadoDaEmpresa certificado = CertificadoDaEmpresa(empresa);
+  if (certificados.ArquivoPFX().trimmed().isEmpty() && !certificado.Caminho.isEmpty())
+    AplicaCertificado(certificados, certificado);
 }
 
 int Exemplos(const QStringList& args) {

@@ -795,10 +795,8 @@ void TFormCriarESocial::BotaoDoCertificado(const QString& nome) {
   // The certificate the fields name now, loaded: what the button asks of it.
   LeDoPainel();
   TComponenteeSocial& componente = m_nucleo->ComponenteeSocial1();
-  dfe::TCertificadosConf& conf = componente.Configuracoes().Certificados();
-  conf.SetArquivoPFX(m_nucleo->Opcoes.Caminho);
-  conf.SetSenha(m_nucleo->Opcoes.Senha);
-  conf.SetNumeroSerie(m_nucleo->Opcoes.NumSerie);
+  AplicaCertificado(componente.Configuracoes().Certificados(),
+                    {m_nucleo->Opcoes.Caminho, m_nucleo->Opcoes.Senha, m_nucleo->Opcoes.NumSerie});
   try {
     componente.CarregaCertificado();
     const dfe::TCertificado& c = componente.Certificado();

@@ -24,11 +24,7 @@ bool TEvtBenPrRP::GeraXML() {
               Gerador.EscreveGrupo(QStringLiteral("dmDev"));
               Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("ideDmDev"), 1, 30, 1, item.ideDmDev);
               Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("nrBeneficio"), 1, 20, 1, item.nrBeneficio);
-              const TInfoRRA* rra = item.infoRRACriado();
-              if (VersaoDF >= V::veS01_01_00 && item.indRRA == tpSimNaoFacultativo::vS && rra != nullptr) {
-                Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("indRRA"), 1, 1, 1, QStringLiteral("S"));
-                GeraInfoRRA(*rra);
-              }
+              GeraRRADoDemonstrativo(*this, item.indRRA, item.infoRRACriado());
               if (const TInfoPerApur* apur = item.infoPerApurCriado()) {
                 Gerador.EscreveGrupo(QStringLiteral("infoPerApur"));
                 GeraIdeEstab(apur->ideEstab);

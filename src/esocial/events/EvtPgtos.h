@@ -173,29 +173,7 @@ using irComplementar::TinfoValoresCollection;
 using TinfoProcRetCollectionItem = irComplementar::TinfoProcRetItem<TinfoValoresCollection>;
 class TinfoProcRetCollection : public TListaeSocial<TinfoProcRetCollectionItem> {};
 
-class TinfoIRCRCollectionItem {
- public:
-  QString tpCR;
-
-  TdedDepenCollection& dedDepen() { return m_dedDepen.Obtem(); }
-  bool TemDedDepen() const { return m_dedDepen.Existe(); }
-  const TdedDepenCollection* dedDepenCriado() const { return m_dedDepen.Criado(); }
-  TpenAlimCollection& penAlim() { return m_penAlim.Obtem(); }
-  bool TemPenAlim() const { return m_penAlim.Existe(); }
-  const TpenAlimCollection* penAlimCriado() const { return m_penAlim.Criado(); }
-  TprevidComplCollection& previdCompl() { return m_previdCompl.Obtem(); }
-  bool TemPrevidCompl() const { return m_previdCompl.Existe(); }
-  const TprevidComplCollection* previdComplCriado() const { return m_previdCompl.Criado(); }
-  TinfoProcRetCollection& infoProcRet() { return m_infoProcRet.Obtem(); }
-  bool TemInfoProcRet() const { return m_infoProcRet.Existe(); }
-  const TinfoProcRetCollection* infoProcRetCriado() const { return m_infoProcRet.Criado(); }
-
- private:
-  TSobDemanda<TdedDepenCollection> m_dedDepen;
-  TSobDemanda<TpenAlimCollection> m_penAlim;
-  TSobDemanda<TprevidComplCollection> m_previdCompl;
-  TSobDemanda<TinfoProcRetCollection> m_infoProcRet;
-};
+using TinfoIRCRCollectionItem = irComplementar::TinfoIRCRItem<TinfoProcRetCollection>;
 class TinfoIRCRCollection : public TListaeSocial<TinfoIRCRCollectionItem> {};
 
 using irComplementar::TinfoDepSauCollectionItem;

@@ -140,11 +140,7 @@ void TEvtRemun::GeraDmDev(const TDMDevCollectionS1200& lista) {
         Gerador.EscreveGrupo(QStringLiteral("dmDev"));
         Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("ideDmDev"), 1, 30, 1, item.ideDmDev);
         Gerador.EscreveCampo(T::tcInteiro, {}, QStringLiteral("codCateg"), 1, 3, 1, item.codCateg);
-        const TInfoRRA* rra = item.infoRRACriado();
-        if (VersaoDF >= V::veS01_01_00 && item.indRRA == tpSimNaoFacultativo::vS && rra != nullptr) {
-          Gerador.EscreveCampo(T::tcTexto, {}, QStringLiteral("indRRA"), 1, 1, 1, QStringLiteral("S"));
-          GeraInfoRRA(*rra);
-        }
+        GeraRRADoDemonstrativo(*this, item.indRRA, item.infoRRACriado());
         if (const TInfoPerApur* apur = item.infoPerApurCriado()) {
           Gerador.EscreveGrupo(QStringLiteral("infoPerApur"));
           GeraIdeEstabLot(apur->ideEstabLot, true);

@@ -26,15 +26,20 @@ class TPeriodosDoDemonstrativo {
   TSobDemanda<TInfoRRA> m_infoRRA;
 };
 
+// A statement's court-ordered arrears (indRRA and infoRRA), the one rule of
+// every pay event: from S-1.1, and only when the statement says it has them
+// and they were given.
+inline void GeraRRADoDemonstrativo(TeSocialEvento& evento, tpSimNaoFacultativo indRRA, const TInfoRRA* infoRRA) {
+  if (evento.VersaoDF < TVersaoeSocial::veS01_01_00 || indRRA != tpSimNaoFacultativo::vS || infoRRA == nullptr) return;
+  evento.Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, QStringLiteral("indRRA"), 1, 1, 1, QStringLiteral("S"));
+  evento.GeraInfoRRA(*infoRRA);
+}
+
 // Opens a statement of the pay at the end of a relation (S-2299, S-2399):
-// the dmDev group, its identifier and, from S-1.1, the court-ordered arrears
-// when the statement says it has them and they were given.
+// the dmDev group, its identifier and the court-ordered arrears.
 inline void AbreDemonstrativoDaRescisao(TeSocialEvento& evento, const QString& ideDmDev,
                                         tpSimNaoFacultativo indRRA, const TInfoRRA* infoRRA) {
   evento.Gerador.EscreveGrupo(QStringLiteral("dmDev"));
   evento.Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, QStringLiteral("ideDmDev"), 1, 30, 1, ideDmDev);
-  if (evento.VersaoDF >= TVersaoeSocial::veS01_01_00 && indRRA == tpSimNaoFacultativo::vS && infoRRA != nullptr) {
-    evento.Gerador.EscreveCampo(TTipoCampoXML::tcTexto, {}, QStringLiteral("indRRA"), 1, 1, 1, QStringLiteral("S"));
-    evento.GeraInfoRRA(*infoRRA);
-  }
+  GeraRRADoDemonstrativo(evento, indRRA, infoRRA);
 }

@@ -100,6 +100,34 @@ class TinfoProcRetItem {
   TSobDemanda<TinfoValoresLista> m_infoValores;
 };
 
+// A withholding code's deductions, alimony, pension plans and suspending
+// lawsuits: the one group the payments sent (S-1210) and the tax the
+// government returns (S-5002) both carry.
+template <typename TinfoProcRetLista>
+class TinfoIRCRItem {
+ public:
+  QString tpCR;
+
+  TdedDepenCollection& dedDepen() { return m_dedDepen.Obtem(); }
+  bool TemDedDepen() const { return m_dedDepen.Existe(); }
+  const TdedDepenCollection* dedDepenCriado() const { return m_dedDepen.Criado(); }
+  TpenAlimCollection& penAlim() { return m_penAlim.Obtem(); }
+  bool TemPenAlim() const { return m_penAlim.Existe(); }
+  const TpenAlimCollection* penAlimCriado() const { return m_penAlim.Criado(); }
+  TprevidComplCollection& previdCompl() { return m_previdCompl.Obtem(); }
+  bool TemPrevidCompl() const { return m_previdCompl.Existe(); }
+  const TprevidComplCollection* previdComplCriado() const { return m_previdCompl.Criado(); }
+  TinfoProcRetLista& infoProcRet() { return m_infoProcRet.Obtem(); }
+  bool TemInfoProcRet() const { return m_infoProcRet.Existe(); }
+  const TinfoProcRetLista* infoProcRetCriado() const { return m_infoProcRet.Criado(); }
+
+ private:
+  TSobDemanda<TdedDepenCollection> m_dedDepen;
+  TSobDemanda<TpenAlimCollection> m_penAlim;
+  TSobDemanda<TprevidComplCollection> m_previdCompl;
+  TSobDemanda<TinfoProcRetLista> m_infoProcRet;
+};
+
 class TinfoDepSauCollectionItem {
  public:
   QString cpfDep;

@@ -161,39 +161,10 @@ using irComplementar::TdedSuspCollection;
 using irComplementar::TinfoValoresCollectionItem;
 using irComplementar::TinfoValoresCollection;
 
-class TinfoProcRetCollectionItem {
- public:
-  tpTpProcRet tpProcRet{};
-  QString nrProcRet;
-  int codSusp = 0;
-  TinfoValoresCollection& infoValores() { return m_infoValores.Obtem(); }
-  bool TemInfoValores() const { return m_infoValores.Existe(); }
-
- private:
-  TSobDemanda<TinfoValoresCollection> m_infoValores;
-};
-
+using TinfoProcRetCollectionItem = irComplementar::TinfoProcRetItem<TinfoValoresCollection>;
 class TinfoProcRetCollection : public TListaeSocial<TinfoProcRetCollectionItem> {};
 
-class TinfoIRCRCollectionItem {
- public:
-  QString tpCR;
-  TdedDepenCollection& dedDepen() { return m_dedDepen.Obtem(); }
-  bool TemDedDepen() const { return m_dedDepen.Existe(); }
-  TpenAlimCollection& penAlim() { return m_penAlim.Obtem(); }
-  bool TemPenAlim() const { return m_penAlim.Existe(); }
-  TprevidComplCollection& previdCompl() { return m_previdCompl.Obtem(); }
-  bool TemPrevidCompl() const { return m_previdCompl.Existe(); }
-  TinfoProcRetCollection& infoProcRet() { return m_infoProcRet.Obtem(); }
-  bool TemInfoProcRet() const { return m_infoProcRet.Existe(); }
-
- private:
-  TSobDemanda<TdedDepenCollection> m_dedDepen;
-  TSobDemanda<TpenAlimCollection> m_penAlim;
-  TSobDemanda<TprevidComplCollection> m_previdCompl;
-  TSobDemanda<TinfoProcRetCollection> m_infoProcRet;
-};
-
+using TinfoIRCRCollectionItem = irComplementar::TinfoIRCRItem<TinfoProcRetCollection>;
 class TinfoIRCRCollection : public TListaeSocial<TinfoIRCRCollectionItem> {};
 
 using irComplementar::TinfoDepSauCollectionItem;

@@ -24,7 +24,6 @@ const TTabela<TdetRubrSuspCollectionItem>& DetRubrSusp() {
 const TTabela<TInfoBaseFGTS>& InfoBaseFGTS() {
   using A = TBasePerApurCollectionItem;
   using E = TBasePerAntECollectionItem;
-  using P = TinfoBasePerAntECollectionItem;
   static const TTabela<A> basePerApur{
       Campo("tpValor", &A::tpValor),
       Campo("indIncid", &A::indIncid).Desde(kPrimeiroS1),
@@ -39,18 +38,7 @@ const TTabela<TInfoBaseFGTS>& InfoBaseFGTS() {
       Campo("dpsFGTSE", &E::dpsFGTSE),
       ListaSobDemanda("detRubrSusp", &E::detRubrSusp, &E::TemDetRubrSusp, DetRubrSusp()),
   };
-  static const TTabela<P> infoBasePerAntE{
-      Campo("perRef", &P::perRef),
-      Campo("tpAcConv", &P::tpAcConv),
-      ListaSobDemanda("basePerAntE", &P::basePerAntE, &P::TemBasePerAntE, basePerAntE),
-  };
-  static const TTabela<TInfoBaseFGTS> tabela{
-      ListaSobDemanda("basePerApur", &TInfoBaseFGTS::basePerApur, &TInfoBaseFGTS::TemBasePerApur, basePerApur),
-      ListaSobDemanda("infoBasePerAntE", &TInfoBaseFGTS::infoBasePerAntE, &TInfoBaseFGTS::TemInfoBasePerAntE,
-                      infoBasePerAntE)
-          .Desde(kPrimeiroS1),
-  };
-  return tabela;
+  return basesDoFGTS::TabelaDasBases<TBasePerApurCollection, TBasePerAntECollection>(basePerApur, basePerAntE);
 }
 
 const TTabela<TInfoTrabFGTSCollectionItem>& InfoTrabFGTS() {

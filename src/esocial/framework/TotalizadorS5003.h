@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "esocial/framework/GruposIdentificacao.h"
+#include "esocial/framework/BasesDoFGTS.h"
 #include "esocial/framework/IEventoeSocial.h"
 #include "esocial/framework/ListaeSocial.h"
 #include "esocial/framework/esConversaoeSocial.h"
@@ -66,30 +67,7 @@ class TBasePerAntECollectionItem {
 
 class TBasePerAntECollection : public TListaeSocial<TBasePerAntECollectionItem> {};
 
-class TinfoBasePerAntECollectionItem {
- public:
-  QString perRef;
-  QString tpAcConv;
-  TBasePerAntECollection& basePerAntE() { return m_basePerAntE.Obtem(); }
-  bool TemBasePerAntE() const { return m_basePerAntE.Existe(); }
-
- private:
-  TSobDemanda<TBasePerAntECollection> m_basePerAntE;
-};
-
-class TinfoBasePerAntECollection : public TListaeSocial<TinfoBasePerAntECollectionItem> {};
-
-class TInfoBaseFGTS {
- public:
-  TBasePerApurCollection& basePerApur() { return m_basePerApur.Obtem(); }
-  bool TemBasePerApur() const { return m_basePerApur.Existe(); }
-  TinfoBasePerAntECollection& infoBasePerAntE() { return m_infoBasePerAntE.Obtem(); }
-  bool TemInfoBasePerAntE() const { return m_infoBasePerAntE.Existe(); }
-
- private:
-  TSobDemanda<TBasePerApurCollection> m_basePerApur;
-  TSobDemanda<TinfoBasePerAntECollection> m_infoBasePerAntE;
-};
+using TInfoBaseFGTS = basesDoFGTS::TInfoBaseFGTS<TBasePerApurCollection, TBasePerAntECollection>;
 
 class TProcCS {
  public:

@@ -10,7 +10,6 @@ constexpr TVersaoeSocial kPrimeiroS1 = TVersaoeSocial::veS01_00_00;
 const TTabela<TInfoBaseFGTS>& InfoBaseFGTS() {
   using A = TBasePerApurCollectionItem;
   using E = TBasePerAntECollectionItem;
-  using P = TInfoBasePerAntECollectionItem;
   static const TTabela<A> basePerApur{
       Campo("tpValor", &A::tpValor),
       Campo("indIncid", &A::indIncid).Desde(kPrimeiroS1),
@@ -23,19 +22,7 @@ const TTabela<TInfoBaseFGTS>& InfoBaseFGTS() {
       Campo("baseFGTSE", &E::baseFGTSE),
       Campo("vrFGTSE", &E::vrFGTSE),
   };
-  static const TTabela<P> infoBasePerAntE{
-      Campo("perRef", &P::perRef),
-      Campo("tpAcConv", &P::tpAcConv),
-      ListaSobDemanda("basePerAntE", &P::basePerAntE, &P::TemBasePerAntE, basePerAntE),
-  };
-  // Every earlier period the lotação brings (up to 180), each its own item.
-  static const TTabela<TInfoBaseFGTS> tabela{
-      ListaSobDemanda("basePerApur", &TInfoBaseFGTS::basePerApur, &TInfoBaseFGTS::TemBasePerApur, basePerApur),
-      ListaSobDemanda("infoBasePerAntE", &TInfoBaseFGTS::infoBasePerAntE, &TInfoBaseFGTS::TemInfoBasePerAntE,
-                      infoBasePerAntE)
-          .Desde(kPrimeiroS1),
-  };
-  return tabela;
+  return basesDoFGTS::TabelaDasBases<TBasePerApurCollection, TBasePerAntECollection>(basePerApur, basePerAntE);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // with the deposits made up to layout 2.5. Amounts are money (four places).
 #include <QString>
 
+#include "esocial/framework/BasesDoFGTS.h"
 #include "esocial/framework/IEventoeSocial.h"
 #include "esocial/framework/ListaeSocial.h"
 #include "esocial/framework/esConversaoeSocial.h"
@@ -32,30 +33,7 @@ class TBasePerAntECollectionItem {
 
 class TBasePerAntECollection : public TListaeSocial<TBasePerAntECollectionItem> {};
 
-class TInfoBasePerAntECollectionItem {
- public:
-  QString perRef;
-  QString tpAcConv;
-  TBasePerAntECollection& basePerAntE() { return m_basePerAntE.Obtem(); }
-  bool TemBasePerAntE() const { return m_basePerAntE.Existe(); }
-
- private:
-  TSobDemanda<TBasePerAntECollection> m_basePerAntE;
-};
-
-class TInfoBasePerAntECollection : public TListaeSocial<TInfoBasePerAntECollectionItem> {};
-
-class TInfoBaseFGTS {
- public:
-  TBasePerApurCollection& basePerApur() { return m_basePerApur.Obtem(); }
-  bool TemBasePerApur() const { return m_basePerApur.Existe(); }
-  TInfoBasePerAntECollection& infoBasePerAntE() { return m_infoBasePerAntE.Obtem(); }
-  bool TemInfoBasePerAntE() const { return m_infoBasePerAntE.Existe(); }
-
- private:
-  TSobDemanda<TBasePerApurCollection> m_basePerApur;
-  TSobDemanda<TInfoBasePerAntECollection> m_infoBasePerAntE;
-};
+using TInfoBaseFGTS = basesDoFGTS::TInfoBaseFGTS<TBasePerApurCollection, TBasePerAntECollection>;
 
 class TIdeLotacaoCollectionItem {
  public:

@@ -11,6 +11,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/ComboComLista.h"
+#include "payroll/ESocialDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "payroll/forms/AberturasDaFolha.h"
@@ -29,6 +30,11 @@ void AnotaErro(TClssLogDeProcesso& log, const QString& texto) {
   item.Texto = texto;
 }
 
+// A program without the eSocial generation creates nothing: the user is told.
+void AvisaSeIndisponivel(bool criou) {
+  if (!criou) Mensagem(kOpcaoIndisponivel);
+}
+
 }  // namespace
 
 void TMovtoLctoView::MostraResultadoDoLog(const TClssLogDeProcesso& log) {
@@ -43,7 +49,7 @@ void TMovtoLctoView::CriaS1200() {
   try {
     if (Pergunta(QStringLiteral("Gera para todos os funcionários? (se escolher Não, gera apenas para o atual)"),
                  QStringLiteral("S")) == QLatin1String("N"))
-      CriaS1200DoMovimento(*m_controlador, log);
+      AvisaSeIndisponivel(CriaS1200DoMovimento(*m_controlador, log));
     else
       CriaS1200DeTodos(log);
   } catch (const std::exception& erro) {
@@ -91,14 +97,14 @@ void TMovtoLctoView::CriaS1200DeTodos(TClssLogDeProcesso& log) {
       return;
     }
     ctrl.CodigoTipoAtual = m_controlador->CodigoTipoAtual;
-    CriaS1200DoMovimento(ctrl, log);
+    AvisaSeIndisponivel(CriaS1200DoMovimento(ctrl, log));
   }
 }
 
 void TMovtoLctoView::CriaS2299() {
   TClssLogDeProcesso log;
   try {
-    CriaS2299DoMovimento(*m_controlador, log);
+    AvisaSeIndisponivel(CriaS2299DoMovimento(*m_controlador, log));
   } catch (const std::exception& erro) {
     AnotaErro(log, TextoDoErro(erro));
   }

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "datamodules/ArqMenus.h"
+#include "reports/AjustesDoFormulario.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"

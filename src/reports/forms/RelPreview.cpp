@@ -24,7 +24,7 @@
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/Mensagens.h"
 #include "reports/PaginaComoModelo.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 
 namespace {
 

@@ -5,24 +5,6 @@ namespace {
 
 
 class EsocialctlPagamentos : public ComponenteDeTeste {
- protected:
-  TSaidaDoComando Carrega(const QStringList& argumentos) {
-    QDir(Arquivo("salvos")).removeRecursively();
-    return Esocialctl(QStringList{"carrega"} + argumentos);
-  }
-  void Confere(const QString& arquivo) {
-    const TSaidaDoComando xmllint = RodaComando(
-        "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + "evtPgtos-v_S_01_02_00.xsd", arquivo});
-    EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-    const TSaidaDoComando xmlsec =
-        RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-    EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-  }
-  QByteArray Canonico(const QString& arquivo) {
-    const TSaidaDoComando c = RodaComando("xmllint", {"--nonet", "--c14n", arquivo});
-    EXPECT_EQ(c.status, 0) << c.erros.toStdString();
-    return c.saida;
-  }
 };
 
 }  // namespace
@@ -38,8 +20,8 @@ TEST_F(EsocialctlPagamentos, PagamentosComInformacoesDoIR) {
   EXPECT_TRUE(linhas[1].endsWith("00002-S-1210-1.xml")) << linhas[1].toStdString();
   const QString pagamentos = linhas[0].section('\t', 2, 2);
   const QString exterior = linhas[1].section('\t', 2, 2);
-  Confere(pagamentos);
-  Confere(exterior);
+  ValidoEAssinado(pagamentos, "evtPgtos");
+  ValidoEAssinado(exterior, "evtPgtos");
 
   const QByteArray p = LeArquivoDeTeste(pagamentos);
   struct Caso {
@@ -85,7 +67,7 @@ TEST_F(EsocialctlPagamentos, PagamentosComInformacoesDoIR) {
     const QString refeito = Linhas(r.saida).value(0).section('\t', 2, 2);
     EXPECT_EQ(Linhas(r.saida).value(0).section('\t', 1, 1), linhas[i].section('\t', 1, 1));
     EXPECT_EQ(Canonico(refeito), canonicos[i]);
-    Confere(refeito);
+    ValidoEAssinado(refeito, "evtPgtos");
   }
 }
 

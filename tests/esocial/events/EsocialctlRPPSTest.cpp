@@ -5,25 +5,6 @@ namespace {
 
 
 class EsocialctlRPPS : public ComponenteDeTeste {
- protected:
-  TSaidaDoComando Carrega(const QStringList& argumentos) {
-    QDir(Arquivo("salvos")).removeRecursively();
-    return Esocialctl(QStringList{"carrega"} + argumentos);
-  }
-  void Confere(const QString& arquivo, const char* esquema) {
-    const TSaidaDoComando xmllint = RodaComando(
-        "xmllint", {"--noout", "--nonet", "--schema",
-                    PastaDosEsquemas() + QString::fromLatin1(esquema) + "-v_S_01_02_00.xsd", arquivo});
-    EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-    const TSaidaDoComando xmlsec =
-        RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-    EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-  }
-  QByteArray Canonico(const QString& arquivo) {
-    const TSaidaDoComando c = RodaComando("xmllint", {"--nonet", "--c14n", arquivo});
-    EXPECT_EQ(c.status, 0) << c.erros.toStdString();
-    return c.saida;
-  }
 };
 
 }  // namespace
@@ -39,8 +20,8 @@ TEST_F(EsocialctlRPPS, ServidorEBeneficioCarregados) {
   EXPECT_TRUE(linhas[1].endsWith("00002-S-1207-0.xml")) << linhas[1].toStdString();
   const QString servidor = linhas[0].section('\t', 2, 2);
   const QString beneficio = linhas[1].section('\t', 2, 2);
-  Confere(servidor, "evtRmnRPPS");
-  Confere(beneficio, "evtBenPrRP");
+  ValidoEAssinado(servidor, "evtRmnRPPS");
+  ValidoEAssinado(beneficio, "evtBenPrRP");
 
   const QByteArray r = LeArquivoDeTeste(servidor);
   const qsizetype segundo = r.indexOf("<ideDmDev>DIF202405</ideDmDev>");

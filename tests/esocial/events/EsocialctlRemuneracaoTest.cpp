@@ -16,26 +16,6 @@ QByteArray FechamentoXML(const QByteArray& id) {
 }
 
 class EsocialctlRemuneracao : public ComponenteDeTeste {
- protected:
-  TSaidaDoComando Carrega(const QStringList& argumentos) {
-    QDir(Arquivo("salvos")).removeRecursively();
-    return Esocialctl(QStringList{"carrega"} + argumentos);
-  }
-  // Each saved file valid against its schema and its signature verified.
-  void Confere(const QString& arquivo, const QString& esquema) {
-    const TSaidaDoComando xmllint = RodaComando(
-        "xmllint", {"--noout", "--nonet", "--schema", PastaDosEsquemas() + esquema + "-v_S_01_02_00.xsd", arquivo});
-    EXPECT_EQ(xmllint.status, 0) << arquivo.toStdString() << xmllint.erros.toStdString();
-    const TSaidaDoComando xmlsec =
-        RodaComando("xmlsec1", {"--verify", "--trusted-pem", ArquivoDaPKI("ca.pem"), arquivo});
-    EXPECT_EQ(xmlsec.status, 0) << arquivo.toStdString() << xmlsec.erros.toStdString();
-  }
-  // The document in canonical form, the event element and its signature.
-  QByteArray Canonico(const QString& arquivo) {
-    const TSaidaDoComando c = RodaComando("xmllint", {"--nonet", "--c14n", arquivo});
-    EXPECT_EQ(c.status, 0) << c.erros.toStdString();
-    return c.saida;
-  }
 };
 
 }  // namespace
@@ -61,9 +41,9 @@ TEST_F(EsocialctlRemuneracao, MensalAnualEFechamentoCarregados) {
   const QString mensal = linhas[0].section('\t', 2, 2);
   const QString anual = linhas[1].section('\t', 2, 2);
   const QString fechamento = linhas[2].section('\t', 2, 2);
-  Confere(mensal, "evtRemun");
-  Confere(anual, "evtRemun");
-  Confere(fechamento, "evtFechaEvPer");
+  ValidoEAssinado(mensal, "evtRemun");
+  ValidoEAssinado(anual, "evtRemun");
+  ValidoEAssinado(fechamento, "evtFechaEvPer");
 
   const QByteArray m = LeArquivoDeTeste(mensal);
   EXPECT_TRUE(m.contains("<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2024-06</perApur>"
@@ -113,7 +93,7 @@ TEST_F(EsocialctlRemuneracao, MensalAnualEFechamentoCarregados) {
     const QString refeito = Linhas(r.saida).value(0).section('\t', 2, 2);
     EXPECT_EQ(QFileInfo(refeito).fileName(), QString(salvo.nome).replace("-1.xml", "-0.xml"));
     EXPECT_EQ(Canonico(refeito), salvo.canonico);
-    Confere(refeito, salvo.esquema);
+    ValidoEAssinado(refeito, salvo.esquema);
   }
 }
 

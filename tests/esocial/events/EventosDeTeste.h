@@ -117,6 +117,18 @@ class ComponenteDeTeste : public ::testing::Test {
                        ambiente);
   }
 
+  // `esocialctl carrega` into an emptied folder of saved events.
+  TSaidaDoComando Carrega(const QStringList& argumentos) const {
+    QDir(Arquivo("salvos")).removeRecursively();
+    return Esocialctl(QStringList{"carrega"} + argumentos);
+  }
+  // The document in canonical form, the event element and its signature.
+  QByteArray Canonico(const QString& arquivo) const {
+    const TSaidaDoComando c = RodaComando("xmllint", {"--nonet", "--c14n", arquivo});
+    EXPECT_EQ(c.status, 0) << c.erros.toStdString();
+    return c.saida;
+  }
+
   QTemporaryDir m_pasta;
   std::unique_ptr<TComponenteeSocial> m_componente;
 };

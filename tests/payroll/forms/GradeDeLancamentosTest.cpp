@@ -11,6 +11,7 @@
 
 #include "FolhaNaTela.h"
 #include "datamodules/ArqMenus.h"
+#include "esocial-company/FormCriarESocial.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
@@ -212,4 +213,12 @@ TEST(GradeDeLancamentos, CriaS1200DeTodosParaNoTrabalhadorSemCPF) {
   EXPECT_FALSE(folha.Base.Dialogos.Mostrou("Houve Erro!"));
   EXPECT_EQ(folha.Base.Dialogos.Listas.value(0).second, QStringList{"S-1200 1-9 202402"});
   DefineFormCriarESocial({});
+
+  // A program without the eSocial generation says so and creates nothing.
+  folha.Base.Dialogos.Limpa();
+  folha.Base.Dialogos.Responde("N", "Gera para todos");
+  QTest::mouseClick(tela.mBotaoGeraeSocialS1200, Qt::LeftButton);
+  TFolhaNaTela::Processa();
+  EXPECT_TRUE(folha.Base.Dialogos.Mostrou(kOpcaoIndisponivel));
+  EXPECT_TRUE(folha.Base.Dialogos.Listas.value(0).second.isEmpty());
 }

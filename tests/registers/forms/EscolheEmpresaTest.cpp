@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "DuasEmpresasNaLista.h"
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
 #include "datamodules/ArqMenus.h"
@@ -44,19 +45,7 @@ void FechaEscolhas();
 
 struct TInstalacaoComDuasEmpresas {
   TInstalacaoComDuasEmpresas() {
-    CopiaModelosDaEmpresa(base.Pasta());
-    CriaDMDaEmpresa();
-    RegistraDMDaEmpresa();
-    EXPECT_TRUE(DMPrincipal().AbreTabelas());
-    for (const auto& [codigo, nome] : {std::pair{"001", "PADARIA ESTRELA LTDA"}, std::pair{"002", "OFICINA DO ZE ME"}}) {
-      CriaEmpresaAtual();
-      EmpresaAtual().InsereRegistro();
-      EmpresaAtual().Codigo = codigo;
-      EmpresaAtual().Nome = nome;
-      EXPECT_TRUE(EmpresaAtual().GravaRegistro());
-    }
-    CriaEmpresaAtual();
-    ValoresLembrados(kArquivoDoRegistro)->setValue("QDL/Edit1", "001");
+    CadastraDuasEmpresasNaLista(base.Pasta());
     RegistraEscolhaDaEmpresa();
     DefineTelaPrincipalDaEmpresa({[this] { ++telaMostrada; }, [this] { ++resumos; }});
   }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "DuasEmpresasNaLista.h"
 #include "BaseTemporaria.h"
 #include "EmpresaTemporaria.h"
 #include "datamodules/ArqMenus.h"
@@ -50,19 +51,7 @@ struct TProgramaComDuasEmpresas {
     DefineLogin({});
     ValoresLembrados(kArquivoDoRegistro)->remove("Tovan");
     criada = janela.FormCreate({base.Pasta()}, QDir::currentPath());
-    CopiaModelosDaEmpresa(base.Pasta());
-    CriaDMDaEmpresa();
-    RegistraDMDaEmpresa();
-    EXPECT_TRUE(DMPrincipal().AbreTabelas());
-    for (const auto& [codigo, nome] : {std::pair{"001", "PADARIA ESTRELA LTDA"}, std::pair{"002", "OFICINA DO ZE ME"}}) {
-      CriaEmpresaAtual();
-      EmpresaAtual().InsereRegistro();
-      EmpresaAtual().Codigo = codigo;
-      EmpresaAtual().Nome = nome;
-      EXPECT_TRUE(EmpresaAtual().GravaRegistro());
-    }
-    CriaEmpresaAtual();
-    ValoresLembrados(kArquivoDoRegistro)->setValue("QDL/Edit1", "001");
+    CadastraDuasEmpresasNaLista(base.Pasta());
     RegistraEscolhaDaEmpresa();
     RegistraTelaPrincipal();
     RegistraCalculadoraInterna();

@@ -38,7 +38,7 @@
 #include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/ListaFuncionarios.h"
 #include "reports/forms/RegistroDosRelatorios.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 #include "reports/myfunctions.h"
 #include "reports/uDMRelatorios.h"
 

@@ -24,7 +24,7 @@
 #include "reports/forms/RegistroDaContabilizacao.h"
 #include "reports/forms/RegistroDosRelatorios.h"
 #include "reports/forms/RelPreview.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 #include "reports/uDMContabilizacao.h"
 #include "reports/uDMRelatorios.h"
 

@@ -58,7 +58,7 @@
 #include "reports/forms/ListaFolhaAnalitica.h"
 #include "reports/forms/RegistroDosRelatorios.h"
 #include "reports/forms/RelPreview.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {

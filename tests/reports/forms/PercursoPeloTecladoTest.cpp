@@ -37,7 +37,7 @@
 #include "registers/forms/RegistroDosCadastrosDePessoal.h"
 #include "reports/forms/RegistroDosRelatorios.h"
 #include "reports/forms/RelPreview.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 #include "reports/uDMRelatorios.h"
 #include "Digitacao.h"
 

@@ -26,7 +26,7 @@
 #include "reports/TextoDasPaginas.h"
 #include "reports/forms/EditorDeModelo.h"
 #include "reports/forms/RelPreview.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 #include "reports/myfunctions.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"

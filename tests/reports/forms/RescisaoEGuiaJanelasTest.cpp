@@ -46,7 +46,7 @@
 #include "reports/forms/RelacaoInformRend.h"
 #include "reports/forms/RelacaoRAIS.h"
 #include "reports/forms/RelacaoSegDesemp.h"
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {

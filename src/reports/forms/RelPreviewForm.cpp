@@ -1,4 +1,4 @@
-#include "reports/forms/relPreview.h"
+#include "reports/forms/RelPreviewForm.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
