@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/DataZero.h"
 #include "payroll/CausaDaRescisao.h"
 #include "payroll/LancamentosGerados.h"
@@ -37,9 +38,11 @@ void TClssMovtoFuncionarioCtrl::CalculaAvisoPrevio(QStringList& linhas) {
   // Events priced without the notice days run once with none; a dismissal for
   // just cause owes no notice at all.
   const bool justaCausa = DespedidaPorJustaCausa(r.CodCausDesligHomologNet);
-  const std::pair<int, QString> zerados[] = {{912, kN}, {914, kD}, {950, kN}};
+  const std::pair<int, QString> zerados[] = {{EventoDoSistema::kAvisoPrevioIndenizado, kN},
+                                             {EventoDoSistema::k13Indenizado, kD},
+                                             {EventoDoSistema::kDescontoDeAvisoPrevio, kN}};
   for (const auto& [codigo, subTipo] : zerados) {
-    if (justaCausa && codigo != 950) continue;
+    if (justaCausa && codigo != EventoDoSistema::kDescontoDeAvisoPrevio) continue;
     if (auto lancamento = PreparaLancamento(*this, codigo, subTipo, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal();
       lancamento->VALOR = Moeda();
@@ -48,14 +51,14 @@ void TClssMovtoFuncionarioCtrl::CalculaAvisoPrevio(QStringList& linhas) {
   }
   const bool avisoIndenizado = r.TipoAviso.trimmed() == QLatin1String("2");
   if (avisoIndenizado && PedidoDeDemissao(r.CodCausDesligHomologNet)) {
-    if (auto lancamento = PreparaLancamento(*this, 950, kN, t)) {
+    if (auto lancamento = PreparaLancamento(*this, EventoDoSistema::kDescontoDeAvisoPrevio, kN, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(r.AvisoPrevioDias);
       CalculaEAdicionaComExplicacao(*this, *lancamento);
       RegistraCalculo(*lancamento, linhas);
     }
   }
   if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
-    if (auto lancamento = PreparaLancamento(*this, 912, kN, t)) {
+    if (auto lancamento = PreparaLancamento(*this, EventoDoSistema::kAvisoPrevioIndenizado, kN, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(std::max<qint64>(t.daysTo(SemDataNula(r.FimAvisoPrevio)), 0));
       CalculaEAdicionaComExplicacao(*this, *lancamento);
       RegistraCalculo(*lancamento, linhas);
@@ -68,11 +71,11 @@ void TClssMovtoFuncionarioCtrl::Calcula13NaRescisao(QStringList& linhas) {
   const QDate t = SemDataNula(r.DataDesligamento);
   if (ProporcionaisDevidos(r.CodCausDesligHomologNet)) {
     const int avos = ContaAvos13Proporcional(Modelo->Funcionario.Admissao);
-    LancaAvos(913, kD, t, avos, linhas);
+    LancaAvos(EventoDoSistema::k13Proporcional, kD, t, avos, linhas);
   }
   if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
     const int avos = ContaAvos13Indenizado();
-    LancaAvos(914, kD, t, avos, linhas);
+    LancaAvos(EventoDoSistema::k13Indenizado, kD, t, avos, linhas);
   }
 }
 
@@ -83,20 +86,22 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasNaRescisao(QStringList& linhas) {
   QDate proximo = aquisitivo;
   for (const QString& periodo : ListaPeriodosAquisitivos(t, aquisitivo)) {
     proximo = InicioDoPeriodoSeguinte(FimDoPeriodoAquisitivo(periodo));
-    LancaPeriodo(946, t, periodo, linhas);
-    if (FeriasEmDobro(proximo, t)) LancaPeriodo(944, t, periodo, linhas);
+    LancaPeriodo(EventoDoSistema::kFeriasVencidas, t, periodo, linhas);
+    if (FeriasEmDobro(proximo, t)) LancaPeriodo(EventoDoSistema::kFeriasEmDobroNaRescisao, t, periodo, linhas);
   }
   if (ProporcionaisDevidos(r.CodCausDesligHomologNet)) {
     const int avos = ContaAvosFeriasProporcionais(proximo);
-    LancaAvos(947, kF, t, avos, linhas);
+    LancaAvos(EventoDoSistema::kFeriasProporcionais, kF, t, avos, linhas);
   }
   // The notice projects the period that is open at the termination, as the
   // proportional avos count it.
   if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
     const int avos = ContaAvosFeriasIndenizadas(proximo);
-    LancaAvos(945, kF, t, avos, linhas);
+    LancaAvos(EventoDoSistema::kFeriasIndenizadas, kF, t, avos, linhas);
   }
-  for (const int codigo : {952, 948, 951, 953}) {
+  for (const int codigo :
+       {EventoDoSistema::kTercoDeFeriasVencidas, EventoDoSistema::kTercoDeFeriasProporcionais,
+        EventoDoSistema::kTercoDeFeriasIndenizadas, EventoDoSistema::kTercoDeFeriasEmDobroNaRescisao}) {
     if (auto lancamento = PreparaLancamento(*this, codigo, kF, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal();
       CalculaEAdicionaComExplicacao(*this, *lancamento);
@@ -107,7 +112,7 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasNaRescisao(QStringList& linhas) {
 
 void TClssMovtoFuncionarioCtrl::CalculaSaldoDeSalario(QStringList& linhas) {
   const QDate t = SemDataNula(Modelo->Funcionario.Rescisao.DataDesligamento);
-  if (auto lancamento = PreparaLancamento(*this, 949, kN, t)) {
+  if (auto lancamento = PreparaLancamento(*this, EventoDoSistema::kSaldoDeSalario, kN, t)) {
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(Competencia().DadosDoMes.DIASTRABALHADOS);
     CalculaEAdicionaComExplicacao(*this, *lancamento);
     RegistraCalculo(*lancamento, linhas);

@@ -3,6 +3,7 @@
 // days sold; and the vacation's other events.
 #include <QStringList>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/Mensagens.h"
@@ -30,7 +31,8 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasDoPeriodo(QStringList& linhas) {
   const QStringList periodos = ListaPeriodosAquisitivos(ferias.DataReferencia, ferias.AQUISITIVO_INI);
   const QString periodo = periodos.isEmpty() ? QString() : periodos.first();
 
-  if (auto lancamento = PreparaLancamento(*this, 809, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+  if (auto lancamento =
+          PreparaLancamento(*this, EventoDoSistema::kFerias, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
     lancamento->DESCRICAO += QStringLiteral(" Aquis.") + DataDDMMAAAA(SemDataNula(ferias.AQUISITIVO_INI)) +
                              QStringLiteral(" a ") + DataDDMMAAAA(SemDataNula(ferias.AQUISITIVO_FIM));
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DiasGozo);
@@ -43,7 +45,8 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasDoPeriodo(QStringList& linhas) {
   QDate proximo = InicioDoPeriodoSeguinte(FimDoPeriodoAquisitivo(periodo));
   if (proximo.day() != aquisitivoDoCadastro.day()) proximo = DataNoMes(QString(), aquisitivoDoCadastro, proximo);
   if (!FeriasEmDobro(proximo, ferias.AFASTAMENTO_INI)) return;
-  if (auto dobra = PreparaLancamento(*this, 811, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+  if (auto dobra =
+          PreparaLancamento(*this, EventoDoSistema::kFeriasEmDobro, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
     dobra->DESCRICAO += QStringLiteral(" ") + periodo;
     dobra->QUANTIDADE = TNumeroDecimal::DeInteiro(1);
     CalculaEAdicionaComExplicacao(*this, *dobra);
@@ -53,7 +56,8 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasDoPeriodo(QStringList& linhas) {
 
 void TClssMovtoFuncionarioCtrl::CalculaAbonoPecuniario(QStringList& linhas) {
   const TClssFeriasItem& ferias = Competencia().DadosDoMes.Ferias;
-  if (auto lancamento = PreparaLancamento(*this, 940, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+  if (auto lancamento =
+          PreparaLancamento(*this, EventoDoSistema::kAbonoPecuniario, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DIASABONOPECUN);
     CalculaEAdicionaComExplicacao(*this, *lancamento);
     RegistraSeTemBase(*lancamento, linhas);
@@ -63,11 +67,13 @@ void TClssMovtoFuncionarioCtrl::CalculaAbonoPecuniario(QStringList& linhas) {
 void TClssMovtoFuncionarioCtrl::CalculaVerbasDeFerias(QStringList& linhas) {
   const QDate inicio = Competencia().DadosDoMes.Ferias.AFASTAMENTO_INI;
   // 941 keeps the quantity of its event.
-  if (auto lancamento = PreparaLancamento(*this, 941, QStringLiteral("F"), inicio)) {
+  if (auto lancamento =
+          PreparaLancamento(*this, EventoDoSistema::kTercoDoAbonoPecuniario, QStringLiteral("F"), inicio)) {
     CalculaEAdicionaComExplicacao(*this, *lancamento);
     RegistraSeTemBase(*lancamento, linhas);
   }
-  for (const int codigo : {905, 906, 907}) {
+  for (const int codigo : {EventoDoSistema::kTercoDeFerias, EventoDoSistema::kTercoDeFeriasEmDobro,
+                           EventoDoSistema::kTercoDeFeriasComplementar}) {
     if (auto lancamento = PreparaLancamento(*this, codigo, QStringLiteral("F"), inicio)) {
       lancamento->QUANTIDADE = TNumeroDecimal();
       CalculaEAdicionaComExplicacao(*this, *lancamento);

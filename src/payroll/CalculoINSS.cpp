@@ -2,6 +2,7 @@
 // month's pay at other employers, the worker's category and the month's
 // bands go to ContribuicaoINSS; its figures come back into the part's area
 // and its entries into the type.
+#include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Valores.h"
 #include "payroll/ContribuicaoINSS.h"
@@ -22,7 +23,9 @@ Moeda BaseDeFeriasNoMes(const TClssTipoMovto& tipo) {
   Moeda x;
   for (const auto& lancamento : tipo.Lancamentos) {
     const int codigo = lancamento->Evento.Codigo();
-    if ((codigo == 965 || codigo == 966 || codigo == 967) && EhSim(lancamento->Evento.INSS)) {
+    if ((codigo == EventoDoSistema::kFeriasNoMes || codigo == EventoDoSistema::kTercoDeFeriasNoMes ||
+         codigo == EventoDoSistema::kDescontoDeFeriasNoMes) &&
+        EhSim(lancamento->Evento.INSS)) {
       if (Eh(lancamento->Evento.Tipo, "D"))
         x -= lancamento->VALOR;
       else
@@ -50,7 +53,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaINSSDasFerias(TClssCalculo& parte) {
   TClssTipoMovto& tipo = *TipoMovtoAtual();
   // A vacation stored with a social security of its own keeps it.
   for (const auto& lancamento : tipo.Lancamentos)
-    if (lancamento->Evento.Codigo() == 922) return true;
+    if (lancamento->Evento.Codigo() == EventoDoSistema::kINSS) return true;
   TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
   tab.BaseCalculo = Moeda();
   tab.ValorCalculado = Moeda();
@@ -95,7 +98,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaINSSDasFerias(TClssCalculo& parte) {
     if (!r.Lancamento) continue;
     TLancamentoAutomatico l = *r.Lancamento;
     // Individual contributors keep their own event (925, 920).
-    if (l.Codigo == 926) l.Codigo = 923;
+    if (l.Codigo == EventoDoSistema::kINSSFerias) l.Codigo = EventoDoSistema::kINSSProvisaoDeFerias;
     tab.ValorCalculado += l.Valor;
     tab.Faixa = r.Faixa;
     tab.Percentual = r.Percentual;

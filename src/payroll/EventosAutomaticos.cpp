@@ -5,6 +5,7 @@
 // their own files.
 #include <QSet>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
@@ -24,15 +25,31 @@ bool Sim(const QString& flag) { return flag.trimmed().compare(QLatin1String("S")
 
 // Entries the calculation itself adds and therefore takes away first.
 bool EhEventoAutomatico(int codigo, const QString& tipo) {
-  static const QSet<int> kAutomaticos{920, 921, 922, 924, 925, 927, 928, 929, 930, 973};
-  if (Eh(tipo, "F") && codigo == 922) return false;  // the stored social security of a vacation stays
-  if (codigo == 923) return Eh(tipo, "F");             // a vacation works its own out
-  if (codigo == 968) return Eh(tipo, "N");
+  static const QSet<int> kAutomaticos{EventoDoSistema::kINSSPrestadores,
+                                      EventoDoSistema::kIRRF,
+                                      EventoDoSistema::kINSS,
+                                      EventoDoSistema::kSalarioFamilia,
+                                      EventoDoSistema::kINSSContribuinteIndividual,
+                                      EventoDoSistema::kINSS13Salario,
+                                      EventoDoSistema::kIRRFContribuinteIndividual,
+                                      EventoDoSistema::kIRRFFerias,
+                                      EventoDoSistema::kIRRF13Salario,
+                                      EventoDoSistema::kIRRFProvisaoDeFerias};
+  if (Eh(tipo, "F") && codigo == EventoDoSistema::kINSS)
+    return false;  // the stored social security of a vacation stays
+  if (codigo == EventoDoSistema::kINSSProvisaoDeFerias) return Eh(tipo, "F");  // a vacation works its own out
+  if (codigo == EventoDoSistema::kCompensacaoINSSDasFerias) return Eh(tipo, "N");
   return kAutomaticos.contains(codigo);
 }
 
 bool EhVerbaDeINSS(int codigo) {
-  static const QSet<int> kINSS{922, 923, 927, 920, 925, 926, 971};
+  static const QSet<int> kINSS{EventoDoSistema::kINSS,
+                               EventoDoSistema::kINSSProvisaoDeFerias,
+                               EventoDoSistema::kINSS13Salario,
+                               EventoDoSistema::kINSSPrestadores,
+                               EventoDoSistema::kINSSContribuinteIndividual,
+                               EventoDoSistema::kINSSFerias,
+                               EventoDoSistema::kINSSDasFeriasParaOIRRF};
   return kINSS.contains(codigo);
 }
 
@@ -46,13 +63,29 @@ void SomaNaArea(TClssCalculoTabelaAutomatica& area, const TClssLancamento& lanca
 }  // namespace
 
 bool TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(int codigo) {
-  static const QSet<int> kFerias{923, 926, 929, 945, 946, 947, 948, 965, 966, 967, 969, 970, 971, 972, 973};
+  static const QSet<int> kFerias{EventoDoSistema::kINSSProvisaoDeFerias,
+                                 EventoDoSistema::kINSSFerias,
+                                 EventoDoSistema::kIRRFFerias,
+                                 EventoDoSistema::kFeriasIndenizadas,
+                                 EventoDoSistema::kFeriasVencidas,
+                                 EventoDoSistema::kFeriasProporcionais,
+                                 EventoDoSistema::kTercoDeFeriasProporcionais,
+                                 EventoDoSistema::kFeriasNoMes,
+                                 EventoDoSistema::kTercoDeFeriasNoMes,
+                                 EventoDoSistema::kDescontoDeFeriasNoMes,
+                                 EventoDoSistema::kPagamentoDeFerias,
+                                 EventoDoSistema::kDescontoDoPagamentoDeFerias,
+                                 EventoDoSistema::kINSSDasFeriasParaOIRRF,
+                                 EventoDoSistema::kPagamentoDoTercoDeFerias,
+                                 EventoDoSistema::kIRRFProvisaoDeFerias};
   return kFerias.contains(codigo);
 }
 
 bool TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci) {
-  if (codigo == 913 || codigo == 914 || codigo == 955) return true;
-  if (codigo == 927 || codigo == 930) return false;
+  if (codigo == EventoDoSistema::k13Proporcional || codigo == EventoDoSistema::k13Indenizado ||
+      codigo == EventoDoSistema::kDesconto13PrimeiraParcela)
+    return true;
+  if (codigo == EventoDoSistema::kINSS13Salario || codigo == EventoDoSistema::kIRRF13Salario) return false;
   return Sim(e13NaResci);
 }
 
@@ -115,14 +148,22 @@ QString TClssMovtoFuncionarioCtrl::RecusaDoCalculo() {
 }
 
 QString RecusaPorFaltaDeEvento(int codigo) {
-  static const QSet<int> kINSS{920, 922, 923, 925, 926, 927, 968};
-  static const QSet<int> kIRRF{921, 928, 929, 930, 973};
+  static const QSet<int> kINSS{EventoDoSistema::kINSSPrestadores,
+                               EventoDoSistema::kINSS,
+                               EventoDoSistema::kINSSProvisaoDeFerias,
+                               EventoDoSistema::kINSSContribuinteIndividual,
+                               EventoDoSistema::kINSSFerias,
+                               EventoDoSistema::kINSS13Salario,
+                               EventoDoSistema::kCompensacaoINSSDasFerias};
+  static const QSet<int> kIRRF{EventoDoSistema::kIRRF, EventoDoSistema::kIRRFContribuinteIndividual,
+                               EventoDoSistema::kIRRFFerias, EventoDoSistema::kIRRF13Salario,
+                               EventoDoSistema::kIRRFProvisaoDeFerias};
   QString nome;
   if (kINSS.contains(codigo))
     nome = QStringLiteral(" (INSS)");
   else if (kIRRF.contains(codigo))
     nome = QStringLiteral(" (IRRF)");
-  else if (codigo == 924)
+  else if (codigo == EventoDoSistema::kSalarioFamilia)
     nome = QStringLiteral(" (Salário Família)");
   return QStringLiteral("Erro: o evento %1%2 não existe no cadastro de eventos da empresa.").arg(codigo).arg(nome);
 }
@@ -264,11 +305,15 @@ void TClssMovtoFuncionarioCtrl::SomaBaseINSS(TClssCalculo& parte, const TClssTip
   const int codigo = lancamento.Evento.Codigo();
   // Vacation amounts carried into the month are its social security base of
   // their own (the vacation base), never the month's.
-  const bool feriasNoMes = Eh(tipo.Codigo, "N") &&
-                           (codigo == 965 || codigo == 966 || codigo == 967 || codigo == 969 || codigo == 972);
+  const bool feriasNoMes =
+      Eh(tipo.Codigo, "N") &&
+      (codigo == EventoDoSistema::kFeriasNoMes || codigo == EventoDoSistema::kTercoDeFeriasNoMes ||
+       codigo == EventoDoSistema::kDescontoDeFeriasNoMes || codigo == EventoDoSistema::kPagamentoDeFerias ||
+       codigo == EventoDoSistema::kPagamentoDoTercoDeFerias);
   if (Sim(lancamento.INSS) && lancamento.SUBTIPOMOVTO == tipo.SubTipo && !feriasNoMes)
     SomaNaArea(parte.TabINSS, lancamento);
-  if (codigo == 922 || codigo == 923 || codigo == 927) {
+  if (codigo == EventoDoSistema::kINSS || codigo == EventoDoSistema::kINSSProvisaoDeFerias ||
+      codigo == EventoDoSistema::kINSS13Salario) {
     parte.TabINSS.BaseCalculo = lancamento.BASECALC;
     parte.TabINSS.ValorCalculado = lancamento.VALOR;
   }
@@ -295,16 +340,18 @@ void TClssMovtoFuncionarioCtrl::SomaBaseFGTS(TClssCalculo& parte, const TClssTip
   const bool rescisao = Eh(tipo.Codigo, "R");
   const bool desconto = Eh(lancamento.TIPO, "D");
   const bool decimo = Sim(lancamento.E13NARESCI);
-  if (codigo == 912) {
+  if (codigo == EventoDoSistema::kAvisoPrevioIndenizado) {
     SomaNaArea(parte.TabFGTSIden, lancamento);
-  } else if (codigo == 914) {
+  } else if (codigo == EventoDoSistema::k13Indenizado) {
     SomaNaArea(parte.TabFGTS13SIden, lancamento);
-  } else if (!desconto && (codigo == 913 || codigo == 954 || codigo == 956 || decimo)) {
+  } else if (!desconto &&
+             (codigo == EventoDoSistema::k13Proporcional || codigo == EventoDoSistema::k13PrimeiraParcela ||
+              codigo == EventoDoSistema::k13Salario || decimo)) {
     (rescisao ? parte.TabFGTS13S : parte.TabFGTS).BaseCreditos += lancamento.VALOR;
-  } else if (desconto && (codigo == 955 || decimo)) {
+  } else if (desconto && (codigo == EventoDoSistema::kDesconto13PrimeiraParcela || decimo)) {
     if (!rescisao)
       parte.TabFGTS.BaseDebitos += lancamento.VALOR;
-    else if (codigo != 927 && codigo != 930)
+    else if (codigo != EventoDoSistema::kINSS13Salario && codigo != EventoDoSistema::kIRRF13Salario)
       parte.TabFGTS13S.BaseDebitos += lancamento.VALOR;
   } else {
     SomaNaArea(parte.TabFGTS, lancamento);

@@ -5,12 +5,13 @@
 // event: a typed overtime stored at 0,00 in silence is a month underpaid.
 #include <QScopedValueRollback>
 
+#include "database/EventosDoSistema.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 namespace {
 
-constexpr int kEventoDeFaltas = 800;
-constexpr int kEventoSempreGuardado = 922;
+constexpr int kEventoDeFaltas = EventoDoSistema::kFaltas;
+constexpr int kEventoSempreGuardado = EventoDoSistema::kINSS;
 
 bool EhCoeficiente(const TClssLancamento& lancamento, const char* letra) {
   return lancamento.COEFICIENTE.trimmed() == QLatin1String(letra);

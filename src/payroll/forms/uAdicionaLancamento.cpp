@@ -13,9 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "database/EventosDoSistema.h"
+#include "database/Tabela.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMPrincipal.h"
-#include "database/Tabela.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
@@ -43,11 +44,11 @@ const QString kSemPermissao = QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO
 
 // The event each type's new entry starts with.
 int EventoPadrao(const QString& tipo) {
-  if (tipo == QLatin1String("M")) return 810;
+  if (tipo == QLatin1String("M")) return EventoDoSistema::kAdiantamento;
   if (tipo == QLatin1String("N")) return 1;
-  if (tipo == QLatin1String("F")) return 809;
-  if (tipo == QLatin1String("P")) return 937;
-  if (tipo == QLatin1String("D")) return 956;
+  if (tipo == QLatin1String("F")) return EventoDoSistema::kFerias;
+  if (tipo == QLatin1String("P")) return EventoDoSistema::kProLabore;
+  if (tipo == QLatin1String("D")) return EventoDoSistema::k13Salario;
   return 0;
 }
 
@@ -357,7 +358,7 @@ void TAdicionarLancamento::ValidaLancamento(const QString& campo) {
     Invalida(TextoQueNaoEhValor(QStringLiteral("Valor do Documento"), mValor->text()));
     return;
   }
-  if (e("mQuantidade") && evento.Codigo() != 924) {
+  if (e("mQuantidade") && evento.Codigo() != EventoDoSistema::kSalarioFamilia) {
     l.DESCRICAO = mDescricaoEvento->text();
     l.TrocaCerquilhaPelaQuantidade();
     MostraLancamento(QStringLiteral("mDescricaoEvento"));
