@@ -13,6 +13,7 @@
 #include "payroll/DepositoFGTS.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
+#include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 
@@ -96,12 +97,12 @@ void TClssMovtoFuncionarioCtrl::Avisa(const QString& texto) {
     Mensagem(texto);
 }
 
-void TClssMovtoFuncionarioCtrl::LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& l) {
+void TCalculoDosEventosAutomaticos::LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& l) {
   auto lancamento = std::make_unique<TClssLancamento>();
   lancamento->Evento.DefineCodigoSemProcurar(l.Codigo);
-  if (!CarregaEvento(*lancamento)) {
+  if (!m_ctrl.CarregaEvento(*lancamento)) {
     // An amount without its event would leave the tax at zero without a word.
-    if (!l.Valor.EhZero() && m_eventoAutomaticoEmFalta == 0) m_eventoAutomaticoEmFalta = l.Codigo;
+    if (!l.Valor.EhZero() && m_ctrl.m_eventoAutomaticoEmFalta == 0) m_ctrl.m_eventoAutomaticoEmFalta = l.Codigo;
     return;
   }
   lancamento->SUBTIPOMOVTO = l.SubTipo;
@@ -192,22 +193,23 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       ++i;
   }
 
+  TCalculoDosEventosAutomaticos calculo(*this);
   const QString& codigo = tipo->Codigo;
   if (Eh(codigo, "R")) {
     const std::pair<const char*, TClssCalculo*> partes[] = {
         {"N", &tipo->CalculoNormal}, {"F", &tipo->CalculoFerias}, {"D", &tipo->Calculo13}};
     for (const auto& [subTipo, parte] : partes) {
       tipo->SubTipo = QString::fromLatin1(subTipo);
-      MontaBases();
-      CalculaEventosAutomaticos(*parte, filtro);
+      calculo.MontaBases();
+      calculo.CalculaEventosAutomaticos(*parte, filtro);
     }
     return m_eventoAutomaticoEmFalta == 0;
   }
   if (Eh(codigo, "N")) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
       tipo->SubTipo = QString::fromLatin1(subTipo);
-      MontaBases();
-      CalculaEventosAutomaticos(parte, filtro);
+      calculo.MontaBases();
+      calculo.CalculaEventosAutomaticos(parte, filtro);
     };
     if (filtro.isEmpty()) {
       roda("F", tipo->CalculoFerias);
@@ -221,13 +223,13 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
     return m_eventoAutomaticoEmFalta == 0;
   }
   tipo->SubTipo = codigo;
-  MontaBases();
-  CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
+  calculo.MontaBases();
+  calculo.CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
   return m_eventoAutomaticoEmFalta == 0;
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {
-  TClssTipoMovto* tipo = TipoMovtoAtual();
+void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {
+  TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return;
   const QString& codigo = tipo->Codigo;
   const QString& subTipo = tipo->SubTipo;
@@ -238,16 +240,16 @@ void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, c
   const bool semSalarioFamilia = Eh(codigo, "D") || (Eh(codigo, "R") && (Eh(subTipo, "F") || Eh(subTipo, "D")));
   if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
   CalculaFGTS(parte);
-  GravaFGTSDoTipo(parte);
+  m_ctrl.GravaFGTSDoTipo(parte);
 }
 
-void TClssMovtoFuncionarioCtrl::MontaBases() {
-  const QString tipoGuardado = CodigoTipoAtual;
-  const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
+void TCalculoDosEventosAutomaticos::MontaBases() {
+  const QString tipoGuardado = m_ctrl.CodigoTipoAtual;
+  const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
   for (const char* letra : {"N", "M", "F", "D", "R", "P", "A", "T", "G"}) {
-    CodigoTipoAtual = QString::fromLatin1(letra);
-    TClssTipoMovto& tipo = *TipoMovtoAtual();
-    if (Eh(CodigoTipoAtual, "R")) {
+    m_ctrl.CodigoTipoAtual = QString::fromLatin1(letra);
+    TClssTipoMovto& tipo = *m_ctrl.TipoMovtoAtual();
+    if (Eh(m_ctrl.CodigoTipoAtual, "R")) {
       const std::pair<const char*, TClssCalculo*> partes[] = {
           {"N", &tipo.CalculoNormal}, {"F", &tipo.CalculoFerias}, {"D", &tipo.Calculo13}};
       for (const auto& [subTipo, parte] : partes) {
@@ -257,16 +259,16 @@ void TClssMovtoFuncionarioCtrl::MontaBases() {
       }
       tipo.SubTipo = QStringLiteral("N");
     } else {
-      tipo.SubTipo = CodigoTipoAtual;
+      tipo.SubTipo = m_ctrl.CodigoTipoAtual;
       LimpaBases(tipo.CalculoNormal, tipo);
       MontaBasesDoTipo(tipo.CalculoNormal, tipo);
     }
   }
-  CodigoTipoAtual = tipoGuardado;
-  if (TClssTipoMovto* tipo = TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
+  m_ctrl.CodigoTipoAtual = tipoGuardado;
+  if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
 }
 
-void TClssMovtoFuncionarioCtrl::LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo) {
+void TCalculoDosEventosAutomaticos::LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo) {
   for (TClssCalculoTabelaAutomatica* area : {&parte.TabIRRF, &parte.TabINSS, &parte.TabSalarioFamilia, &parte.TabFGTS,
                                              &parte.TabFGTS13S, &parte.TabFGTSIden, &parte.TabFGTS13SIden}) {
     area->BaseCreditos = Moeda();
@@ -278,15 +280,15 @@ void TClssMovtoFuncionarioCtrl::LimpaBases(TClssCalculo& parte, const TClssTipoM
   }
 }
 
-void TClssMovtoFuncionarioCtrl::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo) {
+void TCalculoDosEventosAutomaticos::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo) {
   const bool rescisao = Eh(tipo.Codigo, "R");
   for (int i = 0; i < tipo.Quantidade(); ++i) {
     tipo.Indice = i;
     const TClssLancamento& lancamento = tipo.Lancamento(i);
     if (rescisao) {
       const int codigo = lancamento.Evento.Codigo();
-      const bool ferias = EhVerbaDeFerias(codigo);
-      const bool decimo = EhVerbaDe13NaRescisao(codigo, lancamento.E13NARESCI);
+      const bool ferias = TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(codigo);
+      const bool decimo = TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(codigo, lancamento.E13NARESCI);
       // In a termination each entry counts only for its own part.
       if (Eh(tipo.SubTipo, "N") && (ferias || decimo)) continue;
       if (Eh(tipo.SubTipo, "F") && !ferias) continue;
@@ -297,10 +299,10 @@ void TClssMovtoFuncionarioCtrl::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoM
     SomaBaseSalarioFamilia(parte, tipo, lancamento);
     SomaBaseFGTS(parte, tipo, lancamento);
   }
-  AtualizaAcumuladores();
+  m_ctrl.AtualizaAcumuladores();
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseINSS(TClssCalculo& parte, const TClssTipoMovto& tipo,
+void TCalculoDosEventosAutomaticos::SomaBaseINSS(TClssCalculo& parte, const TClssTipoMovto& tipo,
                                              const TClssLancamento& lancamento) {
   const int codigo = lancamento.Evento.Codigo();
   // Vacation amounts carried into the month are its social security base of
@@ -319,7 +321,7 @@ void TClssMovtoFuncionarioCtrl::SomaBaseINSS(TClssCalculo& parte, const TClssTip
   }
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseIRRF(TClssCalculo& parte, const TClssTipoMovto& tipo,
+void TCalculoDosEventosAutomaticos::SomaBaseIRRF(TClssCalculo& parte, const TClssTipoMovto& tipo,
                                              const TClssLancamento& lancamento) {
   if (!Sim(lancamento.IRRF) || lancamento.SUBTIPOMOVTO != tipo.SubTipo) return;
   if (!Eh(lancamento.TIPO, "D"))
@@ -328,12 +330,12 @@ void TClssMovtoFuncionarioCtrl::SomaBaseIRRF(TClssCalculo& parte, const TClssTip
     parte.TabIRRF.BaseDebitos += lancamento.VALOR;
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseSalarioFamilia(TClssCalculo& parte, const TClssTipoMovto&,
+void TCalculoDosEventosAutomaticos::SomaBaseSalarioFamilia(TClssCalculo& parte, const TClssTipoMovto&,
                                                        const TClssLancamento& lancamento) {
   if (Sim(lancamento.SALFAMILIA)) SomaNaArea(parte.TabSalarioFamilia, lancamento);
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseFGTS(TClssCalculo& parte, const TClssTipoMovto& tipo,
+void TCalculoDosEventosAutomaticos::SomaBaseFGTS(TClssCalculo& parte, const TClssTipoMovto& tipo,
                                              const TClssLancamento& lancamento) {
   if (!Sim(lancamento.FGTS)) return;
   const int codigo = lancamento.Evento.Codigo();
@@ -358,7 +360,7 @@ void TClssMovtoFuncionarioCtrl::SomaBaseFGTS(TClssCalculo& parte, const TClssTip
   }
 }
 
-Moeda TClssMovtoFuncionarioCtrl::SomaINSSDoTipo(const TClssTipoMovto& tipo, const QString& subTipo) const {
+Moeda TCalculoDosEventosAutomaticos::SomaINSSDoTipo(const TClssTipoMovto& tipo, const QString& subTipo) const {
   Moeda soma;
   for (const auto& lancamento : tipo.Lancamentos)
     if (EhVerbaDeINSS(lancamento->Evento.Codigo()) && (subTipo.isEmpty() || lancamento->SUBTIPOMOVTO == subTipo))
@@ -366,15 +368,15 @@ Moeda TClssMovtoFuncionarioCtrl::SomaINSSDoTipo(const TClssTipoMovto& tipo, cons
   return soma;
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaFGTS(TClssCalculo& parte) {
+void TCalculoDosEventosAutomaticos::CalculaFGTS(TClssCalculo& parte) {
   TExecucaoDaFolha execucao;
   TClssCalculoTabelaAutomatica* areas[] = {&parte.TabFGTS, &parte.TabFGTS13S, &parte.TabFGTSIden,
                                            &parte.TabFGTS13SIden};
   TDadosDoFGTS d;
   for (std::size_t i = 0; i < d.Bases.size(); ++i) d.Bases[i] = {areas[i]->BaseCreditos, areas[i]->BaseDebitos};
-  d.Categoria = Modelo->Funcionario.CatNoFGTS;
+  d.Categoria = m_ctrl.Modelo->Funcionario.CatNoFGTS;
   d.Acrescimo = Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo);
-  d.Faixas = execucao.Faixas(UltimoDiaDoMes(Competencia().DataFinal));
+  d.Faixas = execucao.Faixas(UltimoDiaDoMes(m_ctrl.Competencia().DataFinal));
   const TDepositoFGTS r = DepositoFGTS(d);
   for (std::size_t i = 0; i < r.Areas.size(); ++i) {
     TClssCalculoTabelaAutomatica& area = *areas[i];

@@ -11,6 +11,7 @@
 #include "payroll/FeriasNosMeses.h"
 #include "payroll/Lancamento.h"
 #include "payroll/LancamentosGerados.h"
+#include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -90,8 +91,9 @@ bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
       n.EliminaLancamento(i);
   const QDate fimEfetivo = competencia.FimEfetivo;
   competencia.FimEfetivo = partes.front().Mes.DataDosLancamentos;
-  MontaBases();
-  CalculaEventosAutomaticos(n.CalculoFerias, QStringLiteral("SODOSUBTIPO"));
+  TCalculoDosEventosAutomaticos calculo(*this);
+  calculo.MontaBases();
+  calculo.CalculaEventosAutomaticos(n.CalculoFerias, QStringLiteral("SODOSUBTIPO"));
   competencia.FimEfetivo = fimEfetivo;
   n.SubTipo = subTipo;
   return true;

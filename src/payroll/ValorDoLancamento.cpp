@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 
 #include "database/EventosDoSistema.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool TClssMovtoFuncionarioCtrl::ValoraLancamento(TClssLancamento& lancamento, bo
       CodigoTipoAtual == QLatin1String("N"))
     lancamento.QUANTIDADE = TNumeroDecimal::DeInteiro(dados.Faltas);
   AtualizaAcumuladores();
-  if (formulasIniciais) CalculaFormulasIniciais(lancamento);
+  if (formulasIniciais) TFormulasDoLancamento(*this).CalculaFormulasIniciais(lancamento);
   QString recusa;
   bool calculado = false;
   {

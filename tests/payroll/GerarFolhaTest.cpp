@@ -14,6 +14,8 @@
 #include "database/Conexao.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/GuardaDoMes.h"
+#include "payroll/SalarioDoCadastro.h"
+#include "registers/CadFuncionarios.h"
 
 namespace {
 
@@ -55,6 +57,25 @@ TEST(CategoriasDaGeracao, TipoEParticipacaoPelaCategoria) {
   EXPECT_TRUE(CategoriaGerada("05"));
   EXPECT_TRUE(CategoriaSem13Salario("05"));
   EXPECT_FALSE(CategoriaSem13Salario("01"));
+}
+
+// The one rule of the generation and of the month screen: only a month
+// salary above the register's, of a worker read from the register, raises it.
+TEST(SalarioDoCadastro, SoUmSalarioDoMesAcimaDoCadastroOAumenta) {
+  struct Caso {
+    qint32 id;
+    const char* doMes;
+    bool aumenta;
+  };
+  const Caso casos[] = {
+      {7, "3000.01", true}, {7, "3000.00", false}, {7, "2999.99", false}, {0, "5000.00", false},
+  };
+  for (const Caso& c : casos) {
+    TClssCadFuncionarios f;
+    f.Id = c.id;
+    f.SalarioFixo = *Moeda::DeTexto("3000.00");
+    EXPECT_EQ(AumentaOSalarioDoCadastro(f, *Moeda::DeTexto(c.doMes)), c.aumenta) << c.id << " " << c.doMes;
+  }
 }
 
 TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMesEPorQueNao) {

@@ -30,6 +30,7 @@
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
 #include "payroll/Lancamento.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/EsperaDeJanela.h"
@@ -328,7 +329,7 @@ void TAdicionarLancamento::ValidaLancamento(const QString& campo) {
       l.SUBTIPOMOVTO = QStringLiteral("D");
   }
   if (e("LeEvento")) {
-    m_ctrl.CalculaFormulasIniciais(l);
+    TFormulasDoLancamento(m_ctrl).CalculaFormulasIniciais(l);
     MostraLancamento(QString());
   }
   if (e("mDescricaoEvento") && evento.Codigo() <= 0) {
