@@ -28,6 +28,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
@@ -88,7 +89,7 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
     if (!ctrl.CarregaEvento(*lancamento, evento)) Falha("evento não encontrado");
     if (quantidade) lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(quantidade);
     ctrl.AtualizaAcumuladores();
-    ctrl.CalculaFormulasIniciais(*lancamento);
+    TFormulasDoLancamento(ctrl).CalculaFormulasIniciais(*lancamento);
     if (!ctrl.CalculaLancamento(*lancamento)) Falha("lançamento não calculado");
     if (!lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) tipo.AdicionaLancamento(std::move(lancamento));
   }

@@ -2,6 +2,7 @@
 
 #include "database/Conexao.h"
 #include "database/CorrecoesDeDados.h"
+#include "database/EventosDoSistema.h"
 
 namespace {
 
@@ -263,12 +264,20 @@ std::vector<TOperacao> SubtiposDosLancamentos() {
       Dados("UPDATE MOVTO1 SET SUBTIPOMOVTO = TIPOMOVTO"),
       Dados("UPDATE MOVTO1 SET SUBTIPOMOVTO = ? WHERE TIPOMOVTO = ?", {QStringLiteral("N"), QStringLiteral("R")}),
       Dados("UPDATE MOVTO1 SET SUBTIPOMOVTO = ? WHERE IDEVENTO IN (SELECT IDEVENTO FROM EVENTOS WHERE CODIGO IN "
-            "(945, 946, 947, 948, 965, 966, 967, 969, 970, 971, 972, 973, 926, 929))",
-            {QStringLiteral("F")}),
+            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+            {QStringLiteral("F"), EventoDoSistema::kFeriasIndenizadas, EventoDoSistema::kFeriasVencidas,
+             EventoDoSistema::kFeriasProporcionais, EventoDoSistema::kTercoDeFeriasProporcionais,
+             EventoDoSistema::kFeriasNoMes, EventoDoSistema::kTercoDeFeriasNoMes,
+             EventoDoSistema::kDescontoDeFeriasNoMes,
+             EventoDoSistema::kPagamentoDeFerias, EventoDoSistema::kDescontoDoPagamentoDeFerias,
+             EventoDoSistema::kINSSDasFeriasParaOIRRF, EventoDoSistema::kPagamentoDoTercoDeFerias,
+             EventoDoSistema::kIRRFProvisaoDeFerias, EventoDoSistema::kINSSFerias, EventoDoSistema::kIRRFFerias}),
       Confirma(),
       Dados("UPDATE MOVTO1 SET SUBTIPOMOVTO = ? WHERE IDEVENTO IN (SELECT IDEVENTO FROM EVENTOS WHERE "
-            "CODIGO IN (913, 914, 955, 927, 930) OR E13NARESCI = ?)",
-            {QStringLiteral("D"), QStringLiteral("S")}),
+            "CODIGO IN (?, ?, ?, ?, ?) OR E13NARESCI = ?)",
+            {QStringLiteral("D"), EventoDoSistema::k13Proporcional, EventoDoSistema::k13Indenizado,
+             EventoDoSistema::kDesconto13PrimeiraParcela, EventoDoSistema::kINSS13Salario,
+             EventoDoSistema::kIRRF13Salario, QStringLiteral("S")}),
       Confirma(),
   };
 }
@@ -818,28 +827,36 @@ std::vector<TOperacao> ContadoresDosEventosPeriodicos() {
   return operacoes;
 }
 
-TOperacao Rubrica(const QString& atribuicoes, const char* codigo, const QVariantList& valores) {
+TOperacao Rubrica(const QString& atribuicoes, int codigo, const QVariantList& valores) {
   QVariantList parametros = valores;
-  parametros << QString::fromLatin1(codigo);
+  parametros << QString::number(codigo);
   return Dados(QStringLiteral("UPDATE S1010 SET ") + atribuicoes + QStringLiteral(" WHERE CODRUBR = ?"), parametros);
 }
 
 std::vector<TOperacao> IncidenciasDasRubricas() {
   std::vector<TOperacao> operacoes;
-  for (const auto& [codigo, irrf] : {std::pair{"809", "13"}, {"905", "13"}, {"921", "09"}, {"923", "00"}})
+  for (const auto& [codigo, irrf] : {std::pair{EventoDoSistema::kFerias, "13"},
+                                     {EventoDoSistema::kTercoDeFerias, "13"},
+                                     {EventoDoSistema::kIRRF, "09"},
+                                     {EventoDoSistema::kINSSProvisaoDeFerias, "00"}})
     operacoes.push_back(Rubrica(QStringLiteral("CODINCIRRF = ?"), codigo, {QString::fromLatin1(irrf)}));
   struct TIncidencia {
-    const char* codigo;
+    int codigo;
     const char* cp;
     const char* irrf;
   };
-  for (const TIncidencia& i : {TIncidencia{"922", "31", "41"}, {"925", "31", "41"}, {"928", "00", "09"},
-                               {"937", "11", "11"}, {"965", "11", "09"}, {"966", "11", "09"},
-                               {"967", "00", "00"}, {"968", "11", "09"}})
+  for (const TIncidencia& i : {TIncidencia{EventoDoSistema::kINSS, "31", "41"},
+                               {EventoDoSistema::kINSSContribuinteIndividual, "31", "41"},
+                               {EventoDoSistema::kIRRFContribuinteIndividual, "00", "09"},
+                               {EventoDoSistema::kProLabore, "11", "11"},
+                               {EventoDoSistema::kFeriasNoMes, "11", "09"},
+                               {EventoDoSistema::kTercoDeFeriasNoMes, "11", "09"},
+                               {EventoDoSistema::kDescontoDeFeriasNoMes, "00", "00"},
+                               {EventoDoSistema::kCompensacaoINSSDasFerias, "11", "09"}})
     operacoes.push_back(Rubrica(QStringLiteral("CODINCCP = ?, CODINCIRRF = ?"), i.codigo,
                                 {QString::fromLatin1(i.cp), QString::fromLatin1(i.irrf)}));
-  operacoes.push_back(Rubrica(QStringLiteral("NATRUBR = ?"), "827", {QStringLiteral("9240")}));
-  operacoes.push_back(Rubrica(QStringLiteral("NATRUBR = ?"), "864", {QStringLiteral("2903")}));
+  operacoes.push_back(Rubrica(QStringLiteral("NATRUBR = ?"), 827, {QStringLiteral("9240")}));
+  operacoes.push_back(Rubrica(QStringLiteral("NATRUBR = ?"), 864, {QStringLiteral("2903")}));
   operacoes.push_back(
       Dados("UPDATE S1010 SET IDETABRUBR = ? WHERE IDETABRUBR IS NULL", {QStringLiteral("100000")}));
   return operacoes;
@@ -847,7 +864,8 @@ std::vector<TOperacao> IncidenciasDasRubricas() {
 
 std::vector<TOperacao> RubricasSemIncidencia() {
   std::vector<TOperacao> operacoes;
-  for (const char* codigo : {"809", "905", "968"})
+  for (const int codigo :
+       {EventoDoSistema::kFerias, EventoDoSistema::kTercoDeFerias, EventoDoSistema::kCompensacaoINSSDasFerias})
     operacoes.push_back(Rubrica(QStringLiteral("CODINCCP = ?, CODINCFGTS = ?"), codigo,
                                 {QStringLiteral("00"), QStringLiteral("00")}));
   return operacoes;
@@ -1007,7 +1025,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              AdicionaColuna("FILHOS", "VLRPLANODESAUDE", "NUMERIC(14,2) DEFAULT 0"),
              AdicionaColuna("CADEMP", "CNPJPLANODESAUDEPRINCIPAL", "VARCHAR(18)"), Confirma()}),
       Passo(28, 9, 2020, kEmpresa, {AdicionaColuna("CADEMP", "CNPJCPFTRANSMISSORESOCIAL", "VARCHAR(18)"), Confirma()}),
-      Passo(5, 11, 2020, kEmpresa, {MoveLancamentos("D", 922, 927), Confirma()}),
+      Passo(5, 11, 2020, kEmpresa,
+            {MoveLancamentos("D", EventoDoSistema::kINSS, EventoDoSistema::kINSS13Salario), Confirma()}),
       Passo(4, 6, 2021, kEmpresa, {AdicionaColuna(t, "CODMTVDESLIGESOCIAL", "CHAR(2)"), Confirma()}),
       Passo(5, 6, 2021, kEmpresa, {AdicionaColuna("MOVTO2", "INFOAGNOCIVOGRAUEXP", "CHAR(1)"), Confirma()}),
       Passo(12, 12, 2021, kEmpresa, Movto4()),
@@ -1029,7 +1048,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
             {AdicionaColuna("GRUPOCONTAB1", "CONTABILIZA", "CHAR(1)"), Confirma(),
              Dados("UPDATE GRUPOCONTAB1 SET CONTABILIZA = ? WHERE DEBITAR = ? OR CREDITAR = ?",
                    {QStringLiteral("N"), QStringLiteral("NAO"), QStringLiteral("NAO")})}),
-      Passo(1, 3, 2023, kEmpresa, {MoveLancamentos("R", 929, 921), Confirma()}),
+      Passo(1, 3, 2023, kEmpresa,
+            {MoveLancamentos("R", EventoDoSistema::kIRRFFerias, EventoDoSistema::kIRRF), Confirma()}),
       Passo(8, 11, 2023, kEmpresa,
             {AdicionaColuna(t, "ICONTRHORCONTRATUALHORNOTURNO", "CHAR(1)"), Confirma(),
              Dados("UPDATE TRABALHADOR SET ICONTRHORCONTRATUALHORNOTURNO = ?", {QStringLiteral("N")})}),

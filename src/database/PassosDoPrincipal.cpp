@@ -1,6 +1,7 @@
 #include "database/PassosDoPrincipal.h"
 
 #include "database/Conexao.h"
+#include "database/EventosDoSistema.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Mensagens.h"
 
@@ -30,16 +31,24 @@ TOperacao RubricasSemTabela() {
 
 std::vector<TOperacao> IncidenciasDe2022() {
   std::vector<TOperacao> operacoes;
-  for (const auto& [codigo, irrf] : {std::pair{809, "13"}, {905, "13"}, {921, "09"}, {923, "09"}})
+  for (const auto& [codigo, irrf] : {std::pair{EventoDoSistema::kFerias, "13"},
+                                     {EventoDoSistema::kTercoDeFerias, "13"},
+                                     {EventoDoSistema::kIRRF, "09"},
+                                     {EventoDoSistema::kINSSProvisaoDeFerias, "09"}})
     operacoes.push_back(Evento(QStringLiteral("CODINCIDIRRF = ?"), codigo, {QString::fromLatin1(irrf)}));
   struct Incidencia {
     int codigo;
     const char* prev;
     const char* irrf;
   };
-  for (const Incidencia& i : {Incidencia{922, "31", "41"}, {925, "31", "41"}, {928, "00", "09"},
-                              {937, "11", "11"}, {965, "11", "09"}, {966, "11", "09"},
-                              {967, "00", "00"}, {968, "11", "09"}})
+  for (const Incidencia& i : {Incidencia{EventoDoSistema::kINSS, "31", "41"},
+                              {EventoDoSistema::kINSSContribuinteIndividual, "31", "41"},
+                              {EventoDoSistema::kIRRFContribuinteIndividual, "00", "09"},
+                              {EventoDoSistema::kProLabore, "11", "11"},
+                              {EventoDoSistema::kFeriasNoMes, "11", "09"},
+                              {EventoDoSistema::kTercoDeFeriasNoMes, "11", "09"},
+                              {EventoDoSistema::kDescontoDeFeriasNoMes, "00", "00"},
+                              {EventoDoSistema::kCompensacaoINSSDasFerias, "11", "09"}})
     operacoes.push_back(Evento(QStringLiteral("CODINCIDPREV = ?, CODINCIDIRRF = ?"), i.codigo,
                                {QString::fromLatin1(i.prev), QString::fromLatin1(i.irrf)}));
   operacoes.push_back(Evento(QStringLiteral("CLASSESOCIAL = ?"), 827, {QStringLiteral("9240")}));
@@ -64,18 +73,22 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              Evento("FORMULAINICIAL = ?, FORMULA = ?", 1,
                     {QStringLiteral("_quantidade:=_diastrabalhados"), QStringLiteral("_sal_mensal/30*_quantidade")}),
              Dados("UPDATE EVENTOS SET SALFAMILIA = ? WHERE CODIGO = ? AND DESCRICAO = ?",
-                   {QStringLiteral("N"), 800, QStringLiteral("Faltas")})}),
+                   {QStringLiteral("N"), EventoDoSistema::kFaltas, QStringLiteral("Faltas")})}),
       Passo(12, 5, 2020,
             {AdicionaColuna("EVENTOS", "TABELADERUBRICAS", "VARCHAR(8)"), Confirma(),
              Dados("UPDATE EVENTOS SET TABELADERUBRICAS = ?", {QStringLiteral("100000")})}),
       Passo(13, 5, 2020, {Semente(TSemente::EventosPadrao)}),
       Passo(9, 8, 2020,
             {AlteraTipoDaColuna("EVENTOS", "DESCRICAO", "VARCHAR(100)"),
-             Evento("DESCRICAO = ?", 923, {QStringLiteral("-Previdencia Social/INSS Ferias Provisao Contribuicao")})}),
+             Evento("DESCRICAO = ?", EventoDoSistema::kINSSProvisaoDeFerias,
+                    {QStringLiteral("-Previdencia Social/INSS Ferias Provisao Contribuicao")})}),
       Passo(3, 4, 2021,
-            {Dados("UPDATE EVENTOS SET FGTS = ? WHERE CODIGO IN (809, 905)", {QStringLiteral("N")}),
-             Dados("UPDATE EVENTOS SET FGTS = ? WHERE CODIGO IN (965, 966)", {QStringLiteral("S")})}),
-      Passo(3, 6, 2021, {Evento("CODINCIDIRRF = ?", 925, {QStringLiteral("41")})}),
+            {Dados("UPDATE EVENTOS SET FGTS = ? WHERE CODIGO IN (?, ?)",
+                   {QStringLiteral("N"), EventoDoSistema::kFerias, EventoDoSistema::kTercoDeFerias}),
+             Dados("UPDATE EVENTOS SET FGTS = ? WHERE CODIGO IN (?, ?)",
+                   {QStringLiteral("S"), EventoDoSistema::kFeriasNoMes, EventoDoSistema::kTercoDeFeriasNoMes})}),
+      Passo(3, 6, 2021,
+            {Evento("CODINCIDIRRF = ?", EventoDoSistema::kINSSContribuinteIndividual, {QStringLiteral("41")})}),
       Passo(13, 6, 2021,
             {AdicionaColuna(perfil, "INFOAGNOCIVOGRAUEXP", "CHAR(1)"), Confirma(),
              Dados("UPDATE PERFIL1FUNCIONARIO SET INFOAGNOCIVOGRAUEXP = ?", {QStringLiteral("1")}),
@@ -83,8 +96,9 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              Dados("UPDATE PERFIS SET EMPSIMPLESTIPOTRIBUTINSS = ? WHERE OPTASIMPLES = ?",
                    {QStringLiteral("1"), QStringLiteral("2")})}),
       Passo(16, 6, 2021,
-            {Evento("DESCRICAO = ?", 808, {QStringLiteral("Desconto de Adiantamentos")}),
-             Evento("CODINCIDIRRF = ?", 808, {QStringLiteral("00")})}),
+            {Evento("DESCRICAO = ?", EventoDoSistema::kDescontoDeAdiantamentos,
+                    {QStringLiteral("Desconto de Adiantamentos")}),
+             Evento("CODINCIDIRRF = ?", EventoDoSistema::kDescontoDeAdiantamentos, {QStringLiteral("00")})}),
       Passo(17, 6, 2021, {Semente(TSemente::EventosPadrao)}),
       Passo(15, 1, 2022, IncidenciasDe2022()),
       Passo(25, 1, 2022, {Semente(TSemente::FaixasDeImposto)}),
@@ -99,8 +113,12 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
       Passo(1, 5, 2023, {Semente(TSemente::FaixasDeImposto)}),
       Passo(7, 6, 2023, {Semente(TSemente::EventosPadrao)}),
       Passo(8, 11, 2023,
-            {Dados("UPDATE EVENTOS SET CLASSESOCIAL = ? WHERE CODIGO IN (809, 965, 977)", {QStringLiteral("1016")}),
-             Dados("UPDATE EVENTOS SET CLASSESOCIAL = ? WHERE CODIGO IN (905, 966, 978)", {QStringLiteral("1017")}),
+            {Dados("UPDATE EVENTOS SET CLASSESOCIAL = ? WHERE CODIGO IN (?, ?, ?)",
+                   {QStringLiteral("1016"), EventoDoSistema::kFerias, EventoDoSistema::kFeriasNoMes,
+                    EventoDoSistema::kAbonoNoMes}),
+             Dados("UPDATE EVENTOS SET CLASSESOCIAL = ? WHERE CODIGO IN (?, ?, ?)",
+                   {QStringLiteral("1017"), EventoDoSistema::kTercoDeFerias, EventoDoSistema::kTercoDeFeriasNoMes,
+                    EventoDoSistema::kTercoDoAbonoNoMes}),
              RubricasSemTabela()}),
       Passo(1, 1, 2024, {Semente(TSemente::FaixasDeImposto)}),
       Passo(12, 2, 2024, {Semente(TSemente::FaixasDeImposto)}),

@@ -38,7 +38,8 @@ void TClssESocialDAOCriarS1210::LePagamentos() {
 
 void TClssESocialDAOCriarS1210::GravaLog() const {
   // Its own file: the payroll run's log stays as that run left it.
-  GravaLogDaFolha(QStringLiteral("GeracaoS1210"), Log);
+  const QString semLog = GravaLogDaFolha(QStringLiteral("GeracaoS1210"), Log);
+  if (!semLog.isEmpty()) Mensagem(semLog);
 }
 
 void TClssESocialDAOCriarS1210::PreencheEvento(const TeSocialS1210BenefPgto& beneficiario, const QString& perApur,

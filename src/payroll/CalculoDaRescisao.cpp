@@ -1,10 +1,14 @@
 // The entries of a termination (type R), all dated the termination date:
 // notice, 13th salary, vacation and the balance of salary, each with the
 // avos or days its event's formula prices.
+#include "payroll/CalculoDaRescisao.h"
+
 #include <QStringList>
 #include <algorithm>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/DataZero.h"
+#include "payroll/AvosDaRescisao.h"
 #include "payroll/CausaDaRescisao.h"
 #include "payroll/LancamentosGerados.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -19,8 +23,10 @@ const QString kF = QStringLiteral("F");
 
 }  // namespace
 
-void TClssMovtoFuncionarioCtrl::CalculaRescisao(QStringList& linhas) {
-  TClssRescisao& r = Modelo->Funcionario.Rescisao;
+void TClssMovtoFuncionarioCtrl::CalculaRescisao(QStringList& linhas) { TCalculoDaRescisao(*this).Calcula(linhas); }
+
+void TCalculoDaRescisao::Calcula(QStringList& linhas) {
+  TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
   r.Avos13Proporcional = r.Avos13Indenizado = r.AvosFeriasProporcionais = r.AvosFeriasIndenizadas = 0;
   r.Linhas.clear();
   const QString observacao = ObservacaoDaCausa(r.CodCausDesligHomologNet);
@@ -31,108 +37,138 @@ void TClssMovtoFuncionarioCtrl::CalculaRescisao(QStringList& linhas) {
   CalculaSaldoDeSalario(linhas);
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaAvisoPrevio(QStringList& linhas) {
-  const TClssRescisao& r = Modelo->Funcionario.Rescisao;
+void TCalculoDaRescisao::CalculaAvisoPrevio(QStringList& linhas) {
+  const TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
   const QDate t = SemDataNula(r.DataDesligamento);
   // Events priced without the notice days run once with none; a dismissal for
   // just cause owes no notice at all.
   const bool justaCausa = DespedidaPorJustaCausa(r.CodCausDesligHomologNet);
-  const std::pair<int, QString> zerados[] = {{912, kN}, {914, kD}, {950, kN}};
+  const std::pair<int, QString> zerados[] = {{EventoDoSistema::kAvisoPrevioIndenizado, kN},
+                                             {EventoDoSistema::k13Indenizado, kD},
+                                             {EventoDoSistema::kDescontoDeAvisoPrevio, kN}};
   for (const auto& [codigo, subTipo] : zerados) {
-    if (justaCausa && codigo != 950) continue;
-    if (auto lancamento = PreparaLancamento(*this, codigo, subTipo, t)) {
+    if (justaCausa && codigo != EventoDoSistema::kDescontoDeAvisoPrevio) continue;
+    if (auto lancamento = PreparaLancamento(m_ctrl, codigo, subTipo, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal();
       lancamento->VALOR = Moeda();
-      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
     }
   }
   const bool avisoIndenizado = r.TipoAviso.trimmed() == QLatin1String("2");
   if (avisoIndenizado && PedidoDeDemissao(r.CodCausDesligHomologNet)) {
-    if (auto lancamento = PreparaLancamento(*this, 950, kN, t)) {
+    if (auto lancamento = PreparaLancamento(m_ctrl, EventoDoSistema::kDescontoDeAvisoPrevio, kN, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(r.AvisoPrevioDias);
-      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
       RegistraCalculo(*lancamento, linhas);
     }
   }
   if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
-    if (auto lancamento = PreparaLancamento(*this, 912, kN, t)) {
+    if (auto lancamento = PreparaLancamento(m_ctrl, EventoDoSistema::kAvisoPrevioIndenizado, kN, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(std::max<qint64>(t.daysTo(SemDataNula(r.FimAvisoPrevio)), 0));
-      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
       RegistraCalculo(*lancamento, linhas);
     }
   }
 }
 
-void TClssMovtoFuncionarioCtrl::Calcula13NaRescisao(QStringList& linhas) {
-  TClssRescisao& r = Modelo->Funcionario.Rescisao;
+void TCalculoDaRescisao::Calcula13NaRescisao(QStringList& linhas) {
+  TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
   const QDate t = SemDataNula(r.DataDesligamento);
   if (ProporcionaisDevidos(r.CodCausDesligHomologNet)) {
-    const int avos = ContaAvos13Proporcional(Modelo->Funcionario.Admissao);
-    LancaAvos(913, kD, t, avos, linhas);
+    const int avos = ContaAvos13Proporcional(m_ctrl.Modelo->Funcionario.Admissao);
+    LancaAvos(EventoDoSistema::k13Proporcional, kD, t, avos, linhas);
   }
   if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
     const int avos = ContaAvos13Indenizado();
-    LancaAvos(914, kD, t, avos, linhas);
+    LancaAvos(EventoDoSistema::k13Indenizado, kD, t, avos, linhas);
   }
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaFeriasNaRescisao(QStringList& linhas) {
-  TClssRescisao& r = Modelo->Funcionario.Rescisao;
+void TCalculoDaRescisao::CalculaFeriasNaRescisao(QStringList& linhas) {
+  TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
   const QDate t = SemDataNula(r.DataDesligamento);
-  const QDate aquisitivo = SemDataNula(Modelo->Funcionario.AquisitivoFerias);
+  const QDate aquisitivo = SemDataNula(m_ctrl.Modelo->Funcionario.AquisitivoFerias);
   QDate proximo = aquisitivo;
   for (const QString& periodo : ListaPeriodosAquisitivos(t, aquisitivo)) {
     proximo = InicioDoPeriodoSeguinte(FimDoPeriodoAquisitivo(periodo));
-    LancaPeriodo(946, t, periodo, linhas);
-    if (FeriasEmDobro(proximo, t)) LancaPeriodo(944, t, periodo, linhas);
+    LancaPeriodo(EventoDoSistema::kFeriasVencidas, t, periodo, linhas);
+    if (FeriasEmDobro(proximo, t)) LancaPeriodo(EventoDoSistema::kFeriasEmDobroNaRescisao, t, periodo, linhas);
   }
   if (ProporcionaisDevidos(r.CodCausDesligHomologNet)) {
     const int avos = ContaAvosFeriasProporcionais(proximo);
-    LancaAvos(947, kF, t, avos, linhas);
+    LancaAvos(EventoDoSistema::kFeriasProporcionais, kF, t, avos, linhas);
   }
   // The notice projects the period that is open at the termination, as the
   // proportional avos count it.
   if (AvisoIndenizadoDevido(r.TipoAviso, r.CodCausDesligHomologNet)) {
     const int avos = ContaAvosFeriasIndenizadas(proximo);
-    LancaAvos(945, kF, t, avos, linhas);
+    LancaAvos(EventoDoSistema::kFeriasIndenizadas, kF, t, avos, linhas);
   }
-  for (const int codigo : {952, 948, 951, 953}) {
-    if (auto lancamento = PreparaLancamento(*this, codigo, kF, t)) {
+  for (const int codigo :
+       {EventoDoSistema::kTercoDeFeriasVencidas, EventoDoSistema::kTercoDeFeriasProporcionais,
+        EventoDoSistema::kTercoDeFeriasIndenizadas, EventoDoSistema::kTercoDeFeriasEmDobroNaRescisao}) {
+    if (auto lancamento = PreparaLancamento(m_ctrl, codigo, kF, t)) {
       lancamento->QUANTIDADE = TNumeroDecimal();
-      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
       RegistraCalculo(*lancamento, linhas);
     }
   }
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaSaldoDeSalario(QStringList& linhas) {
-  const QDate t = SemDataNula(Modelo->Funcionario.Rescisao.DataDesligamento);
-  if (auto lancamento = PreparaLancamento(*this, 949, kN, t)) {
-    lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(Competencia().DadosDoMes.DIASTRABALHADOS);
-    CalculaEAdicionaComExplicacao(*this, *lancamento);
+void TCalculoDaRescisao::CalculaSaldoDeSalario(QStringList& linhas) {
+  const QDate t = SemDataNula(m_ctrl.Modelo->Funcionario.Rescisao.DataDesligamento);
+  if (auto lancamento = PreparaLancamento(m_ctrl, EventoDoSistema::kSaldoDeSalario, kN, t)) {
+    lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(m_ctrl.Competencia().DadosDoMes.DIASTRABALHADOS);
+    CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
     RegistraCalculo(*lancamento, linhas);
   }
 }
 
-void TClssMovtoFuncionarioCtrl::LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos,
+void TCalculoDaRescisao::LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos,
                                           QStringList& linhas) {
-  auto lancamento = PreparaLancamento(*this, codigo, subTipo, data);
+  auto lancamento = PreparaLancamento(m_ctrl, codigo, subTipo, data);
   if (!lancamento) {
     // The count's lines explain this entry only.
-    Modelo->Funcionario.Rescisao.Linhas.clear();
+    m_ctrl.Modelo->Funcionario.Rescisao.Linhas.clear();
     return;
   }
   lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(avos);
-  CalculaEAdicionaComExplicacao(*this, *lancamento);
+  CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
   RegistraCalculo(*lancamento, linhas);
 }
 
-void TClssMovtoFuncionarioCtrl::LancaPeriodo(int codigo, const QDate& data, const QString& periodo,
+void TCalculoDaRescisao::LancaPeriodo(int codigo, const QDate& data, const QString& periodo,
                                              QStringList& linhas) {
-  if (auto lancamento = PreparaLancamento(*this, codigo, kF, data)) {
+  if (auto lancamento = PreparaLancamento(m_ctrl, codigo, kF, data)) {
     lancamento->DESCRICAO += QStringLiteral(" ") + periodo;
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(1);
-    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
     RegistraCalculo(*lancamento, linhas);
   }
+}
+
+int TCalculoDaRescisao::ContaAvos13Proporcional(const QDate& admissao) {
+  TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
+  r.Avos13Proporcional = AvosDaRescisao::ContaAvos13Proporcional(admissao, r.DataDesligamento, r.Linhas);
+  return r.Avos13Proporcional;
+}
+
+int TCalculoDaRescisao::ContaAvos13Indenizado() {
+  TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
+  r.Avos13Indenizado = AvosDaRescisao::ContaAvos13Indenizado(m_ctrl.Modelo->Funcionario.Admissao, r.DataDesligamento,
+                                                             r.FimAvisoPrevio, r.AvisoPrevioDias, r.Linhas);
+  return r.Avos13Indenizado;
+}
+
+int TCalculoDaRescisao::ContaAvosFeriasProporcionais(const QDate& inicio) {
+  TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
+  r.AvosFeriasProporcionais = AvosDaRescisao::ContaAvosFeriasProporcionais(inicio, r.DataDesligamento, r.Linhas);
+  return r.AvosFeriasProporcionais;
+}
+
+int TCalculoDaRescisao::ContaAvosFeriasIndenizadas(const QDate& inicio) {
+  TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
+  r.AvosFeriasIndenizadas =
+      AvosDaRescisao::ContaAvosFeriasIndenizadas(inicio, r.DataDesligamento, r.FimAvisoPrevio, r.Linhas);
+  return r.AvosFeriasIndenizadas;
 }

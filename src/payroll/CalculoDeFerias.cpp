@@ -1,8 +1,11 @@
 // The entries of a vacation (type F): the enjoyed days of the first due
 // acquisition period, doubled when granted after its concession period; the
 // days sold; and the vacation's other events.
+#include "payroll/CalculoDeFerias.h"
+
 #include <QStringList>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/Mensagens.h"
@@ -11,17 +14,19 @@
 #include "payroll/PeriodoConcessivo.h"
 #include "payroll/PeriodosAquisitivos.h"
 
-void TClssMovtoFuncionarioCtrl::CalculaFerias(QStringList& linhas) {
+void TClssMovtoFuncionarioCtrl::CalculaFerias(QStringList& linhas) { TCalculoDeFerias(*this).Calcula(linhas); }
+
+void TCalculoDeFerias::Calcula(QStringList& linhas) {
   CalculaFeriasDoPeriodo(linhas);
   CalculaAbonoPecuniario(linhas);
   CalculaVerbasDeFerias(linhas);
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaFeriasDoPeriodo(QStringList& linhas) {
-  TClssFeriasItem& ferias = Competencia().DadosDoMes.Ferias;
-  const QDate aquisitivoDoCadastro = SemDataNula(Modelo->Funcionario.AquisitivoFerias);
+void TCalculoDeFerias::CalculaFeriasDoPeriodo(QStringList& linhas) {
+  TClssFeriasItem& ferias = m_ctrl.Competencia().DadosDoMes.Ferias;
+  const QDate aquisitivoDoCadastro = SemDataNula(m_ctrl.Modelo->Funcionario.AquisitivoFerias);
   ferias.DataReferencia = ferias.AFASTAMENTO_FIM;
-  if (SemDataNula(ferias.AQUISITIVO_FIM) > Competencia().LeDataFinal()) {
+  if (SemDataNula(ferias.AQUISITIVO_FIM) > m_ctrl.Competencia().LeDataFinal()) {
     Mensagem(QStringLiteral("Atencao: início aquisitivo de férias no cadastro do funcionário ") +
              DataDDMMAAAA(aquisitivoDoCadastro));
     if (Pergunta(QStringLiteral("Calcula férias a vencer ainda?"), QStringLiteral("N")) == QLatin1String("S"))
@@ -30,11 +35,12 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasDoPeriodo(QStringList& linhas) {
   const QStringList periodos = ListaPeriodosAquisitivos(ferias.DataReferencia, ferias.AQUISITIVO_INI);
   const QString periodo = periodos.isEmpty() ? QString() : periodos.first();
 
-  if (auto lancamento = PreparaLancamento(*this, 809, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+  if (auto lancamento =
+          PreparaLancamento(m_ctrl, EventoDoSistema::kFerias, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
     lancamento->DESCRICAO += QStringLiteral(" Aquis.") + DataDDMMAAAA(SemDataNula(ferias.AQUISITIVO_INI)) +
                              QStringLiteral(" a ") + DataDDMMAAAA(SemDataNula(ferias.AQUISITIVO_FIM));
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DiasGozo);
-    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
     RegistraSeTemBase(*lancamento, linhas);
   }
 
@@ -43,34 +49,38 @@ void TClssMovtoFuncionarioCtrl::CalculaFeriasDoPeriodo(QStringList& linhas) {
   QDate proximo = InicioDoPeriodoSeguinte(FimDoPeriodoAquisitivo(periodo));
   if (proximo.day() != aquisitivoDoCadastro.day()) proximo = DataNoMes(QString(), aquisitivoDoCadastro, proximo);
   if (!FeriasEmDobro(proximo, ferias.AFASTAMENTO_INI)) return;
-  if (auto dobra = PreparaLancamento(*this, 811, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+  if (auto dobra =
+          PreparaLancamento(m_ctrl, EventoDoSistema::kFeriasEmDobro, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
     dobra->DESCRICAO += QStringLiteral(" ") + periodo;
     dobra->QUANTIDADE = TNumeroDecimal::DeInteiro(1);
-    CalculaEAdicionaComExplicacao(*this, *dobra);
+    CalculaEAdicionaComExplicacao(m_ctrl, *dobra);
     RegistraSeTemBase(*dobra, linhas);
   }
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaAbonoPecuniario(QStringList& linhas) {
-  const TClssFeriasItem& ferias = Competencia().DadosDoMes.Ferias;
-  if (auto lancamento = PreparaLancamento(*this, 940, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
+void TCalculoDeFerias::CalculaAbonoPecuniario(QStringList& linhas) {
+  const TClssFeriasItem& ferias = m_ctrl.Competencia().DadosDoMes.Ferias;
+  if (auto lancamento =
+          PreparaLancamento(m_ctrl, EventoDoSistema::kAbonoPecuniario, QStringLiteral("F"), ferias.AFASTAMENTO_INI)) {
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DIASABONOPECUN);
-    CalculaEAdicionaComExplicacao(*this, *lancamento);
+    CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
     RegistraSeTemBase(*lancamento, linhas);
   }
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaVerbasDeFerias(QStringList& linhas) {
-  const QDate inicio = Competencia().DadosDoMes.Ferias.AFASTAMENTO_INI;
+void TCalculoDeFerias::CalculaVerbasDeFerias(QStringList& linhas) {
+  const QDate inicio = m_ctrl.Competencia().DadosDoMes.Ferias.AFASTAMENTO_INI;
   // 941 keeps the quantity of its event.
-  if (auto lancamento = PreparaLancamento(*this, 941, QStringLiteral("F"), inicio)) {
-    CalculaEAdicionaComExplicacao(*this, *lancamento);
+  if (auto lancamento =
+          PreparaLancamento(m_ctrl, EventoDoSistema::kTercoDoAbonoPecuniario, QStringLiteral("F"), inicio)) {
+    CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
     RegistraSeTemBase(*lancamento, linhas);
   }
-  for (const int codigo : {905, 906, 907}) {
-    if (auto lancamento = PreparaLancamento(*this, codigo, QStringLiteral("F"), inicio)) {
+  for (const int codigo : {EventoDoSistema::kTercoDeFerias, EventoDoSistema::kTercoDeFeriasEmDobro,
+                           EventoDoSistema::kTercoDeFeriasComplementar}) {
+    if (auto lancamento = PreparaLancamento(m_ctrl, codigo, QStringLiteral("F"), inicio)) {
       lancamento->QUANTIDADE = TNumeroDecimal();
-      CalculaEAdicionaComExplicacao(*this, *lancamento);
+      CalculaEAdicionaComExplicacao(m_ctrl, *lancamento);
       RegistraSeTemBase(*lancamento, linhas);
     }
   }

@@ -3,10 +3,13 @@
 // into money at two places (halves away from zero); unit values stay exact
 // decimals of six places, so a memo line and the amount it explains agree.
 
+#include "payroll/CalculoDoLancamento.h"
+
 #include <functional>
 #include <memory>
 
 #include "foundation/Mensagens.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/FormatosDaMemoria.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
@@ -59,13 +62,17 @@ struct TCamposCalculados {
 }  // namespace
 
 bool TClssMovtoFuncionarioCtrl::CalculaLancamento(TClssLancamento& lancamento) {
+  return TCalculoDoLancamento(*this).Calcula(lancamento);
+}
+
+bool TCalculoDoLancamento::Calcula(TClssLancamento& lancamento) {
   const TCamposCalculados antes(lancamento);
   lancamento.COMOCALCULOU.clear();
   lancamento.BASECALC = Moeda();
   const QString titulo = QStringLiteral("Calculos para ") + lancamento.DESCRICAO.trimmed();
   if (TemFormula(lancamento)) {
     lancamento.COMOCALCULOU = titulo + QStringLiteral(" Com Formula") + CR;
-    CalculaFormulaValor(lancamento);
+    TFormulasDoLancamento(m_ctrl).CalculaFormulaValor(lancamento);
   } else {
     lancamento.COMOCALCULOU = titulo + CR;
   }
@@ -88,14 +95,14 @@ bool TClssMovtoFuncionarioCtrl::CalculaLancamento(TClssLancamento& lancamento) {
   return true;
 }
 
-void TClssMovtoFuncionarioCtrl::RecusaOCalculo(const QString& texto) {
-  if (m_recusaDoCalculo)
-    *m_recusaDoCalculo = texto;
+void TCalculoDoLancamento::RecusaOCalculo(const QString& texto) {
+  if (m_ctrl.m_recusaDoCalculo)
+    *m_ctrl.m_recusaDoCalculo = texto;
   else
     Mensagem(texto);
 }
 
-bool TClssMovtoFuncionarioCtrl::CalculaPorTaxa(TClssLancamento& lancamento) {
+bool TCalculoDoLancamento::CalculaPorTaxa(TClssLancamento& lancamento) {
   if (!EhDoTipo(lancamento, "T")) return true;
   // A fraction of a quantity does not reduce the amount: the factor is at least 1.
   const TNumeroDecimal fator = lancamento.QUANTIDADE.ParaDouble() > 1.0 ? lancamento.QUANTIDADE : Um();
@@ -108,7 +115,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaPorTaxa(TClssLancamento& lancamento) {
     if (TemFormula(lancamento)) {
       base = lancamento.BASECALC;
     } else {
-      const TClssTipoMovto* atual = TipoMovtoAtual();
+      const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual();
       const Moeda salario = atual ? atual->CalculoNormal.TotalSalario : Moeda();
       const Moeda proventos = atual ? atual->CalculoNormal.TotalProventos : Moeda();
       base = salario + proventos;
@@ -180,23 +187,23 @@ bool CalculaPorCarga(TClssLancamento& l, const TCalculoPorCarga& regra, const TC
 
 }  // namespace
 
-bool TClssMovtoFuncionarioCtrl::CalculaPorHora(TClssLancamento& lancamento) {
+bool TCalculoDoLancamento::CalculaPorHora(TClssLancamento& lancamento) {
   if (!EhDoTipo(lancamento, "H")) return true;
   return CalculaPorCarga(lancamento,
-                         {Acumuladores.CargaHora, "Erro: FUNCIONÁRIO NAO POSSUI CARGA DE HORAS PARA CÁLCULO",
+                         {m_ctrl.Acumuladores.CargaHora, "Erro: FUNCIONÁRIO NAO POSSUI CARGA DE HORAS PARA CÁLCULO",
                           [](const TNumeroDecimal& q) { return TextoMQ(q); }},
-                         TipoMovtoAtual(), [this](const QString& texto) { RecusaOCalculo(texto); });
+                         m_ctrl.TipoMovtoAtual(), [this](const QString& texto) { RecusaOCalculo(texto); });
 }
 
-bool TClssMovtoFuncionarioCtrl::CalculaPorDia(TClssLancamento& lancamento) {
+bool TCalculoDoLancamento::CalculaPorDia(TClssLancamento& lancamento) {
   if (!EhDoTipo(lancamento, "D")) return true;
   return CalculaPorCarga(lancamento,
-                         {Acumuladores.CargaDia, "Erro: FUNCIONARIO NAO POSSUI CARGA DE DIAS PARA CALCULO",
+                         {m_ctrl.Acumuladores.CargaDia, "Erro: FUNCIONARIO NAO POSSUI CARGA DE DIAS PARA CALCULO",
                           [](const TNumeroDecimal& q) { return TextoM2(q); }},
-                         TipoMovtoAtual(), [this](const QString& texto) { RecusaOCalculo(texto); });
+                         m_ctrl.TipoMovtoAtual(), [this](const QString& texto) { RecusaOCalculo(texto); });
 }
 
-bool TClssMovtoFuncionarioCtrl::CalculaPorValor(TClssLancamento& lancamento) {
+bool TCalculoDoLancamento::CalculaPorValor(TClssLancamento& lancamento) {
   // Without a formula the amount typed or generated stays; with one it is the
   // formula's value to the ten-thousandth, as BASECALC holds it.
   if (EhDoTipo(lancamento, "V") && TemFormula(lancamento)) {

@@ -2,11 +2,13 @@
 // month's pay at other employers, the worker's category and the month's
 // bands go to ContribuicaoINSS; its figures come back into the part's area
 // and its entries into the type.
+#include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Valores.h"
 #include "payroll/ContribuicaoINSS.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
+#include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/SomaPorFaixasINSS.h"
 #include "payroll/uDMMovimento.h"
@@ -22,7 +24,9 @@ Moeda BaseDeFeriasNoMes(const TClssTipoMovto& tipo) {
   Moeda x;
   for (const auto& lancamento : tipo.Lancamentos) {
     const int codigo = lancamento->Evento.Codigo();
-    if ((codigo == 965 || codigo == 966 || codigo == 967) && EhSim(lancamento->Evento.INSS)) {
+    if ((codigo == EventoDoSistema::kFeriasNoMes || codigo == EventoDoSistema::kTercoDeFeriasNoMes ||
+         codigo == EventoDoSistema::kDescontoDeFeriasNoMes) &&
+        EhSim(lancamento->Evento.INSS)) {
       if (Eh(lancamento->Evento.Tipo, "D"))
         x -= lancamento->VALOR;
       else
@@ -34,7 +38,7 @@ Moeda BaseDeFeriasNoMes(const TClssTipoMovto& tipo) {
 
 }  // namespace
 
-void TClssMovtoFuncionarioCtrl::SomaFaixasINSS(TClssCalculo& parte, const TListaDeFaixas& faixas) {
+void TCalculoDosEventosAutomaticos::SomaFaixasINSS(TClssCalculo& parte, const TListaDeFaixas& faixas) {
   TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
   std::vector<TFaixaProgressivaINSS> progressivas;
   progressivas.reserve(faixas.size());
@@ -46,22 +50,22 @@ void TClssMovtoFuncionarioCtrl::SomaFaixasINSS(TClssCalculo& parte, const TLista
   tab.BaseCalculo = soma.Base;
 }
 
-bool TClssMovtoFuncionarioCtrl::CalculaINSSDasFerias(TClssCalculo& parte) {
-  TClssTipoMovto& tipo = *TipoMovtoAtual();
+bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
+  TClssTipoMovto& tipo = *m_ctrl.TipoMovtoAtual();
   // A vacation stored with a social security of its own keeps it.
   for (const auto& lancamento : tipo.Lancamentos)
-    if (lancamento->Evento.Codigo() == 922) return true;
+    if (lancamento->Evento.Codigo() == EventoDoSistema::kINSS) return true;
   TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
   tab.BaseCalculo = Moeda();
   tab.ValorCalculado = Moeda();
-  const TClssCompetencia& competencia = Competencia();
+  const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
   const TClssFeriasItem& ferias = dados.Ferias;
   if (ferias.DiasGozo <= 0 || !DataPreenchida(ferias.AFASTAMENTO_INI) || !DataPreenchida(ferias.AFASTAMENTO_FIM))
     return true;
   const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, competencia.TextoAnoMes);
   const TValoresDasFerias valores = ValoresDasFerias(tipo.Lancamentos);
-  const TClssCadFuncionarios& funcionario = Modelo->Funcionario;
+  const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
   TExecucaoDaFolha execucao;
   // Each month of the enjoyment works out the social security of its share
   // as that month's payroll does (its vacation part, 926): by its own bands,
@@ -77,7 +81,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaINSSDasFerias(TClssCalculo& parte) {
       d.OutrasEmpresas = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE + dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE;
       d.TetoAtingidoEmOutraEmpresa = dados.ATINGIUTETOINSSEMOUTRAEMPRESA;
     } else if (ExisteDMMovimento()) {
-      const TOutrasEmpresasDoMes outras = DMMovimento().OutrasEmpresasDoMes(IdFuncionario(), mes.AnoMes);
+      const TOutrasEmpresasDoMes outras = DMMovimento().OutrasEmpresasDoMes(m_ctrl.IdFuncionario(), mes.AnoMes);
       d.OutrasEmpresas = outras.Valor;
       d.TetoAtingidoEmOutraEmpresa = outras.TetoAtingido;
     }
@@ -90,12 +94,12 @@ bool TClssMovtoFuncionarioCtrl::CalculaINSSDasFerias(TClssCalculo& parte) {
     d.FimEfetivo = mes.DataDosLancamentos;
     d.Faixas = execucao.Faixas(mes.Fim);
     const TContribuicaoINSS r = ContribuicaoINSS(d);
-    if (r.Aviso) Avisa(*r.Aviso);
+    if (r.Aviso) m_ctrl.Avisa(*r.Aviso);
     tab.BaseCalculo += r.BaseCalculo;
     if (!r.Lancamento) continue;
     TLancamentoAutomatico l = *r.Lancamento;
     // Individual contributors keep their own event (925, 920).
-    if (l.Codigo == 926) l.Codigo = 923;
+    if (l.Codigo == EventoDoSistema::kINSSFerias) l.Codigo = EventoDoSistema::kINSSProvisaoDeFerias;
     tab.ValorCalculado += l.Valor;
     tab.Faixa = r.Faixa;
     tab.Percentual = r.Percentual;
@@ -105,15 +109,15 @@ bool TClssMovtoFuncionarioCtrl::CalculaINSSDasFerias(TClssCalculo& parte) {
   return true;
 }
 
-bool TClssMovtoFuncionarioCtrl::CalculaINSS(TClssCalculo& parte) {
-  TClssTipoMovto* tipo = TipoMovtoAtual();
+bool TCalculoDosEventosAutomaticos::CalculaINSS(TClssCalculo& parte) {
+  TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return true;
   if (Eh(tipo->Codigo, "F")) return CalculaINSSDasFerias(parte);
   TExecucaoDaFolha execucao;
   TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
-  const TClssCompetencia& competencia = Competencia();
+  const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
-  const TClssCadFuncionarios& funcionario = Modelo->Funcionario;
+  const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
 
   TDadosDoINSS d;
   d.TipoMovto = tipo->Codigo;
@@ -137,7 +141,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaINSS(TClssCalculo& parte) {
   const TContribuicaoINSS r = ContribuicaoINSS(d);
   tab.BaseLiquida = r.BaseLiquida;
   parte.Memoria = r.Memoria;
-  if (r.Aviso) Avisa(*r.Aviso);
+  if (r.Aviso) m_ctrl.Avisa(*r.Aviso);
   if (r.Lancamento) LancaAutomatico(*tipo, *r.Lancamento);
   if (r.Compensacao) LancaAutomatico(*tipo, *r.Compensacao);
   tab.BaseCalculo = r.BaseCalculo;

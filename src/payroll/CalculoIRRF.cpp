@@ -5,15 +5,16 @@
 #include "payroll/DataDoLancamentoAutomatico.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/ImpostoDeRenda.h"
+#include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
-bool TClssMovtoFuncionarioCtrl::CalculaIRRF(TClssCalculo& parte) {
-  TClssTipoMovto* tipo = TipoMovtoAtual();
+bool TCalculoDosEventosAutomaticos::CalculaIRRF(TClssCalculo& parte) {
+  TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return true;
   TExecucaoDaFolha execucao;
   TClssCalculoTabelaAutomatica& tab = parte.TabIRRF;
-  const TClssCompetencia& competencia = Competencia();
-  const TClssCadFuncionarios& funcionario = Modelo->Funcionario;
+  const TClssCompetencia& competencia = m_ctrl.Competencia();
+  const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
 
   TDadosDoIRRF d;
   d.TipoMovto = tipo->Codigo;
@@ -27,7 +28,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaIRRF(TClssCalculo& parte) {
   d.DataDoLancamento = DataDoLancamentoAutomatico(competencia, funcionario.Rescisao.DataDesligamento);
   const QDate pagamento = competencia.DadosDoMes.Ferias.FERIASDATAPGTO;
   if (tipo->Codigo == QLatin1String("F") && DataPreenchida(pagamento)) d.DiaDoPagamento = pagamento;
-  d.Faixas = execucao.Faixas(FimDoMesDoIRRF());
+  d.Faixas = execucao.Faixas(m_ctrl.FimDoMesDoIRRF());
 
   const TImpostoDeRenda r = ImpostoDeRenda(d);
   tab.BaseLiquida = r.BaseLiquida;

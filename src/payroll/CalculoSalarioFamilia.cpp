@@ -5,17 +5,18 @@
 #include "foundation/Datas.h"
 #include "payroll/DataDoLancamentoAutomatico.h"
 #include "payroll/ExecucaoDaFolha.h"
+#include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/SalarioFamiliaDoMes.h"
 
-bool TClssMovtoFuncionarioCtrl::CalculaSalarioFamilia(TClssCalculo& parte) {
-  TClssTipoMovto* tipo = TipoMovtoAtual();
+bool TCalculoDosEventosAutomaticos::CalculaSalarioFamilia(TClssCalculo& parte) {
+  TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   TClssCalculoTabelaAutomatica& tab = parte.TabSalarioFamilia;
   parte.Memoria.clear();
   if (tipo == nullptr) return false;
   TExecucaoDaFolha execucao;
-  const TClssCompetencia& competencia = Competencia();
-  const TClssCadFuncionarios& funcionario = Modelo->Funcionario;
+  const TClssCompetencia& competencia = m_ctrl.Competencia();
+  const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
 
   TDadosDoSalarioFamilia d;
   d.TipoMovto = tipo->Codigo;

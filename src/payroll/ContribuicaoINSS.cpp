@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/Valores.h"
 #include "payroll/NumeroNaMemoria.h"
 #include "payroll/SomaPorFaixasINSS.h"
@@ -34,16 +35,16 @@ std::vector<TFaixaProgressivaINSS> FaixasProgressivas(const std::vector<TFaixaDe
 }
 
 int EventoDaContribuicao(const TDadosDoINSS& d, const QString& categoria) {
-  int codigo = 922;
+  int codigo = EventoDoSistema::kINSS;
   if (categoria == QLatin1String("05") || categoria == QLatin1String("11"))
-    codigo = 925;
+    codigo = EventoDoSistema::kINSSContribuinteIndividual;
   else if (categoria == QLatin1String("13"))
-    codigo = 920;
+    codigo = EventoDoSistema::kINSSPrestadores;
   else if (Eh(d.TipoMovto, "F"))
-    codigo = 923;
+    codigo = EventoDoSistema::kINSSProvisaoDeFerias;
   else if (Eh(d.TipoMovto, "N") && Eh(d.SubTipo, "F"))
-    codigo = 926;
-  if (Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D")) codigo = 927;
+    codigo = EventoDoSistema::kINSSFerias;
+  if (Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D")) codigo = EventoDoSistema::kINSS13Salario;
   return codigo;
 }
 
@@ -173,7 +174,7 @@ TContribuicaoINSS ContribuicaoINSS(const TDadosDoINSS& d) {
   // What the vacation already paid comes back.
   if (tipoN && !x.EhZero()) {
     TLancamentoAutomatico l;
-    l.Codigo = 968;
+    l.Codigo = EventoDoSistema::kCompensacaoINSSDasFerias;
     l.SubTipo = QStringLiteral("F");
     l.Data = d.FimEfetivo;
     l.Valor = p;

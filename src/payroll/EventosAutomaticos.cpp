@@ -5,6 +5,7 @@
 // their own files.
 #include <QSet>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
@@ -12,6 +13,7 @@
 #include "payroll/DepositoFGTS.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
+#include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 
@@ -24,15 +26,31 @@ bool Sim(const QString& flag) { return flag.trimmed().compare(QLatin1String("S")
 
 // Entries the calculation itself adds and therefore takes away first.
 bool EhEventoAutomatico(int codigo, const QString& tipo) {
-  static const QSet<int> kAutomaticos{920, 921, 922, 924, 925, 927, 928, 929, 930, 973};
-  if (Eh(tipo, "F") && codigo == 922) return false;  // the stored social security of a vacation stays
-  if (codigo == 923) return Eh(tipo, "F");             // a vacation works its own out
-  if (codigo == 968) return Eh(tipo, "N");
+  static const QSet<int> kAutomaticos{EventoDoSistema::kINSSPrestadores,
+                                      EventoDoSistema::kIRRF,
+                                      EventoDoSistema::kINSS,
+                                      EventoDoSistema::kSalarioFamilia,
+                                      EventoDoSistema::kINSSContribuinteIndividual,
+                                      EventoDoSistema::kINSS13Salario,
+                                      EventoDoSistema::kIRRFContribuinteIndividual,
+                                      EventoDoSistema::kIRRFFerias,
+                                      EventoDoSistema::kIRRF13Salario,
+                                      EventoDoSistema::kIRRFProvisaoDeFerias};
+  if (Eh(tipo, "F") && codigo == EventoDoSistema::kINSS)
+    return false;  // the stored social security of a vacation stays
+  if (codigo == EventoDoSistema::kINSSProvisaoDeFerias) return Eh(tipo, "F");  // a vacation works its own out
+  if (codigo == EventoDoSistema::kCompensacaoINSSDasFerias) return Eh(tipo, "N");
   return kAutomaticos.contains(codigo);
 }
 
 bool EhVerbaDeINSS(int codigo) {
-  static const QSet<int> kINSS{922, 923, 927, 920, 925, 926, 971};
+  static const QSet<int> kINSS{EventoDoSistema::kINSS,
+                               EventoDoSistema::kINSSProvisaoDeFerias,
+                               EventoDoSistema::kINSS13Salario,
+                               EventoDoSistema::kINSSPrestadores,
+                               EventoDoSistema::kINSSContribuinteIndividual,
+                               EventoDoSistema::kINSSFerias,
+                               EventoDoSistema::kINSSDasFeriasParaOIRRF};
   return kINSS.contains(codigo);
 }
 
@@ -46,13 +64,29 @@ void SomaNaArea(TClssCalculoTabelaAutomatica& area, const TClssLancamento& lanca
 }  // namespace
 
 bool TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(int codigo) {
-  static const QSet<int> kFerias{923, 926, 929, 945, 946, 947, 948, 965, 966, 967, 969, 970, 971, 972, 973};
+  static const QSet<int> kFerias{EventoDoSistema::kINSSProvisaoDeFerias,
+                                 EventoDoSistema::kINSSFerias,
+                                 EventoDoSistema::kIRRFFerias,
+                                 EventoDoSistema::kFeriasIndenizadas,
+                                 EventoDoSistema::kFeriasVencidas,
+                                 EventoDoSistema::kFeriasProporcionais,
+                                 EventoDoSistema::kTercoDeFeriasProporcionais,
+                                 EventoDoSistema::kFeriasNoMes,
+                                 EventoDoSistema::kTercoDeFeriasNoMes,
+                                 EventoDoSistema::kDescontoDeFeriasNoMes,
+                                 EventoDoSistema::kPagamentoDeFerias,
+                                 EventoDoSistema::kDescontoDoPagamentoDeFerias,
+                                 EventoDoSistema::kINSSDasFeriasParaOIRRF,
+                                 EventoDoSistema::kPagamentoDoTercoDeFerias,
+                                 EventoDoSistema::kIRRFProvisaoDeFerias};
   return kFerias.contains(codigo);
 }
 
 bool TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci) {
-  if (codigo == 913 || codigo == 914 || codigo == 955) return true;
-  if (codigo == 927 || codigo == 930) return false;
+  if (codigo == EventoDoSistema::k13Proporcional || codigo == EventoDoSistema::k13Indenizado ||
+      codigo == EventoDoSistema::kDesconto13PrimeiraParcela)
+    return true;
+  if (codigo == EventoDoSistema::kINSS13Salario || codigo == EventoDoSistema::kIRRF13Salario) return false;
   return Sim(e13NaResci);
 }
 
@@ -63,12 +97,12 @@ void TClssMovtoFuncionarioCtrl::Avisa(const QString& texto) {
     Mensagem(texto);
 }
 
-void TClssMovtoFuncionarioCtrl::LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& l) {
+void TCalculoDosEventosAutomaticos::LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& l) {
   auto lancamento = std::make_unique<TClssLancamento>();
   lancamento->Evento.DefineCodigoSemProcurar(l.Codigo);
-  if (!CarregaEvento(*lancamento)) {
+  if (!m_ctrl.CarregaEvento(*lancamento)) {
     // An amount without its event would leave the tax at zero without a word.
-    if (!l.Valor.EhZero() && m_eventoAutomaticoEmFalta == 0) m_eventoAutomaticoEmFalta = l.Codigo;
+    if (!l.Valor.EhZero() && m_ctrl.m_eventoAutomaticoEmFalta == 0) m_ctrl.m_eventoAutomaticoEmFalta = l.Codigo;
     return;
   }
   lancamento->SUBTIPOMOVTO = l.SubTipo;
@@ -115,14 +149,22 @@ QString TClssMovtoFuncionarioCtrl::RecusaDoCalculo() {
 }
 
 QString RecusaPorFaltaDeEvento(int codigo) {
-  static const QSet<int> kINSS{920, 922, 923, 925, 926, 927, 968};
-  static const QSet<int> kIRRF{921, 928, 929, 930, 973};
+  static const QSet<int> kINSS{EventoDoSistema::kINSSPrestadores,
+                               EventoDoSistema::kINSS,
+                               EventoDoSistema::kINSSProvisaoDeFerias,
+                               EventoDoSistema::kINSSContribuinteIndividual,
+                               EventoDoSistema::kINSSFerias,
+                               EventoDoSistema::kINSS13Salario,
+                               EventoDoSistema::kCompensacaoINSSDasFerias};
+  static const QSet<int> kIRRF{EventoDoSistema::kIRRF, EventoDoSistema::kIRRFContribuinteIndividual,
+                               EventoDoSistema::kIRRFFerias, EventoDoSistema::kIRRF13Salario,
+                               EventoDoSistema::kIRRFProvisaoDeFerias};
   QString nome;
   if (kINSS.contains(codigo))
     nome = QStringLiteral(" (INSS)");
   else if (kIRRF.contains(codigo))
     nome = QStringLiteral(" (IRRF)");
-  else if (codigo == 924)
+  else if (codigo == EventoDoSistema::kSalarioFamilia)
     nome = QStringLiteral(" (Salário Família)");
   return QStringLiteral("Erro: o evento %1%2 não existe no cadastro de eventos da empresa.").arg(codigo).arg(nome);
 }
@@ -151,22 +193,23 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       ++i;
   }
 
+  TCalculoDosEventosAutomaticos calculo(*this);
   const QString& codigo = tipo->Codigo;
   if (Eh(codigo, "R")) {
     const std::pair<const char*, TClssCalculo*> partes[] = {
         {"N", &tipo->CalculoNormal}, {"F", &tipo->CalculoFerias}, {"D", &tipo->Calculo13}};
     for (const auto& [subTipo, parte] : partes) {
       tipo->SubTipo = QString::fromLatin1(subTipo);
-      MontaBases();
-      CalculaEventosAutomaticos(*parte, filtro);
+      calculo.MontaBases();
+      calculo.CalculaEventosAutomaticos(*parte, filtro);
     }
     return m_eventoAutomaticoEmFalta == 0;
   }
   if (Eh(codigo, "N")) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
       tipo->SubTipo = QString::fromLatin1(subTipo);
-      MontaBases();
-      CalculaEventosAutomaticos(parte, filtro);
+      calculo.MontaBases();
+      calculo.CalculaEventosAutomaticos(parte, filtro);
     };
     if (filtro.isEmpty()) {
       roda("F", tipo->CalculoFerias);
@@ -180,13 +223,13 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
     return m_eventoAutomaticoEmFalta == 0;
   }
   tipo->SubTipo = codigo;
-  MontaBases();
-  CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
+  calculo.MontaBases();
+  calculo.CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
   return m_eventoAutomaticoEmFalta == 0;
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {
-  TClssTipoMovto* tipo = TipoMovtoAtual();
+void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {
+  TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return;
   const QString& codigo = tipo->Codigo;
   const QString& subTipo = tipo->SubTipo;
@@ -197,16 +240,16 @@ void TClssMovtoFuncionarioCtrl::CalculaEventosAutomaticos(TClssCalculo& parte, c
   const bool semSalarioFamilia = Eh(codigo, "D") || (Eh(codigo, "R") && (Eh(subTipo, "F") || Eh(subTipo, "D")));
   if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
   CalculaFGTS(parte);
-  GravaFGTSDoTipo(parte);
+  m_ctrl.GravaFGTSDoTipo(parte);
 }
 
-void TClssMovtoFuncionarioCtrl::MontaBases() {
-  const QString tipoGuardado = CodigoTipoAtual;
-  const QString subTipoGuardado = TipoMovtoAtual() ? TipoMovtoAtual()->SubTipo : QString();
+void TCalculoDosEventosAutomaticos::MontaBases() {
+  const QString tipoGuardado = m_ctrl.CodigoTipoAtual;
+  const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
   for (const char* letra : {"N", "M", "F", "D", "R", "P", "A", "T", "G"}) {
-    CodigoTipoAtual = QString::fromLatin1(letra);
-    TClssTipoMovto& tipo = *TipoMovtoAtual();
-    if (Eh(CodigoTipoAtual, "R")) {
+    m_ctrl.CodigoTipoAtual = QString::fromLatin1(letra);
+    TClssTipoMovto& tipo = *m_ctrl.TipoMovtoAtual();
+    if (Eh(m_ctrl.CodigoTipoAtual, "R")) {
       const std::pair<const char*, TClssCalculo*> partes[] = {
           {"N", &tipo.CalculoNormal}, {"F", &tipo.CalculoFerias}, {"D", &tipo.Calculo13}};
       for (const auto& [subTipo, parte] : partes) {
@@ -216,16 +259,16 @@ void TClssMovtoFuncionarioCtrl::MontaBases() {
       }
       tipo.SubTipo = QStringLiteral("N");
     } else {
-      tipo.SubTipo = CodigoTipoAtual;
+      tipo.SubTipo = m_ctrl.CodigoTipoAtual;
       LimpaBases(tipo.CalculoNormal, tipo);
       MontaBasesDoTipo(tipo.CalculoNormal, tipo);
     }
   }
-  CodigoTipoAtual = tipoGuardado;
-  if (TClssTipoMovto* tipo = TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
+  m_ctrl.CodigoTipoAtual = tipoGuardado;
+  if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
 }
 
-void TClssMovtoFuncionarioCtrl::LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo) {
+void TCalculoDosEventosAutomaticos::LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo) {
   for (TClssCalculoTabelaAutomatica* area : {&parte.TabIRRF, &parte.TabINSS, &parte.TabSalarioFamilia, &parte.TabFGTS,
                                              &parte.TabFGTS13S, &parte.TabFGTSIden, &parte.TabFGTS13SIden}) {
     area->BaseCreditos = Moeda();
@@ -237,15 +280,15 @@ void TClssMovtoFuncionarioCtrl::LimpaBases(TClssCalculo& parte, const TClssTipoM
   }
 }
 
-void TClssMovtoFuncionarioCtrl::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo) {
+void TCalculoDosEventosAutomaticos::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo) {
   const bool rescisao = Eh(tipo.Codigo, "R");
   for (int i = 0; i < tipo.Quantidade(); ++i) {
     tipo.Indice = i;
     const TClssLancamento& lancamento = tipo.Lancamento(i);
     if (rescisao) {
       const int codigo = lancamento.Evento.Codigo();
-      const bool ferias = EhVerbaDeFerias(codigo);
-      const bool decimo = EhVerbaDe13NaRescisao(codigo, lancamento.E13NARESCI);
+      const bool ferias = TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(codigo);
+      const bool decimo = TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(codigo, lancamento.E13NARESCI);
       // In a termination each entry counts only for its own part.
       if (Eh(tipo.SubTipo, "N") && (ferias || decimo)) continue;
       if (Eh(tipo.SubTipo, "F") && !ferias) continue;
@@ -256,25 +299,29 @@ void TClssMovtoFuncionarioCtrl::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoM
     SomaBaseSalarioFamilia(parte, tipo, lancamento);
     SomaBaseFGTS(parte, tipo, lancamento);
   }
-  AtualizaAcumuladores();
+  m_ctrl.AtualizaAcumuladores();
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseINSS(TClssCalculo& parte, const TClssTipoMovto& tipo,
+void TCalculoDosEventosAutomaticos::SomaBaseINSS(TClssCalculo& parte, const TClssTipoMovto& tipo,
                                              const TClssLancamento& lancamento) {
   const int codigo = lancamento.Evento.Codigo();
   // Vacation amounts carried into the month are its social security base of
   // their own (the vacation base), never the month's.
-  const bool feriasNoMes = Eh(tipo.Codigo, "N") &&
-                           (codigo == 965 || codigo == 966 || codigo == 967 || codigo == 969 || codigo == 972);
+  const bool feriasNoMes =
+      Eh(tipo.Codigo, "N") &&
+      (codigo == EventoDoSistema::kFeriasNoMes || codigo == EventoDoSistema::kTercoDeFeriasNoMes ||
+       codigo == EventoDoSistema::kDescontoDeFeriasNoMes || codigo == EventoDoSistema::kPagamentoDeFerias ||
+       codigo == EventoDoSistema::kPagamentoDoTercoDeFerias);
   if (Sim(lancamento.INSS) && lancamento.SUBTIPOMOVTO == tipo.SubTipo && !feriasNoMes)
     SomaNaArea(parte.TabINSS, lancamento);
-  if (codigo == 922 || codigo == 923 || codigo == 927) {
+  if (codigo == EventoDoSistema::kINSS || codigo == EventoDoSistema::kINSSProvisaoDeFerias ||
+      codigo == EventoDoSistema::kINSS13Salario) {
     parte.TabINSS.BaseCalculo = lancamento.BASECALC;
     parte.TabINSS.ValorCalculado = lancamento.VALOR;
   }
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseIRRF(TClssCalculo& parte, const TClssTipoMovto& tipo,
+void TCalculoDosEventosAutomaticos::SomaBaseIRRF(TClssCalculo& parte, const TClssTipoMovto& tipo,
                                              const TClssLancamento& lancamento) {
   if (!Sim(lancamento.IRRF) || lancamento.SUBTIPOMOVTO != tipo.SubTipo) return;
   if (!Eh(lancamento.TIPO, "D"))
@@ -283,35 +330,37 @@ void TClssMovtoFuncionarioCtrl::SomaBaseIRRF(TClssCalculo& parte, const TClssTip
     parte.TabIRRF.BaseDebitos += lancamento.VALOR;
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseSalarioFamilia(TClssCalculo& parte, const TClssTipoMovto&,
+void TCalculoDosEventosAutomaticos::SomaBaseSalarioFamilia(TClssCalculo& parte, const TClssTipoMovto&,
                                                        const TClssLancamento& lancamento) {
   if (Sim(lancamento.SALFAMILIA)) SomaNaArea(parte.TabSalarioFamilia, lancamento);
 }
 
-void TClssMovtoFuncionarioCtrl::SomaBaseFGTS(TClssCalculo& parte, const TClssTipoMovto& tipo,
+void TCalculoDosEventosAutomaticos::SomaBaseFGTS(TClssCalculo& parte, const TClssTipoMovto& tipo,
                                              const TClssLancamento& lancamento) {
   if (!Sim(lancamento.FGTS)) return;
   const int codigo = lancamento.Evento.Codigo();
   const bool rescisao = Eh(tipo.Codigo, "R");
   const bool desconto = Eh(lancamento.TIPO, "D");
   const bool decimo = Sim(lancamento.E13NARESCI);
-  if (codigo == 912) {
+  if (codigo == EventoDoSistema::kAvisoPrevioIndenizado) {
     SomaNaArea(parte.TabFGTSIden, lancamento);
-  } else if (codigo == 914) {
+  } else if (codigo == EventoDoSistema::k13Indenizado) {
     SomaNaArea(parte.TabFGTS13SIden, lancamento);
-  } else if (!desconto && (codigo == 913 || codigo == 954 || codigo == 956 || decimo)) {
+  } else if (!desconto &&
+             (codigo == EventoDoSistema::k13Proporcional || codigo == EventoDoSistema::k13PrimeiraParcela ||
+              codigo == EventoDoSistema::k13Salario || decimo)) {
     (rescisao ? parte.TabFGTS13S : parte.TabFGTS).BaseCreditos += lancamento.VALOR;
-  } else if (desconto && (codigo == 955 || decimo)) {
+  } else if (desconto && (codigo == EventoDoSistema::kDesconto13PrimeiraParcela || decimo)) {
     if (!rescisao)
       parte.TabFGTS.BaseDebitos += lancamento.VALOR;
-    else if (codigo != 927 && codigo != 930)
+    else if (codigo != EventoDoSistema::kINSS13Salario && codigo != EventoDoSistema::kIRRF13Salario)
       parte.TabFGTS13S.BaseDebitos += lancamento.VALOR;
   } else {
     SomaNaArea(parte.TabFGTS, lancamento);
   }
 }
 
-Moeda TClssMovtoFuncionarioCtrl::SomaINSSDoTipo(const TClssTipoMovto& tipo, const QString& subTipo) const {
+Moeda TCalculoDosEventosAutomaticos::SomaINSSDoTipo(const TClssTipoMovto& tipo, const QString& subTipo) const {
   Moeda soma;
   for (const auto& lancamento : tipo.Lancamentos)
     if (EhVerbaDeINSS(lancamento->Evento.Codigo()) && (subTipo.isEmpty() || lancamento->SUBTIPOMOVTO == subTipo))
@@ -319,15 +368,15 @@ Moeda TClssMovtoFuncionarioCtrl::SomaINSSDoTipo(const TClssTipoMovto& tipo, cons
   return soma;
 }
 
-void TClssMovtoFuncionarioCtrl::CalculaFGTS(TClssCalculo& parte) {
+void TCalculoDosEventosAutomaticos::CalculaFGTS(TClssCalculo& parte) {
   TExecucaoDaFolha execucao;
   TClssCalculoTabelaAutomatica* areas[] = {&parte.TabFGTS, &parte.TabFGTS13S, &parte.TabFGTSIden,
                                            &parte.TabFGTS13SIden};
   TDadosDoFGTS d;
   for (std::size_t i = 0; i < d.Bases.size(); ++i) d.Bases[i] = {areas[i]->BaseCreditos, areas[i]->BaseDebitos};
-  d.Categoria = Modelo->Funcionario.CatNoFGTS;
+  d.Categoria = m_ctrl.Modelo->Funcionario.CatNoFGTS;
   d.Acrescimo = Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo);
-  d.Faixas = execucao.Faixas(UltimoDiaDoMes(Competencia().DataFinal));
+  d.Faixas = execucao.Faixas(UltimoDiaDoMes(m_ctrl.Competencia().DataFinal));
   const TDepositoFGTS r = DepositoFGTS(d);
   for (std::size_t i = 0; i < r.Areas.size(); ++i) {
     TClssCalculoTabelaAutomatica& area = *areas[i];

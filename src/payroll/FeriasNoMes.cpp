@@ -4,12 +4,14 @@
 // FGTS with the vacation in them, and a second calculation gives the same.
 #include <QSet>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/Valores.h"
 #include "payroll/DepositoFGTS.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
 #include "payroll/Lancamento.h"
 #include "payroll/LancamentosGerados.h"
+#include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -52,7 +54,10 @@ bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
   if (partes.empty()) return false;
 
   // What an earlier calculation or transfer carried gives way.
-  static const QSet<int> kDasFerias{965, 966, 967, 977, 978, 979, 926};
+  static const QSet<int> kDasFerias{
+      EventoDoSistema::kFeriasNoMes, EventoDoSistema::kTercoDeFeriasNoMes, EventoDoSistema::kDescontoDeFeriasNoMes,
+      EventoDoSistema::kAbonoNoMes,  EventoDoSistema::kTercoDoAbonoNoMes,  EventoDoSistema::kDescontoDoAbonoNoMes,
+      EventoDoSistema::kINSSFerias};
   for (int i = n.Quantidade() - 1; i >= 0; --i) {
     const TClssLancamento& l = n.Lancamento(i);
     if (kDasFerias.contains(l.Evento.Codigo()) && l.SUBTIPOMOVTO == kFerias) n.EliminaLancamento(i);
@@ -62,9 +67,12 @@ bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
   for (const TFeriasDoMes& p : partes) {
     // Each debit is the sum of the month's own credits, so the informative
     // entries leave the month's net as it was, to the cent.
-    const std::pair<int, Moeda> lancamentos[] = {{965, p.Ferias}, {966, p.Terco}, {967, p.Ferias + p.Terco},
-                                                 {977, p.Abono}, {978, p.TercoDoAbono},
-                                                 {979, p.Abono + p.TercoDoAbono}};
+    const std::pair<int, Moeda> lancamentos[] = {{EventoDoSistema::kFeriasNoMes, p.Ferias},
+                                                 {EventoDoSistema::kTercoDeFeriasNoMes, p.Terco},
+                                                 {EventoDoSistema::kDescontoDeFeriasNoMes, p.Ferias + p.Terco},
+                                                 {EventoDoSistema::kAbonoNoMes, p.Abono},
+                                                 {EventoDoSistema::kTercoDoAbonoNoMes, p.TercoDoAbono},
+                                                 {EventoDoSistema::kDescontoDoAbonoNoMes, p.Abono + p.TercoDoAbono}};
     for (const auto& [codigo, valor] : lancamentos) {
       if (valor.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
       auto l = PreparaLancamento(*this, codigo, kFerias, p.Mes.DataDosLancamentos);
@@ -78,11 +86,14 @@ bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
   // The vacation's part of the month on its own: its social security (926),
   // dated as its entries are, which the month's social security then deducts.
   for (int i = n.Quantidade() - 1; i >= 0; --i)
-    if (n.Lancamento(i).SUBTIPOMOVTO == kFerias && n.Lancamento(i).Evento.Codigo() == 968) n.EliminaLancamento(i);
+    if (n.Lancamento(i).SUBTIPOMOVTO == kFerias &&
+        n.Lancamento(i).Evento.Codigo() == EventoDoSistema::kCompensacaoINSSDasFerias)
+      n.EliminaLancamento(i);
   const QDate fimEfetivo = competencia.FimEfetivo;
   competencia.FimEfetivo = partes.front().Mes.DataDosLancamentos;
-  MontaBases();
-  CalculaEventosAutomaticos(n.CalculoFerias, QStringLiteral("SODOSUBTIPO"));
+  TCalculoDosEventosAutomaticos calculo(*this);
+  calculo.MontaBases();
+  calculo.CalculaEventosAutomaticos(n.CalculoFerias, QStringLiteral("SODOSUBTIPO"));
   competencia.FimEfetivo = fimEfetivo;
   n.SubTipo = subTipo;
   return true;

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Valores.h"
 #include "payroll/Lancamento.h"
@@ -52,8 +53,19 @@ Moeda TFeriasNosMeses::Parte(const Moeda& total, int indice) const {
 
 TValoresDasFerias ValoresDasFerias(const std::vector<std::unique_ptr<TClssLancamento>>& lancamentos) {
   // What the calculation adds on its own, never part of the vacation's pay.
-  static const QSet<int> kAutomaticos{920, 921, 922, 923, 924, 925, 926, 927, 928, 929, 930, 973};
-  static const QSet<int> kTercos{905, 906};
+  static const QSet<int> kAutomaticos{EventoDoSistema::kINSSPrestadores,
+                                      EventoDoSistema::kIRRF,
+                                      EventoDoSistema::kINSS,
+                                      EventoDoSistema::kINSSProvisaoDeFerias,
+                                      EventoDoSistema::kSalarioFamilia,
+                                      EventoDoSistema::kINSSContribuinteIndividual,
+                                      EventoDoSistema::kINSSFerias,
+                                      EventoDoSistema::kINSS13Salario,
+                                      EventoDoSistema::kIRRFContribuinteIndividual,
+                                      EventoDoSistema::kIRRFFerias,
+                                      EventoDoSistema::kIRRF13Salario,
+                                      EventoDoSistema::kIRRFProvisaoDeFerias};
+  static const QSet<int> kTercos{EventoDoSistema::kTercoDeFerias, EventoDoSistema::kTercoDeFeriasEmDobro};
   TValoresDasFerias v;
   for (const auto& l : lancamentos) {
     const int codigo = l->Evento.Codigo();
@@ -61,11 +73,11 @@ TValoresDasFerias ValoresDasFerias(const std::vector<std::unique_ptr<TClssLancam
     const Moeda valor = l->TIPO == QLatin1String("D") ? -l->VALOR : l->VALOR;
     // The days sold and their third are neither social security nor income
     // tax bases, whatever an office marked: they are carried apart.
-    if (codigo == 940) {
+    if (codigo == EventoDoSistema::kAbonoPecuniario) {
       v.Abono += valor;
       continue;
     }
-    if (codigo == 941) {
+    if (codigo == EventoDoSistema::kTercoDoAbonoPecuniario) {
       v.TercoDoAbono += valor;
       continue;
     }

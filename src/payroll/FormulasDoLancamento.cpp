@@ -4,6 +4,8 @@
 // calculation shows it, and the entry keeps what the formulas before the
 // failing one gave it.
 
+#include "payroll/FormulasDoLancamento.h"
+
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Mensagens.h"
 #include "payroll/ExecucaoDaFolha.h"
@@ -17,15 +19,15 @@ const QString kFimDaLinhaDoTexto = QStringLiteral("\r\n");
 
 }  // namespace
 
-bool TClssMovtoFuncionarioCtrl::CalculaFormulaValor(TClssLancamento& lancamento) {
+bool TFormulasDoLancamento::CalculaFormulaValor(TClssLancamento& lancamento) {
   return CalculaFormulas(lancamento, QStringLiteral("FORMULAVALOR"));
 }
 
-bool TClssMovtoFuncionarioCtrl::CalculaFormulasIniciais(TClssLancamento& lancamento) {
+bool TFormulasDoLancamento::CalculaFormulasIniciais(TClssLancamento& lancamento) {
   return CalculaFormulas(lancamento, QStringLiteral("FORMULAINICIAL"));
 }
 
-bool TClssMovtoFuncionarioCtrl::CalculaFormulas(TClssLancamento& lancamento, const QString& lista) {
+bool TFormulasDoLancamento::CalculaFormulas(TClssLancamento& lancamento, const QString& lista) {
   QString resto;
   if (lista == QLatin1String("FORMULAVALOR"))
     resto = lancamento.Evento.Formula;
@@ -52,7 +54,7 @@ bool TClssMovtoFuncionarioCtrl::CalculaFormulas(TClssLancamento& lancamento, con
   }
 }
 
-double TClssMovtoFuncionarioCtrl::AvaliaFormula(TClssLancamento& lancamento, const QString& formula) {
+double TFormulasDoLancamento::AvaliaFormula(TClssLancamento& lancamento, const QString& formula) {
   QString texto = formula.toUpper();
   QString alvo;
   const auto tiraAlvo = [&texto, &alvo](const char* comEspaco, const char* semEspaco, const char* nome) {
@@ -64,7 +66,7 @@ double TClssMovtoFuncionarioCtrl::AvaliaFormula(TClssLancamento& lancamento, con
   tiraAlvo("_QUANTIDADE :=", "_QUANTIDADE:=", "_QUANTIDADE");
   tiraAlvo("_TAXA :=", "_TAXA:=", "_TAXA");
 
-  texto = SubstituiMacrosDaFormula(*this, lancamento, texto).trimmed();
+  texto = SubstituiMacrosDaFormula(m_ctrl, lancamento, texto).trimmed();
   // An empty text goes to the evaluator too, which refuses it.
   const double valor = BuildExpression(texto)->ReadFloat();
 
@@ -76,7 +78,7 @@ double TClssMovtoFuncionarioCtrl::AvaliaFormula(TClssLancamento& lancamento, con
   return valor;
 }
 
-QString TClssMovtoFuncionarioCtrl::SomaEventoDaFormula(const QString& texto) {
+QString TFormulasDoLancamento::SomaEventoDaFormula(const QString& texto) {
   const qsizetype abre = texto.indexOf(QLatin1Char('{'));
   if (abre < 0) return texto;
   const qsizetype fecha = texto.indexOf(QLatin1Char('}'));
@@ -88,14 +90,14 @@ QString TClssMovtoFuncionarioCtrl::SomaEventoDaFormula(const QString& texto) {
   TExecucaoDaFolha execucao;
   Moeda soma;
   if (const TClssCadEventos* evento = execucao.Eventos().PorCodigo(CodigoDoEvento(codigo))) {
-    if (const TClssTipoMovto* atual = TipoMovtoAtual())
+    if (const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual())
       for (const auto& lancamento : atual->Lancamentos)
         if (lancamento->Evento.Id == evento->Id) soma += lancamento->VALOR;
   }
   return texto.left(abre) + soma.Decimal().TextoFixo(2, QLatin1Char('.')) + texto.mid(fecha + 1);
 }
 
-int TClssMovtoFuncionarioCtrl::FimDoParentese(const QString& texto) {
+int TFormulasDoLancamento::FimDoParentese(const QString& texto) {
   int abertos = 0;
   for (qsizetype i = 0; i < texto.size(); ++i) {
     if (texto.at(i) == QLatin1Char('(')) {

@@ -1,7 +1,5 @@
 #include "payroll/GerarFolha.h"
 
-#include "payroll/RepeticaoDasFaixas.h"
-
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSaveFile>
@@ -13,10 +11,10 @@
 #include "database/Conexao.h"
 #include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
+#include "database/EventosDoSistema.h"
 #include "database/Tabela.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/PontoDeFalha.h"
 #include "foundation/Valores.h"
 #include "payroll/ConsultasDaFolha.h"
@@ -26,6 +24,7 @@
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/RescisoesDoMes.h"
+#include "payroll/SalarioDoCadastro.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -58,6 +57,19 @@ int InteiroDoItem(const QString& item) {
 }
 
 QDate SemDataAntiga(const QDate& data) { return data.isValid() && data.year() > 1900 ? data : QDate(); }
+
+// What the run's raise adds to a salary or an entry's value.
+Moeda AumentoDoValor(const Moeda& valor, const TNumeroDecimal& percentual) {
+  if (percentual.EhZero()) return Moeda();
+  return Moeda::DeDecimalMetadeLongeDoZero(valor.PercentualExato(percentual), 2);
+}
+
+QString PerguntaDoSalarioDoCadastro(const QString& codigo, const TClssCadFuncionarios& funcionario,
+                                    const Moeda& novo) {
+  return codigo + QLatin1Char(' ') + funcionario.Nome.trimmed() + QStringLiteral(". Salario anterior ") +
+         funcionario.SalarioFixo.Texto(2, QLatin1Char('.')) + QStringLiteral(" novo ") +
+         novo.Texto(2, QLatin1Char('.')) + QStringLiteral(". Atualiza cadastro do funcionario com estes dados ?");
+}
 
 }  // namespace
 
@@ -155,8 +167,8 @@ std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 id
   TConsulta q = conexao.Executa(
       QStringLiteral("SELECT EV.CODIGO, M.QUANTIDADE, M.VALOR FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = "
                      "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND M.IDFUNCIONARIO = ? AND "
-                     "EV.CODIGO < 900 ORDER BY M.IDFUNCIONARIO, M.IDMOVTO1"),
-      {origem.toString(QStringLiteral("yyyyMM")), idFuncionario});
+                     "EV.CODIGO < ? ORDER BY M.IDFUNCIONARIO, M.IDMOVTO1"),
+      {origem.toString(QStringLiteral("yyyyMM")), idFuncionario, EventoDoSistema::kPrimeiroDoSistema});
   std::vector<TClssEventosAGerar> repetir;
   while (q.next()) {
     TClssEventosAGerar e;
@@ -174,8 +186,8 @@ std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 id
 QStringList EventosDoMes(TConexao& conexao, const QDate& data) {
   TConsulta q = conexao.Executa(
       QStringLiteral("SELECT DISTINCT EV.CODIGO, EV.DESCRICAO FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = "
-                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND EV.CODIGO < 900 ORDER BY 1"),
-      {QDate(data.year(), data.month(), 1).toString(QStringLiteral("yyyyMM"))});
+                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND EV.CODIGO < ? ORDER BY 1"),
+      {QDate(data.year(), data.month(), 1).toString(QStringLiteral("yyyyMM")), EventoDoSistema::kPrimeiroDoSistema});
   QStringList itens;
   while (q.next()) {
     const QString item = QString::number(q.value(0).toInt()) + QStringLiteral("   ") + q.value(1).toString().trimmed();
@@ -196,6 +208,7 @@ void TGerarFolha::Limpa() {
   EventosARepetir.clear();
   EventoSelecionado.clear();
   Historico.clear();
+  Respostas = TRespostasDaGeracao();
   PercentualAumento = TNumeroDecimal();
   Gera13Salario = Adiantamento = MostraFuncionarios = false;
   NumFeriados = 0;
@@ -228,8 +241,17 @@ void TLoteDaFolha::LiberaOMes() { m_guarda.reset(); }
 bool TLoteDaFolha::Recusa(QStringList& historico, const QString& texto) {
   m_recusada = true;
   historico << texto;
-  Mensagem(texto);
+  Avisa(texto);
   return true;
+}
+
+void TLoteDaFolha::Avisa(const QString& texto) {
+  if (AoAvisar) AoAvisar(texto);
+}
+
+void TLoteDaFolha::GravaLog(const QString& prefixo, const QStringList& historico) {
+  const QString erro = GravaLogDaFolha(prefixo, historico);
+  if (!erro.isEmpty()) Avisa(erro);
 }
 
 void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& titulo, QStringList& historico,
@@ -303,6 +325,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
       resultado.Situacao = TSituacao::Falhou;
       resultado.Lancamentos = 0;
       resultado.Proventos = resultado.Descontos = resultado.Liquido = Moeda();
+      resultado.Decisoes.clear();  // nothing decided for him was kept
       historico << QStringLiteral("Funcionario ") + resultado.Codigo + QStringLiteral(" não gerado: ") + resultado.Erro;
       m_falhou = true;
     }
@@ -348,15 +371,20 @@ void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacao
   r.Liquido = r.Proventos - r.Descontos;
 }
 
+QStringList TGerarFolha::CodigosDaExecucao() {
+  QStringList codigos;
+  DMMovimento().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, codigos);
+  if (!SomenteCodigos.isEmpty())
+    codigos.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
+  return codigos;
+}
+
 bool TGerarFolha::GeraFolha() {
   Inicia();
-  Funcionarios.clear();
-  DMMovimento().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, Funcionarios);
-  if (!SomenteCodigos.isEmpty())
-    Funcionarios.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
+  Funcionarios = CodigosDaExecucao();
   Historico << QStringLiteral("Primeira Etapa:") << QString();
   if (Funcionarios.isEmpty()) {
-    GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+    GravaLog(QStringLiteral("GeracaoDaFolha"), Historico);
     return false;
   }
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
@@ -367,12 +395,9 @@ bool TGerarFolha::GeraFolha() {
                           .arg(PercentualAumento.TextoGeral(QLatin1Char(',')))
                           .arg(kMenorAumento)
                           .arg(kMaiorAumento));
-    GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+    GravaLog(QStringLiteral("GeracaoDaFolha"), Historico);
     return true;
   }
-  // A month without its bands is offered the latest ones before the run
-  // reads them; a refusal is told by the month's check below.
-  PedeFaixasDeUmMesAberto(fim);
   // The catalogue and the month's bands read once for every worker.
   TExecucaoDaFolha execucao;
   if (!PreparaOMes(fim, Historico)) return true;
@@ -403,8 +428,104 @@ bool TGerarFolha::GeraFolha() {
   LiberaOMes();
   if (Interrompida()) Historico << QStringLiteral("Interrompido pelo usuário.");
   Historico << LinhaDosTotais(Resultados());
-  GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+  GravaLog(QStringLiteral("GeracaoDaFolha"), Historico);
   return true;
+}
+
+bool TGerarFolha::LeOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& fim,
+                                 QStringList& historico) {
+  if (!LeTrabalhador(ctrl, codigo, historico)) return false;
+  const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
+  ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
+  ctrl.CodigoTipoAtual = TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
+  return true;
+}
+
+TDecisaoDoTrabalhador TGerarFolha::DecideOMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo,
+                                              const QDate& inicio, const QDate& fim) {
+  if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
+  const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+  TSituacaoDoTrabalhador situacao;
+  situacao.Codigo = codigo.trimmed();
+  situacao.Admissao = funcionario.Admissao;
+  situacao.Desligamento = funcionario.Rescisao.DataDesligamento;
+  situacao.Categoria = funcionario.CatNoFGTS;
+  situacao.Departamento = funcionario.Departamento.Codigo;
+  situacao.DiasFerias = dados.DiasFerias;
+  situacao.DiasAfastamento = dados.DiasAfastamento;
+  situacao.DiasTrabalhados = dados.DIASTRABALHADOS;
+  situacao.RescisaoCalculada = RescisaoCalculadaNoMes(ctrl).has_value();
+  return DecideTrabalhador(situacao, inicio, fim, Gera13Salario, Departamento);
+}
+
+std::vector<TClssEventosAGerar> TGerarFolha::EventosDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl) {
+  const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+  std::vector<TClssEventosAGerar> eventos;
+  if (Opcao == kNormal) {
+    for (const QString& item : EventosMensaisAGerar(funcionario.Perfil.EventosMensais, funcionario.EventosMensais))
+      eventos.push_back({item, {}, {}});
+  } else if (Opcao == kEventosSelecionados || Opcao == k13Adiantamento || Opcao == k13Final ||
+             (Opcao == kAdiantamento && ctrl.CodigoTipoAtual == QLatin1String("M"))) {
+    eventos.push_back({EventoSelecionado.trimmed(), {}, {}});
+  } else if (Opcao == kRepeteAFolha) {
+    eventos = LancamentosARepetir(DMMovimento().Conexao(), funcionario.Id, DataOrigem, EventosARepetir);
+  }
+  return eventos;
+}
+
+std::unique_ptr<TClssLancamento> TGerarFolha::Lancamento(TClssMovtoFuncionarioCtrl& ctrl, const TClssEventosAGerar& e,
+                                                         const QDate& fim, bool& pedeQuantidade) {
+  pedeQuantidade = false;
+  const int codigoDoEvento = InteiroDoItem(e.CodigoEvento);
+  if (codigoDoEvento <= 0) return nullptr;
+  auto lancamento = std::make_unique<TClssLancamento>();
+  lancamento->DATA = DataALancar > fim ? fim : DataALancar;
+  lancamento->SUBTIPOMOVTO = ctrl.TipoMovtoAtual()->SubTipo;
+  if (!ctrl.CarregaEvento(*lancamento, codigoDoEvento)) return nullptr;
+  const bool repete = Opcao == kRepeteAFolha;
+  if (repete) {
+    lancamento->QUANTIDADE = e.Quantidade;
+    lancamento->VALOR = e.ValorEvento;
+  }
+  const int valeTransporte = InteiroDoItem(ctrl.Modelo->Funcionario.Perfil.EventoValeTransp);
+  if (valeTransporte > 0 && codigoDoEvento == valeTransporte)
+    lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ctrl.Competencia().DadosDoMes.NUMVALETRANSPORTE1);
+  else
+    pedeQuantidade = !repete && !Gera13Salario && lancamento->PedeQuantidade && lancamento->QUANTIDADE.EhZero();
+  return lancamento;
+}
+
+std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas() {
+  std::vector<TPerguntasDoTrabalhador> perguntas;
+  const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
+  const QDate fim = inicio.addMonths(1).addDays(-1);
+  if (!DataALancar.isValid() || !AumentoNoIntervalo(PercentualAumento)) return perguntas;
+  TExecucaoDaFolha execucao;
+  // What reading tells is the run's to tell, not the questions'.
+  QStringList historico;
+  for (const QString& codigo : CodigosDaExecucao()) {
+    TClssMovtoFuncionarioCtrl ctrl;
+    if (!LeOTrabalhador(ctrl, codigo, fim, historico) || !DecideOMes(ctrl, codigo, inicio, fim).Processa) continue;
+    const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+    const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
+    TPerguntasDoTrabalhador p;
+    p.Codigo = codigo.trimmed();
+    p.Nome = funcionario.Nome;
+    p.PedeOutrasEmpresas = funcionario.RecebeOutraEmpresa;
+    p.OutrasEmpresas = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE;
+    const Moeda salario = dados.SALARIO + AumentoDoValor(dados.SALARIO, PercentualAumento);
+    if (AumentaOSalarioDoCadastro(funcionario, salario))
+      p.PerguntaDoSalario = PerguntaDoSalarioDoCadastro(p.Codigo, funcionario, salario);
+    for (const TClssEventosAGerar& e : EventosDoTrabalhador(ctrl)) {
+      bool pede = false;
+      std::unique_ptr<TClssLancamento> lancamento = Lancamento(ctrl, e, fim, pede);
+      if (pede) p.Lancamentos.push_back(std::shared_ptr<TClssLancamento>(std::move(lancamento)));
+    }
+    if (p.PedeOutrasEmpresas || !p.PerguntaDoSalario.isEmpty() || !p.Lancamentos.empty())
+      perguntas.push_back(std::move(p));
+  }
+  return perguntas;
 }
 
 void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r) {
@@ -414,12 +535,14 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
     r.Motivo = motivo;
     Historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(" ignorado: ") + motivo;
   };
-  if (!LeTrabalhador(ctrl, codigo, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
+  // What the run's answers decided for him, in the history and the outcome.
+  const auto decide = [&](const QString& texto) {
+    r.Decisoes << texto;
+    Historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(": ") + texto;
+  };
+  if (!LeOTrabalhador(ctrl, codigo, fim, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   r.Nome = funcionario.Nome.trimmed();
-  const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
-  ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
-  ctrl.CodigoTipoAtual = TipoDaCategoria(funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
   r.Tipo = ctrl.CodigoTipoAtual;
 
   TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
@@ -428,19 +551,8 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
     RegistroDaGeracao::RegistraTrabalhador(DMMovimento().Conexao().ConexaoDireta(), fim, funcionario.Id, situacao,
                                            motivo);
   };
-  if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
+  const TDecisaoDoTrabalhador decisao = DecideOMes(ctrl, codigo, inicio, fim);
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
-  TSituacaoDoTrabalhador situacao;
-  situacao.Codigo = r.Codigo;
-  situacao.Admissao = funcionario.Admissao;
-  situacao.Desligamento = funcionario.Rescisao.DataDesligamento;
-  situacao.Categoria = funcionario.CatNoFGTS;
-  situacao.Departamento = funcionario.Departamento.Codigo;
-  situacao.DiasFerias = dados.DiasFerias;
-  situacao.DiasAfastamento = dados.DiasAfastamento;
-  situacao.DiasTrabalhados = dados.DIASTRABALHADOS;
-  situacao.RescisaoCalculada = RescisaoCalculadaNoMes(ctrl).has_value();
-  TDecisaoDoTrabalhador decisao = DecideTrabalhador(situacao, inicio, fim, Gera13Salario, Departamento);
   Historico << decisao.Historico;
   dados.Processa = decisao.Processa;
   dados.GravaCabecalho = decisao.GravaCabecalho;
@@ -463,24 +575,23 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
       dados.SALMEDIO = dados.SALARIO + Moeda::DeDouble(Valor(total));
     }
     if (funcionario.RecebeOutraEmpresa) {
-      const std::optional<QString> resposta = Dialogos().EntradaDeTexto(
-          funcionario.Nome, QStringLiteral("Valor recebido em Outros Empregos/Empresas\n\rValor:"),
-          dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE.Texto(2, QLatin1Char(',')));
-      // Cancel keeps what the month holds.
-      if (resposta) dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda::DeDouble(Valor(*resposta));
+      const auto resposta = Respostas.OutrasEmpresas.constFind(r.Codigo);
+      // Without an answer the month keeps what it holds.
+      if (resposta != Respostas.OutrasEmpresas.constEnd()) dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = *resposta;
+      decide(QStringLiteral("valor recebido em outras empresas ") +
+             dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE.Texto(2, QLatin1Char('.')));
     }
-    if (!PercentualAumento.EhZero())
-      dados.SALARIO += Moeda::DeDecimalMetadeLongeDoZero(dados.SALARIO.PercentualExato(PercentualAumento), 2);
-    if (funcionario.SalarioFixo < dados.SALARIO) {
-      const QString pergunta = r.Codigo + QLatin1Char(' ') + funcionario.Nome.trimmed() +
-                               QStringLiteral(". Salario anterior ") + funcionario.SalarioFixo.Texto(2, QLatin1Char('.')) +
-                               QStringLiteral(" novo ") + dados.SALARIO.Texto(2, QLatin1Char('.')) +
-                               QStringLiteral(". Atualiza cadastro do funcionario com estes dados ?");
-      if (Pergunta(pergunta, QStringLiteral("S")) == QLatin1String("S"))
-        DMMovimento().Conexao().Executa(
-            QStringLiteral("UPDATE TRABALHADOR SET ICONTRREMUNERACAOVRSALFX = CAST(CAST(? AS VARCHAR(24)) AS "
-                           "NUMERIC(18,2)) WHERE IDFUNCIONARIO = ?"),
-            {dados.SALARIO.Texto(2, QLatin1Char('.')), funcionario.Id});
+    dados.SALARIO += AumentoDoValor(dados.SALARIO, PercentualAumento);
+    if (AumentaOSalarioDoCadastro(funcionario, dados.SALARIO)) {
+      const QString anterior = funcionario.SalarioFixo.Texto(2, QLatin1Char('.'));
+      if (Respostas.AtualizaSalario(r.Codigo)) {
+        GravaSalarioDoCadastro(DMMovimento().Conexao(), funcionario, dados.SALARIO);
+        decide(QStringLiteral("salário do cadastro atualizado de %1 para %2")
+                   .arg(anterior, dados.SALARIO.Texto(2, QLatin1Char('.'))));
+      } else {
+        decide(QStringLiteral("salário do cadastro mantido em %1 (o do mês é %2)")
+                   .arg(anterior, dados.SALARIO.Texto(2, QLatin1Char('.'))));
+      }
     }
   }
   GravaCabecalho(ctrl, gravacao);
@@ -492,20 +603,10 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
 
   if (MostraFuncionarios)
     Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome;
-  std::vector<TClssEventosAGerar> eventos;
-  if (Opcao == kNormal) {
-    for (const QString& item :
-         EventosMensaisAGerar(funcionario.Perfil.EventosMensais, funcionario.EventosMensais))
-      eventos.push_back({item, {}, {}});
-  } else if (Opcao == kEventosSelecionados || Opcao == k13Adiantamento || Opcao == k13Final ||
-             (Opcao == kAdiantamento && ctrl.CodigoTipoAtual == QLatin1String("M"))) {
-    eventos.push_back({EventoSelecionado.trimmed(), {}, {}});
-  } else if (Opcao == kRepeteAFolha) {
-    eventos = LancamentosARepetir(DMMovimento().Conexao(), funcionario.Id, DataOrigem, EventosARepetir);
-    if (eventos.empty() && MostraFuncionarios)
-      Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome +
-                       QStringLiteral(" *** Não foi repetida a folha para este funcionario ***");
-  }
+  const std::vector<TClssEventosAGerar> eventos = EventosDoTrabalhador(ctrl);
+  if (Opcao == kRepeteAFolha && eventos.empty() && MostraFuncionarios)
+    Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome +
+                     QStringLiteral(" *** Não foi repetida a folha para este funcionario ***");
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   // A rerun replaces what an earlier run of these events wrote in the type.
   QSet<int> gerados;
@@ -514,29 +615,27 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   for (int i = tipo.Quantidade() - 1; i >= 0; --i)
     if (gerados.contains(tipo.Lancamento(i).Evento.Codigo())) tipo.EliminaLancamento(i);
 
-  const int valeTransporte = InteiroDoItem(funcionario.Perfil.EventoValeTransp);
   for (const TClssEventosAGerar& e : eventos) {
-    const int codigoDoEvento = InteiroDoItem(e.CodigoEvento);
-    if (codigoDoEvento <= 0) continue;
-    auto lancamento = std::make_unique<TClssLancamento>();
-    lancamento->DATA = DataALancar > fim ? fim : DataALancar;
-    lancamento->SUBTIPOMOVTO = tipo.SubTipo;
-    if (!ctrl.CarregaEvento(*lancamento, codigoDoEvento)) continue;
-    const bool repete = Opcao == kRepeteAFolha;
-    if (repete) {
-      lancamento->QUANTIDADE = e.Quantidade;
-      lancamento->VALOR = e.ValorEvento;
+    bool pedeQuantidade = false;
+    std::unique_ptr<TClssLancamento> lancamento = Lancamento(ctrl, e, fim, pedeQuantidade);
+    if (!lancamento) continue;
+    if (pedeQuantidade) {
+      const int evento = lancamento->Evento.Codigo();
+      const auto resposta = Respostas.Lancamentos.constFind(TRespostasDaGeracao::ChaveDoLancamento(r.Codigo, evento));
+      if (resposta != Respostas.Lancamentos.constEnd()) {
+        lancamento->DATA = resposta->Data;
+        lancamento->QUANTIDADE = resposta->Quantidade;
+        lancamento->TAXA = resposta->Taxa;
+        lancamento->VALOR = resposta->Valor;
+        lancamento->DESCRICAO = resposta->Descricao;
+        decide(QStringLiteral("evento %1 com a quantidade %2")
+                   .arg(evento)
+                   .arg(resposta->Quantidade.TextoGeral(QLatin1Char(','))));
+      }
     }
-    if (valeTransporte > 0 && codigoDoEvento == valeTransporte) {
-      lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(dados.NUMVALETRANSPORTE1);
-    } else if (!repete && !Gera13Salario && lancamento->PedeQuantidade && lancamento->QUANTIDADE.EhZero() &&
-               PedeLancamento) {
-      PedeLancamento(*lancamento, ctrl.Competencia(), funcionario.Nome);
-    }
-    if (!PercentualAumento.EhZero())
-      lancamento->VALOR += Moeda::DeDecimalMetadeLongeDoZero(lancamento->VALOR.PercentualExato(PercentualAumento), 2);
+    lancamento->VALOR += AumentoDoValor(lancamento->VALOR, PercentualAumento);
     // A repeated entry keeps the amount it had; the others are priced as the screen prices them.
-    if (repete ? ctrl.FicaNoTipo(*lancamento) : ctrl.ValoraLancamento(*lancamento, true))
+    if (Opcao == kRepeteAFolha ? ctrl.FicaNoTipo(*lancamento) : ctrl.ValoraLancamento(*lancamento, true))
       tipo.AdicionaLancamento(std::move(lancamento));
   }
   registra(RegistroDaGeracao::kGerado, QString());
@@ -571,18 +670,17 @@ QString LinhaDosTotais(const std::vector<TResultadoDoTrabalhador>& resultados) {
       .arg(falhas);
 }
 
-void GravaLogDaFolha(const QString& prefixo, const QStringList& historico) {
+QString GravaLogDaFolha(const QString& prefixo, const QStringList& historico) {
   const TClssCadEmpresa& empresa = EmpresaAtual();
   const QString caminho =
       empresa.CaminhoDoArquivo(QStringLiteral("Logs"), prefixo + empresa.Codigo.trimmed() + QStringLiteral(".txt"));
   QSaveFile arquivo(caminho);
-  if (caminho.isEmpty() || !arquivo.open(QIODevice::WriteOnly)) {
-    Mensagem(QStringLiteral("Erro: não achei o diretorio temporario de Logs"));
-    return;
-  }
+  if (caminho.isEmpty() || !arquivo.open(QIODevice::WriteOnly))
+    return QStringLiteral("Erro: não achei o diretorio temporario de Logs");
   for (const QString& linha : historico)
     if (!linha.isEmpty()) arquivo.write((linha + QStringLiteral("\r\n")).toUtf8());
   arquivo.commit();
+  return QString();
 }
 
 bool AumentoNoIntervalo(const TNumeroDecimal& percentual) {

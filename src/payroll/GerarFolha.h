@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -80,8 +81,10 @@ QStringList EventosDoMes(TConexao& conexao, const QDate& data);
 
 // What the batch runs that write a month share. The log "<prefixo><company
 // code>.txt" under the company's Logs folder, written anew with every
-// non-empty line; a folder that cannot be made is told and nothing written.
-void GravaLogDaFolha(const QString& prefixo, const QStringList& historico);
+// non-empty line. A folder that cannot be made writes nothing, and the
+// answer is the error for the caller to tell ("Erro: não achei o diretorio
+// temporario de Logs"); empty when the log was written.
+[[nodiscard]] QString GravaLogDaFolha(const QString& prefixo, const QStringList& historico);
 // Why a batch run may not write the month that ends on `fim` (closed, or
 // without the tax tables the company calculates with); empty when it may.
 QString MotivoParaRecusarOMes(const QDate& fim);
@@ -105,6 +108,9 @@ struct TResultadoDoTrabalhador {
   QString Erro;
   QString Motivo;  // why an ignored worker was left out
   QString Nome;    // trimmed, for the screens' history
+  // What the run's answers decided for him ("salário do cadastro atualizado
+  // de 3000.00 para 3300.00"), in the order they were applied.
+  QStringList Decisoes;
 };
 // A worker's outcome as the screens' history and the run's log tell it:
 // "código nome: gerado", "…: ignorado: motivo", "…: erro: motivo".
@@ -132,6 +138,10 @@ class TLoteDaFolha {
   std::function<void(const TResultado&)> AoConcluirTrabalhador;
   // Asked before each worker: true stops the run there (a signal, for a tool).
   std::function<bool()> Interrompe;
+  // Where the run's notices go (a refusal before any worker, a log that could
+  // not be written): the screen shows them, a tool prints them. The run
+  // itself shows nothing; without a sink they stay in its history.
+  std::function<void(const QString&)> AoAvisar;
 
   // Set by the last run: refused before any worker (nothing written, the
   // message shown), stopped, or ended by a worker's error.
@@ -143,6 +153,9 @@ class TLoteDaFolha {
  protected:
   void Inicia();
   bool Recusa(QStringList& historico, const QString& texto);
+  void Avisa(const QString& texto);
+  // The run's log written (GravaLogDaFolha), its failure told through AoAvisar.
+  void GravaLog(const QString& prefixo, const QStringList& historico);
   // Before the first worker: the month's guard taken for the run and the
   // month checked (MotivoParaRecusarOMes). False when the run is refused (the
   // message told): another station holds the month, it is closed or lacks its
@@ -166,6 +179,53 @@ class TLoteDaFolha {
   std::vector<TResultado> m_resultados;
   std::unique_ptr<TGuardaDoMes> m_guarda;
 
+};
+
+// An entry typed before a run for an event that asks its quantity: what the
+// add-entry dialog edits.
+struct TLancamentoRespondido {
+  QDate Data;
+  TNumeroDecimal Quantidade;
+  TNumeroDecimal Taxa;
+  Moeda Valor;
+  QString Descricao;
+};
+
+// The answers of a run, decided before its first worker: the run asks
+// nothing, so what it writes never depends on who sits at the screen.
+struct TRespostasDaGeracao {
+  // A month's salary above the register's (the run's raise included) goes
+  // to the register: per worker code (trimmed), else `AtualizaSalarioDoCadastro`.
+  bool AtualizaSalarioDoCadastro = true;
+  QHash<QString, bool> SalarioDoCadastro;
+  // The value received in other employments, per worker code, for a worker
+  // the register says receives one; one not given keeps what his month holds.
+  QHash<QString, Moeda> OutrasEmpresas;
+  // Entries of events that ask their quantity, by ChaveDoLancamento; one not
+  // given keeps its event's quantity.
+  QHash<QString, TLancamentoRespondido> Lancamentos;
+
+  bool AtualizaSalario(const QString& codigo) const {
+    return SalarioDoCadastro.value(codigo.trimmed(), AtualizaSalarioDoCadastro);
+  }
+  static QString ChaveDoLancamento(const QString& codigo, int evento) {
+    return codigo.trimmed() + QLatin1Char('|') + QString::number(evento);
+  }
+};
+
+// What a run would ask of one worker it processes, read before it starts.
+struct TPerguntasDoTrabalhador {
+  QString Codigo;  // trimmed
+  QString Nome;
+  // "<código> <nome>. Salario anterior … novo …. Atualiza cadastro do
+  // funcionario com estes dados ?"; empty when his register would not rise.
+  QString PerguntaDoSalario;
+  // The register says he receives from other employments: what his month holds.
+  bool PedeOutrasEmpresas = false;
+  Moeda OutrasEmpresas;
+  // His entries whose event asks a quantity, the event loaded and dated as
+  // the run dates them.
+  std::vector<std::shared_ptr<TClssLancamento>> Lancamentos;
 };
 
 // The payroll of a month generated for a range of workers, each worker whole
@@ -203,16 +263,33 @@ class TGerarFolha : public TLoteDaFolha {
   bool MostraFuncionarios = false;
   QStringList Historico;
 
-  // An entry whose event asks for a quantity: the add-entry dialog of the
-  // screen edits it in place. Without one the entry keeps its quantity.
-  std::function<void(TClssLancamento&, const TClssCompetencia&, const QString& nome)> PedeLancamento;
-  // Clears every option; `DataOrigem` becomes the last day of the month
-  // before the working date's.
+  TRespostasDaGeracao Respostas;
+
+  // Clears every option and answer; `DataOrigem` becomes the last day of the
+  // month before the working date's.
   void Limpa();
-  // Runs the generation. True when the range held at least one worker
-  // (whatever was generated).
+  // What the run, with these options, would need answered, worker by worker
+  // (those it would process, in its order): read only, nothing written. A
+  // screen asks them before the run and puts the answers in Respostas.
+  std::vector<TPerguntasDoTrabalhador> Perguntas();
+  // Runs the generation, asking nothing: the month's missing tax tables are
+  // the caller's to offer before (PedeFaixasDeUmMesAberto). True when the
+  // range held at least one worker (whatever was generated).
   bool GeraFolha();
 
  private:
+  QStringList CodigosDaExecucao();
+  // The worker read by code for the run, his competence and type defined;
+  // false when the register lacks him.
+  bool LeOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& fim,
+                      QStringList& historico);
+  // His month read and the run's decision on him.
+  TDecisaoDoTrabalhador DecideOMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& inicio,
+                                   const QDate& fim);
+  std::vector<TClssEventosAGerar> EventosDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl);
+  // The entry of one event to generate, its event loaded; none when the
+  // catalogue lacks it. `pedeQuantidade`: whether it is one to ask for.
+  std::unique_ptr<TClssLancamento> Lancamento(TClssMovtoFuncionarioCtrl& ctrl, const TClssEventosAGerar& e,
+                                              const QDate& fim, bool& pedeQuantidade);
   void GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& resultado);
 };

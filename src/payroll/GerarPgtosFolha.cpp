@@ -312,7 +312,8 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   }
   if (!gravacao.Confirma()) return false;
   // The log is written once, with the whole run.
-  GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+  const QString semLog = GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
+  if (!semLog.isEmpty()) Mensagem(semLog);
   if (EmpresaAtual().MesPgtoDaFolha.trimmed() > QLatin1String("2")) {
     MesSeguinte = proximo;
     Conclusao = QStringLiteral("Processamento concluído! Pagamentos folha Normal gerados no inicio do mês seguinte em ") +

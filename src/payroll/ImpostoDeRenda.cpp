@@ -3,6 +3,7 @@
 // deduction, and the 10.00 below which nothing is withheld.
 #include "payroll/ImpostoDeRenda.h"
 
+#include "database/EventosDoSistema.h"
 #include "payroll/DescontoSimplificado.h"
 #include "payroll/NumeroNaMemoria.h"
 #include "payroll/RedutorIRRF.h"
@@ -16,11 +17,12 @@ Moeda A2(const Moeda& valor) { return valor.ArredondadoMetadeLongeDoZero(2); }
 
 int EventoDoImposto(const TDadosDoIRRF& d) {
   const QString categoria = d.Categoria.trimmed();
-  if (categoria == QLatin1String("05") || categoria == QLatin1String("11")) return 928;
-  int codigo = 921;
-  if (Eh(d.TipoMovto, "G") || (Eh(d.TipoMovto, "R") && Eh(d.SubTipo, "F"))) codigo = 929;
-  if (Eh(d.TipoMovto, "F")) codigo = 973;
-  if (Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D")) codigo = 930;
+  if (categoria == QLatin1String("05") || categoria == QLatin1String("11"))
+    return EventoDoSistema::kIRRFContribuinteIndividual;
+  int codigo = EventoDoSistema::kIRRF;
+  if (Eh(d.TipoMovto, "G") || (Eh(d.TipoMovto, "R") && Eh(d.SubTipo, "F"))) codigo = EventoDoSistema::kIRRFFerias;
+  if (Eh(d.TipoMovto, "F")) codigo = EventoDoSistema::kIRRFProvisaoDeFerias;
+  if (Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D")) codigo = EventoDoSistema::kIRRF13Salario;
   return codigo;
 }
 

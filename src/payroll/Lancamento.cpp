@@ -1,5 +1,6 @@
 #include "payroll/Lancamento.h"
 
+#include "database/EventosDoSistema.h"
 #include "foundation/DataZero.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 TNumeroDecimal Exato(double valor) { return TNumeroDecimal::DeDouble(valor).value_or(TNumeroDecimal()); }
 
 // The event whose description keeps its "#" as typed.
-constexpr int kEventoComCerquilha = 924;
+constexpr int kEventoComCerquilha = EventoDoSistema::kSalarioFamilia;
 
 }  // namespace
 

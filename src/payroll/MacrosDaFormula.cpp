@@ -7,6 +7,7 @@
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
 
@@ -22,7 +23,7 @@ QString Data(const QDate& data) { return DataDDMMAAAA(SemDataNula(data)); }
 // The text of the "_NUMMESES(...)" call that starts at `inicio`, up to the ")"
 // closing its parenthesis (the rest of the text when it is never closed).
 qsizetype FimDaChamada(const QString& texto, qsizetype inicio) {
-  return inicio + TClssMovtoFuncionarioCtrl::FimDoParentese(texto.mid(inicio));
+  return inicio + TFormulasDoLancamento::FimDoParentese(texto.mid(inicio));
 }
 
 // The dates are literal text meant for "_NUMMESES" alone: anywhere else the
@@ -107,7 +108,7 @@ QString SubstituiMacrosDaFormula(TClssMovtoFuncionarioCtrl& ctrl, const TClssLan
   troca("_QUANTDOMINGOS", Numero(a.QuantDomingos));
   troca("_QUANTFERIADOS", Numero(a.QuantFeriados));
   troca("_DIASUTEIS", Numero(SemDataNula(a.DataFinal).daysInMonth() - a.QuantFeriados - a.QuantDomingos));
-  while (texto.contains(QLatin1Char('{'))) texto = ctrl.SomaEventoDaFormula(texto);
+  while (texto.contains(QLatin1Char('{'))) texto = TFormulasDoLancamento(ctrl).SomaEventoDaFormula(texto);
   troca("_VALORITINERARIO1", Numero(a.ValorItinerario1, 2));
   troca("_VALORITINERARIO2", Numero(a.ValorItinerario2, 2));
   troca("_NUMFILHOS", Numero(a.NumFilhos));

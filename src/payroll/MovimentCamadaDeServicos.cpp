@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Mensagens.h"
 #include "foundation/NumeroDecimal.h"
@@ -143,7 +144,11 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
   if (!pagamento.LeMovimentoDoMes() || !pagamento.PreparaCabecalhoDoMes()) return false;
   TClssCompetencia& mes = pagamento.Competencia();
   mes.FimEfetivo = DataNoMes(QStringLiteral("SE_MAIOR_USA_FIM_DO_MES"), dataDoPagamento, mes.DataInicial);
-  EliminaEventos(mes.MovtoG, {969, 972, 974, 975, 971}, QStringLiteral("G"));
+  EliminaEventos(mes.MovtoG,
+                 {EventoDoSistema::kPagamentoDeFerias, EventoDoSistema::kPagamentoDoTercoDeFerias,
+                  EventoDoSistema::kPagamentoDoAbono, EventoDoSistema::kPagamentoDoTercoDoAbono,
+                  EventoDoSistema::kINSSDasFeriasParaOIRRF},
+                 QStringLiteral("G"));
 
   const QString periodo = QStringLiteral(" Aquis.") + DataDDMMAAAA(ferias.AQUISITIVO_INI) + QStringLiteral(" a ") +
                           DataDDMMAAAA(ferias.AQUISITIVO_FIM) + QStringLiteral(" Gozadas ") +
@@ -153,13 +158,16 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
   const TValoresDasFerias valores = ValoresDasFerias(competencia.MovtoF.Lancamentos);
   Moeda inss;
   for (const auto& l : competencia.MovtoF.Lancamentos)
-    if (l->Evento.Codigo() == 923) inss += l->VALOR;
-  const std::pair<int, Moeda> pagamentos[] = {{969, valores.FeriasNoIRRF}, {972, valores.TercoNoIRRF},
-                                               {974, valores.Abono}, {975, valores.TercoDoAbono}, {971, inss}};
+    if (l->Evento.Codigo() == EventoDoSistema::kINSSProvisaoDeFerias) inss += l->VALOR;
+  const std::pair<int, Moeda> pagamentos[] = {{EventoDoSistema::kPagamentoDeFerias, valores.FeriasNoIRRF},
+                                              {EventoDoSistema::kPagamentoDoTercoDeFerias, valores.TercoNoIRRF},
+                                              {EventoDoSistema::kPagamentoDoAbono, valores.Abono},
+                                              {EventoDoSistema::kPagamentoDoTercoDoAbono, valores.TercoDoAbono},
+                                              {EventoDoSistema::kINSSDasFeriasParaOIRRF, inss}};
   for (const auto& [codigo, valor] : pagamentos) {
     auto lancamento = PreparaLancamento(pagamento, codigo, QStringLiteral("G"), DataDoPagamento());
     if (!lancamento) continue;
-    if (codigo != 971) lancamento->DESCRICAO += periodo;
+    if (codigo != EventoDoSistema::kINSSDasFeriasParaOIRRF) lancamento->DESCRICAO += periodo;
     lancamento->VALOR = valor;
     lancamento->QUANTIDADE = TNumeroDecimal::DeInteiro(ferias.DiasGozo);
     if (lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;

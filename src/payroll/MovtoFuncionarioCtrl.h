@@ -89,28 +89,8 @@ class TClssMovtoFuncionarioCtrl {
   bool TrazAsFeriasAoMes();
   // Type F loaded: the FGTS its months deposit on it (the vacation receipt's).
   TFGTSDasFerias FGTSDasFeriasNosMeses();
-  void CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro);
-  void MontaBases();
-  void LimpaBases(TClssCalculo& parte, const TClssTipoMovto& tipo);
-  void MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo);
-  void SomaBaseINSS(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
-  void SomaBaseIRRF(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
-  void SomaBaseSalarioFamilia(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
-  void SomaBaseFGTS(TClssCalculo& parte, const TClssTipoMovto& tipo, const TClssLancamento& lancamento);
-  // The social security entries of the type of that sub-type (all when empty).
-  Moeda SomaINSSDoTipo(const TClssTipoMovto& tipo, const QString& subTipo) const;
   static bool EhVerbaDeFerias(int codigo);
   static bool EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci);
-  bool CalculaINSS(TClssCalculo& parte);
-  // Type F: the vacation's social security, one 923 per month of its
-  // enjoyment, each worked out on that month's share as the month's own
-  // payroll works it out (its 926), by that month's bands.
-  bool CalculaINSSDasFerias(TClssCalculo& parte);
-  // The progressive sum of the part's TabINSS base over the bands.
-  void SomaFaixasINSS(TClssCalculo& parte, const TListaDeFaixas& faixas);
-  bool CalculaIRRF(TClssCalculo& parte);
-  bool CalculaSalarioFamilia(TClssCalculo& parte);
-  void CalculaFGTS(TClssCalculo& parte);
 
   // Where the notices of a calculation go (the social security ceiling): a
   // batch run or a tool collects them; without a sink they are shown.
@@ -158,11 +138,6 @@ class TClssMovtoFuncionarioCtrl {
   // as it was), and for any other type. Errors of the formulas are not
   // caught: they reach the caller, the entry as the last good formula left it.
   bool CalculaLancamento(TClssLancamento& lancamento);
-  // Each does nothing and answers true for an entry of another type.
-  bool CalculaPorTaxa(TClssLancamento& lancamento);
-  bool CalculaPorHora(TClssLancamento& lancamento);
-  bool CalculaPorDia(TClssLancamento& lancamento);
-  bool CalculaPorValor(TClssLancamento& lancamento);
   // The one road of an entry someone asked for (the entry screen's dialog,
   // zevfolha calcula's --lancamento, the generation's monthly events): the
   // event's initial formulas when `formulasIniciais`, then the calculation
@@ -194,38 +169,8 @@ class TClssMovtoFuncionarioCtrl {
   // added (the caller still has the calculated entry).
   TClssLancamento* CalculaEAdiciona(TClssLancamento& lancamento, const QString& explicacao);
 
-  // ------------------------------------------------ event formulas
-  // The event's list "FORMULAVALOR" (FORMULA) or "FORMULAINICIAL", formulas
-  // separated by ";": BASECALC ends with the last one's value. False, with
-  // nothing changed, when the list is empty.
-  bool CalculaFormulas(TClssLancamento& lancamento, const QString& lista);
-  bool CalculaFormulaValor(TClssLancamento& lancamento);
-  bool CalculaFormulasIniciais(TClssLancamento& lancamento);
-  // One formula: the payroll macros replaced by the month's values, the text
-  // evaluated and appended to the memo; "_QUANTIDADE :=" or "_TAXA :=" send
-  // the value to the entry's quantity or rate.
-  double AvaliaFormula(TClssLancamento& lancamento, const QString& formula);
-  // The first "{code}" of the text replaced by the sum of that event's
-  // entries in the current type.
-  QString SomaEventoDaFormula(const QString& texto);
-  // The position (from 1) of the ")" closing the text's first "("; the
-  // length plus 1 when they never balance.
-  static int FimDoParentese(const QString& texto);
-
   qint32 IdFuncionario() const { return Modelo->Funcionario.Id; }
 
-  // Termination dates and avos, on the worker's termination data
-  // (OperacoesDaRescisao.cpp): the entry screen calls the first three when
-  // the notice data change; each count sets its counter and adds its lines to
-  // the termination's explanation lines, and answers the avos.
-  bool CalculaDiasDeAviso(const QDate& admissao);
-  bool AjustaDataDeDesligamento();
-  int DiasTrabalhadosNaRescisao();
-  int ContaAvos13Proporcional(const QDate& admissao);
-  int ContaAvos13Indenizado();
-  int ContaAvosFeriasProporcionais(const QDate& inicio);
-  // `inicio`: the start of the acquisition period open at the termination.
-  int ContaAvosFeriasIndenizadas(const QDate& inicio);
   // A termination calculated in a month that holds the worker's normal
   // month takes its place (one month per worker): the normal entries and
   // their FGTS go, in the caller's transaction, and `linhas` (the
@@ -239,14 +184,7 @@ class TClssMovtoFuncionarioCtrl {
   // each entry's memo and a line holding " " go to `linhas`. An event missing
   // from the register leaves its entry out.
   void CalculaFerias(QStringList& linhas);
-  void CalculaFeriasDoPeriodo(QStringList& linhas);
-  void CalculaAbonoPecuniario(QStringList& linhas);
-  void CalculaVerbasDeFerias(QStringList& linhas);
   void CalculaRescisao(QStringList& linhas);
-  void CalculaAvisoPrevio(QStringList& linhas);
-  void Calcula13NaRescisao(QStringList& linhas);
-  void CalculaFeriasNaRescisao(QStringList& linhas);
-  void CalculaSaldoDeSalario(QStringList& linhas);
 
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
   // The worker, competence and type being worked on: the month a save takes.
@@ -258,19 +196,18 @@ class TClssMovtoFuncionarioCtrl {
   QStringList ExplicacaoSalarioMedio;
 
  private:
+  // The calculation of the automatic events keeps the first event it missed
+  // here, an entry's calculation its refusal.
+  friend class TCalculoDosEventosAutomaticos;
+  friend class TCalculoDoLancamento;
+
   void CarregaMovimentoDoMes();
   void CarregaLancamentosDoMes();
   void CarregaTipo(TClssTipoMovto& tipo);
   void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
-  // An automatic event's entry, from its event, into the type when its amount is not 0.
-  void LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& lancamento);
-  // A termination entry priced by avos or by one acquisition period.
-  void LancaAvos(int codigo, const QString& subTipo, const QDate& data, int avos, QStringList& linhas);
-  void LancaPeriodo(int codigo, const QDate& data, const QString& periodo, QStringList& linhas);
 
-  // A refusal of CalculaLancamento: shown, or kept here for ValoraLancamento
-  // to tell with the event's name.
-  void RecusaOCalculo(const QString& texto);
+  // A refusal of CalculaLancamento: kept here for ValoraLancamento to tell
+  // with the event's name, else shown.
   QString* m_recusaDoCalculo = nullptr;
 
   std::function<void(const QString&)> m_coletorDeAvisos;

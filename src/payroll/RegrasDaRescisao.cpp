@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "database/EventosDoSistema.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
@@ -142,7 +143,9 @@ void DefineRescisaoProjetada(TClssRescisao& rescisao) {
 }
 
 bool EhLancamentoDoCalculoDaRescisao(int evento) {
-  return (evento >= 912 && evento <= 914) || (evento >= 944 && evento <= 953);
+  return (evento >= EventoDoSistema::kAvisoPrevioIndenizado && evento <= EventoDoSistema::k13Indenizado) ||
+         (evento >= EventoDoSistema::kFeriasEmDobroNaRescisao &&
+          evento <= EventoDoSistema::kTercoDeFeriasEmDobroNaRescisao);
 }
 
 void EliminaLancamentosDoCalculoDaRescisao(TClssTipoMovto& tipo) {

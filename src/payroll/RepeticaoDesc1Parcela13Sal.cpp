@@ -46,7 +46,7 @@ bool TRepeticaoDesc1Parcela13Sal::GeraDescontos() {
     Funcionarios.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
   Historico << QStringLiteral("Primeira Etapa:") << QString();
   const auto fimDaExecucao = [this] {
-    GravaLogDaFolha(QStringLiteral("RepeticaoDesc1Parcela13Sal"), Historico);
+    GravaLog(QStringLiteral("RepeticaoDesc1Parcela13Sal"), Historico);
     if (!Historico.join(QString()).trimmed().isEmpty())
       MensagemLista(QStringLiteral("Log da Repeticao da 1ª Parcela do 13ºSalario"), Historico);
   };

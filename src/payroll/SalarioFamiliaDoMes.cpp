@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "database/EventosDoSistema.h"
 #include "payroll/NumeroNaMemoria.h"
 
 namespace {
@@ -67,7 +68,7 @@ TSalarioFamilia SalarioFamilia(const TDadosDoSalarioFamilia& d) {
   }
 
   TLancamentoAutomatico& l = r.Lancamento;
-  l.Codigo = 924;
+  l.Codigo = EventoDoSistema::kSalarioFamilia;
   l.SubTipo = d.SubTipo;
   l.Data = d.DataDoLancamento;
   l.Quantidade = TNumeroDecimal::DeInteiro(d.Filhos);

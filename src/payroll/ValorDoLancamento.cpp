@@ -5,12 +5,14 @@
 // event: a typed overtime stored at 0,00 in silence is a month underpaid.
 #include <QScopedValueRollback>
 
+#include "database/EventosDoSistema.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 namespace {
 
-constexpr int kEventoDeFaltas = 800;
-constexpr int kEventoSempreGuardado = 922;
+constexpr int kEventoDeFaltas = EventoDoSistema::kFaltas;
+constexpr int kEventoSempreGuardado = EventoDoSistema::kINSS;
 
 bool EhCoeficiente(const TClssLancamento& lancamento, const char* letra) {
   return lancamento.COEFICIENTE.trimmed() == QLatin1String(letra);
@@ -61,7 +63,7 @@ bool TClssMovtoFuncionarioCtrl::ValoraLancamento(TClssLancamento& lancamento, bo
       CodigoTipoAtual == QLatin1String("N"))
     lancamento.QUANTIDADE = TNumeroDecimal::DeInteiro(dados.Faltas);
   AtualizaAcumuladores();
-  if (formulasIniciais) CalculaFormulasIniciais(lancamento);
+  if (formulasIniciais) TFormulasDoLancamento(*this).CalculaFormulasIniciais(lancamento);
   QString recusa;
   bool calculado = false;
   {

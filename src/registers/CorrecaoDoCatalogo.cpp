@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "database/Conexao.h"
+#include "database/EventosDoSistema.h"
 
 const QDate kDataDaCorrecaoDoCatalogo(2027, 1, 4);
 
@@ -26,29 +27,33 @@ const std::vector<TEventoCorrigido>& Correcoes() {
       {4, {{"FORMULA", "_sal_mensal", "_sal_mensal*60/52.5"}}},
       // Advances and the 13th's first instalment are not exempt income:
       // they are taxed when the pay they advance is.
-      {808, {{"CODINCIDIRRF", "00", "09"}}},
-      {954, {{"CODINCIDIRRF", "00", "09"}}},
-      {955, {{"CODINCIDIRRF", "00", "09"}}},
-      {828, {{"CLASSESOCIAL", "9207", "9209"}}},
+      {EventoDoSistema::kDescontoDeAdiantamentos, {{"CODINCIDIRRF", "00", "09"}}},
+      {EventoDoSistema::k13PrimeiraParcela, {{"CODINCIDIRRF", "00", "09"}}},
+      {EventoDoSistema::kDesconto13PrimeiraParcela, {{"CODINCIDIRRF", "00", "09"}}},
+      {EventoDoSistema::kDSRPerdidoPorFaltas, {{"CLASSESOCIAL", "9207", "9209"}}},
       // The doubled vacation pays neither social security nor FGTS (Lei
       // 8.212 art. 28 §9 "d", Lei 8.036 art. 15 §6); income tax it does.
-      {811,
-       {{"CLASSESOCIAL", "1020", "1024"}, {"CODINCIDPREV", "11", "00"}, {"CODINCIDFGTS", "11", "00"},
+      {EventoDoSistema::kFeriasEmDobro,
+       {{"CLASSESOCIAL", "1020", "1024"},
+        {"CODINCIDPREV", "11", "00"},
+        {"CODINCIDFGTS", "11", "00"},
         {"INSS", "S", "N"}}},
-      {906,
-       {{"CLASSESOCIAL", "1017", "1024"}, {"CODINCIDPREV", "11", "00"}, {"CODINCIDFGTS", "11", "00"},
+      {EventoDoSistema::kTercoDeFeriasEmDobro,
+       {{"CLASSESOCIAL", "1017", "1024"},
+        {"CODINCIDPREV", "11", "00"},
+        {"CODINCIDFGTS", "11", "00"},
         {"INSS", "S", "N"}}},
       // The days sold and their third: abono pecuniário, exempt from income tax.
-      {940, {{"CLASSESOCIAL", "1020", "1023"}}},
-      {941, {{"CLASSESOCIAL", "1020", "1023"}}},
-      {977, {{"CLASSESOCIAL", "1016", "1023"}}},
-      {978, {{"CLASSESOCIAL", "1017", "1023"}}},
-      {975, {{"IRRF", "S", "N"}, {"CODINCIDIRRF", "13", "75"}}},
+      {EventoDoSistema::kAbonoPecuniario, {{"CLASSESOCIAL", "1020", "1023"}}},
+      {EventoDoSistema::kTercoDoAbonoPecuniario, {{"CLASSESOCIAL", "1020", "1023"}}},
+      {EventoDoSistema::kAbonoNoMes, {{"CLASSESOCIAL", "1016", "1023"}}},
+      {EventoDoSistema::kTercoDoAbonoNoMes, {{"CLASSESOCIAL", "1017", "1023"}}},
+      {EventoDoSistema::kPagamentoDoTercoDoAbono, {{"IRRF", "S", "N"}, {"CODINCIDIRRF", "13", "75"}}},
       // The termination's own natures.
-      {913, {{"CLASSESOCIAL", "5001", "6002"}}},
-      {914, {{"CLASSESOCIAL", "5001", "6001"}}},
-      {944, {{"CLASSESOCIAL", "6007", "6004"}}},
-      {953, {{"CLASSESOCIAL", "6007", "6004"}}},
+      {EventoDoSistema::k13Proporcional, {{"CLASSESOCIAL", "5001", "6002"}}},
+      {EventoDoSistema::k13Indenizado, {{"CLASSESOCIAL", "5001", "6001"}}},
+      {EventoDoSistema::kFeriasEmDobroNaRescisao, {{"CLASSESOCIAL", "6007", "6004"}}},
+      {EventoDoSistema::kTercoDeFeriasEmDobroNaRescisao, {{"CLASSESOCIAL", "6007", "6004"}}},
   };
   return correcoes;
 }

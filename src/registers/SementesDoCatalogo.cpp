@@ -1,5 +1,6 @@
 #include "registers/SementesDoCatalogo.h"
 
+#include "database/EventosDoSistema.h"
 #include "datamodules/RegistrosPrincipais.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Mensagens.h"
@@ -38,43 +39,43 @@ std::vector<TEventoDoCatalogo> MontaCatalogo() {
   // work): that pay a working day times the month's Sundays and holidays.
   e({5, "DSR s/ Horas Extras e Adicional Noturno", "P", "1", "1002", "059", "11", "11", "11", "SSSSSN", "V", 0, "",
      kReflexoDoDSR});
-  e({800, "Faltas", "D", "2", "9207", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
-  e({808, "Desconto de Adiantamentos", "D", "2", "9200", "101", "00", "09", "00", "NNNNNN"});
-  e({828, "DSR Perdido por Faltas", "D", "2", "9209", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
+  e({EventoDoSistema::kFaltas, "Faltas", "D", "2", "9207", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
+  e({EventoDoSistema::kDescontoDeAdiantamentos, "Desconto de Adiantamentos", "D", "2", "9200", "101", "00", "09", "00", "NNNNNN"});
+  e({EventoDoSistema::kDSRPerdidoPorFaltas, "DSR Perdido por Faltas", "D", "2", "9209", "", "11", "11", "11", "SSSSNN", "V", 0, "", kDias, true});
   // ---- social security, income tax and family allowance the calculation writes
-  e({921, "-Imposto de Renda/IRRF", "D", "2", "9203", "114.1", "00", "31", "00", "NNNNNN"});
-  e({922, "-Previdencia Social/INSS", "D", "2", "9201", "112.1", "31", "41", "00", "NNNNNN"});
-  e({924, "Salário Família", "P", "1", "1409", "062", "51", "00", "00", "NNNNNN"});
-  e({925, "-Previdencia Social/INSS Contribuinte Individual", "D", "2", "9201", "112.1", "31", "41", "00", "NNNNNN"});
-  e({927, "-Previdencia Social/INSS 13o Salario", "D", "2", "9201", "112.2", "32", "42", "00", "NNNNNN"});
-  e({928, "-Imposto de Renda/IRRF Contribuinte Individual", "D", "2", "9203", "114.1", "00", "31", "00", "NNNNNN"});
-  e({930, "-Imposto de Renda/IRRF 13o Salario", "D", "2", "9203", "114.2", "00", "32", "00", "NNNNNN"});
+  e({EventoDoSistema::kIRRF, "-Imposto de Renda/IRRF", "D", "2", "9203", "114.1", "00", "31", "00", "NNNNNN"});
+  e({EventoDoSistema::kINSS, "-Previdencia Social/INSS", "D", "2", "9201", "112.1", "31", "41", "00", "NNNNNN"});
+  e({EventoDoSistema::kSalarioFamilia, "Salário Família", "P", "1", "1409", "062", "51", "00", "00", "NNNNNN"});
+  e({EventoDoSistema::kINSSContribuinteIndividual, "-Previdencia Social/INSS Contribuinte Individual", "D", "2", "9201", "112.1", "31", "41", "00", "NNNNNN"});
+  e({EventoDoSistema::kINSS13Salario, "-Previdencia Social/INSS 13o Salario", "D", "2", "9201", "112.2", "32", "42", "00", "NNNNNN"});
+  e({EventoDoSistema::kIRRFContribuinteIndividual, "-Imposto de Renda/IRRF Contribuinte Individual", "D", "2", "9203", "114.1", "00", "31", "00", "NNNNNN"});
+  e({EventoDoSistema::kIRRF13Salario, "-Imposto de Renda/IRRF 13o Salario", "D", "2", "9203", "114.2", "00", "32", "00", "NNNNNN"});
   // ---- vacation
-  e({809, "Férias", "P", "1", "1016", "", "11", "13", "11", "SSNNSN", "V", 0, "", kDiasComMedia});
+  e({EventoDoSistema::kFerias, "Férias", "P", "1", "1016", "", "11", "13", "11", "SSNNSN", "V", 0, "", kDiasComMedia});
   // The doubled part pays income tax only (Lei 8.212 art. 28 §9 "d", Lei 8.036 art. 15 §6).
-  e({811, "Férias em Dobro", "P", "1", "1024", "", "00", "13", "00", "NSNNSN", "V", 0, "", "{809}"});
-  e({905, "1/3 de Férias", "P", "1", "1017", "", "11", "13", "11", "SSNNSN", "V", 0, "", "({809})/3"});
-  e({906, "1/3 de Férias em Dobro", "P", "1", "1024", "", "00", "13", "00", "NSNNSN", "V", 0, "", "({811})/3"});
-  e({940, "Abono Pecuniário de Férias", "P", "1", "1023", "", "00", "75", "00", "NNNNNN", "V", 0, "", kDiasComMedia});
-  e({941, "1/3 do Abono Pecuniário de Férias", "P", "1", "1023", "", "00", "75", "00", "NNNNNN", "V", 0, "", "({940})/3"});
+  e({EventoDoSistema::kFeriasEmDobro, "Férias em Dobro", "P", "1", "1024", "", "00", "13", "00", "NSNNSN", "V", 0, "", "{809}"});
+  e({EventoDoSistema::kTercoDeFerias, "1/3 de Férias", "P", "1", "1017", "", "11", "13", "11", "SSNNSN", "V", 0, "", "({809})/3"});
+  e({EventoDoSistema::kTercoDeFeriasEmDobro, "1/3 de Férias em Dobro", "P", "1", "1024", "", "00", "13", "00", "NSNNSN", "V", 0, "", "({811})/3"});
+  e({EventoDoSistema::kAbonoPecuniario, "Abono Pecuniário de Férias", "P", "1", "1023", "", "00", "75", "00", "NNNNNN", "V", 0, "", kDiasComMedia});
+  e({EventoDoSistema::kTercoDoAbonoPecuniario, "1/3 do Abono Pecuniário de Férias", "P", "1", "1023", "", "00", "75", "00", "NNNNNN", "V", 0, "", "({940})/3"});
   // ---- termination
-  e({912, "Aviso Prévio Indenizado", "P", "1", "6003", "069", "00", "00", "21", "NNSNNN", "V", 0, "", kDiasComMedia});
-  e({913, "13o Salário Proporcional", "P", "1", "6002", "063", "12", "12", "12", "SSSNSS", "V", 0, "", kAvos});
-  e({914, "13o Salário Indenizado (Aviso Prévio)", "P", "1", "6001", "070", "12", "12", "21", "SSSNSS", "V", 0, "", kAvos});
-  e({944, "Férias em Dobro na Rescisão", "P", "1", "6004", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
-  e({945, "Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "071", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
-  e({946, "Férias Vencidas", "P", "1", "6007", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
-  e({947, "Férias Proporcionais", "P", "1", "6006", "065", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
-  e({948, "1/3 de Férias Proporcionais", "P", "1", "6006", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({947})/3"});
-  e({949, "Saldo de Salário", "S", "1", "6000", "050", "11", "11", "11", "SSSSSN", "V", 0, "", kDias});
-  e({950, "-Desconto de Aviso Prévio", "D", "2", "6901", "103", "00", "09", "00", "NNNNNN", "V", 0, "", kDias});
-  e({951, "1/3 de Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({945})/3"});
-  e({952, "1/3 de Férias Vencidas", "P", "1", "6007", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({946})/3"});
-  e({953, "1/3 de Férias em Dobro na Rescisão", "P", "1", "6004", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({944})/3"});
+  e({EventoDoSistema::kAvisoPrevioIndenizado, "Aviso Prévio Indenizado", "P", "1", "6003", "069", "00", "00", "21", "NNSNNN", "V", 0, "", kDiasComMedia});
+  e({EventoDoSistema::k13Proporcional, "13o Salário Proporcional", "P", "1", "6002", "063", "12", "12", "12", "SSSNSS", "V", 0, "", kAvos});
+  e({EventoDoSistema::k13Indenizado, "13o Salário Indenizado (Aviso Prévio)", "P", "1", "6001", "070", "12", "12", "21", "SSSNSS", "V", 0, "", kAvos});
+  e({EventoDoSistema::kFeriasEmDobroNaRescisao, "Férias em Dobro na Rescisão", "P", "1", "6004", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
+  e({EventoDoSistema::kFeriasIndenizadas, "Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "071", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
+  e({EventoDoSistema::kFeriasVencidas, "Férias Vencidas", "P", "1", "6007", "066", "00", "00", "00", "NNNNNN", "V", 0, "", "_sal_medio*_quantidade"});
+  e({EventoDoSistema::kFeriasProporcionais, "Férias Proporcionais", "P", "1", "6006", "065", "00", "00", "00", "NNNNNN", "V", 0, "", kAvos});
+  e({EventoDoSistema::kTercoDeFeriasProporcionais, "1/3 de Férias Proporcionais", "P", "1", "6006", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({947})/3"});
+  e({EventoDoSistema::kSaldoDeSalario, "Saldo de Salário", "S", "1", "6000", "050", "11", "11", "11", "SSSSSN", "V", 0, "", kDias});
+  e({EventoDoSistema::kDescontoDeAvisoPrevio, "-Desconto de Aviso Prévio", "D", "2", "6901", "103", "00", "09", "00", "NNNNNN", "V", 0, "", kDias});
+  e({EventoDoSistema::kTercoDeFeriasIndenizadas, "1/3 de Férias Indenizadas (Aviso Prévio)", "P", "1", "6006", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({945})/3"});
+  e({EventoDoSistema::kTercoDeFeriasVencidas, "1/3 de Férias Vencidas", "P", "1", "6007", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({946})/3"});
+  e({EventoDoSistema::kTercoDeFeriasEmDobroNaRescisao, "1/3 de Férias em Dobro na Rescisão", "P", "1", "6004", "068", "00", "00", "00", "NNNNNN", "V", 0, "", "({944})/3"});
   // ---- 13th salary
-  e({954, "13o Salário 1a Parcela", "P", "1", "5504", "", "00", "09", "12", "NNSNNN", "V", 0, kAvosDoAno, "_sal_medio/12*_quantidade/2"});
-  e({955, "-Desconto 13o Salário 1a Parcela", "D", "2", "9214", "102", "00", "09", "12", "NNSNNS"});
-  e({956, "13o Salário", "P", "1", "5001", "064", "12", "12", "12", "SSSNSS", "V", 0, kAvosDoAno, kAvos});
+  e({EventoDoSistema::k13PrimeiraParcela, "13o Salário 1a Parcela", "P", "1", "5504", "", "00", "09", "12", "NNSNNN", "V", 0, kAvosDoAno, "_sal_medio/12*_quantidade/2"});
+  e({EventoDoSistema::kDesconto13PrimeiraParcela, "-Desconto 13o Salário 1a Parcela", "D", "2", "9214", "102", "00", "09", "12", "NNSNNS"});
+  e({EventoDoSistema::k13Salario, "13o Salário", "P", "1", "5001", "064", "12", "12", "12", "SSSNSS", "V", 0, kAvosDoAno, kAvos});
   return c;
 }
 

@@ -1,5 +1,6 @@
 #include "registers/SementesPrincipais.h"
 
+#include "database/EventosDoSistema.h"
 #include "datamodules/RegistrosPrincipais.h"
 #include "database/ErroDeBanco.h"
 #include "database/VersaoDoBanco.h"
@@ -49,38 +50,38 @@ struct TEventoPadrao {
 };
 
 const TEventoPadrao kGrupo1[] = {
-    {923, "-Previdencia Social/INSS Ferias Provisao de Contribuicao", "D", "2", "9205", "", "00", "09", "00", "NNNNN"},
-    {810, "Adiantamento de salario", "P", "1", "5501", "", "00", "00", "00", "NNNNN",
+    {EventoDoSistema::kINSSProvisaoDeFerias, "-Previdencia Social/INSS Ferias Provisao de Contribuicao", "D", "2", "9205", "", "00", "09", "00", "NNNNN"},
+    {EventoDoSistema::kAdiantamento, "Adiantamento de salario", "P", "1", "5501", "", "00", "00", "00", "NNNNN",
      "_sal_mensal/30*_diastrabalhados", "T", 40},
 };
 
 const TEventoPadrao kGrupo2[] = {
     {813, "Salario Maternidade", "S", "1", "4050", "", "21", "11", "11", "SSSNN"},
-    {920, "-Previdencia Social/INSS Prestadores Servicos", "D", "2", "9201", "112.1", "31", "41", "00", "SSNNN"},
-    {965, "Ferias no mes - Informativo B.Calc.INSS", "P", "3", "1020", "", "11", "09", "11", "SNSSN"},
-    {966, "Ferias Terço Adicional no Mes - Informativo B.Calc.INSS", "P", "3", "1020", "", "11", "09", "11", "SNSNN",
+    {EventoDoSistema::kINSSPrestadores, "-Previdencia Social/INSS Prestadores Servicos", "D", "2", "9201", "112.1", "31", "41", "00", "SSNNN"},
+    {EventoDoSistema::kFeriasNoMes, "Ferias no mes - Informativo B.Calc.INSS", "P", "3", "1020", "", "11", "09", "11", "SNSSN"},
+    {EventoDoSistema::kTercoDeFeriasNoMes, "Ferias Terço Adicional no Mes - Informativo B.Calc.INSS", "P", "3", "1020", "", "11", "09", "11", "SNSNN",
      "({965})/3"},
-    {967, "-Ferias - Informativo Desconto B.Calc.INSS de Ferias", "D", "3", "9221", "", "00", "09", "00", "NNNNN"},
-    {968, "Ferias - Informativo Compensacao INSS pago nas Ferias", "P", "1", "9205", "", "00", "09", "00", "NNNNN"},
-    {969, "Pgto de Ferias - Informativo", "P", "1", "9989", "", "00", "13", "00", "NSNNN"},
-    {972, "Pgto de 1/3 de Ferias- Informativo", "P", "1", "9989", "", "00", "13", "00", "NSNNN"},
-    {970, "-Desconto - Informativo Pgto de Ferias", "D", "2", "9989", "", "00", "09", "00", "NNNNN",
+    {EventoDoSistema::kDescontoDeFeriasNoMes, "-Ferias - Informativo Desconto B.Calc.INSS de Ferias", "D", "3", "9221", "", "00", "09", "00", "NNNNN"},
+    {EventoDoSistema::kCompensacaoINSSDasFerias, "Ferias - Informativo Compensacao INSS pago nas Ferias", "P", "1", "9205", "", "00", "09", "00", "NNNNN"},
+    {EventoDoSistema::kPagamentoDeFerias, "Pgto de Ferias - Informativo", "P", "1", "9989", "", "00", "13", "00", "NSNNN"},
+    {EventoDoSistema::kPagamentoDoTercoDeFerias, "Pgto de 1/3 de Ferias- Informativo", "P", "1", "9989", "", "00", "13", "00", "NSNNN"},
+    {EventoDoSistema::kDescontoDoPagamentoDeFerias, "-Desconto - Informativo Pgto de Ferias", "D", "2", "9989", "", "00", "09", "00", "NNNNN",
      "{965}+{966}+{969}+{972}-{971}"},
-    {971, "-Provisao Contrib.Prev. INSS s/ Ferias p/Cálculo IRRF", "D", "2", "9205", "", "00", "43", "00", "NSNNN"},
-    {926, "-Previdencia Social/INSS Ferias", "D", "2", "9201", "", "31", "09", "00", "NNNNN"},
-    {973, "-Imposto de Renda/IRRF Provisao Desconto s/ Ferias", "D", "3", "9205", "", "00", "09", "00", "NNNNN"},
-    {929, "-Imposto de Renda/IRRF Desconto s/ Ferias", "D", "2", "9203", "114.1", "00", "33", "00", "NNNNN"},
+    {EventoDoSistema::kINSSDasFeriasParaOIRRF, "-Provisao Contrib.Prev. INSS s/ Ferias p/Cálculo IRRF", "D", "2", "9205", "", "00", "43", "00", "NSNNN"},
+    {EventoDoSistema::kINSSFerias, "-Previdencia Social/INSS Ferias", "D", "2", "9201", "", "31", "09", "00", "NNNNN"},
+    {EventoDoSistema::kIRRFProvisaoDeFerias, "-Imposto de Renda/IRRF Provisao Desconto s/ Ferias", "D", "3", "9205", "", "00", "09", "00", "NNNNN"},
+    {EventoDoSistema::kIRRFFerias, "-Imposto de Renda/IRRF Desconto s/ Ferias", "D", "2", "9203", "114.1", "00", "33", "00", "NNNNN"},
 };
 
 const TEventoPadrao kGrupo3[] = {
-    {974, "Pgto Abono de Ferias - Informativo", "P", "1", "9989", "", "00", "75", "00", "NNNNN"},
-    {975, "Pgto de 1/3 Abono de Ferias- Informativo", "P", "1", "9989", "", "00", "13", "00", "NSNNN"},
-    {976, "-Desconto - Informativo Pgto Abono de Ferias", "D", "2", "9989", "", "00", "09", "00", "NNNNN",
+    {EventoDoSistema::kPagamentoDoAbono, "Pgto Abono de Ferias - Informativo", "P", "1", "9989", "", "00", "75", "00", "NNNNN"},
+    {EventoDoSistema::kPagamentoDoTercoDoAbono, "Pgto de 1/3 Abono de Ferias- Informativo", "P", "1", "9989", "", "00", "13", "00", "NSNNN"},
+    {EventoDoSistema::kDescontoDoPagamentoDoAbono, "-Desconto - Informativo Pgto Abono de Ferias", "D", "2", "9989", "", "00", "09", "00", "NNNNN",
      "{974}+{975}"},
-    {977, "Abono de Ferias - Informativo", "P", "3", "1020", "", "00", "09", "00", "NNNNN"},
-    {978, "Adicional 1/3 Abono de Ferias no Mes - Informativo", "P", "3", "1020", "", "00", "09", "00", "NNNNN",
+    {EventoDoSistema::kAbonoNoMes, "Abono de Ferias - Informativo", "P", "3", "1020", "", "00", "09", "00", "NNNNN"},
+    {EventoDoSistema::kTercoDoAbonoNoMes, "Adicional 1/3 Abono de Ferias no Mes - Informativo", "P", "3", "1020", "", "00", "09", "00", "NNNNN",
      "({977})/3"},
-    {979, "-Ferias - Informativo Desconto Abono de Ferias", "D", "3", "9221", "", "00", "09", "00", "NNNNN"},
+    {EventoDoSistema::kDescontoDoAbonoNoMes, "-Ferias - Informativo Desconto Abono de Ferias", "D", "3", "9221", "", "00", "09", "00", "NNNNN"},
 };
 
 QString T(const char* texto) { return QString::fromUtf8(texto); }

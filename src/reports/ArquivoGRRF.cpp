@@ -4,14 +4,15 @@
 // the SEFIP is: a worker without termination date is refused, not sent blank.
 #include "reports/ArquivoGRRF.h"
 
+#include "database/Conexao.h"
+#include "database/EventosDoSistema.h"
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "datamodules/uDMEmpresa.h"
-#include "database/Conexao.h"
-#include "payroll/DadosDoMovimento.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
+#include "payroll/DadosDoMovimento.h"
 #include "registers/CadFuncionarios.h"
 #include "registers/ValoresDaLinha.h"
 #include "reports/ArquivoSEFIP.h"
@@ -62,7 +63,8 @@ Moeda TDMRelatorios::AvisoPrevioGRRF(const QString& primeiro, const QString& ult
       QStringLiteral("SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
                      " WHERE M.IDEVENTO IN (?, ?) AND M.TIPOMOVTO = 'R' AND M.DATA BETWEEN ? AND ? AND F.ADMISSAO <= ?"
                      " AND TRIM(F.CODIGO) BETWEEN CAST(? AS VARCHAR(100)) AND CAST(? AS VARCHAR(100))"),
-      {IdDoEvento(QStringLiteral("912")), IdDoEvento(QStringLiteral("914")), dataInicial, dataFinal, dataFinal,
+      {IdDoEvento(QString::number(EventoDoSistema::kAvisoPrevioIndenizado)),
+       IdDoEvento(QString::number(EventoDoSistema::k13Indenizado)), dataInicial, dataFinal, dataFinal,
        primeiro.trimmed(), ultimo.trimmed()});
   return soma.isNull() ? Moeda() : ValorEmMoeda(soma);
 }

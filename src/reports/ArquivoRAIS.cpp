@@ -9,10 +9,11 @@
 
 #include <map>
 
-#include "datamodules/UtilitariosDaEmpresa.h"
-#include "datamodules/uDMPrincipal.h"
-#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "database/EventosDoSistema.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -226,17 +227,29 @@ void TDMRelatorios::SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDat
   const auto id = [this](int codigo) { return codigo == 0 ? qint32(-1) : IdDoEvento(QString::number(codigo)); };
   // The vacation a termination indemnifies (its vacation part, or a
   // vacation event put in it) has a field of its own and is no month's pay.
-  static const int kFerias[] = {945, 946, 947, 948, 965, 966, 967, 969, 970, 971, 972, 973};
+  static const int kFerias[] = {EventoDoSistema::kFeriasIndenizadas,
+                                EventoDoSistema::kFeriasVencidas,
+                                EventoDoSistema::kFeriasProporcionais,
+                                EventoDoSistema::kTercoDeFeriasProporcionais,
+                                EventoDoSistema::kFeriasNoMes,
+                                EventoDoSistema::kTercoDeFeriasNoMes,
+                                EventoDoSistema::kDescontoDeFeriasNoMes,
+                                EventoDoSistema::kPagamentoDeFerias,
+                                EventoDoSistema::kDescontoDoPagamentoDeFerias,
+                                EventoDoSistema::kINSSDasFeriasParaOIRRF,
+                                EventoDoSistema::kPagamentoDoTercoDeFerias,
+                                EventoDoSistema::kIRRFProvisaoDeFerias};
   QVariantList idsDeFerias;
   for (int codigo : kFerias) idsDeFerias << id(codigo);
   const QString feriasIndenizadas =
       QStringLiteral("M.TIPOMOVTO = 'R' AND M.TIPO <> 'D' AND (M.SUBTIPOMOVTO = 'F' OR M.IDEVENTO IN (") +
       QStringList(idsDeFerias.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral("))");
-  QVariantList p = {id(912), id(913), id(914)};
+  QVariantList p = {id(EventoDoSistema::kAvisoPrevioIndenizado), id(EventoDoSistema::k13Proporcional),
+                    id(EventoDoSistema::k13Indenizado)};
   p << idsDeFerias << idsDeFerias;
   for (int h : eventos.HoraExtra) p << id(h);
-  p << id(912) << id(eventos.Associativa) << id(eventos.Sindical) << id(eventos.Assistencial)
-    << id(eventos.Confederativa) << dataInicial << dataFinal << dataInicial << dataFinal;
+  p << id(EventoDoSistema::kAvisoPrevioIndenizado) << id(eventos.Associativa) << id(eventos.Sindical)
+    << id(eventos.Assistencial) << id(eventos.Confederativa) << dataInicial << dataFinal << dataInicial << dataFinal;
 
   // Each entry once, with what it counts for; the sums then only pick.
   const QString entradas = QStringLiteral(

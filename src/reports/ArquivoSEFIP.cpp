@@ -6,14 +6,15 @@
 
 #include <algorithm>
 
-#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
-#include "payroll/DadosDoMovimento.h"
-#include "payroll/RescisoesDoMes.h"
+#include "database/EventosDoSistema.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
+#include "payroll/DadosDoMovimento.h"
+#include "payroll/RescisoesDoMes.h"
 #include "registers/CadEmpresa.h"
 #include "registers/ValoresDaLinha.h"
 #include "reports/ConferenciaDeIdentificadores.h"
@@ -273,7 +274,8 @@ QString TDMRelatorios::ValorSeguradosSefip(bool sefip13, const QString& idDepart
                 kCategoriasSeguradas + QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(5) + QStringLiteral(") AND ") +
                 ForaDoMesNormalDoDesligado(QStringLiteral("M"));
   QVariantList p{dataInicial, dataFinal};
-  p << Ids(*this, {922, 920, 926, 925, 927});
+  p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSFerias,
+                   EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSS13Salario});
   DoDepartamento(sql, p, idDepartamento);
   if (dataFinal.month() == 12) sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = 'D'") : QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
   return SomaEmTexto(Empresa().Valor(sql, p));
@@ -284,7 +286,7 @@ QString TDMRelatorios::DeducoesFPASSefip(bool sefip13, const QString& idDepartam
   QString sql = QStringLiteral(
       "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
       " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ? AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"));
-  QVariantList p{dataInicial, dataFinal, IdDoEvento(QStringLiteral("924"))};
+  QVariantList p{dataInicial, dataFinal, IdDoEvento(QString::number(EventoDoSistema::kSalarioFamilia))};
   sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = 'D'") : QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
   DoDepartamento(sql, p, idDepartamento);
   return SomaEmTexto(Empresa().Valor(sql, p));
@@ -355,10 +357,13 @@ void TDMRelatorios::AbreEventosINSSSefip(bool sefip13, const QString& idDepartam
   if (sefip13 && dezembro) {
     sql += QStringLiteral(" AND ((M.IDEVENTO IN (") + Marcas(5) +
            QStringLiteral(") AND M.TIPOMOVTO = 'D') OR (M.IDEVENTO = ? AND M.TIPOMOVTO = 'R'))");
-    p << Ids(*this, {922, 920, 926, 925, 927}) << IdDoEvento(QStringLiteral("927"));
+    p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSFerias,
+                     EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSS13Salario})
+      << IdDoEvento(QString::number(EventoDoSistema::kINSS13Salario));
   } else {
     sql += QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(4) + QLatin1Char(')');
-    p << Ids(*this, {922, 920, 925, 926});
+    p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores,
+                     EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSSFerias});
     if (dezembro) sql += QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
   }
   DoDepartamento(sql, p, idDepartamento);
@@ -371,7 +376,8 @@ Moeda TDMRelatorios::BaseINSS13DaRescisao(const QVariant& idFuncionario, const T
   const QVariant base = Empresa().Valor(
       QStringLiteral("SELECT SUM(M.BASECALC) FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.TIPOMOVTO = 'R'"
                      " AND M.SUBTIPOMOVTO = 'D' AND M.DATA BETWEEN ? AND ? AND M.IDEVENTO IN (?, ?)"),
-      QVariantList{idFuncionario, dados.DataInicial, dados.DataFinal} << Ids(*this, {922, 927}));
+      QVariantList{idFuncionario, dados.DataInicial, dados.DataFinal}
+          << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSS13Salario}));
   return base.isNull() ? Moeda() : ValorEmMoeda(base);
 }
 

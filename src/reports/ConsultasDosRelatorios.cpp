@@ -7,11 +7,12 @@
 #include <QHash>
 #include <QSet>
 
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "database/EventosDoSistema.h"
 #include "datamodules/ConsultasDaEmpresa.h"
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "datamodules/uDMEmpresa.h"
-#include "database/Conexao.h"
-#include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 #include "foundation/Valores.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -390,7 +391,13 @@ void TDMRelatorios::ListaFolhaContabil(const QString& primeiro, const QString& u
   // and debits cancel in each month), and, over every type, never a
   // vacation's own entries, paid by its payment (type G) on the day it is
   // paid.
-  const QString foraDoLiquido = QStringLiteral("E.CODIGO IN (965, 966, 967, 977, 978, 979)") +
+  const QString foraDoLiquido = QStringLiteral("E.CODIGO IN (%1, %2, %3, %4, %5, %6)")
+                                    .arg(EventoDoSistema::kFeriasNoMes)
+                                    .arg(EventoDoSistema::kTercoDeFeriasNoMes)
+                                    .arg(EventoDoSistema::kDescontoDeFeriasNoMes)
+                                    .arg(EventoDoSistema::kAbonoNoMes)
+                                    .arg(EventoDoSistema::kTercoDoAbonoNoMes)
+                                    .arg(EventoDoSistema::kDescontoDoAbonoNoMes) +
                                 (tipo.trimmed().isEmpty() ? QStringLiteral(" OR M.TIPOMOVTO = 'F'") : QString());
   TSelecao s(QStringLiteral(
       "SELECT M.IDEVENTO, M.TIPOMOVTO, "

@@ -4,8 +4,9 @@
 #include <QRegularExpression>
 #include <optional>
 
-#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "database/EventosDoSistema.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -397,15 +398,18 @@ TEtapasDaGuiaINSS::TCalculo TEtapasDaGuiaINSS::Calcula() {
   m_textos[QStringLiteral("mSalarioFolha")] = TextoDaSoma(somas.Valor(
       QStringLiteral("SUM(Movto1.VALOR)"),
       QStringLiteral("F.ICONTRCODCATEG IN ('101', '105', '104', '103') AND Movto1.INSS = 'S'"), {}));
-  const QVariantList segurados = ids({922, 920, 925, 926, 927});
+  const QVariantList segurados =
+      ids({EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSContribuinteIndividual,
+           EventoDoSistema::kINSSFerias, EventoDoSistema::kINSS13Salario});
   const QString condicaoSegurados =
       QStringLiteral("F.ICONTRCODCATEG IN ('101', '105', '104', '103', '723') AND Movto1.IDEVENTO IN (?, ?, ?, ?, ?)");
   m_textos[QStringLiteral("mValorDescontadoSegurados")] =
       TextoDaSoma(somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"), condicaoSegurados, segurados));
   m_textos[QStringLiteral("mBaseCalcSegurados")] =
       TextoDaSoma(somas.Valor(QStringLiteral("SUM(Movto1.BASECALC)"), condicaoSegurados, segurados));
-  m_textos[QStringLiteral("mDeducoesFPAS")] = TextoDaSoma(somas.Valor(
-      QStringLiteral("SUM(Movto1.VALOR)"), QStringLiteral("(Movto1.CODFPAS = 'S' OR Movto1.IDEVENTO = ?)"), ids({924})));
+  m_textos[QStringLiteral("mDeducoesFPAS")] = TextoDaSoma(
+      somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"), QStringLiteral("(Movto1.CODFPAS = 'S' OR Movto1.IDEVENTO = ?)"),
+                  ids({EventoDoSistema::kSalarioFamilia})));
   if (CalculaProLabore)
     m_textos[QStringLiteral("mProlaboreAutonomos")] = TextoDaSoma(
         somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"),

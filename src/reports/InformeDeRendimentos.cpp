@@ -7,8 +7,9 @@
 #include <QDate>
 #include <QRegularExpression>
 
-#include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "database/EventosDoSistema.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Moeda.h"
 #include "foundation/Valores.h"
@@ -20,7 +21,19 @@ namespace {
 const char* const kMeses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 // The social security (INSS) and income tax (IRRF) events the statement sums.
-const int kEventosFixos[] = {920, 921, 922, 924, 925, 926, 927, 928, 929, 930, 969, 971, 972};
+const int kEventosFixos[] = {EventoDoSistema::kINSSPrestadores,
+                             EventoDoSistema::kIRRF,
+                             EventoDoSistema::kINSS,
+                             EventoDoSistema::kSalarioFamilia,
+                             EventoDoSistema::kINSSContribuinteIndividual,
+                             EventoDoSistema::kINSSFerias,
+                             EventoDoSistema::kINSS13Salario,
+                             EventoDoSistema::kIRRFContribuinteIndividual,
+                             EventoDoSistema::kIRRFFerias,
+                             EventoDoSistema::kIRRF13Salario,
+                             EventoDoSistema::kPagamentoDeFerias,
+                             EventoDoSistema::kINSSDasFeriasParaOIRRF,
+                             EventoDoSistema::kPagamentoDoTercoDeFerias};
 
 Moeda MoedaDe(const QVariant& v) {
   if (v.userType() == qMetaTypeId<Moeda>()) return v.value<Moeda>();
@@ -145,8 +158,11 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
   if (t == QLatin1String("D") || (t == QLatin1String("R") && decimoNaRescisao)) {
     if (k != QLatin1String("D") && irrf) soma(QStringLiteral("mBCalc13Sal"), v);
     if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc13Sal"), -v);
-    if (eh({920, 922, 925, 927})) soma(QStringLiteral("mINSS13S"), v);
-    if (eh({921, 928, 929, 930}) ||
+    if (eh({EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSS, EventoDoSistema::kINSSContribuinteIndividual,
+            EventoDoSistema::kINSS13Salario}))
+      soma(QStringLiteral("mINSS13S"), v);
+    if (eh({EventoDoSistema::kIRRF, EventoDoSistema::kIRRFContribuinteIndividual, EventoDoSistema::kIRRFFerias,
+            EventoDoSistema::kIRRF13Salario}) ||
         l.Valor(QStringLiteral("DESCRICAO")).toString() == QStringLiteral("-Impost.Renda/IRRF 13ºSAL")) {
       soma(QStringLiteral("mIRRF13Salario"), v);
       soma(QStringLiteral("mValDep13S"), DeducaoDependentes());
@@ -158,22 +174,24 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
       if (!decimoNaRescisao) {
         if (k != QLatin1String("D") && irrf && t != QLatin1String("F") &&
             (t != QLatin1String("N") || subTipo != QLatin1String("F")) &&
-            (t != QLatin1String("G") || eh({969, 972})))
+            (t != QLatin1String("G") ||
+             eh({EventoDoSistema::kPagamentoDeFerias, EventoDoSistema::kPagamentoDoTercoDeFerias})))
           soma(QStringLiteral("mBCalc") + mes, v);
         if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc") + mes, -v);
         // What a termination pays without income tax (the indemnified
         // notice, the indemnified vacation and its third, the FGTS fine when
         // it is paid through the payroll) is exempt income of its own block;
         // the family allowance is no income at all.
-        if (t == QLatin1String("R") && k != QLatin1String("D") && !irrf && !eh({924}))
+        if (t == QLatin1String("R") && k != QLatin1String("D") && !irrf && !eh({EventoDoSistema::kSalarioFamilia}))
           soma(QStringLiteral("mIsentoRescisao"), v);
       }
       // A vacation's social security is withheld when it is paid, with its
       // income and income tax: its payment (971) in that month, never the
       // shares each month of the enjoyment worked out (926), which it sums.
-      if (eh({920, 922, 925, 927, 971}))
+      if (eh({EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSS, EventoDoSistema::kINSSContribuinteIndividual,
+              EventoDoSistema::kINSS13Salario, EventoDoSistema::kINSSDasFeriasParaOIRRF}))
         soma(QStringLiteral("mINSS") + mes, v);
-      if (eh({921, 928, 929})) {
+      if (eh({EventoDoSistema::kIRRF, EventoDoSistema::kIRRFContribuinteIndividual, EventoDoSistema::kIRRFFerias})) {
         soma(QStringLiteral("m") + mes, v);
         soma(QStringLiteral("mValDep") + mes, DeducaoDependentes());
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/DadosDaTabela.h"
+#include "database/EventosDoSistema.h"
 #include "database/TabelasDeCodigos.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
@@ -149,7 +150,8 @@ QString CompletaDescricaoRubrica(const QString& codigo, const QString& descricao
 }
 
 QString ReferenciaDoLancamento(const TClssLancamento& l) {
-  if (l.Evento.Codigo() == 924) return SemZeros(l.QUANTIDADE) + QStringLiteral(" Filho(s)");
+  if (l.Evento.Codigo() == EventoDoSistema::kSalarioFamilia)
+    return SemZeros(l.QUANTIDADE) + QStringLiteral(" Filho(s)");
   const QString tipo = l.COEFICIENTE.trimmed();
   if (tipo == QLatin1String("H")) return Formatado(l.QUANTIDADE, 0, 2) + QStringLiteral(" Hs");
   if (tipo == QLatin1String("D")) return Formatado(l.QUANTIDADE, 0, 2) + QStringLiteral(" D");
@@ -233,7 +235,8 @@ bool TTermoDeRescisao::CalculaTermoRescisao(const QString& primeiro, const QStri
 
   for (const auto& l : lancamentos) {
     const int evento = l->Evento.Codigo();
-    if (evento == 800 || evento == 828) v.Faltas += Moeda::DeDecimalMetadeLongeDoZero(l->QUANTIDADE, 4);
+    if (evento == EventoDoSistema::kFaltas || evento == EventoDoSistema::kDSRPerdidoPorFaltas)
+      v.Faltas += Moeda::DeDecimalMetadeLongeDoZero(l->QUANTIDADE, 4);
   }
   const TNumeroDecimal faltas = v.Faltas.Decimal();
 
@@ -254,7 +257,8 @@ bool TTermoDeRescisao::CalculaTermoRescisao(const QString& primeiro, const QStri
     const QString tipo = l->Evento.Tipo.trimmed();
     if (tipo != QLatin1String("S") && tipo != QLatin1String("P")) continue;
     const int evento = l->Evento.Codigo();
-    if (evento == 912 || evento == 914) v.AvisoPrevioIdenizado += l->VALOR;
+    if (evento == EventoDoSistema::kAvisoPrevioIndenizado || evento == EventoDoSistema::k13Indenizado)
+      v.AvisoPrevioIdenizado += l->VALOR;
     v.TotalProventos += l->VALOR;
     adiciona(*l, QStringLiteral("(+)Proventos"));
     v.MemoProvent1 += linhaDoMemo(*l, QString());

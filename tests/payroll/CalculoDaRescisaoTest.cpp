@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CadastroPrincipalAberto.h"
+#include "payroll/DatasDaRescisao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 namespace {
@@ -45,9 +46,9 @@ class CalculoDaRescisao : public TComCadastroPrincipal {
     f.Rescisao.CodCausDesligHomologNet = p.causa;
     f.Rescisao.AvisoPrevio = D(p.aviso);
     ctrl.Competencia().DadosDoMes.SALARIO = Moeda::DeInteiro(3000);
-    ctrl.CalculaDiasDeAviso(f.Admissao);
-    ctrl.AjustaDataDeDesligamento();
-    ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = ctrl.DiasTrabalhadosNaRescisao();
+    CalculaDiasDeAviso(ctrl.Modelo->Funcionario.Rescisao, f.Admissao);
+    AjustaDataDeDesligamento(ctrl.Modelo->Funcionario.Rescisao);
+    ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
     linhas.clear();
     ctrl.CalculaRescisao(linhas);
     QStringList lancados;

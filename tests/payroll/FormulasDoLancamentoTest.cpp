@@ -2,6 +2,7 @@
 
 #include "LancamentosDeTeste.h"
 #include "foundation/ErroDeConversao.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/MacrosDaFormula.h"
 #include "payroll/prExpr.h"
 
@@ -85,7 +86,7 @@ TEST_F(FormulasDoLancamento, MacrosViramTextoDoMes) {
     l->QUANTIDADE = N("1.5");
     l->TAXA = N("50");
     l->COMOCALCULOU.clear();
-    EXPECT_DOUBLE_EQ(ctrl.AvaliaFormula(*l, QString::fromLatin1(c.formula)), c.valor);
+    EXPECT_DOUBLE_EQ(TFormulasDoLancamento(ctrl).AvaliaFormula(*l, QString::fromLatin1(c.formula)), c.valor);
     EXPECT_EQ(l->COMOCALCULOU, QString::fromLatin1(c.avaliado) + CRLF);
     EXPECT_EQ(l->QUANTIDADE, N("1.5"));
     EXPECT_EQ(l->TAXA, N("50"));
@@ -110,7 +111,7 @@ TEST_F(FormulasDoLancamento, AnosNaEmpresa) {
     ctrl.Acumuladores.Demissao = c.demissao;
     auto l = Prepara(810);
     l->COMOCALCULOU.clear();
-    ctrl.AvaliaFormula(*l, "_ANOSNAEMPRESA");
+    TFormulasDoLancamento(ctrl).AvaliaFormula(*l, "_ANOSNAEMPRESA");
     EXPECT_EQ(l->COMOCALCULOU, QString::fromLatin1(c.avaliado) + CRLF) << c.admissao.toString().toStdString();
   }
 }
@@ -142,7 +143,7 @@ TEST_F(FormulasDoLancamento, NumMesesContaDoInicioAoFim) {
     ctrl.Acumuladores.Admissao = c.admissao;
     auto l = Prepara(810);
     l->COMOCALCULOU.clear();
-    ctrl.AvaliaFormula(*l, QString::fromLatin1(c.formula));
+    TFormulasDoLancamento(ctrl).AvaliaFormula(*l, QString::fromLatin1(c.formula));
     EXPECT_EQ(l->COMOCALCULOU, QString::fromLatin1(c.avaliado) + CRLF);
   }
 }
@@ -170,7 +171,7 @@ TEST_F(FormulasDoLancamento, CodigoEntreChavesSomaOsLancamentosDoTipo) {
                         {"{999}", "0.00"},
                         {"sem chaves", "sem chaves"}};
   for (const Caso& c : casos)
-    EXPECT_EQ(ctrl.SomaEventoDaFormula(QString::fromLatin1(c.texto)), QString::fromLatin1(c.substituido)) << c.texto;
+    EXPECT_EQ(TFormulasDoLancamento(ctrl).SomaEventoDaFormula(QString::fromLatin1(c.texto)), QString::fromLatin1(c.substituido)) << c.texto;
 }
 
 TEST(FimDoParentese, PosicaoDoQueFechaOPrimeiro) {
@@ -182,7 +183,7 @@ TEST(FimDoParentese, PosicaoDoQueFechaOPrimeiro) {
                         {"((", 3},      {"", 1},           {")(a)", 4},
                         {"sem nada", 9}};
   for (const Caso& c : casos)
-    EXPECT_EQ(TClssMovtoFuncionarioCtrl::FimDoParentese(QString::fromLatin1(c.texto)), c.posicao) << c.texto;
+    EXPECT_EQ(TFormulasDoLancamento::FimDoParentese(QString::fromLatin1(c.texto)), c.posicao) << c.texto;
 }
 
 // A list is cut at ";" (runs and the blanks between them are one cut);
@@ -213,7 +214,7 @@ TEST_F(FormulasDoLancamento, ListaDeFormulasEAlvos) {
     auto l = ComFormula(QString::fromLatin1(c.lista));
     l->QUANTIDADE = N("1.5");
     l->TAXA = N("50");
-    ASSERT_TRUE(ctrl.CalculaFormulaValor(*l));
+    ASSERT_TRUE(TFormulasDoLancamento(ctrl).CalculaFormulaValor(*l));
     EXPECT_EQ(l->BASECALC, M(c.basecalc));
     EXPECT_EQ(l->QUANTIDADE, N(c.quantidade));
     EXPECT_EQ(l->TAXA, N(c.taxa));
@@ -224,7 +225,7 @@ TEST_F(FormulasDoLancamento, ListaDeFormulasEAlvos) {
 // The initial list is its own; an empty list (or an unknown name) changes nothing.
 TEST_F(FormulasDoLancamento, ListaInicialEListaVazia) {
   auto l = ComFormula("1", "_QUANTIDADE := 8");
-  ASSERT_TRUE(ctrl.CalculaFormulasIniciais(*l));
+  ASSERT_TRUE(TFormulasDoLancamento(ctrl).CalculaFormulasIniciais(*l));
   EXPECT_EQ(l->QUANTIDADE, N("8"));
   EXPECT_EQ(l->BASECALC, M("8"));
 
@@ -232,12 +233,12 @@ TEST_F(FormulasDoLancamento, ListaInicialEListaVazia) {
     auto vazia = ComFormula(QString::fromLatin1(lista));
     vazia->BASECALC = M("3");
     vazia->COMOCALCULOU = "antes";
-    EXPECT_FALSE(ctrl.CalculaFormulaValor(*vazia));
-    EXPECT_FALSE(ctrl.CalculaFormulasIniciais(*vazia));
+    EXPECT_FALSE(TFormulasDoLancamento(ctrl).CalculaFormulaValor(*vazia));
+    EXPECT_FALSE(TFormulasDoLancamento(ctrl).CalculaFormulasIniciais(*vazia));
     EXPECT_EQ(vazia->BASECALC, M("3"));
     EXPECT_EQ(vazia->COMOCALCULOU, "antes");
   }
-  EXPECT_FALSE(ctrl.CalculaFormulas(*l, "OUTRA"));
+  EXPECT_FALSE(TFormulasDoLancamento(ctrl).CalculaFormulas(*l, "OUTRA"));
 }
 
 // Errors reach the caller unchanged; the entry keeps what the formulas

@@ -14,6 +14,8 @@
 #include "database/Conexao.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/GuardaDoMes.h"
+#include "payroll/SalarioDoCadastro.h"
+#include "registers/CadFuncionarios.h"
 
 namespace {
 
@@ -55,6 +57,25 @@ TEST(CategoriasDaGeracao, TipoEParticipacaoPelaCategoria) {
   EXPECT_TRUE(CategoriaGerada("05"));
   EXPECT_TRUE(CategoriaSem13Salario("05"));
   EXPECT_FALSE(CategoriaSem13Salario("01"));
+}
+
+// The one rule of the generation and of the month screen: only a month
+// salary above the register's, of a worker read from the register, raises it.
+TEST(SalarioDoCadastro, SoUmSalarioDoMesAcimaDoCadastroOAumenta) {
+  struct Caso {
+    qint32 id;
+    const char* doMes;
+    bool aumenta;
+  };
+  const Caso casos[] = {
+      {7, "3000.01", true}, {7, "3000.00", false}, {7, "2999.99", false}, {0, "5000.00", false},
+  };
+  for (const Caso& c : casos) {
+    TClssCadFuncionarios f;
+    f.Id = c.id;
+    f.SalarioFixo = *Moeda::DeTexto("3000.00");
+    EXPECT_EQ(AumentaOSalarioDoCadastro(f, *Moeda::DeTexto(c.doMes)), c.aumenta) << c.id << " " << c.doMes;
+  }
 }
 
 TEST(ChecagemDoTrabalhador, QuemEntraNaFolhaDoMesEPorQueNao) {
@@ -296,19 +317,38 @@ TEST_F(ZevfolhaGera, MesSemTabelasPerguntaERepeteAsUltimas) {
   EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202404", "--responde", "talvez"}).status, 2);
 }
 
-TEST_F(ZevfolhaGera, RepeteAFolhaDoMesDeOrigemComAumento) {
-  Trabalhador("1004", {"--lancamento", "1=3000", "--lancamento", "7"}, "");
-  const TExecucao e =
-      Zevfolha({"gera", Pasta(), "--competencia", "202402", "--opcao", "repete", "--origem", "202401", "--aumento", "10"});
-  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-  EXPECT_EQ(Linhas("SELECT EV.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
-                   "WHERE M.COMPETENCIA = '202402' AND EV.CODIGO < 900 ORDER BY EV.CODIGO"),
-            (QStringList{"1=3300.00", "7=110.00"}));
-  EXPECT_TRUE(e.erro.contains("PERGUNTA: " + Codigo("1004") + " TRABALHADOR 1004. Salario anterior 3000.00 novo 3300.00. "
-                              "Atualiza cadastro do funcionario com estes dados ?"))
-      << qPrintable(e.erro);
-  EXPECT_EQ(Linhas("SELECT ICONTRREMUNERACAOVRSALFX FROM TRABALHADOR WHERE TRIM(CODIGO) = ?", {Codigo("1004")}),
-            QStringList{"3300.00"});
+// The run asks nothing: whether a raised salary goes to the register is
+// answered before it starts (S unless --atualiza-cadastro N), and each
+// worker's outcome tells what was decided for him.
+TEST_F(ZevfolhaGera, RepeteAFolhaDoMesDeOrigemComAumentoSemPerguntarNada) {
+  struct Caso {
+    const char* trabalhador;
+    QStringList opcoes;
+    const char* cadastro;
+    QString decisao;
+  };
+  const Caso casos[] = {
+      {"1004", {}, "3300.00", "salário do cadastro atualizado de 3000.00 para 3300.00"},
+      {"1005", {"--atualiza-cadastro", "n"}, "3000.00", "salário do cadastro mantido em 3000.00 (o do mês é 3300.00)"},
+  };
+  for (const Caso& c : casos) Trabalhador(c.trabalhador, {"--lancamento", "1=3000", "--lancamento", "7"}, "");
+  for (const Caso& c : casos) {
+    const QString codigo = Codigo(c.trabalhador);
+    const TExecucao e = Zevfolha(QStringList{"gera", Pasta(), "--competencia", "202402", "--opcao", "repete",
+                                             "--origem", "202401", "--aumento", "10", "--trabalhadores", codigo} +
+                                 c.opcoes);
+    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+    EXPECT_EQ(Linhas("SELECT EV.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
+                     "JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE M.COMPETENCIA = '202402' AND "
+                     "EV.CODIGO < 900 AND TRIM(T.CODIGO) = ? ORDER BY EV.CODIGO",
+                     {codigo}),
+              (QStringList{"1=3300.00", "7=110.00"}));
+    EXPECT_FALSE(e.erro.contains("PERGUNTA:")) << qPrintable(e.erro);
+    EXPECT_TRUE(e.erro.contains("DECISAO: " + codigo + ": " + c.decisao)) << qPrintable(e.erro);
+    EXPECT_EQ(Linhas("SELECT ICONTRREMUNERACAOVRSALFX FROM TRABALHADOR WHERE TRIM(CODIGO) = ?", {codigo}),
+              QStringList{c.cadastro});
+  }
+  EXPECT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402", "--atualiza-cadastro", "talvez"}).status, 2);
 }
 
 // A raise below -100 % would store negative salaries, holidays beyond a

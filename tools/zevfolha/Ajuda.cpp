@@ -195,6 +195,9 @@ QString AjudaDaGeracao() {
                      "    --repetir E,E             os eventos que \"repete\" repete\n"
                      "    --responde S|N            responde a \"Não há tabelas de … Repete as tabelas de …?\"\n"
                      "                              (N quando não dado: o mês sem tabelas é recusado)\n"
+                     "    --atualiza-cadastro S|N   o salário do mês acima do cadastro vai ao cadastro (S)\n"
+                     "Nada é perguntado durante a geração; o que foi decidido para um trabalhador vai\n"
+                     "para a saída de erros após \"DECISAO: <código>: \".\n"
                      "Status 0 feito; 1 recusado, falha de um trabalhador ou interrompido; 2 uso errado;\n"
                      "3 nenhum trabalhador."));
 }

@@ -77,6 +77,7 @@ int Desconta(const TOpcoesDoDesconto& o) {
   for (const QString& codigo : o.Trabalhadores) desconto.SomenteCodigos << CodigoDoCadastro(codigo);
   desconto.Interrompe = [] { return SinalDeTermino() != 0; };
   desconto.AoConcluirTrabalhador = ImprimeTrabalhador;
+  desconto.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   if (!desconto.GeraDescontos()) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;

@@ -9,6 +9,7 @@
 #include "foundation/Datas.h"
 #include "payroll/CausaDaRescisao.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/DatasDaRescisao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegrasDaRescisao.h"
 #include "payroll/RegrasDasFerias.h"
@@ -119,13 +120,13 @@ bool PreparaRescisao(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& op
   if (o.TipoAviso) r.TipoAviso = *o.TipoAviso;
   if (o.Aviso) r.AvisoPrevio = *o.Aviso;
   if (o.Causa) r.CodCausDesligHomologNet = *o.Causa;
-  ctrl.CalculaDiasDeAviso(f.Admissao);
+  CalculaDiasDeAviso(ctrl.Modelo->Funcionario.Rescisao, f.Admissao);
   if (opcoes.Desligamento)
     r.DataDesligamento = *opcoes.Desligamento;
   else
-    ctrl.AjustaDataDeDesligamento();
+    AjustaDataDeDesligamento(ctrl.Modelo->Funcionario.Rescisao);
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
-  dados.DIASTRABALHADOS = opcoes.Trabalhados ? *opcoes.Trabalhados : ctrl.DiasTrabalhadosNaRescisao();
+  dados.DIASTRABALHADOS = opcoes.Trabalhados ? *opcoes.Trabalhados : DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
 
   QStringList linhas;
   ctrl.CalculaRescisao(linhas);

@@ -14,6 +14,7 @@
 #include "foundation/TerminoPorSinal.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/SessaoSemJanela.h"
 #include "zevfolha/Ajuda.h"
@@ -41,6 +42,7 @@ struct TOpcoesDaGeracao {
   QString Origem;
   QStringList Repetir;
   QString Responde;
+  bool AtualizaCadastro = true;
 };
 
 QString OpcaoDoNome(const QString& nome) {
@@ -69,7 +71,7 @@ TOpcoesDaGeracao LeOpcoes(const QStringList& argumentos) {
   TOpcoesDaGeracao o;
   static const QStringList kComValor{"--competencia", "--empresa",  "--opcao",   "--evento",
                                      "--trabalhadores", "--departamento", "--aumento", "--feriados",
-                                     "--origem",      "--repetir",  "--responde"};
+                                     "--origem",      "--repetir",  "--responde", "--atualiza-cadastro"};
   o.Pasta = LeArgumentosDoVerbo(argumentos, kComValor, {QStringLiteral("--gera13")}, [&o](const QString& nome,
                                                                                         const QString& valor) {
     if (nome == QLatin1String("--gera13")) {
@@ -104,6 +106,8 @@ TOpcoesDaGeracao LeOpcoes(const QStringList& argumentos) {
       o.Origem = AnoMes(nome, valor);
     } else if (nome == QLatin1String("--responde")) {
       o.Responde = RespostaSimNao(nome, valor);
+    } else if (nome == QLatin1String("--atualiza-cadastro")) {
+      o.AtualizaCadastro = RespostaSimNao(nome, valor) == QLatin1String("S");
     } else {
       for (const QString& e : valor.split(QLatin1Char(','), Qt::SkipEmptyParts)) o.Repetir << e.trimmed();
     }
@@ -144,6 +148,7 @@ int Gera(const TOpcoesDaGeracao& o) {
   if (!o.Origem.isEmpty())
     geracao.DataOrigem = QDate::fromString(o.Origem + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   geracao.MostraFuncionarios = true;
+  geracao.Respostas.AtualizaSalarioDoCadastro = o.AtualizaCadastro;
   std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
   for (const QString& codigo : o.Trabalhadores) geracao.SomenteCodigos << CodigoDoCadastro(codigo);
   // Without a choice every event of the source month is repeated, as the
@@ -154,6 +159,9 @@ int Gera(const TOpcoesDaGeracao& o) {
   // A signal stops the run between two workers: the one under way is whole.
   geracao.Interrompe = [] { return SinalDeTermino() != 0; };
   geracao.AoConcluirTrabalhador = ImprimeTrabalhador;
+  geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
+  // The month's missing tables are offered (--responde) before the run, which asks nothing.
+  PedeFaixasDeUmMesAberto(fim);
   if (!geracao.GeraFolha()) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;
@@ -185,6 +193,8 @@ void ImprimeTrabalhador(const TResultadoDoTrabalhador& r) {
     std::fprintf(stderr, "FALHA: %s: %s\n", r.Codigo.toUtf8().constData(), r.Erro.toUtf8().constData());
   if (r.Situacao == TResultadoDoTrabalhador::TSituacao::Ignorado && !r.Motivo.isEmpty())
     std::fprintf(stderr, "IGNORADO: %s: %s\n", r.Codigo.toUtf8().constData(), r.Motivo.toUtf8().constData());
+  for (const QString& decisao : r.Decisoes)
+    std::fprintf(stderr, "DECISAO: %s: %s\n", r.Codigo.toUtf8().constData(), decisao.toUtf8().constData());
   std::printf("%s\n", QStringList{r.Codigo, r.Tipo, QString::fromLatin1(NomeDaSituacao(r.Situacao)),
                                   QString::number(r.Lancamentos), Texto2(r.Proventos), Texto2(r.Descontos),
                                   Texto2(r.Liquido)}

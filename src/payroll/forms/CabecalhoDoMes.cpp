@@ -35,6 +35,7 @@
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/SalarioDoCadastro.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/FormatosDaTela.h"
@@ -496,7 +497,7 @@ void TMovtoLctoView::ProcessaSalario() {
   TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   const Moeda novo = ctrl.Competencia().DadosDoMes.SALARIO;
-  if (funcionario.Id <= 0 || !(funcionario.SalarioFixo < novo)) return;
+  if (!AumentaOSalarioDoCadastro(funcionario, novo)) return;
   const QString pergunta = QStringLiteral("Salário anterior ") + NumeroDaMemoria(funcionario.SalarioFixo) +
                            QStringLiteral(" novo ") + NumeroDaMemoria(novo) +
                            QStringLiteral(". Atualiza cadastro do funcionário com estes dados?");
@@ -506,8 +507,11 @@ void TMovtoLctoView::ProcessaSalario() {
   if (Pergunta(QStringLiteral("Grava dados sobre alteração do salario no historico do funcionario?"),
                QStringLiteral("S")) == QLatin1String("S"))
     ctrl.GravaHistorico(kHistoricoSalario);
-  funcionario.SalarioFixo = novo;
-  funcionario.GravaSalario();
+  TTabela& cadastro = DMDaEmpresa().TabelaCadFuncionarios();
+  GravaSalarioDoCadastro(cadastro.Conexao(), funcionario, novo);
+  // The register's rows held for the screens show the new salary.
+  cadastro.Reler();
+  funcionario.Localiza(QStringLiteral("CODIGO"), funcionario.Codigo);
 }
 
 void TMovtoLctoView::DefineSalarioMedio(const QString& texto, const QStringList& memoria) {

@@ -8,6 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "database/EventosDoSistema.h"
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -65,6 +66,7 @@ TDescontoParcela13Sal::TDescontoParcela13Sal(QWidget* parent) : TFormBasico(pare
   mBotaoCancela = j.mBotaoCancela;
   connect(mBotaoOk, &QPushButton::clicked, this, &TDescontoParcela13Sal::Ok);
   Desconto.Limpa();
+  Desconto.AoAvisar = [](const QString& texto) { Mensagem(texto); };
 }
 
 void TDescontoParcela13Sal::showEvent(QShowEvent* evento) {
@@ -80,8 +82,8 @@ void TDescontoParcela13Sal::showEvent(QShowEvent* evento) {
   mData1Parcela->DefineData(QDate(hoje.year(), 11, 30));
   mDataALancar->DefineData(QDate(hoje.year(), 12, 20));
   TFaixaDeFuncionarios{mFuncionarioInicial, mFuncionarioFinal}.Carrega();
-  mEvento1aParcela13->setText(QStringLiteral("954"));
-  mEventoDesconto1aparcela->setText(QStringLiteral("955"));
+  mEvento1aParcela13->setText(QString::number(EventoDoSistema::k13PrimeiraParcela));
+  mEventoDesconto1aparcela->setText(QString::number(EventoDoSistema::kDesconto13PrimeiraParcela));
   mData1Parcela->setFocus();
 }
 

@@ -23,6 +23,7 @@
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/Competencia.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/DatasDaRescisao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegrasDaRescisao.h"
 #include "payroll/forms/ControlesDaTela.h"
@@ -291,14 +292,14 @@ void TMovtoLctoView::DerivaOAviso() {
   TClssRescisao& r = ctrl.Modelo->Funcionario.Rescisao;
   // An emptied notice derives nothing.
   if (!DataPreenchida(r.AvisoPrevio)) return;
-  ctrl.CalculaDiasDeAviso(ctrl.Modelo->Funcionario.Admissao);
-  ctrl.AjustaDataDeDesligamento();
+  CalculaDiasDeAviso(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
+  AjustaDataDeDesligamento(ctrl.Modelo->Funcionario.Rescisao);
   if (!DataPreenchida(r.DataDesligamento)) r.DataDesligamento = r.AvisoPrevio;
   for (const char* nome : {"mDiasDeAvisoPrevio", "mDataDesligamento", "LabelRescisaoProjetada1"})
     ModeloParaTela(QString::fromLatin1(nome));
   // The days worked follow the dismissal the notice gives, in the termination's month.
   if (ctrl.CodigoTipoAtual == QLatin1String("R") && !ForaDaCompetencia(r.DataDesligamento, ctrl.Competencia())) {
-    ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = ctrl.DiasTrabalhadosNaRescisao();
+    ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
     for (const char* nome : {"mRescisaoDiasTrabalhados", "mDiasTrabalhados"}) ModeloParaTela(QString::fromLatin1(nome));
   }
 }
@@ -316,7 +317,7 @@ bool TMovtoLctoView::ValidaModeloDaRescisao(const QString& campo) {
     Invalida(kForaDoPeriodo + QLatin1Char('!'));
     return true;
   }
-  ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = ctrl.DiasTrabalhadosNaRescisao();
+  ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
   ModeloParaTela(QStringLiteral("mRescisaoDiasTrabalhados"));
   return true;
 }
@@ -345,7 +346,7 @@ bool TMovtoLctoView::ProcessaCampoDaRescisao(const QString& campo) {
   } else if (eh("mDiasDeAvisoPrevio")) {
     if (!DataPreenchida(r.AvisoPrevio)) return true;
     // The recomputed dismissal is shown, so the date saved is the one seen.
-    ctrl.AjustaDataDeDesligamento();
+    AjustaDataDeDesligamento(ctrl.Modelo->Funcionario.Rescisao);
     ModeloParaTela(QStringLiteral("mDataDesligamento"));
     MostraRescisaoProjetada();
   } else if (eh("mRescisaoDiasTrabalhados")) {

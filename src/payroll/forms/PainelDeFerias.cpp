@@ -13,13 +13,14 @@
 #include <QScopedValueRollback>
 #include <QTableView>
 
+#include "database/EventosDoSistema.h"
+#include "database/forms/uNovoCadBrowse.h"
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
-#include "database/forms/uNovoCadBrowse.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovimentCamadaDeServicos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -296,7 +297,13 @@ void TMovtoLctoView::GeraLancamentosDeFerias(QStringList& log) {
   ctrl.CodigoTipoAtual = QStringLiteral("F");
   TClssTipoMovto& tipo = ctrl.Competencia().MovtoF;
   tipo.SubTipo = QStringLiteral("F");
-  static const QSet<int> kGerados{809, 811, 940, 941, 905, 906, 907};
+  static const QSet<int> kGerados{EventoDoSistema::kFerias,
+                                  EventoDoSistema::kFeriasEmDobro,
+                                  EventoDoSistema::kAbonoPecuniario,
+                                  EventoDoSistema::kTercoDoAbonoPecuniario,
+                                  EventoDoSistema::kTercoDeFerias,
+                                  EventoDoSistema::kTercoDeFeriasEmDobro,
+                                  EventoDoSistema::kTercoDeFeriasComplementar};
   for (int i = tipo.Quantidade() - 1; i >= 0; --i)
     if (kGerados.contains(tipo.Lancamento(i).Evento.Codigo())) tipo.EliminaLancamento(i);
   ctrl.CalculaFerias(log);

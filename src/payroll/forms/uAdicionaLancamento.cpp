@@ -13,9 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "database/EventosDoSistema.h"
+#include "database/Tabela.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMPrincipal.h"
-#include "database/Tabela.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Fontes.h"
 #include "foundation/Globais.h"
@@ -29,6 +30,7 @@
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
 #include "payroll/Lancamento.h"
+#include "payroll/FormulasDoLancamento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/EsperaDeJanela.h"
@@ -43,11 +45,11 @@ const QString kSemPermissao = QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO
 
 // The event each type's new entry starts with.
 int EventoPadrao(const QString& tipo) {
-  if (tipo == QLatin1String("M")) return 810;
+  if (tipo == QLatin1String("M")) return EventoDoSistema::kAdiantamento;
   if (tipo == QLatin1String("N")) return 1;
-  if (tipo == QLatin1String("F")) return 809;
-  if (tipo == QLatin1String("P")) return 937;
-  if (tipo == QLatin1String("D")) return 956;
+  if (tipo == QLatin1String("F")) return EventoDoSistema::kFerias;
+  if (tipo == QLatin1String("P")) return EventoDoSistema::kProLabore;
+  if (tipo == QLatin1String("D")) return EventoDoSistema::k13Salario;
   return 0;
 }
 
@@ -327,7 +329,7 @@ void TAdicionarLancamento::ValidaLancamento(const QString& campo) {
       l.SUBTIPOMOVTO = QStringLiteral("D");
   }
   if (e("LeEvento")) {
-    m_ctrl.CalculaFormulasIniciais(l);
+    TFormulasDoLancamento(m_ctrl).CalculaFormulasIniciais(l);
     MostraLancamento(QString());
   }
   if (e("mDescricaoEvento") && evento.Codigo() <= 0) {
@@ -357,7 +359,7 @@ void TAdicionarLancamento::ValidaLancamento(const QString& campo) {
     Invalida(TextoQueNaoEhValor(QStringLiteral("Valor do Documento"), mValor->text()));
     return;
   }
-  if (e("mQuantidade") && evento.Codigo() != 924) {
+  if (e("mQuantidade") && evento.Codigo() != EventoDoSistema::kSalarioFamilia) {
     l.DESCRICAO = mDescricaoEvento->text();
     l.TrocaCerquilhaPelaQuantidade();
     MostraLancamento(QStringLiteral("mDescricaoEvento"));

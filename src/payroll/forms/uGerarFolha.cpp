@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +15,12 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "database/Conexao.h"
+#include "database/EventosDoSistema.h"
+#include "database/Tabela.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
-#include "database/Conexao.h"
-#include "database/Tabela.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
@@ -28,12 +29,12 @@
 #include "foundation/Valores.h"
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/Competencia.h"
+#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/forms/GeraFolhaAdLancamento.h"
 #include "payroll/forms/JanelaDeLote.h"
 #include "payroll/forms/ListaDeFuncionarios.h"
 #include "payroll/forms/RepeteFolhas.h"
 #include "payroll/forms/TextoDoErro.h"
-#include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/FaixasDeImposto.h"
@@ -46,12 +47,41 @@ const char* const kNomesDasOpcoes[] = {"mFolhaCompleta", "mEventoSelecionadoOpca
 const char* const kRotulosDasOpcoes[] = {"Fol&ha Completa",   "E&vento Selecionado", "&Repete Folha Mês Anterior",
                                          "&Adiantamento",     "1&3º Adiantamento",   "13º Parcela Fina&l"};
 
-// The entry of an event asking for its quantity, edited in the dialog while the run waits.
-void PedeLancamento(TClssLancamento& lancamento, const TClssCompetencia& competencia, const QString& nome) {
-  TGeraFolhaAdicLancamento dialogo(lancamento, competencia.DataInicial, competencia.DataFinal, nome,
+// The entry of an event asking for its quantity, edited in the dialog before the run.
+void PedeLancamento(TClssLancamento& lancamento, const QDate& inicio, const QDate& fim, const QString& nome) {
+  TGeraFolhaAdicLancamento dialogo(lancamento, inicio, fim, nome,
                                    AreaDosFormularios() ? AreaDosFormularios()->window() : nullptr);
   dialogo.exec();
 }
+
+// What the run will need answered, asked before it starts: the month's
+// missing tax tables, then worker by worker the value received in other
+// employments, the register's salary and the entries that ask a quantity.
+void PerguntaAntesDaGeracao(TGerarFolha& geracao) {
+  const QDate inicio = PrimeiroDiaDoMes(geracao.DataALancar);
+  const QDate fim = UltimoDiaDoMes(inicio);
+  PedeFaixasDeUmMesAberto(fim);
+  TRespostasDaGeracao& respostas = geracao.Respostas;
+  for (const TPerguntasDoTrabalhador& p : geracao.Perguntas()) {
+    if (p.PedeOutrasEmpresas) {
+      const std::optional<QString> resposta =
+          Dialogos().EntradaDeTexto(p.Nome, QStringLiteral("Valor recebido em Outros Empregos/Empresas\n\rValor:"),
+                                    p.OutrasEmpresas.Texto(2, QLatin1Char(',')));
+      // Cancel keeps what the month holds.
+      if (resposta) respostas.OutrasEmpresas.insert(p.Codigo, Moeda::DeDouble(Valor(*resposta)));
+    }
+    if (!p.PerguntaDoSalario.isEmpty())
+      respostas.SalarioDoCadastro.insert(p.Codigo,
+                                         Pergunta(p.PerguntaDoSalario, QStringLiteral("S")) == QLatin1String("S"));
+    for (const std::shared_ptr<TClssLancamento>& l : p.Lancamentos) {
+      PedeLancamento(*l, inicio, fim, p.Nome);
+      respostas.Lancamentos.insert(TRespostasDaGeracao::ChaveDoLancamento(p.Codigo, l->Evento.Codigo()),
+                                   TLancamentoRespondido{l->DATA, l->QUANTIDADE, l->TAXA, l->VALOR, l->DESCRICAO});
+    }
+  }
+}
+
+void MostraOAviso(const QString& texto) { Mensagem(texto); }
 
 QLineEdit* CampoNumerico(const char* nome, const QString& expressao, QWidget* dono) {
   auto* campo = new QLineEdit(dono);
@@ -141,7 +171,7 @@ TGeraFolha::TGeraFolha(QWidget* parent) : TFormBasico(parent) {
   connect(mEventoSelecionado, QOverload<int>::of(&QComboBox::activated), this, [this] { SaiDoEvento(); });
   connect(mEventoSelecionado->lineEdit(), &QLineEdit::editingFinished, this, &TGeraFolha::SaiDoEvento);
   Geracao.Limpa();
-  Geracao.PedeLancamento = PedeLancamento;
+  Geracao.AoAvisar = MostraOAviso;
 }
 
 void TGeraFolha::showEvent(QShowEvent* evento) {
@@ -251,10 +281,10 @@ void TGeraFolha::EscolheOpcao(TOpcaoDaTela opcao) {
       painel(QStringLiteral("Evento Adian&tamento"), QStringLiteral("810"), false, false);
       break;
     case Adiantamento13:
-      painel(QStringLiteral("Even&to"), QStringLiteral("954"), true, true);
+      painel(QStringLiteral("Even&to"), QString::number(EventoDoSistema::k13PrimeiraParcela), true, true);
       break;
     case Final13:
-      painel(QStringLiteral("Even&to"), QStringLiteral("956"), true, true);
+      painel(QStringLiteral("Even&to"), QString::number(EventoDoSistema::k13Salario), true, true);
       break;
   }
 }
@@ -301,6 +331,7 @@ void TGeraFolha::Ok() {
   };
   bool houve = false;
   try {
+    PerguntaAntesDaGeracao(Geracao);
     CursorDeEspera espera;
     houve = Geracao.GeraFolha();
   } catch (const std::exception& erro) {
@@ -335,10 +366,11 @@ TResultadoDaGeracao GeraFolhaDoTrabalhadorDaTela(const TGeracaoDeUmTrabalhador& 
   geracao.FuncionarioInicial = geracao.FuncionarioFinal = pedido.Codigo;
   geracao.NumFeriados = pedido.Feriados;
   geracao.Departamento = pedido.Departamento;
-  geracao.PedeLancamento = PedeLancamento;
+  geracao.AoAvisar = MostraOAviso;
   TResultadoDaGeracao resultado;
   bool houve = false;
   {
+    PerguntaAntesDaGeracao(geracao);
     CursorDeEspera espera;
     houve = geracao.GeraFolha();
   }
