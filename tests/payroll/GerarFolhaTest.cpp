@@ -73,8 +73,8 @@ TEST(SalarioDoCadastro, SoUmSalarioDoMesAcimaDoCadastroOAumenta) {
   for (const Caso& c : casos) {
     TClssCadFuncionarios f;
     f.Id = c.id;
-    f.SalarioFixo = *Moeda::DeTexto("3000.00");
-    EXPECT_EQ(AumentaOSalarioDoCadastro(f, *Moeda::DeTexto(c.doMes)), c.aumenta) << c.id << " " << c.doMes;
+    f.SalarioFixo = *Moeda::DeTexto(u"3000.00");
+    EXPECT_EQ(AumentaOSalarioDoCadastro(f, *Moeda::DeTexto(QString::fromLatin1(c.doMes))), c.aumenta) << c.id << " " << c.doMes;
   }
 }
 
