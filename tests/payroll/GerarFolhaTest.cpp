@@ -492,14 +492,14 @@ TEST_F(ZevfolhaGera, SinalDeTerminoParaEntreDoisTrabalhadores) {
                 {Codigo("103")});
   QProcess processo;
   processo.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", "202402"});
-  // The run has begun its first worker once a statement of it on the month's rows is under way.
-  bool escrevendo = false;
-  for (int i = 0; i < 1200 && !escrevendo && processo.state() != QProcess::NotRunning; ++i) {
-    escrevendo = Linhas("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
-                        "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'MOVTO'") != QStringList{"0"};
-    if (!escrevendo) processo.waitForFinished(100);
+  // The signal comes once the first worker's month is stored: a statement of
+  // the run merely under way on the month's rows may still be a read of it.
+  bool primeiroGravado = false;
+  for (int i = 0; i < 1200 && !primeiroGravado && processo.state() != QProcess::NotRunning; ++i) {
+    primeiroGravado = Linhas(porCodigo.arg("MOVTO2"), {Codigo("101")}) != QStringList{"0"};
+    if (!primeiroGravado) processo.waitForFinished(100);
   }
-  ASSERT_TRUE(escrevendo) << processo.readAllStandardError().toStdString();
+  ASSERT_TRUE(primeiroGravado) << processo.readAllStandardError().toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(processo.processId()), SIGTERM), 0);
   outra.Desfaz();
   ASSERT_TRUE(processo.waitForFinished(120000));
