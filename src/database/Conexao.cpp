@@ -38,18 +38,7 @@ std::optional<qint64> InteiroExato(const QVariant& valor, int escala) {
 // That integer written back as exact decimal text with `escala` decimals.
 QString DecimalExato(const QVariant& valor, int escala) {
   const std::optional<qint64> inteiro = InteiroExato(valor, escala);
-  if (!inteiro) return valor.toString();
-  qint64 potencia = 1;
-  for (int i = 0; i < escala; ++i) potencia *= 10;
-  const quint64 absoluto = *inteiro < 0 ? 0 - static_cast<quint64>(*inteiro) : static_cast<quint64>(*inteiro);
-  QString texto;
-  if (*inteiro < 0) texto += QLatin1Char('-');
-  texto += QString::number(absoluto / static_cast<quint64>(potencia));
-  texto += QLatin1Char('.');
-  const QString fracao = QString::number(absoluto % static_cast<quint64>(potencia));
-  texto += QString(escala - fracao.size(), QLatin1Char('0'));
-  texto += fracao;
-  return texto;
+  return inteiro ? TextoDecimalExato(*inteiro, escala) : valor.toString();
 }
 
 // Every database file begins with its header page, whose first byte is the
@@ -299,8 +288,15 @@ TConsulta TConexao::ExecutaLeitura(const QString& sql, const QVariantList& param
   return Executa(sql, parametros, EhLeitura(sql) ? QSql::LowPrecisionDouble : QSql::HighPrecision);
 }
 
-TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros,
-                            QSql::NumericalPrecisionPolicy numeros) const {
+std::optional<TLinhasTipadas> TConexao::LeTipadas(const QString& sql, const QVariantList& parametros) {
+  AntesDeUmComando();
+  // The other attachment sees only what is committed: a transaction that
+  // wrote here is read here.
+  if (!EhLeitura(sql) || (m_emTransacao && !m_escritasNaTransacao.isEmpty())) return std::nullopt;
+  return ConexaoDireta().ConsultaTipada(sql, parametros);
+}
+
+void TConexao::AntesDeUmComando() const {
   if (!Conectado()) throw EErroDeBanco(QStringLiteral("Erro: banco de dados não conectado: ") + m_banco);
   try {
     VerificaTermino();
@@ -313,6 +309,11 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros,
     }
     throw;
   }
+}
+
+TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros,
+                            QSql::NumericalPrecisionPolicy numeros) const {
+  AntesDeUmComando();
   // The driver's own commit after a lone statement hides its failure (a table
   // definition refused at commit looks done): writes outside a transaction get
   // one of their own whose commit is checked.

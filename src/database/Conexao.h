@@ -108,6 +108,13 @@ class TConexao {
   // not first turned into text, and value() gives the same exact decimal text
   // as after Executa. Any other statement runs as through Executa.
   TConsulta ExecutaLeitura(const QString& sql, const QVariantList& parametros = {}) const;
+  // A select's rows kept typed, no QVariant per cell (a printout's thousands
+  // of rows), read through the engine's own interface (ConexaoDireta): in
+  // its transaction when it holds one, else in a read-only one of their own.
+  // Nothing when they must be read through ExecutaLeitura instead: another
+  // statement, a column of a kind not kept typed, or a transaction of this
+  // connection that wrote (its rows are not seen from the other attachment).
+  std::optional<TLinhasTipadas> LeTipadas(const QString& sql, const QVariantList& parametros = {});
   // An executed statement with the description of its columns. The driver
   // describes a statement's scaled NUMERIC columns by asking the catalogue,
   // one query per column, every time it is asked: a statement's description
@@ -155,6 +162,8 @@ class TConexao {
 
  private:
   TConsulta Executa(const QString& sql, const QVariantList& parametros, QSql::NumericalPrecisionPolicy numeros) const;
+  // Connected and not stopped by a signal (then the open transaction is undone).
+  void AntesDeUmComando() const;
   QString UsuarioDoBanco() const;
   QString SenhaDoBanco() const;
 

@@ -25,18 +25,6 @@ IMaster* Mestre() {
 
 [[noreturn]] void Lanca(const FbException& erro) { throw EErroDeBanco(TextoDoStatusDoMotor(erro.getStatus()->getErrors())); }
 
-// Exact decimal text of an integer stored with `escala` (< 0) decimals.
-QString TextoEscalado(qint64 inteiro, int escala) {
-  const int casas = -escala;
-  qint64 potencia = 1;
-  for (int i = 0; i < casas; ++i) potencia *= 10;
-  const quint64 absoluto = inteiro < 0 ? static_cast<quint64>(-(inteiro + 1)) + 1 : static_cast<quint64>(inteiro);
-  return QStringLiteral("%1%2.%3")
-      .arg(inteiro < 0 ? QStringLiteral("-") : QString())
-      .arg(absoluto / static_cast<quint64>(potencia))
-      .arg(absoluto % static_cast<quint64>(potencia), casas, 10, QLatin1Char('0'));
-}
-
 // A decimal text ("-1234.5600", "+.5", "7.") as an integer with `casas`
 // decimals, read without copies; halves away from zero. False when it is no
 // number or does not fit.
@@ -124,6 +112,9 @@ struct TComandoPreparado {
   std::vector<unsigned> TiposDeEntrada;  // as the engine declared them
   std::vector<unsigned> TiposDeSaida;
   std::vector<unsigned> LargurasDeSaida;  // of the declared CHAR columns, in characters
+  std::vector<unsigned> CaracteresDeSaida;  // of every declared text column
+  std::vector<int> EscalasDeSaida;          // as declared: below 0 for a scaled number
+  QStringList ColunasComoEscritas;          // Colunas before the upper case
   QStringList Colunas;
   bool TemCursor = false;
   std::vector<unsigned char> BufferDeEntrada;
@@ -180,7 +171,9 @@ struct TConexaoDireta::TDados {
     return Anexo->startTransaction(&status, sizeof tpb, tpb);
   }
 
-  std::shared_ptr<TComandoPreparado> Prepara(ThrowStatusWrapper& status, ITransaction* transacao, const QString& sql);
+  // `guarda`: kept for the attachment's later runs of the same text.
+  std::shared_ptr<TComandoPreparado> Prepara(ThrowStatusWrapper& status, ITransaction* transacao, const QString& sql,
+                                             bool guarda = true);
   void Vincula(TComandoPreparado& c, const QVariantList& parametros) const;
   QVariantList LeLinha(ThrowStatusWrapper& status, const TComandoPreparado& c) const;
   void ComandoDaTransacao(const char* sql);
@@ -218,10 +211,36 @@ void Abandona(IResultSet* cursor, ITransaction* propria) {
   limpeza.dispose();
 }
 
+// Runs a statement's work; then commits the transaction of its own it ran
+// in, if any. On failure that transaction and the cursor are let go and the
+// engine's text is thrown.
+template <typename F>
+void Protegido(ITransaction*& propria, IResultSet*& cursor, F&& trabalho) {
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  try {
+    trabalho(status);
+    if (propria) {
+      propria->commit(&status);
+      propria = nullptr;
+    }
+  } catch (const FbException& erro) {
+    const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
+    Abandona(cursor, propria);
+    status.dispose();
+    throw texto;
+  } catch (...) {
+    Abandona(cursor, propria);
+    status.dispose();
+    throw;
+  }
+  status.dispose();
+}
+
 }  // namespace
 
 std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWrapper& status,
-                                                                  ITransaction* transacao, const QString& sql) {
+                                                                  ITransaction* transacao, const QString& sql,
+                                                                  bool guarda) {
   const auto preparado = Comandos.constFind(sql);
   if (preparado != Comandos.constEnd()) return *preparado;
   auto c = std::make_shared<TComandoPreparado>();
@@ -253,15 +272,18 @@ std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWr
     c->TiposDeSaida.push_back(tipo);
     // Through UTF-8 a CHAR(n) travels as 4n bytes padded with blanks.
     c->LargurasDeSaida.push_back(tipo == SQL_TEXT ? saida->getLength(&status, i) / 4 : 0);
+    c->CaracteresDeSaida.push_back(tipo == SQL_TEXT || tipo == SQL_VARYING ? saida->getLength(&status, i) / 4 : 0);
+    c->EscalasDeSaida.push_back(saida->getScale(&status, i));
     const char* apelido = saida->getAlias(&status, i);
-    c->Colunas << QString::fromUtf8(apelido && *apelido ? apelido : saida->getField(&status, i)).toUpper();
+    c->ColunasComoEscritas << QString::fromUtf8(apelido && *apelido ? apelido : saida->getField(&status, i));
+    c->Colunas << c->ColunasComoEscritas.constLast().toUpper();
     Uniformiza(status, *construtor, i, tipo);
   }
   saida->release();
   c->Saida = construtor->getMetadata(&status);
   construtor->release();
   c->BufferDeSaida.assign(c->Saida->getMessageLength(&status), 0);
-  Comandos.insert(sql, c);
+  if (guarda) Comandos.insert(sql, c);
   return c;
 }
 
@@ -392,7 +414,7 @@ QVariantList TConexaoDireta::TDados::LeLinha(ThrowStatusWrapper& status, const T
         std::memcpy(&n, dado, sizeof n);
         const int escala = m->getScale(&status, i);
         if (escala < 0)
-          linha << TextoEscalado(n, escala);
+          linha << TextoDecimalExato(n, -escala);
         else if (declarado == SQL_INT64)
           linha << QVariant(static_cast<qlonglong>(n));
         else
@@ -512,11 +534,10 @@ void TConexaoDireta::Conecta() {
 TConexaoDireta::TLinhas TConexaoDireta::Consulta(const QString& sql, const QVariantList& parametros) {
   Conecta();
   TDados& d = *m_dados;
-  ThrowStatusWrapper status(Mestre()->getStatus());
   TLinhas linhas;
   ITransaction* propria = nullptr;
   IResultSet* cursor = nullptr;
-  try {
+  Protegido(propria, cursor, [&](ThrowStatusWrapper& status) {
     std::shared_ptr<TComandoPreparado> c;
     {
       ITransaction* paraPreparar = d.Transacao ? d.Transacao : (propria = d.Propria(status, true));
@@ -541,52 +562,144 @@ TConexaoDireta::TLinhas TConexaoDireta::Consulta(const QString& sql, const QVari
                           c->BufferDeSaida.data());
       if (!c->TiposDeSaida.empty()) linhas.Valores.push_back(d.LeLinha(status, *c));
     }
-    if (propria) {
-      propria->commit(&status);
-      propria = nullptr;
-    }
-  } catch (const FbException& erro) {
-    const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
-    Abandona(cursor, propria);
-    status.dispose();
-    throw texto;
-  } catch (...) {
-    Abandona(cursor, propria);
-    status.dispose();
-    throw;
+  });
+  return linhas;
+}
+
+namespace {
+
+// The typed kind of a column as the engine declared it; nothing for a kind
+// the typed rows do not keep.
+std::optional<TLinhasTipadas::TTipo> TipoTipado(unsigned declarado, int escala) {
+  using T = TLinhasTipadas::TTipo;
+  switch (declarado) {
+    case SQL_TEXT:
+    case SQL_VARYING: return T::Texto;
+    case SQL_SHORT:
+    case SQL_LONG: return escala < 0 ? T::Escalado : T::Inteiro;
+    case SQL_INT64: return escala < 0 ? T::Escalado : T::InteiroLongo;
+    case SQL_FLOAT:
+    case SQL_DOUBLE: return T::Duplo;
+    case SQL_TYPE_DATE: return T::Data;
+    case SQL_TYPE_TIME: return T::Hora;
+    case SQL_TIMESTAMP: return T::Momento;
+    case SQL_BOOLEAN: return T::Logico;
+    default: return std::nullopt;
   }
-  status.dispose();
+}
+
+// The engine counts a date's days from 17 November 1858, Julian day 2400001,
+// and a time in ten-thousandths of a second.
+constexpr qint64 kDiaJulianoDoMotor = 2400001;
+constexpr qint64 kMsPorDia = 86400000;
+
+}  // namespace
+
+std::optional<TLinhasTipadas> TConexaoDireta::ConsultaTipada(const QString& sql, const QVariantList& parametros) {
+  Conecta();
+  TDados& d = *m_dados;
+  ITransaction* propria = nullptr;
+  // Not kept prepared: let go after its cursor, even when reading fails.
+  std::shared_ptr<TComandoPreparado> c;
+  IResultSet* cursor = nullptr;
+  std::optional<TLinhasTipadas> linhas;
+  Protegido(propria, cursor, [&](ThrowStatusWrapper& status) {
+    ITransaction* transacao = d.Transacao ? d.Transacao : (propria = d.Propria(status, true));
+    c = d.Prepara(status, transacao, sql, false);
+    // Where each cell lies in the message, read once for every row.
+    struct TLugar {
+      unsigned Nulo, Dado, Tipo;
+    };
+    std::vector<TLugar> lugares;
+    std::vector<TLinhasTipadas::TColunaTipada> colunas;
+    bool tipada = c->TemCursor;
+    for (unsigned i = 0; tipada && i < c->TiposDeSaida.size(); ++i) {
+      const std::optional<TLinhasTipadas::TTipo> tipo = TipoTipado(c->TiposDeSaida[i], c->EscalasDeSaida[i]);
+      if (!tipo) {
+        tipada = false;
+        break;
+      }
+      colunas.push_back({c->ColunasComoEscritas.at(int(i)), *tipo, -c->EscalasDeSaida[i] > 0 ? -c->EscalasDeSaida[i] : 0,
+                         static_cast<int>(c->CaracteresDeSaida[i])});
+      lugares.push_back({c->Saida->getNullOffset(&status, i), c->Saida->getOffset(&status, i), c->Saida->getType(&status, i)});
+    }
+    if (tipada) {
+      d.Vincula(*c, parametros);
+      linhas.emplace(std::move(colunas));
+      cursor = c->Comando->openCursor(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida, 0);
+      const unsigned char* buffer = c->BufferDeSaida.data();
+      while (cursor->fetchNext(&status, c->BufferDeSaida.data()) == IStatus::RESULT_OK) {
+        linhas->NovaLinha();
+        for (const TLugar& lugar : lugares) {
+          if (*reinterpret_cast<const short*>(buffer + lugar.Nulo) != 0) {
+            linhas->PoeNula();
+            continue;
+          }
+          const unsigned char* dado = buffer + lugar.Dado;
+          switch (lugar.Tipo) {
+            case SQL_VARYING: {
+              unsigned short tamanho = 0;
+              std::memcpy(&tamanho, dado, sizeof tamanho);
+              linhas->PoeTexto(reinterpret_cast<const char*>(dado + sizeof tamanho), tamanho);
+              break;
+            }
+            case SQL_INT64: {
+              qint64 n = 0;
+              std::memcpy(&n, dado, sizeof n);
+              linhas->PoeNumero(n);
+              break;
+            }
+            case SQL_DOUBLE: {
+              double x = 0;
+              std::memcpy(&x, dado, sizeof x);
+              linhas->PoeDuplo(x);
+              break;
+            }
+            case SQL_TYPE_DATE: {
+              ISC_DATE dia;
+              std::memcpy(&dia, dado, sizeof dia);
+              linhas->PoeNumero(kDiaJulianoDoMotor + dia);
+              break;
+            }
+            case SQL_TYPE_TIME: {
+              ISC_TIME hora;
+              std::memcpy(&hora, dado, sizeof hora);
+              linhas->PoeNumero(hora / 10);
+              break;
+            }
+            case SQL_TIMESTAMP: {
+              ISC_TIMESTAMP momento;
+              std::memcpy(&momento, dado, sizeof momento);
+              linhas->PoeNumero((kDiaJulianoDoMotor + momento.timestamp_date) * kMsPorDia + momento.timestamp_time / 10);
+              break;
+            }
+            default:  // SQL_BOOLEAN
+              linhas->PoeNumero(*dado != 0);
+              break;
+          }
+        }
+      }
+      cursor->close(&status);
+      cursor = nullptr;
+    }
+  });
   return linhas;
 }
 
 int TConexaoDireta::Executa(const QString& sql, const QVariantList& parametros) {
   Conecta();
   TDados& d = *m_dados;
-  ThrowStatusWrapper status(Mestre()->getStatus());
   ITransaction* propria = nullptr;
+  IResultSet* semCursor = nullptr;
   int afetadas = 0;
-  try {
+  Protegido(propria, semCursor, [&](ThrowStatusWrapper& status) {
     ITransaction* transacao = d.Transacao ? d.Transacao : (propria = d.Propria(status, false));
     std::shared_ptr<TComandoPreparado> c = d.Prepara(status, transacao, sql);
     d.Vincula(*c, parametros);
     c->Comando->execute(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida,
                         c->BufferDeSaida.empty() ? nullptr : c->BufferDeSaida.data());
     afetadas = static_cast<int>(c->Comando->getAffectedRecords(&status));
-    if (propria) {
-      propria->commit(&status);
-      propria = nullptr;
-    }
-  } catch (const FbException& erro) {
-    const EErroDeBanco texto(TextoDoStatusDoMotor(erro.getStatus()->getErrors()));
-    Abandona(nullptr, propria);
-    status.dispose();
-    throw texto;
-  } catch (...) {
-    Abandona(nullptr, propria);
-    status.dispose();
-    throw;
-  }
-  status.dispose();
+  });
   return afetadas;
 }
 

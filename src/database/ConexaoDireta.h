@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "database/LinhasTipadas.h"
 
 // One attachment to a Firebird database through the engine's own client
 // interface (firebird/Interface.h), for the payroll's hot path: a statement
@@ -41,6 +44,11 @@ class TConexaoDireta {
 
   // A select, or an insert, update or delete with RETURNING (one row).
   TLinhas Consulta(const QString& sql, const QVariantList& parametros = {});
+  // A select's rows kept typed, without a QVariant per cell: a printout's
+  // thousands of rows. The statement is prepared for this reading alone.
+  // Nothing when a column is of a kind TLinhasTipadas does not keep (a
+  // blob): the caller reads those rows another way.
+  std::optional<TLinhasTipadas> ConsultaTipada(const QString& sql, const QVariantList& parametros = {});
   // An insert, update or delete: the rows it changed.
   int Executa(const QString& sql, const QVariantList& parametros = {});
 

@@ -145,6 +145,7 @@ void TDadosDaTabela::Remove(int linha) {
 void TDadosDaTabela::Substitui(int linha, QVariantList valores) {
   DesindexaLinha(linha);
   m_linhas[static_cast<size_t>(linha)].valores = std::move(valores);
+  m_linhas[static_cast<size_t>(linha)].tipada = -1;
   IndexaLinha(linha);
   Avisa([linha](IObservadorDosDados* o) { o->LinhaAlterada(linha); });
 }
@@ -173,6 +174,21 @@ bool MesmasColunas(const std::vector<TColuna>& a, const std::vector<TColuna>& b)
 
 }  // namespace
 
+template <typename F>
+void TDadosDaTabela::Substituem(std::vector<TColuna> colunas, int chave, F&& preenche) {
+  Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
+  m_indicesPorValor.clear();
+  m_colunas = std::move(colunas);
+  m_indices.clear();
+  for (size_t i = 0; i < m_colunas.size(); ++i) m_indices.insert(m_colunas[i].Nome, static_cast<int>(i));
+  m_chave = chave;
+  m_linhas.clear();
+  m_tipadas.reset();
+  m_leitor = nullptr;
+  preenche();
+  Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
+}
+
 void TDadosDaTabela::Recarrega(std::vector<TColuna> colunas, std::vector<QVariantList> linhas) {
   int chave = -1;
   for (size_t i = 0; i < colunas.size(); ++i)
@@ -183,10 +199,10 @@ void TDadosDaTabela::Recarrega(std::vector<TColuna> colunas, std::vector<QVarian
   bool mesmaOrdem = chave >= 0 && chave == m_chave && linhas.size() == m_linhas.size() &&
                     MesmasColunas(colunas, m_colunas);
   for (size_t i = 0; mesmaOrdem && i < linhas.size(); ++i)
-    mesmaOrdem = ValoresIguais(linhas[i].at(chave), m_linhas[i].valores.at(chave));
+    mesmaOrdem = ValoresIguais(linhas[i].at(chave), Valor(static_cast<int>(i), chave));
   if (mesmaOrdem) {
     for (size_t i = 0; i < linhas.size(); ++i) {
-      QVariantList& atuais = m_linhas[i].valores;
+      const QVariantList& atuais = Valores(static_cast<int>(i));
       bool igual = true;
       for (int c = 0; igual && c < atuais.size(); ++c) igual = ValoresIguais(atuais.at(c), linhas[i].at(c));
       if (!igual) Substitui(static_cast<int>(i), std::move(linhas[i]));
@@ -194,17 +210,54 @@ void TDadosDaTabela::Recarrega(std::vector<TColuna> colunas, std::vector<QVarian
     return;
   }
 
-  Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
-  m_indicesPorValor.clear();
-  m_colunas = std::move(colunas);
-  m_indices.clear();
-  for (size_t i = 0; i < m_colunas.size(); ++i) m_indices.insert(m_colunas[i].Nome, static_cast<int>(i));
-  m_chave = chave;
-  m_linhas.clear();
-  m_linhas.reserve(linhas.size());
-  for (QVariantList& valores : linhas) m_linhas.push_back(Linha{m_proximoSerial++, std::move(valores)});
-  Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
+  Substituem(std::move(colunas), chave, [&] {
+    m_linhas.reserve(linhas.size());
+    for (QVariantList& valores : linhas) m_linhas.push_back(Linha{m_proximoSerial++, std::move(valores)});
+  });
 }
+
+void TDadosDaTabela::CarregaTipadas(std::vector<TColuna> colunas, std::shared_ptr<const TLinhasTipadas> linhas,
+                                    TLeitorDaCelula leitor) {
+  int chave = -1;
+  for (size_t i = 0; i < colunas.size(); ++i)
+    if (colunas[i].Chave) chave = static_cast<int>(i);
+  Substituem(std::move(colunas), chave, [&] {
+    m_linhas.reserve(size_t(linhas->Quantidade()));
+    for (int i = 0; i < linhas->Quantidade(); ++i) m_linhas.push_back(Linha{m_proximoSerial++, {}, i});
+    m_tipadas = std::move(linhas);
+    m_leitor = leitor;
+  });
+}
+
+namespace {
+
+// A Null is one of its column's type, as a row read through the driver keeps it.
+QVariant ValorTipado(const TLinhasTipadas& linhas, const std::vector<TColuna>& colunas,
+                     TDadosDaTabela::TLeitorDaCelula leitor, int linha, int coluna) {
+  if (linhas.Nula(linha, coluna)) return QVariant(QMetaType(colunas[static_cast<size_t>(coluna)].Tipo));
+  return leitor(linhas, linha, coluna);
+}
+
+}  // namespace
+
+const QVariantList& TDadosDaTabela::Valores(int linha) const {
+  const Linha& l = m_linhas[static_cast<size_t>(linha)];
+  if (l.tipada >= 0) {
+    const int colunas = static_cast<int>(m_colunas.size());
+    l.valores.reserve(colunas);
+    for (int c = 0; c < colunas; ++c) l.valores.append(ValorTipado(*m_tipadas, m_colunas, m_leitor, l.tipada, c));
+    l.tipada = -1;
+  }
+  return l.valores;
+}
+
+QVariant TDadosDaTabela::Valor(int linha, int coluna) const {
+  const Linha& l = m_linhas[static_cast<size_t>(linha)];
+  if (l.tipada >= 0) return ValorTipado(*m_tipadas, m_colunas, m_leitor, l.tipada, coluna);
+  return l.valores.at(coluna);
+}
+
+
 
 void TDadosDaTabela::Fecha() {
   Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
@@ -213,6 +266,8 @@ void TDadosDaTabela::Fecha() {
   m_indices.clear();
   m_chave = -1;
   m_linhas.clear();
+  m_tipadas.reset();
+  m_leitor = nullptr;
   Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
   Avisa([](IObservadorDosDados* o) { o->DadosFechados(); });
 }
@@ -390,7 +445,7 @@ QVariant TCursorDeDados::Valor(int coluna) const {
       return QVariant(QMetaType(colunas[static_cast<size_t>(coluna)].Tipo));
     return QVariant();
   }
-  return m_dados->Valores(m_linha).at(coluna);
+  return m_dados->Valor(m_linha, coluna);
 }
 
 namespace {

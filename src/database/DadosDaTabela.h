@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "database/LinhasTipadas.h"
+
 // One column of a register as its select describes it.
 struct TColuna {
   QString Nome;                             // upper case
@@ -52,7 +54,11 @@ class TDadosDaTabela {
   int IndiceDaChave() const { return m_chave; }
 
   int Quantidade() const { return static_cast<int>(m_linhas.size()); }
-  const QVariantList& Valores(int linha) const { return m_linhas[static_cast<size_t>(linha)].valores; }
+  // A row read typed gets its values here when first asked.
+  const QVariantList& Valores(int linha) const;
+  // One value of a row; a row read typed and not yet asked whole gives it
+  // from its typed cell alone.
+  QVariant Valor(int linha, int coluna) const;
   QVariant Chave(int linha) const;
   // `provavel`: where the row most likely is (the cursor's row, the last
   // one), looked at first so that the usual case does not scan the register.
@@ -78,6 +84,12 @@ class TDadosDaTabela {
   // same order only the rows whose values changed are announced; otherwise the
   // whole set is.
   void Recarrega(std::vector<TColuna> colunas, std::vector<QVariantList> linhas);
+  // Puts in place of the old rows those read typed (a printout's thousands),
+  // `leitor` turning a cell into the value the rows keep for it once it is
+  // read. Every row is announced anew.
+  using TLeitorDaCelula = QVariant (*)(const TLinhasTipadas& linhas, int linha, int coluna);
+  void CarregaTipadas(std::vector<TColuna> colunas, std::shared_ptr<const TLinhasTipadas> linhas,
+                      TLeitorDaCelula leitor);
   // Empties the rows and lets every cursor over them go.
   void Fecha();
 
@@ -87,7 +99,8 @@ class TDadosDaTabela {
  private:
   struct Linha {
     quint64 serial;
-    QVariantList valores;
+    mutable QVariantList valores;
+    mutable int tipada = -1;  // its row in m_tipadas while its values are not made
   };
   template <typename F>
   void Avisa(F&& f) {
@@ -100,6 +113,8 @@ class TDadosDaTabela {
   QHash<QString, int> m_indices;
   int m_chave = -1;
   std::vector<Linha> m_linhas;
+  std::shared_ptr<const TLinhasTipadas> m_tipadas;
+  TLeitorDaCelula m_leitor = nullptr;
   quint64 m_proximoSerial = 1;
   std::vector<IObservadorDosDados*> m_observadores;
 
@@ -107,6 +122,9 @@ class TDadosDaTabela {
   using TIndice = QHash<QString, std::vector<int>>;
   mutable QHash<int, TIndice> m_indicesPorValor;
   bool Indexavel(int coluna) const;
+  // New columns and rows in place of the old, every row announced anew.
+  template <typename F>
+  void Substituem(std::vector<TColuna> colunas, int chave, F&& preenche);
   QString ChaveDoIndice(int coluna, const QVariant& valor) const;
   void IndexaLinha(int linha);
   void DesindexaLinha(int linha);

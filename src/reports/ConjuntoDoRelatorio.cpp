@@ -16,19 +16,23 @@ QVariant ValorDoRelatorio(const QVariant& lido, int escala) {
   return valor ? QVariant::fromValue(*valor) : lido;
 }
 
+// Money from a stored integer of `escala` decimals (at most money's), when
+// it fits.
+std::optional<Moeda> MoedaDoInteiro(qint64 inteiro, int escala) {
+  qint64 fator = 1;
+  for (int i = escala; i < Moeda::kCasas; ++i) fator *= 10;
+  qint64 dezMilesimos = 0;
+  if (__builtin_mul_overflow(inteiro, fator, &dezMilesimos)) return std::nullopt;
+  return Moeda::DeDezMilesimos(dezMilesimos);
+}
+
 // The same money taken from the stored integer, without its text: thousands
 // of rows of a few dozen amounts each. Anything else (another column, a Null,
 // an amount beyond what money holds) goes through the text as above.
 QVariant ValorDaColuna(const TConsulta& consulta, int coluna, int escala) {
-  if (escala > 0 && escala <= Moeda::kCasas) {
-    if (const std::optional<qint64> inteiro = consulta.InteiroDaEscala(coluna)) {
-      qint64 fator = 1;
-      for (int i = escala; i < Moeda::kCasas; ++i) fator *= 10;
-      qint64 dezMilesimos = 0;
-      if (!__builtin_mul_overflow(*inteiro, fator, &dezMilesimos))
-        return QVariant::fromValue(Moeda::DeDezMilesimos(dezMilesimos));
-    }
-  }
+  if (escala > 0 && escala <= Moeda::kCasas)
+    if (const std::optional<qint64> inteiro = consulta.InteiroDaEscala(coluna))
+      if (const std::optional<Moeda> valor = MoedaDoInteiro(*inteiro, escala)) return QVariant::fromValue(*valor);
   return ValorDoRelatorio(consulta.value(coluna), escala);
 }
 
@@ -39,27 +43,81 @@ TConjuntoDoRelatorio::TConjuntoDoRelatorio(QString nomeDoUsuario)
 
 TConjuntoDoRelatorio::~TConjuntoDoRelatorio() = default;
 
+namespace {
+
+// A column name met a second time becomes NAME_1, then NAME_2.
+QStringList SemRepeticoes(QStringList nomes) {
+  QHash<QString, int> vezes;  // by upper-case name
+  for (QString& nome : nomes) {
+    int& repeticoes = vezes[nome.toUpper()];
+    if (repeticoes > 0) nome += QLatin1Char('_') + QString::number(repeticoes);
+    ++repeticoes;
+  }
+  return nomes;
+}
+
+// The column as the driver's road describes it: a scaled number is a double
+// column with its decimals, a text its characters.
+TColuna ColunaTipada(const TLinhasTipadas::TColunaTipada& tipada) {
+  using T = TLinhasTipadas::TTipo;
+  TColuna c;
+  switch (tipada.Tipo) {
+    case T::Texto: c.Tipo = QMetaType::QString; c.Tamanho = tipada.Largura; break;
+    case T::Inteiro: c.Tipo = QMetaType::Int; break;
+    case T::InteiroLongo: c.Tipo = QMetaType::LongLong; break;
+    case T::Escalado: c.Tipo = QMetaType::Double; c.Escala = tipada.Escala; break;
+    case T::Duplo: c.Tipo = QMetaType::Double; break;
+    case T::Data: c.Tipo = QMetaType::QDate; break;
+    case T::Hora: c.Tipo = QMetaType::QTime; break;
+    case T::Momento: c.Tipo = QMetaType::QDateTime; break;
+    case T::Logico: c.Tipo = QMetaType::Bool; break;
+  }
+  c.Gravavel = false;
+  return c;
+}
+
+// A typed cell as the report keeps it: money from its stored integer, the
+// rest as the dataset keeps it (a scale beyond money's as exact text).
+QVariant CelulaDoRelatorio(const TLinhasTipadas& linhas, int linha, int coluna) {
+  const TLinhasTipadas::TColunaTipada& c = linhas.Colunas()[size_t(coluna)];
+  if (c.Tipo == TLinhasTipadas::TTipo::Escalado && c.Escala <= Moeda::kCasas && !linhas.Nula(linha, coluna))
+    if (const std::optional<Moeda> valor = MoedaDoInteiro(linhas.Numero(linha, coluna), c.Escala))
+      return QVariant::fromValue(*valor);
+  return linhas.Valor(linha, coluna);
+}
+
+}  // namespace
+
 void TConjuntoDoRelatorio::Abre(TConexao& conexao, const QString& sql, const QVariantList& parametros) {
   Fecha();
+  if (std::optional<TLinhasTipadas> tipadas = conexao.LeTipadas(sql, parametros)) {
+    std::vector<TColuna> colunas;
+    QStringList nomes;
+    for (const TLinhasTipadas::TColunaTipada& c : tipadas->Colunas()) {
+      colunas.push_back(ColunaTipada(c));
+      nomes << c.Nome;
+    }
+    nomes = SemRepeticoes(nomes);
+    for (size_t i = 0; i < colunas.size(); ++i) colunas[i].Nome = nomes.at(int(i)).toUpper();
+    m_nomes = nomes;
+    m_linhas->CarregaTipadas(std::move(colunas), std::make_shared<const TLinhasTipadas>(std::move(*tipadas)),
+                             CelulaDoRelatorio);
+    Liga(m_linhas);
+    return;
+  }
   TConsulta consulta = conexao.ExecutaLeitura(sql, parametros);
   const QSqlRecord registro = consulta.record();
   std::vector<TColuna> colunas;
   QStringList nomes;
-  QHash<QString, int> vezes;  // by upper-case name
   for (int i = 0; i < registro.count(); ++i) {
     const QSqlField campo = registro.field(i);
-    QString nome = campo.name();
-    int& repeticoes = vezes[nome.toUpper()];
-    if (repeticoes > 0) nome += QLatin1Char('_') + QString::number(repeticoes);
-    ++repeticoes;
     TColuna c;
-    c.Nome = nome.toUpper();
     c.Tipo = static_cast<QMetaType::Type>(campo.metaType().id());
     if (c.Tipo == QMetaType::QString && campo.length() > 0) c.Tamanho = campo.length() / 4;
     if (c.Tipo == QMetaType::Double && campo.precision() > 0) c.Escala = campo.precision();
     c.Gravavel = false;
     colunas.push_back(std::move(c));
-    nomes << nome;
+    nomes << campo.name();
   }
   std::vector<QVariantList> linhas;
   const int n = static_cast<int>(colunas.size());
@@ -69,7 +127,7 @@ void TConjuntoDoRelatorio::Abre(TConexao& conexao, const QString& sql, const QVa
     for (int i = 0; i < n; ++i) valores.append(ValorDaColuna(consulta, i, colunas[size_t(i)].Escala));
     linhas.push_back(std::move(valores));
   }
-  Carrega(std::move(colunas), nomes, std::move(linhas));
+  Carrega(std::move(colunas), SemRepeticoes(nomes), std::move(linhas));
 }
 
 void TConjuntoDoRelatorio::Carrega(std::vector<TColuna> colunas, const QStringList& nomes,
@@ -173,7 +231,7 @@ void TConjuntoDoRelatorio::AplicaFiltros() {
   QVariantList chave;
   const bool semMestre = m_mestre && m_serialDoMestre == 0;
   if (m_mestre && !semMestre)
-    for (int c : m_colunasDoMestre) chave << m_mestre->Dados()->Valores(m_mestre->Linha()).at(c);
+    for (int c : m_colunasDoMestre) chave << m_mestre->Dados()->Valor(m_mestre->Linha(), c);
   Filtra([this, chave, semMestre](const QVariantList& valores) {
     if (semMestre) return false;
     for (size_t i = 0; i < m_colunasDoDetalhe.size(); ++i)

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QUuid>
+
+#include "BaseTemporaria.h"
+#include "database/Conexao.h"
+#include "foundation/Moeda.h"
+#include "reports/ConjuntoDoRelatorio.h"
+
+namespace {
+
+// A printout's rows read from the main database of a fresh installation. In
+// a transaction that wrote nothing they are read typed; once the transaction
+// wrote, through the connection itself: both must make the same dataset.
+class ConjuntoDoRelatorio_ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_conexao.DefineBanco(m_base.ArquivoPrincipal());
+    m_conexao.Conecta();
+  }
+  void TearDown() override {
+    if (m_conexao.EmTransacao()) m_conexao.Desfaz();
+  }
+  // Opens `sql` in a new transaction; `escreveAntes` writes in it first.
+  void Abre(TConjuntoDoRelatorio& conjunto, const QString& sql, bool escreveAntes, const QVariantList& parametros = {}) {
+    if (m_conexao.EmTransacao()) m_conexao.Desfaz();
+    m_conexao.IniciaTransacao();
+    if (escreveAntes) m_conexao.Executa(QStringLiteral("DELETE FROM TABELA1 WHERE IDTABELA1 = -1"));
+    conjunto.Abre(m_conexao, sql, parametros);
+  }
+  static QString Texto(const QVariant& v) {
+    if (v.typeId() == qMetaTypeId<Moeda>()) return v.value<Moeda>().Texto(4, QLatin1Char('.'));
+    return v.toString();
+  }
+  TBaseTemporaria m_base{false};
+  TConexao m_conexao{"teste-conjunto-" + QUuid::createUuid().toString()};
+};
+
+// Every kind of column a printout reads, a row of values and a row of Nulls:
+// the same names (a repeated one renamed), kinds, widths and scales, and the
+// same values of the same types, money exact to its last decimal.
+TEST_F(ConjuntoDoRelatorio_, LinhasTipadasDaoOMesmoConjuntoQueADoDriver) {
+  const QString colunas[][2] = {{"CAST(? AS CHAR(5) CHARACTER SET WIN1252)", "Nome"},
+                                {"CAST(? AS VARCHAR(10))", "NOME"},
+                                {"CAST(? AS SMALLINT)", "S"},
+                                {"CAST(? AS INTEGER)", "I"},
+                                {"CAST(? AS BIGINT)", "B"},
+                                {"CAST(? AS NUMERIC(15,2))", "V"},
+                                {"CAST(? AS NUMERIC(9,4))", "P"},
+                                {"CAST(? AS NUMERIC(18,6))", "X"},
+                                {"CAST(? AS DOUBLE PRECISION)", "D"},
+                                {"CAST(? AS DATE)", "DT"},
+                                {"CAST(? AS TIME)", "H"},
+                                {"CAST(? AS TIMESTAMP)", "M"}};
+  const QVariantList valores{QStringLiteral("ção"), QStringLiteral("Ação"),  -7,     2147483647,
+                             QStringLiteral("9007199254740993"),               QStringLiteral("-98765432109.87"),
+                             QStringLiteral("-12.3456"), QStringLiteral("1.234567"), 0.1,
+                             QDate(2024, 2, 29), QStringLiteral("23:59:58.123"),
+                             QStringLiteral("2024-03-01 10:05:07.250")};
+  QStringList comValores, nulos;
+  for (const auto& c : colunas) {
+    comValores << c[0] + " AS \"" + c[1] + '"';
+    nulos << QString(c[0]).replace(QLatin1String("?"), QLatin1String("NULL"));
+  }
+  const QString sql = "SELECT " + comValores.join(", ") + ", (1 = 1) AS L FROM RDB$DATABASE UNION ALL SELECT " +
+                      nulos.join(", ") + ", CAST(NULL AS BOOLEAN) FROM RDB$DATABASE";
+
+  TConjuntoDoRelatorio tipado(QStringLiteral("Tipado")), doDriver(QStringLiteral("Driver"));
+  Abre(doDriver, sql, true, valores);
+  Abre(tipado, sql, false, valores);
+
+  EXPECT_EQ(tipado.NomesDasColunas(), QStringList({"Nome", "NOME_1", "S", "I", "B", "V", "P", "X", "D", "DT", "H", "M", "L"}));
+  EXPECT_EQ(tipado.NomesDasColunas(), doDriver.NomesDasColunas());
+  ASSERT_EQ(tipado.Colunas().size(), doDriver.Colunas().size());
+  for (size_t i = 0; i < tipado.Colunas().size(); ++i) {
+    SCOPED_TRACE(tipado.NomeDaColuna(int(i)).toStdString());
+    EXPECT_EQ(tipado.Colunas()[i].Nome, doDriver.Colunas()[i].Nome);
+    EXPECT_EQ(tipado.Colunas()[i].Tipo, doDriver.Colunas()[i].Tipo);
+    EXPECT_EQ(tipado.Colunas()[i].Tamanho, doDriver.Colunas()[i].Tamanho);
+    EXPECT_EQ(tipado.Colunas()[i].Escala, doDriver.Colunas()[i].Escala);
+  }
+  ASSERT_EQ(tipado.Quantidade(), 2);
+  ASSERT_EQ(doDriver.Quantidade(), 2);
+  for (int linha = 0; linha < 2; ++linha) {
+    tipado.MoveParaLinha(linha);
+    doDriver.MoveParaLinha(linha);
+    for (int i = 0; i < int(tipado.Colunas().size()); ++i) {
+      SCOPED_TRACE(QStringLiteral("linha %1 coluna %2").arg(linha).arg(tipado.NomeDaColuna(i)).toStdString());
+      const QVariant a = tipado.Valor(i), b = doDriver.Valor(i);
+      EXPECT_EQ(a.isNull(), b.isNull());
+      EXPECT_EQ(a.typeId(), b.typeId());
+      EXPECT_EQ(Texto(a), Texto(b));
+      EXPECT_EQ(linha == 1, a.isNull());
+    }
+  }
+  tipado.Primeiro();
+  EXPECT_EQ(tipado.Valor("Nome").toString(), QStringLiteral("ção  "));
+  EXPECT_EQ(tipado.Valor("V").value<Moeda>(), *Moeda::DeTexto(QStringLiteral("-98765432109.87")));
+  EXPECT_EQ(tipado.Valor("P").value<Moeda>(), *Moeda::DeTexto(QStringLiteral("-12.3456")));
+  EXPECT_EQ(tipado.Valor("X").toString(), QStringLiteral("1.234567"));
+  EXPECT_EQ(tipado.Valor("B").toLongLong(), 9007199254740993LL);
+  EXPECT_EQ(tipado.Valor("H").toTime(), QTime(23, 59, 58, 123));
+  EXPECT_EQ(tipado.Valor("M").toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 5, 7, 250)));
+}
+
+// The walk a printout makes over its rows (a filter, a master's rows, a value
+// set in memory, a row taken out) gives the same on rows read typed.
+TEST_F(ConjuntoDoRelatorio_, FiltroMestreValorDefinidoELinhaEliminadaNasLinhasTipadas) {
+  const QString linhas =
+      "SELECT 1 AS K, 1 AS G, CAST(10.50 AS NUMERIC(15,2)) AS V FROM RDB$DATABASE UNION ALL "
+      "SELECT 2, 2, 20.25 FROM RDB$DATABASE UNION ALL SELECT 3, 2, 30.00 FROM RDB$DATABASE UNION ALL "
+      "SELECT 4, 3, 40.01 FROM RDB$DATABASE ORDER BY 1";
+  const auto percurso = [&](bool escreveAntes) {
+    QStringList feito;
+    TConjuntoDoRelatorio mestre(QStringLiteral("Mestre")), detalhe(QStringLiteral("Detalhe"));
+    Abre(detalhe, linhas, escreveAntes);
+    mestre.Abre(m_conexao, QStringLiteral("SELECT 2 AS G FROM RDB$DATABASE UNION ALL SELECT 3 FROM RDB$DATABASE"));
+    detalhe.DefineMestre(&mestre, {QStringLiteral("G")});
+    for (mestre.Primeiro(); !mestre.Fim(); mestre.Proximo())
+      for (detalhe.Primeiro(); !detalhe.Fim(); detalhe.Proximo())
+        feito << mestre.Valor("G").toString() + ':' + detalhe.Valor("K").toString() + '=' + Texto(detalhe.Valor("V"));
+    detalhe.DefineMestre(nullptr, {});
+    detalhe.MoveParaLinha(1);
+    detalhe.DefineValor(QStringLiteral("V"), QVariant::fromValue(Moeda::DeDezMilesimos(-5)));
+    detalhe.MoveParaLinha(2);
+    detalhe.EliminaLinhaAtual();
+    feito << "depois:" + detalhe.Valor("K").toString();
+    detalhe.DefineFiltro([](const QVariantList& v) { return v.at(1).toInt() == 2; });
+    for (detalhe.Primeiro(); !detalhe.Fim(); detalhe.Proximo())
+      feito << detalhe.Valor("K").toString() + '=' + Texto(detalhe.Valor("V"));
+    return feito;
+  };
+  const QStringList doDriver = percurso(true);
+  EXPECT_EQ(percurso(false), doDriver);
+  EXPECT_EQ(doDriver, QStringList({"2:2=20.2500", "2:3=30.0000", "3:4=40.0100", "depois:4", "2=-0.0005"}));
+}
+
+// Rows this connection wrote in its open transaction are not committed: the
+// printout still reads them, as every other select on the connection would.
+// A column of a kind not kept typed (a blob) is read as before.
+TEST_F(ConjuntoDoRelatorio_, LeOQueATransacaoAbertaGravouEBlobComoAntes) {
+  m_conexao.IniciaTransacao();
+  m_conexao.Executa(QStringLiteral("INSERT INTO TABELA1 (IDTABELA1, DATA, TETO) VALUES (?, ?, ?)"),
+                    {987654, QDate(2024, 2, 1), QStringLiteral("1234.56")});
+  TConjuntoDoRelatorio conjunto(QStringLiteral("Tabela"));
+  conjunto.Abre(m_conexao, QStringLiteral("SELECT IDTABELA1, TETO FROM TABELA1 WHERE IDTABELA1 = ?"), {987654});
+  ASSERT_EQ(conjunto.Quantidade(), 1);
+  conjunto.Primeiro();
+  EXPECT_EQ(conjunto.Valor("TETO").value<Moeda>(), *Moeda::DeTexto(QStringLiteral("1234.56")));
+  m_conexao.Desfaz();
+
+  TConjuntoDoRelatorio blob(QStringLiteral("Blob"));
+  Abre(blob, QStringLiteral("SELECT CAST('texto longo' AS BLOB SUB_TYPE TEXT) AS T, 5 AS N FROM RDB$DATABASE"), false);
+  ASSERT_EQ(blob.Quantidade(), 1);
+  blob.Primeiro();
+  EXPECT_EQ(blob.Valor("T").toString(), QStringLiteral("texto longo"));
+  EXPECT_EQ(blob.Valor("N").toInt(), 5);
+}
+
+}  // namespace
