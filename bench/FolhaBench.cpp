@@ -28,6 +28,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/FormulasDoLancamento.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -74,12 +75,13 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
   funcionario.CargaDia = 30;
   funcionario.SalarioFixo = Moeda::DeInteiro(2000 + idFuncionario % 6000);
   ctrl.DefineCompetencia(QStringLiteral("202402"), 0, 0);
-  if (!ctrl.LeMovimentoDoMes()) Falha("o mês não foi lido");
+  TArmazemDoMes armazem(ctrl);
+  if (!armazem.LeMovimentoDoMes()) Falha("o mês não foi lido");
   fases.Marca(0);
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   dados.FILHOS = idFuncionario % 3;
   TGravacaoDoMes gravacao(DMMovimento());
-  if (!ctrl.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) Falha("cabeçalho recusado");
+  if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) Falha("cabeçalho recusado");
   fases.Marca(1);
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   for (const auto& [evento, quantidade] : {std::pair{1, 0}, std::pair{2, 0}}) {
@@ -96,7 +98,7 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
   fases.Marca(2);
   if (!ctrl.CalculosAutomaticos(QString())) Falha("o mês não tem suas tabelas de impostos");
   fases.Marca(3);
-  if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || !gravacao.Confirma()) Falha("mês recusado");
+  if (!dados.GravaNoCabecalho() || !armazem.GravaLancamentos() || !gravacao.Confirma()) Falha("mês recusado");
   fases.Marca(4);
 }
 

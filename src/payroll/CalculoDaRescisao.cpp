@@ -23,8 +23,6 @@ const QString kF = QStringLiteral("F");
 
 }  // namespace
 
-void TClssMovtoFuncionarioCtrl::CalculaRescisao(QStringList& linhas) { TCalculoDaRescisao(*this).Calcula(linhas); }
-
 void TCalculoDaRescisao::Calcula(QStringList& linhas) {
   TClssRescisao& r = m_ctrl.Modelo->Funcionario.Rescisao;
   r.Avos13Proporcional = r.Avos13Indenizado = r.AvosFeriasProporcionais = r.AvosFeriasIndenizadas = 0;

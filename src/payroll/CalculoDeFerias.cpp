@@ -14,8 +14,6 @@
 #include "payroll/PeriodoConcessivo.h"
 #include "payroll/PeriodosAquisitivos.h"
 
-void TClssMovtoFuncionarioCtrl::CalculaFerias(QStringList& linhas) { TCalculoDeFerias(*this).Calcula(linhas); }
-
 void TCalculoDeFerias::Calcula(QStringList& linhas) {
   CalculaFeriasDoPeriodo(linhas);
   CalculaAbonoPecuniario(linhas);

@@ -9,6 +9,8 @@
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ArmazemDoMes.h"
+#include "payroll/FeriasNoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/DepositoFGTS.h"
 #include "payroll/ExecucaoDaFolha.h"
@@ -63,7 +65,7 @@ void SomaNaArea(TClssCalculoTabelaAutomatica& area, const TClssLancamento& lanca
 
 }  // namespace
 
-bool TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(int codigo) {
+bool EhVerbaDeFerias(int codigo) {
   static const QSet<int> kFerias{EventoDoSistema::kINSSProvisaoDeFerias,
                                  EventoDoSistema::kINSSFerias,
                                  EventoDoSistema::kIRRFFerias,
@@ -82,7 +84,7 @@ bool TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(int codigo) {
   return kFerias.contains(codigo);
 }
 
-bool TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci) {
+bool EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci) {
   if (codigo == EventoDoSistema::k13Proporcional || codigo == EventoDoSistema::k13Indenizado ||
       codigo == EventoDoSistema::kDesconto13PrimeiraParcela)
     return true;
@@ -180,7 +182,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   if (tipo == nullptr) return true;
   const bool soDoSubTipo = filtro == kSoDoSubTipo;
   // A month is never taxed without the vacation enjoyed in it.
-  if (Eh(tipo->Codigo, "N") && filtro.isEmpty()) TrazAsFeriasAoMes();
+  if (Eh(tipo->Codigo, "N") && filtro.isEmpty()) TFeriasNoMes(*this).TrazAsFeriasAoMes();
 
   // Removing one entry moves the later ones up: the scan stays on the same
   // place, which is where a scan from the first entry would stop again.
@@ -240,7 +242,7 @@ void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& part
   const bool semSalarioFamilia = Eh(codigo, "D") || (Eh(codigo, "R") && (Eh(subTipo, "F") || Eh(subTipo, "D")));
   if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
   CalculaFGTS(parte);
-  m_ctrl.GravaFGTSDoTipo(parte);
+  TArmazemDoMes(m_ctrl).GravaFGTSDoTipo(parte);
 }
 
 void TCalculoDosEventosAutomaticos::MontaBases() {
@@ -287,8 +289,8 @@ void TCalculoDosEventosAutomaticos::MontaBasesDoTipo(TClssCalculo& parte, TClssT
     const TClssLancamento& lancamento = tipo.Lancamento(i);
     if (rescisao) {
       const int codigo = lancamento.Evento.Codigo();
-      const bool ferias = TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(codigo);
-      const bool decimo = TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(codigo, lancamento.E13NARESCI);
+      const bool ferias = EhVerbaDeFerias(codigo);
+      const bool decimo = EhVerbaDe13NaRescisao(codigo, lancamento.E13NARESCI);
       // In a termination each entry counts only for its own part.
       if (Eh(tipo.SubTipo, "N") && (ferias || decimo)) continue;
       if (Eh(tipo.SubTipo, "F") && !ferias) continue;

@@ -12,6 +12,8 @@
 #include "payroll/Lancamento.h"
 #include "payroll/LancamentosGerados.h"
 #include "payroll/CalculoDosEventosAutomaticos.h"
+#include "payroll/FeriasNoMes.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -28,20 +30,20 @@ struct TFeriasDoMes {
 
 }  // namespace
 
-bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
+bool TFeriasNoMes::TrazAsFeriasAoMes() {
   // Without the movement tables there is no stored vacation to carry.
   if (!ExisteDMMovimento()) return false;
-  TClssCompetencia& competencia = Competencia();
+  TClssCompetencia& competencia = m_ctrl.Competencia();
   TClssTipoMovto& n = competencia.MovtoN;
   std::vector<TFeriasDoMes> partes;
   for (const auto& [anoMes, ferias] :
-       DMMovimento().FeriasQueTocam(IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
+       DMMovimento().FeriasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
     // A vacation is carried once it is calculated: its movement has entries.
     TClssTipoMovto doMovimento(kFerias);
-    const auto lidos = DMMovimento().LeLancamentosDoMes(IdFuncionario(), anoMes);
+    const auto lidos = DMMovimento().LeLancamentosDoMes(m_ctrl.IdFuncionario(), anoMes);
     const auto f = lidos.find(kFerias);
     if (f == lidos.end() || f->second.empty()) continue;
-    CarregaTipo(doMovimento, f->second);
+    TArmazemDoMes::CarregaTipo(doMovimento, f->second);
     const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, anoMes);
     const int i = meses.IndiceDoMes(competencia.TextoAnoMes);
     if (i < 0) continue;
@@ -75,7 +77,7 @@ bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
                                                  {EventoDoSistema::kDescontoDoAbonoNoMes, p.Abono + p.TercoDoAbono}};
     for (const auto& [codigo, valor] : lancamentos) {
       if (valor.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
-      auto l = PreparaLancamento(*this, codigo, kFerias, p.Mes.DataDosLancamentos);
+      auto l = PreparaLancamento(m_ctrl, codigo, kFerias, p.Mes.DataDosLancamentos);
       if (!l) continue;
       l->QUANTIDADE = TNumeroDecimal::DeInteiro(p.Mes.Dias);
       l->VALOR = valor;
@@ -91,7 +93,7 @@ bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
       n.EliminaLancamento(i);
   const QDate fimEfetivo = competencia.FimEfetivo;
   competencia.FimEfetivo = partes.front().Mes.DataDosLancamentos;
-  TCalculoDosEventosAutomaticos calculo(*this);
+  TCalculoDosEventosAutomaticos calculo(m_ctrl);
   calculo.MontaBases();
   calculo.CalculaEventosAutomaticos(n.CalculoFerias, QStringLiteral("SODOSUBTIPO"));
   competencia.FimEfetivo = fimEfetivo;
@@ -99,8 +101,8 @@ bool TClssMovtoFuncionarioCtrl::TrazAsFeriasAoMes() {
   return true;
 }
 
-TFGTSDasFerias TClssMovtoFuncionarioCtrl::FGTSDasFeriasNosMeses() {
-  const TClssCompetencia& competencia = Competencia();
+TFGTSDasFerias TFeriasNoMes::FGTSDasFeriasNosMeses() {
+  const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
   TFGTSDasFerias fgts;
   if (ferias.DiasGozo <= 0 || !DataPreenchida(ferias.AFASTAMENTO_INI)) return fgts;
@@ -110,7 +112,7 @@ TFGTSDasFerias TClssMovtoFuncionarioCtrl::FGTSDasFeriasNosMeses() {
   for (int i = 0; i < static_cast<int>(meses.Meses().size()); ++i) {
     TDadosDoFGTS d;
     d.Bases[0].BaseCreditos = meses.Parte(valores.Ferias, i) + meses.Parte(valores.Terco, i);
-    d.Categoria = Modelo->Funcionario.CatNoFGTS;
+    d.Categoria = m_ctrl.Modelo->Funcionario.CatNoFGTS;
     d.Acrescimo = Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo);
     d.Faixas = execucao.Faixas(meses.Meses()[static_cast<std::size_t>(i)].Fim);
     const TAreaDoFGTS area = DepositoFGTS(d).Areas[0];

@@ -17,6 +17,7 @@
 #include "foundation/Globais.h"
 #include "foundation/PontoDeFalha.h"
 #include "foundation/Valores.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/ConsultasDaFolha.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
@@ -348,7 +349,8 @@ bool TLoteDaFolha::LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString&
 }
 
 void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao) {
-  if (!ctrl.PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || gravacao.Falhou())
+  if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho() ||
+      gravacao.Falhou())
     throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
   // A process killed here must leave no header without its entries.
   PontoDeFalha();
@@ -357,8 +359,8 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMe
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
   // The run checked the month's tables before any worker; this is the last guard.
   if (!ctrl.CalculaOMes()) throw EErroDeBanco(ctrl.RecusaDoCalculo());
-  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou() ||
-      !gravacao.Confirma())
+  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !TArmazemDoMes(ctrl).GravaLancamentos() ||
+      gravacao.Falhou() || !gravacao.Confirma())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   ctrl.TotalizaTipo(tipo);
@@ -443,7 +445,8 @@ bool TGerarFolha::LeOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString&
 
 TDecisaoDoTrabalhador TGerarFolha::DecideOMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo,
                                               const QDate& inicio, const QDate& fim) {
-  if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
+    throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   TSituacaoDoTrabalhador situacao;
@@ -545,7 +548,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   r.Nome = funcionario.Nome.trimmed();
   r.Tipo = ctrl.CodigoTipoAtual;
 
-  TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
+  TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento());
   // The worker's outcome joins his month's transaction: both are kept or neither.
   const auto registra = [&](char situacao, const QString& motivo) {
     RegistroDaGeracao::RegistraTrabalhador(DMMovimento().Conexao().ConexaoDireta(), fim, funcionario.Id, situacao,

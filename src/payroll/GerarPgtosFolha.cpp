@@ -10,6 +10,7 @@
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/GuardaDoMes.h"
@@ -87,7 +88,8 @@ bool TClssGerarPgtosFolha::GeraPagamentos(const QString& codigo, const QString& 
   ctrl.Competencia().DefineAnoMes(competencia);
   ctrl.DefineCompetencia(competencia, 0, 0);
   ctrl.CodigoTipoAtual = QStringLiteral("N");
-  if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
+    throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   const TClssCompetencia& mes = ctrl.Competencia();
   const TClssDadosFuncionarioNoMes& dados = mes.DadosDoMes;
   const QString codigoLimpo = funcionario.Codigo.trimmed();

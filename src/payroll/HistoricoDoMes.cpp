@@ -1,4 +1,5 @@
 // The worker history row the controller writes for its month.
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/HistoricoDoFuncionario.h"
 
@@ -35,8 +36,8 @@ class THistoricoDoMes final : public IMovtoFuncionarioCtrl {
 
 }  // namespace
 
-bool TClssMovtoFuncionarioCtrl::GravaHistorico(int ocorrencia) {
-  if (!PodeGravar()) return false;
-  THistoricoDoMes historico(*this);
+bool TArmazemDoMes::GravaHistorico(int ocorrencia) {
+  if (!m_ctrl.PodeGravar()) return false;
+  THistoricoDoMes historico(m_ctrl);
   return GravaHistoricoFuncionario(historico, ocorrencia);
 }

@@ -9,6 +9,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
@@ -73,7 +74,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   m_ctrl.CodigoTipoAtual = QStringLiteral("F");
   competencia.MovtoF.SubTipo = QStringLiteral("F");
-  if (!m_ctrl.LeMovimentoDoMes()) return TResultadoDoTransporte::Recusado;
+  if (!TArmazemDoMes(m_ctrl).LeMovimentoDoMes()) return TResultadoDoTransporte::Recusado;
   const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
   if (ferias.DiasGozo <= 0 || !DataPreenchida(ferias.AFASTAMENTO_INI)) return TResultadoDoTransporte::NadaATransportar;
 
@@ -97,23 +98,23 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
 
   const auto desfaz = [this] {
     // What the controller holds goes back to what is stored.
-    m_ctrl.LeMovimentoDoMes();
+    TArmazemDoMes(m_ctrl).LeMovimentoDoMes();
     return TResultadoDoTransporte::Recusado;
   };
-  TGravacaoDoMes gravacao(DMMovimento(), m_ctrl.MesDoMovimento());
+  TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(m_ctrl).MesDoMovimento());
   for (const QString& mes : meses.MesesDoGozo)
     if (!TransportaMes(mes)) return desfaz();
 
-  m_ctrl.LeLancamentosDoTipo(competencia.MovtoN);
+  TArmazemDoMes(m_ctrl).LeLancamentosDoTipo(competencia.MovtoN);
   m_ctrl.CodigoTipoAtual = QStringLiteral("F");
   competencia.MovtoF.SubTipo = QStringLiteral("F");
-  if (!m_ctrl.PreparaCabecalhoDoMes()) return desfaz();
+  if (!TArmazemDoMes(m_ctrl).PreparaCabecalhoDoMes()) return desfaz();
   // The vacation's own social security (923, a month at a time) and income tax.
   if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO"))) {
     Mensagem(m_ctrl.RecusaDoCalculo());
     return desfaz();
   }
-  if (!m_ctrl.GravaLancamentos()) return desfaz();
+  if (!TArmazemDoMes(m_ctrl).GravaLancamentos()) return desfaz();
   if (!AdicionaAoPagamento()) return desfaz();
   if (gravacao.Falhou() || !gravacao.Confirma()) return desfaz();
   return TResultadoDoTransporte::Transportado;
@@ -124,14 +125,15 @@ bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   if (!LeTrabalhador(mes)) return false;
   mes.DefineCompetencia(anoMes, kIndiceNormal, 1);
   // The month's header first: the automatic events keep their FGTS in it.
-  if (!mes.LeMovimentoDoMes() || !mes.PreparaCabecalhoDoMes()) return false;
+  TArmazemDoMes armazem(mes);
+  if (!armazem.LeMovimentoDoMes() || !armazem.PreparaCabecalhoDoMes()) return false;
   mes.CodigoTipoAtual = QStringLiteral("N");
   // The month's calculation carries its share of the vacation.
   if (!mes.CalculosAutomaticos(QString())) {
     Mensagem(mes.RecusaDoCalculo());
     return false;
   }
-  return mes.GravaLancamentos();
+  return armazem.GravaLancamentos();
 }
 
 bool TTransporteDeFerias::AdicionaAoPagamento() {
@@ -141,7 +143,8 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
   if (!LeTrabalhador(pagamento)) return false;
   const QDate dataDoPagamento = DataPreenchida(ferias.FERIASDATAPGTO) ? ferias.FERIASDATAPGTO : competencia.DataFinal;
   pagamento.DefineCompetencia(AnoMesDe(dataDoPagamento), kIndicePagamento, 1);
-  if (!pagamento.LeMovimentoDoMes() || !pagamento.PreparaCabecalhoDoMes()) return false;
+  TArmazemDoMes armazem(pagamento);
+  if (!armazem.LeMovimentoDoMes() || !armazem.PreparaCabecalhoDoMes()) return false;
   TClssCompetencia& mes = pagamento.Competencia();
   mes.FimEfetivo = DataNoMes(QStringLiteral("SE_MAIOR_USA_FIM_DO_MES"), dataDoPagamento, mes.DataInicial);
   EliminaEventos(mes.MovtoG,
@@ -178,7 +181,7 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
     Mensagem(pagamento.RecusaDoCalculo());
     return false;
   }
-  return pagamento.GravaLancamentos();
+  return armazem.GravaLancamentos();
 }
 
 TResultadoDoTransporte TransportaFeriasAoRecibo(TClssMovtoFuncionarioCtrl& ctrl) {

@@ -81,54 +81,21 @@ class TClssMovtoFuncionarioCtrl {
   // a vacation's tax is withheld when it is paid, so its payment month's
   // (where the payment month stores the same tax); any other type its own.
   QDate FimDoMesDoIRRF();
-  // Type N, before its own figures (CalculosAutomaticos without a filter):
-  // the share of each calculated vacation whose enjoyment touches the month
-  // (965-967 and 977-979 of the part F, in place of what was carried there
-  // before) and that part's social security (926). False, with the month
-  // untouched, when no calculated vacation touches it.
-  bool TrazAsFeriasAoMes();
-  // Type F loaded: the FGTS its months deposit on it (the vacation receipt's).
-  TFGTSDasFerias FGTSDasFeriasNosMeses();
-  static bool EhVerbaDeFerias(int codigo);
-  static bool EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci);
 
   // Where the notices of a calculation go (the social security ceiling): a
   // batch run or a tool collects them; without a sink they are shown.
   void DefineColetorDeAvisos(std::function<void(const QString&)> coletor) { m_coletorDeAvisos = std::move(coletor); }
   void Avisa(const QString& texto);
 
-  // Loading, through the movement data module. Each answers false after
-  // showing the error once; the month is then marked as not read.
-  // LeMovimentoDoMes reads the worker's whole month (the caller has filled
-  // the worker and defined the competence); LeLancamentosDoMes the entries of
-  // the nine types; LeLancamentosDoTipo those of one type.
-  bool LeMovimentoDoMes();
-  bool LeLancamentosDoMes();
-  bool LeLancamentosDoTipo(TClssTipoMovto& tipo);
-  // The children for the family allowance and the dependants for income tax,
-  // from the worker's dependants in the company's lookup.
-  void ContaFilhos();
-  void ContaDependentesIRRF();
-  // The workers of the period for the mode ("DEMITIDOS" or any other), on
-  // the first one.
-  void AbreFuncionariosDoPeriodo(const QString& modo);
 
   // Whether the month was read whole since the last Limpa or competence. A
   // month not read is never saved: its save would delete the stored rows it
-  // never loaded. Every save below then says so and writes nothing.
+  // never loaded. Every save of the month's store then says so and writes
+  // nothing.
   bool MovimentoLido() const { return Modelo->Competencia.DadosDoMes.MovimentoLido; }
   // False (after saying so) when the month was not read whole.
   bool PodeGravar() const;
 
-  // Saving the current type, each all or nothing.
-  bool PreparaCabecalhoDoMes();
-  bool GravaLancamentos();
-  bool GravaFGTSDoTipo(const TClssCalculo& parte);
-  bool GravaFerias();
-  bool GravaAfastamento();
-  // A row of the worker's history (1 vacation, 2 leave, 3 salary change)
-  // from the month, through the company data module.
-  bool GravaHistorico(int ocorrencia);
 
   // ------------------------------------------------ entry calculation
   // The entry's amount by its event's calculation type ("T" a rate over a
@@ -179,16 +146,8 @@ class TClssMovtoFuncionarioCtrl {
   // removal was refused (the message told); true with nothing to remove.
   bool SubstituiOMesNormal(QStringList& linhas);
 
-  // Vacation (type F, CalculoDeFerias.cpp) and termination (type R,
-  // CalculoDaRescisao.cpp) entries of the loaded month, on the current type;
-  // each entry's memo and a line holding " " go to `linhas`. An event missing
-  // from the register leaves its entry out.
-  void CalculaFerias(QStringList& linhas);
-  void CalculaRescisao(QStringList& linhas);
 
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
-  // The worker, competence and type being worked on: the month a save takes.
-  TMesDoMovimento MesDoMovimento();
   // The month's type being worked on; the model keeps it, so the types know
   // the part a new entry belongs to.
   QString& CodigoTipoAtual;
@@ -201,11 +160,6 @@ class TClssMovtoFuncionarioCtrl {
   friend class TCalculoDosEventosAutomaticos;
   friend class TCalculoDoLancamento;
 
-  void CarregaMovimentoDoMes();
-  void CarregaLancamentosDoMes();
-  void CarregaTipo(TClssTipoMovto& tipo);
-  void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
-
   // A refusal of CalculaLancamento: kept here for ValoraLancamento to tell
   // with the event's name, else shown.
   QString* m_recusaDoCalculo = nullptr;
@@ -217,3 +171,9 @@ class TClssMovtoFuncionarioCtrl {
 
 // The refusal of a month whose automatic event `codigo` the catalogue lacks.
 QString RecusaPorFaltaDeEvento(int codigo);
+
+// Whether an event's amount is the vacation's (its part F) and whether it is
+// the 13th salary of a termination, where the entry's own flag `e13NaResci`
+// decides for the events the system does not fix.
+bool EhVerbaDeFerias(int codigo);
+bool EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci);

@@ -1,4 +1,5 @@
 // The normal month a termination takes the place of.
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/FormatosDaMemoria.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
@@ -16,7 +17,9 @@ bool TClssMovtoFuncionarioCtrl::SubstituiOMesNormal(QStringList& linhas) {
   CodigoTipoAtual = QStringLiteral("N");
   normal.Limpa();
   normal.CalculoNormal.Limpa();
-  const bool gravado = PreparaCabecalhoDoMes() && GravaLancamentos() && GravaFGTSDoTipo(normal.CalculoNormal);
+  TArmazemDoMes armazem(*this);
+  const bool gravado =
+      armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos() && armazem.GravaFGTSDoTipo(normal.CalculoNormal);
   CodigoTipoAtual = tipoGuardado;
   if (!gravado) return false;
   linhas << QStringLiteral("Folha normal de %1/%2 removida: a rescisão de %3 a substitui (%4).")

@@ -4,6 +4,7 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
@@ -74,8 +75,9 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), 3, NumFeriados);
   ctrl.CodigoTipoAtual = QStringLiteral("D");
   r.Tipo = ctrl.CodigoTipoAtual;
-  TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
-  if (!ctrl.LeMovimentoDoMes()) throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
+  TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento());
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
+    throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
 
   // The checks of this run: vacation and days worked are not looked at.

@@ -15,6 +15,8 @@
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Globais.h"
 #include "foundation/Valores.h"
+#include "payroll/ArmazemDoMes.h"
+#include "payroll/FeriasNoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 #include "reports/uDMRelatorios.h"
@@ -183,7 +185,7 @@ void TDMRelatorios::PreencheFGTSDasFerias(TConjuntoDoRelatorio& conjunto) {
       if (funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id)) {
         funcionario.LeRegistro();
         ferias.DefineCompetencia(competencia, 1, 0);
-        if (ferias.LeMovimentoDoMes()) fgts = ferias.FGTSDasFeriasNosMeses();
+        if (TArmazemDoMes(ferias).LeMovimentoDoMes()) fgts = TFeriasNoMes(ferias).FGTSDasFeriasNosMeses();
       }
       it = porFerias.insert(chave, fgts);
     }

@@ -11,6 +11,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "reports/FormatosDoRelatorio.h"
@@ -100,7 +101,7 @@ bool LeMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& 
     return false;
   }
   DefineCompetenciaDaRescisao(data.toString(QStringLiteral("yyyyMM")), ctrl);
-  if (!ctrl.LeMovimentoDoMes()) return false;
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) return false;
   VerificaAtivoNoMes(ctrl);
   ctrl.CodigoTipoAtual = tipo;
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CadastroPrincipalAberto.h"
+#include "payroll/CalculoDaRescisao.h"
 #include "payroll/DatasDaRescisao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
@@ -50,7 +51,7 @@ class CalculoDaRescisao : public TComCadastroPrincipal {
     AjustaDataDeDesligamento(ctrl.Modelo->Funcionario.Rescisao);
     ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
     linhas.clear();
-    ctrl.CalculaRescisao(linhas);
+    TCalculoDaRescisao(ctrl).Calcula(linhas);
     QStringList lancados;
     for (const auto& l : ctrl.Competencia().MovtoR.Lancamentos)
       lancados << QString::number(l->Evento.Codigo()) + ":" + l->QUANTIDADE.TextoGeral(QLatin1Char('.'));

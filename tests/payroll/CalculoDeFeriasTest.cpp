@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CadastroPrincipalAberto.h"
+#include "payroll/CalculoDeFerias.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 namespace {
@@ -45,7 +46,7 @@ class CalculoDeFerias : public TComCadastroPrincipal {
     f.DiasGozo = 30;
     f.DIASABONOPECUN = abono;
     linhas.clear();
-    ctrl.CalculaFerias(linhas);
+    TCalculoDeFerias(ctrl).Calcula(linhas);
   }
 
   const TClssLancamento* Lancamento(int codigo) {

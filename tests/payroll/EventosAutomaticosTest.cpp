@@ -3,6 +3,7 @@
 #include "FaixasCopiadas.h"
 #include "EmpresaDoMovimento.h"
 #include "datamodules/uDMPrincipal.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 
@@ -51,8 +52,8 @@ class EventosAutomaticos : public ::testing::Test {
     f.CatNoFGTS = categoria;
     f.SefipExpostoAgtNocivo = exposicao;
     ctrl.DefineCompetencia(competencia, indiceTipo, 0);
-    ASSERT_TRUE(ctrl.LeMovimentoDoMes());
-    ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
+    ASSERT_TRUE(TArmazemDoMes(ctrl).PreparaCabecalhoDoMes());
   }
 
   TClssLancamento& Adiciona(int codigo, const char* subTipo, const char* valor) {

@@ -2,7 +2,9 @@
 
 #include "EmpresaDoMovimento.h"
 #include "datamodules/uDMPrincipal.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/uDMMovimento.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 0, 0);
   ctrl.Competencia().MovtoN.Indice = 1;
-  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
   EXPECT_TRUE(ctrl.MovimentoLido());
   EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
 
@@ -101,8 +103,8 @@ TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
   ASSERT_TRUE(ctrl.CarregaEvento(novo));
   novo.QUANTIDADE = D("2.125");
   novo.VALOR = M("45.00");
-  ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
-  ASSERT_TRUE(ctrl.GravaLancamentos());
+  ASSERT_TRUE(TArmazemDoMes(ctrl).PreparaCabecalhoDoMes());
+  ASSERT_TRUE(TArmazemDoMes(ctrl).GravaLancamentos());
   EXPECT_EQ(empresa.Linhas("SELECT TIPOMOVTO, DESCRICAO, QUANTIDADE, VALOR FROM MOVTO1 ORDER BY TIPOMOVTO, VALOR"),
             QStringList({"F|FERIAS|30.00|999.99", "N|HORAS # EXTRAS|2.13|45.00", "N|SALARIO|200.00|3100.00"}));
 }
@@ -118,7 +120,7 @@ TEST_F(MovimentoDoControlador, CadaTipoNaOrdemDoBrowseQueFicaNoTipoAtual) {
   TClssMovtoFuncionarioCtrl ctrl;
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 1, 0);
-  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
   QList<qint32> normais;
   for (const auto& lancamento : ctrl.Competencia().MovtoN.Lancamentos) normais << lancamento->IDMOVTO1;
   EXPECT_EQ(normais, QList<qint32>({7, 1, 2, 8}));
@@ -127,6 +129,39 @@ TEST_F(MovimentoDoControlador, CadaTipoNaOrdemDoBrowseQueFicaNoTipoAtual) {
   ASSERT_EQ(browse.Quantidade(), 1);
   EXPECT_EQ(browse.Valor("IDMOVTO1").toInt(), 3);
   EXPECT_EQ(browse.Valor("NUMORDEM").toInt(), 1);
+}
+
+// A type read again comes from the stored rows by the worker and the
+// competence, whatever the entries browse shows; inside the month's save it
+// reads what that save wrote, and after the save went back, what is stored.
+TEST_F(MovimentoDoControlador, OTipoLidoDeNovoVemDoMesEDaGravacaoEmCurso) {
+  TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Modelo->Funcionario.Id = ana;
+  ctrl.DefineCompetencia("202403", 0, 0);
+  TArmazemDoMes armazem(ctrl);
+  ASSERT_TRUE(armazem.LeMovimentoDoMes());
+  TClssTipoMovto& normal = ctrl.Competencia().MovtoN;
+  // The browse left on the vacation type of the month.
+  ASSERT_TRUE(empresa.Modulo().AbreLancamentosBrowse(ana, "202403", "F"));
+  {
+    TGravacaoDoMes gravacao(empresa.Modulo(), armazem.MesDoMovimento());
+    normal.Lancamento(0).VALOR = M("3100.00");
+    ASSERT_TRUE(armazem.PreparaCabecalhoDoMes());
+    ASSERT_TRUE(armazem.GravaLancamentos());
+    normal.Lancamento(0).VALOR = M("1.00");
+    ASSERT_TRUE(armazem.LeLancamentosDoTipo(normal));
+    ASSERT_EQ(normal.Quantidade(), 2);
+    EXPECT_EQ(normal.Lancamento(0).VALOR, M("3100.00"));
+    EXPECT_EQ(normal.Lancamento(1).VALOR, M("300.10"));
+  }
+  ASSERT_TRUE(armazem.LeLancamentosDoTipo(normal));
+  ASSERT_EQ(normal.Quantidade(), 2);
+  EXPECT_EQ(normal.Lancamento(0).VALOR, M("3000.00"));
+  // The screens see the type read.
+  TTabela& browse = empresa.Modulo().TabelaMovBrowse();
+  ASSERT_EQ(browse.Quantidade(), 2);
+  EXPECT_EQ(browse.Valor("TIPOMOVTO").toString().trimmed(), "N");
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
 }
 
 // The fault this mends: a month whose reading failed was saved anyway and
@@ -141,24 +176,24 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
   ctrl.Competencia().MovtoF.SubTipo = "F";
   // The event catalogue cannot be read: the entries fail half-way through.
   DMPrincipal().TabelaPesquisaCadEventos().Fecha();
-  EXPECT_FALSE(ctrl.LeMovimentoDoMes());
+  EXPECT_FALSE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
   EXPECT_FALSE(ctrl.MovimentoLido());
   ASSERT_EQ(empresa.Base.Dialogos.Mensagens.size(), 1);
   EXPECT_EQ(ctrl.CodigoTipoAtual, "F");
   EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "F");
-  EXPECT_FALSE(ctrl.LeLancamentosDoMes());
-  EXPECT_FALSE(ctrl.LeLancamentosDoTipo(ctrl.Competencia().MovtoN));
+  EXPECT_FALSE(TArmazemDoMes(ctrl).LeLancamentosDoMes());
+  EXPECT_FALSE(TArmazemDoMes(ctrl).LeLancamentosDoTipo(ctrl.Competencia().MovtoN));
   EXPECT_EQ(empresa.Base.Dialogos.Mensagens.size(), 3);
   empresa.Base.Dialogos.Mensagens.clear();
 
   ctrl.Competencia().DadosDoMes.Ferias.AQUISITIVO_INI = QDate(2023, 1, 1);
   ctrl.Competencia().DadosDoMes.Afastamento.AFASTAMENTO_INI = QDate(2024, 3, 1);
   const std::vector<std::pair<const char*, std::function<bool()>>> gravacoes = {
-      {"PreparaCabecalhoDoMes", [&] { return ctrl.PreparaCabecalhoDoMes(); }},
-      {"GravaLancamentos", [&] { return ctrl.GravaLancamentos(); }},
-      {"GravaFGTSDoTipo", [&] { return ctrl.GravaFGTSDoTipo(ctrl.Competencia().MovtoF.CalculoNormal); }},
-      {"GravaFerias", [&] { return ctrl.GravaFerias(); }},
-      {"GravaAfastamento", [&] { return ctrl.GravaAfastamento(); }},
+      {"PreparaCabecalhoDoMes", [&] { return TArmazemDoMes(ctrl).PreparaCabecalhoDoMes(); }},
+      {"GravaLancamentos", [&] { return TArmazemDoMes(ctrl).GravaLancamentos(); }},
+      {"GravaFGTSDoTipo", [&] { return TArmazemDoMes(ctrl).GravaFGTSDoTipo(ctrl.Competencia().MovtoF.CalculoNormal); }},
+      {"GravaFerias", [&] { return TArmazemDoMes(ctrl).GravaFerias(); }},
+      {"GravaAfastamento", [&] { return TArmazemDoMes(ctrl).GravaAfastamento(); }},
       {"GravaNoCabecalho", [&] { return ctrl.Competencia().DadosDoMes.GravaNoCabecalho(); }},
   };
   for (const auto& [nome, grava] : gravacoes) {
@@ -170,13 +205,13 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
 
   // Read again once the catalogue is back: the month may be saved.
   DMPrincipal().TabelaPesquisaCadEventos().Clona();
-  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
   EXPECT_EQ(ctrl.Competencia().MovtoF.Quantidade(), 1);
-  EXPECT_TRUE(ctrl.GravaLancamentos());
+  EXPECT_TRUE(TArmazemDoMes(ctrl).GravaLancamentos());
   EXPECT_EQ(Guardado(), antes);
   // A new competence is a month not read yet.
   ctrl.DefineCompetencia("202404", 1, 0);
-  EXPECT_FALSE(ctrl.GravaLancamentos());
+  EXPECT_FALSE(TArmazemDoMes(ctrl).GravaLancamentos());
   EXPECT_EQ(Guardado(), antes);
 }
 
@@ -184,7 +219,7 @@ TEST_F(MovimentoDoControlador, MesSemNadaGuardadoLeVazio) {
   TClssMovtoFuncionarioCtrl ctrl;
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202405", 0, 0);
-  ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+  ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
   EXPECT_EQ(ctrl.Competencia().MovtoN.Quantidade(), 0);
   EXPECT_EQ(ctrl.Competencia().MovtoN.CalculoNormal.TabFGTS.ValorCalculado, Moeda());
   EXPECT_TRUE(ctrl.MovimentoLido());
@@ -205,7 +240,7 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
   TClssMovtoFuncionarioCtrl ferias;
   ferias.Modelo->Funcionario.Id = ana;
   ferias.DefineCompetencia("202402", 1, 0);
-  ASSERT_TRUE(ferias.LeMovimentoDoMes());
+  ASSERT_TRUE(TArmazemDoMes(ferias).LeMovimentoDoMes());
   const TClssDadosFuncionarioNoMes& dados = ferias.Competencia().DadosDoMes;
   EXPECT_TRUE(dados.TemFerias);
   EXPECT_EQ(dados.Ferias.DiasGozo, 30);
@@ -216,7 +251,7 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
   TClssMovtoFuncionarioCtrl afastamento;
   afastamento.Modelo->Funcionario.Id = ana;
   afastamento.DefineCompetencia("202402", 6, 0);
-  ASSERT_TRUE(afastamento.LeMovimentoDoMes());
+  ASSERT_TRUE(TArmazemDoMes(afastamento).LeMovimentoDoMes());
   const TClssDadosFuncionarioNoMes& doAfastamento = afastamento.Competencia().DadosDoMes;
   EXPECT_EQ(doAfastamento.Afastamento.SEFIP_CODMOTAFAST, "P1");
   EXPECT_EQ(doAfastamento.DiasAfastamento, 20);
@@ -226,8 +261,8 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
   // The leave saved back: nothing to keep once its start is cleared.
   TClssMovtoFuncionarioCtrl& ctrl = afastamento;
   ctrl.Competencia().DadosDoMes.Afastamento.Limpa();
-  ASSERT_TRUE(ctrl.PreparaCabecalhoDoMes());
-  EXPECT_TRUE(ctrl.GravaAfastamento());
+  ASSERT_TRUE(TArmazemDoMes(ctrl).PreparaCabecalhoDoMes());
+  EXPECT_TRUE(TArmazemDoMes(ctrl).GravaAfastamento());
   EXPECT_EQ(empresa.Linhas("SELECT TIPOMOVTO FROM MOVTO3 ORDER BY IDMOVTO3"), QStringList{"F"});
 }
 
@@ -261,7 +296,7 @@ TEST_F(MovimentoDoControlador, RegistroDoTrabalhadorSemCabecalhoEDesligamento) {
     funcionario.CargaDia = 30;
     funcionario.Rescisao.DataDesligamento = c.desligamento;
     ctrl.DefineCompetencia(QString::fromLatin1(c.competencia), 0, 0);
-    ASSERT_TRUE(ctrl.LeMovimentoDoMes());
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
     const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
     EXPECT_EQ(dados.SALARIO, M(c.salario));
     EXPECT_EQ(dados.CARGAHORA, c.horas);

@@ -14,6 +14,7 @@
 #include "foundation/MesDoTexto.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegistroDaGeracao.h"
@@ -43,7 +44,7 @@ QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codig
     return QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo.trimmed());
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(anoMes, 0, 0);
-  if (!ctrl.LeMovimentoDoMes()) return TClssMovtoFuncionarioCtrl::kMovimentoNaoLido;
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) return TClssMovtoFuncionarioCtrl::kMovimentoNaoLido;
   ctrl.CodigoTipoAtual = tipo;
   return QString();
 }

@@ -31,6 +31,7 @@
 #include "foundation/TerminoPorSinal.h"
 #include "foundation/Textos.h"
 #include "datamodules/RegistrosPrincipais.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
@@ -382,9 +383,9 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
   // In a termination an entry belongs to its part, as the termination
   // screen puts it: the 13th's own social security is worked out on it.
   if (ctrl.CodigoTipoAtual == QLatin1String("R")) {
-    if (TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(pedido.Codigo, lancamento->E13NARESCI))
+    if (EhVerbaDe13NaRescisao(pedido.Codigo, lancamento->E13NARESCI))
       lancamento->SUBTIPOMOVTO = QStringLiteral("D");
-    else if (TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(pedido.Codigo))
+    else if (EhVerbaDeFerias(pedido.Codigo))
       lancamento->SUBTIPOMOVTO = QStringLiteral("F");
   }
   if (pedido.Quantidade) lancamento->QUANTIDADE = *pedido.Quantidade;
@@ -443,7 +444,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   }
   const QString recusa = MotivoParaRecusarOMes(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   if (!recusa.isEmpty()) Falha(recusa);
-  if (!ctrl.LeMovimentoDoMes()) Falha(dialogos.Ultima);
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) Falha(dialogos.Ultima);
 
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   if (o.Salario) {
@@ -461,16 +462,16 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   QStringList linhasIniciais, linhasExtras;
   {
-    TGravacaoDoMes gravacao(movimento, ctrl.MesDoMovimento());
+    TGravacaoDoMes gravacao(movimento, TArmazemDoMes(ctrl).MesDoMovimento());
     const auto recusada = [&] { Falha(dialogos.Ultima.isEmpty() ? QStringLiteral("gravação recusada") : dialogos.Ultima); };
-    if (!ctrl.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) recusada();
+    if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) recusada();
     // The type's stored entries give way to those of this run.
     while (tipo.Quantidade() > 0) tipo.EliminaLancamento(tipo.Quantidade() - 1);
     QString erro;
     if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
     for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
     if (!ctrl.CalculaOMes()) Falha(ctrl.RecusaDoCalculo());
-    if (!dados.GravaNoCabecalho() || !ctrl.GravaLancamentos() || gravacao.Falhou()) recusada();
+    if (!dados.GravaNoCabecalho() || !TArmazemDoMes(ctrl).GravaLancamentos() || gravacao.Falhou()) recusada();
     RegistroDaGeracao::RegistraGravacao(ctrl);
     if (!gravacao.Confirma()) recusada();
   }

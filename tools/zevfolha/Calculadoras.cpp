@@ -10,6 +10,7 @@
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/ErroDeConversao.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/CalculoDaMedia.h"
 #include "payroll/CalculoDeMeses.h"
 #include "payroll/Competencia.h"
@@ -94,7 +95,7 @@ int Media(const TOpcoesDaMedia& o) {
   // The entry screen's type: "D" for the 13th salary, the vacation's otherwise.
   ctrl.DefineCompetencia(o.Competencia, o.Tipo == QLatin1String("D") ? 3 : 1, 0);
   AbreOMovimento(ctrl.Competencia());
-  if (!ctrl.LeMovimentoDoMes()) Falha(QStringLiteral("o mês do trabalhador não foi lido"));
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) Falha(QStringLiteral("o mês do trabalhador não foi lido"));
 
   const TClssCompetencia& competencia = ctrl.Competencia();
   const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;

@@ -7,6 +7,9 @@
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
+#include "payroll/ArmazemDoMes.h"
+#include "payroll/CalculoDeFerias.h"
+#include "payroll/CalculoDaRescisao.h"
 #include "payroll/CausaDaRescisao.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/DatasDaRescisao.h"
@@ -129,7 +132,7 @@ bool PreparaRescisao(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& op
   dados.DIASTRABALHADOS = opcoes.Trabalhados ? *opcoes.Trabalhados : DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
 
   QStringList linhas;
-  ctrl.CalculaRescisao(linhas);
+  TCalculoDaRescisao(ctrl).Calcula(linhas);
   if (!GravaDadosRescisao(f)) {
     erro = QStringLiteral("os dados da rescisão não foram gravados");
     return false;
@@ -182,12 +185,12 @@ bool PreparaFerias(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opco
   RegraDoFimDoGozo(competencia);
   RegraDoRetorno(competencia);
   if (opcoes.Trabalhados) dados.DIASTRABALHADOS = *opcoes.Trabalhados;
-  if (!ctrl.GravaFerias()) {
+  if (!TArmazemDoMes(ctrl).GravaFerias()) {
     erro = QStringLiteral("as férias do mês não foram gravadas");
     return false;
   }
   QStringList linhas;
-  ctrl.CalculaFerias(linhas);
+  TCalculoDeFerias(ctrl).Calcula(linhas);
   finais << LinhasDoCalculo(linhas);
   return true;
 }

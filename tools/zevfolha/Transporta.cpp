@@ -10,6 +10,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovimentCamadaDeServicos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
@@ -85,7 +86,7 @@ int Transporta(const TOpcoesDoTransporte& o, TDialogosDaFerramenta&) {
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(o.Competencia, 1, 0);
   AbreOMovimento(ctrl.Competencia());
-  if (!ctrl.LeMovimentoDoMes()) Falha(QStringLiteral("o movimento do mês não foi lido"));
+  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) Falha(QStringLiteral("o movimento do mês não foi lido"));
 
   switch (TransportaFeriasAoRecibo(ctrl)) {
     case TResultadoDoTransporte::NadaATransportar:

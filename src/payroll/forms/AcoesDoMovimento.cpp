@@ -11,6 +11,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/ComboComLista.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/ESocialDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
@@ -91,7 +92,7 @@ void TMovtoLctoView::CriaS1200DeTodos(TClssLogDeProcesso& log) {
       return;
     }
     ctrl.DefineCompetencia(competencia.TextoAnoMes, 0, competencia.Feriados);
-    if (!ctrl.LeMovimentoDoMes()) {
+    if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) {
       AnotaErro(log, TClssMovtoFuncionarioCtrl::kMovimentoNaoLido + QStringLiteral(" (") +
                          trabalhador.CODIGO.trimmed() + QLatin1Char(')'));
       return;

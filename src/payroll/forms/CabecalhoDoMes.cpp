@@ -34,6 +34,7 @@
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/SalarioDoCadastro.h"
 #include "payroll/forms/AberturasDaFolha.h"
@@ -413,7 +414,7 @@ void TMovtoLctoView::LeFuncionario() {
   TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   funcionario.LeRegistro();
-  ctrl.LeMovimentoDoMes();
+  TArmazemDoMes(ctrl).LeMovimentoDoMes();
   TClssCompetencia& competencia = ctrl.Competencia();
   const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
   if (competencia.DadosDoMes.DiasFerias > 0 && competencia.DataFinal > ferias.AFASTAMENTO_FIM)
@@ -460,8 +461,8 @@ bool TMovtoLctoView::ConfereFuncionario() {
   // The counts the register gives at the month's end, against the month's.
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
   const int filhos = dados.FILHOS, dependentes = dados.DEPENDENTES;
-  ctrl.ContaFilhos();
-  ctrl.ContaDependentesIRRF();
+  TArmazemDoMes(ctrl).ContaFilhos();
+  TArmazemDoMes(ctrl).ContaDependentesIRRF();
   const int filhosCalculados = dados.FILHOS, dependentesCalculados = dados.DEPENDENTES;
   dados.FILHOS = filhos;
   dados.DEPENDENTES = dependentes;
@@ -484,12 +485,12 @@ bool TMovtoLctoView::ConfereFuncionario() {
 }
 
 void TMovtoLctoView::RecontaFilhos() {
-  m_controlador->ContaFilhos();
+  TArmazemDoMes(*m_controlador).ContaFilhos();
   ModeloParaTela(QStringLiteral("mNumFilhos"));
 }
 
 void TMovtoLctoView::RecontaDependentes() {
-  m_controlador->ContaDependentesIRRF();
+  TArmazemDoMes(*m_controlador).ContaDependentesIRRF();
   ModeloParaTela(QStringLiteral("mNumDependentes"));
 }
 
@@ -506,7 +507,7 @@ void TMovtoLctoView::ProcessaSalario() {
   if (!funcionario.Localiza(QStringLiteral("CODIGO"), funcionario.Codigo)) return;
   if (Pergunta(QStringLiteral("Grava dados sobre alteração do salario no historico do funcionario?"),
                QStringLiteral("S")) == QLatin1String("S"))
-    ctrl.GravaHistorico(kHistoricoSalario);
+    TArmazemDoMes(ctrl).GravaHistorico(kHistoricoSalario);
   TTabela& cadastro = DMDaEmpresa().TabelaCadFuncionarios();
   GravaSalarioDoCadastro(cadastro.Conexao(), funcionario, novo);
   // The register's rows held for the screens show the new salary.

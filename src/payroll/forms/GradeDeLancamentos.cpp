@@ -25,6 +25,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/forms/ControlesDaTela.h"
@@ -224,7 +225,7 @@ void TMovtoLctoView::EscondeBotoesLancamento() {
 
 void TMovtoLctoView::RecarregaTipo() {
   if (TClssTipoMovto* tipo = m_controlador->TipoMovtoAtual()) {
-    m_controlador->LeLancamentosDoTipo(*tipo);
+    TArmazemDoMes(*m_controlador).LeLancamentosDoTipo(*tipo);
     m_controlador->TotalizaTipo(*tipo);
   }
 }
@@ -259,7 +260,7 @@ void TMovtoLctoView::AlteraLancamento() {
   if (!tipo) return;
   if (DMMovimento().TabelaMovBrowse().Quantidade() > 0)
     tipo->Indice = std::clamp(NumOrdemDaLinhaAtual() - 1, 0, std::max(tipo->Quantidade() - 1, 0));
-  m_controlador->LeLancamentosDoTipo(*tipo);
+  TArmazemDoMes(*m_controlador).LeLancamentosDoTipo(*tipo);
   if (tipo->Quantidade() == 0) return;
   AbreDialogoDoLancamento(QStringLiteral("Alteração de Lançamento"));
 }
@@ -286,7 +287,7 @@ void TMovtoLctoView::EliminaLancamento() {
   const qint32 id = linha >= 0 && linha < browse.Quantidade()
                         ? browse.Dados()->Valores(linha).at(browse.Dados()->IndiceDaColuna(QStringLiteral("IDMOVTO1"))).toInt()
                         : -1;
-  m_controlador->LeLancamentosDoTipo(*tipo);
+  TArmazemDoMes(*m_controlador).LeLancamentosDoTipo(*tipo);
   if (tipo->Quantidade() > 0) {
     tipo->EliminaLancamento(tipo->Indice);
     tipo->Indice = std::clamp(tipo->Indice, 0, std::max(tipo->Quantidade() - 1, 0));
@@ -314,14 +315,15 @@ bool TMovtoLctoView::RecalculaAutomaticos() {
   bool gravado = false;
   {
     // The header, the month's rows and the recalculated entries: all or nothing.
-    TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
+    TArmazemDoMes armazem(ctrl);
+    TGravacaoDoMes gravacao(DMMovimento(), armazem.MesDoMovimento());
     gravado = GravaDados();
     if (ctrl.CodigoTipoAtual == QLatin1String("F"))
       Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
     if (gravado) {
       const bool calculado = ctrl.CalculaOMes();
       if (!calculado) Mensagem(ctrl.RecusaDoCalculo());
-      gravado = calculado && ctrl.PreparaCabecalhoDoMes() && ctrl.GravaLancamentos() && !gravacao.Falhou();
+      gravado = calculado && armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos() && !gravacao.Falhou();
       if (gravado) {
         try {
           RegistroDaGeracao::RegistraGravacao(ctrl);

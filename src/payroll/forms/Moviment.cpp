@@ -41,6 +41,7 @@
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/GradeDeFuncionarios.h"
@@ -616,7 +617,12 @@ void TMovtoLctoView::AtualizaFuncionariosDoPeriodo() {
   static bool atualizando = false;
   if (atualizando || !m_aberta) return;
   QScopedValueRollback guarda(atualizando, true);
-  m_controlador->AbreFuncionariosDoPeriodo(QString());
+  // The workers of the competence, on the first one.
+  const TClssCompetencia& competencia = m_controlador->Competencia();
+  CursorDeEspera espera;
+  TDMMovimento& movimento = DMMovimento();
+  movimento.AbreFuncionariosBrowse(QString(), {competencia.DataInicial, competencia.DataFinal});
+  movimento.TabelaFuncionariosBrowse().Primeiro();
   ModeloParaTela(QStringLiteral("mCodFuncionario"));
 }
 
@@ -890,14 +896,15 @@ bool TMovtoLctoView::GravaDados() {
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   // Header, vacation or leave row and the worker's own columns go together or not at all.
-  TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
-  if (!ctrl.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) return false;
+  TArmazemDoMes armazem(ctrl);
+  TGravacaoDoMes gravacao(DMMovimento(), armazem.MesDoMovimento());
+  if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) return false;
   if (ctrl.CodigoTipoAtual == QLatin1String("F")) {
     if (!DataPreenchida(dados.Ferias.FERIASDATAPGTO))
       Mensagem(QStringLiteral("Atenção: data do pagamento das férias não informada!"));
-    if (!ctrl.GravaFerias()) return false;
+    if (!armazem.GravaFerias()) return false;
   } else if (ctrl.CodigoTipoAtual == QLatin1String("A")) {
-    if (!ctrl.GravaAfastamento()) return false;
+    if (!armazem.GravaAfastamento()) return false;
   }
   // The worker's row is written where the register stands: on him.
   if (!funcionario.Localiza(QStringLiteral("CODIGO"), funcionario.Codigo)) return false;

@@ -21,6 +21,8 @@
 #include "foundation/Mensagens.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll/ArmazemDoMes.h"
+#include "payroll/CalculoDaRescisao.h"
 #include "payroll/Competencia.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/DatasDaRescisao.h"
@@ -394,13 +396,13 @@ void TMovtoLctoView::CalculaRescisao() {
   ctrl.CodigoTipoAtual = QStringLiteral("R");
   // A second calculation replaces what the first generated; typed entries stay.
   EliminaLancamentosDoCalculoDaRescisao(ctrl.Competencia().MovtoR);
-  ctrl.CalculaRescisao(log);
+  TCalculoDaRescisao(ctrl).Calcula(log);
   {
     // One month per worker: a normal month already there gives way to the
     // termination, both written together or neither.
-    TGravacaoDoMes gravacao(DMMovimento(), ctrl.MesDoMovimento());
+    TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento());
     const bool gravada = ctrl.SubstituiOMesNormal(log) && RecalculaAutomaticos() && gravacao.Confirma();
-    if (!gravada) ctrl.LeLancamentosDoTipo(ctrl.Competencia().MovtoN);
+    if (!gravada) TArmazemDoMes(ctrl).LeLancamentosDoTipo(ctrl.Competencia().MovtoN);
   }
   AtualizaLancamentos();
   if (!log.isEmpty()) MensagemLista(QStringLiteral("CÁLCULO:"), log);

@@ -21,6 +21,8 @@
 #include "foundation/Mensagens.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll/ArmazemDoMes.h"
+#include "payroll/CalculoDeFerias.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovimentCamadaDeServicos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -306,7 +308,7 @@ void TMovtoLctoView::GeraLancamentosDeFerias(QStringList& log) {
                                   EventoDoSistema::kTercoDeFeriasComplementar};
   for (int i = tipo.Quantidade() - 1; i >= 0; --i)
     if (kGerados.contains(tipo.Lancamento(i).Evento.Codigo())) tipo.EliminaLancamento(i);
-  ctrl.CalculaFerias(log);
+  TCalculoDeFerias(ctrl).Calcula(log);
 }
 
 void TMovtoLctoView::AtualizaAquisitivoDoCadastro() {
@@ -324,7 +326,7 @@ void TMovtoLctoView::AtualizaAquisitivoDoCadastro() {
   funcionario.AquisitivoFerias = novo;
   if (Pergunta(QStringLiteral("Grava dados sobre ferias no historico do funcionario?"), QStringLiteral("S")) ==
       QLatin1String("S"))
-    ctrl.GravaHistorico(kHistoricoFerias);
+    TArmazemDoMes(ctrl).GravaHistorico(kHistoricoFerias);
   funcionario.GravaAquisitivoFerias();
 }
 
@@ -375,7 +377,7 @@ void TMovtoLctoView::GravaHistoricoFerias() {
       QLatin1String("S"))
     return;
   TelaParaModelo(QString());
-  m_controlador->GravaHistorico(kHistoricoFerias);
+  TArmazemDoMes(*m_controlador).GravaHistorico(kHistoricoFerias);
 }
 
 void TMovtoLctoView::GravaHistoricoAfastamento() {
@@ -384,7 +386,7 @@ void TMovtoLctoView::GravaHistoricoAfastamento() {
       QLatin1String("S"))
     return;
   TelaParaModelo(QString());
-  m_controlador->GravaHistorico(kHistoricoAfastamento);
+  TArmazemDoMes(*m_controlador).GravaHistorico(kHistoricoAfastamento);
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "foundation/forms/CabecalhoDaJanela.h"
 #include "foundation/forms/EditorDeData.h"
 #include "foundation/forms/ListaSuspensa.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/Lancamento.h"
 #include "payroll/FormulasDoLancamento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -324,8 +325,8 @@ void TAdicionarLancamento::ValidaLancamento(const QString& campo) {
       return;
     }
     evento.LeRegistro();
-    if (TClssMovtoFuncionarioCtrl::EhVerbaDeFerias(evento.Codigo())) l.SUBTIPOMOVTO = QStringLiteral("F");
-    else if (TClssMovtoFuncionarioCtrl::EhVerbaDe13NaRescisao(evento.Codigo(), evento.E13NaResci))
+    if (EhVerbaDeFerias(evento.Codigo())) l.SUBTIPOMOVTO = QStringLiteral("F");
+    else if (EhVerbaDe13NaRescisao(evento.Codigo(), evento.E13NaResci))
       l.SUBTIPOMOVTO = QStringLiteral("D");
   }
   if (e("LeEvento")) {
@@ -464,12 +465,14 @@ bool TAdicionarLancamento::Grava() {
   }
   bool gravado = false;
   {
-    TGravacaoDoMes gravacao(DMMovimento(), m_ctrl.MesDoMovimento());
-    gravado = m_ctrl.PreparaCabecalhoDoMes() && m_ctrl.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
+    TArmazemDoMes armazem(m_ctrl);
+    TGravacaoDoMes gravacao(DMMovimento(), armazem.MesDoMovimento());
+    gravado =
+        armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
   }
   if (!gravado) {
     // The type goes back to what the table holds; the dialog stays open.
-    m_ctrl.LeLancamentosDoTipo(*tipo);
+    TArmazemDoMes(m_ctrl).LeLancamentosDoTipo(*tipo);
     m_ctrl.TotalizaTipo(*tipo);
     if (m_avisa) m_avisa(QString());
     return false;

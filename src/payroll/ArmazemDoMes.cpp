@@ -1,0 +1,402 @@
+// A worker's month read from and written to the movement tables for a
+// controller: the header (MOVTO2), the entries (MOVTO1) and the vacation or
+// leave row (MOVTO3), each read by the worker's key and the competence.
+#include "payroll/ArmazemDoMes.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "datamodules/CadastrosDaEmpresa.h"
+#include "datamodules/UtilitariosDaEmpresa.h"
+#include "datamodules/uDMEmpresa.h"
+#include "database/ErroDeBanco.h"
+#include "foundation/DataZero.h"
+#include "foundation/Datas.h"
+#include "foundation/ErroDeConversao.h"
+#include "foundation/Mensagens.h"
+#include "payroll/DiasTrabalhados.h"
+#include "payroll/ExecucaoDaFolha.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/uDMMovimento.h"
+
+namespace {
+QString TextoDaExcecao(const std::exception& erro) {
+  if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
+  if (const auto* conversao = dynamic_cast<const EErroDeConversao*>(&erro)) return conversao->Texto();
+  return QString::fromUtf8(erro.what());
+}
+
+void DoMovimento(const TLancamentoDoMovimento& linha, const TEventosDaFolha& eventos, TClssLancamento& lancamento) {
+  lancamento.IDMOVTO1 = linha.IDMOVTO1;
+  lancamento.DATA = SemDataNula(linha.DATA);
+  lancamento.SUBTIPOMOVTO = linha.SUBTIPOMOVTO;
+  // The event's definition first; the row's own columns then replace it.
+  if (const TClssCadEventos* evento = eventos.PorId(linha.IDEVENTO))
+    lancamento.CarregaDoEvento(*evento);
+  else
+    lancamento.Evento.Encontrado = false;
+  lancamento.DESCRICAO = linha.DESCRICAO;
+  lancamento.TIPO = linha.TIPO;
+  lancamento.COEFICIENTE = linha.COEFICIENTE;
+  lancamento.VALORCOEFICIENTE = linha.VALORCOEFICIENTE;
+  lancamento.QUANTIDADE = linha.QUANTIDADE;
+  lancamento.TAXA = linha.TAXA;
+  lancamento.VALOR = linha.VALOR;
+  lancamento.BASECALC = linha.BASECALC;
+  lancamento.FAIXA = linha.FAIXA;
+  lancamento.IRRF = linha.IRRF;
+  lancamento.INSS = linha.INSS;
+  lancamento.FGTS = linha.FGTS;
+  lancamento.SALFAMILIA = linha.SALFAMILIA;
+  lancamento.RAIS = linha.RAIS;
+  lancamento.CODFPAS = linha.CODFPAS;
+  lancamento.FERIASTERC = linha.FERIASTERC;
+  lancamento.E13NARESCI = linha.E13NARESCI;
+  lancamento.COMOCALCULOU = linha.COMOCALCULOU;
+}
+
+TLancamentoDoMovimento ParaMovimento(const TClssLancamento& lancamento) {
+  TLancamentoDoMovimento linha;
+  linha.IDMOVTO1 = lancamento.IDMOVTO1;
+  linha.SUBTIPOMOVTO = lancamento.SUBTIPOMOVTO;
+  linha.DATA = lancamento.DATA;
+  linha.IDEVENTO = lancamento.Evento.Id;
+  linha.DESCRICAO = lancamento.DESCRICAO;
+  linha.TIPO = lancamento.TIPO;
+  linha.COEFICIENTE = lancamento.COEFICIENTE;
+  linha.VALORCOEFICIENTE = lancamento.VALORCOEFICIENTE;
+  // Two places in the table, halves away from zero.
+  linha.QUANTIDADE = lancamento.QUANTIDADE.ArredondadoMetadeLongeDoZero(2);
+  linha.TAXA = lancamento.TAXA.ArredondadoMetadeLongeDoZero(2);
+  linha.VALOR = lancamento.VALOR;
+  linha.BASECALC = lancamento.BASECALC;
+  linha.FAIXA = lancamento.FAIXA;
+  linha.COMOCALCULOU = lancamento.COMOCALCULOU;
+  linha.IRRF = lancamento.IRRF;
+  linha.INSS = lancamento.INSS;
+  linha.FGTS = lancamento.FGTS;
+  linha.SALFAMILIA = lancamento.SALFAMILIA;
+  linha.RAIS = lancamento.RAIS;
+  linha.CODFPAS = lancamento.CODFPAS;
+  linha.FERIASTERC = lancamento.FERIASTERC;
+  linha.E13NARESCI = lancamento.E13NARESCI;
+  return linha;
+}
+
+TAreaFGTSDoMovimento AreaFGTS(const TClssCalculoTabelaAutomatica& area) {
+  return {area.BaseCalculo, area.ValorCalculado, area.Percentual};
+}
+
+void DaAreaFGTS(const TAreaFGTSDoMovimento& lida, TClssCalculoTabelaAutomatica& area) {
+  area.BaseCalculo = lida.BaseCalculo;
+  area.ValorCalculado = lida.ValorCalculado;
+  area.Percentual = lida.Percentual;
+}
+
+
+void DeFeriasDoMovimento(const TFeriasDoMovimento& lida, TClssFeriasItem& ferias) {
+  ferias.AQUISITIVO_INI = SemDataNula(lida.AQUISITIVO_INI);
+  ferias.AQUISITIVO_FIM = SemDataNula(lida.AQUISITIVO_FIM);
+  ferias.FALTAS = lida.FALTAS;
+  ferias.DIASABONOPECUN = lida.DIASABONOPECUN;
+  ferias.DIASDIREITO = lida.DIASDIREITO;
+  ferias.DiasGozo = lida.DiasGozo;
+  ferias.AFASTAMENTO_INI = SemDataNula(lida.AFASTAMENTO_INI);
+  ferias.AFASTAMENTO_FIM = SemDataNula(lida.AFASTAMENTO_FIM);
+  ferias.RETORNO = SemDataNula(lida.RETORNO);
+  ferias.FERIASDATAPGTO = SemDataNula(lida.FERIASDATAPGTO);
+}
+
+void DeAfastamentoDoMovimento(const TAfastamentoDoMovimento& lido, TClssAfastamentosItem& afastamento) {
+  afastamento.AFASTAMENTO_INI = SemDataNula(lido.AFASTAMENTO_INI);
+  afastamento.AFASTAMENTO_FIM = SemDataNula(lido.AFASTAMENTO_FIM);
+  afastamento.RETORNO = SemDataNula(lido.RETORNO);
+  afastamento.SEFIP_CODMOTAFAST = lido.SEFIP_CODMOTAFAST;
+}
+
+TFeriasDoMovimento ParaFeriasDoMovimento(const TClssFeriasItem& ferias) {
+  TFeriasDoMovimento linha;
+  linha.AQUISITIVO_INI = ferias.AQUISITIVO_INI;
+  linha.AQUISITIVO_FIM = ferias.AQUISITIVO_FIM;
+  linha.FALTAS = ferias.FALTAS;
+  linha.DIASABONOPECUN = ferias.DIASABONOPECUN;
+  linha.DIASDIREITO = ferias.DIASDIREITO;
+  linha.DiasGozo = ferias.DiasGozo;
+  linha.AFASTAMENTO_INI = ferias.AFASTAMENTO_INI;
+  linha.AFASTAMENTO_FIM = ferias.AFASTAMENTO_FIM;
+  linha.RETORNO = ferias.RETORNO;
+  linha.FERIASDATAPGTO = ferias.FERIASDATAPGTO;
+  return linha;
+}
+
+TAfastamentoDoMovimento ParaAfastamentoDoMovimento(const TClssAfastamentosItem& afastamento) {
+  TAfastamentoDoMovimento linha;
+  linha.AFASTAMENTO_INI = afastamento.AFASTAMENTO_INI;
+  linha.AFASTAMENTO_FIM = afastamento.AFASTAMENTO_FIM;
+  linha.RETORNO = afastamento.RETORNO;
+  linha.SEFIP_CODMOTAFAST = afastamento.SEFIP_CODMOTAFAST;
+  return linha;
+}
+
+// Over the company's dependants lookup, which the loading has restricted to
+// the worker; none when no company is open.
+int ContaDosDependentes(const std::function<int(TCursorDeDados&)>& conta) {
+  if (!ExisteDMDaEmpresa()) return 0;
+  return conta(DMDaEmpresa().TabelaPesquisaCadFilhos());
+}
+
+// The types in the order the month is read.
+std::vector<TClssTipoMovto*> TiposNaOrdemDeLeitura(TClssCompetencia& c) {
+  return {&c.MovtoN, &c.MovtoF, &c.MovtoD, &c.MovtoR, &c.MovtoA, &c.MovtoP, &c.MovtoT, &c.MovtoM, &c.MovtoG};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- loading
+
+bool TArmazemDoMes::LeMovimentoDoMes() {
+  m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = false;
+  const QString tipoGuardado = m_ctrl.CodigoTipoAtual;
+  const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
+  bool lido = false;
+  try {
+    // Each entry read takes its event: the events as one reading gave them.
+    TExecucaoDaFolha execucao;
+    CarregaMovimentoDoMes();
+    lido = true;
+  } catch (const std::exception& erro) {
+    Mensagem(TextoDaExcecao(erro));
+  }
+  m_ctrl.CodigoTipoAtual = tipoGuardado;
+  if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
+  m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = lido;
+  return lido;
+}
+
+bool TArmazemDoMes::LeLancamentosDoMes() {
+  const QString tipoGuardado = m_ctrl.CodigoTipoAtual;
+  const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
+  bool lido = false;
+  try {
+    TExecucaoDaFolha execucao;
+    CarregaLancamentosDoMes();
+    lido = true;
+  } catch (const std::exception& erro) {
+    Mensagem(TextoDaExcecao(erro));
+  }
+  m_ctrl.CodigoTipoAtual = tipoGuardado;
+  if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
+  if (!lido) m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = false;
+  return lido;
+}
+
+bool TArmazemDoMes::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
+  try {
+    TDMMovimento& movimento = DMMovimento();
+    const QString& competencia = m_ctrl.Competencia().TextoAnoMes;
+    // Read by the worker and the competence, as the whole month is; the
+    // entries browse is then opened on the type for the screens to show.
+    const auto porTipo = movimento.LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia);
+    const auto lidos = porTipo.find(tipo.Codigo);
+    CarregaTipo(tipo, lidos == porTipo.end() ? std::vector<TLancamentoDoMovimento>() : lidos->second);
+    if (!movimento.EmLote()) movimento.AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia, tipo.Codigo);
+    return true;
+  } catch (const std::exception& erro) {
+    Mensagem(TextoDaExcecao(erro));
+  }
+  m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = false;
+  return false;
+}
+
+
+void TArmazemDoMes::CarregaMovimentoDoMes() {
+  TClssCompetencia& competencia = m_ctrl.Competencia();
+  TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
+  TDMMovimento& movimento = DMMovimento();
+  const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
+  // The company's dependants lookup holds this worker's only.
+  if (ExisteDMDaEmpresa()) FiltraFilhos(funcionario.Id);
+  m_ctrl.Acumuladores.Limpa();
+
+  // What the register says of the worker, until the month header says otherwise.
+  dados.CARGAHORA = CargaHorariaDoMes(funcionario.CargaHora);
+  dados.CARGADIA = funcionario.CargaDia;
+  dados.DIASTRABALHADOS = 0;
+  dados.SALARIO = funcionario.SalarioFixo;
+  dados.SALMEDIO = funcionario.SalarioFixo;
+  dados.Itinerario1.Id = funcionario.Itinerario1.Id;
+  dados.Itinerario2.Id = funcionario.Itinerario2.Id;
+  dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda();
+  dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda();
+  dados.NUMVALETRANSPORTE1 = 0;
+  dados.Faltas = 0;
+  dados.INFOAGNOCIVOGRAUEXP = funcionario.Perfil.InfoAgNocivoGrauExp;
+
+  // The month header holds the month's own values; without one (or with one
+  // that has no salary) the worker's register and dependants give them.
+  const bool temCabecalho = movimento.AbreCabecalho(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
+  const bool doCadastro = !temCabecalho || !dados.LeDoCabecalho();
+  if (doCadastro) {
+    ContaFilhos();
+    ContaDependentesIRRF();
+  }
+
+  // A vacation month reads its vacation row, a leave month its leave row;
+  // the other types the first row of the month.
+  const QString tipoDoAfastamento =
+      m_ctrl.CodigoTipoAtual == QLatin1String("F") || m_ctrl.CodigoTipoAtual == QLatin1String("A")
+          ? m_ctrl.CodigoTipoAtual
+          : QString();
+  movimento.AbreFeriasAfastamento(m_ctrl.IdFuncionario(), tipoDoAfastamento, competencia.DataFinal);
+  TFeriasAfastamentosDoMes lidos;
+  movimento.LeFeriasAfastamentos({competencia.DataInicial, competencia.DataFinal}, lidos);
+  DeFeriasDoMovimento(lidos.Ferias, dados.Ferias);
+  DeAfastamentoDoMovimento(lidos.Afastamento, dados.Afastamento);
+  dados.TemFerias = lidos.TemFerias;
+
+  // Entry dates stop at the vacation's start day in a vacation month and at
+  // the termination.
+  if (m_ctrl.CodigoTipoAtual == QLatin1String("F"))
+    competencia.FimEfetivo = DataNoMes(QStringLiteral("SE_MAIOR_USA_FIM_DO_MES"), dados.Ferias.AFASTAMENTO_INI,
+                                       competencia.DataFinal);
+  else if (m_ctrl.CodigoTipoAtual == QLatin1String("D"))
+    competencia.FimEfetivo = competencia.DataFinal;
+  const QDate desligamento = funcionario.Rescisao.DataDesligamento;
+  if (DataPreenchida(desligamento) && competencia.DataFinal > desligamento) competencia.FimEfetivo = desligamento;
+
+  competencia.DiasDeAfastamentoNoMes();
+  competencia.DiasDeFeriasNoMes();
+  // A month without its own header works the days the month gives.
+  if (doCadastro) dados.DIASTRABALHADOS = m_ctrl.DiasTrabalhadosDoMes();
+  CarregaLancamentosDoMes();
+
+  for (TClssTipoMovto* tipo : {&competencia.MovtoN, &competencia.MovtoF, &competencia.MovtoD, &competencia.MovtoR,
+                               &competencia.MovtoA}) {
+    TFGTSDoTipoDoMovimento fgts;
+    fgts.Codigo = tipo->Codigo;
+    fgts.SubTipo = tipo->SubTipo;
+    fgts.TabFGTS.Percentual = tipo->CalculoNormal.TabFGTS.Percentual;
+    fgts.TabFGTS13S = AreaFGTS(tipo->CalculoNormal.TabFGTS13S);
+    fgts.TabFGTSIden = AreaFGTS(tipo->CalculoNormal.TabFGTSIden);
+    fgts.TabFGTS13SIden = AreaFGTS(tipo->CalculoNormal.TabFGTS13SIden);
+    movimento.LeFGTSDoTipo(fgts);
+    DaAreaFGTS(fgts.TabFGTS, tipo->CalculoNormal.TabFGTS);
+    DaAreaFGTS(fgts.TabFGTS13S, tipo->CalculoNormal.TabFGTS13S);
+    DaAreaFGTS(fgts.TabFGTSIden, tipo->CalculoNormal.TabFGTSIden);
+    DaAreaFGTS(fgts.TabFGTS13SIden, tipo->CalculoNormal.TabFGTS13SIden);
+  }
+}
+
+void TArmazemDoMes::CarregaLancamentosDoMes() {
+  TClssCompetencia& competencia = m_ctrl.Competencia();
+  TDMMovimento& movimento = DMMovimento();
+  const auto porTipo = movimento.LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
+  static const std::vector<TLancamentoDoMovimento> kNenhum;
+  // The entries browse goes back to the row it stood on only when every type
+  // has that many rows, as when it was opened for each type in turn.
+  TTabela& browse = movimento.TabelaMovBrowse();
+  const int registro = browse.Ativa() ? browse.Linha() : -1;
+  bool voltaAoRegistro = registro > 0;
+  for (TClssTipoMovto* tipo : TiposNaOrdemDeLeitura(competencia)) {
+    const auto lidos = porTipo.find(tipo->Codigo);
+    const std::vector<TLancamentoDoMovimento>& linhas = lidos == porTipo.end() ? kNenhum : lidos->second;
+    voltaAoRegistro = voltaAoRegistro && registro < static_cast<int>(linhas.size());
+    CarregaTipo(*tipo, linhas);
+  }
+  // The browse shows the current type (the last one read when there is
+  // none) to the screens; a batch shows nothing.
+  if (!movimento.EmLote()) {
+    if (!voltaAoRegistro) browse.Fecha();
+    const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual();
+    movimento.AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia.TextoAnoMes,
+                                    atual ? atual->Codigo : competencia.MovtoG.Codigo);
+  }
+  m_ctrl.AtualizaAcumuladores();
+}
+
+void TArmazemDoMes::CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) {
+  const int indice = tipo.Indice;
+  tipo.Limpa();
+  TExecucaoDaFolha execucao;
+  const TEventosDaFolha& eventos = execucao.Eventos();
+  for (const TLancamentoDoMovimento& linha : linhas) {
+    // Added empty, as a new entry is, then filled: a stored description is
+    // kept as it was written.
+    DoMovimento(linha, eventos, tipo.AdicionaLancamento());
+  }
+  tipo.Indice = std::max(0, std::min(indice, tipo.Quantidade() - 1));
+}
+
+void TArmazemDoMes::ContaFilhos() {
+  TClssCompetencia& competencia = m_ctrl.Competencia();
+  competencia.DadosDoMes.FILHOS = ContaDosDependentes(
+      [&](TCursorDeDados& filhos) {
+        return DMMovimento().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
+      });
+}
+
+void TArmazemDoMes::ContaDependentesIRRF() {
+  TClssCompetencia& competencia = m_ctrl.Competencia();
+  competencia.DadosDoMes.DEPENDENTES = ContaDosDependentes(
+      [&](TCursorDeDados& filhos) { return DMMovimento().ContaDependentesIRRF(filhos, competencia.DataFinal); });
+}
+
+
+// ---------------------------------------------------------------- saving
+
+TMesDoMovimento TArmazemDoMes::MesDoMovimento() const {
+  const TClssCompetencia& competencia = m_ctrl.Competencia();
+  TMesDoMovimento mes;
+  mes.IDFuncionario = m_ctrl.IdFuncionario();
+  mes.Competencia = competencia.TextoAnoMes;
+  mes.DataInicial = competencia.DataInicial;
+  mes.DataFinal = competencia.DataFinal;
+  mes.TipoMovto = m_ctrl.CodigoTipoAtual;
+  mes.SubTipo = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : m_ctrl.CodigoTipoAtual;
+  return mes;
+}
+
+bool TArmazemDoMes::PreparaCabecalhoDoMes() {
+  if (!m_ctrl.PodeGravar()) return false;
+  return DMMovimento().LocalizaOuCriaCabecalho(MesDoMovimento()) > 0;
+}
+
+bool TArmazemDoMes::GravaLancamentos() {
+  if (!m_ctrl.PodeGravar()) return false;
+  std::vector<TLancamentoDoMovimento> linhas;
+  if (const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual())
+    for (const auto& lancamento : atual->Lancamentos) linhas.push_back(ParaMovimento(*lancamento));
+  return DMMovimento().GravaLancamentos(MesDoMovimento(), linhas);
+}
+
+bool TArmazemDoMes::GravaFGTSDoTipo(const TClssCalculo& parte) {
+  if (!m_ctrl.PodeGravar()) return false;
+  const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual();
+  if (atual == nullptr) return false;
+  // Each part of a termination keeps its own FGTS areas (the 13th's in its
+  // part, the balance and the notice in the normal one); every other type
+  // has one calculation.
+  const TClssCalculo& normal = atual->Codigo == QLatin1String("R") ? parte : atual->CalculoNormal;
+  TFGTSDoTipoDoMovimento fgts;
+  fgts.Codigo = atual->Codigo;
+  fgts.SubTipo = atual->SubTipo;
+  fgts.TabFGTS = AreaFGTS(normal.TabFGTS);
+  fgts.TabFGTS13S = AreaFGTS(normal.TabFGTS13S);
+  fgts.TabFGTSIden = AreaFGTS(normal.TabFGTSIden);
+  fgts.TabFGTS13SIden = AreaFGTS(normal.TabFGTS13SIden);
+  fgts.BaseLiquidaINSS = normal.TabINSS.BaseLiquida;
+  return DMMovimento().GravaFGTSDoTipo(fgts);
+}
+
+bool TArmazemDoMes::GravaFerias() {
+  if (!m_ctrl.PodeGravar()) return false;
+  return DMMovimento().GravaFerias(MesDoMovimento(), ParaFeriasDoMovimento(m_ctrl.Competencia().DadosDoMes.Ferias));
+}
+
+bool TArmazemDoMes::GravaAfastamento() {
+  if (!m_ctrl.PodeGravar()) return false;
+  return DMMovimento().GravaAfastamento(MesDoMovimento(),
+                                        ParaAfastamentoDoMovimento(m_ctrl.Competencia().DadosDoMes.Afastamento));
+}
+

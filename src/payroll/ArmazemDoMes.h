@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "payroll/DadosDoMovimento.h"
+
+class TClssMovtoFuncionarioCtrl;
+class TClssCalculo;
+class TClssTipoMovto;
+
+// A worker's month as the movement tables hold it: read into a controller
+// and written back from it. Every read goes by the worker's key and the
+// competence, one statement for the month's entries, so no result depends
+// on where some browse was left. The entry screen, the batch, the tools and
+// the printouts all read and save a month through this one store.
+//
+// A month that was not read whole is never saved: its save would delete the
+// stored rows it never loaded.
+class TArmazemDoMes {
+ public:
+  explicit TArmazemDoMes(TClssMovtoFuncionarioCtrl& ctrl) : m_ctrl(ctrl) {}
+
+  // Each read answers false after showing the error once; the month is then
+  // marked as not read. LeMovimentoDoMes reads the worker's whole month (the
+  // caller has filled the worker and defined the competence);
+  // LeLancamentosDoMes the entries of the nine types; LeLancamentosDoTipo
+  // those of one type.
+  bool LeMovimentoDoMes();
+  bool LeLancamentosDoMes();
+  bool LeLancamentosDoTipo(TClssTipoMovto& tipo);
+  // The children for the family allowance and the dependants for income tax,
+  // from the worker's dependants in the company's lookup.
+  void ContaFilhos();
+  void ContaDependentesIRRF();
+
+  // The worker, competence and type being worked on: the month a save takes.
+  TMesDoMovimento MesDoMovimento() const;
+
+  // Saving the current type, each all or nothing, each refused (after saying
+  // so) when the month was not read whole.
+  bool PreparaCabecalhoDoMes();
+  bool GravaLancamentos();
+  bool GravaFGTSDoTipo(const TClssCalculo& parte);
+  bool GravaFerias();
+  bool GravaAfastamento();
+  // A row of the worker's history (1 vacation, 2 leave, 3 salary change)
+  // from the month, through the company data module.
+  bool GravaHistorico(int ocorrencia);
+
+  // Stored rows made the type's entries, each with its event of the run's
+  // catalogue: a stored description is kept as it was written.
+  static void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
+
+ private:
+  void CarregaMovimentoDoMes();
+  void CarregaLancamentosDoMes();
+
+  TClssMovtoFuncionarioCtrl& m_ctrl;
+};
