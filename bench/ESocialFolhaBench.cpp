@@ -8,11 +8,11 @@
 //   zevdb esocial-gera PASTA 001 S-1210 202402 --responde N
 //   zevdb esocial-gera PASTA 001 S-1005, then S-1010 (the table events the
 //   generated company has registers for: its establishment and its rubrics)
-// (the company's employer, establishment and tax allocation, and each
-// worker's category, filled in untimed before its S-1200), each timed as a
-// whole process (start, opening of the company, the road,
-// the end). Beside them, in the same folder and the same run, the reference:
-// 1 000 one-row INSERT + COMMIT statements through isql-fb. Prints the time
+// each timed as a whole process (start, opening of the company, the road,
+// the end); the company's employer, establishment and tax allocation and
+// each worker's category are filled in, untimed, before its S-1200. Beside
+// them, in the same folder and the same run, the reference: 1 000 one-row
+// INSERT + COMMIT statements through isql-fb. Prints the time
 // per worker of each road, its ratio to the reference, the transactions it
 // made in the installation's files (each at least a commit, a forced write:
 // the reference makes 1 000) and its peak resident memory (as /usr/bin/time
