@@ -9,11 +9,14 @@
 //   zevdb esocial-gera PASTA 001 S-1005, then S-1010 (the table events the
 //   generated company has registers for: its establishment and its rubrics)
 // each timed as a whole process (start, opening of the company, the road,
-// the end). Beside them, in the same folder and the same run, the reference:
-// 1 000 one-row INSERT + COMMIT statements through isql-fb. Prints the time
+// the end); the company's employer, establishment and tax allocation and
+// each worker's category are filled in, untimed, before its S-1200. Beside
+// them, in the same folder and the same run, the reference: 1 000 one-row
+// INSERT + COMMIT statements through isql-fb. Prints the time
 // per worker of each road, its ratio to the reference, the transactions it
 // made in the installation's files (each at least a commit, a forced write:
-// the reference makes 1 000) and its peak resident memory (/usr/bin/time),
+// the reference makes 1 000) and its peak resident memory (as /usr/bin/time
+// -v gives it),
 // and a digest of the rows each road wrote (keys and clock stamps left out)
 // that a change made for speed must leave as it was.
 //   ./build/bench/bench_esocial_folha [N]      (2000 workers by default)
@@ -150,6 +153,21 @@ int main(int argc, char** argv) {
       roda(ferramentas + QStringLiteral("zevfolha"),
            {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
            "zevfolha gera falhou");
+  // What a remuneration must name and the generated company lacks (the
+  // employer's registration, the establishment, a tax allocation and each
+  // worker's category), filled in untimed once its month is stored: a row
+  // with an empty mandatory field is refused.
+  {
+    std::optional<TSessaoSemJanela> sessao;
+    Sessao(sessao, base, QString());
+    AbreEmpresa(QStringLiteral("001"), QString(), false);
+    const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+    empresa.Executa(QStringLiteral("UPDATE CADEMP SET IDENTIFICA = '1', CPF_CNPJ = '12.345.678/0001-95', "
+                                   "TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678'"));
+    empresa.Executa(
+        QStringLiteral("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')"));
+    empresa.Executa(QStringLiteral("UPDATE TRABALHADOR SET IDLOTACAO = 7, ICONTRCODCATEG = '101'"));
+  }
   const TRoda s1200 =
       roda(ferramentas + QStringLiteral("zevdb"),
            {QStringLiteral("esocial-gera"), base, QStringLiteral("001"), QStringLiteral("S-1200"),

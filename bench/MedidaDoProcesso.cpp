@@ -1,27 +1,57 @@
 #include "MedidaDoProcesso.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryFile>
+#include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "InstalacaoDoBench.h"
-#include "ReferenciaDoBench.h"
 #include "database/Conexao.h"
 
 TMedidaDoProcesso RodaEMede(const QString& programa, const QStringList& argumentos, const char* nome) {
-  QTemporaryFile saida;
-  if (!saida.open()) Falha("arquivo da medida");
+  std::vector<QByteArray> textos{QFile::encodeName(programa)};
+  for (const QString& argumento : argumentos) textos.push_back(argumento.toLocal8Bit());
+  std::vector<char*> argv;
+  for (QByteArray& texto : textos) argv.push_back(texto.data());
+  argv.push_back(nullptr);
+  // Its messages go to a file, shown should it fail. The engine's threads run
+  // in this process: between fork and exec the child only duplicates
+  // descriptors opened before.
+  QTemporaryFile mensagens;
+  if (!mensagens.open()) Falha(nome);
+  const int nada = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nada < 0) Falha(nome);
+  std::fflush(nullptr);
+  QElapsedTimer relogio;
+  relogio.start();
+  const pid_t filho = ::fork();
+  if (filho < 0) Falha(nome);
+  if (filho == 0) {
+    if (::dup2(nada, STDOUT_FILENO) < 0 || ::dup2(mensagens.handle(), STDERR_FILENO) < 0) ::_exit(127);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(nada);
+  // Waited for with wait4, its peak is its own and not the largest of every
+  // child the bench ran.
+  int estado = 0;
+  rusage uso{};
+  if (::wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+    // The child wrote through the same open file: read it from its start.
+    mensagens.seek(0);
+    std::fprintf(stderr, "%s\n", mensagens.readAll().right(2000).constData());
+    Falha(nome);
+  }
   TMedidaDoProcesso m;
-  m.Segundos = RodaAteOFim(QStringLiteral("/usr/bin/time"),
-                           QStringList{QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"),
-                                       saida.fileName(), programa} +
-                               argumentos,
-                           nome);
-  QFile lida(saida.fileName());
-  if (!lida.open(QIODevice::ReadOnly)) Falha("arquivo da medida");
-  // The last line: a program ended by a signal has a line before it.
-  const QList<QByteArray> linhas = lida.readAll().trimmed().split('\n');
-  m.PicoKiB = linhas.last().trimmed().toLongLong();
+  m.Segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+  m.PicoKiB = uso.ru_maxrss;
   return m;
 }
 

@@ -2,7 +2,8 @@
 
 // What a tool's run costs besides its time, counted rather than timed (the
 // counts do not move with the load of a shared machine): its peak resident
-// memory, as /usr/bin/time gives it, and the transactions it made in the
+// memory, the kernel's count for that process alone (what /usr/bin/time -v
+// gives as its maximum resident set), and the transactions it made in the
 // installation's files, each a commit (a forced write of the file) at least.
 
 #include <QString>
@@ -13,7 +14,9 @@ struct TMedidaDoProcesso {
   qint64 PicoKiB = 0;  // maximum resident set, KiB
 };
 
-// Runs a program to its end under /usr/bin/time, as RodaAteOFim does.
+// Runs a program to its end as RodaAteOFim does and measures it; a failure
+// or an exit other than 0 ends the bench with the program's last messages.
+// What it prints on its standard output is not the bench's and is dropped.
 TMedidaDoProcesso RodaEMede(const QString& programa, const QStringList& argumentos, const char* nome);
 
 // The transactions begun in the main file and company 001's two files of the

@@ -15,24 +15,17 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
-#include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "BaseDoBench.h"
+#include "MedidaDoProcesso.h"
 #include "ReferenciaDoBench.h"
-#include "database/Conexao.h"
 #include "registers/CamadaDeRegistros.h"
 
 namespace {
@@ -63,76 +56,12 @@ QByteArray ResumoDoTexto(const QString& pdf) {
       .left(16);
 }
 
-// A printout's run: its time, its peak resident memory (the kernel's own
-// count for that process alone) and the transactions it made.
-struct TRodada {
-  double Segundos = 0;
-  long PicoKiB = 0;
-  qint64 Transacoes = 0;
-};
-
-// Runs the program to its end as RodaAteOFim does, waiting for it with wait4
-// so that its peak memory is its own and not the largest of every child.
-TRodada RodaEMedeAMemoria(const QString& programa, const QStringList& argumentos, const char* nome) {
-  std::vector<QByteArray> textos{QFile::encodeName(programa)};
-  for (const QString& argumento : argumentos) textos.push_back(argumento.toLocal8Bit());
-  std::vector<char*> argv;
-  for (QByteArray& texto : textos) argv.push_back(texto.data());
-  argv.push_back(nullptr);
-  // Its messages go to a file, shown should it fail. The engine's threads run
-  // in this process: between fork and exec the child only duplicates
-  // descriptors opened before.
-  QTemporaryFile mensagens;
-  if (!mensagens.open()) Falha(nome);
-  const int nada = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (nada < 0) Falha(nome);
-  std::fflush(nullptr);
-  QElapsedTimer relogio;
-  relogio.start();
-  const pid_t filho = ::fork();
-  if (filho < 0) Falha(nome);
-  if (filho == 0) {
-    // Its lines ("PAGINAS;", "ARQUIVO;") are not the bench's.
-    if (::dup2(nada, STDOUT_FILENO) < 0 || ::dup2(mensagens.handle(), STDERR_FILENO) < 0) ::_exit(127);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(nada);
-  int estado = 0;
-  rusage uso{};
-  if (::wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
-    // The child wrote through the same open file: read it from its start.
-    mensagens.seek(0);
-    std::fprintf(stderr, "%s\n", mensagens.readAll().right(2000).constData());
-    Falha(nome);
-  }
-  TRodada rodada;
-  rodada.Segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
-  rodada.PicoKiB = uso.ru_maxrss;
-  return rodada;
-}
-
-// The transactions begun so far in the main file and company 001's two files:
-// a printout's are the difference before and after it, less the counting's own.
-qint64 TransacoesDaInstalacao(const QString& base) {
-  qint64 soma = 0;
-  for (const char* arquivo : {"ZEV.FDB", "Dados/ZEV001.FDB", "Dados/ZEV001ES.FDB"}) {
-    TConexao conexao(QStringLiteral("contagem_de_transacoes"));
-    conexao.DefineCredenciais(QStringLiteral("SYSDBA"), QString());
-    conexao.DefineBanco(QDir(base).filePath(QString::fromLatin1(arquivo)));
-    conexao.Conecta();
-    soma += conexao.Valor(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
-    conexao.Desconecta();
-  }
-  return soma;
-}
-
 struct TImpressao {
   const char* nome;
   QString codigo;
   QString pdf;
   std::vector<double> segundos;
-  std::vector<long> picos;
+  std::vector<qint64> picos;
   std::vector<qint64> transacoes;
   QByteArray resumo;
   int paginas = 0;
@@ -167,9 +96,7 @@ int main(int argc, char** argv) {
   std::vector<TImpressao> impressoes{
       {"zevrel imprime 309 (PDF)", QStringLiteral("309"), QDir(base).filePath(QStringLiteral("folha.pdf")), {}, {}, {}, {}, 0},
       {"zevrel imprime 101 (PDF)", QStringLiteral("101"), QDir(base).filePath(QStringLiteral("recibos.pdf")), {}, {}, {}, {}, 0}};
-  // What counting the transactions itself adds to the count.
-  const qint64 antes = TransacoesDaInstalacao(base);
-  const qint64 daContagem = TransacoesDaInstalacao(base) - antes;
+  TContadorDeTransacoes contador(base);
   std::vector<double> referencias;
   for (int i = 0; i < rodadas; ++i) {
     referencias.push_back(ReferenciaIsql(base));
@@ -181,11 +108,11 @@ int main(int argc, char** argv) {
                                    QStringLiteral("202402"),     QStringLiteral("--data-atual"),
                                    QStringLiteral("29/02/2024"), QStringLiteral("--saida"),
                                    impressao.pdf};
-      const qint64 inicio = TransacoesDaInstalacao(base);
-      const TRodada rodada = RodaEMedeAMemoria(ferramentas + QStringLiteral("zevrel"), argumentos, impressao.nome);
-      impressao.segundos.push_back(rodada.Segundos);
-      impressao.picos.push_back(rodada.PicoKiB);
-      impressao.transacoes.push_back(TransacoesDaInstalacao(base) - inicio - daContagem);
+      contador.DesdeALeituraAnterior();
+      const TMedidaDoProcesso medida = RodaEMede(ferramentas + QStringLiteral("zevrel"), argumentos, impressao.nome);
+      impressao.segundos.push_back(medida.Segundos);
+      impressao.picos.push_back(medida.PicoKiB);
+      impressao.transacoes.push_back(contador.DesdeALeituraAnterior());
       const QByteArray desta = ResumoDoTexto(impressao.pdf);
       if (!impressao.resumo.isEmpty() && desta != impressao.resumo)
         Falha("o texto de uma impressão mudou de uma rodada para outra");
@@ -202,10 +129,11 @@ int main(int argc, char** argv) {
     const std::vector<double>& t = impressao.segundos;
     const double mediana = Mediana(t);
     std::printf("  %-25s mediana %.2f s (%.2f a %.2f s) %7.2f ms/trabalhador %6.2f ms/página %5.2f × referência  "
-                "%d páginas  pico %ld MiB  %lld transações  texto %s\n",
+                "%d páginas  pico %lld MiB  %lld transações  texto %s\n",
                 impressao.nome, mediana, *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()),
                 mediana * 1000.0 / trabalhadores, mediana * 1000.0 / std::max(impressao.paginas, 1), mediana / referencia,
-                impressao.paginas, *std::max_element(impressao.picos.begin(), impressao.picos.end()) / 1024,
+                impressao.paginas,
+                static_cast<long long>(*std::max_element(impressao.picos.begin(), impressao.picos.end()) / 1024),
                 static_cast<long long>(*std::max_element(impressao.transacoes.begin(), impressao.transacoes.end())),
                 impressao.resumo.constData());
   }

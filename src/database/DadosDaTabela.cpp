@@ -474,6 +474,8 @@ bool Corresponde(const TColuna& coluna, const QVariant& valor, const QVariant& p
 bool TCursorDeDados::Localiza(const QStringList& colunas, const QVariantList& valores, int opcoes) {
   if (!m_dados) return false;
   AntesDeMover();
+  AntesDeLocalizar(colunas, valores, opcoes);
+  if (!m_dados) return false;
   std::vector<int> indices;
   for (const QString& c : colunas) indices.push_back(m_dados->ExigeColuna(c.trimmed()));
   const auto procurado = [&valores](size_t i) {

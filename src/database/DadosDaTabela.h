@@ -191,6 +191,9 @@ class TCursorDeDados : protected IObservadorDosDados {
   virtual void AntesDeMover() {}
   // After a move on request that left the cursor on another row.
   virtual void DepoisDeMover() {}
+  // Before a search looks through the rows (a register read by search reads
+  // the rows sought here).
+  virtual void AntesDeLocalizar(const QStringList& /*colunas*/, const QVariantList& /*valores*/, int /*opcoes*/) {}
 
   void AntesDeInserir(int linha) override;
   void DepoisDeInserir(int linha) override;

@@ -638,13 +638,13 @@ std::vector<TOperacao> UmaLinhaEsperandoPorTrabalhador() {
 // starts' newest), and a header's row for his period before a batch writes
 // one. Without an index each lookup reads the whole table, and opening the
 // tables or running a month costs the square of the workforce.
-struct TIndiceDoCpf {
+struct TIndiceDeBusca {
   const char* Indice;
   const char* Tabela;
   const char* Colunas;
 };
 
-const TIndiceDoCpf kIndicesDoCpf[] = {
+const std::vector<TIndiceDeBusca> kIndicesDoCpf = {
     {"IX_S2200_CPFTRAB", "S2200", "CPFTRAB"},
     {"IX_S2300_CPFTRAB", "S2300", "CPFTRAB"},
     {"IX_S1200_1_CPFTRAB", "S1200_1", "CPFTRAB, PERAPUR"},
@@ -652,10 +652,15 @@ const TIndiceDoCpf kIndicesDoCpf[] = {
     {"IX_S1210_1_CPFBENEF", "S1210_1", "CPFBENEF, PERAPUR"},
 };
 
-std::vector<TOperacao> IndicesDoCpf() {
+// A run over every worker reads each one's register row by his code, alone.
+const std::vector<TIndiceDeBusca> kIndicesDoCodigo = {
+    {"IX_TRABALHADOR_CODIGO", "TRABALHADOR", "CODIGO"},
+};
+
+std::vector<TOperacao> IndicesDeBusca(const std::vector<TIndiceDeBusca>& indices) {
   std::vector<TOperacao> operacoes;
-  operacoes.push_back(Rotina([](TConexao& conexao, const TContextoDoPasso&) {
-    for (const TIndiceDoCpf& i : kIndicesDoCpf) {
+  operacoes.push_back(Rotina([indices](TConexao& conexao, const TContextoDoPasso&) {
+    for (const TIndiceDeBusca& i : indices) {
       TConsulta existe = conexao.Executa(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"),
                                          {QLatin1String(i.Indice)});
       if (existe.next()) continue;
@@ -1098,6 +1103,8 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              Confirma(),
              AdicionaChavePrimaria("GERACAODOTRABALHADOR", "PK_GERACAODOTRABALHADOR", "COMPETENCIA, IDFUNCIONARIO"),
              Confirma()}),
+      // A worker looked up by his code finds his row through an index.
+      Passo(22, 2, 2027, kEmpresa, IndicesDeBusca(kIndicesDoCodigo)),
 
       Passo(30, 6, 2020, kESocial, {AdicionaColuna("S1000", "INDPORTE", "CHAR(1)")}),
       // The start of a worker without a bond came without a primary key (02/04/2024 adds it).
@@ -1170,7 +1177,7 @@ std::vector<TPassoDeAtualizacao> MontaPassos() {
              AdicionaColuna("S2300", "TSVMANDELETTPREGTRAB", "CHAR(1)"),
              AdicionaColuna("S2300", "TSVMANDELETTPREGPREV", "CHAR(1)"), Confirma()}),
       // Rows looked up by the worker's CPF find it through an index.
-      Passo(22, 12, 2026, kESocial, IndicesDoCpf()),
+      Passo(22, 12, 2026, kESocial, IndicesDeBusca(kIndicesDoCpf)),
   };
 }
 

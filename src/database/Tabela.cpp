@@ -11,6 +11,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -147,6 +148,14 @@ QStringList ParametrosDaConsulta(const QString& sql) {
 }
 
 const QString kParametroDaChave = QStringLiteral("BriscaChaveLida");
+const QString kParametroDaBusca = QStringLiteral("BriscaValorBuscado");
+
+// A text whose letters a search without regard to case could match in another case.
+bool TemCaixa(const QVariant& valor) {
+  if (valor.typeId() != QMetaType::QString) return false;
+  const QString texto = valor.toString();
+  return texto.toUpper() != texto.toLower();
+}
 
 // A select that locks the rows it reads must reach the engine each time.
 bool TravaAoLer(const QString& sql) {
@@ -362,7 +371,12 @@ void TTabela::Reler() {
   std::vector<QVariantList> lidas;
   {
     const quint64 transacao = m_conexao.Transacao();
-    QSqlQuery consulta = Prepara(m_consulta);
+    const QString sql = ConsultaDaLeitura();
+    QSqlQuery consulta = Prepara(sql);
+    if (sql != m_consulta && sql.contains(QLatin1Char('?')) && m_nomesDosParametros.isEmpty())
+      consulta.bindValue(static_cast<int>(m_parametros.size()), m_busca.Valor);
+    else if (sql != m_consulta && sql.contains(kParametroDaBusca))
+      consulta.bindValue(QLatin1Char(':') + kParametroDaBusca, m_busca.Valor);
     if (!consulta.exec()) throw EErroDeBanco(TextoDoErro(consulta.lastError()));
     TConsulta linhas = m_conexao.Resultado(std::move(consulta));
     // The connection keeps one description per select: the same one again
@@ -380,8 +394,12 @@ void TTabela::Reler() {
       for (int i = 0; i < n; ++i) valores.append(linhas.value(i));
       lidas.push_back(std::move(valores));
     }
-    m_conexao.DevolvePreparada(m_consulta, std::move(linhas.Query()), transacao);
+    m_conexao.DevolvePreparada(sql, std::move(linhas.Query()), transacao);
   }
+  // Rows read by search come in no order of their own: the select's, where known.
+  if (m_porBusca && !m_busca.Todas && m_ordem.Liga(colunas))
+    std::stable_sort(lidas.begin(), lidas.end(),
+                     [this](const QVariantList& a, const QVariantList& b) { return m_ordem.Compara(a, b) < 0; });
   if (AoLer) AoLer(colunas, lidas);
   m_pendentes.clear();
   m_gravadas.clear();
@@ -398,8 +416,56 @@ void TTabela::Reler() {
     m_escritasDaLeitura = m_conexao.Escritas();
     m_parametrosDaLeitura = m_parametros;
     m_nomeadosDaLeitura = m_parametrosNomeados;
+    m_buscaDaLeitura = m_busca;
   }
   if (AfterRead) AfterRead(*this);
+}
+
+void TTabela::DefineLeituraPorBusca(bool porBusca) {
+  if (Ativa()) Fecha();
+  m_porBusca = porBusca;
+  m_busca = TBusca();
+}
+
+QString TTabela::ConsultaDaLeitura() const {
+  if (!m_porBusca || m_busca.Todas) return m_consulta;
+  // The register's own select narrowed to the value, so the rows come with
+  // the same columns, joins and conversions as in a whole read. The column
+  // is one the select gave, named as the driver gave it.
+  const QString lida = QStringLiteral("SELECT * FROM (%1) LIDA WHERE ").arg(m_ordem.SemOrdem());
+  if (m_busca.Coluna.isEmpty()) return lida + QStringLiteral("1 = 0");
+  const QString coluna = QStringLiteral("LIDA.") + m_busca.Coluna;
+  if (m_busca.Valor.isNull() || !m_busca.Valor.isValid()) return lida + coluna + QStringLiteral(" IS NULL");
+  const QString marca = m_nomesDosParametros.isEmpty() ? QStringLiteral("?") : QLatin1Char(':') + kParametroDaBusca;
+  if (m_busca.SemCaixa) return lida + QStringLiteral("UPPER(%1) = UPPER(%2)").arg(coluna, marca);
+  return lida + coluna + QStringLiteral(" = ") + marca;
+}
+
+void TTabela::AntesDeLocalizar(const QStringList& colunas, const QVariantList& valores, int opcoes) {
+  LeParaABusca(colunas, valores, opcoes);
+}
+
+void TTabela::LeParaABusca(const QStringList& colunas, const QVariantList& valores, int opcoes) {
+  if (!m_porBusca || !Ativa() || colunas.isEmpty()) return;
+  TBusca busca;
+  if (opcoes & Parcial) {
+    busca.Todas = true;
+  } else {
+    const TColuna& coluna = m_dados->Colunas()[static_cast<size_t>(m_dados->ExigeColuna(colunas.first().trimmed()))];
+    busca.Coluna = coluna.Nome;
+    busca.Valor = valores.value(0);
+    // Compared as the search in memory compares: typed text as the column's
+    // type; a value that cannot be one matches no row.
+    if (!busca.Valor.isNull() && busca.Valor.isValid() && coluna.Tipo != QMetaType::QString &&
+        !busca.Valor.convert(QMetaType(coluna.Tipo)))
+      busca.Coluna.clear();
+    busca.SemCaixa = (opcoes & SemCaixa) && coluna.Tipo == QMetaType::QString && TemCaixa(busca.Valor);
+  }
+  // Rows changed in memory and not yet written would be lost by the read.
+  if (!m_pendentes.empty())
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome + QStringLiteral(" tem alterações não gravadas"));
+  m_busca = std::move(busca);
+  Reler();
 }
 
 namespace {
@@ -424,6 +490,9 @@ bool TTabela::LidasValem() const {
       m_escritasDaLeitura != m_conexao.Escritas() || !m_pendentes.empty() || !m_gravadas.empty() ||
       !MesmosValores(m_parametros, m_parametrosDaLeitura) ||
       m_parametrosNomeados.size() != m_nomeadosDaLeitura.size())
+    return false;
+  if (m_porBusca && (m_busca.Coluna != m_buscaDaLeitura.Coluna || m_busca.Todas != m_buscaDaLeitura.Todas ||
+                     m_busca.SemCaixa != m_buscaDaLeitura.SemCaixa || !MesmoValor(m_busca.Valor, m_buscaDaLeitura.Valor)))
     return false;
   for (auto p = m_parametrosNomeados.cbegin(); p != m_parametrosNomeados.cend(); ++p) {
     const auto lido = m_nomeadosDaLeitura.constFind(p.key());
@@ -920,6 +989,10 @@ void TTabelaDePesquisa::Clona() {
   if (!m_origem.Ativa())
     throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_origem.Nome() + QStringLiteral(" está fechada"));
   Liga(m_origem.Dados());
+}
+
+void TTabelaDePesquisa::AntesDeLocalizar(const QStringList& colunas, const QVariantList& valores, int opcoes) {
+  m_origem.LeParaABusca(colunas, valores, opcoes);
 }
 
 void TTabelaDePesquisa::Reler() {

@@ -91,7 +91,18 @@ class TTabela : public TCursorDeDados {
   void DefineParametros(QVariantList parametros) { m_parametros = std::move(parametros); }
   const QVariantList& Parametros() const { return m_parametros; }
 
-  // Reads every row. Throws EErroDeBanco.
+  // A register too large to be held whole by a run over every worker (the
+  // workers of a large company) is read by search instead: opened so, it
+  // holds no row until a whole value is sought through it or its search
+  // dataset, and then only the rows of its select that hold that value, read
+  // from the database in place of the rows held; the same search again in the
+  // same transaction keeps them. A walk over it sees those rows alone. A
+  // search for the beginning of a value reads every row, as a register
+  // otherwise holds them. Set while it is closed (it is closed if open).
+  void DefineLeituraPorBusca(bool porBusca);
+  bool LeituraPorBusca() const { return m_porBusca; }
+
+  // Reads every row (read by search: none). Throws EErroDeBanco.
   void Abre();
   void Fecha();
   // Reads the rows again; the cursor stays on its row where it still exists.
@@ -186,6 +197,7 @@ class TTabela : public TCursorDeDados {
  protected:
   void AntesDeMover() override;
   void DepoisDeMover() override;
+  void AntesDeLocalizar(const QStringList& colunas, const QVariantList& valores, int opcoes) override;
   // Any change of the rows in memory: they are no longer the rows read.
   void DepoisDeInserir(int linha) override;
   void DepoisDeRemover(int linha) override;
@@ -193,6 +205,17 @@ class TTabela : public TCursorDeDados {
   void LinhaAlterada(int linha) override;
 
  private:
+  friend class TTabelaDePesquisa;
+  // What a register read by search holds: the rows holding Valor in Coluna
+  // (none while Coluna is empty), or every row.
+  struct TBusca {
+    QString Coluna;
+    QVariant Valor;
+    bool SemCaixa = false;
+    bool Todas = false;
+  };
+  void LeParaABusca(const QStringList& colunas, const QVariantList& valores, int opcoes);
+  QString ConsultaDaLeitura() const;
   void ExigeAtiva() const;
   void ConfirmaEdicao();
   std::vector<TColuna> LeColunas(const class QSqlRecord& registro) const;
@@ -231,6 +254,9 @@ class TTabela : public TCursorDeDados {
   QVariantList m_parametrosDaLeitura;
   QHash<QString, QVariant> m_nomeadosDaLeitura;
   bool m_comTrava = false;  // the select locks what it reads (WITH LOCK): always read
+  bool m_porBusca = false;
+  TBusca m_busca;
+  TBusca m_buscaDaLeitura;
   // The columns made from the last description read (see LeColunas).
   QSqlRecord m_registroDasColunas;
   std::vector<TColuna> m_colunasDoRegistro;
@@ -255,6 +281,9 @@ class TTabelaDePesquisa : public TCursorDeDados {
   void Fecha() { Desliga(); }
   // Reads the shared rows again from the database.
   void Reler();
+
+ protected:
+  void AntesDeLocalizar(const QStringList& colunas, const QVariantList& valores, int opcoes) override;
 
  private:
   TTabela& m_origem;

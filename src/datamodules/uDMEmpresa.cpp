@@ -249,6 +249,11 @@ bool TDMDaEmpresa::AbreRegistros(std::initializer_list<const TTabela*> so) {
   return true;
 }
 
+void TDMDaEmpresa::LeFuncionariosPorBusca() {
+  m_cadFuncionarios->DefineLeituraPorBusca(true);
+  m_pesquisaCadFuncionarios->Fecha();
+}
+
 void TDMDaEmpresa::DefineValidacaoAoAbrir(TTabela& tabela, std::function<void(TTabela&)> anexa) {
   m_validacoes[&tabela] = std::move(anexa);
 }

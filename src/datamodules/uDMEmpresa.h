@@ -75,6 +75,11 @@ class TDMDaEmpresa {
   // AbreTabelas opens them, and no eSocial table: for a run that reads a
   // register or two of a company whose workers it never looks at.
   bool AbreRegistros(std::initializer_list<const TTabela*> so);
+  // A run over every worker that reads each one by his key (the month's
+  // generation and its S-1200 from the shell) holds his row alone, not the
+  // whole worker register with its 252 columns a row: the register is read by
+  // search from then on (closed first if open). Before AbreTabelas.
+  void LeFuncionariosPorBusca();
   // What a register attaches to its edit dataset's fields whenever
   // AbreTabelas opens it (the checks that run while the user types).
   void DefineValidacaoAoAbrir(TTabela& tabela, std::function<void(TTabela&)> anexa);

@@ -201,7 +201,7 @@ bool TDMMovimento::AbreValeTransporteBrowse(const QString& competencia, const TP
 // ---------------------------------------------------------------------------
 // Employees and dependants
 
-bool TDMMovimento::AbreFuncionariosBrowse(const QString& modo, const TPeriodo& periodo) {
+bool TDMMovimento::AbreFuncionariosBrowse(const QString& modo, const TPeriodo& periodo, bool soDaGeracao) {
   const QString modoUsado = modo.trimmed().isEmpty() ? QStringLiteral("(Vazio)") : modo.trimmed();
   static const QString kColunas = QStringLiteral(
       "T.IDFUNCIONARIO, T.CODIGO, T.NOME, T.FOTO, T.SEXO, T.RACACOR, T.CPFTRAB, T.DOCUMENTOS_CTPS_NRCTPS, "
@@ -213,12 +213,15 @@ bool TDMMovimento::AbreFuncionariosBrowse(const QString& modo, const TPeriodo& p
       "T.VALORPENSAALIM, T.FGTSSALDO, T.FGTSNPAGO, T.FGTSINDATR, T.FGTSINDMUL, T.FGTSINDANT, T.JAMDOMES, "
       "T.AFASTAMENTODTINIAFAST, T.TXTCAUSDESLIG, T.AFASTAMENTO_MOTIVO, T.AFASTAMENTO_RETORNO, C.CBO, "
       "CAST('' AS VARCHAR(40)) AS CIDADE");
+  // A generation without a screen walks the list for its codes and names
+  // alone: it holds those of every worker of the month, not his 50 columns.
+  static const QString kColunasDaGeracao = QStringLiteral("T.IDFUNCIONARIO, T.CODIGO, T.NOME, T.ADMISSAO");
   const QString filtro =
       modoUsado == QLatin1String("DEMITIDOS")
           ? QStringLiteral("T.ADMISSAO <= :DataFinal AND T.DESLIGAMENTODTDESLIG BETWEEN :DataInicial AND :DataFinal")
           : CondicaoDosTrabalhadoresDoMes(QStringLiteral(":DataInicial"), QStringLiteral(":DataFinal"));
   m_funcionariosBrowse->Ordena(QString());
-  m_funcionariosBrowse->DefineConsulta(QStringLiteral("SELECT ") + kColunas +
+  m_funcionariosBrowse->DefineConsulta(QStringLiteral("SELECT ") + (soDaGeracao ? kColunasDaGeracao : kColunas) +
                                        QStringLiteral(" FROM TRABALHADOR T LEFT JOIN CARGOS C ON C.CODIGO = "
                                                       "T.ICONTRCODCARGO WHERE ") +
                                        filtro + QStringLiteral(" ORDER BY T.NOME, T.ADMISSAO"));

@@ -220,7 +220,7 @@ bool TDMMovimento::AbreBrowses(const QString& competencia, const TPeriodo& perio
     AbreLancamentosBrowse(-1, competencia, QStringLiteral("N"));
     AbreCabecalho(-1, competencia);
     AbreFeriasAfastamento(-1, QStringLiteral("N"), periodo.DataFinal);
-    AbreFuncionariosBrowse(QString(), periodo);
+    AbreFuncionariosBrowse(QString(), periodo, !grades);
     if (grades) {
       AbreValeTransporteBrowse(competencia, periodo);
       AbreInformacoesMensaisBrowse(competencia);

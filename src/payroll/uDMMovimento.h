@@ -89,7 +89,8 @@ class TDMMovimento {
   bool AbreBrowses(const QString& competencia, const TPeriodo& periodo);
   // The browses a month's generation reads: all but the month's information
   // and transport vouchers grids, whose thousands of rows only the screens
-  // and their own verbs read (and an undone write would read again).
+  // and their own verbs read (and an undone write would read again); its
+  // employee list holds only each worker's key, code, name and admission.
   bool AbreBrowsesDaGeracao(const QString& competencia, const TPeriodo& periodo);
 
  private:
@@ -194,7 +195,7 @@ class TDMMovimento {
   bool AbreValeTransporteBrowse(const QString& competencia, const TPeriodo& periodo);
 
   // ---- employees and dependants
-  bool AbreFuncionariosBrowse(const QString& modo, const TPeriodo& periodo);
+  bool AbreFuncionariosBrowse(const QString& modo, const TPeriodo& periodo, bool soDaGeracao = false);
   void IndexaFuncionariosBrowse();
   void OrdenaFuncionariosBrowse(const QString& indice);
   void ListaCodigosFuncionarios(const QString& primeiro, const QString& ultimo, QStringList& lista);

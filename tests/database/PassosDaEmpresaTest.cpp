@@ -177,7 +177,7 @@ struct TEmpresaAntiga {
 
 TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
   const auto& passos = PassosDaEmpresa();
-  ASSERT_EQ(passos.size(), 67u);
+  ASSERT_EQ(passos.size(), 68u);
   int empresa = 0;
   QStringList ordem;
   for (size_t i = 0; i < passos.size(); ++i) {
@@ -190,7 +190,7 @@ TEST(PassosDaEmpresa, ListaUnicaEmOrdemDeDataComAsTresDatasDosDoisBancos) {
                    (passos[i - 1].Alvo == TAlvoDaAtualizacao::Empresa ? " empresa primeiro" : " eSocial primeiro");
     }
   }
-  EXPECT_EQ(empresa, 43);
+  EXPECT_EQ(empresa, 44);
   EXPECT_EQ(ordem, QStringList({"17/01/2022 empresa primeiro", "20/05/2022 eSocial primeiro",
                                 "08/11/2023 eSocial primeiro"}));
 
@@ -236,7 +236,7 @@ TConexao* ModelosDaEmpresa::s_empresa = nullptr;
 TConexao* ModelosDaEmpresa::s_esocial = nullptr;
 
 TEST_F(ModelosDaEmpresa, ChegamAVersaoAtualSemBackupESemLinhasDeEmpresa) {
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20270208");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20270222");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261222");
   EXPECT_EQ(empresa.Valor("SELECT DATA FROM VERSAODOBANCODADOS").toDateTime().time(), QTime(1, 1, 1));
   EXPECT_FALSE(QDir(s_pasta->filePath("Backup")).exists());
@@ -354,7 +354,7 @@ TEST_F(ModelosDaEmpresa, ArquivosExistentesSaoRecusados) {
   const qint64 tamanho = QFileInfo(ModeloDoESocialDe(s_pasta->path())).size();
   EXPECT_THROW(CriaModelosDaEmpresa(s_pasta->path()), EErroDeBanco);
   EXPECT_EQ(QFileInfo(ModeloDoESocialDe(s_pasta->path())).size(), tamanho);
-  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20270208");
+  EXPECT_EQ(LeChaveDeVersao(empresa), "800A20270222");
   EXPECT_EQ(LeChaveDeVersao(esocial), "800A20261222");
 }
 
@@ -386,15 +386,19 @@ class EmpresaAntiga : public ::testing::Test {
 
 TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   velha.Atualiza(PassosDaEmpresa());
-  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20270208") << velha.dialogos.Mensagens.join("\n").toStdString();
+  ASSERT_EQ(LeChaveDeVersao(velha.empresa), "800A20270222") << velha.dialogos.Mensagens.join("\n").toStdString();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222") << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(velha.Log().size(), 67);
+  EXPECT_EQ(velha.Log().size(), 68);
   EXPECT_EQ(velha.Log().first(), "Atualização 21/09/2019! Arquivo Atualizado!");
   // The rows looked up by a worker's CPF have their index.
   EXPECT_EQ(Linhas(velha.esocial, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME "
                                   "STARTING WITH 'IX_S' AND RDB$INDEX_NAME CONTAINING 'CPF' ORDER BY 1"),
             QStringList({"IX_S1200_1_CPFTRAB", "IX_S1210_1_CPFBENEF", "IX_S2200_CPFTRAB", "IX_S2299_1_CPFTRAB",
                          "IX_S2300_CPFTRAB"}));
+  // And a worker looked up by his code.
+  EXPECT_EQ(Linhas(velha.empresa, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME = "
+                                  "'IX_TRABALHADOR_CODIGO'"),
+            QStringList({"IX_TRABALHADOR_CODIGO"}));
 
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFILHO, TPDEP FROM FILHOS ORDER BY 1"),
             QStringList({"1|03", "2|01", "3|09", "4|99", "5|99", "6|X"}));
@@ -539,7 +543,7 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
       ASSERT_EQ(LeChaveDeVersao(alvo), antes) << i;
     }
     interrompida.Atualiza(passos);
-    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20270208");
+    EXPECT_EQ(LeChaveDeVersao(interrompida.empresa), "800A20270222");
     EXPECT_EQ(LeChaveDeVersao(interrompida.esocial), "800A20261222");
     EXPECT_EQ(Catalogo(interrompida.empresa) + Catalogo(interrompida.esocial), catalogoLimpo);
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
@@ -561,7 +565,7 @@ TEST_F(EmpresaAntiga, PassosRefeitosSobreOQueJaExisteNaoPerdemLinhas) {
 
   velha.Atualiza(PassosDaEmpresa());
   EXPECT_FALSE(velha.Log().join("\n").contains("HOUVE ERRO")) << velha.dialogos.Mensagens.join("\n").toStdString();
-  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20270208");
+  EXPECT_EQ(LeChaveDeVersao(velha.empresa), "800A20270222");
   EXPECT_EQ(LeChaveDeVersao(velha.esocial), "800A20261222");
   EXPECT_EQ(Catalogo(velha.empresa) + Catalogo(velha.esocial), catalogo);
   EXPECT_EQ(Linhas(velha.empresa, "SELECT IDFUNCIONARIO FROM TRABALHADOR ORDER BY 1"), QStringList({"1", "2"}));

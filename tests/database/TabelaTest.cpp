@@ -699,6 +699,67 @@ TEST_F(Registro, LocalizaPorValorAchaALinhaQueAVarreduraAcharia) {
   confere("sem ordem nem filtro");
 }
 
+// A register read by search (the workers of a run over a large company)
+// finds what the whole register finds, holding only the rows sought.
+TEST_F(Registro, LidoPorBuscaAchaOQueOInteiroAchaESoGuardaOsAchados) {
+  Insere(1, "ANEL", "1");
+  Insere(2, "BAIRRO", "2");
+  Insere(3, "CENTRO", "1");
+  Insere(4, "ANEL", "2");
+  Insere(5, "anel", "3");
+  Abre();
+  TTabela porBusca(c, "TabelaPorBusca", "SELECT * FROM ITINERARIOS ORDER BY NOME, IDITINERARIO", "ITINERARIOS",
+                   "IDITINERARIO");
+  TTabelaDePesquisa pesquisaPorBusca(porBusca, "TabelaPesquisaPorBusca");
+  porBusca.AfterPost = tabela.AfterPost;
+  porBusca.DefineLeituraPorBusca(true);
+  AbreRegistro(porBusca, pesquisaPorBusca);
+  EXPECT_EQ(porBusca.Quantidade(), 0);
+  EXPECT_EQ(porBusca.Colunas().size(), tabela.Colunas().size());
+
+  struct Caso {
+    const char* coluna;
+    QVariant valor;
+    int opcoes;
+    int guardadas;  // the rows the search leaves held
+  };
+  const Caso casos[] = {
+      {"NOME", "ANEL", TCursorDeDados::Exata, 2},      {"NOME", "anel", TCursorDeDados::SemCaixa, 3},
+      {"NOME", "anel", TCursorDeDados::Exata, 1},      {"NOME", "CENTRO  ", TCursorDeDados::Exata, 1},
+      {"NOME", "NENHUM", TCursorDeDados::Exata, 0},    {"CODIGO", "30", TCursorDeDados::Exata, 1},
+      {"CODIGO", 20, TCursorDeDados::SemCaixa, 1},     {"CODIGO", "trinta", TCursorDeDados::Exata, 0},
+      {"IDITINERARIO", 4, TCursorDeDados::Exata, 1},   {"NOME", QVariant(), TCursorDeDados::Exata, 0},
+      {"NOME", "BAI", TCursorDeDados::Parcial, 5},
+  };
+  for (const Caso& caso : casos) {
+    const bool esperado = pesquisa.Localiza({caso.coluna}, {caso.valor}, caso.opcoes);
+    const bool achou = pesquisaPorBusca.Localiza({caso.coluna}, {caso.valor}, caso.opcoes);
+    const QString texto = QString(caso.coluna) + " = " + caso.valor.toString();
+    EXPECT_EQ(achou, esperado) << texto.toStdString();
+    if (achou && esperado)
+      EXPECT_EQ(pesquisaPorBusca.Valor("IDITINERARIO"), pesquisa.Valor("IDITINERARIO")) << texto.toStdString();
+    EXPECT_EQ(porBusca.Quantidade(), caso.guardadas) << texto.toStdString();
+  }
+
+  // A row found is edited and written as in any register, and a search
+  // after it reads what the database holds.
+  ASSERT_TRUE(porBusca.Localiza({"IDITINERARIO"}, {2}));
+  porBusca.Edita();
+  porBusca.DefineValor("NOME", "BAIRRO NOVO");
+  ASSERT_TRUE(porBusca.Grava());
+  EXPECT_EQ(NoBanco(), (QStringList{"ANEL", "BAIRRO NOVO", "CENTRO", "ANEL", "anel"}));
+  EXPECT_FALSE(pesquisaPorBusca.Localiza({"NOME"}, {"BAIRRO"}));
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"NOME"}, {"BAIRRO NOVO"}));
+  EXPECT_EQ(pesquisaPorBusca.Valor("IDITINERARIO").toInt(), 2);
+
+  // A change kept in memory is never dropped by the read of another search.
+  porBusca.AfterPost = {};
+  porBusca.Edita();
+  porBusca.DefineValor("NOME", "PENDENTE");
+  ASSERT_TRUE(porBusca.Grava());
+  EXPECT_THROW(pesquisaPorBusca.Localiza({"NOME"}, {"CENTRO"}), EErroDeBanco);
+}
+
 TEST(OrdemDaConsulta, SoAOrdemDoNivelDeCimaESoDeColunas) {
   std::vector<TColuna> colunas(3);
   colunas[0].Nome = "IDITINERARIO";

@@ -81,6 +81,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
 
   return NaEmpresaDaGeracao(
       pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
+        // Each worker is read by his key: his row alone is held.
+        DMDaEmpresa().LeFuncionariosPorBusca();
         if (!DMDaEmpresa().AbreTabelas()) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
         modulos->AbreMovimento();
         // Each worker's code and, from the competence's list, his key.

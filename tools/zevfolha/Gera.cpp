@@ -177,6 +177,8 @@ QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pa
   ExigeABase(base);
   sessao.emplace(base);
   AbreAEmpresaDaFolha(empresa, QString());
+  // The generation reads each worker by his key: his row alone is held.
+  if (soDaGeracao) DMDaEmpresa().LeFuncionariosPorBusca();
   // The company's registers, as a movement screen opens them.
   if (!DMDaEmpresa().AbreTabelas()) Falha(QStringLiteral("as tabelas da empresa não abriram"));
   const QDate inicio = QDate::fromString(anoMes + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
