@@ -3,6 +3,7 @@
 #include "database/Conexao.h"
 #include "database/CorrecoesDeDados.h"
 #include "database/EventosDoSistema.h"
+#include "database/IncidenciasDosEventos.h"
 
 namespace {
 
@@ -839,29 +840,8 @@ TOperacao Rubrica(const QString& atribuicoes, int codigo, const QVariantList& va
 }
 
 std::vector<TOperacao> IncidenciasDasRubricas() {
-  std::vector<TOperacao> operacoes;
-  for (const auto& [codigo, irrf] : {std::pair{EventoDoSistema::kFerias, "13"},
-                                     {EventoDoSistema::kTercoDeFerias, "13"},
-                                     {EventoDoSistema::kIRRF, "09"},
-                                     {EventoDoSistema::kINSSProvisaoDeFerias, "00"}})
-    operacoes.push_back(Rubrica(QStringLiteral("CODINCIRRF = ?"), codigo, {QString::fromLatin1(irrf)}));
-  struct TIncidencia {
-    int codigo;
-    const char* cp;
-    const char* irrf;
-  };
-  for (const TIncidencia& i : {TIncidencia{EventoDoSistema::kINSS, "31", "41"},
-                               {EventoDoSistema::kINSSContribuinteIndividual, "31", "41"},
-                               {EventoDoSistema::kIRRFContribuinteIndividual, "00", "09"},
-                               {EventoDoSistema::kProLabore, "11", "11"},
-                               {EventoDoSistema::kFeriasNoMes, "11", "09"},
-                               {EventoDoSistema::kTercoDeFeriasNoMes, "11", "09"},
-                               {EventoDoSistema::kDescontoDeFeriasNoMes, "00", "00"},
-                               {EventoDoSistema::kCompensacaoINSSDasFerias, "11", "09"}})
-    operacoes.push_back(Rubrica(QStringLiteral("CODINCCP = ?, CODINCIRRF = ?"), i.codigo,
-                                {QString::fromLatin1(i.cp), QString::fromLatin1(i.irrf)}));
-  operacoes.push_back(Rubrica(QStringLiteral("NATRUBR = ?"), 827, {QStringLiteral("9240")}));
-  operacoes.push_back(Rubrica(QStringLiteral("NATRUBR = ?"), 864, {QStringLiteral("2903")}));
+  std::vector<TOperacao> operacoes = IncidenciaDosEventos::Operacoes(
+      {"CODINCIRRF = ?", "CODINCCP = ?, CODINCIRRF = ?", "NATRUBR = ?"}, "00", Rubrica);
   operacoes.push_back(
       Dados("UPDATE S1010 SET IDETABRUBR = ? WHERE IDETABRUBR IS NULL", {QStringLiteral("100000")}));
   return operacoes;

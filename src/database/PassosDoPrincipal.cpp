@@ -2,6 +2,7 @@
 
 #include "database/Conexao.h"
 #include "database/EventosDoSistema.h"
+#include "database/IncidenciasDosEventos.h"
 #include "database/VersaoDoBanco.h"
 #include "foundation/Mensagens.h"
 
@@ -30,29 +31,8 @@ TOperacao RubricasSemTabela() {
 }
 
 std::vector<TOperacao> IncidenciasDe2022() {
-  std::vector<TOperacao> operacoes;
-  for (const auto& [codigo, irrf] : {std::pair{EventoDoSistema::kFerias, "13"},
-                                     {EventoDoSistema::kTercoDeFerias, "13"},
-                                     {EventoDoSistema::kIRRF, "09"},
-                                     {EventoDoSistema::kINSSProvisaoDeFerias, "09"}})
-    operacoes.push_back(Evento(QStringLiteral("CODINCIDIRRF = ?"), codigo, {QString::fromLatin1(irrf)}));
-  struct Incidencia {
-    int codigo;
-    const char* prev;
-    const char* irrf;
-  };
-  for (const Incidencia& i : {Incidencia{EventoDoSistema::kINSS, "31", "41"},
-                              {EventoDoSistema::kINSSContribuinteIndividual, "31", "41"},
-                              {EventoDoSistema::kIRRFContribuinteIndividual, "00", "09"},
-                              {EventoDoSistema::kProLabore, "11", "11"},
-                              {EventoDoSistema::kFeriasNoMes, "11", "09"},
-                              {EventoDoSistema::kTercoDeFeriasNoMes, "11", "09"},
-                              {EventoDoSistema::kDescontoDeFeriasNoMes, "00", "00"},
-                              {EventoDoSistema::kCompensacaoINSSDasFerias, "11", "09"}})
-    operacoes.push_back(Evento(QStringLiteral("CODINCIDPREV = ?, CODINCIDIRRF = ?"), i.codigo,
-                               {QString::fromLatin1(i.prev), QString::fromLatin1(i.irrf)}));
-  operacoes.push_back(Evento(QStringLiteral("CLASSESOCIAL = ?"), 827, {QStringLiteral("9240")}));
-  operacoes.push_back(Evento(QStringLiteral("CLASSESOCIAL = ?"), 864, {QStringLiteral("2903")}));
+  std::vector<TOperacao> operacoes = IncidenciaDosEventos::Operacoes(
+      {"CODINCIDIRRF = ?", "CODINCIDPREV = ?, CODINCIDIRRF = ?", "CLASSESOCIAL = ?"}, "09", Evento);
   operacoes.push_back(RubricasSemTabela());
   return operacoes;
 }

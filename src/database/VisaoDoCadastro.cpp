@@ -7,6 +7,7 @@
 #include "foundation/DataZero.h"
 #include "foundation/FormatoPorPadrao.h"
 #include "foundation/MascaraDeEdicao.h"
+#include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
 

@@ -16,7 +16,6 @@
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
-#include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"

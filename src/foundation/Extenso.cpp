@@ -4,6 +4,7 @@
 #include <array>
 
 #include "foundation/ErroDeConversao.h"
+#include "foundation/Moeda.h"
 
 namespace {
 

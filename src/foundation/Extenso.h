@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "foundation/Moeda.h"
+class Moeda;
 
 // An amount in upper-case Portuguese words for receipts and cheques, 254
 // characters long: followed by one blank and "*" up to the end, or, with the

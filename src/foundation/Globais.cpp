@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/Moeda.h"
 #include "foundation/Tela.h"
 
 QString UsuarioAtual = QString(10, QLatin1Char(' '));

@@ -6,8 +6,9 @@
 
 #include "foundation/BDPrincipal.h"
 #include "foundation/ConfiguracaoDoUsuario.h"
-#include "foundation/Moeda.h"
 #include "foundation/Programa.h"
+
+class Moeda;
 
 // Program-wide values. They live until the program ends; the login, the
 // configuration reader and the forms overwrite them through these very names.

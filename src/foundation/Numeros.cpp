@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
 

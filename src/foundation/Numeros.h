@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "foundation/Moeda.h"
+class Moeda;
 
 // Rounding and fixed formats of numbers. Rounding works on the decimal a value
 // shows (15 significant digits for a double), so 1.005 to two places is 1.01

@@ -9,6 +9,8 @@
 
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Mensagens.h"
+#include "foundation/Moeda.h"
+#include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "foundation/Moeda.h"
-#include "foundation/NumeroDecimal.h"
+class Moeda;
+class TNumeroDecimal;
 
 // Values as database fields and typed texts bring them: a QVariant whose kind
 // matters. An invalid QVariant is "unassigned"; a valid one that isNull() is a

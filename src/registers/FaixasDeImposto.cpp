@@ -14,6 +14,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Mensagens.h"
+#include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
 #include "registers/CadTabela1.h"
 #include "registers/PacoteDeDadosXML.h"

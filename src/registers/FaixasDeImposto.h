@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Moeda.h"
+class Moeda;
 
 class TRegistrosPrincipais;
 class TClssCadTabela1;

@@ -4,6 +4,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
+#include "foundation/Moeda.h"
 #include "registers/TiposDeMovimento.h"
 
 namespace {

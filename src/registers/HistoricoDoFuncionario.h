@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "foundation/Moeda.h"
+class Moeda;
 
 // What the worker's history reads of the payroll controller of one worker's
 // month; the payroll's controller implements it.

@@ -6,6 +6,8 @@
 #include "database/DadosDaTabela.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
+#include "foundation/Moeda.h"
+#include "foundation/NumeroDecimal.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QString>
 
-#include "foundation/Moeda.h"
-#include "foundation/NumeroDecimal.h"
+class Moeda;
+class TNumeroDecimal;
 
 class TCursorDeDados;
 

@@ -11,6 +11,8 @@
 #include "foundation/Cp1252.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Mensagens.h"
+#include "foundation/Moeda.h"
+#include "foundation/NumeroDecimal.h"
 #include "foundation/Numeros.h"
 #include "foundation/PontoDeFalha.h"
 #include "foundation/Textos.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Moeda.h"
+class Moeda;
 
 // The fixed-width records the four government files (SEFIP, GRRF, RAIS and
 // the unemployment-insurance requirement) are made of: one table per record

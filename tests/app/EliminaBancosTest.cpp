@@ -5,7 +5,6 @@
 
 #include "BaseTemporaria.h"
 #include "datamodules/uDMPrincipal.h"
-#include "foundation/Globais.h"
 
 namespace {
 

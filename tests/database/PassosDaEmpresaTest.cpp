@@ -136,6 +136,7 @@ struct TEmpresaAntiga {
     for (const char* sql : {
              "INSERT INTO S1010 (IDS1010, CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS) VALUES (1, '922', '11', '11', '11')",
              "INSERT INTO S1010 (IDS1010, CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS) VALUES (2, '809', '11', '11', '11')",
+             "INSERT INTO S1010 (IDS1010, CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS) VALUES (4, '923', '11', '11', '11')",
              "INSERT INTO S1010 (IDS1010, CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, IDETABRUBR) "
              "VALUES (3, '100', '11', '11', '11', 'ABC')",
              "INSERT INTO GERAID (IDGERAID, TABELA, CAMPO, ID) VALUES (1, 'S1210_5B', 'IDS1210_5B', '9')",
@@ -420,8 +421,10 @@ TEST_F(EmpresaAntiga, OsPassosLevamOsDadosParaOsNovosCampos) {
   EXPECT_EQ(Linhas(velha.empresa, "SELECT TRIM(TABELA) FROM GERAID ORDER BY 1"), QStringList{"MOVTO1"});
   EXPECT_EQ(Linhas(velha.empresa, "SELECT VINCULOOUTRAEMPRESA1_VLRREMUNOE FROM MOVTO2"), QStringList{"1234.56"});
 
+  // The holiday provision's income tax is 00 here, where the main base's
+  // catalogue took 09 for the same event.
   EXPECT_EQ(Linhas(velha.esocial, "SELECT CODRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, IDETABRUBR FROM S1010 ORDER BY 1"),
-            QStringList({"100|11|11|11|ABC", "809|00|13|00|100000", "922|31|41|11|100000"}));
+            QStringList({"100|11|11|11|ABC", "809|00|13|00|100000", "922|31|41|11|100000", "923|11|00|11|100000"}));
   EXPECT_EQ(Linhas(velha.esocial, "SELECT TRIM(TABELA) FROM GERAID ORDER BY 1"), QStringList{"S1210_5B"});
 
   // Deleting a worker takes his history, dependants and entries with him.

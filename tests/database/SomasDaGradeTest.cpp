@@ -13,7 +13,6 @@
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/RodapeDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
-#include "foundation/Globais.h"
 
 namespace {
 

@@ -26,7 +26,6 @@
 #include "esocial-company/EnviaPendentes.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
-#include "foundation/Globais.h"
 #include "registers/LogDeProcesso.h"
 #include "registers/CadEmpresa.h"
 

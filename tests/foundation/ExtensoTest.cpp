@@ -4,6 +4,7 @@
 
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Extenso.h"
+#include "foundation/Moeda.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ErroDeConversao.h"
+#include "foundation/Moeda.h"
 #include "foundation/Numeros.h"
 
 namespace {

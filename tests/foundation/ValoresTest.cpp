@@ -8,6 +8,7 @@
 #include "DialogosRoteirizados.h"
 #include "ProcessoFilho.h"
 #include "foundation/Mensagens.h"
+#include "foundation/Moeda.h"
 #include "foundation/Valores.h"
 
 namespace {

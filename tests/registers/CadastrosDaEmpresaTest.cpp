@@ -11,6 +11,7 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/Globais.h"
+#include "foundation/Moeda.h"
 #include "registers/CadEmpresa.h"
 #include "registers/HistoricoDoFuncionario.h"
 #include "registers/IdadeDoDependente.h"

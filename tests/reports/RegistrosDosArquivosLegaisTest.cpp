@@ -4,6 +4,7 @@
 #include "BaseTemporaria.h"
 #include "foundation/DigitosVerificadores.h"
 #include "foundation/ErroDeConversao.h"
+#include "foundation/Moeda.h"
 #include "registers/CadEmpresa.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/RegistrosDosArquivosLegais.h"

@@ -280,8 +280,8 @@ const TCampo<TInfoCRContribCollectionItem> kInfoCRContrib[] = {
     {{"vrCR", "0"}, Decimal<&TInfoCRContribCollectionItem::vrCR>},
 };
 const TCampo<TInfoCRIRRFCollectionItem> kInfoCRIRRF[] = {
-    {{"tpCR"}, Texto<&TInfoCRIRRFCollectionItem::tpCR>},
-    {{"vrCR", "0"}, Decimal<&TInfoCRIRRFCollectionItem::vrCR>},
+    {{"tpCR"}, Texto<&TInfoCRIRRFCollectionItem::tpCR, TInfoCRIRRFCollectionItem>},
+    {{"vrCR", "0"}, Decimal<&TInfoCRIRRFCollectionItem::vrCR, TInfoCRIRRFCollectionItem>},
 };
 const TCampo<TinfoIRCollectionItem> kInfoIR[] = {
     {{"vrRendTrib", "0"}, Decimal<&TinfoIRCollectionItem::vrRendTrib>},

@@ -5,6 +5,7 @@
 
 #include "esocial/events/ListaDeEventos.h"
 #include "esocial/framework/GruposDoIRComplementar.h"
+#include "esocial/framework/GruposDoProcessoTrabalhista.h"
 #include "esocial/framework/GruposIdentificacao.h"
 #include "esocial/framework/GruposRemuneracao.h"
 #include "esocial/framework/ListaeSocial.h"
@@ -13,7 +14,8 @@
 
 // The groups of S-2501. S-1210, S-5002 and S-5501 have groups of the same
 // names and other contents (benefPen, infoValores and infoProcRet are the same
-// groups over its own lists).
+// groups over its own lists; infoCRContrib and the amount of infoCRIRRF are
+// S-5501's).
 namespace s2501 {
 
 class TIdeProc {
@@ -24,12 +26,8 @@ class TIdeProc {
   QString obs;
 };
 
-class TInfoCRContribCollectionItem {
- public:
-  QString tpCR;
-  TNumeroDecimal vrCR;
-};
-class TInfoCRContribCollection : public TListaeSocial<TInfoCRContribCollectionItem> {};
+using processoTrabalhista::TInfoCRContribCollectionItem;
+using processoTrabalhista::TInfoCRContribCollection;
 
 class TCalcTribCollectionItem {
  public:
@@ -100,11 +98,9 @@ class TinfoValoresCollection : public TListaeSocial<TinfoValoresCollectionItem> 
 using TinfoProcRetCollectionItem = irComplementar::TinfoProcRetItem<TinfoValoresCollection>;
 class TinfoProcRetCollection : public TListaeSocial<TinfoProcRetCollectionItem> {};
 
-class TInfoCRIRRFCollectionItem {
+// The withheld tax S-5501 gives back, with what S-2501 details of it.
+class TInfoCRIRRFCollectionItem : public processoTrabalhista::TValorDoCodigoDeReceita {
  public:
-  QString tpCR;
-  TNumeroDecimal vrCR;
-
   TinfoIRCollection& infoIR() { return m_infoIR.Obtem(); }
   bool TemInfoIR() const { return m_infoIR.Existe(); }
   const TinfoIRCollection* infoIRCriado() const { return m_infoIR.Criado(); }

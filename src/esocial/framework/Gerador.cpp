@@ -11,6 +11,7 @@
 #include "esocial/dfe/TextosDFe.h"
 #include "foundation/DataZero.h"
 #include "foundation/ErroDeConversao.h"
+#include "foundation/Moeda.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/DataZero.h"
+#include "foundation/Moeda.h"
 
 void TListagem::Linha(const QString& caminho, const QString& valor) {
   QString umaLinha = valor;

@@ -23,8 +23,9 @@
 #include "esocial/framework/ListaeSocial.h"
 #include "esocial/framework/TabelasDeCodigoseSocial.h"
 #include "esocial/framework/TiposEventoeSocial.h"
-#include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
+
+class Moeda;
 
 // The listing: one line per value, "caminho=valor". Paths are property names
 // joined by "."; a list item adds its position from 0. A value never breaks
@@ -248,8 +249,9 @@ M LeValor(const TContextoDeLeitura& contexto, const TElementoXml* elemento, cons
   } else if constexpr (std::is_same_v<M, TNumeroDecimal>) {
     return contexto.Valor(TipoDecimal(casas), elemento, nome).template value<TNumeroDecimal>();
   } else if constexpr (std::is_same_v<M, Moeda>) {
-    return Moeda::DeDecimalMetadeLongeDoZero(
-        contexto.Valor(TipoDecimal(casas), elemento, nome).template value<TNumeroDecimal>(), Moeda::kCasas);
+    // Through M, so that a reader that never reads money need not see Moeda.
+    return M::DeDecimalMetadeLongeDoZero(
+        contexto.Valor(TipoDecimal(casas), elemento, nome).template value<TNumeroDecimal>(), M::kCasas);
   } else {
     static_assert(std::is_integral_v<M> && !std::is_same_v<M, bool>, "campo de tipo sem leitura");
     return static_cast<M>(contexto.Valor(TTipoCampoXML::tcInteiro, elemento, nome).toLongLong());

@@ -4,20 +4,15 @@
 // lawsuit: contributions per reference period and income tax, per revenue code.
 #include <QString>
 
+#include "esocial/framework/GruposDoProcessoTrabalhista.h"
 #include "esocial/framework/IEventoeSocial.h"
 #include "esocial/framework/ListaeSocial.h"
-#include "foundation/NumeroDecimal.h"
 
 namespace s5501 {
 
 // Not the S-5011 and S-5012 classes of the same name.
-class TInfoCRContribCollectionItem {
- public:
-  QString tpCR;
-  TNumeroDecimal vrCR;
-};
-
-class TInfoCRContribCollection : public TListaeSocial<TInfoCRContribCollectionItem> {};
+using processoTrabalhista::TInfoCRContribCollectionItem;
+using processoTrabalhista::TInfoCRContribCollection;
 
 class TInfoTributosCollectionItem {
  public:
@@ -31,11 +26,7 @@ class TInfoTributosCollectionItem {
 
 class TInfoTributosCollection : public TListaeSocial<TInfoTributosCollectionItem> {};
 
-class TInfoCRIRRFCollectionItem {
- public:
-  QString tpCR;
-  TNumeroDecimal vrCR;
-};
+using TInfoCRIRRFCollectionItem = processoTrabalhista::TValorDoCodigoDeReceita;
 
 class TInfoCRIRRFCollection : public TListaeSocial<TInfoCRIRRFCollectionItem> {};
 

@@ -14,7 +14,6 @@
 #include "database/VisaoDoCadastro.h"
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Datas.h"
-#include "foundation/Globais.h"
 #include "payroll/forms/JanelaDeLote.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/EditorDeData.h"
 #include "registers/CadEmpresa.h"

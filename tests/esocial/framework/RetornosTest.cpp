@@ -4,6 +4,7 @@
 #include "esocial/framework/RetConsultaLote.h"
 #include "esocial/framework/RetEnvioLote.h"
 #include "foundation/DataZero.h"
+#include "foundation/Moeda.h"
 
 namespace {
 

@@ -36,7 +36,6 @@
 #include "shell/EscolheUsuario.h"
 #include "shell/InicioDoPrograma.h"
 #include "shell/MenuPrincipal.h"
-#include "foundation/Globais.h"
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
