@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
     AbreEmpresa(QStringLiteral("001"), QString(), false);
     const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
     for (const char* sql :
-         {"UPDATE CADEMP SET IDENTIFICA = '1', CPF_CNPJ = '12.345.678/0001-95', TPINSCEMPREGADOR = '1', "
-          "NRINSCEMPREGADOR = '12345678'",
+         {"UPDATE CADEMP SET IDENTIFICA = '1', CPF_CNPJ = '12.345.678/0001-95', CNAEPREPOD = '4711302', "
+          "INIVALIDADE = '2024-01-01', TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678'",
           "UPDATE OR INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA') "
           "MATCHING (IDLOTACAO)",
           "UPDATE OR INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) "

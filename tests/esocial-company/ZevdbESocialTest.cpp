@@ -236,6 +236,44 @@ TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorNaoFazUmaTransacaoPorLeitura) 
   EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
 }
 
+// The month's payments of every beneficiary read each worker with his
+// dependants inside the run's one lot, whose transactions on the company's
+// file hold the reads as well as the marks on the payments: the run's
+// transactions there do not grow with the beneficiaries it reads.
+TEST_F(ZevdbESocial, OsPagamentosDeCadaBeneficiarioNaoFazemUmaTransacaoPorTrabalhador) {
+  MarcoPeloZevfolha({"101", "102", "103", "104", "105", "106"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
+  empresa.ConsultaEmpresa(
+      "INSERT INTO MOVTO4 (IDMOVTO4, IDFUNCIONARIO, CPFBENEF, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, DETPGTOFL_PERREF, "
+      "DETPGTOFL_IDEDMDEV, DETPGTOFL_VRLIQ, ESOCIALSTATUS) SELECT IDFUNCIONARIO, IDFUNCIONARIO, CPFTRAB, "
+      "DATE '2024-03-28', '1', '2024-03', 'N', 1000 + IDFUNCIONARIO, '1' FROM TRABALHADOR");
+  // Every tree of the run in one commit, however slow the machine: the
+  // count below is the reads', not the clock's.
+  const QByteArray intervalo = qgetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS");
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const auto transacoes = [this] {
+    return empresa.ConsultaEmpresa("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").value(0).toLongLong();
+  };
+  const qint64 inicio = transacoes();
+  const qint64 daLeitura = transacoes() - inicio;
+  const auto daRodada = [&](const QStringList& argumentos) {
+    const qint64 antes = transacoes();
+    const TSaida s = Zevdb(argumentos);
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+    return transacoes() - antes - daLeitura;
+  };
+  const qint64 deUm = daRodada({"esocial-gera", Pasta(), "001", "S-1210", "202403", "--codigo", "101"});
+  const qint64 deCinco = daRodada({"esocial-gera", Pasta(), "001", "S-1210", "202403", "--responde", "N"});
+  if (intervalo.isNull())
+    qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS");
+  else
+    qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", intervalo);
+  EXPECT_LE(deCinco, deUm);
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"6"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COUNT(*) FROM MOVTO4 WHERE ESOCIALSTATUS = '2'"), QStringList{"6"});
+}
+
 // Two registrations of one person in the month: the run writes the first
 // one's header and, in the same run and before any commit, finds it for the
 // second, which stays as the answer says (a lot holds its rows where they are
