@@ -22,6 +22,8 @@
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
+#include "database/Conexao.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadFuncionarios.h"
@@ -89,6 +91,9 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
   bool escreveu = false;
   {
     TChavesEmBlocoDaExecucao chaves(DMeSocial());
+    // A worker's read looks his unions up in the main file: one read
+    // transaction there for the run, not one per worker.
+    TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
     // Each worker's tree: his row, then his status in the company's file,
     // which follows only a row that stayed and goes back with it.
     TLoteDeArvoresESocial lote(DMeSocial(), DMDaEmpresa().ConnectionDaEmpresa());
@@ -188,6 +193,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     };
     trabalhadores = DMRelatorios().ListaFuncionariosESocial(dados, QLatin1String(d.Evento), criaDoTrabalhador);
     lote.Confirma();
+    noPrincipal.Confirma();
   }
   releitura.Rele(escreveu, m_abertasSoParaACriacao);
   m_abertasSoParaACriacao.clear();

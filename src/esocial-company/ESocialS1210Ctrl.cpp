@@ -4,6 +4,7 @@
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "esocial-company/MarcasDosPagamentos.h"
 #include "esocial/events/Periodicos.h"
 #include "esocial/framework/ComponenteeSocial.h"
@@ -45,6 +46,9 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
     // own.
     TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
     TLoteDeArvoresESocial lote(DMeSocial(), empresa);
+    // A worker's read looks his unions up in the main file too: one read
+    // transaction there for the run, not one per worker.
+    TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
     TMarcasDosPagamentos marcas(empresa);
     // The beneficiaries are written a window at a time, their events taken
     // out of the component once written: a month of thousands of workers
@@ -65,6 +69,7 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
     grava();
     // The last read transactions end here, not undone with the lot.
     lote.Confirma();
+    noPrincipal.Confirma();
   } catch (const EErroDeBanco& erro) {
     Mensagem(erro.Texto());
     return false;
