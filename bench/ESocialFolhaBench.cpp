@@ -9,14 +9,11 @@
 //   zevdb esocial-gera PASTA 001 S-1005, then S-1010 (the table events the
 //   generated company has registers for: its establishment and its rubrics)
 // each timed as a whole process (start, opening of the company, the road,
-// the end); the company's employer, establishment and tax allocation and
-// each worker's category are filled in, untimed, before its S-1200. Beside
-// them, in the same folder and the same run, the reference: 1 000 one-row
-// INSERT + COMMIT statements through isql-fb. Prints the time
+// the end). Beside them, in the same folder and the same run, the reference:
+// 1 000 one-row INSERT + COMMIT statements through isql-fb. Prints the time
 // per worker of each road, its ratio to the reference, the transactions it
 // made in the installation's files (each at least a commit, a forced write:
-// the reference makes 1 000) and its peak resident memory (as /usr/bin/time
-// -v gives it),
+// the reference makes 1 000) and its peak resident memory (/usr/bin/time),
 // and a digest of the rows each road wrote (keys and clock stamps left out)
 // that a change made for speed must leave as it was.
 //   ./build/bench/bench_esocial_folha [N]      (2000 workers by default)
@@ -35,6 +32,7 @@
 #include "ReferenciaDoBench.h"
 #include "ResumoDasLinhas.h"
 #include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Globais.h"
 #include "registers/CamadaDeRegistros.h"
@@ -153,20 +151,36 @@ int main(int argc, char** argv) {
       roda(ferramentas + QStringLiteral("zevfolha"),
            {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
            "zevfolha gera falhou");
-  // What a remuneration must name and the generated company lacks (the
-  // employer's registration, the establishment, a tax allocation and each
-  // worker's category), filled in untimed once its month is stored: a row
-  // with an empty mandatory field is refused.
+  // The eSocial rows are made only with their mandatory fields: the employer,
+  // the establishment and tax allocation, and each worker's person, address
+  // and contract (untimed, after the month, which they do not change).
   {
     std::optional<TSessaoSemJanela> sessao;
     Sessao(sessao, base, QString());
+    DMPrincipal().ConnectionPrincipal().Executa(QStringLiteral(
+        "UPDATE OR INSERT INTO SINDICATOS (IDSINDICATO, CODIGO, NOME, CPF_CNPJ) "
+        "VALUES (901, '901', 'SINDICATO DOS COMERCIARIOS', '11222333000181') MATCHING (IDSINDICATO)"));
     AbreEmpresa(QStringLiteral("001"), QString(), false);
     const TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
-    empresa.Executa(QStringLiteral("UPDATE CADEMP SET IDENTIFICA = '1', CPF_CNPJ = '12.345.678/0001-95', "
-                                   "TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678'"));
-    empresa.Executa(
-        QStringLiteral("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')"));
-    empresa.Executa(QStringLiteral("UPDATE TRABALHADOR SET IDLOTACAO = 7, ICONTRCODCATEG = '101'"));
+    for (const char* sql :
+         {"UPDATE CADEMP SET IDENTIFICA = '1', CPF_CNPJ = '12.345.678/0001-95', CNAEPREPOD = '4711302', "
+          "INIVALIDADE = '2024-01-01', TPINSCEMPREGADOR = '1', NRINSCEMPREGADOR = '12345678'",
+          "UPDATE OR INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA') "
+          "MATCHING (IDLOTACAO)",
+          "UPDATE OR INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) "
+          "VALUES (901, 'AUX', 'AUXILIAR ADMINISTRATIVO', '411010') MATCHING (IDCARGO)",
+          "UPDATE TRABALHADOR SET IDLOTACAO = 7, ICONTRCODCATEG = '101', SEXO = 'F', RACACOR = '1', ESTCIV = '1', "
+          "GRAUINSTR = '07', NASCIMENTO_DTNASCTO = '1990-05-10', NASCIMENTO_PAISNASCTO = '105', "
+          "NASCIMENTO_PAISNAC = '105', ENDERECO_BRASIL_TPLOGRAD = 'R', ENDERECO_BRASIL_DSCLOGRAD = 'RUA DAS FLORES', "
+          "ENDERECO_BRASIL_NRLOGRAD = '100', ENDERECO_BRASIL_BAIRRO = 'CENTRO', ENDERECO_BRASIL_CEP = '01001000', "
+          "ENDERECO_BRASIL_CODMUNIC = '3550308', ENDERECO_BRASIL_UF = 'SP', TPREGTRAB = '1', TPREGPREV = '1', "
+          "CADINI = 'N', CELETISTTPADMISSAO = '1', CELETISTINDADMISSAO = '1', CELETISTTPREGJOR = '1', "
+          "CELETISTNATATIVIDADE = '1', CELETISTDTBASE = '05', CELETISTIDSINDCATEGPROF = 901, ICONTRCODCARGO = 'AUX', "
+          "ICONTRREMUNERACAOUNDSALFIXO = '5', ICONTRDURACAOTPCONTR = '1', ICONTRLOCTRABGERALTPINSC = '1', "
+          "ICONTRLOCTRABGERALNRINSC = '12345678000195', ICONTRHORCONTRATUALQTDHRSSEM = 44, "
+          "ICONTRHORCONTRATUALTPJORNADA = '2', ICONTRHORCONTRATUALTMPPARC = '0', "
+          "ICONTRHORCONTRATUALHORNOTURNO = 'N', ICONTRHORCONTRATUALDSCJORN = 'SEGUNDA A SEXTA 8H AS 17H'"})
+      empresa.Executa(QString::fromLatin1(sql));
   }
   const TRoda s1200 =
       roda(ferramentas + QStringLiteral("zevdb"),

@@ -283,11 +283,18 @@ bool TCriarESocial::GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela,
 
 bool TCriarESocial::AbreTabelasDaCriacao(TTabelaDoESocial tabela) {
   if (!m_soOQueACriacaoLe) return m_aberto;
-  // A worker's creation walks the workers and the rows of both worker
-  // tables: it takes the full opening.
+  // A worker's creation walks the workers and looks each one up in both
+  // worker tables; the other staging tables (the remunerations, the
+  // payments) grow with every month and it reads none of them.
   const bool doTrabalhador = tabela == TTabelaDoESocial::S2200 || tabela == TTabelaDoESocial::S2300;
-  const bool abertas = doTrabalhador ? DMDaEmpresa().AbreRegistros({}) && DMeSocial().AbreTabelas()
-                                     : DMeSocial().AbreTabelasDe({tabela});
+  m_abertasSoParaACriacao.clear();
+  if (doTrabalhador)
+    for (const TTabelaDoESocial t : {TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})
+      if (!DMeSocial().Tabela(t).Ativa()) m_abertasSoParaACriacao.push_back(&DMeSocial().Tabela(t));
+  const bool abertas =
+      doTrabalhador ? DMDaEmpresa().AbreRegistros({}) &&
+                          DMeSocial().AbreTabelasDe({TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})
+                    : DMeSocial().AbreTabelasDe({tabela});
   if (!abertas) {
     Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
     m_aberto = false;

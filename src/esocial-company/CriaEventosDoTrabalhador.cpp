@@ -6,6 +6,7 @@
 // whole, through statements prepared once for the run, with the keys taken in
 // blocks; the trees are committed together at least twice a second.
 #include <QDate>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
+#include "database/Conexao.h"
 #include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadFuncionarios.h"
@@ -47,10 +50,17 @@ class TReleituraNoFim {
   }
   TReleituraNoFim(const TReleituraNoFim&) = delete;
   TReleituraNoFim& operator=(const TReleituraNoFim&) = delete;
-  void Rele(bool todas) {
+  // A table no screen had open before the run (opened for it alone) is
+  // closed instead: read again whole, it would cost the run once more what
+  // every worker written to it cost, for nobody to look at.
+  void Rele(bool todas, const std::vector<TTabela*>& soParaACriacao) {
     for (TTabela* t : m_tabelas) {
       t->AdiaReleitura(false);
-      if (t->Ativa() && (todas || t->TemGravadasPorReler())) t->Reler();
+      if (!t->Ativa()) continue;
+      if (std::find(soParaACriacao.begin(), soParaACriacao.end(), t) != soParaACriacao.end())
+        t->Fecha();
+      else if (todas || t->TemGravadasPorReler())
+        t->Reler();
     }
   }
 
@@ -81,6 +91,9 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
   bool escreveu = false;
   {
     TChavesEmBlocoDaExecucao chaves(DMeSocial());
+    // A worker's read looks his unions up in the main file: one read
+    // transaction there for the run, not one per worker.
+    TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
     // Each worker's tree: his row, then his status in the company's file,
     // which follows only a row that stayed and goes back with it.
     TLoteDeArvoresESocial lote(DMeSocial(), DMDaEmpresa().ConnectionDaEmpresa());
@@ -180,8 +193,10 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     };
     trabalhadores = DMRelatorios().ListaFuncionariosESocial(dados, QLatin1String(d.Evento), criaDoTrabalhador);
     lote.Confirma();
+    noPrincipal.Confirma();
   }
-  releitura.Rele(escreveu);
+  releitura.Rele(escreveu, m_abertasSoParaACriacao);
+  m_abertasSoParaACriacao.clear();
   if (trabalhadores == 0) {
     if (avisaSeNenhum) Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
     return;

@@ -31,6 +31,7 @@
 #include "esocial-company/TabelasDoESocial.h"
 
 class TComponenteeSocial;
+class TTabela;
 class TClssCadMsgeSocial;
 class TeSocialEvento;
 struct TRespostaDoEvento;
@@ -357,6 +358,9 @@ class TCriarESocial : public IFormCriarESocial {
   QDate m_mesCompletoDoLote;
   bool m_tabelasAbertas = false;
   bool m_soOQueACriacaoLe = false;
+  // The worker tables a creation without a screen opened for itself: closed,
+  // not read again, once it has written.
+  std::vector<TTabela*> m_abertasSoParaACriacao;
 };
 
 // The inscription kind of the company as an establishment, by its IDENTIFICA:

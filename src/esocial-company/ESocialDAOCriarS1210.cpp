@@ -211,14 +211,14 @@ bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, T
 }
 
 bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista,
-                                             qsizetype primeiro) {
-  TDMeSocial& modulo = DMeSocial();
-  TChavesEmBlocoDaExecucao chaves(modulo);
-  // The marks on the payments are in the company's file: the lot's other
-  // file, each tree's marks kept or undone with it.
-  TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
-  TLoteDeArvoresESocial lote(modulo, empresa);
-  TMarcasDosPagamentos marcas(empresa);
+                                             qsizetype primeiro, TLoteDeArvoresESocial& lote,
+                                             TMarcasDosPagamentos& marcas) {
+  TChavesEmBlocoDaExecucao chaves(DMeSocial());
+  // The lot outlives this window: what it calls back is this window's own.
+  struct TAvisosDaJanela {
+    TLoteDeArvoresESocial& Lote;
+    ~TAvisosDaJanela() { Lote.AoPerderNoOutro = Lote.AoConfirmar = Lote.AoPerder = nullptr; }
+  } avisos{lote};
   // Each tree's line and CPF wait for the commit that keeps them. The trees
   // are committed first, their marks just after: should that second commit
   // fail, the headers wait with their payments still "1", and the next

@@ -16,6 +16,7 @@
 
 class TClssESocialDAOS1210_1;
 class TEvtPgtos;
+class TLoteDeArvoresESocial;
 class TMarcasDosPagamentos;
 class TS1210Collection;
 class TS1210CollectionItem;
@@ -52,7 +53,10 @@ class TClssESocialDAOCriarS1210 {
   // database failure: the trees before it are kept, nothing of its own; a
   // refused commit throws naming the beneficiaries whose trees it lost.
   // LinhasGravadas gets a line per tree kept.
-  bool GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista, qsizetype primeiro);
+  // The run's lot (TLoteDeArvoresESocial, the company's file its other file)
+  // and marks are given by the caller, who read the beneficiaries inside it.
+  bool GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista, qsizetype primeiro,
+                    TLoteDeArvoresESocial& lote, TMarcasDosPagamentos& marcas);
 
  private:
   void CopiaPlanosDeSaude(const TeSocialS1210BenefPgto& beneficiario, TS1210CollectionItem& item) const;

@@ -1,7 +1,11 @@
 #include "esocial-company/ESocialS1210Ctrl.h"
 
 #include "datamodules/ArqMenus.h"
+#include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
+#include "esocial-company/MarcasDosPagamentos.h"
 #include "esocial/events/Periodicos.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/Eventos.h"
@@ -27,8 +31,25 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
   try {
     const QString perApur = aaaammdd.left(4) + QLatin1Char('-') + aaaammdd.mid(4, 2);
     TS1210Collection& lista = dynamic_cast<TPeriodicos&>(componente.Eventos().Periodicos()).S1210();
+    // Only the tables the trees are written to: the others (the admissions,
+    // the remunerations) grow with the workforce and nothing here reads them.
+    if (!DMeSocial().Tabela(TTabelaDoESocial::S1210_1).Ativa() &&
+        !DMeSocial().AbreTabelasDe({TTabelaDoESocial::S1210_1, TTabelaDoESocial::S1210_2,
+                                    TTabelaDoESocial::S1210_3PLANSAUDE, TTabelaDoESocial::S1210_4INFOPAGTOEXT}))
+      return false;
     // The keys come from blocks across the windows, given back once.
     TChavesEmBlocoDaExecucao chaves(DMeSocial());
+    // One lot for the run, the company's file its other file (each tree's
+    // marks on the payments kept or undone with it): the payments, the
+    // workers and their dependants are read inside its transaction there,
+    // each statement prepared once, not each worker in a transaction of his
+    // own.
+    TConexao& empresa = DMDaEmpresa().ConnectionDaEmpresa();
+    TLoteDeArvoresESocial lote(DMeSocial(), empresa);
+    // A worker's read looks his unions up in the main file too: one read
+    // transaction there for the run, not one per worker.
+    TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
+    TMarcasDosPagamentos marcas(empresa);
     // The beneficiaries are written a window at a time, their events taken
     // out of the component once written: a month of thousands of workers
     // holds a window of them, never every one read whole.
@@ -37,14 +58,18 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
       const qsizetype antes = lista.Count();
       for (const std::unique_ptr<TeSocialS1210BenefPgto>& beneficiario : opcoes.Beneficiarios)
         Criador.PreencheEvento(*beneficiario, perApur, lista.Novo());
-      const bool janela = Criador.GravaEventos(S1210, lista, antes);
+      const bool janela = Criador.GravaEventos(S1210, lista, antes, lote, marcas);
       todos = todos && janela;
       beneficiarios += opcoes.Beneficiarios.size();
       lista.Trunca(antes);
       opcoes.Beneficiarios.clear();
+      lote.Continua();
     };
     Criador.PreparaPagamentos(kBeneficiariosPorJanela, grava);
     grava();
+    // The last read transactions end here, not undone with the lot.
+    lote.Confirma();
+    noPrincipal.Confirma();
   } catch (const EErroDeBanco& erro) {
     Mensagem(erro.Texto());
     return false;

@@ -772,6 +772,10 @@ void TLoteDeArvoresESocial::Abre() {
   m_desdeAConfirmacao.start();
 }
 
+void TLoteDeArvoresESocial::Continua() {
+  if (!m_transacao) Abre();
+}
+
 void TLoteDeArvoresESocial::IniciaArvore() {
   if (!m_transacao) Abre();
   m_modulo.m_falhouNaTransacao = false;

@@ -287,6 +287,11 @@ class TLoteDeArvoresESocial {
   void DesfazArvore();
   // Commits the trees kept; false (the error shown) when the commit failed.
   bool Confirma();
+  // After a commit, the transactions begun again at once rather than at the
+  // next tree: what the run reads before that tree (the next beneficiaries
+  // with their dependants) is read inside them, not each read in one of its
+  // own.
+  void Continua();
   // Called after each commit that kept trees.
   std::function<void()> AoConfirmar;
   // Called when a commit failed: the trees since the last one are lost.

@@ -130,7 +130,8 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
   sql += QStringLiteral(" AND ") + normalDoDesligado +
          QStringLiteral(" ORDER BY CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_IDEDMDEV, IDMOVTO4");
   std::vector<TLinhaDePagamentoS1210> linhas;
-  DMDaEmpresa().AbreTabelas();
+  // The workers' registers: the eSocial tables are the creation's to open.
+  DMDaEmpresa().AbreRegistros({});
   TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
   while (consulta.next()) {
     TLinhaDePagamentoS1210 l;

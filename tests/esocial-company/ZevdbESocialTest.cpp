@@ -54,6 +54,19 @@ class ZevdbESocial : public ::testing::Test {
     empresa.ConsultaEmpresa("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')");
     empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET IDLOTACAO = 7");
   }
+  // The transactions a successful run of zevdb began in the company's file,
+  // less what the reading of the counter takes itself.
+  qint64 TransacoesDaRodada(const QStringList& argumentos) {
+    const auto transacoes = [this] {
+      return empresa.ConsultaEmpresa("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").value(0).toLongLong();
+    };
+    const qint64 inicio = transacoes();
+    const qint64 daLeitura = transacoes() - inicio;
+    const qint64 antes = transacoes();
+    const TSaida s = Zevdb(argumentos);
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+    return transacoes() - antes - daLeitura;
+  }
   TESocialTemporario empresa;
 };
 
@@ -216,24 +229,39 @@ TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorNaoFazUmaTransacaoPorLeitura) 
   MarcoPeloZevfolha({"101", "102", "103", "104"});
   empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
                           "ICONTRCODCATEG = '101'");
-  const auto transacoes = [this] {
-    return empresa.ConsultaEmpresa("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").value(0).toLongLong();
-  };
-  // What a reading of the counter takes itself.
-  const qint64 inicio = transacoes();
-  const qint64 daLeitura = transacoes() - inicio;
-  const auto daRodada = [&](const QStringList& argumentos) {
-    const qint64 antes = transacoes();
-    const TSaida s = Zevdb(argumentos);
-    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-    return transacoes() - antes - daLeitura;
-  };
-  const qint64 deUm = daRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "101"});
-  const qint64 deQuatro = daRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"});
+  const qint64 deUm = TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "101"});
+  const qint64 deQuatro = TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"});
   // A run of every worker reads the month's list first, in a transaction of
   // its own; a reading per worker would add at least one per worker.
   EXPECT_LE(deQuatro, deUm + 1);
   EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
+}
+
+// The month's payments of every beneficiary read each worker with his
+// dependants inside the run's one lot, whose transactions on the company's
+// file hold the reads as well as the marks on the payments: the run's
+// transactions there do not grow with the beneficiaries it reads.
+TEST_F(ZevdbESocial, OsPagamentosDeCadaBeneficiarioNaoFazemUmaTransacaoPorTrabalhador) {
+  MarcoPeloZevfolha({"101", "102", "103", "104", "105", "106"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
+  empresa.ConsultaEmpresa(
+      "INSERT INTO MOVTO4 (IDMOVTO4, IDFUNCIONARIO, CPFBENEF, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, DETPGTOFL_PERREF, "
+      "DETPGTOFL_IDEDMDEV, DETPGTOFL_VRLIQ, ESOCIALSTATUS) SELECT IDFUNCIONARIO, IDFUNCIONARIO, CPFTRAB, "
+      "DATE '2024-03-28', '1', '2024-03', 'N', 1000 + IDFUNCIONARIO, '1' FROM TRABALHADOR");
+  // Every tree of the run in one commit, however slow the machine: the
+  // count below is the reads', not the clock's.
+  const QByteArray intervalo = qgetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS");
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const qint64 deUm = TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1210", "202403", "--codigo", "101"});
+  const qint64 deTodos = TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1210", "202403", "--responde", "N"});
+  if (intervalo.isNull())
+    qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS");
+  else
+    qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", intervalo);
+  EXPECT_LE(deTodos, deUm);
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"6"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COUNT(*) FROM MOVTO4 WHERE ESOCIALSTATUS = '2'"), QStringList{"6"});
 }
 
 // Two registrations of one person in the month: the run writes the first

@@ -58,7 +58,6 @@ int GeraS1210ESocial(const QString& pasta, const QString& empresa, const QString
   }
   return NaEmpresaDaGeracao(
       pasta, empresa, resposta, [&](TDialogosDaFerramenta&, std::optional<TModulosDaGeracao>& modulos) {
-        if (!DMeSocial().AbreTabelas()) return Falha(QStringLiteral("as tabelas do eSocial não abriram"));
         auto controle = std::make_unique<TClssESocialS1210Ctrl>();
         if (!codigo.isEmpty()) {
           TClssCadFuncionarios funcionario;
@@ -133,8 +132,9 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
         auto form = std::make_unique<TCriarESocial>();
         form->Operacao = operacao;
         // No screen shows the tables here: a table event's run reads its own
-        // staging table and register, not the company's workers.
-        if (evento != QLatin1String("S-2200") && evento != QLatin1String("S-2300")) form->AbreSoOQueACriacaoLe();
+        // staging table and register, a worker's the registers and the two
+        // worker tables.
+        form->AbreSoOQueACriacaoLe();
         // The routine prepares the form (the working month) and then reads
         // the period: a period asked for replaces the month once prepared.
         form->AoPreparar = [&](TCriarESocial& f) {
