@@ -400,7 +400,7 @@ void TClssMovtoFuncionarioCtrl::CarregaLancamentosDoMes() {
   static const std::vector<TLancamentoDoMovimento> kNenhum;
   // The entries browse goes back to the row it stood on only when every type
   // has that many rows, as when it was opened for each type in turn.
-  TTabela& browse = movimento.TabelaMovBrowse();
+  TTabela& browse = movimento.Tabelas().TabelaMovBrowse();
   const int registro = browse.Ativa() ? browse.Linha() : -1;
   bool voltaAoRegistro = registro > 0;
   for (TClssTipoMovto* tipo : TiposNaOrdemDeLeitura(competencia)) {
@@ -443,22 +443,22 @@ void TClssMovtoFuncionarioCtrl::ContaFilhos() {
   TClssCompetencia& competencia = Competencia();
   competencia.DadosDoMes.FILHOS = ContaDosDependentes(
       [&](TCursorDeDados& filhos) {
-        return DMMovimento().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
+        return DMMovimento().Funcionarios().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
       });
 }
 
 void TClssMovtoFuncionarioCtrl::ContaDependentesIRRF() {
   TClssCompetencia& competencia = Competencia();
   competencia.DadosDoMes.DEPENDENTES = ContaDosDependentes(
-      [&](TCursorDeDados& filhos) { return DMMovimento().ContaDependentesIRRF(filhos, competencia.DataFinal); });
+      [&](TCursorDeDados& filhos) { return DMMovimento().Funcionarios().ContaDependentesIRRF(filhos, competencia.DataFinal); });
 }
 
 void TClssMovtoFuncionarioCtrl::AbreFuncionariosDoPeriodo(const QString& modo) {
   const TClssCompetencia& competencia = Competencia();
   CursorDeEspera espera;
   TDMMovimento& movimento = DMMovimento();
-  movimento.AbreFuncionariosBrowse(modo, {competencia.DataInicial, competencia.DataFinal});
-  movimento.TabelaFuncionariosBrowse().Primeiro();
+  movimento.Funcionarios().AbreFuncionariosBrowse(modo, {competencia.DataInicial, competencia.DataFinal});
+  movimento.Tabelas().TabelaFuncionariosBrowse().Primeiro();
 }
 
 // ---------------------------------------------------------------- saving

@@ -46,6 +46,7 @@
 #include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/TextoDoErro.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -428,7 +429,9 @@ void TMovtoLctoView::PreparaTela() {
   CompletaAbertura();
   // The working month is the one most often calculated: its tables are
   // looked at on opening too, not only when the month is typed again.
-  if (m_aberta) PedeFaixasDeUmMesAberto(UltimoDiaDoMes(QDate(DataAtual.year(), DataAtual.month(), 1)));
+  if (m_aberta)
+    PedeFaixasDeUmMesAberto(UltimoDiaDoMes(QDate(DataAtual.year(), DataAtual.month(), 1)),
+                            RespostaDoUsuario(QStringLiteral("S")));
   FocaControle(mCodFuncionario);
 }
 
@@ -483,7 +486,7 @@ bool TMovtoLctoView::AbreATabela() {
     return false;
   }
   DMPrincipal().TabelaPesquisaCadEmpresas().Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
-  DMMovimento().OrdenaFuncionariosBrowse(QStringLiteral("NOME"));
+  DMMovimento().Funcionarios().OrdenaFuncionariosBrowse(QStringLiteral("NOME"));
   return true;
 }
 
@@ -600,7 +603,7 @@ void TMovtoLctoView::VerificaTabelas(const QDate& dia) {
   // The latest complete tables are offered first; the screen stays open
   // whatever the answer. Only a month with none to offer goes to the
   // repetition window.
-  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(UltimoDiaDoMes(dia));
+  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(UltimoDiaDoMes(dia), RespostaDoUsuario(QStringLiteral("S")));
   if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(competencia)) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));
