@@ -295,7 +295,7 @@ void TArmazemDoMes::CarregaLancamentosDoMes() {
   static const std::vector<TLancamentoDoMovimento> kNenhum;
   // The entries browse goes back to the row it stood on only when every type
   // has that many rows, as when it was opened for each type in turn.
-  TTabela& browse = movimento.TabelaMovBrowse();
+  TTabela& browse = movimento.Tabelas().TabelaMovBrowse();
   const int registro = browse.Ativa() ? browse.Linha() : -1;
   bool voltaAoRegistro = registro > 0;
   for (TClssTipoMovto* tipo : TiposNaOrdemDeLeitura(competencia)) {
@@ -332,14 +332,14 @@ void TArmazemDoMes::ContaFilhos() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   competencia.DadosDoMes.FILHOS = ContaDosDependentes(
       [&](TCursorDeDados& filhos) {
-        return DMMovimento().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
+        return DMMovimento().Funcionarios().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
       });
 }
 
 void TArmazemDoMes::ContaDependentesIRRF() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   competencia.DadosDoMes.DEPENDENTES = ContaDosDependentes(
-      [&](TCursorDeDados& filhos) { return DMMovimento().ContaDependentesIRRF(filhos, competencia.DataFinal); });
+      [&](TCursorDeDados& filhos) { return DMMovimento().Funcionarios().ContaDependentesIRRF(filhos, competencia.DataFinal); });
 }
 
 

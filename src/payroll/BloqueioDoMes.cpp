@@ -3,7 +3,6 @@
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -16,10 +15,15 @@ constexpr int kNivelDoMovimento = 4;
 
 }  // namespace
 
-bool GravaBloqueioDoMes(const QDate& data) {
-  if (!TemPermissao(kNivelDoMovimento,
-                    QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!")))
+const QString kSemPermissaoParaOBloqueio =
+    QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!");
+
+bool GravaBloqueioDoMes(const QDate& data, QString& recusa) {
+  recusa.clear();
+  if (NivelDoUsuario >= kNivelDoMovimento) {
+    recusa = kSemPermissaoParaOBloqueio;
     return false;
+  }
   TClssCadEmpresa& empresa = EmpresaAtual();
   const QDate antes = empresa.BloqueiaAlteracoes;
   empresa.BloqueiaAlteracoes = data;
@@ -44,23 +48,27 @@ QString MensagemDoBloqueio(const QDate& data) {
                         "lançamentos");
 }
 
-bool FechaOMes(const QDate& diaDoMes) {
+bool FechaOMes(const QDate& diaDoMes, QString& recusa) {
+  recusa.clear();
   const QDate fim = UltimoDiaDoMes(diaDoMes);
   // A month half generated is not closed as if it were done.
   if (ExisteDMDaEmpresa()) {
     const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), fim);
     if (!incompleta.isEmpty()) {
-      Mensagem(incompleta);
+      recusa = incompleta;
       return false;
     }
   }
   const QDate atual = EmpresaAtual().BloqueiaAlteracoes;
-  if (atual.isValid() && atual.year() > 1900 && atual >= fim) return TemPermissao(kNivelDoMovimento,
-                    QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"));
-  return GravaBloqueioDoMes(fim);
+  if (atual.isValid() && atual.year() > 1900 && atual >= fim) {
+    if (NivelDoUsuario < kNivelDoMovimento) return true;
+    recusa = kSemPermissaoParaOBloqueio;
+    return false;
+  }
+  return GravaBloqueioDoMes(fim, recusa);
 }
 
 QDate FechadoEm(const QDate& ultimoDia) {
   const TDMMovimento& movimento = DMMovimento();
-  return movimento.PeriodoAberto(ultimoDia) ? QDate() : movimento.BloqueioAlteracoes();
+  return movimento.PeriodoAberto(ultimoDia) ? QDate() : movimento.Bloqueio().BloqueioAlteracoes();
 }

@@ -7,14 +7,19 @@
 #include <QDate>
 #include <QString>
 
-// The lock of the open company := `data`, stored; false, after "Atencao:
-// USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!" and nothing stored,
-// for a user whose level does not write the movement.
-bool GravaBloqueioDoMes(const QDate& data);
+// What a user whose level does not write the movement is told.
+extern const QString kSemPermissaoParaOBloqueio;  // "Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"
+
+// The lock of the open company := `data`, stored; false, with `recusa` :=
+// kSemPermissaoParaOBloqueio and nothing stored, for a user whose level does
+// not write the movement. The caller tells the refusal.
+bool GravaBloqueioDoMes(const QDate& data, QString& recusa);
 // What the lock form says once it stored `data`.
 QString MensagemDoBloqueio(const QDate& data);
 // Closing a month: the lock moved to its last day unless it is already later.
-bool FechaOMes(const QDate& diaDoMes);
+// False, with `recusa` for the caller to tell, for a month half generated or
+// a user without the level.
+bool FechaOMes(const QDate& diaDoMes, QString& recusa);
 // The lock that closes the month ending `ultimoDia`; an invalid date while
 // the month is open. What the month stored (its guides and files too) stays
 // as it was closed.

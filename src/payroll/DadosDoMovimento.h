@@ -12,6 +12,12 @@
 // for one worker's month, column by column. The month model copies its
 // objects into these and back, so the data module needs none of them.
 
+// A period of days, its ends named so that no caller swaps them.
+struct TPeriodo {
+  QDate DataInicial;
+  QDate DataFinal;
+};
+
 // The worker, competence and movement type a save or a read is about.
 struct TMesDoMovimento {
   qint32 IDFuncionario = -1;

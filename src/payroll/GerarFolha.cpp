@@ -259,7 +259,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
                                      const std::function<void(const QString&, TResultado&)>& trabalhador) {
   // Each step names the worker, as the month's employee list has him.
   QHash<QString, QString> nomes;
-  TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  TTabela& browse = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
   if (browse.Ativa()) {
     const TDadosDaTabela& dados = *browse.Dados();
     const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME"));
@@ -375,7 +375,7 @@ void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacao
 
 QStringList TGerarFolha::CodigosDaExecucao() {
   QStringList codigos;
-  DMMovimento().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, codigos);
+  DMMovimento().Funcionarios().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, codigos);
   if (!SomenteCodigos.isEmpty())
     codigos.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
   return codigos;
@@ -413,7 +413,7 @@ bool TGerarFolha::GeraFolha() {
   // Only a run over the month's whole list starts the month anew; a run
   // over some workers (a range, a department, chosen codes, the entry
   // screen's one) adds its workers to what the month holds.
-  const TTabela& lista = DMMovimento().TabelaFuncionariosBrowse();
+  const TTabela& lista = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
   const bool inteira = SomenteCodigos.isEmpty() && Departamento.trimmed().isEmpty() && lista.Ativa() &&
                        Funcionarios.size() >= lista.Quantidade();
   TConexaoDireta& direta = DMMovimento().Conexao().ConexaoDireta();

@@ -9,7 +9,6 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/GerarFolha.h"
@@ -197,23 +196,26 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   Historico.clear();
   Conclusao.clear();
   MesSeguinte = QDate();
+  const auto avisa = [this](const QString& texto) {
+    if (AoAvisar) AoAvisar(texto);
+  };
   const QDate inicio = QDate::fromString(competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   const QDate fim = UltimoDiaDoMes(inicio);
   TGuardaDoMes guarda(DMMovimento().Conexao(), inicio, TGravacaoDoMes::kEsperaPeloMes + 1000);
   if (!guarda.Tomada()) {
-    Mensagem(guarda.MensagemDeOcupada());
+    avisa(guarda.MensagemDeOcupada());
     return false;
   }
   // Payments of a month half generated would leave the other workers unpaid.
   if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), inicio); !incompleta.isEmpty()) {
-    Mensagem(incompleta);
+    avisa(incompleta);
     return false;
   }
   if (!DMMovimento().PeriodoAberto(fim)) {
-    Mensagem(TDMMovimento::kFolhaFechada);
+    avisa(TDMMovimento::kFolhaFechada);
     return false;
   }
-  Mensagem(QStringLiteral("Iniciando a geração dos pagamentos!"));
+  avisa(QStringLiteral("Iniciando a geração dos pagamentos!"));
   TClssGerarPgtosFolha geracao;
   const QDate proximo = fim.addDays(1);
   TConexao& conexao = DMMovimento().Conexao();
@@ -230,13 +232,13 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
     for (const auto& [competenciaDoPasso, modo] :
          {std::pair{proximo.toString(QStringLiteral("yyyyMM")), TClssGerarPgtosFolha::kApenasFerias},
           std::pair{competencia, TClssGerarPgtosFolha::kNormal}})
-      for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(conexao, competenciaDoPasso))
+      for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(conexao, competenciaDoPasso, avisa))
         geracao.GeraPagamentos(t.CODIGO, competenciaDoPasso, modo);
     if (leituras) leituras->Confirma();
   }
   Historico = geracao.Historico;
   // Said once, whatever the number of workers: the month an older base holds twice.
-  if (!geracao.MesesDeixadosDeFora.isEmpty()) Mensagem(geracao.MesesDeixadosDeFora.join(QLatin1Char('\n')));
+  if (!geracao.MesesDeixadosDeFora.isEmpty()) avisa(geracao.MesesDeixadosDeFora.join(QLatin1Char('\n')));
 
   TGravacaoDoMes gravacao(DMMovimento());
   // A normal month's payment an earlier run wrote for a worker whose
@@ -255,7 +257,7 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
                   .arg(r.Codigo, periodo, MotivoDaRescisaoCalculada(r.Desligamento));
     }
     Historico << linha;
-    Mensagem(linha);
+    avisa(linha);
   }
   for (const TGerarPgtosFolhaBenefPgto& b : geracao.Opcoes.Beneficiarios) {
     const QString cpf =
@@ -299,7 +301,7 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
         pagamento.ESOCIALSTATUS = QStringLiteral("1");
         pagamento.ESOCIALDATASTATUS = QDateTime::currentDateTime();
         const bool novo = guardado.Id <= 0;
-        if (novo ? !pagamento.Insere() : !DMMovimento().AbrePagamento(guardado.Id)) return false;
+        if (novo ? !pagamento.Insere() : !DMMovimento().Pagamentos().AbrePagamento(guardado.Id)) return false;
         if (!novo) pagamento.IDMOVTO4 = guardado.Id;
         // A refused row (a closed month, the user's level) was told; none of the run stays.
         if (!pagamento.Grava() || gravacao.Falhou()) return false;
@@ -315,7 +317,7 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   if (!gravacao.Confirma()) return false;
   // The log is written once, with the whole run.
   const QString semLog = GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
-  if (!semLog.isEmpty()) Mensagem(semLog);
+  if (!semLog.isEmpty()) avisa(semLog);
   if (EmpresaAtual().MesPgtoDaFolha.trimmed() > QLatin1String("2")) {
     MesSeguinte = proximo;
     Conclusao = QStringLiteral("Processamento concluído! Pagamentos folha Normal gerados no inicio do mês seguinte em ") +
@@ -323,12 +325,12 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   } else {
     Conclusao = QStringLiteral("Processamento concluído! Pagamentos gerados no fim do mês!");
   }
-  Mensagem(Conclusao);
+  avisa(Conclusao);
   return true;
 }
 
 bool PreencheAMesmaDataDePagamento(const QDate& data) {
-  TTabela& browse = DMMovimento().TabelaMovto4Browse();
+  TTabela& browse = DMMovimento().Tabelas().TabelaMovto4Browse();
   if (!browse.Ativa()) return false;
   TGravacaoDoMes gravacao(DMMovimento());
   for (browse.Primeiro(); !browse.Fim() && !browse.Vazia(); browse.Proximo()) {

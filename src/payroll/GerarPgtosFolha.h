@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "foundation/Moeda.h"
@@ -99,9 +100,14 @@ struct TPagamentoDaFolha {
 // which keeps it. A worker without CPF gets no rows.
 class TGeracaoDosPagamentos {
  public:
-  // False when refused (the message told). `Conclusao` holds the closing
-  // message when true.
+  // False when refused (the message given to AoAvisar). `Conclusao` holds
+  // the closing message when true (AoAvisar had it too).
   bool Gera(const QString& competencia);
+
+  // What the run says as it goes (a refusal, its start, the months left out,
+  // each payment removed, the log that could not be written, the closing):
+  // the screen shows it, the tool prints it.
+  std::function<void(const QString&)> AoAvisar;
 
   std::vector<TPagamentoDaFolha> Pagamentos;
   QStringList Historico;

@@ -7,6 +7,8 @@
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "database/GeradorDeID.h"
+#include "datamodules/ErroNosDados.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
@@ -109,23 +111,19 @@ TConexaoDireta& TDMMovimento::Direta() const {
   return direta;
 }
 
-QDate TDMMovimento::BloqueioDoMes() const {
-  if (m_fonteDoBloqueio) return m_fonteDoBloqueio();
-  // Inside the month's transaction the engine gives the company row as it
-  // was when the transaction began: read once there, or again when the
-  // transaction itself wrote it.
-  TConexaoDireta& direta = Direta();
-  const quint64 transacao = direta.Transacao();
-  if (transacao == 0 || transacao != m_transacaoDoBloqueio) {
-    m_bloqueioGravado = direta.Consulta(QStringLiteral(
-        "SELECT FIRST 1 BLOQUEIAALTERACOES FROM CADEMP ORDER BY IDEMPRESA")).Valor(0, QStringLiteral(
-        "BLOQUEIAALTERACOES")).toDate();
-    m_transacaoDoBloqueio = transacao;
+bool TDMMovimento::PodeGravarMes(const QDate& ultimoDia) const {
+  switch (m_bloqueio.RecusaDaGravacaoDoMes(ultimoDia)) {
+    case TRecusaDoMes::SemPermissao:
+      Mensagem(Registros::kPermissaoNegada);
+      MostraErroNosDados(QStringLiteral("TabelaMovto1"), Registros::kErroNaValidacao);
+      return false;
+    case TRecusaDoMes::FolhaFechada:
+      Mensagem(kFolhaFechada);
+      return false;
+    case TRecusaDoMes::Nenhuma:
+      break;
   }
-  const QDate gravado = m_bloqueioGravado;
-  const QDate daEmpresa = EmpresaAtual().BloqueiaAlteracoes;
-  if (!DataPreenchida(daEmpresa)) return gravado;
-  return DataPreenchida(gravado) && gravado > daEmpresa ? gravado : daEmpresa;
+  return true;
 }
 
 qint64 TDMMovimento::NovasChaves(const QString& tabela, const QString& campo, qint64 quantas) {
@@ -177,8 +175,8 @@ bool TDMMovimento::NoMes(const std::function<bool()>& corpo) {
 
 void TDMMovimento::MostraOMes() {
   if (m_lote) return;
-  ReabreNoId(*m_movto2, m_pesquisaMovto2.get(), m_cabecalho.Id);
-  ReabreNoId(*m_movto3, m_pesquisaMovto3.get(), m_feriasAfastamento.Id);
+  ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);
+  ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);
   if (m_lancamentosAMostrar) {
     const TMesDoMovimento mes = *m_lancamentosAMostrar;
     m_lancamentosAMostrar.reset();
@@ -295,7 +293,7 @@ bool TDMMovimento::AbreCabecalho(qint32 idFuncionario, const QString& competenci
   const QString procurada = competencia.trimmed().isEmpty() ? QStringLiteral("188912") : competencia;
   AbreLinhaDoMes(m_cabecalho, kCabecalhoDoMes, {idFuncionario, procurada}, "IDMOVTO2");
   if (m_cabecalho.Atual) m_cabecalho.Competencia = Valor(m_cabecalho.Linha, "COMPETENCIA").toString();
-  if (!m_lote && !Direta().EmTransacao()) ReabreNoId(*m_movto2, m_pesquisaMovto2.get(), m_cabecalho.Id);
+  if (!m_lote && !Direta().EmTransacao()) ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);
   return m_cabecalho.Id > 0;
 }
 
@@ -463,7 +461,7 @@ qint32 TDMMovimento::AbreFeriasAfastamento(qint32 idFuncionario, const QString& 
                    QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? AND TIPOMOVTO = ? "
                                   "ORDER BY IDMOVTO3 ROWS 1"),
                    {idFuncionario, data, tipoMovto}, "IDMOVTO3");
-  if (!m_lote && !Direta().EmTransacao()) ReabreNoId(*m_movto3, m_pesquisaMovto3.get(), m_feriasAfastamento.Id);
+  if (!m_lote && !Direta().EmTransacao()) ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);
   return m_feriasAfastamento.Id;
 }
 

@@ -39,9 +39,9 @@ TPagamentoDoMovimento ParaMovimento(const TClssPagamento& p) {
 
 bool TClssPagamento::Insere() {
   TPagamentoDoMovimento linha = ParaMovimento(*this);
-  if (!DMMovimento().NovoPagamento(linha)) return false;
+  if (!DMMovimento().Pagamentos().NovoPagamento(linha)) return false;
   IDMOVTO4 = linha.IDMOVTO4;
   return true;
 }
 
-bool TClssPagamento::Grava() { return DMMovimento().GravaPagamento(ParaMovimento(*this)); }
+bool TClssPagamento::Grava() { return DMMovimento().Pagamentos().GravaPagamento(ParaMovimento(*this)); }

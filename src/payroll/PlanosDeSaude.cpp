@@ -65,7 +65,7 @@ bool LancaPagamentoAoPlano(TDMMovimento& modulo, qint32 idFuncionario, const TPa
       return false;
     }
   }
-  TTabela& planos = modulo.TabelaMovto5PlanSaudeBrowse();
+  TTabela& planos = modulo.Tabelas().TabelaMovto5PlanSaudeBrowse();
   planos.Insere();
   EscolheOperadora(planos, operadora, participante);
   planos.DefineValor(QStringLiteral("VRPGTIT"), p.Titular.Texto(2, QLatin1Char('.')));
@@ -82,7 +82,7 @@ bool LancaPagamentoAoPlano(TDMMovimento& modulo, qint32 idFuncionario, const TPa
 }
 
 QStringList LinhasDosPlanos(TDMMovimento& modulo) {
-  TTabela& planos = modulo.TabelaMovto5PlanSaudeBrowse();
+  TTabela& planos = modulo.Tabelas().TabelaMovto5PlanSaudeBrowse();
   QStringList linhas;
   if (!planos.Ativa()) return linhas;
   const auto texto = [&planos](const char* coluna) { return planos.Valor(QString::fromLatin1(coluna)).toString().trimmed(); };

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "datamodules/uDMEmpresa.h"
-#include "foundation/Mensagens.h"
+#include "foundation/Globais.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FaixasDoMes.h"
 #include "payroll/uDMMovimento.h"
@@ -39,7 +39,7 @@ QString PerguntaDasFaixas(const QStringList& faltam, const QDate& origem, const 
   return texto;
 }
 
-TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim) {
+TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim, const TRespostaDasFaixas& responde) {
   if (!fim.isValid() || !EmpresaAtual().Perfil.CalculosAutomaticos) return TFaixasDoMesPedidas::Completas;
   QStringList faltam;
   {
@@ -56,13 +56,12 @@ TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim) {
   for (const auto& [tipo, nome] : kTiposDoMes) todos << QString::fromLatin1(tipo);
   const QDate origem = UltimaDataComAsFaixas(fim, todos);
   if (!origem.isValid()) return TFaixasDoMesPedidas::SemOrigem;
-  if (Pergunta(PerguntaDasFaixas(faltam, origem, fim), QStringLiteral("S")) != QLatin1String("S"))
-    return TFaixasDoMesPedidas::Recusadas;
+  if (!responde || !responde(PerguntaDasFaixas(faltam, origem, fim))) return TFaixasDoMesPedidas::Recusadas;
   return RepeteFaixasDosTipos(fim, origem, tipos) ? TFaixasDoMesPedidas::Repetidas : TFaixasDoMesPedidas::Recusadas;
 }
 
-TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim) {
-  if (!fim.isValid() || !DMMovimento().PeriodoAberto(fim) || !TemPermissao(3, QStringLiteral("SEM BIP")))
-    return TFaixasDoMesPedidas::Completas;
-  return PedeFaixasDoMes(fim);
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim, const TRespostaDasFaixas& responde) {
+  // Level 3 and above may not change the tables: asked nothing.
+  if (!fim.isValid() || !DMMovimento().PeriodoAberto(fim) || NivelDoUsuario >= 3) return TFaixasDoMesPedidas::Completas;
+  return PedeFaixasDoMes(fim, responde);
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // A month calculates with the tax bands dated on its last day. When some it
 // needs are missing there, the office is offered, once, the latest earlier
@@ -25,11 +26,15 @@ extern const QString kInicioDaPerguntaDasFaixas;
 // year it adds that the official tables of the month's year want checking.
 QString PerguntaDasFaixas(const QStringList& faltam, const QDate& origem, const QDate& fim);
 
-// Asks, when the month ending on `fim` lacks bands and an earlier date has
-// them all, "Repete as tabelas de …?" with "S" as the default, and repeats
-// them on "S". Never opens a window of its own.
-TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim);
+// The answer to the question: true repeats the bands. The screens ask the
+// user (default "S"); a tool answers by its option.
+using TRespostaDasFaixas = std::function<bool(const QString& pergunta)>;
+
+// When the month ending on `fim` lacks bands and an earlier date has them
+// all, puts "Repete as tabelas de …?" to `responde` and repeats them on true.
+// Never opens a window of its own.
+TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim, const TRespostaDasFaixas& responde);
 
 // The same for a run or a screen: a closed month, or a user without the right to
 // change the tables (level 3), is asked nothing.
-TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim);
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim, const TRespostaDasFaixas& responde);

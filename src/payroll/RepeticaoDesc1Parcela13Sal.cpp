@@ -3,7 +3,6 @@
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -42,14 +41,14 @@ void TRepeticaoDesc1Parcela13Sal::Limpa() {
 bool TRepeticaoDesc1Parcela13Sal::GeraDescontos() {
   Inicia();
   Funcionarios.clear();
-  DMMovimento().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, Funcionarios);
+  DMMovimento().Funcionarios().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, Funcionarios);
   if (!SomenteCodigos.isEmpty())
     Funcionarios.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
   Historico << QStringLiteral("Primeira Etapa:") << QString();
   const auto fimDaExecucao = [this] {
     GravaLog(QStringLiteral("RepeticaoDesc1Parcela13Sal"), Historico);
-    if (!Historico.join(QString()).trimmed().isEmpty())
-      MensagemLista(QStringLiteral("Log da Repeticao da 1ª Parcela do 13ºSalario"), Historico);
+    if (AoMostrarOLog && !Historico.join(QString()).trimmed().isEmpty())
+      AoMostrarOLog(QStringLiteral("Log da Repeticao da 1ª Parcela do 13ºSalario"), Historico);
   };
   if (Funcionarios.isEmpty()) {
     fimDaExecucao();

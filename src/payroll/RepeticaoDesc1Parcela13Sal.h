@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,8 @@ class TRepeticaoDesc1Parcela13Sal : public TLoteDaFolha {
   int NumFeriados = 0;
   bool MostraFuncionarios = false;
   QStringList Historico;
+  // The run's log at its end, under its title: the screen lists it, the tool prints it.
+  std::function<void(const QString& titulo, const QStringList& linhas)> AoMostrarOLog;
 
   void Limpa();
   // True when the range held at least one worker.

@@ -4,9 +4,9 @@
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
-#include "foundation/Mensagens.h"
 #include "payroll/DadosDoMovimento.h"
-#include "payroll/uDMMovimento.h"
+#include "payroll/ResumoMovimentacoes.h"
+#include "database/Tabela.h"
 
 namespace {
 
@@ -34,14 +34,17 @@ bool DataVazia(const QDate& data) { return !data.isValid() || data.year() <= 190
 
 }  // namespace
 
-QList<TLinhaDoResumo> TDMMovimento::MostraResumoMovimentacoes(const QDate& dia) {
+TResumoMovimentacoes::TResumoMovimentacoes(TTabela& trabalho) : m_trabalho(trabalho) {}
+
+QList<TLinhaDoResumo> TResumoMovimentacoes::MostraResumoMovimentacoes(const QDate& dia, QString& erro) {
+  erro.clear();
   QList<TLinhaDoResumo> resumo;
   const QDate primeiro = PrimeiroDiaDoMes(dia), ultimo = UltimoDiaDoMes(dia);
   // The previous calendar month: 31 days back from 1 March reach January.
   const QDate mesAnterior = primeiro.addMonths(-1);
   const QDate mesSeguinte = UltimoDiaDoMes(ultimo.addDays(1));
   const QDate limiteDoAquisitivo = UltimoDiaDoMes(primeiro.addMonths(3)).addDays(-730);
-  TTabela& t = *m_temp1;
+  TTabela& t = m_trabalho;
   const auto roda = [&](const QString& consulta, const QDate& datInicial, const QDate& datFinal) {
     t.DefineConsulta(consulta);
     for (const QString& nome : t.NomesDosParametros()) {
@@ -85,17 +88,17 @@ QList<TLinhaDoResumo> TDMMovimento::MostraResumoMovimentacoes(const QDate& dia) 
                         "LEFT JOIN TRABALHADOR T ON T.IDFUNCIONARIO = F.IDFUNCIONARIO")
              .arg(Rotulo(kFilhos)),
          primeiro, ultimo);
-  } catch (const std::exception& erro) {
-    // Told once; the home screen goes on with an empty summary.
+  } catch (const std::exception& falha) {
+    // Told once by the caller; the home screen goes on with an empty summary.
     t.Fecha();
-    Mensagem(QString::fromUtf8(erro.what()));
+    erro = QString::fromUtf8(falha.what());
     return {};
   }
   return resumo;
 }
 
-void TDMMovimento::IncluiResumo(const QDate& primeiroDia, QList<TLinhaDoResumo>& resumo) {
-  const TDadosDaTabela& dados = *m_temp1->Dados();
+void TResumoMovimentacoes::IncluiResumo(const QDate& primeiroDia, QList<TLinhaDoResumo>& resumo) {
+  const TDadosDaTabela& dados = *m_trabalho.Dados();
   const auto coluna = [&dados](const char* nome) { return dados.IndiceDaColuna(QString::fromLatin1(nome)); };
   const int rotulo = coluna("MMOVIMENTACAO"), codigo = coluna("CODIGO"), nome = coluna("NOME"), data = coluna("DATA"),
             inicio = coluna("AFASTAMENTO_INI"), fim = coluna("AFASTAMENTO_FIM");
@@ -134,8 +137,8 @@ void TDMMovimento::IncluiResumo(const QDate& primeiroDia, QList<TLinhaDoResumo>&
   }
 }
 
-bool TDMMovimento::FilhoParaResumo(const QDate& primeiroDia, int linha, int& anos) const {
-  const TDadosDaTabela& dados = *m_temp1->Dados();
+bool TResumoMovimentacoes::FilhoParaResumo(const QDate& primeiroDia, int linha, int& anos) const {
+  const TDadosDaTabela& dados = *m_trabalho.Dados();
   const QVariantList& v = dados.Valores(linha);
   if (v.at(dados.IndiceDaColuna(QStringLiteral("DEPSF"))).toString().trimmed() != QLatin1String("S")) return false;
   const QVariant valor = v.at(dados.IndiceDaColuna(QStringLiteral("DATA")));

@@ -1,12 +1,10 @@
-// The datasets of the movement data module: their selects, parameters and
-// handlers.
+// The datasets of the movement tables: their selects, parameters and handlers.
 #include <QDateTime>
 
-#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
-#include "payroll/uDMMovimento.h"
+#include "payroll/TabelasDoMovimento.h"
 
 namespace {
 
@@ -14,25 +12,12 @@ const QString kColunasDoTrabalhador = QStringLiteral(
     "T.CODIGO, T.NOME, T.ADMISSAO, T.DESLIGAMENTODTDESLIG, T.ICONTRCODCARGO, T.CPFTRAB, T.IDDEPARTAMENTO, "
     "T.ICONTRCODCATEG");
 
-// The event codes of the main database's catalogue, by id; empty when the
-// main database is not open.
-QHash<qint64, QVariant> CodigosDosEventos() {
-  QHash<qint64, QVariant> codigos;
-  try {
-    TConexao& principal = DMPrincipal().ConnectionPrincipal();
-    if (!principal.Conectado()) return codigos;
-    TConsulta q = principal.Executa(QStringLiteral("SELECT IDEVENTO, CODIGO FROM EVENTOS"));
-    while (q.next()) codigos.insert(q.value(0).toLongLong(), q.value(1));
-  } catch (const EErroDeBanco&) {
-  }
-  return codigos;
-}
-
 }  // namespace
 
-void TDMMovimento::CriaTabelas() {
-  auto tabela = [this](const char* nome, const QString& sql, const char* nomeDaTabela, const char* chave) {
-    return std::make_unique<TTabela>(m_conexao, QString::fromLatin1(nome), sql, QString::fromLatin1(nomeDaTabela),
+TTabelasDoMovimento::TTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio)
+    : m_eventos(conexao, bloqueio) {
+  auto tabela = [&conexao](const char* nome, const QString& sql, const char* nomeDaTabela, const char* chave) {
+    return std::make_unique<TTabela>(conexao, QString::fromLatin1(nome), sql, QString::fromLatin1(nomeDaTabela),
                                      QString::fromLatin1(chave));
   };
   m_movto1 = tabela("TabelaMovto1", QStringLiteral("SELECT * FROM MOVTO1 WHERE IDMOVTO1 = :IDMovimento"), "MOVTO1",
@@ -64,7 +49,7 @@ void TDMMovimento::CriaTabelas() {
                      "WHERE M.IDFUNCIONARIO = :IDFuncionario AND M.COMPETENCIA = :Competencia "
                      "AND M.TIPOMOVTO = :IndicadorOperacao ORDER BY M.DATA, M.TIPO DESC, M.IDMOVTO1"),
       "MOVTO1", "IDMOVTO1");
-  m_movBrowse->AoLer = &TDMMovimento::TabelaMovBrowseCalcFields;
+  m_movBrowse->AoLer = &TEventosDasTabelasDoMovimento::TabelaMovBrowseCalcFields;
 
   m_informacoesMensaisBrowse = tabela(
       "TabelaInformacoesMensaisBrowse",
@@ -116,20 +101,20 @@ void TDMMovimento::CriaTabelas() {
   m_funcionariosBrowse = tabela("TabelaFuncionariosBrowse", QStringLiteral("SELECT * FROM TRABALHADOR WHERE 1 = 0"),
                                 "TRABALHADOR", "IDFUNCIONARIO");
 
-  PreparaTabela(*m_movto1, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"), false, true);
-  PreparaTabela(*m_movto2, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), true, true);
-  PreparaTabela(*m_movto3, QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"), false, true);
-  PreparaTabela(*m_movto4, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"), false, true);
-  PreparaTabela(*m_movtoGPS, QStringLiteral("MOVTOGPS"), QStringLiteral("IDMOVTOGPS"), true, true);
-  PreparaTabela(*m_movtoSEFIP, QStringLiteral("MOVTOSEFIP"), QStringLiteral("IDMOVTOSEFIP"), true, true);
-  PreparaTabela(*m_temp1, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"), true, true);
+  m_eventos.PreparaTabela(*m_movto1, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"), false, true);
+  m_eventos.PreparaTabela(*m_movto2, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), true, true);
+  m_eventos.PreparaTabela(*m_movto3, QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"), false, true);
+  m_eventos.PreparaTabela(*m_movto4, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"), false, true);
+  m_eventos.PreparaTabela(*m_movtoGPS, QStringLiteral("MOVTOGPS"), QStringLiteral("IDMOVTOGPS"), true, true);
+  m_eventos.PreparaTabela(*m_movtoSEFIP, QStringLiteral("MOVTOSEFIP"), QStringLiteral("IDMOVTOSEFIP"), true, true);
+  m_eventos.PreparaTabela(*m_temp1, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"), true, true);
   // A row deleted from the entries browse waits for its next opening; the
   // entry itself goes through TabelaMovto1.
-  PreparaTabela(*m_movBrowse, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"), false, false);
-  PreparaTabela(*m_informacoesMensaisBrowse, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), false, true);
-  PreparaTabela(*m_valeTransporteBrowse, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), false, true);
-  PreparaTabela(*m_movto4Browse, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"), true, true);
-  PreparaTabela(*m_movto5PlanSaudeBrowse, QStringLiteral("MOVTO5PLANOSAUDE"), QStringLiteral("IDMOVTO5PLANOSAUDE"),
+  m_eventos.PreparaTabela(*m_movBrowse, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"), false, false);
+  m_eventos.PreparaTabela(*m_informacoesMensaisBrowse, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), false, true);
+  m_eventos.PreparaTabela(*m_valeTransporteBrowse, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), false, true);
+  m_eventos.PreparaTabela(*m_movto4Browse, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"), true, true);
+  m_eventos.PreparaTabela(*m_movto5PlanSaudeBrowse, QStringLiteral("MOVTO5PLANOSAUDE"), QStringLiteral("IDMOVTO5PLANOSAUDE"),
                 true, true);
   // The monthly browse shows; it never writes.
   m_informacoesMensaisBrowse->BeforeUpdateRecord = [](const TAlteracao&) {
@@ -140,30 +125,30 @@ void TDMMovimento::CriaTabelas() {
   };
 
   // The handlers of the tables that have their own, by name.
-  m_movto1->AfterInsert = [this](TTabela& t) { TabelaMovto1AfterInsert(t); };
-  m_movto2->AfterInsert = [this](TTabela& t) { TabelaMovto2AfterInsert(t); };
-  m_movto3->AfterInsert = [this](TTabela& t) { TabelaMovto3AfterInsert(t); };
-  m_movto4->AfterInsert = [this](TTabela& t) { TabelaMovto4AfterInsert(t); };
-  m_movtoGPS->AfterInsert = [this](TTabela& t) { TabelaMovtoGPSAfterInsert(t); };
-  m_movtoSEFIP->AfterInsert = [this](TTabela& t) { TabelaMovtoSEFIPAfterInsert(t); };
-  m_movto4Browse->AfterInsert = [this](TTabela& t) { TabelaMovto4BrowseAfterInsert(t); };
-  m_movto5PlanSaudeBrowse->AfterInsert = [this](TTabela& t) { TabelaMovto5PlanSaudeBrowseAfterInsert(t); };
-  m_movto1->BeforeDelete = [this](TTabela& t) { return TabelaMovto1BeforeDelete(t); };
-  m_movto3->BeforeDelete = [this](TTabela& t) { return TabelaMovto3BeforeDelete(t); };
-  m_movto4->BeforeDelete = [this](TTabela& t) { return TabelaMovto4BeforeDelete(t); };
-  m_movto1->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto1BeforeUpdateRecord(a); };
-  m_movto2->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto2BeforeUpdateRecord(a); };
-  m_movto3->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto3BeforeUpdateRecord(a); };
-  m_movto4->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto4BeforeUpdateRecord(a); };
+  m_movto1->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovto1AfterInsert(t); };
+  m_movto2->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovto2AfterInsert(t); };
+  m_movto3->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovto3AfterInsert(t); };
+  m_movto4->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovto4AfterInsert(t); };
+  m_movtoGPS->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovtoGPSAfterInsert(t); };
+  m_movtoSEFIP->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovtoSEFIPAfterInsert(t); };
+  m_movto4Browse->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovto4BrowseAfterInsert(t); };
+  m_movto5PlanSaudeBrowse->AfterInsert = [this](TTabela& t) { m_eventos.TabelaMovto5PlanSaudeBrowseAfterInsert(t); };
+  m_movto1->BeforeDelete = [this](TTabela& t) { return m_eventos.TabelaMovto1BeforeDelete(t); };
+  m_movto3->BeforeDelete = [this](TTabela& t) { return m_eventos.TabelaMovto3BeforeDelete(t); };
+  m_movto4->BeforeDelete = [this](TTabela& t) { return m_eventos.TabelaMovto4BeforeDelete(t); };
+  m_movto1->BeforeUpdateRecord = [this](const TAlteracao& a) { m_eventos.DSProviderMovto1BeforeUpdateRecord(a); };
+  m_movto2->BeforeUpdateRecord = [this](const TAlteracao& a) { m_eventos.DSProviderMovto2BeforeUpdateRecord(a); };
+  m_movto3->BeforeUpdateRecord = [this](const TAlteracao& a) { m_eventos.DSProviderMovto3BeforeUpdateRecord(a); };
+  m_movto4->BeforeUpdateRecord = [this](const TAlteracao& a) { m_eventos.DSProviderMovto4BeforeUpdateRecord(a); };
   m_valeTransporteBrowse->BeforeUpdateRecord = [this](const TAlteracao& a) {
-    DSProviderValeTransporteBrowseBeforeUpdateRecord(a);
+    m_eventos.DSProviderValeTransporteBrowseBeforeUpdateRecord(a);
   };
-  m_movtoGPS->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovtoGPSBeforeUpdateRecord(a); };
-  m_movto4Browse->BeforeUpdateRecord = [this](const TAlteracao& a) { DSProviderMovto4BrowseBeforeUpdateRecord(a); };
+  m_movtoGPS->BeforeUpdateRecord = [this](const TAlteracao& a) { m_eventos.DSProviderMovtoGPSBeforeUpdateRecord(a); };
+  m_movto4Browse->BeforeUpdateRecord = [this](const TAlteracao& a) { m_eventos.DSProviderMovto4BrowseBeforeUpdateRecord(a); };
   m_movto4Browse->DefineValidador(QStringLiteral("CPFBENEF"),
-                                  [this](const QVariant& v) { TabelaMovto4BrowseCPFBENEFValidate(v); });
+                                  [this](const QVariant& v) { m_eventos.TabelaMovto4BrowseCPFBENEFValidate(*m_movto4Browse, v); });
   m_movto4Browse->DefineValidador(QStringLiteral("INFOPGTO_DTPGTO"),
-                                  [this](const QVariant& v) { TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(v); });
+                                  [this](const QVariant& v) { m_eventos.TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(v); });
 
   m_pesquisaMovto1 = std::make_unique<TTabelaDePesquisa>(*m_movto1, QStringLiteral("TabelaPesquisaMovto1"));
   m_pesquisaMovto2 = std::make_unique<TTabelaDePesquisa>(*m_movto2, QStringLiteral("TabelaPesquisaMovto2"));
@@ -182,59 +167,44 @@ void TDMMovimento::CriaTabelas() {
       *m_movto5PlanSaudeBrowse, QStringLiteral("TabelaPesquisaMovto5PlanSaudeBrowse"));
 }
 
-void TDMMovimento::TabelaMovBrowseCalcFields(const std::vector<TColuna>& colunas, std::vector<QVariantList>& linhas) {
-  int evento = -1, numOrdem = -1, idEvento = -1;
-  for (size_t i = 0; i < colunas.size(); ++i) {
-    if (colunas[i].Nome == QLatin1String("EVENTO")) evento = static_cast<int>(i);
-    if (colunas[i].Nome == QLatin1String("NUMORDEM")) numOrdem = static_cast<int>(i);
-    if (colunas[i].Nome == QLatin1String("IDEVENTO")) idEvento = static_cast<int>(i);
+
+TTabelasDoMovimento::~TTabelasDoMovimento() = default;
+
+bool ReabreNoId(TTabela& tabela, TTabelaDePesquisa* pesquisa, const QVariant& id) {
+  tabela.Fecha();
+  tabela.DefineParametro(QStringLiteral("IDMovimento"), id);
+  tabela.Abre();
+  if (pesquisa) {
+    pesquisa->Fecha();
+    pesquisa->Clona();
   }
-  const QHash<qint64, QVariant> codigos = linhas.empty() ? QHash<qint64, QVariant>() : CodigosDosEventos();
-  for (size_t n = 0; n < linhas.size(); ++n) {
-    // The entry screen finds the entry of a grid row by it.
-    linhas[n][numOrdem] = static_cast<int>(n + 1);
-    const QVariant id = linhas[n].at(idEvento);
-    if (!id.isNull() && codigos.contains(id.toLongLong())) linhas[n][evento] = codigos.value(id.toLongLong()).toInt();
+  return !tabela.Vazia();
+}
+
+bool ReabreBrowse(TTabela& browse, TTabelaDePesquisa* pesquisa, bool voltaAoRegistro) {
+  const int registro = browse.Ativa() ? browse.Linha() : -1;
+  browse.Fecha();
+  browse.Abre();
+  if (voltaAoRegistro && registro > 0 && registro < browse.Quantidade()) browse.MoveParaLinha(registro);
+  if (pesquisa && !pesquisa->Ativa()) pesquisa->Clona();
+  return !browse.Vazia();
+}
+
+void PoeEmEdicao(TTabela& tabela) {
+  if (!tabela.EmEdicao() && !tabela.EmInsercao()) tabela.Edita();
+}
+
+void TTabelasDoMovimento::RelerAposDesfazer() {
+  for (TTabela* tabela : {m_movto1.get(), m_movto2.get(), m_movto3.get(), m_movto4.get(), m_movBrowse.get(),
+                          m_informacoesMensaisBrowse.get(), m_valeTransporteBrowse.get(), m_movto4Browse.get(),
+                          m_movto5PlanSaudeBrowse.get()}) {
+    try {
+      tabela->Cancela();
+      if (tabela->Ativa()) tabela->Reler();
+    } catch (const std::exception&) {
+      // Read again at the next opening.
+    }
   }
+  m_temp1->Fecha();
 }
 
-void TDMMovimento::TabelaMovto1AfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"));
-}
-void TDMMovimento::TabelaMovto2AfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"));
-}
-void TDMMovimento::TabelaMovto3AfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"));
-}
-void TDMMovimento::TabelaMovto4AfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"));
-}
-void TDMMovimento::TabelaMovtoGPSAfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTOGPS"), QStringLiteral("IDMOVTOGPS"));
-}
-void TDMMovimento::TabelaMovtoSEFIPAfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTOSEFIP"), QStringLiteral("IDMOVTOSEFIP"));
-}
-
-void TDMMovimento::TabelaMovto4BrowseAfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO4"), QStringLiteral("IDMOVTO4"));
-  t.DefineValor(QStringLiteral("INFOPGTO_DTPGTO"), DataAtual);
-}
-
-void TDMMovimento::TabelaMovto5PlanSaudeBrowseAfterInsert(TTabela& t) {
-  TabelaGeralAfterInsert(t, QStringLiteral("MOVTO5PLANOSAUDE"), QStringLiteral("IDMOVTO5PLANOSAUDE"));
-  t.DefineValor(QStringLiteral("IDFUNCIONARIO"), t.Parametro(QStringLiteral("mIDFuncionario")));
-  t.DefineValor(QStringLiteral("COMPETENCIA"), t.Parametro(QStringLiteral("mCompetencia")));
-}
-
-void TDMMovimento::DSProviderMovto4BrowseBeforeUpdateRecord(const TAlteracao& a) const {
-  VerificaGravacao(a, QStringLiteral("MOVTO4"));
-  if (a.Tipo() == TTipoDeAlteracao::Exclusao) return;
-  // Whether or not they were typed.
-  const QString cpf = a.ValorDoCampo(QStringLiteral("CPFBENEF")).toString().trimmed();
-  if (cpf.isEmpty() ||
-      !m_conexao.Valor(QStringLiteral("SELECT FIRST 1 1 FROM TRABALHADOR WHERE CPFTRAB = ?"), {cpf}).isValid())
-    throw EErroDeBanco(QStringLiteral("Erro: CPF Invalido!"));
-  TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(a.ValorDoCampo(QStringLiteral("INFOPGTO_DTPGTO")));
-}

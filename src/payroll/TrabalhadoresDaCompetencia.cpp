@@ -3,10 +3,9 @@
 #include <QSet>
 
 #include "database/Conexao.h"
-#include "foundation/Mensagens.h"
 
-std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(TConexao& conexaoDaEmpresa,
-                                                                       const QString& competencia) {
+std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(
+    TConexao& conexaoDaEmpresa, const QString& competencia, const std::function<void(const QString&)>& aoAvisar) {
   std::vector<TTrabalhadorDaCompetencia> trabalhadores;
   TConsulta q = conexaoDaEmpresa.Executa(
       QStringLiteral("SELECT M.IDFUNCIONARIO, T.IDFUNCIONARIO, T.CODIGO, T.NOME FROM MOVTO2 M "
@@ -16,8 +15,9 @@ std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(TConexao&
   QSet<QString> codigos;
   while (q.next()) {
     if (q.value(1).isNull()) {
-      Mensagem(QStringLiteral("Atenção: trabalhador nao identificado e não vai ser incluído!") +
-               (q.value(0).isNull() ? QString() : q.value(0).toString()));
+      if (aoAvisar)
+        aoAvisar(QStringLiteral("Atenção: trabalhador nao identificado e não vai ser incluído!") +
+                 (q.value(0).isNull() ? QString() : q.value(0).toString()));
       continue;
     }
     const QString codigo = q.value(2).toString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TConexao;
@@ -14,11 +15,12 @@ struct TTrabalhadorDaCompetencia {
 
 // The workers that have a MOVTO2 row in `competencia` ("YYYYMM"), each once
 // (by code), ordered by code. A header whose worker is not in the register is
-// left out after "Atenção: trabalhador nao identificado e não vai ser
-// incluído!" and its id. The eSocial generation's report record builds on
-// this list; until then it is the payroll's own.
-std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(TConexao& conexaoDaEmpresa,
-                                                                       const QString& competencia);
+// left out, and `aoAvisar` gets "Atenção: trabalhador nao identificado e não
+// vai ser incluído!" and its id for the caller to tell. The eSocial
+// generation's report record builds on this list; until then it is the
+// payroll's own.
+std::vector<TTrabalhadorDaCompetencia> ListaTrabalhadoresDaCompetencia(
+    TConexao& conexaoDaEmpresa, const QString& competencia, const std::function<void(const QString&)>& aoAvisar);
 
 // The workers a month's employee list holds (TRABALHADOR as T): admitted by
 // the month's end and not dismissed before its start (a dismissal dated

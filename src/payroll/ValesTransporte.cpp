@@ -20,7 +20,7 @@ QString CodigoDoItinerario(TConexao& principal, const QVariant& id) {
 }  // namespace
 
 bool GeraMesmaQuantidadeDeVales(TDMMovimento& modulo, int quantidade) {
-  TTabela& vales = modulo.TabelaValeTransporteBrowse();
+  TTabela& vales = modulo.Tabelas().TabelaValeTransporteBrowse();
   if (!vales.Ativa() || vales.Vazia()) return true;
   const int linhaAntes = vales.Linha();
   // Every row pending first, then one write: the checks of all run before
@@ -45,7 +45,7 @@ bool GeraMesmaQuantidadeDeVales(TDMMovimento& modulo, int quantidade) {
 }
 
 QStringList LinhasDosVales(TDMMovimento& modulo) {
-  TTabela& vales = modulo.TabelaValeTransporteBrowse();
+  TTabela& vales = modulo.Tabelas().TabelaValeTransporteBrowse();
   QStringList linhas;
   if (!vales.Ativa()) return linhas;
   // The itineraries are the main database's.

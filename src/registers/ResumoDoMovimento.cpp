@@ -1,18 +1,24 @@
 #include "registers/ResumoDoMovimento.h"
 
+#include "foundation/Mensagens.h"
+
 namespace {
 
-std::function<QList<TLinhaDoResumo>(const QDate&)>& Fonte() {
-  static std::function<QList<TLinhaDoResumo>(const QDate&)> fonte;
+std::function<QList<TLinhaDoResumo>(const QDate&, QString&)>& Fonte() {
+  static std::function<QList<TLinhaDoResumo>(const QDate&, QString&)> fonte;
   return fonte;
 }
 
 }  // namespace
 
-void DefineMostraResumoMovimentacoes(std::function<QList<TLinhaDoResumo>(const QDate& mes)> mostra) {
+void DefineMostraResumoMovimentacoes(std::function<QList<TLinhaDoResumo>(const QDate& mes, QString& erro)> mostra) {
   Fonte() = std::move(mostra);
 }
 
 QList<TLinhaDoResumo> MostraResumoMovimentacoes(const QDate& mes) {
-  return Fonte() ? Fonte()(mes) : QList<TLinhaDoResumo>{};
+  if (!Fonte()) return {};
+  QString erro;
+  QList<TLinhaDoResumo> resumo = Fonte()(mes, erro);
+  if (!erro.isEmpty()) Mensagem(erro);
+  return resumo;
 }

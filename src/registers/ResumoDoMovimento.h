@@ -14,6 +14,7 @@ struct TLinhaDoResumo {
 };
 
 // The movement module fills the summary of a working month; until it is
-// registered the summary stays empty.
-void DefineMostraResumoMovimentacoes(std::function<QList<TLinhaDoResumo>(const QDate& mes)> mostra);
+// registered the summary stays empty. A failed read gives an empty summary
+// and its error, which MostraResumoMovimentacoes tells the user once.
+void DefineMostraResumoMovimentacoes(std::function<QList<TLinhaDoResumo>(const QDate& mes, QString& erro)> mostra);
 QList<TLinhaDoResumo> MostraResumoMovimentacoes(const QDate& mes);

@@ -173,7 +173,7 @@ Moeda TEtapasDaGuiaINSS::Numero(const QString& controle) const { return ValorEmM
 void TEtapasDaGuiaINSS::DefineNumero(const QString& controle, const Moeda& valor) { m_textos[controle] = DuasCasas(valor); }
 
 bool TEtapasDaGuiaINSS::LocalizaGuia() const {
-  TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   return guias.Localiza({QStringLiteral("COMPETENCIA"), QStringLiteral("NUMERODAGPS")},
                         {Competencia, Texto(QStringLiteral("mNumeroDaGPS")).trimmed()});
 }
@@ -225,7 +225,7 @@ QDate TEtapasDaGuiaINSS::UltimoDia() const {
 }
 
 bool TEtapasDaGuiaINSS::MudaAGuiaGravada() const {
-  const TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  const TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   for (const TCampoDaGuia& c : CamposDaGuiaINSS()) {
     const QVariant gravado = guias.Valor(c.Coluna);
     const QString texto = Texto(c.Controle);
@@ -257,7 +257,7 @@ void TEtapasDaGuiaINSS::LimpaTela() {
 }
 
 void TEtapasDaGuiaINSS::LeGuiaGPS() {
-  const TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  const TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   for (const TCampoDaGuia& c : CamposDaGuiaINSS()) {
     const QVariant valor = guias.Valor(c.Coluna);
     switch (c.Tipo) {
@@ -475,7 +475,7 @@ void TEtapasDaGuiaINSS::SaiDoCampo(const QString& controle) {
 
 bool TEtapasDaGuiaINSS::Grava() {
   if (!Confere()) return false;
-  TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   const bool gravada = LocalizaGuia();
   // A closed month's guide stays as it was closed: printed again, never changed.
   if (const QDate fechado = FechadoEm(UltimoDia()); gravada && fechado.isValid()) {
@@ -513,7 +513,7 @@ bool TEtapasDaGuiaINSS::Grava() {
 QList<QPair<QString, QString>> TEtapasDaGuiaINSS::LinhaGravada() const {
   QList<QPair<QString, QString>> linha;
   if (!LocalizaGuia()) return linha;
-  const TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  const TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   for (const TCampoDaGuia& c : CamposDaGuiaINSS()) {
     const QVariant valor = guias.Valor(c.Coluna);
     QString texto;

@@ -122,7 +122,7 @@ TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe() {
     Mensagem(incompleta);
     return TEscolha::Invalida;
   }
-  TTabela& guias = DMMovimento().TabelaMovtoGPS();
+  TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   if (!guias.Localiza({QStringLiteral("COMPETENCIA"), QStringLiteral("NUMERODAGPS")},
                       {Competencia, NumeroDaGPS.trimmed()})) {
     Mensagem(QStringLiteral("Erro: GPS para ") + periodo + QStringLiteral(" não lançada ainda, não posso continuar!"));
@@ -147,7 +147,7 @@ TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe() {
 }
 
 void TEtapasDaRelacaoFGTS::LeGuiaGPS() {
-  const TTabela& guia = DMMovimento().TabelaMovtoGPS();
+  const TTabela& guia = DMMovimento().Tabelas().TabelaMovtoGPS();
   CodPagamentoGPS = guia.Valor(QStringLiteral("CODPAGAMENTO")).toString().trimmed();
   CodOutrasEntidades = guia.Valor(QStringLiteral("CODOUTENTIDADES")).toString().trimmed();
   CodFPASDaGuia = guia.Valor(QStringLiteral("COD_FPAS")).toString().trimmed();
@@ -157,12 +157,12 @@ void TEtapasDaRelacaoFGTS::LeGuiaGPS() {
 }
 
 bool TEtapasDaRelacaoFGTS::LocalizaSefip() const {
-  return DMMovimento().TabelaMovtoSEFIP().Localiza({QStringLiteral("COMPETENCIA"), QStringLiteral("NUMERODASEFIP")},
+  return DMMovimento().Tabelas().TabelaMovtoSEFIP().Localiza({QStringLiteral("COMPETENCIA"), QStringLiteral("NUMERODASEFIP")},
                                                    {Competencia, RPad(NumeroDaSefip.trimmed(), 2)});
 }
 
 void TEtapasDaRelacaoFGTS::LeGuiaSefip() {
-  const TTabela& sefip = DMMovimento().TabelaMovtoSEFIP();
+  const TTabela& sefip = DMMovimento().Tabelas().TabelaMovtoSEFIP();
   const auto valor = [&sefip](const char* coluna) { return ValorEmMoeda(sefip.Valor(QString::fromLatin1(coluna))); };
   Periodo = sefip.Valor(QStringLiteral("PERIODO")).toString().trimmed();
   const QString codigo = sefip.Valor(QStringLiteral("CODPAGAMENTOFGTS")).toString().trimmed();
@@ -218,7 +218,7 @@ void TEtapasDaRelacaoFGTS::CalculaSomatorio() {
 }
 
 bool TEtapasDaRelacaoFGTS::Grava() {
-  TTabela& sefip = DMMovimento().TabelaMovtoSEFIP();
+  TTabela& sefip = DMMovimento().Tabelas().TabelaMovtoSEFIP();
   const bool gravada = LocalizaSefip();
   // A closed month's SEFIP stays as it was closed: its file may be written
   // again from it, its values never change.
@@ -244,7 +244,7 @@ bool TEtapasDaRelacaoFGTS::Grava() {
 }
 
 bool TEtapasDaRelacaoFGTS::MudaASefipGravada() const {
-  const TTabela& sefip = DMMovimento().TabelaMovtoSEFIP();
+  const TTabela& sefip = DMMovimento().Tabelas().TabelaMovtoSEFIP();
   const auto texto = [&sefip](const char* coluna) { return sefip.Valor(QString::fromLatin1(coluna)).toString().trimmed(); };
   if (texto("NUMERODAGPS") != NumeroDaGPS.trimmed().left(2) || texto("PERIODO") != Periodo.left(7).trimmed() ||
       texto("CODPAGAMENTOFGTS") != CodRecolhimentoFGTS.left(4).trimmed())
@@ -259,7 +259,7 @@ bool TEtapasDaRelacaoFGTS::MudaASefipGravada() const {
 QList<QPair<QString, QString>> TEtapasDaRelacaoFGTS::LinhaGravada() const {
   QList<QPair<QString, QString>> linha;
   if (!LocalizaSefip()) return linha;
-  const TTabela& sefip = DMMovimento().TabelaMovtoSEFIP();
+  const TTabela& sefip = DMMovimento().Tabelas().TabelaMovtoSEFIP();
   for (const char* coluna : {"COMPETENCIA", "NUMERODASEFIP", "NUMERODAGPS", "PERIODO", "CODPAGAMENTOFGTS"})
     linha.append({QString::fromLatin1(coluna), sefip.Valor(QString::fromLatin1(coluna)).toString().trimmed()});
   for (const TValorDaSefip& v : kValores)

@@ -165,7 +165,8 @@ void TDMRelatorios::ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados) 
   // The payroll's list already has each worker once and has named the
   // headers whose worker is gone.
   for (const TTrabalhadorDaCompetencia& trabalhador :
-       ::ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), dados.Competencia)) {
+       ::ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), dados.Competencia,
+                                         [](const QString& aviso) { Mensagem(aviso); })) {
     auto funcionario = std::make_unique<TClssCadFuncionarios>();
     if (!funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), trabalhador.IDFUNCIONARIO)) continue;
     funcionario->LeRegistro();

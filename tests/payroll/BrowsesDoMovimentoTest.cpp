@@ -27,14 +27,14 @@ TEST(BrowsesDoMovimento, FuncionariosDoPeriodoPeloModo) {
   e.NovoTrabalhador("4", "DORA", "4", QDate(2024, 4, 1));
   e.NovoTrabalhador("5", "EVA", "5", QDate(2020, 1, 1), QDate(1899, 12, 30));
   TDMMovimento& m = e.Modulo();
-  TTabela& b = m.TabelaFuncionariosBrowse();
-  ASSERT_TRUE(m.AbreFuncionariosBrowse("DEMITIDOS", kMarco));
+  TTabela& b = m.Tabelas().TabelaFuncionariosBrowse();
+  ASSERT_TRUE(m.Funcionarios().AbreFuncionariosBrowse("DEMITIDOS", kMarco));
   EXPECT_EQ(Coluna(b, "NOME"), QStringList{"BETO"});
   for (const char* modo : {"", "NAO DEMITIDOS", "(Vazio)"}) {
-    ASSERT_TRUE(m.AbreFuncionariosBrowse(modo, kMarco));
+    ASSERT_TRUE(m.Funcionarios().AbreFuncionariosBrowse(modo, kMarco));
     EXPECT_EQ(Coluna(b, "NOME"), QStringList({"ANA", "BETO", "EVA"})) << modo;
   }
-  EXPECT_FALSE(m.AbreFuncionariosBrowse("DEMITIDOS", {QDate(2024, 5, 1), QDate(2024, 5, 31)}));
+  EXPECT_FALSE(m.Funcionarios().AbreFuncionariosBrowse("DEMITIDOS", {QDate(2024, 5, 1), QDate(2024, 5, 31)}));
 }
 
 // A code range becomes the codes from the first to the last in the browse's
@@ -45,14 +45,14 @@ TEST(BrowsesDoMovimento, ListaCodigosFuncionariosDoPrimeiroAoUltimo) {
     e.NovoTrabalhador(codigo, QStringLiteral("NOME %1").arg(QString::fromLatin1(codigo).rightJustified(3, '9')),
                       codigo, QDate(2020, 1, 1));
   TDMMovimento& m = e.Modulo();
-  ASSERT_TRUE(m.AbreFuncionariosBrowse("", kMarco));
+  ASSERT_TRUE(m.Funcionarios().AbreFuncionariosBrowse("", kMarco));
   QStringList lista{"sobra"};
-  m.ListaCodigosFuncionarios("11", "12", lista);
+  m.Funcionarios().ListaCodigosFuncionarios("11", "12", lista);
   EXPECT_EQ(lista, QStringList({"11", "12"}));
-  m.ListaCodigosFuncionarios("11", "99", lista);
+  m.Funcionarios().ListaCodigosFuncionarios("11", "99", lista);
   EXPECT_EQ(lista, QStringList({"11", "12", "13"}));
-  m.OrdenaFuncionariosBrowse("NOME");
-  m.ListaCodigosFuncionarios("12", "12", lista);
+  m.Funcionarios().OrdenaFuncionariosBrowse("NOME");
+  m.Funcionarios().ListaCodigosFuncionarios("12", "12", lista);
   EXPECT_EQ(lista, QStringList{"12"});
 }
 
@@ -69,9 +69,9 @@ TEST(BrowsesDoMovimento, ValeTransporteEPlanoDeSaude) {
     e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (?, ?, '202403')", {id, id});
   TDMMovimento& m = e.Modulo();
   ASSERT_TRUE(m.AbreValeTransporteBrowse("202403", kMarco));
-  EXPECT_EQ(Coluna(m.TabelaValeTransporteBrowse(), "NOME"), QStringList({"ANA", "DORA"}));
+  EXPECT_EQ(Coluna(m.Tabelas().TabelaValeTransporteBrowse(), "NOME"), QStringList({"ANA", "DORA"}));
   ASSERT_TRUE(m.AbreInformacoesMensaisBrowse("202403"));
-  EXPECT_EQ(m.TabelaInformacoesMensaisBrowse().Quantidade(), 4);
+  EXPECT_EQ(m.Tabelas().TabelaInformacoesMensaisBrowse().Quantidade(), 4);
 
   e.Executa("INSERT INTO PARTICIPANTES (IDPARTICIPANTE, NOME, TIPOPARTICIPANTE) VALUES (901, 'OPERADORA', '30')");
   e.Executa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP) VALUES (1, 1, 'BIA')");
@@ -82,8 +82,8 @@ TEST(BrowsesDoMovimento, ValeTransporteEPlanoDeSaude) {
   e.Executa("INSERT INTO MOVTO5PLANOSAUDE (IDMOVTO5PLANOSAUDE, IDFUNCIONARIO, COMPETENCIA, IDFILHO) "
             "VALUES (3, 1, '202403', 1)");
   ASSERT_TRUE(m.AbrePlanoSaudeBrowse(1, "202403"));
-  EXPECT_EQ(Coluna(m.TabelaMovto5PlanSaudeBrowse(), "OPERADORANOME"), QStringList({"OPERADORA", "OPERADORA", ""}));
-  EXPECT_EQ(Coluna(m.TabelaMovto5PlanSaudeBrowse(), "NMDEP"), QStringList({"BIA", "", "BIA"}));
+  EXPECT_EQ(Coluna(m.Tabelas().TabelaMovto5PlanSaudeBrowse(), "OPERADORANOME"), QStringList({"OPERADORA", "OPERADORA", ""}));
+  EXPECT_EQ(Coluna(m.Tabelas().TabelaMovto5PlanSaudeBrowse(), "NMDEP"), QStringList({"BIA", "", "BIA"}));
 }
 
 // Payments of the period with the competence of their header, empty when
@@ -98,8 +98,8 @@ TEST(BrowsesDoMovimento, PagamentosDoPeriodo) {
               "VALUES (?, ?, 1, '11111111111', ?)",
               {id, cabecalho, data});
   TDMMovimento& m = e.Modulo();
-  ASSERT_TRUE(m.AbrePagamentosBrowse(kMarco));
-  TTabela& b = m.TabelaMovto4Browse();
+  ASSERT_TRUE(m.Pagamentos().AbrePagamentosBrowse(kMarco));
+  TTabela& b = m.Tabelas().TabelaMovto4Browse();
   EXPECT_EQ(Coluna(b, "IDMOVTO4"), QStringList({"4", "1", "2"}));
   EXPECT_EQ(Coluna(b, "COMPETENCIA"), QStringList({"202402", "202402", ""}));
   EXPECT_EQ(Coluna(b, "NOME"), QStringList({"ANA", "ANA", "ANA"}));
@@ -132,9 +132,9 @@ TEST(BrowsesDoMovimento, FilhosEDependentesContados) {
     filhos.Abre();
     const QDate primeiro = QDate::fromString(QString::fromLatin1(caso.competencia) + "01", "yyyyMMdd");
     const TPeriodo periodo{primeiro, primeiro.addMonths(1).addDays(-1)};
-    EXPECT_EQ(e.Modulo().ContaFilhosSalarioFamilia(filhos, periodo), caso.filhos)
+    EXPECT_EQ(e.Modulo().Funcionarios().ContaFilhosSalarioFamilia(filhos, periodo), caso.filhos)
         << caso.nascimento << " " << caso.competencia;
-    EXPECT_EQ(e.Modulo().ContaDependentesIRRF(filhos, periodo.DataFinal), caso.dependentes)
+    EXPECT_EQ(e.Modulo().Funcionarios().ContaDependentesIRRF(filhos, periodo.DataFinal), caso.dependentes)
         << caso.nascimento << " " << caso.competencia;
   }
   // Over the company module's dependants of the worker.
@@ -143,8 +143,8 @@ TEST(BrowsesDoMovimento, FilhosEDependentesContados) {
   daEmpresa.DefineParametros({1});
   AbreRegistro(daEmpresa, DMDaEmpresa().TabelaPesquisaCadFilhos());
   ASSERT_EQ(DMDaEmpresa().TabelaPesquisaCadFilhos().Quantidade(), 2);
-  EXPECT_EQ(e.Modulo().ContaFilhosSalarioFamilia({QDate(2024, 5, 1), QDate(2024, 5, 31)}), 1);
-  EXPECT_EQ(e.Modulo().ContaDependentesIRRF(QDate(2024, 5, 31)), 1);
+  EXPECT_EQ(e.Modulo().Funcionarios().ContaFilhosSalarioFamilia({QDate(2024, 5, 1), QDate(2024, 5, 31)}), 1);
+  EXPECT_EQ(e.Modulo().Funcionarios().ContaDependentesIRRF(QDate(2024, 5, 31)), 1);
 }
 
 // The workers of a competence, a header of nobody left out with its message.
@@ -156,13 +156,15 @@ TEST(BrowsesDoMovimento, TrabalhadoresDaCompetencia) {
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (2, 2, '202405')");
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (4, NULL, '202405')");
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (5, 2, '202404')");
-  QStringList nomes;
-  for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(e.Conexao, "202405"))
+  QStringList nomes, avisos;
+  const auto anota = [&avisos](const QString& aviso) { avisos << aviso; };
+  for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(e.Conexao, "202405", anota))
     nomes << QStringLiteral("%1:%2:%3").arg(t.IDFUNCIONARIO).arg(t.CODIGO, t.NOME);
   EXPECT_EQ(nomes, QStringList({"2:1:ANA", "1:2:BETO"}));
-  EXPECT_EQ(e.Base.Dialogos.Mensagens,
-            QStringList{"Atenção: trabalhador nao identificado e não vai ser incluído!"});
-  EXPECT_TRUE(ListaTrabalhadoresDaCompetencia(e.Conexao, "").empty());
+  // The list shows nothing itself: the caller tells what it was told.
+  EXPECT_EQ(avisos, QStringList{"Atenção: trabalhador nao identificado e não vai ser incluído!"});
+  EXPECT_TRUE(e.Base.Dialogos.Mensagens.isEmpty());
+  EXPECT_TRUE(ListaTrabalhadoresDaCompetencia(e.Conexao, "", anota).empty());
 }
 
 // The generation's opening reads the month's entries, headers, absences,
@@ -173,17 +175,17 @@ TEST(BrowsesDoMovimento, OsDaGeracaoDeixamAsGradesDoMesFechadas) {
   e.NovoTrabalhador("1", "ANA", "1", QDate(2020, 1, 1), QDate(), "01");
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (1, 1, '202403')");
   TDMMovimento& m = e.Modulo();
-  m.TabelaValeTransporteBrowse().Fecha();
-  m.TabelaInformacoesMensaisBrowse().Fecha();
+  m.Tabelas().TabelaValeTransporteBrowse().Fecha();
+  m.Tabelas().TabelaInformacoesMensaisBrowse().Fecha();
   ASSERT_TRUE(m.AbreBrowsesDaGeracao("202403", kMarco));
-  EXPECT_FALSE(m.TabelaValeTransporteBrowse().Ativa());
-  EXPECT_FALSE(m.TabelaInformacoesMensaisBrowse().Ativa());
-  for (TTabela* aberta : {&m.TabelaMovBrowse(), &m.TabelaFuncionariosBrowse(), &m.TabelaMovto5PlanSaudeBrowse()})
+  EXPECT_FALSE(m.Tabelas().TabelaValeTransporteBrowse().Ativa());
+  EXPECT_FALSE(m.Tabelas().TabelaInformacoesMensaisBrowse().Ativa());
+  for (TTabela* aberta : {&m.Tabelas().TabelaMovBrowse(), &m.Tabelas().TabelaFuncionariosBrowse(), &m.Tabelas().TabelaMovto5PlanSaudeBrowse()})
     EXPECT_TRUE(aberta->Ativa()) << qPrintable(aberta->Nome());
-  EXPECT_EQ(Coluna(m.TabelaFuncionariosBrowse(), "NOME"), QStringList{"ANA"});
+  EXPECT_EQ(Coluna(m.Tabelas().TabelaFuncionariosBrowse(), "NOME"), QStringList{"ANA"});
 
   // The screens' opening still gives them.
   ASSERT_TRUE(m.AbreBrowses("202403", kMarco));
-  EXPECT_EQ(Coluna(m.TabelaValeTransporteBrowse(), "NOME"), QStringList{"ANA"});
-  EXPECT_EQ(m.TabelaInformacoesMensaisBrowse().Quantidade(), 1);
+  EXPECT_EQ(Coluna(m.Tabelas().TabelaValeTransporteBrowse(), "NOME"), QStringList{"ANA"});
+  EXPECT_EQ(m.Tabelas().TabelaInformacoesMensaisBrowse().Quantidade(), 1);
 }

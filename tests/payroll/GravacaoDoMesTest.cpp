@@ -106,7 +106,7 @@ TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
   EXPECT_EQ(Lancamentos(e), antes);
   // The datasets show what the database holds.
   m.AbreLancamentosBrowse(1, "202405", "N");
-  EXPECT_EQ(m.TabelaMovBrowse().Quantidade(), 2);
+  EXPECT_EQ(m.Tabelas().TabelaMovBrowse().Quantidade(), 2);
 
   // A whole month as one: the header written first goes back with the entries.
   ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
@@ -123,7 +123,7 @@ TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
   }
   EXPECT_EQ(e.Valor("SELECT SALARIO FROM MOVTO2"), cabecalho);
   EXPECT_EQ(Lancamentos(e), antes);
-  EXPECT_TRUE(m.TabelaMovto2().Valor("SALARIO").isNull());
+  EXPECT_TRUE(m.Tabelas().TabelaMovto2().Valor("SALARIO").isNull());
 
   {
     TGravacaoDoMes gravacao(m);
@@ -149,7 +149,7 @@ TEST(GravacaoDoMes, LoteGravaCadaMesSobSeuSavepoint) {
   const qint32 bia = e.NovoTrabalhador("2", "BIA", "22222222222", QDate(2020, 1, 1));
   const qint32 caio = e.NovoTrabalhador("3", "CAIO", "33333333333", QDate(2020, 1, 1));
   TDMMovimento& m = e.Modulo();
-  const int linhasDoBrowse = m.TabelaMovBrowse().Quantidade();
+  const int linhasDoBrowse = m.Tabelas().TabelaMovBrowse().Quantidade();
   {
     TGravacaoEmLote lote(m, 2);
     EXPECT_TRUE(m.EmLote());
@@ -167,7 +167,7 @@ TEST(GravacaoDoMes, LoteGravaCadaMesSobSeuSavepoint) {
     EXPECT_EQ(lote.MesesConfirmados(), 2);
     EXPECT_EQ(e.Linhas("SELECT IDFUNCIONARIO, COUNT(*) FROM MOVTO1 GROUP BY 1"),
               QStringList({QString::number(ana) + "|2", QString::number(caio) + "|2"}));
-    EXPECT_EQ(m.TabelaMovBrowse().Quantidade(), linhasDoBrowse);
+    EXPECT_EQ(m.Tabelas().TabelaMovBrowse().Quantidade(), linhasDoBrowse);
   }
   EXPECT_FALSE(m.EmLote());
   // Bia's header (2) and entries (3 and 4) went back with her month; their
@@ -368,7 +368,7 @@ TEST(GravacaoDoMes, PagamentoNovoEGravado) {
   TEmpresaComAna e;
   TDMMovimento& m = e.Modulo();
   TPagamentoDoMovimento p;
-  ASSERT_TRUE(m.NovoPagamento(p));
+  ASSERT_TRUE(m.Pagamentos().NovoPagamento(p));
   EXPECT_GT(p.IDMOVTO4, 0);
   p.IDFUNCIONARIO = 1;
   p.CPFBENEF = "11111111111";
@@ -376,7 +376,7 @@ TEST(GravacaoDoMes, PagamentoNovoEGravado) {
   p.DETPGTOFL_PERREF = "2024-05";
   p.DETPGTOFL_VRLIQ = *Moeda::DeTexto(QStringLiteral("1234.56"));
   p.ESOCIALDATASTATUS = QDateTime(QDate(2024, 6, 5), QTime(10, 0));
-  ASSERT_TRUE(m.GravaPagamento(p));
+  ASSERT_TRUE(m.Pagamentos().GravaPagamento(p));
   EXPECT_EQ(e.Linhas("SELECT IDMOVTO4, CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_PERREF, DETPGTOFL_VRLIQ, ESOCIALSTATUS, "
                      "ESOCIALDATASTATUS FROM MOVTO4"),
             QStringList{QString::number(p.IDMOVTO4) + "|11111111111|05/06/2024|2024-05|1234.56|1|05/06/2024"});

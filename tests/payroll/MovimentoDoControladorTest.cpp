@@ -125,7 +125,7 @@ TEST_F(MovimentoDoControlador, CadaTipoNaOrdemDoBrowseQueFicaNoTipoAtual) {
   for (const auto& lancamento : ctrl.Competencia().MovtoN.Lancamentos) normais << lancamento->IDMOVTO1;
   EXPECT_EQ(normais, QList<qint32>({7, 1, 2, 8}));
   EXPECT_EQ(ctrl.Competencia().MovtoF.Quantidade(), 1);
-  TTabela& browse = empresa.Modulo().TabelaMovBrowse();
+  TTabela& browse = empresa.Modulo().Tabelas().TabelaMovBrowse();
   ASSERT_EQ(browse.Quantidade(), 1);
   EXPECT_EQ(browse.Valor("IDMOVTO1").toInt(), 3);
   EXPECT_EQ(browse.Valor("NUMORDEM").toInt(), 1);

@@ -56,7 +56,7 @@ std::vector<TCasoDeGravacao> CasosDeGravacao() {
   const TPeriodo maio{QDate(2024, 5, 1), QDate(2024, 5, 31)};
   auto reabre = [](const char* conjunto) {
     return [conjunto](TDMMovimento& m) {
-      TTabela& t = std::string(conjunto) == "TabelaMovto4" ? m.TabelaMovto4() : m.CDSTemp1();
+      TTabela& t = std::string(conjunto) == "TabelaMovto4" ? m.Tabelas().TabelaMovto4() : m.Tabelas().CDSTemp1();
       t.Fecha();
       if (t.NomesDosParametros().contains("IDMovimento")) t.DefineParametro("IDMovimento", 1);
       else t.DefineConsulta("SELECT * FROM MOVTO1");
@@ -93,7 +93,7 @@ std::vector<TCasoDeGravacao> CasosDeGravacao() {
       {"TabelaMovto4", "MOVTO4", "IDMOVTO4", "DETPGTOFL_IDEDMDEV", "B", reabre("TabelaMovto4"),
        [](TTabela& t) { t.DefineValor("CPFBENEF", "11111111111"); }, false},
       {"TabelaMovto4Browse", "MOVTO4", "IDMOVTO4", "DETPGTOFL_IDEDMDEV", "B",
-       [maio](TDMMovimento& m) { m.AbrePagamentosBrowse(maio); },
+       [maio](TDMMovimento& m) { m.Pagamentos().AbrePagamentosBrowse(maio); },
        [](TTabela& t) { t.DefineValor("CPFBENEF", "11111111111"); }, true},
       {"TabelaMovto5PlanSaudeBrowse", "MOVTO5PLANOSAUDE", "IDMOVTO5PLANOSAUDE", "VRPGTIT", "150.00",
        [](TDMMovimento& m) { m.AbrePlanoSaudeBrowse(1, "202405"); },
@@ -110,9 +110,9 @@ std::vector<TCasoDeGravacao> CasosDeGravacao() {
 }
 
 TTabela& Conjunto(TDMMovimento& m, const QString& nome) {
-  for (TTabela* t : {&m.TabelaMovto1(), &m.CDSTemp1(), &m.TabelaMovBrowse(), &m.TabelaMovto2(),
-                     &m.TabelaValeTransporteBrowse(), &m.TabelaMovto3(), &m.TabelaMovto4(), &m.TabelaMovto4Browse(),
-                     &m.TabelaMovto5PlanSaudeBrowse(), &m.TabelaMovtoGPS(), &m.TabelaMovtoSEFIP()})
+  for (TTabela* t : {&m.Tabelas().TabelaMovto1(), &m.Tabelas().CDSTemp1(), &m.Tabelas().TabelaMovBrowse(), &m.Tabelas().TabelaMovto2(),
+                     &m.Tabelas().TabelaValeTransporteBrowse(), &m.Tabelas().TabelaMovto3(), &m.Tabelas().TabelaMovto4(), &m.Tabelas().TabelaMovto4Browse(),
+                     &m.Tabelas().TabelaMovto5PlanSaudeBrowse(), &m.Tabelas().TabelaMovtoGPS(), &m.Tabelas().TabelaMovtoSEFIP()})
     if (t->Nome() == nome) return *t;
   throw std::runtime_error("conjunto desconhecido");
 }
@@ -125,7 +125,7 @@ TEST(TabelasDoMovimento, LinhaNovaRecebeChaveDoContadorSoQuandoNaoTemUma) {
   TEmpresaDoMovimento e;
   e.NovoTrabalhador("1", "ANA", "11111111111", QDate(2020, 1, 1));
   e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO) VALUES (41, 1, '202401', 'N')");
-  TTabela& t = e.Modulo().TabelaMovto1();
+  TTabela& t = e.Modulo().Tabelas().TabelaMovto1();
   e.Modulo().AbreMovto1(0);
   t.Insere();
   t.DefineValor("IDFUNCIONARIO", 1);
@@ -141,7 +141,7 @@ TEST(TabelasDoMovimento, LinhaNovaRecebeChaveDoContadorSoQuandoNaoTemUma) {
   // The one-row dataset stands on the row it inserted.
   EXPECT_EQ(t.Valor("IDMOVTO1").toInt(), 42);
 
-  TTabela& gps = e.Modulo().TabelaMovtoGPS();
+  TTabela& gps = e.Modulo().Tabelas().TabelaMovtoGPS();
   gps.Insere({{"IDMOVTOGPS", 500}, {"COMPETENCIA", "202405"}});
   ASSERT_TRUE(gps.Grava());
   t.Insere({{"IDMOVTO1", 500}, {"IDFUNCIONARIO", 1}});
@@ -205,7 +205,7 @@ TEST(TabelasDoMovimento, EliminarPerguntaAntesEGravaNaHora) {
   TEmpresaDoMovimento e;
   PoeUmaLinhaEmCadaTabela(e);
   ASSERT_TRUE(e.Modulo().AbreTabelas());
-  TTabela& gps = e.Modulo().TabelaMovtoGPS();
+  TTabela& gps = e.Modulo().Tabelas().TabelaMovtoGPS();
   ASSERT_TRUE(gps.Localiza({"IDMOVTOGPS"}, {1}));
   e.Base.Dialogos.Responde("N", "Deseja eliminar o registro ?");
   EXPECT_FALSE(gps.Elimina());
@@ -229,8 +229,8 @@ TEST(TabelasDoMovimento, PagamentoExigeCPFDeTrabalhadorEData) {
   TEmpresaDoMovimento e;
   PoeUmaLinhaEmCadaTabela(e);
   e.NovoTrabalhador("7", "BETO", "22222222222", QDate(2020, 1, 1));
-  TTabela& b = e.Modulo().TabelaMovto4Browse();
-  ASSERT_TRUE(e.Modulo().AbrePagamentosBrowse({QDate(2024, 5, 1), QDate(2024, 5, 31)}));
+  TTabela& b = e.Modulo().Tabelas().TabelaMovto4Browse();
+  ASSERT_TRUE(e.Modulo().Pagamentos().AbrePagamentosBrowse({QDate(2024, 5, 1), QDate(2024, 5, 31)}));
   b.Insere();
   EXPECT_EQ(b.Valor("INFOPGTO_DTPGTO").toDate(), QDate(2024, 5, 15));
   for (const char* cpf : {"", "   ", "99999999999"}) {
@@ -268,7 +268,7 @@ TEST(TabelasDoMovimento, MesFechadoRecusaGravacaoNosConjuntos) {
   TEmpresaDoMovimento e;
   PoeUmaLinhaEmCadaTabela(e);
   e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-05-31'");
-  TTabela& t = e.Modulo().TabelaMovto1();
+  TTabela& t = e.Modulo().Tabelas().TabelaMovto1();
   e.Modulo().AbreMovto1(1);
   t.Edita();
   t.DefineValor("DESCRICAO", "OUTRA");
@@ -281,7 +281,7 @@ TEST(TabelasDoMovimento, MesFechadoRecusaGravacaoNosConjuntos) {
   EXPECT_TRUE(Vistos(e.Base.Dialogos).contains(TDMMovimento::kFolhaFechada));
 
   e.Modulo().AbrePlanoSaudeBrowse(1, "202405");
-  TTabela& plano = e.Modulo().TabelaMovto5PlanSaudeBrowse();
+  TTabela& plano = e.Modulo().Tabelas().TabelaMovto5PlanSaudeBrowse();
   plano.Edita();
   plano.DefineValor("VRPGTIT", "1.00");
   EXPECT_FALSE(plano.Grava());
@@ -346,7 +346,7 @@ TEST(TabelasDoMovimento, BrowseDeLancamentosNumeraAsLinhas) {
   e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, TIPO, VALOR) "
             "VALUES (8, 1, '202405', 'F', '2024-05-01', 'S', 1)");
   ASSERT_TRUE(e.Modulo().AbreLancamentosBrowse(1, "202405", "N"));
-  TTabela& b = e.Modulo().TabelaMovBrowse();
+  TTabela& b = e.Modulo().Tabelas().TabelaMovBrowse();
   QStringList linhas;
   for (int i = 0; i < b.Quantidade(); ++i) {
     b.MoveParaLinha(i);

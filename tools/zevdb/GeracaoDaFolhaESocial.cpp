@@ -97,7 +97,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         if (codigo.isEmpty()) {
           codigos.clear();
           for (const TTrabalhadorDaCompetencia& t :
-               ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), anoMes))
+               ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), anoMes,
+                                               [](const QString& aviso) { Mensagem(aviso); }))
             codigos.append({t.CODIGO.trimmed(), t.IDFUNCIONARIO});
           if (codigos.isEmpty()) {
             Mensagem(QStringLiteral("Não há registros para executar!"));

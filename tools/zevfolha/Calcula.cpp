@@ -37,6 +37,7 @@
 #include "payroll/prExpr.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/RegrasDasFerias.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -433,14 +434,14 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   // --responde); a closed one, or one still without them, is refused before
   // anything of it is read or written.
   RespondePelasFaixas(dialogos, o.Responde);
-  PedeFaixasDeUmMesAberto(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
+  PedeFaixasDeUmMesAberto(UltimoDiaDoMes(ctrl.Competencia().DataFinal), RespostaDoUsuario(QStringLiteral("S")));
   // A vacation's social security takes the bands of every month of its
   // enjoyment, its income tax those of the day it is paid.
   if (o.Tipo == QLatin1String("F") && o.FeriasERescisao.GozoInicio && o.FeriasERescisao.GozoFim) {
     const QDate inicio = *o.FeriasERescisao.GozoInicio;
-    PedeFaixasDeUmMesAberto(UltimoDiaDoMes(DataDePagamentoProposta(inicio)));
+    PedeFaixasDeUmMesAberto(UltimoDiaDoMes(DataDePagamentoProposta(inicio)), RespostaDoUsuario(QStringLiteral("S")));
     for (QDate mes = PrimeiroDiaDoMes(inicio); mes <= *o.FeriasERescisao.GozoFim; mes = mes.addMonths(1))
-      PedeFaixasDeUmMesAberto(UltimoDiaDoMes(mes));
+      PedeFaixasDeUmMesAberto(UltimoDiaDoMes(mes), RespostaDoUsuario(QStringLiteral("S")));
   }
   const QString recusa = MotivoParaRecusarOMes(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   if (!recusa.isEmpty()) Falha(recusa);

@@ -78,6 +78,7 @@ int Desconta(const TOpcoesDoDesconto& o) {
   desconto.Interrompe = [] { return SinalDeTermino() != 0; };
   desconto.AoConcluirTrabalhador = ImprimeTrabalhador;
   desconto.AoAvisar = [](const QString& texto) { Mensagem(texto); };
+  desconto.AoMostrarOLog = MensagemLista;
   if (!desconto.GeraDescontos()) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;

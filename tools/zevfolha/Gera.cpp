@@ -14,6 +14,7 @@
 #include "foundation/TerminoPorSinal.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/SessaoSemJanela.h"
@@ -161,7 +162,7 @@ int Gera(const TOpcoesDaGeracao& o) {
   geracao.AoConcluirTrabalhador = ImprimeTrabalhador;
   geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   // The month's missing tables are offered (--responde) before the run, which asks nothing.
-  PedeFaixasDeUmMesAberto(fim);
+  PedeFaixasDeUmMesAberto(fim, RespostaDoUsuario(QStringLiteral("S")));
   if (!geracao.GeraFolha()) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;

@@ -67,7 +67,7 @@ const char* NomeDaSituacao(TPagamentoDaFolha::TSituacao s) {
 // The rows of the browse as the grid shows them: grouped by identifier, in
 // the browse's order inside each group.
 int Lista() {
-  TTabela& browse = DMMovimento().TabelaMovto4Browse();
+  TTabela& browse = DMMovimento().Tabelas().TabelaMovto4Browse();
   std::vector<QStringList> linhas;
   Moeda total;
   for (browse.Primeiro(); !browse.Fim() && !browse.Vazia(); browse.Proximo()) {
@@ -110,11 +110,12 @@ int Pagamentos(const QStringList& argumentos) {
   const QDate fim = AbreOMesDaFolha(sessao, o.Pasta, o.Empresa, o.Competencia);
   const QDate inicio(fim.year(), fim.month(), 1);
   if (o.Lista) {
-    if (!DMMovimento().AbrePagamentosBrowse({inicio, fim})) Falha(QStringLiteral("os pagamentos não abriram"));
+    if (!DMMovimento().Pagamentos().AbrePagamentosBrowse({inicio, fim})) Falha(QStringLiteral("os pagamentos não abriram"));
     if (o.DataUnica.isValid() && !PreencheAMesmaDataDePagamento(o.DataUnica)) return 1;
     return Lista();
   }
   TGeracaoDosPagamentos geracao;
+  geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   if (!geracao.Gera(o.Competencia)) return 1;
   Moeda total;
   int linhas = 0;
@@ -177,7 +178,11 @@ int Bloqueia(const QStringList& argumentos) {
   if (ate.isValid() && atual.isValid() && atual.year() > 1900 && ate < atual && !comUsuario)
     Falha(QStringLiteral("reabrir um mês fechado pede o usuário (--usuario NOME, senha em ZEVFOLHA_SENHA)"));
   if (ate.isValid()) {
-    if (!GravaBloqueioDoMes(ate)) return 1;
+    QString recusa;
+    if (!GravaBloqueioDoMes(ate, recusa)) {
+      Mensagem(recusa);
+      return 1;
+    }
     Mensagem(MensagemDoBloqueio(ate));
   }
   ImprimeBloqueio();
@@ -206,14 +211,17 @@ int Fecha(const QStringList& argumentos) {
     Falha(incompleta);
   // The closing grid: the workers with a header in the month.
   if (!DMMovimento().AbreInformacoesMensaisBrowse(competencia)) Falha(QStringLiteral("o mês não abriu"));
-  TTabela& mes = DMMovimento().TabelaInformacoesMensaisBrowse();
+  TTabela& mes = DMMovimento().Tabelas().TabelaInformacoesMensaisBrowse();
   for (mes.Primeiro(); !mes.Fim() && !mes.Vazia(); mes.Proximo())
     Imprime({mes.Valor(QStringLiteral("CODIGO")).toString().trimmed(),
              mes.Valor(QStringLiteral("NOME")).toString().trimmed(),
              mes.Valor(QStringLiteral("CPFTRAB")).toString().trimmed(), Data(mes.Valor(QStringLiteral("ADMISSAO")).toDate()),
              mes.Valor(QStringLiteral("ICONTRCODCARGO")).toString().trimmed(),
              Texto2(Moeda::DeTexto(mes.Valor(QStringLiteral("SALARIO")).toString()).value_or(Moeda()))});
-  if (!FechaOMes(fim)) return 1;
+  if (QString recusa; !FechaOMes(fim, recusa)) {
+    Mensagem(recusa);
+    return 1;
+  }
   ImprimeBloqueio();
   return 0;
 }

@@ -79,7 +79,7 @@ int Planos(const TOpcoesDosPlanos& o) {
   TDMMovimento& movimento = DMMovimento();
   // An empty month opens too: its first payment is typed there.
   movimento.AbrePlanoSaudeBrowse(id, o.Competencia);
-  if (!movimento.TabelaMovto5PlanSaudeBrowse().Ativa()) Falha(QStringLiteral("os planos de saúde do mês não abriram"));
+  if (!movimento.Tabelas().TabelaMovto5PlanSaudeBrowse().Ativa()) Falha(QStringLiteral("os planos de saúde do mês não abriram"));
   if (o.Pagamento) {
     QString erro;
     if (!LancaPagamentoAoPlano(movimento, id, *o.Pagamento, erro)) Falha(erro);

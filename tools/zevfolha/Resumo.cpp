@@ -9,6 +9,7 @@
 #include "foundation/DataZero.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
+#include "foundation/Mensagens.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/SessaoSemJanela.h"
 #include "zevfolha/Ajuda.h"
@@ -56,7 +57,9 @@ int Resumo(const TOpcoesDoResumo& o) {
   DataAtual = o.Data;
   CriaDMMovimento();
   if (!DMMovimento().AbreTabelas()) Falha(QStringLiteral("as tabelas do movimento não abriram"));
-  const QList<TLinhaDoResumo> linhas = DMMovimento().MostraResumoMovimentacoes(DataAtual);
+  QString erro;
+  const QList<TLinhaDoResumo> linhas = DMMovimento().Resumo().MostraResumoMovimentacoes(DataAtual, erro);
+  if (!erro.isEmpty()) Mensagem(erro);
   for (const TLinhaDoResumo& l : linhas) {
     const QString linha = QStringList{SemBrancosNoFim(l.Tipo), SemBrancosNoFim(l.Codigo), SemBrancosNoFim(l.Nome),
                                       SemBrancosNoFim(l.Movimentacao)}

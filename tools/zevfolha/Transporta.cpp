@@ -55,7 +55,7 @@ TOpcoesDoTransporte LeOpcoes(const QStringList& argumentos) {
 void ImprimeOsLancamentos(qint32 idFuncionario, const QString& anoMes, const QString& tipo) {
   TDMMovimento& movimento = DMMovimento();
   movimento.AbreLancamentosBrowse(idFuncionario, anoMes, tipo);
-  const TTabela& browse = movimento.TabelaMovBrowse();
+  const TTabela& browse = movimento.Tabelas().TabelaMovBrowse();
   const TDadosDaTabela& dados = *browse.Dados();
   const auto coluna = [&dados](const char* nome) { return dados.IndiceDaColuna(QString::fromLatin1(nome)); };
   const int evento = coluna("EVENTO"), subTipo = coluna("SUBTIPOMOVTO"), quantidade = coluna("QUANTIDADE"),

@@ -508,7 +508,7 @@ void FaixaDoFormulario(TOpcoesDaImpressao& o) {
     o.Ultimo = CodigoDaFaixa(*o.Ultimo);
     return;
   }
-  DMMovimento().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal});
+  DMMovimento().Funcionarios().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal});
   const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
   o.Primeiro = faixa.first;
   o.Ultimo = faixa.second;

@@ -64,7 +64,8 @@ void TMovtoLctoView::CriaS1200DeTodos(TClssLogDeProcesso& log) {
   Mensagem(QStringLiteral("Iniciando a geração da remuneração de todos os trabalhadores!"));
   Mensagem(QStringLiteral("Preparando!"));
   const std::vector<TTrabalhadorDaCompetencia> trabalhadores =
-      ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), competencia.TextoAnoMes);
+      ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), competencia.TextoAnoMes,
+                                      [](const QString& aviso) { Mensagem(aviso); });
   TProgresso progresso(QStringLiteral("Geração do S-1200 de ") + competencia.TextoMes + QLatin1Char('/') +
                            competencia.TextoAno,
                        TInterrupcao::Permite);

@@ -105,7 +105,7 @@ void TMovtoLctoView::CriaListaDeFuncionarios() {
   mPesquisaNomeFuncionario = new QLineEdit(PanelEscolhaFuncionarios);
   mPesquisaNomeFuncionario->setObjectName(QStringLiteral("mPesquisaNomeFuncionario"));
   mPesquisaNomeFuncionario->setPlaceholderText(QStringLiteral("Pesquisa pelo nome"));
-  GridEscolhaFuncionarios = new TGradeDeFuncionarios(DMMovimento().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
+  GridEscolhaFuncionarios = new TGradeDeFuncionarios(DMMovimento().Tabelas().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
   GridEscolhaFuncionarios->setObjectName(QStringLiteral("GridEscolhaFuncionarios"));
   GridEscolhaFuncionarios->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   GridEscolhaFuncionarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -311,7 +311,7 @@ void TMovtoLctoView::LigaCampos() {
 
 QList<QStringList> TMovtoLctoView::LinhasDosFuncionariosDoPeriodo() const {
   QList<QStringList> linhas;
-  const TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  const TTabela& browse = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
   if (!browse.Ativa()) return linhas;
   const TDadosDaTabela& dados = *browse.Dados();
   const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME")),
@@ -575,7 +575,7 @@ void TMovtoLctoView::AoEntrarNoCampo(QWidget* campo, Qt::FocusReason) {
 }
 
 void TMovtoLctoView::EscolheDaLista(int linha) {
-  const TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  const TTabela& browse = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
   if (linha < 0 || linha >= browse.Quantidade()) return;
   const QString codigo = browse.Dados()->Valores(linha).at(browse.Dados()->IndiceDaColuna(QStringLiteral("CODIGO"))).toString();
   QScopedValueRollback saindo(m_saindo, true);

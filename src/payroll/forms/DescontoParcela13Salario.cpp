@@ -67,6 +67,7 @@ TDescontoParcela13Sal::TDescontoParcela13Sal(QWidget* parent) : TFormBasico(pare
   connect(mBotaoOk, &QPushButton::clicked, this, &TDescontoParcela13Sal::Ok);
   Desconto.Limpa();
   Desconto.AoAvisar = [](const QString& texto) { Mensagem(texto); };
+  Desconto.AoMostrarOLog = MensagemLista;
 }
 
 void TDescontoParcela13Sal::showEvent(QShowEvent* evento) {

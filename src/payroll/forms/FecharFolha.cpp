@@ -89,7 +89,7 @@ void TFechamentoDaFolha::showEvent(QShowEvent* evento) {
   if (m_aberta) return;
   m_aberta = true;
   if (!AbreTabelasDaJanelaDoMes(*this)) return;
-  mMeuBrowse1->SourcePrincipal1->DefineDataSet(&DMMovimento().TabelaInformacoesMensaisBrowse());
+  mMeuBrowse1->SourcePrincipal1->DefineDataSet(&DMMovimento().Tabelas().TabelaInformacoesMensaisBrowse());
   mMeuBrowse1->Prepara();
 }
 

@@ -84,7 +84,7 @@ void TMovtoLctoView::CriaGrade() {
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
   pagina->addWidget(cxGrid1, 1);
   cxGrid1->DefineVisao(VisaoDosLancamentos());
-  cxGrid1->SourcePrincipal1->DefineDataSet(&DMMovimento().TabelaMovBrowse());
+  cxGrid1->SourcePrincipal1->DefineDataSet(&DMMovimento().Tabelas().TabelaMovBrowse());
   cxGrid1->DefineTextoSemLinhas(QStringLiteral("<Vazio>"));
   QTableView* grade = cxGrid1->mMeuBrowse1DBTableView1;
   grade->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -161,7 +161,7 @@ int TMovtoLctoView::LinhaAtualDaGrade() const { return cxGrid1->mMeuBrowse1DBTab
 
 int TMovtoLctoView::NumOrdemDaLinhaAtual() const {
   const int linha = cxGrid1->LinhaDoModelo(cxGrid1->mMeuBrowse1DBTableView1->currentIndex());
-  const TTabela& browse = DMMovimento().TabelaMovBrowse();
+  const TTabela& browse = DMMovimento().Tabelas().TabelaMovBrowse();
   if (linha < 0 || !browse.Ativa() || linha >= browse.Quantidade()) return 0;
   return browse.Dados()->Valores(linha).at(browse.Dados()->IndiceDaColuna(QStringLiteral("NUMORDEM"))).toInt();
 }
@@ -258,7 +258,7 @@ void TMovtoLctoView::AlteraLancamento() {
   if (!TemPermissao(4, kSemPermissao)) return;
   TClssTipoMovto* tipo = m_controlador->TipoMovtoAtual();
   if (!tipo) return;
-  if (DMMovimento().TabelaMovBrowse().Quantidade() > 0)
+  if (DMMovimento().Tabelas().TabelaMovBrowse().Quantidade() > 0)
     tipo->Indice = std::clamp(NumOrdemDaLinhaAtual() - 1, 0, std::max(tipo->Quantidade() - 1, 0));
   TArmazemDoMes(*m_controlador).LeLancamentosDoTipo(*tipo);
   if (tipo->Quantidade() == 0) return;
@@ -282,7 +282,7 @@ void TMovtoLctoView::EliminaLancamento() {
     return;
   }
   tipo->Indice = std::clamp(NumOrdemDaLinhaAtual() - 1, 0, std::max(tipo->Quantidade() - 1, 0));
-  const TTabela& browse = DMMovimento().TabelaMovBrowse();
+  const TTabela& browse = DMMovimento().Tabelas().TabelaMovBrowse();
   const int linha = cxGrid1->LinhaDoModelo(grade->currentIndex());
   const qint32 id = linha >= 0 && linha < browse.Quantidade()
                         ? browse.Dados()->Valores(linha).at(browse.Dados()->IndiceDaColuna(QStringLiteral("IDMOVTO1"))).toInt()
@@ -346,7 +346,7 @@ bool TMovtoLctoView::RecalculaAutomaticos() {
 // The memo and the record view
 
 void TMovtoLctoView::MostraMemoriaDeCalculo() {
-  const TTabela& browse = DMMovimento().TabelaMovBrowse();
+  const TTabela& browse = DMMovimento().Tabelas().TabelaMovBrowse();
   const int linha = cxGrid1->LinhaDoModelo(cxGrid1->mMeuBrowse1DBTableView1->currentIndex());
   if (linha < 0 || !browse.Ativa() || linha >= browse.Quantidade()) return;
   const TDadosDaTabela& dados = *browse.Dados();
@@ -396,7 +396,7 @@ bool TMovtoLctoView::TeclaDaGrade(QKeyEvent* tecla) {
   switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (DMMovimento().TabelaMovBrowse().Quantidade() == 0)
+      if (DMMovimento().Tabelas().TabelaMovBrowse().Quantidade() == 0)
         NovoLancamento();
       else
         AlteraLancamento();

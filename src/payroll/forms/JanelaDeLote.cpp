@@ -164,5 +164,5 @@ bool AbreTabelasPrincipais() {
 }
 
 void AbreFuncionariosDoMes(const QDate& dia) {
-  DMMovimento().AbreFuncionariosBrowse(QString(), {PrimeiroDiaDoMes(dia), UltimoDiaDoMes(dia)});
+  DMMovimento().Funcionarios().AbreFuncionariosBrowse(QString(), {PrimeiroDiaDoMes(dia), UltimoDiaDoMes(dia)});
 }

@@ -88,7 +88,7 @@ TLancarValeTransporte::TLancarValeTransporte(QWidget* parent) : TFormBasico(pare
   cxGrid1 = new TmMaisNovoMeuBrowse(this);
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
   cxGrid1->DefineVisao(VisaoDosVales());
-  cxGrid1->SourcePrincipal1->DefineDataSet(&DMMovimento().TabelaValeTransporteBrowse());
+  cxGrid1->SourcePrincipal1->DefineDataSet(&DMMovimento().Tabelas().TabelaValeTransporteBrowse());
   cxGrid1->mBotaoNovo->hide();
   cxGrid1->mBotaoElimina->hide();
   corpo->addWidget(cxGrid1, 1);

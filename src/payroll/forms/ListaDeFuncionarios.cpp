@@ -29,7 +29,7 @@ void TListaDeFuncionarios::Carrega() {
   auto* modelo = static_cast<QStandardItemModel*>(model());
   modelo->removeRows(0, modelo->rowCount());
   if (ExisteDMMovimento()) {
-    TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+    TTabela& browse = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
     if (browse.Ativa()) {
       const auto dataDe = [&browse](const char* coluna) {
         const QDate d = browse.Valor(QString::fromLatin1(coluna)).toDate();
@@ -46,8 +46,8 @@ void TListaDeFuncionarios::Carrega() {
 }
 
 void TListaDeFuncionarios::showPopup() {
-  if (ExisteDMMovimento() && DMMovimento().TabelaFuncionariosBrowse().Ativa())
-    DMMovimento().OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
+  if (ExisteDMMovimento() && DMMovimento().Tabelas().TabelaFuncionariosBrowse().Ativa())
+    DMMovimento().Funcionarios().OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
   Carrega();
   static_cast<QTableView*>(view())->resizeColumnsToContents();
   view()->setMinimumWidth(420);

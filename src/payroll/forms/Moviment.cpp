@@ -47,6 +47,7 @@
 #include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/ControlesDaTela.h"
 #include "payroll/forms/TextoDoErro.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
@@ -429,7 +430,9 @@ void TMovtoLctoView::PreparaTela() {
   CompletaAbertura();
   // The working month is the one most often calculated: its tables are
   // looked at on opening too, not only when the month is typed again.
-  if (m_aberta) PedeFaixasDeUmMesAberto(UltimoDiaDoMes(QDate(DataAtual.year(), DataAtual.month(), 1)));
+  if (m_aberta)
+    PedeFaixasDeUmMesAberto(UltimoDiaDoMes(QDate(DataAtual.year(), DataAtual.month(), 1)),
+                            RespostaDoUsuario(QStringLiteral("S")));
   FocaControle(mCodFuncionario);
 }
 
@@ -484,7 +487,7 @@ bool TMovtoLctoView::AbreATabela() {
     return false;
   }
   DMPrincipal().TabelaPesquisaCadEmpresas().Localiza({QStringLiteral("CODIGO")}, {EmpresaAtual().Codigo});
-  DMMovimento().OrdenaFuncionariosBrowse(QStringLiteral("NOME"));
+  DMMovimento().Funcionarios().OrdenaFuncionariosBrowse(QStringLiteral("NOME"));
   return true;
 }
 
@@ -601,7 +604,7 @@ void TMovtoLctoView::VerificaTabelas(const QDate& dia) {
   // The latest complete tables are offered first; the screen stays open
   // whatever the answer. Only a month with none to offer goes to the
   // repetition window.
-  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(UltimoDiaDoMes(dia));
+  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(UltimoDiaDoMes(dia), RespostaDoUsuario(QStringLiteral("S")));
   if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(competencia)) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));
@@ -621,8 +624,8 @@ void TMovtoLctoView::AtualizaFuncionariosDoPeriodo() {
   const TClssCompetencia& competencia = m_controlador->Competencia();
   CursorDeEspera espera;
   TDMMovimento& movimento = DMMovimento();
-  movimento.AbreFuncionariosBrowse(QString(), {competencia.DataInicial, competencia.DataFinal});
-  movimento.TabelaFuncionariosBrowse().Primeiro();
+  movimento.Funcionarios().AbreFuncionariosBrowse(QString(), {competencia.DataInicial, competencia.DataFinal});
+  movimento.Tabelas().TabelaFuncionariosBrowse().Primeiro();
   ModeloParaTela(QStringLiteral("mCodFuncionario"));
 }
 

@@ -69,7 +69,9 @@ void TBloqueiaAlteracoes::Ok() {
   mBotaoOk->setEnabled(false);
   bool gravado = false;
   try {
-    gravado = GravaBloqueioDoMes(dia);
+    QString recusa;
+    gravado = GravaBloqueioDoMes(dia, recusa);
+    if (!recusa.isEmpty()) Mensagem(recusa);
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));
   }

@@ -29,6 +29,7 @@
 #include "foundation/Valores.h"
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/Competencia.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/RepeticaoDasFaixas.h"
 #include "payroll/forms/GeraFolhaAdLancamento.h"
 #include "payroll/forms/JanelaDeLote.h"
@@ -60,7 +61,7 @@ void PedeLancamento(TClssLancamento& lancamento, const QDate& inicio, const QDat
 void PerguntaAntesDaGeracao(TGerarFolha& geracao) {
   const QDate inicio = PrimeiroDiaDoMes(geracao.DataALancar);
   const QDate fim = UltimoDiaDoMes(inicio);
-  PedeFaixasDeUmMesAberto(fim);
+  PedeFaixasDeUmMesAberto(fim, RespostaDoUsuario(QStringLiteral("S")));
   TRespostasDaGeracao& respostas = geracao.Respostas;
   for (const TPerguntasDoTrabalhador& p : geracao.Perguntas()) {
     if (p.PedeOutrasEmpresas) {
@@ -223,7 +224,7 @@ void TGeraFolha::SaiDaData() {
 }
 
 void TGeraFolha::ProcuraTabelas(const QDate& fim) {
-  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(fim);
+  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(fim, RespostaDoUsuario(QStringLiteral("S")));
   if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(fim.toString(QStringLiteral("yyyyMM")))) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));

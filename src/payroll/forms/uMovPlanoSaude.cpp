@@ -49,7 +49,7 @@ QHash<QString, QVariant> LinhaDaPesquisa(const TCursorDeDados& cursor, const QSt
 TVisaoDoCadastro VisaoDosPlanos(TmMaisNovoMeuBrowse& grade) {
   TVisaoDoCadastro v;
   v.Nome = QStringLiteral("cxGrid1DBBandedTableView1");
-  TTabela& planos = DMMovimento().TabelaMovto5PlanSaudeBrowse();
+  TTabela& planos = DMMovimento().Tabelas().TabelaMovto5PlanSaudeBrowse();
   TColunaDaVisao& operadora = v.Acrescenta(QStringLiteral("IDPARTICIPANTE"), QStringLiteral("Operadora do Plano de Saude"),
                                            TEditorDaColuna::Pesquisa, 250);
   operadora.Pesquisa = &DMDaEmpresa().TabelaPesquisaCadParticipantes();
@@ -106,7 +106,7 @@ TMovPlanoSaude::TMovPlanoSaude(QWidget* parent) : TFormBasico(parent) {
   mPesquisaNomeFuncionario = new QLineEdit(PanelEscolhaFuncionarios);
   mPesquisaNomeFuncionario->setObjectName(QStringLiteral("mPesquisaNomeFuncionario"));
   mPesquisaNomeFuncionario->setPlaceholderText(QStringLiteral("Pesquisa pelo nome"));
-  GridEscolhaFuncionarios = new TGradeDeFuncionarios(DMMovimento().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
+  GridEscolhaFuncionarios = new TGradeDeFuncionarios(DMMovimento().Tabelas().TabelaFuncionariosBrowse(), PanelEscolhaFuncionarios);
   GridEscolhaFuncionarios->setObjectName(QStringLiteral("GridEscolhaFuncionarios"));
   GridEscolhaFuncionarios->horizontalHeader()->hide();
   lista->addWidget(mPesquisaNomeFuncionario);
@@ -122,7 +122,7 @@ TMovPlanoSaude::TMovPlanoSaude(QWidget* parent) : TFormBasico(parent) {
   // A name taken from the lookup shows that employee when he is in the month's list.
   connect(m_listaDePesquisa, &TListaSuspensa::Fechada, this, [this](bool escolheu) {
     if (!escolheu) return;
-    const TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+    const TTabela& browse = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
     if (!browse.Ativa()) return;
     const TDadosDaTabela& dados = *browse.Dados();
     const int nome = dados.IndiceDaColuna(QStringLiteral("NOME"));
@@ -165,7 +165,7 @@ TMovPlanoSaude::TMovPlanoSaude(QWidget* parent) : TFormBasico(parent) {
   cxGrid1 = new TmMaisNovoMeuBrowse(this);
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
   cxGrid1->DefineVisao(VisaoDosPlanos(*cxGrid1));
-  cxGrid1->SourcePrincipal1->DefineDataSet(&DMMovimento().TabelaMovto5PlanSaudeBrowse());
+  cxGrid1->SourcePrincipal1->DefineDataSet(&DMMovimento().Tabelas().TabelaMovto5PlanSaudeBrowse());
   centro->addWidget(cxGrid1, 1);
   connect(mCompetencia, &QLineEdit::textChanged, this, &TMovPlanoSaude::MostraCabecalho);
   cxGrid1->Prepara();
@@ -179,7 +179,7 @@ bool TMovPlanoSaude::AbreATabela() {
   try {
     // Opened from the entry screen the browses already hold its month: opening
     // them again would empty its grids behind it.
-    const bool abertos = DMMovimento().TabelaFuncionariosBrowse().Ativa();
+    const bool abertos = DMMovimento().Tabelas().TabelaFuncionariosBrowse().Ativa();
     aberta = DMPrincipal().AbreTabelas() && DMMovimento().AbreTabelas() &&
              (abertos || DMMovimento().AbreBrowses(DataAAAAMMDD(DataAtual).left(6),
                                                    {PrimeiroDiaDoMes(DataAtual), UltimoDiaDoMes(DataAtual)})) &&
@@ -221,7 +221,7 @@ void TMovPlanoSaude::MostraCabecalho() {
 void TMovPlanoSaude::GridEscolhaFuncionariosDBTableView1CellClick(int linha) {
   GridEscolhaFuncionarios->setFocus();
   const int dados = GridEscolhaFuncionarios->Modelo().LinhaDosDados(linha);
-  const TTabela& browse = DMMovimento().TabelaFuncionariosBrowse();
+  const TTabela& browse = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
   if (dados < 0 || dados >= browse.Quantidade()) return;
   const QVariant id = browse.Dados()->Valores(dados).at(browse.Dados()->IndiceDaColuna(QStringLiteral("IDFUNCIONARIO")));
   try {

@@ -188,7 +188,7 @@ void TPgtoDaFolha::showEvent(QShowEvent* evento) {
   if (m_aberta) return;
   m_aberta = true;
   if (!AbreTabelasDaJanelaDoMes(*this)) return;
-  mMeuBrowse1->SourcePrincipal1->DefineDataSet(&DMMovimento().TabelaMovto4Browse());
+  mMeuBrowse1->SourcePrincipal1->DefineDataSet(&DMMovimento().Tabelas().TabelaMovto4Browse());
   mMeuBrowse1->Prepara();
   mMesPgtoDaFolha->setCurrentIndex(static_cast<int>(ValorInteiro(EmpresaAtual().MesPgtoDaFolha)) - 1);
 }
@@ -196,7 +196,7 @@ void TPgtoDaFolha::showEvent(QShowEvent* evento) {
 void TPgtoDaFolha::MostraPagamentos() {
   const QDate hoje = DataAtual.isValid() ? DataAtual : QDate::currentDate();
   mCompetencia->setText(hoje.toString(QStringLiteral("yyyyMM")));
-  DMMovimento().AbrePagamentosBrowse({PrimeiroDiaDoMes(hoje), UltimoDiaDoMes(hoje)});
+  DMMovimento().Pagamentos().AbrePagamentosBrowse({PrimeiroDiaDoMes(hoje), UltimoDiaDoMes(hoje)});
 }
 
 void TPgtoDaFolha::MudaMes(int meses) {
@@ -208,6 +208,7 @@ void TPgtoDaFolha::MudaMes(int meses) {
 
 void TPgtoDaFolha::GeraPagamentos() {
   TGeracaoDosPagamentos geracao;
+  geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   bool gerou = false;
   try {
     CursorDeEspera espera;

@@ -71,7 +71,7 @@ void TFormularioDoDesligado::mPeriodoExit() {
   const QDate dia = QDate::fromString(QStringLiteral("01/") + mPeriodo->text(), QStringLiteral("dd/MM/yyyy"));
   if (!dia.isValid()) return;
   DefineMes(dia);
-  DMMovimento().AbreFuncionariosBrowse(QStringLiteral("DEMITIDOS"), TPeriodo{mDataInicial->Data(), mDataFinal->Data()});
+  DMMovimento().Funcionarios().AbreFuncionariosBrowse(QStringLiteral("DEMITIDOS"), TPeriodo{mDataInicial->Data(), mDataFinal->Data()});
   mFuncionarioInicial->Carrega();
 }
 

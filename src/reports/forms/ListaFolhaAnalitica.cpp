@@ -245,7 +245,7 @@ bool TListagemDaFolhaAnalitica::AposAbrirTabelas() {
 }
 
 void TListagemDaFolhaAnalitica::RefazFaixa(bool guardaDigitados) {
-  if (ExisteDMMovimento()) DMMovimento().AbreFuncionariosBrowse(QString(), {mDataInicial->Data(), mDataFinal->Data()});
+  if (ExisteDMMovimento()) DMMovimento().Funcionarios().AbreFuncionariosBrowse(QString(), {mDataInicial->Data(), mDataFinal->Data()});
   m_campos.CarregaFaixa(guardaDigitados);
 }
 
@@ -405,7 +405,7 @@ void TListagemDaFolhaAnalitica::FiltraAGrade() {
 }
 
 void TListagemDaFolhaAnalitica::closeEvent(QCloseEvent* evento) {
-  if (ExisteDMMovimento() && DMMovimento().TabelaFuncionariosBrowse().Ativa())
-    DMMovimento().OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
+  if (ExisteDMMovimento() && DMMovimento().Tabelas().TabelaFuncionariosBrowse().Ativa())
+    DMMovimento().Funcionarios().OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
   TFormularioDeRelatorio::closeEvent(evento);
 }

@@ -120,7 +120,7 @@ TEST(PagamentosNaTela, OMesAgrupadoPeloQuePagaComSuasSomas) {
   }
   EXPECT_EQ(visao.Coluna("CODDEPARTA")->Titulo, "Departamento");
   EXPECT_EQ(visao.Coluna("CODDEPARTA")->ColunasDaPesquisa, QStringList({"CODIGO", "NOME"}));
-  TTabela& pagamentos = DMMovimento().TabelaMovto4Browse();
+  TTabela& pagamentos = DMMovimento().Tabelas().TabelaMovto4Browse();
   ASSERT_TRUE(pagamentos.Localiza({"IDMOVTO4"}, {9001}));
   EXPECT_EQ(pagamentos.Valor("CODDEPARTA").toString(), "00010");
   EXPECT_EQ(pagamentos.Valor("DIASTRABALHADOS").toInt(), 30);

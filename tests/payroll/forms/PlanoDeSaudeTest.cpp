@@ -75,7 +75,7 @@ TEST(PlanoDeSaude, OperadorasDependentesEValores) {
   EXPECT_EQ(form->mLabelMes->text(), "Planos de Saude no mês 02/2024\n");
   EXPECT_EQ(form->mLabelFuncionario->text(), "ANA PRIMEIRA 1-9");
   EXPECT_EQ(form->mLabelDocumentos->text(), "CPF 52998224725    Admissao 02/01/2020");
-  TTabela& planos = DMMovimento().TabelaMovto5PlanSaudeBrowse();
+  TTabela& planos = DMMovimento().Tabelas().TabelaMovto5PlanSaudeBrowse();
   ASSERT_EQ(planos.Quantidade(), 1);
 
   // The operator list: only type "30" while it is open, every participant after.

@@ -85,7 +85,7 @@ TEST(Capturas, EscolhaDaEmpresa) {
 
 TEST(Capturas, TelaPrincipal) {
   DataAtual = QDate(2024, 3, 15);
-  DefineMostraResumoMovimentacoes([](const QDate&) {
+  DefineMostraResumoMovimentacoes([](const QDate&, QString&) {
     return QList<TLinhaDoResumo>{{"Admissoes", "000014", "JOSE CARLOS DA SILVA", "Admitido em 04/03/2024"},
                                  {"Ferias", "000002", "MARIA APARECIDA SOUZA", "Ferias de 01/03/2024 a 30/03/2024"},
                                  {"Ferias", "000007", "ANA PAULA LIMA", "Ferias de 11/03/2024 a 09/04/2024"},

@@ -73,7 +73,7 @@ TEST(TelaPrincipal, BotoesDoMesMudamADataDeTrabalhoEAtualizamOResumo) {
   DefineTelaPrincipalDaEmpresa({});
   TFormPrincipal2 tela;
   QList<QDate> pedidos;
-  DefineMostraResumoMovimentacoes([&](const QDate& mes) {
+  DefineMostraResumoMovimentacoes([&](const QDate& mes, QString&) {
     pedidos << mes;
     return QList<TLinhaDoResumo>{};
   });
@@ -120,7 +120,7 @@ TEST(TelaPrincipal, ResumoAgrupadoPorTipoEPainelPelaLarguraDaTela) {
   EXPECT_EQ(tela.PanelResumoMovto->width(), 536);
   EXPECT_FALSE(tela.PanelResumoMovto->isVisible()) << "hidden until the first summary";
 
-  DefineMostraResumoMovimentacoes([](const QDate&) {
+  DefineMostraResumoMovimentacoes([](const QDate&, QString&) {
     return QList<TLinhaDoResumo>{{"Ferias", "000002", "MARIA", "01/03 a 30/03"},
                                  {"Admissoes", "000001", "JOSE", "Admitido em 04/03"},
                                  {"Ferias", "000003", "ANA", "10/03 a 08/04"}};

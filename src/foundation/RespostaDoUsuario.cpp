@@ -1,0 +1,7 @@
+#include "foundation/RespostaDoUsuario.h"
+
+#include "foundation/Mensagens.h"
+
+std::function<bool(const QString& pergunta)> RespostaDoUsuario(const QString& padrao) {
+  return [padrao](const QString& pergunta) { return Pergunta(pergunta, padrao) == QLatin1String("S"); };
+}
