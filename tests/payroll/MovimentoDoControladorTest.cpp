@@ -158,7 +158,7 @@ TEST_F(MovimentoDoControlador, OTipoLidoDeNovoVemDoMesEDaGravacaoEmCurso) {
   ASSERT_EQ(normal.Quantidade(), 2);
   EXPECT_EQ(normal.Lancamento(0).VALOR, M("3000.00"));
   // The screens see the type read.
-  TTabela& browse = empresa.Modulo().TabelaMovBrowse();
+  TTabela& browse = empresa.Modulo().Tabelas().TabelaMovBrowse();
   ASSERT_EQ(browse.Quantidade(), 2);
   EXPECT_EQ(browse.Valor("TIPOMOVTO").toString().trimmed(), "N");
   EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
