@@ -224,7 +224,8 @@ TEST(AberturaDaEmpresa, UmaEmpresaAtrasadaEhAtualizadaNaAbertura) {
                                                             "Atualização 14/12/2026! Arquivo Atualizado!",
                                                             "Atualização 11/01/2027! Arquivo Atualizado!",
                                                             "Atualização 25/01/2027! Arquivo Atualizado!",
-                                                            "Atualização 08/02/2027! Arquivo Atualizado!"}));
+                                                            "Atualização 08/02/2027! Arquivo Atualizado!",
+                                                            "Atualização 22/02/2027! Arquivo Atualizado!"}));
   const QString backup = base.Pasta() + "Backup/" + QDate::currentDate().toString("yyyyMMdd") + "/Dados/";
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001.FDB"));
   EXPECT_TRUE(QFileInfo::exists(backup + "ZEV001ES.FDB"));
