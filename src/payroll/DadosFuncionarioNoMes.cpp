@@ -1,6 +1,6 @@
 #include "payroll/DadosFuncionarioNoMes.h"
 
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "payroll/uDMMovimento.h"
 
 const QString TClssDadosFuncionarioNoMes::kMovimentoNaoLido =
@@ -23,7 +23,7 @@ void LeItinerario(TClssCadItinerarios& itinerario, qint32 id) {
 
 bool TClssDadosFuncionarioNoMes::PodeGravar() const {
   if (!ExigeLeitura || MovimentoLido) return true;
-  Mensagem(kMovimentoNaoLido);
+  AvisoAoUsuario(kMovimentoNaoLido);
   return false;
 }
 

@@ -19,6 +19,8 @@
 #include "shell/MenuPrincipal.h"
 #include "shell/Sobre.h"
 #include "foundation/Dialogos.h"
+#include "foundation/AvisoAoUsuario.h"
+#include "foundation/Mensagens.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/FacesDoPrograma.h"
 #include "foundation/Tela.h"
@@ -127,6 +129,8 @@ int ExecutaZev800a(int argc, char** argv) {
   if (QScreen* tela = QGuiApplication::primaryScreen()) DefineTamanhoDaTela(tela->size());
   TDialogosQt dialogos;
   InstalaDialogos(&dialogos);
+  // The payroll's messages read as every other message of the program.
+  InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
   InstalaFormErroNosDados();
   InstalaVerificadorDeFonte();
 

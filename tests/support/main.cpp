@@ -15,6 +15,8 @@
 #include "foundation/FacesDoPrograma.h"
 #include "foundation/ValoresLembrados.h"
 #include "shell/AplicacaoDoPrograma.h"
+#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 int main(int argc, char** argv) {
   // A home of the run's own, inherited by every program a test starts: nothing
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
   CarregaAsFacesDoPrograma();
   std::setlocale(LC_ALL, qgetenv("LC_ALL").constData());
   PreparaFirebirdEmbutido();
+  // The payroll's messages go to the scripted dialogs, as any other message.
+  InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
   // Window states and remembered values stay out of the user's configuration.
   QTemporaryDir valoresLembrados;
   DefinePastaDosValoresLembrados(valoresLembrados.path());

@@ -82,6 +82,8 @@
 #include "foundation/DataZero.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/TerminoPorSinal.h"
+#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 namespace {
 
@@ -410,6 +412,8 @@ int main(int argc, char** argv) {
   // statements, the transaction under way undone, and the tool ends as on any
   // failure (status 1), like the other tools.
   InstalaTerminoPorSinal();
+  // The payroll's messages go where the verb's other messages go.
+  InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
   QCoreApplication aplicacao(argc, argv);
   if (aplicacao.arguments().mid(1) == QStringList{QStringLiteral("--help")}) return Uso(stdout);
   // --config and --base serve every verb: they leave the list here.

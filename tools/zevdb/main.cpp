@@ -64,6 +64,8 @@
 #include "foundation/TerminoPorSinal.h"
 #include "esocial-company/uDMeSocial.h"
 #include "registers/CamadaDeRegistros.h"
+#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 namespace {
 
@@ -294,6 +296,8 @@ int main(int argc, char** argv) {
   // A signal stops the work between two statements: the transaction under way
   // is rolled back and the tool ends with an error, like any other failure.
   InstalaTerminoPorSinal();
+  // The payroll's messages go where the verb's other messages go.
+  InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
   QCoreApplication aplicacao(argc, argv);
   QStringList args = aplicacao.arguments();
   const QString verbo = args.value(1);

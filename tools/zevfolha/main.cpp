@@ -67,6 +67,8 @@
 #include "foundation/FacesDoPrograma.h"
 #include "foundation/TerminoPorSinal.h"
 #include "registers/CamadaDeRegistros.h"
+#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 namespace {
 
@@ -218,6 +220,8 @@ int main(int argc, char** argv) {
   // (gera, desconto13) stop between two workers instead and say so in their
   // own lines.
   InstalaTerminoPorSinal();
+  // The payroll's messages go where the verb's other messages go.
+  InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
   const bool lote = argc >= 2 && (QByteArray(argv[1]) == "gera" || QByteArray(argv[1]) == "desconto13");
   try {
     std::optional<TInterrompivelPorSinal> interrompivel;

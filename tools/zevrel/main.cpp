@@ -39,6 +39,8 @@
 #include "reports/uDMRelatorios.h"
 #include "zevrel/Gps.h"
 #include "zevrel/Imprime.h"
+#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 namespace {
 
@@ -119,6 +121,8 @@ int Funcao(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
   InstalaTerminoPorSinal();
+  // The payroll's messages go where the verb's other messages go.
+  InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
   // Pages are laid out and drawn with the program's faces, no screen needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ReservaAsFamiliasDoPrograma();
