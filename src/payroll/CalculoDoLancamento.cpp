@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "payroll/FormulasDoLancamento.h"
 #include "payroll/FormatosDaMemoria.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -99,7 +99,7 @@ void TCalculoDoLancamento::RecusaOCalculo(const QString& texto) {
   if (m_ctrl.m_recusaDoCalculo)
     *m_ctrl.m_recusaDoCalculo = texto;
   else
-    Mensagem(texto);
+    AvisoAoUsuario(texto);
 }
 
 bool TCalculoDoLancamento::CalculaPorTaxa(TClssLancamento& lancamento) {

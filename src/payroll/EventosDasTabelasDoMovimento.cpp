@@ -11,9 +11,9 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "payroll/BloqueioDoMovimento.h"
 #include "payroll/DadosDoMovimento.h"
 
@@ -63,7 +63,11 @@ TEventosDasTabelasDoMovimento::TEventosDasTabelasDoMovimento(TConexao& conexao, 
     : m_conexao(conexao), m_bloqueio(bloqueio) {}
 
 void TEventosDasTabelasDoMovimento::VerificaGravacao(const TAlteracao& alteracao, const QString& nomeDaTabela) const {
-  if (!TemPermissao(4, Registros::kPermissaoNegada)) throw EErroDeBanco(Registros::kErroNaValidacao);
+  // Lower levels hold more rights: from level 4 the movement is read-only.
+  if (NivelDoUsuario >= 4) {
+    AvisoAoUsuario(Registros::kPermissaoNegada);
+    throw EErroDeBanco(Registros::kErroNaValidacao);
+  }
   static const QStringList kComBloqueio{QStringLiteral("MOVTO1"), QStringLiteral("MOVTO2"), QStringLiteral("MOVTO3"),
                                         QStringLiteral("MOVTO4"), QStringLiteral("MOVTO5PLANOSAUDE")};
   if (!kComBloqueio.contains(nomeDaTabela)) return;

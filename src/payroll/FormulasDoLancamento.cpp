@@ -6,8 +6,8 @@
 
 #include "payroll/FormulasDoLancamento.h"
 
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/ErroDeConversao.h"
-#include "foundation/Mensagens.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MacrosDaFormula.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -84,7 +84,7 @@ QString TFormulasDoLancamento::SomaEventoDaFormula(const QString& texto) {
   const qsizetype fecha = texto.indexOf(QLatin1Char('}'));
   QString codigo;
   if (fecha < abre)
-    Mensagem(QStringLiteral("Erro de Sintaxe Na Formula!"));
+    AvisoAoUsuario(QStringLiteral("Erro de Sintaxe Na Formula!"));
   else
     codigo = texto.mid(abre + 1, fecha - abre - 1);
   TExecucaoDaFolha execucao;

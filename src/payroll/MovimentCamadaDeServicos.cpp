@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "database/EventosDoSistema.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
-#include "foundation/Mensagens.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
 #include "payroll/ArmazemDoMes.h"
@@ -63,7 +63,7 @@ bool TTransporteDeFerias::LeTrabalhador(TClssMovtoFuncionarioCtrl& outro) const 
   funcionario.Codigo = m_ctrl.Modelo->Funcionario.Codigo;
   if (!funcionario.Localiza(QStringLiteral("CODIGO"), funcionario.Codigo)) {
     funcionario.Limpa();
-    Mensagem(kTrabalhadorNaoEncontrado);
+    AvisoAoUsuario(kTrabalhadorNaoEncontrado);
     return false;
   }
   funcionario.LeRegistro();
@@ -86,12 +86,12 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   for (const QString& mes : todos) {
     const QDate ultimo = UltimoDiaDoMes(QDate(mes.left(4).toInt(), mes.mid(4, 2).toInt(), 1));
     if (!DMMovimento().PeriodoAberto(ultimo)) {
-      Mensagem(TDMMovimento::kFolhaFechada);
+      AvisoAoUsuario(TDMMovimento::kFolhaFechada);
       return TResultadoDoTransporte::Recusado;
     }
     const QString semFaixas = RecusaPorFaltaDeFaixas(ultimo);
     if (!semFaixas.isEmpty()) {
-      Mensagem(semFaixas);
+      AvisoAoUsuario(semFaixas);
       return TResultadoDoTransporte::Recusado;
     }
   }
@@ -111,7 +111,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   if (!TArmazemDoMes(m_ctrl).PreparaCabecalhoDoMes()) return desfaz();
   // The vacation's own social security (923, a month at a time) and income tax.
   if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO"))) {
-    Mensagem(m_ctrl.RecusaDoCalculo());
+    AvisoAoUsuario(m_ctrl.RecusaDoCalculo());
     return desfaz();
   }
   if (!TArmazemDoMes(m_ctrl).GravaLancamentos()) return desfaz();
@@ -130,7 +130,7 @@ bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   mes.CodigoTipoAtual = QStringLiteral("N");
   // The month's calculation carries its share of the vacation.
   if (!mes.CalculosAutomaticos(QString())) {
-    Mensagem(mes.RecusaDoCalculo());
+    AvisoAoUsuario(mes.RecusaDoCalculo());
     return false;
   }
   return armazem.GravaLancamentos();
@@ -178,7 +178,7 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
   }
   // The income tax withheld on the payment (929).
   if (!pagamento.CalculosAutomaticos(QString())) {
-    Mensagem(pagamento.RecusaDoCalculo());
+    AvisoAoUsuario(pagamento.RecusaDoCalculo());
     return false;
   }
   return armazem.GravaLancamentos();

@@ -8,7 +8,6 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Valores.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "payroll/ValoresDoMovimento.h"

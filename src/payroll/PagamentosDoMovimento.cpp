@@ -4,7 +4,7 @@
 #include <QDateTime>
 
 #include "database/ErroDeBanco.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "payroll/TabelasDoMovimento.h"
 #include "payroll/ValoresDoMovimento.h"
 
@@ -21,7 +21,7 @@ bool TPagamentosDoMovimento::NovoPagamento(TPagamentoDoMovimento& pagamento) {
     pagamento.IDMOVTO4 = m_tabelas.TabelaMovto4().Valor(QStringLiteral("IDMOVTO4")).toInt();
     return true;
   } catch (const EErroDeBanco& e) {
-    Mensagem(e.Texto());
+    AvisoAoUsuario(e.Texto());
     return false;
   }
 }
