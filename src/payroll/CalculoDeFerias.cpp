@@ -6,13 +6,15 @@
 #include <QStringList>
 
 #include "database/EventosDoSistema.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
-#include "foundation/Mensagens.h"
 #include "payroll/LancamentosGerados.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/PeriodoConcessivo.h"
 #include "payroll/PeriodosAquisitivos.h"
+
+const QString kPerguntaDasFeriasAVencer = QStringLiteral("Calcula férias a vencer ainda?");
 
 void TCalculoDeFerias::Calcula(QStringList& linhas) {
   CalculaFeriasDoPeriodo(linhas);
@@ -25,9 +27,9 @@ void TCalculoDeFerias::CalculaFeriasDoPeriodo(QStringList& linhas) {
   const QDate aquisitivoDoCadastro = SemDataNula(m_ctrl.Modelo->Funcionario.AquisitivoFerias);
   ferias.DataReferencia = ferias.AFASTAMENTO_FIM;
   if (SemDataNula(ferias.AQUISITIVO_FIM) > m_ctrl.Competencia().LeDataFinal()) {
-    Mensagem(QStringLiteral("Atencao: início aquisitivo de férias no cadastro do funcionário ") +
-             DataDDMMAAAA(aquisitivoDoCadastro));
-    if (Pergunta(QStringLiteral("Calcula férias a vencer ainda?"), QStringLiteral("N")) == QLatin1String("S"))
+    AvisoAoUsuario(QStringLiteral("Atencao: início aquisitivo de férias no cadastro do funcionário ") +
+                   DataDDMMAAAA(aquisitivoDoCadastro));
+    if (m_calculaFeriasAVencer && m_calculaFeriasAVencer(kPerguntaDasFeriasAVencer))
       ferias.DataReferencia = ferias.AQUISITIVO_FIM;
   }
   const QStringList periodos = ListaPeriodosAquisitivos(ferias.DataReferencia, ferias.AQUISITIVO_INI);

@@ -1,17 +1,28 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 class TClssMovtoFuncionarioCtrl;
+
+// "Calcula férias a vencer ainda?"
+extern const QString kPerguntaDasFeriasAVencer;
 
 // The entries of a vacation (type F) of the controller's loaded month, on
 // its current type: the enjoyed days of the first due acquisition period,
 // doubled when granted after its concession period; the days sold; and the
 // vacation's other events. Each entry's memo and a line holding " " go to
 // `linhas`; an event missing from the register leaves its entry out.
+//
+// An acquisition period still open at the month's end is priced to its end
+// only when `calculaFeriasAVencer` answers true to kPerguntaDasFeriasAVencer:
+// the screen hands down the clerk's answer (RespostaDoUsuario), a
+// batch or a tool the answer it decided before it started.
 class TCalculoDeFerias {
  public:
-  explicit TCalculoDeFerias(TClssMovtoFuncionarioCtrl& ctrl) : m_ctrl(ctrl) {}
+  TCalculoDeFerias(TClssMovtoFuncionarioCtrl& ctrl, std::function<bool(const QString& pergunta)> calculaFeriasAVencer)
+      : m_ctrl(ctrl), m_calculaFeriasAVencer(std::move(calculaFeriasAVencer)) {}
 
   void Calcula(QStringList& linhas);
 
@@ -21,4 +32,5 @@ class TCalculoDeFerias {
   void CalculaVerbasDeFerias(QStringList& linhas);
 
   TClssMovtoFuncionarioCtrl& m_ctrl;
+  std::function<bool(const QString& pergunta)> m_calculaFeriasAVencer;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CadastroPrincipalAberto.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/CalculoDeFerias.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
@@ -46,7 +47,7 @@ class CalculoDeFerias : public TComCadastroPrincipal {
     f.DiasGozo = 30;
     f.DIASABONOPECUN = abono;
     linhas.clear();
-    TCalculoDeFerias(ctrl).Calcula(linhas);
+    TCalculoDeFerias(ctrl, resposta).Calcula(linhas);
   }
 
   const TClssLancamento* Lancamento(int codigo) {
@@ -57,6 +58,8 @@ class CalculoDeFerias : public TComCadastroPrincipal {
 
   TClssMovtoFuncionarioCtrl ctrl;
   QStringList linhas;
+  // As the vacation panel asks: the clerk answers when the question comes.
+  std::function<bool(const QString&)> resposta = RespostaDoUsuario(QStringLiteral("N"));
 };
 
 TEST_F(CalculoDeFerias, DiasGozadosDoPeriodoVencido) {
@@ -103,6 +106,29 @@ TEST_F(CalculoDeFerias, PeriodoAindaAbertoPergunta) {
   base.Dialogos.Responde("S", "Calcula férias a vencer ainda?");
   Calcula("01/06/2023", "01/03/2024");
   EXPECT_EQ(ctrl.Competencia().DadosDoMes.Ferias.DataReferencia, D("31/05/2024"));
+}
+
+// A road that decided its answer before it started (a batch, a tool's
+// option) still tells the clerk, but asks nothing and takes that answer.
+TEST_F(CalculoDeFerias, PeriodoAindaAbertoTomaARespostaDecididaAntesSemPerguntar) {
+  const struct {
+    bool calculaAVencer;
+    const char* referencia;
+  } casos[] = {{false, "30/03/2024"}, {true, "31/05/2024"}};
+  for (const auto& caso : casos) {
+    base.Dialogos.Perguntas.clear();
+    QStringList recebidas;
+    resposta = [&](const QString& pergunta) {
+      recebidas << pergunta;
+      return caso.calculaAVencer;
+    };
+    Calcula("01/06/2023", "01/03/2024");
+    EXPECT_TRUE(base.Dialogos.Perguntas.isEmpty()) << caso.referencia;
+    EXPECT_EQ(recebidas, QStringList({kPerguntaDasFeriasAVencer}));
+    EXPECT_TRUE(base.Dialogos.Mostrou("Atencao: início aquisitivo de férias no cadastro do funcionário 01/06/2023"));
+    ASSERT_NE(Lancamento(809), nullptr);
+    EXPECT_EQ(ctrl.Competencia().DadosDoMes.Ferias.DataReferencia, D(caso.referencia));
+  }
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ const TOpcaoDaAjuda kOpcoesDoCalculo[] = {
     {"--memoria", "mostra a memória de cálculo de cada lançamento"},
     {"--responde S|N",
      "responde a \"Não há tabelas de … Repete as tabelas de …?\" (N quando não dado: o mês\n"
-     "sem tabelas é recusado)"},
+     "sem tabelas é recusado) e, nas férias, a \"Calcula férias a vencer ainda?\" (N quando não\n"
+     "dado)"},
     {"--aviso-tipo 1..4", "rescisão: o tipo do aviso prévio"},
     {"--aviso DD/MM/AAAA", "rescisão: a data do aviso prévio"},
     {"--causa CÓDIGO", "rescisão: a causa do HomologNet (SJ1, SJ2, JC2, CR0...)"},

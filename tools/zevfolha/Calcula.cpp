@@ -32,6 +32,7 @@
 #include "foundation/Textos.h"
 #include "datamodules/RegistrosPrincipais.h"
 #include "payroll/ArmazemDoMes.h"
+#include "payroll/CalculoDeFerias.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
@@ -434,6 +435,10 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   // --responde); a closed one, or one still without them, is refused before
   // anything of it is read or written.
   RespondePelasFaixas(dialogos, o.Responde);
+  // The same answer, decided before the run, says whether a vacation prices a
+  // period still open at the month's end ("N" when not given).
+  dialogos.RespostasPorInicio.append(
+      {kPerguntaDasFeriasAVencer, o.Responde.isEmpty() ? QStringLiteral("N") : o.Responde});
   PedeFaixasDeUmMesAberto(UltimoDiaDoMes(ctrl.Competencia().DataFinal), RespostaDoUsuario(QStringLiteral("S")));
   // A vacation's social security takes the bands of every month of its
   // enjoyment, its income tax those of the day it is paid.

@@ -7,6 +7,7 @@
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/CalculoDeFerias.h"
 #include "payroll/CalculoDaRescisao.h"
@@ -190,7 +191,8 @@ bool PreparaFerias(TClssMovtoFuncionarioCtrl& ctrl, const TOpcoesDoCalculo& opco
     return false;
   }
   QStringList linhas;
-  TCalculoDeFerias(ctrl).Calcula(linhas);
+  // The verb's dialogs hold the answer --responde decided before the run.
+  TCalculoDeFerias(ctrl, RespostaDoUsuario(QStringLiteral("N"))).Calcula(linhas);
   finais << LinhasDoCalculo(linhas);
   return true;
 }

@@ -19,6 +19,7 @@
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/ArmazemDoMes.h"
@@ -308,7 +309,7 @@ void TMovtoLctoView::GeraLancamentosDeFerias(QStringList& log) {
                                   EventoDoSistema::kTercoDeFeriasComplementar};
   for (int i = tipo.Quantidade() - 1; i >= 0; --i)
     if (kGerados.contains(tipo.Lancamento(i).Evento.Codigo())) tipo.EliminaLancamento(i);
-  TCalculoDeFerias(ctrl).Calcula(log);
+  TCalculoDeFerias(ctrl, RespostaDoUsuario(QStringLiteral("N"))).Calcula(log);
 }
 
 void TMovtoLctoView::AtualizaAquisitivoDoCadastro() {
