@@ -79,4 +79,38 @@ inline constexpr int kAbonoNoMes = 977;
 inline constexpr int kTercoDoAbonoNoMes = 978;
 inline constexpr int kDescontoDoAbonoNoMes = 979;
 
+// The social security, income tax and family allowance the calculation
+// writes on its own (920 to 930): never pay, whatever month carries them.
+inline constexpr int kTributosDoCalculo[] = {kINSSPrestadores,
+                                             kIRRF,
+                                             kINSS,
+                                             kINSSProvisaoDeFerias,
+                                             kSalarioFamilia,
+                                             kINSSContribuinteIndividual,
+                                             kINSSFerias,
+                                             kINSS13Salario,
+                                             kIRRFContribuinteIndividual,
+                                             kIRRFFerias,
+                                             kIRRF13Salario};
+
+// The events that belong to a vacation: an entry of one put in by hand goes
+// to the vacation's part of the month, and a termination that carries one
+// indemnifies a vacation. The vacation's own taxes are among them; the
+// printouts that sum pay leave them out by their type (deductions).
+inline constexpr int kEventosDeFerias[] = {kINSSProvisaoDeFerias,
+                                           kINSSFerias,
+                                           kIRRFFerias,
+                                           kFeriasIndenizadas,
+                                           kFeriasVencidas,
+                                           kFeriasProporcionais,
+                                           kTercoDeFeriasProporcionais,
+                                           kFeriasNoMes,
+                                           kTercoDeFeriasNoMes,
+                                           kDescontoDeFeriasNoMes,
+                                           kPagamentoDeFerias,
+                                           kDescontoDoPagamentoDeFerias,
+                                           kINSSDasFeriasParaOIRRF,
+                                           kPagamentoDoTercoDeFerias,
+                                           kIRRFProvisaoDeFerias};
+
 }  // namespace EventoDoSistema

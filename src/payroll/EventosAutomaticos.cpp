@@ -4,11 +4,12 @@
 // and the FGTS itself. Social security, income tax and family allowance have
 // their own files.
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 #include "database/EventosDoSistema.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
-#include "foundation/Dialogos.h"
-#include "foundation/Mensagens.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/FeriasNoMes.h"
 #include "payroll/DadosDoMovimento.h"
@@ -66,22 +67,7 @@ void SomaNaArea(TClssCalculoTabelaAutomatica& area, const TClssLancamento& lanca
 }  // namespace
 
 bool EhVerbaDeFerias(int codigo) {
-  static const QSet<int> kFerias{EventoDoSistema::kINSSProvisaoDeFerias,
-                                 EventoDoSistema::kINSSFerias,
-                                 EventoDoSistema::kIRRFFerias,
-                                 EventoDoSistema::kFeriasIndenizadas,
-                                 EventoDoSistema::kFeriasVencidas,
-                                 EventoDoSistema::kFeriasProporcionais,
-                                 EventoDoSistema::kTercoDeFeriasProporcionais,
-                                 EventoDoSistema::kFeriasNoMes,
-                                 EventoDoSistema::kTercoDeFeriasNoMes,
-                                 EventoDoSistema::kDescontoDeFeriasNoMes,
-                                 EventoDoSistema::kPagamentoDeFerias,
-                                 EventoDoSistema::kDescontoDoPagamentoDeFerias,
-                                 EventoDoSistema::kINSSDasFeriasParaOIRRF,
-                                 EventoDoSistema::kPagamentoDoTercoDeFerias,
-                                 EventoDoSistema::kIRRFProvisaoDeFerias};
-  return kFerias.contains(codigo);
+  return std::ranges::find(EventoDoSistema::kEventosDeFerias, codigo) != std::end(EventoDoSistema::kEventosDeFerias);
 }
 
 bool EhVerbaDe13NaRescisao(int codigo, const QString& e13NaResci) {
@@ -96,7 +82,7 @@ void TClssMovtoFuncionarioCtrl::Avisa(const QString& texto) {
   if (m_coletorDeAvisos)
     m_coletorDeAvisos(texto);
   else
-    Mensagem(texto);
+    AvisoAoUsuario(texto);
 }
 
 void TCalculoDosEventosAutomaticos::LancaAutomatico(TClssTipoMovto& tipo, const TLancamentoAutomatico& l) {

@@ -1,6 +1,7 @@
 #include "payroll/FeriasNosMeses.h"
 
 #include <QSet>
+#include <iterator>
 
 #include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
@@ -53,18 +54,11 @@ Moeda TFeriasNosMeses::Parte(const Moeda& total, int indice) const {
 
 TValoresDasFerias ValoresDasFerias(const std::vector<std::unique_ptr<TClssLancamento>>& lancamentos) {
   // What the calculation adds on its own, never part of the vacation's pay.
-  static const QSet<int> kAutomaticos{EventoDoSistema::kINSSPrestadores,
-                                      EventoDoSistema::kIRRF,
-                                      EventoDoSistema::kINSS,
-                                      EventoDoSistema::kINSSProvisaoDeFerias,
-                                      EventoDoSistema::kSalarioFamilia,
-                                      EventoDoSistema::kINSSContribuinteIndividual,
-                                      EventoDoSistema::kINSSFerias,
-                                      EventoDoSistema::kINSS13Salario,
-                                      EventoDoSistema::kIRRFContribuinteIndividual,
-                                      EventoDoSistema::kIRRFFerias,
-                                      EventoDoSistema::kIRRF13Salario,
-                                      EventoDoSistema::kIRRFProvisaoDeFerias};
+  static const QSet<int> kAutomaticos = [] {
+    QSet<int> codigos(std::begin(EventoDoSistema::kTributosDoCalculo), std::end(EventoDoSistema::kTributosDoCalculo));
+    codigos.insert(EventoDoSistema::kIRRFProvisaoDeFerias);
+    return codigos;
+  }();
   static const QSet<int> kTercos{EventoDoSistema::kTercoDeFerias, EventoDoSistema::kTercoDeFeriasEmDobro};
   TValoresDasFerias v;
   for (const auto& l : lancamentos) {

@@ -226,21 +226,10 @@ void TDMRelatorios::SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDat
   // A code no event has gives an id no entry carries, so its sums are zero.
   const auto id = [this](int codigo) { return codigo == 0 ? qint32(-1) : IdDoEvento(QString::number(codigo)); };
   // The vacation a termination indemnifies (its vacation part, or a
-  // vacation event put in it) has a field of its own and is no month's pay.
-  static const int kFerias[] = {EventoDoSistema::kFeriasIndenizadas,
-                                EventoDoSistema::kFeriasVencidas,
-                                EventoDoSistema::kFeriasProporcionais,
-                                EventoDoSistema::kTercoDeFeriasProporcionais,
-                                EventoDoSistema::kFeriasNoMes,
-                                EventoDoSistema::kTercoDeFeriasNoMes,
-                                EventoDoSistema::kDescontoDeFeriasNoMes,
-                                EventoDoSistema::kPagamentoDeFerias,
-                                EventoDoSistema::kDescontoDoPagamentoDeFerias,
-                                EventoDoSistema::kINSSDasFeriasParaOIRRF,
-                                EventoDoSistema::kPagamentoDoTercoDeFerias,
-                                EventoDoSistema::kIRRFProvisaoDeFerias};
+  // vacation event put in it) has a field of its own and is no month's pay;
+  // the vacation's taxes among those events are deductions, left out by type.
   QVariantList idsDeFerias;
-  for (int codigo : kFerias) idsDeFerias << id(codigo);
+  for (const int codigo : EventoDoSistema::kEventosDeFerias) idsDeFerias << id(codigo);
   const QString feriasIndenizadas =
       QStringLiteral("M.TIPOMOVTO = 'R' AND M.TIPO <> 'D' AND (M.SUBTIPOMOVTO = 'F' OR M.IDEVENTO IN (") +
       QStringList(idsDeFerias.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral("))");

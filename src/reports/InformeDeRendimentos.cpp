@@ -20,20 +20,10 @@ namespace {
 
 const char* const kMeses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
-// The social security (INSS) and income tax (IRRF) events the statement sums.
-const int kEventosFixos[] = {EventoDoSistema::kINSSPrestadores,
-                             EventoDoSistema::kIRRF,
-                             EventoDoSistema::kINSS,
-                             EventoDoSistema::kSalarioFamilia,
-                             EventoDoSistema::kINSSContribuinteIndividual,
-                             EventoDoSistema::kINSSFerias,
-                             EventoDoSistema::kINSS13Salario,
-                             EventoDoSistema::kIRRFContribuinteIndividual,
-                             EventoDoSistema::kIRRFFerias,
-                             EventoDoSistema::kIRRF13Salario,
-                             EventoDoSistema::kPagamentoDeFerias,
-                             EventoDoSistema::kINSSDasFeriasParaOIRRF,
-                             EventoDoSistema::kPagamentoDoTercoDeFerias};
+// Besides the calculation's taxes, the vacation payments the statement sums
+// by their event: their ids are looked up once per statement.
+const int kPagamentosDeFerias[] = {EventoDoSistema::kPagamentoDeFerias, EventoDoSistema::kINSSDasFeriasParaOIRRF,
+                                   EventoDoSistema::kPagamentoDoTercoDeFerias};
 
 Moeda MoedaDe(const QVariant& v) {
   if (v.userType() == qMetaTypeId<Moeda>()) return v.value<Moeda>();
@@ -56,7 +46,8 @@ void TDMRelatorios::ListaInformeRendimentos(const QString& evento1, const QStrin
                                             const QString& evento4) {
   m_faltas = {IdDoEvento(evento1), IdDoEvento(evento2), IdDoEvento(evento3), IdDoEvento(evento4)};
   m_idsDosEventos.clear();
-  for (int codigo : kEventosFixos) m_idsDosEventos[codigo] = IdDoEvento(QString::number(codigo));
+  for (const int codigo : EventoDoSistema::kTributosDoCalculo) m_idsDosEventos[codigo] = IdDoEvento(QString::number(codigo));
+  for (const int codigo : kPagamentosDeFerias) m_idsDosEventos[codigo] = IdDoEvento(QString::number(codigo));
 
   QStringList colunas;
   const auto zeros = [&colunas](const QString& prefixo) {
