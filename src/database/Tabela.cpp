@@ -433,7 +433,11 @@ QString TTabela::ConsultaDaLeitura() const {
   // the same columns, joins and conversions as in a whole read. The column
   // is one the select gave, named as the driver gave it.
   const QString lida = QStringLiteral("SELECT * FROM (%1) LIDA WHERE ").arg(m_ordem.SemOrdem());
-  if (m_busca.Coluna.isEmpty()) return lida + QStringLiteral("1 = 0");
+  // Nothing sought: the engine would still walk every row to test "1 = 0";
+  // a key that is never null (the row's own key) goes through its index.
+  if (m_busca.Coluna.isEmpty())
+    return lida + (m_chave.isEmpty() ? QString() : QStringLiteral("LIDA.") + m_chave + QStringLiteral(" IS NULL AND ")) +
+           QStringLiteral("1 = 0");
   const QString coluna = QStringLiteral("LIDA.") + m_busca.Coluna;
   if (m_busca.Valor.isNull() || !m_busca.Valor.isValid()) return lida + coluna + QStringLiteral(" IS NULL");
   const QString marca = m_nomesDosParametros.isEmpty() ? QStringLiteral("?") : QLatin1Char(':') + kParametroDaBusca;

@@ -288,9 +288,14 @@ bool TCriarESocial::AbreTabelasDaCriacao(TTabelaDoESocial tabela) {
   // payments) grow with every month and it reads none of them.
   const bool doTrabalhador = tabela == TTabelaDoESocial::S2200 || tabela == TTabelaDoESocial::S2300;
   m_abertasSoParaACriacao.clear();
+  // Opened for the run alone, they hold only the rows the run looks up (a
+  // worker's waiting row) and writes, not every row of the run.
   if (doTrabalhador)
     for (const TTabelaDoESocial t : {TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})
-      if (!DMeSocial().Tabela(t).Ativa()) m_abertasSoParaACriacao.push_back(&DMeSocial().Tabela(t));
+      if (TTabela& lida = DMeSocial().Tabela(t); !lida.Ativa()) {
+        lida.DefineLeituraPorBusca(true);
+        m_abertasSoParaACriacao.push_back(&lida);
+      }
   const bool abertas =
       doTrabalhador ? DMDaEmpresa().AbreRegistros({}) &&
                           DMeSocial().AbreTabelasDe({TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})

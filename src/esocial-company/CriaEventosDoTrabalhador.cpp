@@ -5,10 +5,13 @@
 // row and his status in the company's file are one tree, kept or undone
 // whole, through statements prepared once for the run, with the keys taken in
 // blocks; the trees are committed together at least twice a second.
-#include <QDate>
+#include <QDateTime>
+#include <QSet>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "esocial/events/NaoPeriodicos.h"
@@ -17,6 +20,7 @@
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/EventoDoTrabalhador.h"
 #include "esocial-company/FaltasNoEvento.h"
+#include "esocial-company/StatusDosTrabalhadores.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "database/ErroDeBanco.h"
@@ -25,6 +29,7 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Mensagens.h"
+#include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadFuncionarios.h"
 #include "registers/CategoriasSemVinculo.h"
@@ -42,22 +47,35 @@ namespace {
 // batch wrote anything, both registers are read again whole.
 class TReleituraNoFim {
  public:
-  explicit TReleituraNoFim(std::initializer_list<TTabela*> tabelas) : m_tabelas(tabelas) {
+  // `soParaACriacao`: the tables no screen had open before the run, opened
+  // for it alone and read by search (the rows of the worker sought, and the
+  // one written, not every row written so far).
+  TReleituraNoFim(std::initializer_list<TTabela*> tabelas, std::vector<TTabela*> soParaACriacao)
+      : m_tabelas(tabelas), m_soParaACriacao(std::move(soParaACriacao)) {
     for (TTabela* t : m_tabelas) t->AdiaReleitura(true);
   }
   ~TReleituraNoFim() {
     for (TTabela* t : m_tabelas) t->AdiaReleitura(false);
+    // Left by a throw too: closed, and read whole at their next opening.
+    for (TTabela* t : m_soParaACriacao)
+      if (t->LeituraPorBusca()) t->DefineLeituraPorBusca(false);
   }
   TReleituraNoFim(const TReleituraNoFim&) = delete;
   TReleituraNoFim& operator=(const TReleituraNoFim&) = delete;
-  // A table no screen had open before the run (opened for it alone) is
-  // closed instead: read again whole, it would cost the run once more what
-  // every worker written to it cost, for nobody to look at.
-  void Rele(bool todas, const std::vector<TTabela*>& soParaACriacao) {
+  // After each worker: the row a table read by search holds since it was
+  // written goes, read again as nothing sought; the run never reads it back.
+  void SoltaAsGravadas() {
+    for (TTabela* t : m_soParaACriacao)
+      if (t->Ativa() && t->LeituraPorBusca() && t->Quantidade() > 0) t->Reler();
+  }
+  // A table opened for the run alone is closed instead: read again whole,
+  // it would cost the run once more what every worker written to it cost,
+  // for nobody to look at.
+  void Rele(bool todas) {
     for (TTabela* t : m_tabelas) {
       t->AdiaReleitura(false);
       if (!t->Ativa()) continue;
-      if (std::find(soParaACriacao.begin(), soParaACriacao.end(), t) != soParaACriacao.end())
+      if (std::find(m_soParaACriacao.begin(), m_soParaACriacao.end(), t) != m_soParaACriacao.end())
         t->Fecha();
       else if (todas || t->TemGravadasPorReler())
         t->Reler();
@@ -66,6 +84,47 @@ class TReleituraNoFim {
 
  private:
   std::vector<TTabela*> m_tabelas;
+  std::vector<TTabela*> m_soParaACriacao;
+};
+
+// Whether a worker has a row already (S-2200: his registration; S-2300: his
+// CPF), for a run whose table holds only the rows it looks up: there the
+// question would read the table in the file once per worker, and the
+// registration has no index, so the run would cost the square of the
+// workforce. The values of the rows in the file are read once instead, and
+// each row the run writes joins them; compared as the register's search
+// compares (blanks on the right and case ignored).
+class TLinhasConhecidas {
+ public:
+  TLinhasConhecidas(TTabelaDoESocial tabela, const TTabela& lida)
+      : m_ligada(lida.LeituraPorBusca()), m_anterior(TDMRelatorios::HaLinhaDoESocial) {
+    if (!m_ligada) return;
+    TConsulta linhas =
+        lida.Conexao().ExecutaLeitura(tabela == TTabelaDoESocial::S2200 ? QStringLiteral("SELECT MATRICULA FROM S2200")
+                                                                        : QStringLiteral("SELECT CPFTRAB FROM S2300"));
+    while (linhas.next())
+      if (const QVariant valor = linhas.value(0); !valor.isNull()) Anota(valor.toString());
+    TDMRelatorios::HaLinhaDoESocial = [this](const QString&, const QString& valor) {
+      return !valor.isEmpty() && m_valores.contains(Chave(valor));
+    };
+  }
+  ~TLinhasConhecidas() {
+    if (m_ligada) TDMRelatorios::HaLinhaDoESocial = m_anterior;
+  }
+  TLinhasConhecidas(const TLinhasConhecidas&) = delete;
+  TLinhasConhecidas& operator=(const TLinhasConhecidas&) = delete;
+  void Anota(const QString& valor) {
+    if (m_ligada) m_valores.insert(Chave(valor));
+  }
+
+ private:
+  static QString Chave(QString valor) {
+    while (valor.endsWith(QLatin1Char(' '))) valor.chop(1);
+    return valor.toCaseFolded();
+  }
+  bool m_ligada;
+  std::function<bool(const QString&, const QString&)> m_anterior;
+  QSet<QString> m_valores;
 };
 
 }  // namespace
@@ -87,7 +146,9 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
   int trabalhadores = 0;
   QStringList recusados;
   QStringList faltasDeCampo;
-  TReleituraNoFim releitura{&DMeSocial().Tabela(tabela), &DMDaEmpresa().TabelaCadFuncionarios()};
+  TReleituraNoFim releitura({&DMeSocial().Tabela(tabela), &DMDaEmpresa().TabelaCadFuncionarios()},
+                            std::exchange(m_abertasSoParaACriacao, {}));
+  TLinhasConhecidas conhecidas(tabela, DMeSocial().Tabela(tabela));
   bool escreveu = false;
   {
     TChavesEmBlocoDaExecucao chaves(DMeSocial());
@@ -97,6 +158,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     // Each worker's tree: his row, then his status in the company's file,
     // which follows only a row that stayed and goes back with it.
     TLoteDeArvoresESocial lote(DMeSocial(), DMDaEmpresa().ConnectionDaEmpresa());
+    TStatusDosTrabalhadores status(DMDaEmpresa().ConnectionDaEmpresa());
     // A tree's line is told once it is committed. The workers of the trees
     // a failed commit lost are named: nothing else would tell whom to
     // generate again.
@@ -158,27 +220,30 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
             EsperaAntesDaTentativa(tentativa);
             continue;
           }
-          if (funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), funcionario.Id)) {
-            funcionario.EditaRegistro();
-            funcionario.ESocialStatus = QStringLiteral("2");
-            funcionario.ESocialDataStatus = QDate::currentDate();
-            if (!funcionario.GravaStatusESocial()) {
-              // His row goes too: left with the old status, the worker would
-              // be offered again beside a row already waiting.
-              lote.DesfazArvore();
-              // Undone, the tree read the rows again through a connection
-              // that cannot see the trees kept since the last commit: they
-              // are committed now, so a later tree of the same worker finds
-              // his row.
-              lote.Confirma();
-              recusados << nome + QStringLiteral(": o status do cadastro não foi gravado");
-              break;
-            }
+          if (!status.Grava(funcionario, QStringLiteral("2"), QDateTime::currentDateTime())) {
+            // His row goes too: left with the old status, the worker would
+            // be offered again beside a row already waiting.
+            lote.DesfazArvore();
+            // Undone, the tree read the rows again through a connection
+            // that cannot see the trees kept since the last commit: they
+            // are committed now, so a later tree of the same worker finds
+            // his row.
+            lote.Confirma();
+            recusados << nome + QStringLiteral(": o status do cadastro não foi gravado");
+            break;
           }
           const qsizetype antes = aConfirmar.size();
           aConfirmar << QStringLiteral("%1;%2=%3").arg(QLatin1String(d.Evento), QLatin1String(d.Chave)).arg(*chave);
           nomesAConfirmar << nome;
-          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) {
+          const bool mantida = lote.ConcluiArvore();
+          // The next worker is read inside the lot's transactions, begun
+          // again at once after a commit, not each read in one of its own.
+          lote.Continua();
+          releitura.SoltaAsGravadas();
+          if (mantida) {
+            conhecidas.Anota(admissao ? funcionario.ESocial.vinculo.matricula.trimmed()
+                                      : RemovePontuacao(funcionario.ESocial.trabalhador.cpfTrab));
+          } else if (aConfirmar.size() > antes) {
             aConfirmar.resize(antes);
             nomesAConfirmar.resize(antes);
           }
@@ -195,8 +260,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     lote.Confirma();
     noPrincipal.Confirma();
   }
-  releitura.Rele(escreveu, m_abertasSoParaACriacao);
-  m_abertasSoParaACriacao.clear();
+  releitura.Rele(escreveu);
   if (trabalhadores == 0) {
     if (avisaSeNenhum) Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
     return;

@@ -5,6 +5,7 @@
 
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
+#include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "foundation/Mensagens.h"
@@ -126,15 +127,20 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
 int TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados, const QString& evento,
                                             const std::function<void(TClssCadFuncionarios&)>& trabalho) {
   const bool admissao = evento == QLatin1String("S-2200");
-  DMDaEmpresa().AbreTabelas();
-  TTabelaDePesquisa& pesquisa = DMDaEmpresa().TabelaPesquisaCadFuncionarios();
+  // The registers a worker's read looks into; the eSocial tables are the
+  // creation's to open (its own two), not every one of them.
+  DMDaEmpresa().AbreRegistros({});
+  // The waiting workers, three columns each, in the register's order: the
+  // register itself may hold only the worker sought (read by search).
   QList<int> ids;
-  for (pesquisa.Primeiro(); !pesquisa.Fim() && pesquisa.Linha() >= 0; pesquisa.Proximo()) {
-    const QString categoria = pesquisa.Valor(QStringLiteral("ICONTRCODCATEG")).toString().trimmed();
+  TConsulta linhas = DMDaEmpresa().ConnectionDaEmpresa().ExecutaLeitura(
+      QStringLiteral("SELECT IDFUNCIONARIO, ICONTRCODCATEG, ESOCIALSTATUS FROM TRABALHADOR ORDER BY CODIGO"));
+  while (linhas.next()) {
+    const QString categoria = linhas.value(1).toString().trimmed();
     if (!dados.Categorias.isEmpty() && !dados.Categorias.contains(QLatin1Char('|') + categoria + QLatin1Char('|')))
       continue;
-    if (pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed() != QLatin1String("1")) continue;
-    ids << pesquisa.Valor(QStringLiteral("IDFUNCIONARIO")).toInt();
+    if (linhas.value(2).toString().trimmed() != QLatin1String("1")) continue;
+    ids << linhas.value(0).toInt();
   }
   // Read after the walk: a question asked on the way must not move it.
   int entregues = 0;

@@ -384,6 +384,10 @@ TEST_F(GeracaoDosEventos, OsTrabalhadoresEsperandoNoCadastroViramLinhasPrimeiro)
                                     "WHERE IDFUNCIONARIO IN (30, 31) ORDER BY 1"),
             (QStringList{"30:1", "31:2"}));
   EXPECT_FALSE(empresa.Dialogos.Mostrou("Nao existem trabalhadores para gerar!"));
+  // The screen's register, read whole, shows the status written by key.
+  TTabela& cadastro = DMDaEmpresa().TabelaCadFuncionarios();
+  ASSERT_TRUE(cadastro.Localiza({"IDFUNCIONARIO"}, {31}));
+  EXPECT_EQ(cadastro.Valor("ESOCIALSTATUS").toString().trimmed(), "2");
 }
 
 // ---------------------------------------------------------------------------
@@ -752,6 +756,43 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteOMesmoTrabalhadorDepoisDeUmaRecusaReescr
               EXPECT_EQ(Coluna("SELECT MATRICULA || ':' || ESOCIALSTATUS FROM S2200"), QStringList{"MAT20:2"});
               EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:1 22:2"});
             });
+}
+
+// The admissions of a run without the screen, as zevdb runs them, hold one
+// worker at a time: the worker register read by search keeps only the last
+// one read, each status goes to the file by the worker's key (dated and
+// stamped as a register's write), and the admissions table opened for the
+// run holds no row after it and is read whole at its next opening. A
+// registration already written in the same run is still asked about.
+TEST_F(GeracaoPelaLinhaDeComando, AdmissoesSemTelaGuardamUmTrabalhadorPorVezEGravamOStatusPelaChave) {
+  CadastraEsperando({{20, "    1-9", "MARIA", "12345678909"},
+                     {21, "    2-7", "JOSE", "52998224725"},
+                     {22, "    3-5", "ANA", "11144477735", "MAT20"}});
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  DMDaEmpresa().LeFuncionariosPorBusca();
+  CriaDMRelatorios();
+  struct TFim {
+    ~TFim() { DestroiDMRelatorios(); }
+  } fim;
+  RegistraLinhasDosTrabalhadores();
+  TCriarESocial form;
+  form.AbreSoOQueACriacaoLe();
+  form.PreparaFormulario();
+  ASSERT_TRUE(form.Aberto());
+  empresa.Dialogos.Responde("N", "MAT20 ANA");
+  form.Cria(2200);
+  EXPECT_EQ(form.LinhasGravadas.size(), 2) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_EQ(empresa.Dialogos.Perguntas, QStringList{"Funcionario MAT20 ANA ja existe! Gera as informacoes?"});
+  EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:2 22:1"});
+  EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COUNT(*) FROM TRABALHADOR WHERE ESOCIALSTATUS = '2' AND "
+                                    "ESOCIALDATASTATUS BETWEEN CURRENT_DATE - 1 AND CURRENT_DATE AND ALTERACAO IS NOT NULL"),
+            QStringList{"2"});
+  EXPECT_LE(DMDaEmpresa().TabelaCadFuncionarios().Quantidade(), 1);
+  TTabela& admissoes = DMeSocial().TabelaS2200();
+  EXPECT_FALSE(admissoes.Ativa());
+  EXPECT_FALSE(admissoes.LeituraPorBusca());
+  ASSERT_TRUE(DMeSocial().AbreTabelasDe({TTabelaDoESocial::S2200}));
+  EXPECT_EQ(admissoes.Quantidade(), 2);
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {

@@ -10,6 +10,7 @@
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/ESocialS1210Ctrl.h"
 #include "esocial-company/uDMeSocial.h"
+#include "datamodules/uDMEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/MesDoTexto.h"
 #include "foundation/Datas.h"
@@ -129,6 +130,10 @@ int GeraLinhasESocial(const QString& pasta, const QString& empresa, const QStrin
 
   return NaEmpresaDaGeracao(
       pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
+        // A worker's event reads each worker by his key: his row alone is
+        // held, not the whole worker register.
+        if (evento == QLatin1String("S-2200") || evento == QLatin1String("S-2300"))
+          DMDaEmpresa().LeFuncionariosPorBusca();
         auto form = std::make_unique<TCriarESocial>();
         form->Operacao = operacao;
         // No screen shows the tables here: a table event's run reads its own

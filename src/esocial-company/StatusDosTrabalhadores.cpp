@@ -1,0 +1,31 @@
+#include "esocial-company/StatusDosTrabalhadores.h"
+
+#include "database/Conexao.h"
+#include "database/ConexaoDireta.h"
+#include "database/ErroDeBanco.h"
+#include "datamodules/ErroNosDados.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "datamodules/uDMEmpresa.h"
+#include "foundation/Mensagens.h"
+#include "registers/CadFuncionarios.h"
+
+TStatusDosTrabalhadores::TStatusDosTrabalhadores(TConexao& empresa) : m_direta(empresa.ConexaoDireta()) {}
+
+bool TStatusDosTrabalhadores::Grava(const TClssCadFuncionarios& funcionario, const QString& status,
+                                    const QDateTime& momento) {
+  // The worker register's own write-time check, which this write bypasses.
+  if (!TemPermissao(4, Registros::kPermissaoNegada)) return false;
+  if (funcionario.Codigo.trimmed().isEmpty() || funcionario.Nome.trimmed().isEmpty()) return false;
+  try {
+    m_direta.Executa(QStringLiteral("UPDATE TRABALHADOR SET ESOCIALSTATUS = ?, "
+                                    "ESOCIALDATASTATUS = ?, ALTERACAO = ? "
+                                    "WHERE IDFUNCIONARIO = ?"),
+                     {status, momento.date(), momento, funcionario.Id});
+  } catch (const EErroDeBanco& erro) {
+    // Shown as the register shows a write the file refused; the statement
+    // alone is undone, and the caller undoes the worker's tree.
+    MostraErroNosDados(DMDaEmpresa().TabelaCadFuncionarios().Nome(), erro.Texto());
+    return false;
+  }
+  return true;
+}
