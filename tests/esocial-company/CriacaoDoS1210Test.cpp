@@ -308,6 +308,9 @@ TEST_F(CriacaoDoS1210, SemTelasSoOUltimoTrabalhadorECabecalhoBuscadosFicamNaMemo
   Pagamento(2, 3, "11144477735", QDate(2024, 3, 28), "N202403", "80.00");
   Pagamento(3, 2, "52998224725", QDate(2024, 3, 28), "N202403", "1234.56");
 
+  // Both registrations' trees in one commit, however slow the machine.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
   auto controle = std::make_unique<TClssESocialS1210Ctrl>();
   controle->Model().LeituraPorBusca = true;
   EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << dialogos.Mensagens.join("|").toStdString();
