@@ -252,9 +252,19 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
     aConfirmar.clear();
     cpfsAConfirmar.clear();
   };
+  // Read by search, the header table seeks a waiting header through a
+  // connection that sees only what was committed: a beneficiary whose
+  // header this run wrote since the last commit (a worker taken again, under
+  // a second registration) has it committed before his next tree seeks it.
+  const bool porBusca = DMeSocial().Tabela(TTabelaDoESocial::S1210_1).LeituraPorBusca();
   bool todos = true;
   for (std::size_t i = 0; i < Opcoes.Beneficiarios.size(); ++i) {
     TS1210CollectionItem& item = lista.Item(primeiro + static_cast<qsizetype>(i));
+    if (porBusca && cpfsAConfirmar.contains(item.evtPgtos().ideBenef.cpfBenef)) {
+      if (!lote.Confirma()) todos = false;
+      if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
+      if (!falhaDoLote.isEmpty()) throw EErroDeBanco(falhaDoLote);
+    }
     lote.IniciaArvore();
     bool gravada = false;
     try {

@@ -31,9 +31,15 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
   try {
     const QString perApur = aaaammdd.left(4) + QLatin1Char('-') + aaaammdd.mid(4, 2);
     TS1210Collection& lista = dynamic_cast<TPeriodicos&>(componente.Eventos().Periodicos()).S1210();
+    TTabela& cabecalhos = DMeSocial().Tabela(TTabelaDoESocial::S1210_1);
+    if (LeituraPorBusca) {
+      DMDaEmpresa().LeFuncionariosPorBusca();
+      // Closed by the change, it is opened below holding no row.
+      if (!cabecalhos.LeituraPorBusca()) cabecalhos.DefineLeituraPorBusca(true);
+    }
     // Only the tables the trees are written to: the others (the admissions,
     // the remunerations) grow with the workforce and nothing here reads them.
-    if (!DMeSocial().Tabela(TTabelaDoESocial::S1210_1).Ativa() &&
+    if (!cabecalhos.Ativa() &&
         !DMeSocial().AbreTabelasDe({TTabelaDoESocial::S1210_1, TTabelaDoESocial::S1210_2,
                                     TTabelaDoESocial::S1210_3PLANSAUDE, TTabelaDoESocial::S1210_4INFOPAGTOEXT}))
       return false;
@@ -64,6 +70,9 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
       lista.Trunca(antes);
       opcoes.Beneficiarios.clear();
       lote.Continua();
+      // Read by search, the headers the window wrote are let go, inside the
+      // lot's transaction: the table holds at most the last one sought.
+      if (cabecalhos.LeituraPorBusca()) cabecalhos.Reler();
     };
     Criador.PreparaPagamentos(kBeneficiariosPorJanela, grava);
     grava();

@@ -28,6 +28,11 @@ class TClssESocialS1210Model {
   bool CriaS1210(TComponenteeSocial& componente, const QDate& primeiroDia, const QDate& ultimoDia);
   // Beneficiaries read whole and held at once by CriaS1210.
   static constexpr std::size_t kBeneficiariosPorJanela = 256;
+  // A run without screens (the shell's): each worker and each waiting header
+  // read by his key, and the headers written let go window by window, so the
+  // run holds one window of them whatever the workforce. Off, the registers
+  // the screens keep open whole for the user stay as they stand.
+  bool LeituraPorBusca = false;
 };
 
 class TClssESocialS1210Ctrl {

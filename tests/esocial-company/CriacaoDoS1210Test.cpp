@@ -296,6 +296,38 @@ TEST_F(CriacaoDoS1210, OTrabalhadorReadmitidoTemUmCabecalhoComOsPagamentosDosDoi
             (QStringList{"1:2", "2:2"}));
 }
 
+// Without screens (the shell's run) each worker and each waiting header is
+// read by his key, and the headers written are let go window by window: after
+// the run the registers hold at most the last row sought, not one per
+// beneficiary. A worker taken again still finds, under his second
+// registration, the header the first one wrote in the same run.
+TEST_F(CriacaoDoS1210, SemTelasSoOUltimoTrabalhadorECabecalhoBuscadosFicamNaMemoria) {
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+          "VALUES (3, '103', 'ANA', '11144477735', '2024-03-15')");
+  Pagamento(1, 1, "11144477735", QDate(2024, 3, 10), "R202403", "500.00");
+  Pagamento(2, 3, "11144477735", QDate(2024, 3, 28), "N202403", "80.00");
+  Pagamento(3, 2, "52998224725", QDate(2024, 3, 28), "N202403", "1234.56");
+
+  // Both registrations' trees in one commit, however slow the machine.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  controle->Model().LeituraPorBusca = true;
+  EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << dialogos.Mensagens.join("|").toStdString();
+  EXPECT_EQ(controle->Model().Criador.LinhasGravadas,
+            (QStringList{"S-1210;IDS1210_1=1;linhas=2", "S-1210;IDS1210_1=1;linhas=3", "S-1210;IDS1210_1=2;linhas=2"}));
+  EXPECT_EQ(dialogos.Mensagens, QStringList{"Processamento concluído!"});
+  EXPECT_EQ(ESocial("SELECT IDS1210_1 || '|' || CPFBENEF || '|' || ESOCIALSTATUS FROM S1210_1 ORDER BY IDS1210_1"),
+            (QStringList{"1|11144477735|2", "2|52998224725|2"}));
+  EXPECT_EQ(ESocial("SELECT IDS1210_1 || '|' || INFOPGTO_IDEDMDEV || '|' || INFOPGTO_VRLIQ FROM S1210_2 "
+                    "ORDER BY IDS1210_2"),
+            (QStringList{"1|N202403|80.00", "1|R202403|500.00", "2|N202403|1234.56"}));
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:2", "3:2"}));
+  EXPECT_LE(DMeSocial().Tabela(TTabelaDoESocial::S1210_1).Quantidade(), 1);
+  EXPECT_LE(DMDaEmpresa().TabelaCadFuncionarios().Quantidade(), 1);
+}
+
 // The run's commit refused (here by a commit trigger, once): the trees since
 // the last commit are lost, marks and all. The creation ends there, naming
 // the beneficiaries lost, and never says it is done; run again, it is whole.

@@ -60,6 +60,9 @@ int GeraS1210ESocial(const QString& pasta, const QString& empresa, const QString
   return NaEmpresaDaGeracao(
       pasta, empresa, resposta, [&](TDialogosDaFerramenta&, std::optional<TModulosDaGeracao>& modulos) {
         auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+        // No screen looks at the registers: each worker and header is read by
+        // his key, and a window of them held.
+        controle->Model().LeituraPorBusca = true;
         if (!codigo.isEmpty()) {
           TClssCadFuncionarios funcionario;
           if (!LeTrabalhador(funcionario, codigo)) return TrabalhadorNaoEncontrado(codigo);
