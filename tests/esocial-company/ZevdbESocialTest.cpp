@@ -248,7 +248,8 @@ TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorNaoFazUmaTransacaoPorLeitura) 
 // there, which does not grow with the workers it reads.
 TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorLeOsSindicatosNumaTransacaoDoArquivoPrincipal) {
   MarcoPeloZevfolha({"101", "102", "103", "104"});
-  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO)");
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
   for (const QString& id : empresa.ConsultaEmpresa("SELECT IDFUNCIONARIO FROM TRABALHADOR"))
     CompletaTrabalhador(empresa, id.toInt());
   const qint64 deUm = TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "101"},
