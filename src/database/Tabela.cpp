@@ -421,6 +421,21 @@ void TTabela::Reler() {
   if (AfterRead) AfterRead(*this);
 }
 
+void TTabela::SoltaAsLinhas(const QVariantList& chaves) {
+  if (!Ativa() || m_estado != TEstadoDaTabela::Navegacao || !m_pendentes.empty() || chaves.isEmpty()) return;
+  const int chave = m_dados->IndiceDaChave();
+  if (chave < 0) return;
+  std::vector<int> soltas;
+  for (int i = 0; i < m_dados->Quantidade(); ++i) {
+    const QVariant valor = m_dados->Valor(i, chave);
+    if (std::any_of(chaves.cbegin(), chaves.cend(), [&valor](const QVariant& c) { return ValoresIguais(valor, c); }))
+      soltas.push_back(i);
+  }
+  // From the last one, so the places of the others stay. Each removal tells
+  // that the rows held are no longer the rows read.
+  for (auto i = soltas.crbegin(); i != soltas.crend(); ++i) m_dados->Remove(*i);
+}
+
 void TTabela::DefineLeituraPorBusca(bool porBusca) {
   if (Ativa()) Fecha();
   m_porBusca = porBusca;

@@ -125,6 +125,13 @@ class TTabela : public TCursorDeDados {
   // read back: for a writer whose rows went where this table's connection
   // cannot read them before a commit (the direct connection's transaction).
   void MantemGravadas() { m_gravadas.clear(); }
+  // Lets go of the rows of these keys held in memory, neither writing nor
+  // reading them: for a batch that writes row after row it will not look at
+  // again once they are committed (a run's headers, whose destination is
+  // asked of the file itself), which would otherwise hold every one. The
+  // other rows stay. Does nothing while a row is being edited or changes
+  // wait to be written.
+  void SoltaAsLinhas(const QVariantList& chaves);
   // While on, RelerGravadas leaves the rows written waiting, so a batch that
   // writes row after row does not prepare a read-back for each: it reads the
   // register once at its end (Reler). Turned off, the next RelerGravadas reads

@@ -166,6 +166,30 @@ TEST_F(Registro, ReleituraAdiadaGuardaAsGravadasAteSerLigadaDeNovo) {
   EXPECT_FALSE(tabela.TemGravadasPorReler());
 }
 
+// A batch lets go of the rows it will not look at again: they leave the
+// memory (the search's too), not the file, and a read in the same
+// transaction brings them back instead of keeping what is held as read.
+TEST_F(Registro, LinhasSoltasSaemDaMemoriaEAReleituraAsTrazDeVolta) {
+  Insere(1, "ANEL");
+  Insere(2, "BAIRRO");
+  Insere(3, "CENTRO");
+  TTransacao transacao(c);
+  Abre();
+  tabela.SoltaAsLinhas({2, 99});
+  EXPECT_EQ(NaMemoria(tabela), (QStringList{"ANEL", "CENTRO"}));
+  EXPECT_EQ(NaMemoria(pesquisa), (QStringList{"ANEL", "CENTRO"}));
+  EXPECT_EQ(NoBanco(), (QStringList{"ANEL", "BAIRRO", "CENTRO"}));
+  // A row being typed keeps every row where it is.
+  tabela.Primeiro();
+  tabela.Edita();
+  tabela.SoltaAsLinhas({1, 3});
+  EXPECT_EQ(tabela.Quantidade(), 2);
+  tabela.Cancela();
+  tabela.Reler();
+  EXPECT_EQ(NaMemoria(tabela), (QStringList{"ANEL", "BAIRRO", "CENTRO"}));
+  transacao.Confirma();
+}
+
 TEST_F(Registro, TextosComAspasEPontoEVirgulaSaoGravadosComoDigitados) {
   Abre();
   const QString nome = "D'Ávila\"; DROP TABLE ITINERARIOS;--";

@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "ESocialTemporario.h"
+#include "TrabalhadorCompleto.h"
 
 namespace {
 
@@ -54,11 +55,16 @@ class ZevdbESocial : public ::testing::Test {
     empresa.ConsultaEmpresa("INSERT INTO LOTACAOTRIBUT (IDLOTACAO, CODIGO, DESCRICAO) VALUES (7, 'LOT01', 'OBRA')");
     empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET IDLOTACAO = 7");
   }
-  // The transactions a successful run of zevdb began in the company's file,
-  // less what the reading of the counter takes itself.
-  qint64 TransacoesDaRodada(const QStringList& argumentos) {
-    const auto transacoes = [this] {
-      return empresa.ConsultaEmpresa("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").value(0).toLongLong();
+  // The transactions a successful run of zevdb began in the company's file
+  // (or in the installation's main file), less what the reading of the
+  // counter takes itself.
+  enum class TArquivo { Empresa, Principal };
+  qint64 TransacoesDaRodada(const QStringList& argumentos, TArquivo arquivo = TArquivo::Empresa) {
+    const auto transacoes = [this, arquivo] {
+      const QString sql = QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
+      const QStringList lido = arquivo == TArquivo::Empresa ? empresa.ConsultaEmpresa(sql)
+                                                            : ConsultaNoArquivo(Pasta() + QStringLiteral("ZEV.FDB"), sql);
+      return lido.value(0).toLongLong();
     };
     const qint64 inicio = transacoes();
     const qint64 daLeitura = transacoes() - inicio;
@@ -234,6 +240,24 @@ TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorNaoFazUmaTransacaoPorLeitura) 
   // A run of every worker reads the month's list first, in a transaction of
   // its own; a reading per worker would add at least one per worker.
   EXPECT_LE(deQuatro, deUm + 1);
+  EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
+}
+
+// Each worker's read looks up his unions in the installation's main file;
+// the month's remuneration of every worker does it inside one transaction
+// there, which does not grow with the workers it reads.
+TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorLeOsSindicatosNumaTransacaoDoArquivoPrincipal) {
+  MarcoPeloZevfolha({"101", "102", "103", "104"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
+  for (const QString& id : empresa.ConsultaEmpresa("SELECT IDFUNCIONARIO FROM TRABALHADOR"))
+    CompletaTrabalhador(empresa, id.toInt());
+  const qint64 deUm = TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--codigo", "101"},
+                                         TArquivo::Principal);
+  const qint64 deQuatro = TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"},
+                                             TArquivo::Principal);
+  EXPECT_LE(deQuatro, deUm);
+  // Every worker's remuneration was made.
   EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
 }
 

@@ -7,7 +7,9 @@
 #include "GeracaoESocial.h"
 #include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
+#include "database/Tabela.h"
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/DataZero.h"
@@ -116,11 +118,23 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // told once its tree is committed.
         TLoteDeArvoresESocial lote(DMeSocial());
         QStringList aConfirmar;
-        lote.AoConfirmar = [&linhas, &aConfirmar] {
+        // The headers committed are in the file, where the destination of a
+        // later one of the same key is asked for: the header register lets
+        // go of each one the run wrote once it is committed, rather than
+        // hold them all.
+        TTabela& cabecalhos =
+            DMeSocial().Tabela(rescisao ? TTabelaDoESocial::S2299_1 : TTabelaDoESocial::S1200_1);
+        QVariantList cabecalhosAConfirmar;
+        lote.AoConfirmar = [&linhas, &aConfirmar, &cabecalhos, &cabecalhosAConfirmar] {
           linhas << aConfirmar;
           aConfirmar.clear();
+          cabecalhos.SoltaAsLinhas(cabecalhosAConfirmar);
+          cabecalhosAConfirmar.clear();
         };
-        lote.AoPerder = [&aConfirmar] { aConfirmar.clear(); };
+        lote.AoPerder = [&aConfirmar, &cabecalhosAConfirmar] {
+          aConfirmar.clear();
+          cabecalhosAConfirmar.clear();
+        };
         // One run of the payroll for every worker: the events and the other
         // registers the months are read with are read once.
         TExecucaoDaFolha execucao;
@@ -135,6 +149,9 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // read used to be a transaction and a commit of its own.
         std::optional<TTransacao> leituras;
         if (!DMDaEmpresa().ConnectionDaEmpresa().EmTransacao()) leituras.emplace(DMDaEmpresa().ConnectionDaEmpresa());
+        // Each worker's unions are looked up in the main file: one read
+        // transaction there for the run, not one per worker.
+        TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
@@ -165,7 +182,13 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
           // The tree's lines wait for its commit, which may come at once.
           const qsizetype antes = aConfirmar.size();
           aConfirmar << form->LinhasGravadas;
-          if (!lote.ConcluiArvore() && aConfirmar.size() > antes) aConfirmar.resize(antes);
+          // A header written leaves the register on its row.
+          const qsizetype cabecalhosAntes = cabecalhosAConfirmar.size();
+          if (!form->LinhasGravadas.isEmpty()) cabecalhosAConfirmar << cabecalhos.Valor(cabecalhos.NomeDaChave());
+          if (!lote.ConcluiArvore()) {
+            if (aConfirmar.size() > antes) aConfirmar.resize(antes);
+            if (cabecalhosAConfirmar.size() > cabecalhosAntes) cabecalhosAConfirmar.resize(cabecalhosAntes);
+          }
           if (log.Erro) break;
         }
         if (!lote.Confirma()) {
@@ -182,6 +205,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // It goes before the module it reads with.
         if (leituras) leituras->Confirma();
         leituras.reset();
+        noPrincipal.Confirma();
         leitura.reset();
         modulos.reset();
         return log.Erro ? 1 : 0;
