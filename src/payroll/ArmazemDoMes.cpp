@@ -14,7 +14,7 @@
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "payroll/DiasTrabalhados.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -166,7 +166,7 @@ bool TArmazemDoMes::LeMovimentoDoMes() {
     CarregaMovimentoDoMes();
     lido = true;
   } catch (const std::exception& erro) {
-    Mensagem(TextoDaExcecao(erro));
+    AvisoAoUsuario(TextoDaExcecao(erro));
   }
   m_ctrl.CodigoTipoAtual = tipoGuardado;
   if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
@@ -183,7 +183,7 @@ bool TArmazemDoMes::LeLancamentosDoMes() {
     CarregaLancamentosDoMes();
     lido = true;
   } catch (const std::exception& erro) {
-    Mensagem(TextoDaExcecao(erro));
+    AvisoAoUsuario(TextoDaExcecao(erro));
   }
   m_ctrl.CodigoTipoAtual = tipoGuardado;
   if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
@@ -197,13 +197,13 @@ bool TArmazemDoMes::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
     const QString& competencia = m_ctrl.Competencia().TextoAnoMes;
     // Read by the worker and the competence, as the whole month is; the
     // entries browse is then opened on the type for the screens to show.
-    const auto porTipo = movimento.LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia);
+    const auto porTipo = movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia);
     const auto lidos = porTipo.find(tipo.Codigo);
     CarregaTipo(tipo, lidos == porTipo.end() ? std::vector<TLancamentoDoMovimento>() : lidos->second);
-    if (!movimento.EmLote()) movimento.AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia, tipo.Codigo);
+    if (!movimento.EmLote()) movimento.Lancamentos().AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia, tipo.Codigo);
     return true;
   } catch (const std::exception& erro) {
-    Mensagem(TextoDaExcecao(erro));
+    AvisoAoUsuario(TextoDaExcecao(erro));
   }
   m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   return false;
@@ -235,7 +235,7 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 
   // The month header holds the month's own values; without one (or with one
   // that has no salary) the worker's register and dependants give them.
-  const bool temCabecalho = movimento.AbreCabecalho(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
+  const bool temCabecalho = movimento.Cabecalho().AbreCabecalho(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
   const bool doCadastro = !temCabecalho || !dados.LeDoCabecalho();
   if (doCadastro) {
     ContaFilhos();
@@ -248,9 +248,9 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
       m_ctrl.CodigoTipoAtual == QLatin1String("F") || m_ctrl.CodigoTipoAtual == QLatin1String("A")
           ? m_ctrl.CodigoTipoAtual
           : QString();
-  movimento.AbreFeriasAfastamento(m_ctrl.IdFuncionario(), tipoDoAfastamento, competencia.DataFinal);
+  movimento.FeriasAfastamentos().AbreFeriasAfastamento(m_ctrl.IdFuncionario(), tipoDoAfastamento, competencia.DataFinal);
   TFeriasAfastamentosDoMes lidos;
-  movimento.LeFeriasAfastamentos({competencia.DataInicial, competencia.DataFinal}, lidos);
+  movimento.FeriasAfastamentos().LeFeriasAfastamentos({competencia.DataInicial, competencia.DataFinal}, lidos);
   DeFeriasDoMovimento(lidos.Ferias, dados.Ferias);
   DeAfastamentoDoMovimento(lidos.Afastamento, dados.Afastamento);
   dados.TemFerias = lidos.TemFerias;
@@ -280,7 +280,7 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
     fgts.TabFGTS13S = AreaFGTS(tipo->CalculoNormal.TabFGTS13S);
     fgts.TabFGTSIden = AreaFGTS(tipo->CalculoNormal.TabFGTSIden);
     fgts.TabFGTS13SIden = AreaFGTS(tipo->CalculoNormal.TabFGTS13SIden);
-    movimento.LeFGTSDoTipo(fgts);
+    movimento.Cabecalho().LeFGTSDoTipo(fgts);
     DaAreaFGTS(fgts.TabFGTS, tipo->CalculoNormal.TabFGTS);
     DaAreaFGTS(fgts.TabFGTS13S, tipo->CalculoNormal.TabFGTS13S);
     DaAreaFGTS(fgts.TabFGTSIden, tipo->CalculoNormal.TabFGTSIden);
@@ -291,7 +291,7 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 void TArmazemDoMes::CarregaLancamentosDoMes() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   TDMMovimento& movimento = DMMovimento();
-  const auto porTipo = movimento.LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
+  const auto porTipo = movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
   static const std::vector<TLancamentoDoMovimento> kNenhum;
   // The entries browse goes back to the row it stood on only when every type
   // has that many rows, as when it was opened for each type in turn.
@@ -309,7 +309,7 @@ void TArmazemDoMes::CarregaLancamentosDoMes() {
   if (!movimento.EmLote()) {
     if (!voltaAoRegistro) browse.Fecha();
     const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual();
-    movimento.AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia.TextoAnoMes,
+    movimento.Lancamentos().AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia.TextoAnoMes,
                                     atual ? atual->Codigo : competencia.MovtoG.Codigo);
   }
   m_ctrl.AtualizaAcumuladores();
@@ -359,7 +359,7 @@ TMesDoMovimento TArmazemDoMes::MesDoMovimento() const {
 
 bool TArmazemDoMes::PreparaCabecalhoDoMes() {
   if (!m_ctrl.PodeGravar()) return false;
-  return DMMovimento().LocalizaOuCriaCabecalho(MesDoMovimento()) > 0;
+  return DMMovimento().Cabecalho().LocalizaOuCriaCabecalho(MesDoMovimento()) > 0;
 }
 
 bool TArmazemDoMes::GravaLancamentos() {
@@ -367,7 +367,7 @@ bool TArmazemDoMes::GravaLancamentos() {
   std::vector<TLancamentoDoMovimento> linhas;
   if (const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual())
     for (const auto& lancamento : atual->Lancamentos) linhas.push_back(ParaMovimento(*lancamento));
-  return DMMovimento().GravaLancamentos(MesDoMovimento(), linhas);
+  return DMMovimento().Lancamentos().GravaLancamentos(MesDoMovimento(), linhas);
 }
 
 bool TArmazemDoMes::GravaFGTSDoTipo(const TClssCalculo& parte) {
@@ -386,17 +386,17 @@ bool TArmazemDoMes::GravaFGTSDoTipo(const TClssCalculo& parte) {
   fgts.TabFGTSIden = AreaFGTS(normal.TabFGTSIden);
   fgts.TabFGTS13SIden = AreaFGTS(normal.TabFGTS13SIden);
   fgts.BaseLiquidaINSS = normal.TabINSS.BaseLiquida;
-  return DMMovimento().GravaFGTSDoTipo(fgts);
+  return DMMovimento().Cabecalho().GravaFGTSDoTipo(fgts);
 }
 
 bool TArmazemDoMes::GravaFerias() {
   if (!m_ctrl.PodeGravar()) return false;
-  return DMMovimento().GravaFerias(MesDoMovimento(), ParaFeriasDoMovimento(m_ctrl.Competencia().DadosDoMes.Ferias));
+  return DMMovimento().FeriasAfastamentos().GravaFerias(MesDoMovimento(), ParaFeriasDoMovimento(m_ctrl.Competencia().DadosDoMes.Ferias));
 }
 
 bool TArmazemDoMes::GravaAfastamento() {
   if (!m_ctrl.PodeGravar()) return false;
-  return DMMovimento().GravaAfastamento(MesDoMovimento(),
+  return DMMovimento().FeriasAfastamentos().GravaAfastamento(MesDoMovimento(),
                                         ParaAfastamentoDoMovimento(m_ctrl.Competencia().DadosDoMes.Afastamento));
 }
 

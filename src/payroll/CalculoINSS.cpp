@@ -81,7 +81,7 @@ bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
       d.OutrasEmpresas = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE + dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE;
       d.TetoAtingidoEmOutraEmpresa = dados.ATINGIUTETOINSSEMOUTRAEMPRESA;
     } else if (ExisteDMMovimento()) {
-      const TOutrasEmpresasDoMes outras = DMMovimento().OutrasEmpresasDoMes(m_ctrl.IdFuncionario(), mes.AnoMes);
+      const TOutrasEmpresasDoMes outras = DMMovimento().Cabecalho().OutrasEmpresasDoMes(m_ctrl.IdFuncionario(), mes.AnoMes);
       d.OutrasEmpresas = outras.Valor;
       d.TetoAtingidoEmOutraEmpresa = outras.TetoAtingido;
     }

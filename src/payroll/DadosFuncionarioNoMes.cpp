@@ -58,7 +58,7 @@ void TClssDadosFuncionarioNoMes::Limpa() {
 
 bool TClssDadosFuncionarioNoMes::LeDoCabecalho() {
   TDadosDoMesDoMovimento lidos;
-  const bool lido = DMMovimento().LeDadosDoMes(lidos);
+  const bool lido = DMMovimento().Cabecalho().LeDadosDoMes(lidos);
   if (lido) {
     CARGAHORA = lidos.CARGAHORA;
     CARGADIA = lidos.CARGADIA;
@@ -111,5 +111,5 @@ bool TClssDadosFuncionarioNoMes::GravaNoCabecalho() {
   dados.IDITINERARIO1 = Itinerario1.Id;
   dados.IDITINERARIO2 = Itinerario2.Id;
   dados.INFOAGNOCIVOGRAUEXP = INFOAGNOCIVOGRAUEXP;
-  return DMMovimento().GravaDadosDoMes(dados);
+  return DMMovimento().Cabecalho().GravaDadosDoMes(dados);
 }

@@ -37,10 +37,10 @@ bool TFeriasNoMes::TrazAsFeriasAoMes() {
   TClssTipoMovto& n = competencia.MovtoN;
   std::vector<TFeriasDoMes> partes;
   for (const auto& [anoMes, ferias] :
-       DMMovimento().FeriasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
+       DMMovimento().FeriasAfastamentos().FeriasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
     // A vacation is carried once it is calculated: its movement has entries.
     TClssTipoMovto doMovimento(kFerias);
-    const auto lidos = DMMovimento().LeLancamentosDoMes(m_ctrl.IdFuncionario(), anoMes);
+    const auto lidos = DMMovimento().Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), anoMes);
     const auto f = lidos.find(kFerias);
     if (f == lidos.end() || f->second.empty()) continue;
     TArmazemDoMes::CarregaTipo(doMovimento, f->second);

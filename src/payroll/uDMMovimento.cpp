@@ -12,10 +12,9 @@
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Datas.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
-#include "foundation/TerminoPorSinal.h"
 #include "registers/CadEmpresa.h"
 
 bool DataPreenchida(const QDate& data) { return data.isValid() && data.year() > 1900; }
@@ -30,11 +29,15 @@ std::unique_ptr<TDMMovimento> g_dmMovimento;
 
 TDMMovimento::TDMMovimento(TConexao& conexaoDaEmpresa)
     : m_conexao(conexaoDaEmpresa),
-      m_bloqueio(conexaoDaEmpresa, [this]() -> TConexaoDireta& { return Direta(); }),
+      m_bloqueio(conexaoDaEmpresa, [this]() -> TConexaoDireta& { return m_estado.Direta(); }),
       m_tabelas(conexaoDaEmpresa, m_bloqueio),
-      m_pagamentos(m_tabelas, [this](const std::function<bool()>& corpo) { return NaGravacao(corpo); }),
+      m_estado(conexaoDaEmpresa, m_bloqueio, m_tabelas),
+      m_pagamentos(m_tabelas, [this](const std::function<bool()>& corpo) { return m_estado.NaGravacao(corpo); }),
       m_funcionarios(m_tabelas.TabelaFuncionariosBrowse()),
-      m_resumo(m_tabelas.CDSTemp1()) {}
+      m_resumo(m_tabelas.CDSTemp1()),
+      m_feriasAfastamentos(m_estado, m_tabelas),
+      m_cabecalho(m_estado, m_tabelas, m_feriasAfastamentos),
+      m_lancamentos(m_estado, m_tabelas) {}
 
 TDMMovimento::~TDMMovimento() = default;
 
@@ -59,9 +62,9 @@ bool TDMMovimento::AbreTabelas() {
     }
     return true;
   } catch (const EErroDeBanco& e) {
-    Mensagem(e.Texto());
+    AvisoAoUsuario(e.Texto());
   } catch (const std::exception& e) {
-    Mensagem(QString::fromUtf8(e.what()));
+    AvisoAoUsuario(QString::fromUtf8(e.what()));
   }
   return false;
 }
@@ -77,9 +80,9 @@ bool TDMMovimento::AbreBrowsesDaGeracao(const QString& competencia, const TPerio
 bool TDMMovimento::AbreBrowses(const QString& competencia, const TPeriodo& periodo, bool grades) {
   CursorDeEspera espera;
   try {
-    AbreLancamentosBrowse(-1, competencia, QStringLiteral("N"));
-    AbreCabecalho(-1, competencia);
-    AbreFeriasAfastamento(-1, QStringLiteral("N"), periodo.DataFinal);
+    m_lancamentos.AbreLancamentosBrowse(-1, competencia, QStringLiteral("N"));
+    m_cabecalho.AbreCabecalho(-1, competencia);
+    m_feriasAfastamentos.AbreFeriasAfastamento(-1, QStringLiteral("N"), periodo.DataFinal);
     m_funcionarios.AbreFuncionariosBrowse(QString(), periodo, !grades);
     if (grades) {
       AbreValeTransporteBrowse(competencia, periodo);
@@ -89,68 +92,11 @@ bool TDMMovimento::AbreBrowses(const QString& competencia, const TPeriodo& perio
     AbrePlanoSaudeBrowse(-1, competencia);
     return true;
   } catch (const EErroDeBanco& e) {
-    Mensagem(e.Texto());
+    AvisoAoUsuario(e.Texto());
   } catch (const std::exception& e) {
-    Mensagem(QString::fromUtf8(e.what()));
+    AvisoAoUsuario(QString::fromUtf8(e.what()));
   }
   return false;
-}
-
-// ---------------------------------------------------------------------------
-
-// Joins the caller's transaction or opens one: on failure an own one is
-// rolled back (and the datasets re-read); a joined one is marked failed, so
-// the rest of it refuses and its owner rolls it back.
-class TEscopoDeGravacao {
- public:
-  explicit TEscopoDeGravacao(TDMMovimento& modulo) : m_modulo(modulo), m_propria(!modulo.Conexao().EmTransacao()) {
-    if (m_propria) {
-      m_modulo.Conexao().IniciaTransacao();
-      m_modulo.m_falhouNaTransacao = false;
-    }
-  }
-  ~TEscopoDeGravacao() {
-    TNaoInterrompivel inteiro;
-    if (m_propria && !m_confirmado) {
-      m_modulo.Conexao().Desfaz();
-      m_modulo.RelerAposDesfazer();
-    }
-  }
-  bool JaFalhou() const { return m_modulo.m_falhouNaTransacao; }
-  bool Termina(bool ok) {
-    if (!ok) {
-      if (!m_propria) m_modulo.m_falhouNaTransacao = true;
-      return false;
-    }
-    if (!m_propria) return true;
-    try {
-      m_modulo.Conexao().Confirma();
-      m_confirmado = true;
-      return true;
-    } catch (const EErroDeBanco& e) {
-      Mensagem(e.Texto());
-      return false;
-    }
-  }
-
- private:
-  TDMMovimento& m_modulo;
-  bool m_propria;
-  bool m_confirmado = false;
-};
-
-bool TDMMovimento::NaGravacao(const std::function<bool()>& corpo) {
-  TEscopoDeGravacao escopo(*this);
-  if (escopo.JaFalhou()) return false;
-  bool ok = false;
-  try {
-    ok = corpo();
-  } catch (const EErroDeBanco& e) {
-    Mensagem(e.Texto());
-  } catch (const std::exception& e) {
-    Mensagem(QString::fromUtf8(e.what()));
-  }
-  return escopo.Termina(ok);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,8 +11,12 @@
 #include "database/ConexaoDireta.h"
 #include "database/Tabela.h"
 #include "payroll/BloqueioDoMovimento.h"
+#include "payroll/CabecalhoDoMes.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/EstadoDaGravacao.h"
+#include "payroll/FeriasEAfastamentosDoMes.h"
 #include "payroll/FuncionariosDoMovimento.h"
+#include "payroll/LancamentosDoMes.h"
 #include "payroll/PagamentosDoMovimento.h"
 #include "payroll/ResumoMovimentacoes.h"
 #include "payroll/TabelasDoMovimento.h"
@@ -25,8 +29,11 @@ class TGuardaDoMes;
 // MOVTO5PLANOSAUDE, MOVTOGPS, MOVTOSEFIP) runs here or in one of its parts,
 // on the open company's connection, with bound parameters. Its parts: the
 // lock (Bloqueio), the screens' datasets and their handlers (Tabelas), the
-// payments (Pagamentos), the workers' browse and dependants (Funcionarios)
-// and the home screen's summary (Resumo).
+// payments (Pagamentos), the workers' browse and dependants (Funcionarios),
+// the home screen's summary (Resumo) and the worker's month rows: its header
+// (Cabecalho), entries (Lancamentos) and vacation or leave row
+// (FeriasAfastamentos), which share their state with the save scopes below
+// (TEstadoDaGravacao).
 //
 // Every insert, change and delete on those tables, browses included, needs a
 // level below 4; rows of MOVTO1, MOVTO2, MOVTO3 and MOVTO5PLANOSAUDE of a
@@ -75,117 +82,28 @@ class TDMMovimento {
   bool AbreBrowses(const QString& competencia, const TPeriodo& periodo, bool grades);
 
  public:
-  // ---- entries (MOVTO1)
-  bool AbreLancamentosBrowse(qint32 idFuncionario, const QString& competencia, const QString& tipoMovto);
-  // The rows of the open entries browse, in its order.
-  std::vector<TLancamentoDoMovimento> LeLancamentos();
-  void LeLancamento(TLancamentoDoMovimento& lancamento);
-  // The entries of every type of the worker's month, by type, each in the
-  // browse's order, as LeLancamentos reads them: one statement instead of a
-  // browse opening per type and a row opening per entry.
-  std::map<QString, std::vector<TLancamentoDoMovimento>> LeLancamentosDoMes(qint32 idFuncionario,
-                                                                            const QString& competencia);
-  // One MOVTO1 row, by the value of each column.
-  static void LancamentoDaLinha(const std::function<QVariant(const QString&)>& valor,
-                                TLancamentoDoMovimento& lancamento);
-  bool AbreMovto1(qint32 id);
-  bool EliminaMovto1();
-  bool EliminaLancamento(qint32 id);
-  qint32 ListaIdsLancamentos(qint32 idFuncionario, const QString& competencia, const QString& tipoMovto);
-  // Stores the entries of the month's type: stored rows are reused in order,
-  // surplus rows deleted, missing ones inserted. All or nothing.
-  bool GravaLancamentos(const TMesDoMovimento& mes, const std::vector<TLancamentoDoMovimento>& lancamentos);
-  bool GravaLancamento(const TMesDoMovimento& mes, const TLancamentoDoMovimento& lancamento);
-
   // Whether a batch holds the month's writes (TGravacaoEmLote).
-  bool EmLote() const { return m_lote != nullptr; }
+  bool EmLote() const { return m_estado.EmLote(); }
 
-  // ---- monthly header (MOVTO2)
-  qint32 LocalizaCabecalho(qint32 idFuncionario, const QString& competencia);
-  bool AbreCabecalho(qint32 idFuncionario, const QString& competencia);
-  // The header's id, created when missing; -1 when it could not be written.
-  qint32 LocalizaOuCriaCabecalho(const TMesDoMovimento& mes);
-  bool LeDadosDoMes(TDadosDoMesDoMovimento& dados);
-  bool GravaDadosDoMes(const TDadosDoMesDoMovimento& dados);
-  void LeFGTSDoTipo(TFGTSDoTipoDoMovimento& tipo);
-  bool GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo);
-
-  // ---- vacations and leaves (MOVTO3)
-  qint32 AbreFeriasAfastamento(qint32 idFuncionario, const QString& tipoMovto, const QDate& data);
-  void LeFeriasAfastamentos(const TPeriodo& competencia, TFeriasAfastamentosDoMes& dados);
-  bool GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovimento& ferias);
-  bool GravaAfastamento(const TMesDoMovimento& mes, const TAfastamentoDoMovimento& afastamento);
-  // The worker's vacation rows, of whatever competence, whose enjoyment
-  // touches the period, oldest first, each with its competence "AAAAMM".
-  std::vector<std::pair<QString, TFeriasDoMovimento>> FeriasQueTocam(qint32 idFuncionario, const TPeriodo& periodo);
-  // The pay at other employers the worker's header of the competence holds
-  // (none without a header): what his social security of that month counts.
-  TOutrasEmpresasDoMes OutrasEmpresasDoMes(qint32 idFuncionario, const QString& competencia);
+  // ---- the worker's month: header (MOVTO2), entries (MOVTO1), vacation or leave (MOVTO3)
+  TCabecalhoDoMes& Cabecalho() { return m_cabecalho; }
+  TLancamentosDoMes& Lancamentos() { return m_lancamentos; }
+  TFeriasEAfastamentosDoMes& FeriasAfastamentos() { return m_feriasAfastamentos; }
 
  private:
   friend class TGravacaoDoMes;
   friend class TGravacaoEmLote;
-  friend class TEscopoDeGravacao;
-  // The open header or vacation/leave row of the month, as the direct
-  // connection read it. Its key stays known through the month's own writes;
-  // the row itself is read again only when somebody reads it after them.
-  // Inside one transaction the engine shows a row changed only by that
-  // transaction, so a second opening there by the same search reads nothing.
-  struct TLinhaDoMes {
-    qint32 Id = -1;
-    QString Competencia;          // the header's, for the lock
-    TConexaoDireta::TLinhas Linha;
-    bool Atual = false;           // Linha is the row as it stands
-    bool Valido = false;          // Id is known to be right
-    QVariantList Procura;         // what it was opened by
-    quint64 Transacao = 0;        // and in which transaction
-    // After a rollback: the key is checked again before use.
-    void Desfeita() {
-      Atual = Valido = false;
-      Procura.clear();
-    }
-  };
-  // Opens the row found by `sql` and `procura`, unless it is open already
-  // by the same search in the same transaction.
-  void AbreLinhaDoMes(TLinhaDoMes& linha, const QString& sql, const QVariantList& procura, const char* chave);
-  qint32 IdDoCabecalho();
-  TConexaoDireta& Direta() const;
-  // The month's MOVTO3 row written into the open one (`id`) or a new one.
-  struct TLinhaDeFeriasOuAfastamento;
-  void GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastamento& linha, qint32 id);
-  // The row of the header (or of the vacation/leave row) as it stands now.
-  const TLinhaDoMes& Cabecalho();
-  const TLinhaDoMes& FeriasAfastamento();
-  // `quantas` new keys of the table in one step: from the batch's
-  // reservation while one lives, else in a short transaction of their own.
-  qint64 NovasChaves(const QString& tabela, const QString& campo, qint64 quantas);
-  // Runs a write of the month on the direct connection, in the caller's
-  // transaction (a month, a batch) or in one of its own; an error becomes its
-  // message and false.
-  bool NoMes(const std::function<bool()>& corpo);
-  // Outside a batch: the datasets show the month as committed.
-  void MostraOMes();
-  void MostraOsLancamentos(const TMesDoMovimento& mes);
-  // Refuses (with the message) a month save the user's level or the lock forbids.
-  bool PodeGravarMes(const QDate& ultimoDia) const;
-  // After a rolled-back save: what the datasets show is read again.
-  void RelerAposDesfazer() { m_tabelas.RelerAposDesfazer(); }
-  // Runs a save in the caller's transaction or in one of its own; an error
-  // becomes its message and false.
-  bool NaGravacao(const std::function<bool()>& corpo);
 
   TConexao& m_conexao;
-  bool m_falhouNaTransacao = false;  // a write inside the caller's transaction failed
-  int m_gravacoesDoMes = 0;          // open TGravacaoDoMes scopes
-  TLinhaDoMes m_cabecalho, m_feriasAfastamento;
-  std::unique_ptr<TMesDoMovimento> m_lancamentosAMostrar;  // the entries browse after the commit
-  TGravacaoEmLote* m_lote = nullptr;
-
   TBloqueioDoMovimento m_bloqueio;
   TTabelasDoMovimento m_tabelas;
+  TEstadoDaGravacao m_estado;
   TPagamentosDoMovimento m_pagamentos;
   TFuncionariosDoMovimento m_funcionarios;
   TResumoMovimentacoes m_resumo;
+  TFeriasEAfastamentosDoMes m_feriasAfastamentos;
+  TCabecalhoDoMes m_cabecalho;
+  TLancamentosDoMes m_lancamentos;
 };
 
 // A whole month saved as one: every save of the module made while it lives
@@ -210,12 +128,12 @@ class TGravacaoDoMes {
   ~TGravacaoDoMes();
   TGravacaoDoMes(const TGravacaoDoMes&) = delete;
   TGravacaoDoMes& operator=(const TGravacaoDoMes&) = delete;
-  bool Falhou() const { return m_modulo.m_falhouNaTransacao; }
+  bool Falhou() const { return m_estado.m_falhouNaTransacao; }
   bool Confirma();
 
  private:
   void Inicia();
-  TDMMovimento& m_modulo;
+  TEstadoDaGravacao& m_estado;
   std::unique_ptr<TGuardaDoMes> m_guarda;
   TGravacaoEmLote* m_lote = nullptr;
   bool m_propria = false;         // a transaction of its own on the company connection
@@ -245,7 +163,7 @@ class TGravacaoEmLote {
   int Transacoes() const { return m_transacoes; }
 
  private:
-  friend class TDMMovimento;
+  friend class TEstadoDaGravacao;
   friend class TGravacaoDoMes;
   struct TReserva {
     qint64 Proxima = 0;
@@ -259,7 +177,7 @@ class TGravacaoEmLote {
   qint64 Chaves(const QString& tabela, const QString& campo, qint64 quantas);
   void DevolveChaves();
 
-  TDMMovimento& m_modulo;
+  TEstadoDaGravacao& m_estado;
   int m_mesesPorTransacao;
   int m_mesesNoBloco = 0;
   int m_confirmados = 0;

@@ -51,7 +51,7 @@ TEST(GravacaoDoMes, LancamentosReaproveitamAsLinhasGuardadas) {
   e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DESCRICAO) "
             "VALUES (9, 1, '202405', 'F', 'OUTRO TIPO')");
   TDMMovimento& m = e.Modulo();
-  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("SALARIO", "1000", "S"), Lancamento("HORAS", "10.5"),
+  ASSERT_TRUE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("SALARIO", "1000", "S"), Lancamento("HORAS", "10.5"),
                                                     Lancamento("VALE", "-50", "D")}));
   EXPECT_EQ(Lancamentos(e), QStringList({"3|SALARIO|1000.00", "8|HORAS|10.50", "9|OUTRO TIPO|null",
                                          "10|VALE|-50.00"}));
@@ -60,8 +60,8 @@ TEST(GravacaoDoMes, LancamentosReaproveitamAsLinhasGuardadas) {
             "202405NN2 SN2.50 150.00 2.00");
 
   // What was stored reads back exactly, in the browse's order.
-  ASSERT_TRUE(m.AbreLancamentosBrowse(1, "202405", "N"));
-  const std::vector<TLancamentoDoMovimento> lidos = m.LeLancamentos();
+  ASSERT_TRUE(m.Lancamentos().AbreLancamentosBrowse(1, "202405", "N"));
+  const std::vector<TLancamentoDoMovimento> lidos = m.Lancamentos().LeLancamentos();
   ASSERT_EQ(lidos.size(), 3u);
   // Same day: salary, provents, then discounts.
   EXPECT_EQ(lidos[0].DESCRICAO, "SALARIO");
@@ -71,14 +71,14 @@ TEST(GravacaoDoMes, LancamentosReaproveitamAsLinhasGuardadas) {
   EXPECT_EQ(lidos[2].VALOR, *Moeda::DeTexto(QStringLiteral("-50")));
   EXPECT_EQ(lidos[2].FAIXA, "2");
 
-  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("SO UM", "1")}));
+  ASSERT_TRUE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("SO UM", "1")}));
   EXPECT_EQ(Lancamentos(e), QStringList({"3|SO UM|1.00", "9|OUTRO TIPO|null"}));
-  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {}));
+  ASSERT_TRUE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {}));
   EXPECT_EQ(Lancamentos(e), QStringList({"9|OUTRO TIPO|null"}));
   // An empty band reads as "1".
   e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO) VALUES (20, 1, '202405', 'N')");
-  m.AbreLancamentosBrowse(1, "202405", "N");
-  EXPECT_EQ(m.LeLancamentos().at(0).FAIXA, "1");
+  m.Lancamentos().AbreLancamentosBrowse(1, "202405", "N");
+  EXPECT_EQ(m.Lancamentos().LeLancamentos().at(0).FAIXA, "1");
 }
 
 // Texts are stored as typed; a memo longer than the column keeps its first
@@ -87,7 +87,7 @@ TEST(GravacaoDoMes, TextosGuardadosComoDigitados) {
   TEmpresaComAna e;
   TLancamentoDoMovimento l = Lancamento("O'BRIEN; \"AÇÃO\" -- ", "1");
   l.COMOCALCULOU = QString(2000, 'a') + QString(100, 'b');
-  ASSERT_TRUE(e.Modulo().GravaLancamentos(Mes(1, "202405"), {l}));
+  ASSERT_TRUE(e.Modulo().Lancamentos().GravaLancamentos(Mes(1, "202405"), {l}));
   EXPECT_EQ(e.Linhas("SELECT DESCRICAO FROM MOVTO1"), QStringList{"O'BRIEN; \"AÇÃO\" --"});
   EXPECT_EQ(e.Valor("SELECT COMOCALCULOU FROM MOVTO1"), QString(2000, 'a') + QString(48, 'b'));
 }
@@ -96,29 +96,29 @@ TEST(GravacaoDoMes, TextosGuardadosComoDigitados) {
 TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
   TEmpresaComAna e;
   TDMMovimento& m = e.Modulo();
-  ASSERT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1"), Lancamento("B", "2")}));
+  ASSERT_TRUE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1"), Lancamento("B", "2")}));
   const QStringList antes = Lancamentos(e);
   const QString geraid = e.Valor("SELECT ID FROM GERAID WHERE TABELA = 'MOVTO1'");
 
   // The third entry holds a character the WIN1252 column cannot keep.
-  EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202405"),
+  EXPECT_FALSE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"),
                                   {Lancamento("X", "10"), Lancamento("Y", "20"), Lancamento("Z \u4E2D", "30")}));
   EXPECT_EQ(Lancamentos(e), antes);
   // The datasets show what the database holds.
-  m.AbreLancamentosBrowse(1, "202405", "N");
+  m.Lancamentos().AbreLancamentosBrowse(1, "202405", "N");
   EXPECT_EQ(m.Tabelas().TabelaMovBrowse().Quantidade(), 2);
 
   // A whole month as one: the header written first goes back with the entries.
-  ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+  ASSERT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
   const QString cabecalho = e.Valor("SELECT SALARIO FROM MOVTO2");
   {
     TGravacaoDoMes gravacao(m);
     TDadosDoMesDoMovimento dados;
     dados.SALARIO = Moeda::DeInteiro(3000);
-    EXPECT_TRUE(m.GravaDadosDoMes(dados));
-    EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10"), Lancamento("Z \u4E2D", "30")}));
+    EXPECT_TRUE(m.Cabecalho().GravaDadosDoMes(dados));
+    EXPECT_FALSE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10"), Lancamento("Z \u4E2D", "30")}));
     // Once a part failed, the rest of the month refuses too.
-    EXPECT_FALSE(m.GravaDadosDoMes(dados));
+    EXPECT_FALSE(m.Cabecalho().GravaDadosDoMes(dados));
     EXPECT_FALSE(gravacao.Confirma());
   }
   EXPECT_EQ(e.Valor("SELECT SALARIO FROM MOVTO2"), cabecalho);
@@ -129,8 +129,8 @@ TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
     TGravacaoDoMes gravacao(m);
     TDadosDoMesDoMovimento dados;
     dados.SALARIO = Moeda::DeInteiro(3000);
-    EXPECT_TRUE(m.GravaDadosDoMes(dados));
-    EXPECT_TRUE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10")}));
+    EXPECT_TRUE(m.Cabecalho().GravaDadosDoMes(dados));
+    EXPECT_TRUE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10")}));
     EXPECT_TRUE(gravacao.Confirma());
   }
   EXPECT_EQ(e.Valor("SELECT SALARIO FROM MOVTO2"), "3000.00");
@@ -155,9 +155,9 @@ TEST(GravacaoDoMes, LoteGravaCadaMesSobSeuSavepoint) {
     EXPECT_TRUE(m.EmLote());
     for (const qint32 id : {ana, bia, caio}) {
       TGravacaoDoMes gravacao(m);
-      ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(id, "202405")), 0);
+      ASSERT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(id, "202405")), 0);
       const QString nome = id == bia ? QStringLiteral("Z \u4E2D") : QStringLiteral("VALE");
-      const bool gravou = m.GravaLancamentos(Mes(id, "202405"), {Lancamento("SALARIO", "1000", "S"),
+      const bool gravou = m.Lancamentos().GravaLancamentos(Mes(id, "202405"), {Lancamento("SALARIO", "1000", "S"),
                                                                   Lancamento(nome, "20", "D")});
       EXPECT_EQ(gravou, id != bia);
       EXPECT_EQ(gravacao.Confirma(), id != bia);
@@ -186,23 +186,23 @@ TEST(GravacaoDoMes, MesFechadoNaoGravaNada) {
   EmpresaAtual().BloqueiaAlteracoes = QDate(2024, 5, 31);
   e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-04-30'");
   TDMMovimento& m = e.Modulo();
-  EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1")}));
-  EXPECT_EQ(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), -1);
+  EXPECT_FALSE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1")}));
+  EXPECT_EQ(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), -1);
   TFeriasDoMovimento ferias;
   ferias.AQUISITIVO_INI = QDate(2023, 1, 1);
-  EXPECT_FALSE(m.GravaFerias(Mes(1, "202405", "F"), ferias));
+  EXPECT_FALSE(m.FeriasAfastamentos().GravaFerias(Mes(1, "202405", "F"), ferias));
   EXPECT_EQ(e.Base.Dialogos.Mensagens.count(TDMMovimento::kFolhaFechada), 3);
   EXPECT_EQ(e.Valor("SELECT (SELECT COUNT(*) FROM MOVTO1) + (SELECT COUNT(*) FROM MOVTO2) + "
                     "(SELECT COUNT(*) FROM MOVTO3) FROM RDB$DATABASE"),
             "0");
 
-  EXPECT_TRUE(m.GravaLancamentos(Mes(1, "202406"), {Lancamento("A", "1")}));
-  EXPECT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202406")), 0);
+  EXPECT_TRUE(m.Lancamentos().GravaLancamentos(Mes(1, "202406"), {Lancamento("A", "1")}));
+  EXPECT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202406")), 0);
   EXPECT_EQ(e.Linhas("SELECT COMPETENCIA FROM MOVTO1"), QStringList{"202406"});
 
   EmpresaAtual().BloqueiaAlteracoes = QDate();
   e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-06-30'");
-  EXPECT_FALSE(m.GravaLancamentos(Mes(1, "202406"), {}));
+  EXPECT_FALSE(m.Lancamentos().GravaLancamentos(Mes(1, "202406"), {}));
   EXPECT_EQ(e.Linhas("SELECT COMPETENCIA FROM MOVTO1"), QStringList{"202406"});
 }
 
@@ -210,8 +210,8 @@ TEST(GravacaoDoMes, MesFechadoNaoGravaNada) {
 TEST(GravacaoDoMes, NivelQuatroNaoGravaOMes) {
   TEmpresaComAna e;
   NivelDoUsuario = 4;
-  EXPECT_FALSE(e.Modulo().GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1")}));
-  EXPECT_EQ(e.Modulo().LocalizaOuCriaCabecalho(Mes(1, "202405")), -1);
+  EXPECT_FALSE(e.Modulo().Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("A", "1")}));
+  EXPECT_EQ(e.Modulo().Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), -1);
   NivelDoUsuario = 0;
   EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!"));
   EXPECT_TRUE(e.Linhas("SELECT 1 FROM MOVTO1 UNION ALL SELECT 1 FROM MOVTO2").isEmpty());
@@ -222,16 +222,16 @@ TEST(GravacaoDoMes, NivelQuatroNaoGravaOMes) {
 TEST(GravacaoDoMes, CabecalhoLocalizadoCriadoELido) {
   TEmpresaComAna e;
   TDMMovimento& m = e.Modulo();
-  EXPECT_EQ(m.LocalizaCabecalho(1, "202405"), -1);
-  const qint32 id = m.LocalizaOuCriaCabecalho(Mes(1, "202405"));
+  EXPECT_EQ(m.Cabecalho().LocalizaCabecalho(1, "202405"), -1);
+  const qint32 id = m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405"));
   ASSERT_GT(id, 0);
-  EXPECT_EQ(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), id);
+  EXPECT_EQ(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), id);
   EXPECT_EQ(e.Linhas("SELECT IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, TRIM(DIGITADOR) FROM MOVTO2"),
             QStringList{QString::number(id) + "|1|202405|TESTE"});
 
   TDadosDoMesDoMovimento dados;
   dados.FILHOS = 7;
-  EXPECT_FALSE(m.LeDadosDoMes(dados));  // SALARIO still empty: nothing read
+  EXPECT_FALSE(m.Cabecalho().LeDadosDoMes(dados));  // SALARIO still empty: nothing read
   EXPECT_EQ(dados.FILHOS, 7);
 
   dados.CARGAHORA = 220;
@@ -240,13 +240,13 @@ TEST(GravacaoDoMes, CabecalhoLocalizadoCriadoELido) {
   dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda::DeInteiro(100);
   dados.IDITINERARIO1 = 3;
   dados.IDITINERARIO2 = 0;
-  ASSERT_TRUE(m.GravaDadosDoMes(dados));
+  ASSERT_TRUE(m.Cabecalho().GravaDadosDoMes(dados));
   EXPECT_EQ(e.Valor("SELECT SALARIO || ' ' || ATINGIUTETOINSSEMOUTRAEMPRESA || ' ' || IDITINERARIO1 || ' ' || "
                     "COALESCE(IDITINERARIO2, 'null') FROM MOVTO2"),
             "2500.56 S 3 null");
   TDadosDoMesDoMovimento lidos;
-  m.AbreCabecalho(1, "202405");
-  ASSERT_TRUE(m.LeDadosDoMes(lidos));
+  m.Cabecalho().AbreCabecalho(1, "202405");
+  ASSERT_TRUE(m.Cabecalho().LeDadosDoMes(lidos));
   EXPECT_EQ(lidos.SALARIO, *Moeda::DeTexto(QStringLiteral("2500.56")));
   EXPECT_EQ(lidos.FILHOS, 7);
   EXPECT_EQ(lidos.IDITINERARIO2, -1);
@@ -255,12 +255,12 @@ TEST(GravacaoDoMes, CabecalhoLocalizadoCriadoELido) {
   // A second header of one month is refused by the database itself.
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (99, 1, '202406')");
   EXPECT_ANY_THROW(e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (98, 1, '202406')"));
-  EXPECT_EQ(m.LocalizaCabecalho(1, "202406"), 99);
+  EXPECT_EQ(m.Cabecalho().LocalizaCabecalho(1, "202406"), 99);
   // An empty competence looks for "188912" and finds nothing.
   e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA) VALUES (97, 1, '')");
-  EXPECT_FALSE(m.AbreCabecalho(1, ""));
+  EXPECT_FALSE(m.Cabecalho().AbreCabecalho(1, ""));
   e.Executa("UPDATE MOVTO2 SET COMPETENCIA = '188912' WHERE IDMOVTO2 = 97");
-  EXPECT_TRUE(m.AbreCabecalho(1, ""));
+  EXPECT_TRUE(m.Cabecalho().AbreCabecalho(1, ""));
 }
 
 // FGTS by type: each part of a termination writes only its own columns (the
@@ -276,43 +276,43 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   r.TabFGTS = {Moeda::DeInteiro(1000), Moeda::DeInteiro(80), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
   r.TabFGTSIden = {Moeda::DeInteiro(500), Moeda::DeInteiro(40), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
 
-  m.AbreCabecalho(1, "202405");
-  EXPECT_FALSE(m.GravaFGTSDoTipo(r));
+  m.Cabecalho().AbreCabecalho(1, "202405");
+  EXPECT_FALSE(m.Cabecalho().GravaFGTSDoTipo(r));
   EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains(
       "Erro: Cabecalho nao encontrado. Nao pude gravar o FGTS funcionário! "));
   EXPECT_TRUE(e.Linhas("SELECT 1 FROM MOVTO2").isEmpty());
 
-  ASSERT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405", "R")), 0);
+  ASSERT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405", "R")), 0);
   e.Executa("UPDATE MOVTO2 SET FGTSRESCBAS = 7, FGTS13SBAS = 6");
-  m.AbreCabecalho(1, "202405");
+  m.Cabecalho().AbreCabecalho(1, "202405");
   const QString colunas = QStringLiteral(
       "SELECT COALESCE(FGTSRESCBAS, 'null') || ' ' || COALESCE(FGTSRESCVLR, 'null') || ' ' || COALESCE(FGTSIDENBAS, 'null')"
       " || ' ' || COALESCE(FGTSIDENVLR, 'null') || ' ' || COALESCE(FGTS13SBAS, 'null') || ' ' || COALESCE(FGTS13SVLR, 'null')"
       " || ' ' || COALESCE(FGTS13SIDENBAS, 'null') || ' ' || COALESCE(FGTS13SIDENVLR, 'null') FROM MOVTO2");
-  ASSERT_TRUE(m.GravaFGTSDoTipo(r));
+  ASSERT_TRUE(m.Cabecalho().GravaFGTSDoTipo(r));
   EXPECT_EQ(e.Valor(colunas), "7.00 null null null 6.00 null null null") << "a parte das férias não tem FGTS";
   r.SubTipo = "N";
   r.TabFGTS13S = {Moeda::DeInteiro(300), Moeda::DeInteiro(24), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
-  ASSERT_TRUE(m.GravaFGTSDoTipo(r));
+  ASSERT_TRUE(m.Cabecalho().GravaFGTSDoTipo(r));
   EXPECT_EQ(e.Valor(colunas), "1000.00 80.00 500.00 40.00 6.00 null null null");
   TFGTSDoTipoDoMovimento d;
   d.Codigo = "R";
   d.SubTipo = "D";
   d.TabFGTS13S = {Moeda::DeInteiro(300), Moeda::DeInteiro(24), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
   d.TabFGTS13SIden = {Moeda::DeInteiro(100), Moeda::DeInteiro(8), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
-  ASSERT_TRUE(m.GravaFGTSDoTipo(d));
+  ASSERT_TRUE(m.Cabecalho().GravaFGTSDoTipo(d));
   EXPECT_EQ(e.Valor(colunas), "1000.00 80.00 500.00 40.00 300.00 24.00 100.00 8.00");
 
   TFGTSDoTipoDoMovimento n;
   n.Codigo = "N";
   n.TabFGTS = {Moeda::DeInteiro(2000), Moeda::DeInteiro(160), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
   n.BaseLiquidaINSS = Moeda::DeInteiro(2100);
-  ASSERT_TRUE(m.GravaFGTSDoTipo(n));
+  ASSERT_TRUE(m.Cabecalho().GravaFGTSDoTipo(n));
   TFGTSDoTipoDoMovimento lido;
   lido.Codigo = "R";
   lido.TabFGTS.BaseCalculo = Moeda::DeInteiro(1);
-  m.AbreCabecalho(1, "202405");
-  m.LeFGTSDoTipo(lido);
+  m.Cabecalho().AbreCabecalho(1, "202405");
+  m.Cabecalho().LeFGTSDoTipo(lido);
   EXPECT_EQ(lido.TabFGTS.BaseCalculo, Moeda::DeInteiro(1000));
   EXPECT_EQ(lido.TabFGTS13S.ValorCalculado, Moeda::DeInteiro(24));
   EXPECT_EQ(e.Valor("SELECT REMUNERACAO || ' ' || FGTSNORBAS || ' ' || FGTSNORTAX FROM MOVTO2"), "2100.00 2000.00 8.00");
@@ -320,7 +320,7 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   TFGTSDoTipoDoMovimento m2;
   m2.Codigo = "M";
   m2.TabFGTS.ValorCalculado = Moeda::DeInteiro(5);
-  m.LeFGTSDoTipo(m2);
+  m.Cabecalho().LeFGTSDoTipo(m2);
   EXPECT_TRUE(m2.TabFGTS.ValorCalculado.EhZero());
 }
 
@@ -329,36 +329,36 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
 TEST(GravacaoDoMes, FeriasEAfastamentoDoMes) {
   TEmpresaComAna e;
   TDMMovimento& m = e.Modulo();
-  m.AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31));
+  m.FeriasAfastamentos().AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31));
   TFeriasDoMovimento f;
   f.AQUISITIVO_INI = QDate(2023, 1, 1);
   f.AQUISITIVO_FIM = QDate(2023, 12, 31);
   f.AFASTAMENTO_INI = QDate(2024, 5, 20);
   f.AFASTAMENTO_FIM = QDate(2024, 6, 18);
   f.DIASDIREITO = 30;
-  ASSERT_TRUE(m.GravaFerias(Mes(1, "202405", "F"), f));
+  ASSERT_TRUE(m.FeriasAfastamentos().GravaFerias(Mes(1, "202405", "F"), f));
   EXPECT_EQ(e.Linhas("SELECT TIPOMOVTO, DATA, AQUISITIVO_INI, COALESCE(RETORNO, 'null'), DIASDIREITO FROM MOVTO3"),
             QStringList{"F|31/05/2024|01/01/2023|null|30"});
 
   TFeriasAfastamentosDoMes lidas;
-  m.AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31));
-  m.LeFeriasAfastamentos({QDate(2024, 5, 1), QDate(2024, 5, 31)}, lidas);
+  m.FeriasAfastamentos().AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31));
+  m.FeriasAfastamentos().LeFeriasAfastamentos({QDate(2024, 5, 1), QDate(2024, 5, 31)}, lidas);
   EXPECT_TRUE(lidas.TemFerias);
   EXPECT_EQ(lidas.Ferias.DiasGozo, 30);
-  m.LeFeriasAfastamentos({QDate(2024, 7, 1), QDate(2024, 7, 31)}, lidas);
+  m.FeriasAfastamentos().LeFeriasAfastamentos({QDate(2024, 7, 1), QDate(2024, 7, 31)}, lidas);
   EXPECT_FALSE(lidas.TemFerias);
 
   f.AQUISITIVO_INI = QDate();
-  ASSERT_TRUE(m.GravaFerias(Mes(1, "202405", "F"), f));
+  ASSERT_TRUE(m.FeriasAfastamentos().GravaFerias(Mes(1, "202405", "F"), f));
   EXPECT_TRUE(e.Linhas("SELECT 1 FROM MOVTO3").isEmpty());
 
-  m.AbreFeriasAfastamento(1, "A", QDate(2024, 5, 31));
+  m.FeriasAfastamentos().AbreFeriasAfastamento(1, "A", QDate(2024, 5, 31));
   TAfastamentoDoMovimento a;
   a.AFASTAMENTO_INI = QDate(2024, 5, 2);
   a.SEFIP_CODMOTAFAST = "P1";
-  ASSERT_TRUE(m.GravaAfastamento(Mes(1, "202405", "A"), a));
-  m.AbreFeriasAfastamento(1, "", QDate(2024, 5, 31));
-  m.LeFeriasAfastamentos({QDate(2024, 5, 1), QDate(2024, 5, 31)}, lidas);
+  ASSERT_TRUE(m.FeriasAfastamentos().GravaAfastamento(Mes(1, "202405", "A"), a));
+  m.FeriasAfastamentos().AbreFeriasAfastamento(1, "", QDate(2024, 5, 31));
+  m.FeriasAfastamentos().LeFeriasAfastamentos({QDate(2024, 5, 1), QDate(2024, 5, 31)}, lidas);
   EXPECT_EQ(lidas.Afastamento.AFASTAMENTO_INI, QDate(2024, 5, 2));
   EXPECT_EQ(lidas.Afastamento.SEFIP_CODMOTAFAST, "P1");
 }
@@ -399,7 +399,7 @@ TEST(GravacaoDoMes, MesQueOutroGravaEhRecusadoSemNadaGravar) {
     ASSERT_TRUE(guarda.Tomada());
     TGravacaoDoMes gravacao(m, Mes(1, "202405"));
     EXPECT_TRUE(gravacao.Falhou());
-    EXPECT_LT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+    EXPECT_LT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
     EXPECT_FALSE(gravacao.Confirma());
     EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains("Outro usuário está gravando o mês de 1 ANA"))
         << e.Base.Dialogos.Mensagens.join('\n').toStdString();
@@ -407,7 +407,7 @@ TEST(GravacaoDoMes, MesQueOutroGravaEhRecusadoSemNadaGravar) {
   EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "0");
   TGravacaoDoMes gravacao(m, Mes(1, "202405"));
   EXPECT_FALSE(gravacao.Falhou());
-  EXPECT_GT(m.LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+  EXPECT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
   EXPECT_TRUE(gravacao.Confirma());
   EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "1");
 }

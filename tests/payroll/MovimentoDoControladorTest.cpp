@@ -142,7 +142,7 @@ TEST_F(MovimentoDoControlador, OTipoLidoDeNovoVemDoMesEDaGravacaoEmCurso) {
   ASSERT_TRUE(armazem.LeMovimentoDoMes());
   TClssTipoMovto& normal = ctrl.Competencia().MovtoN;
   // The browse left on the vacation type of the month.
-  ASSERT_TRUE(empresa.Modulo().AbreLancamentosBrowse(ana, "202403", "F"));
+  ASSERT_TRUE(empresa.Modulo().Lancamentos().AbreLancamentosBrowse(ana, "202403", "F"));
   {
     TGravacaoDoMes gravacao(empresa.Modulo(), armazem.MesDoMovimento());
     normal.Lancamento(0).VALOR = M("3100.00");

@@ -69,12 +69,12 @@ std::vector<TCasoDeGravacao> CasosDeGravacao() {
     t.DefineValor("TIPOMOVTO", "N");
   };
   return {
-      {"TabelaMovto1", "MOVTO1", "IDMOVTO1", "DESCRICAO", "HORAS", [](TDMMovimento& m) { m.AbreMovto1(1); },
+      {"TabelaMovto1", "MOVTO1", "IDMOVTO1", "DESCRICAO", "HORAS", [](TDMMovimento& m) { m.Lancamentos().AbreMovto1(1); },
        lancamento, false},
       {"CDSTemp1", "MOVTO1", "IDMOVTO1", "DESCRICAO", "HORAS", reabre("CDSTemp1"), lancamento, true},
       {"TabelaMovBrowse", "MOVTO1", "IDMOVTO1", "DESCRICAO", "HORAS",
-       [](TDMMovimento& m) { m.AbreLancamentosBrowse(1, "202405", "N"); }, {}, false, false},
-      {"TabelaMovto2", "MOVTO2", "IDMOVTO2", "FILHOS", 2, [](TDMMovimento& m) { m.AbreCabecalho(1, "202405"); },
+       [](TDMMovimento& m) { m.Lancamentos().AbreLancamentosBrowse(1, "202405", "N"); }, {}, false, false},
+      {"TabelaMovto2", "MOVTO2", "IDMOVTO2", "FILHOS", 2, [](TDMMovimento& m) { m.Cabecalho().AbreCabecalho(1, "202405"); },
        [](TTabela& t) {
          t.DefineValor("IDFUNCIONARIO", 1);
          t.DefineValor("COMPETENCIA", "202405");
@@ -83,7 +83,7 @@ std::vector<TCasoDeGravacao> CasosDeGravacao() {
       {"TabelaValeTransporteBrowse", "MOVTO2", "IDMOVTO2", "NUMVALETRANSPORTE1", 40,
        [maio](TDMMovimento& m) { m.AbreValeTransporteBrowse("202405", maio); }, {}, false},
       {"TabelaMovto3", "MOVTO3", "IDMOVTO3", "DIASDIREITO", 20,
-       [](TDMMovimento& m) { m.AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31)); },
+       [](TDMMovimento& m) { m.FeriasAfastamentos().AbreFeriasAfastamento(1, "F", QDate(2024, 5, 31)); },
        [](TTabela& t) {
          t.DefineValor("IDFUNCIONARIO", 1);
          t.DefineValor("DATA", QDate(2024, 5, 31));
@@ -126,7 +126,7 @@ TEST(TabelasDoMovimento, LinhaNovaRecebeChaveDoContadorSoQuandoNaoTemUma) {
   e.NovoTrabalhador("1", "ANA", "11111111111", QDate(2020, 1, 1));
   e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO) VALUES (41, 1, '202401', 'N')");
   TTabela& t = e.Modulo().Tabelas().TabelaMovto1();
-  e.Modulo().AbreMovto1(0);
+  e.Modulo().Lancamentos().AbreMovto1(0);
   t.Insere();
   t.DefineValor("IDFUNCIONARIO", 1);
   t.DefineValor("COMPETENCIA", "202405");
@@ -218,8 +218,8 @@ TEST(TabelasDoMovimento, EliminarPerguntaAntesEGravaNaHora) {
   EXPECT_TRUE(e.Linhas("SELECT IDMOVTOGPS FROM MOVTOGPS").isEmpty());
 
   // The entry and vacation rows of a month save go without a question.
-  e.Modulo().AbreMovto1(1);
-  EXPECT_TRUE(e.Modulo().EliminaMovto1());
+  e.Modulo().Lancamentos().AbreMovto1(1);
+  EXPECT_TRUE(e.Modulo().Lancamentos().EliminaMovto1());
   EXPECT_TRUE(e.Linhas("SELECT IDMOVTO1 FROM MOVTO1").isEmpty());
 }
 
@@ -269,7 +269,7 @@ TEST(TabelasDoMovimento, MesFechadoRecusaGravacaoNosConjuntos) {
   PoeUmaLinhaEmCadaTabela(e);
   e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-05-31'");
   TTabela& t = e.Modulo().Tabelas().TabelaMovto1();
-  e.Modulo().AbreMovto1(1);
+  e.Modulo().Lancamentos().AbreMovto1(1);
   t.Edita();
   t.DefineValor("DESCRICAO", "OUTRA");
   EXPECT_FALSE(t.Grava());
@@ -287,7 +287,7 @@ TEST(TabelasDoMovimento, MesFechadoRecusaGravacaoNosConjuntos) {
   EXPECT_FALSE(plano.Grava());
 
   e.Executa("UPDATE MOVTO1 SET COMPETENCIA = '202406'");
-  e.Modulo().AbreMovto1(1);
+  e.Modulo().Lancamentos().AbreMovto1(1);
   t.Edita();
   t.DefineValor("DESCRICAO", "OUTRA");
   EXPECT_TRUE(t.Grava());
@@ -345,7 +345,7 @@ TEST(TabelasDoMovimento, BrowseDeLancamentosNumeraAsLinhas) {
             "VALUES (7, 1, '202405', 'N', '2024-05-01', 'S', 1000)");
   e.Executa("INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, TIPO, VALOR) "
             "VALUES (8, 1, '202405', 'F', '2024-05-01', 'S', 1)");
-  ASSERT_TRUE(e.Modulo().AbreLancamentosBrowse(1, "202405", "N"));
+  ASSERT_TRUE(e.Modulo().Lancamentos().AbreLancamentosBrowse(1, "202405", "N"));
   TTabela& b = e.Modulo().Tabelas().TabelaMovBrowse();
   QStringList linhas;
   for (int i = 0; i < b.Quantidade(); ++i) {
@@ -357,7 +357,7 @@ TEST(TabelasDoMovimento, BrowseDeLancamentosNumeraAsLinhas) {
                        b.Valor("EVENTO").isNull() ? QString() : b.Valor("EVENTO").toString());
   }
   EXPECT_EQ(linhas, QStringList({"1:7:1000.00:0.00:", "2:9:50.00:0.00:", "3:5:0.00:80.00:" + codigoDoEvento}));
-  EXPECT_FALSE(e.Modulo().AbreLancamentosBrowse(-1, "202405", "N"));
+  EXPECT_FALSE(e.Modulo().Lancamentos().AbreLancamentosBrowse(-1, "202405", "N"));
 }
 
 // An opening that fails tells why and answers false.

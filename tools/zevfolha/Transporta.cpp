@@ -54,7 +54,7 @@ TOpcoesDoTransporte LeOpcoes(const QStringList& argumentos) {
 // Every stored entry of the worker's month and type, in the browse's order.
 void ImprimeOsLancamentos(qint32 idFuncionario, const QString& anoMes, const QString& tipo) {
   TDMMovimento& movimento = DMMovimento();
-  movimento.AbreLancamentosBrowse(idFuncionario, anoMes, tipo);
+  movimento.Lancamentos().AbreLancamentosBrowse(idFuncionario, anoMes, tipo);
   const TTabela& browse = movimento.Tabelas().TabelaMovBrowse();
   const TDadosDaTabela& dados = *browse.Dados();
   const auto coluna = [&dados](const char* nome) { return dados.IndiceDaColuna(QString::fromLatin1(nome)); };

@@ -171,7 +171,7 @@ void TMovtoLctoView::AtualizaLancamentos() {
   CursorDeEspera espera;
   const int lembrada = LinhaAtualDaGrade();
   const TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
-  DMMovimento().AbreLancamentosBrowse(ctrl.IdFuncionario(), ctrl.Modelo->Competencia.TextoAnoMes,
+  DMMovimento().Lancamentos().AbreLancamentosBrowse(ctrl.IdFuncionario(), ctrl.Modelo->Competencia.TextoAnoMes,
                                       ctrl.CodigoTipoAtual);
   // Back on the row it was on; otherwise on the last one, as a browse opens.
   const int linhas = cxGrid1->Agrupamento() ? cxGrid1->Agrupamento()->rowCount() : 0;
@@ -292,7 +292,7 @@ void TMovtoLctoView::EliminaLancamento() {
     tipo->EliminaLancamento(tipo->Indice);
     tipo->Indice = std::clamp(tipo->Indice, 0, std::max(tipo->Quantidade() - 1, 0));
     // A refused delete leaves the row: the type follows the table again.
-    if (id < 0 || !DMMovimento().EliminaLancamento(id)) RecarregaTipo();
+    if (id < 0 || !DMMovimento().Lancamentos().EliminaLancamento(id)) RecarregaTipo();
   } else {
     Mensagem(QStringLiteral("Atenção: não há lançamento para eliminar!"));
   }

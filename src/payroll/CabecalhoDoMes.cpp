@@ -1,0 +1,279 @@
+// The worker's month header (MOVTO2) read and written through the company
+// database's direct connection, each statement prepared once.
+#include "payroll/CabecalhoDoMes.h"
+
+#include <QDateTime>
+
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "foundation/AvisoAoUsuario.h"
+#include "foundation/Datas.h"
+#include "foundation/Globais.h"
+#include "foundation/Valores.h"
+#include "payroll/BloqueioDoMovimento.h"
+#include "payroll/EstadoDaGravacao.h"
+#include "payroll/TabelasDoMovimento.h"
+#include "payroll/ValoresDoMovimento.h"
+#include "payroll/FeriasEAfastamentosDoMes.h"
+#include "registers/CadEmpresa.h"
+
+namespace {
+
+using namespace ValoresDoMovimento;
+
+// The columns of each FGTS area by movement type.
+struct TColunasFGTS {
+  const char* Base;
+  const char* Valor;
+  const char* Taxa;
+};
+constexpr TColunasFGTS kFGTSNormal{"FGTSNORBAS", "FGTSNORVLR", "FGTSNORTAX"};
+constexpr TColunasFGTS kFGTSFerias{"FGTSFERBAS", "FGTSFERVLR", "FGTSFERTAX"};
+constexpr TColunasFGTS kFGTS13S{"FGTS13SBAS", "FGTS13SVLR", "FGTS13STAX"};
+constexpr TColunasFGTS kFGTSRescisao{"FGTSRESCBAS", "FGTSRESCVLR", "FGTSRESCTAX"};
+constexpr TColunasFGTS kFGTSIden{"FGTSIDENBAS", "FGTSIDENVLR", "FGTSIDENTAX"};
+constexpr TColunasFGTS kFGTS13SIden{"FGTS13SIDENBAS", "FGTS13SIDENVLR", "FGTS13SIDENTAX"};
+constexpr TColunasFGTS kFGTSAfastamento{"FGTSAFASTBAS", "FGTSAFASTVLR", "FGTSAFASTTAX"};
+
+// The columns of the normal FGTS area of a type; nullptr for types without one.
+const TColunasFGTS* ColunasDoTipo(const QString& codigo) {
+  if (codigo == QLatin1String("N")) return &kFGTSNormal;
+  if (codigo == QLatin1String("F")) return &kFGTSFerias;
+  if (codigo == QLatin1String("D")) return &kFGTS13S;
+  if (codigo == QLatin1String("R")) return &kFGTSRescisao;
+  if (codigo == QLatin1String("A")) return &kFGTSAfastamento;
+  return nullptr;
+}
+
+void LeArea(const TConexaoDireta::TLinhas& linha, const TColunasFGTS& colunas, TAreaFGTSDoMovimento& area) {
+  area.BaseCalculo = ValorEmMoeda(ValorDaLinha(linha, colunas.Base));
+  area.ValorCalculado = ValorEmMoeda(ValorDaLinha(linha, colunas.Valor));
+  area.Percentual = DecimalDe(ValorDaLinha(linha, colunas.Taxa));
+}
+
+// "A = ?, B = ?, C = ?" and its values, for the areas a save of the type writes.
+void GravaArea(const TColunasFGTS& colunas, const TAreaFGTSDoMovimento& area, QStringList& atribuicoes,
+               QVariantList& valores) {
+  for (const char* coluna : {colunas.Base, colunas.Valor, colunas.Taxa})
+    atribuicoes << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
+  valores << Dinheiro(area.BaseCalculo) << Dinheiro(area.ValorCalculado) << Decimal(area.Percentual);
+}
+
+bool ChaveDoMesRepetida(const EErroDeBanco& erro) {
+  return erro.Texto().contains(QLatin1String("UK_MOVTO2_MES"), Qt::CaseInsensitive);
+}
+
+const QString kCabecalhoDoMes =
+    QStringLiteral("SELECT * FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? ORDER BY IDMOVTO2 ROWS 1");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TCabecalhoDoMes::TCabecalhoDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas,
+                                 TFeriasEAfastamentosDoMes& ferias)
+    : m_estado(estado), m_tabelas(tabelas), m_ferias(ferias), m_cabecalho(estado.m_cabecalho) {}
+
+const TLinhaDoMes& TCabecalhoDoMes::Linha() {
+  if (!m_cabecalho.Atual) {
+    m_cabecalho.Linha =
+        m_cabecalho.Id > 0
+            ? m_estado.Direta().Consulta(QStringLiteral("SELECT * FROM MOVTO2 WHERE IDMOVTO2 = ?"), {m_cabecalho.Id})
+            : TConexaoDireta::TLinhas();
+    m_cabecalho.Id = m_cabecalho.Linha.Vazia() ? -1 : m_cabecalho.Id;
+    m_cabecalho.Competencia = ValorDaLinha(m_cabecalho.Linha, "COMPETENCIA").toString();
+    m_cabecalho.Atual = m_cabecalho.Valido = true;
+  }
+  return m_cabecalho;
+}
+
+qint32 TCabecalhoDoMes::IdDoCabecalho() { return m_cabecalho.Valido ? m_cabecalho.Id : Linha().Id; }
+
+qint32 TCabecalhoDoMes::LocalizaCabecalho(qint32 idFuncionario, const QString& competencia) {
+  // The database keeps one header per worker and month.
+  const TConexaoDireta::TLinhas linha = m_estado.Direta().Consulta(kCabecalhoDoMes, {idFuncionario, competencia});
+  return linha.Vazia() ? -1 : ValorDaLinha(linha, "IDMOVTO2").toInt();
+}
+
+bool TCabecalhoDoMes::AbreCabecalho(qint32 idFuncionario, const QString& competencia) {
+  const QString procurada = competencia.trimmed().isEmpty() ? QStringLiteral("188912") : competencia;
+  m_estado.AbreLinhaDoMes(m_cabecalho, kCabecalhoDoMes, {idFuncionario, procurada}, "IDMOVTO2");
+  if (m_cabecalho.Atual) m_cabecalho.Competencia = ValorDaLinha(m_cabecalho.Linha, "COMPETENCIA").toString();
+  if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
+    ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);
+  return m_cabecalho.Id > 0;
+}
+
+qint32 TCabecalhoDoMes::LocalizaOuCriaCabecalho(const TMesDoMovimento& mes) {
+  AbreCabecalho(mes.IDFuncionario, mes.Competencia);
+  m_ferias.AbreFeriasAfastamento(mes.IDFuncionario, mes.TipoMovto, mes.DataFinal);
+  if (m_cabecalho.Id > 0) return m_cabecalho.Id;
+  if (!m_estado.PodeGravarMes(mes.DataFinal)) return -1;
+  qint32 id = -1;
+  m_estado.NoMes([&] {
+    const qint32 novo =
+        static_cast<qint32>(m_estado.NovasChaves(QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), 1));
+    try {
+      m_estado.Direta().Executa(QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, "
+                                               "DIGITADOR) VALUES (?, ?, ?, ?, ?)"),
+                                {novo, mes.IDFuncionario, mes.Competencia, QDateTime::currentDateTime(), UsuarioAtual});
+    } catch (const EErroDeBanco& erro) {
+      // The database holds one header per worker and month: the other
+      // writer's stands, this save goes back whole.
+      if (ChaveDoMesRepetida(erro)) throw EErroDeBanco(OutroGravandoOMes(m_estado.Conexao(), mes.IDFuncionario));
+      throw;
+    }
+    id = novo;
+    m_cabecalho.Id = novo;
+    m_cabecalho.Competencia = mes.Competencia;
+    m_cabecalho.Atual = false;
+    return true;
+  });
+  return id;
+}
+
+bool TCabecalhoDoMes::LeDadosDoMes(TDadosDoMesDoMovimento& d) {
+  const TConexaoDireta::TLinhas& t = Linha().Linha;
+  if (t.Vazia() || ValorEmMoeda(ValorDaLinha(t, "SALARIO")).EhZero()) return false;
+  auto inteiro = [&t](const char* coluna) { return ValorDaLinha(t, coluna).toInt(); };
+  auto texto = [&t](const char* coluna) { return ValorDaLinha(t, coluna).toString(); };
+  auto id = [&t](const char* coluna) {
+    const QVariant v = ValorDaLinha(t, coluna);
+    return v.isNull() ? -1 : v.toInt();
+  };
+  d.CARGAHORA = inteiro("CARGAHORA");
+  d.CARGADIA = inteiro("CARGADIA");
+  d.DIASTRABALHADOS = inteiro("DIASTRABALHADOS");
+  d.FILHOS = inteiro("FILHOS");
+  d.DEPENDENTES = inteiro("DEPENDENTES");
+  d.SALARIO = ValorEmMoeda(ValorDaLinha(t, "SALARIO"));
+  d.SALMEDIO = ValorEmMoeda(ValorDaLinha(t, "SALMEDIO"));
+  d.ATINGIUTETOINSSEMOUTRAEMPRESA = EhSim(ValorDaLinha(t, "ATINGIUTETOINSSEMOUTRAEMPRESA"));
+  d.VINCULOOUTRAEMPRESA1_TPINSC = texto("VINCULOOUTRAEMPRESA1_TPINSC");
+  d.VINCULOOUTRAEMPRESA1_NRINSC = texto("VINCULOOUTRAEMPRESA1_NRINSC");
+  d.VINCULOOUTRAEMPRESA1_CODCATEG = texto("VINCULOOUTRAEMPRESA1_CODCATEG");
+  d.VINCULOOUTRAEMPRESA1_VLRREMUNOE = ValorEmMoeda(ValorDaLinha(t, "VINCULOOUTRAEMPRESA1_VLRREMUNOE"));
+  d.VINCULOOUTRAEMPRESA2_TPINSC = texto("VINCULOOUTRAEMPRESA2_TPINSC");
+  d.VINCULOOUTRAEMPRESA2_NRINSC = texto("VINCULOOUTRAEMPRESA2_NRINSC");
+  d.VINCULOOUTRAEMPRESA2_CODCATEG = texto("VINCULOOUTRAEMPRESA2_CODCATEG");
+  d.VINCULOOUTRAEMPRESA2_VLRREMUNOE = ValorEmMoeda(ValorDaLinha(t, "VINCULOOUTRAEMPRESA2_VLRREMUNOE"));
+  d.NUMVALETRANSPORTE1 = inteiro("NUMVALETRANSPORTE1");
+  d.FALTAS = inteiro("FALTAS");
+  d.IDITINERARIO1 = id("IDITINERARIO1");
+  d.IDITINERARIO2 = id("IDITINERARIO2");
+  d.INFOAGNOCIVOGRAUEXP = texto("INFOAGNOCIVOGRAUEXP");
+  return true;
+}
+
+bool TCabecalhoDoMes::GravaDadosDoMes(const TDadosDoMesDoMovimento& d) {
+  // A header written without its worker and month would belong to nobody.
+  if (IdDoCabecalho() < 1) {
+    AvisoAoUsuario(QStringLiteral("Erro: Cabecalho nao encontrado. Nao pude gravar os dados do mês!"));
+    return false;
+  }
+  if (!m_estado.PodeGravarMes(UltimoDiaDaCompetencia(m_cabecalho.Competencia))) return false;
+  return m_estado.NoMes([&] {
+    m_estado.Direta().Executa(
+        QStringLiteral(
+            "UPDATE MOVTO2 SET CARGAHORA = ?, CARGADIA = ?, DIASTRABALHADOS = ?, FILHOS = ?, DEPENDENTES = ?, "
+            "SALARIO = ?, SALMEDIO = ?, ATINGIUTETOINSSEMOUTRAEMPRESA = ?, VINCULOOUTRAEMPRESA1_TPINSC = ?, "
+            "VINCULOOUTRAEMPRESA1_NRINSC = ?, VINCULOOUTRAEMPRESA1_CODCATEG = ?, VINCULOOUTRAEMPRESA1_VLRREMUNOE = ?, "
+            "VINCULOOUTRAEMPRESA2_TPINSC = ?, VINCULOOUTRAEMPRESA2_NRINSC = ?, VINCULOOUTRAEMPRESA2_CODCATEG = ?, "
+            "VINCULOOUTRAEMPRESA2_VLRREMUNOE = ?, NUMVALETRANSPORTE1 = ?, IDITINERARIO1 = ?, IDITINERARIO2 = ?, "
+            "INFOAGNOCIVOGRAUEXP = ?, FALTAS = ?, ALTERACAO = ? WHERE IDMOVTO2 = ?"),
+        {d.CARGAHORA,
+         d.CARGADIA,
+         d.DIASTRABALHADOS,
+         d.FILHOS,
+         d.DEPENDENTES,
+         Dinheiro(d.SALARIO),
+         Dinheiro(d.SALMEDIO),
+         BoolParaSN(d.ATINGIUTETOINSSEMOUTRAEMPRESA),
+         d.VINCULOOUTRAEMPRESA1_TPINSC,
+         d.VINCULOOUTRAEMPRESA1_NRINSC,
+         d.VINCULOOUTRAEMPRESA1_CODCATEG,
+         Dinheiro(d.VINCULOOUTRAEMPRESA1_VLRREMUNOE),
+         d.VINCULOOUTRAEMPRESA2_TPINSC,
+         d.VINCULOOUTRAEMPRESA2_NRINSC,
+         d.VINCULOOUTRAEMPRESA2_CODCATEG,
+         Dinheiro(d.VINCULOOUTRAEMPRESA2_VLRREMUNOE),
+         d.NUMVALETRANSPORTE1,
+         IdOuNulo(d.IDITINERARIO1),
+         IdOuNulo(d.IDITINERARIO2),
+         d.INFOAGNOCIVOGRAUEXP,
+         d.FALTAS,
+         QDateTime::currentDateTime(),
+         m_cabecalho.Id});
+    m_cabecalho.Atual = false;
+    return true;
+  });
+}
+
+void TCabecalhoDoMes::LeFGTSDoTipo(TFGTSDoTipoDoMovimento& tipo) {
+  tipo.TabFGTS.BaseCalculo = Moeda();
+  tipo.TabFGTS.ValorCalculado = Moeda();
+  const TConexaoDireta::TLinhas& t = Linha().Linha;
+  if (t.Vazia()) return;
+  if (const TColunasFGTS* colunas = ColunasDoTipo(tipo.Codigo)) LeArea(t, *colunas, tipo.TabFGTS);
+  if (tipo.Codigo == QLatin1String("R")) {
+    LeArea(t, kFGTS13S, tipo.TabFGTS13S);
+    LeArea(t, kFGTSIden, tipo.TabFGTSIden);
+    LeArea(t, kFGTS13SIden, tipo.TabFGTS13SIden);
+  }
+}
+
+bool TCabecalhoDoMes::GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo) {
+  if (IdDoCabecalho() < 1) {
+    AvisoAoUsuario(QStringLiteral("Erro: Cabecalho nao encontrado. Nao pude gravar o FGTS funcionário! "));
+    return false;
+  }
+  if (!m_estado.PodeGravarMes(UltimoDiaDaCompetencia(m_cabecalho.Competencia))) return false;
+  return m_estado.NoMes([&] {
+    QStringList atribuicoes;
+    QVariantList valores;
+    const QString& c = tipo.Codigo;
+    if (c == QLatin1String("N") || c == QLatin1String("P") || c == QLatin1String("T")) {
+      atribuicoes << QStringLiteral("REMUNERACAO = ?");
+      valores << Dinheiro(tipo.BaseLiquidaINSS);
+    }
+    if (c == QLatin1String("R")) {
+      // The normal part of a termination owns the balance and the
+      // indemnified notice; the 13th-salary part the 13th, proportional and
+      // indemnified. A part never clears what another one wrote.
+      if (tipo.SubTipo == QLatin1String("N")) {
+        GravaArea(kFGTSRescisao, tipo.TabFGTS, atribuicoes, valores);
+        GravaArea(kFGTSIden, tipo.TabFGTSIden, atribuicoes, valores);
+      } else if (tipo.SubTipo == QLatin1String("D")) {
+        GravaArea(kFGTS13S, tipo.TabFGTS13S, atribuicoes, valores);
+        GravaArea(kFGTS13SIden, tipo.TabFGTS13SIden, atribuicoes, valores);
+      }
+    } else if (const TColunasFGTS* colunas = ColunasDoTipo(c)) {
+      GravaArea(*colunas, tipo.TabFGTS, atribuicoes, valores);
+    }
+    atribuicoes << QStringLiteral("ALTERACAO = ?");
+    valores << QDateTime::currentDateTime() << m_cabecalho.Id;
+    // The columns come from the fixed lists above: the statement's texts are few.
+    m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + atribuicoes.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" WHERE IDMOVTO2 = ?"),
+                              valores);
+    m_cabecalho.Atual = false;
+    return true;
+  });
+}
+
+TOutrasEmpresasDoMes TCabecalhoDoMes::OutrasEmpresasDoMes(qint32 idFuncionario, const QString& competencia) {
+  const TConexaoDireta::TLinhas t = m_estado.Direta().Consulta(
+      QStringLiteral("SELECT VINCULOOUTRAEMPRESA1_VLRREMUNOE, VINCULOOUTRAEMPRESA2_VLRREMUNOE, "
+                     "ATINGIUTETOINSSEMOUTRAEMPRESA FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? "
+                     "ORDER BY IDMOVTO2 ROWS 1"),
+      {idFuncionario, competencia});
+  TOutrasEmpresasDoMes outras;
+  if (t.Vazia()) return outras;
+  outras.Valor = ValorEmMoeda(ValorDaLinha(t, "VINCULOOUTRAEMPRESA1_VLRREMUNOE")) +
+                 ValorEmMoeda(ValorDaLinha(t, "VINCULOOUTRAEMPRESA2_VLRREMUNOE"));
+  outras.TetoAtingido = EhSim(ValorDaLinha(t, "ATINGIUTETOINSSEMOUTRAEMPRESA"));
+  return outras;
+}
+
+// The month's vacation or leave row: the columns a save owns, written whole

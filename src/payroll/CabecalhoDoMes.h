@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "payroll/DadosDoMovimento.h"
+
+class TEstadoDaGravacao;
+class TFeriasEAfastamentosDoMes;
+class TTabelasDoMovimento;
+struct TLinhaDoMes;
+
+// The worker's month header (MOVTO2): found by worker and competence, read
+// and written through the direct connection; the one-row dataset then shows
+// what was committed.
+class TCabecalhoDoMes {
+ public:
+  TCabecalhoDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas, TFeriasEAfastamentosDoMes& ferias);
+  TCabecalhoDoMes(const TCabecalhoDoMes&) = delete;
+  TCabecalhoDoMes& operator=(const TCabecalhoDoMes&) = delete;
+
+  qint32 LocalizaCabecalho(qint32 idFuncionario, const QString& competencia);
+  bool AbreCabecalho(qint32 idFuncionario, const QString& competencia);
+  // The header's id, created when missing; -1 when it could not be written.
+  qint32 LocalizaOuCriaCabecalho(const TMesDoMovimento& mes);
+  bool LeDadosDoMes(TDadosDoMesDoMovimento& dados);
+  bool GravaDadosDoMes(const TDadosDoMesDoMovimento& dados);
+  void LeFGTSDoTipo(TFGTSDoTipoDoMovimento& tipo);
+  bool GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo);
+  // The pay at other employers the worker's header of the competence holds
+  // (none without a header): what his social security of that month counts.
+  TOutrasEmpresasDoMes OutrasEmpresasDoMes(qint32 idFuncionario, const QString& competencia);
+
+ private:
+  qint32 IdDoCabecalho();
+  // The header's row as it stands now.
+  const TLinhaDoMes& Linha();
+
+  TEstadoDaGravacao& m_estado;
+  TTabelasDoMovimento& m_tabelas;
+  TFeriasEAfastamentosDoMes& m_ferias;
+  TLinhaDoMes& m_cabecalho;  // the open header, shared with the save scopes
+};

@@ -1,0 +1,198 @@
+// The worker's vacation or leave row of the month (MOVTO3) read and written
+// through the company database's direct connection.
+#include "payroll/FeriasEAfastamentosDoMes.h"
+
+#include <QDateTime>
+
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "foundation/AvisoAoUsuario.h"
+#include "foundation/Datas.h"
+#include "foundation/Globais.h"
+#include "foundation/Valores.h"
+#include "payroll/BloqueioDoMovimento.h"
+#include "payroll/EstadoDaGravacao.h"
+#include "payroll/TabelasDoMovimento.h"
+#include "payroll/ValoresDoMovimento.h"
+
+using namespace ValoresDoMovimento;
+
+TFeriasEAfastamentosDoMes::TFeriasEAfastamentosDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas)
+    : m_estado(estado), m_tabelas(tabelas), m_feriasAfastamento(estado.m_feriasAfastamento) {}
+
+const TLinhaDoMes& TFeriasEAfastamentosDoMes::Linha() {
+  if (!m_feriasAfastamento.Atual) {
+    m_feriasAfastamento.Linha =
+        m_feriasAfastamento.Id > 0
+            ? m_estado.Direta().Consulta(QStringLiteral("SELECT * FROM MOVTO3 WHERE IDMOVTO3 = ?"),
+                                         {m_feriasAfastamento.Id})
+            : TConexaoDireta::TLinhas();
+    if (m_feriasAfastamento.Linha.Vazia()) m_feriasAfastamento.Id = -1;
+    m_feriasAfastamento.Atual = m_feriasAfastamento.Valido = true;
+  }
+  return m_feriasAfastamento;
+}
+
+qint32 TFeriasEAfastamentosDoMes::AbreFeriasAfastamento(qint32 idFuncionario, const QString& tipoMovto,
+                                                        const QDate& data) {
+  if (tipoMovto.isEmpty())
+    m_estado.AbreLinhaDoMes(
+        m_feriasAfastamento,
+        QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? ORDER BY IDMOVTO3 ROWS 1"),
+        {idFuncionario, data}, "IDMOVTO3");
+  else
+    m_estado.AbreLinhaDoMes(
+        m_feriasAfastamento,
+        QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? AND TIPOMOVTO = ? "
+                       "ORDER BY IDMOVTO3 ROWS 1"),
+        {idFuncionario, data, tipoMovto}, "IDMOVTO3");
+  if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
+    ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);
+  return m_feriasAfastamento.Id;
+}
+
+void TFeriasEAfastamentosDoMes::LeFeriasAfastamentos(const TPeriodo& competencia, TFeriasAfastamentosDoMes& dados) {
+  dados.TemFerias = false;
+  const TConexaoDireta::TLinhas& t = Linha().Linha;
+  if (t.Vazia()) return;
+  const QString tipo = ValorDaLinha(t, "TIPOMOVTO").toString().trimmed();
+  auto data = [&t](const char* coluna) { return DataDe(ValorDaLinha(t, coluna)); };
+  if (tipo == QLatin1String("F")) {
+    TFeriasDoMovimento& f = dados.Ferias;
+    f.AQUISITIVO_INI = data("AQUISITIVO_INI");
+    f.AQUISITIVO_FIM = data("AQUISITIVO_FIM");
+    f.FALTAS = static_cast<int>(::Valor(ValorDaLinha(t, "FALTAS")));
+    f.DIASABONOPECUN = ValorDaLinha(t, "DIASABONOPECUN").toInt();
+    f.DIASDIREITO = ValorDaLinha(t, "DIASDIREITO").toInt();
+    f.AFASTAMENTO_INI = data("AFASTAMENTO_INI");
+    f.AFASTAMENTO_FIM = data("AFASTAMENTO_FIM");
+    f.DiasGozo = DataPreenchida(f.AFASTAMENTO_INI) && DataPreenchida(f.AFASTAMENTO_FIM)
+                     ? static_cast<int>(f.AFASTAMENTO_INI.daysTo(f.AFASTAMENTO_FIM)) + 1
+                     : 0;
+    f.RETORNO = data("RETORNO");
+    f.FERIASDATAPGTO = data("FERIASDATAPGTO");
+    dados.TemFerias = DataPreenchida(f.AQUISITIVO_INI) && f.AFASTAMENTO_INI.isValid() && f.AFASTAMENTO_FIM.isValid() &&
+                      competencia.DataInicial <= f.AFASTAMENTO_FIM && competencia.DataFinal >= f.AFASTAMENTO_INI;
+  } else if (tipo == QLatin1String("A")) {
+    TAfastamentoDoMovimento& a = dados.Afastamento;
+    a.AFASTAMENTO_INI = data("AFASTAMENTO_INI");
+    a.AFASTAMENTO_FIM = data("AFASTAMENTO_FIM");
+    a.RETORNO = data("RETORNO");
+    a.SEFIP_CODMOTAFAST = ValorDaLinha(t, "SEFIP_CODMOTAFAST").toString();
+  }
+}
+
+std::vector<std::pair<QString, TFeriasDoMovimento>> TFeriasEAfastamentosDoMes::FeriasQueTocam(qint32 idFuncionario,
+                                                                                              const TPeriodo& periodo) {
+  const TConexaoDireta::TLinhas t = m_estado.Direta().Consulta(
+      QStringLiteral("SELECT DATA, AQUISITIVO_INI, AQUISITIVO_FIM, DIASABONOPECUN, AFASTAMENTO_INI, AFASTAMENTO_FIM, "
+                     "RETORNO, FERIASDATAPGTO FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = 'F' AND "
+                     "AFASTAMENTO_INI <= ? AND AFASTAMENTO_FIM >= ? ORDER BY AFASTAMENTO_INI, IDMOVTO3"),
+      {idFuncionario, periodo.DataFinal, periodo.DataInicial});
+  std::vector<std::pair<QString, TFeriasDoMovimento>> ferias;
+  for (int i = 0; i < static_cast<int>(t.Valores.size()); ++i) {
+    auto data = [&](const char* coluna) { return DataDe(t.Valor(i, QString::fromLatin1(coluna))); };
+    TFeriasDoMovimento f;
+    f.AQUISITIVO_INI = data("AQUISITIVO_INI");
+    f.AQUISITIVO_FIM = data("AQUISITIVO_FIM");
+    f.DIASABONOPECUN = t.Valor(i, QStringLiteral("DIASABONOPECUN")).toInt();
+    f.AFASTAMENTO_INI = data("AFASTAMENTO_INI");
+    f.AFASTAMENTO_FIM = data("AFASTAMENTO_FIM");
+    f.RETORNO = data("RETORNO");
+    f.FERIASDATAPGTO = data("FERIASDATAPGTO");
+    if (!DataPreenchida(f.AFASTAMENTO_INI) || !DataPreenchida(f.AFASTAMENTO_FIM)) continue;
+    f.DiasGozo = static_cast<int>(f.AFASTAMENTO_INI.daysTo(f.AFASTAMENTO_FIM)) + 1;
+    ferias.emplace_back(DataAAAAMMDD(data("DATA")).left(6), f);
+  }
+  return ferias;
+}
+
+struct TFeriasEAfastamentosDoMes::TLinhaDeFeriasOuAfastamento {
+  QStringList Colunas;
+  QVariantList Valores;
+  void Define(const char* coluna, const QVariant& valor) {
+    Colunas << QString::fromLatin1(coluna);
+    Valores << valor;
+  }
+};
+
+void TFeriasEAfastamentosDoMes::GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastamento& l, qint32 id) {
+  TConexaoDireta& direta = m_estado.Direta();
+  if (id > 0) {
+    direta.Executa(QStringLiteral("UPDATE MOVTO3 SET ") + l.Colunas.join(QStringLiteral(" = ?, ")) +
+                       QStringLiteral(" = ? WHERE IDMOVTO3 = ?"),
+                   l.Valores + QVariantList{id});
+  } else {
+    const qint32 novo =
+        static_cast<qint32>(m_estado.NovasChaves(QStringLiteral("MOVTO3"), QStringLiteral("IDMOVTO3"), 1));
+    l.Define("IDMOVTO3", novo);
+    l.Define("DIGITACAO", QDateTime::currentDateTime());
+    direta.Executa(QStringLiteral("INSERT INTO MOVTO3 (") + l.Colunas.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") +
+                       QStringList(l.Colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+                   l.Valores);
+    m_feriasAfastamento.Id = novo;
+  }
+  m_feriasAfastamento.Atual = false;
+}
+
+bool TFeriasEAfastamentosDoMes::GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovimento& f) {
+  if (!m_estado.PodeGravarMes(mes.DataFinal)) return false;
+  return m_estado.NoMes([&] {
+    TConexaoDireta& direta = m_estado.Direta();
+    const qint32 id = Linha().Id;
+    if (mes.TipoMovto == QLatin1String("F") && !DataPreenchida(f.AQUISITIVO_INI)) {
+      // Nothing to keep: the month's vacation row goes.
+      if (id > 0) direta.Executa(QStringLiteral("DELETE FROM MOVTO3 WHERE IDMOVTO3 = ?"), {id});
+      m_feriasAfastamento.Id = -1;
+      m_feriasAfastamento.Atual = false;
+      return true;
+    }
+    TLinhaDeFeriasOuAfastamento l;
+    l.Define("IDFUNCIONARIO", mes.IDFuncionario);
+    l.Define("DATA", mes.DataFinal);
+    l.Define("TIPOMOVTO", mes.TipoMovto);
+    l.Define("AQUISITIVO_INI", DataOuNulo(f.AQUISITIVO_INI));
+    l.Define("AQUISITIVO_FIM", DataOuNulo(f.AQUISITIVO_FIM));
+    l.Define("AFASTAMENTO_INI", DataOuNulo(f.AFASTAMENTO_INI));
+    l.Define("AFASTAMENTO_FIM", DataOuNulo(f.AFASTAMENTO_FIM));
+    l.Define("RETORNO", DataOuNulo(f.RETORNO));
+    l.Define("FERIASDATAPGTO", DataOuNulo(f.FERIASDATAPGTO));
+    l.Define("SEFIP_CODMOTAFAST", QVariant());
+    l.Define("FALTAS", f.FALTAS);
+    l.Define("DIASDIREITO", f.DIASDIREITO);
+    l.Define("DIASABONOPECUN", f.DIASABONOPECUN);
+    // A vacation row keeps who typed it and when it was last changed as inserted.
+    if (id <= 0) l.Define("DIGITADOR", UsuarioAtual);
+    GravaFeriasOuAfastamento(l, id);
+    return true;
+  });
+}
+
+bool TFeriasEAfastamentosDoMes::GravaAfastamento(const TMesDoMovimento& mes, const TAfastamentoDoMovimento& a) {
+  if (!m_estado.PodeGravarMes(mes.DataFinal)) return false;
+  return m_estado.NoMes([&] {
+    TConexaoDireta& direta = m_estado.Direta();
+    const qint32 id = Linha().Id;
+    if (!DataPreenchida(a.AFASTAMENTO_INI)) {
+      if (id > 0) direta.Executa(QStringLiteral("DELETE FROM MOVTO3 WHERE IDMOVTO3 = ?"), {id});
+      m_feriasAfastamento.Id = -1;
+      m_feriasAfastamento.Atual = false;
+      return true;
+    }
+    TLinhaDeFeriasOuAfastamento l;
+    l.Define("IDFUNCIONARIO", mes.IDFuncionario);
+    l.Define("DATA", mes.DataFinal);
+    l.Define("TIPOMOVTO", mes.TipoMovto);
+    l.Define("AFASTAMENTO_INI", DataOuNulo(a.AFASTAMENTO_INI));
+    l.Define("AFASTAMENTO_FIM", DataOuNulo(a.AFASTAMENTO_FIM));
+    l.Define("RETORNO", DataOuNulo(a.RETORNO));
+    l.Define("SEFIP_CODMOTAFAST", a.SEFIP_CODMOTAFAST);
+    // A leave row is stamped on every save.
+    l.Define("DIGITADOR", UsuarioAtual);
+    l.Define("ALTERACAO", QDateTime::currentDateTime());
+    GravaFeriasOuAfastamento(l, id);
+    return true;
+  });
+}

@@ -1,0 +1,204 @@
+// The worker's month entries (MOVTO1): the entries browse and single entries
+// through the datasets, the month's entries of a type through the direct
+// connection, each statement prepared once.
+#include "payroll/LancamentosDoMes.h"
+
+#include <QDateTime>
+
+#include "database/Conexao.h"
+#include "database/ErroDeBanco.h"
+#include "datamodules/ManipuladoresDeRegistro.h"
+#include "foundation/AvisoAoUsuario.h"
+#include "foundation/Datas.h"
+#include "foundation/Globais.h"
+#include "foundation/Valores.h"
+#include "payroll/BloqueioDoMovimento.h"
+#include "payroll/EstadoDaGravacao.h"
+#include "payroll/TabelasDoMovimento.h"
+#include "payroll/ValoresDoMovimento.h"
+
+namespace {
+
+using namespace ValoresDoMovimento;
+
+QString AtualizacaoDoLancamento() {
+  QStringList atribuicoes;
+  for (const char* coluna : kColunasDoLancamento) atribuicoes << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
+  return QStringLiteral("UPDATE MOVTO1 SET ") + atribuicoes.join(QStringLiteral(", ")) +
+         QStringLiteral(" WHERE IDMOVTO1 = ?");
+}
+
+QString InsercaoDoLancamento() {
+  QStringList colunas{QStringLiteral("IDMOVTO1")};
+  for (const char* coluna : kColunasDoLancamento) colunas << QString::fromLatin1(coluna);
+  colunas << QStringLiteral("DIGITACAO");
+  return QStringLiteral("INSERT INTO MOVTO1 (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+         QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+TLancamentosDoMes::TLancamentosDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas)
+    : m_estado(estado), m_tabelas(tabelas) {}
+
+bool TLancamentosDoMes::AbreLancamentosBrowse(qint32 idFuncionario, const QString& competencia,
+                                              const QString& tipoMovto) {
+  return m_estado.ReabreLancamentosBrowse(idFuncionario, competencia, tipoMovto);
+}
+
+std::vector<TLancamentoDoMovimento> TLancamentosDoMes::LeLancamentos() {
+  std::vector<TLancamentoDoMovimento> lancamentos;
+  if (!m_tabelas.TabelaMovBrowse().Ativa()) return lancamentos;
+  const int registro = m_tabelas.TabelaMovBrowse().Linha();
+  const int colunaId = m_tabelas.TabelaMovBrowse().Dados()->ExigeColuna(QStringLiteral("IDMOVTO1"));
+  for (int i = 0; i < m_tabelas.TabelaMovBrowse().Quantidade(); ++i) {
+    ReabreNoId(m_tabelas.TabelaMovto1(), &m_tabelas.TabelaPesquisaMovto1(),
+               m_tabelas.TabelaMovBrowse().Dados()->Valores(i).at(colunaId));
+    TLancamentoDoMovimento lancamento;
+    LeLancamento(lancamento);
+    lancamentos.push_back(std::move(lancamento));
+  }
+  if (registro >= 0 && registro < m_tabelas.TabelaMovBrowse().Quantidade())
+    m_tabelas.TabelaMovBrowse().MoveParaLinha(registro);
+  return lancamentos;
+}
+
+void TLancamentosDoMes::LeLancamento(TLancamentoDoMovimento& l) {
+  const TTabelaDePesquisa& p = m_tabelas.TabelaPesquisaMovto1();
+  if (!p.Ativa() || p.Vazia()) return;
+  LancamentoDaLinha([&p](const QString& coluna) { return p.Valor(coluna); }, l);
+}
+
+void TLancamentosDoMes::LancamentoDaLinha(const std::function<QVariant(const QString&)>& valor,
+                                          TLancamentoDoMovimento& l) {
+  auto texto = [&valor](const char* coluna) { return valor(QString::fromLatin1(coluna)).toString(); };
+  l.IDMOVTO1 = valor(QStringLiteral("IDMOVTO1")).toInt();
+  l.DATA = DataDe(valor(QStringLiteral("DATA")));
+  l.SUBTIPOMOVTO = texto("SUBTIPOMOVTO");
+  l.IDEVENTO = valor(QStringLiteral("IDEVENTO")).isNull() ? -1 : valor(QStringLiteral("IDEVENTO")).toInt();
+  l.DESCRICAO = texto("DESCRICAO");
+  l.TIPO = texto("TIPO");
+  l.COEFICIENTE = texto("COEFICIENTE");
+  l.VALORCOEFICIENTE = ValorEmMoeda(valor(QStringLiteral("VALORCOEFICIENTE")));
+  l.QUANTIDADE = DecimalDe(valor(QStringLiteral("QUANTIDADE")));
+  l.TAXA = DecimalDe(valor(QStringLiteral("TAXA")));
+  l.VALOR = ValorEmMoeda(valor(QStringLiteral("VALOR")));
+  l.BASECALC = ValorEmMoeda(valor(QStringLiteral("BASECALC")));
+  l.FAIXA = texto("FAIXA").trimmed().isEmpty() ? QStringLiteral("1") : texto("FAIXA").trimmed();
+  l.IRRF = texto("IRRF");
+  l.INSS = texto("INSS");
+  l.FGTS = texto("FGTS");
+  l.SALFAMILIA = texto("SALFAMILIA");
+  l.RAIS = texto("RAIS");
+  l.CODFPAS = texto("CODFPAS");
+  l.FERIASTERC = texto("FERIASTERC");
+  l.E13NARESCI = texto("E13NARESCI");
+  l.COMOCALCULOU = texto("COMOCALCULOU");
+}
+
+bool TLancamentosDoMes::AbreMovto1(qint32 id) {
+  return ReabreNoId(m_tabelas.TabelaMovto1(), &m_tabelas.TabelaPesquisaMovto1(), id);
+}
+
+bool TLancamentosDoMes::EliminaMovto1() {
+  if (!m_tabelas.TabelaMovto1().Ativa() || m_tabelas.TabelaMovto1().Vazia()) return false;
+  return m_tabelas.TabelaMovto1().Elimina();
+}
+
+bool TLancamentosDoMes::EliminaLancamento(qint32 id) {
+  if (!m_tabelas.TabelaMovBrowse().Ativa() || !m_tabelas.TabelaMovBrowse().Localiza({QStringLiteral("IDMOVTO1")}, {id}))
+    return false;
+  if (!m_estado.PodeGravarMes(UltimoDiaDaCompetencia(m_tabelas.TabelaMovBrowse().Valor(QStringLiteral("COMPETENCIA")))))
+    return false;
+  const bool eliminado = m_estado.NaGravacao([&] { return !AbreMovto1(id) || EliminaMovto1(); });
+  // The row leaves the browse with its numbering: it is read again.
+  if (eliminado) ReabreBrowse(m_tabelas.TabelaMovBrowse(), nullptr, true);
+  return eliminado;
+}
+
+qint32 TLancamentosDoMes::ListaIdsLancamentos(qint32 idFuncionario, const QString& competencia,
+                                              const QString& tipoMovto) {
+  m_tabelas.CDSTemp1().DefineConsulta(QStringLiteral(
+      "SELECT IDMOVTO1 FROM MOVTO1 WHERE IDFUNCIONARIO = :mIDFuncionario AND COMPETENCIA = :mCompetencia "
+      "AND TIPOMOVTO = :mTipoMovto ORDER BY IDMOVTO1"));
+  m_tabelas.CDSTemp1().DefineParametro(QStringLiteral("mIDFuncionario"), idFuncionario);
+  m_tabelas.CDSTemp1().DefineParametro(QStringLiteral("mCompetencia"), competencia);
+  m_tabelas.CDSTemp1().DefineParametro(QStringLiteral("mTipoMovto"), tipoMovto);
+  m_tabelas.CDSTemp1().Abre();
+  return m_tabelas.CDSTemp1().Vazia() ? -1 : m_tabelas.CDSTemp1().Valor(QStringLiteral("IDMOVTO1")).toInt();
+}
+
+bool TLancamentosDoMes::GravaLancamento(const TMesDoMovimento& mes, const TLancamentoDoMovimento& l) {
+  TTabela& t = m_tabelas.TabelaMovto1();
+  if (!t.Ativa()) return false;
+  PoeEmEdicao(t);
+  const bool insercao = t.EmInsercao();
+  const QVariantList valores = ValoresDoLancamento(mes, l, QDateTime::currentDateTime());
+  int i = 0;
+  for (const char* coluna : kColunasDoLancamento) t.DefineValor(QString::fromLatin1(coluna), valores.at(i++));
+  if (insercao) t.DefineValor(QStringLiteral("DIGITACAO"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+  return t.Grava();
+}
+
+std::map<QString, std::vector<TLancamentoDoMovimento>> TLancamentosDoMes::LeLancamentosDoMes(
+    qint32 idFuncionario, const QString& competencia) {
+  // The entries browse's rows, its join and its order, for every type at once.
+  const TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(
+      QStringLiteral("SELECT M.* FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
+                     "WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ? "
+                     "ORDER BY M.TIPOMOVTO, M.DATA, M.TIPO DESC, M.IDMOVTO1"),
+      {idFuncionario, competencia});
+  std::map<QString, std::vector<TLancamentoDoMovimento>> porTipo;
+  const int tipo = linhas.Coluna(QStringLiteral("TIPOMOVTO"));
+  for (std::size_t i = 0; i < linhas.Valores.size(); ++i) {
+    TLancamentoDoMovimento lancamento;
+    const int linha = static_cast<int>(i);
+    LancamentoDaLinha([&linhas, linha](const QString& coluna) { return linhas.Valor(linha, coluna); }, lancamento);
+    // As the browse's parameter matches it: the engine ignores trailing blanks.
+    porTipo[linhas.Valores[i].at(tipo).toString().trimmed()].push_back(std::move(lancamento));
+  }
+  return porTipo;
+}
+
+bool TLancamentosDoMes::GravaLancamentos(const TMesDoMovimento& mes,
+                                         const std::vector<TLancamentoDoMovimento>& lancamentos) {
+  if (!m_estado.PodeGravarMes(mes.DataFinal)) return false;
+  const bool gravou = m_estado.NoMes([&] {
+    TConexaoDireta& direta = m_estado.Direta();
+    const TConexaoDireta::TLinhas guardados = direta.Consulta(
+        QStringLiteral("SELECT IDMOVTO1 FROM MOVTO1 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? AND TIPOMOVTO = ? "
+                       "ORDER BY IDMOVTO1"),
+        {mes.IDFuncionario, mes.Competencia, mes.TipoMovto});
+    const QDateTime agora = QDateTime::currentDateTime();
+    // Stored rows are reused in order, whatever entry they held; a stored row
+    // that is gone meanwhile is written anew.
+    static const QString kAtualiza = AtualizacaoDoLancamento();
+    std::vector<const TLancamentoDoMovimento*> novos;
+    std::size_t proximo = 0;
+    for (const TLancamentoDoMovimento& lancamento : lancamentos) {
+      bool reaproveitado = false;
+      if (proximo < guardados.Valores.size()) {
+        const qint32 id = guardados.Valores[proximo++].at(0).toInt();
+        reaproveitado =
+            id > 0 && direta.Executa(kAtualiza, ValoresDoLancamento(mes, lancamento, agora) + QVariantList{id}) > 0;
+      }
+      if (!reaproveitado) novos.push_back(&lancamento);
+    }
+    // The keys of the new rows, in one step and in the entries' order.
+    if (!novos.empty()) {
+      static const QString kInsere = InsercaoDoLancamento();
+      qint64 chave =
+          m_estado.NovasChaves(QStringLiteral("MOVTO1"), QStringLiteral("IDMOVTO1"), static_cast<qint64>(novos.size()));
+      // An entry keeps the day it was typed, without the time.
+      const QDateTime digitacao(QDate::currentDate(), QTime(0, 0));
+      for (const TLancamentoDoMovimento* lancamento : novos)
+        direta.Executa(kInsere,
+                       QVariantList{chave++} + ValoresDoLancamento(mes, *lancamento, agora) + QVariantList{digitacao});
+    }
+    for (; proximo < guardados.Valores.size(); ++proximo)
+      direta.Executa(QStringLiteral("DELETE FROM MOVTO1 WHERE IDMOVTO1 = ?"), {guardados.Valores[proximo].at(0)});
+    m_estado.MostraOsLancamentos(mes);
+    return true;
+  });
+  return gravou;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "payroll/DadosDoMovimento.h"
+
+class TEstadoDaGravacao;
+class TTabelasDoMovimento;
+
+// The worker's month entries (MOVTO1): the entries browse and its rows, and
+// the month's entries of a type written through the direct connection, all
+// or nothing.
+class TLancamentosDoMes {
+ public:
+  TLancamentosDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas);
+  TLancamentosDoMes(const TLancamentosDoMes&) = delete;
+  TLancamentosDoMes& operator=(const TLancamentosDoMes&) = delete;
+
+  bool AbreLancamentosBrowse(qint32 idFuncionario, const QString& competencia, const QString& tipoMovto);
+  // The rows of the open entries browse, in its order.
+  std::vector<TLancamentoDoMovimento> LeLancamentos();
+  void LeLancamento(TLancamentoDoMovimento& lancamento);
+  // The entries of every type of the worker's month, by type, each in the
+  // browse's order, as LeLancamentos reads them: one statement instead of a
+  // browse opening per type and a row opening per entry.
+  std::map<QString, std::vector<TLancamentoDoMovimento>> LeLancamentosDoMes(qint32 idFuncionario,
+                                                                            const QString& competencia);
+  // One MOVTO1 row, by the value of each column.
+  static void LancamentoDaLinha(const std::function<QVariant(const QString&)>& valor,
+                                TLancamentoDoMovimento& lancamento);
+  bool AbreMovto1(qint32 id);
+  bool EliminaMovto1();
+  bool EliminaLancamento(qint32 id);
+  qint32 ListaIdsLancamentos(qint32 idFuncionario, const QString& competencia, const QString& tipoMovto);
+  // Stores the entries of the month's type: stored rows are reused in order,
+  // surplus rows deleted, missing ones inserted. All or nothing.
+  bool GravaLancamentos(const TMesDoMovimento& mes, const std::vector<TLancamentoDoMovimento>& lancamentos);
+  bool GravaLancamento(const TMesDoMovimento& mes, const TLancamentoDoMovimento& lancamento);
+
+ private:
+  TEstadoDaGravacao& m_estado;
+  TTabelasDoMovimento& m_tabelas;
+};
