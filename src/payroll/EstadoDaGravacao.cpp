@@ -53,6 +53,21 @@ bool TEstadoDaGravacao::PodeGravarMes(const QDate& ultimoDia) const {
   return true;
 }
 
+namespace {
+// A save's body; its error reaches the user as its message, and the save is
+// then refused.
+bool CorpoDaGravacao(const std::function<bool()>& corpo) {
+  try {
+    return corpo();
+  } catch (const EErroDeBanco& e) {
+    AvisoAoUsuario(e.Texto());
+  } catch (const std::exception& e) {
+    AvisoAoUsuario(QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+}  // namespace
+
 qint64 TEstadoDaGravacao::NovasChaves(const QString& tabela, const QString& campo, qint64 quantas) {
   if (m_lote) return m_lote->Chaves(tabela, campo, quantas);
   return ReservaIDs(m_conexao, tabela, campo, quantas);
@@ -75,14 +90,7 @@ bool TEstadoDaGravacao::NoMes(const std::function<bool()>& corpo) {
     // Once a part of the month failed, the rest of it refuses too.
     return false;
   }
-  bool ok = false;
-  try {
-    ok = corpo();
-  } catch (const EErroDeBanco& e) {
-    AvisoAoUsuario(e.Texto());
-  } catch (const std::exception& e) {
-    AvisoAoUsuario(QString::fromUtf8(e.what()));
-  }
+  bool ok = CorpoDaGravacao(corpo);
   if (!propria) {
     if (!ok) m_falhouNaTransacao = true;
     return ok;
@@ -189,13 +197,6 @@ class TEscopoDeGravacao {
 bool TEstadoDaGravacao::NaGravacao(const std::function<bool()>& corpo) {
   TEscopoDeGravacao escopo(*this);
   if (escopo.JaFalhou()) return false;
-  bool ok = false;
-  try {
-    ok = corpo();
-  } catch (const EErroDeBanco& e) {
-    AvisoAoUsuario(e.Texto());
-  } catch (const std::exception& e) {
-    AvisoAoUsuario(QString::fromUtf8(e.what()));
-  }
+  const bool ok = CorpoDaGravacao(corpo);
   return escopo.Termina(ok);
 }

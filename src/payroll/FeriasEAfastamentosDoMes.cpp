@@ -117,6 +117,12 @@ struct TFeriasEAfastamentosDoMes::TLinhaDeFeriasOuAfastamento {
   }
 };
 
+void TFeriasEAfastamentosDoMes::EliminaALinha(qint32 id) {
+  if (id > 0) m_estado.Direta().Executa(QStringLiteral("DELETE FROM MOVTO3 WHERE IDMOVTO3 = ?"), {id});
+  m_feriasAfastamento.Id = -1;
+  m_feriasAfastamento.Atual = false;
+}
+
 void TFeriasEAfastamentosDoMes::GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastamento& l, qint32 id) {
   TConexaoDireta& direta = m_estado.Direta();
   if (id > 0) {
@@ -140,13 +146,10 @@ void TFeriasEAfastamentosDoMes::GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastam
 bool TFeriasEAfastamentosDoMes::GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovimento& f) {
   if (!m_estado.PodeGravarMes(mes.DataFinal)) return false;
   return m_estado.NoMes([&] {
-    TConexaoDireta& direta = m_estado.Direta();
     const qint32 id = Linha().Id;
     if (mes.TipoMovto == QLatin1String("F") && !DataPreenchida(f.AQUISITIVO_INI)) {
       // Nothing to keep: the month's vacation row goes.
-      if (id > 0) direta.Executa(QStringLiteral("DELETE FROM MOVTO3 WHERE IDMOVTO3 = ?"), {id});
-      m_feriasAfastamento.Id = -1;
-      m_feriasAfastamento.Atual = false;
+      EliminaALinha(id);
       return true;
     }
     TLinhaDeFeriasOuAfastamento l;
@@ -173,12 +176,9 @@ bool TFeriasEAfastamentosDoMes::GravaFerias(const TMesDoMovimento& mes, const TF
 bool TFeriasEAfastamentosDoMes::GravaAfastamento(const TMesDoMovimento& mes, const TAfastamentoDoMovimento& a) {
   if (!m_estado.PodeGravarMes(mes.DataFinal)) return false;
   return m_estado.NoMes([&] {
-    TConexaoDireta& direta = m_estado.Direta();
     const qint32 id = Linha().Id;
     if (!DataPreenchida(a.AFASTAMENTO_INI)) {
-      if (id > 0) direta.Executa(QStringLiteral("DELETE FROM MOVTO3 WHERE IDMOVTO3 = ?"), {id});
-      m_feriasAfastamento.Id = -1;
-      m_feriasAfastamento.Atual = false;
+      EliminaALinha(id);
       return true;
     }
     TLinhaDeFeriasOuAfastamento l;

@@ -32,6 +32,8 @@ class TFeriasEAfastamentosDoMes {
   // The month's MOVTO3 row written into the open one (`id`) or a new one.
   struct TLinhaDeFeriasOuAfastamento;
   void GravaFeriasOuAfastamento(TLinhaDeFeriasOuAfastamento& linha, qint32 id);
+  // The month's row (when it has one) goes: nothing of it is left to keep.
+  void EliminaALinha(qint32 id);
   // The row as it stands now.
   const TLinhaDoMes& Linha();
 
