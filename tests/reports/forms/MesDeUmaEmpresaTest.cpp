@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,8 +35,10 @@
 #include "Digitacao.h"
 #include "ModeloDeTeste.h"
 #include "EmpresaTemporaria.h"
+#include "PKIDeTeste.h"
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMPrincipal.h"
+#include "database/forms/uNovoCadBrowse.h"
 #include "esocial-company/uDMeSocial.h"
 #include "shell/EscolheUsuario.h"
 #include "shell/InicioDoPrograma.h"
@@ -90,6 +93,8 @@ struct TTrabalhadorDigitado {
   const char* pis;  // the SEFIP's and the termination's NIS
   const char* salario;
   const char* admissao;  // ddmmaaaa, also the start of his first acquisition period
+  const char* sexo;      // "M" or "F"
+  const char* nascimento;  // ddmmaaaa
 };
 
 void DigitaTrabalhador(TCadastroFuncionariosNovo& cadastro, const TTrabalhadorDigitado& t) {
@@ -97,7 +102,22 @@ void DigitaTrabalhador(TCadastroFuncionariosNovo& cadastro, const TTrabalhadorDi
   EXPECT_EQ(QApplication::focusWidget(), cadastro.Editor("NOME"));
   Digita(QString::fromUtf8(t.nome));
   Tecla(Qt::Key_Return);
-  // "Matrícula", passed on the way, fills itself with the company's and the worker's codes.
+  // "Matrícula", passed on the way, fills itself with the company's and the worker's codes. What his
+  // admission event (S-2200) carries besides: waiting for it ("Status eSocial" 1), his regimes, person,
+  // birth and address.
+  Campo(QStringLiteral("ESOCIALSTATUS"), QStringLiteral("1"));
+  Campo(QStringLiteral("TPREGTRAB"), QStringLiteral("1"));
+  Campo(QStringLiteral("TPREGPREV"), QStringLiteral("1"));
+  Campo(QStringLiteral("SEXO"), QString::fromLatin1(t.sexo));
+  Campo(QStringLiteral("RACACOR"), QStringLiteral("3"));
+  Campo(QStringLiteral("GRAUINSTR"), QStringLiteral("07"));
+  Campo(QStringLiteral("NASCIMENTO_DTNASCTO"), QString::fromLatin1(t.nascimento));
+  Campo(QStringLiteral("NASCIMENTO_PAISNASCTO"), QStringLiteral("105"));
+  Campo(QStringLiteral("NASCIMENTO_PAISNAC"), QStringLiteral("105"));
+  Campo(QStringLiteral("ENDERECO_BRASIL_DSCLOGRAD"), QStringLiteral("RUA DAS FLORES"));
+  Campo(QStringLiteral("ENDERECO_BRASIL_NRLOGRAD"), QStringLiteral("100"));
+  Campo(QStringLiteral("ENDERECO_BRASIL_CEP"), QStringLiteral("01001000"));
+  Campo(QStringLiteral("ENDERECO_BRASIL_UF"), QStringLiteral("SP"));
   Campo(QStringLiteral("CPFTRAB"), QString::fromLatin1(t.cpf));
   Campo(QStringLiteral("NISTRAB"), QString::fromLatin1(t.pis));
   // The employee's eSocial category (101) and the company's tax allocation, by their codes' first characters.
@@ -109,10 +129,59 @@ void DigitaTrabalhador(TCadastroFuncionariosNovo& cadastro, const TTrabalhadorDi
   Campo(QStringLiteral("EVENTOSMENSAIS"), QStringLiteral("1"));
   Campo(QStringLiteral("ADMISSAO"), QString::fromLatin1(t.admissao));
   Campo(QStringLiteral("AQUISITIVOFERIAS"), QString::fromLatin1(t.admissao));
+  Campo(QStringLiteral("CELETISTNATATIVIDADE"), QStringLiteral("1"));
+  Campo(QStringLiteral("CELETISTIDSINDCATEGPROF"), QStringLiteral("001"));
   Campo(QStringLiteral("CELETISTDTOPCFGTS"), QString::fromLatin1(t.admissao));
   Campo(QStringLiteral("ICONTRHORCONTRATUALQTDHRSSEM"), QStringLiteral("44"));
   Campo(QStringLiteral("CARGAHORA"), QStringLiteral("220"));
   Campo(QStringLiteral("CARGADIA"), QStringLiteral("8"));
+  // The journey the admission describes: fixed hours with the weekly rest (2), not part-time.
+  Campo(QStringLiteral("ICONTRHORCONTRATUALTPJORNADA"), QStringLiteral("2"));
+  Campo(QStringLiteral("ICONTRHORCONTRATUALTMPPARC"), QStringLiteral("0"));
+  Campo(QStringLiteral("ICONTRHORCONTRATUALDSCJORN"), QStringLiteral("SEGUNDA A SEXTA 8H, SABADO 4H"));
+  Tecla(Qt::Key_G, Qt::AltModifier);
+}
+
+const char kPerguntaDasAdmissoes[] = "Cria os registros S-2200 para o eSocial no módulo Tovan eSocial?";
+
+// "&Cria S-2200 Funcionário" (Alt+C) from the register, "S" to its question
+// (answered in the dialogs' order): the admission rows of the workers waiting
+// for theirs, each stored only when its event is whole.
+void CriaAdmissoes(const TDialogosRoteirizados& dialogos) {
+  Tecla(Qt::Key_C, Qt::AltModifier);
+  for (const auto& [titulo, linhas] : dialogos.Listas)
+    ADD_FAILURE() << titulo.toStdString() << " " << linhas.join(" | ").toStdString();
+  EXPECT_TRUE(dialogos.Mostrou("Processamento Concluído!")) << dialogos.Mensagens.join(" | ").toStdString();
+}
+
+// From "&Gravar", the worker `codigo` by Ctrl+Up (Shift+Tab first, back into
+// the page's fields), his dependants' page by Ctrl+PgDn and Tab into its grid;
+// Insert, then each cell by F2, what it takes, and Enter: name, type, sex,
+// (no CPF), birth, the IR and family allowance boxes ticked by Space; Alt+G,
+// the grid's own "Gravar".
+void DigitaDependente(TCadastroFuncionariosNovo& cadastro, const QString& codigo, const QStringList& celulas) {
+  auto* codigoDoTrabalhador = qobject_cast<QLineEdit*>(cadastro.Editor("CODIGO"));
+  ASSERT_NE(codigoDoTrabalhador, nullptr);
+  for (int i = 0; i < 10 && !cadastro.PageControl1->isAncestorOf(QApplication::focusWidget()); ++i)
+    Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+  for (int i = 0; i < 6 && codigoDoTrabalhador->text().trimmed() != codigo; ++i) Tecla(Qt::Key_Up, Qt::ControlModifier);
+  ASSERT_EQ(codigoDoTrabalhador->text().trimmed(), codigo) << NomeDoFoco().toStdString();
+  for (int i = 0; i < 14 && cadastro.PageControl1->currentWidget() != cadastro.TabSheetFilhos; ++i)
+    Tecla(Qt::Key_PageDown, Qt::ControlModifier);
+  ASSERT_EQ(cadastro.PageControl1->currentWidget(), cadastro.TabSheetFilhos);
+  QAbstractItemView* grade = cadastro.mBrowseFilhos->mMeuBrowse1DBTableView1;
+  for (int i = 0; i < 20 && QApplication::focusWidget() != grade; ++i) Tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), grade) << NomeDoFoco().toStdString();
+  Tecla(Qt::Key_Insert);
+  for (const QString& celula : celulas) {
+    if (celula == QLatin1String(" ")) {
+      Tecla(Qt::Key_Space);
+    } else if (!celula.isEmpty()) {
+      Tecla(Qt::Key_F2);
+      Digita(celula);
+    }
+    Tecla(Qt::Key_Return);
+  }
   Tecla(Qt::Key_G, Qt::AltModifier);
 }
 
@@ -354,13 +423,15 @@ void Junta(std::vector<TPasso>& passos, const std::vector<TPasso>& mais) {
 // analytic sheet and one receipt to PDF, then "Sair". The questions it
 // meets are answered in the dialogs.
 std::vector<TPasso> Junho(TDialogosRoteirizados& dialogos, const QString& pdfDaFolha, const QString& pdfDoRecibo) {
+  // The workers' admissions, made from their register before the month.
+  dialogos.Responde("S", kPerguntaDasAdmissoes);
   // June 2025 has no bands of its own: the entry screen offers May's, the latest.
   dialogos.Responde("S", "para 06/2025. Repete as tabelas de 31/05/2025 (as últimas cadastradas)?");
   // The child is counted in the month's header, not in the register's list of children.
   dialogos.Responde("S", "N° de filhos e dependentes diferente do calculado, mantem?");
   const std::vector<TTrabalhadorDigitado> trabalhadores = {
-      {"ANA SALARIO", "52998224725", "12345678900", "2500,00", "02012025"},
-      {"BRUNO COM FILHO", "11144477735", "10987654320", "1800,00", "02012025"},
+      {"ANA SALARIO", "52998224725", "12345678900", "2500,00", "02012025", "F", "10051990"},
+      {"BRUNO COM FILHO", "11144477735", "10987654320", "1800,00", "02012025", "M", "21081988"},
   };
   std::vector<TPasso> passos{
       Login(QStringLiteral("30062025"), QDate(2025, 6, 30)),
@@ -415,8 +486,8 @@ std::vector<TPasso> Junho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
          } else {
            ADD_FAILURE() << NomeDoFoco().toStdString();
          }
-         Tecla(Qt::Key_Tab);
-         // The tax allocation the workers are typed in, by Alt+L.
+         // The tax allocation the workers are typed in, by Alt+L straight from "Perfil": the profile typed
+         // goes to the company's row before the other window opens.
          Tecla(Qt::Key_L, Qt::AltModifier);
          QWidget* lotacoes = JanelaChamada("CadastroLotacTributarias");
          ASSERT_NE(lotacoes, nullptr) << "Alt+L opened no allocation register";
@@ -471,12 +542,25 @@ std::vector<TPasso> Junho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
          }
          Tecla(Qt::Key_F, Qt::AltModifier);
        }},
+      Menu("menu-sindicatos", Qt::Key_P, {"&Cadastros", "Sindicatos", "Cadastro de Sindicatos"}),
+      {"sindicatos", [] { return JanelaChamada("CadastroSindicatos"); },
+       [](QWidget* w) {
+         // The union of the workers' category, which their admission names: code, name, CNPJ.
+         Ativa(w);
+         Tecla(Qt::Key_N, Qt::AltModifier);
+         for (const char* celula : {"001", "SINDICATO DOS PADEIROS", "12345678000195"}) {
+           Digita(QString::fromLatin1(celula));
+           Tecla(Qt::Key_Return);
+         }
+         Tecla(Qt::Key_F, Qt::AltModifier);
+       }},
       Menu("menu-trabalhadores", Qt::Key_P, {"&Cadastros", "Trabalhadores", "Funcionários, Sócios e Outros"}),
       {"trabalhadores", [] { return Visivel<TCadastroFuncionariosNovo>(); },  // NOLINT
-       [trabalhadores](QWidget* w) {
+       [trabalhadores, &dialogos](QWidget* w) {
          Ativa(w);
          auto& cadastro = *static_cast<TCadastroFuncionariosNovo*>(w);
          for (const TTrabalhadorDigitado& t : trabalhadores) DigitaTrabalhador(cadastro, t);
+         CriaAdmissoes(dialogos);
          Tecla(Qt::Key_F, Qt::AltModifier);
        }},
       {"menu-lancamentos", &PrincipalLivre,
@@ -644,10 +728,17 @@ std::vector<TPasso> Julho(TDialogosRoteirizados& dialogos, const QString& pdfDaF
       EscolheAEmpresa(),
       Menu("menu-trabalhadores", Qt::Key_P, {"&Cadastros", "Trabalhadores", "Funcionários, Sócios e Outros"}),
       {"terceiro-trabalhador", [] { return Visivel<TCadastroFuncionariosNovo>(); },
-       [](QWidget* w) {
+       [&dialogos](QWidget* w) {
          Ativa(w);
-         DigitaTrabalhador(*static_cast<TCadastroFuncionariosNovo*>(w),
-                           {"CARLA ADMITIDA", "39053344705", "13579246800", "2000,00", "01072025"});
+         auto& cadastro = *static_cast<TCadastroFuncionariosNovo*>(w);
+         DigitaTrabalhador(cadastro,
+                           {"CARLA ADMITIDA", "39053344705", "13579246800", "2000,00", "01072025", "F", "03031995"});
+         dialogos.Responde("S", kPerguntaDasAdmissoes);
+         CriaAdmissoes(dialogos);
+         // The second worker's son, under 14, in his dependants: every month after June's takes him from
+         // there, the termination's too.
+         DigitaDependente(cadastro, QStringLiteral("2-7"),
+                          {"CAIO", "03", "M", "", "10052020", " ", " "});
          Tecla(Qt::Key_F, Qt::AltModifier);
        }},
       {"menu-lancamentos", &PrincipalLivre,
@@ -789,12 +880,14 @@ std::vector<TPasso> Agosto(TDialogosRoteirizados& dialogos, const QString& pdfDa
       EscolheAEmpresa(),
       Menu("menu-trabalhadores", Qt::Key_P, {"&Cadastros", "Trabalhadores", "Funcionários, Sócios e Outros"}),
       {"aumento-e-admissao", [] { return Visivel<TCadastroFuncionariosNovo>(); },
-       [](QWidget* w) {
+       [&dialogos](QWidget* w) {
          Ativa(w);
          auto& cadastro = *static_cast<TCadastroFuncionariosNovo*>(w);
          // The new worker first; then the first worker, Ctrl+PgUp from "Horários" to "Infor.Contrato",
          // his new salary typed over the old.
-         DigitaTrabalhador(cadastro, {"DANIEL NOVATO", "12345678909", "12056987424", "1800,00", "18082025"});
+         DigitaTrabalhador(cadastro, {"DANIEL NOVATO", "12345678909", "12056987424", "1800,00", "18082025", "M", "15092001"});
+         dialogos.Responde("S", kPerguntaDasAdmissoes);
+         CriaAdmissoes(dialogos);
          auto* codigo = qobject_cast<QLineEdit*>(cadastro.Editor("CODIGO"));
          ASSERT_NE(codigo, nullptr);
          // "&Gravar" keeps the keys: Shift+Tab back into the page's fields, then Ctrl+Up from worker to
@@ -891,6 +984,17 @@ TEST(MesDeUmaEmpresa, DaPastaVaziaAoMesGeradoSoComOTeclado) {
                                        "TRABALHADOR T LEFT JOIN LOTACAOTRIBUT L ON L.IDLOTACAO = T.IDLOTACAO ORDER BY "
                                        "T.CODIGO"),
             QStringList({"1-9|001.00001-9|12345678900|101|001", "2-7|001.00002-7|10987654320|101|001"}));
+  // Their admissions, made by "Cria S-2200" from the register with the union typed in its own register;
+  // a row is stored only when its event passed the schema.
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT TRIM(CODIGO) || '|' || TRIM(NOME) || '|' || CPF_CNPJ FROM "
+                                                 "SINDICATOS"),
+            QStringList{"001|SINDICATO DOS PADEIROS|12345678000195"});
+  EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(CODIGO) || '|' || ESOCIALSTATUS || '|' || SEXO || '|' || "
+                                       "CELETISTNATATIVIDADE FROM TRABALHADOR ORDER BY CODIGO"),
+            QStringList({"1-9|2|F|1", "2-7|2|M|1"}));
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001ES.FDB",
+                              "SELECT CPFTRAB || '|' || TRIM(MATRICULA) FROM S2200 ORDER BY MATRICULA"),
+            QStringList({"52998224725|001.00001-9", "11144477735|001.00002-7"}));
   EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(T.CODIGO) || ':' || E.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN "
                                        "EVENTOS E ON E.IDEVENTO = M.IDEVENTO JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
                                        "M.IDFUNCIONARIO WHERE M.COMPETENCIA = '202506' ORDER BY T.CODIGO, E.CODIGO"),
@@ -943,13 +1047,6 @@ TEST(MesDeUmaEmpresa, JulhoComFeriasRescisaoEHorasDigitadasSoComOTeclado) {
                      240000),
             0);
   dialogos.Limpa();
-  // The second worker's son, under 14, in his register's dependants: every month after June's
-  // takes him from there, the termination's too.
-  ASSERT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001.FDB",
-                              "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, NMDEP, TPDEP, DTNASCTO, DEPSF, DEPIRRF) "
-                              "SELECT 1, IDFUNCIONARIO, 'CAIO', '03', DATE '2020-05-10', 'S', 'S' FROM TRABALHADOR "
-                              "WHERE TRIM(CODIGO) = '2-7' RETURNING IDFILHO"),
-            QStringList{"1"});
   const QString pdfDaFolha = temporaria.path() + QStringLiteral("/folha.pdf");
   const QString pdfDaRescisao = temporaria.path() + QStringLiteral("/rescisao.pdf");
   const QString pdfDaGuia = temporaria.path() + QStringLiteral("/gps.pdf");
@@ -963,6 +1060,12 @@ TEST(MesDeUmaEmpresa, JulhoComFeriasRescisaoEHorasDigitadasSoComOTeclado) {
   EXPECT_FALSE(dialogos.Mostrou("tipo de identificação do estabelecimento")) << dialogos.Mensagens.join(" | ").toStdString();
 
   const QString empresa = pasta + "Dados/ZEV001.FDB";
+  // The son, typed in the dependants' grid of his father's register.
+  EXPECT_EQ(ConsultaNoArquivo(empresa, "SELECT TRIM(T.CODIGO) || '|' || COALESCE(TRIM(F.NMDEP), '') || '|' || COALESCE(F.TPDEP, '') || "
+                                       "'|' || COALESCE(F.SEXO, '') || '|' || COALESCE(F.DTNASCTO, '') || '|' || "
+                                       "COALESCE(F.DEPIRRF, '') || COALESCE(F.DEPSF, '') FROM FILHOS F JOIN "
+                                       "TRABALHADOR T ON T.IDFUNCIONARIO = F.IDFUNCIONARIO"),
+            QStringList{"2-7|CAIO|03|M|2020-05-10|SS"});
   const auto doMes = [&empresa](const char* codigo, const char* tipo) {
     return ConsultaNoArquivo(empresa, "SELECT E.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = "
                                       "M.IDEVENTO JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE "
@@ -1050,6 +1153,34 @@ TEST(MesDeUmaEmpresa, JulhoComFeriasRescisaoEHorasDigitadasSoComOTeclado) {
             QStringList({"11144477735", "39053344705"}));
   EXPECT_EQ(ConsultaNoArquivo(esocial, "SELECT CPFBENEF FROM S1210_1 WHERE PERAPUR = '2025-07' ORDER BY CPFBENEF"),
             QStringList({"11144477735", "39053344705"}));
+  // The admissions made from the register, June's two and July's third, each by his registration.
+  EXPECT_EQ(ConsultaNoArquivo(esocial, "SELECT CPFTRAB || '|' || TRIM(MATRICULA) || '|' || ESOCIALSTATUS FROM S2200 "
+                                       "ORDER BY MATRICULA"),
+            QStringList({"52998224725|001.00001-9|2", "11144477735|001.00002-7|2", "39053344705|001.00003-5|2"}));
+
+  // Signed with the test certificate as the office signs them before a lot, every row the walk made
+  // becomes an event its schema takes, its signature holding.
+  const TSaidaDoComando configuracao =
+      RodaComando(QStringLiteral(ESOCIALCTL), {"configuracao", pasta, "001", "--certificado",
+                                                ArquivoDaPKI("cliente.pfx"), "--senha-arquivo", ArquivoDaPKI("senha.txt")});
+  ASSERT_EQ(configuracao.status, 0) << configuracao.erros.toStdString();
+  const TSaidaDoComando gerados = RodaComando(
+      QStringLiteral(ESOCIALCTL), {"gera-pendentes", pasta, "001", "--eventos", "S-2200,S-1200,S-1210"});
+  ASSERT_EQ(gerados.status, 0) << gerados.erros.toStdString();
+  const QStringList linhas = QString::fromUtf8(gerados.saida).split('\n', Qt::SkipEmptyParts);
+  QStringList tipos;
+  for (const QString& linha : linhas) {
+    const QStringList campos = linha.split('\t');
+    if (campos.size() != 4) continue;
+    tipos << campos.at(0);
+    const QString esquema = campos.at(0) == QLatin1String("S-2200")   ? QStringLiteral("evtAdmissao")
+                            : campos.at(0) == QLatin1String("S-1200") ? QStringLiteral("evtRemun")
+                                                                      : QStringLiteral("evtPgtos");
+    ValidoEAssinado(campos.at(2), esquema);
+  }
+  EXPECT_EQ(tipos, QStringList({"S-2200", "S-2200", "S-2200", "S-1200", "S-1200", "S-1210", "S-1210"}))
+      << gerados.saida.toStdString();
+  EXPECT_EQ(linhas.value(linhas.size() - 1), "gerados=7") << gerados.saida.toStdString();
 }
 
 // The walk's third month, from July's end: the worker back from his vacation
@@ -1073,6 +1204,10 @@ TEST(MesDeUmaEmpresa, AgostoComAumentoAdmissaoEHorasNoturnasSoComOTeclado) {
   EXPECT_EQ(Percorre(pasta, dialogos, Agosto(dialogos, pdfDaFolha), 240000), 0);
 
   const QString empresa = pasta + "Dados/ZEV001.FDB";
+  // The new worker's admission, made from the register as June's and July's.
+  EXPECT_EQ(ConsultaNoArquivo(pasta + "Dados/ZEV001ES.FDB",
+                              "SELECT CPFTRAB FROM S2200 WHERE TRIM(MATRICULA) = '001.00004-3'"),
+            QStringList{"12345678909"});
   const auto doMes = [&empresa](const char* codigo) {
     return ConsultaNoArquivo(empresa, "SELECT E.CODIGO || '=' || M.VALOR FROM MOVTO1 M JOIN EVENTOS E ON E.IDEVENTO = "
                                       "M.IDEVENTO JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE "
