@@ -273,7 +273,9 @@ TPaginaDoTrabalhador Horarios() {
   m.Giro("ICONTRHORCONTRATUALQTDHRSSEM", "Horas Semanais");
   m.Giro("CARGAHORA", "Carga Horária");
   m.Giro("CARGADIA", "Carga Diária");
-  m.Escolha("ICONTRHORCONTRATUALTPJORNADA", "Tipo de Jornada", Codigos({"1", "2", "3", "9"}));
+  // Every code of the layouts in use: the fixed hours with a fixed rest day (4 to 6) and the shifts (7)
+  // came with the simplified layout, which no longer takes 1.
+  m.Escolha("ICONTRHORCONTRATUALTPJORNADA", "Tipo de Jornada", Codigos({"1", "2", "3", "4", "5", "6", "7", "9"}));
   m.Escolha("ICONTRHORCONTRATUALHORNOTURNO", "Horário Noturno", SimNao());
   m.Texto("ICONTRHORCONTRATUALTMPPARC", "Tempo Parcial", 40);
   m.Texto("ICONTRHORCONTRATUALDSCJORN", "Descrição da Jornada", 300);

@@ -546,6 +546,32 @@ TEST_F(CadastroDeTrabalhadores, HorasDigitadasFicamEGravam) {
   EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
 }
 
+// "Tipo de Jornada" takes by its code each journey the admission's layout
+// knows, the fixed rest day on Sunday (4) and the shifts (7) among them.
+TEST_F(CadastroDeTrabalhadores, TipoDeJornadaDigitadoPeloCodigoDoLeiaute) {
+  Abre();
+  ASSERT_TRUE(janela);
+  // Each code is a search of its own, however soon after the one before it is typed.
+  const int intervalo = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(0);
+  struct TVolta {
+    int intervalo;
+    ~TVolta() { QApplication::setKeyboardInputInterval(intervalo); }
+  } volta{intervalo};
+  for (const char* codigo : {"4", "5", "6", "7", "9", "2"}) {
+    SCOPED_TRACE(codigo);
+    ClicaNaLista("ANA ATIVA");
+    VaiParaAPagina("Horários");
+    janela->Editor("ICONTRHORCONTRATUALTPJORNADA")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), codigo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::mouseClick(janela->mBotaoGravar, Qt::LeftButton);
+    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT ICONTRHORCONTRATUALTPJORNADA FROM TRABALHADOR WHERE IDFUNCIONARIO = 1"),
+              QStringList{codigo});
+  }
+}
+
 // A raise typed in "Salário Fixo" and saved is a row of the worker's salary
 // history (the salary before and after, dated on the working date), as the
 // month's raise writes one; a save that keeps the salary, or a new worker's

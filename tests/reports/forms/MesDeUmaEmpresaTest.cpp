@@ -135,8 +135,8 @@ void DigitaTrabalhador(TCadastroFuncionariosNovo& cadastro, const TTrabalhadorDi
   Campo(QStringLiteral("ICONTRHORCONTRATUALQTDHRSSEM"), QStringLiteral("44"));
   Campo(QStringLiteral("CARGAHORA"), QStringLiteral("220"));
   Campo(QStringLiteral("CARGADIA"), QStringLiteral("8"));
-  // The journey the admission describes: fixed hours with the weekly rest (2), not part-time.
-  Campo(QStringLiteral("ICONTRHORCONTRATUALTPJORNADA"), QStringLiteral("2"));
+  // The journey the admission describes: fixed daily hours, the rest day fixed on Sunday (4), not part-time.
+  Campo(QStringLiteral("ICONTRHORCONTRATUALTPJORNADA"), QStringLiteral("4"));
   Campo(QStringLiteral("ICONTRHORCONTRATUALTMPPARC"), QStringLiteral("0"));
   Campo(QStringLiteral("ICONTRHORCONTRATUALDSCJORN"), QStringLiteral("SEGUNDA A SEXTA 8H, SABADO 4H"));
   Tecla(Qt::Key_G, Qt::AltModifier);
