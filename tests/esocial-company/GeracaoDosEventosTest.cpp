@@ -1655,7 +1655,7 @@ TEST_F(GeracaoPelaLinhaDeComando, AdmissaoSoEhGravadaInteiraETodaFaltaEhDitaDeUm
   TSaidaDoComando s = gera();
   EXPECT_EQ(s.status, 1);
   EXPECT_TRUE(s.saida.isEmpty());
-  for (const char* falta : {"zevdb: Trabalhador 1-9: CNPJ do sindicato (Dados Contratuais) vazio\n",
+  for (const char* falta : {"zevdb: Trabalhador 1-9: Sindicato da Categoria (Celetista) vazio\n",
                             "zevdb: Trabalhador 1-9: Data de Nascimento (Nascimento) vazio\n",
                             "zevdb: Trabalhador 1-9: Logradouro (Endereço) vazio\n", "zevdb: Nenhum registro gerado\n"})
     EXPECT_TRUE(s.erros.contains(falta)) << falta << s.erros.toStdString();
@@ -1669,7 +1669,7 @@ TEST_F(GeracaoPelaLinhaDeComando, AdmissaoSoEhGravadaInteiraETodaFaltaEhDitaDeUm
   s = gera();
   EXPECT_EQ(s.status, 1);
   EXPECT_EQ(QString::fromUtf8(s.erros).split('\n').filter("zevdb: Trabalhador"),
-            QStringList{"zevdb: Trabalhador 1-9: CNPJ do sindicato (Dados Contratuais) vazio"});
+            QStringList{"zevdb: Trabalhador 1-9: Sindicato da Categoria (Celetista) vazio"});
 
   CompletaTrabalhador(empresa, 20);
   s = gera();
