@@ -536,15 +536,21 @@ TEST_F(EmpresaAntiga, TabelasDePagamentoDe2021CriadasERemovidasNumaPassada) {
 // opening takes it up from its first change and ends where a clean run ends,
 // catalogue and rows alike. The failure is injected after the last change of
 // each step in turn, so every change runs twice; for the steps of several
-// changes a second pass stops them half-way.
-TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
+// changes a second case stops them half-way. Each case runs every step twice
+// over a database of its own, so the two are cases apart.
+class PassoInterrompido : public EmpresaAntiga {
+ protected:
+  void TerminaNaAberturaSeguinte(bool noMeio);
+};
+
+void PassoInterrompido::TerminaNaAberturaSeguinte(bool noMeio) {
   velha.Atualiza(PassosDaEmpresa());
   const QStringList catalogoLimpo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
   const QStringList conteudoLimpo = velha.Conteudo();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), ChaveFinal(TAlvoDaAtualizacao::ESocial));
 
   const auto& passos = PassosDaEmpresa();
-  for (const bool noMeio : {false, true}) {
+  {
     SCOPED_TRACE(noMeio ? "no meio" : "no fim");
     TEmpresaAntiga interrompida;
     for (size_t i = 0; i < passos.size(); ++i) {
@@ -575,6 +581,10 @@ TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
   }
 }
+
+TEST_F(PassoInterrompido, NoFimTerminaNaAberturaSeguinte) { TerminaNaAberturaSeguinte(false); }
+
+TEST_F(PassoInterrompido, NoMeioTerminaNaAberturaSeguinte) { TerminaNaAberturaSeguinte(true); }
 
 // A database stamped before what it already holds (a step that stopped after
 // its last change, a copy put back) runs those steps again without losing
