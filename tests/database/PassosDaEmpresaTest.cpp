@@ -12,6 +12,7 @@
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/CorrecoesDeDados.h"
+#include "database/CriaBanco.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/PassosDaEmpresa.h"
 #include "database/VersaoDoBanco.h"
@@ -89,6 +90,11 @@ struct TEmpresaAntiga {
     QFile::copy(ModeloDaEmpresaDe(base), arquivos.ArquivoEmpresa);
     QFile::copy(ModeloDoESocialDe(base), arquivos.ArquivoESocial);
     for (auto [conexao, arquivo] : {std::pair{&empresa, arquivos.ArquivoEmpresa}, {&esocial, arquivos.ArquivoESocial}}) {
+      // What these cases try is the steps' order, versions and rows, not the
+      // disk: the copies are written as a template is while it is built,
+      // without waiting for each page to reach the disk (a case runs every
+      // step of both databases twice).
+      DefineGravacaoForcada(arquivo, "SYSDBA", "", false);
       conexao->DefineBanco(arquivo);
       conexao->DefineCredenciais("SYSDBA", "");
       conexao->Conecta();
@@ -536,21 +542,15 @@ TEST_F(EmpresaAntiga, TabelasDePagamentoDe2021CriadasERemovidasNumaPassada) {
 // opening takes it up from its first change and ends where a clean run ends,
 // catalogue and rows alike. The failure is injected after the last change of
 // each step in turn, so every change runs twice; for the steps of several
-// changes a second case stops them half-way. Each case runs every step twice
-// over a database of its own, so the two are cases apart.
-class PassoInterrompido : public EmpresaAntiga {
- protected:
-  void TerminaNaAberturaSeguinte(bool noMeio);
-};
-
-void PassoInterrompido::TerminaNaAberturaSeguinte(bool noMeio) {
+// changes a second pass stops them half-way.
+TEST_F(EmpresaAntiga, PassoInterrompidoTerminaNaAberturaSeguinte) {
   velha.Atualiza(PassosDaEmpresa());
   const QStringList catalogoLimpo = Catalogo(velha.empresa) + Catalogo(velha.esocial);
   const QStringList conteudoLimpo = velha.Conteudo();
   ASSERT_EQ(LeChaveDeVersao(velha.esocial), ChaveFinal(TAlvoDaAtualizacao::ESocial));
 
   const auto& passos = PassosDaEmpresa();
-  {
+  for (const bool noMeio : {false, true}) {
     SCOPED_TRACE(noMeio ? "no meio" : "no fim");
     TEmpresaAntiga interrompida;
     for (size_t i = 0; i < passos.size(); ++i) {
@@ -581,10 +581,6 @@ void PassoInterrompido::TerminaNaAberturaSeguinte(bool noMeio) {
     EXPECT_EQ(interrompida.Conteudo(), conteudoLimpo);
   }
 }
-
-TEST_F(PassoInterrompido, NoFimTerminaNaAberturaSeguinte) { TerminaNaAberturaSeguinte(false); }
-
-TEST_F(PassoInterrompido, NoMeioTerminaNaAberturaSeguinte) { TerminaNaAberturaSeguinte(true); }
 
 // A database stamped before what it already holds (a step that stopped after
 // its last change, a copy put back) runs those steps again without losing

@@ -9,6 +9,7 @@
 #include "ArquivosLegaisDeTeste.h"
 #include "ContabilidadeDeTeste.h"
 #include "PastaPreparada.h"
+#include "database/CriaBanco.h"
 
 // A company's whole 2025 made by the tools from an empty folder, as an
 // office runs it: `zevdb criar-empresa`, the bands of January and May
@@ -138,6 +139,12 @@ QString PrimeiroSemestre() {
   return Etapa("ano-2025-semestre1", {}, [](const QString& pasta) {
     const TExecucaoDoZevrel e = Zevdb({"criar-empresa", pasta, "001", "MALHARIA DO ANO LTDA"});
     if (e.status != 0) throw std::runtime_error(qPrintable(e.erro));
+    // The figures are what the year tries, not the disk: its files are
+    // written without waiting for each page to reach the disk, as a template
+    // is while it is built (each of the hundred tool runs commits).
+    for (const QString& arquivo : {pasta + QStringLiteral("ZEV.FDB"), BancoDaEmpresa(pasta),
+                                   pasta + QStringLiteral("Dados/ZEV001ES.FDB")})
+      DefineGravacaoForcada(arquivo, QStringLiteral("SYSDBA"), QString(), false);
     for (int mes : {2, 3, 4}) Roda({"repete-tabelas", pasta, "--de", "202501", "--para", Competencia(mes)});
     for (int mes = 6; mes <= 12; ++mes) Roda({"repete-tabelas", pasta, "--de", "202505", "--para", Competencia(mes)});
     FazOsMeses(pasta, 1, 6);
