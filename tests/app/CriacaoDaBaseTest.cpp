@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/stat.h>
 
 #include "BaseTemporaria.h"
@@ -96,16 +98,27 @@ TEST(CriacaoDaBase, MorteEmQualquerEscritaDeixaABaseInteiraOuNenhuma) {
   // Spread over the whole build, the first and last writes and the rename included.
   QList<long> mortes{1, 2, pontos - 2, pontos - 1, pontos};
   for (int i = 1; i <= 10; ++i) mortes << 2 + i * (pontos - 4) / 11;
-  for (const long ponto : mortes) {
-    SCOPED_TRACE(ponto);
-    QTemporaryDir pasta;
-    QProcess zevdb;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(ponto));
-    zevdb.setProcessEnvironment(ambiente);
-    zevdb.start(ZEVDB, {"criar-principal", pasta.path()});
-    ASSERT_TRUE(zevdb.waitForFinished(120000));
-    ASSERT_EQ(zevdb.exitStatus(), QProcess::CrashExit);
+  // Each killed build has a folder of its own: five are killed at a time.
+  std::vector<std::unique_ptr<QTemporaryDir>> pastas;
+  for (qsizetype primeira = 0; primeira < mortes.size(); primeira += 5) {
+    std::vector<std::unique_ptr<QProcess>> zevdbs;
+    for (qsizetype i = primeira; i < std::min(primeira + 5, mortes.size()); ++i) {
+      pastas.push_back(std::make_unique<QTemporaryDir>());
+      auto& zevdb = zevdbs.emplace_back(std::make_unique<QProcess>());
+      QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+      ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(mortes.at(i)));
+      zevdb->setProcessEnvironment(ambiente);
+      zevdb->start(ZEVDB, {"criar-principal", pastas.back()->path()});
+    }
+    for (size_t i = 0; i < zevdbs.size(); ++i) {
+      SCOPED_TRACE(mortes.at(primeira + qsizetype(i)));
+      ASSERT_TRUE(zevdbs[i]->waitForFinished(120000));
+      ASSERT_EQ(zevdbs[i]->exitStatus(), QProcess::CrashExit);
+    }
+  }
+  for (qsizetype i = 0; i < mortes.size(); ++i) {
+    SCOPED_TRACE(mortes.at(i));
+    const QTemporaryDir& pasta = *pastas[size_t(i)];
     const bool publicada = QFile::exists(ArquivoPrincipalDe(pasta.path()));
 
     dialogos.Limpa();
@@ -115,8 +128,10 @@ TEST(CriacaoDaBase, MorteEmQualquerEscritaDeixaABaseInteiraOuNenhuma) {
   }
 }
 
-TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
-  for (int rodada = 0; rodada < 20; ++rodada) {
+// Twenty rounds of four starts racing to build the base, ten a case: each
+// case stays well within a case's time on a busy machine.
+void QuatroIniciosJuntosNumaPastaVazia(int primeira, int ultima) {
+  for (int rodada = primeira; rodada <= ultima; ++rodada) {
     SCOPED_TRACE(rodada);
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("base");
@@ -133,6 +148,12 @@ TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) {
     esperado.sort();
     EXPECT_EQ(Conteudo(pasta), esperado);
   }
+}
+
+TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLogin) { QuatroIniciosJuntosNumaPastaVazia(0, 9); }
+
+TEST(CriacaoDaBase, QuatroIniciosJuntosNumaPastaVaziaChegamTodosAoLoginDeNovo) {
+  QuatroIniciosJuntosNumaPastaVazia(10, 19);
 }
 
 // Stations started together on a database of the old generation: one

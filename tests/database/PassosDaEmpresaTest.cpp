@@ -12,6 +12,7 @@
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/Conexao.h"
 #include "database/CorrecoesDeDados.h"
+#include "database/CriaBanco.h"
 #include "database/ModelosDaEmpresa.h"
 #include "database/PassosDaEmpresa.h"
 #include "database/VersaoDoBanco.h"
@@ -89,6 +90,11 @@ struct TEmpresaAntiga {
     QFile::copy(ModeloDaEmpresaDe(base), arquivos.ArquivoEmpresa);
     QFile::copy(ModeloDoESocialDe(base), arquivos.ArquivoESocial);
     for (auto [conexao, arquivo] : {std::pair{&empresa, arquivos.ArquivoEmpresa}, {&esocial, arquivos.ArquivoESocial}}) {
+      // What these cases try is the steps' order, versions and rows, not the
+      // disk: the copies are written as a template is while it is built,
+      // without waiting for each page to reach the disk (a case runs every
+      // step of both databases twice).
+      DefineGravacaoForcada(arquivo, "SYSDBA", "", false);
       conexao->DefineBanco(arquivo);
       conexao->DefineCredenciais("SYSDBA", "");
       conexao->Conecta();

@@ -14,6 +14,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/ConstrutorDeBancos.h"
+#include "database/CriaBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
@@ -387,6 +388,9 @@ TEST(ZevdbEmpresas, QuatroCriacoesJuntasNumaBaseAntigaCriamTodas) {
       TDialogosRoteirizados silencio;
       ASSERT_TRUE(CriaBasePrincipal(pasta, TVersaoDaBase::Inicial));
     }
+    // What the race tries is who upgrades and who waits, not the disk: the
+    // old base is upgraded without waiting for each page to reach the disk.
+    DefineGravacaoForcada(pasta + "ZEV.FDB", "SYSDBA", "", false);
     ASSERT_TRUE(ConsultaNoArquivo(pasta + "ZEV.FDB", "SELECT VERSAOBD FROM VERSAODOBANCODADOS").value(0).startsWith("700A"));
     if (rodada > 0) CopiaModelosDaEmpresa(pasta);
     std::vector<QStringList> criacoes;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <tuple>
 
 #include "ArquivosLegaisDeTeste.h"
 #include "ContabilidadeDeTeste.h"
+#include "PastaPreparada.h"
+#include "database/CriaBanco.h"
 
 // A company's whole 2025 made by the tools from an empty folder, as an
 // office runs it: `zevdb criar-empresa`, the bands of January and May
@@ -26,22 +31,155 @@
 // Sundays alone.
 namespace {
 
-class AnoDeUmaEmpresa : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    pasta = dir.path() + QLatin1Char('/');
-    empresa = BancoDaEmpresa(pasta);
-  }
-  void Roda(const QStringList& argumentos) const {
-    const TExecucaoDoZevrel e = Zevfolha(argumentos);
-    ASSERT_EQ(e.status, 0) << qPrintable(argumentos.join(' ')) << "\n" << qPrintable(e.erro);
-  }
-  void Calcula(const char* codigo, const QString& competencia, const QStringList& opcoes) const {
+QString Competencia(int mes) { return QStringLiteral("2025%1").arg(mes, 2, 10, QLatin1Char('0')); }
+
+void Roda(const QStringList& argumentos) {
+  const TExecucaoDoZevrel e = Zevfolha(argumentos);
+  if (e.status != 0)
+    throw std::runtime_error(qPrintable(argumentos.join(' ') + QStringLiteral(" (status %1)\n").arg(e.status) + e.erro));
+}
+
+// What the legal files ask of the company and its workers that no tool
+// writes, as the register windows would keep it: the profile (outside
+// the Simples, FPAS 515, 20 %, third parties 5,8 %), RAT 3 × FAP 1,0, the
+// company's and its accountant's address, PIS, CPF, job and union; the
+// dismissed worker's causes (RAIS 11, SEFIP I1).
+void RegistroLegal(const QString& pasta) {
+  const QString empresa = BancoDaEmpresa(pasta);
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, USAPROLABORE, CALCAUTOMATICOS,"
+                            " INSSTAXAEMPRESA1, COD_FPAS, INSSCODRECOLHIMENTO, CODTERCEIR, TAXATERCEIROS1,"
+                            " TIPOIDENTIFICADOR, NATJURIDIC, PORTEEMPRESA, FGTSCENTRALIZADORA) VALUES (900001, 7,"
+                            " 'Lucro real', 'S', 'S', 20.00, '515', '2100', '0115', 5.80, '1', '2062', '3', '0')"));
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
+             QStringLiteral("INSERT INTO SINDICATOS (IDSINDICATO, CODIGO, NOME, MESDATABASE) VALUES"
+                            " (900001, '1', 'SINDICATO DO VESTUARIO', 5)"));
+  SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE CADEMP SET CPF_CNPJ = ? WHERE CODIGO = '001'"),
+             {QStringLiteral("11.222.333/0001-81")});
+  SqlDeTeste(empresa,
+             QStringLiteral("UPDATE CADEMP SET PERFIL = '7', ALIQ_RAT = 3, ALIQ_FAP = 1, CPF_CNPJ = ?,"
+                            " TELEFONE = '(11) 3333-4444', CNAEFISCAL = '1412601', ENDERECO = 'RUA DAS FLORES 10',"
+                            " BAIRRO = 'CENTRO', CEP = '01001-000', ESTADO = 'SP', CIDADE = 'SAO PAULO',"
+                            " CODCIDADE = '3550308', RESPUF = 'SP', RESPCIDADE = 'SAO PAULO', RESPCODMUN = '3550308',"
+                            " RESPTPINSC = '1', RESPINSCRI = ?, RESPNOME = 'MARTA CONTADORA', RESPCONTAT = 'MARTA',"
+                            " RESPENDERE = 'RUA DAS FLORES 10', RESPBAIRRO = 'CENTRO', RESPCEP = '01001-000',"
+                            " RESPTELEFO = '(11) 3333-4444', RESPEMAIL = 'marta@malharia.com.br'"),
+             {QStringLiteral("11.222.333/0001-81"), QStringLiteral("11.222.333/0001-81")});
+  SqlDeTeste(empresa, QStringLiteral("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) VALUES"
+                                     " (900001, '1', 'COSTUREIRA', '763215')"));
+  SqlDeTeste(empresa,
+             QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCARGO = '1', NASCIMENTO_DTNASCTO = '1990-05-10',"
+                            " CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '10', SEXO = 'F', GRAUINSTR = '07',"
+                            " ICONTRREMUNERACAOUNDSALFIXO = '5', CELETISTIDSINDCATEGPROF = 900001,"
+                            " ICONTRCODCATEG = IIF(CATNOFGTS = '07', '103', '101')"));
+  for (const auto& [codigo, nome, pis, cpf] : {std::tuple{"1", "ANA COM FILHO", "12034567899", "52998224725"},
+                                               {"2", "BRUNO APRENDIZ", "12345678900", "11144477735"},
+                                               {"3", "CARLA DA NOITE", "17012345673", "39053344705"},
+                                               {"4", "DANIEL DISPENSADO", "13045678903", "15350946056"},
+                                               {"5", "EVA EM FERIAS", "12034567813", "74668869066"}})
+    SqlDeTeste(empresa,
+               QStringLiteral(
+                   "UPDATE TRABALHADOR SET NOME = ?, NISTRAB = ?, CPFTRAB = ? WHERE TRIM(CODIGO) STARTING WITH ?"),
+               {QString::fromLatin1(nome), QString::fromLatin1(pis), QString::fromLatin1(cpf),
+                QString::fromLatin1(codigo) + QLatin1Char('-')});
+  SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET RAIS_CODCAUSDESLIG = '11', SEFIP_CODMOTAFAST = 'I1',"
+                                     " FGTSCODSAQUE = '01' WHERE TRIM(CODIGO) STARTING WITH '4-'"));
+}
+
+// The months `de` to `ate` of the company's workers, each by `calcula`.
+void FazOsMeses(const QString& pasta, int de, int ate) {
+  const auto Calcula = [&pasta](const char* codigo, const QString& competencia, const QStringList& opcoes) {
     Roda(QStringList{"calcula", pasta, "--cria-trabalhador", "--codigo", QString::fromLatin1(codigo), "--competencia",
                      competencia} +
          opcoes);
+  };
+  for (int mes = de; mes <= ate; ++mes) {
+    const QString c = Competencia(mes);
+    Calcula("1", c, {"--admissao", "01/02/2020", "--salario", "1800.00", "--filhos", "1", "--lancamento", "1"});
+    Calcula("2", c, {"--admissao", "01/02/2024", "--categoria", "07", "--salario", "1200.00", "--lancamento", "1"});
+    Calcula("3", c,
+            {"--admissao", "01/02/2020", "--salario", "2200.00", "--lancamento", "1", "--lancamento", "2:10",
+             "--lancamento", "4:20", "--lancamento", "5"});
+    if (mes < 6)
+      Calcula("4", c, {"--admissao", "01/03/2021", "--salario", "2500.00", "--lancamento", "1"});
+    else if (mes == 6)
+      Calcula("4", c,
+              {"--tipo", "R", "--aviso-tipo", "2", "--aviso", "16/06/2025", "--desligamento", "16/06/2025", "--causa",
+               "SJ2", "--aquisitivo", "01/03/2025"});
+    if (mes == 7) {
+      Calcula("5", c,
+              {"--admissao", "01/07/2024", "--salario", "4000.00", "--tipo", "F", "--aquisitivo", "01/07/2024",
+               "--gozo", "16/07/2025-14/08/2025"});
+      Roda({"transporta", pasta, "--codigo", "5", "--competencia", c});
+    }
+    Calcula("5", c, {"--admissao", "01/07/2024", "--salario", "4000.00", "--lancamento", "1"});
   }
+}
+
+// The year as the tools leave it, made in three stages, each from a copy of
+// the one before and each made once per build of the tools and the tests
+// (tests/preparadas), then copied by the cases that ask its figures: a case
+// never makes again what another made, and no case makes the whole year.
+QString Etapa(const char* nome, const std::function<QString()>& anterior,
+              const std::function<void(const QString&)>& faz) {
+  return PastaPreparadaDoPrograma(
+      QString::fromLatin1(nome),
+      [&](const QString& nova) {
+        QTemporaryDir feito;
+        if (!feito.isValid()) throw std::runtime_error("sem pasta temporária");
+        if (anterior) CopiaConteudoDaPasta(anterior(), feito.path());
+        faz(feito.path() + QLatin1Char('/'));
+        CopiaConteudoDaPasta(feito.path(), nova);
+      },
+      {QStringLiteral(ZEVFOLHA), QStringLiteral(ZEVDB)});
+}
+
+// The company, its tax tables and its workers' months 01 to 06.
+QString PrimeiroSemestre() {
+  return Etapa("ano-2025-semestre1", {}, [](const QString& pasta) {
+    const TExecucaoDoZevrel e = Zevdb({"criar-empresa", pasta, "001", "MALHARIA DO ANO LTDA"});
+    if (e.status != 0) throw std::runtime_error(qPrintable(e.erro));
+    // The figures are what the year tries, not the disk: its files are
+    // written without waiting for each page to reach the disk, as a template
+    // is while it is built (each of the hundred tool runs commits).
+    for (const QString& arquivo : {pasta + QStringLiteral("ZEV.FDB"), BancoDaEmpresa(pasta),
+                                   pasta + QStringLiteral("Dados/ZEV001ES.FDB")})
+      DefineGravacaoForcada(arquivo, QStringLiteral("SYSDBA"), QString(), false);
+    for (int mes : {2, 3, 4}) Roda({"repete-tabelas", pasta, "--de", "202501", "--para", Competencia(mes)});
+    for (int mes = 6; mes <= 12; ++mes) Roda({"repete-tabelas", pasta, "--de", "202505", "--para", Competencia(mes)});
+    FazOsMeses(pasta, 1, 6);
+  });
+}
+
+// Then the months 07 to 12 and the 13th.
+QString SegundoSemestre() {
+  return Etapa("ano-2025-semestre2", PrimeiroSemestre, [](const QString& pasta) {
+    FazOsMeses(pasta, 7, 12);
+    Roda({"gera", pasta, "--competencia", "202511", "--opcao", "13adiantamento", "--evento", "954"});
+    Roda({"gera", pasta, "--competencia", "202512", "--opcao", "13final", "--evento", "956"});
+    Roda({"desconto13", pasta, "--ano", "2025"});
+  });
+}
+
+// Then the registers the payments and the legal files ask for, and each
+// month's payments.
+QString AnoPago() {
+  return Etapa("ano-2025-pago", SegundoSemestre, [](const QString& pasta) {
+    RegistroLegal(pasta);
+    for (int mes = 1; mes <= 12; ++mes) Roda({"pagamentos", pasta, "--competencia", Competencia(mes)});
+  });
+}
+
+class AnoDeUmaEmpresa : public testing::Test {
+ protected:
+  // The case's own copy of a stage of the year.
+  void Usa(const QString& etapa) {
+    ASSERT_TRUE(dir.isValid());
+    CopiaConteudoDaPasta(etapa, dir.path());
+    pasta = dir.path() + QLatin1Char('/');
+    empresa = BancoDaEmpresa(pasta);
+  }
+  void ConfereMeses(int de, int ate) const;
   // One value of the worker's stored month, the SQL's only column.
   QString DoMes(const QString& sql, const char* codigo, const QString& competencia) const {
     return SqlDeTeste(empresa, sql, {QString::fromLatin1(codigo) + QLatin1Char('-'), competencia}).value(0);
@@ -78,51 +216,11 @@ class AnoDeUmaEmpresa : public testing::Test {
                                 " M.COMPETENCIA = ?"),
                  codigo, competencia);
   }
-
-  // What the legal files ask of the company and its workers that no tool
-  // writes, as the register windows would keep it: the profile (outside
-  // the Simples, FPAS 515, 20 %, third parties 5,8 %), RAT 3 × FAP 1,0, the
-  // company's and its accountant's address, PIS, CPF, job and union; the
-  // dismissed worker's causes (RAIS 11, SEFIP I1).
-  void RegistroLegal() const {
-    SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-               QStringLiteral("INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, USAPROLABORE, CALCAUTOMATICOS,"
-                              " INSSTAXAEMPRESA1, COD_FPAS, INSSCODRECOLHIMENTO, CODTERCEIR, TAXATERCEIROS1,"
-                              " TIPOIDENTIFICADOR, NATJURIDIC, PORTEEMPRESA, FGTSCENTRALIZADORA) VALUES (900001, 7,"
-                              " 'Lucro real', 'S', 'S', 20.00, '515', '2100', '0115', 5.80, '1', '2062', '3', '0')"));
-    SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"),
-               QStringLiteral("INSERT INTO SINDICATOS (IDSINDICATO, CODIGO, NOME, MESDATABASE) VALUES"
-                              " (900001, '1', 'SINDICATO DO VESTUARIO', 5)"));
-    SqlDeTeste(pasta + QStringLiteral("ZEV.FDB"), QStringLiteral("UPDATE CADEMP SET CPF_CNPJ = ? WHERE CODIGO = '001'"),
-               {QStringLiteral("11.222.333/0001-81")});
-    SqlDeTeste(empresa,
-               QStringLiteral("UPDATE CADEMP SET PERFIL = '7', ALIQ_RAT = 3, ALIQ_FAP = 1, CPF_CNPJ = ?,"
-                              " TELEFONE = '(11) 3333-4444', CNAEFISCAL = '1412601', ENDERECO = 'RUA DAS FLORES 10',"
-                              " BAIRRO = 'CENTRO', CEP = '01001-000', ESTADO = 'SP', CIDADE = 'SAO PAULO',"
-                              " CODCIDADE = '3550308', RESPUF = 'SP', RESPCIDADE = 'SAO PAULO', RESPCODMUN = '3550308',"
-                              " RESPTPINSC = '1', RESPINSCRI = ?, RESPNOME = 'MARTA CONTADORA', RESPCONTAT = 'MARTA',"
-                              " RESPENDERE = 'RUA DAS FLORES 10', RESPBAIRRO = 'CENTRO', RESPCEP = '01001-000',"
-                              " RESPTELEFO = '(11) 3333-4444', RESPEMAIL = 'marta@malharia.com.br'"),
-               {QStringLiteral("11.222.333/0001-81"), QStringLiteral("11.222.333/0001-81")});
-    SqlDeTeste(empresa, QStringLiteral("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) VALUES"
-                                       " (900001, '1', 'COSTUREIRA', '763215')"));
-    SqlDeTeste(empresa,
-               QStringLiteral("UPDATE TRABALHADOR SET ICONTRCODCARGO = '1', NASCIMENTO_DTNASCTO = '1990-05-10',"
-                              " CELETISTDTOPCFGTS = ADMISSAO, RAIS_VINCULO = '10', SEXO = 'F', GRAUINSTR = '07',"
-                              " ICONTRREMUNERACAOUNDSALFIXO = '5', CELETISTIDSINDCATEGPROF = 900001,"
-                              " ICONTRCODCATEG = IIF(CATNOFGTS = '07', '103', '101')"));
-    for (const auto& [codigo, nome, pis, cpf] : {std::tuple{"1", "ANA COM FILHO", "12034567899", "52998224725"},
-                                                 {"2", "BRUNO APRENDIZ", "12345678900", "11144477735"},
-                                                 {"3", "CARLA DA NOITE", "17012345673", "39053344705"},
-                                                 {"4", "DANIEL DISPENSADO", "13045678903", "15350946056"},
-                                                 {"5", "EVA EM FERIAS", "12034567813", "74668869066"}})
-      SqlDeTeste(empresa,
-                 QStringLiteral(
-                     "UPDATE TRABALHADOR SET NOME = ?, NISTRAB = ?, CPFTRAB = ? WHERE TRIM(CODIGO) STARTING WITH ?"),
-                 {QString::fromLatin1(nome), QString::fromLatin1(pis), QString::fromLatin1(cpf),
-                  QString::fromLatin1(codigo) + QLatin1Char('-')});
-    SqlDeTeste(empresa, QStringLiteral("UPDATE TRABALHADOR SET RAIS_CODCAUSDESLIG = '11', SEFIP_CODMOTAFAST = 'I1',"
-                                       " FGTSCODSAQUE = '01' WHERE TRIM(CODIGO) STARTING WITH '4-'"));
+  // The month's GPS (13: the 13th's, on 20/12), launched again.
+  TExecucaoDoZevrel Gps(int mes) const {
+    return mes < 13 ? Zevrel({"gps", pasta, "--periodo", QStringLiteral("%1/2025").arg(mes, 2, 10, QLatin1Char('0')),
+                              "--recalcula"})
+                    : Zevrel({"gps", pasta, "--13", "--data-atual", "20/12/2025", "--recalcula"});
   }
   static QString Coluna(const TExecucaoDoZevrel& e, const char* coluna) {
     const QString inicio = QString::fromLatin1(coluna) + QLatin1Char(';');
@@ -134,8 +232,6 @@ class AnoDeUmaEmpresa : public testing::Test {
   QTemporaryDir dir;
   QString pasta, empresa;
 };
-
-QString Competencia(int mes) { return QStringLiteral("2025%1").arg(mes, 2, 10, QLatin1Char('0')); }
 
 // Worker 3's weekly-rest reflex of each month: (150,00 + 45,71) ÷ working
 // days × Sundays.
@@ -154,6 +250,11 @@ const char* const kReflexo[] = {
     "28.99",  // 12: 195,71 ÷ 27 × 4
 };
 
+// The 13th's FGTS base and amount of a worker's month.
+const char* const kFgts13 =
+    "SELECT M.FGTS13SBAS || ';' || M.FGTS13SVLR FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO ="
+    " M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) STARTING WITH ? AND M.COMPETENCIA = ?";
+
 // One row of the table: a worker's months whose stored figures are alike.
 struct TMesEsperado {
   const char* codigo;
@@ -161,37 +262,7 @@ struct TMesEsperado {
   const char *inss, *irrf, *familia, *fgts, *liquido;
 };
 
-TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
-  // The company, its workers and their months, 01 to 12.
-  {
-    const TExecucaoDoZevrel e = Zevdb({"criar-empresa", pasta, "001", "MALHARIA DO ANO LTDA"});
-    ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
-  }
-  for (int mes : {2, 3, 4}) Roda({"repete-tabelas", pasta, "--de", "202501", "--para", Competencia(mes)});
-  for (int mes = 6; mes <= 12; ++mes) Roda({"repete-tabelas", pasta, "--de", "202505", "--para", Competencia(mes)});
-  for (int mes = 1; mes <= 12; ++mes) {
-    const QString c = Competencia(mes);
-    Calcula("1", c, {"--admissao", "01/02/2020", "--salario", "1800.00", "--filhos", "1", "--lancamento", "1"});
-    Calcula("2", c, {"--admissao", "01/02/2024", "--categoria", "07", "--salario", "1200.00", "--lancamento", "1"});
-    Calcula("3", c,
-            {"--admissao", "01/02/2020", "--salario", "2200.00", "--lancamento", "1", "--lancamento", "2:10",
-             "--lancamento", "4:20", "--lancamento", "5"});
-    if (mes < 6)
-      Calcula("4", c, {"--admissao", "01/03/2021", "--salario", "2500.00", "--lancamento", "1"});
-    else if (mes == 6)
-      Calcula("4", c,
-              {"--tipo", "R", "--aviso-tipo", "2", "--aviso", "16/06/2025", "--desligamento", "16/06/2025", "--causa",
-               "SJ2", "--aquisitivo", "01/03/2025"});
-    if (mes == 7) {
-      Calcula("5", c,
-              {"--admissao", "01/07/2024", "--salario", "4000.00", "--tipo", "F", "--aquisitivo", "01/07/2024",
-               "--gozo", "16/07/2025-14/08/2025"});
-      Roda({"transporta", pasta, "--codigo", "5", "--competencia", c});
-    }
-    Calcula("5", c, {"--admissao", "01/07/2024", "--salario", "4000.00", "--lancamento", "1"});
-  }
-  if (HasFatalFailure()) return;
-
+void AnoDeUmaEmpresa::ConfereMeses(int de, int ate) const {
   // Worker 1, 1 800,00 and a child: INSS 113,85 + (1 800,00 − 1 518,00) × 9 %
   // = 139,23; no IRRF (1 800,00 − 564,80 or 607,20 is exempt); family
   // allowance 65,00 (pay up to 1 906,04); FGTS 1 800,00 × 8 % = 144,00; net
@@ -226,7 +297,7 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
       {"5", 9, 12, "373.41", "114.76", "0.00", "4000.00;320.00", "3511.83"},
   };
   for (const TMesEsperado& t : tabela)
-    for (int mes = t.de; mes <= t.ate; ++mes) {
+    for (int mes = std::max(t.de, de); mes <= std::min(t.ate, ate); ++mes) {
       const QString c = Competencia(mes);
       SCOPED_TRACE(qPrintable(QStringLiteral("trabalhador %1, %2").arg(QString::fromLatin1(t.codigo), c)));
       EXPECT_EQ(Evento(t.codigo, c, 922), t.inss);
@@ -252,7 +323,7 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
       {"196.37", "2434.85;194.79", "2238.48"},
       {"195.45", "2424.70;193.98", "2229.25"},
   };
-  for (int mes = 1; mes <= 12; ++mes) {
+  for (int mes = de; mes <= ate; ++mes) {
     const QString c = Competencia(mes);
     SCOPED_TRACE(qPrintable(QStringLiteral("trabalhador 3, %1").arg(c)));
     EXPECT_EQ(Evento("3", c, 5), kReflexo[mes - 1]);
@@ -263,6 +334,12 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
     EXPECT_EQ(Fgts("3", c), terceiro[mes - 1].fgts);
     EXPECT_EQ(Liquido("3", c), terceiro[mes - 1].liquido);
   }
+}
+
+TEST_F(AnoDeUmaEmpresa, PrimeiroSemestreAoCentavo) {
+  Usa(PrimeiroSemestre());
+  if (HasFatalFailure()) return;
+  ConfereMeses(1, 6);
 
   // Worker 4's termination on 16/06/2025, without cause, notice indemnified:
   // 4 whole years from 01/03/2021 give 30 + 4 × 3 = 42 days (Lei 12.506/2011),
@@ -294,6 +371,13 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
               "1333.33;106.67;3500.00;280.00;1250.00;100.00;208.33;16.67");
   }
 
+}
+
+TEST_F(AnoDeUmaEmpresa, SegundoSemestreEO13AoCentavo) {
+  Usa(SegundoSemestre());
+  if (HasFatalFailure()) return;
+  ConfereMeses(7, 12);
+
   // Worker 5's vacation, paid 14/07: 4 000,00 + a third 1 333,33 = 5 333,33;
   // INSS of each month's share, July 2 844,44 → 113,85 + 114,8292 +
   // 50,56 × 12 % = 234,75, August 2 488,89 → 113,85 + 970,89 × 9 % = 201,23;
@@ -322,10 +406,6 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
   // 9 % = 195,81; 373,41); IRRF by itself, worker 5's (4 000,00 − 607,20) ×
   // 15 % − 394,16 = 114,76; the advance discounted (955); the rest's FGTS in
   // December (worker 3: 1 216,30 × 8 % = 97,30).
-  Roda({"gera", pasta, "--competencia", "202511", "--opcao", "13adiantamento", "--evento", "954"});
-  Roda({"gera", pasta, "--competencia", "202512", "--opcao", "13final", "--evento", "956"});
-  Roda({"desconto13", pasta, "--ano", "2025"});
-  if (HasFatalFailure()) return;
   EXPECT_EQ(Evento("4", "202511", 954, "D"), "0.00") << "o desligado recebeu o 13º na rescisão";
   const struct {
     const char *codigo, *adiantamento, *fgtsNovembro, *decimo, *inss, *irrf, *fgtsDezembro;
@@ -335,9 +415,7 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
       {"3", "1212.35", "1212.35;96.99", "2428.65", "195.81", "0.00", "1216.30;97.30"},
       {"5", "2000.00", "2000.00;160.00", "4000.00", "373.41", "114.76", "2000.00;160.00"},
   };
-  const QString fgts13 = QStringLiteral(
-      "SELECT M.FGTS13SBAS || ';' || M.FGTS13SVLR FROM MOVTO2 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO ="
-      " M.IDFUNCIONARIO WHERE TRIM(T.CODIGO) STARTING WITH ? AND M.COMPETENCIA = ?");
+  const QString fgts13 = QString::fromLatin1(kFgts13);
   for (const auto& d : decimos) {
     SCOPED_TRACE(d.codigo);
     EXPECT_EQ(Evento(d.codigo, "202511", 954, "D"), d.adiantamento);
@@ -348,14 +426,14 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
     EXPECT_EQ(Evento(d.codigo, "202512", 930, "D"), d.irrf);
     EXPECT_EQ(DoMes(fgts13, d.codigo, "202512"), d.fgtsDezembro);
   }
+}
 
-  // The registers the payments and the legal files ask for.
-  RegistroLegal();
-
-  // The payments of each month, dated its last day (the vacation's on 14/07):
-  // January pays the five nets, 1 725,77 + 1 110,00 + 2 229,25 + 2 297,77 +
-  // 3 492,75 = 10 855,54.
-  for (int mes = 1; mes <= 12; ++mes) Roda({"pagamentos", pasta, "--competencia", Competencia(mes)});
+// The payments of each month, dated its last day (the vacation's on 14/07):
+// January pays the five nets, 1 725,77 + 1 110,00 + 2 229,25 + 2 297,77 +
+// 3 492,75 = 10 855,54.
+TEST_F(AnoDeUmaEmpresa, PagamentosEGpsDeCadaMes) {
+  Usa(AnoPago());
+  if (HasFatalFailure()) return;
   {
     const TExecucaoDoZevrel e = Zevfolha({"pagamentos", pasta, "--competencia", "202501"});
     EXPECT_EQ(e.Linhas().filter(QStringLiteral("TOTAL;")), QStringList{"TOTAL;5;10855.54"});
@@ -398,10 +476,7 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
   };
   for (int mes = 1; mes <= 13; ++mes) {
     SCOPED_TRACE(qPrintable(QStringLiteral("GPS %1").arg(mes)));
-    const TExecucaoDoZevrel e =
-        mes < 13 ? Zevrel({"gps", pasta, "--periodo", QStringLiteral("%1/2025").arg(mes, 2, 10, QLatin1Char('0')),
-                           "--recalcula"})
-                 : Zevrel({"gps", pasta, "--13", "--data-atual", "20/12/2025", "--recalcula"});
+    const TExecucaoDoZevrel e = Gps(mes);
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
     const auto& g = guias[mes - 1];
     EXPECT_EQ(Coluna(e, "VLRFOLHA"), g.folha);
@@ -413,7 +488,11 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
     EXPECT_EQ(Coluna(e, "VLROUTENTID"), g.terceiros);
     EXPECT_EQ(Coluna(e, "VLRLIQUIDO"), g.liquido);
   }
+}
 
+TEST_F(AnoDeUmaEmpresa, SefipDeCadaMes) {
+  Usa(AnoPago());
+  if (HasFatalFailure()) return;
   // Each month's SEFIP: a record 30 per worker paid, his category (the
   // apprentice's 07), the pay without the 13th (the FGTS base of the table;
   // worker 4's June his balance), the 13th of the month (the instalment that
@@ -441,12 +520,14 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
         esperados << TSefip{pis[t], categoria, centavos("1333.33"), centavos("1458.33"), centavos("1458.33")};
       } else if (!(t == 3 && mes > 6)) {
         const QString fgts = Fgts(codigo, c);
-        const QString decimo = DoMes(fgts13, codigo, c);
+        const QString decimo = DoMes(QString::fromLatin1(kFgts13), codigo, c);
         esperados << TSefip{pis[t], categoria, centavos(fgts.section(';', 0, 0).toLatin1()),
                             centavos(decimo.isEmpty() ? "0.00" : decimo.section(';', 0, 0).toLatin1().constData()),
                             centavos("0.00")};
       }
     }
+    // The SEFIP follows its month's GPS, as the tool asks.
+    ASSERT_EQ(Gps(mes).status, 0);
     const TExecucaoDoZevrel e = Zevfolha({"sefip", pasta, "--competencia", c, "--recalcula"});
     ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
     QList<QByteArray> registros;
@@ -463,7 +544,11 @@ TEST_F(AnoDeUmaEmpresa, CadaMesDe2025EO13AoCentavo) {
           << s.pis;
     }
   }
+}
 
+TEST_F(AnoDeUmaEmpresa, RaisEInformeDeRendimentos) {
+  Usa(AnoPago());
+  if (HasFatalFailure()) return;
   // The RAIS of 2025: each worker's monthly pay as the months above (worker
   // 5's July 1 866,67 + the vacation paid 14/07, 5 333,33 = 7 200,00), the
   // 13th's advance and final instalment with their months (November, and

@@ -1,4 +1,14 @@
-# A company's whole year runs some two hundred tool commands, each opening its
-# databases: more than a case's usual time on a busy machine. Started first, it
-# runs beside the shorter cases instead of after them.
-set_tests_properties(test_reports.AnoDeUmaEmpresa.CadaMesDe2025EO13AoCentavo PROPERTIES TIMEOUT 1200 COST 10000)
+# A company's whole year runs some hundred tool commands, each opening its
+# databases. It is made in three stages, each kept in tests/preparadas by the
+# first case that asks for it and copied by the others; each case waits for the
+# one that makes the stage before its own instead of making it again beside it,
+# so the cases run one after the other, the first started first, beside the
+# shorter cases. Alone, a case makes the stages it lacks: its own time.
+set(_ano test_reports.AnoDeUmaEmpresa)
+set_tests_properties(${_ano}.PrimeiroSemestreAoCentavo PROPERTIES TIMEOUT 1200 COST 10000)
+set_tests_properties(${_ano}.SegundoSemestreEO13AoCentavo PROPERTIES TIMEOUT 1200 COST 9000
+  DEPENDS ${_ano}.PrimeiroSemestreAoCentavo)
+set_tests_properties(${_ano}.PagamentosEGpsDeCadaMes PROPERTIES TIMEOUT 1200 COST 8000
+  DEPENDS ${_ano}.SegundoSemestreEO13AoCentavo)
+set_tests_properties(${_ano}.SefipDeCadaMes ${_ano}.RaisEInformeDeRendimentos PROPERTIES TIMEOUT 1200 COST 7000
+  DEPENDS ${_ano}.PagamentosEGpsDeCadaMes)
