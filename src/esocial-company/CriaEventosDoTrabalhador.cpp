@@ -29,6 +29,7 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/Textos.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/uDMMovimento.h"
@@ -304,7 +305,8 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
         throw;
       }
     };
-    trabalhadores = DMRelatorios().ListaFuncionariosESocial(dados, QLatin1String(d.Evento), criaDoTrabalhador);
+    trabalhadores = DMRelatorios().ListaFuncionariosESocial(dados, QLatin1String(d.Evento), criaDoTrabalhador,
+                                                            RespostaDoUsuario(QStringLiteral("S")));
     lote.Confirma();
     noPrincipal.Confirma();
   }

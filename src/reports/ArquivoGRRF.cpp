@@ -8,7 +8,7 @@
 #include "database/EventosDoSistema.h"
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "datamodules/uDMEmpresa.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
@@ -112,7 +112,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoGRRF(const TDadosDaGRRF& dado
   if (!c.MostraProblemas(QStringLiteral("Arquivo GRRF não gerado"))) return TResultadoDoArquivoLegal::Recusado;
   // A file of the company alone would be taken as the worker's collection.
   if (f.Vazia()) {
-    Mensagem(QStringLiteral("Não há registros para executar!"));
+    AvisoAoUsuario(QStringLiteral("Não há registros para executar!"));
     return TResultadoDoArquivoLegal::Vazio;
   }
 

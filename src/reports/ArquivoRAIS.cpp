@@ -14,9 +14,9 @@
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Telefone.h"
 #include "foundation/Textos.h"
@@ -119,14 +119,14 @@ QString MesDaDataBase(const TDadosDaRAIS& dados, TConjuntoDoRelatorio& f) {
 // From the base year 2019 on, an employer that sent the eSocial the whole
 // year declares it there instead (first the largest companies, then the
 // others as their groups entered it): a RAIS of such a year is asked about.
-bool RAISSubstituidaPeloESocial(int ano) {
+bool RAISSubstituidaPeloESocial(int ano, const std::function<bool(const QString& pergunta)>& geraAssimMesmo) {
   const QDate inicio = EmpresaAtual().ESocialInicioObrigatoriedade;
   if (ano < 2019 || !DataValida(inicio) || inicio > QDate(ano, 1, 1)) return false;
-  return Pergunta(QStringLiteral("A RAIS de %1 foi substituída pelo eSocial para esta empresa (no eSocial desde %2). "
-                                 "Gera a declaração assim mesmo?")
-                      .arg(ano)
-                      .arg(DataDDMMAAAA(inicio)),
-                  QStringLiteral("N")) != QLatin1String("S");
+  return !geraAssimMesmo(
+      QStringLiteral("A RAIS de %1 foi substituída pelo eSocial para esta empresa (no eSocial desde %2). "
+                     "Gera a declaração assim mesmo?")
+          .arg(ano)
+          .arg(DataDDMMAAAA(inicio)));
 }
 
 struct TContribuicao {
@@ -315,14 +315,15 @@ int TDMRelatorios::ContaProprietariosRAIS(const QDate& dataInicial) {
   return n.toInt();
 }
 
-TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(const TDadosDaRAIS& dados) {
+TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoRAIS(
+    const TDadosDaRAIS& dados, const std::function<bool(const QString& pergunta)>& geraAssimMesmo) {
   ArquivoRAIS.clear();
   LinhasDaRAIS = 0;
   const TClssCadEmpresa& e = EmpresaAtual();
   TConjuntoDoRelatorio& f = ClientDataSet1;
   const int ano = dados.DataFinal.year();
-  if (RAISSubstituidaPeloESocial(ano)) {
-    Mensagem(QStringLiteral("Arquivo da RAIS de %1 não gerado.").arg(ano));
+  if (RAISSubstituidaPeloESocial(ano, geraAssimMesmo)) {
+    AvisoAoUsuario(QStringLiteral("Arquivo da RAIS de %1 não gerado.").arg(ano));
     return TResultadoDoArquivoLegal::Recusado;
   }
 

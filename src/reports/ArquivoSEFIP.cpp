@@ -10,7 +10,7 @@
 #include "database/Conexao.h"
 #include "database/EventosDoSistema.h"
 #include "datamodules/uDMEmpresa.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
@@ -458,14 +458,14 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSEFIP(const TDadosDaSefip& da
   // code would send an empty file the government takes as this month's.
   const bool semMovimento = dados.CodRecolhimento.left(3) == kSemMovimento;
   if (trabalhadores == 0 && !semMovimento) {
-    Mensagem(QStringLiteral("Não há registros para executar!"));
+    AvisoAoUsuario(QStringLiteral("Não há registros para executar!"));
     return TResultadoDoArquivoLegal::Vazio;
   }
 
   // A worker paid by his termination is declared once: his normal month, where an older base holds it, is not.
   if (!dados.Sefip13)
     if (const QStringList deixados = MesesNormaisDeixadosDeFora(Empresa(), dados.Competencia); !deixados.isEmpty())
-      Mensagem(deixados.join(QLatin1Char('\n')));
+      AvisoAoUsuario(deixados.join(QLatin1Char('\n')));
   for (TTabelaDoRegistro* t : {&TabelaSefipCabecalho, &TabelaSefipIndentEmpresa, &TabelaSefipFinalizador}) t->Esvazia();
   SefipRegistrosEmpresa(dados);
   QStringList linhas;

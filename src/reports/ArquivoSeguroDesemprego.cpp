@@ -14,7 +14,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "payroll/DadosDoMovimento.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
@@ -177,7 +177,7 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
   if (!c.MostraProblemas(QStringLiteral("Arquivo do Seguro Desemprego não gerado")))
     return TResultadoDoArquivoLegal::Recusado;
   if (f.Vazia()) {
-    Mensagem(QStringLiteral("Não há registros para executar!"));
+    AvisoAoUsuario(QStringLiteral("Não há registros para executar!"));
     return TResultadoDoArquivoLegal::Vazio;
   }
 
@@ -234,8 +234,9 @@ TResultadoDoArquivoLegal TDMRelatorios::GeraArquivoSeguroDesemprego() {
       Moeda salario = guardado.isNull() || !guardado.isValid() ? Moeda() : ValorEmMoeda(guardado);
       if (SemFolhaNoContrato(guardado, meses.at(i), admissao)) {
         salario = MoedaDaLinha(f, "ICONTRREMUNERACAOVRSALFX");
-        Aviso(QStringLiteral("Atenção: %1: sem folha de %2; vai o salário do cadastro, %3.")
-                  .arg(quem, meses.at(i).toString(QStringLiteral("MM/yyyy")), salario.Texto(2, QLatin1Char(','))));
+        AvisoAoUsuario(
+            QStringLiteral("Atenção: %1: sem folha de %2; vai o salário do cadastro, %3.")
+                .arg(quem, meses.at(i).toString(QStringLiteral("MM/yyyy")), salario.Texto(2, QLatin1Char(','))));
       }
       t1.Define(QString::fromLatin1(colunas[i]), Salario(salario));
     }

@@ -1,7 +1,7 @@
 #include "reports/ConferenciaDeIdentificadores.h"
 
+#include "foundation/AvisoEmLista.h"
 #include "foundation/DigitosVerificadores.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 
 namespace {
@@ -84,7 +84,7 @@ void TConferenciaDeIdentificadores::Data(const QString& quem, const QString& cam
 
 bool TConferenciaDeIdentificadores::MostraProblemas(const QString& titulo) const {
   if (Ok()) return true;
-  MensagemLista(titulo, m_problemas);
+  AvisoEmLista(titulo, m_problemas);
   return false;
 }
 

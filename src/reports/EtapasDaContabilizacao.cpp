@@ -5,12 +5,12 @@
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"
@@ -74,14 +74,14 @@ bool TEtapasDaContabilizacao::Abre() {
   const TClssCadEmpresa& empresa = EmpresaAtual();
   if (!empresa.IntegraKOR) {
     // Where the office turns it on, on the screen and from the shell.
-    Mensagem(QStringLiteral("Erro: Empresa não configurada para integração com Contabilidade Fenara. Marque "
-                            "\"Integra com a Contabilidade\" em Dados Complementares da Empresa, ou use "
-                            "zevdb abrir-empresa <pasta> %1 --contabilidade S.")
-                 .arg(empresa.Codigo.trimmed()));
+    AvisoAoUsuario(QStringLiteral("Erro: Empresa não configurada para integração com Contabilidade Fenara. Marque "
+                                  "\"Integra com a Contabilidade\" em Dados Complementares da Empresa, ou use "
+                                  "zevdb abrir-empresa <pasta> %1 --contabilidade S.")
+                       .arg(empresa.Codigo.trimmed()));
     return false;
   }
   if (empresa.CodigoContabil().trimmed().size() < 3) {
-    Mensagem(QStringLiteral("Erro no codigo da empresa"));
+    AvisoAoUsuario(QStringLiteral("Erro no codigo da empresa"));
     return false;
   }
   CursorDeEspera ampulheta;
@@ -92,7 +92,7 @@ bool TEtapasDaContabilizacao::Abre() {
         DMMovimento().AbreBrowses(QStringLiteral("199701"), {QDate(1997, 1, 1), QDate(1997, 12, 31)}))) &&
       ExisteDMDaEmpresa() && DMDaEmpresa().AbreTabelas();
   if (!abriu) {
-    Mensagem(kSemEtapaAnterior);
+    AvisoAoUsuario(kSemEtapaAnterior);
     return false;
   }
   return true;
@@ -144,7 +144,7 @@ bool TEtapasDaContabilizacao::Conecta(const QString& pastaKOR) {
   {
     CursorDeEspera ampulheta;
     if (!m_dm.AbreTabelasContabeis()) {
-      Mensagem(kSemEtapaAnterior);
+      AvisoAoUsuario(kSemEtapaAnterior);
       return false;
     }
   }
@@ -188,11 +188,11 @@ bool TEtapasDaContabilizacao::FazCalculos() {
     for (guias.Primeiro(); !guias.Fim(); guias.Proximo()) m_guias.push_back(MoedaDe(guias.Valor(QStringLiteral("VLRLIQUIDO"))));
     guias.Primeiro();
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     LimpaDepoisDe(TEtapa::Nenhuma);
     return false;
   } catch (const std::exception& erro) {
-    Mensagem(QString::fromUtf8(erro.what()));
+    AvisoAoUsuario(QString::fromUtf8(erro.what()));
     LimpaDepoisDe(TEtapa::Nenhuma);
     return false;
   }
@@ -227,9 +227,10 @@ bool TEtapasDaContabilizacao::IncluiEventoNoGrupo(int codigo, const QString& tip
   grupo.Observacao = descricao;
   if (!ClssCadGrupoContabilGravaRegistro(grupo)) {
     // The register told why; this says which event.
-    Mensagem(QStringLiteral("Erro: o evento %1 (%2) não pôde ser incluído nos Grupos Contábeis. Nenhum grupo foi gravado.")
-                 .arg(codigo)
-                 .arg(descricao));
+    AvisoAoUsuario(
+        QStringLiteral("Erro: o evento %1 (%2) não pôde ser incluído nos Grupos Contábeis. Nenhum grupo foi gravado.")
+            .arg(codigo)
+            .arg(descricao));
     return false;
   }
   m_eventosNovos = true;
@@ -275,20 +276,21 @@ TEtapasDaContabilizacao::TResultadoDoResumo TEtapasDaContabilizacao::CriaLancame
   try {
     for (const QString& tipo : kTiposDoResumo) FazCalculos2(tipo);
   } catch (const EExpression& erro) {
-    Mensagem(erro.Mensagem());
+    AvisoAoUsuario(erro.Mensagem());
     LimpaDepoisDe(TEtapa::Totais);
     return TResultadoDoResumo::Falhou;
   } catch (const EErroDeConversao& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     LimpaDepoisDe(TEtapa::Totais);
     return TResultadoDoResumo::Falhou;
   } catch (const std::exception& erro) {
-    Mensagem(QString::fromUtf8(erro.what()));
+    AvisoAoUsuario(QString::fromUtf8(erro.what()));
     LimpaDepoisDe(TEtapa::Totais);
     return TResultadoDoResumo::Falhou;
   }
   if (m_eventosNovos) {
-    Mensagem(QStringLiteral("Atencao: incluídos novos eventos nos Grupos Contabeis. Configure e reinicie a operação!"));
+    AvisoAoUsuario(
+        QStringLiteral("Atencao: incluídos novos eventos nos Grupos Contabeis. Configure e reinicie a operação!"));
     m_eventosNovos = false;
     // Their accounts are still empty: nothing of this run may reach the books.
     LimpaDepoisDe(TEtapa::Nenhuma);
@@ -382,26 +384,26 @@ bool TEtapasDaContabilizacao::GeraLancamentosDoDiario() {
   return true;
 }
 
-TEtapasDaContabilizacao::TResultadoDoArquivo TEtapasDaContabilizacao::GeraArquivo() {
+TEtapasDaContabilizacao::TResultadoDoArquivo TEtapasDaContabilizacao::GeraArquivo(
+    const std::function<bool(const QString& pergunta)>& confirma) {
   m_arquivo.clear();
   if (m_etapa < TEtapa::Lancamentos) return TResultadoDoArquivo::Falhou;
   if (m_dm.CDSTempContabAux.empty()) {
-    Mensagem(QStringLiteral("Não há registros para executar!"));
+    AvisoAoUsuario(QStringLiteral("Não há registros para executar!"));
     return TResultadoDoArquivo::Vazio;
   }
-  if (Pergunta(QStringLiteral("Confirma a Contabilização ?"), QStringLiteral("N")) != QLatin1String("S"))
-    return TResultadoDoArquivo::NaoConfirmado;
+  if (!confirma(QStringLiteral("Confirma a Contabilização ?"))) return TResultadoDoArquivo::NaoConfirmado;
   // Without its folder no file is written, and none is announced.
   if (!QDir().mkpath(BDPrincipal().PastaBase + QStringLiteral("Contabilizar"))) {
-    Mensagem(QStringLiteral("Erro: não achei o diretorio ZEV\\Contabilizar temporário"));
+    AvisoAoUsuario(QStringLiteral("Erro: não achei o diretorio ZEV\\Contabilizar temporário"));
     return TResultadoDoArquivo::Falhou;
   }
   try {
     m_arquivo = m_dm.GeraArquivoContabil(m_dataInicial, m_dataFinal);
   } catch (const EErroDeArquivo& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return TResultadoDoArquivo::Falhou;
   }
-  Mensagem(QStringLiteral("Arquivo Gerado!"));
+  AvisoAoUsuario(QStringLiteral("Arquivo Gerado!"));
   return TResultadoDoArquivo::Gravado;
 }

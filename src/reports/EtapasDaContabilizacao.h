@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -77,9 +78,9 @@ class TEtapasDaContabilizacao {
   TResultadoDoResumo CriaLancamentosAContabilizar();
   // Step 3: a debit and a credit line per summary row.
   bool GeraLancamentosDoDiario();
-  // The file, once "Confirma a Contabilização ?" is answered "S"; an empty
-  // journal only says "Não há registros para executar!".
-  TResultadoDoArquivo GeraArquivo();
+  // The file, once `confirma` answers "Confirma a Contabilização ?" with
+  // true; an empty journal only says "Não há registros para executar!".
+  TResultadoDoArquivo GeraArquivo(const std::function<bool(const QString& pergunta)>& confirma);
   QString ArquivoGerado() const { return m_arquivo; }
 
   TEtapa Etapa() const { return m_etapa; }

@@ -7,10 +7,10 @@
 #include "database/Conexao.h"
 #include "database/EventosDoSistema.h"
 #include "datamodules/uDMEmpresa.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
 #include "payroll/BloqueioDoMes.h"
@@ -194,7 +194,7 @@ bool TEtapasDaGuiaINSS::LocalizaGuia() const {
                         {Competencia, Texto(QStringLiteral("mNumeroDaGPS")).trimmed()});
 }
 
-TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe() {
+TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe(const std::function<bool(const QString& pergunta)>& recalcula) {
   const QString periodo = Texto(QStringLiteral("mPeriodo")).trimmed();
   const qint64 mes = ValorInteiro(periodo.left(2));
   const QString ano = periodo.mid(3, 4);
@@ -203,7 +203,7 @@ TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe() {
   bool anoValido = ano.size() == 4;
   for (const QChar c : ano) anoValido = anoValido && c.isDigit();
   if (mes < 1 || mes > 13 || !anoValido) {
-    Mensagem(kCompetenciaInvalida);
+    AvisoAoUsuario(kCompetenciaInvalida);
     return TEscolha::Invalida;
   }
   Competencia = ano + periodo.left(2);
@@ -212,7 +212,7 @@ TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe() {
     const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(),
                                                          QDate(ano.toInt(), static_cast<int>(mes), 1));
     if (!incompleta.isEmpty()) {
-      Mensagem(incompleta);
+      AvisoAoUsuario(incompleta);
       return TEscolha::Invalida;
     }
   }
@@ -220,10 +220,10 @@ TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe() {
     LimpaTela();
     return TEscolha::Nova;
   }
-  if (Pergunta(QStringLiteral("GPS j? existe deseja recalcular ?"), QStringLiteral("N")) == QLatin1String("S")) {
+  if (recalcula(QStringLiteral("GPS j? existe deseja recalcular ?"))) {
     if (const QDate fechado = FechadoEm(UltimoDia()); fechado.isValid()) {
-      Mensagem(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não é recalculada.")
-                   .arg(DataDDMMAAAA(fechado), periodo));
+      AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não é recalculada.")
+                         .arg(DataDDMMAAAA(fechado), periodo));
       return TEscolha::Invalida;
     }
     LimpaTela();
@@ -355,7 +355,8 @@ std::map<qint64, Moeda> FolhaDaGuiaDo13PorTrabalhador(int ano, const QString& id
   return folha;
 }
 
-TEtapasDaGuiaINSS::TCalculo TEtapasDaGuiaINSS::Calcula() {
+TEtapasDaGuiaINSS::TCalculo TEtapasDaGuiaINSS::Calcula(
+    const std::function<bool(const QString& pergunta)>& emiteZerada) {
   TDMRelatorios& dm = DMRelatorios();
   const auto ids = [&dm](std::initializer_list<int> codigos) {
     QVariantList lista;
@@ -367,16 +368,15 @@ TEtapasDaGuiaINSS::TCalculo TEtapasDaGuiaINSS::Calcula() {
   // on the wrong month, so it is asked before anything is filled.
   const QVariant calculados = somas.Valor(QStringLiteral("COUNT(DISTINCT Movto1.IDFUNCIONARIO)"), QStringLiteral("1 = 1"), {});
   if (calculados.toLongLong() == 0 &&
-      Pergunta(QStringLiteral("Nenhum trabalhador calculado na competência %1. Deseja emitir a GPS zerada ?")
-                   .arg(Texto(QStringLiteral("mPeriodo")).trimmed()),
-               QStringLiteral("N")) != QLatin1String("S"))
+      !emiteZerada(QStringLiteral("Nenhum trabalhador calculado na competência %1. Deseja emitir a GPS zerada ?")
+                       .arg(Texto(QStringLiteral("mPeriodo")).trimmed())))
     return TCalculo::SemTrabalhadores;
 
   // A worker paid by his termination is in the guide once: his normal month, where an older base holds it, is not.
   if (!somas.Guia13)
     if (const QStringList deixados = MesesNormaisDeixadosDeFora(DMDaEmpresa().ConnectionDaEmpresa(), Competencia);
         !deixados.isEmpty())
-      Mensagem(deixados.join(QLatin1Char('\n')));
+      AvisoAoUsuario(deixados.join(QLatin1Char('\n')));
   const TClssCadEmpresa& empresa = EmpresaAtual();
   const TClssCadPerfilEmpresa& perfil = empresa.Perfil;
   const bool temPerfil = perfil.Codigo >= 0;
@@ -483,8 +483,8 @@ bool TEtapasDaGuiaINSS::Confere() const {
   QString identificacao = Texto(QStringLiteral("mIdentificacao"));
   identificacao.remove(QRegularExpression(QStringLiteral("[^0-9]")));
   if (identificacao.isEmpty() || identificacao.count(QLatin1Char('0')) == identificacao.size()) {
-    Mensagem(QStringLiteral("Erro: a empresa não tem %1 cadastrado: a GPS não pode ser emitida.")
-                 .arg(tipo == QLatin1String("3") ? QStringLiteral("CEI/CAEPF") : QStringLiteral("CNPJ")));
+    AvisoAoUsuario(QStringLiteral("Erro: a empresa não tem %1 cadastrado: a GPS não pode ser emitida.")
+                       .arg(tipo == QLatin1String("3") ? QStringLiteral("CEI/CAEPF") : QStringLiteral("CNPJ")));
     return false;
   }
   for (const char* controle : {"mTotalBruto", "mTotalLiquido"}) {
@@ -495,7 +495,7 @@ bool TEtapasDaGuiaINSS::Confere() const {
     texto += semCategoria.isEmpty()
                  ? QStringLiteral("as deduções passam das contribuições do mês.")
                  : QStringLiteral("falta a categoria dos trabalhadores %1.").arg(semCategoria.join(QStringLiteral(", ")));
-    Mensagem(texto);
+    AvisoAoUsuario(texto);
     return false;
   }
   return true;
@@ -540,8 +540,8 @@ bool TEtapasDaGuiaINSS::Grava() {
   // A closed month's guide stays as it was closed: printed again, never changed.
   if (const QDate fechado = FechadoEm(UltimoDia()); gravada && fechado.isValid()) {
     if (!MudaAGuiaGravada()) return true;
-    Mensagem(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não muda.")
-                 .arg(DataDDMMAAAA(fechado), Texto(QStringLiteral("mPeriodo")).trimmed()));
+    AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não muda.")
+                       .arg(DataDDMMAAAA(fechado), Texto(QStringLiteral("mPeriodo")).trimmed()));
     return false;
   }
   if (gravada)

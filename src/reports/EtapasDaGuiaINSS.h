@@ -73,23 +73,23 @@ class TEtapasDaGuiaINSS {
   enum class TEscolha { Invalida, Nova, Existente };
   // "&Ok": the month part of the period from 1 to 13, else "Erro:
   // Competencia Invalida!" and Invalida; then the stored guide of the
-  // competence and number, if any ("GPS j? existe deseja recalcular ?");
-  // a closed month's stored guide is not recalculated ("Erro: mês fechado
-  // em …"), Invalida.
-  TEscolha Escolhe();
+  // competence and number, if any: recalculated when `recalcula` answers
+  // "GPS j? existe deseja recalcular ?" with true; a closed month's stored
+  // guide is not recalculated ("Erro: mês fechado em …"), Invalida.
+  TEscolha Escolhe(const std::function<bool(const QString& pergunta)>& recalcula);
   // Every guide value emptied.
   void LimpaTela();
   // The stored row (found by Escolhe) into the controls.
   void LeGuiaGPS();
   enum class TCalculo { Feita, SemTrabalhadores, Recusada };
   // "&Calcular": identification from the company, the payroll's sums, the
-  // totals. SemTrabalhadores when the month has no calculated worker and the
-  // user did not want a zero guide; Recusada, after naming each field, when
+  // totals. SemTrabalhadores when the month has no calculated worker and
+  // `emiteZerada` did not want a zero guide; Recusada, after naming each field, when
   // the company lacks what the guide's fields need (its profile, the FPAS,
   // the payment code, the RAT, the revenue of a Simples company with
   // substituted and other activities): no guide is better than a guide with
   // an employer share of 0,00 nobody asked for.
-  TCalculo Calcula();
+  TCalculo Calcula(const std::function<bool(const QString& pergunta)>& emiteZerada);
   // The dependent totals from `nivel` (0 to 4) on.
   void CalculaTotais(int nivel);
   // Leaving a value edit recomputes what depends on it.

@@ -3,10 +3,10 @@
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
@@ -100,17 +100,18 @@ void TEtapasDaRelacaoFGTS::Marca13Salario(bool marcado) {
 
 void TEtapasDaRelacaoFGTS::SaiDoNumeroDaSefip() { NumeroDaGPS = NumeroDaSefip; }
 
-TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe() {
+TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe(const TResposta& recalcula,
+                                                             const TResposta& alteraSegurados) {
   const QString periodo = Periodo.trimmed();
   const qint64 mes = ValorInteiro(periodo.left(2));
   if (mes < 1) {
-    Mensagem(QStringLiteral("Erro: Competencia Invalida!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Competencia Invalida!"));
     return TEscolha::Invalida;
   }
   const int ano = static_cast<int>(ValorInteiro(periodo.mid(3, 4)));
   const QDate inicio = Sefip13 ? QDate(ano, 12, 1) : QDate(ano, static_cast<int>(mes), 1);
   if (!inicio.isValid() || ano < 1900 || (!Sefip13 && mes > 12)) {
-    Mensagem(QStringLiteral("Erro: '") + periodo + QStringLiteral("' não é uma data válida"));
+    AvisoAoUsuario(QStringLiteral("Erro: '") + periodo + QStringLiteral("' não é uma data válida"));
     return TEscolha::Invalida;
   }
   Competencia = periodo.mid(3, 4) + periodo.left(2);
@@ -119,13 +120,14 @@ TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe() {
   // The month's values are summed from its workers: all of them, or none.
   if (const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), inicio);
       !incompleta.isEmpty()) {
-    Mensagem(incompleta);
+    AvisoAoUsuario(incompleta);
     return TEscolha::Invalida;
   }
   TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   if (!guias.Localiza({QStringLiteral("COMPETENCIA"), QStringLiteral("NUMERODAGPS")},
                       {Competencia, NumeroDaGPS.trimmed()})) {
-    Mensagem(QStringLiteral("Erro: GPS para ") + periodo + QStringLiteral(" não lançada ainda, não posso continuar!"));
+    AvisoAoUsuario(QStringLiteral("Erro: GPS para ") + periodo +
+                   QStringLiteral(" não lançada ainda, não posso continuar!"));
     return TEscolha::SemGuia;
   }
   LeGuiaGPS();
@@ -133,16 +135,16 @@ TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe() {
     LimpaTela();
     return TEscolha::Nova;
   }
-  if (Pergunta(QStringLiteral("SEFIP já existe deseja recalcular ?"), QStringLiteral("N")) == QLatin1String("S")) {
+  if (recalcula(QStringLiteral("SEFIP já existe deseja recalcular ?"))) {
     if (const QDate fechado = FechadoEm(DataFinal); fechado.isValid()) {
-      Mensagem(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não é recalculada.")
-                   .arg(DataDDMMAAAA(fechado), periodo));
+      AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não é recalculada.")
+                         .arg(DataDDMMAAAA(fechado), periodo));
       return TEscolha::Invalida;
     }
     LimpaTela();
     return TEscolha::Nova;
   }
-  LeGuiaSefip();
+  LeGuiaSefip(alteraSegurados);
   return TEscolha::Existente;
 }
 
@@ -161,7 +163,7 @@ bool TEtapasDaRelacaoFGTS::LocalizaSefip() const {
                                                    {Competencia, RPad(NumeroDaSefip.trimmed(), 2)});
 }
 
-void TEtapasDaRelacaoFGTS::LeGuiaSefip() {
+void TEtapasDaRelacaoFGTS::LeGuiaSefip(const TResposta& alteraSegurados) {
   const TTabela& sefip = DMMovimento().Tabelas().TabelaMovtoSEFIP();
   const auto valor = [&sefip](const char* coluna) { return ValorEmMoeda(sefip.Valor(QString::fromLatin1(coluna))); };
   Periodo = sefip.Valor(QStringLiteral("PERIODO")).toString().trimmed();
@@ -175,8 +177,7 @@ void TEtapasDaRelacaoFGTS::LeGuiaSefip() {
   ValorDevidoAPrevidencia = DuasCasas(valor("VALORDEVIDOAPREVIDENCIA"));
   const Moeda guardado = valor("VALORDESCONTADOSEGURADOS");
   if (Arredonda(2, guardado) != Arredonda(2, ValorEmMoeda(ValorDescontadoSegurados)) &&
-      Pergunta(QStringLiteral("Valor de Segurados na SEFIP diferente da GPS. Altera?"), QStringLiteral("S")) ==
-          QLatin1String("S"))
+      alteraSegurados(QStringLiteral("Valor de Segurados na SEFIP diferente da GPS. Altera?")))
     ValorDescontadoSegurados = DuasCasas(guardado);
   TotalSalarioFamilia = DuasCasas(valor("TOTALSALARIOFAMILIA"));
   CompensacaoPrevidenciaSocial = DuasCasas(valor("COMPENSACAOPREVIDENCIASOCIAL"));
@@ -224,8 +225,8 @@ bool TEtapasDaRelacaoFGTS::Grava() {
   // again from it, its values never change.
   if (const QDate fechado = FechadoEm(DataFinal); gravada && fechado.isValid()) {
     if (!MudaASefipGravada()) return true;
-    Mensagem(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não muda.")
-                 .arg(DataDDMMAAAA(fechado), Periodo.trimmed()));
+    AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não muda.")
+                       .arg(DataDDMMAAAA(fechado), Periodo.trimmed()));
     return false;
   }
   if (gravada)

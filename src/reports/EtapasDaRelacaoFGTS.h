@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "foundation/Moeda.h"
 #include "reports/RegistrosDosArquivosLegais.h"
@@ -54,12 +55,16 @@ class TEtapasDaRelacaoFGTS {
 
   enum class TEscolha { Invalida, SemGuia, Nova, Existente };
   // "&Ok": the period checked, the guide read (none: told, SemGuia), then
-  // the stored SEFIP, when there is one and the user keeps it (Existente),
-  // or a clean screen (Nova). A closed month's stored SEFIP is not
-  // recalculated ("Erro: mês fechado em …", Invalida).
-  TEscolha Escolhe();
+  // the stored SEFIP, when there is one and `recalcula` does not want it
+  // recalculated (Existente, read as LeGuiaSefip reads it), or a clean
+  // screen (Nova). A closed month's stored SEFIP is not recalculated ("Erro:
+  // mês fechado em …", Invalida).
+  using TResposta = std::function<bool(const QString& pergunta)>;
+  TEscolha Escolhe(const TResposta& recalcula, const TResposta& alteraSegurados);
   void LeGuiaGPS();
-  void LeGuiaSefip();
+  // The stored SEFIP's values; its insured deductions replace the guide's
+  // when they differ and `alteraSegurados` says so.
+  void LeGuiaSefip(const TResposta& alteraSegurados);
   void LimpaTela();
   // "&Calcular": the insured deductions and the salary family of the period.
   void Calcula();

@@ -1,8 +1,8 @@
 #include "reports/ImpressaoDaFolha.h"
 
 #include "database/TabelasDeCodigos.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "reports/FormatosDoRelatorio.h"
@@ -52,7 +52,7 @@ QString TImpressaoDaFolha::MensagemDoCabecalho(const TEscolhasDaFolha& e, const 
 
 bool TImpressaoDaFolha::ConfereArquivoDeRubricas() {
   if (ExisteTabelaDeCodigos(kTabelaRubricasRescisao)) return true;
-  Mensagem(MensagemDeArquivoFaltando(kTabelaRubricasRescisao));
+  AvisoAoUsuario(MensagemDeArquivoFaltando(kTabelaRubricasRescisao));
   return false;
 }
 
@@ -74,7 +74,8 @@ bool TImpressaoDaFolha::AplicaFiltro(const TEscolhasDaFolha& e) {
   TConjuntoDoRelatorio& pipeline = m_dm.ClientDataSet1;
   if (e.CampoDoFiltro.trimmed().isEmpty()) return true;
   if (!pipeline.Dados() || pipeline.Dados()->IndiceDaColuna(e.CampoDoFiltro) < 0) {
-    Mensagem(QStringLiteral("Atenção: o filtro da coluna %1 não se aplica a este relatório!").arg(e.CampoDoFiltro));
+    AvisoAoUsuario(
+        QStringLiteral("Atenção: o filtro da coluna %1 não se aplica a este relatório!").arg(e.CampoDoFiltro));
     return false;
   }
   const int coluna = pipeline.Dados()->IndiceDaColuna(e.CampoDoFiltro);
@@ -125,7 +126,7 @@ TRelatorio* TImpressaoDaFolha::Prepara(const TEscolhasDaFolha& e) {
   // What the printout shows: the first pipeline's rows the filter lets
   // through, whatever master row the links stand on.
   if (m_dm.ClientDataSet1.LinhasDoFiltro().empty()) {
-    Mensagem(QStringLiteral("Atenção: não há registros para imprimir!"));
+    AvisoAoUsuario(QStringLiteral("Atenção: não há registros para imprimir!"));
     m_dm.LimpaDataSets();
     return nullptr;
   }

@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
 #include "reports/uDMRelatorios.h"
@@ -21,7 +21,7 @@ TRelatorio* PreparaInformeRendimentos(TDMRelatorios& dm, const TEscolhasDoInform
   // part of a filter expression.
   const std::optional<Moeda> limite = LimiteDoInforme(e.Limite);
   if (!limite) {
-    Mensagem(QStringLiteral("Erro: Limite inválido!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Limite inválido!"));
     return nullptr;
   }
   {
@@ -37,7 +37,7 @@ TRelatorio* PreparaInformeRendimentos(TDMRelatorios& dm, const TEscolhasDoInform
     trabalhadores.Primeiro();
   }
   if (dm.ClientDataSet1.LinhasDoFiltro().empty()) {
-    Mensagem(QStringLiteral("Atenção: não há registros para imprimir!"));
+    AvisoAoUsuario(QStringLiteral("Atenção: não há registros para imprimir!"));
     dm.LimpaDataSets();
     return nullptr;
   }

@@ -10,7 +10,7 @@
 #include "database/Conexao.h"
 #include "database/EventosDoSistema.h"
 #include "datamodules/uDMEmpresa.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Moeda.h"
 #include "foundation/Valores.h"
 #include "payroll/RescisoesDoMes.h"
@@ -76,7 +76,7 @@ void TDMRelatorios::ListaInformeRendimentos(const QString& evento1, const QStrin
   QStringList deixados;
   for (QDate mes(dataInicial.year(), dataInicial.month(), 1); mes <= dataFinal; mes = mes.addMonths(1))
     deixados << MesesNormaisDeixadosDeFora(DMDaEmpresa().ConnectionDaEmpresa(), mes.toString(QStringLiteral("yyyyMM")));
-  if (!deixados.isEmpty()) Mensagem(deixados.join(QLatin1Char('\n')));
+  if (!deixados.isEmpty()) AvisoAoUsuario(deixados.join(QLatin1Char('\n')));
   AbreLancamentosDoPeriodo(dataInicial, dataFinal);
   DistribuiLancamentos();
   ClientDataSet1.Primeiro();
@@ -195,9 +195,9 @@ Moeda TDMRelatorios::DeducaoDependentes() {
   static const QRegularExpression kFimDeLinha(QStringLiteral("\r\n|\r|\n"));
   const QStringList linhas = l.Valor(QStringLiteral("COMOCALCULOU")).toString().split(kFimDeLinha);
   if (linhas.size() < 3 || (linhas.size() == 3 && linhas.at(2).isEmpty())) {
-    Mensagem(QStringLiteral("Erro lendo dados do funcionario: ") + l.Valor(QStringLiteral("CODIGO")).toString() +
-             QStringLiteral(" evento:") + l.Valor(QStringLiteral("Evento")).toString() + QStringLiteral(" em:") +
-             TextoDoValor(l.Valor(QStringLiteral("DATA"))));
+    AvisoAoUsuario(QStringLiteral("Erro lendo dados do funcionario: ") + l.Valor(QStringLiteral("CODIGO")).toString() +
+                   QStringLiteral(" evento:") + l.Valor(QStringLiteral("Evento")).toString() + QStringLiteral(" em:") +
+                   TextoDoValor(l.Valor(QStringLiteral("DATA"))));
     return Moeda();
   }
   const QString linha = linhas.at(2);

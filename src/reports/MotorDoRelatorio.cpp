@@ -7,9 +7,10 @@
 #include <map>
 
 #include "database/DadosDaTabela.h"
+#include "foundation/AvisoAoUsuario.h"
+#include "foundation/AvisoEmLista.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
 #include "reports/ExpressaoDoRelatorio.h"
@@ -814,7 +815,7 @@ bool TRelatorio::PrepareReport() {
     TPreparacao preparacao(*this);
     const QStringList erros = preparacao.Compila();
     if (!erros.isEmpty()) {
-      MensagemLista(QStringLiteral("Erros no modelo ") + m_nome, erros);
+      AvisoEmLista(QStringLiteral("Erros no modelo ") + m_nome, erros);
       preparado = false;
     } else {
       try {
@@ -824,7 +825,7 @@ bool TRelatorio::PrepareReport() {
         preparado = false;
       } catch (const EErroNoModelo& erro) {
         m_paginas.Limpa();
-        MensagemLista(QStringLiteral("Erros no modelo ") + m_nome, {TErroDoModelo{erro.linha, erro.texto}.ParaExibir()});
+        AvisoEmLista(QStringLiteral("Erros no modelo ") + m_nome, {TErroDoModelo{erro.linha, erro.texto}.ParaExibir()});
         preparado = false;
       }
     }
@@ -839,7 +840,7 @@ bool TRelatorio::PrepareReport() {
 
 void TRelatorio::ShowReport() {
   if (!Visualizador()) {
-    Mensagem(QStringLiteral("Erro: este programa não mostra relatórios na tela; grave-o em um arquivo."));
+    AvisoAoUsuario(QStringLiteral("Erro: este programa não mostra relatórios na tela; grave-o em um arquivo."));
     return;
   }
   Visualizador()(*this, true);
@@ -847,7 +848,7 @@ void TRelatorio::ShowReport() {
 
 void TRelatorio::ShowPreparedReport() {
   if (!Visualizador()) {
-    Mensagem(QStringLiteral("Erro: este programa não mostra relatórios na tela; grave-o em um arquivo."));
+    AvisoAoUsuario(QStringLiteral("Erro: este programa não mostra relatórios na tela; grave-o em um arquivo."));
     return;
   }
   Visualizador()(*this, false);
@@ -855,7 +856,7 @@ void TRelatorio::ShowPreparedReport() {
 
 bool TRelatorio::DesignReport(const QString& arquivo) {
   if (!Editor()) {
-    Mensagem(QStringLiteral("Erro: este programa não tem o editor de modelos."));
+    AvisoAoUsuario(QStringLiteral("Erro: este programa não tem o editor de modelos."));
     return false;
   }
   return Editor()(*this, arquivo);

@@ -9,9 +9,9 @@
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 #include "payroll/RescisoesDoMes.h"
 #include "reports/uDMRelatorios.h"
@@ -63,7 +63,7 @@ std::unordered_map<qint32, std::vector<TLinhaDePlano>> LePlanosDaCompetencia(con
                                                    MoedaDoBanco(consulta.value(5))});
     }
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
   }
   return planos;
 }
@@ -126,7 +126,7 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
     r.Desligamento = fora.value(2).toDate();
     deixados << MesNormalDeixadoDeFora(r, fora.value(1).toString().remove(QLatin1Char('-')));
   }
-  if (!deixados.isEmpty()) Mensagem(deixados.join(QLatin1Char('\n')));
+  if (!deixados.isEmpty()) AvisoAoUsuario(deixados.join(QLatin1Char('\n')));
   sql += QStringLiteral(" AND ") + normalDoDesligado +
          QStringLiteral(" ORDER BY CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_IDEDMDEV, IDMOVTO4");
   std::vector<TLinhaDePagamentoS1210> linhas;
@@ -172,8 +172,9 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
     if (opcoes.Beneficiarios.size() >= janela && aCadaJanela) aCadaJanela();
   }
   if (!semTrabalhador.isEmpty())
-    Mensagem(QStringLiteral("Atenção: pagamentos sem trabalhador com CPF no cadastro não entram no S-1210 (IDMOVTO4 ") +
-             semTrabalhador.join(QStringLiteral(", ")) + QStringLiteral(")."));
+    AvisoAoUsuario(
+        QStringLiteral("Atenção: pagamentos sem trabalhador com CPF no cadastro não entram no S-1210 (IDMOVTO4 ") +
+        semTrabalhador.join(QStringLiteral(", ")) + QStringLiteral(")."));
 }
 
 void TDMRelatorios::LePagamentosDoBeneficiario(const std::vector<TLinhaDePagamentoS1210>& linhas,

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ErroDeConversao.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Numeros.h"
@@ -108,7 +108,7 @@ QString GravaArquivoLegal(const QStringList& linhas, const QString& subPasta, co
                           TFimDaUltimaLinha fim) {
   const QString caminho = EmpresaAtual().CaminhoDoArquivo(subPasta, arquivo);
   if (caminho.isEmpty()) {
-    Mensagem(QStringLiteral("Erro: não consegui criar o diretorio ") + subPasta);
+    AvisoAoUsuario(QStringLiteral("Erro: não consegui criar o diretorio ") + subPasta);
     return QString();
   }
   // A fixed name beside the file: what a killed generation left is simply
@@ -116,7 +116,8 @@ QString GravaArquivoLegal(const QStringList& linhas, const QString& subPasta, co
   const QString temporario = caminho + QStringLiteral(".novo");
   QFile saida(temporario);
   if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    Mensagem(QStringLiteral("Erro: não consegui gravar ") + temporario + QStringLiteral(": ") + saida.errorString());
+    AvisoAoUsuario(QStringLiteral("Erro: não consegui gravar ") + temporario + QStringLiteral(": ") +
+                   saida.errorString());
     return QString();
   }
   bool ok = true;
@@ -132,12 +133,12 @@ QString GravaArquivoLegal(const QStringList& linhas, const QString& subPasta, co
   PontoDeFalha();
   if (!ok || std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(caminho).constData()) != 0) {
     QFile::remove(temporario);
-    Mensagem(QStringLiteral("Erro: não consegui gravar ") + caminho + QStringLiteral(": ") + erro);
+    AvisoAoUsuario(QStringLiteral("Erro: não consegui gravar ") + caminho + QStringLiteral(": ") + erro);
     return QString();
   }
   QString pasta = subPasta;
   while (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\'))) pasta.chop(1);
-  Mensagem(QStringLiteral("Gerado o arquivo \"") + arquivo + QStringLiteral("\" no diretorio ") + pasta);
+  AvisoAoUsuario(QStringLiteral("Gerado o arquivo \"") + arquivo + QStringLiteral("\" no diretorio ") + pasta);
   return caminho;
 }
 

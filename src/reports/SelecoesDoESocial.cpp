@@ -7,8 +7,9 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
+#include "foundation/AvisoAoUsuario.h"
+#include "foundation/AvisoEmLista.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 #include "registers/CadEventos.h"
 #include "registers/CadFuncionarios.h"
@@ -122,11 +123,12 @@ void TDMRelatorios::ListaRubricasESocial(const TDadosParaRelatorio& dados,
     if (TemData(rubrica->FimValidade) && dados.DataFinal > rubrica->FimValidade) continue;
     lista.push_back(std::move(rubrica));
   }
-  if (!problemas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), problemas);
+  if (!problemas.isEmpty()) AvisoEmLista(QStringLiteral("Atenção:"), problemas);
 }
 
 int TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados, const QString& evento,
-                                            const std::function<void(TClssCadFuncionarios&)>& trabalho) {
+                                            const std::function<void(TClssCadFuncionarios&)>& trabalho,
+                                            const std::function<bool(const QString& pergunta)>& geraDeNovo) {
   const bool admissao = evento == QLatin1String("S-2200");
   // The registers a worker's read looks into; the eSocial tables are the
   // creation's to open (its own two), not every one of them.
@@ -153,13 +155,13 @@ int TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados, co
     const QString valor = admissao ? funcionario->ESocial.vinculo.matricula.trimmed()
                                    : RemovePontuacao(funcionario->ESocial.trabalhador.cpfTrab);
     if (admissao && valor.isEmpty()) {
-      Mensagem(QStringLiteral("Atenção: Trabalhador ") + nome + QStringLiteral(" sem matícula e não vai ser incluído!"));
+      AvisoAoUsuario(QStringLiteral("Atenção: Trabalhador ") + nome +
+                     QStringLiteral(" sem matícula e não vai ser incluído!"));
       continue;
     }
     if (HaLinhaDoESocial && HaLinhaDoESocial(evento, valor) &&
-        Pergunta(QStringLiteral("Funcionario ") + valor + QLatin1Char(' ') + nome +
-                     QStringLiteral(" ja existe! Gera as informacoes?"),
-                 QStringLiteral("S")) != QLatin1String("S"))
+        !geraDeNovo(QStringLiteral("Funcionario ") + valor + QLatin1Char(' ') + nome +
+                    QStringLiteral(" ja existe! Gera as informacoes?")))
       continue;
     ++entregues;
     trabalho(*funcionario);
@@ -173,7 +175,7 @@ void TDMRelatorios::ListaTrabalhadoresDaCompetencia(TDadosParaRelatorio& dados) 
   // headers whose worker is gone.
   for (const TTrabalhadorDaCompetencia& trabalhador :
        ::ListaTrabalhadoresDaCompetencia(DMDaEmpresa().ConnectionDaEmpresa(), dados.Competencia,
-                                         [](const QString& aviso) { Mensagem(aviso); })) {
+                                         [](const QString& aviso) { AvisoAoUsuario(aviso); })) {
     auto funcionario = std::make_unique<TClssCadFuncionarios>();
     if (!funcionario->Localiza(QStringLiteral("IDFUNCIONARIO"), trabalhador.IDFUNCIONARIO)) continue;
     funcionario->LeRegistro();

@@ -5,10 +5,10 @@
 #include "database/DadosDaTabela.h"
 #include "database/EventosDoSistema.h"
 #include "database/TabelasDeCodigos.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeArquivo.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "payroll/ArmazemDoMes.h"
@@ -97,7 +97,7 @@ bool LeMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& 
   ctrl.CodigoTipoAtual = QStringLiteral("N");
   ctrl.Modelo->Funcionario.Codigo = codigo;
   if (!LocalizaFuncionario(ctrl)) {
-    Mensagem(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
     return false;
   }
   DefineCompetenciaDaRescisao(data.toString(QStringLiteral("yyyyMM")), ctrl);
@@ -168,7 +168,7 @@ bool TTermoDeRescisao::LeRubricas() {
   try {
     linhas = LeLinhasDeCodigos(CaminhoDaTabelaDeCodigos(kTabelaRubricasRescisao));
   } catch (const EErroDeArquivo& erro) {
-    Mensagem(MensagemDeArquivoFaltando(kTabelaRubricasRescisao));
+    AvisoAoUsuario(MensagemDeArquivoFaltando(kTabelaRubricasRescisao));
     return false;
   }
   TabelaAuxRescisao.clear();

@@ -8,9 +8,9 @@
 
 #include "datamodules/Inicializacao.h"
 #include "database/ErroDeBanco.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Globais.h"
 #include "foundation/ErroDeArquivo.h"
-#include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
 #include "registers/PacoteDeDadosXML.h"
 
@@ -88,8 +88,8 @@ bool TDMContabilizacao::ConectaBDContabil(TClssBDDaEmpresa& bd) {
     return true;
   } catch (const EErroDeBanco& erro) {
     // The reason as the engine gave it: it never names the login.
-    Mensagem(QStringLiteral("Erro: Não foi possível realizar a conexão com o BD ") + arquivo + QStringLiteral(". Motivo ") +
-             erro.Texto());
+    AvisoAoUsuario(QStringLiteral("Erro: Não foi possível realizar a conexão com o BD ") + arquivo +
+                   QStringLiteral(". Motivo ") + erro.Texto());
   }
   bd.Conectado = false;
   return false;
@@ -103,7 +103,8 @@ bool TDMContabilizacao::FechaBDContabil() {
     ConnectionDaEmpresaKOR.Desconecta();
     return true;
   } catch (const std::exception& erro) {
-    Mensagem(QStringLiteral("não foi possível fechar a conexão com o Banco de Dados! ") + QString::fromUtf8(erro.what()));
+    AvisoAoUsuario(QStringLiteral("não foi possível fechar a conexão com o Banco de Dados! ") +
+                   QString::fromUtf8(erro.what()));
   }
   return false;
 }
@@ -124,12 +125,12 @@ bool TDMContabilizacao::AbreTabelasContabeis() {
     TabelaPesquisaCadPlanoContas.Ordena(QStringLiteral("DESCRICAO"));
     return true;
   } catch (const EErroDeBanco& erro) {
-    Mensagem(QStringLiteral("EErroDeBanco erro gerado, com mensagem : ") + erro.Texto());
+    AvisoAoUsuario(QStringLiteral("EErroDeBanco erro gerado, com mensagem : ") + erro.Texto());
   } catch (const std::exception& erro) {
-    Mensagem(QString::fromLatin1(typeid(erro).name()) + QStringLiteral(" erro gerado, com mensagem : ") +
-             QString::fromUtf8(erro.what()));
+    AvisoAoUsuario(QString::fromLatin1(typeid(erro).name()) + QStringLiteral(" erro gerado, com mensagem : ") +
+                   QString::fromUtf8(erro.what()));
   }
-  Mensagem(QStringLiteral("Erro na abertura dos arquivos - "));
+  AvisoAoUsuario(QStringLiteral("Erro na abertura dos arquivos - "));
   return false;
 }
 

@@ -7,9 +7,9 @@
 #include "datamodules/JanelaPrincipal.h"
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "datamodules/uDMEmpresa.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "reports/ModelosDoPrograma.h"
@@ -94,7 +94,7 @@ void TDMRelatorios::DesenhaRelatorio(const QString& arquivo) {
   // The editor saves where it opened: only a plain name inside Relatorios/.
   if (arquivo.trimmed().isEmpty() || arquivo.contains(QLatin1Char('/')) || arquivo.contains(QLatin1Char('\\')) ||
       arquivo.contains(QLatin1String(".."))) {
-    Mensagem(QStringLiteral("Erro: o modelo deve ser um nome da pasta Relatorios, sem caminho: ") + arquivo);
+    AvisoAoUsuario(QStringLiteral("Erro: o modelo deve ser um nome da pasta Relatorios, sem caminho: ") + arquivo);
     return;
   }
   QDir().mkpath(PastaDosModelos());

@@ -165,14 +165,15 @@ class TDMRelatorios {
   // "1") whose category is in the record's list (an empty list: every one),
   // for the admission (`evento` "S-2200") or the bond-less start ("S-2300").
   // A worker without a registration number is named and left out of the
-  // admission; one the eSocial file already has a row for is asked about
-  // ("... ja existe! Gera as informacoes?", default "S").
+  // admission; one the eSocial file already has a row for goes only when
+  // `geraDeNovo` answers "... ja existe! Gera as informacoes?" with true.
   // Each is handed to `trabalho` in turn, read when his turn comes (the
   // question asked then) and let go after it: a creation of thousands of
   // rows holds one worker, never the register read into records. The number
   // of workers handed over.
   int ListaFuncionariosESocial(const TDadosParaRelatorio& dados, const QString& evento,
-                               const std::function<void(TClssCadFuncionarios&)>& trabalho);
+                               const std::function<void(TClssCadFuncionarios&)>& trabalho,
+                               const std::function<bool(const QString& pergunta)>& geraDeNovo);
   // Whether the eSocial file holds a row of the event with that value
   // (S-2200: its MATRICULA; S-2300: its CPFTRAB). The staging rows belong to
   // the layer above, which sets it; unset, no row is known.
@@ -293,10 +294,12 @@ class TDMRelatorios {
   int ContaProprietariosRAIS(const QDate& dataInicial);
   // Checks, then writes Dados/RAIS/RAIS<empresa>_<ano>.DEC from the open
   // rows; without rows, the declaration of an establishment without workers.
-  // A year the eSocial replaced for the company is asked about first; the
+  // A year the eSocial replaced for the company is written only when
+  // `geraAssimMesmo` answers the caller's question with true; the
   // state and municipality come from the company row, and every field the
   // layout requires and the registers leave blank refuses the file by name.
-  TResultadoDoArquivoLegal GeraArquivoRAIS(const TDadosDaRAIS& dados);
+  TResultadoDoArquivoLegal GeraArquivoRAIS(const TDadosDaRAIS& dados,
+                                           const std::function<bool(const QString& pergunta)>& geraAssimMesmo);
   QString ArquivoRAIS;
   int LinhasDaRAIS = 0;
 

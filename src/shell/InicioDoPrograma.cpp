@@ -20,6 +20,7 @@
 #include "shell/Sobre.h"
 #include "foundation/Dialogos.h"
 #include "foundation/AvisoAoUsuario.h"
+#include "foundation/AvisoEmLista.h"
 #include "foundation/Mensagens.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/FacesDoPrograma.h"
@@ -131,6 +132,7 @@ int ExecutaZev800a(int argc, char** argv) {
   InstalaDialogos(&dialogos);
   // The payroll's messages read as every other message of the program.
   InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
+  InstalaAvisoEmLista([](const QString& titulo, const QStringList& linhas) { MensagemLista(titulo, linhas); });
   InstalaFormErroNosDados();
   InstalaVerificadorDeFonte();
 

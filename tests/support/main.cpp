@@ -17,6 +17,7 @@
 #include "shell/AplicacaoDoPrograma.h"
 #include "foundation/Mensagens.h"
 #include "foundation/AvisoAoUsuario.h"
+#include "foundation/AvisoEmLista.h"
 
 int main(int argc, char** argv) {
   // A home of the run's own, inherited by every program a test starts: nothing
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   PreparaFirebirdEmbutido();
   // The payroll's messages go to the scripted dialogs, as any other message.
   InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
+  InstalaAvisoEmLista([](const QString& titulo, const QStringList& linhas) { MensagemLista(titulo, linhas); });
   // Window states and remembered values stay out of the user's configuration.
   QTemporaryDir valoresLembrados;
   DefinePastaDosValoresLembrados(valoresLembrados.path());

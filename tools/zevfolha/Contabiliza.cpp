@@ -16,6 +16,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/prExpr.h"
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
@@ -170,7 +171,7 @@ int Contabiliza(const TOpcoesDaContabilizacao& o) {
     }
     return kFeito;
   }
-  switch (etapas.GeraArquivo()) {
+  switch (etapas.GeraArquivo(RespostaDoUsuario(QStringLiteral("N")))) {
     case TEtapasDaContabilizacao::TResultadoDoArquivo::Gravado:
       Imprime({QStringLiteral("ARQUIVO"), etapas.ArquivoGerado()});
       return kFeito;

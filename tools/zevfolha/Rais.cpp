@@ -8,6 +8,7 @@
 
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "reports/ArquivoRAIS.h"
 #include "reports/uDMRelatorios.h"
 #include "zevfolha/Ajuda.h"
@@ -103,7 +104,7 @@ int Rais(const TOpcoesDaRais& o, TDialogosDaFerramenta& dialogos) {
   return RodaNaEmpresa(o.Pasta, o.Empresa, o.Dados.DataFinal, [&] {
     TDMRelatorios& dm = DMRelatorios();
     dm.SelecionaDadosRAIS(o.Eventos, o.Dados.DataInicial, o.Dados.DataFinal, o.DecimoEmDoze);
-    if (dm.GeraArquivoRAIS(o.Dados) != TResultadoDoArquivoLegal::Gravado) {
+    if (dm.GeraArquivoRAIS(o.Dados, RespostaDoUsuario(QStringLiteral("N"))) != TResultadoDoArquivoLegal::Gravado) {
       dm.LimpaDataSets();
       return 1;
     }

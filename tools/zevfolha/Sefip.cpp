@@ -17,6 +17,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/SessaoSemJanela.h"
 #include "reports/EtapasDaRelacaoFGTS.h"
@@ -145,7 +146,8 @@ int PassosDaSefip(const TOpcoesDaSefip& o, TDialogosDaFerramenta& dialogos, bool
   sefip.Tomador = o.Tomador;
 
   if (o.Recalcula) dialogos.Resposta = QStringLiteral("S");
-  const TEtapasDaRelacaoFGTS::TEscolha escolha = sefip.Escolhe();
+  const TEtapasDaRelacaoFGTS::TEscolha escolha =
+      sefip.Escolhe(RespostaDoUsuario(QStringLiteral("N")), RespostaDoUsuario(QStringLiteral("S")));
   dialogos.Resposta.clear();
   if (escolha == TEtapasDaRelacaoFGTS::TEscolha::Invalida || escolha == TEtapasDaRelacaoFGTS::TEscolha::SemGuia)
     return 1;

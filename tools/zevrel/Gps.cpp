@@ -18,6 +18,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/TerminoPorSinal.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/SessaoSemJanela.h"
@@ -129,12 +130,12 @@ int Gps(const TOpcoesDaGuia& o) {
 
   auto& dialogos = static_cast<TDialogosDaFerramenta&>(Dialogos());
   if (o.Recalcula) dialogos.Resposta = QStringLiteral("S");
-  const TEtapasDaGuiaINSS::TEscolha escolha = guia.Escolhe();
+  const TEtapasDaGuiaINSS::TEscolha escolha = guia.Escolhe(RespostaDoUsuario(QStringLiteral("N")));
   dialogos.Resposta.clear();
   if (escolha == TEtapasDaGuiaINSS::TEscolha::Invalida) return kFalhou;
   if (escolha == TEtapasDaGuiaINSS::TEscolha::Nova) {
     if (o.Zerada) dialogos.Resposta = QStringLiteral("S");
-    const TEtapasDaGuiaINSS::TCalculo calculo = guia.Calcula();
+    const TEtapasDaGuiaINSS::TCalculo calculo = guia.Calcula(RespostaDoUsuario(QStringLiteral("N")));
     dialogos.Resposta.clear();
     if (calculo == TEtapasDaGuiaINSS::TCalculo::SemTrabalhadores) return kNadaAImprimir;
     if (calculo == TEtapasDaGuiaINSS::TCalculo::Recusada) return kFalhou;

@@ -18,6 +18,7 @@
 #include "datamodules/ArqMenus.h"
 #include "database/VisaoDoCadastro.h"
 #include "foundation/Datas.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/BotaoFechar.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
@@ -301,7 +302,7 @@ void TContabilizacao::Button1Click() {
   Button3->setFocus();
 }
 
-void TContabilizacao::Button3Click() { m_etapas->GeraArquivo(); }
+void TContabilizacao::Button3Click() { m_etapas->GeraArquivo(RespostaDoUsuario(QStringLiteral("N"))); }
 
 void TContabilizacao::mBotaoGruposContabeisClick() { AbreGruposContabeis(1); }
 

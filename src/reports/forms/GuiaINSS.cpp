@@ -18,6 +18,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/forms/EditorDeData.h"
 #include "registers/CadEmpresa.h"
 #include "reports/TabelasDosRelatorios.h"
@@ -209,7 +210,7 @@ void TPreparaGuiaINSS::LeGuiaGPS() {
 
 void TPreparaGuiaINSS::mBotaoOkClick() {
   TomaValores();
-  switch (m_guia.Escolhe()) {
+  switch (m_guia.Escolhe(RespostaDoUsuario(QStringLiteral("N")))) {
     case TEtapasDaGuiaINSS::TEscolha::Invalida:
       return;
     case TEtapasDaGuiaINSS::TEscolha::Nova:
@@ -241,7 +242,7 @@ bool TPreparaGuiaINSS::CalculaComProgresso() {
   progresso.Passo(1, 2, QStringLiteral("Procurando a folha de ") + mes);
   progresso.Passo(2, 2, QStringLiteral("Calculando a guia de ") + mes);
   // A month nobody was calculated in is asked about before a zero guide.
-  if (m_guia.Calcula() != TEtapasDaGuiaINSS::TCalculo::Feita) return false;
+  if (m_guia.Calcula(RespostaDoUsuario(QStringLiteral("N"))) != TEtapasDaGuiaINSS::TCalculo::Feita) return false;
   MostraValores();
   return true;
 }

@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/forms/EditorDeData.h"
 #include "registers/CadEmpresa.h"
 #include "reports/TabelasDosRelatorios.h"
@@ -253,7 +254,7 @@ void TPreparaRelacaoFGTS::LeGuiaGPS() {
 }
 
 void TPreparaRelacaoFGTS::LeGuiaSefip() {
-  m_sefip.LeGuiaSefip();
+  m_sefip.LeGuiaSefip(RespostaDoUsuario(QStringLiteral("S")));
   MostraValores();
 }
 
@@ -272,7 +273,7 @@ void TPreparaRelacaoFGTS::CalculaSomatorio() {
 
 void TPreparaRelacaoFGTS::mBotaoOkClick() {
   TomaValores();
-  switch (m_sefip.Escolhe()) {
+  switch (m_sefip.Escolhe(RespostaDoUsuario(QStringLiteral("N")), RespostaDoUsuario(QStringLiteral("S")))) {
     case TEtapasDaRelacaoFGTS::TEscolha::Invalida:
     case TEtapasDaRelacaoFGTS::TEscolha::SemGuia:
       return;

@@ -18,6 +18,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/Valores.h"
 #include "foundation/forms/EditorDeData.h"
 #include "registers/CadEmpresa.h"
@@ -215,7 +216,7 @@ TRelatorio* TPreparaRelacaoRAIS::Prepara(bool) {
     dm.SelecionaDadosRAIS(eventos, dados.DataInicial, dados.DataFinal, m13SPagoEm12Parcelas->isChecked());
   }
   MostraResultado();
-  if (dm.GeraArquivoRAIS(dados) != TResultadoDoArquivoLegal::Gravado) {
+  if (dm.GeraArquivoRAIS(dados, RespostaDoUsuario(QStringLiteral("N"))) != TResultadoDoArquivoLegal::Gravado) {
     dm.LimpaDataSets();
     return nullptr;
   }
