@@ -349,7 +349,7 @@ bool TLoteDaFolha::LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString&
 }
 
 void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao) {
-  if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho() ||
+  if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) ||
       gravacao.Falhou())
     throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
   // A process killed here must leave no header without its entries.
@@ -359,7 +359,7 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMe
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
   // The run checked the month's tables before any worker; this is the last guard.
   if (!ctrl.CalculaOMes()) throw EErroDeBanco(ctrl.RecusaDoCalculo());
-  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !TArmazemDoMes(ctrl).GravaLancamentos() ||
+  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !TArmazemDoMes(ctrl).GravaLancamentos() ||
       gravacao.Falhou() || !gravacao.Confirma())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
@@ -518,6 +518,7 @@ std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas() {
   QStringList historico;
   for (const QString& codigo : CodigosDaExecucao()) {
     TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
     if (!LeOTrabalhador(ctrl, codigo, fim, historico) || !DecideOMes(ctrl, codigo, inicio, fim).Processa) continue;
     const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
     const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
@@ -542,6 +543,7 @@ std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas() {
 
 void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r) {
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   // A worker left out says why, in the history (and so the log) and the outcome.
   const auto ignora = [&](const QString& motivo) {
     r.Motivo = motivo;

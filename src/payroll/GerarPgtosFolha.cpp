@@ -79,6 +79,7 @@ void TClssGerarPgtosFolha::Limpa() {
 bool TClssGerarPgtosFolha::GeraPagamentos(const QString& codigo, const QString& competencia, const QString& modo) {
   Historico << QStringLiteral("Primeira Etapa:") << QString();
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   ctrl.DefineColetorDeAvisos([this](const QString& texto) { Historico << texto; });
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   funcionario.Limpa();

@@ -122,6 +122,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
 
 bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   TClssMovtoFuncionarioCtrl mes;
+  LigaAoMovimento(mes, DMMovimento());
   if (!LeTrabalhador(mes)) return false;
   mes.DefineCompetencia(anoMes, kIndiceNormal, 1);
   // The month's header first: the automatic events keep their FGTS in it.
@@ -140,6 +141,7 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
   const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
   TClssMovtoFuncionarioCtrl pagamento;
+  LigaAoMovimento(pagamento, DMMovimento());
   if (!LeTrabalhador(pagamento)) return false;
   const QDate dataDoPagamento = DataPreenchida(ferias.FERIASDATAPGTO) ? ferias.FERIASDATAPGTO : competencia.DataFinal;
   pagamento.DefineCompetencia(AnoMesDe(dataDoPagamento), kIndicePagamento, 1);

@@ -69,6 +69,7 @@ bool TRepeticaoDesc1Parcela13Sal::GeraDescontos() {
 void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim,
                                                   TResultado& r) {
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   if (!LeTrabalhador(ctrl, codigo, Historico)) return;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), 3, NumFeriados);
