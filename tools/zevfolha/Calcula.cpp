@@ -487,7 +487,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     for (QDate mes = PrimeiroDiaDoMes(inicio); mes <= *o.FeriasERescisao.GozoFim; mes = mes.addMonths(1))
       PedeFaixasDeUmMesAberto(UltimoDiaDoMes(mes), RespostaDoUsuario(QStringLiteral("S")));
   }
-  const QString recusa = MotivoParaRecusarOMes(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
+  const QString recusa = MotivoParaRecusarOMes(movimento, UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   if (!recusa.isEmpty()) Falha(recusa);
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) Falha(dialogos.Ultima);
 
