@@ -67,6 +67,7 @@ struct TFases {
 void CalculaMes(qint32 idFuncionario, TFases& fases) {
   fases.relogio.restart();
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   ctrl.DefineColetorDeAvisos([](const QString&) {});
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   const QString codigo = QString::number(idFuncionario);
@@ -85,7 +86,7 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   dados.FILHOS = idFuncionario % 3;
   TGravacaoDoMes gravacao(DMMovimento());
-  if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) Falha("cabeçalho recusado");
+  if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) Falha("cabeçalho recusado");
   fases.Marca(1);
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   for (const auto& [evento, quantidade] : {std::pair{1, 0}, std::pair{2, 0}}) {
@@ -102,7 +103,7 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
   fases.Marca(2);
   if (!ctrl.CalculosAutomaticos(QString())) Falha("o mês não tem suas tabelas de impostos");
   fases.Marca(3);
-  if (!dados.GravaNoCabecalho() || !armazem.GravaLancamentos() || !gravacao.Confirma()) Falha("mês recusado");
+  if (!dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !armazem.GravaLancamentos() || !gravacao.Confirma()) Falha("mês recusado");
   fases.Marca(4);
 }
 

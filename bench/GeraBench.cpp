@@ -32,7 +32,7 @@ double Gera(int trabalhadores) {
   std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
   QElapsedTimer relogio;
   relogio.start();
-  if (!geracao.GeraFolha() || geracao.Recusada() || geracao.Falhou()) Falha("a folha não foi gerada");
+  if (!geracao.GeraFolha(DMMovimento()) || geracao.Recusada() || geracao.Falhou()) Falha("a folha não foi gerada");
   const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
   int gerados = 0;
   for (const TResultadoDoTrabalhador& r : geracao.Resultados())

@@ -16,6 +16,7 @@
 #include "foundation/ErroDeConversao.h"
 #include "foundation/AvisoAoUsuario.h"
 #include "payroll/DiasTrabalhados.h"
+#include "payroll/EntradasDoMovimento.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -154,6 +155,19 @@ std::vector<TClssTipoMovto*> TiposNaOrdemDeLeitura(TClssCompetencia& c) {
 
 }  // namespace
 
+void LigaAoMovimento(TClssMovtoFuncionarioCtrl& ctrl, TDMMovimento& movimento) {
+  ctrl.Movimento = &movimento;
+  ctrl.Entradas = std::make_shared<TEntradasDoMovimento>(movimento);
+}
+
+TDMMovimento& MovimentoDe(const TClssMovtoFuncionarioCtrl& ctrl) {
+  if (ctrl.Movimento == nullptr)
+    throw EErroDeBanco(QStringLiteral("Erro: o mês do trabalhador não tem onde ser lido nem gravado."));
+  return *ctrl.Movimento;
+}
+
+TDMMovimento& TArmazemDoMes::Movimento() const { return MovimentoDe(m_ctrl); }
+
 // ---------------------------------------------------------------- loading
 
 bool TArmazemDoMes::LeMovimentoDoMes() {
@@ -194,7 +208,7 @@ bool TArmazemDoMes::LeLancamentosDoMes() {
 
 bool TArmazemDoMes::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
   try {
-    TDMMovimento& movimento = DMMovimento();
+    TDMMovimento& movimento = Movimento();
     const QString& competencia = m_ctrl.Competencia().TextoAnoMes;
     // Read by the worker and the competence, as the whole month is; the
     // entries browse is then opened on the type for the screens to show.
@@ -214,7 +228,7 @@ bool TArmazemDoMes::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
 void TArmazemDoMes::CarregaMovimentoDoMes() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
-  TDMMovimento& movimento = DMMovimento();
+  TDMMovimento& movimento = Movimento();
   const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
   // The company's dependants lookup holds this worker's only.
   if (ExisteDMDaEmpresa()) FiltraFilhos(funcionario.Id);
@@ -237,7 +251,7 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
   // The month header holds the month's own values; without one (or with one
   // that has no salary) the worker's register and dependants give them.
   const bool temCabecalho = movimento.Cabecalho().AbreCabecalho(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
-  const bool doCadastro = !temCabecalho || !dados.LeDoCabecalho();
+  const bool doCadastro = !temCabecalho || !dados.LeDoCabecalho(movimento.Cabecalho());
   if (doCadastro) {
     ContaFilhos();
     ContaDependentesIRRF();
@@ -292,7 +306,7 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 
 void TArmazemDoMes::CarregaLancamentosDoMes() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
-  TDMMovimento& movimento = DMMovimento();
+  TDMMovimento& movimento = Movimento();
   const auto porTipo = movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
   static const std::vector<TLancamentoDoMovimento> kNenhum;
   // The entries browse goes back to the row it stood on only when every type
@@ -334,14 +348,14 @@ void TArmazemDoMes::ContaFilhos() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   competencia.DadosDoMes.FILHOS = ContaDosDependentes(
       [&](TCursorDeDados& filhos) {
-        return DMMovimento().Funcionarios().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
+        return Movimento().Funcionarios().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
       });
 }
 
 void TArmazemDoMes::ContaDependentesIRRF() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   competencia.DadosDoMes.DEPENDENTES = ContaDosDependentes(
-      [&](TCursorDeDados& filhos) { return DMMovimento().Funcionarios().ContaDependentesIRRF(filhos, competencia.DataFinal); });
+      [&](TCursorDeDados& filhos) { return Movimento().Funcionarios().ContaDependentesIRRF(filhos, competencia.DataFinal); });
 }
 
 
@@ -361,7 +375,7 @@ TMesDoMovimento TArmazemDoMes::MesDoMovimento() const {
 
 bool TArmazemDoMes::PreparaCabecalhoDoMes() {
   if (!m_ctrl.PodeGravar()) return false;
-  return DMMovimento().Cabecalho().LocalizaOuCriaCabecalho(MesDoMovimento()) > 0;
+  return Movimento().Cabecalho().LocalizaOuCriaCabecalho(MesDoMovimento()) > 0;
 }
 
 bool TArmazemDoMes::GravaLancamentos() {
@@ -369,7 +383,7 @@ bool TArmazemDoMes::GravaLancamentos() {
   std::vector<TLancamentoDoMovimento> linhas;
   if (const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual())
     for (const auto& lancamento : atual->Lancamentos) linhas.push_back(ParaMovimento(*lancamento));
-  return DMMovimento().Lancamentos().GravaLancamentos(MesDoMovimento(), linhas);
+  return Movimento().Lancamentos().GravaLancamentos(MesDoMovimento(), linhas);
 }
 
 bool TArmazemDoMes::GravaFGTSDoTipo(const TClssCalculo& parte) {
@@ -388,17 +402,17 @@ bool TArmazemDoMes::GravaFGTSDoTipo(const TClssCalculo& parte) {
   fgts.TabFGTSIden = AreaFGTS(normal.TabFGTSIden);
   fgts.TabFGTS13SIden = AreaFGTS(normal.TabFGTS13SIden);
   fgts.BaseLiquidaINSS = normal.TabINSS.BaseLiquida;
-  return DMMovimento().Cabecalho().GravaFGTSDoTipo(fgts);
+  return Movimento().Cabecalho().GravaFGTSDoTipo(fgts);
 }
 
 bool TArmazemDoMes::GravaFerias() {
   if (!m_ctrl.PodeGravar()) return false;
-  return DMMovimento().FeriasAfastamentos().GravaFerias(MesDoMovimento(), ParaFeriasDoMovimento(m_ctrl.Competencia().DadosDoMes.Ferias));
+  return Movimento().FeriasAfastamentos().GravaFerias(MesDoMovimento(), ParaFeriasDoMovimento(m_ctrl.Competencia().DadosDoMes.Ferias));
 }
 
 bool TArmazemDoMes::GravaAfastamento() {
   if (!m_ctrl.PodeGravar()) return false;
-  return DMMovimento().FeriasAfastamentos().GravaAfastamento(MesDoMovimento(),
+  return Movimento().FeriasAfastamentos().GravaAfastamento(MesDoMovimento(),
                                         ParaAfastamentoDoMovimento(m_ctrl.Competencia().DadosDoMes.Afastamento));
 }
 

@@ -7,6 +7,13 @@
 class TClssMovtoFuncionarioCtrl;
 class TClssCalculo;
 class TClssTipoMovto;
+class TDMMovimento;
+
+// The controller reads and saves its month in `movimento` and takes its
+// calculation's inputs from there.
+void LigaAoMovimento(TClssMovtoFuncionarioCtrl& ctrl, TDMMovimento& movimento);
+// The controller's movement module; it throws when it has none.
+TDMMovimento& MovimentoDe(const TClssMovtoFuncionarioCtrl& ctrl);
 
 // A worker's month as the movement tables hold it: read into a controller
 // and written back from it. Every read goes by the worker's key and the
@@ -52,6 +59,8 @@ class TArmazemDoMes {
   static void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
 
  private:
+  // The controller's movement module; it throws when it has none.
+  TDMMovimento& Movimento() const;
   void CarregaMovimentoDoMes();
   void CarregaLancamentosDoMes();
 

@@ -11,7 +11,7 @@
 #include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/SomaPorFaixasINSS.h"
-#include "payroll/uDMMovimento.h"
+#include "payroll/EntradasDoMes.h"
 #include "registers/CadTabela1.h"
 
 namespace {
@@ -80,10 +80,17 @@ bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
     if (mes.AnoMes == competencia.TextoAnoMes) {
       d.OutrasEmpresas = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE + dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE;
       d.TetoAtingidoEmOutraEmpresa = dados.ATINGIUTETOINSSEMOUTRAEMPRESA;
-    } else if (ExisteDMMovimento()) {
-      const TOutrasEmpresasDoMes outras = DMMovimento().Cabecalho().OutrasEmpresasDoMes(m_ctrl.IdFuncionario(), mes.AnoMes);
+    } else if (m_ctrl.Entradas) {
+      const TOutrasEmpresasDoMes outras = m_ctrl.Entradas->OutrasEmpresas(m_ctrl.IdFuncionario(), mes.AnoMes);
       d.OutrasEmpresas = outras.Valor;
       d.TetoAtingidoEmOutraEmpresa = outras.TetoAtingido;
+    } else {
+      // Never a month's share taxed as if the worker had no other employer
+      // because nobody said what he earns there.
+      m_ctrl.m_recusaDasEntradas =
+          QStringLiteral("Erro: o cálculo das férias não recebeu a remuneração de outras empresas de %1/%2.")
+              .arg(mes.AnoMes.mid(4, 2), mes.AnoMes.left(4));
+      return false;
     }
     d.Categoria = funcionario.CatNoFGTS;
     d.ExposicaoAgenteNocivo = funcionario.SefipExpostoAgtNocivo;

@@ -57,9 +57,9 @@ void TClssDadosFuncionarioNoMes::Limpa() {
   INFOAGNOCIVOGRAUEXP.clear();
 }
 
-bool TClssDadosFuncionarioNoMes::LeDoCabecalho() {
+bool TClssDadosFuncionarioNoMes::LeDoCabecalho(TCabecalhoDoMes& cabecalho) {
   TDadosDoMesDoMovimento lidos;
-  const bool lido = DMMovimento().Cabecalho().LeDadosDoMes(lidos);
+  const bool lido = cabecalho.LeDadosDoMes(lidos);
   if (lido) {
     CARGAHORA = lidos.CARGAHORA;
     CARGADIA = lidos.CARGADIA;
@@ -88,7 +88,7 @@ bool TClssDadosFuncionarioNoMes::LeDoCabecalho() {
   return lido;
 }
 
-bool TClssDadosFuncionarioNoMes::GravaNoCabecalho() {
+bool TClssDadosFuncionarioNoMes::GravaNoCabecalho(TCabecalhoDoMes& cabecalho) {
   if (!PodeGravar()) return false;
   TDadosDoMesDoMovimento dados;
   dados.CARGAHORA = CARGAHORA;
@@ -112,5 +112,5 @@ bool TClssDadosFuncionarioNoMes::GravaNoCabecalho() {
   dados.IDITINERARIO1 = Itinerario1.Id;
   dados.IDITINERARIO2 = Itinerario2.Id;
   dados.INFOAGNOCIVOGRAUEXP = INFOAGNOCIVOGRAUEXP;
-  return DMMovimento().Cabecalho().GravaDadosDoMes(dados);
+  return cabecalho.GravaDadosDoMes(dados);
 }

@@ -7,6 +7,8 @@
 #include "payroll/FeriasItem.h"
 #include "registers/CadItinerarios.h"
 
+class TCabecalhoDoMes;
+
 // The worker's data for one month (the fields in capitals are the columns of
 // the month header MOVTO2), with the month's vacation and leave.
 class TClssDadosFuncionarioNoMes {
@@ -17,12 +19,12 @@ class TClssDadosFuncionarioNoMes {
   // Everything cleared; the month is no longer read.
   void Limpa();
 
-  // The open month header into the fields, and its two itineraries; false,
+  // The header open in `cabecalho` into the fields, and its two itineraries; false,
   // with nothing read, when there is no header or its salary is 0.
-  bool LeDoCabecalho();
-  // The fields into the open month header; refused (with the message) when
+  bool LeDoCabecalho(TCabecalhoDoMes& cabecalho);
+  // The fields into the month header open in `cabecalho`; refused (with the message) when
   // the month must be read first and was not.
-  bool GravaNoCabecalho();
+  bool GravaNoCabecalho(TCabecalhoDoMes& cabecalho);
 
   // A controller's month must be read whole before anything of it is saved:
   // a save of a month not read would delete the stored rows it never loaded.

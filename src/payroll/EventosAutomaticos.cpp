@@ -133,6 +133,7 @@ QDate TClssMovtoFuncionarioCtrl::FimDoMesDoIRRF() {
 }
 
 QString TClssMovtoFuncionarioCtrl::RecusaDoCalculo() {
+  if (!m_recusaDasEntradas.isEmpty()) return m_recusaDasEntradas;
   if (m_eventoAutomaticoEmFalta != 0) return RecusaPorFaltaDeEvento(m_eventoAutomaticoEmFalta);
   return FaltaDeFaixas();
 }
@@ -162,6 +163,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // The events and tax bands of one calculation as one reading gave them.
   TExecucaoDaFolha execucao;
   m_eventoAutomaticoEmFalta = 0;
+  m_recusaDasEntradas.clear();
   AtualizaAcumuladores();
   if (!EmpresaAtual().Perfil.CalculosAutomaticos) return true;
   if (!FaltaDeFaixas().isEmpty()) return false;
@@ -169,7 +171,13 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   if (tipo == nullptr) return true;
   const bool soDoSubTipo = filtro == kSoDoSubTipo;
   // A month is never taxed without the vacation enjoyed in it.
-  if (Eh(tipo->Codigo, "N") && filtro.isEmpty()) TFeriasNoMes(*this).TrazAsFeriasAoMes();
+  if (Eh(tipo->Codigo, "N") && filtro.isEmpty()) {
+    if (!Entradas) {
+      m_recusaDasEntradas = QStringLiteral("Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
+      return false;
+    }
+    TFeriasNoMes(*this).TrazAsFeriasAoMes();
+  }
   // December's 13th takes December's variable pay into its average once it is known.
   if (Eh(tipo->Codigo, "D") && filtro.isEmpty())
     if (const int emFalta = LancaARevisaoDo13Salario(*this); emFalta != 0) {
@@ -198,7 +206,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       calculo.MontaBases();
       calculo.CalculaEventosAutomaticos(*parte, filtro);
     }
-    return m_eventoAutomaticoEmFalta == 0;
+    return m_eventoAutomaticoEmFalta == 0 && m_recusaDasEntradas.isEmpty();
   }
   if (Eh(codigo, "N")) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
@@ -215,12 +223,12 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       else if (Eh(tipo->SubTipo, "N"))
         roda("N", tipo->CalculoNormal);
     }
-    return m_eventoAutomaticoEmFalta == 0;
+    return m_eventoAutomaticoEmFalta == 0 && m_recusaDasEntradas.isEmpty();
   }
   tipo->SubTipo = codigo;
   calculo.MontaBases();
   calculo.CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
-  return m_eventoAutomaticoEmFalta == 0;
+  return m_eventoAutomaticoEmFalta == 0 && m_recusaDasEntradas.isEmpty();
 }
 
 void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {

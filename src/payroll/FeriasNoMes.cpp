@@ -7,7 +7,9 @@
 #include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Valores.h"
+#include "database/ErroDeBanco.h"
 #include "payroll/DepositoFGTS.h"
+#include "payroll/EntradasDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
 #include "payroll/Lancamento.h"
@@ -16,7 +18,6 @@
 #include "payroll/FeriasNoMes.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
-#include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -32,20 +33,14 @@ struct TFeriasDoMes {
 }  // namespace
 
 bool TFeriasNoMes::TrazAsFeriasAoMes() {
-  // Without the movement tables there is no stored vacation to carry.
-  if (!ExisteDMMovimento()) return false;
   TClssCompetencia& competencia = m_ctrl.Competencia();
   TClssTipoMovto& n = competencia.MovtoN;
   std::vector<TFeriasDoMes> partes;
-  for (const auto& [anoMes, ferias] :
-       DMMovimento().FeriasAfastamentos().FeriasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
-    // A vacation is carried once it is calculated: its movement has entries.
+  for (const TFeriasCalculada& calculada :
+       Entradas().FeriasCalculadasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
     TClssTipoMovto doMovimento(kFerias);
-    const auto lidos = DMMovimento().Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), anoMes);
-    const auto f = lidos.find(kFerias);
-    if (f == lidos.end() || f->second.empty()) continue;
-    TArmazemDoMes::CarregaTipo(doMovimento, f->second);
-    const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, anoMes);
+    TArmazemDoMes::CarregaTipo(doMovimento, calculada.Lancamentos);
+    const TFeriasNosMeses meses(calculada.Ferias.AFASTAMENTO_INI, calculada.Ferias.AFASTAMENTO_FIM, calculada.Competencia);
     const int i = meses.IndiceDoMes(competencia.TextoAnoMes);
     if (i < 0) continue;
     const TValoresDasFerias valores = ValoresDasFerias(doMovimento.Lancamentos);
@@ -103,24 +98,30 @@ bool TFeriasNoMes::TrazAsFeriasAoMes() {
 }
 
 int TFeriasNoMes::DiasDeFeriasDeOutrasCompetencias() {
-  if (!ExisteDMMovimento()) return 0;
   const TClssCompetencia& competencia = m_ctrl.Competencia();
   const QDate fim = UltimoDiaDoMes(competencia.DataFinal);
   const QDate inicio(fim.year(), fim.month(), 1);
   const QString anoMes = inicio.toString(QStringLiteral("yyyyMM"));
-  TDMMovimento& movimento = DMMovimento();
   int dias = 0;
-  for (const auto& [competenciaDasFerias, ferias] :
-       movimento.FeriasAfastamentos().FeriasQueTocam(m_ctrl.IdFuncionario(), {inicio, fim})) {
-    // The month's own row is counted with the month's vacation; a vacation
-    // not yet calculated carries nothing into the month, nor cuts its salary.
-    if (competenciaDasFerias == anoMes) continue;
-    if (!movimento.Lancamentos().TemLancamentosDoTipo(m_ctrl.IdFuncionario(), competenciaDasFerias, kFerias)) continue;
-    const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, competenciaDasFerias);
+  // A vacation not yet calculated carries nothing into the month, nor cuts
+  // its salary: only calculated ones come.
+  for (const TFeriasCalculada& calculada : Entradas().FeriasCalculadasQueTocam(m_ctrl.IdFuncionario(), {inicio, fim})) {
+    // The month's own row is counted with the month's vacation.
+    if (calculada.Competencia == anoMes) continue;
+    const TFeriasNosMeses meses(calculada.Ferias.AFASTAMENTO_INI, calculada.Ferias.AFASTAMENTO_FIM,
+                                calculada.Competencia);
     const int i = meses.IndiceDoMes(anoMes);
     if (i >= 0) dias += meses.Meses()[static_cast<std::size_t>(i)].Dias;
   }
   return dias;
+}
+
+const TEntradasDoMes& TFeriasNoMes::Entradas() const {
+  // Never a month without the vacation enjoyed in it because nobody said
+  // which vacations there are.
+  if (!m_ctrl.Entradas)
+    throw EErroDeBanco(QStringLiteral("Erro: o cálculo do mês não recebeu as férias calculadas que o tocam."));
+  return *m_ctrl.Entradas;
 }
 
 TFGTSDasFerias TFeriasNoMes::FGTSDasFeriasNosMeses() {

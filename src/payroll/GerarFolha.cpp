@@ -229,8 +229,8 @@ TLoteDaFolha::~TLoteDaFolha() = default;
 
 bool TLoteDaFolha::PreparaOMes(const QDate& fim, QStringList& historico) {
   // A single worker's save holds the month for a moment: the run waits it out.
-  m_guarda = std::make_unique<TGuardaDoMes>(DMMovimento().Conexao(), fim, TGravacaoDoMes::kEsperaPeloMes + 1000);
-  QString motivo = m_guarda->Tomada() ? MotivoParaRecusarOMes(fim) : m_guarda->MensagemDeOcupada();
+  m_guarda = std::make_unique<TGuardaDoMes>(Movimento().Conexao(), fim, TGravacaoDoMes::kEsperaPeloMes + 1000);
+  QString motivo = m_guarda->Tomada() ? MotivoParaRecusarOMes(Movimento(), fim) : m_guarda->MensagemDeOcupada();
   if (motivo.isEmpty()) return true;
   LiberaOMes();
   Recusa(historico, motivo);
@@ -238,6 +238,11 @@ bool TLoteDaFolha::PreparaOMes(const QDate& fim, QStringList& historico) {
 }
 
 void TLoteDaFolha::LiberaOMes() { m_guarda.reset(); }
+
+TDMMovimento& TLoteDaFolha::Movimento() const {
+  if (m_movimento == nullptr) throw EErroDeBanco(QStringLiteral("Erro: a execução não recebeu o movimento da empresa."));
+  return *m_movimento;
+}
 
 bool TLoteDaFolha::Recusa(QStringList& historico, const QString& texto) {
   m_recusada = true;
@@ -259,7 +264,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
                                      const std::function<void(const QString&, TResultado&)>& trabalhador) {
   // Each step names the worker, as the month's employee list has him.
   QHash<QString, QString> nomes;
-  TTabela& browse = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
+  TTabela& browse = Movimento().Tabelas().TabelaFuncionariosBrowse();
   if (browse.Ativa()) {
     const TDadosDaTabela& dados = *browse.Dados();
     const int codigo = dados.IndiceDaColuna(QStringLiteral("CODIGO")), nome = dados.IndiceDaColuna(QStringLiteral("NOME"));
@@ -278,9 +283,9 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   // What the registers read again for each worker (his dependants) is read
   // in one transaction of the company connection, not in one each.
   std::optional<TTransacao> leituras;
-  if (codigos.size() > 1 && !DMMovimento().Conexao().ConexaoDireta().EmTransacao()) {
-    lote.emplace(DMMovimento(), std::numeric_limits<int>::max());
-    if (!DMMovimento().Conexao().EmTransacao()) leituras.emplace(DMMovimento().Conexao());
+  if (codigos.size() > 1 && !Movimento().Conexao().ConexaoDireta().EmTransacao()) {
+    lote.emplace(Movimento(), std::numeric_limits<int>::max());
+    if (!Movimento().Conexao().EmTransacao()) leituras.emplace(Movimento().Conexao());
   }
   std::vector<TResultado> aConfirmar;
   QElapsedTimer desdeAConfirmacao;
@@ -349,7 +354,7 @@ bool TLoteDaFolha::LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString&
 }
 
 void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao) {
-  if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho() ||
+  if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) ||
       gravacao.Falhou())
     throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
   // A process killed here must leave no header without its entries.
@@ -359,7 +364,7 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMe
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
   // The run checked the month's tables before any worker; this is the last guard.
   if (!ctrl.CalculaOMes()) throw EErroDeBanco(ctrl.RecusaDoCalculo());
-  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho() || !TArmazemDoMes(ctrl).GravaLancamentos() ||
+  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !TArmazemDoMes(ctrl).GravaLancamentos() ||
       gravacao.Falhou() || !gravacao.Confirma())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
@@ -383,13 +388,14 @@ char TGerarFolha::Execucao() const {
 
 QStringList TGerarFolha::CodigosDaExecucao() {
   QStringList codigos;
-  DMMovimento().Funcionarios().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, codigos);
+  Movimento().Funcionarios().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, codigos);
   if (!SomenteCodigos.isEmpty())
     codigos.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
   return codigos;
 }
 
-bool TGerarFolha::GeraFolha() {
+bool TGerarFolha::GeraFolha(TDMMovimento& movimento) {
+  m_movimento = &movimento;
   Inicia();
   Funcionarios = CodigosDaExecucao();
   Historico << QStringLiteral("Primeira Etapa:") << QString();
@@ -421,10 +427,10 @@ bool TGerarFolha::GeraFolha() {
   // Only a run over the month's whole list starts the month anew; a run
   // over some workers (a range, a department, chosen codes, the entry
   // screen's one) adds its workers to what the month holds.
-  const TTabela& lista = DMMovimento().Tabelas().TabelaFuncionariosBrowse();
+  const TTabela& lista = Movimento().Tabelas().TabelaFuncionariosBrowse();
   const bool inteira = SomenteCodigos.isEmpty() && Departamento.trimmed().isEmpty() && lista.Ativa() &&
                        Funcionarios.size() >= lista.Quantidade();
-  TConexaoDireta& direta = DMMovimento().Conexao().ConexaoDireta();
+  TConexaoDireta& direta = Movimento().Conexao().ConexaoDireta();
   if (inteira)
     RegistroDaGeracao::IniciaExecucaoInteira(direta, fim, Execucao(), static_cast<int>(Funcionarios.size()));
   try {
@@ -481,7 +487,7 @@ std::vector<TClssEventosAGerar> TGerarFolha::EventosDoTrabalhador(TClssMovtoFunc
              (Opcao == kAdiantamento && ctrl.CodigoTipoAtual == QLatin1String("M"))) {
     eventos.push_back({EventoSelecionado.trimmed(), {}, {}});
   } else if (Opcao == kRepeteAFolha) {
-    eventos = LancamentosARepetir(DMMovimento().Conexao(), funcionario.Id, DataOrigem, EventosARepetir);
+    eventos = LancamentosARepetir(Movimento().Conexao(), funcionario.Id, DataOrigem, EventosARepetir);
   }
   return eventos;
 }
@@ -508,7 +514,8 @@ std::unique_ptr<TClssLancamento> TGerarFolha::Lancamento(TClssMovtoFuncionarioCt
   return lancamento;
 }
 
-std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas() {
+std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas(TDMMovimento& movimento) {
+  m_movimento = &movimento;
   std::vector<TPerguntasDoTrabalhador> perguntas;
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
   const QDate fim = inicio.addMonths(1).addDays(-1);
@@ -518,6 +525,7 @@ std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas() {
   QStringList historico;
   for (const QString& codigo : CodigosDaExecucao()) {
     TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, Movimento());
     if (!LeOTrabalhador(ctrl, codigo, fim, historico) || !DecideOMes(ctrl, codigo, inicio, fim).Processa) continue;
     const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
     const TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
@@ -542,6 +550,7 @@ std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas() {
 
 void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r) {
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, Movimento());
   // A worker left out says why, in the history (and so the log) and the outcome.
   const auto ignora = [&](const QString& motivo) {
     r.Motivo = motivo;
@@ -557,10 +566,10 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   r.Nome = funcionario.Nome.trimmed();
   r.Tipo = ctrl.CodigoTipoAtual;
 
-  TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento());
+  TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
   // The worker's outcome joins his month's transaction: both are kept or neither.
   const auto registra = [&](char situacao, const QString& motivo) {
-    RegistroDaGeracao::RegistraTrabalhador(DMMovimento().Conexao().ConexaoDireta(), fim, Execucao(), funcionario.Id,
+    RegistroDaGeracao::RegistraTrabalhador(Movimento().Conexao().ConexaoDireta(), fim, Execucao(), funcionario.Id,
                                            situacao, motivo);
   };
   const TDecisaoDoTrabalhador decisao = DecideOMes(ctrl, codigo, inicio, fim);
@@ -608,7 +617,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
     if (AumentaOSalarioDoCadastro(funcionario, dados.SALARIO)) {
       const QString anterior = funcionario.SalarioFixo.Texto(2, QLatin1Char('.'));
       if (Respostas.AtualizaSalario(r.Codigo)) {
-        GravaSalarioDoCadastro(DMMovimento().Conexao(), funcionario, dados.SALARIO);
+        GravaSalarioDoCadastro(Movimento().Conexao(), funcionario, dados.SALARIO);
         decide(QStringLiteral("salário do cadastro atualizado de %1 para %2")
                    .arg(anterior, dados.SALARIO.Texto(2, QLatin1Char('.'))));
       } else {
@@ -707,7 +716,7 @@ bool AumentoNoIntervalo(const TNumeroDecimal& percentual) {
   return p >= kMenorAumento && p <= kMaiorAumento;
 }
 
-QString MotivoParaRecusarOMes(const QDate& fim) {
-  if (!DMMovimento().PeriodoAberto(fim)) return TDMMovimento::kFolhaFechada;
+QString MotivoParaRecusarOMes(TDMMovimento& movimento, const QDate& fim) {
+  if (!movimento.PeriodoAberto(fim)) return TDMMovimento::kFolhaFechada;
   return RecusaPorFaltaDeFaixas(fim);
 }

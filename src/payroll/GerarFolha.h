@@ -17,6 +17,7 @@ class TConexao;
 class TClssMovtoFuncionarioCtrl;
 class TGravacaoDoMes;
 class TGuardaDoMes;
+class TDMMovimento;
 
 // One event a batch run generates for a worker: the monthly events and the
 // chosen event carry only the code; a repeated entry and a first-instalment
@@ -87,7 +88,7 @@ QStringList EventosDoMes(TConexao& conexao, const QDate& data);
 [[nodiscard]] QString GravaLogDaFolha(const QString& prefixo, const QStringList& historico);
 // Why a batch run may not write the month that ends on `fim` (closed, or
 // without the tax tables the company calculates with); empty when it may.
-QString MotivoParaRecusarOMes(const QDate& fim);
+QString MotivoParaRecusarOMes(TDMMovimento& movimento, const QDate& fim);
 
 // The raise a run may apply to salaries and values, in percent: a cut of the
 // whole (-100) at most, never below zero, up to ten times the value (1000).
@@ -162,6 +163,8 @@ class TLoteDaFolha {
   // tables. The guard stays until LiberaOMes or the next run.
   bool PreparaOMes(const QDate& fim, QStringList& historico);
   void LiberaOMes();
+  // The movement module the run was given; it throws outside a run.
+  TDMMovimento& Movimento() const;
   void RodaTrabalhadores(const QStringList& codigos, const QString& titulo, QStringList& historico,
                          const std::function<void(const QString& codigo, TResultado&)>& trabalhador);
   // The steps of one worker: his record read by code (false when there is
@@ -178,6 +181,10 @@ class TLoteDaFolha {
   bool m_falhou = false;
   std::vector<TResultado> m_resultados;
   std::unique_ptr<TGuardaDoMes> m_guarda;
+
+ protected:
+  // Where the run reads and writes, given to its entry point by the caller.
+  TDMMovimento* m_movimento = nullptr;
 
 };
 
@@ -271,11 +278,11 @@ class TGerarFolha : public TLoteDaFolha {
   // What the run, with these options, would need answered, worker by worker
   // (those it would process, in its order): read only, nothing written. A
   // screen asks them before the run and puts the answers in Respostas.
-  std::vector<TPerguntasDoTrabalhador> Perguntas();
+  std::vector<TPerguntasDoTrabalhador> Perguntas(TDMMovimento& movimento);
   // Runs the generation, asking nothing: the month's missing tax tables are
   // the caller's to offer before (PedeFaixasDeUmMesAberto). True when the
   // range held at least one worker (whatever was generated).
-  bool GeraFolha();
+  bool GeraFolha(TDMMovimento& movimento);
   // The kind of run its options make (RegistroDaGeracao::kNormal…): only a
   // normal run (no 13th salary, no advance) is the month's normal payroll.
   char Execucao() const;

@@ -76,9 +76,10 @@ void TClssGerarPgtosFolha::Limpa() {
   Historico.clear();
 }
 
-bool TClssGerarPgtosFolha::GeraPagamentos(const QString& codigo, const QString& competencia, const QString& modo) {
+bool TClssGerarPgtosFolha::GeraPagamentos(TDMMovimento& modulo, const QString& codigo, const QString& competencia, const QString& modo) {
   Historico << QStringLiteral("Primeira Etapa:") << QString();
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, modulo);
   ctrl.DefineColetorDeAvisos([this](const QString& texto) { Historico << texto; });
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   funcionario.Limpa();
@@ -192,7 +193,7 @@ TPagamentoGuardado PagamentoGuardado(TConexao& conexao, qint32 idFuncionario, co
 
 }  // namespace
 
-bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
+bool TGeracaoDosPagamentos::Gera(TDMMovimento& movimento, const QString& competencia) {
   Pagamentos.clear();
   Historico.clear();
   Conclusao.clear();
@@ -202,17 +203,17 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   };
   const QDate inicio = QDate::fromString(competencia + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   const QDate fim = UltimoDiaDoMes(inicio);
-  TGuardaDoMes guarda(DMMovimento().Conexao(), inicio, TGravacaoDoMes::kEsperaPeloMes + 1000);
+  TGuardaDoMes guarda(movimento.Conexao(), inicio, TGravacaoDoMes::kEsperaPeloMes + 1000);
   if (!guarda.Tomada()) {
     avisa(guarda.MensagemDeOcupada());
     return false;
   }
   // Payments of a month half generated would leave the other workers unpaid.
-  if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), inicio); !incompleta.isEmpty()) {
+  if (const QString incompleta = MotivoDaGeracaoIncompleta(movimento.Conexao(), inicio); !incompleta.isEmpty()) {
     avisa(incompleta);
     return false;
   }
-  if (!DMMovimento().PeriodoAberto(fim)) {
+  if (!movimento.PeriodoAberto(fim)) {
     avisa(TDMMovimento::kFolhaFechada);
     return false;
   }
@@ -220,7 +221,7 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   // month's other payments go on.
   QStringList deixados;
   for (const RegistroDaGeracao::TExecucaoComPagamentos& e : RegistroDaGeracao::kExecucoesComPagamentos)
-    if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), inicio, e.Execucao);
+    if (const QString incompleta = MotivoDaGeracaoIncompleta(movimento.Conexao(), inicio, e.Execucao);
         !incompleta.isEmpty()) {
       deixados << QString::fromLatin1(e.Tipo);
       avisa(incompleta + QStringLiteral(" Os pagamentos do tipo %1 ficam de fora.").arg(QString::fromLatin1(e.Tipo)));
@@ -229,14 +230,14 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   TClssGerarPgtosFolha geracao;
   geracao.TiposDeixadosDeFora = deixados;
   const QDate proximo = fim.addDays(1);
-  TConexao& conexao = DMMovimento().Conexao();
+  TConexao& conexao = movimento.Conexao();
   {
     // The workers and their months are read as the batch generation reads
     // them: in one transaction of the direct connection and one of the
     // company connection (his dependants), each statement prepared once,
     // where each reading used to commit alone. Nothing is written there.
     std::optional<TGravacaoEmLote> leitura;
-    if (!conexao.ConexaoDireta().EmTransacao()) leitura.emplace(DMMovimento());
+    if (!conexao.ConexaoDireta().EmTransacao()) leitura.emplace(movimento);
     std::optional<TTransacao> leituras;
     if (!conexao.EmTransacao()) leituras.emplace(conexao);
     // The vacations of the next month are paid in this one: they go first.
@@ -244,14 +245,14 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
          {std::pair{proximo.toString(QStringLiteral("yyyyMM")), TClssGerarPgtosFolha::kApenasFerias},
           std::pair{competencia, TClssGerarPgtosFolha::kNormal}})
       for (const TTrabalhadorDaCompetencia& t : ListaTrabalhadoresDaCompetencia(conexao, competenciaDoPasso, avisa))
-        geracao.GeraPagamentos(t.CODIGO, competenciaDoPasso, modo);
+        geracao.GeraPagamentos(movimento, t.CODIGO, competenciaDoPasso, modo);
     if (leituras) leituras->Confirma();
   }
   Historico = geracao.Historico;
   // Said once, whatever the number of workers: the month an older base holds twice.
   if (!geracao.MesesDeixadosDeFora.isEmpty()) avisa(geracao.MesesDeixadosDeFora.join(QLatin1Char('\n')));
 
-  TGravacaoDoMes gravacao(DMMovimento());
+  TGravacaoDoMes gravacao(movimento);
   // A normal month's payment an earlier run wrote for a worker whose
   // termination now pays the month goes, unless the eSocial has it.
   const QString periodo = inicio.toString(QStringLiteral("yyyy-MM"));
@@ -312,10 +313,10 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
         pagamento.ESOCIALSTATUS = QStringLiteral("1");
         pagamento.ESOCIALDATASTATUS = QDateTime::currentDateTime();
         const bool novo = guardado.Id <= 0;
-        if (novo ? !pagamento.Insere() : !DMMovimento().Pagamentos().AbrePagamento(guardado.Id)) return false;
+        if (novo ? !pagamento.Insere(movimento) : !movimento.Pagamentos().AbrePagamento(guardado.Id)) return false;
         if (!novo) pagamento.IDMOVTO4 = guardado.Id;
         // A refused row (a closed month, the user's level) was told; none of the run stays.
-        if (!pagamento.Grava() || gravacao.Falhou()) return false;
+        if (!pagamento.Grava(movimento) || gravacao.Falhou()) return false;
         linha.CPF = cpf;
         linha.TpPgto = p.TipoPagamento;
         linha.DtPgto = p.DataPagamento;
@@ -340,10 +341,10 @@ bool TGeracaoDosPagamentos::Gera(const QString& competencia) {
   return true;
 }
 
-bool PreencheAMesmaDataDePagamento(const QDate& data) {
-  TTabela& browse = DMMovimento().Tabelas().TabelaMovto4Browse();
+bool PreencheAMesmaDataDePagamento(TDMMovimento& movimento, const QDate& data) {
+  TTabela& browse = movimento.Tabelas().TabelaMovto4Browse();
   if (!browse.Ativa()) return false;
-  TGravacaoDoMes gravacao(DMMovimento());
+  TGravacaoDoMes gravacao(movimento);
   for (browse.Primeiro(); !browse.Fim() && !browse.Vazia(); browse.Proximo()) {
     if (browse.Valor(QStringLiteral("DETPGTOFL_IDEDMDEV")).toString().trimmed() != QLatin1String("N")) continue;
     browse.Edita();

@@ -16,6 +16,8 @@
 #include "foundation/Moeda.h"
 #include "payroll/RescisoesDoMes.h"
 
+class TDMMovimento;
+
 // What one payment pays.
 struct TGerarPgtosFolhaIdentifDoPgto {
   QString PeriodoReferencia;           // "AAAA-MM", or "AAAA" for December's 13th salary
@@ -78,7 +80,7 @@ class TClssGerarPgtosFolha {
   // tries the type F alone; anything else N, F, P, A, T, M, R and D, the
   // normal month left out when his calculated termination lies in the month.
   // Always true.
-  bool GeraPagamentos(const QString& codigo, const QString& competencia, const QString& modo);
+  bool GeraPagamentos(TDMMovimento& modulo, const QString& codigo, const QString& competencia, const QString& modo);
 };
 
 // A row the run wrote, or found sent and left as it was.
@@ -105,7 +107,7 @@ class TGeracaoDosPagamentos {
  public:
   // False when refused (the message given to AoAvisar). `Conclusao` holds
   // the closing message when true (AoAvisar had it too).
-  bool Gera(const QString& competencia);
+  bool Gera(TDMMovimento& movimento, const QString& competencia);
 
   // What the run says as it goes (a refusal, its start, the months left out,
   // each payment removed, the log that could not be written, the closing):
@@ -124,4 +126,4 @@ class TGeracaoDosPagamentos {
 // identifier is "N" gets `data` as its payment date, all in one transaction;
 // false when a row was refused (a closed month, the user's level: told), and
 // then no row changed.
-bool PreencheAMesmaDataDePagamento(const QDate& data);
+bool PreencheAMesmaDataDePagamento(TDMMovimento& movimento, const QDate& data);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Datas.h"
+#include "payroll/ArmazemDoMes.h"
 #include "payroll/ConsultasDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
@@ -49,8 +50,8 @@ TPedidoDaMedia PedidoDaMediaDo13(TClssMovtoFuncionarioCtrl& ctrl, TParcelaDo13 p
   pedido.SalarioBase = dados.SALARIO;
   // The advance halves the salary received in the month before; a worker
   // without that month (admitted since) has the month's own.
-  if (parcela == TParcelaDo13::Adiantamento && ExisteDMMovimento()) {
-    const std::optional<Moeda> recebido = TConsultasDaFolha(DMMovimento().Conexao())
+  if (parcela == TParcelaDo13::Adiantamento && ctrl.Movimento != nullptr) {
+    const std::optional<Moeda> recebido = TConsultasDaFolha(ctrl.Movimento->Conexao())
                                               .SalarioDoMes(pedido.IdFuncionario, periodo.Fim.toString(QStringLiteral("yyyyMM")));
     if (recebido && !recebido->EhZero()) pedido.SalarioBase = *recebido;
   }
@@ -60,5 +61,5 @@ TPedidoDaMedia PedidoDaMediaDo13(TClssMovtoFuncionarioCtrl& ctrl, TParcelaDo13 p
 }
 
 TMediaCalculada MediaDo13Salario(TClssMovtoFuncionarioCtrl& ctrl, TParcelaDo13 parcela) {
-  return CalculaMediaSalarial(TConsultasDaFolha(DMMovimento().Conexao()), PedidoDaMediaDo13(ctrl, parcela));
+  return CalculaMediaSalarial(TConsultasDaFolha(MovimentoDe(ctrl).Conexao()), PedidoDaMediaDo13(ctrl, parcela));
 }

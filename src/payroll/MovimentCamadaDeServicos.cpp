@@ -85,7 +85,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   todos << meses.Competencia << meses.MesDoPagamento;
   for (const QString& mes : todos) {
     const QDate ultimo = UltimoDiaDoMes(QDate(mes.left(4).toInt(), mes.mid(4, 2).toInt(), 1));
-    if (!DMMovimento().PeriodoAberto(ultimo)) {
+    if (!MovimentoDe(m_ctrl).PeriodoAberto(ultimo)) {
       AvisoAoUsuario(TDMMovimento::kFolhaFechada);
       return TResultadoDoTransporte::Recusado;
     }
@@ -101,7 +101,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
     TArmazemDoMes(m_ctrl).LeMovimentoDoMes();
     return TResultadoDoTransporte::Recusado;
   };
-  TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(m_ctrl).MesDoMovimento());
+  TGravacaoDoMes gravacao(MovimentoDe(m_ctrl), TArmazemDoMes(m_ctrl).MesDoMovimento());
   for (const QString& mes : meses.MesesDoGozo)
     if (!TransportaMes(mes)) return desfaz();
 
@@ -122,6 +122,7 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
 
 bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   TClssMovtoFuncionarioCtrl mes;
+  LigaAoMovimento(mes, MovimentoDe(m_ctrl));
   if (!LeTrabalhador(mes)) return false;
   mes.DefineCompetencia(anoMes, kIndiceNormal, 1);
   // The month's header first: the automatic events keep their FGTS in it.
@@ -140,6 +141,7 @@ bool TTransporteDeFerias::AdicionaAoPagamento() {
   const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
   TClssMovtoFuncionarioCtrl pagamento;
+  LigaAoMovimento(pagamento, MovimentoDe(m_ctrl));
   if (!LeTrabalhador(pagamento)) return false;
   const QDate dataDoPagamento = DataPreenchida(ferias.FERIASDATAPGTO) ? ferias.FERIASDATAPGTO : competencia.DataFinal;
   pagamento.DefineCompetencia(AnoMesDe(dataDoPagamento), kIndicePagamento, 1);

@@ -20,6 +20,9 @@
 //
 // A month that was not read whole is never saved: a save of it would delete
 // the stored rows it never loaded.
+class TDMMovimento;
+class TEntradasDoMes;
+
 class TClssMovtoFuncionarioCtrl {
  public:
   static inline const QString& kMovimentoNaoLido = TClssDadosFuncionarioNoMes::kMovimentoNaoLido;
@@ -69,7 +72,7 @@ class TClssMovtoFuncionarioCtrl {
   [[nodiscard]] bool CalculosAutomaticos(const QString& filtro);
   // Why the last CalculosAutomaticos answered false: the missing event
   // ("Erro: o evento 922 (INSS) não existe no cadastro de eventos da
-  // empresa.") or the missing tables.
+  // empresa."), the missing inputs or the missing tables.
   QString RecusaDoCalculo();
   // The days worked of the current month: 30 less the days before the
   // admission, after the termination and on vacation or leave.
@@ -154,6 +157,12 @@ class TClssMovtoFuncionarioCtrl {
   QString& CodigoTipoAtual;
   TClssAcumuladoresBasesParaFormulas Acumuladores;
   QStringList ExplicacaoSalarioMedio;
+  // Where the month is read and saved, and what its calculation reads of
+  // other months: given by whoever builds the controller (LigaAoMovimento,
+  // or inputs in memory). Without them the store refuses to read or save
+  // and a calculation that needs the inputs refuses the month.
+  TDMMovimento* Movimento = nullptr;
+  std::shared_ptr<const TEntradasDoMes> Entradas;
 
  private:
   // The calculation of the automatic events keeps the first event it missed
@@ -168,6 +177,8 @@ class TClssMovtoFuncionarioCtrl {
   std::function<void(const QString&)> m_coletorDeAvisos;
   // The first automatic event of the run that had an amount and no event.
   int m_eventoAutomaticoEmFalta = 0;
+  // Why the run lacked an input it needs (Entradas); empty when it did not.
+  QString m_recusaDasEntradas;
 };
 
 // The refusal of a month whose automatic event `codigo` the catalogue lacks.

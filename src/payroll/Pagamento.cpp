@@ -37,11 +37,11 @@ TPagamentoDoMovimento ParaMovimento(const TClssPagamento& p) {
 
 }  // namespace
 
-bool TClssPagamento::Insere() {
+bool TClssPagamento::Insere(TDMMovimento& movimento) {
   TPagamentoDoMovimento linha = ParaMovimento(*this);
-  if (!DMMovimento().Pagamentos().NovoPagamento(linha)) return false;
+  if (!movimento.Pagamentos().NovoPagamento(linha)) return false;
   IDMOVTO4 = linha.IDMOVTO4;
   return true;
 }
 
-bool TClssPagamento::Grava() { return DMMovimento().Pagamentos().GravaPagamento(ParaMovimento(*this)); }
+bool TClssPagamento::Grava(TDMMovimento& movimento) { return movimento.Pagamentos().GravaPagamento(ParaMovimento(*this)); }

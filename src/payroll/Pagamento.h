@@ -6,6 +6,8 @@
 
 #include "foundation/Moeda.h"
 
+class TDMMovimento;
+
 // One payment of the payroll (a row of MOVTO4), the source of the eSocial
 // payment event.
 class TClssPagamento {
@@ -14,10 +16,10 @@ class TClssPagamento {
   // The status "1" and its time now: a cleared payment is one to send.
   void Limpa();
 
-  // A new payment row, whose key the record takes; then its fields, status
-  // and time, written at once.
-  bool Insere();
-  bool Grava();
+  // A new payment row of `movimento`, whose key the record takes; then its
+  // fields, status and time, written at once.
+  bool Insere(TDMMovimento& movimento);
+  bool Grava(TDMMovimento& movimento);
 
   qint32 IDMOVTO4 = -1;
   qint32 IDMOVTO2 = -1;

@@ -38,10 +38,11 @@ void TRepeticaoDesc1Parcela13Sal::Limpa() {
   MostraFuncionarios = false;
 }
 
-bool TRepeticaoDesc1Parcela13Sal::GeraDescontos() {
+bool TRepeticaoDesc1Parcela13Sal::GeraDescontos(TDMMovimento& movimento) {
+  m_movimento = &movimento;
   Inicia();
   Funcionarios.clear();
-  DMMovimento().Funcionarios().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, Funcionarios);
+  Movimento().Funcionarios().ListaCodigosFuncionarios(FuncionarioInicial, FuncionarioFinal, Funcionarios);
   if (!SomenteCodigos.isEmpty())
     Funcionarios.removeIf([this](const QString& codigo) { return !SomenteCodigos.contains(codigo.trimmed()); });
   Historico << QStringLiteral("Primeira Etapa:") << QString();
@@ -69,12 +70,13 @@ bool TRepeticaoDesc1Parcela13Sal::GeraDescontos() {
 void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim,
                                                   TResultado& r) {
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, Movimento());
   if (!LeTrabalhador(ctrl, codigo, Historico)) return;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), 3, NumFeriados);
   ctrl.CodigoTipoAtual = QStringLiteral("D");
   r.Tipo = ctrl.CodigoTipoAtual;
-  TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento());
+  TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
     throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
@@ -102,7 +104,7 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
   if (MostraFuncionarios)
     Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome;
   const std::vector<TClssEventosAGerar> eventos =
-      LancamentosDe13Salario(DMMovimento().Conexao(), funcionario.Id, DataPrimeiraParcela.year(),
+      LancamentosDe13Salario(Movimento().Conexao(), funcionario.Id, DataPrimeiraParcela.year(),
                              EventoPrimeiraParcela, EventoDesconto);
   if (eventos.empty() && MostraFuncionarios)
     Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome +

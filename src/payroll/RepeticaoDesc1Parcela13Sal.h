@@ -34,7 +34,7 @@ class TRepeticaoDesc1Parcela13Sal : public TLoteDaFolha {
 
   void Limpa();
   // True when the range held at least one worker.
-  bool GeraDescontos();
+  bool GeraDescontos(TDMMovimento& movimento);
 
  private:
   void GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r);

@@ -15,10 +15,10 @@ namespace {
 const QChar kCR(13);
 
 // The average alone (no salary) of the request's months; 0 without a month.
-Moeda Media(const TPedidoDaMedia& pedido) {
+Moeda Media(TDMMovimento& movimento, const TPedidoDaMedia& pedido) {
   TPedidoDaMedia semSalario = pedido;
   semSalario.SalarioBase = Moeda();
-  return CalculaMediaSalarial(TConsultasDaFolha(DMMovimento().Conexao()), semSalario).Media;
+  return CalculaMediaSalarial(TConsultasDaFolha(movimento.Conexao()), semSalario).Media;
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ int LancaARevisaoDo13Salario(TClssMovtoFuncionarioCtrl& ctrl) {
   TClssTipoMovto* tipo = ctrl.TipoMovtoAtual();
   const TClssCompetencia& competencia = ctrl.Competencia();
   if (tipo == nullptr || tipo->Codigo != QLatin1String("D") || competencia.DataInicial.month() != 12 ||
-      !ExisteDMMovimento())
+      ctrl.Movimento == nullptr)
     return 0;
   // What an earlier calculation carried gives way.
   for (int i = tipo->Quantidade() - 1; i >= 0; --i)
@@ -37,7 +37,7 @@ int LancaARevisaoDo13Salario(TClssMovtoFuncionarioCtrl& ctrl) {
     if (lancamento->Evento.Codigo() == EventoDoSistema::k13Salario) decimo = lancamento.get();
   if (decimo == nullptr) return 0;
   // December is known once the worker's December payroll is calculated.
-  if (!DMMovimento().Lancamentos().TemLancamentosDoTipo(ctrl.IdFuncionario(), competencia.TextoAnoMes,
+  if (!ctrl.Movimento->Lancamentos().TemLancamentosDoTipo(ctrl.IdFuncionario(), competencia.TextoAnoMes,
                                                          QStringLiteral("N")))
     return 0;
 
@@ -45,7 +45,7 @@ int LancaARevisaoDo13Salario(TClssMovtoFuncionarioCtrl& ctrl) {
   TPedidoDaMedia revisto = pago;
   revisto.Fim = UltimoDiaDoMes(competencia.DataInicial);
   revisto.Meses = pago.Inicio <= revisto.Fim ? pago.Meses + 1 : 0;
-  const Moeda mediaPaga = Media(pago), mediaRevista = Media(revisto);
+  const Moeda mediaPaga = Media(*ctrl.Movimento, pago), mediaRevista = Media(*ctrl.Movimento, revisto);
   const TNumeroDecimal avos = decimo->QUANTIDADE;
   const Moeda diferenca = Moeda::DeDecimalMetadeLongeDoZero(
       (mediaRevista - mediaPaga).ProdutoExato(avos).DivididoMetadeLongeDoZero(TNumeroDecimal::DeInteiro(12), 6), 2);

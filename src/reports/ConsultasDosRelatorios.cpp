@@ -202,6 +202,7 @@ void TDMRelatorios::PreencheFGTSDasFerias(TConjuntoDoRelatorio& conjunto) {
     auto it = porFerias.find(chave);
     if (it == porFerias.end()) {
       TClssMovtoFuncionarioCtrl ferias;
+      LigaAoMovimento(ferias, DMMovimento());
       TClssCadFuncionarios& funcionario = ferias.Modelo->Funcionario;
       TFGTSDasFerias fgts;
       if (funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id)) {

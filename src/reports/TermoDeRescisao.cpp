@@ -17,6 +17,7 @@
 #include "reports/FormatosDoRelatorio.h"
 #include "reports/ValoresDaRescisao.h"
 #include "reports/uDMRelatorios.h"
+#include "payroll/uDMMovimento.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ bool TTermoDeRescisao::CalculaTermoRescisao(const QString& primeiro, const QStri
 
   {
     TClssMovtoFuncionarioCtrl anterior;
+    LigaAoMovimento(anterior, DMMovimento());
     if (!LeMes(anterior, inicial, dataInicial.addDays(-1), QStringLiteral("N"))) return false;
     TClssCompetencia& competencia = anterior.Competencia();
     v.SalarioMesAnterior = competencia.DadosDoMes.SALARIO;
@@ -229,6 +231,7 @@ bool TTermoDeRescisao::CalculaTermoRescisao(const QString& primeiro, const QStri
   if (!LeRubricas()) return false;
 
   TClssMovtoFuncionarioCtrl mes;
+  LigaAoMovimento(mes, DMMovimento());
   if (!LeMes(mes, inicial, dataInicial, QStringLiteral("R"))) return false;
   v.Faltas = Moeda();
   v.AvisoPrevioIdenizado = Moeda();

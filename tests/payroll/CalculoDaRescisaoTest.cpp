@@ -6,6 +6,7 @@
 #include "payroll/CalculoDaRescisao.h"
 #include "payroll/DatasDaRescisao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "EntradasEmMemoria.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ const int kEventosDaRescisao[] = {912, 913, 914, 944, 945, 946, 947, 948, 949, 9
 class CalculoDaRescisao : public TComCadastroPrincipal {
  protected:
   CalculoDaRescisao() {
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     // The shipped events of these codes give way to ones worth their quantity.
     for (const int codigo : kEventosDaRescisao) base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {codigo});
     for (const int codigo : kEventosDaRescisao)

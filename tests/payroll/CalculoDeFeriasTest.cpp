@@ -4,6 +4,7 @@
 #include "foundation/RespostaDoUsuario.h"
 #include "payroll/CalculoDeFerias.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "EntradasEmMemoria.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ class CalculoDeFerias : public TComCadastroPrincipal {
   // A vacation of 30 days from `inicio`, in its month, of the acquisition
   // period started on `aquisitivo` (the worker's register holds the same).
   void Calcula(const char* aquisitivo, const char* inicio, int abono = 0) {
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     ctrl.DefineCompetencia(D(inicio).toString("yyyyMM"), 1, 0);
     ctrl.Competencia().MovtoF.Limpa();
     ctrl.Modelo->Funcionario.Admissao = D("01/02/2020");

@@ -6,6 +6,7 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/SalarioMinimo.h"
+#include "EntradasEmMemoria.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST(ControladorDaFolha, DefineCompetenciaEscolheTipoEPeriodo) {
        }) {
     SCOPED_TRACE(std::string(c.anoMes) + " " + std::to_string(c.indice));
     TClssMovtoFuncionarioCtrl ctrl;
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     ctrl.Competencia().MovtoR.SubTipo = "D";
     ctrl.DefineCompetencia(QString::fromLatin1(c.anoMes), c.indice, 2);
     const TClssCompetencia& competencia = ctrl.Competencia();
@@ -57,6 +59,7 @@ TEST(ControladorDaFolha, DefineCompetenciaEscolheTipoEPeriodo) {
 TEST(ControladorDaFolha, CompetenciaQueNaoEDataPassaOErroDeConversao) {
   for (const char* texto : {"202413", "202400", "", "2024", "000000", "abcdef", "2024-1"}) {
     TClssMovtoFuncionarioCtrl ctrl;
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     try {
       ctrl.DefineCompetencia(QString::fromLatin1(texto), 0, 0);
       ADD_FAILURE() << texto << " was taken";
@@ -79,6 +82,7 @@ TEST(ControladorDaFolha, SalarioMinimoDaCompetenciaValeParaOPrograma) {
                         Caso{"202501", "1518.00"}, Caso{"202512", "1518.00"}, Caso{"202601", "1621.00"},
                         Caso{"202612", "1621.00"}}) {
     TClssMovtoFuncionarioCtrl ctrl;
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     ctrl.DefineCompetencia(QString::fromLatin1(c.anoMes), 0, 0);
     EXPECT_EQ(SalarioMinimoAtual, M(c.salario)) << c.anoMes;
   }
@@ -96,6 +100,7 @@ using ControladorComCadastro = TComCadastroPrincipal;
 
 TEST_F(ControladorComCadastro, AcumuladoresTomamOMesEOsTotaisDoTipoAtual) {
   TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   ctrl.DefineCompetencia("202403", 4, 1);
   TClssCompetencia& competencia = ctrl.Competencia();
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
@@ -164,6 +169,7 @@ TEST_F(ControladorComCadastro, CarregaEventoCopiaADefinicaoDoEvento) {
       "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE) VALUES "
       "(9002, 152, 'VALE', 'D', 'V', 3)");
   TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   TClssLancamento lancamento;
   lancamento.VALOR = M("99");
   lancamento.BASECALC = M("98");
@@ -212,6 +218,7 @@ TEST_F(ControladorComCadastro, ExecucaoLeOCatalogoUmaVezSemMoverOCadastro) {
   pesquisa.Ultimo();
   const QVariant naEdicao = eventos.Valor("IDEVENTO"), naPesquisa = pesquisa.Valor("IDEVENTO");
   TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   TClssLancamento lancamento;
   {
     TExecucaoDaFolha execucao;

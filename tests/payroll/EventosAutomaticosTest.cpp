@@ -6,6 +6,7 @@
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
+#include "payroll/uDMMovimento.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).v
 class EventosAutomaticos : public ::testing::Test {
  protected:
   EventosAutomaticos() {
+    LigaAoMovimento(ctrl, DMMovimento());
     EXPECT_TRUE(DMPrincipal().AbreTabelas());
     struct Evento {
       int codigo;

@@ -6,6 +6,7 @@
 
 #include "CadastroPrincipalAberto.h"
 #include "DialogosRoteirizados.h"
+#include "EntradasEmMemoria.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 // A controller on competence 01/2024, type N, over the main register with
@@ -13,7 +14,10 @@
 // them, from their event.
 class TComLancamentos : public TComCadastroPrincipal {
  protected:
-  TComLancamentos() { ctrl.DefineCompetencia(QStringLiteral("202401"), 0, 0); }
+  TComLancamentos() {
+    ctrl.DefineCompetencia(QStringLiteral("202401"), 0, 0);
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
+  }
 
   struct TEventoDeTeste {
     int codigo;

@@ -4,6 +4,7 @@
 #include "foundation/DataZero.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/Pagamento.h"
+#include "EntradasEmMemoria.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(Competencia, DefineAnoMesCorrigeQualquerTexto) {
            Caso{"20230415", "202304", {2023, 4, 1}, {2023, 4, 30}},
        }) {
     TClssMovtoFuncionarioCtrl ctrl;
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     TClssCompetencia& competencia = ctrl.Competencia();
     competencia.FimEfetivo = QDate(2000, 1, 1);
     competencia.DefineAnoMes(QString::fromLatin1(c.texto));
@@ -55,6 +57,7 @@ TEST(Competencia, DefineAnoMesCorrigeQualquerTexto) {
 
 TEST_F(MesDaFolha, LimpaDeixaCompetenciaVaziaETiposComSuaLetra) {
   TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   TClssCompetencia& competencia = ctrl.Competencia();
   competencia.DefineAnoMes("202405");
   competencia.Domingos = 4;
@@ -90,6 +93,7 @@ TEST_F(MesDaFolha, AdicionaLancamentoPoeAQuantidadeNaDescricao) {
                         Caso{"0", 0, "Horas 0 h"}, Caso{"-1.5", 0, "Horas -1.50 h"},
                         Caso{"2.5", 924, "Horas # h"}}) {
     TClssMovtoFuncionarioCtrl ctrl;
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     auto lancamento = Lancamento("P", "10", "Horas # h", c.quantidade);
     lancamento->Evento.SetCodigo(c.evento);
     const TClssLancamento& adicionado = ctrl.Competencia().MovtoN.AdicionaLancamento(std::move(lancamento));
@@ -99,6 +103,7 @@ TEST_F(MesDaFolha, AdicionaLancamentoPoeAQuantidadeNaDescricao) {
 
 TEST_F(MesDaFolha, TotaisSomamDescontoPeloValorAbsolutoEAcompanhamAsRemocoes) {
   TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   TClssTipoMovto& tipo = ctrl.Competencia().MovtoN;
   tipo.AdicionaLancamento(Lancamento("S", "1500.00"));
   tipo.AdicionaLancamento(Lancamento("P", "200.10"));
@@ -127,6 +132,7 @@ TEST_F(MesDaFolha, TotaisSomamDescontoPeloValorAbsolutoEAcompanhamAsRemocoes) {
 
 TEST_F(MesDaFolha, EliminaLancamentoForaDaListaNaoMudaNada) {
   TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   TClssTipoMovto& tipo = ctrl.Competencia().MovtoN;
   tipo.AdicionaLancamento(Lancamento("S", "100"));
   for (int indice : {1, -1, 7}) {
@@ -150,6 +156,7 @@ TEST_F(MesDaFolha, EliminaLancamentoForaDaListaNaoMudaNada) {
 
 TEST_F(MesDaFolha, LancamentoSemParteTomaADoTipoAtualDoControlador) {
   TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   ctrl.DefineCompetencia("202403", 4, 0);  // R, normal part
   TClssCompetencia& competencia = ctrl.Competencia();
   competencia.MovtoR.SubTipo = "D";
@@ -253,6 +260,7 @@ TEST(Competencia, DiasDeAfastamentoEDeFeriasDentroDoPeriodo) {
            Caso{{2024, 2, 10}, {1900, 1, 1}, 0},
        }) {
     TClssMovtoFuncionarioCtrl ctrl;
+    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     TClssCompetencia& competencia = ctrl.Competencia();
     competencia.DefineAnoMes("202402");
     TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;

@@ -56,6 +56,7 @@ class MovimentoDoControlador : public ::testing::Test {
 
 TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 0, 0);
   ctrl.Competencia().MovtoN.Indice = 1;
@@ -118,6 +119,7 @@ TEST_F(MovimentoDoControlador, CadaTipoNaOrdemDoBrowseQueFicaNoTipoAtual) {
       {ana});
   Entrada(8, "N", 9101, "DESCONTO", "D", "1", "10.00");
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 1, 0);
   ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
@@ -136,6 +138,7 @@ TEST_F(MovimentoDoControlador, CadaTipoNaOrdemDoBrowseQueFicaNoTipoAtual) {
 // reads what that save wrote, and after the save went back, what is stored.
 TEST_F(MovimentoDoControlador, OTipoLidoDeNovoVemDoMesEDaGravacaoEmCurso) {
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 0, 0);
   TArmazemDoMes armazem(ctrl);
@@ -171,6 +174,7 @@ TEST_F(MovimentoDoControlador, OTipoLidoDeNovoVemDoMesEDaGravacaoEmCurso) {
 TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
   const QStringList antes = Guardado();
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202403", 1, 0);
   ctrl.Competencia().MovtoF.SubTipo = "F";
@@ -194,7 +198,7 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
       {"GravaFGTSDoTipo", [&] { return TArmazemDoMes(ctrl).GravaFGTSDoTipo(ctrl.Competencia().MovtoF.CalculoNormal); }},
       {"GravaFerias", [&] { return TArmazemDoMes(ctrl).GravaFerias(); }},
       {"GravaAfastamento", [&] { return TArmazemDoMes(ctrl).GravaAfastamento(); }},
-      {"GravaNoCabecalho", [&] { return ctrl.Competencia().DadosDoMes.GravaNoCabecalho(); }},
+      {"GravaNoCabecalho", [&] { return ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()); }},
   };
   for (const auto& [nome, grava] : gravacoes) {
     EXPECT_FALSE(grava()) << nome;
@@ -217,6 +221,7 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
 
 TEST_F(MovimentoDoControlador, MesSemNadaGuardadoLeVazio) {
   TClssMovtoFuncionarioCtrl ctrl;
+  LigaAoMovimento(ctrl, DMMovimento());
   ctrl.Modelo->Funcionario.Id = ana;
   ctrl.DefineCompetencia("202405", 0, 0);
   ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
@@ -238,6 +243,7 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
       "SEFIP_CODMOTAFAST) VALUES (2, ?, '2024-02-29', 'A', '2024-02-10', '2024-03-20', 'P1')",
       {ana});
   TClssMovtoFuncionarioCtrl ferias;
+  LigaAoMovimento(ferias, DMMovimento());
   ferias.Modelo->Funcionario.Id = ana;
   ferias.DefineCompetencia("202402", 1, 0);
   ASSERT_TRUE(TArmazemDoMes(ferias).LeMovimentoDoMes());
@@ -249,6 +255,7 @@ TEST_F(MovimentoDoControlador, FeriasEAfastamentoDoMes) {
   EXPECT_EQ(ferias.Competencia().FimEfetivo, QDate(2024, 2, 29));
 
   TClssMovtoFuncionarioCtrl afastamento;
+  LigaAoMovimento(afastamento, DMMovimento());
   afastamento.Modelo->Funcionario.Id = ana;
   afastamento.DefineCompetencia("202402", 6, 0);
   ASSERT_TRUE(TArmazemDoMes(afastamento).LeMovimentoDoMes());
@@ -288,6 +295,7 @@ TEST_F(MovimentoDoControlador, RegistroDoTrabalhadorSemCabecalhoEDesligamento) {
     SCOPED_TRACE(std::string(c.competencia) + " " + (c.salarioDoCabecalho ? c.salarioDoCabecalho : "-"));
     empresa.Executa("UPDATE MOVTO2 SET SALARIO = ?", {QString::fromLatin1(c.salarioDoCabecalho ? c.salarioDoCabecalho : "3000")});
     TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
     TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
     funcionario.Id = ana;
     funcionario.Admissao = QDate(2020, 1, 1);

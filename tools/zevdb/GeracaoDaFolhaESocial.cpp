@@ -161,6 +161,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
+          LigaAoMovimento(ctrl, DMMovimento());
           const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
           if (!motivo.isEmpty()) {
             TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Adiciona();

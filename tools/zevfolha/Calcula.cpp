@@ -468,6 +468,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(o.Competencia, IndiceDoTipo(o.Tipo), o.Feriados);
   AbreOMovimento(ctrl.Competencia());
+  LigaAoMovimento(ctrl, DMMovimento());
   TDMMovimento& movimento = DMMovimento();
   // A month without its tax tables is offered the latest ones (answered by
   // --responde); a closed one, or one still without them, is refused before
@@ -486,7 +487,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     for (QDate mes = PrimeiroDiaDoMes(inicio); mes <= *o.FeriasERescisao.GozoFim; mes = mes.addMonths(1))
       PedeFaixasDeUmMesAberto(UltimoDiaDoMes(mes), RespostaDoUsuario(QStringLiteral("S")));
   }
-  const QString recusa = MotivoParaRecusarOMes(UltimoDiaDoMes(ctrl.Competencia().DataFinal));
+  const QString recusa = MotivoParaRecusarOMes(movimento, UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   if (!recusa.isEmpty()) Falha(recusa);
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) Falha(dialogos.Ultima);
 
@@ -508,7 +509,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   {
     TGravacaoDoMes gravacao(movimento, TArmazemDoMes(ctrl).MesDoMovimento());
     const auto recusada = [&] { Falha(dialogos.Ultima.isEmpty() ? QStringLiteral("gravação recusada") : dialogos.Ultima); };
-    if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) recusada();
+    if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) recusada();
     // The type's stored entries give way to those of this run; without any,
     // they stay and are priced again, and only what a vacation's or a
     // termination's calculation writes is made anew.
@@ -520,7 +521,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
     if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
     for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
     if (!ctrl.CalculaOMes()) Falha(ctrl.RecusaDoCalculo());
-    if (!dados.GravaNoCabecalho() || !TArmazemDoMes(ctrl).GravaLancamentos() || gravacao.Falhou()) recusada();
+    if (!dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !TArmazemDoMes(ctrl).GravaLancamentos() || gravacao.Falhou()) recusada();
     RegistroDaGeracao::RegistraGravacao(ctrl);
     if (!gravacao.Confirma()) recusada();
   }

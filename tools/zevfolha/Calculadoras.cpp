@@ -96,6 +96,7 @@ int Media(const TOpcoesDaMedia& o) {
   // The entry screen's type: "D" for the 13th salary, the vacation's otherwise.
   ctrl.DefineCompetencia(o.Competencia, o.Tipo == QLatin1String("D") ? 3 : 1, 0);
   AbreOMovimento(ctrl.Competencia());
+  LigaAoMovimento(ctrl, DMMovimento());
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) Falha(QStringLiteral("o mês do trabalhador não foi lido"));
 
   const TClssCompetencia& competencia = ctrl.Competencia();

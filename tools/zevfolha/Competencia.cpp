@@ -10,6 +10,8 @@
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/ArmazemDoMes.h"
+#include "payroll/uDMMovimento.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ int ComandoCompetencia(const QString& anoMes, const QString& indice) {
     return Erro(QStringLiteral("\"%1\" é anterior a 01/1900").arg(anoMes));
   try {
     TClssMovtoFuncionarioCtrl ctrl;
+    if (ExisteDMMovimento()) LigaAoMovimento(ctrl, DMMovimento());
     ctrl.DefineCompetencia(anoMes, indiceTipo, 0);
     const TClssCompetencia& competencia = ctrl.Competencia();
     const QStringList campos{competencia.TextoAnoMes,

@@ -79,7 +79,7 @@ int Desconta(const TOpcoesDoDesconto& o) {
   desconto.AoConcluirTrabalhador = ImprimeTrabalhador;
   desconto.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   desconto.AoMostrarOLog = MensagemLista;
-  if (!desconto.GeraDescontos()) {
+  if (!desconto.GeraDescontos(DMMovimento())) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;
   }

@@ -163,7 +163,7 @@ int Gera(const TOpcoesDaGeracao& o) {
   geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   // The month's missing tables are offered (--responde) before the run, which asks nothing.
   PedeFaixasDeUmMesAberto(fim, RespostaDoUsuario(QStringLiteral("S")));
-  if (!geracao.GeraFolha()) {
+  if (!geracao.GeraFolha(DMMovimento())) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;
   }

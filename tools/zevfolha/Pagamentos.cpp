@@ -111,12 +111,12 @@ int Pagamentos(const QStringList& argumentos) {
   const QDate inicio(fim.year(), fim.month(), 1);
   if (o.Lista) {
     if (!DMMovimento().Pagamentos().AbrePagamentosBrowse({inicio, fim})) Falha(QStringLiteral("os pagamentos não abriram"));
-    if (o.DataUnica.isValid() && !PreencheAMesmaDataDePagamento(o.DataUnica)) return 1;
+    if (o.DataUnica.isValid() && !PreencheAMesmaDataDePagamento(DMMovimento(), o.DataUnica)) return 1;
     return Lista();
   }
   TGeracaoDosPagamentos geracao;
   geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
-  if (!geracao.Gera(o.Competencia)) return 1;
+  if (!geracao.Gera(DMMovimento(), o.Competencia)) return 1;
   Moeda total;
   int linhas = 0;
   for (const TPagamentoDaFolha& p : geracao.Pagamentos) {

@@ -17,6 +17,7 @@
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
 #include "zevfolha/OpcoesDoVerbo.h"
+#include "payroll/ArmazemDoMes.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int Planos(const TOpcoesDosPlanos& o) {
   TClssMovtoFuncionarioCtrl ctrl;
   ctrl.DefineCompetencia(o.Competencia, 0, 0);
   AbreOMovimento(ctrl.Competencia());
+  LigaAoMovimento(ctrl, DMMovimento());
   TDMMovimento& movimento = DMMovimento();
   // An empty month opens too: its first payment is typed there.
   movimento.AbrePlanoSaudeBrowse(id, o.Competencia);

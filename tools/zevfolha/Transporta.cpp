@@ -86,6 +86,7 @@ int Transporta(const TOpcoesDoTransporte& o, TDialogosDaFerramenta&) {
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(o.Competencia, 1, 0);
   AbreOMovimento(ctrl.Competencia());
+  LigaAoMovimento(ctrl, DMMovimento());
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) Falha(QStringLiteral("o movimento do mês não foi lido"));
 
   switch (TransportaFeriasAoRecibo(ctrl)) {

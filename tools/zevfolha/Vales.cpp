@@ -15,6 +15,7 @@
 #include "zevfolha/Ajuda.h"
 #include "zevfolha/Calcula.h"
 #include "zevfolha/OpcoesDoVerbo.h"
+#include "payroll/ArmazemDoMes.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int Vales(const TOpcoesDosVales& o) {
   // The browses open on the competence and its month, as the screen opened
   // from the entry screen shows them.
   AbreOMovimento(ctrl.Competencia());
+  LigaAoMovimento(ctrl, DMMovimento());
   if (o.Quantidade && !GeraMesmaQuantidadeDeVales(DMMovimento(), *o.Quantidade))
     Falha(QStringLiteral("as quantidades não foram gravadas"));
   const QStringList linhas = LinhasDosVales(DMMovimento());

@@ -91,6 +91,7 @@ void TMovtoLctoView::CriaS1200DeTodos(TClssLogDeProcesso& log) {
     // Each worker on a controller of his own; the road ends at the first
     // worker it cannot take, and the log says which and why.
     TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
     TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
     if (!funcionario.Localiza(QStringLiteral("CODIGO"), trabalhador.CODIGO)) {
       funcionario.Limpa();

@@ -18,6 +18,7 @@
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/forms/JanelaDeLote.h"
 #include "payroll/forms/ListaDeFuncionarios.h"
+#include "payroll/uDMMovimento.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void TDescontoParcela13Sal::Ok() {
   bool houve = false;
   {
     CursorDeEspera espera;
-    houve = Desconto.GeraDescontos();
+    houve = Desconto.GeraDescontos(DMMovimento());
   }
   Memo1->setPlainText(Desconto.Historico.join(QLatin1Char('\n')));
   // A refusal was told; a worker's error is in the history the run showed.

@@ -86,6 +86,8 @@ TMovtoLctoView::TMovtoLctoView(QWidget* parent)
   setObjectName(QStringLiteral("MovtoLctoView"));
   setWindowTitle(QStringLiteral("Lançamentos Mensais"));
   g_tela = this;
+  // The screen reads and saves its months in the company's movement module.
+  if (ExisteDMMovimento()) LigaAoMovimento(*m_controlador, DMMovimento());
 
   auto* coluna = new QVBoxLayout(this);
   coluna->setContentsMargins(0, 0, 0, 0);
@@ -904,7 +906,7 @@ bool TMovtoLctoView::GravaDados() {
   // Header, vacation or leave row and the worker's own columns go together or not at all.
   TArmazemDoMes armazem(ctrl);
   TGravacaoDoMes gravacao(DMMovimento(), armazem.MesDoMovimento());
-  if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho()) return false;
+  if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) return false;
   if (ctrl.CodigoTipoAtual == QLatin1String("F")) {
     if (!DataPreenchida(dados.Ferias.FERIASDATAPGTO))
       Mensagem(QStringLiteral("Atenção: data do pagamento das férias não informada!"));

@@ -63,7 +63,7 @@ void PerguntaAntesDaGeracao(TGerarFolha& geracao) {
   const QDate fim = UltimoDiaDoMes(inicio);
   PedeFaixasDeUmMesAberto(fim, RespostaDoUsuario(QStringLiteral("S")));
   TRespostasDaGeracao& respostas = geracao.Respostas;
-  for (const TPerguntasDoTrabalhador& p : geracao.Perguntas()) {
+  for (const TPerguntasDoTrabalhador& p : geracao.Perguntas(DMMovimento())) {
     if (p.PedeOutrasEmpresas) {
       const std::optional<QString> resposta =
           Dialogos().EntradaDeTexto(p.Nome, QStringLiteral("Valor recebido em Outros Empregos/Empresas\n\rValor:"),
@@ -334,7 +334,7 @@ void TGeraFolha::Ok() {
   try {
     PerguntaAntesDaGeracao(Geracao);
     CursorDeEspera espera;
-    houve = Geracao.GeraFolha();
+    houve = Geracao.GeraFolha(DMMovimento());
   } catch (const std::exception& erro) {
     Geracao.AoConcluirTrabalhador = nullptr;
     MostraHistorico(*Memo1, Geracao.Historico);
@@ -373,7 +373,7 @@ TResultadoDaGeracao GeraFolhaDoTrabalhadorDaTela(const TGeracaoDeUmTrabalhador& 
   {
     PerguntaAntesDaGeracao(geracao);
     CursorDeEspera espera;
-    houve = geracao.GeraFolha();
+    houve = geracao.GeraFolha(DMMovimento());
   }
   resultado.Linhas = geracao.Historico;
   for (const TResultadoDoTrabalhador& r : geracao.Resultados())

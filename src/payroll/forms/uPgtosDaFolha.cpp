@@ -212,7 +212,7 @@ void TPgtoDaFolha::GeraPagamentos() {
   bool gerou = false;
   try {
     CursorDeEspera espera;
-    gerou = geracao.Gera(mCompetencia->text());
+    gerou = geracao.Gera(DMMovimento(), mCompetencia->text());
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));
   }
@@ -240,7 +240,7 @@ void TPgtoDaFolha::PreencheAMesmaData() {
     return;
   }
   try {
-    PreencheAMesmaDataDePagamento(dia);
+    PreencheAMesmaDataDePagamento(DMMovimento(), dia);
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));
   }

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Fails when a payroll file outside src/payroll/forms/ reaches a program-wide
+data module or the run of its thread instead of being given what it needs.
+
+Usage: confere_globais.py RAIZ        checks RAIZ/src/payroll
+       confere_globais.py --autoteste proves the check sees a call
+
+Prints each call as "arquivo:linha: chama <acesso>" and ends with status 1;
+status 0 when there is none beyond what RESTANTES still allows. A file of
+RESTANTES that now holds fewer calls than its allowance is reported too, so
+the allowance shrinks with the code and never hides a new call.
+"""
+import os
+import sys
+
+# The accessors of the program-wide state: the company's, the main
+# database's and the movement's data modules, and the run of the thread.
+ACESSOS = ('DMDaEmpresa()', 'DMPrincipal()', 'DMMovimento()', 'TExecucaoDaFolha::Atual(')
+
+# Calls not yet replaced by an object given by the caller, per file (path
+# under src/payroll). Only ever made smaller.
+RESTANTES = {
+    'uDMMovimento.cpp': 8,
+    'BloqueioDoMes.cpp': 7,
+    'ArmazemDoMes.cpp': 3,
+    'OperacoesDoMovimento.cpp': 2,
+    'FuncionariosDoMovimento.cpp': 2,
+    'ExecucaoDaFolha.cpp': 3,
+    'ValesTransporte.cpp': 1,
+    'RepeticaoDasFaixas.cpp': 1,
+    'RegistroDaGeracao.cpp': 1,
+    'EventosDasTabelasDoMovimento.cpp': 1,
+}
+
+
+def chamadas(raiz):
+    """Each call as (path under src/payroll, line number, accessor)."""
+    pasta = os.path.join(raiz, 'src', 'payroll')
+    achadas = []
+    for atual, subpastas, arquivos in os.walk(pasta):
+        subpastas[:] = sorted(p for p in subpastas if not (atual == pasta and p == 'forms'))
+        for nome in sorted(arquivos):
+            if not nome.endswith('.cpp'):
+                continue
+            caminho = os.path.join(atual, nome)
+            relativo = os.path.relpath(caminho, pasta).replace(os.sep, '/')
+            with open(caminho, encoding='utf-8', errors='replace') as arquivo:
+                for numero, linha in enumerate(arquivo, 1):
+                    # One line, one call, as a search by line counts it.
+                    acesso = next((a for a in ACESSOS if a in linha), None)
+                    if acesso:
+                        achadas.append((relativo, numero, acesso))
+    return achadas
+
+
+def confere(raiz, restantes=None):
+    restantes = RESTANTES if restantes is None else restantes
+    por_arquivo = {}
+    for relativo, numero, acesso in chamadas(raiz):
+        por_arquivo.setdefault(relativo, []).append((numero, acesso))
+    erros = []
+    for relativo, lista in sorted(por_arquivo.items()):
+        permitidas = restantes.get(relativo, 0)
+        if len(lista) > permitidas:
+            for numero, acesso in lista:
+                erros.append(f'src/payroll/{relativo}:{numero}: chama {acesso} '
+                             f'({len(lista)} chamadas, {permitidas} permitidas)')
+    for relativo, permitidas in sorted(restantes.items()):
+        tem = len(por_arquivo.get(relativo, []))
+        if tem < permitidas:
+            erros.append(f'src/payroll/{relativo}: {tem} chamadas, {permitidas} permitidas '
+                         f'(diminua RESTANTES em scripts/confere_globais.py)')
+    for erro in erros:
+        print(erro)
+    return 1 if erros else 0
+
+
+def autoteste():
+    """A small tree with a call in a calculation file, one in a form and one
+    in a file allowed it: the check must name the first and only it."""
+    import tempfile
+    from io import StringIO
+    with tempfile.TemporaryDirectory() as raiz:
+        arquivos = {
+            'src/payroll/Calculo.cpp': 'int x;\n  return DMMovimento().Conexao();\n',
+            'src/payroll/forms/Tela.cpp': 'DMDaEmpresa().Abre();\n',
+            'src/payroll/Antigo.cpp': 'DMPrincipal().Registros();\n',
+            'src/payroll/Limpo.cpp': 'TDMMovimento& movimento;\n',
+        }
+        for nome, texto in arquivos.items():
+            caminho = os.path.join(raiz, nome)
+            os.makedirs(os.path.dirname(caminho), exist_ok=True)
+            with open(caminho, 'w', encoding='utf-8') as arquivo:
+                arquivo.write(texto)
+        saida, anterior = StringIO(), sys.stdout
+        sys.stdout = saida
+        try:
+            status = confere(raiz, {'Antigo.cpp': 1})
+            sobra = confere(raiz, {'Antigo.cpp': 1, 'Calculo.cpp': 1, 'Limpo.cpp': 1})
+        finally:
+            sys.stdout = anterior
+        linhas = saida.getvalue().splitlines()
+        esperado = ['src/payroll/Calculo.cpp:2: chama DMMovimento() (1 chamadas, 0 permitidas)',
+                    'src/payroll/Limpo.cpp: 0 chamadas, 1 permitidas (diminua RESTANTES em scripts/confere_globais.py)']
+        if status != 1 or sobra != 1 or linhas != esperado:
+            print('a conferência dos acessos globais não acusou como devia:')
+            print(f'  status {status} e {sobra}, saída {linhas!r}')
+            return 1
+        print('a conferência acusa a chamada nova e a permissão que sobra, e só elas')
+        return 0
+
+
+if __name__ == '__main__':
+    if len(sys.argv) == 2 and sys.argv[1] == '--autoteste':
+        sys.exit(autoteste())
+    if len(sys.argv) != 2:
+        print(__doc__.strip())
+        sys.exit(2)
+    sys.exit(confere(sys.argv[1]))
