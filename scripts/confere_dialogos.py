@@ -21,7 +21,7 @@ import tempfile
 # its line turns True.
 PASTAS = {
     'src/reports': True,
-    'src/registers': False,
+    'src/registers': True,
     'src/esocial-company': False,
 }
 

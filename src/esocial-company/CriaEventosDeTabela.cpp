@@ -21,6 +21,7 @@
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
@@ -247,7 +248,7 @@ void TCriarESocial::CriaOCodigo(int codigo) {
         // Jobs and schedules left the layout with S-1.0.
         const TTabelaDoESocial tabela = codigo == 1030 ? TTabelaDoESocial::S1030 : TTabelaDoESocial::S1050;
         if (const QString fora = ForaDoLeiaute(tabela); !fora.isEmpty()) {
-          Mensagem(fora);
+          AvisoAoUsuario(fora);
           return;
         }
         return codigo == 1030 ? CriaS1030() : CriaS1050();
@@ -301,7 +302,7 @@ bool TCriarESocial::AbreTabelasDaCriacao(TTabelaDoESocial tabela) {
                           DMeSocial().AbreTabelasDe({TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})
                     : DMeSocial().AbreTabelasDe({tabela});
   if (!abertas) {
-    Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
+    AvisoAoUsuario(QStringLiteral("Nao consegui abrir as tabelas!"));
     m_aberto = false;
   }
   return abertas;
@@ -354,7 +355,7 @@ void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, 
   std::vector<std::unique_ptr<TCadastro>> cadastros;
   (DMRelatorios().*selecao)(dados, cadastros);
   if (cadastros.empty()) {
-    Mensagem(listaVazia);
+    AvisoAoUsuario(listaVazia);
     return;
   }
   const tpModoLancamento modo = TipoOperacao();
@@ -521,7 +522,7 @@ void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
   std::vector<std::unique_ptr<TClssCadEventos>> rubricas;
   DMRelatorios().ListaRubricasESocial(dados, rubricas);
   if (rubricas.empty()) {
-    Mensagem(QStringLiteral("Nao existem rubricas para gerar!"));
+    AvisoAoUsuario(QStringLiteral("Nao existem rubricas para gerar!"));
     return;
   }
 
@@ -591,7 +592,7 @@ void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
     LinhasGravadas.clear();
     return;
   }
-  Mensagem(QStringLiteral("Processamento Concluído!"));
+  AvisoAoUsuario(QStringLiteral("Processamento Concluído!"));
 }
 
 qint32 TCriarESocial::LinhaEsperando(TTabelaDoESocial tabela, const QList<std::pair<QString, QString>>& chave) const {

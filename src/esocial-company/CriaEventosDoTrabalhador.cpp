@@ -28,7 +28,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/RespostaDoUsuario.h"
 #include "foundation/Textos.h"
 #include "payroll/GuardaDoMes.h"
@@ -178,7 +178,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     if (avisaSeNenhum)
       Recusas << guarda.MensagemDeOcupada();
     else
-      Mensagem(guarda.MensagemDeOcupada());
+      AvisoAoUsuario(guarda.MensagemDeOcupada());
     return;
   }
   TDadosParaRelatorio dados;
@@ -322,7 +322,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     if (!deFora.isEmpty())
       Recusas << deFora;
     else if (avisaSeNenhum)
-      Mensagem(QStringLiteral("Nao existem trabalhadores para gerar!"));
+      AvisoAoUsuario(QStringLiteral("Nao existem trabalhadores para gerar!"));
     return;
   }
   faltasDeCampo << deFora;
@@ -335,7 +335,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
     recusados << faltasDeCampo;
   }
   if (!recusados.isEmpty())
-    Mensagem(QStringLiteral("Atenção: trabalhadores não gerados:\n") + recusados.join(QLatin1Char('\n')));
+    AvisoAoUsuario(QStringLiteral("Atenção: trabalhadores não gerados:\n") + recusados.join(QLatin1Char('\n')));
 }
 
 void RegistraLinhasDosTrabalhadores() {

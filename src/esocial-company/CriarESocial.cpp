@@ -22,7 +22,7 @@
 #include "foundation/Datas.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "reports/uDMRelatorios.h"
@@ -97,10 +97,10 @@ tpModoLancamento TCriarESocial::TipoOperacao() const {
 void TCriarESocial::LerConfiguracao() {
   const QStringList falhas = ::LerConfiguracao(Opcoes, *m_componente, EmpresaAtual());
   for (const QString& campo : falhas)
-    Mensagem(QStringLiteral("Configuração do eSocial: o valor de %1 não é um número inteiro; ficou %2.")
-                 .arg(campo, campo == QLatin1String("Aguardar")     ? Opcoes.Aguardar
-                             : campo == QLatin1String("Tentativas") ? Opcoes.Tentativas
-                                                                    : Opcoes.Intervalo));
+    AvisoAoUsuario(QStringLiteral("Configuração do eSocial: o valor de %1 não é um número inteiro; ficou %2.")
+                       .arg(campo, campo == QLatin1String("Aguardar")     ? Opcoes.Aguardar
+                                   : campo == QLatin1String("Tentativas") ? Opcoes.Tentativas
+                                                                          : Opcoes.Intervalo));
 }
 
 bool TCriarESocial::GravarConfiguracao() {
@@ -114,7 +114,7 @@ void TCriarESocial::PreparaFormulario() {
     // The company's registers, then the eSocial tables once: the company
     // module's own opening would read them a second time.
     if (!DMDaEmpresa().AbreRegistros({}) || !DMeSocial().AbreTabelas()) {
-      Mensagem(QStringLiteral("Nao consegui abrir as tabelas!"));
+      AvisoAoUsuario(QStringLiteral("Nao consegui abrir as tabelas!"));
       m_aberto = false;
       return;
     }
@@ -136,11 +136,11 @@ void TCriarESocial::LimpaEventos() {
 // ---------------------------------------------------------------------------
 // The generation road.
 
-void TCriarESocial::btnGerarClick() {
+void TCriarESocial::btnGerarClick(const std::function<bool(const QString&)>& confirma) {
   AssinaEValida = true;
   if (TemInstalacao() && Instalacao().EhUsuarioPrivilegiado(UsuarioAtual)) {
     MostraAssinaEValida = true;
-    if (Pergunta(QStringLiteral("Valida e Assina?"), QStringLiteral("S")) == QLatin1String("N")) {
+    if (!confirma(QStringLiteral("Valida e Assina?"))) {
       AssinaEValida = false;
       Assinar = false;
     }

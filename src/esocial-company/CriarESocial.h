@@ -104,8 +104,9 @@ class TCriarESocial : public IFormCriarESocial {
 
   // --- the generation road
 
-  // "Gerar Arquivos": a privileged user is asked "Valida e Assina?" first.
-  void btnGerarClick();
+  // "Gerar Arquivos": a privileged user is asked "Valida e Assina?" first,
+  // through the screen's `confirma` (false leaves the events unsigned).
+  void btnGerarClick(const std::function<bool(const QString&)>& confirma);
   // The road with the sign-and-validate flag given: the ticked types' waiting
   // rows become events, built (signed and validated when `assinaEValida`),
   // saved as files. Signed: logged and written back ("3") in one transaction.

@@ -26,7 +26,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -65,7 +65,8 @@ void TCriarESocial::LimpaPastaDocs() {
     if (!QFile::remove(arquivo.absoluteFilePath())) falhas << arquivo.fileName();
   if (!QDir().mkpath(pasta)) falhas << pasta;
   if (!falhas.isEmpty())
-    Mensagem(QStringLiteral("Não foi possível limpar a pasta %1: %2").arg(pasta, falhas.join(QStringLiteral(", "))));
+    AvisoAoUsuario(
+        QStringLiteral("Não foi possível limpar a pasta %1: %2").arg(pasta, falhas.join(QStringLiteral(", "))));
 }
 
 void TCriarESocial::GravaRetornoNaMensageria(const TClssCadMsgeSocial& retorno) {
@@ -158,7 +159,7 @@ bool TCriarESocial::btnEnviarClick() {
   }
   const TPoliticaDeEnvio& politica = Edicao().FormularioDoESocial.Envio;
   if (!resposta.Aceito && politica.AvisaOcorrencias) {
-    Mensagem(QStringLiteral("Atenção: houveram ocorrencias no envio!"));
+    AvisoAoUsuario(QStringLiteral("Atenção: houveram ocorrencias no envio!"));
     UltimoProtocolo.clear();
   }
   // The statuses of the send are written before any consultation: in
@@ -200,9 +201,9 @@ bool TCriarESocial::ConsultaProtocolo(QString protocolo) {
   PaginaAtual = 3;
   if (!resposta.Aceito) {
     if (Edicao().FormularioDoESocial.Envio.AvisaOcorrencias)
-      Mensagem(resposta.CdResposta == 101
-                   ? QStringLiteral("Atenção: pedindo pra aguardar uns minutos e consultar de novo!")
-                   : QStringLiteral("Atenção: houveram ocorrencias na consulta!"));
+      AvisoAoUsuario(resposta.CdResposta == 101
+                         ? QStringLiteral("Atenção: pedindo pra aguardar uns minutos e consultar de novo!")
+                         : QStringLiteral("Atenção: houveram ocorrencias na consulta!"));
     return false;
   }
   GravaJunto(QStringLiteral("As respostas do lote %1 não foram gravadas.").arg(protocolo), [&] {
@@ -246,7 +247,7 @@ void TCriarESocial::GravaOcorrencias(QStringList& linhas, const TRespostaDoEvent
                                      TClssCadMsgeSocial& mensagem) {
   linhas << QStringLiteral("Ocorrencias do Processamento") << evento.LinhasDasOcorrencias;
   if (!mensagem.Localiza(QStringLiteral("ESOCIALIDXML"), evento.Id)) {
-    Mensagem(NaoEncontrado(evento.Id));
+    AvisoAoUsuario(NaoEncontrado(evento.Id));
     return;
   }
   // Every occurrence: the employer must see all that is wrong, not the last.
@@ -294,7 +295,7 @@ void TCriarESocial::GravaRecibo(QStringList& linhas, const QString& protocolo, T
     mensagem.EditaRegistro();
     if (!mensagem.GravaRegistro(QStringLiteral("APENAS RECIBO"))) return;
   } else {
-    Mensagem(NaoEncontrado(evento.Id));
+    AvisoAoUsuario(NaoEncontrado(evento.Id));
     mensagem.Limpa();
     mensagem.ESocialIdXml = evento.Id;
     mensagem.ESocialStatus = QStringLiteral("5");

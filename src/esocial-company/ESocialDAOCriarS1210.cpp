@@ -12,7 +12,7 @@
 #include "esocial-company/MarcasDosPagamentos.h"
 #include "esocial-company/uClassesDAOeSocial_S1210.h"
 #include "esocial-company/uDMeSocial.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Textos.h"
 #include "payroll/GerarFolha.h"
 #include "registers/CadEmpresa.h"
@@ -39,7 +39,7 @@ void TClssESocialDAOCriarS1210::LePagamentos() {
 void TClssESocialDAOCriarS1210::GravaLog() const {
   // Its own file: the payroll run's log stays as that run left it.
   const QString semLog = GravaLogDaFolha(QStringLiteral("GeracaoS1210"), Log);
-  if (!semLog.isEmpty()) Mensagem(semLog);
+  if (!semLog.isEmpty()) AvisoAoUsuario(semLog);
 }
 
 void TClssESocialDAOCriarS1210::PreencheEvento(const TeSocialS1210BenefPgto& beneficiario, const QString& perApur,
@@ -192,8 +192,9 @@ bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, T
   // the caller undoes both.
   TGravacaoESocial noESocial(DMeSocial());
   if (!MarcaPagamentos(beneficiario, marcas)) {
-    Mensagem(QStringLiteral("Atenção: os pagamentos de %1 foram levados por outra geração do S-1210 e ficam nela.")
-                 .arg(cpf));
+    AvisoAoUsuario(
+        QStringLiteral("Atenção: os pagamentos de %1 foram levados por outra geração do S-1210 e ficam nela.")
+            .arg(cpf));
     return false;
   }
   // A beneficiary has one header waiting per period: a payment given again
@@ -273,8 +274,8 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
       // The trees before this one stay, as when each was committed alone.
       lote.DesfazArvore();
       lote.Confirma();
-      if (!falhaDasMarcas.isEmpty()) Mensagem(falhaDasMarcas);
-      if (!falhaDoLote.isEmpty()) Mensagem(falhaDoLote);
+      if (!falhaDasMarcas.isEmpty()) AvisoAoUsuario(falhaDasMarcas);
+      if (!falhaDoLote.isEmpty()) AvisoAoUsuario(falhaDoLote);
       throw;
     }
     if (!gravada) {

@@ -11,7 +11,7 @@
 #include "esocial/framework/Eventos.h"
 #include "esocial/framework/eSocialException.h"
 #include "esocial-company/uDMeSocial.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/uDMMovimento.h"
 
@@ -37,7 +37,7 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
     // then), or is told the month is busy. Taken before the lot begins.
     TGuardaDoMes guarda(DMDaEmpresa().ConnectionDaEmpresa(), primeiroDia, TGravacaoDoMes::kEsperaPeloMes + 1000);
     if (!guarda.Tomada()) {
-      Mensagem(guarda.MensagemDeOcupada());
+      AvisoAoUsuario(guarda.MensagemDeOcupada());
       return false;
     }
     const QString perApur = aaaammdd.left(4) + QLatin1Char('-') + aaaammdd.mid(4, 2);
@@ -91,14 +91,14 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
     lote.Confirma();
     noPrincipal.Confirma();
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   } catch (const EeSocialException& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
-  Mensagem(beneficiarios == 0 ? QStringLiteral("Não há registros para executar!")
-                              : QStringLiteral("Processamento concluído!"));
+  AvisoAoUsuario(beneficiarios == 0 ? QStringLiteral("Não há registros para executar!")
+                                    : QStringLiteral("Processamento concluído!"));
   return todos;
 }
 

@@ -4,7 +4,7 @@
 
 #include "datamodules/ArqMenus.h"
 #include "datamodules/JanelaPrincipal.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "payroll/ESocialDoMovimento.h"
 
 namespace {
@@ -32,7 +32,7 @@ void CriaDoCodigo(const TComando& comando) {
   // stored nothing has listed its refusals already.
   const bool gravou = form->GravouAlgo();
   if (form->Visivel()) form->Fecha();
-  if (gravou) Mensagem(QStringLiteral("Processamento Concluído!"));
+  if (gravou) AvisoAoUsuario(QStringLiteral("Processamento Concluído!"));
 }
 
 }  // namespace

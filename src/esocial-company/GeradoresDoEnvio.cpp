@@ -4,7 +4,7 @@
 #include "esocial/framework/eSocialException.h"
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/uDMeSocial.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 void TGeracaoDoEnvio::Anota(const TeSocialEvento& evento, TTabelaDoESocial tabela, qint32 chave) {
   m_form.m_origens[&evento] = {tabela, chave};
@@ -32,7 +32,7 @@ bool ConfereLinhaEscolhida(TTabelaDoESocial tabela, qint32 chave) {
   TTabelaDePesquisa& pesquisa = DMeSocial().TabelaPesquisa(tabela);
   pesquisa.Reler();
   if (!pesquisa.Localiza({QLatin1String(d.Chave)}, {chave})) {
-    Mensagem(QStringLiteral("Não gerado! A linha %1 de %2 não existe.").arg(chave).arg(QLatin1String(d.Nome)));
+    AvisoAoUsuario(QStringLiteral("Não gerado! A linha %1 de %2 não existe.").arg(chave).arg(QLatin1String(d.Nome)));
     return false;
   }
   const QString status = pesquisa.Valor(QStringLiteral("ESOCIALSTATUS")).toString().trimmed();

@@ -6,7 +6,8 @@
 #include "datamodules/ErroNosDados.h"
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "datamodules/uDMEmpresa.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
+#include "foundation/Globais.h"
 #include "registers/CadFuncionarios.h"
 
 TStatusDosTrabalhadores::TStatusDosTrabalhadores(TConexao& empresa) : m_direta(empresa.ConexaoDireta()) {}
@@ -14,7 +15,10 @@ TStatusDosTrabalhadores::TStatusDosTrabalhadores(TConexao& empresa) : m_direta(e
 bool TStatusDosTrabalhadores::Grava(const TClssCadFuncionarios& funcionario, const QString& status,
                                     const QDateTime& momento) {
   // The worker register's own write-time check, which this write bypasses.
-  if (!TemPermissao(4, Registros::kPermissaoNegada)) return false;
+  if (NivelDoUsuario >= 4) {
+    AvisoAoUsuario(Registros::kPermissaoNegada);
+    return false;
+  }
   if (funcionario.Codigo.trimmed().isEmpty() || funcionario.Nome.trimmed().isEmpty()) return false;
   try {
     m_direta.Executa(QStringLiteral("UPDATE TRABALHADOR SET ESOCIALSTATUS = ?, "

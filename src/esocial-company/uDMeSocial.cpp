@@ -17,7 +17,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -308,7 +308,7 @@ bool TDMeSocial::AbreTabelas() {
       // What comes after a table that cannot be read is not shown stale.
       for (std::size_t j = i + 1; j < tabelas.size(); ++j)
         if (Tabela(tabelas[j].Tabela).Ativa()) Tabela(tabelas[j].Tabela).Fecha();
-      Mensagem(TextoDoErro(erro));
+      AvisoAoUsuario(TextoDoErro(erro));
       return false;
     }
   }
@@ -321,7 +321,7 @@ bool TDMeSocial::AbreTabelasDe(std::initializer_list<TTabelaDoESocial> tabelas) 
     try {
       AbreTabela(tabela);
     } catch (const std::exception& erro) {
-      Mensagem(TextoDoErro(erro));
+      AvisoAoUsuario(TextoDoErro(erro));
       return false;
     }
   }
@@ -521,7 +521,7 @@ void TDMeSocial::LeDependentes(TTabelaDoESocial qual) {
       const QString linha = tabela.NomeDaTabela() + QLatin1Char(':') + tabela.Valor(tabela.NomeDaChave()).toString();
       if (!m_dependentesIlegiveis.contains(linha)) {
         m_dependentesIlegiveis.insert(linha);
-        Mensagem(erro.Texto());
+        AvisoAoUsuario(erro.Texto());
       }
     }
   }
@@ -533,7 +533,7 @@ void TDMeSocial::GravaDependentes(TTabelaDoESocial qual) {
   TTabela& dados = DependentesDaTabela(qual);
   const bool temLinha = trabalhador.Ativa() && (trabalhador.EmInsercao() || trabalhador.Linha() >= 0);
   if (!temLinha) {
-    Mensagem(QStringLiteral("Atencao: escolha o trabalhador antes de lançar os dependentes!"));
+    AvisoAoUsuario(QStringLiteral("Atencao: escolha o trabalhador antes de lançar os dependentes!"));
     MostraDependentes(dados, {});
     return;
   }
@@ -547,7 +547,7 @@ void TDMeSocial::GravaDependentes(TTabelaDoESocial qual) {
       trabalhador.DefineValor(QStringLiteral("DEPENDENTES"), texto.isEmpty() ? QVariant() : QVariant(texto));
       gravou = trabalhador.Grava() && gravacao.Confirma();
     } catch (const EErroDeBanco& erro) {
-      Mensagem(erro.Texto());
+      AvisoAoUsuario(erro.Texto());
     }
     // Unconfirmed, the scope reads every table again as the file holds it.
   }
@@ -653,7 +653,7 @@ bool TDMeSocial::ClssCadMsgeSocialGravaRegistro(const TClssCadMsgeSocial& r, con
   } catch (const EErroDeBanco& erro) {
     // A value the log cannot hold: the row stays being written, nothing posted.
     if (m_conexao.EmTransacao()) m_falhouNaTransacao = true;
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
   return linha.Grava();
@@ -719,7 +719,7 @@ bool TGravacaoESocial::Confirma() {
       m_transacao.reset();
       return true;
     } catch (const EErroDeBanco& erro) {
-      Mensagem(erro.Texto());
+      AvisoAoUsuario(erro.Texto());
     }
   }
   m_transacao.reset();
@@ -839,7 +839,7 @@ bool TLoteDeArvoresESocial::Confirma() {
     m_modulo.RelerAposDesfazer();
     m_releuSemAsArvores = false;
     if (AoPerder) AoPerder();
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
   // The other file only after the trees stayed here.
@@ -851,7 +851,7 @@ bool TLoteDeArvoresESocial::Confirma() {
     } catch (const EErroDeBanco& erro) {
       m_outro->ConexaoDireta().Desfaz();
       m_transacaoDoOutro.reset();
-      Mensagem(erro.Texto());
+      AvisoAoUsuario(erro.Texto());
       if (AoPerderNoOutro) AoPerderNoOutro();
     }
   }

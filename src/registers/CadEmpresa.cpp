@@ -9,7 +9,7 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/DataZero.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "registers/RotinasDaEmpresa.h"
 
 namespace {
@@ -230,7 +230,7 @@ bool TClssCadEmpresa::SalvaInclusao() {
   if (!gravou) return false;
   // What the user typed beyond the list's columns stays in the record: the
   // new company's configuration row is written from it when it is opened.
-  Mensagem(QStringLiteral("Atenção: ") + Nome + QStringLiteral(" cadastrado!"));
+  AvisoAoUsuario(QStringLiteral("Atenção: ") + Nome + QStringLiteral(" cadastrado!"));
   SincronizaPesquisa();
   LeRegistro();
   AbreEmpresas(5);

@@ -1,6 +1,6 @@
 #include "registers/CadSindicatos.h"
 
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Valores.h"
 #include "registers/RotinasPrincipais.h"
 
@@ -58,12 +58,11 @@ void TClssCadSindicatos::GravaCampos(TTabela& tabela) const {
   grava("NUMMESESMEDIA", NumMesesMedia);
 }
 
-void TClssCadSindicatos::Salva() {
+void TClssCadSindicatos::Salva(const std::function<bool(const QString&)>& confirma) {
   if (EmInsercao() && !Vazio(Codigo) && !Vazio(Nome)) {
-    if (GravaRegistro()) Mensagem(QStringLiteral("Atenção: ") + Nome + QStringLiteral(" cadastrado!"));
+    if (GravaRegistro()) AvisoAoUsuario(QStringLiteral("Atenção: ") + Nome + QStringLiteral(" cadastrado!"));
   } else if (EmEdicao()) {
-    if (Pergunta(QStringLiteral("Atenção: cadastro já existe! Atualiza e sobrescreve?"), QStringLiteral("N")) ==
-        QLatin1String("S")) {
+    if (confirma(QStringLiteral("Atenção: cadastro já existe! Atualiza e sobrescreve?"))) {
       EditaRegistro();
       GravaRegistro();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "registers/Endereco.h"
 #include "registers/RegistroPrincipal.h"
@@ -24,7 +25,8 @@ class TClssCadSindicatos : public TClssRegistroPrincipal {
   void Copia(const TClssCadSindicatos& origem);
   // A new union with a code and a name is written and announced; a union
   // being edited is written only when the user confirms.
-  void Salva();
+  // An existing union is overwritten only when `confirma` says so.
+  void Salva(const std::function<bool(const QString&)>& confirma);
 
  protected:
   TTabela& Tabela() const override { return Registros().TabelaCadSindicatos(); }

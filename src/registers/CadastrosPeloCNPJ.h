@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "registers/RespostasDaTela.h"
+
 class TClssAux;
 
 // The registers filled from a CNPJ lookup. Each one hands a cleared holder to
@@ -25,5 +27,7 @@ void CompletaEmpresaPeloCNPJ(const TConsultaDoCNPJ& consulta);
 // Unions: the union being added (or the current one) takes the looked-up
 // CNPJ, name and address; a union without a code asks for one. A new union
 // is written and announced; an existing one only after the overwrite
-// question is answered "S". Nothing is written without a name.
-void CadastraSindicatoPeloCNPJ(const TConsultaDoCNPJ& consulta);
+// question is answered "S". Nothing is written without a name. The screen
+// types the code through `pedeTexto` and answers through `confirma`.
+void CadastraSindicatoPeloCNPJ(const TConsultaDoCNPJ& consulta, const TPedeTexto& pedeTexto,
+                               const std::function<bool(const QString&)>& confirma);

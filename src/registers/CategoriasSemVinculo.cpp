@@ -1,7 +1,6 @@
 #include "registers/CategoriasSemVinculo.h"
 
 #include "datamodules/ArqMenus.h"
-#include "foundation/Mensagens.h"
 
 const QStringList& CategoriasSemVinculo() {
   static const QStringList categorias{"201", "202", "304", "401", "410", "701", "721", "722", "723",
@@ -20,10 +19,10 @@ bool CategoriaSemVinculo(const QVariant& categoria) {
   return !categoria.isNull() && CategoriasSemVinculo().contains(categoria.toString());
 }
 
-void CriaAdmissaoESocial(bool semVinculo) {
+void CriaAdmissaoESocial(bool semVinculo, const std::function<bool(const QString&)>& confirma) {
   const QString evento = semVinculo ? QStringLiteral("S-2300") : QStringLiteral("S-2200");
-  if (Pergunta(QStringLiteral("Cria os registros ") + evento + QStringLiteral(" para o eSocial no módulo Tovan eSocial?"),
-               QStringLiteral("N")) != QLatin1String("S"))
+  if (!confirma(QStringLiteral("Cria os registros ") + evento +
+                QStringLiteral(" para o eSocial no módulo Tovan eSocial?")))
     return;
   AbreESocial(semVinculo ? 2300 : 2200);
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 // Worker categories without an employment contract (partners, directors,
 // self-employed, trainees, union leaders, elected officials...): their
@@ -16,5 +17,6 @@ bool CategoriaSemVinculo(const QVariant& categoria);
 
 // "Cria S-2300 Sócio/Prest" (true) or "&Cria S-2200 Funcionário" (false):
 // asks whether to create the rows and, on "S", opens the eSocial creation of
-// that event. Any other answer does nothing.
-void CriaAdmissaoESocial(bool semVinculo);
+// that event. Any other answer does nothing. The screen answers through
+// `confirma` (true is "S").
+void CriaAdmissaoESocial(bool semVinculo, const std::function<bool(const QString&)>& confirma);

@@ -1,5 +1,5 @@
 #include "database/ErroDeBanco.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadastrosPeloCNPJ.h"
 #include "registers/ClssAux.h"
@@ -24,7 +24,7 @@ void CadastraEmpresaPeloCNPJ(const TConsultaDoCNPJ& consulta) {
     incluiu = empresa.SalvaInclusao();
   } catch (const EErroDeBanco& erro) {
     // A value the list refuses (an empty name when no page was read).
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
   }
   if (!incluiu) empresa = anterior;
 }

@@ -5,7 +5,7 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Valores.h"
 
 namespace {
@@ -16,7 +16,8 @@ const QString kNaoCrie = QStringLiteral(
 void ValidaCodigoDoEventoNoCadastro(const QVariant& valor, bool privilegiado) {
   const qint64 codigo = ValorInteiro(valor);
   const bool reservado = codigo > kMaiorCodigoDeEventoLivre;
-  if (reservado && privilegiado) Mensagem(QStringLiteral("Os codigos acima de 800 sao reservados para o programa!"));
+  if (reservado && privilegiado)
+    AvisoAoUsuario(QStringLiteral("Os codigos acima de 800 sao reservados para o programa!"));
   // The data module's refusals come first: a code that is no code or a
   // duplicate says so, whatever its size.
   DMPrincipal().ValidaCodigoEvento(valor);
@@ -26,7 +27,7 @@ void ValidaCodigoDoEventoNoCadastro(const QVariant& valor, bool privilegiado) {
 void VerificaAlteracaoDeEventoReservado(const QVariant& codigoAtual, bool privilegiado) {
   if (ValorInteiro(codigoAtual) <= kMaiorCodigoDeEventoLivre) return;
   if (!privilegiado) throw EErroDeBanco(kNaoCrie);
-  Mensagem(kNaoCrie);
+  AvisoAoUsuario(kNaoCrie);
 }
 
 TProtecaoDeEventosReservados::TProtecaoDeEventosReservados(TTabela& eventos, const QStringList& colunas,

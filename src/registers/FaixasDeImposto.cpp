@@ -13,7 +13,7 @@
 #include "foundation/Datas.h"
 #include "foundation/Dialogos.h"
 #include "foundation/ErroDeConversao.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Valores.h"
 #include "registers/CadTabela1.h"
@@ -60,7 +60,7 @@ bool GravaFaixas(TRegistrosPrincipais& r, TListaDeFaixas& faixas) {
     }
     if (gravou) transacao.Confirma();
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     gravou = false;
   }
   if (!gravou) {
@@ -132,7 +132,7 @@ bool RepeteTabelas(const QDate& novaData, const QDate& dataDeOrigem, TRegistrosP
   TTabelaDePesquisa& pesquisa = r.TabelaPesquisaCadTabela1();
   CursorDeEspera cursor;
   if (!LocalizaData(pesquisa, dataDeOrigem)) {
-    Mensagem(QStringLiteral("Erro: não ha tabela em ") + DiaMesAno(dataDeOrigem) + QStringLiteral(" a repetir!"));
+    AvisoAoUsuario(QStringLiteral("Erro: não ha tabela em ") + DiaMesAno(dataDeOrigem) + QStringLiteral(" a repetir!"));
     return false;
   }
   AcompanhaPesquisa(r);
@@ -142,7 +142,7 @@ bool RepeteTabelas(const QDate& novaData, const QDate& dataDeOrigem, TRegistrosP
     ClssCadTabela1LeRegistro(*faixas.back());
   }
   if (!novaData.isValid() || LocalizaData(pesquisa, novaData)) {
-    Mensagem(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(novaData) + QStringLiteral("!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(novaData) + QStringLiteral("!"));
     return false;
   }
   for (const auto& faixa : faixas) faixa->Data = novaData;
@@ -180,7 +180,7 @@ bool RepeteFaixasDosTipos(const QDate& novaData, const QDate& dataDeOrigem, cons
   if (LocalizaData(pesquisa, novaData))
     for (; NaData(pesquisa, novaData); pesquisa.Proximo()) naNova.insert(Tipo(pesquisa.Valor(QStringLiteral("TIPO"))));
   if (!novaData.isValid() || naNova.intersects(procurados)) {
-    Mensagem(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(novaData) + QStringLiteral("!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(novaData) + QStringLiteral("!"));
     return false;
   }
   TListaDeFaixas faixas;
@@ -196,7 +196,7 @@ bool RepeteFaixasDosTipos(const QDate& novaData, const QDate& dataDeOrigem, cons
   }
   AcompanhaPesquisa(r);
   if (achados != procurados) {
-    Mensagem(QStringLiteral("Erro: não ha tabela em ") + DiaMesAno(dataDeOrigem) + QStringLiteral(" a repetir!"));
+    AvisoAoUsuario(QStringLiteral("Erro: não ha tabela em ") + DiaMesAno(dataDeOrigem) + QStringLiteral(" a repetir!"));
     return false;
   }
   for (const auto& faixa : faixas) faixa->Data = novaData;
@@ -207,7 +207,7 @@ bool ExportaTabela1XML(const QString& qual, TRegistrosPrincipais* registros) {
   TRegistrosPrincipais& r = Resolve(registros);
   const QString pasta = BDPrincipal().PastaBase + QStringLiteral("Exporta");
   if (!QDir().mkpath(pasta)) {
-    Mensagem(QStringLiteral("Erro: não achei o diretorio temporário de exportacao"));
+    AvisoAoUsuario(QStringLiteral("Erro: não achei o diretorio temporário de exportacao"));
     return false;
   }
   // One date is compared as a date, never as text built into a filter.
@@ -219,7 +219,7 @@ bool ExportaTabela1XML(const QString& qual, TRegistrosPrincipais* registros) {
     } catch (const EErroDeConversao&) {
     }
     if (!data.isValid()) {
-      Mensagem(QStringLiteral("Erro: '") + qual + QStringLiteral("' não é uma data válida!"));
+      AvisoAoUsuario(QStringLiteral("Erro: '") + qual + QStringLiteral("' não é uma data válida!"));
       return false;
     }
   }
@@ -235,10 +235,10 @@ bool ExportaTabela1XML(const QString& qual, TRegistrosPrincipais* registros) {
   try {
     pacote.Grava(arquivo);
   } catch (const EErroDeArquivo& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
-  Mensagem(QStringLiteral("Concluido! gravado ") + arquivo);
+  AvisoAoUsuario(QStringLiteral("Concluido! gravado ") + arquivo);
   return true;
 }
 
@@ -248,20 +248,20 @@ bool ImportaTabela1XML(const QString& arquivo, TRegistrosPrincipais* registros) 
   try {
     pacote = TPacoteDeDados::Le(arquivo);
   } catch (const EErroDeArquivo& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
   std::map<QString, int> coluna;
   for (const char* nome : {"DATA", "TIPO", "FAIXA", "TETO", "PERCENTUAL", "TETOFINAL", "DEPENDENTE", "DEDUCAO"}) {
     const int i = pacote.IndiceDaColuna(QString::fromLatin1(nome));
     if (i < 0) {
-      Mensagem(QStringLiteral("Erro: o arquivo ") + arquivo + QStringLiteral(" não tem a coluna ") +
-               QString::fromLatin1(nome) + QStringLiteral("!"));
+      AvisoAoUsuario(QStringLiteral("Erro: o arquivo ") + arquivo + QStringLiteral(" não tem a coluna ") +
+                     QString::fromLatin1(nome) + QStringLiteral("!"));
       return false;
     }
     coluna[QString::fromLatin1(nome)] = i;
   }
-  Mensagem(QStringLiteral("Atenção: pronto para inciar a importação"));
+  AvisoAoUsuario(QStringLiteral("Atenção: pronto para inciar a importação"));
 
   // The tables (date and type) already stored: importing one again would
   // double its bands and every tax computed over them.
@@ -270,7 +270,7 @@ bool ImportaTabela1XML(const QString& arquivo, TRegistrosPrincipais* registros) 
     TConsulta q = r.Conexao().Executa(QStringLiteral("SELECT DISTINCT DATA, TIPO FROM TABELA1"));
     while (q.next()) existentes.insert({q.value(0).toDate(), Tipo(q.value(1))});
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
   std::set<QDate> recusadas;
@@ -293,8 +293,9 @@ bool ImportaTabela1XML(const QString& arquivo, TRegistrosPrincipais* registros) 
     faixa->Deducao = moeda("DEDUCAO");
     faixas.push_back(std::move(faixa));
   }
-  for (const QDate& data : recusadas) Mensagem(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(data) + QStringLiteral("!"));
+  for (const QDate& data : recusadas)
+    AvisoAoUsuario(QStringLiteral("Erro: Ja existem tabelas em ") + DiaMesAno(data) + QStringLiteral("!"));
   if (!GravaFaixas(r, faixas)) return false;
-  Mensagem(QStringLiteral("Concluida a importação!"));
+  AvisoAoUsuario(QStringLiteral("Concluida a importação!"));
   return true;
 }

@@ -1,5 +1,5 @@
 #include "datamodules/uDMEmpresa.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadastrosPeloCNPJ.h"
@@ -9,7 +9,7 @@ void CompletaEmpresaPeloCNPJ(const TConsultaDoCNPJ& consulta) {
   TClssCadEmpresa& empresa = EmpresaAtual();
   if (empresa.Codigo == TClssCadEmpresa::kSemEmpresa || !ExisteDMDaEmpresa() ||
       !DMDaEmpresa().TabelaConfigEmpresa().Ativa()) {
-    Mensagem(QStringLiteral("Erro: Nenhuma empresa aberta"));
+    AvisoAoUsuario(QStringLiteral("Erro: Nenhuma empresa aberta"));
     return;
   }
   TClssAux aux;

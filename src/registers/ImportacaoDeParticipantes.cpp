@@ -1,19 +1,17 @@
 #include "registers/ImportacaoDeParticipantes.h"
 
-#include "foundation/Dialogos.h"
 #include "foundation/ErroDeArquivo.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "registers/ParticipantesDaEmpresa.h"
 
-void ImportaParticipantes() {
-  const QString soCodigos = Pergunta(QStringLiteral("Apenas Atualiza Codigos Contabeis ?"), QStringLiteral("N"));
-  const bool sped = Pergunta(QStringLiteral("Arquivo formato SPED ?"), QStringLiteral("N")) != QLatin1String("N");
-  const QString arquivo =
-      sped ? Dialogos().EscolheArquivo(TEscolhaDeArquivo::Abrir, QStringLiteral("EFD*.TXT"), QStringLiteral("EFD*.TXT|EFD*.TXT"))
-           : Dialogos().EscolheArquivo(TEscolhaDeArquivo::Abrir, QStringLiteral("Participantes*.XML"),
-                                       QStringLiteral("*.xml|*.xml"));
+void ImportaParticipantes(const std::function<bool(const QString&)>& confirma, const TEscolheArquivo& escolhe) {
+  const QString soCodigos =
+      confirma(QStringLiteral("Apenas Atualiza Codigos Contabeis ?")) ? QStringLiteral("S") : QStringLiteral("N");
+  const bool sped = confirma(QStringLiteral("Arquivo formato SPED ?"));
+  const QString arquivo = sped ? escolhe(QStringLiteral("EFD*.TXT"), QStringLiteral("EFD*.TXT|EFD*.TXT"))
+                               : escolhe(QStringLiteral("Participantes*.XML"), QStringLiteral("*.xml|*.xml"));
   if (arquivo.isEmpty()) {
-    Mensagem(QStringLiteral("Erro: Arquivo não escolhido!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Arquivo não escolhido!"));
     return;
   }
   try {
@@ -22,6 +20,6 @@ void ImportaParticipantes() {
     else
       ImportaParticipantesXML(arquivo, soCodigos);
   } catch (const EErroDeArquivo& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
   }
 }

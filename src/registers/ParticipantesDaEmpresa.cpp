@@ -16,7 +16,7 @@
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/ErroDeArquivo.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
 #include "registers/CadParticipante.h"
@@ -74,7 +74,7 @@ class TGravacaoInteira {
     m_tabela.Cancela();
     m_tabela.Reler();
     m_tabela.OnReconcileError = m_anterior;
-    Mensagem(m_recusa);
+    AvisoAoUsuario(m_recusa);
     return false;
   }
   // A row the register refused stops the file.
@@ -232,7 +232,7 @@ void FiltraParticipantesPorTipo(const QString& tipo) {
 
 bool ImportaParticipantesXML(const QString& arquivo, const QString& modo) {
   const TPacoteDeDados pacote = TPacoteDeDados::Le(arquivo);
-  Mensagem(QStringLiteral("Atenção: pronto para inciar a importação"));
+  AvisoAoUsuario(QStringLiteral("Atenção: pronto para inciar a importação"));
   auto coluna = [&pacote](const char* nome) { return pacote.IndiceDaColuna(QString::fromLatin1(nome)); };
   const int idFornecedor = coluna("IDFORNECEDOR");
   const int idParticipante = coluna("IDPARTICIPANTE");
@@ -284,7 +284,7 @@ bool ImportaParticipantesXML(const QString& arquivo, const QString& modo) {
     try {
       if (!Vazio(cpfCnpj)) VerificaDigitosCpfCnpjParticipante(cpfCnpj);
     } catch (const EErroDeBanco& erro) {
-      Mensagem(erro.Texto());
+      AvisoAoUsuario(erro.Texto());
       return false;
     }
     cpfsNovos.insert(cpfCnpj);
@@ -305,12 +305,12 @@ bool ImportaParticipantesXML(const QString& arquivo, const QString& modo) {
       gravacao.Exige(ClssCadParticipanteGravaRegistro(p));
     }
   });
-  if (gravou) Mensagem(QStringLiteral("Concluida a importação!"));
+  if (gravou) AvisoAoUsuario(QStringLiteral("Concluida a importação!"));
   return gravou;
 }
 
 bool ImportaParticipantesTXT(const QString& arquivo) {
-  Mensagem(QStringLiteral("Atenção: pronto para inciar a importação"));
+  AvisoAoUsuario(QStringLiteral("Atenção: pronto para inciar a importação"));
   const QStringList linhas = LeLinhasEFD(arquivo);
 
   // Every line is read and checked first; the writes come after, together.
@@ -340,7 +340,7 @@ bool ImportaParticipantesTXT(const QString& arquivo) {
     try {
       VerificaDigitosCpfCnpjParticipante(p.CPFCNPJ);
     } catch (const EErroDeBanco& erro) {
-      Mensagem(erro.Texto());
+      AvisoAoUsuario(erro.Texto());
       return false;
     }
     cpfsNovos.insert(p.CPFCNPJ);
@@ -356,7 +356,7 @@ bool ImportaParticipantesTXT(const QString& arquivo) {
       gravacao.Exige(ClssCadParticipanteGravaRegistro(p));
     }
   });
-  if (gravou) Mensagem(QStringLiteral("Concluida a importação!"));
+  if (gravou) AvisoAoUsuario(QStringLiteral("Concluida a importação!"));
   return gravou;
 }
 
@@ -368,7 +368,7 @@ bool ExportaParticipantesXML() {
   // The company code becomes part of the file name: only a checked code,
   // so the file stays in the base folder's Exporta.
   if (!CodigoDeEmpresaParaArquivo(codigo) || !QDir().mkpath(pasta)) {
-    Mensagem(QStringLiteral("Erro: não achei o diretorio temporário de exportacao"));
+    AvisoAoUsuario(QStringLiteral("Erro: não achei o diretorio temporário de exportacao"));
     return false;
   }
   TTabela& tabela = Tabela();
@@ -378,15 +378,13 @@ bool ExportaParticipantesXML() {
   for (int i = 0; i < tabela.Quantidade(); ++i) pacote.AdicionaLinha(tabela.Dados()->Valores(i));
   const QString arquivo = pasta + QStringLiteral("/Participantes") + codigo + QStringLiteral(".XML");
   pacote.Grava(arquivo);
-  Mensagem(QStringLiteral("Concluido! gravado ") + arquivo);
+  AvisoAoUsuario(QStringLiteral("Concluido! gravado ") + arquivo);
   return true;
 }
 
-void CorrigeMaiusculasParticipantes() {
-  if (Pergunta(QStringLiteral("Altera descrição dos Participantes para maiúsculas e minúsculas"),
-               QStringLiteral("N")) != QLatin1String("S"))
-    return;
-  Mensagem(QStringLiteral("Alterando Descricao!"));
+void CorrigeMaiusculasParticipantes(const std::function<bool(const QString&)>& confirma) {
+  if (!confirma(QStringLiteral("Altera descrição dos Participantes para maiúsculas e minúsculas"))) return;
+  AvisoAoUsuario(QStringLiteral("Alterando Descricao!"));
   TTabela& tabela = Tabela();
   // Rows move as their names change (the register is ordered by NOME), so
   // they are visited by key.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class TClssCadParticipante;
 
@@ -35,4 +36,6 @@ bool ImportaParticipantesXML(const QString& arquivo, const QString& modo);
 bool ImportaParticipantesTXT(const QString& arquivo);
 // Every participant into <base folder>/Exporta/Participantes<company code>.XML.
 bool ExportaParticipantesXML();
-void CorrigeMaiusculasParticipantes();
+// Names in upper and lower case, once the screen answered "S" through
+// `confirma`.
+void CorrigeMaiusculasParticipantes(const std::function<bool(const QString&)>& confirma);

@@ -1,6 +1,6 @@
 #include "registers/ResumoDoMovimento.h"
 
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 namespace {
 
@@ -19,6 +19,6 @@ QList<TLinhaDoResumo> MostraResumoMovimentacoes(const QDate& mes) {
   if (!Fonte()) return {};
   QString erro;
   QList<TLinhaDoResumo> resumo = Fonte()(mes, erro);
-  if (!erro.isEmpty()) Mensagem(erro);
+  if (!erro.isEmpty()) AvisoAoUsuario(erro);
   return resumo;
 }

@@ -19,7 +19,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
 #include "registers/BDDaEmpresa.h"
@@ -112,7 +112,7 @@ bool ConfereBancosDaEmpresa(TClssBDDaEmpresa& bd) {
   bd.Conectado = false;
   // Through a server the file is not seen from here: the connection tells.
   if (BDPrincipal().PrefixoServidor.isEmpty() && !QFileInfo::exists(bd.ArquivoDoBanco))
-    Mensagem(QStringLiteral("Banco de dados não existe"));
+    AvisoAoUsuario(QStringLiteral("Banco de dados não existe"));
   return false;
 }
 
@@ -161,7 +161,7 @@ bool ConectaEmpresa(TClssBDDaEmpresa& bd) {
     conectou = true;
   } catch (const std::exception& erro) {
     DMDaEmpresa().DesconectaEmpresa();
-    Mensagem(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + TextoDoErro(erro));
+    AvisoAoUsuario(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + TextoDoErro(erro));
   }
   bd.Conectado = conectou;
   return conectou;
@@ -215,7 +215,7 @@ bool AbreEmpresa(TClssCadEmpresa& empresa) {
     }
   }
   if (!abriu) {
-    Mensagem(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + motivo);
+    AvisoAoUsuario(kSemConexao + bd.ArquivoDoBanco + QStringLiteral(". Motivo ") + motivo);
     // A company that did not open is not left looking open.
     bd.Desconecta();
     return false;
@@ -250,7 +250,7 @@ void LeInscricaoDoEmpregador(TClssCadEmpresa& e) {
       classe != QLatin1String("22") && !naturezaListada && !Config().Vazia()) {
     const QString numero = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
     if (numero.size() > 8) {
-      Mensagem(QStringLiteral("Ajustando identificador do empregador para 8 digitos"));
+      AvisoAoUsuario(QStringLiteral("Ajustando identificador do empregador para 8 digitos"));
       DMDaEmpresa().EditaConfigEmpresa();
       Grava("NRINSCEMPREGADOR", numero.left(8));
       Config().Grava();
@@ -265,12 +265,12 @@ void LeInscricaoDoEmpregador(TClssCadEmpresa& e) {
 void LeConfigEmpresa(TClssCadEmpresa& e) {
   TTabela& config = Config();
   if (!config.Ativa()) {
-    Mensagem(QStringLiteral("Erro: Nenhuma empresa aberta"));
+    AvisoAoUsuario(QStringLiteral("Erro: Nenhuma empresa aberta"));
     return;
   }
   // 1. Without a row every column reads as empty.
   config.Primeiro();
-  if (config.Vazia()) Mensagem(QStringLiteral("Erro: Nenhuma empresa aberta"));
+  if (config.Vazia()) AvisoAoUsuario(QStringLiteral("Erro: Nenhuma empresa aberta"));
   ExigeRegistrosPrincipais();
 
   // 2. The tax profile.
@@ -472,7 +472,7 @@ bool GravaDadosEmpresa(TClssCadEmpresa& e) {
     Grava("CNPJCPFTRANSMISSORESOCIAL", e.CNPJCPFTransmissorESocial);
   } catch (const EErroDeBanco& erro) {
     config.Cancela();
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
   return Registros::GravaNoRegistro(Registros::TModulo::Empresa, config);
@@ -500,7 +500,7 @@ bool GravaResponsavelEmpresa(TClssCadEmpresa& e) {
     Grava("RESPNASCIM", r.Nascimento);
   } catch (const EErroDeBanco& erro) {
     config.Cancela();
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
   return Registros::GravaNoRegistro(Registros::TModulo::Empresa, config);

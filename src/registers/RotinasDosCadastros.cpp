@@ -8,7 +8,7 @@
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
 #include "foundation/ErroDeArquivo.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "registers/PacoteDeDadosXML.h"
@@ -162,7 +162,7 @@ bool ClssCadGrupoContabilGravaRegistro(const TClssCadGrupoContabil& grupo) {
 
 bool ImportaGruposContabeisXML(const QString& arquivo) {
   const TPacoteDeDados pacote = TPacoteDeDados::Le(arquivo);
-  Mensagem(QStringLiteral("Atenção: pronto para inciar a importação"));
+  AvisoAoUsuario(QStringLiteral("Atenção: pronto para inciar a importação"));
   auto valor = [&pacote](const QVariantList& linha, const char* coluna) {
     const int i = pacote.IndiceDaColuna(QLatin1String(coluna));
     return i < 0 || linha.at(i).isNull() ? QString() : linha.at(i).toString();
@@ -200,7 +200,7 @@ bool ImportaGruposContabeisXML(const QString& arquivo) {
     return false;
   }
   t.RelerGravadas();
-  Mensagem(QStringLiteral("Concluida a importação!"));
+  AvisoAoUsuario(QStringLiteral("Concluida a importação!"));
   return true;
 }
 
@@ -209,7 +209,7 @@ bool ExportaGruposContabeisXML() {
   const QString base = empresa.BDDaEmpresa.PastaBase;
   const QString pasta = base + QStringLiteral("Exporta");
   if (base.isEmpty() || !QDir().mkpath(pasta)) {
-    Mensagem(QStringLiteral("Erro: não achei o diretorio temporário de exportacao"));
+    AvisoAoUsuario(QStringLiteral("Erro: não achei o diretorio temporário de exportacao"));
     return false;
   }
   const std::shared_ptr<TDadosDaTabela> dados = DMDaEmpresa().TabelaCadGruposContabeis().Linhas();
@@ -217,6 +217,6 @@ bool ExportaGruposContabeisXML() {
   for (int i = 0; i < dados->Quantidade(); ++i) pacote.AdicionaLinha(dados->Valores(i));
   const QString arquivo = pasta + QStringLiteral("/GrupoContabil") + empresa.Codigo.trimmed() + QStringLiteral(".XML");
   pacote.Grava(arquivo);
-  Mensagem(QStringLiteral("Concluido! gravado ") + arquivo);
+  AvisoAoUsuario(QStringLiteral("Concluido! gravado ") + arquivo);
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include "database/Conexao.h"
 #include "database/GeradorDeID.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ const QString kInsere = QStringLiteral(
 
 // The month's rows (typed ones included) give way to its eleven bands, all or nothing.
 bool GravaMes(TConexao& conexao, const TMesOficial& mes) {
-  Mensagem(QStringLiteral("Atenção: Atualizando as Tabelas para ") + QString::fromLatin1(mes.rotulo));
+  AvisoAoUsuario(QStringLiteral("Atenção: Atualizando as Tabelas para ") + QString::fromLatin1(mes.rotulo));
   try {
     TTransacao transacao(conexao);
     conexao.Executa(QStringLiteral("DELETE FROM TABELA1 WHERE DATA = ?"), {mes.data});
@@ -96,7 +96,7 @@ bool GravaMes(TConexao& conexao, const TMesOficial& mes) {
     }
     transacao.Confirma();
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
   return true;

@@ -3,7 +3,7 @@
 #include "database/EventosDoSistema.h"
 #include "datamodules/RegistrosPrincipais.h"
 #include "database/ErroDeBanco.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "registers/CadEventos.h"
 #include "registers/CorrecaoDoCatalogo.h"
 #include "registers/RotinasPrincipais.h"
@@ -139,12 +139,13 @@ bool AtualizaCatalogoDaFolha(TConexao& conexao, const QDate& data) {
     if (!gravou || data == kDataDoCatalogoDaFolha) return gravou;
     const QStringList mantidos = CorrigeEventosDoCatalogo(conexao, data);
     if (!mantidos.isEmpty())
-      Mensagem(QStringLiteral("Atenção: eventos alterados pelo escritório ficaram como estavam; confira no cadastro "
-                              "de eventos o que a correção do catálogo lhes daria:\n") +
-               mantidos.join(QLatin1Char('\n')));
+      AvisoAoUsuario(
+          QStringLiteral("Atenção: eventos alterados pelo escritório ficaram como estavam; confira no cadastro "
+                         "de eventos o que a correção do catálogo lhes daria:\n") +
+          mantidos.join(QLatin1Char('\n')));
     return true;
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
 }

@@ -4,7 +4,7 @@
 #include "datamodules/RegistrosPrincipais.h"
 #include "database/ErroDeBanco.h"
 #include "database/VersaoDoBanco.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "registers/CadEventos.h"
 #include "registers/CadUF.h"
 #include "registers/RotinasPrincipais.h"
@@ -136,12 +136,13 @@ bool AtualizaTabelaUF(TRegistrosPrincipais& registros, const QString& nomeDoRegi
                       const TGravaVersaoDosEstados& gravaVersao) {
   const QString chave = LeChaveDeVersao(registros.Conexao());
   if (ChaveIlegivel(chave)) {
-    Mensagem(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Versão do banco de dados não pode ser identificada!"));
     return false;
   }
   if (nomeDoRegistro != QLatin1String("TabelaCadUF")) return true;
   if (!ChaveMenor(chave, ChaveDeVersao(kVersaoDosEstados, kDataDosEstados))) return true;
-  Mensagem(QStringLiteral("Atualização ") + kDataDosEstados.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('!'));
+  AvisoAoUsuario(QStringLiteral("Atualização ") + kDataDosEstados.toString(QStringLiteral("dd/MM/yyyy")) +
+                 QLatin1Char('!'));
   registros.AbreUF();
   // The first refusal (shown by the register) stops the run: the states
   // written stay, and a step recorded without the others would leave them
@@ -149,7 +150,7 @@ bool AtualizaTabelaUF(TRegistrosPrincipais& registros, const QString& nomeDoRegi
   for (const TEstado& e : kEstados)
     if (!InsereUF(registros, QString::fromLatin1(e.uf), QString::fromLatin1(e.nome))) return false;
   if (!gravaVersao(kVersaoDosEstados, kDataDosEstados)) return false;
-  Mensagem(QStringLiteral("Arquivo Atualizado!"));
+  AvisoAoUsuario(QStringLiteral("Arquivo Atualizado!"));
   return true;
 }
 
@@ -198,7 +199,7 @@ bool AtualizaEventosPadrao(TRegistrosPrincipais& registros, const QDate& data) {
     registros.TabelaPesquisaCadEventos().Fecha();
     return resultado;
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
     return false;
   }
 }

@@ -1,7 +1,6 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/ErroDeBanco.h"
-#include "foundation/Mensagens.h"
-#include "foundation/Dialogos.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Valores.h"
 #include "registers/CadSindicatos.h"
 #include "registers/CadastrosPeloCNPJ.h"
@@ -11,7 +10,8 @@ namespace {
 const QString kNovoSindicato = QStringLiteral("Novo sindicato. Digite um codigo para o sindicato:");
 }
 
-void CadastraSindicatoPeloCNPJ(const TConsultaDoCNPJ& consulta) {
+void CadastraSindicatoPeloCNPJ(const TConsultaDoCNPJ& consulta, const TPedeTexto& pedeTexto,
+                               const std::function<bool(const QString&)>& confirma) {
   TClssAux aux;
   TClssCadSindicatos sindicato;
   TTabela& tabela = DMPrincipal().TabelaCadSindicatos();
@@ -21,7 +21,7 @@ void CadastraSindicatoPeloCNPJ(const TConsultaDoCNPJ& consulta) {
     if (pesquisa.Ativa() && !pesquisa.Fim() && pesquisa.Linha() >= 0) chave = pesquisa.Valor(tabela.NomeDaChave());
     sindicato.LeRegistro();
   }
-  if (Vazio(sindicato.Codigo)) sindicato.Codigo = Dialogos().CaixaDeEntrada(kNovoSindicato, kNovoSindicato, QStringLiteral("1"));
+  if (Vazio(sindicato.Codigo)) sindicato.Codigo = pedeTexto(kNovoSindicato, QStringLiteral("1"));
   consulta(aux);
   sindicato.CNPJ = aux.Inscricao;
   // The page's name is cut to the union's own, as the page's other values are.
@@ -37,9 +37,9 @@ void CadastraSindicatoPeloCNPJ(const TConsultaDoCNPJ& consulta) {
       else
         sindicato.InsereRegistro();
     }
-    sindicato.Salva();
+    sindicato.Salva(confirma);
   } catch (const EErroDeBanco& erro) {
-    Mensagem(erro.Texto());
+    AvisoAoUsuario(erro.Texto());
   }
   // "N" to the overwrite question leaves the row as it was.
   if (tabela.EmEdicao()) tabela.Cancela();

@@ -4,17 +4,15 @@
 
 #include "database/ErroDeBanco.h"
 #include "database/Tabela.h"
-#include "foundation/Dialogos.h"
-#include "foundation/Mensagens.h"
+#include "foundation/AvisoAoUsuario.h"
 
 bool StatusDeEventoValido(const QString& resposta) {
   return resposta.size() == 1 && resposta.at(0) >= QLatin1Char('0') && resposta.at(0) <= QLatin1Char('4');
 }
 
-bool MudaStatusDosEventos(TTabela& eventos) {
-  const QString status = Dialogos().CaixaDeEntrada(kTituloStatusDosEventos, kPerguntaStatusDosEventos, QString());
+bool MudaStatusDosEventos(TTabela& eventos, const QString& status) {
   if (!StatusDeEventoValido(status)) {
-    Mensagem(QStringLiteral("Erro: Status invalido!"));
+    AvisoAoUsuario(QStringLiteral("Erro: Status invalido!"));
     return false;
   }
   const int linha = eventos.Linha();
@@ -27,7 +25,7 @@ bool MudaStatusDosEventos(TTabela& eventos) {
       eventos.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), QDateTime::currentDateTime());
     } catch (const EErroDeBanco& erro) {
       eventos.Cancela();
-      Mensagem(erro.Texto());
+      AvisoAoUsuario(erro.Texto());
       todos = false;
       break;
     }

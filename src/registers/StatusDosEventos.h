@@ -14,10 +14,11 @@ inline const QString kPerguntaStatusDosEventos =
 // one of "0" to "4", without blanks.
 bool StatusDeEventoValido(const QString& resposta);
 
-// Asks for the status; anything but "0" to "4" is refused with "Erro: Status
+// `status` is what the user typed in the screen's input box (titled
+// kTituloStatusDosEventos, asking kPerguntaStatusDosEventos); anything but "0" to "4" is refused with "Erro: Status
 // invalido!" and changes nothing. Otherwise every row of `eventos`, first to
 // last, gets ESOCIALSTATUS and ESOCIALDATASTATUS (now) and is posted (the
 // register writes each post at once); a refused post stops there, the rows
 // before it keep the new status. The cursor goes back to the row it was on.
 // True when every row was posted.
-bool MudaStatusDosEventos(TTabela& eventos);
+bool MudaStatusDosEventos(TTabela& eventos, const QString& status);

@@ -19,6 +19,7 @@
 #include "esocial-company/ESocialS1210Ctrl.h"
 #include "esocial-company/uDMeSocial.h"
 #include "database/Tabela.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "reports/uDMRelatorios.h"
@@ -118,6 +119,19 @@ TEST_F(CriacaoDoS1210, CadaTrabalhadorComPagamentosEsperandoNoMesGanhaUmS1210EOs
   GeraS1210(kMarco, QDate(2024, 3, 31));
   EXPECT_EQ(dialogos.Mensagens, QStringList{"Não há registros para executar!"});
   EXPECT_EQ(ESocial("SELECT COUNT(*) FROM S1210_1"), QStringList{"2"});
+}
+
+// The creation tells what it did through the notice channel the screens and
+// the tools listen to, and opens no window of its own: with the channel caught
+// here, the scripted dialogs see nothing.
+TEST_F(CriacaoDoS1210, OQueACriacaoDizVaiPeloAvisoENaoAbreJanela) {
+  QStringList avisos;
+  const TAvisoAoUsuario anterior = InstalaAvisoAoUsuario([&avisos](const QString& texto) { avisos << texto; });
+  const auto devolve = qScopeGuard([&anterior] { InstalaAvisoAoUsuario(anterior); });
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  controle->CriaS1210(QDate(2024, 7, 1), QDate(2024, 7, 31));
+  EXPECT_EQ(avisos, QStringList{"Não há registros para executar!"});
+  EXPECT_TRUE(dialogos.Mensagens.isEmpty()) << dialogos.Mensagens.join('|').toStdString();
 }
 
 TEST_F(CriacaoDoS1210, PlanosDeUmaOperadoraEUmRegistroANSSaoUmPlanoComSeusDependentes) {

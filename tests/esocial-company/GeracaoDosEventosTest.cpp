@@ -171,9 +171,14 @@ TEST_F(GeracaoDosEventos, UmPrivilegiadoQueRespondeNaoNaoAssinaNemGrava) {
   InsereRubricas(1);
   auto form = Form({"S-1010"});
   EXPECT_TRUE(form->MostraAssinaEValida);
-  empresa.Dialogos.Responde("N", "Valida e Assina?");
-  form->btnGerarClick();
+  QStringList perguntas;
+  form->btnGerarClick([&perguntas](const QString& pergunta) {
+    perguntas << pergunta;
+    return false;
+  });
   UsuarioAtual = usuario;
+  EXPECT_EQ(perguntas, QStringList{"Valida e Assina?"});
+  EXPECT_TRUE(empresa.Dialogos.Perguntas.isEmpty());
   EXPECT_FALSE(form->AssinaEValida);
   EXPECT_EQ(Coluna("SELECT ESOCIALSTATUS FROM S1010"), QStringList{"2"});
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});

@@ -4,7 +4,9 @@
 #include "datamodules/ArqMenus.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
+#include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "registers/CadCidade.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadastrosPeloCNPJ.h"
@@ -13,6 +15,11 @@
 #include "registers/RotinasDaEmpresa.h"
 
 namespace {
+
+// The screen's input box, answered by the scripted dialogs.
+QString TextoComoATela(const QString& pergunta, const QString& padrao) {
+  return Dialogos().CaixaDeEntrada(pergunta, pergunta, padrao);
+}
 
 namespace R = RotulosDaConsultaCNPJ;
 
@@ -165,7 +172,7 @@ class SindicatoPeloCNPJ : public CadastrosPeloCNPJ {
 TEST_F(SindicatoPeloCNPJ, NovoPedeOCodigoEGrava) {
   Sindicatos().Insere();
   empresa.Dialogos.RespondeEntrada("7");
-  CadastraSindicatoPeloCNPJ(PaginaDaEmpresaX());
+  CadastraSindicatoPeloCNPJ(PaginaDaEmpresaX(), TextoComoATela, RespostaDoUsuario("N"));
   EXPECT_EQ(empresa.Dialogos.Entradas, QStringList{"Novo sindicato. Digite um codigo para o sindicato:"});
   EXPECT_EQ(empresa.Dialogos.Mensagens, QStringList{"Atenção: EMPRESA X LTDA cadastrado!"});
   EXPECT_EQ(NoBanco(), QStringList{"7|EMPRESA X LTDA|11.222.333/0001-81|SAO PAULO|SP"});
@@ -179,20 +186,20 @@ TEST_F(SindicatoPeloCNPJ, ExistenteSoEReescritoComSimEOutroNaoEMexido) {
   ASSERT_TRUE(Sindicatos().Localiza({"CODIGO"}, {"B"}));
 
   empresa.Dialogos.Responde("N", "Atualiza e sobrescreve?");
-  CadastraSindicatoPeloCNPJ(PaginaDaEmpresaX());
+  CadastraSindicatoPeloCNPJ(PaginaDaEmpresaX(), TextoComoATela, RespostaDoUsuario("N"));
   EXPECT_EQ(NoBanco(), QStringList({"A|COMERCIARIOS|||", "B|METALURGICOS|||"}));
   EXPECT_FALSE(Sindicatos().EmEdicao());
   EXPECT_TRUE(empresa.Dialogos.Entradas.isEmpty());
 
   empresa.Dialogos.Responde("S", "Atualiza e sobrescreve?");
-  CadastraSindicatoPeloCNPJ(PaginaDaEmpresaX());
+  CadastraSindicatoPeloCNPJ(PaginaDaEmpresaX(), TextoComoATela, RespostaDoUsuario("N"));
   EXPECT_EQ(NoBanco(), QStringList({"A|EMPRESA X LTDA|11.222.333/0001-81|SAO PAULO|SP", "B|METALURGICOS|||"}));
 }
 
 TEST_F(SindicatoPeloCNPJ, SemPaginaNaoGravaNada) {
   Sindicatos().Insere();
   empresa.Dialogos.RespondeEntrada("1");
-  CadastraSindicatoPeloCNPJ(SemPagina);
+  CadastraSindicatoPeloCNPJ(SemPagina, TextoComoATela, RespostaDoUsuario("N"));
   Sindicatos().Cancela();
   EXPECT_TRUE(NoBanco().isEmpty());
   EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty());

@@ -4,11 +4,18 @@
 
 #include "EmpresaTemporaria.h"
 #include "datamodules/uDMEmpresa.h"
+#include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "registers/ImportacaoDeParticipantes.h"
 #include "registers/PacoteDeDadosXML.h"
 
 namespace {
+
+// The screen's file choice, answered by the scripted dialogs.
+QString EscolheComoATela(const QString& proposto, const QString& filtro) {
+  return Dialogos().EscolheArquivo(TEscolhaDeArquivo::Abrir, proposto, filtro);
+}
 
 class ImportacaoDeParticipantes : public ::testing::Test {
  protected:
@@ -43,7 +50,7 @@ TEST_F(ImportacaoDeParticipantes, QualquerRespostaAoSpedQueNaoSejaNLevaAoArquivo
     empresa.Dialogos.Responde(primeira, "Apenas Atualiza Codigos Contabeis ?");
     empresa.Dialogos.Responde("S", "Arquivo formato SPED ?");
     empresa.Dialogos.RespondeArquivo(efd);
-    ImportaParticipantes();
+    ImportaParticipantes(RespostaDoUsuario("N"), EscolheComoATela);
     EXPECT_EQ(empresa.Dialogos.ArquivosPropostos, QStringList({"EFD*.TXT", "EFD*.TXT|EFD*.TXT"}));
     EXPECT_TRUE(empresa.Dialogos.Mostrou("Concluida a importação!"));
     EXPECT_EQ(Nomes(), QStringList{"EMPRESA X LTDA"});
@@ -55,7 +62,7 @@ TEST_F(ImportacaoDeParticipantes, NaoAoSpedImportaOXmlDeOutraEmpresa) {
   empresa.Dialogos.Responde("N", "Apenas Atualiza Codigos Contabeis ?");
   empresa.Dialogos.Responde("N", "Arquivo formato SPED ?");
   empresa.Dialogos.RespondeArquivo(xml);
-  ImportaParticipantes();
+  ImportaParticipantes(RespostaDoUsuario("N"), EscolheComoATela);
   EXPECT_EQ(empresa.Dialogos.Perguntas,
             QStringList({"Apenas Atualiza Codigos Contabeis ?", "Arquivo formato SPED ?"}));
   EXPECT_EQ(empresa.Dialogos.ArquivosPropostos, QStringList({"Participantes*.XML", "*.xml|*.xml"}));
@@ -67,7 +74,7 @@ TEST_F(ImportacaoDeParticipantes, EscolhaCanceladaNaoImportaNada) {
     empresa.Dialogos.Responde("N", "Apenas Atualiza Codigos Contabeis ?");
     empresa.Dialogos.Responde(sped, "Arquivo formato SPED ?");
     empresa.Dialogos.RespondeArquivo("");
-    ImportaParticipantes();
+    ImportaParticipantes(RespostaDoUsuario("N"), EscolheComoATela);
     EXPECT_EQ(empresa.Dialogos.Mensagens, QStringList{"Erro: Arquivo não escolhido!"}) << sped;
     EXPECT_TRUE(Nomes().isEmpty());
     empresa.Dialogos.Limpa();

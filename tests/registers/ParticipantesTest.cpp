@@ -8,6 +8,7 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Cp1252.h"
 #include "foundation/Globais.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadParticipante.h"
 #include "registers/PacoteDeDadosXML.h"
@@ -244,10 +245,10 @@ TEST_F(Participantes, LeituraFiltroPorTipoECorrecaoDeMaiusculas) {
   EXPECT_EQ(nomes(), QStringList({"ALFA", "BETA", "PADRAO"}));
 
   empresa.Dialogos.Responde("N");
-  CorrigeMaiusculasParticipantes();
+  CorrigeMaiusculasParticipantes(RespostaDoUsuario("N"));
   EXPECT_EQ(NoBanco("RAZ_SOCIAL"), QStringList({"PARTICIPANTE PADRAO", "ALFA DO BRASIL", "RAZAO"}));
   empresa.Dialogos.Responde("S");
-  CorrigeMaiusculasParticipantes();
+  CorrigeMaiusculasParticipantes(RespostaDoUsuario("N"));
   EXPECT_TRUE(empresa.Dialogos.Mostrou("Alterando Descricao!"));
   EXPECT_EQ(NoBanco("NOME || '|' || RAZ_SOCIAL || '|' || COALESCE(BAIRRO, '')"),
             QStringList({"Padrao|Participante Padrao|", "Alfa|Alfa do Brasil|Vila Nova", "Beta|Razao|Vila Nova"}));

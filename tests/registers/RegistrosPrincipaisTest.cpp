@@ -11,6 +11,7 @@
 #include "database/CriaBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "registers/CadPerfilEmpresa.h"
 #include "registers/CadSindicatos.h"
 #include "registers/Endereco.h"
@@ -211,7 +212,7 @@ TEST_F(RegistrosPrincipais, SindicatoNovoLidoESalvo) {
   novo.InsereRegistro();
   novo.Codigo = "S1";
   novo.Nome = "  ";
-  novo.Salva();
+  novo.Salva(RespostaDoUsuario("N"));
   EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
   DMPrincipal().TabelaCadSindicatos().Cancela();
   EXPECT_TRUE(base.Consulta("SELECT CODIGO FROM SINDICATOS").isEmpty());
@@ -220,7 +221,7 @@ TEST_F(RegistrosPrincipais, SindicatoNovoLidoESalvo) {
   novo.Nome = "  Comerciarios  ";
   novo.Endereco.Cidade.Nome = "CAMPINAS";
   novo.Endereco.Cidade.Estado.UF = "SP";
-  novo.Salva();
+  novo.Salva(RespostaDoUsuario("N"));
   EXPECT_EQ(base.Dialogos.Mensagens, QStringList{"Atenção:   Comerciarios   cadastrado!"});
 
   TClssCadSindicatos lido;
@@ -246,7 +247,7 @@ TEST_F(RegistrosPrincipais, SindicatoNovoLidoESalvo) {
   lido.EditaRegistro();
   lido.Email = "sind@example.com";
   base.Dialogos.Responde("S");
-  lido.Salva();
+  lido.Salva(RespostaDoUsuario("N"));
   EXPECT_EQ(base.Dialogos.Perguntas, QStringList{"Atenção: cadastro já existe! Atualiza e sobrescreve?"});
   EXPECT_EQ(base.Consulta("SELECT EMAIL FROM SINDICATOS WHERE CODIGO = 'S1'"), QStringList{"sind@example.com"});
 }

@@ -8,6 +8,7 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "registers/EventosReservados.h"
 #include "registers/S1010DosEventos.h"
 #include "registers/StatusDosEventos.h"
@@ -133,18 +134,15 @@ TEST_F(RegrasDoCadastroDeEventos, MudaStatusSoComUmStatusDeZeroAQuatroEmTodosOsE
   for (const QString& resposta : {QString(" 1"), QString("5"), QString(), QString("12"), QString("1 "), QString("a")}) {
     SCOPED_TRACE(resposta.toStdString());
     base.Dialogos.Limpa();
-    base.Dialogos.RespondeEntrada(resposta);
-    EXPECT_FALSE(MudaStatusDosEventos(Eventos()));
+    EXPECT_FALSE(MudaStatusDosEventos(Eventos(), resposta));
     EXPECT_EQ(base.Dialogos.Mensagens, QStringList{"Erro: Status invalido!"});
-    EXPECT_EQ(base.Dialogos.Entradas.value(0), kPerguntaStatusDosEventos);
   }
   EXPECT_EQ(base.Consulta("SELECT LIST(COALESCE(ESOCIALSTATUS, '-'), '') FROM EVENTOS").value(0), antes);
 
   Eventos().MoveParaLinha(2);
   const QVariant naLinha = Eventos().Valor("IDEVENTO");
   base.Dialogos.Limpa();
-  base.Dialogos.RespondeEntrada("2");
-  EXPECT_TRUE(MudaStatusDosEventos(Eventos()));
+  EXPECT_TRUE(MudaStatusDosEventos(Eventos(), "2"));
   EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty());
   EXPECT_EQ(base.Consulta("SELECT COUNT(*) FROM EVENTOS WHERE ESOCIALSTATUS IS DISTINCT FROM '2' "
                           "OR ESOCIALDATASTATUS IS NULL"),
@@ -158,12 +156,12 @@ TEST_F(RegrasDoCadastroDeEventos, S1010DoEventoAtualOuDeTodos) {
   TESocialFalso esocial;
   base.Dialogos.Responde("S");
   base.Dialogos.Responde("N");
-  CriaS1010DoCadastroDeEventos(QVariant(1));
+  CriaS1010DoCadastroDeEventos(QVariant(1), RespostaDoUsuario("N"));
   base.Dialogos.Responde("S");
   base.Dialogos.Responde("S");
-  CriaS1010DoCadastroDeEventos(QVariant(1));
+  CriaS1010DoCadastroDeEventos(QVariant(1), RespostaDoUsuario("N"));
   base.Dialogos.Responde("N");
-  CriaS1010DoCadastroDeEventos(QVariant(1));
+  CriaS1010DoCadastroDeEventos(QVariant(1), RespostaDoUsuario("N"));
   EXPECT_EQ(esocial.Chamadas, (QStringList{"S-1010 N-1|", "S-1010 S-"}));
   EXPECT_EQ(base.Dialogos.Perguntas,
             (QStringList{"Cria os registros S-1010 para o eSocial no módulo Tovan eSocial?",

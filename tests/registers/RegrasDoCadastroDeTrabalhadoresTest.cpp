@@ -8,6 +8,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/DataZero.h"
 #include "foundation/Globais.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "registers/CategoriasSemVinculo.h"
 #include "registers/DesligamentoDoTrabalhador.h"
 #include "registers/MatriculaPadrao.h"
@@ -52,13 +53,13 @@ TEST(RegrasDoCadastroDeTrabalhadores, SoOSimCriaAAdmissaoNoESocialDoEventoDaCate
   TESocialFalso esocial;
   BDPrincipal().PastaBase.clear();  // no base folder to return to
   dialogos.Responde("S");
-  CriaAdmissaoESocial(false);
+  CriaAdmissaoESocial(false, RespostaDoUsuario("N"));
   dialogos.Responde("S");
-  CriaAdmissaoESocial(true);
+  CriaAdmissaoESocial(true, RespostaDoUsuario("N"));
   dialogos.Responde("N");
-  CriaAdmissaoESocial(true);
+  CriaAdmissaoESocial(true, RespostaDoUsuario("N"));
   dialogos.Responde("");
-  CriaAdmissaoESocial(false);
+  CriaAdmissaoESocial(false, RespostaDoUsuario("N"));
   EXPECT_EQ(esocial.Chamadas, (QStringList{"cria 2200", "cria 2300"}));
   EXPECT_EQ(dialogos.Perguntas,
             (QStringList{"Cria os registros S-2200 para o eSocial no módulo Tovan eSocial?",

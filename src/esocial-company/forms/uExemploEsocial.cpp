@@ -35,6 +35,7 @@
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/BotaoFechar.h"
 #include "foundation/forms/EditorDeData.h"
@@ -692,7 +693,7 @@ void TFormCriarESocial::btnGerarClick() {
   m_nucleo->Operacao = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgOperacao")));
   m_nucleo->Grupo = IndiceDoGrupo(findChild<QGroupBox*>(QStringLiteral("rdgGrupo")));
   try {
-    m_nucleo->btnGerarClick();
+    m_nucleo->btnGerarClick(RespostaDoUsuario(QStringLiteral("S")));
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));
   }

@@ -40,6 +40,7 @@
 #include "registers/CategoriasSemVinculo.h"
 #include "registers/DesligamentoDoTrabalhador.h"
 #include "registers/MatriculaPadrao.h"
+#include "foundation/RespostaDoUsuario.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ TCadastroFuncionariosNovo::TCadastroFuncionariosNovo(QWidget* parent) : TFormCad
   m_paginas = PaginasDoTrabalhador();
 
   mBotaoCriaS2200 = AcrescentaBotao(QStringLiteral("mBotaoCriaS2200"), QStringLiteral("&Cria S-2200 Funcionário"),
-                                    [] { CriaAdmissaoESocial(false); });
+                                    [] { CriaAdmissaoESocial(false, RespostaDoUsuario(QStringLiteral("N"))); });
   mBotaoCriaS2300 = AcrescentaBotao(QStringLiteral("mBotaoCriaS2300"), QStringLiteral("Cria S-2300 Sócio/Prest"),
-                                    [] { CriaAdmissaoESocial(true); });
+                                    [] { CriaAdmissaoESocial(true, RespostaDoUsuario(QStringLiteral("N"))); });
   mBotaoHistorico =
       AcrescentaBotao(QStringLiteral("mBotaoHistorico"), QStringLiteral("Historico"), [] { AbreHistoricoFuncionario(1); });
   // The caption stays as the users know it: a shortcut, not a mnemonic.

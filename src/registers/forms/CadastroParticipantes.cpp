@@ -11,6 +11,8 @@
 #include "registers/ImportacaoDeParticipantes.h"
 #include "registers/ParticipantesDaEmpresa.h"
 #include "registers/forms/ConsultaCNPJHTML.h"
+#include "registers/forms/EscolhaNaTela.h"
+#include "foundation/RespostaDoUsuario.h"
 
 TCadastroParticipantes::TCadastroParticipantes(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroParticipantes"));
@@ -78,11 +80,15 @@ TTabela* TCadastroParticipantes::TabelaDoCadastro() { return &DMDaEmpresa().Tabe
 
 TCursorDeDados* TCadastroParticipantes::PesquisaDoCadastro() { return &DMDaEmpresa().TabelaPesquisaCadParticipantes(); }
 
-void TCadastroParticipantes::mBotaoMaiusculasClick() { CorrigeMaiusculasParticipantes(); }
+void TCadastroParticipantes::mBotaoMaiusculasClick() {
+  CorrigeMaiusculasParticipantes(RespostaDoUsuario(QStringLiteral("N")));
+}
 
 void TCadastroParticipantes::mBotaoExportarClick() { ExportaParticipantesXML(); }
 
-void TCadastroParticipantes::mBotaoImportarClick() { ImportaParticipantes(); }
+void TCadastroParticipantes::mBotaoImportarClick() {
+  ImportaParticipantes(RespostaDoUsuario(QStringLiteral("N")), EscolhaNaTela());
+}
 
 void TCadastroParticipantes::mBotaoCNPJClick() {
   const QString cnpj = TabelasAbertas()

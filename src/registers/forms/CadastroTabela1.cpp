@@ -13,6 +13,8 @@
 #include "registers/TrocaDeFaixasDoCadastro.h"
 #include "registers/UsuarioPrivilegiado.h"
 #include "registers/forms/VisaoDasFaixas.h"
+#include "registers/forms/EscolhaNaTela.h"
+#include "foundation/RespostaDoUsuario.h"
 
 TCadastroTabela1::TCadastroTabela1(QWidget* parent) : TFormCadastro(parent) {
   setObjectName(QStringLiteral("CadastroTabela1"));
@@ -83,9 +85,9 @@ void TCadastroTabela1::SourceCadTabela1StateChange() {
 }
 
 void TCadastroTabela1::mBotaoExportarClick() {
-  ExportaFaixasDoCadastro(TabelaDoCadastro()->Valor(QStringLiteral("DATA")));
+  ExportaFaixasDoCadastro(TabelaDoCadastro()->Valor(QStringLiteral("DATA")), RespostaDoUsuario(QStringLiteral("N")));
 }
 
 void TCadastroTabela1::mBotaoImportarClick() {
-  if (ImportaFaixasDoCadastro()) TabelaDoCadastro()->Reler();
+  if (ImportaFaixasDoCadastro(EscolhaNaTela())) TabelaDoCadastro()->Reler();
 }

@@ -18,10 +18,12 @@
 #include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
+#include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
 #include "foundation/Tela.h"
 #include "registers/EventosReservados.h"
 #include "registers/S1010DosEventos.h"
+#include "foundation/RespostaDoUsuario.h"
 #include "registers/StatusDosEventos.h"
 #include "registers/UsuarioPrivilegiado.h"
 #include "registers/forms/VisoesDosEventos.h"
@@ -184,14 +186,16 @@ void TNovoCadEventos::mBotaoMudaStatusClick() {
   if (!TabelasAbertas()) return;
   // The status goes to every event, the program's own included: it is no
   // change of the events themselves.
+  const QString status = Dialogos().CaixaDeEntrada(kTituloStatusDosEventos, kPerguntaStatusDosEventos, QString());
   if (m_protecao) m_protecao->Liga(false);
-  MudaStatusDosEventos(*TabelaDoCadastro());
+  MudaStatusDosEventos(*TabelaDoCadastro(), status);
   if (m_protecao) m_protecao->Liga(true);
   MostraEventoAtual();
 }
 
 void TNovoCadEventos::mBotaoCriaS1010Click() {
-  CriaS1010DoCadastroDeEventos(TabelaDoCadastro()->Valor(QStringLiteral("CODIGO")));
+  CriaS1010DoCadastroDeEventos(TabelaDoCadastro()->Valor(QStringLiteral("CODIGO")),
+                               RespostaDoUsuario(QStringLiteral("N")));
 }
 
 bool TNovoCadEventos::eventFilter(QObject* objeto, QEvent* evento) {

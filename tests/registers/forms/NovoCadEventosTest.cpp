@@ -20,6 +20,7 @@
 #include "database/forms/CartaoDaLinhaAtual.h"
 #include "database/forms/FiltroDaGrade.h"
 #include "database/forms/uNovoCadBrowse.h"
+#include "registers/StatusDosEventos.h"
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Globais.h"
 #include "foundation/Tela.h"
@@ -109,6 +110,7 @@ TEST_F(CadastroDeEventosNaJanela, MudaStatusAlcancaInclusiveOsEventosDoPrograma)
   ASSERT_TRUE(janela);
   empresa.Dialogos.RespondeEntrada("5");
   janela->mBotaoMudaStatus->click();
+  EXPECT_EQ(empresa.Dialogos.Entradas.value(0), kPerguntaStatusDosEventos);
   EXPECT_EQ(empresa.Dialogos.Mensagens, QStringList{"Erro: Status invalido!"});
   empresa.Dialogos.Limpa();
   empresa.Dialogos.RespondeEntrada("2");
