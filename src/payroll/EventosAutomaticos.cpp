@@ -91,7 +91,8 @@ void TCalculoDosEventosAutomaticos::LancaAutomatico(TClssTipoMovto& tipo, const 
   lancamento->Evento.DefineCodigoSemProcurar(l.Codigo);
   if (!m_ctrl.CarregaEvento(*lancamento)) {
     // An amount without its event would leave the tax at zero without a word.
-    if (!l.Valor.EhZero() && m_ctrl.m_eventoAutomaticoEmFalta == 0) m_ctrl.m_eventoAutomaticoEmFalta = l.Codigo;
+    int& emFalta = m_ctrl.Faltas.EventoAutomaticoEmFalta;
+    if (!l.Valor.EhZero() && emFalta == 0) emFalta = l.Codigo;
     return;
   }
   lancamento->SUBTIPOMOVTO = l.SubTipo;
@@ -133,7 +134,7 @@ QDate TClssMovtoFuncionarioCtrl::FimDoMesDoIRRF() {
 }
 
 QString TClssMovtoFuncionarioCtrl::RecusaDoCalculo() {
-  if (m_eventoAutomaticoEmFalta != 0) return RecusaPorFaltaDeEvento(m_eventoAutomaticoEmFalta);
+  if (Faltas.EventoAutomaticoEmFalta != 0) return RecusaPorFaltaDeEvento(Faltas.EventoAutomaticoEmFalta);
   return FaltaDeFaixas();
 }
 
@@ -161,7 +162,7 @@ QString RecusaPorFaltaDeEvento(int codigo) {
 bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // The events and tax bands of one calculation as one reading gave them.
   TExecucaoDaFolha execucao;
-  m_eventoAutomaticoEmFalta = 0;
+  Faltas.EventoAutomaticoEmFalta = 0;
   AtualizaAcumuladores();
   if (!EmpresaAtual().Perfil.CalculosAutomaticos) return true;
   if (!FaltaDeFaixas().isEmpty()) return false;
@@ -173,7 +174,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // December's 13th takes December's variable pay into its average once it is known.
   if (Eh(tipo->Codigo, "D") && filtro.isEmpty())
     if (const int emFalta = LancaARevisaoDo13Salario(*this); emFalta != 0) {
-      m_eventoAutomaticoEmFalta = emFalta;
+      Faltas.EventoAutomaticoEmFalta = emFalta;
       return false;
     }
 
@@ -198,7 +199,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       calculo.MontaBases();
       calculo.CalculaEventosAutomaticos(*parte, filtro);
     }
-    return m_eventoAutomaticoEmFalta == 0;
+    return Faltas.EventoAutomaticoEmFalta == 0;
   }
   if (Eh(codigo, "N")) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
@@ -215,12 +216,12 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       else if (Eh(tipo->SubTipo, "N"))
         roda("N", tipo->CalculoNormal);
     }
-    return m_eventoAutomaticoEmFalta == 0;
+    return Faltas.EventoAutomaticoEmFalta == 0;
   }
   tipo->SubTipo = codigo;
   calculo.MontaBases();
   calculo.CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
-  return m_eventoAutomaticoEmFalta == 0;
+  return Faltas.EventoAutomaticoEmFalta == 0;
 }
 
 void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {

@@ -154,20 +154,20 @@ class TClssMovtoFuncionarioCtrl {
   QString& CodigoTipoAtual;
   TClssAcumuladoresBasesParaFormulas Acumuladores;
   QStringList ExplicacaoSalarioMedio;
+  // What the run's calculation could not do, as the entry's calculation
+  // (TCalculoDoLancamento) and the automatic events' (TCalculoDosEventosAutomaticos)
+  // leave it for the controller to tell.
+  struct TFaltasDoCalculo {
+    // A refusal of CalculaLancamento: kept here for ValoraLancamento to tell
+    // with the event's name, else shown.
+    QString* Recusa = nullptr;
+    // The first automatic event of the run that had an amount and no event.
+    int EventoAutomaticoEmFalta = 0;
+  };
+  TFaltasDoCalculo Faltas;
 
  private:
-  // The calculation of the automatic events keeps the first event it missed
-  // here, an entry's calculation its refusal.
-  friend class TCalculoDosEventosAutomaticos;
-  friend class TCalculoDoLancamento;
-
-  // A refusal of CalculaLancamento: kept here for ValoraLancamento to tell
-  // with the event's name, else shown.
-  QString* m_recusaDoCalculo = nullptr;
-
   std::function<void(const QString&)> m_coletorDeAvisos;
-  // The first automatic event of the run that had an amount and no event.
-  int m_eventoAutomaticoEmFalta = 0;
 };
 
 // The refusal of a month whose automatic event `codigo` the catalogue lacks.
