@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "database/ConexaoDireta.h"
@@ -13,7 +12,6 @@
 class TBloqueioDoMovimento;
 class TConexao;
 class TTabelasDoMovimento;
-class TTransacaoDoMes;
 
 // The open header or vacation/leave row of the month, as the direct
 // connection read it. Its key stays known through the month's own writes;
