@@ -169,7 +169,15 @@ QString TConexao::SenhaDoBanco() const {
 }
 
 TConexaoDireta& TConexao::ConexaoDireta() {
-  if (!m_direta) m_direta = std::make_unique<TConexaoDireta>(m_banco, UsuarioDoBanco(), SenhaDoBanco());
+  if (!m_direta) {
+    m_direta = std::make_unique<TConexaoDireta>(m_banco, UsuarioDoBanco(), SenhaDoBanco());
+    // One attachment: the driver's statements run in the direct
+    // connection's transaction while it holds one.
+    m_direta->AoMudarDeTransacao([this](Firebird::ITransaction* transacao) {
+      if (!QSqlDatabase::contains(m_nome)) return;
+      if (auto* driver = dynamic_cast<TDriverFirebird*>(Base().driver())) driver->EmprestaTransacao(transacao);
+    });
+  }
   m_direta->Conecta();
   return *m_direta;
 }
@@ -339,7 +347,7 @@ TConsulta TConexao::Executa(const QString& sql, const QVariantList& parametros,
   if (!leitura && EscreveNaDireta() && SoMudaLinhas(sql) &&
       !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
     return TConsulta::SemLinhas(NovaConsulta(), m_direta->Executa(sql, parametros));
-  const bool propria = !m_emTransacao && !leitura;
+  const bool propria = !EmTransacao() && !leitura;
   if (propria && !base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   QSqlQuery consulta = NovaConsulta();
   consulta.setNumericalPrecisionPolicy(numeros);
@@ -403,7 +411,7 @@ bool TConexao::EscreveuNaTransacao(const QString& tabela) const {
 }
 
 void TConexao::IniciaTransacao() {
-  if (m_emTransacao) return;
+  if (EmTransacao()) return;
   QSqlDatabase base = Base();
   if (!base.transaction()) throw EErroDeBanco(TextoDoErro(base.lastError()));
   m_emTransacao = true;

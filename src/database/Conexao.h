@@ -137,10 +137,14 @@ class TConexao {
   // The first column of the first row, or an invalid value when there is no row.
   QVariant Valor(const QString& sql, const QVariantList& parametros = {}) const;
 
+  // While the direct connection holds a transaction, this one runs in it
+  // (see ConexaoDireta): that transaction is the connection's, begun, kept
+  // and ended by whoever began it on the direct connection; here it begins
+  // nothing and ends nothing.
   void IniciaTransacao();
   void Confirma();
   void Desfaz();
-  bool EmTransacao() const { return m_emTransacao; }
+  bool EmTransacao() const { return m_emTransacao || EscreveNaDireta(); }
   // The transaction this connection is in, by a number none of its other
   // transactions had; 0 outside one. The engine shows a transaction every
   // row as it was when the transaction began, changed only by what the
@@ -159,11 +163,12 @@ class TConexao {
   // same attachment, opened on first use with this connection's login and
   // closed with it: the payroll's
   // reads and writes of a month prepare their statements there once. While
-  // it holds a transaction (a worker's month, a batch of months), the rows
-  // this connection inserts, updates or deletes go into that transaction:
-  // what is written with a month (the worker's data) is kept or undone with
-  // it, and the month's rows never wait for a change of this connection's
-  // own transaction, which would wait for them in turn.
+  // it holds a transaction (a worker's month, a batch of months) and this
+  // connection has none of its own, every statement of this connection runs
+  // in that transaction: what is written with a month (the worker's data,
+  // the history) is kept or undone with it by its one commit, and reads see
+  // the month as written so far. The rows this connection inserts, updates
+  // or deletes go through the direct connection's prepared statements then.
   TConexaoDireta& ConexaoDireta();
   // Whether the rows this connection changes go into the direct connection's
   // transaction now (see above).

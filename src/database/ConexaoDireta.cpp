@@ -144,6 +144,16 @@ struct TConexaoDireta::TDados {
   // releases one for every worker.
   QHash<QByteArray, IStatement*> ComandosDaTransacao;
   IUtil* Util = Mestre()->getUtilInterface();
+  std::function<void(ITransaction*)> AoMudar;
+
+  // The transaction ends for whoever runs in it before it is committed or
+  // rolled back.
+  ITransaction* TiraTransacao() {
+    ITransaction* transacao = Transacao;
+    Transacao = nullptr;
+    if (transacao && AoMudar) AoMudar(nullptr);
+    return transacao;
+  }
 
   ~TDados() {
     ThrowStatusWrapper status(Mestre()->getStatus());
@@ -490,7 +500,10 @@ TConexaoDireta::TConexaoDireta(const QString& banco, const QString& usuario, con
   m_dados->Senha = senha;
 }
 
-TConexaoDireta::~TConexaoDireta() = default;
+TConexaoDireta::~TConexaoDireta() {
+  // Rolled back with the rest of it; nobody runs in it from now on.
+  if (m_dados && m_dados->Transacao && m_dados->AoMudar) m_dados->AoMudar(nullptr);
+}
 
 bool TConexaoDireta::Conectada() const { return m_dados->Anexo != nullptr; }
 
@@ -709,12 +722,12 @@ void TConexaoDireta::IniciaTransacao() {
   }
   status.dispose();
   ++m_dados->NumeroDaTransacao;
+  if (m_dados->AoMudar) m_dados->AoMudar(m_dados->Transacao);
 }
 
 void TConexaoDireta::Confirma() {
-  ITransaction* transacao = m_dados->Transacao;
+  ITransaction* transacao = m_dados->TiraTransacao();
   if (!transacao) return;
-  m_dados->Transacao = nullptr;
   ThrowStatusWrapper status(Mestre()->getStatus());
   try {
     transacao->commit(&status);
@@ -735,9 +748,8 @@ void TConexaoDireta::Confirma() {
 }
 
 void TConexaoDireta::Desfaz() {
-  ITransaction* transacao = m_dados->Transacao;
+  ITransaction* transacao = m_dados->TiraTransacao();
   if (!transacao) return;
-  m_dados->Transacao = nullptr;
   ThrowStatusWrapper status(Mestre()->getStatus());
   try {
     transacao->rollback(&status);
@@ -764,3 +776,8 @@ void TConexaoDireta::LiberaSavepoint(const QString& nome) {
 }
 
 int TConexaoDireta::Preparados() const { return static_cast<int>(m_dados->Comandos.size()); }
+
+void TConexaoDireta::AoMudarDeTransacao(std::function<void(ITransaction*)> aviso) {
+  m_dados->AoMudar = std::move(aviso);
+  if (m_dados->AoMudar && m_dados->Transacao) m_dados->AoMudar(m_dados->Transacao);
+}

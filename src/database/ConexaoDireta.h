@@ -4,11 +4,16 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "database/LinhasTipadas.h"
+
+namespace Firebird {
+class ITransaction;
+}
 
 // A connection to a Firebird database through the engine's own client
 // interface (firebird/Interface.h), for the payroll's hot path, on the
@@ -65,6 +70,10 @@ class TConexaoDireta {
   void LiberaSavepoint(const QString& nome);
   // Statements prepared so far on this attachment.
   int Preparados() const;
+  // Told of each transaction as it begins, and of its end (nullptr) before
+  // it is committed or rolled back: the connection that owns this one runs
+  // its statements in it meanwhile (TConexao::ConexaoDireta).
+  void AoMudarDeTransacao(std::function<void(Firebird::ITransaction*)> aviso);
 
  private:
   struct TDados;

@@ -679,6 +679,7 @@ bool TDriverFirebird::open(const QString& banco, const QString& usuario, const Q
 
 void TDriverFirebird::close() {
   if (m_transacao) rollbackTransaction();
+  m_emprestada = nullptr;
   if (m_anexo) m_anexo->Sai();
   m_anexo.reset();
   if (isOpen()) setOpen(false);

@@ -42,9 +42,17 @@ class TDriverFirebird : public QSqlDriver {
   bool rollbackTransaction() override;
 
   const std::shared_ptr<TAnexoDoBanco>& Anexo() const { return m_anexo; }
-  Firebird::ITransaction* Transacao() const { return m_transacao; }
+  // The transaction the connection's statements run in: its own, else the
+  // one lent to it.
+  Firebird::ITransaction* Transacao() const { return m_transacao ? m_transacao : m_emprestada; }
+  // Another connection's transaction on the same attachment, which that one
+  // commits or rolls back (nullptr before it does): while the connection has
+  // none of its own, its statements run there.
+  void EmprestaTransacao(Firebird::ITransaction* transacao) { m_emprestada = transacao; }
+  bool TemTransacaoEmprestada() const { return m_emprestada != nullptr; }
 
  private:
   std::shared_ptr<TAnexoDoBanco> m_anexo;
   Firebird::ITransaction* m_transacao = nullptr;
+  Firebird::ITransaction* m_emprestada = nullptr;
 };

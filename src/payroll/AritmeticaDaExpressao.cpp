@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "payroll/prExpr.h"
+#include "payroll/ErroDaExpressao.h"
 
 namespace aritmetica {
 

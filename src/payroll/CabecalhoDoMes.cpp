@@ -73,7 +73,14 @@ const QString kCabecalhoDoMes =
 
 TCabecalhoDoMes::TCabecalhoDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas,
                                  TFeriasEAfastamentosDoMes& ferias)
-    : m_estado(estado), m_tabelas(tabelas), m_ferias(ferias), m_cabecalho(estado.m_cabecalho) {}
+    : m_estado(estado), m_tabelas(tabelas), m_ferias(ferias) {
+  m_estado.AoTerminar([this](TFimDaGravacao fim) {
+    if (fim == TFimDaGravacao::Confirmada)
+      ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);
+    else
+      m_cabecalho.Desfeita();
+  });
+}
 
 const TLinhaDoMes& TCabecalhoDoMes::Linha() {
   if (!m_cabecalho.Atual) {
@@ -98,7 +105,7 @@ qint32 TCabecalhoDoMes::LocalizaCabecalho(qint32 idFuncionario, const QString& c
 
 bool TCabecalhoDoMes::AbreCabecalho(qint32 idFuncionario, const QString& competencia) {
   const QString procurada = competencia.trimmed().isEmpty() ? QStringLiteral("188912") : competencia;
-  m_estado.AbreLinhaDoMes(m_cabecalho, kCabecalhoDoMes, {idFuncionario, procurada}, "IDMOVTO2");
+  m_cabecalho.Abre(m_estado.Direta(), kCabecalhoDoMes, {idFuncionario, procurada}, "IDMOVTO2");
   if (m_cabecalho.Atual) m_cabecalho.Competencia = ValorDaLinha(m_cabecalho.Linha, "COMPETENCIA").toString();
   if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
     ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);

@@ -3,11 +3,10 @@
 #include <QString>
 
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/EstadoDaGravacao.h"
 
-class TEstadoDaGravacao;
 class TFeriasEAfastamentosDoMes;
 class TTabelasDoMovimento;
-struct TLinhaDoMes;
 
 // The worker's month header (MOVTO2): found by worker and competence, read
 // and written through the direct connection; the one-row dataset then shows
@@ -38,5 +37,5 @@ class TCabecalhoDoMes {
   TEstadoDaGravacao& m_estado;
   TTabelasDoMovimento& m_tabelas;
   TFeriasEAfastamentosDoMes& m_ferias;
-  TLinhaDoMes& m_cabecalho;  // the open header, shared with the save scopes
+  TLinhaDoMes m_cabecalho;  // the open header
 };

@@ -96,8 +96,8 @@ bool TCalculoDoLancamento::Calcula(TClssLancamento& lancamento) {
 }
 
 void TCalculoDoLancamento::RecusaOCalculo(const QString& texto) {
-  if (m_ctrl.m_recusaDoCalculo)
-    *m_ctrl.m_recusaDoCalculo = texto;
+  if (m_ctrl.Faltas.Recusa)
+    *m_ctrl.Faltas.Recusa = texto;
   else
     AvisoAoUsuario(texto);
 }

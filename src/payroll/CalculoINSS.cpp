@@ -87,7 +87,7 @@ bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
     } else {
       // Never a month's share taxed as if the worker had no other employer
       // because nobody said what he earns there.
-      m_ctrl.m_recusaDasEntradas =
+      m_ctrl.Faltas.RecusaDasEntradas =
           QStringLiteral("Erro: o cálculo das férias não recebeu a remuneração de outras empresas de %1/%2.")
               .arg(mes.AnoMes.mid(4, 2), mes.AnoMes.left(4));
       return false;

@@ -10,10 +10,9 @@
 #include "datamodules/ErroNosDados.h"
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "foundation/AvisoAoUsuario.h"
-#include "foundation/TerminoPorSinal.h"
 #include "payroll/BloqueioDoMovimento.h"
 #include "payroll/TabelasDoMovimento.h"
-#include "payroll/uDMMovimento.h"
+#include "payroll/TransacaoDoMes.h"
 
 QVariant ValorDaLinha(const TConexaoDireta::TLinhas& linhas, const char* coluna) {
   return linhas.Valor(0, QString::fromLatin1(coluna));
@@ -31,6 +30,8 @@ QString OutroGravandoOMes(TConexao& conexao, qint32 idFuncionario) {
 TEstadoDaGravacao::TEstadoDaGravacao(TConexao& conexao, const TBloqueioDoMovimento& bloqueio,
                                      TTabelasDoMovimento& tabelas)
     : m_conexao(conexao), m_bloqueio(bloqueio), m_tabelas(tabelas) {}
+
+TEstadoDaGravacao::~TEstadoDaGravacao() = default;
 
 TConexaoDireta& TEstadoDaGravacao::Direta() const {
   TConexaoDireta& direta = m_conexao.ConexaoDireta();
@@ -73,130 +74,56 @@ qint64 TEstadoDaGravacao::NovasChaves(const QString& tabela, const QString& camp
   return ReservaIDs(m_conexao, tabela, campo, quantas);
 }
 
-void TEstadoDaGravacao::LinhasDesfeitas() {
-  m_cabecalho.Desfeita();
-  m_feriasAfastamento.Desfeita();
+void TEstadoDaGravacao::Termina(TFimDaGravacao fim) {
+  // Outside a batch the datasets show the month as committed; nobody looks
+  // at them during a batch.
+  if (fim == TFimDaGravacao::Confirmada && m_lote) return;
+  for (const auto& aviso : m_avisos) aviso(fim);
 }
 
-void TEstadoDaGravacao::RelerAposDesfazer() { m_tabelas.RelerAposDesfazer(); }
+void TEstadoDaGravacao::Desfeito() {
+  Termina(TFimDaGravacao::Desfeita);
+  m_tabelas.RelerAposDesfazer();
+}
 
-bool TEstadoDaGravacao::NoMes(const std::function<bool()>& corpo) {
-  TConexaoDireta& direta = Direta();
-  const bool propria = !direta.EmTransacao();
-  if (propria) {
-    direta.IniciaTransacao();
+bool TEstadoDaGravacao::NoMes(const std::function<bool()>& corpo, bool mostraOMes) {
+  TTransacaoDoMes transacao(Direta());
+  if (transacao.Propria()) {
     m_falhouNaTransacao = false;
   } else if (m_falhouNaTransacao) {
     // Once a part of the month failed, the rest of it refuses too.
     return false;
   }
   bool ok = CorpoDaGravacao(corpo);
-  if (!propria) {
+  if (!transacao.Propria()) {
     if (!ok) m_falhouNaTransacao = true;
     return ok;
   }
   if (ok) {
     try {
-      direta.Confirma();
+      transacao.Confirma();
     } catch (const EErroDeBanco& e) {
       AvisoAoUsuario(e.Texto());
       ok = false;
     }
   } else {
-    direta.Desfaz();
+    transacao.Desfaz();
   }
-  if (ok) {
-    MostraOMes();
-  } else {
-    LinhasDesfeitas();
-    RelerAposDesfazer();
-  }
+  if (!ok)
+    Desfeito();
+  else if (mostraOMes)
+    Termina(TFimDaGravacao::Confirmada);
   return ok;
-}
-
-void TEstadoDaGravacao::MostraOMes() {
-  if (m_lote) return;
-  ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);
-  ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);
-  if (m_lancamentosAMostrar) {
-    const TMesDoMovimento mes = *m_lancamentosAMostrar;
-    m_lancamentosAMostrar.reset();
-    ReabreLancamentosBrowse(mes.IDFuncionario, mes.Competencia, mes.TipoMovto);
-  }
-}
-
-void TEstadoDaGravacao::MostraOsLancamentos(const TMesDoMovimento& mes) {
-  if (m_lote) return;
-  m_lancamentosAMostrar = std::make_unique<TMesDoMovimento>(mes);
-  if (!Direta().EmTransacao()) MostraOMes();
-}
-
-bool TEstadoDaGravacao::ReabreLancamentosBrowse(qint32 idFuncionario, const QString& competencia,
-                                                const QString& tipoMovto) {
-  m_tabelas.TabelaMovBrowse().DefineParametro(QStringLiteral("IDFuncionario"), idFuncionario);
-  m_tabelas.TabelaMovBrowse().DefineParametro(QStringLiteral("Competencia"), competencia);
-  m_tabelas.TabelaMovBrowse().DefineParametro(QStringLiteral("IndicadorOperacao"), tipoMovto);
-  return ReabreBrowse(m_tabelas.TabelaMovBrowse(), nullptr, true);
-}
-
-void TEstadoDaGravacao::AbreLinhaDoMes(TLinhaDoMes& linha, const QString& sql, const QVariantList& procura,
-                                       const char* chave) {
-  TConexaoDireta& direta = Direta();
-  const quint64 transacao = direta.Transacao();
-  if (transacao != 0 && linha.Transacao == transacao && linha.Valido && linha.Procura == procura) return;
-  linha.Linha = direta.Consulta(sql, procura);
-  linha.Id = linha.Linha.Vazia() ? -1 : ValorDaLinha(linha.Linha, chave).toInt();
-  linha.Atual = linha.Valido = true;
-  linha.Procura = procura;
-  linha.Transacao = transacao;
 }
 
 // ---------------------------------------------------------------------------
 
-// Joins the caller's transaction or opens one: on failure an own one is
-// rolled back (and the datasets re-read); a joined one is marked failed, so
-// the rest of it refuses and its owner rolls it back.
-class TEscopoDeGravacao {
- public:
-  explicit TEscopoDeGravacao(TEstadoDaGravacao& estado) : m_estado(estado), m_propria(!estado.Conexao().EmTransacao()) {
-    if (m_propria) {
-      m_estado.Conexao().IniciaTransacao();
-      m_estado.m_falhouNaTransacao = false;
-    }
-  }
-  ~TEscopoDeGravacao() {
-    TNaoInterrompivel inteiro;
-    if (m_propria && !m_confirmado) {
-      m_estado.Conexao().Desfaz();
-      m_estado.RelerAposDesfazer();
-    }
-  }
-  bool JaFalhou() const { return m_estado.m_falhouNaTransacao; }
-  bool Termina(bool ok) {
-    if (!ok) {
-      if (!m_propria) m_estado.m_falhouNaTransacao = true;
-      return false;
-    }
-    if (!m_propria) return true;
-    try {
-      m_estado.Conexao().Confirma();
-      m_confirmado = true;
-      return true;
-    } catch (const EErroDeBanco& e) {
-      AvisoAoUsuario(e.Texto());
-      return false;
-    }
-  }
-
- private:
-  TEstadoDaGravacao& m_estado;
-  bool m_propria;
-  bool m_confirmado = false;
-};
-
-bool TEstadoDaGravacao::NaGravacao(const std::function<bool()>& corpo) {
-  TEscopoDeGravacao escopo(*this);
-  if (escopo.JaFalhou()) return false;
-  const bool ok = CorpoDaGravacao(corpo);
-  return escopo.Termina(ok);
+void TLinhaDoMes::Abre(TConexaoDireta& direta, const QString& sql, const QVariantList& procura, const char* chave) {
+  const quint64 transacao = direta.Transacao();
+  if (transacao != 0 && Transacao == transacao && Valido && Procura == procura) return;
+  Linha = direta.Consulta(sql, procura);
+  Id = Linha.Vazia() ? -1 : ValorDaLinha(Linha, chave).toInt();
+  Atual = Valido = true;
+  Procura = procura;
+  Transacao = transacao;
 }

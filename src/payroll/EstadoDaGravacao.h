@@ -4,14 +4,13 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
-#include <memory>
+#include <vector>
 
 #include "database/ConexaoDireta.h"
 #include "payroll/DadosDoMovimento.h"
 
 class TBloqueioDoMovimento;
 class TConexao;
-class TGravacaoEmLote;
 class TTabelasDoMovimento;
 
 // The open header or vacation/leave row of the month, as the direct
@@ -32,65 +31,76 @@ struct TLinhaDoMes {
     Atual = Valido = false;
     Procura.clear();
   }
+  // Opens the row found by `sql` and `procura` on `direta`, unless it is
+  // open already by the same search in the same transaction.
+  void Abre(TConexaoDireta& direta, const QString& sql, const QVariantList& procura, const char* chave);
 };
 
+// What a batch of months (TGravacaoEmLote) lends the month's writes while it
+// lives: its transaction, a savepoint per month and its reserved keys.
+class TLoteDeMeses {
+ public:
+  virtual ~TLoteDeMeses() = default;
+  virtual void GaranteTransacao() = 0;
+  virtual void IniciaMes() = 0;
+  virtual void ConcluiMes(bool confirmado) = 0;
+  virtual qint64 Chaves(const QString& tabela, const QString& campo, qint64 quantas) = 0;
+};
+
+// How a transaction of the month's writes ended, for the parts that keep
+// rows of it open.
+enum class TFimDaGravacao { Confirmada, Desfeita, FimDoLote };
+
 // What the month's rows (header, entries, vacation/leave row) and the save
-// scopes (TGravacaoDoMes, TGravacaoEmLote, TEscopoDeGravacao) share: the
-// rows open, the batch that holds the writes, whether a write inside the
-// caller's transaction failed, and the one way a write of the month runs.
+// scopes (TGravacaoDoMes, TGravacaoEmLote) share: the batch that holds the
+// writes, whether a write inside the caller's transaction failed, and the
+// one way a write of the month runs. Each part keeps its own rows and is
+// told how each transaction ended (AoTerminar).
 class TEstadoDaGravacao {
  public:
   TEstadoDaGravacao(TConexao& conexao, const TBloqueioDoMovimento& bloqueio, TTabelasDoMovimento& tabelas);
+  ~TEstadoDaGravacao();
   TEstadoDaGravacao(const TEstadoDaGravacao&) = delete;
   TEstadoDaGravacao& operator=(const TEstadoDaGravacao&) = delete;
 
   TConexao& Conexao() const { return m_conexao; }
   // The direct connection; inside a batch, in the batch's transaction.
   TConexaoDireta& Direta() const;
-  // Whether a batch holds the month's writes (TGravacaoEmLote).
+  // The batch that holds the month's writes (TGravacaoEmLote), if any.
   bool EmLote() const { return m_lote != nullptr; }
+  TLoteDeMeses* Lote() const { return m_lote; }
+  void DefineLote(TLoteDeMeses* lote) { m_lote = lote; }
+  // A part told how each transaction of the month ends.
+  void AoTerminar(std::function<void(TFimDaGravacao)> aviso) { m_avisos.push_back(std::move(aviso)); }
+  void Termina(TFimDaGravacao fim);
 
- private:
-  friend class TCabecalhoDoMes;
-  friend class TLancamentosDoMes;
-  friend class TFeriasEAfastamentosDoMes;
-  friend class TGravacaoDoMes;
-  friend class TGravacaoEmLote;
-  friend class TEscopoDeGravacao;
-  friend class TDMMovimento;
+  // Whether a write inside the caller's transaction failed: the rest of it
+  // refuses, and its owner rolls it back.
+  bool Falhou() const { return m_falhouNaTransacao; }
+  void DefineFalha(bool falhou) { m_falhouNaTransacao = falhou; }
 
-  // Opens the row found by `sql` and `procura`, unless it is open already
-  // by the same search in the same transaction.
-  void AbreLinhaDoMes(TLinhaDoMes& linha, const QString& sql, const QVariantList& procura, const char* chave);
-  // After a rollback the keys of the open rows are checked again.
-  void LinhasDesfeitas();
   // `quantas` new keys of the table in one step: from the batch's
   // reservation while one lives, else in a short transaction of their own.
   qint64 NovasChaves(const QString& tabela, const QString& campo, qint64 quantas);
-  // Runs a write of the month on the direct connection, in the caller's
-  // transaction (a month, a batch) or in one of its own; an error becomes its
-  // message and false.
-  bool NoMes(const std::function<bool()>& corpo);
-  // Runs a save in the caller's transaction or in one of its own; an error
-  // becomes its message and false.
-  bool NaGravacao(const std::function<bool()>& corpo);
+  // Runs a write of the month in the caller's transaction (a month, a batch)
+  // or in one of its own; an error becomes its message and false. After a
+  // save of its own the datasets show the month as committed.
+  bool NoMes(const std::function<bool()>& corpo, bool mostraOMes = true);
+  // The same for a save of the screens' datasets (payments, an entry).
+  bool NaGravacao(const std::function<bool()>& corpo) { return NoMes(corpo, false); }
   // Refuses (with the message) a month save the user's level or the lock forbids.
   bool PodeGravarMes(const QDate& ultimoDia) const;
-  // Outside a batch: the datasets show the month as committed.
-  void MostraOMes();
-  void MostraOsLancamentos(const TMesDoMovimento& mes);
-  bool ReabreLancamentosBrowse(qint32 idFuncionario, const QString& competencia, const QString& tipoMovto);
-  // After a rolled-back save: what the datasets show is read again.
-  void RelerAposDesfazer();
+  // After a rolled-back save: the open rows are checked again and what the
+  // datasets show is read again.
+  void Desfeito();
 
+ private:
   TConexao& m_conexao;
   const TBloqueioDoMovimento& m_bloqueio;
   TTabelasDoMovimento& m_tabelas;
   bool m_falhouNaTransacao = false;  // a write inside the caller's transaction failed
-  int m_gravacoesDoMes = 0;          // open TGravacaoDoMes scopes
-  TLinhaDoMes m_cabecalho, m_feriasAfastamento;
-  std::unique_ptr<TMesDoMovimento> m_lancamentosAMostrar;  // the entries browse after the commit
-  TGravacaoEmLote* m_lote = nullptr;
+  std::vector<std::function<void(TFimDaGravacao)>> m_avisos;
+  TLoteDeMeses* m_lote = nullptr;
 };
 
 // The value of a column of the one row read; Null when there is none.

@@ -91,7 +91,8 @@ void TCalculoDosEventosAutomaticos::LancaAutomatico(TClssTipoMovto& tipo, const 
   lancamento->Evento.DefineCodigoSemProcurar(l.Codigo);
   if (!m_ctrl.CarregaEvento(*lancamento)) {
     // An amount without its event would leave the tax at zero without a word.
-    if (!l.Valor.EhZero() && m_ctrl.m_eventoAutomaticoEmFalta == 0) m_ctrl.m_eventoAutomaticoEmFalta = l.Codigo;
+    int& emFalta = m_ctrl.Faltas.EventoAutomaticoEmFalta;
+    if (!l.Valor.EhZero() && emFalta == 0) emFalta = l.Codigo;
     return;
   }
   lancamento->SUBTIPOMOVTO = l.SubTipo;
@@ -133,8 +134,8 @@ QDate TClssMovtoFuncionarioCtrl::FimDoMesDoIRRF() {
 }
 
 QString TClssMovtoFuncionarioCtrl::RecusaDoCalculo() {
-  if (!m_recusaDasEntradas.isEmpty()) return m_recusaDasEntradas;
-  if (m_eventoAutomaticoEmFalta != 0) return RecusaPorFaltaDeEvento(m_eventoAutomaticoEmFalta);
+  if (!Faltas.RecusaDasEntradas.isEmpty()) return Faltas.RecusaDasEntradas;
+  if (Faltas.EventoAutomaticoEmFalta != 0) return RecusaPorFaltaDeEvento(Faltas.EventoAutomaticoEmFalta);
   return FaltaDeFaixas();
 }
 
@@ -162,8 +163,8 @@ QString RecusaPorFaltaDeEvento(int codigo) {
 bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // The events and tax bands of one calculation as one reading gave them.
   TExecucaoDaFolha execucao;
-  m_eventoAutomaticoEmFalta = 0;
-  m_recusaDasEntradas.clear();
+  Faltas.EventoAutomaticoEmFalta = 0;
+  Faltas.RecusaDasEntradas.clear();
   AtualizaAcumuladores();
   if (!EmpresaAtual().Perfil.CalculosAutomaticos) return true;
   if (!FaltaDeFaixas().isEmpty()) return false;
@@ -173,7 +174,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // A month is never taxed without the vacation enjoyed in it.
   if (Eh(tipo->Codigo, "N") && filtro.isEmpty()) {
     if (!Entradas) {
-      m_recusaDasEntradas = QStringLiteral("Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
+      Faltas.RecusaDasEntradas = QStringLiteral("Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
       return false;
     }
     TFeriasNoMes(*this).TrazAsFeriasAoMes();
@@ -181,7 +182,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // December's 13th takes December's variable pay into its average once it is known.
   if (Eh(tipo->Codigo, "D") && filtro.isEmpty())
     if (const int emFalta = LancaARevisaoDo13Salario(*this); emFalta != 0) {
-      m_eventoAutomaticoEmFalta = emFalta;
+      Faltas.EventoAutomaticoEmFalta = emFalta;
       return false;
     }
 
@@ -206,7 +207,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       calculo.MontaBases();
       calculo.CalculaEventosAutomaticos(*parte, filtro);
     }
-    return m_eventoAutomaticoEmFalta == 0 && m_recusaDasEntradas.isEmpty();
+    return Faltas.EventoAutomaticoEmFalta == 0 && Faltas.RecusaDasEntradas.isEmpty();
   }
   if (Eh(codigo, "N")) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
@@ -223,12 +224,12 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
       else if (Eh(tipo->SubTipo, "N"))
         roda("N", tipo->CalculoNormal);
     }
-    return m_eventoAutomaticoEmFalta == 0 && m_recusaDasEntradas.isEmpty();
+    return Faltas.EventoAutomaticoEmFalta == 0 && Faltas.RecusaDasEntradas.isEmpty();
   }
   tipo->SubTipo = codigo;
   calculo.MontaBases();
   calculo.CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
-  return m_eventoAutomaticoEmFalta == 0 && m_recusaDasEntradas.isEmpty();
+  return Faltas.EventoAutomaticoEmFalta == 0 && Faltas.RecusaDasEntradas.isEmpty();
 }
 
 void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {

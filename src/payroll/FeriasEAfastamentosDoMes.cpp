@@ -19,7 +19,14 @@
 using namespace ValoresDoMovimento;
 
 TFeriasEAfastamentosDoMes::TFeriasEAfastamentosDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas)
-    : m_estado(estado), m_tabelas(tabelas), m_feriasAfastamento(estado.m_feriasAfastamento) {}
+    : m_estado(estado), m_tabelas(tabelas) {
+  m_estado.AoTerminar([this](TFimDaGravacao fim) {
+    if (fim == TFimDaGravacao::Confirmada)
+      ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);
+    else
+      m_feriasAfastamento.Desfeita();
+  });
+}
 
 const TLinhaDoMes& TFeriasEAfastamentosDoMes::Linha() {
   if (!m_feriasAfastamento.Atual) {
@@ -37,13 +44,13 @@ const TLinhaDoMes& TFeriasEAfastamentosDoMes::Linha() {
 qint32 TFeriasEAfastamentosDoMes::AbreFeriasAfastamento(qint32 idFuncionario, const QString& tipoMovto,
                                                         const QDate& data) {
   if (tipoMovto.isEmpty())
-    m_estado.AbreLinhaDoMes(
-        m_feriasAfastamento,
+    m_feriasAfastamento.Abre(
+        m_estado.Direta(),
         QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? ORDER BY IDMOVTO3 ROWS 1"),
         {idFuncionario, data}, "IDMOVTO3");
   else
-    m_estado.AbreLinhaDoMes(
-        m_feriasAfastamento,
+    m_feriasAfastamento.Abre(
+        m_estado.Direta(),
         QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? AND TIPOMOVTO = ? "
                        "ORDER BY IDMOVTO3 ROWS 1"),
         {idFuncionario, data, tipoMovto}, "IDMOVTO3");

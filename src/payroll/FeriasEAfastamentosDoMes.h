@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/EstadoDaGravacao.h"
 
-class TEstadoDaGravacao;
 class TTabelasDoMovimento;
-struct TLinhaDoMes;
 
 // The worker's vacation or leave row of the month (MOVTO3), read and
 // written through the direct connection; the one-row dataset then shows
@@ -39,5 +38,5 @@ class TFeriasEAfastamentosDoMes {
 
   TEstadoDaGravacao& m_estado;
   TTabelasDoMovimento& m_tabelas;
-  TLinhaDoMes& m_feriasAfastamento;  // the open row, shared with the save scopes
+  TLinhaDoMes m_feriasAfastamento;  // the open row
 };

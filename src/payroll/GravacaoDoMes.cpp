@@ -8,6 +8,7 @@
 #include "foundation/AvisoAoUsuario.h"
 #include "foundation/TerminoPorSinal.h"
 #include "payroll/GuardaDoMes.h"
+#include "payroll/TransacaoDoMes.h"
 #include "payroll/uDMMovimento.h"
 
 namespace {
@@ -19,10 +20,12 @@ const QString kSavepointDoMes = QStringLiteral("MES_DO_TRABALHADOR");
 // ---------------------------------------------------------------------------
 // The month saved as one
 
-TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo) : m_estado(modulo.m_estado), m_lote(modulo.m_estado.m_lote) { Inicia(); }
+TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo) : m_estado(modulo.Gravacao()), m_lote(m_estado.Lote()) {
+  Inicia();
+}
 
 TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo, const TMesDoMovimento& mes)
-    : m_estado(modulo.m_estado), m_lote(modulo.m_estado.m_lote) {
+    : m_estado(modulo.Gravacao()), m_lote(m_estado.Lote()) {
   bool recusada = false;
   // Inside a batch, or a transaction already open, the month is the caller's to hold.
   if (!m_lote && !m_estado.Conexao().ConexaoDireta().EmTransacao() && mes.DataFinal.isValid()) {
@@ -32,25 +35,20 @@ TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo, const TMesDoMovimento& mes)
   Inicia();
   if (recusada) {
     AvisoAoUsuario(OutroGravandoOMes(m_estado.Conexao(), mes.IDFuncionario));
-    m_estado.m_falhouNaTransacao = true;
+    m_estado.DefineFalha(true);
   }
 }
 
 void TGravacaoDoMes::Inicia() {
   if (m_lote) {
     m_lote->IniciaMes();
-  } else {
-    // The month's rows go through the direct connection; what the caller
-    // writes besides (the worker's data, the history) through the company
-    // connection joins a transaction of its own there, ended with the month's.
-    m_propria = !m_estado.Conexao().EmTransacao();
-    if (m_propria) m_estado.Conexao().IniciaTransacao();
-    TConexaoDireta& direta = m_estado.Direta();
-    m_propriaDireta = !direta.EmTransacao();
-    if (m_propriaDireta) direta.IniciaTransacao();
-    if (m_propria || m_propriaDireta) m_estado.m_falhouNaTransacao = false;
+    return;
   }
-  ++m_estado.m_gravacoesDoMes;
+  // The month's rows go through the direct connection; what the caller
+  // writes besides through the company connection runs in the same
+  // transaction meanwhile, kept or undone with them by one commit.
+  m_transacao = std::make_unique<TTransacaoDoMes>(m_estado.Direta());
+  if (m_transacao->Propria()) m_estado.DefineFalha(false);
 }
 
 bool TGravacaoDoMes::Confirma() {
@@ -62,63 +60,75 @@ bool TGravacaoDoMes::Confirma() {
     return true;
   }
   try {
-    if (m_propriaDireta) m_estado.Direta().Confirma();
-    if (m_propria) m_estado.Conexao().Confirma();
+    m_transacao->Confirma();
   } catch (const EErroDeBanco& e) {
     AvisoAoUsuario(e.Texto());
-    m_estado.m_falhouNaTransacao = true;
+    m_estado.DefineFalha(true);
     return false;
   }
   m_terminada = true;
-  if (m_propriaDireta) m_estado.MostraOMes();
+  if (m_transacao->Propria()) m_estado.Termina(TFimDaGravacao::Confirmada);
   return true;
 }
 
 TGravacaoDoMes::~TGravacaoDoMes() {
   // Clean-up runs whole, a signal or not.
   TNaoInterrompivel inteiro;
-  --m_estado.m_gravacoesDoMes;
   if (m_terminada) return;
   if (m_lote) {
     m_lote->ConcluiMes(false);
     return;
   }
-  if (m_propriaDireta) m_estado.Direta().Desfaz();
-  if (m_propria) m_estado.Conexao().Desfaz();
-  m_estado.LinhasDesfeitas();
-  if (m_propria || m_propriaDireta) m_estado.RelerAposDesfazer();
+  const bool propria = m_transacao->Propria();
+  m_transacao.reset();
+  if (propria)
+    m_estado.Desfeito();
+  else
+    m_estado.Termina(TFimDaGravacao::Desfeita);
+}
+
+bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::function<bool()>& corpo) {
+  TGravacaoDoMes gravacao(modulo, mes);
+  if (gravacao.Falhou()) return false;
+  bool ok = false;
+  try {
+    ok = corpo();
+  } catch (const EErroDeBanco& e) {
+    AvisoAoUsuario(e.Texto());
+  }
+  return ok && !gravacao.Falhou() && gravacao.Confirma();
 }
 
 // ---------------------------------------------------------------------------
 // Many months in one transaction
 
 TGravacaoEmLote::TGravacaoEmLote(TDMMovimento& modulo, int mesesPorTransacao)
-    : m_estado(modulo.m_estado), m_mesesPorTransacao(std::max(1, mesesPorTransacao)) {
-  if (m_estado.m_lote != nullptr) throw EErroDeBanco(QStringLiteral("Erro: gravação em lote dentro de outra"));
+    : m_estado(modulo.Gravacao()), m_mesesPorTransacao(std::max(1, mesesPorTransacao)) {
+  if (m_estado.EmLote()) throw EErroDeBanco(QStringLiteral("Erro: gravação em lote dentro de outra"));
   TConexaoDireta& direta = m_estado.Conexao().ConexaoDireta();
   if (direta.EmTransacao()) throw EErroDeBanco(QStringLiteral("Erro: gravação em lote dentro de uma transação"));
-  m_estado.m_lote = this;
+  m_estado.DefineLote(this);
 }
 
 TGravacaoEmLote::~TGravacaoEmLote() {
   // Clean-up runs whole, a signal or not.
   TNaoInterrompivel inteiro;
   Conclui();
-  m_estado.m_lote = nullptr;
-  m_estado.LinhasDesfeitas();
-  m_estado.m_lancamentosAMostrar.reset();
+  m_transacao.reset();
+  m_estado.DefineLote(nullptr);
+  m_estado.Termina(TFimDaGravacao::FimDoLote);
 }
 
 void TGravacaoEmLote::GaranteTransacao() {
   TConexaoDireta& direta = m_estado.Conexao().ConexaoDireta();
   if (direta.EmTransacao()) return;
-  direta.IniciaTransacao();
-  m_estado.m_falhouNaTransacao = false;
+  m_transacao = std::make_unique<TTransacaoDoMes>(direta);
+  m_estado.DefineFalha(false);
 }
 
 void TGravacaoEmLote::IniciaMes() {
   GaranteTransacao();
-  m_estado.m_falhouNaTransacao = false;
+  m_estado.DefineFalha(false);
   m_estado.Conexao().ConexaoDireta().CriaSavepoint(kSavepointDoMes);
 }
 
@@ -135,9 +145,9 @@ void TGravacaoEmLote::ConcluiMes(bool confirmado) {
   } catch (const EErroDeBanco& e) {
     AvisoAoUsuario(e.Texto());
   }
-  m_estado.m_falhouNaTransacao = false;
+  m_estado.DefineFalha(false);
   if (!confirmado) {
-    m_estado.LinhasDesfeitas();
+    m_estado.Termina(TFimDaGravacao::Desfeita);
     return;
   }
   ++m_confirmados;
@@ -175,15 +185,15 @@ void TGravacaoEmLote::DevolveChaves() {
 
 bool TGravacaoEmLote::Conclui() {
   m_mesesNoBloco = 0;
-  TConexaoDireta& direta = m_estado.Conexao().ConexaoDireta();
-  if (!direta.EmTransacao()) return true;
+  if (!m_transacao || !m_estado.Conexao().ConexaoDireta().EmTransacao()) return true;
+  const std::unique_ptr<TTransacaoDoMes> transacao = std::move(m_transacao);
   try {
     DevolveChaves();
-    direta.Confirma();
+    transacao->Confirma();
     ++m_transacoes;
     return true;
   } catch (const EErroDeBanco& e) {
-    direta.Desfaz();
+    transacao->Desfaz();
     AvisoAoUsuario(e.Texto());
     return false;
   }

@@ -39,11 +39,28 @@ QString InsercaoDoLancamento() {
 }  // namespace
 
 TLancamentosDoMes::TLancamentosDoMes(TEstadoDaGravacao& estado, TTabelasDoMovimento& tabelas)
-    : m_estado(estado), m_tabelas(tabelas) {}
+    : m_estado(estado), m_tabelas(tabelas) {
+  m_estado.AoTerminar([this](TFimDaGravacao fim) {
+    if (fim == TFimDaGravacao::FimDoLote) m_aMostrar.reset();
+    if (fim != TFimDaGravacao::Confirmada || !m_aMostrar) return;
+    const TMesDoMovimento mes = *m_aMostrar;
+    m_aMostrar.reset();
+    AbreLancamentosBrowse(mes.IDFuncionario, mes.Competencia, mes.TipoMovto);
+  });
+}
 
 bool TLancamentosDoMes::AbreLancamentosBrowse(qint32 idFuncionario, const QString& competencia,
                                               const QString& tipoMovto) {
-  return m_estado.ReabreLancamentosBrowse(idFuncionario, competencia, tipoMovto);
+  m_tabelas.TabelaMovBrowse().DefineParametro(QStringLiteral("IDFuncionario"), idFuncionario);
+  m_tabelas.TabelaMovBrowse().DefineParametro(QStringLiteral("Competencia"), competencia);
+  m_tabelas.TabelaMovBrowse().DefineParametro(QStringLiteral("IndicadorOperacao"), tipoMovto);
+  return ReabreBrowse(m_tabelas.TabelaMovBrowse(), nullptr, true);
+}
+
+void TLancamentosDoMes::MostraOsLancamentos(const TMesDoMovimento& mes) {
+  if (m_estado.EmLote()) return;
+  m_aMostrar = std::make_unique<TMesDoMovimento>(mes);
+  if (!m_estado.Direta().EmTransacao()) m_estado.Termina(TFimDaGravacao::Confirmada);
 }
 
 std::vector<TLancamentoDoMovimento> TLancamentosDoMes::LeLancamentos() {
@@ -206,7 +223,7 @@ bool TLancamentosDoMes::GravaLancamentos(const TMesDoMovimento& mes,
     }
     for (; proximo < guardados.Valores.size(); ++proximo)
       direta.Executa(QStringLiteral("DELETE FROM MOVTO1 WHERE IDMOVTO1 = ?"), {guardados.Valores[proximo].at(0)});
-    m_estado.MostraOsLancamentos(mes);
+    MostraOsLancamentos(mes);
     return true;
   });
   return gravou;

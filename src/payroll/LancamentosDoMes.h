@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "payroll/DadosDoMovimento.h"
@@ -44,6 +45,10 @@ class TLancamentosDoMes {
   bool GravaLancamento(const TMesDoMovimento& mes, const TLancamentoDoMovimento& lancamento);
 
  private:
+  // The entries browse shows the month's entries once their save is committed.
+  void MostraOsLancamentos(const TMesDoMovimento& mes);
+
   TEstadoDaGravacao& m_estado;
   TTabelasDoMovimento& m_tabelas;
+  std::unique_ptr<TMesDoMovimento> m_aMostrar;  // the entries browse after the commit
 };

@@ -101,23 +101,22 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
     TArmazemDoMes(m_ctrl).LeMovimentoDoMes();
     return TResultadoDoTransporte::Recusado;
   };
-  TGravacaoDoMes gravacao(MovimentoDe(m_ctrl), TArmazemDoMes(m_ctrl).MesDoMovimento());
-  for (const QString& mes : meses.MesesDoGozo)
-    if (!TransportaMes(mes)) return desfaz();
+  const bool transportado = GravaOMes(MovimentoDe(m_ctrl), TArmazemDoMes(m_ctrl).MesDoMovimento(), [&] {
+    for (const QString& mes : meses.MesesDoGozo)
+      if (!TransportaMes(mes)) return false;
 
-  TArmazemDoMes(m_ctrl).LeLancamentosDoTipo(competencia.MovtoN);
-  m_ctrl.CodigoTipoAtual = QStringLiteral("F");
-  competencia.MovtoF.SubTipo = QStringLiteral("F");
-  if (!TArmazemDoMes(m_ctrl).PreparaCabecalhoDoMes()) return desfaz();
-  // The vacation's own social security (923, a month at a time) and income tax.
-  if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO"))) {
-    AvisoAoUsuario(m_ctrl.RecusaDoCalculo());
-    return desfaz();
-  }
-  if (!TArmazemDoMes(m_ctrl).GravaLancamentos()) return desfaz();
-  if (!AdicionaAoPagamento()) return desfaz();
-  if (gravacao.Falhou() || !gravacao.Confirma()) return desfaz();
-  return TResultadoDoTransporte::Transportado;
+    TArmazemDoMes(m_ctrl).LeLancamentosDoTipo(competencia.MovtoN);
+    m_ctrl.CodigoTipoAtual = QStringLiteral("F");
+    competencia.MovtoF.SubTipo = QStringLiteral("F");
+    if (!TArmazemDoMes(m_ctrl).PreparaCabecalhoDoMes()) return false;
+    // The vacation's own social security (923, a month at a time) and income tax.
+    if (!m_ctrl.CalculosAutomaticos(QStringLiteral("SODOTIPO"))) {
+      AvisoAoUsuario(m_ctrl.RecusaDoCalculo());
+      return false;
+    }
+    return TArmazemDoMes(m_ctrl).GravaLancamentos() && AdicionaAoPagamento();
+  });
+  return transportado ? TResultadoDoTransporte::Transportado : desfaz();
 }
 
 bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {

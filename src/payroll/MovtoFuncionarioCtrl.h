@@ -163,22 +163,22 @@ class TClssMovtoFuncionarioCtrl {
   // and a calculation that needs the inputs refuses the month.
   TDMMovimento* Movimento = nullptr;
   std::shared_ptr<const TEntradasDoMes> Entradas;
+  // What the run's calculation could not do, as the entry's calculation
+  // (TCalculoDoLancamento) and the automatic events' (TCalculoDosEventosAutomaticos)
+  // leave it for the controller to tell.
+  struct TFaltasDoCalculo {
+    // A refusal of CalculaLancamento: kept here for ValoraLancamento to tell
+    // with the event's name, else shown.
+    QString* Recusa = nullptr;
+    // The first automatic event of the run that had an amount and no event.
+    int EventoAutomaticoEmFalta = 0;
+    // Why the run lacked an input it needs (Entradas); empty when it did not.
+    QString RecusaDasEntradas;
+  };
+  TFaltasDoCalculo Faltas;
 
  private:
-  // The calculation of the automatic events keeps the first event it missed
-  // here, an entry's calculation its refusal.
-  friend class TCalculoDosEventosAutomaticos;
-  friend class TCalculoDoLancamento;
-
-  // A refusal of CalculaLancamento: kept here for ValoraLancamento to tell
-  // with the event's name, else shown.
-  QString* m_recusaDoCalculo = nullptr;
-
   std::function<void(const QString&)> m_coletorDeAvisos;
-  // The first automatic event of the run that had an amount and no event.
-  int m_eventoAutomaticoEmFalta = 0;
-  // Why the run lacked an input it needs (Entradas); empty when it did not.
-  QString m_recusaDasEntradas;
 };
 
 // The refusal of a month whose automatic event `codigo` the catalogue lacks.

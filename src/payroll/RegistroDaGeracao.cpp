@@ -11,6 +11,7 @@
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
+#include "payroll/TransacaoDoMes.h"
 #include "payroll/uDMMovimento.h"
 
 namespace {
@@ -78,15 +79,9 @@ TSituacaoDoMes SituacaoDoMes(const TLeitura& le, const QDate& mes, char execucao
 // `corpo` in a transaction of its own, committed at once; inside the
 // caller's when one is open.
 void NaTransacao(TConexaoDireta& direta, const std::function<void()>& corpo) {
-  if (direta.EmTransacao()) return corpo();
-  direta.IniciaTransacao();
-  try {
-    corpo();
-    direta.Confirma();
-  } catch (...) {
-    direta.Desfaz();
-    throw;
-  }
+  TTransacaoDoMes transacao(direta);
+  corpo();
+  transacao.Confirma();
 }
 
 }  // namespace

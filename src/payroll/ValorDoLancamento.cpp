@@ -68,7 +68,7 @@ bool TClssMovtoFuncionarioCtrl::ValoraLancamento(TClssLancamento& lancamento, bo
   QString recusa;
   bool calculado = false;
   {
-    QScopedValueRollback guarda(m_recusaDoCalculo, &recusa);
+    QScopedValueRollback guarda(Faltas.Recusa, &recusa);
     calculado = CalculaLancamento(lancamento);
   }
   QString motivo;

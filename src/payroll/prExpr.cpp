@@ -68,9 +68,6 @@ QString NomeDoOperador(TOperator operador) {
   return QLatin1String(nomes[static_cast<int>(operador)]);
 }
 
-EExpression::EExpression(const QString& mensagem)
-    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
-
 QString TextoDoFloat(double valor, QChar separadorDecimal) {
   if (std::isnan(valor)) return QStringLiteral("NAN");
   if (std::isinf(valor)) return valor < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "payroll/ErroDaExpressao.h"
+
 // The order is part of the rules: the common kind of two operands is the one
 // with the lower ordinal, and ReadableAs compares ordinals.
 enum class TValueKind { Object, String, Float, Integer, Enumerated, Boolean, Date };
@@ -29,16 +31,6 @@ enum class TOperator {
 QString NomeDoTipo(TValueKind tipo);
 QString NomeDoOperador(TOperator operador);
 
-// Every error of the evaluator, the conversion and arithmetic ones included, so
-// a caller has one thing to catch.
-class EExpression : public std::runtime_error {
- public:
-  explicit EExpression(const QString& mensagem);
-  QString Mensagem() const { return m_mensagem; }
-
- private:
-  QString m_mensagem;
-};
 
 // What a reading knows about a kind: its name and, for enumerations, the
 // names of the values.

@@ -24,6 +24,7 @@
 class TConexao;
 class TGravacaoEmLote;
 class TGuardaDoMes;
+class TTransacaoDoMes;
 
 // The movement data module: every query of the movement tables (MOVTO1 to
 // MOVTO5PLANOSAUDE, MOVTOGPS, MOVTOSEFIP) runs here or in one of its parts,
@@ -32,8 +33,8 @@ class TGuardaDoMes;
 // payments (Pagamentos), the workers' browse and dependants (Funcionarios),
 // the home screen's summary (Resumo) and the worker's month rows: its header
 // (Cabecalho), entries (Lancamentos) and vacation or leave row
-// (FeriasAfastamentos), which share their state with the save scopes below
-// (TEstadoDaGravacao).
+// (FeriasAfastamentos), each keeping its own rows, which write through the
+// save scopes below (TEstadoDaGravacao).
 //
 // Every insert, change and delete on those tables, browses included, needs a
 // level below 4; rows of MOVTO1, MOVTO2, MOVTO3 and MOVTO5PLANOSAUDE of a
@@ -84,6 +85,8 @@ class TDMMovimento {
  public:
   // Whether a batch holds the month's writes (TGravacaoEmLote).
   bool EmLote() const { return m_estado.EmLote(); }
+  // How the month's writes run: what the save scopes below take.
+  TEstadoDaGravacao& Gravacao() { return m_estado; }
 
   // ---- the worker's month: header (MOVTO2), entries (MOVTO1), vacation or leave (MOVTO3)
   TCabecalhoDoMes& Cabecalho() { return m_cabecalho; }
@@ -91,9 +94,6 @@ class TDMMovimento {
   TFeriasEAfastamentosDoMes& FeriasAfastamentos() { return m_feriasAfastamentos; }
 
  private:
-  friend class TGravacaoDoMes;
-  friend class TGravacaoEmLote;
-
   TConexao& m_conexao;
   TBloqueioDoMovimento m_bloqueio;
   TTabelasDoMovimento m_tabelas;
@@ -107,8 +107,11 @@ class TDMMovimento {
 };
 
 // A whole month saved as one: every save of the module made while it lives
-// joins its transaction. Confirma commits when nothing failed; otherwise, and
-// when it ends unconfirmed, everything goes back and the datasets are read again.
+// joins its transaction, and so does whatever the caller writes besides on the
+// company connection (the worker's data, the salary history, the run's
+// record), which runs in that transaction meanwhile. Confirma commits it all
+// at once when nothing failed; otherwise, and when it ends unconfirmed,
+// everything goes back and the datasets are read again.
 //
 // Inside a TGravacaoEmLote the month is a savepoint of the batch's
 // transaction instead: Confirma keeps it, an unconfirmed end takes the month
@@ -128,18 +131,25 @@ class TGravacaoDoMes {
   ~TGravacaoDoMes();
   TGravacaoDoMes(const TGravacaoDoMes&) = delete;
   TGravacaoDoMes& operator=(const TGravacaoDoMes&) = delete;
-  bool Falhou() const { return m_estado.m_falhouNaTransacao; }
+  bool Falhou() const { return m_estado.Falhou(); }
   bool Confirma();
 
  private:
   void Inicia();
   TEstadoDaGravacao& m_estado;
   std::unique_ptr<TGuardaDoMes> m_guarda;
-  TGravacaoEmLote* m_lote = nullptr;
-  bool m_propria = false;         // a transaction of its own on the company connection
-  bool m_propriaDireta = false;   // and on its direct connection
+  TLoteDeMeses* m_lote = nullptr;
+  std::unique_ptr<TTransacaoDoMes> m_transacao;
   bool m_terminada = false;
 };
+
+// The one save of a worker's month, for the screens, the batch and the
+// tools: `corpo` writes the month's rows through the module's parts and what
+// goes with them on the company connection, in one transaction (a savepoint
+// inside a batch), taken with the month's guard as TGravacaoDoMes takes it.
+// True when everything was kept; false, with the message told, when anything
+// was refused (then nothing was).
+bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::function<bool()>& corpo);
 
 // Many worker months saved one after another (the batch generation, the
 // bench): one transaction on the direct connection, committed every
@@ -149,7 +159,7 @@ class TGravacaoDoMes {
 // time, in short transactions of their own, and what is left of it is given
 // back before each commit. Conclui commits what is confirmed; so does the
 // end of the scope.
-class TGravacaoEmLote {
+class TGravacaoEmLote : private TLoteDeMeses {
  public:
   explicit TGravacaoEmLote(TDMMovimento& modulo, int mesesPorTransacao = 500);
   ~TGravacaoEmLote();
@@ -163,21 +173,20 @@ class TGravacaoEmLote {
   int Transacoes() const { return m_transacoes; }
 
  private:
-  friend class TEstadoDaGravacao;
-  friend class TGravacaoDoMes;
   struct TReserva {
     qint64 Proxima = 0;
     qint64 Ultima = -1;
     qint64 Tamanho = 256;
     qint64 UsadasNoBloco = 0;
   };
-  void GaranteTransacao();
-  void IniciaMes();
-  void ConcluiMes(bool confirmado);
-  qint64 Chaves(const QString& tabela, const QString& campo, qint64 quantas);
+  void GaranteTransacao() override;
+  void IniciaMes() override;
+  void ConcluiMes(bool confirmado) override;
+  qint64 Chaves(const QString& tabela, const QString& campo, qint64 quantas) override;
   void DevolveChaves();
 
   TEstadoDaGravacao& m_estado;
+  std::unique_ptr<TTransacaoDoMes> m_transacao;
   int m_mesesPorTransacao;
   int m_mesesNoBloco = 0;
   int m_confirmados = 0;

@@ -108,9 +108,16 @@ TEST_F(ConexaoDireta, SavepointDesfazSoASuaParteETransacaoSemConfirmacaoNada) {
   Direta().CriaSavepoint("MES");
   Direta().Executa(insere, {3, "CC"});
   Direta().LiberaSavepoint("MES");
-  // Inside the transaction it sees its own rows; the Qt connection does not.
+  // Inside the transaction it sees its own rows, and so does the Qt
+  // connection that owns it, which runs in it meanwhile; another does not.
   EXPECT_EQ(Estados(), QStringList({"1|AA", "3|CC"}));
-  EXPECT_EQ(m_qt.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 0);
+  EXPECT_EQ(m_qt.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 2);
+  {
+    TConexao outra("outra-" + QUuid::createUuid().toString());
+    outra.DefineBanco(m_base.ArquivoPrincipal());
+    outra.Conecta();
+    EXPECT_EQ(outra.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 0);
+  }
   Direta().Confirma();
   EXPECT_EQ(Estados(), QStringList({"1|AA", "3|CC"}));
 
@@ -118,6 +125,43 @@ TEST_F(ConexaoDireta, SavepointDesfazSoASuaParteETransacaoSemConfirmacaoNada) {
   Direta().Executa(insere, {4, "DD"});
   Direta().Desfaz();
   EXPECT_EQ(Estados(), QStringList({"1|AA", "3|CC"}));
+}
+
+// While the direct connection holds a transaction, every statement of the Qt
+// connection that owns it runs there, those the direct connection cannot run
+// for it too (a RETURNING, a block): one commit keeps all of them, one
+// rollback takes all of them back. Transactions of its own it neither begins
+// nor ends meanwhile.
+TEST_F(ConexaoDireta, ConexaoDoQtCorreNaTransacaoDaDiretaEnquantoElaDura) {
+  const QString insere = "INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?)";
+  const auto escreveNasDuas = [&](int primeiro) {
+    Direta().IniciaTransacao();
+    EXPECT_TRUE(m_qt.EmTransacao());
+    Direta().Executa(insere, {primeiro, "AA"});
+    TConsulta devolvida =
+        m_qt.Executa("INSERT INTO ESTADOS (IDESTADO, UF) VALUES (?, ?) RETURNING IDESTADO", {primeiro + 1, "BB"});
+    EXPECT_TRUE(devolvida.next());
+    m_qt.Executa("EXECUTE BLOCK AS BEGIN INSERT INTO ESTADOS (IDESTADO, UF) VALUES (" + QString::number(primeiro + 2) +
+                 ", 'CC'); END");
+    // Its own transaction would commit apart: none is begun, none ended.
+    TTransacao dentro(m_qt);
+    m_qt.Executa(insere, {primeiro + 3, "DD"});
+    dentro.Confirma();
+    m_qt.Confirma();
+    EXPECT_EQ(m_qt.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), Estados().size());
+  };
+  escreveNasDuas(1);
+  Direta().Desfaz();
+  EXPECT_FALSE(m_qt.EmTransacao());
+  EXPECT_EQ(m_qt.Valor("SELECT COUNT(*) FROM ESTADOS").toInt(), 0);
+  escreveNasDuas(11);
+  Direta().Confirma();
+  EXPECT_EQ(Estados(), QStringList({"11|AA", "12|BB", "13|CC", "14|DD"}));
+  // Its own transactions again once the direct connection's ended.
+  m_qt.IniciaTransacao();
+  m_qt.Executa(insere, {21, "EE"});
+  m_qt.Desfaz();
+  EXPECT_EQ(Estados().size(), 4);
 }
 
 TEST_F(ConexaoDireta, RecusaTrazOTextoDoMotorENadaFicaGravado) {

@@ -139,6 +139,33 @@ TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
   (void)geraid;
 }
 
+// The one save of a month: its rows and what the caller writes besides on the
+// company connection (the worker's data, here through a statement the direct
+// connection cannot run for it) are kept by one commit, or go back together
+// when the body refuses.
+TEST(GravacaoDoMes, OMesEOQueOChamadorGravaFicamOuSaemJuntos) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  const TMesDoMovimento maio = Mes(e.ana, "202405");
+  const auto grava = [&](const char* nome, bool aceita) {
+    return GravaOMes(m, maio, [&] {
+      TDadosDoMesDoMovimento dados;
+      dados.SALARIO = Moeda::DeInteiro(3000);
+      if (m.Cabecalho().LocalizaOuCriaCabecalho(maio) <= 0 || !m.Cabecalho().GravaDadosDoMes(dados) ||
+          !m.Lancamentos().GravaLancamentos(maio, {Lancamento("SALARIO", "3000", "S")}))
+        return false;
+      m.Conexao().Executa("UPDATE TRABALHADOR SET NOME = ? WHERE IDFUNCIONARIO = ? RETURNING NOME", {nome, e.ana});
+      return aceita;
+    });
+  };
+  const QString estado = "SELECT TRIM(NOME) || ';' || (SELECT COUNT(*) FROM MOVTO2) || ';' || (SELECT COUNT(*) FROM "
+                         "MOVTO1) FROM TRABALHADOR";
+  EXPECT_FALSE(grava("ANA RECUSADA", false));
+  EXPECT_EQ(e.Valor(estado), "ANA;0;0");
+  EXPECT_TRUE(grava("ANA MARIA", true));
+  EXPECT_EQ(e.Valor(estado), "ANA MARIA;1;1");
+}
+
 // A batch: each month under a savepoint of its own, the transaction
 // committed every two months, the keys reserved a block at a time and what is
 // left of them given back. A month that fails goes back alone; the datasets

@@ -574,6 +574,53 @@ TEST_F(UmMesPorTrabalhador, DesligadoComRescisaoCalculadaNaoGanhaMesNormalEEhPag
   EXPECT_EQ(PagamentosDe(pagos, "101").size(), 1);
 }
 
+// A termination's save killed at each of its writes, the last one the moment
+// before its one commit (where the month's rows were committed before the
+// worker's data): the worker's termination data, the normal month it
+// replaces, its own entries and the run's record are kept together or not
+// at all, and the next run completes it.
+TEST_F(UmMesPorTrabalhador, RescisaoMortaEmQualquerEscritaFicaInteiraOuNada) {
+  Trabalhador("102", {"--lancamento", "1=3000.00"}, "1");
+  CodigoAntigo("102");
+  Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = '102' RETURNING CODIGO", {kCpf});
+  ASSERT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202507", "--responde", "S"}).status, 0);
+  const QString registrado =
+      Linhas("SELECT CAST(MAX(DATA) AS VARCHAR(30)) FROM GERACAODOTRABALHADOR WHERE COMPETENCIA = '202507'").value(0);
+  ASSERT_FALSE(registrado.isEmpty());
+  // Dismissal date; normal entries; termination entries; the run's record written again.
+  const QString estado =
+      "SELECT COALESCE(CAST(T.DESLIGAMENTODTDESLIG AS VARCHAR(12)), '-') || ';' || "
+      "(SELECT COUNT(*) FROM MOVTO1 M WHERE M.IDFUNCIONARIO = T.IDFUNCIONARIO AND M.COMPETENCIA = '202507' AND "
+      "M.TIPOMOVTO = 'N') || ';' || (SELECT COUNT(*) FROM MOVTO1 M WHERE M.IDFUNCIONARIO = T.IDFUNCIONARIO AND "
+      "M.COMPETENCIA = '202507' AND M.TIPOMOVTO = 'R') || ';' || (SELECT COUNT(*) FROM GERACAODOTRABALHADOR G WHERE "
+      "G.IDFUNCIONARIO = T.IDFUNCIONARIO AND G.COMPETENCIA = '202507' AND G.DATA > CAST(? AS TIMESTAMP)) "
+      "FROM TRABALHADOR T WHERE TRIM(T.CODIGO) = '102'";
+  const QString antes = Linhas(estado, {registrado}).value(0);
+  QStringList mortos;
+  int ponto = 1;
+  for (; ponto < 300; ++ponto) {
+    const TExecucao e = Zevfolha({"calcula", Pasta(), "--codigo", "102", "--competencia", "202507", "--tipo", "R",
+                                  "--aviso-tipo", "2", "--aviso", "31/07/2025", "--causa", "SJ2", "--aquisitivo",
+                                  "01/01/2025", "--responde", "S"},
+                                 {{"BRISCA_MORRE_NO_PONTO", QString::number(ponto)}});
+    ASSERT_TRUE(e.morreu || e.status >= 0) << "ponto " << ponto << ": no end";
+    if (!e.morreu) {
+      ASSERT_EQ(e.status, 0) << "ponto " << ponto << ": " << qPrintable(e.erro);
+      break;
+    }
+    mortos << Linhas(estado, {registrado}).value(0);
+  }
+  const QString depois = Linhas(estado, {registrado}).value(0);
+  EXPECT_EQ(antes, "-;2;0;0");
+  EXPECT_TRUE(depois.startsWith("2025-07-31;0;")) << qPrintable(depois);
+  EXPECT_TRUE(depois.endsWith(";1")) << qPrintable(depois);
+  ASSERT_GT(mortos.size(), 3);
+  for (int i = 0; i < mortos.size(); ++i)
+    EXPECT_TRUE(mortos[i] == antes || mortos[i] == depois) << "morto no ponto " << i + 1 << ": " << qPrintable(mortos[i]);
+  // The death just before the commit, with everything written, kept nothing.
+  EXPECT_EQ(mortos.last(), antes);
+}
+
 // The normal month generated before the termination gives way to it: its
 // entries and FGTS go with a line in the calculation's log naming them, and
 // its payment, not yet sent, goes at the next payments' run, told.

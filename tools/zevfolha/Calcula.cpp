@@ -507,23 +507,25 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   QStringList linhasIniciais, linhasExtras;
   {
-    TGravacaoDoMes gravacao(movimento, TArmazemDoMes(ctrl).MesDoMovimento());
     const auto recusada = [&] { Falha(dialogos.Ultima.isEmpty() ? QStringLiteral("gravação recusada") : dialogos.Ultima); };
-    if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) recusada();
-    // The type's stored entries give way to those of this run; without any,
-    // they stay and are priced again, and only what a vacation's or a
-    // termination's calculation writes is made anew.
-    if (!o.Lancamentos.empty())
-      while (tipo.Quantidade() > 0) tipo.EliminaLancamento(tipo.Quantidade() - 1);
-    else
-      RecalculaOsLancamentosGuardados(ctrl);
-    QString erro;
-    if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
-    for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
-    if (!ctrl.CalculaOMes()) Falha(ctrl.RecusaDoCalculo());
-    if (!dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !TArmazemDoMes(ctrl).GravaLancamentos() || gravacao.Falhou()) recusada();
-    RegistroDaGeracao::RegistraGravacao(ctrl);
-    if (!gravacao.Confirma()) recusada();
+    const bool gravado = GravaOMes(movimento, TArmazemDoMes(ctrl).MesDoMovimento(), [&] {
+      if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) return false;
+      // The type's stored entries give way to those of this run; without any,
+      // they stay and are priced again, and only what a vacation's or a
+      // termination's calculation writes is made anew.
+      if (!o.Lancamentos.empty())
+        while (tipo.Quantidade() > 0) tipo.EliminaLancamento(tipo.Quantidade() - 1);
+      else
+        RecalculaOsLancamentosGuardados(ctrl);
+      QString erro;
+      if (!PreparaOTipo(ctrl, o, linhasIniciais, linhasExtras, erro)) Falha(erro);
+      for (const TLancamentoPedido& pedido : o.Lancamentos) AdicionaOLancamento(ctrl, pedido);
+      if (!ctrl.CalculaOMes()) Falha(ctrl.RecusaDoCalculo());
+      if (!dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !TArmazemDoMes(ctrl).GravaLancamentos()) return false;
+      RegistroDaGeracao::RegistraGravacao(ctrl);
+      return true;
+    });
+    if (!gravado) recusada();
   }
   for (const QString& aviso : avisos) dialogos.Mostra(aviso);
 

@@ -339,24 +339,22 @@ bool TMovtoLctoView::RecalculaAutomaticos() {
   {
     // The header, the month's rows and the recalculated entries: all or nothing.
     TArmazemDoMes armazem(ctrl);
-    TGravacaoDoMes gravacao(DMMovimento(), armazem.MesDoMovimento());
-    gravado = GravaDados();
-    if (ctrl.CodigoTipoAtual == QLatin1String("F"))
-      Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
-    if (gravado) {
+    gravado = GravaOMes(DMMovimento(), armazem.MesDoMovimento(), [&] {
+      const bool dados = GravaDados();
+      if (ctrl.CodigoTipoAtual == QLatin1String("F"))
+        Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
+      if (!dados) return false;
       const bool calculado = ctrl.CalculaOMes();
       if (!calculado) Mensagem(ctrl.RecusaDoCalculo());
-      gravado = calculado && armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos() && !gravacao.Falhou();
-      if (gravado) {
-        try {
-          RegistroDaGeracao::RegistraGravacao(ctrl);
-        } catch (const EErroDeBanco& erro) {
-          Mensagem(erro.Texto());
-          gravado = false;
-        }
+      if (!calculado || !armazem.PreparaCabecalhoDoMes() || !armazem.GravaLancamentos()) return false;
+      try {
+        RegistroDaGeracao::RegistraGravacao(ctrl);
+      } catch (const EErroDeBanco& erro) {
+        Mensagem(erro.Texto());
+        return false;
       }
-      gravado = gravado && gravacao.Confirma();
-    }
+      return true;
+    });
   }
   if (!gravado) RecarregaTipo();
   AtualizaLancamentos();

@@ -905,19 +905,19 @@ bool TMovtoLctoView::GravaDados() {
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
   // Header, vacation or leave row and the worker's own columns go together or not at all.
   TArmazemDoMes armazem(ctrl);
-  TGravacaoDoMes gravacao(DMMovimento(), armazem.MesDoMovimento());
-  if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) return false;
-  if (ctrl.CodigoTipoAtual == QLatin1String("F")) {
-    if (!DataPreenchida(dados.Ferias.FERIASDATAPGTO))
-      Mensagem(QStringLiteral("Atenção: data do pagamento das férias não informada!"));
-    if (!armazem.GravaFerias()) return false;
-  } else if (ctrl.CodigoTipoAtual == QLatin1String("A")) {
-    if (!armazem.GravaAfastamento()) return false;
-  }
-  // The worker's row is written where the register stands: on him.
-  if (!funcionario.Localiza(QStringLiteral("CODIGO"), funcionario.Codigo)) return false;
-  if (!funcionario.GravaAquisitivoFerias() || !GravaDadosRescisao(funcionario)) return false;
-  return !gravacao.Falhou() && gravacao.Confirma();
+  return GravaOMes(DMMovimento(), armazem.MesDoMovimento(), [&] {
+    if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) return false;
+    if (ctrl.CodigoTipoAtual == QLatin1String("F")) {
+      if (!DataPreenchida(dados.Ferias.FERIASDATAPGTO))
+        Mensagem(QStringLiteral("Atenção: data do pagamento das férias não informada!"));
+      if (!armazem.GravaFerias()) return false;
+    } else if (ctrl.CodigoTipoAtual == QLatin1String("A")) {
+      if (!armazem.GravaAfastamento()) return false;
+    }
+    // The worker's row is written where the register stands: on him.
+    if (!funcionario.Localiza(QStringLiteral("CODIGO"), funcionario.Codigo)) return false;
+    return funcionario.GravaAquisitivoFerias() && GravaDadosRescisao(funcionario);
+  });
 }
 
 // ---------------------------------------------------------------------------

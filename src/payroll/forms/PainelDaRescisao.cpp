@@ -403,8 +403,8 @@ void TMovtoLctoView::CalculaRescisao() {
   {
     // One month per worker: a normal month already there gives way to the
     // termination, both written together or neither.
-    TGravacaoDoMes gravacao(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento());
-    const bool gravada = ctrl.SubstituiOMesNormal(log) && RecalculaAutomaticos() && gravacao.Confirma();
+    const bool gravada = GravaOMes(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento(),
+                                   [&] { return ctrl.SubstituiOMesNormal(log) && RecalculaAutomaticos(); });
     if (!gravada) TArmazemDoMes(ctrl).LeLancamentosDoTipo(ctrl.Competencia().MovtoN);
   }
   AtualizaLancamentos();

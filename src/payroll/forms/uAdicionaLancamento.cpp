@@ -466,9 +466,8 @@ bool TAdicionarLancamento::Grava() {
   bool gravado = false;
   {
     TArmazemDoMes armazem(m_ctrl);
-    TGravacaoDoMes gravacao(DMMovimento(), armazem.MesDoMovimento());
-    gravado =
-        armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos() && !gravacao.Falhou() && gravacao.Confirma();
+    gravado = GravaOMes(DMMovimento(), armazem.MesDoMovimento(),
+                        [&] { return armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos(); });
   }
   if (!gravado) {
     // The type goes back to what the table holds; the dialog stays open.

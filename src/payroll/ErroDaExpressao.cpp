@@ -1,0 +1,4 @@
+#include "payroll/ErroDaExpressao.h"
+
+EExpression::EExpression(const QString& mensagem)
+    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
