@@ -44,13 +44,17 @@ TLinhasTipadas::TLinhasTipadas(std::vector<TColunaTipada> colunas) : m_colunas(s
 
 double TLinhasTipadas::Duplo(int linha, int coluna) const {
   double d = 0;
-  std::memcpy(&d, &m_celulas[Celula(linha, coluna)], sizeof d);
+  const qint64 bits = Numero(linha, coluna);
+  std::memcpy(&d, &bits, sizeof d);
   return d;
 }
 
 QString TLinhasTipadas::Texto(int linha, int coluna) const {
-  const auto celula = static_cast<quint64>(m_celulas[Celula(linha, coluna)]);
-  return QString::fromUtf8(m_textos.constData() + (celula >> 32), static_cast<qsizetype>(celula & 0xFFFFFFFFu));
+  const auto celula = static_cast<quint64>(Numero(linha, coluna));
+  const quint64 inicio = celula >> 32;
+  const QByteArray& bloco = m_textos[size_t(inicio / quint64(kBytesPorBlocoDeTextos))];
+  return QString::fromUtf8(bloco.constData() + inicio % quint64(kBytesPorBlocoDeTextos),
+                           static_cast<qsizetype>(celula & 0xFFFFFFFFu));
 }
 
 QVariant TLinhasTipadas::Valor(int linha, int coluna) const {
@@ -74,15 +78,25 @@ QVariant TLinhasTipadas::Valor(int linha, int coluna) const {
 
 void TLinhasTipadas::NovaLinha() { ++m_quantidade; }
 
-void TLinhasTipadas::PoeNula() {
-  m_celulas.push_back(0);
-  m_nulas.push_back(1);
+void TLinhasTipadas::Poe(qint64 numero, bool nula) {
+  const size_t lugar = m_celulas % kCelulasPorBloco;
+  if (lugar == 0 && m_celulas > 0) {
+    m_blocos.emplace_back();
+    m_blocos.back().Celulas.reserve(kCelulasPorBloco);
+    m_blocos.back().Nulas.reserve(kCelulasPorBloco / 8);
+  } else if (m_blocos.empty()) {
+    m_blocos.emplace_back();
+  }
+  TBloco& bloco = m_blocos.back();
+  bloco.Celulas.push_back(numero);
+  if (lugar % 8 == 0) bloco.Nulas.push_back(0);
+  if (nula) bloco.Nulas.back() |= static_cast<unsigned char>(1u << (lugar % 8));
+  ++m_celulas;
 }
 
-void TLinhasTipadas::PoeNumero(qint64 numero) {
-  m_celulas.push_back(numero);
-  m_nulas.push_back(0);
-}
+void TLinhasTipadas::PoeNula() { Poe(0, true); }
+
+void TLinhasTipadas::PoeNumero(qint64 numero) { Poe(numero, false); }
 
 void TLinhasTipadas::PoeDuplo(double numero) {
   qint64 bits = 0;
@@ -91,9 +105,16 @@ void TLinhasTipadas::PoeDuplo(double numero) {
 }
 
 void TLinhasTipadas::PoeTexto(const char* bytes, int tamanho) {
-  const int largura = m_colunas[m_celulas.size() % m_colunas.size()].Largura;
+  const int largura = m_colunas[m_celulas % m_colunas.size()].Largura;
   if (largura > 0) tamanho = BytesDosCaracteres(bytes, tamanho, largura);
-  const auto inicio = static_cast<quint64>(m_textos.size());
-  m_textos.append(bytes, tamanho);
+  if (m_textos.empty()) {
+    m_textos.emplace_back();
+  } else if (m_textos.back().size() + tamanho > kBytesPorBlocoDeTextos) {
+    m_textos.emplace_back();
+    m_textos.back().reserve(kBytesPorBlocoDeTextos);
+  }
+  QByteArray& bloco = m_textos.back();
+  const quint64 inicio = quint64(m_textos.size() - 1) * quint64(kBytesPorBlocoDeTextos) + quint64(bloco.size());
+  bloco.append(bytes, tamanho);
   PoeNumero(static_cast<qint64>((inicio << 32) | static_cast<quint32>(tamanho)));
 }

@@ -187,4 +187,25 @@ TEST_F(ConexaoDireta, TextoLongoCortadoPelaLarguraDaColunaEmCaracteres) {
   EXPECT_TRUE(Direta().Consulta("SELECT TETO FROM TABELA1").Valor(0, "TETO").isNull());
 }
 
+// Rows kept by type run over many blocks of cells and of texts: every cell,
+// its text (two bytes a character past the digits) and its Null come back as
+// the engine gave them, on either side of each block's end.
+TEST_F(ConexaoDireta, LinhasTipadasAlemDeUmBlocoDeCelulasEDeTextos) {
+  const std::optional<TLinhasTipadas> linhas = Direta().ConsultaTipada(
+      "WITH RECURSIVE N (I) AS (SELECT 0 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 199) "
+      "SELECT A.I * 200 + B.I AS K, RPAD(CAST(A.I * 200 + B.I AS VARCHAR(10)), 40, 'é') AS T, "
+      "IIF(MOD(B.I, 3) = 0, NULL, B.I) AS M FROM N A CROSS JOIN N B ORDER BY 1");
+  ASSERT_TRUE(linhas.has_value());
+  ASSERT_EQ(linhas->Quantidade(), 40000);
+  for (int k = 0; k < linhas->Quantidade(); ++k) {
+    ASSERT_EQ(linhas->Numero(k, 0), k);
+    const QString digitos = QString::number(k);
+    ASSERT_EQ(linhas->Texto(k, 1), digitos + QString(40 - digitos.size(), QChar(0xE9))) << k;
+    ASSERT_EQ(linhas->Nula(k, 2), k % 200 % 3 == 0) << k;
+    if (!linhas->Nula(k, 2)) {
+      ASSERT_EQ(linhas->Numero(k, 2), k % 200) << k;
+    }
+  }
+}
+
 }  // namespace
