@@ -40,7 +40,7 @@ bool TFeriasNoMes::TrazAsFeriasAoMes() {
   for (const auto& [anoMes, ferias] :
        DMMovimento().FeriasAfastamentos().FeriasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
     // A vacation is carried once it is calculated: its movement has entries.
-    TClssTipoMovto doMovimento(kFerias);
+    TClssTipoMovto doMovimento(TTipoMovimento::Ferias);
     const auto lidos = DMMovimento().Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), anoMes);
     const auto f = lidos.find(kFerias);
     if (f == lidos.end() || f->second.empty()) continue;

@@ -22,7 +22,7 @@ enum class TTipoMovimento : char {
 // The nine types in the order of the entry screen's choice ("Normal",
 // "Ferias", "Pgto das Férias", "13ºSalário", "Rescisão", "Pro Labore",
 // "Afastamento", "Prestadores de Serviço", "Adiantamento").
-inline constexpr std::array<TTipoMovimento, 9> kTiposDeMovimento{
+inline constexpr std::array<TTipoMovimento, 9> kTiposNaEscolha{
     TTipoMovimento::Normal,    TTipoMovimento::Ferias,      TTipoMovimento::PgtoFerias,
     TTipoMovimento::DecimoTerceiro, TTipoMovimento::Rescisao, TTipoMovimento::ProLabore,
     TTipoMovimento::Afastamento, TTipoMovimento::Prestadores, TTipoMovimento::Adiantamento,
@@ -43,4 +43,3 @@ std::optional<TTipoMovimento> TipoDoIndice(int indice);
 // A stored text compared with a type: equal only when the text is the type's
 // letter, so an empty or unknown text equals no type.
 bool operator==(QStringView texto, TTipoMovimento tipo);
-inline bool operator==(const QString& texto, TTipoMovimento tipo) { return QStringView(texto) == tipo; }

@@ -30,7 +30,7 @@ TEST(TipoMovimento, LetrasGuardadasENaOrdemDaEscolha) {
 TEST(TipoMovimento, TextoDesconhecidoNaoViraTipo) {
   for (const char* texto : {"", " ", "n", "X", "NF", "N ", " N", "Normal", "0"}) {
     EXPECT_FALSE(TipoDoTexto(QString::fromLatin1(texto)).has_value()) << '"' << texto << '"';
-    for (TTipoMovimento tipo : kTiposDeMovimento) EXPECT_FALSE(QString::fromLatin1(texto) == tipo) << texto;
+    for (TTipoMovimento tipo : kTiposNaEscolha) EXPECT_FALSE(QString::fromLatin1(texto) == tipo) << texto;
   }
   EXPECT_TRUE(QStringLiteral("F") == TTipoMovimento::Ferias);
   EXPECT_TRUE(TTipoMovimento::Ferias == QStringLiteral("F"));
