@@ -34,6 +34,7 @@
 #include "payroll/RescisoesDoMes.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "registers/CadEmpresa.h"
+#include "registers/TipoMovimento.h"
 #include "registers/LogDeProcesso.h"
 #include "registers/RotinasDosCadastros.h"
 
@@ -138,26 +139,26 @@ bool CopiaItens(const TClssTipoMovto& tipo, bool apuraIR, Lista& itens) {
 
 // The types of the month whose statements the remuneration carries, in
 // their order: December's 13th salary on its own is the annual event.
-QStringList TiposDaRemuneracao(const QString& tipoAtual, const QString& mes) {
-  if (tipoAtual == QLatin1String("D") && mes == QLatin1String("12")) return {QStringLiteral("D")};
-  QStringList tipos{QStringLiteral("N")};
-  if (mes != QLatin1String("12")) tipos << QStringLiteral("D");
-  tipos << QStringLiteral("P") << QStringLiteral("T") << QStringLiteral("M") << QStringLiteral("A")
-        << QStringLiteral("G");
+std::vector<TTipoMovimento> TiposDaRemuneracao(TTipoMovimento tipoAtual, const QString& mes) {
+  using enum TTipoMovimento;
+  if (tipoAtual == DecimoTerceiro && mes == QLatin1String("12")) return {DecimoTerceiro};
+  std::vector<TTipoMovimento> tipos{Normal};
+  if (mes != QLatin1String("12")) tipos.push_back(DecimoTerceiro);
+  tipos.insert(tipos.end(), {ProLabore, Prestadores, Adiantamento, Afastamento, PgtoFerias});
   return tipos;
 }
 
 // One statement of `tipo` for the remuneration; false when the type gives none.
-bool DemonstrativoDaRemuneracao(TClssMovtoFuncionarioCtrl& controle, const QString& tipo,
+bool DemonstrativoDaRemuneracao(TClssMovtoFuncionarioCtrl& controle, TTipoMovimento tipo,
                                 const TDadosDoDemonstrativo& dados, TClsseSocialS1200_1& cabecalho) {
   const TClssTipoMovto* movimento = controle.Competencia().Tipo(tipo);
   if (movimento == nullptr || movimento->Lancamentos.empty()) return false;
-  if (tipo == QLatin1String("A") && !AfastamentoDeclarado(controle.Competencia().DadosDoMes.Afastamento.SEFIP_CODMOTAFAST))
+  if (tipo == TTipoMovimento::Afastamento && !AfastamentoDeclarado(controle.Competencia().DadosDoMes.Afastamento.SEFIP_CODMOTAFAST))
     return false;
   TClsseSocialS1200_4Collection itens;
   if (!CopiaItens(*movimento, dados.apuraIR, itens)) return false;
   TClsseSocialS1200_2Item& dmDev = cabecalho.Itens.Novo();
-  dmDev.ideDmDev = tipo;
+  dmDev.ideDmDev = TextoDoTipo(tipo);
   dmDev.codCateg = dados.codCateg;
   TClsseSocialS1200_3Item& estab = dmDev.Itens.Novo();
   estab.tpInsc = dados.tpInsc;
@@ -342,9 +343,8 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
   evento.ideTrabalhador.nisTrab = RemovePontuacao(funcionario.ESocial.trabalhador.nisTrab);
   PreencheMultiplosVinculos(competencia.DadosDoMes, [&evento]() -> TInfoMV& { return evento.ideTrabalhador.infoMV(); });
 
-  const QString tipoAtual = controle.CodigoTipoAtual;
-  const QStringList tipos = TiposDaRemuneracao(tipoAtual, competencia.TextoMes);
-  const bool anual = tipos == QStringList{QStringLiteral("D")};
+  const std::vector<TTipoMovimento> tipos = TiposDaRemuneracao(controle.TipoAtual(), competencia.TextoMes);
+  const bool anual = tipos == std::vector{TTipoMovimento::DecimoTerceiro};
   evento.ideEvento.indApuracao = anual ? tpIndApuracao::v2 : tpIndApuracao::v1;
   evento.ideEvento.perApur = anual ? competencia.TextoAno : competencia.TextoAno + QLatin1Char('-') + competencia.TextoMes;
 
@@ -355,12 +355,10 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
   const std::optional<TRescisaoDoMes> rescisao = RescisaoCalculadaNoMes(controle);
   if (rescisao && rescisao->ComMesNormal)
     Anota(log, QStringLiteral("O000"), MesNormalDeixadoDeFora(*rescisao, competencia.TextoAnoMes));
-  for (const QString& tipo : tipos) {
-    if (rescisao && tipo == QLatin1String("N")) continue;
-    controle.CodigoTipoAtual = tipo;
+  for (const TTipoMovimento tipo : tipos) {
+    if (rescisao && tipo == TTipoMovimento::Normal) continue;
     DemonstrativoDaRemuneracao(controle, tipo, dados, cabecalho);
   }
-  controle.CodigoTipoAtual = tipoAtual;
 
   const QString rotulo = QStringLiteral("Remuneracao ") + cpf + QStringLiteral(" - ") + evento.ideEvento.perApur;
   if (cabecalho.Itens.Count() == 0) {
@@ -409,13 +407,11 @@ void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
 
   TClsseSocialS2299_1 cabecalho;
   const TDadosDoDemonstrativo dados = DadosDoDemonstrativo(controle);
-  const QString tipoAtual = controle.CodigoTipoAtual;
-  controle.CodigoTipoAtual = QStringLiteral("R");
-  const TClssTipoMovto* movimento = controle.Competencia().Tipo(QStringLiteral("R"));
+  const TClssTipoMovto* movimento = controle.Competencia().Tipo(TTipoMovimento::Rescisao);
   TClsseSocialS2299_4Collection itens;
   if (movimento != nullptr && CopiaItens(*movimento, dados.apuraIR, itens)) {
     TClsseSocialS2299_2Item& dmDev = cabecalho.Itens.Novo();
-    dmDev.ideDmDev = QStringLiteral("R");
+    dmDev.ideDmDev = TextoDoTipo(TTipoMovimento::Rescisao);
     TClsseSocialS2299_3Item& estab = dmDev.Itens.Novo();
     estab.tpInsc = dados.tpInsc;
     estab.nrInsc = dados.nrInsc;
@@ -424,7 +420,6 @@ void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
     estab.grauExp = dados.grauExp;
     estab.Itens = std::move(itens);
   }
-  controle.CodigoTipoAtual = tipoAtual;
 
   const QString linha = GravaCabecalhoDoTrabalhador(
       cabecalho, item,

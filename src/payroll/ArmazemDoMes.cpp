@@ -172,7 +172,6 @@ TDMMovimento& TArmazemDoMes::Movimento() const { return MovimentoDe(m_ctrl); }
 
 bool TArmazemDoMes::LeMovimentoDoMes() {
   m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = false;
-  const QString tipoGuardado = m_ctrl.CodigoTipoAtual;
   const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
@@ -183,14 +182,12 @@ bool TArmazemDoMes::LeMovimentoDoMes() {
   } catch (const std::exception& erro) {
     AvisoAoUsuario(TextoDaExcecao(erro));
   }
-  m_ctrl.CodigoTipoAtual = tipoGuardado;
   if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
   m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = lido;
   return lido;
 }
 
 bool TArmazemDoMes::LeLancamentosDoMes() {
-  const QString tipoGuardado = m_ctrl.CodigoTipoAtual;
   const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
@@ -200,7 +197,6 @@ bool TArmazemDoMes::LeLancamentosDoMes() {
   } catch (const std::exception& erro) {
     AvisoAoUsuario(TextoDaExcecao(erro));
   }
-  m_ctrl.CodigoTipoAtual = tipoGuardado;
   if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
   if (!lido) m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   return lido;
@@ -213,9 +209,9 @@ bool TArmazemDoMes::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
     // Read by the worker and the competence, as the whole month is; the
     // entries browse is then opened on the type for the screens to show.
     const auto porTipo = movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia);
-    const auto lidos = porTipo.find(tipo.Codigo);
+    const auto lidos = porTipo.find(TextoDoTipo(tipo.Codigo));
     CarregaTipo(tipo, lidos == porTipo.end() ? std::vector<TLancamentoDoMovimento>() : lidos->second);
-    if (!movimento.EmLote()) movimento.Lancamentos().AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia, tipo.Codigo);
+    if (!movimento.EmLote()) movimento.Lancamentos().AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia, TextoDoTipo(tipo.Codigo));
     return true;
   } catch (const std::exception& erro) {
     AvisoAoUsuario(TextoDaExcecao(erro));
@@ -260,8 +256,8 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
   // A vacation month reads its vacation row, a leave month its leave row;
   // the other types the first row of the month.
   const QString tipoDoAfastamento =
-      m_ctrl.CodigoTipoAtual == QLatin1String("F") || m_ctrl.CodigoTipoAtual == QLatin1String("A")
-          ? m_ctrl.CodigoTipoAtual
+      m_ctrl.TipoAtual() == TTipoMovimento::Ferias || m_ctrl.TipoAtual() == TTipoMovimento::Afastamento
+          ? TextoDoTipo(m_ctrl.TipoAtual())
           : QString();
   movimento.FeriasAfastamentos().AbreFeriasAfastamento(m_ctrl.IdFuncionario(), tipoDoAfastamento, competencia.DataFinal);
   TFeriasAfastamentosDoMes lidos;
@@ -272,10 +268,10 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 
   // Entry dates stop at the vacation's start day in a vacation month and at
   // the termination.
-  if (m_ctrl.CodigoTipoAtual == QLatin1String("F"))
+  if (m_ctrl.TipoAtual() == TTipoMovimento::Ferias)
     competencia.FimEfetivo = DataNoMes(QStringLiteral("SE_MAIOR_USA_FIM_DO_MES"), dados.Ferias.AFASTAMENTO_INI,
                                        competencia.DataFinal);
-  else if (m_ctrl.CodigoTipoAtual == QLatin1String("D"))
+  else if (m_ctrl.TipoAtual() == TTipoMovimento::DecimoTerceiro)
     competencia.FimEfetivo = competencia.DataFinal;
   const QDate desligamento = funcionario.Rescisao.DataDesligamento;
   if (DataPreenchida(desligamento) && competencia.DataFinal > desligamento) competencia.FimEfetivo = desligamento;
@@ -315,7 +311,7 @@ void TArmazemDoMes::CarregaLancamentosDoMes() {
   const int registro = browse.Ativa() ? browse.Linha() : -1;
   bool voltaAoRegistro = registro > 0;
   for (TClssTipoMovto* tipo : TiposNaOrdemDeLeitura(competencia)) {
-    const auto lidos = porTipo.find(tipo->Codigo);
+    const auto lidos = porTipo.find(TextoDoTipo(tipo->Codigo));
     const std::vector<TLancamentoDoMovimento>& linhas = lidos == porTipo.end() ? kNenhum : lidos->second;
     voltaAoRegistro = voltaAoRegistro && registro < static_cast<int>(linhas.size());
     CarregaTipo(*tipo, linhas);
@@ -326,7 +322,7 @@ void TArmazemDoMes::CarregaLancamentosDoMes() {
     if (!voltaAoRegistro) browse.Fecha();
     const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual();
     movimento.Lancamentos().AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia.TextoAnoMes,
-                                    atual ? atual->Codigo : competencia.MovtoG.Codigo);
+                                    TextoDoTipo(atual ? atual->Codigo : competencia.MovtoG.Codigo));
   }
   m_ctrl.AtualizaAcumuladores();
 }
@@ -368,8 +364,8 @@ TMesDoMovimento TArmazemDoMes::MesDoMovimento() const {
   mes.Competencia = competencia.TextoAnoMes;
   mes.DataInicial = competencia.DataInicial;
   mes.DataFinal = competencia.DataFinal;
-  mes.TipoMovto = m_ctrl.CodigoTipoAtual;
-  mes.SubTipo = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : m_ctrl.CodigoTipoAtual;
+  mes.TipoMovto = TextoDoTipo(m_ctrl.TipoAtual());
+  mes.SubTipo = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : TextoDoTipo(m_ctrl.TipoAtual());
   return mes;
 }
 
@@ -393,7 +389,7 @@ bool TArmazemDoMes::GravaFGTSDoTipo(const TClssCalculo& parte) {
   // Each part of a termination keeps its own FGTS areas (the 13th's in its
   // part, the balance and the notice in the normal one); every other type
   // has one calculation.
-  const TClssCalculo& normal = atual->Codigo == QLatin1String("R") ? parte : atual->CalculoNormal;
+  const TClssCalculo& normal = atual->Codigo == TTipoMovimento::Rescisao ? parte : atual->CalculoNormal;
   TFGTSDoTipoDoMovimento fgts;
   fgts.Codigo = atual->Codigo;
   fgts.SubTipo = atual->SubTipo;

@@ -37,12 +37,12 @@ constexpr TColunasFGTS kFGTS13SIden{"FGTS13SIDENBAS", "FGTS13SIDENVLR", "FGTS13S
 constexpr TColunasFGTS kFGTSAfastamento{"FGTSAFASTBAS", "FGTSAFASTVLR", "FGTSAFASTTAX"};
 
 // The columns of the normal FGTS area of a type; nullptr for types without one.
-const TColunasFGTS* ColunasDoTipo(const QString& codigo) {
-  if (codigo == QLatin1String("N")) return &kFGTSNormal;
-  if (codigo == QLatin1String("F")) return &kFGTSFerias;
-  if (codigo == QLatin1String("D")) return &kFGTS13S;
-  if (codigo == QLatin1String("R")) return &kFGTSRescisao;
-  if (codigo == QLatin1String("A")) return &kFGTSAfastamento;
+const TColunasFGTS* ColunasDoTipo(TTipoMovimento codigo) {
+  if (codigo == TTipoMovimento::Normal) return &kFGTSNormal;
+  if (codigo == TTipoMovimento::Ferias) return &kFGTSFerias;
+  if (codigo == TTipoMovimento::DecimoTerceiro) return &kFGTS13S;
+  if (codigo == TTipoMovimento::Rescisao) return &kFGTSRescisao;
+  if (codigo == TTipoMovimento::Afastamento) return &kFGTSAfastamento;
   return nullptr;
 }
 
@@ -223,7 +223,7 @@ void TCabecalhoDoMes::LeFGTSDoTipo(TFGTSDoTipoDoMovimento& tipo) {
   const TConexaoDireta::TLinhas& t = Linha().Linha;
   if (t.Vazia()) return;
   if (const TColunasFGTS* colunas = ColunasDoTipo(tipo.Codigo)) LeArea(t, *colunas, tipo.TabFGTS);
-  if (tipo.Codigo == QLatin1String("R")) {
+  if (tipo.Codigo == TTipoMovimento::Rescisao) {
     LeArea(t, kFGTS13S, tipo.TabFGTS13S);
     LeArea(t, kFGTSIden, tipo.TabFGTSIden);
     LeArea(t, kFGTS13SIden, tipo.TabFGTS13SIden);
@@ -239,12 +239,12 @@ bool TCabecalhoDoMes::GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo) {
   return m_estado.NoMes([&] {
     QStringList atribuicoes;
     QVariantList valores;
-    const QString& c = tipo.Codigo;
-    if (c == QLatin1String("N") || c == QLatin1String("P") || c == QLatin1String("T")) {
+    const TTipoMovimento c = tipo.Codigo;
+    if (c == TTipoMovimento::Normal || c == TTipoMovimento::ProLabore || c == TTipoMovimento::Prestadores) {
       atribuicoes << QStringLiteral("REMUNERACAO = ?");
       valores << Dinheiro(tipo.BaseLiquidaINSS);
     }
-    if (c == QLatin1String("R")) {
+    if (c == TTipoMovimento::Rescisao) {
       // The normal part of a termination owns the balance and the
       // indemnified notice; the 13th-salary part the 13th, proportional and
       // indemnified. A part never clears what another one wrote.

@@ -33,7 +33,7 @@ int MesesDaMedia(const QString& texto);
 
 struct TPedidoDaMedia {
   qint32 IdFuncionario = -1;
-  QString TipoMovto;  // "D" averages the 13th salary, any other the vacation
+  TTipoMovimento TipoMovto = TTipoMovimento::Normal;  // the 13th salary's averages its own, any other the vacation's
   QDate Inicio, Fim;
   int Meses = 0;
   int Horas = 0, Dias = 0;

@@ -73,7 +73,7 @@ bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
   for (int i = 0; i < static_cast<int>(meses.Meses().size()); ++i) {
     const TMesDoGozo& mes = meses.Meses()[static_cast<std::size_t>(i)];
     TDadosDoINSS d;
-    d.TipoMovto = QStringLiteral("N");
+    d.TipoMovto = TTipoMovimento::Normal;
     d.SubTipo = QStringLiteral("F");
     d.BaseDeFerias = meses.Parte(valores.Ferias, i) + meses.Parte(valores.Terco, i);
     if (d.BaseDeFerias.ArredondadoMetadeLongeDoZero(2).EhZero()) continue;
@@ -119,7 +119,7 @@ bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
 bool TCalculoDosEventosAutomaticos::CalculaINSS(TClssCalculo& parte) {
   TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return true;
-  if (Eh(tipo->Codigo, "F")) return CalculaINSSDasFerias(parte);
+  if (tipo->Codigo == TTipoMovimento::Ferias) return CalculaINSSDasFerias(parte);
   TExecucaoDaFolha execucao;
   TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
   const TClssCompetencia& competencia = m_ctrl.Competencia();
@@ -133,7 +133,7 @@ bool TCalculoDosEventosAutomaticos::CalculaINSS(TClssCalculo& parte) {
   d.BaseDebitos = tab.BaseDebitos;
   d.FaixaAnterior = tab.Faixa;
   d.PercentualAnterior = tab.Percentual;
-  if (Eh(tipo->Codigo, "N")) d.BaseDeFerias = BaseDeFeriasNoMes(*tipo);
+  if (tipo->Codigo == TTipoMovimento::Normal) d.BaseDeFerias = BaseDeFeriasNoMes(*tipo);
   d.OutrasEmpresas = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE + dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE;
   d.TetoAtingidoEmOutraEmpresa = dados.ATINGIUTETOINSSEMOUTRAEMPRESA;
   d.Categoria = funcionario.CatNoFGTS;

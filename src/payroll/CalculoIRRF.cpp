@@ -27,7 +27,7 @@ bool TCalculoDosEventosAutomaticos::CalculaIRRF(TClssCalculo& parte) {
   d.DataFinal = competencia.DataFinal;
   d.DataDoLancamento = DataDoLancamentoAutomatico(competencia, funcionario.Rescisao.DataDesligamento);
   const QDate pagamento = competencia.DadosDoMes.Ferias.FERIASDATAPGTO;
-  if (tipo->Codigo == QLatin1String("F") && DataPreenchida(pagamento)) d.DiaDoPagamento = pagamento;
+  if (tipo->Codigo == TTipoMovimento::Ferias && DataPreenchida(pagamento)) d.DiaDoPagamento = pagamento;
   d.Faixas = execucao.Faixas(m_ctrl.FimDoMesDoIRRF());
 
   const TImpostoDeRenda r = ImpostoDeRenda(d);

@@ -15,15 +15,15 @@ bool DataDefinida(const QDate& data) { return data.isValid() && data.year() > 19
 }  // namespace
 
 TClssCompetencia::TClssCompetencia()
-    : MovtoN(QStringLiteral("N"), [this] { return ParteEmTrabalho(); }),
-      MovtoF(QStringLiteral("F"), [this] { return ParteEmTrabalho(); }),
-      MovtoD(QStringLiteral("D"), [this] { return ParteEmTrabalho(); }),
-      MovtoR(QStringLiteral("R"), [this] { return ParteEmTrabalho(); }),
-      MovtoP(QStringLiteral("P"), [this] { return ParteEmTrabalho(); }),
-      MovtoA(QStringLiteral("A"), [this] { return ParteEmTrabalho(); }),
-      MovtoT(QStringLiteral("T"), [this] { return ParteEmTrabalho(); }),
-      MovtoM(QStringLiteral("M"), [this] { return ParteEmTrabalho(); }),
-      MovtoG(QStringLiteral("G"), [this] { return ParteEmTrabalho(); }) {
+    : MovtoN(TTipoMovimento::Normal, [this] { return ParteEmTrabalho(); }),
+      MovtoF(TTipoMovimento::Ferias, [this] { return ParteEmTrabalho(); }),
+      MovtoD(TTipoMovimento::DecimoTerceiro, [this] { return ParteEmTrabalho(); }),
+      MovtoR(TTipoMovimento::Rescisao, [this] { return ParteEmTrabalho(); }),
+      MovtoP(TTipoMovimento::ProLabore, [this] { return ParteEmTrabalho(); }),
+      MovtoA(TTipoMovimento::Afastamento, [this] { return ParteEmTrabalho(); }),
+      MovtoT(TTipoMovimento::Prestadores, [this] { return ParteEmTrabalho(); }),
+      MovtoM(TTipoMovimento::Adiantamento, [this] { return ParteEmTrabalho(); }),
+      MovtoG(TTipoMovimento::PgtoFerias, [this] { return ParteEmTrabalho(); }) {
   Limpa();
 }
 
@@ -88,17 +88,17 @@ int TClssCompetencia::DiasDeFeriasNoMes() {
   return DadosDoMes.DiasFerias;
 }
 
-TClssTipoMovto* TClssCompetencia::Tipo(const QString& codigo) {
+TClssTipoMovto* TClssCompetencia::Tipo(TTipoMovimento codigo) {
   return const_cast<TClssTipoMovto*>(static_cast<const TClssCompetencia*>(this)->Tipo(codigo));
 }
 
-const TClssTipoMovto* TClssCompetencia::Tipo(const QString& codigo) const {
+const TClssTipoMovto* TClssCompetencia::Tipo(TTipoMovimento codigo) const {
   for (const TClssTipoMovto* tipo : {&MovtoN, &MovtoF, &MovtoD, &MovtoR, &MovtoA, &MovtoP, &MovtoT, &MovtoM, &MovtoG})
     if (tipo->Codigo == codigo) return tipo;
   return nullptr;
 }
 
 QString TClssCompetencia::ParteEmTrabalho() const {
-  const TClssTipoMovto* atual = Tipo(CodigoTipoAtual);
+  const TClssTipoMovto* atual = Tipo(m_tipoAtual);
   return atual ? atual->SubTipo : QString();
 }

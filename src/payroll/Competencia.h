@@ -40,14 +40,16 @@ class TClssCompetencia {
   int DiasDeFeriasNoMes();
 
   // The type of the letter, or none.
-  TClssTipoMovto* Tipo(const QString& codigo);
-  const TClssTipoMovto* Tipo(const QString& codigo) const;
+  TClssTipoMovto* Tipo(TTipoMovimento codigo);
+  const TClssTipoMovto* Tipo(TTipoMovimento codigo) const;
   // The part of the type being worked on: the current type's sub-type; none
   // when the current letter is no type.
   QString ParteEmTrabalho() const;
 
-  // The letter of the type being worked on (the controller's current type).
-  QString CodigoTipoAtual = QStringLiteral("N");
+  // The type being worked on (the controller's current type). It changes
+  // where the month's type is chosen, or for a while through TTipoEmTrabalho.
+  TTipoMovimento TipoAtual() const { return m_tipoAtual; }
+  void EscolheOTipoDoMes(TTipoMovimento tipo) { m_tipoAtual = tipo; }
   QString TextoAno;
   QString TextoMes;
   QString TextoAnoMes;
@@ -68,5 +70,6 @@ class TClssCompetencia {
   TClssTipoMovto MovtoG;
 
  private:
+  TTipoMovimento m_tipoAtual = TTipoMovimento::Normal;
   int DiasDentroDoPeriodo(const QDate& inicio, const QDate& fim) const;
 };

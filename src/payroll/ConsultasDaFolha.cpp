@@ -22,8 +22,8 @@ Moeda EmMoeda(const QVariant& valor) {
 
 // The column that marks an event for the 13th salary or for the vacation:
 // one of two fixed names, never text from outside.
-QString ColunaDaMedia(const QString& tipoMovto) {
-  return tipoMovto == QLatin1String("D") ? QStringLiteral("MEDIA13SAL") : QStringLiteral("MEDIAFERIA");
+QString ColunaDaMedia(TTipoMovimento tipoMovto) {
+  return tipoMovto == TTipoMovimento::DecimoTerceiro ? QStringLiteral("MEDIA13SAL") : QStringLiteral("MEDIAFERIA");
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ QString ColunaDaMedia(const QString& tipoMovto) {
 const QString TConsultasDaFolha::kMesesDaMediaInvalidos =
     QStringLiteral("Erro: o número de meses da média deve ser maior que zero!");
 
-QStringList TConsultasDaFolha::ListaMedias(qint32 idFuncionario, const QString& tipoMovto, const Moeda& salario,
+QStringList TConsultasDaFolha::ListaMedias(qint32 idFuncionario, TTipoMovimento tipoMovto, const Moeda& salario,
                                            int diasNoMes, int horasNoMes, int numeroDeMeses, const QDate& dataFinal,
                                            const QDate& dataInicial) const {
   return MemoriaDasMedias(TabelaDeMedias(idFuncionario, tipoMovto, salario, diasNoMes, horasNoMes, numeroDeMeses,
@@ -58,7 +58,7 @@ std::optional<Moeda> TConsultasDaFolha::SalarioDoMes(qint32 idFuncionario, const
   return EmMoeda(q.value(0));
 }
 
-std::vector<TLinhaDeMedia> TConsultasDaFolha::TabelaDeMedias(qint32 idFuncionario, const QString& tipoMovto,
+std::vector<TLinhaDeMedia> TConsultasDaFolha::TabelaDeMedias(qint32 idFuncionario, TTipoMovimento tipoMovto,
                                                              const Moeda& salario, int diasNoMes, int horasNoMes,
                                                              int numeroDeMeses, const QDate& dataFinal,
                                                              const QDate& dataInicial) const {
@@ -84,7 +84,7 @@ std::vector<TLinhaDeMedia> TConsultasDaFolha::TabelaDeMedias(qint32 idFuncionari
   // In the order the placeholders appear.
   TConsulta consulta = m_conexao.Executa(
       sql, {kModoValor, kModoUltimoValor, kModoQuantidade, dataInicial, dataFinal, idFuncionario, kModoValor,
-            kModoQuantidade, kModoUltimoValor, QStringLiteral("N")});
+            kModoQuantidade, kModoUltimoValor, TextoDoTipo(TTipoMovimento::Normal)});
 
   const TNumeroDecimal meses = TNumeroDecimal::DeInteiro(numeroDeMeses);
   const QString colunaDoModo = ColunaDaMedia(tipoMovto);

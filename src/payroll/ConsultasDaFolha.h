@@ -9,6 +9,7 @@
 
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
+#include "registers/TipoMovimento.h"
 
 class TConexao;
 
@@ -56,10 +57,10 @@ class TConsultasDaFolha {
   // "2" its quantities over the months at today's unit value (hours or days
   // of the salary, times its rate), "3" its highest amount. No months is
   // refused before anything is read; errors of the query reach the caller.
-  QStringList ListaMedias(qint32 idFuncionario, const QString& tipoMovto, const Moeda& salario, int diasNoMes,
+  QStringList ListaMedias(qint32 idFuncionario, TTipoMovimento tipoMovto, const Moeda& salario, int diasNoMes,
                           int horasNoMes, int numeroDeMeses, const QDate& dataFinal, const QDate& dataInicial) const;
   // The same averages as rows, one per event, in the order of the lines.
-  std::vector<TLinhaDeMedia> TabelaDeMedias(qint32 idFuncionario, const QString& tipoMovto, const Moeda& salario,
+  std::vector<TLinhaDeMedia> TabelaDeMedias(qint32 idFuncionario, TTipoMovimento tipoMovto, const Moeda& salario,
                                             int diasNoMes, int horasNoMes, int numeroDeMeses, const QDate& dataFinal,
                                             const QDate& dataInicial) const;
   // The lines ListaMedias gives for those rows.

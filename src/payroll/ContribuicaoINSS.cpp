@@ -40,11 +40,11 @@ int EventoDaContribuicao(const TDadosDoINSS& d, const QString& categoria) {
     codigo = EventoDoSistema::kINSSContribuinteIndividual;
   else if (categoria == QLatin1String("13"))
     codigo = EventoDoSistema::kINSSPrestadores;
-  else if (Eh(d.TipoMovto, "F"))
+  else if (d.TipoMovto == TTipoMovimento::Ferias)
     codigo = EventoDoSistema::kINSSProvisaoDeFerias;
-  else if (Eh(d.TipoMovto, "N") && Eh(d.SubTipo, "F"))
+  else if (d.TipoMovto == TTipoMovimento::Normal && Eh(d.SubTipo, "F"))
     codigo = EventoDoSistema::kINSSFerias;
-  if (Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D")) codigo = EventoDoSistema::kINSS13Salario;
+  if (d.TipoMovto == TTipoMovimento::DecimoTerceiro || Eh(d.SubTipo, "D")) codigo = EventoDoSistema::kINSS13Salario;
   return codigo;
 }
 
@@ -54,7 +54,7 @@ TContribuicaoINSS ContribuicaoINSS(const TDadosDoINSS& d) {
   TContribuicaoINSS r;
   const QString categoria = d.Categoria.trimmed();
   const bool individual = EhContribuinteIndividual(categoria);
-  const bool tipoN = Eh(d.TipoMovto, "N");
+  const bool tipoN = d.TipoMovto == TTipoMovimento::Normal;
   const Moeda x = tipoN ? d.BaseDeFerias : Moeda();
   r.BaseLiquida = A2(d.BaseCreditos - d.BaseDebitos);
   const Moeda B = r.BaseLiquida;

@@ -8,10 +8,11 @@
 #include "foundation/NumeroDecimal.h"
 #include "payroll/FaixasDoMes.h"
 #include "payroll/LancamentoAutomatico.h"
+#include "registers/TipoMovimento.h"
 
 // What the worker's social security of one part of a movement type depends on.
 struct TDadosDoINSS {
-  QString TipoMovto;  // the type's letter
+  TTipoMovimento TipoMovto = TTipoMovimento::Normal;
   QString SubTipo;    // the part: "N", "F" or "D"
   Moeda BaseCreditos;
   Moeda BaseDebitos;

@@ -7,6 +7,7 @@
 
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
+#include "registers/TipoMovimento.h"
 
 // What the movement data module reads from and writes to the movement tables
 // for one worker's month, column by column. The month model copies its
@@ -77,7 +78,7 @@ struct TAreaFGTSDoMovimento {
 
 // The FGTS figures of one movement type, as the MOVTO2 header keeps them.
 struct TFGTSDoTipoDoMovimento {
-  QString Codigo;   // the type's letter
+  TTipoMovimento Codigo = TTipoMovimento::Normal;
   QString SubTipo;  // type R: "N", "F" or "D"
   TAreaFGTSDoMovimento TabFGTS;
   TAreaFGTSDoMovimento TabFGTS13S;      // 13th salary inside a termination

@@ -19,6 +19,7 @@
 #include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RevisaoDo13Salario.h"
+#include "payroll/TipoEmTrabalho.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool Eh(const QString& texto, const char* letra) { return texto == QLatin1String
 bool Sim(const QString& flag) { return flag.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0; }
 
 // Entries the calculation itself adds and therefore takes away first.
-bool EhEventoAutomatico(int codigo, const QString& tipo) {
+bool EhEventoAutomatico(int codigo, TTipoMovimento tipo) {
   static const QSet<int> kAutomaticos{EventoDoSistema::kINSSPrestadores,
                                       EventoDoSistema::kIRRF,
                                       EventoDoSistema::kINSS,
@@ -40,10 +41,10 @@ bool EhEventoAutomatico(int codigo, const QString& tipo) {
                                       EventoDoSistema::kIRRFFerias,
                                       EventoDoSistema::kIRRF13Salario,
                                       EventoDoSistema::kIRRFProvisaoDeFerias};
-  if (Eh(tipo, "F") && codigo == EventoDoSistema::kINSS)
+  if (tipo == TTipoMovimento::Ferias && codigo == EventoDoSistema::kINSS)
     return false;  // the stored social security of a vacation stays
-  if (codigo == EventoDoSistema::kINSSProvisaoDeFerias) return Eh(tipo, "F");  // a vacation works its own out
-  if (codigo == EventoDoSistema::kCompensacaoINSSDasFerias) return Eh(tipo, "N");
+  if (codigo == EventoDoSistema::kINSSProvisaoDeFerias) return tipo == TTipoMovimento::Ferias;  // a vacation works its own out
+  if (codigo == EventoDoSistema::kCompensacaoINSSDasFerias) return tipo == TTipoMovimento::Normal;
   return kAutomaticos.contains(codigo);
 }
 
@@ -115,7 +116,7 @@ QString TClssMovtoFuncionarioCtrl::FaltaDeFaixas() {
   // A vacation's social security is that of each month of its enjoyment.
   const TClssTipoMovto* tipo = TipoMovtoAtual();
   const TClssFeriasItem& ferias = Competencia().DadosDoMes.Ferias;
-  if (tipo != nullptr && tipo->Codigo == QLatin1String("F") && DataPreenchida(ferias.AFASTAMENTO_INI)) {
+  if (tipo != nullptr && tipo->Codigo == TTipoMovimento::Ferias && DataPreenchida(ferias.AFASTAMENTO_INI)) {
     const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, Competencia().TextoAnoMes);
     for (const TMesDoGozo& mes : meses.Meses()) dias.push_back(mes.Fim);
   }
@@ -128,7 +129,7 @@ QDate TClssMovtoFuncionarioCtrl::FimDoMesDoIRRF() {
   const TClssCompetencia& competencia = Competencia();
   const QDate pagamento = competencia.DadosDoMes.Ferias.FERIASDATAPGTO;
   const TClssTipoMovto* tipo = TipoMovtoAtual();
-  if (tipo != nullptr && tipo->Codigo == QLatin1String("F") && DataPreenchida(pagamento))
+  if (tipo != nullptr && tipo->Codigo == TTipoMovimento::Ferias && DataPreenchida(pagamento))
     return UltimoDiaDoMes(pagamento);
   return UltimoDiaDoMes(competencia.DataFinal);
 }
@@ -172,7 +173,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   if (tipo == nullptr) return true;
   const bool soDoSubTipo = filtro == kSoDoSubTipo;
   // A month is never taxed without the vacation enjoyed in it.
-  if (Eh(tipo->Codigo, "N") && filtro.isEmpty()) {
+  if (tipo->Codigo == TTipoMovimento::Normal && filtro.isEmpty()) {
     if (!Entradas) {
       Faltas.RecusaDasEntradas = QStringLiteral("Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
       return false;
@@ -180,7 +181,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
     TFeriasNoMes(*this).TrazAsFeriasAoMes();
   }
   // December's 13th takes December's variable pay into its average once it is known.
-  if (Eh(tipo->Codigo, "D") && filtro.isEmpty())
+  if (tipo->Codigo == TTipoMovimento::DecimoTerceiro && filtro.isEmpty())
     if (const int emFalta = LancaARevisaoDo13Salario(*this); emFalta != 0) {
       Faltas.EventoAutomaticoEmFalta = emFalta;
       return false;
@@ -198,8 +199,8 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   }
 
   TCalculoDosEventosAutomaticos calculo(*this);
-  const QString& codigo = tipo->Codigo;
-  if (Eh(codigo, "R")) {
+  const TTipoMovimento codigo = tipo->Codigo;
+  if (codigo == TTipoMovimento::Rescisao) {
     const std::pair<const char*, TClssCalculo*> partes[] = {
         {"N", &tipo->CalculoNormal}, {"F", &tipo->CalculoFerias}, {"D", &tipo->Calculo13}};
     for (const auto& [subTipo, parte] : partes) {
@@ -209,7 +210,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
     }
     return Faltas.EventoAutomaticoEmFalta == 0 && Faltas.RecusaDasEntradas.isEmpty();
   }
-  if (Eh(codigo, "N")) {
+  if (codigo == TTipoMovimento::Normal) {
     const auto roda = [&](const char* subTipo, TClssCalculo& parte) {
       tipo->SubTipo = QString::fromLatin1(subTipo);
       calculo.MontaBases();
@@ -226,7 +227,7 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
     }
     return Faltas.EventoAutomaticoEmFalta == 0 && Faltas.RecusaDasEntradas.isEmpty();
   }
-  tipo->SubTipo = codigo;
+  tipo->SubTipo = TextoDoTipo(codigo);
   calculo.MontaBases();
   calculo.CalculaEventosAutomaticos(tipo->CalculoNormal, filtro);
   return Faltas.EventoAutomaticoEmFalta == 0 && Faltas.RecusaDasEntradas.isEmpty();
@@ -235,25 +236,25 @@ bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
 void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& parte, const QString& filtro) {
   TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return;
-  const QString& codigo = tipo->Codigo;
+  const TTipoMovimento codigo = tipo->Codigo;
   const QString& subTipo = tipo->SubTipo;
-  const bool semINSS = (Eh(codigo, "R") && Eh(subTipo, "F")) || (filtro.isEmpty() && Eh(codigo, "N") && Eh(subTipo, "F"));
+  const bool semINSS = (codigo == TTipoMovimento::Rescisao && Eh(subTipo, "F")) || (filtro.isEmpty() && codigo == TTipoMovimento::Normal && Eh(subTipo, "F"));
   if (!semINSS) CalculaINSS(parte);
   parte.TabIRRF.DeducaoINSS = SomaINSSDoTipo(*tipo, subTipo);
   CalculaIRRF(parte);
-  const bool semSalarioFamilia = Eh(codigo, "D") || (Eh(codigo, "R") && (Eh(subTipo, "F") || Eh(subTipo, "D")));
+  const bool semSalarioFamilia = codigo == TTipoMovimento::DecimoTerceiro || (codigo == TTipoMovimento::Rescisao && (Eh(subTipo, "F") || Eh(subTipo, "D")));
   if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
   CalculaFGTS(parte);
   TArmazemDoMes(m_ctrl).GravaFGTSDoTipo(parte);
 }
 
 void TCalculoDosEventosAutomaticos::MontaBases() {
-  const QString tipoGuardado = m_ctrl.CodigoTipoAtual;
   const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
-  for (const char* letra : {"N", "M", "F", "D", "R", "P", "A", "T", "G"}) {
-    m_ctrl.CodigoTipoAtual = QString::fromLatin1(letra);
+  using enum TTipoMovimento;
+  for (const TTipoMovimento codigo : {Normal, Adiantamento, Ferias, DecimoTerceiro, Rescisao, ProLabore, Afastamento, Prestadores, PgtoFerias}) {
+    const TTipoEmTrabalho emTrabalho(m_ctrl.Competencia(), codigo);
     TClssTipoMovto& tipo = *m_ctrl.TipoMovtoAtual();
-    if (Eh(m_ctrl.CodigoTipoAtual, "R")) {
+    if (codigo == TTipoMovimento::Rescisao) {
       const std::pair<const char*, TClssCalculo*> partes[] = {
           {"N", &tipo.CalculoNormal}, {"F", &tipo.CalculoFerias}, {"D", &tipo.Calculo13}};
       for (const auto& [subTipo, parte] : partes) {
@@ -263,12 +264,11 @@ void TCalculoDosEventosAutomaticos::MontaBases() {
       }
       tipo.SubTipo = QStringLiteral("N");
     } else {
-      tipo.SubTipo = m_ctrl.CodigoTipoAtual;
+      tipo.SubTipo = TextoDoTipo(codigo);
       LimpaBases(tipo.CalculoNormal, tipo);
       MontaBasesDoTipo(tipo.CalculoNormal, tipo);
     }
   }
-  m_ctrl.CodigoTipoAtual = tipoGuardado;
   if (TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual()) tipo->SubTipo = subTipoGuardado;
 }
 
@@ -278,14 +278,14 @@ void TCalculoDosEventosAutomaticos::LimpaBases(TClssCalculo& parte, const TClssT
     area->BaseCreditos = Moeda();
     area->BaseDebitos = Moeda();
   }
-  if (Eh(tipo.Codigo, "R")) {
+  if (tipo.Codigo == TTipoMovimento::Rescisao) {
     parte.TabAuxRescisao.BaseCreditos = Moeda();
     parte.TabAuxRescisao.BaseDebitos = Moeda();
   }
 }
 
 void TCalculoDosEventosAutomaticos::MontaBasesDoTipo(TClssCalculo& parte, TClssTipoMovto& tipo) {
-  const bool rescisao = Eh(tipo.Codigo, "R");
+  const bool rescisao = tipo.Codigo == TTipoMovimento::Rescisao;
   for (int i = 0; i < tipo.Quantidade(); ++i) {
     tipo.Indice = i;
     const TClssLancamento& lancamento = tipo.Lancamento(i);
@@ -312,7 +312,7 @@ void TCalculoDosEventosAutomaticos::SomaBaseINSS(TClssCalculo& parte, const TCls
   // Vacation amounts carried into the month are its social security base of
   // their own (the vacation base), never the month's.
   const bool feriasNoMes =
-      Eh(tipo.Codigo, "N") &&
+      tipo.Codigo == TTipoMovimento::Normal &&
       (codigo == EventoDoSistema::kFeriasNoMes || codigo == EventoDoSistema::kTercoDeFeriasNoMes ||
        codigo == EventoDoSistema::kDescontoDeFeriasNoMes || codigo == EventoDoSistema::kPagamentoDeFerias ||
        codigo == EventoDoSistema::kPagamentoDoTercoDeFerias);
@@ -343,7 +343,7 @@ void TCalculoDosEventosAutomaticos::SomaBaseFGTS(TClssCalculo& parte, const TCls
                                              const TClssLancamento& lancamento) {
   if (!Sim(lancamento.FGTS)) return;
   const int codigo = lancamento.Evento.Codigo();
-  const bool rescisao = Eh(tipo.Codigo, "R");
+  const bool rescisao = tipo.Codigo == TTipoMovimento::Rescisao;
   const bool desconto = Eh(lancamento.TIPO, "D");
   const bool decimo = Sim(lancamento.E13NARESCI);
   if (codigo == EventoDoSistema::kAvisoPrevioIndenizado) {

@@ -65,7 +65,7 @@ void TFeriasEAfastamentosDoMes::LeFeriasAfastamentos(const TPeriodo& competencia
   if (t.Vazia()) return;
   const QString tipo = ValorDaLinha(t, "TIPOMOVTO").toString().trimmed();
   auto data = [&t](const char* coluna) { return DataDe(ValorDaLinha(t, coluna)); };
-  if (tipo == QLatin1String("F")) {
+  if (tipo == TTipoMovimento::Ferias) {
     TFeriasDoMovimento& f = dados.Ferias;
     f.AQUISITIVO_INI = data("AQUISITIVO_INI");
     f.AQUISITIVO_FIM = data("AQUISITIVO_FIM");
@@ -81,7 +81,7 @@ void TFeriasEAfastamentosDoMes::LeFeriasAfastamentos(const TPeriodo& competencia
     f.FERIASDATAPGTO = data("FERIASDATAPGTO");
     dados.TemFerias = DataPreenchida(f.AQUISITIVO_INI) && f.AFASTAMENTO_INI.isValid() && f.AFASTAMENTO_FIM.isValid() &&
                       competencia.DataInicial <= f.AFASTAMENTO_FIM && competencia.DataFinal >= f.AFASTAMENTO_INI;
-  } else if (tipo == QLatin1String("A")) {
+  } else if (tipo == TTipoMovimento::Afastamento) {
     TAfastamentoDoMovimento& a = dados.Afastamento;
     a.AFASTAMENTO_INI = data("AFASTAMENTO_INI");
     a.AFASTAMENTO_FIM = data("AFASTAMENTO_FIM");
@@ -94,9 +94,9 @@ std::vector<std::pair<QString, TFeriasDoMovimento>> TFeriasEAfastamentosDoMes::F
                                                                                               const TPeriodo& periodo) {
   const TConexaoDireta::TLinhas t = m_estado.Direta().Consulta(
       QStringLiteral("SELECT DATA, AQUISITIVO_INI, AQUISITIVO_FIM, DIASABONOPECUN, AFASTAMENTO_INI, AFASTAMENTO_FIM, "
-                     "RETORNO, FERIASDATAPGTO FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = 'F' AND "
+                     "RETORNO, FERIASDATAPGTO FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = ? AND "
                      "AFASTAMENTO_INI <= ? AND AFASTAMENTO_FIM >= ? ORDER BY AFASTAMENTO_INI, IDMOVTO3"),
-      {idFuncionario, periodo.DataFinal, periodo.DataInicial});
+      {idFuncionario, TextoDoTipo(TTipoMovimento::Ferias), periodo.DataFinal, periodo.DataInicial});
   std::vector<std::pair<QString, TFeriasDoMovimento>> ferias;
   for (int i = 0; i < static_cast<int>(t.Valores.size()); ++i) {
     auto data = [&](const char* coluna) { return DataDe(t.Valor(i, QString::fromLatin1(coluna))); };
@@ -154,7 +154,7 @@ bool TFeriasEAfastamentosDoMes::GravaFerias(const TMesDoMovimento& mes, const TF
   if (!m_estado.PodeGravarMes(mes.DataFinal)) return false;
   return m_estado.NoMes([&] {
     const qint32 id = Linha().Id;
-    if (mes.TipoMovto == QLatin1String("F") && !DataPreenchida(f.AQUISITIVO_INI)) {
+    if (mes.TipoMovto == TTipoMovimento::Ferias && !DataPreenchida(f.AQUISITIVO_INI)) {
       // Nothing to keep: the month's vacation row goes.
       EliminaALinha(id);
       return true;

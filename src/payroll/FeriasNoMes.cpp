@@ -38,7 +38,7 @@ bool TFeriasNoMes::TrazAsFeriasAoMes() {
   std::vector<TFeriasDoMes> partes;
   for (const TFeriasCalculada& calculada :
        Entradas().FeriasCalculadasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
-    TClssTipoMovto doMovimento(kFerias);
+    TClssTipoMovto doMovimento(TTipoMovimento::Ferias);
     TArmazemDoMes::CarregaTipo(doMovimento, calculada.Lancamentos);
     const TFeriasNosMeses meses(calculada.Ferias.AFASTAMENTO_INI, calculada.Ferias.AFASTAMENTO_FIM, calculada.Competencia);
     const int i = meses.IndiceDoMes(competencia.TextoAnoMes);

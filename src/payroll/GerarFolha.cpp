@@ -98,16 +98,16 @@ QStringList EventosMensaisAGerar(const QString& doPerfil, const QString& doTraba
   return unicos;
 }
 
-QString TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento) {
-  QString tipo = QStringLiteral("N");
+TTipoMovimento TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento) {
+  TTipoMovimento tipo = TTipoMovimento::Normal;
   if (!gera13Salario) {
-    if (EhProLabore(categoria)) tipo = QStringLiteral("P");
-    if (EhPrestador(categoria)) tipo = QStringLiteral("T");
+    if (EhProLabore(categoria)) tipo = TTipoMovimento::ProLabore;
+    if (EhPrestador(categoria)) tipo = TTipoMovimento::Prestadores;
   }
   if (TemTipoProprio(categoria)) return tipo;
-  tipo = QStringLiteral("N");
-  if (gera13Salario) tipo = QStringLiteral("D");
-  if (adiantamento) tipo = QStringLiteral("M");
+  tipo = TTipoMovimento::Normal;
+  if (gera13Salario) tipo = TTipoMovimento::DecimoTerceiro;
+  if (adiantamento) tipo = TTipoMovimento::Adiantamento;
   return tipo;
 }
 
@@ -167,9 +167,9 @@ std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 id
                                                     const QStringList& eventos) {
   TConsulta q = conexao.Executa(
       QStringLiteral("SELECT EV.CODIGO, M.QUANTIDADE, M.VALOR FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = "
-                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND M.IDFUNCIONARIO = ? AND "
+                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = ? AND M.IDFUNCIONARIO = ? AND "
                      "EV.CODIGO < ? ORDER BY M.IDFUNCIONARIO, M.IDMOVTO1"),
-      {origem.toString(QStringLiteral("yyyyMM")), idFuncionario, EventoDoSistema::kPrimeiroDoSistema});
+      {origem.toString(QStringLiteral("yyyyMM")), TextoDoTipo(TTipoMovimento::Normal), idFuncionario, EventoDoSistema::kPrimeiroDoSistema});
   std::vector<TClssEventosAGerar> repetir;
   while (q.next()) {
     TClssEventosAGerar e;
@@ -187,8 +187,8 @@ std::vector<TClssEventosAGerar> LancamentosARepetir(TConexao& conexao, qint32 id
 QStringList EventosDoMes(TConexao& conexao, const QDate& data) {
   TConsulta q = conexao.Executa(
       QStringLiteral("SELECT DISTINCT EV.CODIGO, EV.DESCRICAO FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = "
-                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = 'N' AND EV.CODIGO < ? ORDER BY 1"),
-      {QDate(data.year(), data.month(), 1).toString(QStringLiteral("yyyyMM")), EventoDoSistema::kPrimeiroDoSistema});
+                     "M.IDEVENTO WHERE M.COMPETENCIA = ? AND M.TIPOMOVTO = ? AND EV.CODIGO < ? ORDER BY 1"),
+      {QDate(data.year(), data.month(), 1).toString(QStringLiteral("yyyyMM")), TextoDoTipo(TTipoMovimento::Normal), EventoDoSistema::kPrimeiroDoSistema});
   QStringList itens;
   while (q.next()) {
     const QString item = QString::number(q.value(0).toInt()) + QStringLiteral("   ") + q.value(1).toString().trimmed();
@@ -454,7 +454,7 @@ bool TGerarFolha::LeOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString&
   if (!LeTrabalhador(ctrl, codigo, historico)) return false;
   const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
-  ctrl.CodigoTipoAtual = TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, Gera13Salario, Adiantamento);
+  ctrl.Competencia().EscolheOTipoDoMes(TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, Gera13Salario, Adiantamento));
   return true;
 }
 
@@ -484,7 +484,7 @@ std::vector<TClssEventosAGerar> TGerarFolha::EventosDoTrabalhador(TClssMovtoFunc
     for (const QString& item : EventosMensaisAGerar(funcionario.Perfil.EventosMensais, funcionario.EventosMensais))
       eventos.push_back({item, {}, {}});
   } else if (Opcao == kEventosSelecionados || Opcao == k13Adiantamento || Opcao == k13Final ||
-             (Opcao == kAdiantamento && ctrl.CodigoTipoAtual == QLatin1String("M"))) {
+             (Opcao == kAdiantamento && ctrl.TipoAtual() == TTipoMovimento::Adiantamento)) {
     eventos.push_back({EventoSelecionado.trimmed(), {}, {}});
   } else if (Opcao == kRepeteAFolha) {
     eventos = LancamentosARepetir(Movimento().Conexao(), funcionario.Id, DataOrigem, EventosARepetir);
@@ -564,7 +564,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   if (!LeOTrabalhador(ctrl, codigo, fim, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   r.Nome = funcionario.Nome.trimmed();
-  r.Tipo = ctrl.CodigoTipoAtual;
+  r.Tipo = TextoDoTipo(ctrl.TipoAtual());
 
   TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
   // The worker's outcome joins his month's transaction: both are kept or neither.

@@ -10,6 +10,7 @@
 
 #include "foundation/Moeda.h"
 #include "foundation/NumeroDecimal.h"
+#include "registers/TipoMovimento.h"
 
 class TClssLancamento;
 class TClssCompetencia;
@@ -38,7 +39,7 @@ QStringList EventosMensaisAGerar(const QString& doPerfil, const QString& doTraba
 // The movement type of a worker's category for the run: "P" (pro labore) and
 // "T" (service providers) keep theirs, everybody else gets N, then D with the
 // 13th salary, then M with the advance (the last that applies).
-QString TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento);
+TTipoMovimento TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento);
 // Categories the run generates at all, and those that have no 13th salary.
 bool CategoriaGerada(const QString& categoria);
 bool CategoriaSem13Salario(const QString& categoria);

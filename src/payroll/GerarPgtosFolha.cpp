@@ -1,6 +1,7 @@
 #include "payroll/GerarPgtosFolha.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
 
 #include "datamodules/UtilitariosDaEmpresa.h"
@@ -41,19 +42,19 @@ bool CategoriaPaga(const QString& categoria) {
 QString AnoMesComTraco(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM")); }
 
 // The letter a type's payment is identified by.
-QString IdentificadorDoTipo(const QString& tipo) { return tipo == QLatin1String("F") ? QStringLiteral("G") : tipo; }
+QString IdentificadorDoTipo(TTipoMovimento tipo) { return TextoDoTipo(tipo == TTipoMovimento::Ferias ? TTipoMovimento::PgtoFerias : tipo); }
 
 }  // namespace
 
-QDate TDatasDoPagamento::Data(const QString& tipo) const {
+QDate TDatasDoPagamento::Data(TTipoMovimento tipo) const {
   QDate data;
-  if (tipo == QLatin1String("F")) {
+  if (tipo == TTipoMovimento::Ferias) {
     data = AjustaDiaDePagamento(QStringLiteral("ANTECIPA"),
                                 SemDataAntiga(FeriasDataPgto).isValid() ? FeriasDataPgto : FeriasInicio.addDays(-2));
-  } else if (tipo == QLatin1String("D")) {
+  } else if (tipo == TTipoMovimento::DecimoTerceiro) {
     data = AjustaDiaDePagamento(QStringLiteral("ANTECIPA"),
                                 Fim.month() == 12 ? QDate(Fim.year(), 12, 20) : UltimoDiaDoMes(Fim));
-  } else if (tipo == QLatin1String("R")) {
+  } else if (tipo == TTipoMovimento::Rescisao) {
     data = Desligamento;
   } else if (MesPgtoDaFolha.trimmed() == QLatin1String("1") || MesPgtoDaFolha.trimmed() == QLatin1String("2")) {
     data = AjustaDiaDePagamento(QStringLiteral("ANTECIPA"), UltimoDiaDoMes(Inicio));
@@ -64,10 +65,10 @@ QDate TDatasDoPagamento::Data(const QString& tipo) const {
   return data.isValid() ? data : DataAtual;
 }
 
-QString TDatasDoPagamento::Periodo(const QString& tipo) const {
-  if (tipo == QLatin1String("F"))
+QString TDatasDoPagamento::Periodo(TTipoMovimento tipo) const {
+  if (tipo == TTipoMovimento::Ferias)
     return AnoMesComTraco(SemDataAntiga(FeriasDataPgto).isValid() ? FeriasDataPgto : FeriasInicio.addDays(-2));
-  if (tipo == QLatin1String("D") && Fim.month() == 12) return QString::number(Fim.year());
+  if (tipo == TTipoMovimento::DecimoTerceiro && Fim.month() == 12) return QString::number(Fim.year());
   return AnoMesComTraco(Inicio);
 }
 
@@ -87,7 +88,6 @@ bool TClssGerarPgtosFolha::GeraPagamentos(TDMMovimento& modulo, const QString& c
   funcionario.LeRegistro();
   ctrl.Competencia().DefineAnoMes(competencia);
   ctrl.DefineCompetencia(competencia, 0, 0);
-  ctrl.CodigoTipoAtual = QStringLiteral("N");
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
     throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   const TClssCompetencia& mes = ctrl.Competencia();
@@ -127,13 +127,13 @@ bool TClssGerarPgtosFolha::GeraPagamentos(TDMMovimento& modulo, const QString& c
   datas.FeriasDataPgto = dados.Ferias.FERIASDATAPGTO;
   datas.FeriasInicio = dados.Ferias.AFASTAMENTO_INI;
   datas.Desligamento = desligamento;
-  const QStringList tipos = modo == kApenasFerias ? QStringList{QStringLiteral("F")}
-                                                  : QStringList{"N", "F", "P", "A", "T", "M", "R", "D"};
-  for (const QString& tipo : tipos) {
-    if (rescisao && tipo == QLatin1String("N")) continue;
-    if (TiposDeixadosDeFora.contains(tipo)) continue;
-    ctrl.CodigoTipoAtual = tipo;
-    TClssTipoMovto* movimento = ctrl.TipoMovtoAtual();
+  using enum TTipoMovimento;
+  const std::vector<TTipoMovimento> tipos = modo == kApenasFerias ? std::vector{Ferias}
+                                                  : std::vector{Normal, Ferias, ProLabore, Afastamento, Prestadores, Adiantamento, Rescisao, DecimoTerceiro};
+  for (const TTipoMovimento tipo : tipos) {
+    if (rescisao && tipo == TTipoMovimento::Normal) continue;
+    if (std::find(TiposDeixadosDeFora.begin(), TiposDeixadosDeFora.end(), tipo) != TiposDeixadosDeFora.end()) continue;
+    TClssTipoMovto* movimento = ctrl.Competencia().Tipo(tipo);
     if (!movimento) continue;
     ctrl.TotalizaTipo(*movimento);
     const TClssCalculo& totais = movimento->CalculoNormal;
@@ -150,7 +150,7 @@ bool TClssGerarPgtosFolha::GeraPagamentos(TDMMovimento& modulo, const QString& c
     TGerarPgtosFolhaInfoPgtoItem pagamento;
     pagamento.DataPagamento = datas.Data(tipo);
     pagamento.TipoPagamento =
-        tipo == QLatin1String("A") ? QStringLiteral("4") : tipo == QLatin1String("R") ? QStringLiteral("2") : QStringLiteral("1");
+        tipo == TTipoMovimento::Afastamento ? QStringLiteral("4") : tipo == TTipoMovimento::Rescisao ? QStringLiteral("2") : QStringLiteral("1");
     pagamento.Identificacoes.push_back(identificacao);
     beneficiario.Pagamentos.push_back(pagamento);
   }
@@ -219,12 +219,12 @@ bool TGeracaoDosPagamentos::Gera(TDMMovimento& movimento, const QString& compete
   }
   // An advance or a 13th salary half generated pays nobody of it yet; the
   // month's other payments go on.
-  QStringList deixados;
+  std::vector<TTipoMovimento> deixados;
   for (const RegistroDaGeracao::TExecucaoComPagamentos& e : RegistroDaGeracao::kExecucoesComPagamentos)
     if (const QString incompleta = MotivoDaGeracaoIncompleta(movimento.Conexao(), inicio, e.Execucao);
         !incompleta.isEmpty()) {
-      deixados << QString::fromLatin1(e.Tipo);
-      avisa(incompleta + QStringLiteral(" Os pagamentos do tipo %1 ficam de fora.").arg(QString::fromLatin1(e.Tipo)));
+      deixados.push_back(e.Tipo);
+      avisa(incompleta + QStringLiteral(" Os pagamentos do tipo %1 ficam de fora.").arg(TextoDoTipo(e.Tipo)));
     }
   avisa(QStringLiteral("Iniciando a geração dos pagamentos!"));
   TClssGerarPgtosFolha geracao;

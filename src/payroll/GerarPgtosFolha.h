@@ -15,6 +15,7 @@
 
 #include "foundation/Moeda.h"
 #include "payroll/RescisoesDoMes.h"
+#include "registers/TipoMovimento.h"
 
 class TDMMovimento;
 
@@ -54,8 +55,8 @@ struct TDatasDoPagamento {
   QDate FeriasDataPgto;          // the month's vacation
   QDate FeriasInicio;
   QDate Desligamento;            // none when its year is 1900 or before
-  QDate Data(const QString& tipo) const;
-  QString Periodo(const QString& tipo) const;
+  QDate Data(TTipoMovimento tipo) const;
+  QString Periodo(TTipoMovimento tipo) const;
 };
 
 class TClssGerarPgtosFolha {
@@ -72,7 +73,7 @@ class TClssGerarPgtosFolha {
   QStringList MesesDeixadosDeFora;
   // The types whose run of the month was started over the whole list and did
   // not end (the advance's M, the 13th salary's D): their rows wait for it.
-  QStringList TiposDeixadosDeFora;
+  std::vector<TTipoMovimento> TiposDeixadosDeFora;
 
   void Limpa();
   // One worker (by code) in one competence "AAAAMM": his month read, his

@@ -20,9 +20,9 @@ int EventoDoImposto(const TDadosDoIRRF& d) {
   if (categoria == QLatin1String("05") || categoria == QLatin1String("11"))
     return EventoDoSistema::kIRRFContribuinteIndividual;
   int codigo = EventoDoSistema::kIRRF;
-  if (Eh(d.TipoMovto, "G") || (Eh(d.TipoMovto, "R") && Eh(d.SubTipo, "F"))) codigo = EventoDoSistema::kIRRFFerias;
-  if (Eh(d.TipoMovto, "F")) codigo = EventoDoSistema::kIRRFProvisaoDeFerias;
-  if (Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D")) codigo = EventoDoSistema::kIRRF13Salario;
+  if (d.TipoMovto == TTipoMovimento::PgtoFerias || (d.TipoMovto == TTipoMovimento::Rescisao && Eh(d.SubTipo, "F"))) codigo = EventoDoSistema::kIRRFFerias;
+  if (d.TipoMovto == TTipoMovimento::Ferias) codigo = EventoDoSistema::kIRRFProvisaoDeFerias;
+  if (d.TipoMovto == TTipoMovimento::DecimoTerceiro || Eh(d.SubTipo, "D")) codigo = EventoDoSistema::kIRRF13Salario;
   return codigo;
 }
 
@@ -78,7 +78,7 @@ TImpostoDeRenda ImpostoDeRenda(const TDadosDoIRRF& d) {
   r.ValorCalculado -= faixa.Deducao;
   // The monthly reduction takes the tax of the month's (and its vacation's)
   // taxable income, never that of the 13th salary.
-  const bool decimoTerceiro = Eh(d.TipoMovto, "D") || Eh(d.SubTipo, "D");
+  const bool decimoTerceiro = d.TipoMovto == TTipoMovimento::DecimoTerceiro || Eh(d.SubTipo, "D");
   const Moeda redutor = decimoTerceiro ? Moeda() : RedutorIRRF(diaDaTabela, r.BaseLiquida, r.ValorCalculado);
   if (!redutor.EhZero()) {
     memoria += QStringLiteral(" - ") + MemoriaM2(faixa.Deducao) + QStringLiteral(" = ") +

@@ -8,10 +8,11 @@
 #include "foundation/NumeroDecimal.h"
 #include "payroll/FaixasDoMes.h"
 #include "payroll/LancamentoAutomatico.h"
+#include "registers/TipoMovimento.h"
 
 // What the income tax withheld on one part of a movement type depends on.
 struct TDadosDoIRRF {
-  QString TipoMovto;
+  TTipoMovimento TipoMovto = TTipoMovimento::Normal;
   QString SubTipo;
   Moeda BaseCreditos;
   Moeda BaseDebitos;

@@ -41,7 +41,7 @@ TPedidoDaMedia PedidoDaMediaDo13(TClssMovtoFuncionarioCtrl& ctrl, TParcelaDo13 p
   const TPeriodoDaMedia periodo = PeriodoDaMediaDo13(parcela, competencia.DataInicial, ctrl.Modelo->Funcionario.Admissao);
   TPedidoDaMedia pedido;
   pedido.IdFuncionario = ctrl.IdFuncionario();
-  pedido.TipoMovto = QStringLiteral("D");
+  pedido.TipoMovto = TTipoMovimento::DecimoTerceiro;
   pedido.Inicio = periodo.Inicio;
   pedido.Fim = periodo.Fim;
   pedido.Meses = periodo.Meses;

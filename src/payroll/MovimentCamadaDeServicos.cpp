@@ -72,7 +72,7 @@ bool TTransporteDeFerias::LeTrabalhador(TClssMovtoFuncionarioCtrl& outro) const 
 
 TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
-  m_ctrl.CodigoTipoAtual = QStringLiteral("F");
+  competencia.EscolheOTipoDoMes(TTipoMovimento::Ferias);
   competencia.MovtoF.SubTipo = QStringLiteral("F");
   if (!TArmazemDoMes(m_ctrl).LeMovimentoDoMes()) return TResultadoDoTransporte::Recusado;
   const TClssFeriasItem& ferias = competencia.DadosDoMes.Ferias;
@@ -106,7 +106,6 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
       if (!TransportaMes(mes)) return false;
 
     TArmazemDoMes(m_ctrl).LeLancamentosDoTipo(competencia.MovtoN);
-    m_ctrl.CodigoTipoAtual = QStringLiteral("F");
     competencia.MovtoF.SubTipo = QStringLiteral("F");
     if (!TArmazemDoMes(m_ctrl).PreparaCabecalhoDoMes()) return false;
     // The vacation's own social security (923, a month at a time) and income tax.
@@ -127,7 +126,6 @@ bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   // The month's header first: the automatic events keep their FGTS in it.
   TArmazemDoMes armazem(mes);
   if (!armazem.LeMovimentoDoMes() || !armazem.PreparaCabecalhoDoMes()) return false;
-  mes.CodigoTipoAtual = QStringLiteral("N");
   // The month's calculation carries its share of the vacation.
   if (!mes.CalculosAutomaticos(QString())) {
     AvisoAoUsuario(mes.RecusaDoCalculo());

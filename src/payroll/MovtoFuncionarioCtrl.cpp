@@ -1,7 +1,6 @@
 #include "payroll/MovtoFuncionarioCtrl.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -21,8 +20,6 @@
 
 namespace {
 
-// The order of the type choice on the screens.
-const std::array<const char*, 9> kTiposPorIndice{"N", "F", "G", "D", "R", "P", "A", "T", "M"};
 constexpr int kIndice13Salario = 3;
 
 
@@ -30,7 +27,7 @@ constexpr int kIndice13Salario = 3;
 }  // namespace
 
 TClssMovtoFuncionarioCtrl::TClssMovtoFuncionarioCtrl()
-    : Modelo(std::make_unique<TClssMovtoFuncionarioModel>()), CodigoTipoAtual(Modelo->Competencia.CodigoTipoAtual) {
+    : Modelo(std::make_unique<TClssMovtoFuncionarioModel>()) {
   Limpa();
 }
 
@@ -38,21 +35,19 @@ TClssMovtoFuncionarioCtrl::~TClssMovtoFuncionarioCtrl() = default;
 
 void TClssMovtoFuncionarioCtrl::Limpa() {
   Modelo->Limpa();
-  CodigoTipoAtual = QStringLiteral("N");
+  Modelo->Competencia.EscolheOTipoDoMes(TTipoMovimento::Normal);
   Acumuladores.Limpa();
   ExplicacaoSalarioMedio.clear();
   Modelo->Competencia.DadosDoMes.MovimentoLido = false;
 }
 
-TClssTipoMovto* TClssMovtoFuncionarioCtrl::TipoMovtoAtual() { return Competencia().Tipo(CodigoTipoAtual); }
+TClssTipoMovto* TClssMovtoFuncionarioCtrl::TipoMovtoAtual() { return Competencia().Tipo(TipoAtual()); }
 
 void TClssMovtoFuncionarioCtrl::DefineCompetencia(const QString& anoMes, int indiceTipo, int feriados) {
   Modelo->Competencia.DadosDoMes.MovimentoLido = false;
-  CodigoTipoAtual = QStringLiteral("N");
-  if (indiceTipo >= 0 && indiceTipo < static_cast<int>(kTiposPorIndice.size()))
-    CodigoTipoAtual = QString::fromLatin1(kTiposPorIndice[static_cast<std::size_t>(indiceTipo)]);
+  Modelo->Competencia.EscolheOTipoDoMes(TipoDoIndice(indiceTipo).value_or(TTipoMovimento::Normal));
   TClssTipoMovto& tipo = *TipoMovtoAtual();
-  tipo.SubTipo = CodigoTipoAtual == QLatin1String("R") ? QStringLiteral("N") : CodigoTipoAtual;
+  tipo.SubTipo = TipoAtual() == TTipoMovimento::Rescisao ? QStringLiteral("N") : TextoDoTipo(TipoAtual());
 
   TClssCompetencia& competencia = Competencia();
   // Through the date conversion, so a text that is no month fails here.

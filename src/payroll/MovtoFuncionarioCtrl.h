@@ -42,7 +42,7 @@ class TClssMovtoFuncionarioCtrl {
   // "YYYYMM": December's 13th salary ends on the 20th. A text that is no
   // month throws the date conversion's error. Sets the program's minimum wage.
   void DefineCompetencia(const QString& anoMes, int indiceTipo, int feriados);
-  // The type whose letter is CodigoTipoAtual; none for any other text.
+  // The month's type being worked on.
   TClssTipoMovto* TipoMovtoAtual();
 
   // The minimum wage of the competence's first day becomes the program's.
@@ -154,7 +154,7 @@ class TClssMovtoFuncionarioCtrl {
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
   // The month's type being worked on; the model keeps it, so the types know
   // the part a new entry belongs to.
-  QString& CodigoTipoAtual;
+  TTipoMovimento TipoAtual() const { return Modelo->Competencia.TipoAtual(); }
   TClssAcumuladoresBasesParaFormulas Acumuladores;
   QStringList ExplicacaoSalarioMedio;
   // Where the month is read and saved, and what its calculation reads of

@@ -2,6 +2,7 @@
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/FormatosDaMemoria.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
+#include "payroll/TipoEmTrabalho.h"
 
 bool TClssMovtoFuncionarioCtrl::SubstituiOMesNormal(QStringList& linhas) {
   TClssTipoMovto& normal = Competencia().MovtoN;
@@ -13,14 +14,12 @@ bool TClssMovtoFuncionarioCtrl::SubstituiOMesNormal(QStringList& linhas) {
     removidos << QString::number(lancamento->Evento.Codigo()) + QLatin1Char(' ') + lancamento->DESCRICAO.trimmed() +
                      QLatin1Char(' ') + TextoM2(lancamento->VALOR);
   const TClssCompetencia& competencia = Competencia();
-  const QString tipoGuardado = CodigoTipoAtual;
-  CodigoTipoAtual = QStringLiteral("N");
+  const TTipoEmTrabalho emTrabalho(Competencia(), TTipoMovimento::Normal);
   normal.Limpa();
   normal.CalculoNormal.Limpa();
   TArmazemDoMes armazem(*this);
   const bool gravado =
       armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos() && armazem.GravaFGTSDoTipo(normal.CalculoNormal);
-  CodigoTipoAtual = tipoGuardado;
   if (!gravado) return false;
   linhas << QStringLiteral("Folha normal de %1/%2 removida: a rescisão de %3 a substitui (%4).")
                 .arg(competencia.TextoMes, competencia.TextoAno,

@@ -60,7 +60,7 @@ bool TReflexoDoDSR::EhDoCalculo(const TClssLancamento& lancamento) {
 
 void TReflexoDoDSR::Lanca() {
   TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
-  if (tipo == nullptr || tipo->Codigo != QLatin1String("N")) return;
+  if (tipo == nullptr || tipo->Codigo != TTipoMovimento::Normal) return;
   // What an earlier calculation wrote follows the pay of now.
   bool digitado = false;
   for (int i = 0; i < tipo->Quantidade();) {

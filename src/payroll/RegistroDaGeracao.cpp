@@ -124,11 +124,11 @@ void AtualizaOMes(TConexaoDireta& direta, const QDate& mes, char execucao, bool 
 // The kind of run a single save of this type counts for; none for a type
 // no whole run writes.
 std::optional<char> ExecucaoDoTipoGravado(const TClssMovtoFuncionarioCtrl& ctrl) {
-  const QString& tipo = ctrl.CodigoTipoAtual;
-  if (tipo == QLatin1String("R") || tipo == TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, false, false))
+  const TTipoMovimento tipo = ctrl.TipoAtual();
+  if (tipo == TTipoMovimento::Rescisao || tipo == TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, false, false))
     return kNormal;
-  if (tipo == QLatin1String("M")) return kAdiantamento;
-  if (tipo == QLatin1String("D")) return k13Salario;
+  if (tipo == TTipoMovimento::Adiantamento) return kAdiantamento;
+  if (tipo == TTipoMovimento::DecimoTerceiro) return k13Salario;
   return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "registers/TipoMovimento.h"
+
 class TClssMovtoFuncionarioCtrl;
 class TConexao;
 class TConexaoDireta;
@@ -61,9 +63,9 @@ void RegistraGravacao(TClssMovtoFuncionarioCtrl& ctrl);
 // the 13th salary (D).
 struct TExecucaoComPagamentos {
   char Execucao;
-  const char* Tipo;
+  TTipoMovimento Tipo;
 };
-inline constexpr TExecucaoComPagamentos kExecucoesComPagamentos[] = {{kAdiantamento, "M"}, {k13Salario, "D"}};
+inline constexpr TExecucaoComPagamentos kExecucoesComPagamentos[] = {{kAdiantamento, TTipoMovimento::Adiantamento}, {k13Salario, TTipoMovimento::DecimoTerceiro}};
 
 }  // namespace RegistroDaGeracao
 

@@ -12,9 +12,9 @@ std::vector<TClssEventosAGerar> LancamentosDe13Salario(TConexao& conexao, qint32
                                                        int eventoPrimeiraParcela, int eventoDesconto) {
   TConsulta q = conexao.Executa(
       QStringLiteral("SELECT M.VALOR, M.QUANTIDADE FROM MOVTO1 M INNER JOIN EVENTOS EV ON EV.IDEVENTO = M.IDEVENTO "
-                     "WHERE SUBSTRING(M.COMPETENCIA FROM 1 FOR 4) = ? AND M.TIPOMOVTO = 'D' AND M.IDFUNCIONARIO = ? "
+                     "WHERE SUBSTRING(M.COMPETENCIA FROM 1 FOR 4) = ? AND M.TIPOMOVTO = ? AND M.IDFUNCIONARIO = ? "
                      "AND EV.CODIGO = ? ORDER BY M.IDFUNCIONARIO, M.DATA"),
-      {QString::number(ano), idFuncionario, eventoPrimeiraParcela});
+      {QString::number(ano), TextoDoTipo(TTipoMovimento::DecimoTerceiro), idFuncionario, eventoPrimeiraParcela});
   std::vector<TClssEventosAGerar> eventos;
   while (q.next()) {
     TClssEventosAGerar e;
@@ -74,8 +74,7 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
   if (!LeTrabalhador(ctrl, codigo, Historico)) return;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), 3, NumFeriados);
-  ctrl.CodigoTipoAtual = QStringLiteral("D");
-  r.Tipo = ctrl.CodigoTipoAtual;
+  r.Tipo = TextoDoTipo(ctrl.TipoAtual());
   TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
     throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));

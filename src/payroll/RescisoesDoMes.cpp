@@ -18,12 +18,12 @@ std::vector<TRescisaoDoMes> RescisoesCalculadasDoMes(TConexao& conexaoDaEmpresa,
   TConsulta q = conexaoDaEmpresa.Executa(
       QStringLiteral("SELECT TDD.IDFUNCIONARIO, TDD.CODIGO, TDD.DESLIGAMENTODTDESLIG, "
                      "(SELECT COUNT(*) FROM MOVTO1 N WHERE N.IDFUNCIONARIO = TDD.IDFUNCIONARIO AND N.COMPETENCIA = "
-                     "RDD.COMPETENCIA AND N.TIPOMOVTO = 'N') FROM TRABALHADOR TDD JOIN MOVTO1 RDD ON "
-                     "RDD.IDFUNCIONARIO = TDD.IDFUNCIONARIO WHERE RDD.COMPETENCIA = ? AND RDD.TIPOMOVTO = 'R' AND ") +
+                     "RDD.COMPETENCIA AND N.TIPOMOVTO = ?) FROM TRABALHADOR TDD JOIN MOVTO1 RDD ON "
+                     "RDD.IDFUNCIONARIO = TDD.IDFUNCIONARIO WHERE RDD.COMPETENCIA = ? AND RDD.TIPOMOVTO = ? AND ") +
           QString::fromLatin1(kNoMesDoDesligamento) +
           QStringLiteral(" GROUP BY TDD.IDFUNCIONARIO, TDD.CODIGO, TDD.DESLIGAMENTODTDESLIG, RDD.COMPETENCIA "
                          "ORDER BY TDD.CODIGO"),
-      {competencia});
+      {TextoDoTipo(TTipoMovimento::Normal), competencia, TextoDoTipo(TTipoMovimento::Rescisao)});
   std::vector<TRescisaoDoMes> rescisoes;
   while (q.next()) {
     TRescisaoDoMes r;

@@ -74,7 +74,7 @@ QList<TLinhaDoResumo> TResumoMovimentacoes::MostraResumoMovimentacoes(const QDat
         "SELECT %1, T.CODIGO, T.NOME, M.AFASTAMENTO_INI, M.AFASTAMENTO_FIM FROM MOVTO3 M "
         "JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO WHERE M.TIPOMOVTO = '%2' "
         "AND M.AFASTAMENTO_INI >= :DatInicial AND M.AFASTAMENTO_FIM <= :DatFinal AND %3 ORDER BY T.CODIGO");
-    roda(afastados.arg(Rotulo(kFerias), QStringLiteral("F"), kEmpregadoNoMes), mesAnterior, mesSeguinte);
+    roda(afastados.arg(Rotulo(kFerias), TextoDoTipo(TTipoMovimento::Ferias), kEmpregadoNoMes), mesAnterior, mesSeguinte);
     roda(QStringLiteral("SELECT %1, T.CODIGO, T.NOME, T.AQUISITIVOFERIAS AS DATA FROM TRABALHADOR T "
                         "WHERE T.AQUISITIVOFERIAS > '1900-01-01' AND T.AQUISITIVOFERIAS <= :DatInicial "
                         "AND T.AQUISITIVOFERIAS <= :DatFinal AND %2 AND (T.ICONTRCODCATEG IS NULL OR "
@@ -82,7 +82,7 @@ QList<TLinhaDoResumo> TResumoMovimentacoes::MostraResumoMovimentacoes(const QDat
                         "'738', '741', '751', '761', '771', '781')) ORDER BY T.CODIGO")
              .arg(Rotulo(kFeriasVencidas), kEmpregadoNoMes),
          limiteDoAquisitivo, mesSeguinte);
-    roda(afastados.arg(Rotulo(kAfastamentos), QStringLiteral("A"), kEmpregadoNoMes), mesAnterior, mesSeguinte);
+    roda(afastados.arg(Rotulo(kAfastamentos), TextoDoTipo(TTipoMovimento::Afastamento), kEmpregadoNoMes), mesAnterior, mesSeguinte);
     // Our dependants keep their worker by id: his code comes from the register.
     roda(QStringLiteral("SELECT %1, T.CODIGO, F.NMDEP AS NOME, F.DTNASCTO AS DATA, F.DEPSF FROM FILHOS F "
                         "LEFT JOIN TRABALHADOR T ON T.IDFUNCIONARIO = F.IDFUNCIONARIO")

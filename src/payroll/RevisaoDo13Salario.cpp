@@ -26,7 +26,7 @@ Moeda Media(TDMMovimento& movimento, const TPedidoDaMedia& pedido) {
 int LancaARevisaoDo13Salario(TClssMovtoFuncionarioCtrl& ctrl) {
   TClssTipoMovto* tipo = ctrl.TipoMovtoAtual();
   const TClssCompetencia& competencia = ctrl.Competencia();
-  if (tipo == nullptr || tipo->Codigo != QLatin1String("D") || competencia.DataInicial.month() != 12 ||
+  if (tipo == nullptr || tipo->Codigo != TTipoMovimento::DecimoTerceiro || competencia.DataInicial.month() != 12 ||
       ctrl.Movimento == nullptr)
     return 0;
   // What an earlier calculation carried gives way.

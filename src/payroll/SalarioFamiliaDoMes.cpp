@@ -18,7 +18,7 @@ bool DataDefinida(const QDate& data) { return data.isValid() && data.year() > 19
 
 TSalarioFamilia SalarioFamilia(const TDadosDoSalarioFamilia& d) {
   TSalarioFamilia r;
-  if (d.TipoMovto == QLatin1String("F")) return r;
+  if (d.TipoMovto == TTipoMovimento::Ferias) return r;
   if (d.BaseCreditos.EhZero() && d.BaseDebitos.EhZero()) return r;
   r.Calculado = true;
   QString& memoria = r.Memoria;

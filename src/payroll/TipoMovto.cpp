@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TClssTipoMovto::TClssTipoMovto(const QString& codigo, std::function<QString()> parteEmTrabalho)
+TClssTipoMovto::TClssTipoMovto(TTipoMovimento codigo, std::function<QString()> parteEmTrabalho)
     : Codigo(codigo), m_parteEmTrabalho(std::move(parteEmTrabalho)) {
   Limpa();
 }
@@ -10,7 +10,7 @@ TClssTipoMovto::TClssTipoMovto(const QString& codigo, std::function<QString()> p
 void TClssTipoMovto::Limpa() {
   Lancamentos.clear();
   Indice = 0;
-  SubTipo = Codigo == QLatin1String("R") ? QStringLiteral("N") : Codigo;
+  SubTipo = Codigo == TTipoMovimento::Rescisao ? QStringLiteral("N") : TextoDoTipo(Codigo);
 }
 
 TClssLancamento& TClssTipoMovto::AdicionaLancamento(std::unique_ptr<TClssLancamento> lancamento) {

@@ -7,6 +7,7 @@
 
 #include "payroll/Calculo.h"
 #include "payroll/Lancamento.h"
+#include "registers/TipoMovimento.h"
 
 // One movement type of a worker's month: its entries in the order read or
 // added, the entry being worked on, and the totals and automatic-event areas
@@ -15,7 +16,7 @@ class TClssTipoMovto {
  public:
   // `parteEmTrabalho` tells the part of the type being worked on in the
   // month (the current type's); none: the type's own.
-  explicit TClssTipoMovto(const QString& codigo, std::function<QString()> parteEmTrabalho = {});
+  explicit TClssTipoMovto(TTipoMovimento codigo, std::function<QString()> parteEmTrabalho = {});
   TClssTipoMovto(const TClssTipoMovto&) = delete;
   TClssTipoMovto& operator=(const TClssTipoMovto&) = delete;
 
@@ -38,7 +39,7 @@ class TClssTipoMovto {
   void SomaNoTotal(const TClssLancamento& lancamento);
   void SubtraiDoTotal(const TClssLancamento& lancamento);
 
-  const QString Codigo;
+  const TTipoMovimento Codigo;
   QString SubTipo;  // type R: "N", "F" or "D"; type N: "N" or "F"; the others their own letter
   std::vector<std::unique_ptr<TClssLancamento>> Lancamentos;
   int Indice = 0;

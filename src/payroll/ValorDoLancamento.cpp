@@ -29,9 +29,9 @@ bool Calculavel(const TClssLancamento& lancamento) {
 
 // The types whose entries are typed month by month; a vacation, a
 // termination and a 13th salary are priced by their own calculations.
-bool TipoDigitado(const QString& tipo) {
-  return tipo == QLatin1String("N") || tipo == QLatin1String("P") || tipo == QLatin1String("T") ||
-         tipo == QLatin1String("M");
+bool TipoDigitado(TTipoMovimento tipo) {
+  return tipo == TTipoMovimento::Normal || tipo == TTipoMovimento::ProLabore || tipo == TTipoMovimento::Prestadores ||
+         tipo == TTipoMovimento::Adiantamento;
 }
 
 QString NomeDoEvento(const TClssLancamento& lancamento) {
@@ -54,14 +54,14 @@ QString PorQueFicouEmZero(const TClssLancamento& lancamento) {
 
 bool TClssMovtoFuncionarioCtrl::FicaNoTipo(const TClssLancamento& lancamento) {
   if (!lancamento.VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) return true;
-  return CodigoTipoAtual == QLatin1String("D") || lancamento.Evento.Codigo() == kEventoSempreGuardado;
+  return TipoAtual() == TTipoMovimento::DecimoTerceiro || lancamento.Evento.Codigo() == kEventoSempreGuardado;
 }
 
 bool TClssMovtoFuncionarioCtrl::ValoraLancamento(TClssLancamento& lancamento, bool formulasIniciais) {
   const TClssDadosFuncionarioNoMes& dados = Competencia().DadosDoMes;
   // The absences of the month header are the days of the absence event typed without them.
   if (lancamento.Evento.Codigo() == kEventoDeFaltas && lancamento.QUANTIDADE.EhZero() && dados.Faltas > 0 &&
-      CodigoTipoAtual == QLatin1String("N"))
+      TipoAtual() == TTipoMovimento::Normal)
     lancamento.QUANTIDADE = TNumeroDecimal::DeInteiro(dados.Faltas);
   AtualizaAcumuladores();
   if (formulasIniciais) TFormulasDoLancamento(*this).CalculaFormulasIniciais(lancamento);
@@ -86,7 +86,7 @@ void TClssMovtoFuncionarioCtrl::ValoraLancamentosDoMes() {
   TClssTipoMovto* tipo = TipoMovtoAtual();
   if (!tipo || !TipoDigitado(tipo->Codigo)) return;
   const int faltas = Competencia().DadosDoMes.Faltas;
-  if (faltas > 0 && tipo->Codigo == QLatin1String("N")) {
+  if (faltas > 0 && tipo->Codigo == TTipoMovimento::Normal) {
     TClssLancamento* ausencia = nullptr;
     for (const auto& lancamento : tipo->Lancamentos)
       if (lancamento->Evento.Codigo() == kEventoDeFaltas) {

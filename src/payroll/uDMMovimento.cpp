@@ -80,9 +80,9 @@ bool TDMMovimento::AbreBrowsesDaGeracao(const QString& competencia, const TPerio
 bool TDMMovimento::AbreBrowses(const QString& competencia, const TPeriodo& periodo, bool grades) {
   CursorDeEspera espera;
   try {
-    m_lancamentos.AbreLancamentosBrowse(-1, competencia, QStringLiteral("N"));
+    m_lancamentos.AbreLancamentosBrowse(-1, competencia, TextoDoTipo(TTipoMovimento::Normal));
     m_cabecalho.AbreCabecalho(-1, competencia);
-    m_feriasAfastamentos.AbreFeriasAfastamento(-1, QStringLiteral("N"), periodo.DataFinal);
+    m_feriasAfastamentos.AbreFeriasAfastamento(-1, TextoDoTipo(TTipoMovimento::Normal), periodo.DataFinal);
     m_funcionarios.AbreFuncionariosBrowse(QString(), periodo, !grades);
     if (grades) {
       AbreValeTransporteBrowse(competencia, periodo);

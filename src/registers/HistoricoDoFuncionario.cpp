@@ -5,7 +5,7 @@
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
 #include "foundation/Moeda.h"
-#include "registers/TiposDeMovimento.h"
+#include "registers/TipoMovimento.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool GravaHistoricoFuncionario(const IMovtoFuncionarioCtrl& c, int ocorrencia) {
     t.DefineValor(QStringLiteral("VALORNOVO"), Decimal(c.SalarioDoMes()));
   }
   // A leave has no acquisition period of its own.
-  if (c.TipoMovtoAtual() != TipoMovtoAfastamento) {
+  if (c.TipoMovtoAtual() != TTipoMovimento::Afastamento) {
     SeHouver(t, "AQUISITIVO_INI", c.AquisitivoInicio());
     SeHouver(t, "AQUISITIVO_FIM", c.AquisitivoFim());
   }

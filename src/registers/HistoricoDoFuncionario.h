@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "registers/TipoMovimento.h"
+
 class Moeda;
 
 // What the worker's history reads of the payroll controller of one worker's
@@ -11,8 +13,8 @@ class IMovtoFuncionarioCtrl {
  public:
   virtual ~IMovtoFuncionarioCtrl() = default;
 
-  // The movement type being calculated ("N", "F", "A"...).
-  virtual QString TipoMovtoAtual() const = 0;
+  // The movement type being calculated.
+  virtual TTipoMovimento TipoMovtoAtual() const = 0;
   // Last day of the competence period.
   virtual QDate DataFinalDaCompetencia() const = 0;
   // The worker record's fixed salary as the controller holds it.

@@ -20,6 +20,7 @@
 #include "payroll/FeriasNoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
+#include "registers/TipoMovimento.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -86,7 +87,7 @@ void FiltroDeTipo(TSelecao& s, const QString& campo, const QString& tipo) {
 // social security of a vacation crossing into the next month is dated
 // there): its printouts take them by competence, every other type by date.
 void PeriodoDosLancamentos(TSelecao& s, const QString& tipo, const QDate& inicio, const QDate& fim) {
-  if (tipo.trimmed() == QLatin1String("F"))
+  if (tipo.trimmed() == TTipoMovimento::Ferias)
     s.E(QStringLiteral("Movto1.COMPETENCIA BETWEEN CAST(? AS VARCHAR(6)) AND CAST(? AS VARCHAR(6))"),
         {inicio.toString(QStringLiteral("yyyyMM")), fim.toString(QStringLiteral("yyyyMM"))});
   else
@@ -97,7 +98,7 @@ void PeriodoDosLancamentos(TSelecao& s, const QString& tipo, const QDate& inicio
 // first day. A termination date held as the zero date (before 1900) is no
 // termination, as the worker register reads it.
 void RegraDeDesligamento(TSelecao& s, const QString& tipo, const QDate& inicio, const QDate& fim) {
-  if (tipo.trimmed() == QLatin1String("R"))
+  if (tipo.trimmed() == TTipoMovimento::Rescisao)
     s.E(QStringLiteral("F.DESLIGAMENTODTDESLIG BETWEEN ? AND ?"), {inicio, fim});
   else
     s.E(QStringLiteral("(F.DESLIGAMENTODTDESLIG IS NULL OR EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 "
@@ -195,7 +196,7 @@ void TDMRelatorios::PreencheFGTSDasFerias(TConjuntoDoRelatorio& conjunto) {
   // vacation is read through the worker's.
   DMDaEmpresa().AbreRegistros({&DMDaEmpresa().TabelaPesquisaCadFuncionarios().Origem()});
   for (conjunto.Primeiro(); !conjunto.Fim(); conjunto.Proximo()) {
-    if (conjunto.Valor(QStringLiteral("TIPOMOVTO")).toString().trimmed() != QLatin1String("F")) continue;
+    if (conjunto.Valor(QStringLiteral("TIPOMOVTO")).toString().trimmed() != TTipoMovimento::Ferias) continue;
     const qint32 id = conjunto.Valor(QStringLiteral("IDFUNCIONARIO")).toInt();
     const QString competencia = conjunto.Valor(QStringLiteral("COMPETENCIA")).toString().trimmed();
     const QString chave = QString::number(id) + QLatin1Char('/') + competencia;
@@ -404,7 +405,7 @@ void TDMRelatorios::ListaFolhaSintetica(const QString& primeiro, const QString& 
   FiltroDeEventos(s, QStringLiteral("E.CODIGO"), {evento});
   FaixaDeEmpregados(s, primeiro, ultimo);
   RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
-  if (tipo.trimmed() != QLatin1String("R")) s.E(QStringLiteral("F.ADMISSAO <= ?"), {dataFinal});
+  if (tipo.trimmed() != TTipoMovimento::Rescisao) s.E(QStringLiteral("F.ADMISSAO <= ?"), {dataFinal});
   FiltroDeDepartamento(s, departamento);
   s << QStringLiteral(" GROUP BY M.IDFUNCIONARIO, F.NOME, F.CODIGO, DEPARTAMENTOS.CODIGO, DEPARTAMENTOS.NOME ORDER BY F.NOME");
   Abre(ClientDataSet1, s);
@@ -446,7 +447,7 @@ void TDMRelatorios::ListaFolhaContabil(const QString& primeiro, const QString& u
   FaixaDeEmpregados(s, primeiro, ultimo);
   s.E(QStringLiteral("M.VALOR <> 0"));
   RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
-  if (tipo.trimmed() != QLatin1String("R")) s.E(QStringLiteral("F.ADMISSAO <= ?"), {dataFinal});
+  if (tipo.trimmed() != TTipoMovimento::Rescisao) s.E(QStringLiteral("F.ADMISSAO <= ?"), {dataFinal});
   s << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 7, 9 ORDER BY 6, 4");
   Abre(ClientDataSet1, s);
 }

@@ -14,6 +14,7 @@
 #include "foundation/Moeda.h"
 #include "foundation/Valores.h"
 #include "payroll/RescisoesDoMes.h"
+#include "registers/TipoMovimento.h"
 #include "reports/uDMRelatorios.h"
 
 namespace {
@@ -136,7 +137,7 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
   // A termination's 13th part (its entries, and the social security and
   // income tax the calculation worked out on it) is taxed with the 13th.
   const bool decimoNaRescisao =
-      EhSim(l.Valor(QStringLiteral("E13NARESCI"))) || (t == QLatin1String("R") && subTipo == QLatin1String("D"));
+      EhSim(l.Valor(QStringLiteral("E13NARESCI"))) || (t == TTipoMovimento::Rescisao && subTipo == QLatin1String("D"));
   const auto eh = [&](std::initializer_list<int> codigos) {
     for (int c : codigos)
       if (m_idsDosEventos.count(c) && m_idsDosEventos.at(c) >= 0 && m_idsDosEventos.at(c) == evento) return true;
@@ -146,7 +147,7 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
     informe.DefineValor(coluna, QVariant::fromValue(MoedaDe(informe.Valor(coluna)) + valor));
   };
 
-  if (t == QLatin1String("D") || (t == QLatin1String("R") && decimoNaRescisao)) {
+  if (t == TTipoMovimento::DecimoTerceiro || (t == TTipoMovimento::Rescisao && decimoNaRescisao)) {
     if (k != QLatin1String("D") && irrf) soma(QStringLiteral("mBCalc13Sal"), v);
     if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc13Sal"), -v);
     if (eh({EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSS, EventoDoSistema::kINSSContribuinteIndividual,
@@ -163,9 +164,9 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
     const QString mes = data.isValid() ? QLatin1String(kMeses[data.month() - 1]) : QString();
     if (!mes.isEmpty()) {
       if (!decimoNaRescisao) {
-        if (k != QLatin1String("D") && irrf && t != QLatin1String("F") &&
-            (t != QLatin1String("N") || subTipo != QLatin1String("F")) &&
-            (t != QLatin1String("G") ||
+        if (k != QLatin1String("D") && irrf && t != TTipoMovimento::Ferias &&
+            (t != TTipoMovimento::Normal || subTipo != QLatin1String("F")) &&
+            (t != TTipoMovimento::PgtoFerias ||
              eh({EventoDoSistema::kPagamentoDeFerias, EventoDoSistema::kPagamentoDoTercoDeFerias})))
           soma(QStringLiteral("mBCalc") + mes, v);
         if (k == QLatin1String("D") && falta) soma(QStringLiteral("mBCalc") + mes, -v);
@@ -173,7 +174,7 @@ void TDMRelatorios::SomaLancamentoNoInforme() {
         // notice, the indemnified vacation and its third, the FGTS fine when
         // it is paid through the payroll) is exempt income of its own block;
         // the family allowance is no income at all.
-        if (t == QLatin1String("R") && k != QLatin1String("D") && !irrf && !eh({EventoDoSistema::kSalarioFamilia}))
+        if (t == TTipoMovimento::Rescisao && k != QLatin1String("D") && !irrf && !eh({EventoDoSistema::kSalarioFamilia}))
           soma(QStringLiteral("mIsentoRescisao"), v);
       }
       // A vacation's social security is withheld when it is paid, with its

@@ -93,9 +93,9 @@ void VerificaAtivoNoMes(TClssMovtoFuncionarioCtrl& ctrl) {
 
 // A controller on the first worker and the month of `data`, read; false
 // after telling the user.
-bool LeMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& data, const QString& tipo) {
+bool LeMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& data, TTipoMovimento tipo) {
   ctrl.Modelo->Limpa();
-  ctrl.CodigoTipoAtual = QStringLiteral("N");
+  ctrl.Competencia().EscolheOTipoDoMes(TTipoMovimento::Normal);
   ctrl.Modelo->Funcionario.Codigo = codigo;
   if (!LocalizaFuncionario(ctrl)) {
     AvisoAoUsuario(QStringLiteral("Erro: Codigo do trabalhador não encontrado!"));
@@ -104,7 +104,7 @@ bool LeMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& 
   DefineCompetenciaDaRescisao(data.toString(QStringLiteral("yyyyMM")), ctrl);
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) return false;
   VerificaAtivoNoMes(ctrl);
-  ctrl.CodigoTipoAtual = tipo;
+  ctrl.Competencia().EscolheOTipoDoMes(tipo);
   return true;
 }
 
@@ -219,7 +219,7 @@ bool TTermoDeRescisao::CalculaTermoRescisao(const QString& primeiro, const QStri
   {
     TClssMovtoFuncionarioCtrl anterior;
     LigaAoMovimento(anterior, DMMovimento());
-    if (!LeMes(anterior, inicial, dataInicial.addDays(-1), QStringLiteral("N"))) return false;
+    if (!LeMes(anterior, inicial, dataInicial.addDays(-1), TTipoMovimento::Normal)) return false;
     TClssCompetencia& competencia = anterior.Competencia();
     v.SalarioMesAnterior = competencia.DadosDoMes.SALARIO;
     for (TClssTipoMovto* tipo : {&competencia.MovtoN, &competencia.MovtoF, &competencia.MovtoD}) {
@@ -232,7 +232,7 @@ bool TTermoDeRescisao::CalculaTermoRescisao(const QString& primeiro, const QStri
 
   TClssMovtoFuncionarioCtrl mes;
   LigaAoMovimento(mes, DMMovimento());
-  if (!LeMes(mes, inicial, dataInicial, QStringLiteral("R"))) return false;
+  if (!LeMes(mes, inicial, dataInicial, TTipoMovimento::Rescisao)) return false;
   v.Faltas = Moeda();
   v.AvisoPrevioIdenizado = Moeda();
   const auto& lancamentos = mes.Competencia().MovtoR.Lancamentos;

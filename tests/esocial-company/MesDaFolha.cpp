@@ -22,7 +22,7 @@ std::unique_ptr<TClssMovtoFuncionarioCtrl> Mes(const QString& anoMes, const QStr
   f.ESocial.vinculo.infoContrato.codCateg = 101;
   ctrl->Competencia().DefineAnoMes(anoMes);
   ctrl->Competencia().DadosDoMes.MovimentoLido = true;
-  ctrl->CodigoTipoAtual = tipo;
+  ctrl->Competencia().EscolheOTipoDoMes(TipoDoTexto(tipo).value());
   return ctrl;
 }
 
@@ -42,7 +42,7 @@ void Lanca(TClssMovtoFuncionarioCtrl& ctrl, const QString& tipo, int codigo, con
   lancamento->QUANTIDADE = Dec(quantidade);
   lancamento->TAXA = Dec(taxa);
   lancamento->VALOR = *Moeda::DeTexto(QString::fromLatin1(valor));
-  ctrl.Competencia().Tipo(tipo)->AdicionaLancamento(std::move(lancamento));
+  ctrl.Competencia().Tipo(TipoDoTexto(tipo).value())->AdicionaLancamento(std::move(lancamento));
 }
 
 TNumeroDecimal Dec(const char* texto) { return *TNumeroDecimal::DeTexto(QString::fromLatin1(texto)); }

@@ -52,7 +52,7 @@ TEST(CategoriasDaGeracao, TipoEParticipacaoPelaCategoria) {
       {"01", false, false, "N"}, {"01", true, false, "D"}, {"01", false, true, "M"}, {"05", false, false, "P"},
       {"11", false, false, "P"}, {"13", false, false, "T"}, {"02", false, false, "T"}, {"05", true, false, "N"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(TipoDaCategoria(c.categoria, c.gera13, c.adiantamento), c.tipo) << c.categoria;
+  for (const Caso& c : casos) EXPECT_EQ(TextoDoTipo(TipoDaCategoria(c.categoria, c.gera13, c.adiantamento)), c.tipo) << c.categoria;
   EXPECT_FALSE(CategoriaGerada("02"));
   EXPECT_FALSE(CategoriaGerada("15"));
   EXPECT_TRUE(CategoriaGerada("05"));

@@ -300,7 +300,7 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   TEmpresaComAna e;
   TDMMovimento& m = e.Modulo();
   TFGTSDoTipoDoMovimento r;
-  r.Codigo = "R";
+  r.Codigo = TTipoMovimento::Rescisao;
   r.SubTipo = "F";
   r.TabFGTS = {Moeda::DeInteiro(1000), Moeda::DeInteiro(80), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
   r.TabFGTSIden = {Moeda::DeInteiro(500), Moeda::DeInteiro(40), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
@@ -325,7 +325,7 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   ASSERT_TRUE(m.Cabecalho().GravaFGTSDoTipo(r));
   EXPECT_EQ(e.Valor(colunas), "1000.00 80.00 500.00 40.00 6.00 null null null");
   TFGTSDoTipoDoMovimento d;
-  d.Codigo = "R";
+  d.Codigo = TTipoMovimento::Rescisao;
   d.SubTipo = "D";
   d.TabFGTS13S = {Moeda::DeInteiro(300), Moeda::DeInteiro(24), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
   d.TabFGTS13SIden = {Moeda::DeInteiro(100), Moeda::DeInteiro(8), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
@@ -333,12 +333,12 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   EXPECT_EQ(e.Valor(colunas), "1000.00 80.00 500.00 40.00 300.00 24.00 100.00 8.00");
 
   TFGTSDoTipoDoMovimento n;
-  n.Codigo = "N";
+  n.Codigo = TTipoMovimento::Normal;
   n.TabFGTS = {Moeda::DeInteiro(2000), Moeda::DeInteiro(160), *TNumeroDecimal::DeTexto(QStringLiteral("8"))};
   n.BaseLiquidaINSS = Moeda::DeInteiro(2100);
   ASSERT_TRUE(m.Cabecalho().GravaFGTSDoTipo(n));
   TFGTSDoTipoDoMovimento lido;
-  lido.Codigo = "R";
+  lido.Codigo = TTipoMovimento::Rescisao;
   lido.TabFGTS.BaseCalculo = Moeda::DeInteiro(1);
   m.Cabecalho().AbreCabecalho(1, "202405");
   m.Cabecalho().LeFGTSDoTipo(lido);
@@ -347,7 +347,7 @@ TEST(GravacaoDoMes, FGTSDoTipoPelasColunasDoTipo) {
   EXPECT_EQ(e.Valor("SELECT REMUNERACAO || ' ' || FGTSNORBAS || ' ' || FGTSNORTAX FROM MOVTO2"), "2100.00 2000.00 8.00");
   // A type without FGTS columns reads zeros.
   TFGTSDoTipoDoMovimento m2;
-  m2.Codigo = "M";
+  m2.Codigo = TTipoMovimento::Adiantamento;
   m2.TabFGTS.ValorCalculado = Moeda::DeInteiro(5);
   m.Cabecalho().LeFGTSDoTipo(m2);
   EXPECT_TRUE(m2.TabFGTS.ValorCalculado.EhZero());

@@ -47,7 +47,8 @@ TFaixasDoMes Tabelas2024() {
 
 TDadosDoINSS INSS(const char* base) {
   TDadosDoINSS d;
-  d.TipoMovto = d.SubTipo = QStringLiteral("N");
+  d.TipoMovto = TTipoMovimento::Normal;
+  d.SubTipo = QStringLiteral("N");
   d.BaseCreditos = M(base);
   d.FaixaAnterior = QStringLiteral(" ");
   d.Categoria = QStringLiteral("01");
@@ -75,7 +76,8 @@ TEST(ContribuicaoINSS, FaixaAFaixaOTetoEAsCategorias) {
   especial.Categoria = QStringLiteral("13");
   especial.ExposicaoAgenteNocivo = QStringLiteral("6");
   TDadosDoINSS decimo = INSS("3000.00");
-  decimo.TipoMovto = decimo.SubTipo = QStringLiteral("D");
+  decimo.TipoMovto = TTipoMovimento::DecimoTerceiro;
+  decimo.SubTipo = QStringLiteral("D");
   TDadosDoINSS outraEmpresa = INSS("3000.00");
   outraEmpresa.OutrasEmpresas = M("7000.00");
   const Caso casos[] = {
@@ -145,7 +147,8 @@ TEST(ContribuicaoINSS, FeriasNoMesDescontadasECompensadas) {
 
 TDadosDoIRRF IRRF(const char* base, const char* inss, int dependentes) {
   TDadosDoIRRF d;
-  d.TipoMovto = d.SubTipo = QStringLiteral("N");
+  d.TipoMovto = TTipoMovimento::Normal;
+  d.SubTipo = QStringLiteral("N");
   d.BaseCreditos = M(base);
   d.DeducaoINSS = M(inss);
   d.Dependentes = dependentes;
@@ -210,7 +213,8 @@ TEST(ImpostoDeRenda, RedutorDe2026NoMesENuncaNo13o) {
   const TImpostoDeRenda mensal = ImpostoDeRenda(d);
   EXPECT_EQ(mensal.ValorCalculado, semRedutor.ValorCalculado - M("179.75"));
   EXPECT_TRUE(mensal.Memoria.contains("Redutor Lei 15.270/2025: -179,75\r")) << qPrintable(mensal.Memoria);
-  d.TipoMovto = d.SubTipo = QStringLiteral("D");
+  d.TipoMovto = TTipoMovimento::DecimoTerceiro;
+  d.SubTipo = QStringLiteral("D");
   EXPECT_EQ(ImpostoDeRenda(d).ValorCalculado, semRedutor.ValorCalculado);
   EXPECT_FALSE(ImpostoDeRenda(d).Memoria.contains("Redutor"));
 }
@@ -234,7 +238,7 @@ TEST(ImpostoDeRenda, DecimoTerceiroTributadoSoNaFonte) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(QStringLiteral("%1%2 %3").arg(QString::fromLatin1(c.tipo), QString::fromLatin1(c.subTipo)).arg(c.dependentes).toStdString());
     TDadosDoIRRF d = IRRF("3000.00", "258.81", c.dependentes);
-    d.TipoMovto = QString::fromLatin1(c.tipo);
+    d.TipoMovto = TipoDoTexto(QString::fromLatin1(c.tipo)).value();
     d.SubTipo = QString::fromLatin1(c.subTipo);
     const TImpostoDeRenda r = ImpostoDeRenda(d);
     EXPECT_EQ(r.BaseCalculo, M(c.base));
@@ -254,7 +258,7 @@ TEST(ImpostoDeRenda, EventoPeloTipoEPelaCategoria) {
   };
   for (const Caso& c : casos) {
     TDadosDoIRRF d = IRRF("3000.00", "0", 0);
-    d.TipoMovto = QString::fromLatin1(c.tipo);
+    d.TipoMovto = TipoDoTexto(QString::fromLatin1(c.tipo)).value();
     d.SubTipo = QString::fromLatin1(c.subTipo);
     d.Categoria = QString::fromLatin1(c.categoria);
     EXPECT_EQ(ImpostoDeRenda(d).Lancamento.Codigo, c.evento) << c.tipo << c.subTipo << c.categoria;
@@ -263,7 +267,8 @@ TEST(ImpostoDeRenda, EventoPeloTipoEPelaCategoria) {
 
 TEST(SalarioFamilia, CotaPorFilhoEmDiasQuandoEntraOuSaiNoMes) {
   TDadosDoSalarioFamilia d;
-  d.TipoMovto = d.SubTipo = QStringLiteral("N");
+  d.TipoMovto = TTipoMovimento::Normal;
+  d.SubTipo = QStringLiteral("N");
   d.BaseCreditos = M("1500.00");
   d.DataInicial = QDate(2024, 2, 1);
   d.DataFinal = d.DataDoLancamento = QDate(2024, 2, 29);
@@ -298,7 +303,7 @@ TEST(SalarioFamilia, CotaPorFilhoEmDiasQuandoEntraOuSaiNoMes) {
   d.BaseCreditos = Moeda();
   EXPECT_FALSE(SalarioFamilia(d).Calculado);
   d.BaseCreditos = M("1500.00");
-  d.TipoMovto = QStringLiteral("F");
+  d.TipoMovto = TTipoMovimento::Ferias;
   EXPECT_FALSE(SalarioFamilia(d).Calculado);
 }
 

@@ -74,8 +74,8 @@ class ListaMedias : public ::testing::Test {
     delete s_pasta;
   }
 
-  static QStringList Medias(qint32 funcionario, const char* tipo, int meses = 3) {
-    return TConsultasDaFolha(*s_empresa).ListaMedias(funcionario, QString::fromLatin1(tipo), M("2200.00"), 30, 220,
+  static QStringList Medias(qint32 funcionario, TTipoMovimento tipo, int meses = 3) {
+    return TConsultasDaFolha(*s_empresa).ListaMedias(funcionario, tipo, M("2200.00"), 30, 220,
                                                      meses, QDate(2024, 3, 31), QDate(2024, 1, 1));
   }
 
@@ -91,7 +91,7 @@ TConexao* ListaMedias::s_empresa = nullptr;
 // days. Entries of other types, months, workers and events without a mode
 // stay out.
 TEST_F(ListaMedias, FeriasPorModoDeCadaEvento) {
-  EXPECT_EQ(Medias(1, "F"), QStringList({
+  EXPECT_EQ(Medias(1, TTipoMovimento::Ferias), QStringList({
                                 "Media GRATIFICACAO          250.00",
                                 "Media HORAS EXTRAS          300.00",
                                 "Media ADICIONAL            0.00",
@@ -99,28 +99,28 @@ TEST_F(ListaMedias, FeriasPorModoDeCadaEvento) {
                                 "Total Da Media:          623.33",
                             }));
   // Any letter but "D" asks for the vacation averages.
-  EXPECT_EQ(Medias(1, "N"), Medias(1, "F"));
+  EXPECT_EQ(Medias(1, TTipoMovimento::Normal), Medias(1, TTipoMovimento::Ferias));
 }
 
 TEST_F(ListaMedias, DecimoTerceiroSoComEventosMarcadosParaEle) {
-  EXPECT_EQ(Medias(1, "D"), QStringList({
+  EXPECT_EQ(Medias(1, TTipoMovimento::DecimoTerceiro), QStringList({
                                 "Media GRATIFICACAO          176.67",
                                 "Total Da Media:          176.67",
                             }));
   // Over one month the amounts add up whole, cents included.
-  EXPECT_EQ(Medias(1, "D", 1).last(), "Total Da Media:          530.00");
+  EXPECT_EQ(Medias(1, TTipoMovimento::DecimoTerceiro, 1).last(), "Total Da Media:          530.00");
 }
 
 TEST_F(ListaMedias, SemNadaQueConteSoALinhaDoTotal) {
-  EXPECT_EQ(Medias(3, "F"), QStringList{"Total Da Media:            0.00"});
-  EXPECT_EQ(Medias(99, "D"), QStringList{"Total Da Media:            0.00"});
-  EXPECT_EQ(Medias(2, "F"), QStringList({"Media GRATIFICACAO         5000.00", "Total Da Media:         5000.00"}));
+  EXPECT_EQ(Medias(3, TTipoMovimento::Ferias), QStringList{"Total Da Media:            0.00"});
+  EXPECT_EQ(Medias(99, TTipoMovimento::DecimoTerceiro), QStringList{"Total Da Media:            0.00"});
+  EXPECT_EQ(Medias(2, TTipoMovimento::Ferias), QStringList({"Media GRATIFICACAO         5000.00", "Total Da Media:         5000.00"}));
 }
 
 TEST_F(ListaMedias, MesesZeroRecusadosAntesDeDividir) {
   for (int meses : {0, -1}) {
     try {
-      Medias(1, "F", meses);
+      Medias(1, TTipoMovimento::Ferias, meses);
       ADD_FAILURE() << meses << " months were taken";
     } catch (const EConsultaDaFolhaRecusada& erro) {
       EXPECT_EQ(erro.Texto(), TConsultasDaFolha::kMesesDaMediaInvalidos);

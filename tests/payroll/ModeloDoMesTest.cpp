@@ -75,9 +75,9 @@ TEST_F(MesDaFolha, LimpaDeixaCompetenciaVaziaETiposComSuaLetra) {
   EXPECT_TRUE(competencia.DadosDoMes.Processa);
   EXPECT_EQ(competencia.MovtoN.Quantidade(), 0);
   QString subTipos;
-  for (const char* letra : {"N", "F", "D", "R", "P", "A", "T", "M", "G"}) subTipos += competencia.Tipo(letra)->SubTipo;
+  for (const char* letra : {"N", "F", "D", "R", "P", "A", "T", "M", "G"}) subTipos += competencia.Tipo(TipoDoTexto(QString::fromLatin1(letra)).value())->SubTipo;
   EXPECT_EQ(subTipos, "NFDNPATMG");
-  EXPECT_EQ(competencia.Tipo("X"), nullptr);
+  EXPECT_FALSE(TipoDoTexto(QStringLiteral("X")).has_value());
   EXPECT_EQ(ctrl.TipoMovtoAtual(), &competencia.MovtoN);
 }
 

@@ -212,8 +212,8 @@ TEST_F(CadastrosDaEmpresa, DependentesEHistoricoDeUmTrabalhadorPorVez) {
 // The payroll's month of one worker, as the history reads it.
 class TMovtoDeTeste : public IMovtoFuncionarioCtrl {
  public:
-  QString Tipo = "F";
-  QString TipoMovtoAtual() const override { return Tipo; }
+  TTipoMovimento Tipo = TTipoMovimento::Ferias;
+  TTipoMovimento TipoMovtoAtual() const override { return Tipo; }
   QDate DataFinalDaCompetencia() const override { return QDate(2024, 3, 31); }
   Moeda SalarioFixoDoTrabalhador() const override { return Moeda::DeCentavos(150050); }
   Moeda SalarioDoMes() const override { return Moeda::DeCentavos(165000); }
@@ -235,7 +235,7 @@ TEST_F(CadastrosDaEmpresa, HistoricoGravadoPelaFolha) {
   FiltraHistorico(10);
   TMovtoDeTeste movto;
   ASSERT_TRUE(GravaHistoricoFuncionario(movto, kHistoricoSalario)) << Recusas().toStdString();
-  movto.Tipo = "A";
+  movto.Tipo = TTipoMovimento::Afastamento;
   ASSERT_TRUE(GravaHistoricoFuncionario(movto, kHistoricoFerias)) << Recusas().toStdString();
   const QStringList linhas = empresa.ConsultaEmpresa(
       "SELECT IDFUNCIONARIO || '|' || OCORRENCIA || '|' || DATA || '|' || COALESCE(VALORANTERIOR, 0) || '|' || "

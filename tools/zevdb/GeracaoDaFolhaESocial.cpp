@@ -36,7 +36,7 @@ int Falha(const QString& motivo) {
 // holds them; the reason when he cannot be.
 // `id`: the worker's key when the competence's list gave it, else -1.
 QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, qint32 id, const QString& anoMes,
-                           const QString& tipo) {
+                           TTipoMovimento tipo) {
   if (id < 0) {
     // As the register keeps it, with or without the check digit and the padding.
     const std::optional<TTrabalhadorDoCodigo> t = TrabalhadorPeloCodigo(DMDaEmpresa().ConnectionDaEmpresa(), codigo);
@@ -48,7 +48,7 @@ QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codig
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(anoMes, 0, 0);
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) return TClssMovtoFuncionarioCtrl::kMovimentoNaoLido;
-  ctrl.CodigoTipoAtual = tipo;
+  ctrl.Competencia().EscolheOTipoDoMes(tipo);
   return QString();
 }
 
@@ -61,7 +61,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
   if (!DataAceitaComoEntrada(MesDoTexto(anoMes)))
     return Falha(QStringLiteral("competência inválida: %1 (use AAAAMM)").arg(anoMes));
   QString codigo;
-  QString tipo = QStringLiteral("N");
+  TTipoMovimento tipo = TTipoMovimento::Normal;
   QString resposta;
   for (int i = 2; i < argumentos.size(); ++i) {
     const QString& a = argumentos.at(i);
@@ -69,9 +69,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
     const QString valor = argumentos.at(++i).trimmed();
     if (a == QLatin1String("--codigo") && !valor.isEmpty()) {
       codigo = valor;
-    } else if (a == QLatin1String("--tipo") && valor.size() == 1 &&
-               QStringLiteral("NFGDRPATM").contains(valor.toUpper())) {
-      tipo = valor.toUpper();
+    } else if (a == QLatin1String("--tipo") && TipoDoTexto(valor.toUpper())) {
+      tipo = *TipoDoTexto(valor.toUpper());
     } else if (a == QLatin1String("--responde") && (valor == QLatin1String("S") || valor == QLatin1String("N"))) {
       resposta = valor;
     } else {
@@ -162,7 +161,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           LigaAoMovimento(ctrl, DMMovimento());
-          const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? QStringLiteral("R") : tipo);
+          const QString motivo = LeMesDoTrabalhador(ctrl, c, id, anoMes, rescisao ? TTipoMovimento::Rescisao : tipo);
           if (!motivo.isEmpty()) {
             TClssLogDeProcessoOcorrenciasItem& item = log.Ocorrencias.Adiciona();
             item.Codigo = QStringLiteral("E000");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "datamodules/CodigoDoFuncionario.h"
@@ -408,7 +409,7 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
   if (!ctrl.CarregaEvento(*lancamento)) Falha(QStringLiteral("evento %1 não encontrado").arg(pedido.Codigo));
   // In a termination an entry belongs to its part, as the termination
   // screen puts it: the 13th's own social security is worked out on it.
-  if (ctrl.CodigoTipoAtual == QLatin1String("R")) {
+  if (ctrl.TipoAtual() == TTipoMovimento::Rescisao) {
     if (EhVerbaDe13NaRescisao(pedido.Codigo, lancamento->E13NARESCI))
       lancamento->SUBTIPOMOVTO = QStringLiteral("D");
     else if (EhVerbaDeFerias(pedido.Codigo))
@@ -428,9 +429,10 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
 // calculates go, as their calculation writes them again.
 void RecalculaOsLancamentosGuardados(TClssMovtoFuncionarioCtrl& ctrl) {
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
-  if (ctrl.CodigoTipoAtual == QLatin1String("F")) EliminaLancamentosDoCalculoDeFerias(tipo);
-  if (ctrl.CodigoTipoAtual == QLatin1String("R")) EliminaLancamentosDoCalculoDaRescisao(tipo);
-  if (!QStringList{"N", "P", "T", "M"}.contains(ctrl.CodigoTipoAtual)) return;
+  if (ctrl.TipoAtual() == TTipoMovimento::Ferias) EliminaLancamentosDoCalculoDeFerias(tipo);
+  if (ctrl.TipoAtual() == TTipoMovimento::Rescisao) EliminaLancamentosDoCalculoDaRescisao(tipo);
+  using enum TTipoMovimento;
+  if (!std::set{Normal, ProLabore, Prestadores, Adiantamento}.contains(ctrl.TipoAtual())) return;
   for (const auto& lancamento : tipo.Lancamentos)
     if (lancamento->Evento.Encontrado && lancamento->Evento.Codigo() < EventoDoSistema::kPrimeiroDoSistema)
       ctrl.ValoraLancamento(*lancamento, false);
@@ -560,7 +562,7 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   // sum of the parts as the month header stores each, to the cent.
   Moeda baseFGTS = normal.TabFGTS.BaseCalculo.ArredondadoMetadeLongeDoZero(2);
   Moeda valorFGTS = normal.TabFGTS.ValorCalculado;
-  if (tipo.Codigo == QLatin1String("R"))
+  if (tipo.Codigo == TTipoMovimento::Rescisao)
     for (const TClssCalculoTabelaAutomatica* area : std::initializer_list<const TClssCalculoTabelaAutomatica*>{
              &normal.TabFGTSIden, &tipo.Calculo13.TabFGTS13S, &tipo.Calculo13.TabFGTS13SIden}) {
       baseFGTS += area->BaseCalculo.ArredondadoMetadeLongeDoZero(2);

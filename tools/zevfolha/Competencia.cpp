@@ -38,7 +38,7 @@ int ComandoCompetencia(const QString& anoMes, const QString& indice) {
                              DataDDMMAAAA(competencia.DataInicial),
                              DataDDMMAAAA(competencia.DataFinal),
                              QString::number(competencia.Domingos),
-                             ctrl.CodigoTipoAtual,
+                             TextoDoTipo(ctrl.TipoAtual()),
                              ctrl.TipoMovtoAtual()->SubTipo,
                              SalarioMinimoAtual.Texto(2, QLatin1Char('.'))};
     std::printf("%s\n", campos.join(QLatin1Char(';')).toUtf8().constData());

@@ -28,6 +28,7 @@
 #include "registers/CadEmpresa.h"
 #include "registers/RotinasDaEmpresa.h"
 #include "registers/SessaoSemJanela.h"
+#include "registers/TipoMovimento.h"
 #include "reports/PaginasPreparadas.h"
 #include "reports/PdfEmSequencia.h"
 #include "datamodules/ArqMenus.h"
@@ -569,7 +570,7 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   e.DataFinal = o.DataFinal;
   e.FuncionarioInicial = *o.Primeiro;
   // The termination form works on one worker.
-  e.FuncionarioFinal = e.TipoMovto == QLatin1String("R") ? *o.Primeiro : *o.Ultimo;
+  e.FuncionarioFinal = e.TipoMovto == TTipoMovimento::Rescisao ? *o.Primeiro : *o.Ultimo;
   e.Departamento = o.Departamento;
   e.EventoSelecionado = o.Evento;
   for (const QString& evento : o.Eventos)

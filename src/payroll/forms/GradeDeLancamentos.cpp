@@ -47,7 +47,7 @@ const QString kFolhaNaoGerada = QStringLiteral("(Folha Não Gerada)");
 // generation gives the worker (his salary) is only the part typed so far:
 // its difference of provents and discounts is no net of his.
 bool MesAindaNaoGerado(TClssMovtoFuncionarioCtrl& ctrl, const TClssTipoMovto& tipo) {
-  if (tipo.Codigo != QLatin1String("N") || ctrl.Competencia().DadosDoMes.DIASTRABALHADOS <= 0) return false;
+  if (tipo.Codigo != TTipoMovimento::Normal || ctrl.Competencia().DadosDoMes.DIASTRABALHADOS <= 0) return false;
   const TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   QSet<int> mensais;
   for (const QString& item : EventosMensaisAGerar(funcionario.Perfil.EventosMensais, funcionario.EventosMensais))
@@ -189,7 +189,7 @@ void TMovtoLctoView::AtualizaLancamentos() {
   const int lembrada = LinhaAtualDaGrade();
   const TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
   DMMovimento().Lancamentos().AbreLancamentosBrowse(ctrl.IdFuncionario(), ctrl.Modelo->Competencia.TextoAnoMes,
-                                      ctrl.CodigoTipoAtual);
+                                      TextoDoTipo(ctrl.TipoAtual()));
   // Back on the row it was on; otherwise on the last one, as a browse opens.
   const int linhas = cxGrid1->Agrupamento() ? cxGrid1->Agrupamento()->rowCount() : 0;
   if (linhas == 0) return;
@@ -235,7 +235,7 @@ void TMovtoLctoView::MostraTotais(const QString& modo) {
 void TMovtoLctoView::MostraBotoesLancamento() {
   if (mCodFuncionario->text().trimmed().isEmpty()) return;
   for (QPushButton* b : {mBotaoNovoLancamento, mBotaoElimina, mBotaoCalcAutomaticos}) b->show();
-  mBotaoTranspAoRecibo->setVisible(m_controlador->CodigoTipoAtual == QLatin1String("F"));
+  mBotaoTranspAoRecibo->setVisible(m_controlador->TipoAtual() == TTipoMovimento::Ferias);
   cxGrid1->ArrumaBotoes();
 }
 
@@ -341,7 +341,7 @@ bool TMovtoLctoView::RecalculaAutomaticos() {
     TArmazemDoMes armazem(ctrl);
     gravado = GravaOMes(DMMovimento(), armazem.MesDoMovimento(), [&] {
       const bool dados = GravaDados();
-      if (ctrl.CodigoTipoAtual == QLatin1String("F"))
+      if (ctrl.TipoAtual() == TTipoMovimento::Ferias)
         Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
       if (!dados) return false;
       const bool calculado = ctrl.CalculaOMes();

@@ -538,7 +538,7 @@ void TMovtoLctoView::AjustaLayout() {
       mPageControlEventos->setTabVisible(0, true);
       const TClssTipoMovto* r = m_controlador->TipoMovtoAtual();
       const bool jaCalculada = DataPreenchida(m_controlador->Modelo->Funcionario.Rescisao.DataDesligamento) &&
-                               r && r->Codigo == QLatin1String("R") && r->Quantidade() > 0;
+                               r && r->Codigo == TTipoMovimento::Rescisao && r->Quantidade() > 0;
       mPageControlEventos->setCurrentWidget(jaCalculada ? cxTabSheet2 : cxTabSheet1);
       mPanelMenuRescisao->show();
       mediaVisivel();
@@ -907,11 +907,11 @@ bool TMovtoLctoView::GravaDados() {
   TArmazemDoMes armazem(ctrl);
   return GravaOMes(DMMovimento(), armazem.MesDoMovimento(), [&] {
     if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) return false;
-    if (ctrl.CodigoTipoAtual == QLatin1String("F")) {
+    if (ctrl.TipoAtual() == TTipoMovimento::Ferias) {
       if (!DataPreenchida(dados.Ferias.FERIASDATAPGTO))
         Mensagem(QStringLiteral("Atenção: data do pagamento das férias não informada!"));
       if (!armazem.GravaFerias()) return false;
-    } else if (ctrl.CodigoTipoAtual == QLatin1String("A")) {
+    } else if (ctrl.TipoAtual() == TTipoMovimento::Afastamento) {
       if (!armazem.GravaAfastamento()) return false;
     }
     // The worker's row is written where the register stands: on him.

@@ -224,7 +224,7 @@ void TMovtoLctoView::LigaPaginaDaRescisao() {
   // taken from here only on the termination's own type.
   m_ligacoes[mRescisaoDiasTrabalhados->objectName()] = {
       [this, &d] {
-        if (m_controlador->CodigoTipoAtual == QLatin1String("R")) d.DIASTRABALHADOS = InteiroDoCampo(*mRescisaoDiasTrabalhados);
+        if (m_controlador->TipoAtual() == TTipoMovimento::Rescisao) d.DIASTRABALHADOS = InteiroDoCampo(*mRescisaoDiasTrabalhados);
       },
       [this, &d] { mRescisaoDiasTrabalhados->setText(QString::number(d.DIASTRABALHADOS)); }};
   codigo(mCodAfastamentoeSocial, r.CodMtvDesligESocial);
@@ -300,7 +300,7 @@ void TMovtoLctoView::DerivaOAviso() {
   for (const char* nome : {"mDiasDeAvisoPrevio", "mDataDesligamento", "LabelRescisaoProjetada1"})
     ModeloParaTela(QString::fromLatin1(nome));
   // The days worked follow the dismissal the notice gives, in the termination's month.
-  if (ctrl.CodigoTipoAtual == QLatin1String("R") && !ForaDaCompetencia(r.DataDesligamento, ctrl.Competencia())) {
+  if (ctrl.TipoAtual() == TTipoMovimento::Rescisao && !ForaDaCompetencia(r.DataDesligamento, ctrl.Competencia())) {
     ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
     for (const char* nome : {"mRescisaoDiasTrabalhados", "mDiasTrabalhados"}) ModeloParaTela(QString::fromLatin1(nome));
   }
@@ -396,7 +396,7 @@ void TMovtoLctoView::CalculaRescisao() {
   TelaParaModelo(QString());
   mPageControlEventos->setCurrentWidget(cxTabSheet2);
   FocaControle(grade);
-  ctrl.CodigoTipoAtual = QStringLiteral("R");
+  ctrl.Competencia().EscolheOTipoDoMes(TTipoMovimento::Rescisao);
   // A second calculation replaces what the first generated; typed entries stay.
   EliminaLancamentosDoCalculoDaRescisao(ctrl.Competencia().MovtoR);
   TCalculoDaRescisao(ctrl).Calcula(log);

@@ -45,12 +45,12 @@ const QString kNovoLancamento = QStringLiteral("Novo Lançamento");
 const QString kSemPermissao = QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!");
 
 // The event each type's new entry starts with.
-int EventoPadrao(const QString& tipo) {
-  if (tipo == QLatin1String("M")) return EventoDoSistema::kAdiantamento;
-  if (tipo == QLatin1String("N")) return 1;
-  if (tipo == QLatin1String("F")) return EventoDoSistema::kFerias;
-  if (tipo == QLatin1String("P")) return EventoDoSistema::kProLabore;
-  if (tipo == QLatin1String("D")) return EventoDoSistema::k13Salario;
+int EventoPadrao(TTipoMovimento tipo) {
+  if (tipo == TTipoMovimento::Adiantamento) return EventoDoSistema::kAdiantamento;
+  if (tipo == TTipoMovimento::Normal) return 1;
+  if (tipo == TTipoMovimento::Ferias) return EventoDoSistema::kFerias;
+  if (tipo == TTipoMovimento::ProLabore) return EventoDoSistema::kProLabore;
+  if (tipo == TTipoMovimento::DecimoTerceiro) return EventoDoSistema::k13Salario;
   return 0;
 }
 
@@ -223,17 +223,17 @@ void TAdicionarLancamento::Prepara(const QString& titulo) {
     m_lancamento->Copia(tipo->Lancamento(m_indice));
   } else {
     m_indice = -1;
-    const QString codigo = tipo ? tipo->Codigo : m_ctrl.CodigoTipoAtual;
-    m_lancamento->SUBTIPOMOVTO = codigo == QLatin1String("R") ? QStringLiteral("N") : codigo;
+    const TTipoMovimento codigo = tipo ? tipo->Codigo : m_ctrl.TipoAtual();
+    m_lancamento->SUBTIPOMOVTO = codigo == TTipoMovimento::Rescisao ? QStringLiteral("N") : TextoDoTipo(codigo);
     const QDate desligamento = m_ctrl.Modelo->Funcionario.Rescisao.DataDesligamento;
     if (DataPreenchida(desligamento) && competencia.DataFinal > desligamento) {
       m_lancamento->DATA = desligamento;
     } else {
       if (const int evento = EventoPadrao(codigo); evento > 0) m_lancamento->Evento.SetCodigo(evento);
-      m_lancamento->DATA = codigo == QLatin1String("M") ? competencia.DataInicial.addDays(14) : competencia.DataFinal;
+      m_lancamento->DATA = codigo == TTipoMovimento::Adiantamento ? competencia.DataInicial.addDays(14) : competencia.DataFinal;
     }
   }
-  const bool rescisao = m_ctrl.CodigoTipoAtual == QLatin1String("R");
+  const bool rescisao = m_ctrl.TipoAtual() == TTipoMovimento::Rescisao;
   mLabelSubTipoMovto->setVisible(rescisao);
   mComboSubTipoMovto->setVisible(rescisao);
   adjustSize();

@@ -10,6 +10,7 @@
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/forms/ListaDeFuncionarios.h"
 #include "payroll/uDMMovimento.h"
+#include "registers/TipoMovimento.h"
 #include "reports/TabelasDosRelatorios.h"
 
 TFormularioDoDesligado::TFormularioDoDesligado(const QString& classe, const QString& titulo, QWidget* parent)
@@ -63,7 +64,7 @@ void TFormularioDoDesligado::DefineMes(const QDate& dia) {
 void TFormularioDoDesligado::AjustaDataFinal() {
   m_ajustaDataFinal = true;
   const QDate inicio = mDataInicial->Data();
-  if (mLabelTipoMovto->text().trimmed() == QLatin1String("D") && DataAtual.month() == 12 && inicio.isValid())
+  if (mLabelTipoMovto->text().trimmed() == TTipoMovimento::DecimoTerceiro && DataAtual.month() == 12 && inicio.isValid())
     mDataFinal->DefineData(QDate(inicio.year(), inicio.month(), 20));
 }
 

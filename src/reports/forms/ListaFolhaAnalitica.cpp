@@ -30,6 +30,7 @@
 #include "foundation/forms/EditorDeData.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
+#include "registers/TipoMovimento.h"
 #include "reports/ImpressaoDaFolha.h"
 #include "reports/FormatosDoRelatorio.h"
 #include "reports/TabelasDosRelatorios.h"
@@ -262,7 +263,7 @@ bool TListagemDaFolhaAnalitica::AbreATabela() {
 }
 
 bool TListagemDaFolhaAnalitica::AposAbrirTabelas() {
-  const bool termino = Letra() == QLatin1String("R");
+  const bool termino = Letra() == TTipoMovimento::Rescisao;
   // The termination form works on one employee.
   if (termino) {
     mFuncionarioFinal->hide();
@@ -289,20 +290,20 @@ void TListagemDaFolhaAnalitica::RefazFaixa(bool guardaDigitados) {
 }
 
 void TListagemDaFolhaAnalitica::mDataInicialExit() {
-  const bool ferias = Letra() == QLatin1String("F");
+  const bool ferias = Letra() == TTipoMovimento::Ferias;
   // One employee chosen: the period typed stays as it is.
   if (!ferias && mFuncionarioInicial->Codigo() != mFuncionarioFinal->Codigo() && mDataInicial->Data().isValid())
     mDataFinal->DefineData(MesDe(mDataInicial->Data()).DataFinal);
   RefazFaixa(ferias);
 }
 
-void TListagemDaFolhaAnalitica::mDataFinalExit() { RefazFaixa(Letra() == QLatin1String("F")); }
+void TListagemDaFolhaAnalitica::mDataFinalExit() { RefazFaixa(Letra() == TTipoMovimento::Ferias); }
 
 void TListagemDaFolhaAnalitica::mFuncionarioInicialExit() {
   const QString codigo = mFuncionarioInicial->Codigo();
   if (!codigo.trimmed().isEmpty() && codigo.contains(QLatin1Char('-')))
     mFuncionarioInicial->DefineCodigo(CodigoDoFuncionarioDigitado(codigo));
-  if (Letra() == QLatin1String("R"))
+  if (Letra() == TTipoMovimento::Rescisao)
     mFuncionarioFinal->DefineCodigo(LPad(mFuncionarioInicial->Codigo().trimmed(), 7));
 }
 
@@ -353,7 +354,7 @@ TRelatorio* TListagemDaFolhaAnalitica::Prepara(bool) {
   TRelatorio* relatorio = impressao.Prepara(e);
   // A termination form prints what the registers hold: a blank the clerk
   // did not mean is told before the pages, where to fill it.
-  if (relatorio && Letra() == QLatin1String("R"))
+  if (relatorio && Letra() == TTipoMovimento::Rescisao)
     if (const QStringList vazios = CamposEmBrancoDoTermo(DMRelatorios().ClientDataSet1, relatorio->Arquivo());
         !vazios.isEmpty())
       MensagemLista(QStringLiteral("Atenção: o termo de rescisão sai com campos em branco"), vazios);
