@@ -211,7 +211,8 @@ int Fecha(const QStringList& argumentos) {
   // neither listed nor closed.
   if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), fim); !incompleta.isEmpty())
     Falha(incompleta);
-  if (const QString anterior = MotivoParaNaoBloquear(DMMovimento().Conexao(), fim); !anterior.isEmpty()) Falha(anterior);
+  if (const QString anterior = MotivoParaNaoBloquear(DMMovimento().Conexao(), fim); !anterior.isEmpty())
+    Falha(anterior);
   // The closing grid: the workers with a header in the month.
   if (!DMMovimento().AbreInformacoesMensaisBrowse(competencia)) Falha(QStringLiteral("o mês não abriu"));
   TTabela& mes = DMMovimento().Tabelas().TabelaInformacoesMensaisBrowse();

@@ -609,7 +609,8 @@ void TMovtoLctoView::VerificaTabelas(const QDate& dia) {
   // The latest complete tables are offered first; the screen stays open
   // whatever the answer. Only a month with none to offer goes to the
   // repetition window.
-  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(DMMovimento(), UltimoDiaDoMes(dia), RespostaDoUsuario(QStringLiteral("S")));
+  const TFaixasDoMesPedidas pedidas =
+      PedeFaixasDeUmMesAberto(DMMovimento(), UltimoDiaDoMes(dia), RespostaDoUsuario(QStringLiteral("S")));
   if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(competencia)) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));

@@ -224,7 +224,8 @@ void TGeraFolha::SaiDaData() {
 }
 
 void TGeraFolha::ProcuraTabelas(const QDate& fim) {
-  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(DMMovimento(), fim, RespostaDoUsuario(QStringLiteral("S")));
+  const TFaixasDoMesPedidas pedidas =
+      PedeFaixasDeUmMesAberto(DMMovimento(), fim, RespostaDoUsuario(QStringLiteral("S")));
   if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(fim.toString(QStringLiteral("yyyyMM")))) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));
