@@ -21,14 +21,8 @@ ACESSOS = ('DMDaEmpresa()', 'DMPrincipal()', 'DMMovimento()', 'TExecucaoDaFolha:
 # under src/payroll). Only ever made smaller.
 RESTANTES = {
     'uDMMovimento.cpp': 8,
-    'BloqueioDoMes.cpp': 7,
     'ArmazemDoMes.cpp': 3,
-    'OperacoesDoMovimento.cpp': 2,
-    'FuncionariosDoMovimento.cpp': 2,
     'ExecucaoDaFolha.cpp': 3,
-    'ValesTransporte.cpp': 1,
-    'RepeticaoDasFaixas.cpp': 1,
-    'RegistroDaGeracao.cpp': 1,
     'EventosDasTabelasDoMovimento.cpp': 1,
 }
 

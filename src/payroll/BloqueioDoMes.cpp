@@ -1,9 +1,6 @@
 #include "payroll/BloqueioDoMes.h"
 
-#include <optional>
-
 #include "database/Conexao.h"
-#include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/Globais.h"
 #include "payroll/RegistroDaGeracao.h"
@@ -21,10 +18,10 @@ constexpr int kNivelDoMovimento = 4;
 const QString kSemPermissaoParaOBloqueio =
     QStringLiteral("Atencao: USUARIO NAO TEM PERMISSAO PARA ALTERAR INFORMACOES!");
 
-QString MotivoParaNaoBloquear(const QDate& data) {
-  if (!ExisteDMDaEmpresa() || !data.isValid()) return {};
+QString MotivoParaNaoBloquear(TConexao& empresa, const QDate& data) {
+  if (!data.isValid()) return {};
   const QDate atual = EmpresaAtual().BloqueiaAlteracoes;
-  const QString incompleta = MotivoDaGeracaoIncompletaAte(DMDaEmpresa().ConnectionDaEmpresa(),
+  const QString incompleta = MotivoDaGeracaoIncompletaAte(empresa,
                                                           atual.isValid() && atual.year() > 1900 ? atual : QDate(),
                                                           data);
   if (incompleta.isEmpty()) return {};
@@ -33,13 +30,13 @@ QString MotivoParaNaoBloquear(const QDate& data) {
          incompleta;
 }
 
-bool GravaBloqueioDoMes(const QDate& data, QString& recusa) {
+bool GravaBloqueioDoMes(TConexao& conexao, const QDate& data, QString& recusa) {
   recusa.clear();
   if (NivelDoUsuario >= kNivelDoMovimento) {
     recusa = kSemPermissaoParaOBloqueio;
     return false;
   }
-  recusa = MotivoParaNaoBloquear(data);
+  recusa = MotivoParaNaoBloquear(conexao, data);
   if (!recusa.isEmpty()) return false;
   TClssCadEmpresa& empresa = EmpresaAtual();
   const QDate antes = empresa.BloqueiaAlteracoes;
@@ -47,16 +44,12 @@ bool GravaBloqueioDoMes(const QDate& data, QString& recusa) {
   try {
     // The lock and the record of who moved it are kept together or not at
     // all: a month reopened is never silent.
-    std::optional<TTransacao> transacao;
-    if (ExisteDMDaEmpresa()) transacao.emplace(DMDaEmpresa().ConnectionDaEmpresa());
+    TTransacao transacao(conexao);
     GravaBloqueioAlteracoes();
-    if (transacao) {
-      DMDaEmpresa().ConnectionDaEmpresa().Executa(
-          QStringLiteral("INSERT INTO BLOQUEIOSALTERADOS (USUARIO, ANTERIOR, NOVO) VALUES (?, ?, ?)"),
-          {UsuarioAtual.left(10), antes.isValid() && antes.year() > 1900 ? QVariant(antes) : QVariant(),
-           QVariant(data)});
-      transacao->Confirma();
-    }
+    conexao.Executa(QStringLiteral("INSERT INTO BLOQUEIOSALTERADOS (USUARIO, ANTERIOR, NOVO) VALUES (?, ?, ?)"),
+                    {UsuarioAtual.left(10), antes.isValid() && antes.year() > 1900 ? QVariant(antes) : QVariant(),
+                     QVariant(data)});
+    transacao.Confirma();
   } catch (...) {
     // The record keeps what the database keeps.
     empresa.BloqueiaAlteracoes = antes;
@@ -71,16 +64,13 @@ QString MensagemDoBloqueio(const QDate& data) {
                         "lançamentos");
 }
 
-bool FechaOMes(const QDate& diaDoMes, QString& recusa) {
+bool FechaOMes(TConexao& conexao, const QDate& diaDoMes, QString& recusa) {
   recusa.clear();
   const QDate fim = UltimoDiaDoMes(diaDoMes);
   // A month half generated is not closed as if it were done.
-  if (ExisteDMDaEmpresa()) {
-    const QString incompleta = MotivoDaGeracaoIncompleta(DMDaEmpresa().ConnectionDaEmpresa(), fim);
-    if (!incompleta.isEmpty()) {
-      recusa = incompleta;
-      return false;
-    }
+  if (const QString incompleta = MotivoDaGeracaoIncompleta(conexao, fim); !incompleta.isEmpty()) {
+    recusa = incompleta;
+    return false;
   }
   const QDate atual = EmpresaAtual().BloqueiaAlteracoes;
   if (atual.isValid() && atual.year() > 1900 && atual >= fim) {
@@ -88,10 +78,9 @@ bool FechaOMes(const QDate& diaDoMes, QString& recusa) {
     recusa = kSemPermissaoParaOBloqueio;
     return false;
   }
-  return GravaBloqueioDoMes(fim, recusa);
+  return GravaBloqueioDoMes(conexao, fim, recusa);
 }
 
-QDate FechadoEm(const QDate& ultimoDia) {
-  const TDMMovimento& movimento = DMMovimento();
+QDate FechadoEm(const TDMMovimento& movimento, const QDate& ultimoDia) {
   return movimento.PeriodoAberto(ultimoDia) ? QDate() : movimento.Bloqueio().BloqueioAlteracoes();
 }

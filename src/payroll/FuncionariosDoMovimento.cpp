@@ -3,7 +3,6 @@
 #include "payroll/FuncionariosDoMovimento.h"
 
 #include "database/Tabela.h"
-#include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/Valores.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
@@ -68,6 +67,17 @@ void TFuncionariosDoMovimento::ListaCodigosFuncionarios(const QString& primeiro,
   }
 }
 
+QPair<QString, QString> TFuncionariosDoMovimento::FaixaDoBrowse() {
+  if (!m_browse.Ativa() || m_browse.Vazia()) return {};
+  OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
+  m_browse.Primeiro();
+  const QString primeiro = m_browse.Valor(QStringLiteral("CODIGO")).toString();
+  m_browse.Ultimo();
+  const QString ultimo = m_browse.Valor(QStringLiteral("CODIGO")).toString();
+  m_browse.Primeiro();
+  return {primeiro, ultimo};
+}
+
 int TFuncionariosDoMovimento::ContaFilhosSalarioFamilia(TCursorDeDados& filhos, const TPeriodo& competencia) const {
   if (!filhos.Ativa()) return 0;
   const auto& dados = *filhos.Dados();
@@ -94,13 +104,5 @@ int TFuncionariosDoMovimento::ContaDependentesIRRF(TCursorDeDados& filhos, const
     if (EhSim(dados.Valores(i).at(depirrf)) && nascido.isValid() && nascido <= data) ++contados;
   }
   return contados;
-}
-
-int TFuncionariosDoMovimento::ContaFilhosSalarioFamilia(const TPeriodo& competencia) const {
-  return ContaFilhosSalarioFamilia(DMDaEmpresa().TabelaPesquisaCadFilhos(), competencia);
-}
-
-int TFuncionariosDoMovimento::ContaDependentesIRRF(const QDate& data) const {
-  return ContaDependentesIRRF(DMDaEmpresa().TabelaPesquisaCadFilhos(), data);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -20,15 +21,14 @@ class TFuncionariosDoMovimento {
   void IndexaFuncionariosBrowse();
   void OrdenaFuncionariosBrowse(const QString& indice);
   void ListaCodigosFuncionarios(const QString& primeiro, const QString& ultimo, QStringList& lista);
+  // The first and last CODIGO of the browse, in code order: the range the
+  // report and batch forms start with. Empty texts when it has none.
+  QPair<QString, QString> FaixaDoBrowse();
   // Over the dependants of one worker (columns DEPSF, DEPIRRF, DTNASCTO).
   // A child counts for the family allowance up to the month of his 14th
   // birthday, that month included.
   int ContaFilhosSalarioFamilia(TCursorDeDados& filhos, const TPeriodo& competencia) const;
   int ContaDependentesIRRF(TCursorDeDados& filhos, const QDate& data) const;
-  // The same over the company module's dependants lookup, which the caller
-  // has limited to one worker (FiltraFilhos).
-  int ContaFilhosSalarioFamilia(const TPeriodo& competencia) const;
-  int ContaDependentesIRRF(const QDate& data) const;
 
  private:
   TTabela& m_browse;

@@ -44,16 +44,3 @@ bool TDMMovimento::AbreValeTransporteBrowse(const QString& competencia, const TP
   return ReabreBrowse(m_tabelas.TabelaValeTransporteBrowse(), &m_tabelas.TabelaPesquisaValeTransporteBrowse(), false);
 }
 
-QPair<QString, QString> FaixaDoBrowseDeFuncionarios() {
-  if (!ExisteDMMovimento()) return {};
-  TDMMovimento& movimento = DMMovimento();
-  TTabela& browse = movimento.Tabelas().TabelaFuncionariosBrowse();
-  if (!browse.Ativa() || browse.Vazia()) return {};
-  movimento.Funcionarios().OrdenaFuncionariosBrowse(QStringLiteral("CODIGO"));
-  browse.Primeiro();
-  const QString primeiro = browse.Valor(QStringLiteral("CODIGO")).toString();
-  browse.Ultimo();
-  const QString ultimo = browse.Valor(QStringLiteral("CODIGO")).toString();
-  browse.Primeiro();
-  return {primeiro, ultimo};
-}

@@ -141,7 +141,7 @@ void ConcluiExecucao(TConexaoDireta& direta, const QDate& mes, char execucao, bo
 void RegistraGravacao(TClssMovtoFuncionarioCtrl& ctrl) {
   const std::optional<char> execucao = ExecucaoDoTipoGravado(ctrl);
   if (!execucao) return;
-  TConexaoDireta& direta = DMMovimento().Conexao().ConexaoDireta();
+  TConexaoDireta& direta = ctrl.Movimento->Conexao().ConexaoDireta();
   const QDate fim = ctrl.Competencia().DataFinal;
   RegistraTrabalhador(direta, fim, *execucao, ctrl.IdFuncionario(), kGerado);
   AtualizaOMes(direta, fim, *execucao, false);

@@ -60,8 +60,9 @@ TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim, const TRespostaDasFaixas& 
   return RepeteFaixasDosTipos(fim, origem, tipos) ? TFaixasDoMesPedidas::Repetidas : TFaixasDoMesPedidas::Recusadas;
 }
 
-TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim, const TRespostaDasFaixas& responde) {
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const TDMMovimento& movimento, const QDate& fim,
+                                            const TRespostaDasFaixas& responde) {
   // Level 3 and above may not change the tables: asked nothing.
-  if (!fim.isValid() || !DMMovimento().PeriodoAberto(fim) || NivelDoUsuario >= 3) return TFaixasDoMesPedidas::Completas;
+  if (!fim.isValid() || !movimento.PeriodoAberto(fim) || NivelDoUsuario >= 3) return TFaixasDoMesPedidas::Completas;
   return PedeFaixasDoMes(fim, responde);
 }

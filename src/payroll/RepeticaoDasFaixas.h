@@ -11,6 +11,8 @@
 // often as empty), and, agreed, those bands are repeated on the month's last
 // day. The screens and the tools all ask through this one routine.
 
+class TDMMovimento;
+
 enum class TFaixasDoMesPedidas {
   Completas,  // nothing was missing (or the company calculates nothing automatically)
   Repetidas,  // the question was answered "S" and the bands were copied
@@ -37,4 +39,5 @@ TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim, const TRespostaDasFaixas& 
 
 // The same for a run or a screen: a closed month, or a user without the right to
 // change the tables (level 3), is asked nothing.
-TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const QDate& fim, const TRespostaDasFaixas& responde);
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const TDMMovimento& movimento, const QDate& fim,
+                                            const TRespostaDasFaixas& responde);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/Numeros.h"
@@ -44,12 +43,10 @@ bool GeraMesmaQuantidadeDeVales(TDMMovimento& modulo, int quantidade) {
   return gravou;
 }
 
-QStringList LinhasDosVales(TDMMovimento& modulo) {
+QStringList LinhasDosVales(TDMMovimento& modulo, TConexao& principal) {
   TTabela& vales = modulo.Tabelas().TabelaValeTransporteBrowse();
   QStringList linhas;
   if (!vales.Ativa()) return linhas;
-  // The itineraries are the main database's.
-  TConexao& principal = DMPrincipal().ConnectionPrincipal();
   for (vales.Primeiro(); !vales.Fim(); vales.Proximo())
     linhas << QStringList{vales.Valor(QStringLiteral("CODIGO")).toString().trimmed(),
                           vales.Valor(QStringLiteral("NOME")).toString().trimmed(),

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class TConexao;
 class TDMMovimento;
 
 // The transport vouchers of a month, on the vouchers browse of the movement
@@ -16,5 +17,6 @@ class TDMMovimento;
 bool GeraMesmaQuantidadeDeVales(TDMMovimento& modulo, int quantidade);
 
 // The browse's rows as "CÓDIGO;NOME;ITINERÁRIO1;ITINERÁRIO2;QUANTIDADE", the
-// itineraries by their codes (empty when none).
-QStringList LinhasDosVales(TDMMovimento& modulo);
+// itineraries by their codes (empty when none), read on `principal`, the main
+// database's connection.
+QStringList LinhasDosVales(TDMMovimento& modulo, TConexao& principal);

@@ -221,7 +221,7 @@ TEtapasDaGuiaINSS::TEscolha TEtapasDaGuiaINSS::Escolhe(const std::function<bool(
     return TEscolha::Nova;
   }
   if (recalcula(QStringLiteral("GPS j? existe deseja recalcular ?"))) {
-    if (const QDate fechado = FechadoEm(UltimoDia()); fechado.isValid()) {
+    if (const QDate fechado = FechadoEm(DMMovimento(), UltimoDia()); fechado.isValid()) {
       AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não é recalculada.")
                          .arg(DataDDMMAAAA(fechado), periodo));
       return TEscolha::Invalida;
@@ -538,7 +538,7 @@ bool TEtapasDaGuiaINSS::Grava() {
   TTabela& guias = DMMovimento().Tabelas().TabelaMovtoGPS();
   const bool gravada = LocalizaGuia();
   // A closed month's guide stays as it was closed: printed again, never changed.
-  if (const QDate fechado = FechadoEm(UltimoDia()); gravada && fechado.isValid()) {
+  if (const QDate fechado = FechadoEm(DMMovimento(), UltimoDia()); gravada && fechado.isValid()) {
     if (!MudaAGuiaGravada()) return true;
     AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a GPS gravada de %2 não muda.")
                        .arg(DataDDMMAAAA(fechado), Texto(QStringLiteral("mPeriodo")).trimmed()));

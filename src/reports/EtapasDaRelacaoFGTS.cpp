@@ -136,7 +136,7 @@ TEtapasDaRelacaoFGTS::TEscolha TEtapasDaRelacaoFGTS::Escolhe(const TResposta& re
     return TEscolha::Nova;
   }
   if (recalcula(QStringLiteral("SEFIP já existe deseja recalcular ?"))) {
-    if (const QDate fechado = FechadoEm(DataFinal); fechado.isValid()) {
+    if (const QDate fechado = FechadoEm(DMMovimento(), DataFinal); fechado.isValid()) {
       AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não é recalculada.")
                          .arg(DataDDMMAAAA(fechado), periodo));
       return TEscolha::Invalida;
@@ -223,7 +223,7 @@ bool TEtapasDaRelacaoFGTS::Grava() {
   const bool gravada = LocalizaSefip();
   // A closed month's SEFIP stays as it was closed: its file may be written
   // again from it, its values never change.
-  if (const QDate fechado = FechadoEm(DataFinal); gravada && fechado.isValid()) {
+  if (const QDate fechado = FechadoEm(DMMovimento(), DataFinal); gravada && fechado.isValid()) {
     if (!MudaASefipGravada()) return true;
     AvisoAoUsuario(QStringLiteral("Erro: mês fechado em %1: a SEFIP gravada de %2 não muda.")
                        .arg(DataDDMMAAAA(fechado), Periodo.trimmed()));

@@ -143,8 +143,11 @@ TEST(BrowsesDoMovimento, FilhosEDependentesContados) {
   daEmpresa.DefineParametros({1});
   AbreRegistro(daEmpresa, DMDaEmpresa().TabelaPesquisaCadFilhos());
   ASSERT_EQ(DMDaEmpresa().TabelaPesquisaCadFilhos().Quantidade(), 2);
-  EXPECT_EQ(e.Modulo().Funcionarios().ContaFilhosSalarioFamilia({QDate(2024, 5, 1), QDate(2024, 5, 31)}), 1);
-  EXPECT_EQ(e.Modulo().Funcionarios().ContaDependentesIRRF(QDate(2024, 5, 31)), 1);
+  EXPECT_EQ(e.Modulo().Funcionarios().ContaFilhosSalarioFamilia(DMDaEmpresa().TabelaPesquisaCadFilhos(),
+                                                                 {QDate(2024, 5, 1), QDate(2024, 5, 31)}),
+            1);
+  EXPECT_EQ(e.Modulo().Funcionarios().ContaDependentesIRRF(DMDaEmpresa().TabelaPesquisaCadFilhos(), QDate(2024, 5, 31)),
+            1);
 }
 
 // The workers of a competence, a header of nobody left out with its message.

@@ -2,8 +2,11 @@
 
 #include "FaixasCopiadas.h"
 #include "EmpresaDoMovimento.h"
+#include "EntradasEmMemoria.h"
+#include "database/ErroDeBanco.h"
 #include "datamodules/uDMPrincipal.h"
 #include "payroll/ArmazemDoMes.h"
+#include "payroll/FeriasNoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 #include "payroll/uDMMovimento.h"
@@ -232,6 +235,71 @@ TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {
     EXPECT_EQ(fgts.Percentual, M(c.taxaFGTS).Decimal());
     EXPECT_EQ(fgts.ValorCalculado, M(c.fgts));
   }
+}
+
+// A month's pay gives way to the vacation enjoyed in it: nobody saying which
+// vacations were calculated, the month is refused with its entries as they
+// were, never taxed as if there were none; its days are not counted either.
+TEST_F(EventosAutomaticos, MesSemAsFeriasQueOTocamERecusado) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  Adiciona(922, "N", "1.00");
+  ctrl.Entradas.reset();
+  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), "Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
+  try {
+    TFeriasNoMes(ctrl).DiasDeFeriasDeOutrasCompetencias();
+    ADD_FAILURE() << "os dias de férias foram contados sem as férias calculadas";
+  } catch (const EErroDeBanco& e) {
+    EXPECT_STREQ(e.what(), "Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
+  }
+
+  // The same month given its inputs: no vacation calculated, the month's own
+  // figures; one from January running into February, its days there.
+  auto entradas = std::make_shared<TEntradasEmMemoria>();
+  ctrl.Entradas = entradas;
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), "");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.82", "921|N|13.20"}));
+  TFeriasCalculada janeiro;
+  janeiro.Competencia = QStringLiteral("202401");
+  janeiro.Ferias.DiasGozo = 20;
+  janeiro.Ferias.AFASTAMENTO_INI = QDate(2024, 1, 22);
+  janeiro.Ferias.AFASTAMENTO_FIM = QDate(2024, 2, 10);
+  entradas->Ferias.push_back(janeiro);
+  EXPECT_EQ(TFeriasNoMes(ctrl).DiasDeFeriasDeOutrasCompetencias(), 10);
+}
+
+// A vacation running into March is taxed there with March's pay at other
+// employers: nobody saying what it is, the vacation is refused instead of
+// taxed as if the worker had no other employer.
+TEST_F(EventosAutomaticos, FeriasSemAsOutrasEmpresasDoMesSeguinteSaoRecusadas) {
+  Prepara(1);
+  const TCopiaDeFaixas marco = CopiaDeFaixas(QDate(2024, 2, 29), QDate(2024, 3, 31), 100000);
+  empresa.Base.Consulta(marco.sql, marco.parametros);
+  TClssFeriasItem& ferias = ctrl.Competencia().DadosDoMes.Ferias;
+  ferias.DiasGozo = 20;
+  ferias.AFASTAMENTO_INI = QDate(2024, 2, 20);
+  ferias.AFASTAMENTO_FIM = QDate(2024, 3, 10);
+  Adiciona(1, "F", "3000.00");
+  ctrl.Entradas.reset();
+  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(),
+            "Erro: o cálculo das férias não recebeu a remuneração de outras empresas de 03/2024.");
+
+  // Given March's pay elsewhere, the ceiling reached there leaves March's
+  // share without social security here.
+  auto entradas = std::make_shared<TEntradasEmMemoria>();
+  ctrl.Entradas = entradas;
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), "");
+  const Moeda semOutras = ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado;
+  EXPECT_GT(semOutras, Moeda());
+  entradas->PorCompetencia[QStringLiteral("202403")] = {M("1000.00"), true};
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_GT(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, Moeda());
+  EXPECT_LT(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, semOutras);
 }
 
 }  // namespace

@@ -480,14 +480,16 @@ int Calcula(const TOpcoesDoCalculo& o, TDialogosDoCalculo& dialogos) {
   // period still open at the month's end ("N" when not given).
   dialogos.RespostasPorInicio.append(
       {kPerguntaDasFeriasAVencer, o.Responde.isEmpty() ? QStringLiteral("N") : o.Responde});
-  PedeFaixasDeUmMesAberto(UltimoDiaDoMes(ctrl.Competencia().DataFinal), RespostaDoUsuario(QStringLiteral("S")));
+  PedeFaixasDeUmMesAberto(DMMovimento(), UltimoDiaDoMes(ctrl.Competencia().DataFinal),
+                          RespostaDoUsuario(QStringLiteral("S")));
   // A vacation's social security takes the bands of every month of its
   // enjoyment, its income tax those of the day it is paid.
   if (o.Tipo == QLatin1String("F") && o.FeriasERescisao.GozoInicio && o.FeriasERescisao.GozoFim) {
     const QDate inicio = *o.FeriasERescisao.GozoInicio;
-    PedeFaixasDeUmMesAberto(UltimoDiaDoMes(DataDePagamentoProposta(inicio)), RespostaDoUsuario(QStringLiteral("S")));
+    PedeFaixasDeUmMesAberto(DMMovimento(), UltimoDiaDoMes(DataDePagamentoProposta(inicio)),
+                            RespostaDoUsuario(QStringLiteral("S")));
     for (QDate mes = PrimeiroDiaDoMes(inicio); mes <= *o.FeriasERescisao.GozoFim; mes = mes.addMonths(1))
-      PedeFaixasDeUmMesAberto(UltimoDiaDoMes(mes), RespostaDoUsuario(QStringLiteral("S")));
+      PedeFaixasDeUmMesAberto(DMMovimento(), UltimoDiaDoMes(mes), RespostaDoUsuario(QStringLiteral("S")));
   }
   const QString recusa = MotivoParaRecusarOMes(movimento, UltimoDiaDoMes(ctrl.Competencia().DataFinal));
   if (!recusa.isEmpty()) Falha(recusa);

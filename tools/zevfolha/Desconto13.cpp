@@ -73,7 +73,7 @@ int Desconta(const TOpcoesDoDesconto& o) {
   desconto.EventoPrimeiraParcela = o.EventoParcela;
   desconto.EventoDesconto = o.EventoDesconto;
   desconto.MostraFuncionarios = true;
-  std::tie(desconto.FuncionarioInicial, desconto.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
+  std::tie(desconto.FuncionarioInicial, desconto.FuncionarioFinal) = DMMovimento().Funcionarios().FaixaDoBrowse();
   for (const QString& codigo : o.Trabalhadores) desconto.SomenteCodigos << CodigoDoCadastro(codigo);
   desconto.Interrompe = [] { return SinalDeTermino() != 0; };
   desconto.AoConcluirTrabalhador = ImprimeTrabalhador;

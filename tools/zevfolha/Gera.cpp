@@ -150,7 +150,7 @@ int Gera(const TOpcoesDaGeracao& o) {
     geracao.DataOrigem = QDate::fromString(o.Origem + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
   geracao.MostraFuncionarios = true;
   geracao.Respostas.AtualizaSalarioDoCadastro = o.AtualizaCadastro;
-  std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
+  std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = DMMovimento().Funcionarios().FaixaDoBrowse();
   for (const QString& codigo : o.Trabalhadores) geracao.SomenteCodigos << CodigoDoCadastro(codigo);
   // Without a choice every event of the source month is repeated, as the
   // repeat dialog comes with all of them ticked.
@@ -162,7 +162,7 @@ int Gera(const TOpcoesDaGeracao& o) {
   geracao.AoConcluirTrabalhador = ImprimeTrabalhador;
   geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   // The month's missing tables are offered (--responde) before the run, which asks nothing.
-  PedeFaixasDeUmMesAberto(fim, RespostaDoUsuario(QStringLiteral("S")));
+  PedeFaixasDeUmMesAberto(DMMovimento(), fim, RespostaDoUsuario(QStringLiteral("S")));
   if (!geracao.GeraFolha(DMMovimento())) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
@@ -179,7 +180,7 @@ int Bloqueia(const QStringList& argumentos) {
     Falha(QStringLiteral("reabrir um mês fechado pede o usuário (--usuario NOME, senha em ZEVFOLHA_SENHA)"));
   if (ate.isValid()) {
     QString recusa;
-    if (!GravaBloqueioDoMes(ate, recusa)) {
+    if (!GravaBloqueioDoMes(DMDaEmpresa().ConnectionDaEmpresa(), ate, recusa)) {
       Mensagem(recusa);
       return 1;
     }
@@ -210,7 +211,8 @@ int Fecha(const QStringList& argumentos) {
   // neither listed nor closed.
   if (const QString incompleta = MotivoDaGeracaoIncompleta(DMMovimento().Conexao(), fim); !incompleta.isEmpty())
     Falha(incompleta);
-  if (const QString anterior = MotivoParaNaoBloquear(fim); !anterior.isEmpty()) Falha(anterior);
+  if (const QString anterior = MotivoParaNaoBloquear(DMMovimento().Conexao(), fim); !anterior.isEmpty())
+    Falha(anterior);
   // The closing grid: the workers with a header in the month.
   if (!DMMovimento().AbreInformacoesMensaisBrowse(competencia)) Falha(QStringLiteral("o mês não abriu"));
   TTabela& mes = DMMovimento().Tabelas().TabelaInformacoesMensaisBrowse();
@@ -220,7 +222,7 @@ int Fecha(const QStringList& argumentos) {
              mes.Valor(QStringLiteral("CPFTRAB")).toString().trimmed(), Data(mes.Valor(QStringLiteral("ADMISSAO")).toDate()),
              mes.Valor(QStringLiteral("ICONTRCODCARGO")).toString().trimmed(),
              Texto2(Moeda::DeTexto(mes.Valor(QStringLiteral("SALARIO")).toString()).value_or(Moeda()))});
-  if (QString recusa; !FechaOMes(fim, recusa)) {
+  if (QString recusa; !FechaOMes(DMMovimento().Conexao(), fim, recusa)) {
     Mensagem(recusa);
     return 1;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "payroll/Competencia.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -58,7 +59,7 @@ int Vales(const TOpcoesDosVales& o) {
   LigaAoMovimento(ctrl, DMMovimento());
   if (o.Quantidade && !GeraMesmaQuantidadeDeVales(DMMovimento(), *o.Quantidade))
     Falha(QStringLiteral("as quantidades não foram gravadas"));
-  const QStringList linhas = LinhasDosVales(DMMovimento());
+  const QStringList linhas = LinhasDosVales(DMMovimento(), DMPrincipal().ConnectionPrincipal());
   for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
   std::printf("TOTAL;%d\n", static_cast<int>(linhas.size()));
   return linhas.isEmpty() ? kNadaAFazer : 0;

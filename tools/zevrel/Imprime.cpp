@@ -541,7 +541,7 @@ void FaixaDoFormulario(TOpcoesDaImpressao& o) {
     return;
   }
   DMMovimento().Funcionarios().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal});
-  const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
+  const QPair<QString, QString> faixa = DMMovimento().Funcionarios().FaixaDoBrowse();
   o.Primeiro = faixa.first;
   o.Ultimo = faixa.second;
 }

@@ -104,7 +104,8 @@ TFaixaDeFuncionarios CriaFaixaDeFuncionarios(QWidget* dono, QFormLayout* campos)
   campos->addRow(QStringLiteral("Funcionário &Final:"), f.Final);
   // Leaving a code empty puts the browse's first code there, or the initial code in the final one.
   QObject::connect(f.Inicial->lineEdit(), &QLineEdit::editingFinished, f.Inicial, [f] {
-    if (f.Inicial->Codigo().trimmed().isEmpty()) f.Inicial->DefineCodigo(FaixaDoBrowseDeFuncionarios().first);
+    if (f.Inicial->Codigo().trimmed().isEmpty())
+      f.Inicial->DefineCodigo(ExisteDMMovimento() ? DMMovimento().Funcionarios().FaixaDoBrowse().first : QString());
   });
   QObject::connect(f.Final->lineEdit(), &QLineEdit::editingFinished, f.Final, [f] {
     if (f.Final->Codigo().trimmed().isEmpty()) f.Final->DefineCodigo(f.Inicial->Codigo());
@@ -113,7 +114,8 @@ TFaixaDeFuncionarios CriaFaixaDeFuncionarios(QWidget* dono, QFormLayout* campos)
 }
 
 void TFaixaDeFuncionarios::Carrega() const {
-  const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
+  const QPair<QString, QString> faixa =
+      ExisteDMMovimento() ? DMMovimento().Funcionarios().FaixaDoBrowse() : QPair<QString, QString>();
   Inicial->Carrega();
   Final->Carrega();
   Inicial->DefineCodigo(faixa.first);

@@ -436,7 +436,7 @@ void TMovtoLctoView::PreparaTela() {
   // The working month is the one most often calculated: its tables are
   // looked at on opening too, not only when the month is typed again.
   if (m_aberta)
-    PedeFaixasDeUmMesAberto(UltimoDiaDoMes(QDate(DataAtual.year(), DataAtual.month(), 1)),
+    PedeFaixasDeUmMesAberto(DMMovimento(), UltimoDiaDoMes(QDate(DataAtual.year(), DataAtual.month(), 1)),
                             RespostaDoUsuario(QStringLiteral("S")));
   FocaControle(mCodFuncionario);
 }
@@ -609,7 +609,8 @@ void TMovtoLctoView::VerificaTabelas(const QDate& dia) {
   // The latest complete tables are offered first; the screen stays open
   // whatever the answer. Only a month with none to offer goes to the
   // repetition window.
-  const TFaixasDoMesPedidas pedidas = PedeFaixasDeUmMesAberto(UltimoDiaDoMes(dia), RespostaDoUsuario(QStringLiteral("S")));
+  const TFaixasDoMesPedidas pedidas =
+      PedeFaixasDeUmMesAberto(DMMovimento(), UltimoDiaDoMes(dia), RespostaDoUsuario(QStringLiteral("S")));
   if (pedidas == TFaixasDoMesPedidas::Repetidas || pedidas == TFaixasDoMesPedidas::Recusadas) return;
   if (ExistemTabelasNaCompetencia(competencia)) return;
   Mensagem(QStringLiteral("Atencao: Não foram encontradas tabelas para o período informado!"));

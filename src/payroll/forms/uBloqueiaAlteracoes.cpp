@@ -70,7 +70,7 @@ void TBloqueiaAlteracoes::Ok() {
   bool gravado = false;
   try {
     QString recusa;
-    gravado = GravaBloqueioDoMes(dia, recusa);
+    gravado = GravaBloqueioDoMes(DMDaEmpresa().ConnectionDaEmpresa(), dia, recusa);
     if (!recusa.isEmpty()) Mensagem(recusa);
   } catch (const std::exception& erro) {
     Mensagem(TextoDoErro(erro));

@@ -69,7 +69,8 @@ void TPeriodoEFaixa::AbreNoMes(const QDate& data, bool departamentos) const {
 void TPeriodoEFaixa::CarregaFaixa(bool guardaDigitados) const {
   const QString primeiro = FuncionarioInicial->Codigo();
   const QString ultimo = FuncionarioFinal->Codigo();
-  const QPair<QString, QString> faixa = FaixaDoBrowseDeFuncionarios();
+  const QPair<QString, QString> faixa =
+      ExisteDMMovimento() ? DMMovimento().Funcionarios().FaixaDoBrowse() : QPair<QString, QString>();
   FuncionarioInicial->Carrega();
   FuncionarioFinal->Carrega();
   FuncionarioInicial->DefineCodigo(guardaDigitados ? primeiro : faixa.first);
