@@ -29,7 +29,7 @@ double Gera(int trabalhadores) {
   geracao.Limpa();
   geracao.Opcao = TGerarFolha::kNormal;
   geracao.DataALancar = QDate(2024, 2, 29);
-  std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = FaixaDoBrowseDeFuncionarios();
+  std::tie(geracao.FuncionarioInicial, geracao.FuncionarioFinal) = DMMovimento().Funcionarios().FaixaDoBrowse();
   QElapsedTimer relogio;
   relogio.start();
   if (!geracao.GeraFolha(DMMovimento()) || geracao.Recusada() || geracao.Falhou()) Falha("a folha não foi gerada");

@@ -205,8 +205,3 @@ void DestroiDMMovimento();
 // The program creates the module with the other data modules, after the
 // company's; called once by the programs and the test fixtures.
 void RegistraDMMovimento();
-
-// The first and last CODIGO of the movement browse of employees, in code
-// order: the range the report and batch forms start with. Empty texts when it
-// has none (or when no movement data module exists).
-QPair<QString, QString> FaixaDoBrowseDeFuncionarios();
