@@ -343,7 +343,7 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
   evento.ideTrabalhador.nisTrab = RemovePontuacao(funcionario.ESocial.trabalhador.nisTrab);
   PreencheMultiplosVinculos(competencia.DadosDoMes, [&evento]() -> TInfoMV& { return evento.ideTrabalhador.infoMV(); });
 
-  const std::vector<TTipoMovimento> tipos = TiposDaRemuneracao(controle.TipoAtual(), competencia.TextoMes);
+  const std::vector<TTipoMovimento> tipos = TiposDaRemuneracao(controle.Competencia().TipoAtual(), competencia.TextoMes);
   const bool anual = tipos == std::vector{TTipoMovimento::DecimoTerceiro};
   evento.ideEvento.indApuracao = anual ? tpIndApuracao::v2 : tpIndApuracao::v1;
   evento.ideEvento.perApur = anual ? competencia.TextoAno : competencia.TextoAno + QLatin1Char('-') + competencia.TextoMes;

@@ -19,6 +19,7 @@
 #include "payroll/EntradasDoMovimento.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNoMes.h"
+#include "payroll/LancamentosLidos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 
@@ -27,35 +28,6 @@ QString TextoDaExcecao(const std::exception& erro) {
   if (const auto* banco = dynamic_cast<const EErroDeBanco*>(&erro)) return banco->Texto();
   if (const auto* conversao = dynamic_cast<const EErroDeConversao*>(&erro)) return conversao->Texto();
   return QString::fromUtf8(erro.what());
-}
-
-void DoMovimento(const TLancamentoDoMovimento& linha, const TEventosDaFolha& eventos, TClssLancamento& lancamento) {
-  lancamento.IDMOVTO1 = linha.IDMOVTO1;
-  lancamento.DATA = SemDataNula(linha.DATA);
-  lancamento.SUBTIPOMOVTO = linha.SUBTIPOMOVTO;
-  // The event's definition first; the row's own columns then replace it.
-  if (const TClssCadEventos* evento = eventos.PorId(linha.IDEVENTO))
-    lancamento.CarregaDoEvento(*evento);
-  else
-    lancamento.Evento.Encontrado = false;
-  lancamento.DESCRICAO = linha.DESCRICAO;
-  lancamento.TIPO = linha.TIPO;
-  lancamento.COEFICIENTE = linha.COEFICIENTE;
-  lancamento.VALORCOEFICIENTE = linha.VALORCOEFICIENTE;
-  lancamento.QUANTIDADE = linha.QUANTIDADE;
-  lancamento.TAXA = linha.TAXA;
-  lancamento.VALOR = linha.VALOR;
-  lancamento.BASECALC = linha.BASECALC;
-  lancamento.FAIXA = linha.FAIXA;
-  lancamento.IRRF = linha.IRRF;
-  lancamento.INSS = linha.INSS;
-  lancamento.FGTS = linha.FGTS;
-  lancamento.SALFAMILIA = linha.SALFAMILIA;
-  lancamento.RAIS = linha.RAIS;
-  lancamento.CODFPAS = linha.CODFPAS;
-  lancamento.FERIASTERC = linha.FERIASTERC;
-  lancamento.E13NARESCI = linha.E13NARESCI;
-  lancamento.COMOCALCULOU = linha.COMOCALCULOU;
 }
 
 TLancamentoDoMovimento ParaMovimento(const TClssLancamento& lancamento) {
@@ -256,8 +228,8 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
   // A vacation month reads its vacation row, a leave month its leave row;
   // the other types the first row of the month.
   const QString tipoDoAfastamento =
-      m_ctrl.TipoAtual() == TTipoMovimento::Ferias || m_ctrl.TipoAtual() == TTipoMovimento::Afastamento
-          ? TextoDoTipo(m_ctrl.TipoAtual())
+      m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Ferias || m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Afastamento
+          ? TextoDoTipo(m_ctrl.Competencia().TipoAtual())
           : QString();
   movimento.FeriasAfastamentos().AbreFeriasAfastamento(m_ctrl.IdFuncionario(), tipoDoAfastamento, competencia.DataFinal);
   TFeriasAfastamentosDoMes lidos;
@@ -268,10 +240,10 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 
   // Entry dates stop at the vacation's start day in a vacation month and at
   // the termination.
-  if (m_ctrl.TipoAtual() == TTipoMovimento::Ferias)
+  if (m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Ferias)
     competencia.FimEfetivo = DataNoMes(QStringLiteral("SE_MAIOR_USA_FIM_DO_MES"), dados.Ferias.AFASTAMENTO_INI,
                                        competencia.DataFinal);
-  else if (m_ctrl.TipoAtual() == TTipoMovimento::DecimoTerceiro)
+  else if (m_ctrl.Competencia().TipoAtual() == TTipoMovimento::DecimoTerceiro)
     competencia.FimEfetivo = competencia.DataFinal;
   const QDate desligamento = funcionario.Rescisao.DataDesligamento;
   if (DataPreenchida(desligamento) && competencia.DataFinal > desligamento) competencia.FimEfetivo = desligamento;
@@ -328,16 +300,7 @@ void TArmazemDoMes::CarregaLancamentosDoMes() {
 }
 
 void TArmazemDoMes::CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) {
-  const int indice = tipo.Indice;
-  tipo.Limpa();
-  TExecucaoDaFolha execucao;
-  const TEventosDaFolha& eventos = execucao.Eventos();
-  for (const TLancamentoDoMovimento& linha : linhas) {
-    // Added empty, as a new entry is, then filled: a stored description is
-    // kept as it was written.
-    DoMovimento(linha, eventos, tipo.AdicionaLancamento());
-  }
-  tipo.Indice = std::max(0, std::min(indice, tipo.Quantidade() - 1));
+  CarregaLancamentosLidos(tipo, linhas);
 }
 
 void TArmazemDoMes::ContaFilhos() {
@@ -364,8 +327,8 @@ TMesDoMovimento TArmazemDoMes::MesDoMovimento() const {
   mes.Competencia = competencia.TextoAnoMes;
   mes.DataInicial = competencia.DataInicial;
   mes.DataFinal = competencia.DataFinal;
-  mes.TipoMovto = TextoDoTipo(m_ctrl.TipoAtual());
-  mes.SubTipo = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : TextoDoTipo(m_ctrl.TipoAtual());
+  mes.TipoMovto = TextoDoTipo(m_ctrl.Competencia().TipoAtual());
+  mes.SubTipo = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : TextoDoTipo(m_ctrl.Competencia().TipoAtual());
   return mes;
 }
 

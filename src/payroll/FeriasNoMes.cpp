@@ -16,7 +16,7 @@
 #include "payroll/LancamentosGerados.h"
 #include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/FeriasNoMes.h"
-#include "payroll/ArmazemDoMes.h"
+#include "payroll/LancamentosLidos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 
@@ -39,7 +39,7 @@ bool TFeriasNoMes::TrazAsFeriasAoMes() {
   for (const TFeriasCalculada& calculada :
        Entradas().FeriasCalculadasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
     TClssTipoMovto doMovimento(TTipoMovimento::Ferias);
-    TArmazemDoMes::CarregaTipo(doMovimento, calculada.Lancamentos);
+    CarregaLancamentosLidos(doMovimento, calculada.Lancamentos);
     const TFeriasNosMeses meses(calculada.Ferias.AFASTAMENTO_INI, calculada.Ferias.AFASTAMENTO_FIM, calculada.Competencia);
     const int i = meses.IndiceDoMes(competencia.TextoAnoMes);
     if (i < 0) continue;

@@ -18,6 +18,7 @@
 #include "foundation/PontoDeFalha.h"
 #include "foundation/Valores.h"
 #include "payroll/ArmazemDoMes.h"
+#include "payroll/CategoriasDaFolha.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/MediaDo13Salario.h"
@@ -38,17 +39,6 @@ const QString TGerarFolha::k13Adiantamento = QStringLiteral("13 Salario Adiantam
 const QString TGerarFolha::k13Final = QStringLiteral("13 Salario Final");
 
 namespace {
-
-bool Contem(std::initializer_list<const char*> lista, const QString& categoria) {
-  const QString c = categoria.trimmed();
-  for (const char* item : lista)
-    if (c == QLatin1String(item)) return true;
-  return false;
-}
-
-bool EhProLabore(const QString& c) { return Contem({"05", "11"}, c); }
-bool EhPrestador(const QString& c) { return Contem({"02", "13", "15"}, c); }
-bool TemTipoProprio(const QString& c) { return Contem({"02", "05", "11", "13", "15"}, c); }
 
 // The integer an item of a list of codes reads as; 0 when it is none.
 int InteiroDoItem(const QString& item) {
@@ -96,27 +86,6 @@ QStringList EventosMensaisAGerar(const QString& doPerfil, const QString& doTraba
     if (!repetido) unicos << item;
   }
   return unicos;
-}
-
-TTipoMovimento TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento) {
-  TTipoMovimento tipo = TTipoMovimento::Normal;
-  if (!gera13Salario) {
-    if (EhProLabore(categoria)) tipo = TTipoMovimento::ProLabore;
-    if (EhPrestador(categoria)) tipo = TTipoMovimento::Prestadores;
-  }
-  if (TemTipoProprio(categoria)) return tipo;
-  tipo = TTipoMovimento::Normal;
-  if (gera13Salario) tipo = TTipoMovimento::DecimoTerceiro;
-  if (adiantamento) tipo = TTipoMovimento::Adiantamento;
-  return tipo;
-}
-
-bool CategoriaGerada(const QString& categoria) {
-  return Contem({"01", "03", "04", "05", "06", "07", "11", "12", "13", "14", "16", "18", "19", "21"}, categoria);
-}
-
-bool CategoriaSem13Salario(const QString& categoria) {
-  return Contem({"05", "11", "12", "13", "14", "16", "18", "19", "21"}, categoria);
 }
 
 TDecisaoDoTrabalhador DecideTrabalhador(const TSituacaoDoTrabalhador& t, const QDate& inicio, const QDate& fim,
@@ -484,7 +453,7 @@ std::vector<TClssEventosAGerar> TGerarFolha::EventosDoTrabalhador(TClssMovtoFunc
     for (const QString& item : EventosMensaisAGerar(funcionario.Perfil.EventosMensais, funcionario.EventosMensais))
       eventos.push_back({item, {}, {}});
   } else if (Opcao == kEventosSelecionados || Opcao == k13Adiantamento || Opcao == k13Final ||
-             (Opcao == kAdiantamento && ctrl.TipoAtual() == TTipoMovimento::Adiantamento)) {
+             (Opcao == kAdiantamento && ctrl.Competencia().TipoAtual() == TTipoMovimento::Adiantamento)) {
     eventos.push_back({EventoSelecionado.trimmed(), {}, {}});
   } else if (Opcao == kRepeteAFolha) {
     eventos = LancamentosARepetir(Movimento().Conexao(), funcionario.Id, DataOrigem, EventosARepetir);
@@ -564,7 +533,7 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   if (!LeOTrabalhador(ctrl, codigo, fim, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   r.Nome = funcionario.Nome.trimmed();
-  r.Tipo = TextoDoTipo(ctrl.TipoAtual());
+  r.Tipo = TextoDoTipo(ctrl.Competencia().TipoAtual());
 
   TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
   // The worker's outcome joins his month's transaction: both are kept or neither.

@@ -36,13 +36,6 @@ struct TClssEventosAGerar {
 // texts without regard to case.
 QStringList EventosMensaisAGerar(const QString& doPerfil, const QString& doTrabalhador);
 
-// The movement type of a worker's category for the run: "P" (pro labore) and
-// "T" (service providers) keep theirs, everybody else gets N, then D with the
-// 13th salary, then M with the advance (the last that applies).
-TTipoMovimento TipoDaCategoria(const QString& categoria, bool gera13Salario, bool adiantamento);
-// Categories the run generates at all, and those that have no 13th salary.
-bool CategoriaGerada(const QString& categoria);
-bool CategoriaSem13Salario(const QString& categoria);
 
 // What a worker's month tells the run before anything is generated.
 struct TSituacaoDoTrabalhador {

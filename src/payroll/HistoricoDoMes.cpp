@@ -9,7 +9,7 @@ namespace {
 class THistoricoDoMes final : public IMovtoFuncionarioCtrl {
  public:
   explicit THistoricoDoMes(TClssMovtoFuncionarioCtrl& ctrl) : m_ctrl(ctrl) {}
-  TTipoMovimento TipoMovtoAtual() const override { return m_ctrl.TipoAtual(); }
+  TTipoMovimento TipoMovtoAtual() const override { return m_ctrl.Competencia().TipoAtual(); }
   QDate DataFinalDaCompetencia() const override { return m_ctrl.Competencia().DataFinal; }
   Moeda SalarioFixoDoTrabalhador() const override { return m_ctrl.Modelo->Funcionario.SalarioFixo; }
   Moeda SalarioDoMes() const override { return Dados().SALARIO; }
@@ -19,13 +19,13 @@ class THistoricoDoMes final : public IMovtoFuncionarioCtrl {
   int DiasDireito() const override { return Dados().Ferias.DIASDIREITO; }
   int DiasAbonoPecun() const override { return Dados().Ferias.DIASABONOPECUN; }
   QDate GozoInicio() const override {
-    return m_ctrl.TipoAtual() == TTipoMovimento::Afastamento ? Dados().Afastamento.AFASTAMENTO_INI : Dados().Ferias.AFASTAMENTO_INI;
+    return m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Afastamento ? Dados().Afastamento.AFASTAMENTO_INI : Dados().Ferias.AFASTAMENTO_INI;
   }
   QDate GozoFim() const override {
-    return m_ctrl.TipoAtual() == TTipoMovimento::Afastamento ? Dados().Afastamento.AFASTAMENTO_FIM : Dados().Ferias.AFASTAMENTO_FIM;
+    return m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Afastamento ? Dados().Afastamento.AFASTAMENTO_FIM : Dados().Ferias.AFASTAMENTO_FIM;
   }
   QDate Retorno() const override {
-    return m_ctrl.TipoAtual() == TTipoMovimento::Afastamento ? Dados().Afastamento.RETORNO : Dados().Ferias.RETORNO;
+    return m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Afastamento ? Dados().Afastamento.RETORNO : Dados().Ferias.RETORNO;
   }
   QString CodigoSefipDoAfastamento() const override { return Dados().Afastamento.SEFIP_CODMOTAFAST; }
 

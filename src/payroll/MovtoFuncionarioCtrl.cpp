@@ -41,13 +41,13 @@ void TClssMovtoFuncionarioCtrl::Limpa() {
   Modelo->Competencia.DadosDoMes.MovimentoLido = false;
 }
 
-TClssTipoMovto* TClssMovtoFuncionarioCtrl::TipoMovtoAtual() { return Competencia().Tipo(TipoAtual()); }
+TClssTipoMovto* TClssMovtoFuncionarioCtrl::TipoMovtoAtual() { return Competencia().Tipo(Competencia().TipoAtual()); }
 
 void TClssMovtoFuncionarioCtrl::DefineCompetencia(const QString& anoMes, int indiceTipo, int feriados) {
   Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   Modelo->Competencia.EscolheOTipoDoMes(TipoDoIndice(indiceTipo).value_or(TTipoMovimento::Normal));
   TClssTipoMovto& tipo = *TipoMovtoAtual();
-  tipo.SubTipo = TipoAtual() == TTipoMovimento::Rescisao ? QStringLiteral("N") : TextoDoTipo(TipoAtual());
+  tipo.SubTipo = Competencia().TipoAtual() == TTipoMovimento::Rescisao ? QStringLiteral("N") : TextoDoTipo(Competencia().TipoAtual());
 
   TClssCompetencia& competencia = Competencia();
   // Through the date conversion, so a text that is no month fails here.

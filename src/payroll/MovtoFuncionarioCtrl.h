@@ -150,11 +150,9 @@ class TClssMovtoFuncionarioCtrl {
   // removal was refused (the message told); true with nothing to remove.
   bool SubstituiOMesNormal(QStringList& linhas);
 
-
+  // The month's type being worked on is the competence's (TipoAtual): the
+  // model keeps it, so the types know the part a new entry belongs to.
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
-  // The month's type being worked on; the model keeps it, so the types know
-  // the part a new entry belongs to.
-  TTipoMovimento TipoAtual() const { return Modelo->Competencia.TipoAtual(); }
   TClssAcumuladoresBasesParaFormulas Acumuladores;
   QStringList ExplicacaoSalarioMedio;
   // Where the month is read and saved, and what its calculation reads of

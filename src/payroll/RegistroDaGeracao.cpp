@@ -8,7 +8,7 @@
 #include "database/Conexao.h"
 #include "database/ConexaoDireta.h"
 #include "foundation/Globais.h"
-#include "payroll/GerarFolha.h"
+#include "payroll/CategoriasDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "payroll/TransacaoDoMes.h"
@@ -124,7 +124,7 @@ void AtualizaOMes(TConexaoDireta& direta, const QDate& mes, char execucao, bool 
 // The kind of run a single save of this type counts for; none for a type
 // no whole run writes.
 std::optional<char> ExecucaoDoTipoGravado(const TClssMovtoFuncionarioCtrl& ctrl) {
-  const TTipoMovimento tipo = ctrl.TipoAtual();
+  const TTipoMovimento tipo = ctrl.Modelo->Competencia.TipoAtual();
   if (tipo == TTipoMovimento::Rescisao || tipo == TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, false, false))
     return kNormal;
   if (tipo == TTipoMovimento::Adiantamento) return kAdiantamento;

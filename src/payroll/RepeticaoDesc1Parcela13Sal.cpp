@@ -4,6 +4,7 @@
 #include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 #include "payroll/ArmazemDoMes.h"
+#include "payroll/CategoriasDaFolha.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
@@ -74,7 +75,7 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
   if (!LeTrabalhador(ctrl, codigo, Historico)) return;
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), 3, NumFeriados);
-  r.Tipo = TextoDoTipo(ctrl.TipoAtual());
+  r.Tipo = TextoDoTipo(ctrl.Competencia().TipoAtual());
   TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
     throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));

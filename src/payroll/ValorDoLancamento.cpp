@@ -54,14 +54,14 @@ QString PorQueFicouEmZero(const TClssLancamento& lancamento) {
 
 bool TClssMovtoFuncionarioCtrl::FicaNoTipo(const TClssLancamento& lancamento) {
   if (!lancamento.VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) return true;
-  return TipoAtual() == TTipoMovimento::DecimoTerceiro || lancamento.Evento.Codigo() == kEventoSempreGuardado;
+  return Competencia().TipoAtual() == TTipoMovimento::DecimoTerceiro || lancamento.Evento.Codigo() == kEventoSempreGuardado;
 }
 
 bool TClssMovtoFuncionarioCtrl::ValoraLancamento(TClssLancamento& lancamento, bool formulasIniciais) {
   const TClssDadosFuncionarioNoMes& dados = Competencia().DadosDoMes;
   // The absences of the month header are the days of the absence event typed without them.
   if (lancamento.Evento.Codigo() == kEventoDeFaltas && lancamento.QUANTIDADE.EhZero() && dados.Faltas > 0 &&
-      TipoAtual() == TTipoMovimento::Normal)
+      Competencia().TipoAtual() == TTipoMovimento::Normal)
     lancamento.QUANTIDADE = TNumeroDecimal::DeInteiro(dados.Faltas);
   AtualizaAcumuladores();
   if (formulasIniciais) TFormulasDoLancamento(*this).CalculaFormulasIniciais(lancamento);

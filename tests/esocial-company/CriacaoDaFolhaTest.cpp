@@ -94,7 +94,7 @@ TEST_F(CriacaoDaFolha, RemuneracaoDoMesComCadaTipoNoSeuDemonstrativoEASuaArvore)
   const QString id = Linhas("SELECT IDS1200_1 FROM S1200_1").value(0);
   EXPECT_EQ(linhas.first(), "S-1200;IDS1200_1=" + id + ";linhas=6");
   EXPECT_EQ(Log(), QStringList{"O000 Geração do S-1200! CPF 12345678909 ANA SOUZA"});
-  EXPECT_EQ(ctrl->TipoAtual(), TTipoMovimento::Normal);
+  EXPECT_EQ(ctrl->Competencia().TipoAtual(), TTipoMovimento::Normal);
 
   EXPECT_EQ(Linhas("SELECT CPFTRAB || '|' || PERAPUR || '|' || INDAPURACAO || '|' || INDRETIF || '|' || TPINSC || '|' "
                    "|| NRINSC || '|' || ESOCIALSTATUS || '|' || COALESCE(IDETRABALHADOR_INFOMV_INDMV, '-') FROM S1200_1"),

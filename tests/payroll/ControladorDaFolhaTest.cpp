@@ -42,7 +42,7 @@ TEST(ControladorDaFolha, DefineCompetenciaEscolheTipoEPeriodo) {
     ctrl.Competencia().MovtoR.SubTipo = "D";
     ctrl.DefineCompetencia(QString::fromLatin1(c.anoMes), c.indice, 2);
     const TClssCompetencia& competencia = ctrl.Competencia();
-    EXPECT_EQ(TextoDoTipo(ctrl.TipoAtual()), c.tipo);
+    EXPECT_EQ(TextoDoTipo(ctrl.Competencia().TipoAtual()), c.tipo);
     ASSERT_NE(ctrl.TipoMovtoAtual(), nullptr);
     EXPECT_EQ(TextoDoTipo(ctrl.TipoMovtoAtual()->Codigo), c.tipo);
     EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, c.subTipo);
@@ -151,7 +151,7 @@ TEST_F(ControladorComCadastro, AcumuladoresTomamOMesEOsTotaisDoTipoAtual) {
   EXPECT_EQ(competencia.MovtoN.CalculoNormal.Liquido, M("5000"));
 
   ctrl.Limpa();
-  EXPECT_EQ(ctrl.TipoAtual(), TTipoMovimento::Normal);
+  EXPECT_EQ(ctrl.Competencia().TipoAtual(), TTipoMovimento::Normal);
   EXPECT_EQ(ctrl.Acumuladores.SalMensal, Moeda());
   EXPECT_EQ(ctrl.Competencia().LeAnoMes(), "188912");
   EXPECT_FALSE(ctrl.MovimentoLido());

@@ -13,6 +13,7 @@
 #include "AnexosDaRodada.h"
 #include "FolhaPeloZevfolha.h"
 #include "database/Conexao.h"
+#include "payroll/CategoriasDaFolha.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/SalarioDoCadastro.h"

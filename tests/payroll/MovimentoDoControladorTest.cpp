@@ -92,7 +92,7 @@ TEST_F(MovimentoDoControlador, LeOMesInteiroEGravaOTipoAtual) {
   EXPECT_EQ(c.MovtoN.CalculoNormal.TabFGTS.Percentual, D("8"));
   EXPECT_EQ(ctrl.Acumuladores.TotSalario, M("3000"));
   EXPECT_EQ(ctrl.Acumuladores.SalMensal, M("3000"));
-  EXPECT_EQ(ctrl.TipoAtual(), TTipoMovimento::Normal);
+  EXPECT_EQ(ctrl.Competencia().TipoAtual(), TTipoMovimento::Normal);
 
   // The current type goes back whole: one entry changed, one gone, one new,
   // quantities stored to the cent halves away from zero.
@@ -183,7 +183,7 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
   EXPECT_FALSE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
   EXPECT_FALSE(ctrl.MovimentoLido());
   ASSERT_EQ(empresa.Base.Dialogos.Mensagens.size(), 1);
-  EXPECT_EQ(ctrl.TipoAtual(), TTipoMovimento::Ferias);
+  EXPECT_EQ(ctrl.Competencia().TipoAtual(), TTipoMovimento::Ferias);
   EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "F");
   EXPECT_FALSE(TArmazemDoMes(ctrl).LeLancamentosDoMes());
   EXPECT_FALSE(TArmazemDoMes(ctrl).LeLancamentosDoTipo(ctrl.Competencia().MovtoN));

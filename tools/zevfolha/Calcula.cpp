@@ -409,7 +409,7 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
   if (!ctrl.CarregaEvento(*lancamento)) Falha(QStringLiteral("evento %1 não encontrado").arg(pedido.Codigo));
   // In a termination an entry belongs to its part, as the termination
   // screen puts it: the 13th's own social security is worked out on it.
-  if (ctrl.TipoAtual() == TTipoMovimento::Rescisao) {
+  if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Rescisao) {
     if (EhVerbaDe13NaRescisao(pedido.Codigo, lancamento->E13NARESCI))
       lancamento->SUBTIPOMOVTO = QStringLiteral("D");
     else if (EhVerbaDeFerias(pedido.Codigo))
@@ -429,10 +429,10 @@ void AdicionaOLancamento(TClssMovtoFuncionarioCtrl& ctrl, const TLancamentoPedid
 // calculates go, as their calculation writes them again.
 void RecalculaOsLancamentosGuardados(TClssMovtoFuncionarioCtrl& ctrl) {
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
-  if (ctrl.TipoAtual() == TTipoMovimento::Ferias) EliminaLancamentosDoCalculoDeFerias(tipo);
-  if (ctrl.TipoAtual() == TTipoMovimento::Rescisao) EliminaLancamentosDoCalculoDaRescisao(tipo);
+  if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Ferias) EliminaLancamentosDoCalculoDeFerias(tipo);
+  if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Rescisao) EliminaLancamentosDoCalculoDaRescisao(tipo);
   using enum TTipoMovimento;
-  if (!std::set{Normal, ProLabore, Prestadores, Adiantamento}.contains(ctrl.TipoAtual())) return;
+  if (!std::set{Normal, ProLabore, Prestadores, Adiantamento}.contains(ctrl.Competencia().TipoAtual())) return;
   for (const auto& lancamento : tipo.Lancamentos)
     if (lancamento->Evento.Encontrado && lancamento->Evento.Codigo() < EventoDoSistema::kPrimeiroDoSistema)
       ctrl.ValoraLancamento(*lancamento, false);

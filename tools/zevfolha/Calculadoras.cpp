@@ -115,7 +115,7 @@ int Media(const TOpcoesDaMedia& o) {
       Falha(erro.Texto());
     }
     pedido.IdFuncionario = id;
-    pedido.TipoMovto = ctrl.TipoAtual();
+    pedido.TipoMovto = ctrl.Competencia().TipoAtual();
     pedido.Fim = FimDaMedia(competencia.DataInicial);
     pedido.Inicio = InicioDaMedia(pedido.Fim, pedido.Meses);
     pedido.Horas = dados.CARGAHORA;

@@ -38,7 +38,7 @@ int ComandoCompetencia(const QString& anoMes, const QString& indice) {
                              DataDDMMAAAA(competencia.DataInicial),
                              DataDDMMAAAA(competencia.DataFinal),
                              QString::number(competencia.Domingos),
-                             TextoDoTipo(ctrl.TipoAtual()),
+                             TextoDoTipo(ctrl.Competencia().TipoAtual()),
                              ctrl.TipoMovtoAtual()->SubTipo,
                              SalarioMinimoAtual.Texto(2, QLatin1Char('.'))};
     std::printf("%s\n", campos.join(QLatin1Char(';')).toUtf8().constData());

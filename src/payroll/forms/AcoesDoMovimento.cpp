@@ -112,7 +112,7 @@ void TMovtoLctoView::CriaS1200DeTodos(TClssLogDeProcesso& log) {
                          trabalhador.CODIGO.trimmed() + QLatin1Char(')'));
       return;
     }
-    ctrl.Competencia().EscolheOTipoDoMes(m_controlador->TipoAtual());
+    ctrl.Competencia().EscolheOTipoDoMes(m_controlador->Competencia().TipoAtual());
     AvisaSeIndisponivel(CriaS1200DoMovimento(ctrl, log));
   }
 }

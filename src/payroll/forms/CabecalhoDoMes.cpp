@@ -254,7 +254,7 @@ void TMovtoLctoView::LigaCampos() {
   m_ligacoes[QStringLiteral("mComboTipoMovto")] = {
       [this] { ProcessaCampo(QStringLiteral("DefineOTipoMovto")); },
       [this] {
-        const int indice = IndiceDoTipo(m_controlador->TipoAtual());
+        const int indice = IndiceDoTipo(m_controlador->Competencia().TipoAtual());
         if (indice >= 0) mComboTipoMovto->setCurrentIndex(indice);
       }};
   m_camposDoTopo = {QStringLiteral("mMesLancamento"), QStringLiteral("mAnoLancamento"),
@@ -548,7 +548,7 @@ void TMovtoLctoView::CalculaMedia(QStringList* memoria) {
     const TClssDadosFuncionarioNoMes& d = ctrl.Competencia().DadosDoMes;
     const QString salarios = QStringLiteral("Salario Base: ") + NumeroDaMemoria(d.SALARIO) +
                              QStringLiteral(" Salario Medio:") + NumeroDaMemoria(ValorDoCampo(*mSalarioMedio));
-    if (ctrl.TipoAtual() == TTipoMovimento::Rescisao) {
+    if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Rescisao) {
       const TClssRescisao& r = f.Rescisao;
       *memoria << QStringLiteral("MEMORIA DE CÁLCULOS - RESCISAO") << f.Nome + QLatin1Char(' ') + f.Codigo
                << QStringLiteral("Admissao: ") + TextoDaData(f.Admissao) + QStringLiteral(" Demissao:") +
@@ -557,10 +557,10 @@ void TMovtoLctoView::CalculaMedia(QStringList* memoria) {
                << QStringLiteral("Aviso Previo: ") + TextoDaData(r.AvisoPrevio) + QStringLiteral(" Tipo Aviso:") +
                       r.TipoAviso
                << salarios;
-    } else if (ctrl.TipoAtual() == TTipoMovimento::Ferias) {
+    } else if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Ferias) {
       *memoria << QStringLiteral("MEMORIA DE CÁLCULOS - FERIAS") << QStringLiteral("Admissao: ") + TextoDaData(f.Admissao)
                << salarios;
-    } else if (ctrl.TipoAtual() == TTipoMovimento::DecimoTerceiro) {
+    } else if (ctrl.Competencia().TipoAtual() == TTipoMovimento::DecimoTerceiro) {
       *memoria << QStringLiteral("MEMORIA DE CÁLCULOS - 13º SALARIO")
                << QStringLiteral("Admissao: ") + TextoDaData(f.Admissao) << salarios;
     }

@@ -189,7 +189,7 @@ void TMovtoLctoView::AtualizaLancamentos() {
   const int lembrada = LinhaAtualDaGrade();
   const TClssMovtoFuncionarioCtrl& ctrl = *m_controlador;
   DMMovimento().Lancamentos().AbreLancamentosBrowse(ctrl.IdFuncionario(), ctrl.Modelo->Competencia.TextoAnoMes,
-                                      TextoDoTipo(ctrl.TipoAtual()));
+                                      TextoDoTipo(ctrl.Modelo->Competencia.TipoAtual()));
   // Back on the row it was on; otherwise on the last one, as a browse opens.
   const int linhas = cxGrid1->Agrupamento() ? cxGrid1->Agrupamento()->rowCount() : 0;
   if (linhas == 0) return;
@@ -235,7 +235,7 @@ void TMovtoLctoView::MostraTotais(const QString& modo) {
 void TMovtoLctoView::MostraBotoesLancamento() {
   if (mCodFuncionario->text().trimmed().isEmpty()) return;
   for (QPushButton* b : {mBotaoNovoLancamento, mBotaoElimina, mBotaoCalcAutomaticos}) b->show();
-  mBotaoTranspAoRecibo->setVisible(m_controlador->TipoAtual() == TTipoMovimento::Ferias);
+  mBotaoTranspAoRecibo->setVisible(m_controlador->Competencia().TipoAtual() == TTipoMovimento::Ferias);
   cxGrid1->ArrumaBotoes();
 }
 
@@ -341,7 +341,7 @@ bool TMovtoLctoView::RecalculaAutomaticos() {
     TArmazemDoMes armazem(ctrl);
     gravado = GravaOMes(DMMovimento(), armazem.MesDoMovimento(), [&] {
       const bool dados = GravaDados();
-      if (ctrl.TipoAtual() == TTipoMovimento::Ferias)
+      if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Ferias)
         Mensagem(QStringLiteral("Atenção: o cálculo de INSS de Férias só é efetuado ao transportar os valores para o recibo."));
       if (!dados) return false;
       const bool calculado = ctrl.CalculaOMes();

@@ -908,11 +908,11 @@ bool TMovtoLctoView::GravaDados() {
   TArmazemDoMes armazem(ctrl);
   return GravaOMes(DMMovimento(), armazem.MesDoMovimento(), [&] {
     if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) return false;
-    if (ctrl.TipoAtual() == TTipoMovimento::Ferias) {
+    if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Ferias) {
       if (!DataPreenchida(dados.Ferias.FERIASDATAPGTO))
         Mensagem(QStringLiteral("Atenção: data do pagamento das férias não informada!"));
       if (!armazem.GravaFerias()) return false;
-    } else if (ctrl.TipoAtual() == TTipoMovimento::Afastamento) {
+    } else if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Afastamento) {
       if (!armazem.GravaAfastamento()) return false;
     }
     // The worker's row is written where the register stands: on him.

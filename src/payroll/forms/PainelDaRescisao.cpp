@@ -224,7 +224,7 @@ void TMovtoLctoView::LigaPaginaDaRescisao() {
   // taken from here only on the termination's own type.
   m_ligacoes[mRescisaoDiasTrabalhados->objectName()] = {
       [this, &d] {
-        if (m_controlador->TipoAtual() == TTipoMovimento::Rescisao) d.DIASTRABALHADOS = InteiroDoCampo(*mRescisaoDiasTrabalhados);
+        if (m_controlador->Competencia().TipoAtual() == TTipoMovimento::Rescisao) d.DIASTRABALHADOS = InteiroDoCampo(*mRescisaoDiasTrabalhados);
       },
       [this, &d] { mRescisaoDiasTrabalhados->setText(QString::number(d.DIASTRABALHADOS)); }};
   codigo(mCodAfastamentoeSocial, r.CodMtvDesligESocial);
@@ -300,7 +300,7 @@ void TMovtoLctoView::DerivaOAviso() {
   for (const char* nome : {"mDiasDeAvisoPrevio", "mDataDesligamento", "LabelRescisaoProjetada1"})
     ModeloParaTela(QString::fromLatin1(nome));
   // The days worked follow the dismissal the notice gives, in the termination's month.
-  if (ctrl.TipoAtual() == TTipoMovimento::Rescisao && !ForaDaCompetencia(r.DataDesligamento, ctrl.Competencia())) {
+  if (ctrl.Competencia().TipoAtual() == TTipoMovimento::Rescisao && !ForaDaCompetencia(r.DataDesligamento, ctrl.Competencia())) {
     ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = DiasTrabalhadosNaRescisao(ctrl.Modelo->Funcionario.Rescisao, ctrl.Modelo->Funcionario.Admissao);
     for (const char* nome : {"mRescisaoDiasTrabalhados", "mDiasTrabalhados"}) ModeloParaTela(QString::fromLatin1(nome));
   }

@@ -149,7 +149,7 @@ void TMovtoLctoView::LigaPaineisDeFeriasEAfastamento() {
   // hold what another type's fields changed since (the days worked).
   const auto doTipo = [this](QWidget* campo) {
     const TTipoMovimento tipo = mPanelDadosDasFerias->isAncestorOf(campo) ? TTipoMovimento::Ferias : TTipoMovimento::Afastamento;
-    return [this, tipo] { return m_controlador->TipoAtual() == tipo; };
+    return [this, tipo] { return m_controlador->Competencia().TipoAtual() == tipo; };
   };
   const auto ligaData = [this, doTipo](TEditorDeData* campo, QDate& valor) {
     m_ligacoes[campo->objectName()] = {[campo, &valor, noTipo = doTipo(campo)] {
@@ -174,7 +174,7 @@ void TMovtoLctoView::LigaPaineisDeFeriasEAfastamento() {
   ligaData(mFeriasDataPgto, f.FERIASDATAPGTO);
   // The return taken in proposes the payment date when none is on the screen.
   m_ligacoes[mFeriasRetorno->objectName()] = {[this, &f] {
-                                                if (m_controlador->TipoAtual() != TTipoMovimento::Ferias) return;
+                                                if (m_controlador->Competencia().TipoAtual() != TTipoMovimento::Ferias) return;
                                                 f.RETORNO = mFeriasRetorno->Data();
                                                 if (!mFeriasDataPgto->Vazia()) return;
                                                 f.FERIASDATAPGTO = QDate();
@@ -188,7 +188,7 @@ void TMovtoLctoView::LigaPaineisDeFeriasEAfastamento() {
   ligaData(mAfastamentoRetorno, a.RETORNO);
   m_ligacoes[mCodMotAfast2SEFIP->objectName()] = {
       [this, &a] {
-        if (m_controlador->TipoAtual() == TTipoMovimento::Afastamento)
+        if (m_controlador->Competencia().TipoAtual() == TTipoMovimento::Afastamento)
           a.SEFIP_CODMOTAFAST = mCodMotAfast2SEFIP->currentData().toString();
       },
       [this, &a] {
@@ -373,7 +373,7 @@ void TMovtoLctoView::ApagaAfastamento() {
 }
 
 void TMovtoLctoView::GravaHistoricoFerias() {
-  if (m_controlador->TipoAtual() != TTipoMovimento::Ferias) return;
+  if (m_controlador->Competencia().TipoAtual() != TTipoMovimento::Ferias) return;
   if (Pergunta(QStringLiteral("Grava dados sobre ferias no historico do funcionario?"), QStringLiteral("S")) !=
       QLatin1String("S"))
     return;
@@ -382,7 +382,7 @@ void TMovtoLctoView::GravaHistoricoFerias() {
 }
 
 void TMovtoLctoView::GravaHistoricoAfastamento() {
-  if (m_controlador->TipoAtual() != TTipoMovimento::Afastamento) return;
+  if (m_controlador->Competencia().TipoAtual() != TTipoMovimento::Afastamento) return;
   if (Pergunta(QStringLiteral("Grava dados sobre afastamento no historico do funcionario?"), QStringLiteral("S")) !=
       QLatin1String("S"))
     return;

@@ -223,7 +223,7 @@ void TAdicionarLancamento::Prepara(const QString& titulo) {
     m_lancamento->Copia(tipo->Lancamento(m_indice));
   } else {
     m_indice = -1;
-    const TTipoMovimento codigo = tipo ? tipo->Codigo : m_ctrl.TipoAtual();
+    const TTipoMovimento codigo = tipo ? tipo->Codigo : m_ctrl.Competencia().TipoAtual();
     m_lancamento->SUBTIPOMOVTO = codigo == TTipoMovimento::Rescisao ? QStringLiteral("N") : TextoDoTipo(codigo);
     const QDate desligamento = m_ctrl.Modelo->Funcionario.Rescisao.DataDesligamento;
     if (DataPreenchida(desligamento) && competencia.DataFinal > desligamento) {
@@ -233,7 +233,7 @@ void TAdicionarLancamento::Prepara(const QString& titulo) {
       m_lancamento->DATA = codigo == TTipoMovimento::Adiantamento ? competencia.DataInicial.addDays(14) : competencia.DataFinal;
     }
   }
-  const bool rescisao = m_ctrl.TipoAtual() == TTipoMovimento::Rescisao;
+  const bool rescisao = m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Rescisao;
   mLabelSubTipoMovto->setVisible(rescisao);
   mComboSubTipoMovto->setVisible(rescisao);
   adjustSize();

@@ -136,7 +136,7 @@ void TFormCalcMedia::Prepara(TClssMovtoFuncionarioCtrl& controlador, TDevolucao 
   mNumMeses->setText(QString::number(MesesPropostosDaMedia(controlador.Modelo->Funcionario)));
   // The 13th salary proposes the law's months and salary, as the batch and
   // zevfolha media take them: the same figure on every road.
-  if (controlador.TipoAtual() == TTipoMovimento::DecimoTerceiro) {
+  if (controlador.Competencia().TipoAtual() == TTipoMovimento::DecimoTerceiro) {
     const TPedidoDaMedia pedido = PedidoDaMediaDo13(controlador, ParcelaDaCompetencia(competencia.DataInicial));
     mDataInicial->DefineData(pedido.Inicio);
     mDataFinal->DefineData(pedido.Fim);
@@ -171,7 +171,7 @@ bool TFormCalcMedia::CalculaMedia() {
   }
   CursorDeEspera espera;
   pedido.IdFuncionario = m_controlador->Modelo->Funcionario.Id;
-  pedido.TipoMovto = m_controlador->TipoAtual();
+  pedido.TipoMovto = m_controlador->Competencia().TipoAtual();
   pedido.Inicio = mDataInicial->Data();
   pedido.Fim = mDataFinal->Data();
   pedido.Horas = static_cast<int>(ValorInteiro(mCargaHoras->text()));

@@ -335,7 +335,7 @@ TEST(TelaDeLancamentos, UmaTelaSoEModo2NasFerias) {
   bool vistaNasFerias = false;
   QTimer::singleShot(200, [&] {
     vistaNasFerias = tela.mComboTipoMovto->currentIndex() == 1 && tela.mPanelDadosDasFerias->isVisible() &&
-                     tela.Controlador().TipoAtual() == TTipoMovimento::Ferias;
+                     tela.Controlador().Competencia().TipoAtual() == TTipoMovimento::Ferias;
     tela.close();
   });
   AbreMovimento(1, 2);
