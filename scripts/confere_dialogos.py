@@ -22,7 +22,7 @@ import tempfile
 PASTAS = {
     'src/reports': True,
     'src/registers': True,
-    'src/esocial-company': False,
+    'src/esocial-company': True,
 }
 
 # The program's ways to show, ask and choose (foundation/Mensagens.h, the

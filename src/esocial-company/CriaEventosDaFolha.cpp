@@ -27,7 +27,6 @@
 #include "esocial-company/uClassesDAOeSocial_S1200.h"
 #include "esocial-company/uClassesDAOeSocial_S2299.h"
 #include "esocial-company/uDMeSocial.h"
-#include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 #include "datamodules/uDMEmpresa.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
@@ -199,7 +198,8 @@ enum class TDestino { Nova, Reescreve, Enviada, Mantida };
 // for its resend is never replaced by a second event of its period; any
 // other is rewritten only when the user says so.
 TDestino DestinoDoCabecalho(TTabelaDoESocial tabela, const QString& coluna2, const QString& cpf, const QString& valor2,
-                            const QString& pergunta, qint32& id) {
+                            const QString& pergunta, const std::function<bool(const QString&)>& reescreve,
+                            qint32& id) {
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
   const QString sql = QStringLiteral("SELECT %1, ESOCIALSTATUS FROM %2 WHERE CPFTRAB = ? AND %3 = ? ORDER BY %1")
                           .arg(QLatin1String(d.Chave), QLatin1String(d.Nome), coluna2);
@@ -221,7 +221,7 @@ TDestino DestinoDoCabecalho(TTabelaDoESocial tabela, const QString& coluna2, con
     if (id < 0) id = chave;
   }
   if (id < 0) return TDestino::Nova;
-  return Pergunta(pergunta, QStringLiteral("N")) == QLatin1String("S") ? TDestino::Reescreve : TDestino::Mantida;
+  return reescreve(pergunta) ? TDestino::Reescreve : TDestino::Mantida;
 }
 
 // The log line of a header left as it was; none when it is to be written.
@@ -281,7 +281,8 @@ struct TChaveDoCabecalho {
 // either way. The line of the row written; empty when it stayed.
 template <typename TCabecalho, typename TItem>
 QString GravaCabecalhoDoTrabalhador(TCabecalho& cabecalho, TItem& item, const TChaveDoCabecalho& chave,
-                                    const QString& geracao, TClssLogDeProcesso& log) {
+                                    const QString& geracao, TClssLogDeProcesso& log,
+                                    const std::function<bool(const QString&)>& reescreve) {
   // A row the layout would refuse is never stored, nor is anyone asked about
   // it: every field missing goes to the log as an error.
   cabecalho.PoeNoEvento(item.Evento());
@@ -291,7 +292,7 @@ QString GravaCabecalhoDoTrabalhador(TCabecalho& cabecalho, TItem& item, const TC
   }
   qint32 id = -1;
   const TDestino destino = DestinoDoCabecalho(chave.Tabela, chave.Coluna, chave.Cpf, chave.Valor,
-                                              chave.Rotulo + QStringLiteral(" ja existe! Gera as informacoes?"), id);
+                                              chave.Rotulo + QStringLiteral(" ja existe! Gera as informacoes?"), reescreve, id);
   if (const QString mantido = LinhaDoCabecalhoMantido(destino, chave.Rotulo); !mantido.isEmpty()) {
     Anota(log, QStringLiteral("O000"), mantido);
     return QString();
@@ -369,7 +370,7 @@ void TCriarESocial::CriaS1200(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
       cabecalho, item,
       {TTabelaDoESocial::S1200_1, QStringLiteral("PERAPUR"), cpf, evento.ideEvento.perApur, rotulo,
        QStringLiteral("Trabalhador ") + funcionario.Codigo.trimmed()},
-      Geracao("S-1200", cpf, funcionario), log);
+      Geracao("S-1200", cpf, funcionario), log, Reescreve);
   if (!linha.isEmpty()) LinhasGravadas << linha;
 }
 
@@ -425,7 +426,7 @@ void TCriarESocial::CriaS2299(TClssMovtoFuncionarioCtrl& controle, TClssLogDePro
       cabecalho, item,
       {TTabelaDoESocial::S2299_1, QStringLiteral("MATRICULA"), cpf, matricula, QStringLiteral("Rescisao ") + cpf,
        QStringLiteral("Trabalhador ") + funcionario.Codigo.trimmed()},
-      Geracao("S-2299", cpf, funcionario), log);
+      Geracao("S-2299", cpf, funcionario), log, Reescreve);
   if (!linha.isEmpty()) LinhasGravadas << linha;
 }
 

@@ -20,8 +20,8 @@
 #include "esocial-company/IdentificacaoDoEvento.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
-#include "foundation/Mensagens.h"
 #include "foundation/AvisoAoUsuario.h"
+#include "foundation/AvisoEmLista.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
@@ -225,7 +225,7 @@ void TCriarESocial::Cria(int codigo) {
   CriaOCodigo(codigo);
   // A creation that stored nothing says why, and never that it is done.
   if (LinhasGravadas.isEmpty() && !Recusas.isEmpty())
-    MensagemLista(QStringLiteral("Atenção:"), Recusas + QStringList{QStringLiteral("Nenhum registro gerado")});
+    AvisoEmLista(QStringLiteral("Atenção:"), Recusas + QStringList{QStringLiteral("Nenhum registro gerado")});
 }
 
 void TCriarESocial::CriaOCodigo(int codigo) {
@@ -383,7 +383,7 @@ void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, 
     // A row still waiting for this code is rewritten only when the user says
     // so; rows already sent stay, and the new one follows them.
     const QList<std::pair<QString, QString>> colunas{{colunaDaChave, chave.Valor}};
-    if (LinhaEsperando(tabela, colunas) > 0 && Pergunta(chave.Pergunta, QStringLiteral("N")) != QLatin1String("S"))
+    if (LinhaEsperando(tabela, colunas) > 0 && !Reescreve(chave.Pergunta))
       continue;
     if (!GravaLinhaDoEvento<TRegistro>(item, tabela, colunas)) break;
   }
@@ -393,7 +393,7 @@ void TCriarESocial::CriaLinhasDoCadastro(TSelecaoDoCadastro<TCadastro> selecao, 
     Recusas << faltasDeCampo;
   else
     recusados << faltasDeCampo;
-  if (!recusados.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), recusados);
+  if (!recusados.isEmpty()) AvisoEmLista(QStringLiteral("Atenção:"), recusados);
 }
 
 void TCriarESocial::CriaS1020() {
@@ -574,7 +574,7 @@ void TCriarESocial::CriaS1010(const QString&, const QString& filtro) {
     Recusas << faltasDeCampo;
   else
     recusadas << faltasDeCampo;
-  if (!recusadas.isEmpty()) MensagemLista(QStringLiteral("Atenção:"), recusadas);
+  if (!recusadas.isEmpty()) AvisoEmLista(QStringLiteral("Atenção:"), recusadas);
   if (lista.Count() == 0) return;
 
   // One waiting row per rubric and table: a row still waiting is rewritten,

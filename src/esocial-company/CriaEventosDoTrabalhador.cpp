@@ -29,7 +29,6 @@
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "foundation/AvisoAoUsuario.h"
-#include "foundation/RespostaDoUsuario.h"
 #include "foundation/Textos.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/uDMMovimento.h"
@@ -305,8 +304,7 @@ void TCriarESocial::CriaLinhasDosTrabalhadores(TTabelaDoESocial tabela, bool avi
         throw;
       }
     };
-    trabalhadores = DMRelatorios().ListaFuncionariosESocial(dados, QLatin1String(d.Evento), criaDoTrabalhador,
-                                                            RespostaDoUsuario(QStringLiteral("S")));
+    trabalhadores = DMRelatorios().ListaFuncionariosESocial(dados, QLatin1String(d.Evento), criaDoTrabalhador, GeraDeNovo);
     lote.Confirma();
     noPrincipal.Confirma();
   }

@@ -29,6 +29,8 @@
 #include "esocial-company/ConfiguracaoDoESocial.h"
 #include "esocial-company/FormCriarESocial.h"
 #include "esocial-company/TabelasDoESocial.h"
+#include "foundation/EntradaDoUsuario.h"
+#include "foundation/RespostaDoUsuario.h"
 
 class TComponenteeSocial;
 class TTabela;
@@ -199,6 +201,17 @@ class TCriarESocial : public IFormCriarESocial {
   // Runs at the end of every preparation: a caller that sets the period
   // itself (the shell's --inicio and --fim) does it here.
   std::function<void(TCriarESocial&)> AoPreparar;
+
+  // The user's answers, handed down by the screen or the tool that builds
+  // the creation; left as they are, each asks as the program always has.
+  // Whether a row still waiting (a table's code, a worker's period) is
+  // rewritten.
+  std::function<bool(const QString& pergunta)> Reescreve = RespostaDoUsuario(QStringLiteral("N"));
+  // Whether a worker whose event is already in the file is generated again.
+  std::function<bool(const QString& pergunta)> GeraDeNovo = RespostaDoUsuario(QStringLiteral("S"));
+  // The values of the queries to the government and the event file to load.
+  TEntradaDoUsuario Entrada = EntradaDoUsuario();
+  TArquivoDoUsuario ArquivoParaAbrir = ArquivoDoUsuario();
 
   // --- identifier queries, download and event files
 

@@ -14,7 +14,6 @@
 #include "esocial-company/LinhasDoLote.h"
 #include "foundation/DataZero.h"
 #include "foundation/Datas.h"
-#include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/ErroDeConversao.h"
 
@@ -22,10 +21,11 @@ namespace {
 
 // The questions of one command, asked in turn in windows of one title;
 // nothing once the user cancels one of them.
-std::optional<QStringList> PerguntaTodas(const QString& titulo, const QStringList& perguntas) {
+std::optional<QStringList> PerguntaTodas(const TEntradaDoUsuario& entrada, const QString& titulo,
+                                         const QStringList& perguntas) {
   QStringList respostas;
   for (const QString& pergunta : perguntas) {
-    const std::optional<QString> resposta = Dialogos().EntradaDeTexto(titulo, pergunta, QString());
+    const std::optional<QString> resposta = entrada(titulo, pergunta);
     if (!resposta) return std::nullopt;
     respostas << resposta->trimmed();
   }
@@ -61,7 +61,7 @@ void Mostra(TCriarESocial& form, const TRespostaDaConsulta& resposta) {
 
 bool TCriarESocial::btnConsIdeEveEmpClick() {
   const std::optional<QStringList> respostas =
-      PerguntaTodas(QStringLiteral("WebServices: Consulta Identificadores Eventos Empregador"),
+      PerguntaTodas(Entrada, QStringLiteral("WebServices: Consulta Identificadores Eventos Empregador"),
                     {QStringLiteral("Tipo do Evento no formato S-xxxx"),
                      QStringLiteral("Perido de apuracao no formato 01/MM/AAAA")});
   if (!respostas) return false;
@@ -74,7 +74,7 @@ bool TCriarESocial::btnConsIdeEveEmpClick() {
 }
 
 bool TCriarESocial::btnConsIdeEveTabClick() {
-  const std::optional<QStringList> respostas = PerguntaTodas(
+  const std::optional<QStringList> respostas = PerguntaTodas(Entrada,
       QStringLiteral("WebServices: Consulta Identificadores Eventos Tabela"),
       {QStringLiteral("Tipo do Evento no formato S-xxxx"), QStringLiteral("Chave do Evento"),
        QStringLiteral("Data Inicial"), QStringLiteral("Data Final")});
@@ -89,7 +89,7 @@ bool TCriarESocial::btnConsIdeEveTabClick() {
 
 bool TCriarESocial::btnConsIdeEveTrabClick() {
   const std::optional<QStringList> respostas =
-      PerguntaTodas(QStringLiteral("WebServices: Consulta Identificadores Eventos Trabalhador"),
+      PerguntaTodas(Entrada, QStringLiteral("WebServices: Consulta Identificadores Eventos Trabalhador"),
                     {QStringLiteral("CPF Trabalhador"), QStringLiteral("Data Inicial"), QStringLiteral("Data Final")});
   if (!respostas) return false;
   if (!m_componente->ConsultaIdentEventosTrabalhador(Opcoes.IdEmpregador, respostas->at(0),
@@ -101,7 +101,7 @@ bool TCriarESocial::btnConsIdeEveTrabClick() {
 }
 
 bool TCriarESocial::btnDownloadEventosClick() {
-  const std::optional<QStringList> respostas = PerguntaTodas(
+  const std::optional<QStringList> respostas = PerguntaTodas(Entrada,
       QStringLiteral("WebServices: Download Eventos"), {QStringLiteral("Por ID"), QStringLiteral("Por Nr Recibo")});
   if (!respostas) return false;
   // A typed Id wins: the receipt is asked for only when no Id was given.
@@ -111,7 +111,7 @@ bool TCriarESocial::btnDownloadEventosClick() {
 }
 
 bool TCriarESocial::CarregaArquivoDeEventos(bool xml) {
-  const QString arquivo = Dialogos().EscolheArquivoParaAbrir(
+  const QString arquivo = ArquivoParaAbrir(
       xml ? QStringLiteral("Selecione o Evento (Arquivo XML)") : QStringLiteral("Selecione o Evento (Arquivo INI)"),
       m_componente->Configuracoes().Arquivos().PathSalvar,
       xml ? QStringLiteral("Arquivos XML (*.xml)|*.xml|Todos os Arquivos (*.*)|*.*")

@@ -23,7 +23,6 @@
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/BDPrincipal.h"
-#include "foundation/Dialogos.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Globais.h"
 #include "foundation/AvisoAoUsuario.h"
@@ -180,7 +179,7 @@ bool TCriarESocial::btnEnviarClick() {
 bool TCriarESocial::ConsultaProtocolo(QString protocolo) {
   if (protocolo.trimmed().isEmpty()) {
     const std::optional<QString> digitado =
-        Dialogos().EntradaDeTexto(QStringLiteral("WebServices: Consulta Protocolo"), QStringLiteral("Protocolo"), {});
+        Entrada(QStringLiteral("WebServices: Consulta Protocolo"), QStringLiteral("Protocolo"));
     if (!digitado || digitado->trimmed().isEmpty()) return false;
     protocolo = digitado->trimmed();
   }

@@ -3,10 +3,10 @@
 #include "database/Conexao.h"
 #include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
-#include "datamodules/ErroNosDados.h"
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/AvisoAoUsuario.h"
+#include "foundation/AvisoEmLista.h"
 #include "foundation/Globais.h"
 #include "registers/CadFuncionarios.h"
 
@@ -26,9 +26,11 @@ bool TStatusDosTrabalhadores::Grava(const TClssCadFuncionarios& funcionario, con
                                     "WHERE IDFUNCIONARIO = ?"),
                      {status, momento.date(), momento, funcionario.Id});
   } catch (const EErroDeBanco& erro) {
-    // Shown as the register shows a write the file refused; the statement
-    // alone is undone, and the caller undoes the worker's tree.
-    MostraErroNosDados(DMDaEmpresa().TabelaCadFuncionarios().Nome(), erro.Texto());
+    // Told under the title and words of the register's box for a write the
+    // file refused; the statement alone is undone, and the caller undoes the
+    // worker's tree.
+    AvisoEmLista(QStringLiteral("Erro Nos Dados - %1").arg(DMDaEmpresa().TabelaCadFuncionarios().Nome()),
+                 QStringList{QStringLiteral("Mensagem de Erro:")} + erro.Texto().split(QLatin1Char('\n')));
     return false;
   }
   return true;

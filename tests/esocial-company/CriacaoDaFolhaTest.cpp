@@ -215,6 +215,35 @@ TEST_F(CriacaoDaFolha, CabecalhoDoMesmoPeriodoSoEhReescritoSeNaoFoiEnviadoEOUsua
   }
 }
 
+// The rewrite question goes to the answer the caller handed down, never to a
+// window: each answer decides as the user's would, and nothing is asked.
+TEST_F(CriacaoDaFolha, ReescritaDoCabecalhoPelaRespostaDeQuemCria) {
+  auto ctrl = Mes(QStringLiteral("202403"));
+  Lanca(*ctrl, "N", 1, "3000.00");
+  ASSERT_EQ(CriaS1200(*ctrl).size(), 1);
+  Lanca(*ctrl, "N", 2, "100.00");
+  const struct {
+    bool resposta;
+    int gravadas;
+    const char* itens;
+  } casos[] = {{false, 0, "1"}, {true, 1, "2"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.resposta);
+    QStringList perguntas;
+    TCriarESocial form;
+    form.Reescreve = [&](const QString& pergunta) {
+      perguntas << pergunta;
+      return caso.resposta;
+    };
+    log.Limpa();
+    form.CriaS1200(*ctrl, log);
+    EXPECT_EQ(form.LinhasGravadas.size(), caso.gravadas);
+    EXPECT_EQ(perguntas, QStringList{"Remuneracao 12345678909 - 2024-03 ja existe! Gera as informacoes?"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM S1200_4"), QStringList{caso.itens});
+  }
+  EXPECT_TRUE(empresa.Dialogos.Perguntas.isEmpty());
+}
+
 TEST_F(CriacaoDaFolha, SemTrabalhadorOuSemLancamentosNadaEhGravado) {
   TClssMovtoFuncionarioCtrl vazio;
   EXPECT_TRUE(CriaS1200(vazio).isEmpty());

@@ -613,6 +613,25 @@ TEST_F(ConsultasAoGoverno, CanceladaOuMalDigitadaNadaPede) {
   EXPECT_TRUE(form->MemoResp.isEmpty());
 }
 
+// The values typed come from the answer the caller handed down, never from
+// a window of the creation's own: cancelled there, nothing is asked of the
+// government.
+TEST_F(ConsultasAoGoverno, ValoresPelaEntradaDeQuemChama) {
+  const TServicoFalso falso;
+  Configura(falso.Porta());
+  auto form = Form();
+  QStringList perguntas;
+  form->Entrada = [&](const QString& titulo, const QString& pergunta) -> std::optional<QString> {
+    perguntas << titulo + ": " + pergunta;
+    return std::nullopt;
+  };
+  EXPECT_FALSE(form->btnDownloadEventosClick());
+  EXPECT_FALSE(form->ConsultaProtocolo(QString()));
+  EXPECT_EQ(perguntas, (QStringList{"WebServices: Download Eventos: Por ID", "WebServices: Consulta Protocolo: Protocolo"}));
+  EXPECT_TRUE(empresa.Dialogos.Entradas.isEmpty());
+  EXPECT_TRUE(falso.Requisicoes().isEmpty());
+}
+
 // With an Id and a receipt typed, the download asks by Id; each file of the
 // answer is listed with its own answer.
 TEST_F(ConsultasAoGoverno, DownloadPeloIdQuandoDigitadoSenaoPeloRecibo) {
