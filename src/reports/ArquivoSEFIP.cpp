@@ -271,14 +271,14 @@ TTabelaDoRegistro RegistroSefip90() {
 
 QString TDMRelatorios::ValorSeguradosSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
                                            const QDate& dataFinal) {
+  QVariantList p{dataInicial, dataFinal};
+  p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSFerias,
+                   EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSS13Salario});
   QString sql = QStringLiteral(
                     "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
                     " WHERE M.DATA BETWEEN ? AND ? AND ") +
                 kCategoriasSeguradas + QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(5) + QStringLiteral(") AND ") +
-                ForaDoMesNormalDoDesligado(QStringLiteral("M"));
-  QVariantList p{dataInicial, dataFinal};
-  p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSFerias,
-                   EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSS13Salario});
+                ForaDoMesNormalDoDesligado(QStringLiteral("M"), p);
   DoDepartamento(sql, p, idDepartamento);
   if (dataFinal.month() == 12) {
     sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = ?") : QStringLiteral(" AND M.TIPOMOVTO <> ?");
@@ -289,10 +289,10 @@ QString TDMRelatorios::ValorSeguradosSefip(bool sefip13, const QString& idDepart
 
 QString TDMRelatorios::DeducoesFPASSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
                                          const QDate& dataFinal) {
+  QVariantList p{dataInicial, dataFinal, IdDoEvento(QString::number(EventoDoSistema::kSalarioFamilia))};
   QString sql = QStringLiteral(
       "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
-      " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ? AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"));
-  QVariantList p{dataInicial, dataFinal, IdDoEvento(QString::number(EventoDoSistema::kSalarioFamilia))};
+      " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ? AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"), p);
   sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = ?") : QStringLiteral(" AND M.TIPOMOVTO <> ?");
   p << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
   DoDepartamento(sql, p, idDepartamento);
@@ -301,6 +301,7 @@ QString TDMRelatorios::DeducoesFPASSefip(bool sefip13, const QString& idDepartam
 
 void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip13, const QDate& dataInicial,
                                           const QDate& dataFinal, const QString& idDepartamento) {
+  QVariantList p;
   QString sql = QStringLiteral(
       "SELECT DEPARTAMENTOS.CODIGO AS \"Departamento\", F.IDFUNCIONARIO AS \"IDFuncionario\", F.CODIGO, F.NOME,"
       " F.ICONTRCODCARGO, F.IDDEPARTAMENTO, F.ADMISSAO, F.DOCUMENTOS_CTPS_NRCTPS, F.DOCUMENTOS_CTPS_SERIECTPS,"
@@ -315,7 +316,7 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " CAST('' AS CHAR(25)) AS CIDADE, CAST(0 AS NUMERIC(18,2)) AS \"RemuneracaoNaSefip\","
       " CAST(0 AS NUMERIC(18,2)) AS \"BaseNaSefip\","
       " CAST(0 AS NUMERIC(18,2)) AS \"FGTSNaSefip\", CASE WHEN ") +
-      ComRescisaoCalculadaNoMes(QStringLiteral("F.IDFUNCIONARIO"), QStringLiteral("M2.COMPETENCIA")) +
+      ComRescisaoCalculadaNoMes(QStringLiteral("F.IDFUNCIONARIO"), QStringLiteral("M2.COMPETENCIA"), p) +
       QStringLiteral(" THEN 'S' ELSE 'N' END AS RESCISAOCALCULADA"
       " FROM TRABALHADOR F JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
       " LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
@@ -324,7 +325,7 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " AND (COALESCE(M2.REMUNERACAO, 0) > 0 OR COALESCE(M2.FGTSNORBAS, 0) <> 0 OR COALESCE(M2.FGTSFERBAS, 0) <> 0"
       " OR COALESCE(M2.FGTS13SBAS, 0) <> 0 OR COALESCE(M2.FGTSRESCBAS, 0) <> 0 OR COALESCE(M2.FGTSIDENBAS, 0) <> 0"
       " OR COALESCE(M2.FGTS13SIDENBAS, 0) <> 0");
-  QVariantList p{sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia, dataFinal};
+  p << (sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia) << dataFinal;
   if (!sefip13 && !competencia.endsWith(QLatin1String("13"))) {
     // A worker away the whole month is declared without pay when his leave
     // or his return falls in it.
@@ -355,12 +356,12 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
 
 void TDMRelatorios::AbreEventosINSSSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
                                          const QDate& dataFinal) {
+  QVariantList p{dataInicial, dataFinal};
   QString sql = QStringLiteral(
                     "SELECT M.IDFUNCIONARIO AS \"IDFuncionario\", M.TIPOMOVTO, M.IDEVENTO, M.VALOR, M.BASECALC"
                     " FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
                     " WHERE M.DATA BETWEEN ? AND ? AND ") +
-                kCategoriasSeguradas + QStringLiteral(" AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"));
-  QVariantList p{dataInicial, dataFinal};
+                kCategoriasSeguradas + QStringLiteral(" AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"), p);
   const bool dezembro = dataFinal.month() == 12;
   if (sefip13 && dezembro) {
     sql += QStringLiteral(" AND ((M.IDEVENTO IN (") + Marcas(5) +

@@ -89,11 +89,11 @@ struct TSomasDaGuia {
       sql += QStringLiteral(" AND F.IDDEPARTAMENTO = ?");
       parametros << *Departamento;
     }
-    sql += Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = ?")
-                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> ? AND Movto1.TIPOMOVTO <> ? AND ") +
-                        ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
     parametros << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
     if (!Guia13) parametros << TextoDoTipo(TTipoMovimento::Ferias);
+    sql += Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = ?")
+                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> ? AND Movto1.TIPOMOVTO <> ? AND ") +
+                        ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"), parametros);
     return sql;
   }
 };
@@ -329,11 +329,11 @@ QStringList TrabalhadoresSemCategoria(const TSomasDaGuia& somas, bool soAsVazias
     sql += QStringLiteral(" AND F.IDDEPARTAMENTO = ?");
     parametros << *somas.Departamento;
   }
-  sql += somas.Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = ?")
-                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> ? AND Movto1.TIPOMOVTO <> ? AND ") +
-                            ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
   parametros << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
   if (!somas.Guia13) parametros << TextoDoTipo(TTipoMovimento::Ferias);
+  sql += somas.Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = ?")
+                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> ? AND Movto1.TIPOMOVTO <> ? AND ") +
+                            ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"), parametros);
   sql += QStringLiteral(" ORDER BY 1");
   QStringList codigos;
   TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
