@@ -68,24 +68,27 @@ QStringList MesesNormaisDeixadosDeFora(TConexao& conexaoDaEmpresa, const QString
   return linhas;
 }
 
-QString ComRescisaoCalculadaNoMes(const QString& idFuncionario, const QString& competencia) {
+QString ComRescisaoCalculadaNoMes(const QString& idFuncionario, const QString& competencia, QVariantList& parametros) {
+  parametros << TextoDoTipo(TTipoMovimento::Rescisao);
   return QStringLiteral("EXISTS (SELECT 1 FROM MOVTO1 RDD JOIN TRABALHADOR TDD ON TDD.IDFUNCIONARIO = "
                         "RDD.IDFUNCIONARIO WHERE RDD.IDFUNCIONARIO = %1 AND RDD.COMPETENCIA = %2 AND "
-                        "RDD.TIPOMOVTO = 'R' AND ")
+                        "RDD.TIPOMOVTO = ? AND ")
              .arg(idFuncionario, competencia) +
          QString::fromLatin1(kNoMesDoDesligamento) + QLatin1Char(')');
 }
 
-QString ForaDoMesNormalDoDesligado(const QString& movto1) {
-  return QStringLiteral("NOT (%1.TIPOMOVTO = 'N' AND ").arg(movto1) +
-         ComRescisaoCalculadaNoMes(movto1 + QStringLiteral(".IDFUNCIONARIO"), movto1 + QStringLiteral(".COMPETENCIA")) +
+QString ForaDoMesNormalDoDesligado(const QString& movto1, QVariantList& parametros) {
+  parametros << TextoDoTipo(TTipoMovimento::Normal);
+  return QStringLiteral("NOT (%1.TIPOMOVTO = ? AND ").arg(movto1) +
+         ComRescisaoCalculadaNoMes(movto1 + QStringLiteral(".IDFUNCIONARIO"), movto1 + QStringLiteral(".COMPETENCIA"),
+                                   parametros) +
          QLatin1Char(')');
 }
 
-QString ForaDoPagamentoNormalDoDesligado(const QString& movto4) {
+QString ForaDoPagamentoNormalDoDesligado(const QString& movto4, QVariantList& parametros) {
   // The payment's reference period "AAAA-MM" is the competence it pays.
   return QStringLiteral("NOT (%1.DETPGTOFL_IDEDMDEV = 'N' AND ").arg(movto4) +
          ComRescisaoCalculadaNoMes(movto4 + QStringLiteral(".IDFUNCIONARIO"),
-                                   QStringLiteral("REPLACE(%1.DETPGTOFL_PERREF, '-', '')").arg(movto4)) +
+                                   QStringLiteral("REPLACE(%1.DETPGTOFL_PERREF, '-', '')").arg(movto4), parametros) +
          QLatin1Char(')');
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 #include <vector>
 
@@ -43,13 +44,14 @@ QStringList MesesNormaisDeixadosDeFora(TConexao& conexaoDaEmpresa, const QString
 // The condition, for the readers that work in SQL, that the worker of the
 // column `idFuncionario` has his calculated termination in the competence
 // ("AAAAMM") the expression `competencia` gives. Both are fixed texts of the
-// caller's query (aliases and columns), never input.
-QString ComRescisaoCalculadaNoMes(const QString& idFuncionario, const QString& competencia);
+// caller's query (aliases and columns), never input. The condition's
+// parameters go to the end of `parametros`, where it is pasted.
+QString ComRescisaoCalculadaNoMes(const QString& idFuncionario, const QString& competencia, QVariantList& parametros);
 // A condition over a MOVTO1 row of the alias `movto1` (a fixed name of the
 // caller's query, never input): false for the normal entries of such a
 // worker, true for every other row. The readers that sum the month in SQL add
 // it to their WHERE.
-QString ForaDoMesNormalDoDesligado(const QString& movto1);
+QString ForaDoMesNormalDoDesligado(const QString& movto1, QVariantList& parametros);
 // The same over a payment row of MOVTO4 (alias `movto4`): false for the
 // normal payment (identifier "N") of the month of such a worker's termination.
-QString ForaDoPagamentoNormalDoDesligado(const QString& movto4);
+QString ForaDoPagamentoNormalDoDesligado(const QString& movto4, QVariantList& parametros);

@@ -14,6 +14,7 @@
 #include "foundation/Valores.h"
 #include "payroll/DadosDoMovimento.h"
 #include "registers/CadFuncionarios.h"
+#include "registers/TipoMovimento.h"
 #include "registers/ValoresDaLinha.h"
 #include "reports/ArquivoSEFIP.h"
 #include "reports/ConferenciaDeIdentificadores.h"
@@ -61,11 +62,11 @@ Moeda TDMRelatorios::AvisoPrevioGRRF(const QString& primeiro, const QString& ult
                                      const QDate& dataFinal) {
   const QVariant soma = DMDaEmpresa().ConnectionDaEmpresa().Valor(
       QStringLiteral("SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
-                     " WHERE M.IDEVENTO IN (?, ?) AND M.TIPOMOVTO = 'R' AND M.DATA BETWEEN ? AND ? AND F.ADMISSAO <= ?"
+                     " WHERE M.IDEVENTO IN (?, ?) AND M.TIPOMOVTO = ? AND M.DATA BETWEEN ? AND ? AND F.ADMISSAO <= ?"
                      " AND TRIM(F.CODIGO) BETWEEN CAST(? AS VARCHAR(100)) AND CAST(? AS VARCHAR(100))"),
       {IdDoEvento(QString::number(EventoDoSistema::kAvisoPrevioIndenizado)),
-       IdDoEvento(QString::number(EventoDoSistema::k13Indenizado)), dataInicial, dataFinal, dataFinal,
-       primeiro.trimmed(), ultimo.trimmed()});
+       IdDoEvento(QString::number(EventoDoSistema::k13Indenizado)), TextoDoTipo(TTipoMovimento::Rescisao),
+       dataInicial, dataFinal, dataFinal, primeiro.trimmed(), ultimo.trimmed()});
   return soma.isNull() ? Moeda() : ValorEmMoeda(soma);
 }
 

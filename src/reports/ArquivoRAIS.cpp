@@ -23,6 +23,7 @@
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadFuncionarios.h"
+#include "registers/TipoMovimento.h"
 #include "registers/ValoresDaLinha.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/IdentificacaoNosArquivosLegais.h"
@@ -231,16 +232,18 @@ void TDMRelatorios::SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDat
   QVariantList idsDeFerias;
   for (const int codigo : EventoDoSistema::kEventosDeFerias) idsDeFerias << id(codigo);
   const QString feriasIndenizadas =
-      QStringLiteral("M.TIPOMOVTO = 'R' AND M.TIPO <> 'D' AND (M.SUBTIPOMOVTO = 'F' OR M.IDEVENTO IN (") +
+      QStringLiteral("M.TIPOMOVTO = ? AND M.TIPO <> 'D' AND (M.SUBTIPOMOVTO = 'F' OR M.IDEVENTO IN (") +
       QStringList(idsDeFerias.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral("))");
-  QVariantList p = {id(EventoDoSistema::kAvisoPrevioIndenizado), id(EventoDoSistema::k13Proporcional),
+  const QString rescisao = TextoDoTipo(TTipoMovimento::Rescisao);
+  const QString decimoTerceiro = TextoDoTipo(TTipoMovimento::DecimoTerceiro);
+  QVariantList p = {decimoTerceiro, id(EventoDoSistema::kAvisoPrevioIndenizado), id(EventoDoSistema::k13Proporcional),
                     id(EventoDoSistema::k13Indenizado)};
-  p << idsDeFerias << idsDeFerias;
+  p << rescisao << idsDeFerias << rescisao << idsDeFerias;
   // The catalogue ships the first instalment (954) and the discount that
   // takes it back (955) unmarked for the RAIS, as no month's pay: the 13th's
   // sums take them by their codes, the months' sums leave them out by type.
-  p << id(EventoDoSistema::k13PrimeiraParcela) << id(EventoDoSistema::kDesconto13PrimeiraParcela)
-    << id(EventoDoSistema::kDesconto13PrimeiraParcela);
+  p << decimoTerceiro << id(EventoDoSistema::k13PrimeiraParcela) << id(EventoDoSistema::kDesconto13PrimeiraParcela)
+    << rescisao << id(EventoDoSistema::kDesconto13PrimeiraParcela);
   for (int h : eventos.HoraExtra) p << id(h);
   p << id(EventoDoSistema::kAvisoPrevioIndenizado) << id(eventos.Associativa) << id(eventos.Sindical)
     << id(eventos.Assistencial) << id(eventos.Confederativa) << dataInicial << dataFinal << dataInicial << dataFinal;
@@ -249,11 +252,11 @@ void TDMRelatorios::SelecionaDadosRAIS(const TEventosDaRAIS& eventos, const QDat
   const QString entradas = QStringLiteral(
       "SELECT M.IDFUNCIONARIO, M.VALOR, M.QUANTIDADE, M.TIPO, M.TIPOMOVTO, M.SUBTIPOMOVTO, M.RAIS, M.E13NARESCI,"
       " EXTRACT(MONTH FROM M.DATA) AS MES,"
-      " CASE WHEN M.RAIS = 'S' AND M.TIPOMOVTO <> 'D' AND M.IDEVENTO NOT IN (?, ?, ?)"
+      " CASE WHEN M.RAIS = 'S' AND M.TIPOMOVTO <> ? AND M.IDEVENTO NOT IN (?, ?, ?)"
       " AND NOT (") + feriasIndenizadas + QStringLiteral(") THEN 1 ELSE 0 END AS EHRAIS,"
       " CASE WHEN ") + feriasIndenizadas + QStringLiteral(" THEN 1 ELSE 0 END AS FERIASIND,"
-      " CASE WHEN M.TIPOMOVTO = 'D' AND (M.RAIS = 'S' OR M.IDEVENTO IN (?, ?)) THEN 1 ELSE 0 END AS EH13,"
-      " CASE WHEN M.TIPOMOVTO = 'R' AND ((M.E13NARESCI = 'S' AND M.RAIS = 'S') OR M.IDEVENTO = ?) THEN 1 ELSE 0 END"
+      " CASE WHEN M.TIPOMOVTO = ? AND (M.RAIS = 'S' OR M.IDEVENTO IN (?, ?)) THEN 1 ELSE 0 END AS EH13,"
+      " CASE WHEN M.TIPOMOVTO = ? AND ((M.E13NARESCI = 'S' AND M.RAIS = 'S') OR M.IDEVENTO = ?) THEN 1 ELSE 0 END"
       " AS EH13RESCISAO,"
       " CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE1, CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE2,"
       " CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE3, CASE WHEN M.IDEVENTO = ? THEN 1 ELSE 0 END AS HE4,"

@@ -17,6 +17,7 @@
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/RescisoesDoMes.h"
 #include "registers/CadEmpresa.h"
+#include "registers/TipoMovimento.h"
 #include "registers/ValoresDaLinha.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/EtapasDaGuiaINSS.h"
@@ -93,8 +94,8 @@ QList<TAfastamentoDaSefip> AfastamentosDoPeriodo(const QVariant& idFuncionario, 
   TConjuntoDoRelatorio linhas(QStringLiteral("afastamentos"));
   QString sql = QStringLiteral(
       "SELECT SEFIP_CODMOTAFAST, AFASTAMENTO_INI, AFASTAMENTO_FIM, RETORNO FROM MOVTO3"
-      " WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = 'A' AND ((AFASTAMENTO_INI BETWEEN ? AND ?) OR (RETORNO BETWEEN ? AND ?)");
-  QVariantList p{idFuncionario, inicio.addDays(-15), fim.addDays(1), inicio, fim.addDays(1)};
+      " WHERE IDFUNCIONARIO = ? AND TIPOMOVTO = ? AND ((AFASTAMENTO_INI BETWEEN ? AND ?) OR (RETORNO BETWEEN ? AND ?)");
+  QVariantList p{idFuncionario, TextoDoTipo(TTipoMovimento::Afastamento), inicio.addDays(-15), fim.addDays(1), inicio, fim.addDays(1)};
   if (emCurso) {
     sql += QStringLiteral(" OR (AFASTAMENTO_INI <= ? AND (RETORNO IS NULL OR RETORNO > ?))");
     p << fim.addDays(1) << fim;
@@ -270,32 +271,37 @@ TTabelaDoRegistro RegistroSefip90() {
 
 QString TDMRelatorios::ValorSeguradosSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
                                            const QDate& dataFinal) {
+  QVariantList p{dataInicial, dataFinal};
+  p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSFerias,
+                   EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSS13Salario});
   QString sql = QStringLiteral(
                     "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
                     " WHERE M.DATA BETWEEN ? AND ? AND ") +
                 kCategoriasSeguradas + QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(5) + QStringLiteral(") AND ") +
-                ForaDoMesNormalDoDesligado(QStringLiteral("M"));
-  QVariantList p{dataInicial, dataFinal};
-  p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSFerias,
-                   EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSS13Salario});
+                ForaDoMesNormalDoDesligado(QStringLiteral("M"), p);
   DoDepartamento(sql, p, idDepartamento);
-  if (dataFinal.month() == 12) sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = 'D'") : QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
+  if (dataFinal.month() == 12) {
+    sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = ?") : QStringLiteral(" AND M.TIPOMOVTO <> ?");
+    p << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
+  }
   return SomaEmTexto(Empresa().Valor(sql, p));
 }
 
 QString TDMRelatorios::DeducoesFPASSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
                                          const QDate& dataFinal) {
+  QVariantList p{dataInicial, dataFinal, IdDoEvento(QString::number(EventoDoSistema::kSalarioFamilia))};
   QString sql = QStringLiteral(
       "SELECT SUM(M.VALOR) FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
-      " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ? AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"));
-  QVariantList p{dataInicial, dataFinal, IdDoEvento(QString::number(EventoDoSistema::kSalarioFamilia))};
-  sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = 'D'") : QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
+      " WHERE M.DATA BETWEEN ? AND ? AND M.IDEVENTO = ? AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"), p);
+  sql += sefip13 ? QStringLiteral(" AND M.TIPOMOVTO = ?") : QStringLiteral(" AND M.TIPOMOVTO <> ?");
+  p << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
   DoDepartamento(sql, p, idDepartamento);
   return SomaEmTexto(Empresa().Valor(sql, p));
 }
 
 void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip13, const QDate& dataInicial,
                                           const QDate& dataFinal, const QString& idDepartamento) {
+  QVariantList p;
   QString sql = QStringLiteral(
       "SELECT DEPARTAMENTOS.CODIGO AS \"Departamento\", F.IDFUNCIONARIO AS \"IDFuncionario\", F.CODIGO, F.NOME,"
       " F.ICONTRCODCARGO, F.IDDEPARTAMENTO, F.ADMISSAO, F.DOCUMENTOS_CTPS_NRCTPS, F.DOCUMENTOS_CTPS_SERIECTPS,"
@@ -310,7 +316,7 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " CAST('' AS CHAR(25)) AS CIDADE, CAST(0 AS NUMERIC(18,2)) AS \"RemuneracaoNaSefip\","
       " CAST(0 AS NUMERIC(18,2)) AS \"BaseNaSefip\","
       " CAST(0 AS NUMERIC(18,2)) AS \"FGTSNaSefip\", CASE WHEN ") +
-      ComRescisaoCalculadaNoMes(QStringLiteral("F.IDFUNCIONARIO"), QStringLiteral("M2.COMPETENCIA")) +
+      ComRescisaoCalculadaNoMes(QStringLiteral("F.IDFUNCIONARIO"), QStringLiteral("M2.COMPETENCIA"), p) +
       QStringLiteral(" THEN 'S' ELSE 'N' END AS RESCISAOCALCULADA"
       " FROM TRABALHADOR F JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = F.IDFUNCIONARIO"
       " LEFT OUTER JOIN CARGOS ON F.ICONTRCODCARGO = CARGOS.CODIGO"
@@ -319,16 +325,16 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
       " AND (COALESCE(M2.REMUNERACAO, 0) > 0 OR COALESCE(M2.FGTSNORBAS, 0) <> 0 OR COALESCE(M2.FGTSFERBAS, 0) <> 0"
       " OR COALESCE(M2.FGTS13SBAS, 0) <> 0 OR COALESCE(M2.FGTSRESCBAS, 0) <> 0 OR COALESCE(M2.FGTSIDENBAS, 0) <> 0"
       " OR COALESCE(M2.FGTS13SIDENBAS, 0) <> 0");
-  QVariantList p{sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia, dataFinal};
+  p << (sefip13 ? competencia.left(4) + QStringLiteral("12") : competencia) << dataFinal;
   if (!sefip13 && !competencia.endsWith(QLatin1String("13"))) {
     // A worker away the whole month is declared without pay when his leave
     // or his return falls in it.
     sql += QStringLiteral(
-        " OR EXISTS (SELECT 1 FROM MOVTO3 A WHERE A.IDFUNCIONARIO = F.IDFUNCIONARIO AND A.TIPOMOVTO = 'A' AND"
+        " OR EXISTS (SELECT 1 FROM MOVTO3 A WHERE A.IDFUNCIONARIO = F.IDFUNCIONARIO AND A.TIPOMOVTO = ? AND"
         " ((TRIM(UPPER(A.SEFIP_CODMOTAFAST)) IN ('O1', 'P1') AND A.AFASTAMENTO_INI BETWEEN ? AND ?)"
         " OR (TRIM(UPPER(A.SEFIP_CODMOTAFAST)) NOT IN ('O1', 'P1') AND A.AFASTAMENTO_INI BETWEEN ? AND ?)"
         " OR A.RETORNO BETWEEN ? AND ?))");
-    p << dataInicial.addDays(-14) << dataFinal.addDays(-14) << dataInicial.addDays(1) << dataFinal.addDays(1)
+    p << TextoDoTipo(TTipoMovimento::Afastamento) << dataInicial.addDays(-14) << dataFinal.addDays(-14) << dataInicial.addDays(1) << dataFinal.addDays(1)
       << dataInicial.addDays(1) << dataFinal.addDays(1);
   }
   sql += QStringLiteral(
@@ -350,24 +356,28 @@ void TDMRelatorios::AbreFuncionariosSefip(const QString& competencia, bool sefip
 
 void TDMRelatorios::AbreEventosINSSSefip(bool sefip13, const QString& idDepartamento, const QDate& dataInicial,
                                          const QDate& dataFinal) {
+  QVariantList p{dataInicial, dataFinal};
   QString sql = QStringLiteral(
                     "SELECT M.IDFUNCIONARIO AS \"IDFuncionario\", M.TIPOMOVTO, M.IDEVENTO, M.VALOR, M.BASECALC"
                     " FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO"
                     " WHERE M.DATA BETWEEN ? AND ? AND ") +
-                kCategoriasSeguradas + QStringLiteral(" AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"));
-  QVariantList p{dataInicial, dataFinal};
+                kCategoriasSeguradas + QStringLiteral(" AND ") + ForaDoMesNormalDoDesligado(QStringLiteral("M"), p);
   const bool dezembro = dataFinal.month() == 12;
   if (sefip13 && dezembro) {
     sql += QStringLiteral(" AND ((M.IDEVENTO IN (") + Marcas(5) +
-           QStringLiteral(") AND M.TIPOMOVTO = 'D') OR (M.IDEVENTO = ? AND M.TIPOMOVTO = 'R'))");
+           QStringLiteral(") AND M.TIPOMOVTO = ?) OR (M.IDEVENTO = ? AND M.TIPOMOVTO = ?))");
     p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores, EventoDoSistema::kINSSFerias,
                      EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSS13Salario})
-      << IdDoEvento(QString::number(EventoDoSistema::kINSS13Salario));
+      << TextoDoTipo(TTipoMovimento::DecimoTerceiro) << IdDoEvento(QString::number(EventoDoSistema::kINSS13Salario))
+      << TextoDoTipo(TTipoMovimento::Rescisao);
   } else {
     sql += QStringLiteral(" AND M.IDEVENTO IN (") + Marcas(4) + QLatin1Char(')');
     p << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSSPrestadores,
                      EventoDoSistema::kINSSContribuinteIndividual, EventoDoSistema::kINSSFerias});
-    if (dezembro) sql += QStringLiteral(" AND M.TIPOMOVTO <> 'D'");
+    if (dezembro) {
+      sql += QStringLiteral(" AND M.TIPOMOVTO <> ?");
+      p << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
+    }
   }
   DoDepartamento(sql, p, idDepartamento);
   ClientDataSet3.Abre(Empresa(), sql, p);
@@ -377,9 +387,9 @@ Moeda TDMRelatorios::BaseINSS13DaRescisao(const QVariant& idFuncionario, const T
   // The 13th's part of a termination pays its own social security: the base
   // its INSS entry was calculated on.
   const QVariant base = Empresa().Valor(
-      QStringLiteral("SELECT SUM(M.BASECALC) FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.TIPOMOVTO = 'R'"
+      QStringLiteral("SELECT SUM(M.BASECALC) FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.TIPOMOVTO = ?"
                      " AND M.SUBTIPOMOVTO = 'D' AND M.DATA BETWEEN ? AND ? AND M.IDEVENTO IN (?, ?)"),
-      QVariantList{idFuncionario, dados.DataInicial, dados.DataFinal}
+      QVariantList{idFuncionario, TextoDoTipo(TTipoMovimento::Rescisao), dados.DataInicial, dados.DataFinal}
           << Ids(*this, {EventoDoSistema::kINSS, EventoDoSistema::kINSS13Salario}));
   return base.isNull() ? Moeda() : ValorEmMoeda(base);
 }

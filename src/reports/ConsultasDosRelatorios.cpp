@@ -49,7 +49,8 @@ const QString kColunaDaCidade = QStringLiteral("CAST('' AS CHAR(25)) AS CIDADE")
 // A select put together condition by condition, each with its values.
 class TSelecao {
  public:
-  explicit TSelecao(QString inicio) : m_sql(std::move(inicio)) {}
+  explicit TSelecao(QString inicio, QVariantList valores = {})
+      : m_sql(std::move(inicio)), m_parametros(std::move(valores)) {}
   TSelecao& operator<<(const QString& trecho) {
     m_sql += trecho;
     return *this;
@@ -149,7 +150,8 @@ void SemInformativos(TSelecao& s) {
     s.E(QStringLiteral("(Eventos.CODIGO IS NULL OR Eventos.CODIGO NOT IN (") +
             QStringList(informativos.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral("))"),
         informativos);
-  s.E(QStringLiteral("(Movto1.TIPOMOVTO <> 'N' OR Movto1.SUBTIPOMOVTO IS DISTINCT FROM 'F')"));
+  s.E(QStringLiteral("(Movto1.TIPOMOVTO <> ? OR Movto1.SUBTIPOMOVTO IS DISTINCT FROM 'F')"),
+      {TextoDoTipo(TTipoMovimento::Normal)});
 }
 
 bool EhFolhaAnalitica(const QString& modelo) {
@@ -328,7 +330,7 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
                               "FROM MOVTO3 Movto3 LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto3.IDFUNCIONARIO"));
     s.E(QStringLiteral("Movto3.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
     FaixaDeEmpregados(s, primeiro, ultimo);
-    s.E(QStringLiteral("Movto3.TIPOMOVTO = 'F'"));
+    s.E(QStringLiteral("Movto3.TIPOMOVTO = ?"), {TextoDoTipo(TTipoMovimento::Ferias)});
     s << QStringLiteral(" ORDER BY 1, 3");
     Abre(ClientDataSet2, s);
   }
@@ -426,11 +428,16 @@ void TDMRelatorios::ListaFolhaContabil(const QString& primeiro, const QString& u
                                     .arg(EventoDoSistema::kAbonoNoMes)
                                     .arg(EventoDoSistema::kTercoDoAbonoNoMes)
                                     .arg(EventoDoSistema::kDescontoDoAbonoNoMes) +
-                                (tipo.trimmed().isEmpty() ? QStringLiteral(" OR M.TIPOMOVTO = 'F'") : QString());
+                                (tipo.trimmed().isEmpty() ? QStringLiteral(" OR M.TIPOMOVTO = ?") : QString());
+  QVariantList doSelect;
+  for (TTipoMovimento t : {TTipoMovimento::Normal, TTipoMovimento::Ferias, TTipoMovimento::DecimoTerceiro,
+                           TTipoMovimento::Rescisao, TTipoMovimento::ProLabore, TTipoMovimento::Prestadores})
+    doSelect << TextoDoTipo(t);
+  if (tipo.trimmed().isEmpty()) doSelect << TextoDoTipo(TTipoMovimento::Ferias);
   TSelecao s(QStringLiteral(
       "SELECT M.IDEVENTO, M.TIPOMOVTO, "
-      "TRIM(CASE M.TIPOMOVTO WHEN 'N' THEN 'Normal' WHEN 'F' THEN 'Ferias' WHEN 'D' THEN 'Decimo' "
-      "WHEN 'R' THEN 'Rescisao' WHEN 'P' THEN 'Pro Labore' WHEN 'T' THEN 'Prestadores' ELSE '' END) AS \"mTipoMovto\", "
+      "TRIM(CASE M.TIPOMOVTO WHEN ? THEN 'Normal' WHEN ? THEN 'Ferias' WHEN ? THEN 'Decimo' "
+      "WHEN ? THEN 'Rescisao' WHEN ? THEN 'Pro Labore' WHEN ? THEN 'Prestadores' ELSE '' END) AS \"mTipoMovto\", "
       "CASE M.TIPO WHEN 'D' THEN '3. Descontos' WHEN 'S' THEN '1. Salario' WHEN 'P' THEN '2. Proventos' ELSE '' END AS \"mTipo\", "
       "CASE WHEN M.TIPO = 'D' THEN 'Descontos' WHEN M.TIPO IN ('P', 'S') THEN 'Proventos' ELSE '' END AS \"mTipo2\", "
       "MAX(E.DESCRICAO) AS \"DescricaoEvento\", E.TIPO, MAX(E.CODIGO) AS \"Evento\", DEPARTAMENTOS.CODIGO AS \"Departamento\", "
@@ -441,7 +448,8 @@ void TDMRelatorios::ListaFolhaContabil(const QString& primeiro, const QString& u
       "FROM MOVTO1 M LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO "
       "LEFT OUTER JOIN MOVTO2 M2 ON M2.IDFUNCIONARIO = M.IDFUNCIONARIO AND M2.COMPETENCIA = M.COMPETENCIA "
       "LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO") +
-             kJuncaoDoDepartamento);
+                 kJuncaoDoDepartamento,
+             doSelect);
   s.E(QStringLiteral("M.DATA BETWEEN ? AND ?"), {dataInicial, dataFinal});
   FiltroDeTipo(s, QStringLiteral("M.TIPOMOVTO"), tipo);
   FaixaDeEmpregados(s, primeiro, ultimo);

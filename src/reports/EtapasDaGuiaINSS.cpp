@@ -18,6 +18,7 @@
 #include "payroll/RescisoesDoMes.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
+#include "registers/TipoMovimento.h"
 #include "reports/ConferenciaDeIdentificadores.h"
 #include "reports/TabelasDosRelatorios.h"
 #include "reports/uDMRelatorios.h"
@@ -88,9 +89,11 @@ struct TSomasDaGuia {
       sql += QStringLiteral(" AND F.IDDEPARTAMENTO = ?");
       parametros << *Departamento;
     }
-    sql += Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
-                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F' AND ") +
-                        ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
+    parametros << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
+    if (!Guia13) parametros << TextoDoTipo(TTipoMovimento::Ferias);
+    sql += Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = ?")
+                  : QStringLiteral(" AND Movto1.TIPOMOVTO <> ? AND Movto1.TIPOMOVTO <> ? AND ") +
+                        ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"), parametros);
     return sql;
   }
 };
@@ -326,9 +329,11 @@ QStringList TrabalhadoresSemCategoria(const TSomasDaGuia& somas, bool soAsVazias
     sql += QStringLiteral(" AND F.IDDEPARTAMENTO = ?");
     parametros << *somas.Departamento;
   }
-  sql += somas.Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = 'D'")
-                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> 'D' AND Movto1.TIPOMOVTO <> 'F' AND ") +
-                            ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"));
+  parametros << TextoDoTipo(TTipoMovimento::DecimoTerceiro);
+  if (!somas.Guia13) parametros << TextoDoTipo(TTipoMovimento::Ferias);
+  sql += somas.Guia13 ? QStringLiteral(" AND Movto1.TIPOMOVTO = ?")
+                      : QStringLiteral(" AND Movto1.TIPOMOVTO <> ? AND Movto1.TIPOMOVTO <> ? AND ") +
+                            ForaDoMesNormalDoDesligado(QStringLiteral("Movto1"), parametros);
   sql += QStringLiteral(" ORDER BY 1");
   QStringList codigos;
   TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
@@ -458,14 +463,14 @@ TEtapasDaGuiaINSS::TCalculo TEtapasDaGuiaINSS::Calcula(
   // keeps it as its base too, and counts alone only in a month whose 922
   // came to nothing.
   QVariantList daBase = segurados;
-  daBase << dm.IdDoEvento(QString::number(EventoDoSistema::kINSSFerias))
-         << dm.IdDoEvento(QString::number(EventoDoSistema::kINSS));
+  daBase << dm.IdDoEvento(QString::number(EventoDoSistema::kINSSFerias)) << TextoDoTipo(TTipoMovimento::Normal)
+         << TextoDoTipo(TTipoMovimento::Normal) << dm.IdDoEvento(QString::number(EventoDoSistema::kINSS));
   m_textos[QStringLiteral("mBaseCalcSegurados")] = TextoDaSoma(somas.Valor(
       QStringLiteral("SUM(Movto1.BASECALC)"),
       condicaoSegurados +
-          QStringLiteral(" AND NOT (Movto1.IDEVENTO = ? AND Movto1.TIPOMOVTO = 'N' AND EXISTS (SELECT 1 FROM MOVTO1 Mes"
+          QStringLiteral(" AND NOT (Movto1.IDEVENTO = ? AND Movto1.TIPOMOVTO = ? AND EXISTS (SELECT 1 FROM MOVTO1 Mes"
                          " WHERE Mes.IDFUNCIONARIO = Movto1.IDFUNCIONARIO AND Mes.COMPETENCIA = Movto1.COMPETENCIA"
-                         " AND Mes.TIPOMOVTO = 'N' AND Mes.IDEVENTO = ?))"),
+                         " AND Mes.TIPOMOVTO = ? AND Mes.IDEVENTO = ?))"),
       daBase));
   m_textos[QStringLiteral("mDeducoesFPAS")] = TextoDaSoma(
       somas.Valor(QStringLiteral("SUM(Movto1.VALOR)"), QStringLiteral("(Movto1.CODFPAS = 'S' OR Movto1.IDEVENTO = ?)"),

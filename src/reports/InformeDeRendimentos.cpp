@@ -84,16 +84,16 @@ void TDMRelatorios::ListaInformeRendimentos(const QString& evento1, const QStrin
 }
 
 void TDMRelatorios::AbreLancamentosDoPeriodo(const QDate& dataInicial, const QDate& dataFinal) {
-  ClientDataSet2.Abre(DMDaEmpresa().ConnectionDaEmpresa(),
-                      QStringLiteral("SELECT M.*, F.CODIGO, E.CODIGO AS \"Evento\" FROM MOVTO1 M "
+  QVariantList parametros{dataInicial, dataFinal, dataInicial, dataFinal};
+  const QString sql = QStringLiteral("SELECT M.*, F.CODIGO, E.CODIGO AS \"Evento\" FROM MOVTO1 M "
                                      "JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO "
                                      "LEFT OUTER JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO "
                                      "WHERE M.DATA BETWEEN ? AND ? AND (F.DESLIGAMENTODTDESLIG IS NULL OR "
                                      "EXTRACT(YEAR FROM F.DESLIGAMENTODTDESLIG) < 1900 OR F.DESLIGAMENTODTDESLIG >= ?) "
                                      "AND F.ADMISSAO <= ? AND ") +
-                          ForaDoMesNormalDoDesligado(QStringLiteral("M")) +
-                          QStringLiteral(" ORDER BY M.IDFUNCIONARIO, M.TIPOMOVTO, M.DATA"),
-                      {dataInicial, dataFinal, dataInicial, dataFinal});
+                          ForaDoMesNormalDoDesligado(QStringLiteral("M"), parametros) +
+                          QStringLiteral(" ORDER BY M.IDFUNCIONARIO, M.TIPOMOVTO, M.DATA");
+  ClientDataSet2.Abre(DMDaEmpresa().ConnectionDaEmpresa(), sql, parametros);
 }
 
 void TDMRelatorios::DistribuiLancamentos() {

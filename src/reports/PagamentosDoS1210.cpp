@@ -112,14 +112,15 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
   }
   // A worker dismissed in a month is paid by his termination: the normal
   // payment an older base keeps beside it is not sent, and is named.
-  const QString normalDoDesligado = ForaDoPagamentoNormalDoDesligado(QStringLiteral("P"));
+  QVariantList doDesligado;
+  const QString normalDoDesligado = ForaDoPagamentoNormalDoDesligado(QStringLiteral("P"), doDesligado);
   QStringList deixados;
   TConsulta fora = DMDaEmpresa().ConnectionDaEmpresa().Executa(
       QStringLiteral("SELECT T.CODIGO, P.DETPGTOFL_PERREF, T.DESLIGAMENTODTDESLIG FROM (") + sql +
           QStringLiteral(") Q JOIN MOVTO4 P ON P.IDMOVTO4 = Q.IDMOVTO4 JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
                          "P.IDFUNCIONARIO WHERE NOT ") +
           normalDoDesligado + QStringLiteral(" ORDER BY T.CODIGO"),
-      parametros);
+      parametros + doDesligado);
   while (fora.next()) {
     TRescisaoDoMes r;
     r.Codigo = fora.value(0).toString().trimmed();
@@ -129,6 +130,7 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
   if (!deixados.isEmpty()) AvisoAoUsuario(deixados.join(QLatin1Char('\n')));
   sql += QStringLiteral(" AND ") + normalDoDesligado +
          QStringLiteral(" ORDER BY CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_IDEDMDEV, IDMOVTO4");
+  parametros << doDesligado;
   std::vector<TLinhaDePagamentoS1210> linhas;
   // The workers' registers: the eSocial tables are the creation's to open.
   DMDaEmpresa().AbreRegistros({});
