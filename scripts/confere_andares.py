@@ -12,6 +12,8 @@ import re
 import sys
 import tempfile
 
+from conferencia import com_saida, escreve_arvore, principal
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 EXTENSOES = ('.h', '.hpp', '.cpp', '.cc')
 
@@ -84,19 +86,8 @@ def autoteste():
             'src/cima/B.cpp': '#include "baixo/A.h"\n#include "baixo/forms/F.h"\n',
             'src/baixo/C.cpp': '#include "baixo/A.h"\n  #include "cima/B.h"\n',
         }
-        for nome, texto in arquivos.items():
-            caminho = os.path.join(raiz, nome)
-            os.makedirs(os.path.dirname(caminho), exist_ok=True)
-            with open(caminho, 'w', encoding='utf-8') as arquivo:
-                arquivo.write(texto)
-        from io import StringIO
-        saida, anterior = StringIO(), sys.stdout
-        sys.stdout = saida
-        try:
-            status = confere(raiz)
-        finally:
-            sys.stdout = anterior
-        linhas = saida.getvalue().splitlines()
+        escreve_arvore(raiz, arquivos)
+        status, linhas = com_saida(lambda: confere(raiz))
         esperado = ['src/baixo/C.cpp:2: inclui "cima/B.h" (andar de cima: cima; o arquivo é de baixo)']
         if status != 1 or linhas != esperado:
             print('a conferência dos andares não acusou o include de cima como devia:')
@@ -107,9 +98,4 @@ def autoteste():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) == 2 and sys.argv[1] == '--autoteste':
-        sys.exit(autoteste())
-    if len(sys.argv) != 2:
-        print(__doc__.strip())
-        sys.exit(2)
-    sys.exit(confere(sys.argv[1]))
+    principal(__doc__, confere, autoteste)

@@ -16,6 +16,8 @@ import re
 import sys
 import tempfile
 
+from conferencia import com_saida, escreve_arvore, principal
+
 # The folders looked at, below RAIZ, each with whether a dialog call in it
 # fails the check (True) or is only counted (False). Once a floor is clean,
 # its line turns True.
@@ -118,19 +120,12 @@ def autoteste():
             'src/baixo/forms/F.cpp': 'void G() { Mensagem("na tela"); QMessageBox::warning(nullptr, "", ""); }\n',
             'src/contada/C.cpp': 'void H() { Mensagem("contada"); Dialogos().Aviso("também"); }\n',
         }
-        for nome, texto in arquivos.items():
-            caminho = os.path.join(raiz, nome)
-            os.makedirs(os.path.dirname(caminho), exist_ok=True)
-            with open(caminho, 'w', encoding='utf-8') as arquivo:
-                arquivo.write(texto)
-        from io import StringIO
-        saida, anterior, pastas = StringIO(), sys.stdout, PASTAS
-        sys.stdout, PASTAS = saida, {'src/baixo': True, 'src/contada': False}
+        escreve_arvore(raiz, arquivos)
+        pastas, PASTAS = PASTAS, {'src/baixo': True, 'src/contada': False}
         try:
-            status = confere(raiz)
+            status, linhas = com_saida(lambda: confere(raiz))
         finally:
-            sys.stdout, PASTAS = anterior, pastas
-        linhas = saida.getvalue().splitlines()
+            PASTAS = pastas
         esperado = [
             'src/baixo/A.cpp:5: chama Pergunta (abaixo das telas: AvisoAoUsuario, '
             'ou devolva a recusa ou receba a resposta de quem chama)',
@@ -145,9 +140,4 @@ def autoteste():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) == 2 and sys.argv[1] == '--autoteste':
-        sys.exit(autoteste())
-    if len(sys.argv) != 2:
-        print(__doc__.strip())
-        sys.exit(2)
-    sys.exit(confere(sys.argv[1]))
+    principal(__doc__, confere, autoteste)

@@ -13,6 +13,8 @@ the allowance shrinks with the code and never hides a new call.
 import os
 import sys
 
+from conferencia import com_saida, escreve_arvore, principal
+
 # The accessors of the program-wide state: the company's, the main
 # database's and the movement's data modules, and the run of the thread.
 ACESSOS = ('DMDaEmpresa()', 'DMPrincipal()', 'DMMovimento()', 'TExecucaoDaFolha::Atual(')
@@ -73,7 +75,6 @@ def autoteste():
     """A small tree with a call in a calculation file, one in a form and one
     in a file allowed it: the check must name the first and only it."""
     import tempfile
-    from io import StringIO
     with tempfile.TemporaryDirectory() as raiz:
         arquivos = {
             'src/payroll/Calculo.cpp': 'int x;\n  return DMMovimento().Conexao();\n',
@@ -81,19 +82,10 @@ def autoteste():
             'src/payroll/Antigo.cpp': 'DMPrincipal().Registros();\n',
             'src/payroll/Limpo.cpp': 'TDMMovimento& movimento;\n',
         }
-        for nome, texto in arquivos.items():
-            caminho = os.path.join(raiz, nome)
-            os.makedirs(os.path.dirname(caminho), exist_ok=True)
-            with open(caminho, 'w', encoding='utf-8') as arquivo:
-                arquivo.write(texto)
-        saida, anterior = StringIO(), sys.stdout
-        sys.stdout = saida
-        try:
-            status = confere(raiz, {'Antigo.cpp': 1})
-            sobra = confere(raiz, {'Antigo.cpp': 1, 'Calculo.cpp': 1, 'Limpo.cpp': 1})
-        finally:
-            sys.stdout = anterior
-        linhas = saida.getvalue().splitlines()
+        escreve_arvore(raiz, arquivos)
+        (status, sobra), linhas = com_saida(lambda: (
+            confere(raiz, {'Antigo.cpp': 1}),
+            confere(raiz, {'Antigo.cpp': 1, 'Calculo.cpp': 1, 'Limpo.cpp': 1})))
         esperado = ['src/payroll/Calculo.cpp:2: chama DMMovimento() (1 chamadas, 0 permitidas)',
                     'src/payroll/Limpo.cpp: 0 chamadas, 1 permitidas (diminua RESTANTES em scripts/confere_globais.py)']
         if status != 1 or sobra != 1 or linhas != esperado:
@@ -105,9 +97,4 @@ def autoteste():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) == 2 and sys.argv[1] == '--autoteste':
-        sys.exit(autoteste())
-    if len(sys.argv) != 2:
-        print(__doc__.strip())
-        sys.exit(2)
-    sys.exit(confere(sys.argv[1]))
+    principal(__doc__, confere, autoteste)
