@@ -322,19 +322,19 @@ bool TLoteDaFolha::LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString&
   return true;
 }
 
-void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao) {
+void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl) {
   if (!TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() || !ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) ||
-      gravacao.Falhou())
+      MovimentoDe(ctrl).Gravacao().Falhou())
     throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
   // A process killed here must leave no header without its entries.
   PontoDeFalha();
 }
 
-void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r) {
+void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TResultado& r) {
   // The run checked the month's tables before any worker; this is the last guard.
   if (!ctrl.CalculaOMes()) throw EErroDeBanco(ctrl.RecusaDoCalculo());
   if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !TArmazemDoMes(ctrl).GravaLancamentos() ||
-      gravacao.Falhou() || !gravacao.Confirma())
+      MovimentoDe(ctrl).Gravacao().Falhou())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   ctrl.TotalizaTipo(tipo);
@@ -345,6 +345,19 @@ void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacao
                 tipo.CalculoFerias.TotalSalario + tipo.CalculoFerias.TotalProventos;
   r.Descontos = tipo.CalculoNormal.TotalDescontos + tipo.CalculoFerias.TotalDescontos;
   r.Liquido = r.Proventos - r.Descontos;
+}
+
+void TLoteDaFolha::GravaOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl,
+                                     const std::function<std::optional<QString>()>& corpo) {
+  // Refused before his body ran: nothing of him was written.
+  std::optional<QString> recusa = QStringLiteral("o mês foi recusado");
+  const auto grava = [&] {
+    recusa = corpo();
+    return recusa.has_value();
+  };
+  // A refused save is his error in the run, in the words his body gave for it.
+  if (!GravaOMes(MovimentoDe(ctrl), TArmazemDoMes(ctrl).MesDoMovimento(), grava, TErroNoCorpo::Propaga) && recusa)
+    throw EErroDeBanco(*recusa);
 }
 
 char TGerarFolha::Execucao() const {
@@ -525,18 +538,24 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
     r.Motivo = motivo;
     Historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(" ignorado: ") + motivo;
   };
+  if (!LeOTrabalhador(ctrl, codigo, fim, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
+  r.Nome = ctrl.Modelo->Funcionario.Nome.trimmed();
+  r.Tipo = TextoDoTipo(ctrl.Competencia().TipoAtual());
+  std::optional<QString> ignorado;
+  GravaOTrabalhador(ctrl, [&] { return GeraOMes(ctrl, codigo, inicio, fim, r, ignorado); });
+  if (ignorado) ignora(*ignorado);
+}
+
+std::optional<QString> TGerarFolha::GeraOMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo,
+                                             const QDate& inicio, const QDate& fim, TResultado& r,
+                                             std::optional<QString>& ignorado) {
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   // What the run's answers decided for him, in the history and the outcome.
   const auto decide = [&](const QString& texto) {
     r.Decisoes << texto;
     Historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(": ") + texto;
   };
-  if (!LeOTrabalhador(ctrl, codigo, fim, Historico)) return ignora(QStringLiteral("não encontrado no cadastro"));
-  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
-  r.Nome = funcionario.Nome.trimmed();
-  r.Tipo = TextoDoTipo(ctrl.Competencia().TipoAtual());
-
-  TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
-  // The worker's outcome joins his month's transaction: both are kept or neither.
+  // The worker's outcome joins his month's save: both are kept or neither.
   const auto registra = [&](char situacao, const QString& motivo) {
     RegistroDaGeracao::RegistraTrabalhador(Movimento().Conexao().ConexaoDireta(), fim, Execucao(), funcionario.Id,
                                            situacao, motivo);
@@ -547,11 +566,11 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
   dados.Processa = decisao.Processa;
   dados.GravaCabecalho = decisao.GravaCabecalho;
   if (!dados.GravaCabecalho) {
+    ignorado = decisao.Motivo;
     // Left out by the run's own choice (a department) his month is not judged.
-    if (decisao.DoFiltro) return ignora(decisao.Motivo);
+    if (decisao.DoFiltro) return std::nullopt;
     registra(RegistroDaGeracao::kIgnorado, decisao.Motivo);
-    if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o registro do trabalhador foi recusado"));
-    return ignora(decisao.Motivo);
+    return QStringLiteral("o registro do trabalhador foi recusado");
   }
 
   // A repeat writes only the workers whose source month holds what it
@@ -564,8 +583,8 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
                        QStringLiteral(" *** Não foi repetida a folha para este funcionario ***");
     const QString motivo = QStringLiteral("nada a repetir de ") + DataOrigem.toString(QStringLiteral("MM/yyyy"));
     registra(RegistroDaGeracao::kIgnorado, motivo);
-    if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o registro do trabalhador foi recusado"));
-    return ignora(motivo);
+    ignorado = motivo;
+    return QStringLiteral("o registro do trabalhador foi recusado");
   }
 
   if (dados.Processa) {
@@ -595,11 +614,11 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
       }
     }
   }
-  GravaCabecalho(ctrl, gravacao);
+  GravaCabecalho(ctrl);
   if (!dados.Processa) {
     registra(RegistroDaGeracao::kIgnorado, decisao.Motivo);
-    if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
-    return ignora(decisao.Motivo);
+    ignorado = decisao.Motivo;
+    return QStringLiteral("o cabeçalho do mês foi recusado");
   }
 
   if (MostraFuncionarios)
@@ -636,7 +655,8 @@ void TGerarFolha::GeraTrabalhador(const QString& codigo, const QDate& inicio, co
       tipo.AdicionaLancamento(std::move(lancamento));
   }
   registra(RegistroDaGeracao::kGerado, QString());
-  ConcluiTrabalhador(ctrl, gravacao, r);
+  ConcluiTrabalhador(ctrl, r);
+  return QStringLiteral("o mês foi recusado");
 }
 
 QString LinhaDoResultado(const TResultadoDoTrabalhador& r) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/Moeda.h"
@@ -16,7 +17,6 @@ class TClssLancamento;
 class TClssCompetencia;
 class TConexao;
 class TClssMovtoFuncionarioCtrl;
-class TGravacaoDoMes;
 class TGuardaDoMes;
 class TDMMovimento;
 
@@ -163,11 +163,17 @@ class TLoteDaFolha {
                          const std::function<void(const QString& codigo, TResultado&)>& trabalhador);
   // The steps of one worker: his record read by code (false when there is
   // none), the month's header written, and the month closed with its
-  // automatic events, saved and its totals in `r`. A refusal throws: the
-  // worker's transaction then goes back whole.
+  // automatic events, written and its totals in `r`. A refusal throws: the
+  // worker's save then goes back whole.
   static bool LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, QStringList& historico);
-  static void GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao);
-  static void ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TGravacaoDoMes& gravacao, TResultado& r);
+  static void GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl);
+  static void ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TResultado& r);
+  // The worker's month and what the run writes of him besides (his outcome
+  // in the run's record, the register's salary) saved as one, by GravaOMes:
+  // `corpo` writes them and answers the text a refused save throws, or none
+  // when nothing of him is to be kept (his month then goes back as it was).
+  // What `corpo` throws leaves with his month gone back.
+  static void GravaOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const std::function<std::optional<QString>()>& corpo);
 
  private:
   bool m_recusada = false;
@@ -296,4 +302,8 @@ class TGerarFolha : public TLoteDaFolha {
   std::unique_ptr<TClssLancamento> Lancamento(TClssMovtoFuncionarioCtrl& ctrl, const TClssEventosAGerar& e,
                                               const QDate& fim, bool& pedeQuantidade);
   void GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& resultado);
+  // What GeraTrabalhador saves of him, as GravaOTrabalhador's body;
+  // `ignorado`: why he is left out, told once his save is kept.
+  std::optional<QString> GeraOMes(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& inicio,
+                                  const QDate& fim, TResultado& r, std::optional<QString>& ignorado);
 };

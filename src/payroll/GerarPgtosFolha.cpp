@@ -252,81 +252,85 @@ bool TGeracaoDosPagamentos::Gera(TDMMovimento& movimento, const QString& compete
   // Said once, whatever the number of workers: the month an older base holds twice.
   if (!geracao.MesesDeixadosDeFora.isEmpty()) avisa(geracao.MesesDeixadosDeFora.join(QLatin1Char('\n')));
 
-  TGravacaoDoMes gravacao(movimento);
-  // A normal month's payment an earlier run wrote for a worker whose
-  // termination now pays the month goes, unless the eSocial has it.
-  const QString periodo = inicio.toString(QStringLiteral("yyyy-MM"));
-  for (const TRescisaoDoMes& r : geracao.Rescisoes) {
-    const TPagamentoGuardado guardado = PagamentoGuardado(conexao, r.IdFuncionario, periodo, QStringLiteral("N"));
-    if (guardado.Id <= 0) continue;
-    QString linha;
-    if (guardado.Status > QLatin1String("2")) {
-      linha = QStringLiteral("Funcionario %1: pagamento N de %2 já enviado ao eSocial, mantido; %3")
-                  .arg(r.Codigo, periodo, MotivoDaRescisaoCalculada(r.Desligamento));
-    } else {
-      conexao.Executa(QStringLiteral("DELETE FROM MOVTO4 WHERE IDMOVTO4 = ?"), {guardado.Id});
-      linha = QStringLiteral("Funcionario %1: pagamento N de %2 removido: %3")
-                  .arg(r.Codigo, periodo, MotivoDaRescisaoCalculada(r.Desligamento));
-    }
-    Historico << linha;
-    avisa(linha);
-  }
-  for (const TGerarPgtosFolhaBenefPgto& b : geracao.Opcoes.Beneficiarios) {
-    const QString cpf =
-        conexao.Valor(QStringLiteral("SELECT CPFTRAB FROM TRABALHADOR WHERE IDFUNCIONARIO = ?"), {b.IdFuncionario})
-            .toString()
-            .trimmed();
-    if (cpf.isEmpty()) {
-      // S-1210 could not send a payment without its beneficiary.
-      if (!b.Pagamentos.empty())
-        Historico << QStringLiteral("Funcionario ") + b.Codigo + QStringLiteral(" sem CPF: pagamentos não gerados");
-      continue;
-    }
-    for (const TGerarPgtosFolhaInfoPgtoItem& p : b.Pagamentos)
-      for (const TGerarPgtosFolhaIdentifDoPgto& i : p.Identificacoes) {
-        TPagamentoDaFolha linha;
-        linha.Codigo = b.Codigo;
-        linha.IdeDmDev = i.IdentificadorDemonstrativo;
-        linha.PerRef = i.PeriodoReferencia;
-        const TPagamentoGuardado guardado =
-            PagamentoGuardado(conexao, b.IdFuncionario, i.PeriodoReferencia, i.IdentificadorDemonstrativo);
-        if (guardado.Id > 0 && guardado.Status > QLatin1String("2")) {
-          Historico << QStringLiteral("Funcionario %1: pagamento %2 de %3 já enviado ao eSocial, mantido")
-                           .arg(b.Codigo, i.IdentificadorDemonstrativo, i.PeriodoReferencia);
-          linha.CPF = guardado.CPF;
-          linha.TpPgto = guardado.TpPgto;
-          linha.DtPgto = guardado.DtPgto;
-          linha.VrLiq = guardado.VrLiq;
-          linha.Status = guardado.Status;
-          linha.Situacao = TPagamentoDaFolha::TSituacao::Mantido;
-          Pagamentos.push_back(linha);
-          continue;
-        }
-        TClssPagamento pagamento;
-        pagamento.IDFUNCIONARIO = b.IdFuncionario;
-        pagamento.CPFBENEF = cpf;
-        pagamento.INFOPGTO_DTPGTO = p.DataPagamento;
-        pagamento.INFOPGTO_TPPGTO = p.TipoPagamento;
-        pagamento.DETPGTOFL_PERREF = i.PeriodoReferencia;
-        pagamento.DETPGTOFL_IDEDMDEV = i.IdentificadorDemonstrativo;
-        pagamento.DETPGTOFL_VRLIQ = i.ValorLiquido.ArredondadoMetadeLongeDoZero(2);
-        pagamento.ESOCIALSTATUS = QStringLiteral("1");
-        pagamento.ESOCIALDATASTATUS = QDateTime::currentDateTime();
-        const bool novo = guardado.Id <= 0;
-        if (novo ? !pagamento.Insere(movimento) : !movimento.Pagamentos().AbrePagamento(guardado.Id)) return false;
-        if (!novo) pagamento.IDMOVTO4 = guardado.Id;
-        // A refused row (a closed month, the user's level) was told; none of the run stays.
-        if (!pagamento.Grava(movimento) || gravacao.Falhou()) return false;
-        linha.CPF = cpf;
-        linha.TpPgto = p.TipoPagamento;
-        linha.DtPgto = p.DataPagamento;
-        linha.VrLiq = pagamento.DETPGTOFL_VRLIQ;
-        linha.Status = pagamento.ESOCIALSTATUS;
-        linha.Situacao = novo ? TPagamentoDaFolha::TSituacao::Novo : TPagamentoDaFolha::TSituacao::Atualizado;
-        Pagamentos.push_back(linha);
+  // Every worker's payments are one save: a refused row keeps none of the run. The
+  // run holds the month (its guard above), so the save is given no worker's month.
+  const auto grava = [&] {
+    // A normal month's payment an earlier run wrote for a worker whose
+    // termination now pays the month goes, unless the eSocial has it.
+    const QString periodo = inicio.toString(QStringLiteral("yyyy-MM"));
+    for (const TRescisaoDoMes& r : geracao.Rescisoes) {
+      const TPagamentoGuardado guardado = PagamentoGuardado(conexao, r.IdFuncionario, periodo, QStringLiteral("N"));
+      if (guardado.Id <= 0) continue;
+      QString linha;
+      if (guardado.Status > QLatin1String("2")) {
+        linha = QStringLiteral("Funcionario %1: pagamento N de %2 já enviado ao eSocial, mantido; %3")
+                    .arg(r.Codigo, periodo, MotivoDaRescisaoCalculada(r.Desligamento));
+      } else {
+        conexao.Executa(QStringLiteral("DELETE FROM MOVTO4 WHERE IDMOVTO4 = ?"), {guardado.Id});
+        linha = QStringLiteral("Funcionario %1: pagamento N de %2 removido: %3")
+                    .arg(r.Codigo, periodo, MotivoDaRescisaoCalculada(r.Desligamento));
       }
-  }
-  if (!gravacao.Confirma()) return false;
+      Historico << linha;
+      avisa(linha);
+    }
+    for (const TGerarPgtosFolhaBenefPgto& b : geracao.Opcoes.Beneficiarios) {
+      const QString cpf =
+          conexao.Valor(QStringLiteral("SELECT CPFTRAB FROM TRABALHADOR WHERE IDFUNCIONARIO = ?"), {b.IdFuncionario})
+              .toString()
+              .trimmed();
+      if (cpf.isEmpty()) {
+        // S-1210 could not send a payment without its beneficiary.
+        if (!b.Pagamentos.empty())
+          Historico << QStringLiteral("Funcionario ") + b.Codigo + QStringLiteral(" sem CPF: pagamentos não gerados");
+        continue;
+      }
+      for (const TGerarPgtosFolhaInfoPgtoItem& p : b.Pagamentos)
+        for (const TGerarPgtosFolhaIdentifDoPgto& i : p.Identificacoes) {
+          TPagamentoDaFolha linha;
+          linha.Codigo = b.Codigo;
+          linha.IdeDmDev = i.IdentificadorDemonstrativo;
+          linha.PerRef = i.PeriodoReferencia;
+          const TPagamentoGuardado guardado =
+              PagamentoGuardado(conexao, b.IdFuncionario, i.PeriodoReferencia, i.IdentificadorDemonstrativo);
+          if (guardado.Id > 0 && guardado.Status > QLatin1String("2")) {
+            Historico << QStringLiteral("Funcionario %1: pagamento %2 de %3 já enviado ao eSocial, mantido")
+                             .arg(b.Codigo, i.IdentificadorDemonstrativo, i.PeriodoReferencia);
+            linha.CPF = guardado.CPF;
+            linha.TpPgto = guardado.TpPgto;
+            linha.DtPgto = guardado.DtPgto;
+            linha.VrLiq = guardado.VrLiq;
+            linha.Status = guardado.Status;
+            linha.Situacao = TPagamentoDaFolha::TSituacao::Mantido;
+            Pagamentos.push_back(linha);
+            continue;
+          }
+          TClssPagamento pagamento;
+          pagamento.IDFUNCIONARIO = b.IdFuncionario;
+          pagamento.CPFBENEF = cpf;
+          pagamento.INFOPGTO_DTPGTO = p.DataPagamento;
+          pagamento.INFOPGTO_TPPGTO = p.TipoPagamento;
+          pagamento.DETPGTOFL_PERREF = i.PeriodoReferencia;
+          pagamento.DETPGTOFL_IDEDMDEV = i.IdentificadorDemonstrativo;
+          pagamento.DETPGTOFL_VRLIQ = i.ValorLiquido.ArredondadoMetadeLongeDoZero(2);
+          pagamento.ESOCIALSTATUS = QStringLiteral("1");
+          pagamento.ESOCIALDATASTATUS = QDateTime::currentDateTime();
+          const bool novo = guardado.Id <= 0;
+          if (novo ? !pagamento.Insere(movimento) : !movimento.Pagamentos().AbrePagamento(guardado.Id)) return false;
+          if (!novo) pagamento.IDMOVTO4 = guardado.Id;
+          // A refused row (a closed month, the user's level) was told; none of the run stays.
+          if (!pagamento.Grava(movimento) || movimento.Gravacao().Falhou()) return false;
+          linha.CPF = cpf;
+          linha.TpPgto = p.TipoPagamento;
+          linha.DtPgto = p.DataPagamento;
+          linha.VrLiq = pagamento.DETPGTOFL_VRLIQ;
+          linha.Status = pagamento.ESOCIALSTATUS;
+          linha.Situacao = novo ? TPagamentoDaFolha::TSituacao::Novo : TPagamentoDaFolha::TSituacao::Atualizado;
+          Pagamentos.push_back(linha);
+        }
+    }
+    return true;
+  };
+  if (!GravaOMes(movimento, TMesDoMovimento(), grava, TErroNoCorpo::Propaga)) return false;
   // The log is written once, with the whole run.
   const QString semLog = GravaLogDaFolha(QStringLiteral("GeracaoDaFolha"), Historico);
   if (!semLog.isEmpty()) avisa(semLog);
@@ -344,13 +348,16 @@ bool TGeracaoDosPagamentos::Gera(TDMMovimento& movimento, const QString& compete
 bool PreencheAMesmaDataDePagamento(TDMMovimento& movimento, const QDate& data) {
   TTabela& browse = movimento.Tabelas().TabelaMovto4Browse();
   if (!browse.Ativa()) return false;
-  TGravacaoDoMes gravacao(movimento);
-  for (browse.Primeiro(); !browse.Fim() && !browse.Vazia(); browse.Proximo()) {
-    if (browse.Valor(QStringLiteral("DETPGTOFL_IDEDMDEV")).toString().trimmed() != QLatin1String("N")) continue;
-    browse.Edita();
-    browse.DefineValor(QStringLiteral("INFOPGTO_DTPGTO"), data);
-    if (!browse.Grava() || gravacao.Falhou()) return false;
-  }
-  return gravacao.Confirma();
+  // Every normal payment takes the date, or none does.
+  const auto grava = [&] {
+    for (browse.Primeiro(); !browse.Fim() && !browse.Vazia(); browse.Proximo()) {
+      if (browse.Valor(QStringLiteral("DETPGTOFL_IDEDMDEV")).toString().trimmed() != QLatin1String("N")) continue;
+      browse.Edita();
+      browse.DefineValor(QStringLiteral("INFOPGTO_DTPGTO"), data);
+      if (!browse.Grava() || movimento.Gravacao().Falhou()) return false;
+    }
+    return true;
+  };
+  return GravaOMes(movimento, TMesDoMovimento(), grava, TErroNoCorpo::Propaga);
 }
 

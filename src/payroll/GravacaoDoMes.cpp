@@ -15,21 +15,33 @@ namespace {
 
 const QString kSavepointDoMes = QStringLiteral("MES_DO_TRABALHADOR");
 
-}  // namespace
+// The scope of one save of GravaOMes: its own transaction, the month's
+// guard before it, or the batch's savepoint. Confirma keeps what was
+// written; an end without it takes everything back.
+class TMesEmGravacao {
+ public:
+  TMesEmGravacao(TDMMovimento& modulo, const TMesDoMovimento& mes);
+  ~TMesEmGravacao();
+  TMesEmGravacao(const TMesEmGravacao&) = delete;
+  TMesEmGravacao& operator=(const TMesEmGravacao&) = delete;
+  bool Falhou() const { return m_estado.Falhou(); }
+  bool Confirma();
 
-// ---------------------------------------------------------------------------
-// The month saved as one
+ private:
+  void Inicia();
+  TEstadoDaGravacao& m_estado;
+  std::unique_ptr<TGuardaDoMes> m_guarda;
+  TLoteDeMeses* m_lote = nullptr;
+  std::unique_ptr<TTransacaoDoMes> m_transacao;
+  bool m_terminada = false;
+};
 
-TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo) : m_estado(modulo.Gravacao()), m_lote(m_estado.Lote()) {
-  Inicia();
-}
-
-TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo, const TMesDoMovimento& mes)
+TMesEmGravacao::TMesEmGravacao(TDMMovimento& modulo, const TMesDoMovimento& mes)
     : m_estado(modulo.Gravacao()), m_lote(m_estado.Lote()) {
   bool recusada = false;
   // Inside a batch, or a transaction already open, the month is the caller's to hold.
   if (!m_lote && !m_estado.Conexao().ConexaoDireta().EmTransacao() && mes.DataFinal.isValid()) {
-    m_guarda = std::make_unique<TGuardaDoMes>(m_estado.Conexao(), mes.DataFinal, kEsperaPeloMes);
+    m_guarda = std::make_unique<TGuardaDoMes>(m_estado.Conexao(), mes.DataFinal, TGravacaoDoMes::kEsperaPeloMes);
     recusada = !m_guarda->Tomada();
   }
   Inicia();
@@ -39,7 +51,7 @@ TGravacaoDoMes::TGravacaoDoMes(TDMMovimento& modulo, const TMesDoMovimento& mes)
   }
 }
 
-void TGravacaoDoMes::Inicia() {
+void TMesEmGravacao::Inicia() {
   if (m_lote) {
     m_lote->IniciaMes();
     return;
@@ -51,7 +63,7 @@ void TGravacaoDoMes::Inicia() {
   if (m_transacao->Propria()) m_estado.DefineFalha(false);
 }
 
-bool TGravacaoDoMes::Confirma() {
+bool TMesEmGravacao::Confirma() {
   if (Falhou()) return false;
   if (m_terminada) return true;
   if (m_lote) {
@@ -71,7 +83,7 @@ bool TGravacaoDoMes::Confirma() {
   return true;
 }
 
-TGravacaoDoMes::~TGravacaoDoMes() {
+TMesEmGravacao::~TMesEmGravacao() {
   // Clean-up runs whole, a signal or not.
   TNaoInterrompivel inteiro;
   if (m_terminada) return;
@@ -87,13 +99,21 @@ TGravacaoDoMes::~TGravacaoDoMes() {
     m_estado.Termina(TFimDaGravacao::Desfeita);
 }
 
-bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::function<bool()>& corpo) {
-  TGravacaoDoMes gravacao(modulo, mes);
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The month saved as one
+
+bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::function<bool()>& corpo,
+               TErroNoCorpo erro) {
+  TMesEmGravacao gravacao(modulo, mes);
   if (gravacao.Falhou()) return false;
   bool ok = false;
   try {
     ok = corpo();
   } catch (const EErroDeBanco& e) {
+    // The month goes back as the error leaves this scope.
+    if (erro == TErroNoCorpo::Propaga) throw;
     AvisoAoUsuario(e.Texto());
   }
   return ok && !gravacao.Falhou() && gravacao.Confirma();

@@ -73,10 +73,14 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
   TClssMovtoFuncionarioCtrl ctrl;
   LigaAoMovimento(ctrl, Movimento());
   if (!LeTrabalhador(ctrl, codigo, Historico)) return;
-  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), 3, NumFeriados);
   r.Tipo = TextoDoTipo(ctrl.Competencia().TipoAtual());
-  TGravacaoDoMes gravacao(Movimento(), TArmazemDoMes(ctrl).MesDoMovimento());
+  GravaOTrabalhador(ctrl, [&] { return GeraOMes(ctrl, inicio, fim, r); });
+}
+
+std::optional<QString> TRepeticaoDesc1Parcela13Sal::GeraOMes(TClssMovtoFuncionarioCtrl& ctrl, const QDate& inicio,
+                                                             const QDate& fim, TResultado& r) {
+  TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
   if (!TArmazemDoMes(ctrl).LeMovimentoDoMes())
     throw EErroDeBanco(QStringLiteral("o mês do trabalhador não foi lido"));
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
@@ -95,12 +99,9 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
   if (afastamento > 0) Historico << QStringLiteral("Funcionario ") + r.Codigo + QStringLiteral(" Afastado!");
   if (afastamento > 30) processa = false;
   if (CategoriaSem13Salario(categoria) || !CategoriaGerada(categoria)) processa = false;
-  if (!cabecalho) return;
-  GravaCabecalho(ctrl, gravacao);
-  if (!processa) {
-    if (!gravacao.Confirma()) throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
-    return;
-  }
+  if (!cabecalho) return std::nullopt;
+  GravaCabecalho(ctrl);
+  if (!processa) return QStringLiteral("o cabeçalho do mês foi recusado");
   if (MostraFuncionarios)
     Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome;
   const std::vector<TClssEventosAGerar> eventos =
@@ -123,5 +124,6 @@ void TRepeticaoDesc1Parcela13Sal::GeraTrabalhador(const QString& codigo, const Q
     ctrl.AtualizaAcumuladores();
     if (!lancamento->VALOR.ArredondadoMetadeLongeDoZero(2).EhZero()) tipo.AdicionaLancamento(std::move(lancamento));
   }
-  ConcluiTrabalhador(ctrl, gravacao, r);
+  ConcluiTrabalhador(ctrl, r);
+  return QStringLiteral("o mês foi recusado");
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "payroll/GerarFolha.h"
@@ -38,6 +39,9 @@ class TRepeticaoDesc1Parcela13Sal : public TLoteDaFolha {
 
  private:
   void GeraTrabalhador(const QString& codigo, const QDate& inicio, const QDate& fim, TResultado& r);
+  // What GeraTrabalhador saves of him, as GravaOTrabalhador's body.
+  std::optional<QString> GeraOMes(TClssMovtoFuncionarioCtrl& ctrl, const QDate& inicio, const QDate& fim,
+                                  TResultado& r);
 };
 
 // The worker's entries of the first-instalment event in type D of the year,

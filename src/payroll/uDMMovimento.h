@@ -23,7 +23,6 @@
 
 class TConexao;
 class TGravacaoEmLote;
-class TGuardaDoMes;
 class TTransacaoDoMes;
 
 // The movement data module: every query of the movement tables (MOVTO1 to
@@ -106,50 +105,41 @@ class TDMMovimento {
   TLancamentosDoMes m_lancamentos;
 };
 
-// A whole month saved as one: every save of the module made while it lives
-// joins its transaction, and so does whatever the caller writes besides on the
-// company connection (the worker's data, the salary history, the run's
-// record), which runs in that transaction meanwhile. Confirma commits it all
-// at once when nothing failed; otherwise, and when it ends unconfirmed,
-// everything goes back and the datasets are read again.
-//
-// Inside a TGravacaoEmLote the month is a savepoint of the batch's
-// transaction instead: Confirma keeps it, an unconfirmed end takes the month
-// back to where it was.
-//
-// Given the worker's month, a save of its own first takes the month as a
-// batch run does (TGuardaDoMes), before its transaction begins, so it reads
-// and writes what the other writer committed; while another station holds
-// the month longer than kEsperaPeloMes the save is refused with
-// "Outro usuário está gravando o mês de <trabalhador>" and writes nothing.
-class TGravacaoDoMes {
- public:
+// How long a save of a worker's month (GravaOMes) waits for another station
+// holding the month before it is refused; a batch run, which holds the month
+// for longer, waits a second more.
+struct TGravacaoDoMes {
   static constexpr int kEsperaPeloMes = 5000;  // milliseconds
+};
 
-  explicit TGravacaoDoMes(TDMMovimento& modulo);
-  TGravacaoDoMes(TDMMovimento& modulo, const TMesDoMovimento& mes);
-  ~TGravacaoDoMes();
-  TGravacaoDoMes(const TGravacaoDoMes&) = delete;
-  TGravacaoDoMes& operator=(const TGravacaoDoMes&) = delete;
-  bool Falhou() const { return m_estado.Falhou(); }
-  bool Confirma();
-
- private:
-  void Inicia();
-  TEstadoDaGravacao& m_estado;
-  std::unique_ptr<TGuardaDoMes> m_guarda;
-  TLoteDeMeses* m_lote = nullptr;
-  std::unique_ptr<TTransacaoDoMes> m_transacao;
-  bool m_terminada = false;
+// What the one save does with a database error (EErroDeBanco) its body throws.
+enum class TErroNoCorpo {
+  Avisa,    // told (AvisoAoUsuario), and the save answers false: the screens, the tools
+  Propaga,  // it reaches the caller once the month went back: the batch, whose run
+            // tells each worker's error in its own lines
 };
 
 // The one save of a worker's month, for the screens, the batch and the
 // tools: `corpo` writes the month's rows through the module's parts and what
-// goes with them on the company connection, in one transaction (a savepoint
-// inside a batch), taken with the month's guard as TGravacaoDoMes takes it.
-// True when everything was kept; false, with the message told, when anything
-// was refused (then nothing was).
-bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::function<bool()>& corpo);
+// goes with them on the company connection (the worker's data, the salary
+// history, the run's record), which runs in the month's transaction
+// meanwhile; one commit keeps it all when `corpo` answers true and nothing
+// failed, otherwise everything goes back and the datasets are read again.
+// Inside a TGravacaoEmLote the month is a savepoint of the batch's
+// transaction instead: kept, or taken back alone to where it was.
+//
+// Given the worker's month (`mes` with its last day), a save of its own first
+// takes the month as a batch run does (TGuardaDoMes), before its transaction
+// begins, so it reads and writes what the other writer committed; while
+// another station holds the month longer than kEsperaPeloMes the save is
+// refused with "Outro usuário está gravando o mês de <trabalhador>", told,
+// and `corpo` never runs. A save of several workers' rows (the payments)
+// passes an empty month and holds the month itself.
+//
+// True when everything was kept; false when anything was refused (then
+// nothing was), its message told.
+bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::function<bool()>& corpo,
+               TErroNoCorpo erro = TErroNoCorpo::Avisa);
 
 // Many worker months saved one after another (the batch generation, the
 // bench): one transaction on the direct connection, committed every

@@ -261,6 +261,56 @@ TEST_F(ZevfolhaGera, UmErroDesfazOTrabalhadorEParaAExecucao) {
             QStringList{"0"});
 }
 
+// What the run writes of a worker besides his month goes with it: his
+// register's salary raised, his month written and then his line of the run's
+// record refused by the database leave his register and his month as they
+// were and no line of him, in a run of several workers (his month a
+// savepoint of the run's transaction) and in a run of him alone (a
+// transaction of his own). The worker saved before him keeps all of it; the
+// run stops at him.
+TEST_F(ZevfolhaGera, RecusaNoRegistroDaExecucaoDesfazOMesEOCadastroDoTrabalhador) {
+  for (const char* codigo : {"101", "102", "103"}) Trabalhador(codigo, {}, "1");
+  ASSERT_EQ(Zevfolha({"gera", Pasta(), "--competencia", "202402"}).status, 0);
+  // Per worker: the register's salary, his month's header and entries, his line of the run's record.
+  const QString estado =
+      "SELECT T.ICONTRREMUNERACAOVRSALFX || ';' || (SELECT LIST(C.SALARIO) FROM MOVTO2 C WHERE C.IDFUNCIONARIO = "
+      "T.IDFUNCIONARIO AND C.COMPETENCIA = '202402') || ';' || (SELECT COUNT(*) || ';' || SUM(M.VALOR) FROM MOVTO1 M "
+      "WHERE M.IDFUNCIONARIO = T.IDFUNCIONARIO AND M.COMPETENCIA = '202402') FROM TRABALHADOR T WHERE TRIM(T.CODIGO) = ?";
+  const QString registro = "SELECT COUNT(*) || ';' || TRIM(COALESCE(MAX(G.SITUACAO), '')) FROM GERACAODOTRABALHADOR G "
+                           "JOIN TRABALHADOR T ON T.IDFUNCIONARIO = G.IDFUNCIONARIO WHERE TRIM(T.CODIGO) = ? AND "
+                           "G.COMPETENCIA = '202402'";
+  QMap<QString, QString> antes;
+  for (const char* numero : {"101", "102", "103"}) {
+    antes[numero] = Linhas(estado, {Codigo(numero)}).value(0);
+    ASSERT_TRUE(antes[numero].startsWith("3000.00;3000.00;")) << numero << ": " << qPrintable(antes[numero]);
+  }
+  const QString id = Linhas("SELECT IDFUNCIONARIO FROM TRABALHADOR WHERE TRIM(CODIGO) = ?", {Codigo("102")}).value(0);
+  ConsultaNoArquivo(Banco(), "ALTER TABLE GERACAODOTRABALHADOR ADD CONSTRAINT RECUSA_DO_TESTE CHECK (IDFUNCIONARIO <> " +
+                                 id + ")");
+
+  const TExecucao varios = Zevfolha({"gera", Pasta(), "--competencia", "202402", "--aumento", "10"});
+  EXPECT_EQ(varios.status, 1) << qPrintable(varios.erro);
+  EXPECT_TRUE(Linha(varios, Codigo("101") + ";").startsWith(Codigo("101") + ";N;gerado;"));
+  EXPECT_TRUE(Linha(varios, Codigo("102") + ";").startsWith(Codigo("102") + ";N;falhou;0;"))
+      << qPrintable(varios.linhas.join('\n'));
+  EXPECT_TRUE(Linha(varios, Codigo("103") + ";").isEmpty());
+  EXPECT_TRUE(Linhas(estado, {Codigo("101")}).value(0).startsWith("3300.00;3300.00;"))
+      << qPrintable(Linhas(estado, {Codigo("101")}).value(0));
+  EXPECT_EQ(Linhas(estado, {Codigo("102")}).value(0), antes["102"]);
+  EXPECT_EQ(Linhas(estado, {Codigo("103")}).value(0), antes["103"]);
+  // The run over the month's whole list started its record anew.
+  EXPECT_EQ(Linhas(registro, {Codigo("101")}), QStringList{"1;G"});
+  EXPECT_EQ(Linhas(registro, {Codigo("102")}), QStringList{"0;"});
+
+  const TExecucao so = Zevfolha({"gera", Pasta(), "--competencia", "202402", "--aumento", "10", "--trabalhadores",
+                                 Codigo("102")});
+  EXPECT_EQ(so.status, 1) << qPrintable(so.erro);
+  EXPECT_TRUE(Linha(so, Codigo("102") + ";").startsWith(Codigo("102") + ";N;falhou;0;"))
+      << qPrintable(so.linhas.join('\n'));
+  EXPECT_EQ(Linhas(estado, {Codigo("102")}).value(0), antes["102"]);
+  EXPECT_EQ(Linhas(registro, {Codigo("102")}), QStringList{"0;"});
+}
+
 TEST_F(ZevfolhaGera, EventoDoINSSEmFaltaEhFalhaDoTrabalhadorNuncaUmMesSemImposto) {
   Trabalhador("110", {}, "1");
   ConsultaNoArquivo(Pasta() + "ZEV.FDB", "DELETE FROM EVENTOS WHERE CODIGO = 922 RETURNING CODIGO");

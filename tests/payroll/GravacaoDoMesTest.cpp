@@ -111,28 +111,27 @@ TEST(GravacaoDoMes, MesRecusadoNoMeioFicaComoEstava) {
   // A whole month as one: the header written first goes back with the entries.
   ASSERT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
   const QString cabecalho = e.Valor("SELECT SALARIO FROM MOVTO2");
-  {
-    TGravacaoDoMes gravacao(m);
+  // The body answers true: the save refuses for the part that failed.
+  EXPECT_FALSE(GravaOMes(m, TMesDoMovimento(), [&] {
     TDadosDoMesDoMovimento dados;
     dados.SALARIO = Moeda::DeInteiro(3000);
     EXPECT_TRUE(m.Cabecalho().GravaDadosDoMes(dados));
     EXPECT_FALSE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10"), Lancamento("Z \u4E2D", "30")}));
     // Once a part failed, the rest of the month refuses too.
     EXPECT_FALSE(m.Cabecalho().GravaDadosDoMes(dados));
-    EXPECT_FALSE(gravacao.Confirma());
-  }
+    return true;
+  }));
   EXPECT_EQ(e.Valor("SELECT SALARIO FROM MOVTO2"), cabecalho);
   EXPECT_EQ(Lancamentos(e), antes);
   EXPECT_TRUE(m.Tabelas().TabelaMovto2().Valor("SALARIO").isNull());
 
-  {
-    TGravacaoDoMes gravacao(m);
+  EXPECT_TRUE(GravaOMes(m, TMesDoMovimento(), [&] {
     TDadosDoMesDoMovimento dados;
     dados.SALARIO = Moeda::DeInteiro(3000);
     EXPECT_TRUE(m.Cabecalho().GravaDadosDoMes(dados));
     EXPECT_TRUE(m.Lancamentos().GravaLancamentos(Mes(1, "202405"), {Lancamento("X", "10")}));
-    EXPECT_TRUE(gravacao.Confirma());
-  }
+    return true;
+  }));
   EXPECT_EQ(e.Valor("SELECT SALARIO FROM MOVTO2"), "3000.00");
   EXPECT_EQ(Lancamentos(e).size(), 1);
   EXPECT_NE(e.Valor("SELECT ID FROM GERAID WHERE TABELA = 'MOVTO1'"), QString());
@@ -181,13 +180,15 @@ TEST(GravacaoDoMes, LoteGravaCadaMesSobSeuSavepoint) {
     TGravacaoEmLote lote(m, 2);
     EXPECT_TRUE(m.EmLote());
     for (const qint32 id : {ana, bia, caio}) {
-      TGravacaoDoMes gravacao(m);
-      ASSERT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(id, "202405")), 0);
-      const QString nome = id == bia ? QStringLiteral("Z \u4E2D") : QStringLiteral("VALE");
-      const bool gravou = m.Lancamentos().GravaLancamentos(Mes(id, "202405"), {Lancamento("SALARIO", "1000", "S"),
-                                                                  Lancamento(nome, "20", "D")});
-      EXPECT_EQ(gravou, id != bia);
-      EXPECT_EQ(gravacao.Confirma(), id != bia);
+      const bool confirmado = GravaOMes(m, Mes(id, "202405"), [&] {
+        EXPECT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(id, "202405")), 0);
+        const QString nome = id == bia ? QStringLiteral("Z \u4E2D") : QStringLiteral("VALE");
+        const bool gravou = m.Lancamentos().GravaLancamentos(Mes(id, "202405"), {Lancamento("SALARIO", "1000", "S"),
+                                                                    Lancamento(nome, "20", "D")});
+        EXPECT_EQ(gravou, id != bia);
+        return true;
+      });
+      EXPECT_EQ(confirmado, id != bia);
       // Two months confirmed: the batch committed them.
       if (id == caio) {
         EXPECT_EQ(lote.Transacoes(), 1);
@@ -426,18 +427,17 @@ TEST(GravacaoDoMes, MesQueOutroGravaEhRecusadoSemNadaGravar) {
   {
     TGuardaDoMes guarda(outra, QDate(2024, 5, 1));
     ASSERT_TRUE(guarda.Tomada());
-    TGravacaoDoMes gravacao(m, Mes(1, "202405"));
-    EXPECT_TRUE(gravacao.Falhou());
-    EXPECT_LT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
-    EXPECT_FALSE(gravacao.Confirma());
+    bool correu = false;
+    EXPECT_FALSE(GravaOMes(m, Mes(1, "202405"), [&] {
+      correu = true;
+      return m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")) > 0;
+    }));
+    EXPECT_FALSE(correu);
     EXPECT_TRUE(e.Base.Dialogos.Mensagens.contains("Outro usuário está gravando o mês de 1 ANA"))
         << e.Base.Dialogos.Mensagens.join('\n').toStdString();
   }
   EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "0");
-  TGravacaoDoMes gravacao(m, Mes(1, "202405"));
-  EXPECT_FALSE(gravacao.Falhou());
-  EXPECT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
-  EXPECT_TRUE(gravacao.Confirma());
+  EXPECT_TRUE(GravaOMes(m, Mes(1, "202405"), [&] { return m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")) > 0; }));
   EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "1");
 }
 

@@ -146,17 +146,17 @@ TEST_F(MovimentoDoControlador, OTipoLidoDeNovoVemDoMesEDaGravacaoEmCurso) {
   TClssTipoMovto& normal = ctrl.Competencia().MovtoN;
   // The browse left on the vacation type of the month.
   ASSERT_TRUE(empresa.Modulo().Lancamentos().AbreLancamentosBrowse(ana, "202403", "F"));
-  {
-    TGravacaoDoMes gravacao(empresa.Modulo(), armazem.MesDoMovimento());
+  // The body reads what it wrote, then answers false: the save goes back.
+  QList<Moeda> lidos;
+  EXPECT_FALSE(GravaOMes(empresa.Modulo(), armazem.MesDoMovimento(), [&] {
     normal.Lancamento(0).VALOR = M("3100.00");
-    ASSERT_TRUE(armazem.PreparaCabecalhoDoMes());
-    ASSERT_TRUE(armazem.GravaLancamentos());
+    if (!armazem.PreparaCabecalhoDoMes() || !armazem.GravaLancamentos()) return false;
     normal.Lancamento(0).VALOR = M("1.00");
-    ASSERT_TRUE(armazem.LeLancamentosDoTipo(normal));
-    ASSERT_EQ(normal.Quantidade(), 2);
-    EXPECT_EQ(normal.Lancamento(0).VALOR, M("3100.00"));
-    EXPECT_EQ(normal.Lancamento(1).VALOR, M("300.10"));
-  }
+    if (!armazem.LeLancamentosDoTipo(normal)) return false;
+    for (int i = 0; i < normal.Quantidade(); ++i) lidos << normal.Lancamento(i).VALOR;
+    return false;
+  }));
+  EXPECT_EQ(lidos, QList<Moeda>({M("3100.00"), M("300.10")}));
   ASSERT_TRUE(armazem.LeLancamentosDoTipo(normal));
   ASSERT_EQ(normal.Quantidade(), 2);
   EXPECT_EQ(normal.Lancamento(0).VALOR, M("3000.00"));
