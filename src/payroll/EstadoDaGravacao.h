@@ -52,7 +52,7 @@ class TLoteDeMeses {
 enum class TFimDaGravacao { Confirmada, Desfeita, FimDoLote };
 
 // What the month's rows (header, entries, vacation/leave row) and the save
-// scopes (TGravacaoDoMes, TGravacaoEmLote) share: the batch that holds the
+// scopes (GravaOMes's, TGravacaoEmLote) share: the batch that holds the
 // writes, whether a write inside the caller's transaction failed, and the
 // one way a write of the month runs. Each part keeps its own rows and is
 // told how each transaction ended (AoTerminar).
