@@ -63,6 +63,8 @@ struct TFases {
   }
 };
 
+bool EscreveMes(TClssMovtoFuncionarioCtrl& ctrl, TArmazemDoMes& armazem, TFases& fases);
+
 // One month of one worker, from the reading to the saved rows.
 void CalculaMes(qint32 idFuncionario, TFases& fases) {
   fases.relogio.restart();
@@ -83,9 +85,15 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
   TArmazemDoMes armazem(ctrl);
   if (!armazem.LeMovimentoDoMes()) Falha("o mês não foi lido");
   fases.Marca(0);
+  ctrl.Competencia().DadosDoMes.FILHOS = idFuncionario % 3;
+  if (!GravaOMes(DMMovimento(), armazem.MesDoMovimento(), [&] { return EscreveMes(ctrl, armazem, fases); }))
+    Falha("mês recusado");
+  fases.Marca(4);
+}
+
+// What the month's save writes: its header, its entries calculated, and both again.
+bool EscreveMes(TClssMovtoFuncionarioCtrl& ctrl, TArmazemDoMes& armazem, TFases& fases) {
   TClssDadosFuncionarioNoMes& dados = ctrl.Competencia().DadosDoMes;
-  dados.FILHOS = idFuncionario % 3;
-  TGravacaoDoMes gravacao(DMMovimento());
   if (!armazem.PreparaCabecalhoDoMes() || !dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho())) Falha("cabeçalho recusado");
   fases.Marca(1);
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
@@ -103,8 +111,7 @@ void CalculaMes(qint32 idFuncionario, TFases& fases) {
   fases.Marca(2);
   if (!ctrl.CalculosAutomaticos(QString())) Falha("o mês não tem suas tabelas de impostos");
   fases.Marca(3);
-  if (!dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !armazem.GravaLancamentos() || !gravacao.Confirma()) Falha("mês recusado");
-  fases.Marca(4);
+  return dados.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) && armazem.GravaLancamentos();
 }
 
 // The months of the workers `de` to `ate` as one run: the catalogue and the

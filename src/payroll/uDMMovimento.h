@@ -136,8 +136,8 @@ enum class TErroNoCorpo {
 // and `corpo` never runs. A save of several workers' rows (the payments)
 // passes an empty month and holds the month itself.
 //
-// True when everything was kept; false when anything was refused (then
-// nothing was), its message told.
+// True when everything was kept; false when `corpo` answered false or
+// anything was refused (then nothing was kept), a refusal's message told.
 bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::function<bool()>& corpo,
                TErroNoCorpo erro = TErroNoCorpo::Avisa);
 
