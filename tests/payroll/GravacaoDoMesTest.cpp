@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaDoMovimento.h"
+#include "database/ErroDeBanco.h"
 #include "foundation/Globais.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/ValoresDoMovimento.h"
@@ -163,6 +164,32 @@ TEST(GravacaoDoMes, OMesEOQueOChamadorGravaFicamOuSaemJuntos) {
   EXPECT_EQ(e.Valor(estado), "ANA;0;0");
   EXPECT_TRUE(grava("ANA MARIA", true));
   EXPECT_EQ(e.Valor(estado), "ANA MARIA;1;1");
+}
+
+// A database error of the body: the screens' save tells it and answers
+// false; the batch's lets it reach the caller, untold, once the month and
+// what the body wrote besides went back.
+TEST(GravacaoDoMes, ErroDoCorpoAvisadoOuPropagadoDepoisDeDesfeito) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  const TMesDoMovimento maio = Mes(e.ana, "202405");
+  const auto corpo = [&] {
+    if (m.Cabecalho().LocalizaOuCriaCabecalho(maio) <= 0) return false;
+    m.Conexao().Executa("UPDATE TRABALHADOR SET NOME = 'ANA MARIA' WHERE IDFUNCIONARIO = ? RETURNING NOME", {e.ana});
+    m.Conexao().Executa("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1");
+    return true;
+  };
+  const QString estado = "SELECT TRIM(NOME) || ';' || (SELECT COUNT(*) FROM MOVTO2) FROM TRABALHADOR";
+  EXPECT_FALSE(GravaOMes(m, maio, corpo));
+  EXPECT_EQ(e.Base.Dialogos.Mensagens.size(), 1);
+  EXPECT_EQ(e.Valor(estado), "ANA;0");
+  e.Base.Dialogos.Mensagens.clear();
+  EXPECT_THROW(GravaOMes(m, maio, corpo, TErroNoCorpo::Propaga), EErroDeBanco);
+  EXPECT_TRUE(e.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(e.Base.Dialogos.Mensagens.join('\n'));
+  EXPECT_EQ(e.Valor(estado), "ANA;0");
+  // The month is free and whole for the next save.
+  EXPECT_TRUE(GravaOMes(m, maio, [&] { return m.Cabecalho().LocalizaOuCriaCabecalho(maio) > 0; }));
+  EXPECT_EQ(e.Valor(estado), "ANA;1");
 }
 
 // A batch: each month under a savepoint of its own, the transaction
