@@ -49,7 +49,7 @@ void TClssESocialDAOCriarS1210::PreencheEvento(const TeSocialS1210BenefPgto& ben
   PreencheIdentificacao(evento.ideEvento, evento.ideEmpregador);
   evento.ideEvento.perApur = perApur;
   evento.ideEvento.indGuia = QStringLiteral("1");
-  evento.ideBenef.cpfBenef = RemovePontuacao(beneficiario.Funcionario.ESocial.trabalhador.cpfTrab);
+  evento.ideBenef.cpfBenef = RemovePontuacao(beneficiario.CpfTrab);
   evento.ideBenef.infoPgto.Limpa();
   for (const std::unique_ptr<TeSocialS1210InfoPgtoItem>& p : beneficiario.Pagamentos) {
     esS1210::TInfoPgtoItem& pagamento = evento.ideBenef.infoPgto.Novo();

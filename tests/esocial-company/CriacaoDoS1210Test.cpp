@@ -339,7 +339,32 @@ TEST_F(CriacaoDoS1210, SemTelasSoOUltimoTrabalhadorECabecalhoBuscadosFicamNaMemo
   EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
             (QStringList{"1:2", "2:2", "3:2"}));
   EXPECT_EQ(DMeSocial().Tabela(TTabelaDoESocial::S1210_1).Quantidade(), 1);
-  EXPECT_EQ(DMDaEmpresa().TabelaCadFuncionarios().Quantidade(), 1);
+  // The beneficiary's CPF comes with his payments: no register is read.
+  for (const TTabela* fechada : {&DMDaEmpresa().TabelaCadFuncionarios(), &DMDaEmpresa().TabelaCadCargos(),
+                                 &DMDaEmpresa().TabelaCadParticipantes(), &DMDaEmpresa().TabelaCadLotacaoTribut()})
+    EXPECT_FALSE(fechada->Ativa()) << fechada->Nome().toStdString();
+}
+
+// The beneficiary is his register's CPF, its punctuation taken off; a
+// payment whose worker is gone or has no CPF stays out of the event and is
+// named, the others go.
+TEST_F(CriacaoDoS1210, OBeneficiarioEOCpfDoCadastroEUmPagamentoSemTrabalhadorComCpfENomeado) {
+  Executa("UPDATE TRABALHADOR SET CPFTRAB = '111444777-35' WHERE IDFUNCIONARIO = 1");
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO) VALUES (3, '103', 'CIDA', '2024-03-01')");
+  Pagamento(1, 1, "", QDate(2024, 3, 28), "N202403", "100.00");
+  Pagamento(2, 3, "", QDate(2024, 3, 28), "N202403", "200.00");
+  Pagamento(3, 9, "", QDate(2024, 3, 28), "N202403", "300.00");
+  Pagamento(4, 2, "", QDate(2024, 3, 28), "N202403", "400.00");
+
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  controle->Model().LeituraPorBusca = true;
+  EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << dialogos.Mensagens.join("|").toStdString();
+  EXPECT_EQ(ESocial("SELECT CPFBENEF FROM S1210_1 ORDER BY CPFBENEF"), (QStringList{"11144477735", "52998224725"}));
+  EXPECT_EQ(dialogos.Mensagens,
+            (QStringList{"Atenção: pagamentos sem trabalhador com CPF no cadastro não entram no S-1210 (IDMOVTO4 2, 3).",
+                         "Processamento concluído!"}));
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:1", "3:1", "4:2"}));
 }
 
 // The run's commit refused (here by a commit trigger, once): the trees since
