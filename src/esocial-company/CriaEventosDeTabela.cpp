@@ -298,7 +298,8 @@ bool TCriarESocial::AbreTabelasDaCriacao(TTabelaDoESocial tabela) {
         m_abertasSoParaACriacao.push_back(&lida);
       }
   const bool abertas =
-      doTrabalhador ? DMDaEmpresa().AbreRegistros({}) &&
+      doTrabalhador ? DMDaEmpresa().AbreRegistros(
+                          {&DMDaEmpresa().TabelaCadCargos(), &DMDaEmpresa().TabelaCadParticipantes()}) &&
                           DMeSocial().AbreTabelasDe({TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})
                     : DMeSocial().AbreTabelasDe({tabela});
   if (!abertas) {

@@ -22,6 +22,10 @@ void TClssESocialDAOCriarS1210::Limpa() {
   Opcoes.Limpa();
   Log.clear();
   LinhasGravadas.clear();
+  m_aConfirmar.clear();
+  m_cpfsAConfirmar.clear();
+  m_falhaDasMarcas.clear();
+  m_falhaDoLote.clear();
 }
 
 void TClssESocialDAOCriarS1210::PreparaPagamentos(std::size_t janela, const std::function<void()>& aCadaJanela) {
@@ -49,7 +53,7 @@ void TClssESocialDAOCriarS1210::PreencheEvento(const TeSocialS1210BenefPgto& ben
   PreencheIdentificacao(evento.ideEvento, evento.ideEmpregador);
   evento.ideEvento.perApur = perApur;
   evento.ideEvento.indGuia = QStringLiteral("1");
-  evento.ideBenef.cpfBenef = RemovePontuacao(beneficiario.Funcionario.ESocial.trabalhador.cpfTrab);
+  evento.ideBenef.cpfBenef = RemovePontuacao(beneficiario.CpfTrab);
   evento.ideBenef.infoPgto.Limpa();
   for (const std::unique_ptr<TeSocialS1210InfoPgtoItem>& p : beneficiario.Pagamentos) {
     esS1210::TInfoPgtoItem& pagamento = evento.ideBenef.infoPgto.Novo();
@@ -213,45 +217,50 @@ bool TClssESocialDAOCriarS1210::GravaEvento(TClssESocialDAOS1210_1& cabecalho, T
 
 bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista,
                                              qsizetype primeiro, TLoteDeArvoresESocial& lote,
-                                             TMarcasDosPagamentos& marcas) {
+                                             TMarcasDosPagamentos& marcas, bool confirma) {
   TChavesEmBlocoDaExecucao chaves(DMeSocial());
-  // The lot outlives this window: what it calls back is this window's own.
+  // Committed here, the lot calls back no more once the window ends; left
+  // to the run's commit (ConfirmaOLote), the calls go to this creation.
   struct TAvisosDaJanela {
     TLoteDeArvoresESocial& Lote;
-    ~TAvisosDaJanela() { Lote.AoPerderNoOutro = Lote.AoConfirmar = Lote.AoPerder = nullptr; }
-  } avisos{lote};
-  // Each tree's line and CPF wait for the commit that keeps them. The trees
-  // are committed first, their marks just after: should that second commit
-  // fail, the headers wait with their payments still "1", and the next
-  // creation of the month takes them again into those same headers.
-  QStringList aConfirmar;
-  QStringList cpfsAConfirmar;
-  QString falhaDasMarcas;
-  lote.AoPerderNoOutro = [&] {
-    falhaDasMarcas = (cpfsAConfirmar.size() == 1
-                          ? QStringLiteral("O S-1210 de %1 ficou gravado, mas os seus pagamentos não foram "
-                                           "marcados: crie o S-1210 do mês de novo.")
-                          : QStringLiteral("Os S-1210 de %1 ficaram gravados, mas os seus pagamentos não foram "
-                                           "marcados: crie o S-1210 do mês de novo."))
-                         .arg(cpfsAConfirmar.join(QStringLiteral(", ")));
-    aConfirmar.clear();
+    bool Confirma;
+    ~TAvisosDaJanela() {
+      if (Confirma) Lote.AoPerderNoOutro = Lote.AoConfirmar = Lote.AoPerder = nullptr;
+    }
+  } avisos{lote, confirma};
+  // Each tree's line and CPF wait for the commit that keeps them, across
+  // the windows. The trees are committed first, their marks just after:
+  // should that second commit fail, the headers wait with their payments
+  // still "1", and the next creation of the month takes them again into
+  // those same headers.
+  QStringList& aConfirmar = m_aConfirmar;
+  QStringList& cpfsAConfirmar = m_cpfsAConfirmar;
+  QString& falhaDasMarcas = m_falhaDasMarcas;
+  lote.AoPerderNoOutro = [this] {
+    m_falhaDasMarcas = (m_cpfsAConfirmar.size() == 1
+                            ? QStringLiteral("O S-1210 de %1 ficou gravado, mas os seus pagamentos não foram "
+                                             "marcados: crie o S-1210 do mês de novo.")
+                            : QStringLiteral("Os S-1210 de %1 ficaram gravados, mas os seus pagamentos não foram "
+                                             "marcados: crie o S-1210 do mês de novo."))
+                           .arg(m_cpfsAConfirmar.join(QStringLiteral(", ")));
+    m_aConfirmar.clear();
   };
-  lote.AoConfirmar = [&] {
-    LinhasGravadas << aConfirmar;
-    aConfirmar.clear();
-    cpfsAConfirmar.clear();
+  lote.AoConfirmar = [this] {
+    LinhasGravadas << m_aConfirmar;
+    m_aConfirmar.clear();
+    m_cpfsAConfirmar.clear();
   };
   // A commit that failed lost its trees, marks and all: a write that failed,
   // which ends the creation naming them.
-  QString falhaDoLote;
-  lote.AoPerder = [&] {
-    if (!cpfsAConfirmar.isEmpty())
-      falhaDoLote = (cpfsAConfirmar.size() == 1
-                         ? QStringLiteral("O S-1210 de %1 não foi gravado: crie o S-1210 do mês de novo.")
-                         : QStringLiteral("Os S-1210 de %1 não foram gravados: crie o S-1210 do mês de novo."))
-                        .arg(cpfsAConfirmar.join(QStringLiteral(", ")));
-    aConfirmar.clear();
-    cpfsAConfirmar.clear();
+  QString& falhaDoLote = m_falhaDoLote;
+  lote.AoPerder = [this] {
+    if (!m_cpfsAConfirmar.isEmpty())
+      m_falhaDoLote = (m_cpfsAConfirmar.size() == 1
+                           ? QStringLiteral("O S-1210 de %1 não foi gravado: crie o S-1210 do mês de novo.")
+                           : QStringLiteral("Os S-1210 de %1 não foram gravados: crie o S-1210 do mês de novo."))
+                          .arg(m_cpfsAConfirmar.join(QStringLiteral(", ")));
+    m_aConfirmar.clear();
+    m_cpfsAConfirmar.clear();
   };
   // Read by search, the header table seeks a waiting header through a
   // connection that sees only what was committed: a beneficiary whose
@@ -304,8 +313,14 @@ bool TClssESocialDAOCriarS1210::GravaEventos(TClssESocialDAOS1210_1& cabecalho, 
     if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
     if (!falhaDoLote.isEmpty()) throw EErroDeBanco(falhaDoLote);
   }
-  if (!lote.Confirma()) todos = false;
-  if (!falhaDasMarcas.isEmpty()) throw EErroDeBanco(falhaDasMarcas);
-  if (!falhaDoLote.isEmpty()) throw EErroDeBanco(falhaDoLote);
+  if (confirma && !ConfirmaOLote(lote)) todos = false;
   return todos;
+}
+
+bool TClssESocialDAOCriarS1210::ConfirmaOLote(TLoteDeArvoresESocial& lote) {
+  const bool confirmado = lote.Confirma();
+  lote.AoPerderNoOutro = lote.AoConfirmar = lote.AoPerder = nullptr;
+  if (!m_falhaDasMarcas.isEmpty()) throw EErroDeBanco(m_falhaDasMarcas);
+  if (!m_falhaDoLote.isEmpty()) throw EErroDeBanco(m_falhaDoLote);
+  return confirmado;
 }

@@ -55,8 +55,13 @@ class TClssESocialDAOCriarS1210 {
   // LinhasGravadas gets a line per tree kept.
   // The run's lot (TLoteDeArvoresESocial, the company's file its other file)
   // and marks are given by the caller, who read the beneficiaries inside it.
+  // Without `confirma` the last trees wait in the lot for the time's commit
+  // or the caller's ConfirmaOLote, a window's end being no reason to commit.
   bool GravaEventos(TClssESocialDAOS1210_1& cabecalho, TS1210Collection& lista, qsizetype primeiro,
-                    TLoteDeArvoresESocial& lote, TMarcasDosPagamentos& marcas);
+                    TLoteDeArvoresESocial& lote, TMarcasDosPagamentos& marcas, bool confirma = true);
+  // Commits the trees still waiting in the lot; false, or a throw naming
+  // the beneficiaries lost, as GravaEventos's own commit.
+  bool ConfirmaOLote(TLoteDeArvoresESocial& lote);
 
  private:
   void CopiaPlanosDeSaude(const TeSocialS1210BenefPgto& beneficiario, TS1210CollectionItem& item) const;
@@ -75,4 +80,11 @@ class TClssESocialDAOCriarS1210 {
   // The payments of header `id` whose statement (period and demonstrative)
   // is not among the header's new ones, added after them.
   static void MantemPagamentosDoCabecalho(qint32 id, TClssESocialDAOS1210_1& cabecalho);
+
+  // The trees written since the lot's last commit (their lines and CPFs),
+  // and what a failed commit told; emptied by Limpa.
+  QStringList m_aConfirmar;
+  QStringList m_cpfsAConfirmar;
+  QString m_falhaDasMarcas;
+  QString m_falhaDoLote;
 };

@@ -75,7 +75,9 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
       const qsizetype antes = lista.Count();
       for (const std::unique_ptr<TeSocialS1210BenefPgto>& beneficiario : opcoes.Beneficiarios)
         Criador.PreencheEvento(*beneficiario, perApur, lista.Novo());
-      const bool janela = Criador.GravaEventos(S1210, lista, antes, lote, marcas);
+      // The window's trees stay in the lot: committed by its time's rule
+      // or with the run's last ones below, not once per window.
+      const bool janela = Criador.GravaEventos(S1210, lista, antes, lote, marcas, false);
       todos = todos && janela;
       beneficiarios += opcoes.Beneficiarios.size();
       lista.Trunca(antes);
@@ -87,8 +89,8 @@ bool TClssESocialS1210Model::CriaS1210(TComponenteeSocial& componente, const QDa
     };
     Criador.PreparaPagamentos(kBeneficiariosPorJanela, grava);
     grava();
-    // The last read transactions end here, not undone with the lot.
-    lote.Confirma();
+    // The last trees and read transactions end here, not undone with the lot.
+    if (!Criador.ConfirmaOLote(lote)) todos = false;
     noPrincipal.Confirma();
   } catch (const EErroDeBanco& erro) {
     AvisoAoUsuario(erro.Texto());

@@ -2,6 +2,7 @@
 // waiting for the eSocial and the workers' health plans.
 #include "reports/PagamentosDoS1210.h"
 
+#include <QHash>
 #include <QStringList>
 #include <limits>
 #include <unordered_map>
@@ -102,9 +103,10 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
   // The payments dated in the period asked for, whatever month the payments
   // screen shows; a row already taken by an event (any status but "1") is
   // never taken again.
-  QString sql = QStringLiteral(
+  const QString colunas = QStringLiteral(
       "SELECT IDMOVTO4, IDFUNCIONARIO, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, DETPGTOFL_PERREF, DETPGTOFL_IDEDMDEV, "
-      "DETPGTOFL_VRLIQ FROM MOVTO4 P WHERE INFOPGTO_DTPGTO BETWEEN ? AND ? AND ESOCIALSTATUS = '1'");
+      "DETPGTOFL_VRLIQ");
+  QString sql = QStringLiteral(" FROM MOVTO4 P WHERE INFOPGTO_DTPGTO BETWEEN ? AND ? AND ESOCIALSTATUS = '1'");
   QVariantList parametros{opcoes.DataInicial, opcoes.DataFinal};
   if (opcoes.IdFuncionario > 0) {
     sql += QStringLiteral(" AND IDFUNCIONARIO = ?");
@@ -116,7 +118,7 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
   const QString normalDoDesligado = ForaDoPagamentoNormalDoDesligado(QStringLiteral("P"), doDesligado);
   QStringList deixados;
   TConsulta fora = DMDaEmpresa().ConnectionDaEmpresa().Executa(
-      QStringLiteral("SELECT T.CODIGO, P.DETPGTOFL_PERREF, T.DESLIGAMENTODTDESLIG FROM (") + sql +
+      QStringLiteral("SELECT T.CODIGO, P.DETPGTOFL_PERREF, T.DESLIGAMENTODTDESLIG FROM (") + colunas + sql +
           QStringLiteral(") Q JOIN MOVTO4 P ON P.IDMOVTO4 = Q.IDMOVTO4 JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
                          "P.IDFUNCIONARIO WHERE NOT ") +
           normalDoDesligado + QStringLiteral(" ORDER BY T.CODIGO"),
@@ -132,9 +134,14 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
          QStringLiteral(" ORDER BY CPFBENEF, INFOPGTO_DTPGTO, DETPGTOFL_IDEDMDEV, IDMOVTO4");
   parametros << doDesligado;
   std::vector<TLinhaDePagamentoS1210> linhas;
-  // The workers' registers: the eSocial tables are the creation's to open.
-  DMDaEmpresa().AbreRegistros({});
-  TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(sql, parametros);
+  // The beneficiary's CPF is all the event takes of his register row: read
+  // with his payments, not his whole row sought in the register and read
+  // with everything it points to, once per beneficiary.
+  QHash<qint32, QString> cpfs;
+  TConsulta consulta = DMDaEmpresa().ConnectionDaEmpresa().Executa(
+      colunas + QStringLiteral(", (SELECT T.CPFTRAB FROM TRABALHADOR T WHERE T.IDFUNCIONARIO = P.IDFUNCIONARIO)") +
+          sql,
+      parametros);
   while (consulta.next()) {
     TLinhaDePagamentoS1210 l;
     l.Id = consulta.value(0).toInt();
@@ -144,6 +151,8 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
     l.PerRef = consulta.value(4).toString().trimmed();
     l.IdeDmDev = consulta.value(5).toString().trimmed();
     l.VrLiq = MoedaDoBanco(consulta.value(6));
+    if (l.IdFuncionario > 0 && !consulta.value(7).isNull())
+      cpfs.insert(l.IdFuncionario, SemBrancosNoFim(consulta.value(7).toString()));
     linhas.push_back(l);
   }
 
@@ -155,16 +164,12 @@ void TDMRelatorios::LePagamentosS1210(TClssOpcoesCriarS1210ESocial& opcoes, std:
   while (linha < linhas.size()) {
     auto beneficiario = std::make_unique<TeSocialS1210BenefPgto>();
     const qint32 id = linhas[linha].IdFuncionario;
-    const bool achou = id > 0 && beneficiario->Funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id);
-    if (achou)
-      beneficiario->Funcionario.LeRegistro();
-    else
-      beneficiario->Funcionario.Limpa();
+    beneficiario->CpfTrab = cpfs.value(id);
     const qint32 primeira = linhas[linha].Id;
     LePagamentosDoBeneficiario(linhas, linha, *beneficiario);
     // Without the worker the event has no CPF, and the schema would refuse
     // it together with every other event of the generation.
-    if (!achou || RemovePontuacao(beneficiario->Funcionario.ESocial.trabalhador.cpfTrab).isEmpty()) {
+    if (RemovePontuacao(beneficiario->CpfTrab).isEmpty()) {
       semTrabalhador << QString::number(primeira);
       continue;
     }

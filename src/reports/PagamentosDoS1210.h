@@ -13,7 +13,6 @@
 
 #include "esocial/events/EvtPgtos.h"
 #include "foundation/Moeda.h"
-#include "registers/CadFuncionarios.h"
 
 // A MOVTO4 row as the gathering reads it.
 struct TLinhaDePagamentoS1210 {
@@ -43,7 +42,9 @@ class TeSocialS1210InfoPgtoItem {
 // plans of the competence (in infoIRComplem's plan list only).
 class TeSocialS1210BenefPgto {
  public:
-  TClssCadFuncionarios Funcionario;
+  // The worker's CPF as his register holds it, blanks on the right taken
+  // off (empty without the worker): all the event takes of him.
+  QString CpfTrab;
   std::vector<std::unique_ptr<TeSocialS1210InfoPgtoItem>> Pagamentos;
   esS1210::TinfoIRComplem infoIRComplem;
 };

@@ -130,9 +130,11 @@ int TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados, co
                                             const std::function<void(TClssCadFuncionarios&)>& trabalho,
                                             const std::function<bool(const QString& pergunta)>& geraDeNovo) {
   const bool admissao = evento == QLatin1String("S-2200");
-  // The registers a worker's read looks into; the eSocial tables are the
-  // creation's to open (its own two), not every one of them.
-  DMDaEmpresa().AbreRegistros({});
+  // The registers a worker's read looks into (his job's name and CBO, a
+  // trainee's school and agent); the eSocial tables are the creation's to
+  // open (its own two), not every one of them. The other registers hold
+  // nothing his event is made of.
+  DMDaEmpresa().AbreRegistros({&DMDaEmpresa().TabelaCadCargos(), &DMDaEmpresa().TabelaCadParticipantes()});
   // The waiting workers, three columns each, in the register's order: the
   // register itself may hold only the worker sought (read by search).
   QList<int> ids;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUuid>
 
 #include "DialogosRoteirizados.h"
@@ -315,7 +316,7 @@ TEST_F(CriacaoDoS1210, OTrabalhadorReadmitidoTemUmCabecalhoComOsPagamentosDosDoi
 // the run the registers hold the last row sought, and only it, not one per
 // beneficiary. A worker taken again still finds, under his second
 // registration, the header the first one wrote in the same run.
-TEST_F(CriacaoDoS1210, SemTelasSoOUltimoTrabalhadorECabecalhoBuscadosFicamNaMemoria) {
+TEST_F(CriacaoDoS1210, SemTelasSoOUltimoCabecalhoBuscadoFicaNaMemoriaENenhumCadastroELido) {
   Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
           "VALUES (3, '103', 'ANA', '11144477735', '2024-03-15')");
   Pagamento(1, 1, "11144477735", QDate(2024, 3, 10), "R202403", "500.00");
@@ -339,7 +340,63 @@ TEST_F(CriacaoDoS1210, SemTelasSoOUltimoTrabalhadorECabecalhoBuscadosFicamNaMemo
   EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
             (QStringList{"1:2", "2:2", "3:2"}));
   EXPECT_EQ(DMeSocial().Tabela(TTabelaDoESocial::S1210_1).Quantidade(), 1);
-  EXPECT_EQ(DMDaEmpresa().TabelaCadFuncionarios().Quantidade(), 1);
+  // The beneficiary's CPF comes with his payments: no register is read.
+  for (const TTabela* fechada : {&DMDaEmpresa().TabelaCadFuncionarios(), &DMDaEmpresa().TabelaCadCargos(),
+                                 &DMDaEmpresa().TabelaCadParticipantes(), &DMDaEmpresa().TabelaCadLotacaoTribut()})
+    EXPECT_FALSE(fechada->Ativa()) << fechada->Nome().toStdString();
+}
+
+// More beneficiaries than a window holds: the windows keep the memory
+// small, they are no reason to commit. Given the time, the run's trees go in
+// one transaction of the eSocial file, every line told once.
+TEST_F(CriacaoDoS1210, AsJanelasDeBeneficiariosNaoConfirmamCadaUmaOLote) {
+  constexpr int kBeneficiarios = static_cast<int>(TClssESocialS1210Model::kBeneficiariosPorJanela) + 20;
+  Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN WHILE (I < %1) DO BEGIN "
+                         "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, CPFTRAB, ADMISSAO) "
+                         "VALUES (:I, :I, 'TRABALHADOR', LPAD(:I, 11, '0'), '2020-01-01'); "
+                         "INSERT INTO MOVTO4 (IDMOVTO4, IDFUNCIONARIO, CPFBENEF, INFOPGTO_DTPGTO, INFOPGTO_TPPGTO, "
+                         "DETPGTOFL_PERREF, DETPGTOFL_IDEDMDEV, DETPGTOFL_VRLIQ, ESOCIALSTATUS) VALUES (:I, :I, "
+                         "LPAD(:I, 11, '0'), '2024-03-28', '1', '2024-03', 'N202403', 100, '1'); I = I + 1; END END")
+              .arg(10 + kBeneficiarios));
+  empresa.ExecutaNoESocial("CREATE TABLE T_TESTE_TRANSACOES (TRANSACAO BIGINT)");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_TRANSACOES FOR S1210_1 AFTER INSERT AS BEGIN "
+      "INSERT INTO T_TESTE_TRANSACOES VALUES (CURRENT_TRANSACTION); END");
+
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "600000");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  controle->Model().LeituraPorBusca = true;
+  EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << dialogos.Mensagens.join("|").toStdString();
+  const QStringList& linhas = controle->Model().Criador.LinhasGravadas;
+  EXPECT_EQ(linhas.size(), kBeneficiarios);
+  EXPECT_EQ(QSet<QString>(linhas.cbegin(), linhas.cend()).size(), kBeneficiarios);
+  EXPECT_EQ(ESocial("SELECT COUNT(*) || ':' || COUNT(DISTINCT TRANSACAO) FROM T_TESTE_TRANSACOES"),
+            QStringList{QStringLiteral("%1:1").arg(kBeneficiarios)});
+  EXPECT_EQ(Empresa("SELECT COUNT(*) FROM MOVTO4 WHERE ESOCIALSTATUS = '2'"),
+            QStringList{QString::number(kBeneficiarios)});
+}
+
+// The beneficiary is his register's CPF, its punctuation taken off; a
+// payment whose worker is gone or has no CPF stays out of the event and is
+// named, the others go.
+TEST_F(CriacaoDoS1210, OBeneficiarioEOCpfDoCadastroEUmPagamentoSemTrabalhadorComCpfENomeado) {
+  Executa("UPDATE TRABALHADOR SET CPFTRAB = '111444777-35' WHERE IDFUNCIONARIO = 1");
+  Executa("INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO) VALUES (3, '103', 'CIDA', '2024-03-01')");
+  Pagamento(1, 1, "", QDate(2024, 3, 28), "N202403", "100.00");
+  Pagamento(2, 3, "", QDate(2024, 3, 28), "N202403", "200.00");
+  Pagamento(3, 9, "", QDate(2024, 3, 28), "N202403", "300.00");
+  Pagamento(4, 2, "", QDate(2024, 3, 28), "N202403", "400.00");
+
+  auto controle = std::make_unique<TClssESocialS1210Ctrl>();
+  controle->Model().LeituraPorBusca = true;
+  EXPECT_TRUE(controle->CriaS1210(kMarco, QDate(2024, 3, 31))) << dialogos.Mensagens.join("|").toStdString();
+  EXPECT_EQ(ESocial("SELECT CPFBENEF FROM S1210_1 ORDER BY CPFBENEF"), (QStringList{"11144477735", "52998224725"}));
+  EXPECT_EQ(dialogos.Mensagens,
+            (QStringList{"Atenção: pagamentos sem trabalhador com CPF no cadastro não entram no S-1210 (IDMOVTO4 2, 3).",
+                         "Processamento concluído!"}));
+  EXPECT_EQ(Empresa("SELECT IDMOVTO4 || ':' || ESOCIALSTATUS FROM MOVTO4 ORDER BY IDMOVTO4"),
+            (QStringList{"1:2", "2:1", "3:1", "4:2"}));
 }
 
 // The run's commit refused (here by a commit trigger, once): the trees since

@@ -950,6 +950,15 @@ TEST_F(GeracaoPelaLinhaDeComando, AdmissoesSemTelaGuardamUmTrabalhadorPorVezEGra
             QStringList{"2"});
   // Each worker is read by his key with the columns his event needs: the register holds none of its rows.
   EXPECT_EQ(DMDaEmpresa().TabelaCadFuncionarios().Quantidade(), 0);
+  // Of the other registers only the jobs are read (the job's name and CBO),
+  // and the trainees' schools and agents; the rest hold nothing of the event.
+  EXPECT_EQ(Coluna("SELECT DISTINCT ICONTRNMCARGO || ':' || ICONTRCBOCARGO FROM S2200"),
+            QStringList{"AUXILIAR ADMINISTRATIVO:411010"});
+  for (const TTabela* fechada :
+       {&DMDaEmpresa().TabelaCadLotacaoTribut(), &DMDaEmpresa().TabelaCadFuncionarios2(),
+        &DMDaEmpresa().TabelaCadFilhos(), &DMDaEmpresa().TabelaCadHorarios(), &DMDaEmpresa().TabelaCadDepartamentos(),
+        &DMDaEmpresa().TabelaCadContas(), &DMDaEmpresa().TabelaCadGruposContabeis()})
+    EXPECT_FALSE(fechada->Ativa()) << fechada->Nome().toStdString();
   TTabela& admissoes = DMeSocial().TabelaS2200();
   EXPECT_FALSE(admissoes.Ativa());
   EXPECT_FALSE(admissoes.LeituraPorBusca());
