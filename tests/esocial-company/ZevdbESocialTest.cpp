@@ -286,22 +286,22 @@ TEST_F(ZevdbESocial, ARemuneracaoDoMesUsaNoArquivoDoESocialSoAsTabelasDasSuasArv
   MarcoPeloZevfolha({"101", "102", "103", "104"});
   empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
                           "ICONTRCODCATEG = '101'");
+  const QStringList mes{"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"};
   // One commit, at the end, however slow the machine.
   qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "3600000");
-  const qint64 transacoes = TransacoesDaRodada(
-      {"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"}, TArquivo::ESocial);
+  const qint64 noESocial = TransacoesDaRodada(mes, TArquivo::ESocial);
+  // The second run rewrites the same rows.
+  const qint64 naEmpresa = TransacoesDaRodada(mes);
+  qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS");
   ASSERT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
   // The lot's transactions on the file's two connections and its commit's
   // reading of the levels, a block of keys taken and its rest given back for
   // each of the five tables (15 in all): opening the 22 staging tables alone
   // took 44.
-  EXPECT_LE(transacoes, 20) << transacoes;
+  EXPECT_LE(noESocial, 20) << noESocial;
   // The company's registers are opened in one transaction of its file, not
   // two for each of the ten (its columns, then its rows): with the company's
   // opening and the run's own, 11 in all.
-  const qint64 naEmpresa =
-      TransacoesDaRodada({"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"});
-  qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS");
   EXPECT_LE(naEmpresa, 15) << naEmpresa;
 }
 
