@@ -49,7 +49,10 @@ QString DecimalNaEscala(const QString& texto, int escala) {
   QString inteiro = digitos.left(digitos.size() - escala);
   while (inteiro.size() > 1 && inteiro.at(0) == QLatin1Char('0')) inteiro.remove(0, 1);
   const QString decimais = digitos.right(escala);
-  const bool zero = inteiro == QLatin1String("0") && !decimais.contains(QRegularExpression(QStringLiteral("[1-9]")));
+  // Only digits are left; a pattern built here was compiled again for every
+  // value below one.
+  const bool zero = inteiro == QLatin1String("0") &&
+                    std::all_of(decimais.cbegin(), decimais.cend(), [](QChar c) { return c == QLatin1Char('0'); });
   QString resultado = (m.captured(1) == QLatin1String("-") && !zero ? QStringLiteral("-") : QString()) + inteiro;
   if (escala > 0) resultado += QLatin1Char('.') + decimais;
   return resultado;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <algorithm>
 
 #include "database/Tabela.h"
 #include "esocial/dfe/Relogio.h"
@@ -113,19 +114,29 @@ void TCriarESocial::PreparaFormulario() {
   if (!m_soOQueACriacaoLe && !(m_umaVezPorLote && m_tabelasAbertas)) {
     // The company's registers, then the eSocial tables once: the company
     // module's own opening would read them a second time.
-    if (!DMDaEmpresa().AbreRegistros({}) || !DMeSocial().AbreTabelas()) {
+    if (!DMDaEmpresa().AbreRegistros({}) || !(m_umaVezPorLote ? AbreArvoreDoLote() : DMeSocial().AbreTabelas())) {
       AvisoAoUsuario(QStringLiteral("Nao consegui abrir as tabelas!"));
       m_aberto = false;
       return;
     }
     m_tabelasAbertas = true;
-    if (m_umaVezPorLote) DMeSocial().ChavesEmBloco(true);
+    if (m_umaVezPorLote) DMeSocial().ChavesEmBloco(true, std::clamp<qint64>(m_trabalhadoresDoLote, 16, 4096));
   }
   DataInicial = PrimeiroDiaDoMes(DataAtual);
   DataFinal = UltimoDiaDoMes(DataAtual);
   Opcoes.Ambiente = EmpresaAtual().AmbienteESocial == QLatin1String("1") ? 0 : 1;
   MostraAssinaEValida = TemInstalacao() && Instalacao().EhUsuarioPrivilegiado(UsuarioAtual);
   if (AoPreparar) AoPreparar(*this);
+}
+
+bool TCriarESocial::AbreArvoreDoLote() {
+  // Above before below: a level is read for the current row of the one above.
+  std::vector<TTabelaDoESocial> arvore{m_cabecalhoDoLote};
+  for (std::size_t i = 0; i < arvore.size(); ++i)
+    for (const TTabelaDoESocial detalhe : DetalhesDe(arvore[i])) arvore.push_back(detalhe);
+  for (const TTabelaDoESocial tabela : arvore)
+    if (!DMeSocial().AbreTabelasDe({tabela})) return false;
+  return true;
 }
 
 void TCriarESocial::LimpaEventos() {

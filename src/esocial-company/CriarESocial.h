@@ -256,12 +256,21 @@ class TCriarESocial : public IFormCriarESocial {
   // nothing runs on it afterwards).
   bool Aberto() const { return m_aberto; }
   // One form serving a batch of workers (the month's S-1200 of every worker):
-  // the company's and the eSocial tables are opened by its first preparation
-  // only, not again for each worker. What the batch writes goes through those
-  // same tables and each header's destination is asked of the file itself,
-  // so nothing it needs goes stale. Its new rows take their keys in blocks
-  // (TDMeSocial::ChavesEmBloco) for as long as the form lives.
-  void PreparaUmaVezPorLote() { m_umaVezPorLote = true; }
+  // the company's registers and the eSocial tables of the batch's trees (the
+  // header `cabecalho` and the levels below it) are opened by its first
+  // preparation only, not again for each worker; the other staging tables,
+  // whose rows the batch never reads, stay closed. What the batch writes goes
+  // through those same tables and each header's destination is asked of the
+  // file itself, so nothing it needs goes stale. Its new rows take their keys
+  // in blocks (TDMeSocial::ChavesEmBloco) for as long as the form lives, the
+  // first of each table as large as the batch's `trabalhadores` (a header
+  // each at most), so that a month of thousands takes a few steps of each
+  // counter, not one per doubling from sixteen.
+  void PreparaUmaVezPorLote(TTabelaDoESocial cabecalho, qint64 trabalhadores) {
+    m_umaVezPorLote = true;
+    m_cabecalhoDoLote = cabecalho;
+    m_trabalhadoresDoLote = trabalhadores;
+  }
   // A creation run without the form's screens (zevdb esocial-gera S-1000 ...
   // S-1050, the dispatchers' hidden form): the preparation opens no table,
   // and each table event's creation opens only what it reads and writes, its
@@ -326,6 +335,9 @@ class TCriarESocial : public IFormCriarESocial {
   // selection); everything for a worker table. Otherwise the preparation
   // opened it all already. False, the form closed, when they did not open.
   bool AbreTabelasDaCriacao(TTabelaDoESocial tabela);
+  // A batch's own staging tables: its header and every level below it. False
+  // (the failure shown) when one did not open.
+  bool AbreArvoreDoLote();
   // A batch creation's start: the form prepared, its options put away, the
   // lot group chosen (0 tables, 1 non-periodic), the containers emptied.
   void PreparaLote(int grupo);
@@ -366,6 +378,8 @@ class TCriarESocial : public IFormCriarESocial {
   bool m_panelOpcoesVisivel = true;
   bool m_aberto = true;
   bool m_umaVezPorLote = false;
+  TTabelaDoESocial m_cabecalhoDoLote = TTabelaDoESocial::S1200_1;
+  qint64 m_trabalhadoresDoLote = 16;
   // The month a batch found wholly generated: its workers' remunerations
   // do not ask again (the batch reads in one transaction, which would see
   // the same).

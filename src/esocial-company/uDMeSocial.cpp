@@ -358,9 +358,12 @@ qint64 TDMeSocial::Incrementa(const QString& tabela, const QString& campo) {
   return ::Incrementa(m_conexao, tabela, campo);
 }
 
-void TDMeSocial::ChavesEmBloco(bool ligadas) {
+void TDMeSocial::ChavesEmBloco(bool ligadas, qint64 primeiroBloco) {
   if (ligadas) {
-    if (!m_blocosDeChaves) m_blocosDeChaves.emplace();
+    if (!m_blocosDeChaves) {
+      m_blocosDeChaves.emplace();
+      m_primeiroBloco = std::max<qint64>(primeiroBloco, 1);
+    }
     return;
   }
   if (!m_blocosDeChaves) return;
@@ -374,13 +377,15 @@ void TDMeSocial::ChavesEmBloco(bool ligadas) {
 }
 
 qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
-  TBlocoDeChaves& bloco = (*m_blocosDeChaves)[tabela + QLatin1Char('.') + campo];
+  TBlocoDeChaves& bloco =
+      m_blocosDeChaves->try_emplace(tabela + QLatin1Char('.') + campo, TBlocoDeChaves{1, 0, m_primeiroBloco})
+          .first->second;
   if (bloco.Proxima > bloco.Ultima) {
     const qint64 primeira = ReservaIDs(m_conexao, tabela, campo, bloco.Tamanho);
     bloco.Proxima = primeira;
     bloco.Ultima = primeira + bloco.Tamanho - 1;
     // Blocks grow with the batch: a few steps of the counter for any size.
-    bloco.Tamanho = std::min<qint64>(bloco.Tamanho * 2, 4096);
+    bloco.Tamanho = std::min<qint64>(bloco.Tamanho * 2, std::max<qint64>(4096, m_primeiroBloco));
   }
   return bloco.Proxima++;
 }
@@ -862,13 +867,23 @@ bool TLoteDeArvoresESocial::Confirma() {
     return true;
   }
   // The detail levels held the trees as written since the last commit: now
-  // they show what the file holds under their header's row.
+  // they show what the file holds under their header's row, read together
+  // in one transaction rather than one each.
+  std::optional<TTransacao> releitura;
   for (const TDescricaoDaTabela& d : TabelasDoESocial()) {
     if (!d.Pai || !m_modulo.Tabela(d.Tabela).Ativa()) continue;
     try {
+      if (!releitura) releitura.emplace(m_modulo.m_conexao);
       m_modulo.AbreTabela(d.Tabela);
     } catch (const std::exception&) {
       // Read again at the next opening; the trees are committed.
+    }
+  }
+  if (releitura) {
+    try {
+      releitura->Confirma();
+    } catch (const std::exception&) {
+      // Nothing was written in it: ended all the same when it goes.
     }
   }
   return true;

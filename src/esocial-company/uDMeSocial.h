@@ -104,7 +104,10 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // step of the counter each, instead of one committed step per row. Turned
   // off (or with the module's end) the keys not used are given back while
   // nobody took any after them. Keys stay unique across programs either way.
-  void ChavesEmBloco(bool ligadas);
+  // `primeiroBloco`: the first block of each counter, for a batch that knows
+  // how many rows it will write at least (one per worker); each next block
+  // doubles, up to 4096 keys or the first, whichever is larger.
+  void ChavesEmBloco(bool ligadas, qint64 primeiroBloco = 16);
   bool ChavesEmBlocoLigadas() const { return m_blocosDeChaves.has_value(); }
   // Sets the counter (the table's highest key below 1) and returns it as
   // stored; a counter never moves back.
@@ -204,6 +207,7 @@ class TDMeSocial final : public IESocialDaEmpresa {
     qint64 Tamanho = 16;
   };
   std::optional<std::map<QString, TBlocoDeChaves>> m_blocosDeChaves;
+  qint64 m_primeiroBloco = 16;
   qint64 ChaveDoBloco(const QString& tabela, const QString& campo);
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;

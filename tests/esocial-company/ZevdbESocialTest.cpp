@@ -56,14 +56,15 @@ class ZevdbESocial : public ::testing::Test {
     empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET IDLOTACAO = 7");
   }
   // The transactions a successful run of zevdb began in the company's file
-  // (or in the installation's main file), less what the reading of the
-  // counter takes itself.
-  enum class TArquivo { Empresa, Principal };
+  // (or in the installation's main file, or in the company's eSocial file),
+  // less what the reading of the counter takes itself.
+  enum class TArquivo { Empresa, Principal, ESocial };
   qint64 TransacoesDaRodada(const QStringList& argumentos, TArquivo arquivo = TArquivo::Empresa) {
     const auto transacoes = [this, arquivo] {
       const QString sql = QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
-      const QStringList lido = arquivo == TArquivo::Empresa ? empresa.ConsultaEmpresa(sql)
-                                                            : ConsultaNoArquivo(Pasta() + QStringLiteral("ZEV.FDB"), sql);
+      const QStringList lido = arquivo == TArquivo::Empresa   ? empresa.ConsultaEmpresa(sql)
+                               : arquivo == TArquivo::ESocial ? empresa.ConsultaESocial(sql)
+                                                              : ConsultaNoArquivo(Pasta() + QStringLiteral("ZEV.FDB"), sql);
       return lido.value(0).toLongLong();
     };
     const qint64 inicio = transacoes();
@@ -275,6 +276,33 @@ TEST_F(ZevdbESocial, ARemuneracaoDeCadaTrabalhadorNaoFazUmaTransacaoPorLeitura) 
   // its own; a reading per worker would add at least one per worker.
   EXPECT_LE(deQuatro, deUm + 1);
   EXPECT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
+}
+
+// The month's remuneration of every worker reads and writes in the eSocial
+// file only the tables of its trees (the header and the levels below it),
+// never the other staging tables, which once took two transactions each to
+// open (their columns, then their rows) and read every row they held.
+TEST_F(ZevdbESocial, ARemuneracaoDoMesUsaNoArquivoDoESocialSoAsTabelasDasSuasArvores) {
+  MarcoPeloZevfolha({"101", "102", "103", "104"});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CPFTRAB = '00000000' || TRIM(CODIGO), MATRICULA = 'M' || TRIM(CODIGO), "
+                          "ICONTRCODCATEG = '101'");
+  const QStringList mes{"esocial-gera", Pasta(), "001", "S-1200", "202403", "--responde", "S"};
+  // One commit, at the end, however slow the machine.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "3600000");
+  const qint64 noESocial = TransacoesDaRodada(mes, TArquivo::ESocial);
+  // The second run rewrites the same rows.
+  const qint64 naEmpresa = TransacoesDaRodada(mes);
+  qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS");
+  ASSERT_EQ(empresa.ConsultaESocial("SELECT COUNT(*) FROM S1200_1"), QStringList{"4"});
+  // The lot's transactions on the file's two connections and its commit's
+  // reading of the levels, a block of keys taken and its rest given back for
+  // each of the five tables (15 in all): opening the 22 staging tables alone
+  // took 44.
+  EXPECT_LE(noESocial, 20) << noESocial;
+  // The company's registers are opened in one transaction of its file, not
+  // two for each of the ten (its columns, then its rows): with the company's
+  // opening and the run's own, 11 in all.
+  EXPECT_LE(naEmpresa, 15) << naEmpresa;
 }
 
 // Each worker's read looks up his unions in the installation's main file;

@@ -85,7 +85,14 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
       pasta, empresa, resposta, [&](TDialogosDaFerramenta& dialogos, std::optional<TModulosDaGeracao>& modulos) {
         // Each worker is read by his key: his row alone is held.
         DMDaEmpresa().LeFuncionariosPorBusca();
-        if (!DMDaEmpresa().AbreTabelas()) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
+        // The company's registers, read in one transaction rather than one
+        // per table and catalogue; the eSocial tables are the form's, which
+        // opens only those of the batch's trees.
+        {
+          TTransacao abertura(DMDaEmpresa().ConnectionDaEmpresa());
+          if (!DMDaEmpresa().AbreRegistros({})) return Falha(QStringLiteral("as tabelas da empresa não abriram"));
+          abertura.Confirma();
+        }
         modulos->AbreMovimento();
         const QDate mes = QDate::fromString(anoMes + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
         // One generation of the company's month at a time, across the
@@ -119,7 +126,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // One form for the whole batch, its tables opened once: each worker's
         // rows are still written as his own whole tree.
         auto form = std::make_unique<TCriarESocial>();
-        form->PreparaUmaVezPorLote();
+        form->PreparaUmaVezPorLote(rescisao ? TTabelaDoESocial::S2299_1 : TTabelaDoESocial::S1200_1, codigos.size());
         // The trees committed together, each kept or undone whole; a line is
         // told once its tree is committed.
         TLoteDeArvoresESocial lote(DMeSocial());
