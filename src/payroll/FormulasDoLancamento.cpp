@@ -87,7 +87,7 @@ QString TFormulasDoLancamento::SomaEventoDaFormula(const QString& texto) {
     AvisoAoUsuario(QStringLiteral("Erro de Sintaxe Na Formula!"));
   else
     codigo = texto.mid(abre + 1, fecha - abre - 1);
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   Moeda soma;
   if (const TClssCadEventos* evento = execucao.Eventos().PorCodigo(CodigoDoEvento(codigo))) {
     if (const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual())

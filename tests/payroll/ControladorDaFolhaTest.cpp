@@ -221,7 +221,7 @@ TEST_F(ControladorComCadastro, ExecucaoLeOCatalogoUmaVezSemMoverOCadastro) {
   ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   TClssLancamento lancamento;
   {
-    TExecucaoDaFolha execucao;
+    TExecucaoDaFolha execucao(ValoresDaFolhaDe(ctrl));
     ASSERT_TRUE(ctrl.CarregaEvento(lancamento, 153));
     EXPECT_EQ(lancamento.DESCRICAO, "ANTES");
     base.Consulta("UPDATE EVENTOS SET DESCRICAO = 'DEPOIS' WHERE CODIGO = 153");
