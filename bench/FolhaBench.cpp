@@ -31,6 +31,7 @@
 #include "foundation/ConfiguracaoDaInstalacao.h"
 #include "foundation/Dialogos.h"
 #include "foundation/Globais.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/FormulasDoLancamento.h"
 #include "payroll/ExecucaoDaFolha.h"
@@ -120,7 +121,7 @@ double CalculaMeses(qint32 de, qint32 ate, TFases& fases) {
   QElapsedTimer relogio;
   relogio.start();
   {
-    TExecucaoDaFolha execucao;
+    TExecucaoDaFolha execucao(DMMovimento().ValoresDaFolha());
     TGravacaoEmLote lote(DMMovimento());
     for (qint32 i = de; i <= ate; ++i) CalculaMes(i, fases);
     if (!lote.Conclui()) Falha("o lote não foi gravado");

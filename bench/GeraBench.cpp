@@ -17,6 +17,7 @@
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"

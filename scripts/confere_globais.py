@@ -21,12 +21,7 @@ ACESSOS = ('DMDaEmpresa()', 'DMPrincipal()', 'DMMovimento()', 'TExecucaoDaFolha:
 
 # Calls not yet replaced by an object given by the caller, per file (path
 # under src/payroll). Only ever made smaller.
-RESTANTES = {
-    'uDMMovimento.cpp': 8,
-    'ArmazemDoMes.cpp': 3,
-    'ExecucaoDaFolha.cpp': 3,
-    'EventosDasTabelasDoMovimento.cpp': 1,
-}
+RESTANTES = {}
 
 
 def chamadas(raiz):

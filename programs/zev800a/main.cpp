@@ -1,6 +1,7 @@
 #include "shell/InicioDoPrograma.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"

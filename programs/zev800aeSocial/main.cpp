@@ -4,6 +4,7 @@
 #include "esocial-company/forms/uExemploEsocial.h"
 #include "esocial-company/uDMeSocial.h"
 #include "foundation/EdicaoDoPrograma.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/forms/Escemp.h"

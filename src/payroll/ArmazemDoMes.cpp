@@ -113,11 +113,16 @@ TAfastamentoDoMovimento ParaAfastamentoDoMovimento(const TClssAfastamentosItem& 
   return linha;
 }
 
-// Over the company's dependants lookup, which the loading has restricted to
-// the worker; none when no company is open.
-int ContaDosDependentes(const std::function<int(TCursorDeDados&)>& conta) {
-  if (!ExisteDMDaEmpresa()) return 0;
-  return conta(DMDaEmpresa().TabelaPesquisaCadFilhos());
+// Over the worker's dependants, read from the company file the movement
+// stands on.
+int ContaDosDependentes(TDMMovimento& movimento, qint32 idFuncionario,
+                        const std::function<int(TCursorDeDados&)>& conta) {
+  TTabela filhos(movimento.Conexao(), QStringLiteral("FilhosDoMes"),
+                 QStringLiteral("SELECT IDFILHO, DEPSF, DEPIRRF, DTNASCTO FROM FILHOS WHERE IDFUNCIONARIO = ?"),
+                 QStringLiteral("FILHOS"), QStringLiteral("IDFILHO"));
+  filhos.DefineParametros({idFuncionario});
+  filhos.Abre();
+  return conta(filhos);
 }
 
 // The types in the order the month is read.
@@ -148,7 +153,7 @@ bool TArmazemDoMes::LeMovimentoDoMes() {
   bool lido = false;
   try {
     // Each entry read takes its event: the events as one reading gave them.
-    TExecucaoDaFolha execucao;
+    TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
     CarregaMovimentoDoMes();
     lido = true;
   } catch (const std::exception& erro) {
@@ -163,7 +168,7 @@ bool TArmazemDoMes::LeLancamentosDoMes() {
   const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
   bool lido = false;
   try {
-    TExecucaoDaFolha execucao;
+    TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
     CarregaLancamentosDoMes();
     lido = true;
   } catch (const std::exception& erro) {
@@ -198,8 +203,6 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
   TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;
   TDMMovimento& movimento = Movimento();
   const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
-  // The company's dependants lookup holds this worker's only.
-  if (ExisteDMDaEmpresa()) FiltraFilhos(funcionario.Id);
   m_ctrl.Acumuladores.Limpa();
 
   // What the register says of the worker, until the month header says otherwise.
@@ -299,14 +302,15 @@ void TArmazemDoMes::CarregaLancamentosDoMes() {
   m_ctrl.AtualizaAcumuladores();
 }
 
-void TArmazemDoMes::CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) {
-  CarregaLancamentosLidos(tipo, linhas);
+void TArmazemDoMes::CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) const {
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
+  CarregaLancamentosLidos(tipo, linhas, execucao.Eventos());
 }
 
 void TArmazemDoMes::ContaFilhos() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   competencia.DadosDoMes.FILHOS = ContaDosDependentes(
-      [&](TCursorDeDados& filhos) {
+      Movimento(), m_ctrl.Modelo->Funcionario.Id, [&](TCursorDeDados& filhos) {
         return Movimento().Funcionarios().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
       });
 }
@@ -314,7 +318,7 @@ void TArmazemDoMes::ContaFilhos() {
 void TArmazemDoMes::ContaDependentesIRRF() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   competencia.DadosDoMes.DEPENDENTES = ContaDosDependentes(
-      [&](TCursorDeDados& filhos) { return Movimento().Funcionarios().ContaDependentesIRRF(filhos, competencia.DataFinal); });
+      Movimento(), m_ctrl.Modelo->Funcionario.Id, [&](TCursorDeDados& filhos) { return Movimento().Funcionarios().ContaDependentesIRRF(filhos, competencia.DataFinal); });
 }
 
 

@@ -56,7 +56,7 @@ class TArmazemDoMes {
 
   // Stored rows made the type's entries, each with its event of the run's
   // catalogue: a stored description is kept as it was written.
-  static void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
+  void CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) const;
 
  private:
   // The controller's movement module; it throws when it has none.

@@ -66,7 +66,7 @@ bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
   const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, competencia.TextoAnoMes);
   const TValoresDasFerias valores = ValoresDasFerias(tipo.Lancamentos);
   const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   // Each month of the enjoyment works out the social security of its share
   // as that month's payroll does (its vacation part, 926): by its own bands,
   // with the pay the worker has at other employers that month.
@@ -120,7 +120,7 @@ bool TCalculoDosEventosAutomaticos::CalculaINSS(TClssCalculo& parte) {
   TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return true;
   if (tipo->Codigo == TTipoMovimento::Ferias) return CalculaINSSDasFerias(parte);
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   TClssCalculoTabelaAutomatica& tab = parte.TabINSS;
   const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssDadosFuncionarioNoMes& dados = competencia.DadosDoMes;

@@ -11,7 +11,7 @@
 bool TCalculoDosEventosAutomaticos::CalculaIRRF(TClssCalculo& parte) {
   TClssTipoMovto* tipo = m_ctrl.TipoMovtoAtual();
   if (tipo == nullptr) return true;
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   TClssCalculoTabelaAutomatica& tab = parte.TabIRRF;
   const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;

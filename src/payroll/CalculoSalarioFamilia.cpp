@@ -14,7 +14,7 @@ bool TCalculoDosEventosAutomaticos::CalculaSalarioFamilia(TClssCalculo& parte) {
   TClssCalculoTabelaAutomatica& tab = parte.TabSalarioFamilia;
   parte.Memoria.clear();
   if (tipo == nullptr) return false;
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   const TClssCompetencia& competencia = m_ctrl.Competencia();
   const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
 

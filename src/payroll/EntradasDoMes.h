@@ -5,6 +5,8 @@
 
 #include "payroll/DadosDoMovimento.h"
 
+class TValoresDaFolha;
+
 // A vacation already calculated in some competence, with the entries of its
 // movement (type F): what a month its enjoyment touches carries of it.
 struct TFeriasCalculada {
@@ -27,4 +29,7 @@ class TEntradasDoMes {
   // The worker's calculated vacations, of whatever competence, whose
   // enjoyment touches the period, oldest first.
   virtual std::vector<TFeriasCalculada> FeriasCalculadasQueTocam(qint32 idFuncionario, const TPeriodo& periodo) const = 0;
+  // The event catalogue and the tax bands, read once per run; the same
+  // values for every controller of a batch.
+  virtual TValoresDaFolha& Valores() const = 0;
 };

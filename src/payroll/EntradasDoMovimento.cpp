@@ -19,3 +19,5 @@ std::vector<TFeriasCalculada> TEntradasDoMovimento::FeriasCalculadasQueTocam(qin
   }
   return calculadas;
 }
+
+TValoresDaFolha& TEntradasDoMovimento::Valores() const { return m_movimento.ValoresDaFolha(); }

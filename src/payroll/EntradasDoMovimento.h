@@ -10,6 +10,7 @@ class TEntradasDoMovimento : public TEntradasDoMes {
   explicit TEntradasDoMovimento(TDMMovimento& movimento) : m_movimento(movimento) {}
   TOutrasEmpresasDoMes OutrasEmpresas(qint32 idFuncionario, const QString& competencia) const override;
   std::vector<TFeriasCalculada> FeriasCalculadasQueTocam(qint32 idFuncionario, const TPeriodo& periodo) const override;
+  TValoresDaFolha& Valores() const override;
 
  private:
   TDMMovimento& m_movimento;

@@ -120,8 +120,9 @@ QString TClssMovtoFuncionarioCtrl::FaltaDeFaixas() {
     const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, Competencia().TextoAnoMes);
     for (const TMesDoGozo& mes : meses.Meses()) dias.push_back(mes.Fim);
   }
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(*this));
   for (const QDate& dia : dias)
-    if (const QString falta = RecusaPorFaltaDeFaixas(dia); !falta.isEmpty()) return falta;
+    if (const QString falta = RecusaPorFaltaDeFaixas(execucao, dia); !falta.isEmpty()) return falta;
   return {};
 }
 
@@ -163,7 +164,7 @@ QString RecusaPorFaltaDeEvento(int codigo) {
 
 bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
   // The events and tax bands of one calculation as one reading gave them.
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(*this));
   Faltas.EventoAutomaticoEmFalta = 0;
   Faltas.RecusaDasEntradas.clear();
   AtualizaAcumuladores();
@@ -373,7 +374,7 @@ Moeda TCalculoDosEventosAutomaticos::SomaINSSDoTipo(const TClssTipoMovto& tipo, 
 }
 
 void TCalculoDosEventosAutomaticos::CalculaFGTS(TClssCalculo& parte) {
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   TClssCalculoTabelaAutomatica* areas[] = {&parte.TabFGTS, &parte.TabFGTS13S, &parte.TabFGTSIden,
                                            &parte.TabFGTS13SIden};
   TDadosDoFGTS d;

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "datamodules/ManipuladoresDeRegistro.h"
-#include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/AvisoAoUsuario.h"
@@ -45,10 +44,9 @@ QDate UltimoDiaDaLinha(const TAlteracao& alteracao, const QString& nomeDaTabela,
 
 // The event codes of the main database's catalogue, by id; empty when the
 // main database is not open.
-QHash<qint64, QVariant> CodigosDosEventos() {
+QHash<qint64, QVariant> CodigosDosEventos(TConexao& principal) {
   QHash<qint64, QVariant> codigos;
   try {
-    TConexao& principal = DMPrincipal().ConnectionPrincipal();
     if (!principal.Conectado()) return codigos;
     TConsulta q = principal.Executa(QStringLiteral("SELECT IDEVENTO, CODIGO FROM EVENTOS"));
     while (q.next()) codigos.insert(q.value(0).toLongLong(), q.value(1));
@@ -59,8 +57,9 @@ QHash<qint64, QVariant> CodigosDosEventos() {
 
 }  // namespace
 
-TEventosDasTabelasDoMovimento::TEventosDasTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio)
-    : m_conexao(conexao), m_bloqueio(bloqueio) {}
+TEventosDasTabelasDoMovimento::TEventosDasTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio,
+                                                             TConexao& principal)
+    : m_conexao(conexao), m_principal(principal), m_bloqueio(bloqueio) {}
 
 void TEventosDasTabelasDoMovimento::VerificaGravacao(const TAlteracao& alteracao, const QString& nomeDaTabela) const {
   // Lower levels hold more rights: from level 4 the movement is read-only.
@@ -145,14 +144,15 @@ void TEventosDasTabelasDoMovimento::TabelaMovto4BrowseINFOPGTO_DTPGTOValidate(co
     throw EErroDeBanco(QStringLiteral("Erro: Data do Pagamento Inválida!"));
 }
 
-void TEventosDasTabelasDoMovimento::TabelaMovBrowseCalcFields(const std::vector<TColuna>& colunas, std::vector<QVariantList>& linhas) {
+void TEventosDasTabelasDoMovimento::TabelaMovBrowseCalcFields(const std::vector<TColuna>& colunas,
+                                                               std::vector<QVariantList>& linhas) const {
   int evento = -1, numOrdem = -1, idEvento = -1;
   for (size_t i = 0; i < colunas.size(); ++i) {
     if (colunas[i].Nome == QLatin1String("EVENTO")) evento = static_cast<int>(i);
     if (colunas[i].Nome == QLatin1String("NUMORDEM")) numOrdem = static_cast<int>(i);
     if (colunas[i].Nome == QLatin1String("IDEVENTO")) idEvento = static_cast<int>(i);
   }
-  const QHash<qint64, QVariant> codigos = linhas.empty() ? QHash<qint64, QVariant>() : CodigosDosEventos();
+  const QHash<qint64, QVariant> codigos = linhas.empty() ? QHash<qint64, QVariant>() : CodigosDosEventos(m_principal);
   for (size_t n = 0; n < linhas.size(); ++n) {
     // The entry screen finds the entry of a grid row by it.
     linhas[n][numOrdem] = static_cast<int>(n + 1);

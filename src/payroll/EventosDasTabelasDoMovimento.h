@@ -14,7 +14,9 @@ class TBloqueioDoMovimento;
 // every movement dataset (the user's level, then the lock).
 class TEventosDasTabelasDoMovimento {
  public:
-  TEventosDasTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio);
+  // On the company's connection; the entries browse takes its events' codes
+  // from the main database's catalogue over `principal`.
+  TEventosDasTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio, TConexao& principal);
 
   // The general handlers of a dataset of `nomeDaTabela`.
   void PreparaTabela(TTabela& tabela, const QString& nomeDaTabela, const QString& chave, bool perguntaAoEliminar,
@@ -37,7 +39,7 @@ class TEventosDasTabelasDoMovimento {
   bool TabelaMovto4BeforeDelete(TTabela&) { return true; }
   // NUMORDEM (the row's number from 1) and EVENTO (the event's code in the
   // main catalogue) of the entries browse's rows.
-  static void TabelaMovBrowseCalcFields(const std::vector<TColuna>& colunas, std::vector<QVariantList>& linhas);
+  void TabelaMovBrowseCalcFields(const std::vector<TColuna>& colunas, std::vector<QVariantList>& linhas) const;
   // The write-time check of every movement dataset: level, then lock.
   void VerificaGravacao(const TAlteracao& alteracao, const QString& nomeDaTabela) const;
   void DSProviderMovto1BeforeUpdateRecord(const TAlteracao& a) const { VerificaGravacao(a, QStringLiteral("MOVTO1")); }
@@ -58,5 +60,6 @@ class TEventosDasTabelasDoMovimento {
 
  private:
   TConexao& m_conexao;
+  TConexao& m_principal;
   const TBloqueioDoMovimento& m_bloqueio;
 };

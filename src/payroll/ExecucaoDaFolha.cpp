@@ -5,15 +5,12 @@
 
 #include "datamodules/RegistrosPrincipais.h"
 #include "datamodules/ReleituraUnica.h"
-#include "datamodules/uDMPrincipal.h"
 #include "database/Tabela.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Valores.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
-
-thread_local TExecucaoDaFolha* t_atual = nullptr;
 
 QString TextoOuVazio(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString(); }
 
@@ -39,49 +36,59 @@ const TClssCadEventos* TEventosDaFolha::PorId(qint32 id) const {
   return i == m_porId.constEnd() ? nullptr : PorCodigo(m_eventos[static_cast<std::size_t>(*i)].Codigo());
 }
 
-struct TExecucaoDaFolha::TDados {
+struct TValoresDaFolha::TDados {
   // The registers the calculation still locates in (the worker's
   // itineraries, the company's dependants) are read again once per run.
-  TReleituraUnica UmaLeitura;
+  std::optional<TReleituraUnica> UmaLeitura;
   std::optional<TEventosDaFolha> Eventos;
   std::map<QDate, TFaixasDoMes> Faixas;
 };
 
-TExecucaoDaFolha::TExecucaoDaFolha() {
-  if (t_atual != nullptr) {
-    m_externa = t_atual;
-    return;
-  }
-  m_dados = std::make_unique<TDados>();
-  t_atual = this;
+TValoresDaFolha::TValoresDaFolha(TRegistrosPrincipais& registros)
+    : m_registros(&registros), m_dados(std::make_unique<TDados>()) {}
+
+TValoresDaFolha::TValoresDaFolha(TEventosDaFolha eventos, std::vector<TFaixaDeImposto> faixas)
+    : m_dados(std::make_unique<TDados>()) {
+  m_dados->Eventos.emplace(std::move(eventos));
+  std::map<QDate, std::vector<TFaixaDeImposto>> porData;
+  for (TFaixaDeImposto& faixa : faixas) porData[faixa.Data].push_back(std::move(faixa));
+  for (auto& [data, daData] : porData) m_dados->Faixas.emplace(data, TFaixasDoMes(std::move(daData)));
 }
 
-TExecucaoDaFolha::~TExecucaoDaFolha() {
-  if (m_externa == nullptr) t_atual = nullptr;
+TValoresDaFolha::~TValoresDaFolha() = default;
+
+void TValoresDaFolha::IniciaExecucao() {
+  if (m_execucoes++ == 0 && m_registros != nullptr) m_dados->UmaLeitura.emplace();
 }
 
-TExecucaoDaFolha& TExecucaoDaFolha::Atual() {
-  if (t_atual == nullptr) throw EErroDeBanco(QStringLiteral("Erro: cálculo da folha fora de uma execução"));
-  return *t_atual;
+void TValoresDaFolha::TerminaExecucao() {
+  if (--m_execucoes > 0 || m_registros == nullptr) return;
+  // Read again by the next run: other stations change the registers.
+  m_dados->Eventos.reset();
+  m_dados->Faixas.clear();
+  m_dados->UmaLeitura.reset();
 }
 
-const TEventosDaFolha& TExecucaoDaFolha::Eventos() {
-  if (m_externa != nullptr) return m_externa->Eventos();
-  if (!m_dados->Eventos) m_dados->Eventos.emplace(LeEventosDaFolha(DMPrincipal().Registros()));
+const TEventosDaFolha& TValoresDaFolha::Eventos() {
+  if (!m_dados->Eventos) m_dados->Eventos.emplace(LeEventosDaFolha(*m_registros));
   return *m_dados->Eventos;
 }
 
-const TFaixasDoMes& TExecucaoDaFolha::Faixas(const QDate& data) {
-  if (m_externa != nullptr) return m_externa->Faixas(data);
+const TFaixasDoMes& TValoresDaFolha::Faixas(const QDate& data) {
   auto lidas = m_dados->Faixas.find(data);
   if (lidas == m_dados->Faixas.end())
-    lidas = m_dados->Faixas.emplace(data, LeFaixasDoMes(DMPrincipal().Registros(), data)).first;
+    lidas = m_dados->Faixas
+                .emplace(data, m_registros != nullptr ? LeFaixasDoMes(*m_registros, data) : TFaixasDoMes())
+                .first;
   return lidas->second;
 }
 
-QString RecusaPorFaltaDeFaixas(const QDate& dia) {
+TExecucaoDaFolha::TExecucaoDaFolha(TValoresDaFolha& valores) : m_valores(valores) { m_valores.IniciaExecucao(); }
+
+TExecucaoDaFolha::~TExecucaoDaFolha() { m_valores.TerminaExecucao(); }
+
+QString RecusaPorFaltaDeFaixas(TExecucaoDaFolha& execucao, const QDate& dia) {
   if (!EmpresaAtual().Perfil.CalculosAutomaticos) return {};
-  TExecucaoDaFolha execucao;
   const QStringList faltam = FaixasQueFaltam(execucao.Faixas(dia));
   return faltam.isEmpty() ? QString() : MensagemDeFaixasQueFaltam(faltam, dia);
 }

@@ -28,37 +28,62 @@ class TEventosDaFolha {
   QHash<qint32, int> m_porId;
 };
 
-// A run of the payroll: one worker, a batch, one recalculation of a screen.
-// What every calculation of the run reads from the main database (the event
-// catalogue, the tax bands of a date) is read once, on first need, into
-// values: a calculation never looks anything up through a register's cursor,
-// so no screen's register moves under it. Runs nest: an inner one uses the
-// outermost one's values, so a batch that holds a run reads the catalogue
-// and the month's bands once for all its workers. One per thread.
-class TExecucaoDaFolha {
+// The main database's values a worker's month is calculated with: the event
+// catalogue and the tax bands of a date. Read from the registers they are
+// given once per run (TExecucaoDaFolha), as values: a calculation never looks
+// anything up through a register's cursor, so no screen's register moves
+// under it, and what other stations changed is seen by the next run. Given
+// whole instead (a test's catalogue and bands), they are never read.
+//
+// The movement module holds the values of its company's months and every
+// controller it is given shares them (TEntradasDoMes::Valores): a batch that
+// holds a run reads the catalogue and the month's bands once for all its
+// workers. They are not shared between threads.
+class TValoresDaFolha {
  public:
-  TExecucaoDaFolha();
-  ~TExecucaoDaFolha();
-  TExecucaoDaFolha(const TExecucaoDaFolha&) = delete;
-  TExecucaoDaFolha& operator=(const TExecucaoDaFolha&) = delete;
+  explicit TValoresDaFolha(TRegistrosPrincipais& registros);
+  TValoresDaFolha(TEventosDaFolha eventos, std::vector<TFaixaDeImposto> faixas);
+  ~TValoresDaFolha();
+  TValoresDaFolha(const TValoresDaFolha&) = delete;
+  TValoresDaFolha& operator=(const TValoresDaFolha&) = delete;
 
-  // The run in force on this thread; it throws outside one.
-  static TExecucaoDaFolha& Atual();
-
+  // Within a run only: what they return lasts until the run ends.
   const TEventosDaFolha& Eventos();
   // The bands of the tables of exactly `data`, every type.
   const TFaixasDoMes& Faixas(const QDate& data);
 
+  // The first of nested runs begins the reading, the last one ends it.
+  void IniciaExecucao();
+  void TerminaExecucao();
+
  private:
   struct TDados;
-  TExecucaoDaFolha* m_externa = nullptr;  // the outer run this one joined
-  std::unique_ptr<TDados> m_dados;         // the outermost run's values
+  TRegistrosPrincipais* m_registros = nullptr;  // none when given whole
+  int m_execucoes = 0;
+  std::unique_ptr<TDados> m_dados;
+};
+
+// A run of the payroll over the values it is given: one worker, a batch, one
+// recalculation of a screen. Runs over the same values nest: an inner one
+// sees what the outermost one read.
+class TExecucaoDaFolha {
+ public:
+  explicit TExecucaoDaFolha(TValoresDaFolha& valores);
+  ~TExecucaoDaFolha();
+  TExecucaoDaFolha(const TExecucaoDaFolha&) = delete;
+  TExecucaoDaFolha& operator=(const TExecucaoDaFolha&) = delete;
+
+  const TEventosDaFolha& Eventos() { return m_valores.Eventos(); }
+  const TFaixasDoMes& Faixas(const QDate& data) { return m_valores.Faixas(data); }
+
+ private:
+  TValoresDaFolha& m_valores;
 };
 
 // Why the month that ends on `dia` may not be calculated: the company
 // calculates the automatic events and the month lacks some of their tax
 // tables (MensagemDeFaixasQueFaltam). Empty when it may.
-QString RecusaPorFaltaDeFaixas(const QDate& dia);
+QString RecusaPorFaltaDeFaixas(TExecucaoDaFolha& execucao, const QDate& dia);
 
 // Reading the values of a run from the main database's registers.
 TEventosDaFolha LeEventosDaFolha(TRegistrosPrincipais& registros);

@@ -36,10 +36,11 @@ bool TFeriasNoMes::TrazAsFeriasAoMes() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   TClssTipoMovto& n = competencia.MovtoN;
   std::vector<TFeriasDoMes> partes;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   for (const TFeriasCalculada& calculada :
        Entradas().FeriasCalculadasQueTocam(m_ctrl.IdFuncionario(), {competencia.DataInicial, competencia.DataFinal})) {
     TClssTipoMovto doMovimento(TTipoMovimento::Ferias);
-    CarregaLancamentosLidos(doMovimento, calculada.Lancamentos);
+    CarregaLancamentosLidos(doMovimento, calculada.Lancamentos, execucao.Eventos());
     const TFeriasNosMeses meses(calculada.Ferias.AFASTAMENTO_INI, calculada.Ferias.AFASTAMENTO_FIM, calculada.Competencia);
     const int i = meses.IndiceDoMes(competencia.TextoAnoMes);
     if (i < 0) continue;
@@ -131,7 +132,7 @@ TFGTSDasFerias TFeriasNoMes::FGTSDasFeriasNosMeses() {
   if (ferias.DiasGozo <= 0 || !DataPreenchida(ferias.AFASTAMENTO_INI)) return fgts;
   const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, competencia.TextoAnoMes);
   const TValoresDasFerias valores = ValoresDasFerias(competencia.MovtoF.Lancamentos);
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
   for (int i = 0; i < static_cast<int>(meses.Meses().size()); ++i) {
     TDadosDoFGTS d;
     d.Bases[0].BaseCreditos = meses.Parte(valores.Ferias, i) + meses.Parte(valores.Terco, i);

@@ -6,9 +6,7 @@
 
 #include "payroll/FormulasDoLancamento.h"
 
-#include "foundation/AvisoAoUsuario.h"
 #include "foundation/ErroDeConversao.h"
-#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MacrosDaFormula.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
@@ -79,32 +77,7 @@ double TFormulasDoLancamento::AvaliaFormula(TClssLancamento& lancamento, const Q
 }
 
 QString TFormulasDoLancamento::SomaEventoDaFormula(const QString& texto) {
-  const qsizetype abre = texto.indexOf(QLatin1Char('{'));
-  if (abre < 0) return texto;
-  const qsizetype fecha = texto.indexOf(QLatin1Char('}'));
-  QString codigo;
-  if (fecha < abre)
-    AvisoAoUsuario(QStringLiteral("Erro de Sintaxe Na Formula!"));
-  else
-    codigo = texto.mid(abre + 1, fecha - abre - 1);
-  TExecucaoDaFolha execucao;
-  Moeda soma;
-  if (const TClssCadEventos* evento = execucao.Eventos().PorCodigo(CodigoDoEvento(codigo))) {
-    if (const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual())
-      for (const auto& lancamento : atual->Lancamentos)
-        if (lancamento->Evento.Id == evento->Id) soma += lancamento->VALOR;
-  }
-  return texto.left(abre) + soma.Decimal().TextoFixo(2, QLatin1Char('.')) + texto.mid(fecha + 1);
+  return SomaDoEventoNaFormula(m_ctrl, texto);
 }
 
-int TFormulasDoLancamento::FimDoParentese(const QString& texto) {
-  int abertos = 0;
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    if (texto.at(i) == QLatin1Char('(')) {
-      ++abertos;
-    } else if (texto.at(i) == QLatin1Char(')') && abertos > 0) {
-      if (--abertos == 0) return static_cast<int>(i + 1);
-    }
-  }
-  return static_cast<int>(texto.size() + 1);
-}
+int TFormulasDoLancamento::FimDoParentese(const QString& texto) { return FimDoPrimeiroParentese(texto); }

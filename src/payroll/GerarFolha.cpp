@@ -397,7 +397,7 @@ bool TGerarFolha::GeraFolha(TDMMovimento& movimento) {
     return true;
   }
   // The catalogue and the month's bands read once for every worker.
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(Movimento().ValoresDaFolha());
   if (!PreparaOMes(fim, Historico)) return true;
   // Each worker's outcome goes to the history (and so to the log) as soon
   // as he is committed, before whoever watches the run hears of it.
@@ -502,7 +502,7 @@ std::vector<TPerguntasDoTrabalhador> TGerarFolha::Perguntas(TDMMovimento& movime
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
   const QDate fim = inicio.addMonths(1).addDays(-1);
   if (!DataALancar.isValid() || !AumentoNoIntervalo(PercentualAumento)) return perguntas;
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(movimento.ValoresDaFolha());
   // What reading tells is the run's to tell, not the questions'.
   QStringList historico;
   for (const QString& codigo : CodigosDaExecucao()) {
@@ -707,5 +707,6 @@ bool AumentoNoIntervalo(const TNumeroDecimal& percentual) {
 
 QString MotivoParaRecusarOMes(TDMMovimento& movimento, const QDate& fim) {
   if (!movimento.PeriodoAberto(fim)) return TDMMovimento::kFolhaFechada;
-  return RecusaPorFaltaDeFaixas(fim);
+  TExecucaoDaFolha execucao(movimento.ValoresDaFolha());
+  return RecusaPorFaltaDeFaixas(execucao, fim);
 }

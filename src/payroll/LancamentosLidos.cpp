@@ -39,11 +39,10 @@ void DoMovimento(const TLancamentoDoMovimento& linha, const TEventosDaFolha& eve
 
 }  // namespace
 
-void CarregaLancamentosLidos(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas) {
+void CarregaLancamentosLidos(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas,
+                             const TEventosDaFolha& eventos) {
   const int indice = tipo.Indice;
   tipo.Limpa();
-  TExecucaoDaFolha execucao;
-  const TEventosDaFolha& eventos = execucao.Eventos();
   for (const TLancamentoDoMovimento& linha : linhas) {
     // Added empty, as a new entry is, then filled: a stored description is
     // kept as it was written.

@@ -8,7 +8,10 @@
 #include "payroll/DadosDoMovimento.h"
 
 class TClssTipoMovto;
+class TEventosDaFolha;
 
 // The type's entries become `linhas`; a stored description is kept as it was
 // written, and the type's current index stays within its entries.
-void CarregaLancamentosLidos(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas);
+// Each entry takes its event from `eventos`.
+void CarregaLancamentosLidos(TClssTipoMovto& tipo, const std::vector<TLancamentoDoMovimento>& linhas,
+                             const TEventosDaFolha& eventos);

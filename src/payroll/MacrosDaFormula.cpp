@@ -5,9 +5,10 @@
 
 #include "datamodules/UtilitariosDaEmpresa.h"
 #include "foundation/DataZero.h"
+#include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
-#include "payroll/FormulasDoLancamento.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/prExpr.h"
 
@@ -23,7 +24,7 @@ QString Data(const QDate& data) { return DataDDMMAAAA(SemDataNula(data)); }
 // The text of the "_NUMMESES(...)" call that starts at `inicio`, up to the ")"
 // closing its parenthesis (the rest of the text when it is never closed).
 qsizetype FimDaChamada(const QString& texto, qsizetype inicio) {
-  return inicio + TFormulasDoLancamento::FimDoParentese(texto.mid(inicio));
+  return inicio + FimDoPrimeiroParentese(texto.mid(inicio));
 }
 
 // The dates are literal text meant for "_NUMMESES" alone: anywhere else the
@@ -108,7 +109,7 @@ QString SubstituiMacrosDaFormula(TClssMovtoFuncionarioCtrl& ctrl, const TClssLan
   troca("_QUANTDOMINGOS", Numero(a.QuantDomingos));
   troca("_QUANTFERIADOS", Numero(a.QuantFeriados));
   troca("_DIASUTEIS", Numero(SemDataNula(a.DataFinal).daysInMonth() - a.QuantFeriados - a.QuantDomingos));
-  while (texto.contains(QLatin1Char('{'))) texto = TFormulasDoLancamento(ctrl).SomaEventoDaFormula(texto);
+  while (texto.contains(QLatin1Char('{'))) texto = SomaDoEventoNaFormula(ctrl, texto);
   troca("_VALORITINERARIO1", Numero(a.ValorItinerario1, 2));
   troca("_VALORITINERARIO2", Numero(a.ValorItinerario2, 2));
   troca("_NUMFILHOS", Numero(a.NumFilhos));
@@ -129,4 +130,35 @@ int CodigoDoEvento(const QString& texto) {
   const int codigo = texto.trimmed().toInt(&ok, 10);
   if (!ok) throw EErroDeConversao(QStringLiteral("'") + texto + QStringLiteral("' não é um inteiro válido"));
   return codigo;
+}
+
+QString SomaDoEventoNaFormula(TClssMovtoFuncionarioCtrl& ctrl, const QString& texto) {
+  const qsizetype abre = texto.indexOf(QLatin1Char('{'));
+  if (abre < 0) return texto;
+  const qsizetype fecha = texto.indexOf(QLatin1Char('}'));
+  QString codigo;
+  if (fecha < abre)
+    AvisoAoUsuario(QStringLiteral("Erro de Sintaxe Na Formula!"));
+  else
+    codigo = texto.mid(abre + 1, fecha - abre - 1);
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(ctrl));
+  Moeda soma;
+  if (const TClssCadEventos* evento = execucao.Eventos().PorCodigo(CodigoDoEvento(codigo))) {
+    if (const TClssTipoMovto* atual = ctrl.TipoMovtoAtual())
+      for (const auto& lancamento : atual->Lancamentos)
+        if (lancamento->Evento.Id == evento->Id) soma += lancamento->VALOR;
+  }
+  return texto.left(abre) + soma.Decimal().TextoFixo(2, QLatin1Char('.')) + texto.mid(fecha + 1);
+}
+
+int FimDoPrimeiroParentese(const QString& texto) {
+  int abertos = 0;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (texto.at(i) == QLatin1Char('(')) {
+      ++abertos;
+    } else if (texto.at(i) == QLatin1Char(')') && abertos > 0) {
+      if (--abertos == 0) return static_cast<int>(i + 1);
+    }
+  }
+  return static_cast<int>(texto.size() + 1);
 }

@@ -18,6 +18,13 @@ class TClssMovtoFuncionarioCtrl;
 QString SubstituiMacrosDaFormula(TClssMovtoFuncionarioCtrl& ctrl, const TClssLancamento& lancamento,
                                  QString texto);
 
+// The first "{code}" of the text replaced by the sum of that event's entries
+// in the controller's current type.
+QString SomaDoEventoNaFormula(TClssMovtoFuncionarioCtrl& ctrl, const QString& texto);
+// The position (from 1) of the ")" closing the text's first "("; the length
+// plus 1 when they never balance.
+int FimDoPrimeiroParentese(const QString& texto);
+
 // The code of a "{code}" reference: the whole text as an integer, blanks
 // around it allowed; anything else fails with EErroDeConversao.
 int CodigoDoEvento(const QString& texto);

@@ -89,7 +89,8 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
       AvisoAoUsuario(TDMMovimento::kFolhaFechada);
       return TResultadoDoTransporte::Recusado;
     }
-    const QString semFaixas = RecusaPorFaltaDeFaixas(ultimo);
+    TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
+    const QString semFaixas = RecusaPorFaltaDeFaixas(execucao, ultimo);
     if (!semFaixas.isEmpty()) {
       AvisoAoUsuario(semFaixas);
       return TResultadoDoTransporte::Recusado;

@@ -13,6 +13,7 @@
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
 #include "payroll/DiasTrabalhados.h"
+#include "payroll/EntradasDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/SalarioMinimo.h"
 #include "payroll/uDMMovimento.h"
@@ -64,7 +65,7 @@ void TClssMovtoFuncionarioCtrl::DefineCompetencia(const QString& anoMes, int ind
   DefineSalarioMinimo();
 }
 
-void TClssMovtoFuncionarioCtrl::DefineSalarioMinimo() { SalarioMinimoAtual = SalarioMinimoEm(Competencia().DataInicial); }
+void TClssMovtoFuncionarioCtrl::DefineSalarioMinimo() { GuardaSalarioMinimoDaCompetencia(Competencia().DataInicial); }
 
 void TClssMovtoFuncionarioCtrl::TotalizaTipo(TClssTipoMovto& tipo) {
   TClssCalculo& normal = tipo.CalculoNormal;
@@ -97,7 +98,7 @@ void TClssMovtoFuncionarioCtrl::AtualizaAcumuladores() {
   Acumuladores.ValorItinerario2 = dados.Itinerario2.Valor;
   Acumuladores.SalMensal = dados.SALARIO;
   Acumuladores.SalMedio = dados.SALMEDIO;
-  Acumuladores.SalMinimo = SalarioMinimoAtual;
+  Acumuladores.SalMinimo = SalarioMinimoDaUltimaCompetencia();
   Acumuladores.ValorOutraEmpresa1 = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE;
   Acumuladores.ValorOutraEmpresa2 = dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE;
   if (const TClssTipoMovto* atual = TipoMovtoAtual()) {
@@ -110,7 +111,7 @@ void TClssMovtoFuncionarioCtrl::AtualizaAcumuladores() {
 }
 
 bool TClssMovtoFuncionarioCtrl::CarregaEvento(TClssLancamento& lancamento) {
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(*this));
   if (const TClssCadEventos* evento = execucao.Eventos().PorCodigo(lancamento.Evento.Codigo())) {
     lancamento.CarregaDoEvento(*evento);
     return true;
@@ -134,3 +135,9 @@ int TClssMovtoFuncionarioCtrl::DiasTrabalhadosDoMes() {
 }
 
 bool TClssMovtoFuncionarioCtrl::PodeGravar() const { return Modelo->Competencia.DadosDoMes.PodeGravar(); }
+
+TValoresDaFolha& ValoresDaFolhaDe(const TClssMovtoFuncionarioCtrl& ctrl) {
+  if (ctrl.Entradas) return ctrl.Entradas->Valores();
+  if (ctrl.Movimento != nullptr) return ctrl.Movimento->ValoresDaFolha();
+  throw EErroDeBanco(QStringLiteral("Erro: cálculo da folha fora de uma execução"));
+}

@@ -22,6 +22,7 @@
 // the stored rows it never loaded.
 class TDMMovimento;
 class TEntradasDoMes;
+class TValoresDaFolha;
 
 class TClssMovtoFuncionarioCtrl {
  public:
@@ -181,6 +182,11 @@ class TClssMovtoFuncionarioCtrl {
 
 // The refusal of a month whose automatic event `codigo` the catalogue lacks.
 QString RecusaPorFaltaDeEvento(int codigo);
+
+// The event catalogue and the tax bands the controller's month is calculated
+// with: its inputs' (Entradas), or, given none, its movement module's. A
+// controller with neither is refused with an error.
+TValoresDaFolha& ValoresDaFolhaDe(const TClssMovtoFuncionarioCtrl& ctrl);
 
 // Whether an event's amount is the vacation's (its part F) and whether it is
 // the 13th salary of a termination, where the entry's own flag `e13NaResci`

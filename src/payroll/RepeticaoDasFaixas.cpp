@@ -39,11 +39,12 @@ QString PerguntaDasFaixas(const QStringList& faltam, const QDate& origem, const 
   return texto;
 }
 
-TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim, const TRespostaDasFaixas& responde) {
+TFaixasDoMesPedidas PedeFaixasDoMes(TValoresDaFolha& valores, const QDate& fim,
+                                    const TRespostaDasFaixas& responde) {
   if (!fim.isValid() || !EmpresaAtual().Perfil.CalculosAutomaticos) return TFaixasDoMesPedidas::Completas;
   QStringList faltam;
   {
-    TExecucaoDaFolha execucao;
+    TExecucaoDaFolha execucao(valores);
     faltam = FaixasQueFaltam(execucao.Faixas(fim));
   }
   if (faltam.isEmpty()) return TFaixasDoMesPedidas::Completas;
@@ -60,9 +61,9 @@ TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim, const TRespostaDasFaixas& 
   return RepeteFaixasDosTipos(fim, origem, tipos) ? TFaixasDoMesPedidas::Repetidas : TFaixasDoMesPedidas::Recusadas;
 }
 
-TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const TDMMovimento& movimento, const QDate& fim,
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(TDMMovimento& movimento, const QDate& fim,
                                             const TRespostaDasFaixas& responde) {
   // Level 3 and above may not change the tables: asked nothing.
   if (!fim.isValid() || !movimento.PeriodoAberto(fim) || NivelDoUsuario >= 3) return TFaixasDoMesPedidas::Completas;
-  return PedeFaixasDoMes(fim, responde);
+  return PedeFaixasDoMes(movimento.ValoresDaFolha(), fim, responde);
 }

@@ -12,6 +12,7 @@
 // day. The screens and the tools all ask through this one routine.
 
 class TDMMovimento;
+class TValoresDaFolha;
 
 enum class TFaixasDoMesPedidas {
   Completas,  // nothing was missing (or the company calculates nothing automatically)
@@ -35,9 +36,10 @@ using TRespostaDasFaixas = std::function<bool(const QString& pergunta)>;
 // When the month ending on `fim` lacks bands and an earlier date has them
 // all, puts "Repete as tabelas de …?" to `responde` and repeats them on true.
 // Never opens a window of its own.
-TFaixasDoMesPedidas PedeFaixasDoMes(const QDate& fim, const TRespostaDasFaixas& responde);
+TFaixasDoMesPedidas PedeFaixasDoMes(TValoresDaFolha& valores, const QDate& fim,
+                                    const TRespostaDasFaixas& responde);
 
 // The same for a run or a screen: a closed month, or a user without the right to
 // change the tables (level 3), is asked nothing.
-TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(const TDMMovimento& movimento, const QDate& fim,
+TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(TDMMovimento& movimento, const QDate& fim,
                                             const TRespostaDasFaixas& responde);

@@ -58,7 +58,7 @@ bool TRepeticaoDesc1Parcela13Sal::GeraDescontos(TDMMovimento& movimento) {
   }
   const QDate inicio(DataALancar.year(), DataALancar.month(), 1);
   const QDate fim = inicio.addMonths(1).addDays(-1);
-  TExecucaoDaFolha execucao;
+  TExecucaoDaFolha execucao(Movimento().ValoresDaFolha());
   if (!PreparaOMes(fim, Historico)) return true;
   EventoProcurado = QStringList{QString::number(EventoPrimeiraParcela).left(3)};
   RodaTrabalhadores(Funcionarios, QStringLiteral("Desconto 1ª Parcela 13º Salário"), Historico,

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/Globais.h"
+
 namespace {
 
 struct TSalarioMinimoDesde {
@@ -38,3 +40,9 @@ Moeda SalarioMinimoEm(const QDate& data) {
     if (linha.desde <= data) reais = linha.reais;
   return Moeda::DeInteiro(reais);
 }
+
+void GuardaSalarioMinimoDaCompetencia(const QDate& inicioDaCompetencia) {
+  SalarioMinimoAtual = SalarioMinimoEm(inicioDaCompetencia);
+}
+
+Moeda SalarioMinimoDaUltimaCompetencia() { return SalarioMinimoAtual; }

@@ -14,8 +14,9 @@ const QString kColunasDoTrabalhador = QStringLiteral(
 
 }  // namespace
 
-TTabelasDoMovimento::TTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio)
-    : m_eventos(conexao, bloqueio) {
+TTabelasDoMovimento::TTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio,
+                                         TConexao& principal)
+    : m_eventos(conexao, bloqueio, principal) {
   auto tabela = [&conexao](const char* nome, const QString& sql, const char* nomeDaTabela, const char* chave) {
     return std::make_unique<TTabela>(conexao, QString::fromLatin1(nome), sql, QString::fromLatin1(nomeDaTabela),
                                      QString::fromLatin1(chave));
@@ -49,7 +50,9 @@ TTabelasDoMovimento::TTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMov
                      "WHERE M.IDFUNCIONARIO = :IDFuncionario AND M.COMPETENCIA = :Competencia "
                      "AND M.TIPOMOVTO = :IndicadorOperacao ORDER BY M.DATA, M.TIPO DESC, M.IDMOVTO1"),
       "MOVTO1", "IDMOVTO1");
-  m_movBrowse->AoLer = &TEventosDasTabelasDoMovimento::TabelaMovBrowseCalcFields;
+  m_movBrowse->AoLer = [this](const std::vector<TColuna>& colunas, std::vector<QVariantList>& linhas) {
+    m_eventos.TabelaMovBrowseCalcFields(colunas, linhas);
+  };
 
   m_informacoesMensaisBrowse = tabela(
       "TabelaInformacoesMensaisBrowse",

@@ -14,7 +14,8 @@ class TBloqueioDoMovimento;
 // reread by the movement data module.
 class TTabelasDoMovimento {
  public:
-  TTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio);
+  // On the company's connection; `principal` is the main database's.
+  TTabelasDoMovimento(TConexao& conexao, const TBloqueioDoMovimento& bloqueio, TConexao& principal);
   ~TTabelasDoMovimento();
   TTabelasDoMovimento(const TTabelasDoMovimento&) = delete;
   TTabelasDoMovimento& operator=(const TTabelasDoMovimento&) = delete;

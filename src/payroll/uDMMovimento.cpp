@@ -6,8 +6,6 @@
 #include <exception>
 
 #include "datamodules/ErroNosDados.h"
-#include "datamodules/Inicializacao.h"
-#include "datamodules/uDMEmpresa.h"
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -19,27 +17,20 @@
 
 bool DataPreenchida(const QDate& data) { return data.isValid() && data.year() > 1900; }
 
-namespace {
-
-std::unique_ptr<TDMMovimento> g_dmMovimento;
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 
-TDMMovimento::TDMMovimento(TConexao& conexaoDaEmpresa)
+TDMMovimento::TDMMovimento(TConexao& conexaoDaEmpresa, TRegistrosPrincipais& principal)
     : m_conexao(conexaoDaEmpresa),
       m_bloqueio(conexaoDaEmpresa, [this]() -> TConexaoDireta& { return m_estado.Direta(); }),
-      m_tabelas(conexaoDaEmpresa, m_bloqueio),
+      m_tabelas(conexaoDaEmpresa, m_bloqueio, principal.Conexao()),
       m_estado(conexaoDaEmpresa, m_bloqueio, m_tabelas),
       m_pagamentos(m_tabelas, [this](const std::function<bool()>& corpo) { return m_estado.NaGravacao(corpo); }),
       m_funcionarios(m_tabelas.TabelaFuncionariosBrowse()),
       m_resumo(m_tabelas.CDSTemp1()),
       m_feriasAfastamentos(m_estado, m_tabelas),
       m_cabecalho(m_estado, m_tabelas, m_feriasAfastamentos),
-      m_lancamentos(m_estado, m_tabelas) {}
-
-TDMMovimento::~TDMMovimento() = default;
+      m_lancamentos(m_estado, m_tabelas),
+      m_valoresDaFolha(principal) {}
 
 // ---------------------------------------------------------------------------
 // Opening
@@ -99,29 +90,3 @@ bool TDMMovimento::AbreBrowses(const QString& competencia, const TPeriodo& perio
   return false;
 }
 
-// ---------------------------------------------------------------------------
-// Accessor
-
-TDMMovimento& DMMovimento() {
-  if (!g_dmMovimento) throw EErroDeBanco(QStringLiteral("Erro: o módulo do movimento não foi criado"));
-  return *g_dmMovimento;
-}
-
-bool ExisteDMMovimento() { return g_dmMovimento != nullptr; }
-
-void CriaDMMovimento(TConexao& conexaoDaEmpresa) { g_dmMovimento = std::make_unique<TDMMovimento>(conexaoDaEmpresa); }
-
-void CriaDMMovimento() { CriaDMMovimento(DMDaEmpresa().ConnectionDaEmpresa()); }
-
-void DestroiDMMovimento() { g_dmMovimento.reset(); }
-
-void RegistraDMMovimento() {
-  static bool registrado = false;
-  if (registrado) return;
-  registrado = true;
-  RegistraModuloDeDados(TModuloDeDados::DMMovimento, [] { CriaDMMovimento(); }, [] { DestroiDMMovimento(); });
-  // The home screen shows the month's summary after a company opens and when the working date changes.
-  DefineMostraResumoMovimentacoes([](const QDate& dia, QString& erro) {
-    return ExisteDMMovimento() ? DMMovimento().Resumo().MostraResumoMovimentacoes(dia, erro) : QList<TLinhaDoResumo>{};
-  });
-}

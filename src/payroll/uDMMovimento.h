@@ -14,6 +14,7 @@
 #include "payroll/CabecalhoDoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/EstadoDaGravacao.h"
+#include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasEAfastamentosDoMes.h"
 #include "payroll/FuncionariosDoMovimento.h"
 #include "payroll/LancamentosDoMes.h"
@@ -22,6 +23,7 @@
 #include "payroll/TabelasDoMovimento.h"
 
 class TConexao;
+class TRegistrosPrincipais;
 class TGravacaoEmLote;
 class TTransacaoDoMes;
 
@@ -51,12 +53,16 @@ class TDMMovimento {
  public:
   static constexpr const QString& kFolhaFechada = TBloqueioDoMovimento::kFolhaFechada;
 
-  explicit TDMMovimento(TConexao& conexaoDaEmpresa);
-  ~TDMMovimento();
+  // On the company's connection; the main database's registers give the
+  // month's calculations their event catalogue and tax bands.
+  TDMMovimento(TConexao& conexaoDaEmpresa, TRegistrosPrincipais& principal);
+  ~TDMMovimento() = default;
   TDMMovimento(const TDMMovimento&) = delete;
   TDMMovimento& operator=(const TDMMovimento&) = delete;
 
   TConexao& Conexao() const { return m_conexao; }
+  // The event catalogue and the tax bands its months are calculated with.
+  TValoresDaFolha& ValoresDaFolha() { return m_valoresDaFolha; }
 
   TBloqueioDoMovimento& Bloqueio() { return m_bloqueio; }
   const TBloqueioDoMovimento& Bloqueio() const { return m_bloqueio; }
@@ -103,6 +109,7 @@ class TDMMovimento {
   TFeriasEAfastamentosDoMes m_feriasAfastamentos;
   TCabecalhoDoMes m_cabecalho;
   TLancamentosDoMes m_lancamentos;
+  TValoresDaFolha m_valoresDaFolha;
 };
 
 // How long a save of a worker's month (GravaOMes) waits for another station
@@ -184,14 +191,3 @@ class TGravacaoEmLote : private TLoteDeMeses {
   std::map<QString, TReserva> m_reservas;  // by "TABELA.CAMPO"
 };
 
-// The movement data module of the running program, created after the company
-// data module on its connection.
-TDMMovimento& DMMovimento();
-bool ExisteDMMovimento();
-void CriaDMMovimento(TConexao& conexaoDaEmpresa);
-// On the company data module's connection.
-void CriaDMMovimento();
-void DestroiDMMovimento();
-// The program creates the module with the other data modules, after the
-// company's; called once by the programs and the test fixtures.
-void RegistraDMMovimento();

@@ -16,6 +16,7 @@
 #include "datamodules/uDMPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/Valores.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/FeriasNoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"

@@ -14,6 +14,7 @@
 #include "foundation/Numeros.h"
 #include "foundation/NumeroDecimal.h"
 #include "foundation/Textos.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/MacrosDaFormula.h"
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"

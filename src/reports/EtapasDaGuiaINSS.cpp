@@ -13,6 +13,7 @@
 #include "foundation/Globais.h"
 #include "foundation/Numeros.h"
 #include "foundation/Valores.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/BloqueioDoMes.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/RescisoesDoMes.h"

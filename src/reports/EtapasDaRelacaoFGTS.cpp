@@ -10,6 +10,7 @@
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
 #include "foundation/Valores.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/BloqueioDoMes.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"

@@ -1,3 +1,4 @@
+#include "payroll-global/ModuloDoMovimento.h"
 #include "reports/TabelasDosRelatorios.h"
 
 #include "datamodules/uDMEmpresa.h"

@@ -11,6 +11,7 @@
 #include "foundation/ErroDeArquivo.h"
 #include "foundation/Numeros.h"
 #include "foundation/Textos.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"

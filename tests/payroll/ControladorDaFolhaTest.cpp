@@ -221,7 +221,7 @@ TEST_F(ControladorComCadastro, ExecucaoLeOCatalogoUmaVezSemMoverOCadastro) {
   ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
   TClssLancamento lancamento;
   {
-    TExecucaoDaFolha execucao;
+    TExecucaoDaFolha execucao(ValoresDaFolhaDe(ctrl));
     ASSERT_TRUE(ctrl.CarregaEvento(lancamento, 153));
     EXPECT_EQ(lancamento.DESCRICAO, "ANTES");
     base.Consulta("UPDATE EVENTOS SET DESCRICAO = 'DEPOIS' WHERE CODIGO = 153");
@@ -236,6 +236,66 @@ TEST_F(ControladorComCadastro, ExecucaoLeOCatalogoUmaVezSemMoverOCadastro) {
   // A new entry has no event and looks nothing up.
   EXPECT_EQ(TClssLancamento().Evento.Codigo(), 0);
   EXPECT_EQ(TClssLancamento().Evento.Id, -1);
+}
+
+// The workers of a batch are given the same values: inside the batch's run
+// the second worker sees the catalogue as the first one's reading left it
+// (one reading for all), and the run after it reads the register again.
+TEST_F(ControladorComCadastro, ControladoresDeUmLoteLeemOCatalogoUmaVez) {
+  base.Consulta("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE) VALUES (9003, 153, 'ANTES', 'P', 'V')");
+  auto valores = std::make_shared<TValoresDaFolha>(DMPrincipal().Registros());
+  TClssMovtoFuncionarioCtrl primeiro, segundo;
+  for (TClssMovtoFuncionarioCtrl* ctrl : {&primeiro, &segundo}) {
+    auto entradas = std::make_shared<TEntradasEmMemoria>();
+    entradas->Folha = valores;
+    ctrl->Entradas = entradas;
+  }
+  TClssLancamento lancamento;
+  {
+    TExecucaoDaFolha lote(*valores);
+    ASSERT_TRUE(primeiro.CarregaEvento(lancamento, 153));
+    EXPECT_EQ(lancamento.DESCRICAO, "ANTES");
+    base.Consulta("UPDATE EVENTOS SET DESCRICAO = 'DEPOIS' WHERE CODIGO = 153");
+    ASSERT_TRUE(segundo.CarregaEvento(lancamento, 153));
+    EXPECT_EQ(lancamento.DESCRICAO, "ANTES");
+  }
+  ASSERT_TRUE(segundo.CarregaEvento(lancamento, 153));
+  EXPECT_EQ(lancamento.DESCRICAO, "DEPOIS");
+}
+
+// The catalogue and the bands given in memory: a controller finds its events
+// and its month's tables with no database behind them, and a month the bands
+// do not cover lacks every table.
+TEST(ControladorDaFolha, CatalogoEFaixasEmMemoriaSemBanco) {
+  TClssCadEventos evento;
+  evento.LeDaLinha([](const QString& coluna) -> QVariant {
+    if (coluna == QLatin1String("IDEVENTO")) return 9153;
+    if (coluna == QLatin1String("CODIGO")) return 153;
+    if (coluna == QLatin1String("DESCRICAO")) return QStringLiteral("EM MEMORIA");
+    if (coluna == QLatin1String("TIPO")) return QStringLiteral("D");
+    return {};
+  });
+  std::vector<TFaixaDeImposto> faixas;
+  for (const char* tipo : {"1", "2", "3", "4"}) {
+    TFaixaDeImposto faixa;
+    faixa.Tipo = QString::fromLatin1(tipo);
+    faixa.Data = QDate(2024, 1, 31);
+    faixas.push_back(faixa);
+  }
+  auto entradas = std::make_shared<TEntradasEmMemoria>();
+  entradas->Folha = std::make_shared<TValoresDaFolha>(TEventosDaFolha({evento}), faixas);
+  TClssMovtoFuncionarioCtrl ctrl;
+  ctrl.Entradas = entradas;
+  TClssLancamento lancamento;
+  ASSERT_TRUE(ctrl.CarregaEvento(lancamento, 153));
+  EXPECT_EQ(lancamento.DESCRICAO, "EM MEMORIA");
+  EXPECT_EQ(lancamento.TIPO, "D");
+  EXPECT_EQ(lancamento.Evento.Id, 9153);
+  EXPECT_FALSE(ctrl.CarregaEvento(lancamento, 154));
+  TExecucaoDaFolha execucao(ValoresDaFolhaDe(ctrl));
+  EXPECT_EQ(FaixasQueFaltam(execucao.Faixas(QDate(2024, 1, 31))), QStringList());
+  EXPECT_EQ(FaixasQueFaltam(execucao.Faixas(QDate(2024, 2, 29))),
+            QStringList({"INSS", "IRRF", "FGTS", "Salário Família"}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "payroll-global/ModuloDoMovimento.h"
 #include "EmpresaDoMovimento.h"
 
 #include <stdexcept>

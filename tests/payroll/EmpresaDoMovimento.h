@@ -7,6 +7,7 @@
 
 #include "EmpresaTemporaria.h"
 #include "database/Conexao.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 
 // An installation with the company "001" open, and the movement data module

@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "datamodules/uDMPrincipal.h"
 #include "payroll/EntradasDoMes.h"
+#include "payroll/ExecucaoDaFolha.h"
 
 // A month's inputs a test writes down: no database behind them.
 class TEntradasEmMemoria : public TEntradasDoMes {
@@ -21,6 +24,14 @@ class TEntradasEmMemoria : public TEntradasDoMes {
     return tocam;
   }
 
+  // The catalogue and the bands given in memory; without them, the main
+  // database's, read once per run.
+  TValoresDaFolha& Valores() const override {
+    if (!Folha) Folha = std::make_shared<TValoresDaFolha>(DMPrincipal().Registros());
+    return *Folha;
+  }
+
   std::map<QString, TOutrasEmpresasDoMes> PorCompetencia;  // "AAAAMM"
   std::vector<TFeriasCalculada> Ferias;
+  mutable std::shared_ptr<TValoresDaFolha> Folha;
 };

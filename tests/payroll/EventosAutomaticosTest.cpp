@@ -5,6 +5,7 @@
 #include "EntradasEmMemoria.h"
 #include "database/ErroDeBanco.h"
 #include "datamodules/uDMPrincipal.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/FeriasNoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"

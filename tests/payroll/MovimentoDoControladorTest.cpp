@@ -2,6 +2,7 @@
 
 #include "EmpresaDoMovimento.h"
 #include "datamodules/uDMPrincipal.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"

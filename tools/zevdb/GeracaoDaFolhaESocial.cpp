@@ -16,6 +16,7 @@
 #include "foundation/MesDoTexto.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
@@ -150,7 +151,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         };
         // One run of the payroll for every worker: the events and the other
         // registers the months are read with are read once.
-        TExecucaoDaFolha execucao;
+        std::optional<TExecucaoDaFolha> execucao(std::in_place, DMMovimento().ValoresDaFolha());
         // The months are read as the batch generation reads them: in one
         // transaction of the company's direct connection, with no screen's
         // dataset following each worker. Nothing is written there, so its
@@ -221,6 +222,8 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         leituras.reset();
         noPrincipal.Confirma();
         leitura.reset();
+        // The run ends before the movement module that holds its values.
+        execucao.reset();
         modulos.reset();
         return log.Erro ? 1 : 0;
       });

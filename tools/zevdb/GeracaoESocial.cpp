@@ -15,6 +15,7 @@
 #include "foundation/MesDoTexto.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadFuncionarios.h"
 #include "reports/uDMRelatorios.h"

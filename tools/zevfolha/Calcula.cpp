@@ -33,6 +33,7 @@
 #include "foundation/TerminoPorSinal.h"
 #include "foundation/Textos.h"
 #include "datamodules/RegistrosPrincipais.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/CalculoDeFerias.h"
 #include "payroll/RegrasDaRescisao.h"

@@ -10,6 +10,7 @@
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/ErroDeConversao.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/CalculoDaMedia.h"
 #include "payroll/CalculoDeMeses.h"

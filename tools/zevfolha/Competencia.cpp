@@ -9,6 +9,7 @@
 #include "foundation/Datas.h"
 #include "foundation/ErroDeConversao.h"
 #include "foundation/Globais.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/uDMMovimento.h"

@@ -7,6 +7,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Mensagens.h"
 #include "foundation/TerminoPorSinal.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/RepeticaoDesc1Parcela13Sal.h"
 #include "payroll/uDMMovimento.h"
 #include "zevfolha/Ajuda.h"

@@ -12,6 +12,7 @@
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
 #include "foundation/TerminoPorSinal.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "foundation/RespostaDoUsuario.h"

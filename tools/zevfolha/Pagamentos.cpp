@@ -14,6 +14,7 @@
 #include "foundation/HashSenha.h"
 #include "foundation/Textos.h"
 #include "foundation/Mensagens.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/BloqueioDoMes.h"
 #include "payroll/GerarPgtosFolha.h"
 #include "payroll/RegistroDaGeracao.h"

@@ -9,6 +9,7 @@
 #include "database/Conexao.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/Competencia.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/PlanosDeSaude.h"

@@ -10,6 +10,7 @@
 #include "foundation/DialogosDaFerramenta.h"
 #include "foundation/Globais.h"
 #include "foundation/Mensagens.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/SessaoSemJanela.h"
 #include "zevfolha/Ajuda.h"

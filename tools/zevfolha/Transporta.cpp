@@ -10,6 +10,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "foundation/Datas.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/MovimentCamadaDeServicos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"

@@ -8,6 +8,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "foundation/DialogosDaFerramenta.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/Competencia.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/ValesTransporte.h"

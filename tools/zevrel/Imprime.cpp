@@ -32,6 +32,7 @@
 #include "reports/PaginasPreparadas.h"
 #include "reports/PdfEmSequencia.h"
 #include "datamodules/ArqMenus.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "reports/FormatosDoRelatorio.h"
 #include "reports/ImpressaoDaFolha.h"

@@ -11,6 +11,7 @@
 #include "foundation/Dialogos.h"
 #include "foundation/Mensagens.h"
 #include "foundation/forms/ComboComLista.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/ESocialDoMovimento.h"
 #include "payroll/GuardaDoMes.h"

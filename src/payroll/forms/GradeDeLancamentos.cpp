@@ -26,6 +26,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/forms/BarraVerde.h"
 #include "foundation/forms/CabecalhoDaJanela.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/GerarFolha.h"
 #include "payroll/MovtoFuncionarioCtrl.h"

@@ -1,5 +1,6 @@
 // The frame of the monthly entry screen: opening, competence and type, the
 // field pipeline, saving, keys and the layout of each movement type.
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/Moviment.h"
 
 #include <QApplication>

@@ -21,6 +21,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/CalculoDaRescisao.h"
 #include "payroll/Competencia.h"

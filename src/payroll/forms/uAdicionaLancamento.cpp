@@ -1,3 +1,4 @@
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/uAdicionaLancamento.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "foundation/Globais.h"
 #include "foundation/Textos.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/ListaDeFuncionarios.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/TipoMovimento.h"

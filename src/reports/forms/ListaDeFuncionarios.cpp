@@ -7,6 +7,7 @@
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "reports/TabelasDosRelatorios.h"
 

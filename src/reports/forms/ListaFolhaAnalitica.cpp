@@ -28,6 +28,7 @@
 #include "foundation/Mensagens.h"
 #include "foundation/Textos.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/TipoMovimento.h"

@@ -25,6 +25,7 @@
 #include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 #include "registers/forms/FormPrincipal.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/LancaValeTransporte.h"
 #include "payroll/forms/Moviment.h"

@@ -27,6 +27,7 @@
 #include "foundation/Globais.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RegistroDaFolha.h"

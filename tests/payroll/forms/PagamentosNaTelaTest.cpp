@@ -19,6 +19,7 @@
 #include "database/forms/uNovoCadBrowse.h"
 #include "foundation/Globais.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/FecharFolha.h"
 #include "payroll/forms/uBloqueiaAlteracoes.h"
 #include "payroll/forms/uPgtosDaFolha.h"

@@ -11,6 +11,7 @@
 #include "database/ModeloDaTabela.h"
 #include "database/Tabela.h"
 #include "database/forms/uNovoCadBrowse.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/AberturasDaFolha.h"
 #include "payroll/forms/GradeDeFuncionarios.h"
 #include "payroll/forms/Moviment.h"

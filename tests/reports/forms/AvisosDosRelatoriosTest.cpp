@@ -17,6 +17,7 @@
 #include "foundation/AvisoEmLista.h"
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CamadaDeRegistros.h"

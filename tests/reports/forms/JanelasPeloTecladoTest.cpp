@@ -16,6 +16,7 @@
 #include "datamodules/ArqMenus.h"
 #include "foundation/Globais.h"
 #include "foundation/Tela.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CamadaDeRegistros.h"
 #include "registers/SessaoSemJanela.h"

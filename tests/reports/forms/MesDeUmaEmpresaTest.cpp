@@ -46,6 +46,7 @@
 #include "foundation/ValoresLembrados.h"
 #include "foundation/forms/ComboComLista.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/forms/Moviment.h"
 #include "payroll/forms/RegistroDaFolha.h"
 #include "payroll/forms/uAdicionaLancamento.h"

@@ -28,6 +28,7 @@
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/Tela.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CamadaDeRegistros.h"

@@ -29,6 +29,7 @@
 #include "foundation/BDPrincipal.h"
 #include "foundation/Globais.h"
 #include "foundation/forms/EditorDeData.h"
+#include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CamadaDeRegistros.h"

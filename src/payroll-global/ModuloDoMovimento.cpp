@@ -1,0 +1,42 @@
+#include "payroll-global/ModuloDoMovimento.h"
+
+#include <memory>
+
+#include "database/ErroDeBanco.h"
+#include "datamodules/Inicializacao.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
+#include "registers/ResumoDoMovimento.h"
+#include "payroll/uDMMovimento.h"
+
+namespace {
+
+std::unique_ptr<TDMMovimento> g_dmMovimento;
+
+}  // namespace
+
+TDMMovimento& DMMovimento() {
+  if (!g_dmMovimento) throw EErroDeBanco(QStringLiteral("Erro: o módulo do movimento não foi criado"));
+  return *g_dmMovimento;
+}
+
+bool ExisteDMMovimento() { return g_dmMovimento != nullptr; }
+
+void CriaDMMovimento(TConexao& conexaoDaEmpresa, TRegistrosPrincipais& principal) {
+  g_dmMovimento = std::make_unique<TDMMovimento>(conexaoDaEmpresa, principal);
+}
+
+void CriaDMMovimento() { CriaDMMovimento(DMDaEmpresa().ConnectionDaEmpresa(), DMPrincipal().Registros()); }
+
+void DestroiDMMovimento() { g_dmMovimento.reset(); }
+
+void RegistraDMMovimento() {
+  static bool registrado = false;
+  if (registrado) return;
+  registrado = true;
+  RegistraModuloDeDados(TModuloDeDados::DMMovimento, [] { CriaDMMovimento(); }, [] { DestroiDMMovimento(); });
+  // The home screen shows the month's summary after a company opens and when the working date changes.
+  DefineMostraResumoMovimentacoes([](const QDate& dia, QString& erro) {
+    return ExisteDMMovimento() ? DMMovimento().Resumo().MostraResumoMovimentacoes(dia, erro) : QList<TLinhaDoResumo>{};
+  });
+}
