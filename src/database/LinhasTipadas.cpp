@@ -42,6 +42,64 @@ QString TextoDecimalExato(qint64 inteiro, int casas) {
 
 TLinhasTipadas::TLinhasTipadas(std::vector<TColunaTipada> colunas) : m_colunas(std::move(colunas)) {}
 
+namespace {
+
+// Bytes a distance needs, from none (0) to eight.
+unsigned char BytesDe(quint64 distancia) {
+  unsigned char bytes = 0;
+  while (distancia != 0) {
+    ++bytes;
+    distancia >>= 8;
+  }
+  return bytes;
+}
+
+// A text's length and its trailing blanks before its bytes: seven bits a
+// byte, the high bit saying another follows (a text is at most 64 KiB: three
+// bytes at most each).
+int PoeTamanho(char* destino, quint32 tamanho) {
+  int n = 0;
+  while (tamanho >= 0x80) {
+    destino[n++] = static_cast<char>((tamanho & 0x7F) | 0x80);
+    tamanho >>= 7;
+  }
+  destino[n++] = static_cast<char>(tamanho);
+  return n;
+}
+
+const char* LeTamanho(const char* origem, quint32& tamanho) {
+  tamanho = 0;
+  for (int deslocamento = 0;; deslocamento += 7) {
+    const auto byte = static_cast<unsigned char>(*origem++);
+    tamanho |= quint32(byte & 0x7F) << deslocamento;
+    if (!(byte & 0x80)) return origem;
+  }
+}
+
+}  // namespace
+
+quint64 TLinhasTipadas::Celula(int linha, int coluna) const {
+  const size_t bloco = size_t(linha) / kLinhasPorBloco;
+  const size_t naLinha = size_t(linha) % kLinhasPorBloco;
+  if (bloco == m_blocos.size()) return m_aberto[naLinha * m_colunas.size() + size_t(coluna)];
+  const TBloco& b = m_blocos[bloco];
+  const TColunaDoBloco& c = b.Colunas[size_t(coluna)];
+  quint64 distancia = 0;
+  // Little-endian, as the bytes were written.
+  if (c.Largura != 0) std::memcpy(&distancia, b.Bytes.data() + c.Dados + naLinha * c.Largura, c.Largura);
+  return c.Base + distancia;
+}
+
+bool TLinhasTipadas::Nula(int linha, int coluna) const {
+  const size_t bloco = size_t(linha) / kLinhasPorBloco;
+  const size_t naLinha = size_t(linha) % kLinhasPorBloco;
+  if (bloco == m_blocos.size()) return m_nulasDoAberto[naLinha * m_colunas.size() + size_t(coluna)] != 0;
+  const TColunaDoBloco& c = m_blocos[bloco].Colunas[size_t(coluna)];
+  return c.Nulas >= 0 && ((m_blocos[bloco].Bytes[size_t(c.Nulas) + naLinha / 8] >> (naLinha % 8)) & 1u);
+}
+
+qint64 TLinhasTipadas::Numero(int linha, int coluna) const { return static_cast<qint64>(Celula(linha, coluna)); }
+
 double TLinhasTipadas::Duplo(int linha, int coluna) const {
   double d = 0;
   const qint64 bits = Numero(linha, coluna);
@@ -50,11 +108,13 @@ double TLinhasTipadas::Duplo(int linha, int coluna) const {
 }
 
 QString TLinhasTipadas::Texto(int linha, int coluna) const {
-  const auto celula = static_cast<quint64>(Numero(linha, coluna));
-  const quint64 inicio = celula >> 32;
-  const QByteArray& bloco = m_textos[size_t(inicio / quint64(kBytesPorBlocoDeTextos))];
-  return QString::fromUtf8(bloco.constData() + inicio % quint64(kBytesPorBlocoDeTextos),
-                           static_cast<qsizetype>(celula & 0xFFFFFFFFu));
+  const quint64 lugar = Celula(linha, coluna);
+  const QByteArray& bloco = m_textos[size_t(lugar / quint64(kBytesPorBlocoDeTextos))];
+  quint32 tamanho = 0, brancos = 0;
+  const char* bytes = LeTamanho(LeTamanho(bloco.constData() + lugar % quint64(kBytesPorBlocoDeTextos), tamanho), brancos);
+  QString texto = QString::fromUtf8(bytes, static_cast<qsizetype>(tamanho));
+  if (brancos != 0) texto.append(QString(static_cast<qsizetype>(brancos), QLatin1Char(' ')));
+  return texto;
 }
 
 QVariant TLinhasTipadas::Valor(int linha, int coluna) const {
@@ -76,22 +136,68 @@ QVariant TLinhasTipadas::Valor(int linha, int coluna) const {
   return QVariant();
 }
 
-void TLinhasTipadas::NovaLinha() { ++m_quantidade; }
+void TLinhasTipadas::FechaBloco() {
+  const size_t colunas = m_colunas.size();
+  const size_t linhas = colunas ? m_aberto.size() / colunas : 0;
+  TBloco bloco;
+  bloco.Colunas.resize(colunas);
+  size_t bytes = 0;
+  for (size_t c = 0; c < colunas; ++c) {
+    TColunaDoBloco& coluna = bloco.Colunas[c];
+    bool alguma = false, nula = false;
+    qint64 menor = 0, maior = 0;
+    for (size_t l = 0; l < linhas; ++l) {
+      if (m_nulasDoAberto[l * colunas + c]) {
+        nula = true;
+        continue;
+      }
+      const auto n = static_cast<qint64>(m_aberto[l * colunas + c]);
+      if (!alguma || n < menor) menor = n;
+      if (!alguma || n > maior) maior = n;
+      alguma = true;
+    }
+    coluna.Base = static_cast<quint64>(menor);
+    coluna.Largura = BytesDe(static_cast<quint64>(maior) - static_cast<quint64>(menor));
+    coluna.Dados = static_cast<quint32>(bytes);
+    bytes += linhas * coluna.Largura;
+    if (nula) {
+      coluna.Nulas = static_cast<qint32>(bytes);
+      bytes += (linhas + 7) / 8;
+    }
+  }
+  bloco.Bytes.assign(bytes, 0);
+  for (size_t c = 0; c < colunas; ++c) {
+    const TColunaDoBloco& coluna = bloco.Colunas[c];
+    for (size_t l = 0; l < linhas; ++l) {
+      if (m_nulasDoAberto[l * colunas + c]) {
+        bloco.Bytes[size_t(coluna.Nulas) + l / 8] |= static_cast<unsigned char>(1u << (l % 8));
+        continue;
+      }
+      const quint64 distancia = m_aberto[l * colunas + c] - coluna.Base;
+      if (coluna.Largura != 0) std::memcpy(bloco.Bytes.data() + coluna.Dados + l * coluna.Largura, &distancia, coluna.Largura);
+    }
+  }
+  m_blocos.push_back(std::move(bloco));
+  m_aberto.clear();
+  m_nulasDoAberto.clear();
+}
+
+void TLinhasTipadas::NovaLinha() {
+  if (m_quantidade > 0 && m_quantidade % kLinhasPorBloco == 0) FechaBloco();
+  if (m_aberto.empty() && m_quantidade > 0) {
+    m_aberto.reserve(kLinhasPorBloco * m_colunas.size());
+    m_nulasDoAberto.reserve(kLinhasPorBloco * m_colunas.size());
+  }
+  m_aberto.resize(m_aberto.size() + m_colunas.size(), 0);
+  m_nulasDoAberto.resize(m_nulasDoAberto.size() + m_colunas.size(), 0);
+  m_coluna = 0;
+  ++m_quantidade;
+}
 
 void TLinhasTipadas::Poe(qint64 numero, bool nula) {
-  const size_t lugar = m_celulas % kCelulasPorBloco;
-  if (lugar == 0 && m_celulas > 0) {
-    m_blocos.emplace_back();
-    m_blocos.back().Celulas.reserve(kCelulasPorBloco);
-    m_blocos.back().Nulas.reserve(kCelulasPorBloco / 8);
-  } else if (m_blocos.empty()) {
-    m_blocos.emplace_back();
-  }
-  TBloco& bloco = m_blocos.back();
-  bloco.Celulas.push_back(numero);
-  if (lugar % 8 == 0) bloco.Nulas.push_back(0);
-  if (nula) bloco.Nulas.back() |= static_cast<unsigned char>(1u << (lugar % 8));
-  ++m_celulas;
+  const size_t celula = m_aberto.size() - m_colunas.size() + m_coluna++;
+  m_aberto[celula] = static_cast<quint64>(numero);
+  m_nulasDoAberto[celula] = nula ? 1 : 0;
 }
 
 void TLinhasTipadas::PoeNula() { Poe(0, true); }
@@ -105,16 +211,38 @@ void TLinhasTipadas::PoeDuplo(double numero) {
 }
 
 void TLinhasTipadas::PoeTexto(const char* bytes, int tamanho) {
-  const int largura = m_colunas[m_celulas % m_colunas.size()].Largura;
+  const size_t colunas = m_colunas.size();
+  const int largura = m_colunas[m_coluna].Largura;
   if (largura > 0) tamanho = BytesDosCaracteres(bytes, tamanho, largura);
+  // A CHAR comes padded with blanks to its width: its blanks are counted,
+  // not kept.
+  int brancos = 0;
+  while (brancos < tamanho && bytes[tamanho - 1 - brancos] == ' ') ++brancos;
+  tamanho -= brancos;
+  // The same text as the row above in the same block: kept once.
+  const size_t celula = m_aberto.size() - colunas + m_coluna;
+  if (celula >= colunas && !m_nulasDoAberto[celula - colunas]) {
+    const quint64 acima = m_aberto[celula - colunas];
+    const QByteArray& bloco = m_textos[size_t(acima / quint64(kBytesPorBlocoDeTextos))];
+    quint32 dele = 0, seus = 0;
+    const char* texto = LeTamanho(LeTamanho(bloco.constData() + acima % quint64(kBytesPorBlocoDeTextos), dele), seus);
+    if (dele == quint32(tamanho) && seus == quint32(brancos) && std::memcmp(texto, bytes, size_t(tamanho)) == 0) {
+      PoeNumero(static_cast<qint64>(acima));
+      return;
+    }
+  }
+  char prefixo[8];
+  int tamanhoDoPrefixo = PoeTamanho(prefixo, static_cast<quint32>(tamanho));
+  tamanhoDoPrefixo += PoeTamanho(prefixo + tamanhoDoPrefixo, static_cast<quint32>(brancos));
   if (m_textos.empty()) {
     m_textos.emplace_back();
-  } else if (m_textos.back().size() + tamanho > kBytesPorBlocoDeTextos) {
+  } else if (m_textos.back().size() + tamanhoDoPrefixo + tamanho > kBytesPorBlocoDeTextos) {
     m_textos.emplace_back();
     m_textos.back().reserve(kBytesPorBlocoDeTextos);
   }
   QByteArray& bloco = m_textos.back();
   const quint64 inicio = quint64(m_textos.size() - 1) * quint64(kBytesPorBlocoDeTextos) + quint64(bloco.size());
+  bloco.append(prefixo, tamanhoDoPrefixo);
   bloco.append(bytes, tamanho);
-  PoeNumero(static_cast<qint64>((inicio << 32) | static_cast<quint32>(tamanho)));
+  PoeNumero(static_cast<qint64>(inicio));
 }

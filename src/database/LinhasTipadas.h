@@ -25,17 +25,11 @@ class TLinhasTipadas {
   const std::vector<TColunaTipada>& Colunas() const { return m_colunas; }
   int Quantidade() const { return m_quantidade; }
 
-  bool Nula(int linha, int coluna) const {
-    const size_t celula = Celula(linha, coluna);
-    return (m_blocos[celula / kCelulasPorBloco].Nulas[(celula % kCelulasPorBloco) / 8] >> (celula % 8)) & 1u;
-  }
+  bool Nula(int linha, int coluna) const;
   // An integer, a scaled number's stored integer (1234 for 12.34 of two
   // decimals), a date's Julian day, a time's milliseconds of the day, a
   // moment's milliseconds since the Julian day 0, a boolean's 0 or 1.
-  qint64 Numero(int linha, int coluna) const {
-    const size_t celula = Celula(linha, coluna);
-    return m_blocos[celula / kCelulasPorBloco].Celulas[celula % kCelulasPorBloco];
-  }
+  qint64 Numero(int linha, int coluna) const;
   double Duplo(int linha, int coluna) const;
   QString Texto(int linha, int coluna) const;
   // The cell as a dataset keeps it: a scaled number as its exact decimal text,
@@ -53,26 +47,39 @@ class TLinhasTipadas {
   void PoeTexto(const char* bytes, int tamanho);
 
  private:
-  // The cells and the texts are kept in blocks of a fixed size, not in one
-  // buffer grown by doubling: a printout of ten thousand workers reads
-  // millions of cells, and a doubled buffer holds up to twice them, three
-  // times while it is copied into the next. Only the first block grows, so
-  // that a few rows take a few bytes.
-  static constexpr size_t kCelulasPorBloco = size_t(1) << 16;
+  // The rows are kept in blocks of a fixed number of rows, each column of a
+  // block in the fewest bytes its values there need: its smallest value once
+  // and each cell as its distance from it (none for a column whose block
+  // holds one value: a worker's code on his entries, a company's column, an
+  // empty one), and its Nulls a bit each only when it has some. A text cell
+  // is the place of its text, kept once for a run of equal texts down its
+  // column, its trailing blanks (a CHAR's padding) counted, not kept. A printout of ten thousand workers reads millions of cells, most
+  // of them a handful of bytes wide in eight; the rows of the block being
+  // filled are kept whole until it is full.
+  static constexpr int kLinhasPorBloco = 1024;
   static constexpr qsizetype kBytesPorBlocoDeTextos = qsizetype(1) << 20;  // a text is at most 64 KiB
+  struct TColunaDoBloco {
+    quint64 Base = 0;     // the smallest value
+    quint32 Dados = 0;    // where its cells begin in the block's bytes
+    qint32 Nulas = -1;    // where its Null bits begin; -1: none is Null
+    unsigned char Largura = 0;  // bytes a cell
+  };
   struct TBloco {
-    std::vector<qint64> Celulas;  // a text: its place in the texts (high half) and its length
-    std::vector<unsigned char> Nulas;  // a bit a cell
+    std::vector<TColunaDoBloco> Colunas;
+    std::vector<unsigned char> Bytes;
   };
 
-  size_t Celula(int linha, int coluna) const { return size_t(linha) * m_colunas.size() + size_t(coluna); }
+  void FechaBloco();
+  quint64 Celula(int linha, int coluna) const;
   void Poe(qint64 numero, bool nula);
 
   std::vector<TColunaTipada> m_colunas;
   int m_quantidade = 0;
-  size_t m_celulas = 0;
-  std::vector<TBloco> m_blocos;
-  std::vector<QByteArray> m_textos;  // a text never crosses two blocks
+  size_t m_coluna = 0;  // the next cell's column in the row being filled
+  std::vector<TBloco> m_blocos;     // the full blocks
+  std::vector<quint64> m_aberto;    // the cells of the block being filled, row by row
+  std::vector<unsigned char> m_nulasDoAberto;  // one a cell
+  std::vector<QByteArray> m_textos;  // a text (its length, its trailing blanks, its bytes) never crosses two blocks
 };
 
 // Exact decimal text of a stored integer with `casas` decimals ("-0.50",

@@ -290,27 +290,36 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
   const bool feriasAnual = EhModelo(modelo, {"Folha de Ferias - Listagem Anual"});
 
   if (!carta) {
-    TSelecao s(QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO AS \"DescricaoEvento\", "
-                              "DEPARTAMENTOS.CODIGO AS \"Departamento\", Movto1.*, ") +
-               kColunasDoEmpregado +
-               QStringLiteral(", DEPARTAMENTOS.CODIGO AS \"DeptoCodigo\", DEPARTAMENTOS.NOME AS \"DeptoNome\", ") +
-               kColunaDaCidade +
-               QStringLiteral(", Movto2.* FROM MOVTO1 Movto1"
-                              " LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO") +
-               kJuncaoDoCargo +
-               QStringLiteral(" LEFT OUTER JOIN MOVTO2 Movto2 ON Movto2.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
-                              " AND Movto2.COMPETENCIA = Movto1.COMPETENCIA"
-                              " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
-               kJuncaoDoDepartamento);
-    PeriodoDosLancamentos(s, tipo, dataInicial, dataFinal);
-    FiltroDeTipo(s, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
-    FiltroDeEventos(s, QStringLiteral("Eventos.CODIGO"), eventos);
-    FaixaDeEmpregados(s, primeiro, ultimo);
-    RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
-    FiltroDeDepartamento(s, departamento);
-    if (EhFolhaAnalitica(modelo)) SemInformativos(s);
-    s << (feriasAnual ? QStringLiteral(" ORDER BY F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC")
-                      : QStringLiteral(" ORDER BY F.NOME, F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC, Movto1.IDMOVTO1"));
+    // The engine's sort carries every column it is given: the entries are
+    // chosen and ordered by their keys alone, and their rows, some two
+    // hundred columns each, joined in that order, so that the sort of ten
+    // thousand workers does not hold their whole rows beside the rows read.
+    TSelecao ordem(QStringLiteral("SELECT Movto1.IDMOVTO1 AS IDORDEM FROM MOVTO1 Movto1"
+                                  " LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                                  " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
+                   kJuncaoDoDepartamento);
+    PeriodoDosLancamentos(ordem, tipo, dataInicial, dataFinal);
+    FiltroDeTipo(ordem, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
+    FiltroDeEventos(ordem, QStringLiteral("Eventos.CODIGO"), eventos);
+    FaixaDeEmpregados(ordem, primeiro, ultimo);
+    RegraDeDesligamento(ordem, tipo, dataInicial, dataFinal);
+    FiltroDeDepartamento(ordem, departamento);
+    if (EhFolhaAnalitica(modelo)) SemInformativos(ordem);
+    ordem << (feriasAnual ? QStringLiteral(" ORDER BY F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC")
+                          : QStringLiteral(" ORDER BY F.NOME, F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC, Movto1.IDMOVTO1"));
+    const TSelecao s(QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO AS \"DescricaoEvento\", "
+                                    "DEPARTAMENTOS.CODIGO AS \"Departamento\", Movto1.*, ") +
+                         kColunasDoEmpregado +
+                         QStringLiteral(", DEPARTAMENTOS.CODIGO AS \"DeptoCodigo\", DEPARTAMENTOS.NOME AS \"DeptoNome\", ") +
+                         kColunaDaCidade + QStringLiteral(", Movto2.* FROM (") + ordem.Sql() +
+                         QStringLiteral(") Ordem LEFT OUTER JOIN MOVTO1 Movto1 ON Movto1.IDMOVTO1 = Ordem.IDORDEM"
+                                        " LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO") +
+                         kJuncaoDoCargo +
+                         QStringLiteral(" LEFT OUTER JOIN MOVTO2 Movto2 ON Movto2.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                                        " AND Movto2.COMPETENCIA = Movto1.COMPETENCIA"
+                                        " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
+                         kJuncaoDoDepartamento,
+                     ordem.Parametros());
     Abre(ClientDataSet1, s);
     if (EhModelo(modelo, {"Recibo Ferias em Branco Com Aviso"})) PreencheFGTSDasFerias(ClientDataSet1);
   } else {
@@ -341,32 +350,47 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
     ClientDataSet2.DefineMestre(&ClientDataSet1, {QStringLiteral("CODIGO")});
 
   {  // Totals per event.
+    // Summed first by the entry's event id, whose sort holds a few numbers
+    // a row, and only those sums by the event's code and description: the
+    // engine would otherwise sort every entry with its description.
     const bool comDepartamento = !Vazio(departamento);
-    TSelecao s(QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO, Movto1.TIPO, ") +
-               (comDepartamento ? QStringLiteral("DEPARTAMENTOS.CODIGO") : QStringLiteral("CAST('' AS VARCHAR(5))")) +
-               QStringLiteral(" AS \"Departamento\", SUM(Movto1.VALOR) AS \"mSoma\", SUM(Movto1.BASECALC) AS \"mBaseCalc\""
-                              " FROM MOVTO1 Movto1 LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
-                              " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
-               (comDepartamento ? kJuncaoDoDepartamento : QString()));
-    PeriodoDosLancamentos(s, tipo, dataInicial, dataFinal);
-    FiltroDeTipo(s, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
-    s.E(QStringLiteral("Movto1.VALOR <> 0"));
-    FiltroDeEventos(s, QStringLiteral("Eventos.CODIGO"), eventos);
-    FaixaDeEmpregados(s, primeiro, ultimo);
-    RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
-    FiltroDeDepartamento(s, departamento);
-    if (EhFolhaAnalitica(modelo)) SemInformativos(s);
-    s << QStringLiteral(" GROUP BY Eventos.CODIGO, Eventos.DESCRICAO, Movto1.TIPO") +
-             (comDepartamento ? QStringLiteral(", DEPARTAMENTOS.CODIGO") : QString()) +
-             QStringLiteral(" ORDER BY 2, Movto1.TIPO");
+    TSelecao porId(QStringLiteral("SELECT Movto1.IDEVENTO, Movto1.TIPO, ") +
+                   (comDepartamento ? QStringLiteral("DEPARTAMENTOS.CODIGO") : QStringLiteral("CAST('' AS VARCHAR(5))")) +
+                   QStringLiteral(" AS DEPARTAMENTO, SUM(Movto1.VALOR) AS SOMA, SUM(Movto1.BASECALC) AS BASECALC"
+                                  " FROM MOVTO1 Movto1 LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                                  " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
+                   (comDepartamento ? kJuncaoDoDepartamento : QString()));
+    PeriodoDosLancamentos(porId, tipo, dataInicial, dataFinal);
+    FiltroDeTipo(porId, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
+    porId.E(QStringLiteral("Movto1.VALOR <> 0"));
+    FiltroDeEventos(porId, QStringLiteral("Eventos.CODIGO"), eventos);
+    FaixaDeEmpregados(porId, primeiro, ultimo);
+    RegraDeDesligamento(porId, tipo, dataInicial, dataFinal);
+    FiltroDeDepartamento(porId, departamento);
+    if (EhFolhaAnalitica(modelo)) SemInformativos(porId);
+    porId << QStringLiteral(" GROUP BY Movto1.IDEVENTO, Movto1.TIPO") +
+                 (comDepartamento ? QStringLiteral(", DEPARTAMENTOS.CODIGO") : QString());
+    const TSelecao s(QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO, Somas.TIPO, "
+                                    "Somas.DEPARTAMENTO AS \"Departamento\", SUM(Somas.SOMA) AS \"mSoma\", "
+                                    "SUM(Somas.BASECALC) AS \"mBaseCalc\" FROM (") +
+                         porId.Sql() +
+                         QStringLiteral(") Somas LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Somas.IDEVENTO"
+                                        " GROUP BY Eventos.CODIGO, Eventos.DESCRICAO, Somas.TIPO, Somas.DEPARTAMENTO"
+                                        " ORDER BY 2, Somas.TIPO"),
+                     porId.Parametros());
     Abre(ClientDataSet3, s);
   }
 
   {  // The workers of the range, then only those the printout shows.
-    TSelecao s(QStringLiteral("SELECT F.CODIGO, F.IDFUNCIONARIO, ") + ColunasDoEmpregadoDoNome() +
-               QStringLiteral(" FROM TRABALHADOR F") + kJuncaoDoCargo + kJuncaoDoDepartamento);
-    FaixaDeEmpregados(s, primeiro, ultimo);
-    s << QStringLiteral(" ORDER BY F.NOME, F.CODIGO");
+    // Ordered by their keys alone, as the entries above.
+    TSelecao ordem(QStringLiteral("SELECT F.IDFUNCIONARIO AS IDORDEM FROM TRABALHADOR F"));
+    FaixaDeEmpregados(ordem, primeiro, ultimo);
+    ordem << QStringLiteral(" ORDER BY F.NOME, F.CODIGO");
+    const TSelecao s(QStringLiteral("SELECT F.CODIGO, F.IDFUNCIONARIO, ") + ColunasDoEmpregadoDoNome() +
+                         QStringLiteral(" FROM (") + ordem.Sql() +
+                         QStringLiteral(") Ordem LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Ordem.IDORDEM") +
+                         kJuncaoDoCargo + kJuncaoDoDepartamento,
+                     ordem.Parametros());
     Abre(ClientDataSet4, s);
     QSet<QString> impressos;
     for (ClientDataSet1.Primeiro(); !ClientDataSet1.Fim(); ClientDataSet1.Proximo())

@@ -67,8 +67,13 @@ QList<QGlyphRun> Molda(const QFont& fonte, const QString& texto) {
   return corridas;
 }
 
-// A bound on the texts one font keeps, however many distinct texts a report has.
-constexpr qsizetype kTextosGuardados = 100000;
+// A bound on the texts one font keeps, however many distinct texts a report
+// has: what a page repeats (its headings, labels, the common figures) is a
+// few hundred texts, while the names and amounts of ten thousand workers,
+// kept, would make the memory of a printout grow with the workforce. Full,
+// the texts are let go and the repeated ones kept again from their next two
+// drawings.
+constexpr qsizetype kTextosGuardados = 4096;
 
 // One font's metrics, the advances of the texts measured in it, in units, and
 // the glyphs of the texts drawn in it.

@@ -543,6 +543,9 @@ void FaixaDoFormulario(TOpcoesDaImpressao& o) {
   }
   DMMovimento().Funcionarios().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal});
   const QPair<QString, QString> faixa = DMMovimento().Funcionarios().FaixaDoBrowse();
+  // The range is all the tool takes from the browse: its rows, some fifty
+  // columns of every worker, are let go before the printout reads its own.
+  DMMovimento().Tabelas().TabelaFuncionariosBrowse().Fecha();
   o.Primeiro = faixa.first;
   o.Ultimo = faixa.second;
 }

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "database/LinhasTipadas.h"
+
+namespace {
+
+using T = TLinhasTipadas::TTipo;
+constexpr qint64 kMenor = std::numeric_limits<qint64>::min();
+constexpr qint64 kMaior = std::numeric_limits<qint64>::max();
+constexpr int kLinhas = 3 * 1024 + 37;  // past two blocks' ends, the last one part-filled
+
+// Each column's value in row `k`, Null as nothing: numbers that need from no
+// byte to all eight from their block's smallest, a column Null through a
+// whole block, texts empty, repeated down the column, as long as a column
+// holds, padded with blanks or only blanks, and cut to their column's
+// characters.
+std::optional<qint64> Numero(int k, int coluna) {
+  switch (coluna) {
+    case 0: return k;
+    case 1: {  // the extremes, Nulls among them; constant in the second block
+      if (k / 1024 == 1) return 42;
+      if (k % 7 == 0) return std::nullopt;
+      static const qint64 valores[] = {kMenor, kMaior, 0, -1, 255, 256, 65535, -65536};
+      return valores[k % 8];
+    }
+    case 2: {  // Null through the second block and on every third row elsewhere
+      if (k / 1024 == 1 || k % 3 == 0) return std::nullopt;
+      return -k;
+    }
+    default: return std::nullopt;
+  }
+}
+
+QString Texto(int k) {
+  if (k % 5 == 0) return QString();
+  if (k % 97 == 1) return QString(30000, QChar(0xE9));  // two bytes a character: sixty thousand
+  if (k % 13 == 2) return QStringLiteral(" a  b   ");      // a CHAR's padding
+  if (k % 17 == 3) return QString(9, QLatin1Char(' '));
+  return QStringLiteral("trabalhador %1").arg(k / 6);   // runs of the same text
+}
+
+std::optional<double> Duplo(int k) {
+  if (k % 11 == 0) return std::nullopt;
+  static const double valores[] = {-0.0, 1e300, -1e-300, 0.5, std::numeric_limits<double>::infinity()};
+  return valores[k % 5];
+}
+
+TLinhasTipadas Preenchidas(int linhas) {
+  TLinhasTipadas tipadas({{"K", T::Inteiro, 0, 0},
+                          {"L", T::InteiroLongo, 0, 0},
+                          {"N", T::Escalado, 2, 0},
+                          {"T", T::Texto, 0, 0},
+                          {"C", T::Texto, 0, 3},
+                          {"D", T::Duplo, 0, 0}});
+  for (int k = 0; k < linhas; ++k) {
+    tipadas.NovaLinha();
+    for (int c = 0; c < 3; ++c) {
+      if (const std::optional<qint64> n = Numero(k, c))
+        tipadas.PoeNumero(*n);
+      else
+        tipadas.PoeNula();
+    }
+    const QByteArray texto = Texto(k).toUtf8();
+    tipadas.PoeTexto(texto.constData(), int(texto.size()));
+    const QByteArray cortado = (k % 2 ? QStringLiteral("Çãoxyz") : QStringLiteral("ab  cd")).toUtf8();
+    tipadas.PoeTexto(cortado.constData(), int(cortado.size()));
+    if (const std::optional<double> d = Duplo(k))
+      tipadas.PoeDuplo(*d);
+    else
+      tipadas.PoeNula();
+  }
+  return tipadas;
+}
+
+// Every cell comes back as it was put, on either side of each block's end
+// and in the block still being filled.
+TEST(LinhasTipadas, CadaCelulaVoltaComoFoiPostaEmQualquerBloco) {
+  for (const int linhas : {1, 1024, 1025, kLinhas}) {
+    const TLinhasTipadas tipadas = Preenchidas(linhas);
+    ASSERT_EQ(tipadas.Quantidade(), linhas);
+    for (int k = 0; k < linhas; ++k) {
+      for (int c = 0; c < 3; ++c) {
+        const std::optional<qint64> esperado = Numero(k, c);
+        ASSERT_EQ(tipadas.Nula(k, c), !esperado.has_value()) << linhas << " " << k << " " << c;
+        if (esperado) {
+          ASSERT_EQ(tipadas.Numero(k, c), *esperado) << linhas << " " << k << " " << c;
+        }
+      }
+      ASSERT_FALSE(tipadas.Nula(k, 3));
+      ASSERT_EQ(tipadas.Texto(k, 3), Texto(k)) << k;
+      ASSERT_EQ(tipadas.Texto(k, 4), k % 2 ? QStringLiteral("Ção") : QStringLiteral("ab ")) << k;
+      const std::optional<double> d = Duplo(k);
+      ASSERT_EQ(tipadas.Nula(k, 5), !d.has_value()) << k;
+      if (d) {
+        const double lido = tipadas.Duplo(k, 5);
+        ASSERT_EQ(std::memcmp(&lido, &*d, sizeof lido), 0) << k;
+      }
+    }
+  }
+}
+
+// What a dataset takes from a cell: the scaled number as its exact text, a
+// Null as an invalid value, the empty text as an empty (not Null) one.
+TEST(LinhasTipadas, ValorDaCelula) {
+  const TLinhasTipadas tipadas = Preenchidas(2100);
+  EXPECT_EQ(tipadas.Valor(1, 2), QVariant(QStringLiteral("-0.01")));
+  EXPECT_EQ(tipadas.Valor(2050, 2), QVariant(QStringLiteral("-20.50")));
+  EXPECT_FALSE(tipadas.Valor(1024, 2).isValid());
+  EXPECT_EQ(tipadas.Valor(1, 1), QVariant(qlonglong(kMaior)));
+  EXPECT_EQ(tipadas.Valor(1024, 1), QVariant(qlonglong(42)));
+  const QVariant vazio = tipadas.Valor(1025, 3);
+  EXPECT_TRUE(vazio.isValid());
+  EXPECT_EQ(vazio.toString(), QString());
+}
+
+}  // namespace
