@@ -26,16 +26,21 @@ class LeiturasNumaTransacao : public ::testing::Test {
 };
 
 // Each select outside a transaction used to begin and commit one of its
-// own; inside the scope the selects of every connection to the file share
-// one, which ends with the outermost scope.
+// own; inside the scope the selects of every connection to the file, direct
+// ones included, share one, which ends with the outermost scope.
 TEST_F(LeiturasNumaTransacao, SelectsDoArquivoDividemUmaTransacaoAteOFimDoEscopoDeFora) {
   const auto a = Conexao();
   const auto b = Conexao();
   EXPECT_NE(Transacao(*a), Transacao(*a));
+  TConexaoDireta direta(m_base.ArquivoPrincipal(), "SYSDBA", QString());
+  const auto daDireta = [&direta] {
+    return direta.Consulta("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE").Valores.at(0).at(0).toLongLong();
+  };
   qint64 daLeitura = 0;
   {
     const TLeiturasNumaTransacao leituras;
     daLeitura = Transacao(*a);
+    EXPECT_EQ(daDireta(), daLeitura);
     {
       const TLeiturasNumaTransacao dentro;
       EXPECT_EQ(Transacao(*b), daLeitura);
@@ -46,6 +51,7 @@ TEST_F(LeiturasNumaTransacao, SelectsDoArquivoDividemUmaTransacaoAteOFimDoEscopo
   const qint64 depois = Transacao(*a);
   EXPECT_GT(depois, daLeitura);
   EXPECT_NE(Transacao(*a), depois);
+  EXPECT_NE(daDireta(), daDireta());
 }
 
 // What is written inside the scope is committed at once in a transaction of

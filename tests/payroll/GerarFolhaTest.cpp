@@ -182,7 +182,7 @@ TEST_F(ZevfolhaGera, AberturaLeNumaTransacaoPorArquivo) {
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_FALSE(Linha(e, "TOTAL;2;2;0;0;").isEmpty()) << qPrintable(e.linhas.join('\n'));
   // 25, 57 and 2 when each select took its own and the versions were read
-  // twice. The company's 18 are left room: the batch commits by the clock
+  // twice. The company's 16 are left room: the batch commits by the clock
   // (every half second), each commit with its keys, and a slow machine
   // commits more often.
   EXPECT_LE(transacoes.value(0), 5) << "ZEV.FDB";
