@@ -32,6 +32,7 @@ struct TRegistro {
 QMutex& g_trava = *new QMutex;
 auto& g_anexos = *new std::unordered_map<QString, TRegistro>;  // by database and login
 int g_retencoes = 0;
+int g_leituras = 0;  // TLeiturasNumaTransacao alive
 auto& g_retidos = *new std::vector<std::shared_ptr<TAnexoDoBanco>>;
 
 // A local file by its clean absolute path (one file, however its folder was
@@ -104,6 +105,8 @@ TAnexoDoBanco::~TAnexoDoBanco() {
     const auto registro = g_anexos.find(m_chave);
     if (registro != g_anexos.end() && registro->second.Dono == this) g_anexos.erase(registro);
   }
+  TerminaAsLeituras();
+  for (ITransaction* terminada : m_leiturasTerminadas) terminada->release();
   ThrowStatusWrapper status(Mestre()->getStatus());
   try {
     m_anexo->detach(&status);
@@ -127,6 +130,61 @@ int TAnexoDoBanco::Abertos() {
   for (const auto& [chave, registro] : g_anexos)
     if (!registro.Anexo.expired()) ++abertos;
   return abertos;
+}
+
+ITransaction* TAnexoDoBanco::TransacaoDasLeituras() {
+  {
+    const QMutexLocker trava(&g_trava);
+    if (g_leituras == 0) return nullptr;
+  }
+  if (m_leituras) return m_leituras;
+  static const unsigned char kLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                           isc_tpb_rec_version, isc_tpb_nowait};
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  try {
+    m_leituras = m_anexo->startTransaction(&status, sizeof kLeitura, kLeitura);
+  } catch (const FbException&) {
+    status.dispose();
+    throw;
+  }
+  status.dispose();
+  return m_leituras;
+}
+
+void TAnexoDoBanco::TerminaAsLeituras() {
+  if (!m_leituras) return;
+  ITransaction* leituras = m_leituras;
+  m_leituras = nullptr;
+  leituras->addRef();
+  m_leiturasTerminadas.push_back(leituras);
+  ThrowStatusWrapper status(Mestre()->getStatus());
+  try {
+    // Nothing was written in it: committing only lets it go.
+    leituras->commit(&status);
+  } catch (const FbException&) {
+    try {
+      leituras->rollback(&status);
+    } catch (const FbException&) {
+    }
+  }
+  status.dispose();
+}
+
+TLeiturasNumaTransacao::TLeiturasNumaTransacao() {
+  const QMutexLocker trava(&g_trava);
+  ++g_leituras;
+}
+
+TLeiturasNumaTransacao::~TLeiturasNumaTransacao() {
+  std::vector<std::shared_ptr<TAnexoDoBanco>> comLeituras;
+  {
+    const QMutexLocker trava(&g_trava);
+    if (--g_leituras > 0) return;
+    for (const auto& [chave, registro] : g_anexos)
+      if (std::shared_ptr<TAnexoDoBanco> anexo = registro.Anexo.lock(); anexo && anexo->m_leituras)
+        comLeituras.push_back(std::move(anexo));
+  }
+  for (const std::shared_ptr<TAnexoDoBanco>& anexo : comLeituras) anexo->TerminaAsLeituras();
 }
 
 TRetencaoDosAnexos::TRetencaoDosAnexos() {

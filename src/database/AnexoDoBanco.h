@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Firebird {
 class IAttachment;
+class ITransaction;
 }
 
 // The process's one attachment to a database for one login, shared by every
@@ -48,13 +50,42 @@ class TAnexoDoBanco {
   // Attachments the process holds now.
   static int Abertos();
 
+  // While a TLeiturasNumaTransacao lives, the read-only transaction the
+  // selects of this attachment's connections run in when they are in no
+  // transaction of their own (begun at the first one); nothing otherwise.
+  // Throws the engine's FbException when it cannot begin.
+  Firebird::ITransaction* TransacaoDasLeituras();
+
  private:
+  friend class TLeiturasNumaTransacao;
   TAnexoDoBanco(QString chave, QString banco, Firebird::IAttachment* anexo);
+  void TerminaAsLeituras();
 
   QString m_chave;
   QString m_banco;
   Firebird::IAttachment* m_anexo;
   int m_conexoes = 0;
+  Firebird::ITransaction* m_leituras = nullptr;
+  // Ended, and still held: a statement that read its rows there and asks
+  // for more is told the transaction is over, instead of reaching freed memory.
+  std::vector<Firebird::ITransaction*> m_leiturasTerminadas;
+};
+
+// Every select run outside a transaction takes one of its own, begun and
+// committed around it: each a forced write of the file's header, and of its
+// transaction page, for nothing written. While one of these lives (opening a
+// company's registers reads some forty tables), the selects of every
+// connection outside a transaction of its own run instead in one read-only
+// read-committed transaction per attachment, ended with the last of these:
+// each sees what is committed when it runs, as in a transaction of its own.
+// Anything else (a write, a select with a lock) still takes its own
+// transaction, committed at once.
+class TLeiturasNumaTransacao {
+ public:
+  TLeiturasNumaTransacao();
+  ~TLeiturasNumaTransacao();
+  TLeiturasNumaTransacao(const TLeiturasNumaTransacao&) = delete;
+  TLeiturasNumaTransacao& operator=(const TLeiturasNumaTransacao&) = delete;
 };
 
 // While one lives, an attachment open or taken is kept when its last

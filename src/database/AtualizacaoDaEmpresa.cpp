@@ -25,6 +25,12 @@ const QString kSemPasta = QStringLiteral("Erro: não achei o diretorio temporár
 const QString kErroNoBackup = QStringLiteral("Erro no Backup antes de fazer atualizacao!");
 const QString kHouveErro = QStringLiteral(" HOUVE ERRO!!!!");
 const QString kAtualizado = QStringLiteral(" Arquivo Atualizado!");
+// A version that could not be read is said as it is read.
+QString AvisaSeIlegivel(const QString& chave) {
+  if (chave == kVersaoIlegivel) Mensagem(kIlegivel);
+  return chave;
+}
+
 constexpr int kNomesNumerados = 1000;
 constexpr qint64 kEsperaPorQuemSai = 3000;  // ms
 
@@ -85,17 +91,9 @@ bool CopiaParaBackup(const QString& origem, const QString& pasta, QStringList& l
 TAtualizacaoDaEmpresa::TAtualizacaoDaEmpresa(TConexao& empresa, TConexao& esocial, TArquivosDaEmpresa arquivos)
     : m_empresa(empresa), m_esocial(esocial), m_arquivos(std::move(arquivos)) {}
 
-QString TAtualizacaoDaEmpresa::LeVersaoEmpresa() {
-  const QString chave = LeChaveDeVersao(m_empresa);
-  if (chave == kVersaoIlegivel) Mensagem(kIlegivel);
-  return chave;
-}
+QString TAtualizacaoDaEmpresa::LeVersaoEmpresa() { return AvisaSeIlegivel(LeChaveDeVersao(m_empresa)); }
 
-QString TAtualizacaoDaEmpresa::LeVersaoESocial() {
-  const QString chave = LeChaveDeVersao(m_esocial);
-  if (chave == kVersaoIlegivel) Mensagem(kIlegivel);
-  return chave;
-}
+QString TAtualizacaoDaEmpresa::LeVersaoESocial() { return AvisaSeIlegivel(LeChaveDeVersao(m_esocial)); }
 
 bool TAtualizacaoDaEmpresa::GravaVersaoEmpresa(const QString& codigo, const QDateTime& data) {
   const TGravacaoDeVersao r = GravaChaveDeVersao(m_empresa, codigo, data);
@@ -158,9 +156,15 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
   // Stations opening an old company together take turns. One that must wait
   // lets go of both files meanwhile: the backup of the one upgrading must
   // find nobody else on them.
+  // The versions read for the check are those the steps start from when no
+  // step is due (a version only grows: a later one has none due either);
+  // when one is, they are read again under the lock, after any other
+  // station's upgrade.
   std::optional<TTravaDaAtualizacao> trava;
-  if (AtualizacaoPendente(m_empresa, passos, TAlvoDaAtualizacao::Empresa) ||
-      AtualizacaoPendente(m_esocial, passos, TAlvoDaAtualizacao::ESocial))
+  const QString lidaEmpresa = LeChaveDeVersao(m_empresa);
+  QString lidaESocial;
+  if (AtualizacaoPendente(lidaEmpresa, passos, TAlvoDaAtualizacao::Empresa) ||
+      AtualizacaoPendente(lidaESocial = LeChaveDeVersao(m_esocial), passos, TAlvoDaAtualizacao::ESocial))
     trava.emplace(m_arquivos.ArquivoEmpresa, [this] {
       m_empresa.Desconecta();
       m_esocial.Desconecta();
@@ -173,12 +177,12 @@ void TAtualizacaoDaEmpresa::AtualizaBancoDeDados(const std::vector<TPassoDeAtual
   QStringList log;
   bool backupFeito = false;
 
-  QString chaveEmpresa = LeVersaoEmpresa();
+  QString chaveEmpresa = trava ? LeVersaoEmpresa() : AvisaSeIlegivel(lidaEmpresa);
   if (ChaveIlegivel(chaveEmpresa)) {
     Mensagem(kIlegivel);
     return;
   }
-  QString chaveESocial = LeVersaoESocial();
+  QString chaveESocial = trava ? LeVersaoESocial() : AvisaSeIlegivel(lidaESocial);
   if (ChaveIlegivel(chaveESocial)) {
     Mensagem(kIlegivel);
     return;

@@ -525,16 +525,20 @@ TConexaoDireta::TLinhas TConexaoDireta::Consulta(const QString& sql, const QVari
   IResultSet* cursor = nullptr;
   Protegido(propria, cursor, [&](ThrowStatusWrapper& status) {
     std::shared_ptr<TComandoPreparado> c;
+    // Inside reads taken together (TLeiturasNumaTransacao), the attachment's
+    // read-only transaction is the one of a select's own.
+    ITransaction* leituras = d.Transacao ? nullptr : d.Compartilhado->TransacaoDasLeituras();
     {
-      ITransaction* paraPreparar = d.Transacao ? d.Transacao : (propria = d.Propria(status, true));
+      ITransaction* paraPreparar =
+          d.Transacao ? d.Transacao : leituras ? leituras : (propria = d.Propria(status, true));
       c = d.Prepara(status, paraPreparar, sql);
     }
     // A write with RETURNING needs a transaction that may write.
-    if (!d.Transacao && !c->TemCursor && propria) {
-      propria->rollback(&status);
+    if (!d.Transacao && !c->TemCursor && (propria || leituras)) {
+      if (propria) propria->rollback(&status);
       propria = d.Propria(status, false);
     }
-    ITransaction* transacao = d.Transacao ? d.Transacao : propria;
+    ITransaction* transacao = d.Transacao ? d.Transacao : propria ? propria : leituras;
     d.Vincula(*c, parametros);
     linhas.Colunas = c->Colunas;
     if (c->TemCursor) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -34,6 +35,13 @@ class TStatus : public ThrowStatusWrapper {
   TStatus(const TStatus&) = delete;
   TStatus& operator=(const TStatus&) = delete;
 };
+
+// A select that locks the rows it reads, described by the engine as any select.
+bool ComTrava(const QString& sql) {
+  static const QRegularExpression kTrava(QStringLiteral("\\bWITH\\s+LOCK\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return kTrava.match(sql).hasMatch();
+}
 
 QSqlError ErroDoMotor(const char* contexto, const FbException& falha, QSqlError::ErrorType tipo) {
   const intptr_t* status = falha.getStatus()->getErrors();
@@ -278,6 +286,17 @@ ITransaction* TResultadoFirebird::TransacaoDoComando(ThrowStatusWrapper& status)
     TerminaPropria(true);
     return daConexao;
   }
+  // Reads taken together (TLeiturasNumaTransacao): a select runs in the
+  // attachment's read-only transaction, and any statement is prepared there;
+  // what is run only when it is known to be no more than a select (the
+  // engine tells a select that locks its rows from one that does not only
+  // when it says FOR UPDATE).
+  if (!m_comando || m_tipo == isc_info_sql_stmt_select)
+    if (ITransaction* leituras = m_anexo->TransacaoDasLeituras();
+        leituras && (!m_comando || !ComTrava(lastQuery()))) {
+      TerminaPropria(true);
+      return leituras;
+    }
   if (!m_propria) m_propria = m_anexo->Anexo()->startTransaction(&status, 0, nullptr);
   return m_propria;
 }

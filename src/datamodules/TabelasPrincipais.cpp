@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "datamodules/uDMPrincipal.h"
+#include "database/AnexoDoBanco.h"
 #include "database/GeradorDeID.h"
 #include "foundation/EdicaoDoPrograma.h"
 #include "foundation/Dialogos.h"
@@ -95,6 +96,7 @@ void TDMPrincipal::FechaEmpresaParaEliminar(const QString& codigo) {
 
 bool TDMPrincipal::AbreTabelas() {
   CursorDeEspera ampulheta;
+  const TLeiturasNumaTransacao leituras;
   try {
     m_registros->AbreTodas([this] {
       if (SoConfereOsBancos()) {

@@ -9,6 +9,7 @@
 #include "datamodules/Inicializacao.h"
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "datamodules/uDMPrincipal.h"
+#include "database/AnexoDoBanco.h"
 #include "database/AtualizacaoDaEmpresa.h"
 #include "database/EsperaPorConflito.h"
 #include "database/PassosDaEmpresa.h"
@@ -215,6 +216,7 @@ bool TDMDaEmpresa::AbreConfigEmpresa() {
 }
 
 bool TDMDaEmpresa::AbreTabelas() {
+  const TLeiturasNumaTransacao leituras;
   if (!AbreRegistros({})) return false;
   if (m_esocial) m_esocial->AbreTabelas();
   return true;
@@ -222,6 +224,7 @@ bool TDMDaEmpresa::AbreTabelas() {
 
 bool TDMDaEmpresa::AbreRegistros(std::initializer_list<const TTabela*> so) {
   CursorDeEspera ampulheta;
+  const TLeiturasNumaTransacao leituras;
   const std::pair<TTabela*, TTabelaDePesquisa*> registros[] = {
       {m_cadFilhos.get(), m_pesquisaCadFilhos.get()},
       {m_cadFuncionarios.get(), m_pesquisaCadFuncionarios.get()},

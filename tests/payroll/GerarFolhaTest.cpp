@@ -12,6 +12,7 @@
 
 #include "AnexosDaRodada.h"
 #include "FolhaPeloZevfolha.h"
+#include "TransacoesDaRodada.h"
 #include "database/Conexao.h"
 #include "payroll/CategoriasDaFolha.h"
 #include "payroll/GerarFolha.h"
@@ -164,6 +165,29 @@ TEST_F(ZevfolhaGera, AnexaCadaArquivoUmaVez) {
   ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
   EXPECT_FALSE(Linha(e, "TOTAL;2;2;0;0;").isEmpty()) << qPrintable(e.linhas.join('\n'));
   EXPECT_EQ(anexos, (QList<qint64>{1, 1}));
+}
+
+// The opening only reads the registers and the month: one read-only
+// transaction per file for all of it, where each select used to begin and
+// commit its own (each a forced write of the file's header). What is left is
+// the session's check of the main file, the company's upgrade check (each
+// version read once), and the run's own: the month's guard and
+// transactions, the keys, the generation's record.
+TEST_F(ZevfolhaGera, AberturaLeNumaTransacaoPorArquivo) {
+  for (const char* codigo : {"101", "102"}) Trabalhador(codigo, {}, "1");
+  TExecucao e;
+  const QList<qint64> transacoes =
+      TransacoesDaRodada({Pasta() + "ZEV.FDB", Banco(), Pasta() + "Dados/ZEV001ES.FDB"},
+                         [&] { e = Zevfolha({"gera", Pasta(), "--competencia", "202402"}); });
+  ASSERT_EQ(e.status, 0) << qPrintable(e.erro);
+  EXPECT_FALSE(Linha(e, "TOTAL;2;2;0;0;").isEmpty()) << qPrintable(e.linhas.join('\n'));
+  // 25, 57 and 2 when each select took its own and the versions were read
+  // twice. The company's 16 are left room: the batch commits by the clock
+  // (every half second), each commit with its keys, and a slow machine
+  // commits more often.
+  EXPECT_LE(transacoes.value(0), 5) << "ZEV.FDB";
+  EXPECT_LE(transacoes.value(1), 30) << "ZEV001.FDB";
+  EXPECT_LE(transacoes.value(2), 1) << "ZEV001ES.FDB";
 }
 
 TEST_F(ZevfolhaGera, GeraCadaTrabalhadorEUmaNovaExecucaoSubstitui) {

@@ -16,6 +16,7 @@
 #include "datamodules/CodigoDoFuncionario.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
+#include "database/AnexoDoBanco.h"
 #include "database/Conexao.h"
 #include "database/ConstrutorDeBancos.h"
 #include "database/ErroDeBanco.h"
@@ -655,6 +656,7 @@ void AbreOMovimento(const TClssCompetencia& competencia, bool soDaGeracao) {
   CriaDMMovimento();
   TDMMovimento& movimento = DMMovimento();
   const TPeriodo periodo{competencia.DataInicial, competencia.DataFinal};
+  const TLeiturasNumaTransacao leituras;
   if (!movimento.AbreTabelas() ||
       !(soDaGeracao ? movimento.AbreBrowsesDaGeracao(competencia.TextoAnoMes, periodo)
                     : movimento.AbreBrowses(competencia.TextoAnoMes, periodo)))

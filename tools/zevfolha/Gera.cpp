@@ -6,6 +6,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "database/AnexoDoBanco.h"
 #include "datamodules/uDMEmpresa.h"
 #include "database/Tabela.h"
 #include "foundation/DialogosDaFerramenta.h"
@@ -179,6 +180,8 @@ QDate AbreOMesDaFolha(std::optional<TSessaoSemJanela>& sessao, const QString& pa
   ExigeABase(base);
   sessao.emplace(base);
   AbreAEmpresaDaFolha(empresa, QString());
+  // The company's registers and the month are only read here.
+  const TLeiturasNumaTransacao leituras;
   // The generation reads each worker by his key: his row alone is held.
   if (soDaGeracao) DMDaEmpresa().LeFuncionariosPorBusca();
   // The company's registers, as a movement screen opens them.
