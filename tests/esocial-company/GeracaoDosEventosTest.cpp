@@ -14,7 +14,7 @@
 #include <limits>
 #include <tuple>
 
-#include "AnexosDaRodada.h"
+#include "ContadoresDaRodada.h"
 #include "ESocialTemporario.h"
 #include "IniDoTrabalhador.h"
 #include "PKIDeTeste.h"

@@ -10,9 +10,8 @@
 #include <csignal>
 #include <memory>
 
-#include "AnexosDaRodada.h"
+#include "ContadoresDaRodada.h"
 #include "FolhaPeloZevfolha.h"
-#include "TransacoesDaRodada.h"
 #include "database/Conexao.h"
 #include "payroll/CategoriasDaFolha.h"
 #include "payroll/GerarFolha.h"
