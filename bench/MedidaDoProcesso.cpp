@@ -28,10 +28,25 @@ QString ContadorDePaginas() {
   return QFileInfo::exists(biblioteca) ? biblioteca : QString();
 }
 
+// The small program the measured ones are started from (bench_lancador),
+// built beside it.
+QString Lancador() {
+  const QString lancador = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_lancador"));
+  return QFileInfo::exists(lancador) ? lancador : QString();
+}
+
 }  // namespace
 
 TMedidaDoProcesso RodaEMede(const QString& programa, const QStringList& argumentos, const char* nome) {
-  std::vector<QByteArray> textos{QFile::encodeName(programa)};
+  // A process forked from the bench and executed keeps the bench's own peak
+  // as a floor of its peak; started from the small launcher, it keeps only
+  // the launcher's, and the launcher writes the program's peak to a file.
+  QTemporaryFile pico;
+  const QString lancador = Lancador();
+  const bool peloLancador = !lancador.isEmpty() && pico.open();
+  std::vector<QByteArray> textos;
+  if (peloLancador) textos = {QFile::encodeName(lancador), QFile::encodeName(pico.fileName())};
+  textos.push_back(QFile::encodeName(programa));
   for (const QString& argumento : argumentos) textos.push_back(argumento.toLocal8Bit());
   std::vector<char*> argv;
   for (QByteArray& texto : textos) argv.push_back(texto.data());
@@ -70,8 +85,8 @@ TMedidaDoProcesso RodaEMede(const QString& programa, const QStringList& argument
     ::_exit(127);
   }
   ::close(nada);
-  // Waited for with wait4, its peak is its own and not the largest of every
-  // child the bench ran.
+  // Waited for with wait4, its peak is not the largest of every child the
+  // bench ran (nor, through the launcher, the bench's own).
   int estado = 0;
   rusage uso{};
   if (::wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
@@ -83,6 +98,13 @@ TMedidaDoProcesso RodaEMede(const QString& programa, const QStringList& argument
   TMedidaDoProcesso m;
   m.Segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
   m.PicoKiB = uso.ru_maxrss;
+  if (peloLancador) {
+    QFile lido(pico.fileName());
+    bool ok = false;
+    const qint64 doPrograma = lido.open(QIODevice::ReadOnly) ? lido.readAll().trimmed().toLongLong(&ok) : 0;
+    if (!ok) Falha(nome);
+    m.PicoKiB = doPrograma;
+  }
   if (contaPaginas) {
     paginas.seek(0);
     const QByteArray contagem = paginas.read(16);
