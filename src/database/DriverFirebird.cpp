@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "database/AnexoDoBanco.h"
+#include "database/ConsultaComTrava.h"
 #include "database/LinhasTipadas.h"
 
 using namespace Firebird;
@@ -35,13 +35,6 @@ class TStatus : public ThrowStatusWrapper {
   TStatus(const TStatus&) = delete;
   TStatus& operator=(const TStatus&) = delete;
 };
-
-// A select that locks the rows it reads, described by the engine as any select.
-bool ComTrava(const QString& sql) {
-  static const QRegularExpression kTrava(QStringLiteral("\\bWITH\\s+LOCK\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-  return kTrava.match(sql).hasMatch();
-}
 
 QSqlError ErroDoMotor(const char* contexto, const FbException& falha, QSqlError::ErrorType tipo) {
   const intptr_t* status = falha.getStatus()->getErrors();
@@ -293,7 +286,7 @@ ITransaction* TResultadoFirebird::TransacaoDoComando(ThrowStatusWrapper& status)
   // when it says FOR UPDATE).
   if (!m_comando || m_tipo == isc_info_sql_stmt_select)
     if (ITransaction* leituras = m_anexo->TransacaoDasLeituras();
-        leituras && (!m_comando || !ComTrava(lastQuery()))) {
+        leituras && (!m_comando || !TravaAoLer(lastQuery()))) {
       TerminaPropria(true);
       return leituras;
     }

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "database/Conexao.h"
+#include "database/ConsultaComTrava.h"
 #include "database/TabelasDosBancos.h"
 #include "foundation/Cp1252.h"
 #include "foundation/Mensagens.h"
@@ -158,13 +159,6 @@ bool TemCaixa(const QVariant& valor) {
   if (valor.typeId() != QMetaType::QString) return false;
   const QString texto = valor.toString();
   return texto.toUpper() != texto.toLower();
-}
-
-// A select that locks the rows it reads must reach the engine each time.
-bool TravaAoLer(const QString& sql) {
-  static const QRegularExpression kComTrava(QStringLiteral("\\bWITH\\s+LOCK\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-  return kComTrava.match(sql).hasMatch();
 }
 
 }  // namespace

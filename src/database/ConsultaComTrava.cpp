@@ -1,0 +1,9 @@
+#include "database/ConsultaComTrava.h"
+
+#include <QRegularExpression>
+
+bool TravaAoLer(const QString& sql) {
+  static const QRegularExpression kComTrava(QStringLiteral("\\bWITH\\s+LOCK\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  return kComTrava.match(sql).hasMatch();
+}
