@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a payroll file outside src/payroll/forms/ reaches a program-wide
-data module or the run of its thread instead of being given what it needs.
+data module or the run of its thread instead of being given what it needs,
+or when the month's calculation reads the program's open company instead of
+the profile its inputs give it.
 
 Usage: confere_globais.py RAIZ        checks RAIZ/src/payroll
        confere_globais.py --autoteste proves the check sees a call
@@ -19,6 +21,14 @@ from conferencia import com_saida, escreve_arvore, principal
 # database's and the movement's data modules, and the run of the thread.
 ACESSOS = ('DMDaEmpresa()', 'DMPrincipal()', 'DMMovimento()', 'TExecucaoDaFolha::Atual(')
 
+# The program's open company. The month's calculation takes its company's
+# profile from its inputs (TEntradasDoMes::Perfil); only the batch's entry
+# (its log's folder, the payments' day) and the month's lock (the company's
+# lock date) still stand where the user chose the company.
+ACESSOS_DO_CALCULO = ('EmpresaAtual()',)
+LOTE_E_BLOQUEIO = frozenset(('GerarFolha.cpp', 'GerarPgtosFolha.cpp', 'BloqueioDoMes.cpp',
+                             'BloqueioDoMovimento.cpp'))
+
 # Calls not yet replaced by an object given by the caller, per file (path
 # under src/payroll). Only ever made smaller.
 RESTANTES = {}
@@ -35,10 +45,11 @@ def chamadas(raiz):
                 continue
             caminho = os.path.join(atual, nome)
             relativo = os.path.relpath(caminho, pasta).replace(os.sep, '/')
+            acessos = ACESSOS if relativo in LOTE_E_BLOQUEIO else ACESSOS + ACESSOS_DO_CALCULO
             with open(caminho, encoding='utf-8', errors='replace') as arquivo:
                 for numero, linha in enumerate(arquivo, 1):
                     # One line, one call, as a search by line counts it.
-                    acesso = next((a for a in ACESSOS if a in linha), None)
+                    acesso = next((a for a in acessos if a in linha), None)
                     if acesso:
                         achadas.append((relativo, numero, acesso))
     return achadas
@@ -68,20 +79,25 @@ def confere(raiz, restantes=None):
 
 def autoteste():
     """A small tree with a call in a calculation file, one in a form and one
-    in a file allowed it: the check must name the first and only it."""
+    in a file allowed it; the open company read by the calculation, by the
+    batch and by a form: the check must name the calculation's calls and
+    only them."""
     import tempfile
     with tempfile.TemporaryDirectory() as raiz:
         arquivos = {
             'src/payroll/Calculo.cpp': 'int x;\n  return DMMovimento().Conexao();\n',
-            'src/payroll/forms/Tela.cpp': 'DMDaEmpresa().Abre();\n',
+            'src/payroll/forms/Tela.cpp': 'DMDaEmpresa().Abre();\nEmpresaAtual().DataDeTrabalho = dia;\n',
             'src/payroll/Antigo.cpp': 'DMPrincipal().Registros();\n',
             'src/payroll/Limpo.cpp': 'TDMMovimento& movimento;\n',
+            'src/payroll/Fgts.cpp': 'd.Acrescimo = EmpresaAtual().Perfil.FGTSAcrescimo;\n',
+            'src/payroll/GerarFolha.cpp': 'const TClssCadEmpresa& empresa = EmpresaAtual();\n',
         }
         escreve_arvore(raiz, arquivos)
         (status, sobra), linhas = com_saida(lambda: (
             confere(raiz, {'Antigo.cpp': 1}),
-            confere(raiz, {'Antigo.cpp': 1, 'Calculo.cpp': 1, 'Limpo.cpp': 1})))
+            confere(raiz, {'Antigo.cpp': 1, 'Calculo.cpp': 1, 'Fgts.cpp': 1, 'Limpo.cpp': 1})))
         esperado = ['src/payroll/Calculo.cpp:2: chama DMMovimento() (1 chamadas, 0 permitidas)',
+                    'src/payroll/Fgts.cpp:1: chama EmpresaAtual() (1 chamadas, 0 permitidas)',
                     'src/payroll/Limpo.cpp: 0 chamadas, 1 permitidas (diminua RESTANTES em scripts/confere_globais.py)']
         if status != 1 or sobra != 1 or linhas != esperado:
             print('a conferência dos acessos globais não acusou como devia:')

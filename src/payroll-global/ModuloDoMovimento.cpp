@@ -6,7 +6,9 @@
 #include "datamodules/Inicializacao.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
+#include "registers/CadEmpresa.h"
 #include "registers/ResumoDoMovimento.h"
+#include "registers/RotinasDaEmpresa.h"
 #include "payroll/uDMMovimento.h"
 
 namespace {
@@ -24,6 +26,14 @@ bool ExisteDMMovimento() { return g_dmMovimento != nullptr; }
 
 void CriaDMMovimento(TConexao& conexaoDaEmpresa, TRegistrosPrincipais& principal) {
   g_dmMovimento = std::make_unique<TDMMovimento>(conexaoDaEmpresa, principal);
+  // The months are calculated with the open company's profile: the one open
+  // now (the tools, the tests), then each one opened while the module lives
+  // (the programs make it before any company), as its row is read. Another
+  // company's row read aside changes nothing.
+  g_dmMovimento->DefinePerfilDaEmpresa(EmpresaAtual().Perfil);
+  DefineAposLerConfigEmpresa([](const TClssCadEmpresa& empresa) {
+    if (ExisteDMMovimento() && &empresa == &EmpresaAtual()) DMMovimento().DefinePerfilDaEmpresa(empresa.Perfil);
+  });
 }
 
 void CriaDMMovimento() { CriaDMMovimento(DMDaEmpresa().ConnectionDaEmpresa(), DMPrincipal().Registros()); }

@@ -80,17 +80,10 @@ bool TCalculoDosEventosAutomaticos::CalculaINSSDasFerias(TClssCalculo& parte) {
     if (mes.AnoMes == competencia.TextoAnoMes) {
       d.OutrasEmpresas = dados.VINCULOOUTRAEMPRESA1_VLRREMUNOE + dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE;
       d.TetoAtingidoEmOutraEmpresa = dados.ATINGIUTETOINSSEMOUTRAEMPRESA;
-    } else if (m_ctrl.Entradas) {
-      const TOutrasEmpresasDoMes outras = m_ctrl.Entradas->OutrasEmpresas(m_ctrl.IdFuncionario(), mes.AnoMes);
+    } else {
+      const TOutrasEmpresasDoMes outras = EntradasDe(m_ctrl).OutrasEmpresas(m_ctrl.IdFuncionario(), mes.AnoMes);
       d.OutrasEmpresas = outras.Valor;
       d.TetoAtingidoEmOutraEmpresa = outras.TetoAtingido;
-    } else {
-      // Never a month's share taxed as if the worker had no other employer
-      // because nobody said what he earns there.
-      m_ctrl.Faltas.RecusaDasEntradas =
-          QStringLiteral("Erro: o cálculo das férias não recebeu a remuneração de outras empresas de %1/%2.")
-              .arg(mes.AnoMes.mid(4, 2), mes.AnoMes.left(4));
-      return false;
     }
     d.Categoria = funcionario.CatNoFGTS;
     d.ExposicaoAgenteNocivo = funcionario.SefipExpostoAgtNocivo;

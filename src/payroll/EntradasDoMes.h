@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "payroll/DadosDoMovimento.h"
+#include "registers/CadPerfilEmpresa.h"
 
 class TValoresDaFolha;
 
@@ -18,8 +19,8 @@ struct TFeriasCalculada {
 // What a worker's month calculation needs from other months, given to it by
 // whoever builds the controller (the movement store, the batch, a test in
 // memory). The calculation has no fallback: without these it refuses the
-// month instead of counting another employer's pay as zero or leaving the
-// vacation's share out.
+// month instead of counting another employer's pay as zero, leaving the
+// vacation's share out or taking whatever company the program has open.
 class TEntradasDoMes {
  public:
   virtual ~TEntradasDoMes() = default;
@@ -32,4 +33,7 @@ class TEntradasDoMes {
   // The event catalogue and the tax bands, read once per run; the same
   // values for every controller of a batch.
   virtual TValoresDaFolha& Valores() const = 0;
+  // The tax profile of the company whose month it is: whether the automatic
+  // events are calculated at all, the FGTS's extra rate.
+  virtual const TClssCadPerfilEmpresa& Perfil() const = 0;
 };

@@ -21,3 +21,5 @@ std::vector<TFeriasCalculada> TEntradasDoMovimento::FeriasCalculadasQueTocam(qin
 }
 
 TValoresDaFolha& TEntradasDoMovimento::Valores() const { return m_movimento.ValoresDaFolha(); }
+
+const TClssCadPerfilEmpresa& TEntradasDoMovimento::Perfil() const { return m_movimento.PerfilDaEmpresa(); }

@@ -14,13 +14,13 @@
 #include "payroll/FeriasNoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/DepositoFGTS.h"
+#include "payroll/EntradasDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
 #include "payroll/CalculoDosEventosAutomaticos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RevisaoDo13Salario.h"
 #include "payroll/TipoEmTrabalho.h"
-#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -120,9 +120,12 @@ QString TClssMovtoFuncionarioCtrl::FaltaDeFaixas() {
     const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, Competencia().TextoAnoMes);
     for (const TMesDoGozo& mes : meses.Meses()) dias.push_back(mes.Fim);
   }
-  TExecucaoDaFolha execucao(ValoresDaFolhaDe(*this));
+  const TEntradasDoMes& entradas = EntradasDe(*this);
+  TExecucaoDaFolha execucao(entradas.Valores());
   for (const QDate& dia : dias)
-    if (const QString falta = RecusaPorFaltaDeFaixas(execucao, dia); !falta.isEmpty()) return falta;
+    if (const QString falta = RecusaPorFaltaDeFaixas(execucao, dia, entradas.Perfil().CalculosAutomaticos);
+        !falta.isEmpty())
+      return falta;
   return {};
 }
 
@@ -163,24 +166,23 @@ QString RecusaPorFaltaDeEvento(int codigo) {
 }
 
 bool TClssMovtoFuncionarioCtrl::CalculosAutomaticos(const QString& filtro) {
-  // The events and tax bands of one calculation as one reading gave them.
-  TExecucaoDaFolha execucao(ValoresDaFolhaDe(*this));
   Faltas.EventoAutomaticoEmFalta = 0;
   Faltas.RecusaDasEntradas.clear();
+  // A month is never taxed without the vacation enjoyed in it, another
+  // employer's pay or its own company's profile because nobody gave them.
+  if (!Entradas) {
+    Faltas.RecusaDasEntradas = kSemEntradas;
+    return false;
+  }
+  // The events and tax bands of one calculation as one reading gave them.
+  TExecucaoDaFolha execucao(Entradas->Valores());
   AtualizaAcumuladores();
-  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return true;
+  if (!Entradas->Perfil().CalculosAutomaticos) return true;
   if (!FaltaDeFaixas().isEmpty()) return false;
   TClssTipoMovto* tipo = TipoMovtoAtual();
   if (tipo == nullptr) return true;
   const bool soDoSubTipo = filtro == kSoDoSubTipo;
-  // A month is never taxed without the vacation enjoyed in it.
-  if (tipo->Codigo == TTipoMovimento::Normal && filtro.isEmpty()) {
-    if (!Entradas) {
-      Faltas.RecusaDasEntradas = QStringLiteral("Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
-      return false;
-    }
-    TFeriasNoMes(*this).TrazAsFeriasAoMes();
-  }
+  if (tipo->Codigo == TTipoMovimento::Normal && filtro.isEmpty()) TFeriasNoMes(*this).TrazAsFeriasAoMes();
   // December's 13th takes December's variable pay into its average once it is known.
   if (tipo->Codigo == TTipoMovimento::DecimoTerceiro && filtro.isEmpty())
     if (const int emFalta = LancaARevisaoDo13Salario(*this); emFalta != 0) {
@@ -374,13 +376,14 @@ Moeda TCalculoDosEventosAutomaticos::SomaINSSDoTipo(const TClssTipoMovto& tipo, 
 }
 
 void TCalculoDosEventosAutomaticos::CalculaFGTS(TClssCalculo& parte) {
-  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
+  const TEntradasDoMes& entradas = EntradasDe(m_ctrl);
+  TExecucaoDaFolha execucao(entradas.Valores());
   TClssCalculoTabelaAutomatica* areas[] = {&parte.TabFGTS, &parte.TabFGTS13S, &parte.TabFGTSIden,
                                            &parte.TabFGTS13SIden};
   TDadosDoFGTS d;
   for (std::size_t i = 0; i < d.Bases.size(); ++i) d.Bases[i] = {areas[i]->BaseCreditos, areas[i]->BaseDebitos};
   d.Categoria = m_ctrl.Modelo->Funcionario.CatNoFGTS;
-  d.Acrescimo = Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo);
+  d.Acrescimo = Moeda::DeDouble(entradas.Perfil().FGTSAcrescimo);
   d.Faixas = execucao.Faixas(UltimoDiaDoMes(m_ctrl.Competencia().DataFinal));
   const TDepositoFGTS r = DepositoFGTS(d);
   for (std::size_t i = 0; i < r.Areas.size(); ++i) {

@@ -8,7 +8,6 @@
 #include "database/Tabela.h"
 #include "database/ErroDeBanco.h"
 #include "foundation/Valores.h"
-#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -87,8 +86,8 @@ TExecucaoDaFolha::TExecucaoDaFolha(TValoresDaFolha& valores) : m_valores(valores
 
 TExecucaoDaFolha::~TExecucaoDaFolha() { m_valores.TerminaExecucao(); }
 
-QString RecusaPorFaltaDeFaixas(TExecucaoDaFolha& execucao, const QDate& dia) {
-  if (!EmpresaAtual().Perfil.CalculosAutomaticos) return {};
+QString RecusaPorFaltaDeFaixas(TExecucaoDaFolha& execucao, const QDate& dia, bool calculosAutomaticos) {
+  if (!calculosAutomaticos) return {};
   const QStringList faltam = FaixasQueFaltam(execucao.Faixas(dia));
   return faltam.isEmpty() ? QString() : MensagemDeFaixasQueFaltam(faltam, dia);
 }

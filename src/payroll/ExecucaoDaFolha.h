@@ -80,10 +80,11 @@ class TExecucaoDaFolha {
   TValoresDaFolha& m_valores;
 };
 
-// Why the month that ends on `dia` may not be calculated: the company
-// calculates the automatic events and the month lacks some of their tax
-// tables (MensagemDeFaixasQueFaltam). Empty when it may.
-QString RecusaPorFaltaDeFaixas(TExecucaoDaFolha& execucao, const QDate& dia);
+// Why the month that ends on `dia` may not be calculated: its company's
+// profile calculates the automatic events (`calculosAutomaticos`) and the
+// month lacks some of their tax tables (MensagemDeFaixasQueFaltam). Empty
+// when it may.
+QString RecusaPorFaltaDeFaixas(TExecucaoDaFolha& execucao, const QDate& dia, bool calculosAutomaticos);
 
 // Reading the values of a run from the main database's registers.
 TEventosDaFolha LeEventosDaFolha(TRegistrosPrincipais& registros);

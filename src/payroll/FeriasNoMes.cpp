@@ -7,7 +7,6 @@
 #include "database/EventosDoSistema.h"
 #include "foundation/Datas.h"
 #include "foundation/Valores.h"
-#include "database/ErroDeBanco.h"
 #include "payroll/DepositoFGTS.h"
 #include "payroll/EntradasDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
@@ -18,7 +17,6 @@
 #include "payroll/FeriasNoMes.h"
 #include "payroll/LancamentosLidos.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
-#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -120,9 +118,7 @@ int TFeriasNoMes::DiasDeFeriasDeOutrasCompetencias() {
 const TEntradasDoMes& TFeriasNoMes::Entradas() const {
   // Never a month without the vacation enjoyed in it because nobody said
   // which vacations there are.
-  if (!m_ctrl.Entradas)
-    throw EErroDeBanco(QStringLiteral("Erro: o cálculo do mês não recebeu as férias calculadas que o tocam."));
-  return *m_ctrl.Entradas;
+  return EntradasDe(m_ctrl);
 }
 
 TFGTSDasFerias TFeriasNoMes::FGTSDasFeriasNosMeses() {
@@ -132,12 +128,12 @@ TFGTSDasFerias TFeriasNoMes::FGTSDasFeriasNosMeses() {
   if (ferias.DiasGozo <= 0 || !DataPreenchida(ferias.AFASTAMENTO_INI)) return fgts;
   const TFeriasNosMeses meses(ferias.AFASTAMENTO_INI, ferias.AFASTAMENTO_FIM, competencia.TextoAnoMes);
   const TValoresDasFerias valores = ValoresDasFerias(competencia.MovtoF.Lancamentos);
-  TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
+  TExecucaoDaFolha execucao(Entradas().Valores());
   for (int i = 0; i < static_cast<int>(meses.Meses().size()); ++i) {
     TDadosDoFGTS d;
     d.Bases[0].BaseCreditos = meses.Parte(valores.Ferias, i) + meses.Parte(valores.Terco, i);
     d.Categoria = m_ctrl.Modelo->Funcionario.CatNoFGTS;
-    d.Acrescimo = Moeda::DeDouble(EmpresaAtual().Perfil.FGTSAcrescimo);
+    d.Acrescimo = Moeda::DeDouble(Entradas().Perfil().FGTSAcrescimo);
     d.Faixas = execucao.Faixas(meses.Meses()[static_cast<std::size_t>(i)].Fim);
     const TAreaDoFGTS area = DepositoFGTS(d).Areas[0];
     fgts.Base += area.BaseCalculo;

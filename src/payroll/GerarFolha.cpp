@@ -708,5 +708,5 @@ bool AumentoNoIntervalo(const TNumeroDecimal& percentual) {
 QString MotivoParaRecusarOMes(TDMMovimento& movimento, const QDate& fim) {
   if (!movimento.PeriodoAberto(fim)) return TDMMovimento::kFolhaFechada;
   TExecucaoDaFolha execucao(movimento.ValoresDaFolha());
-  return RecusaPorFaltaDeFaixas(execucao, fim);
+  return RecusaPorFaltaDeFaixas(execucao, fim, movimento.PerfilDaEmpresa().CalculosAutomaticos);
 }

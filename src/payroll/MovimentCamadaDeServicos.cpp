@@ -11,6 +11,7 @@
 #include "foundation/Valores.h"
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/DadosDoMovimento.h"
+#include "payroll/EntradasDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNosMeses.h"
 #include "payroll/LancamentosGerados.h"
@@ -89,8 +90,9 @@ TResultadoDoTransporte TTransporteDeFerias::TransportaFeriasAoRecibo() {
       AvisoAoUsuario(TDMMovimento::kFolhaFechada);
       return TResultadoDoTransporte::Recusado;
     }
-    TExecucaoDaFolha execucao(ValoresDaFolhaDe(m_ctrl));
-    const QString semFaixas = RecusaPorFaltaDeFaixas(execucao, ultimo);
+    const TEntradasDoMes& entradas = EntradasDe(m_ctrl);
+    TExecucaoDaFolha execucao(entradas.Valores());
+    const QString semFaixas = RecusaPorFaltaDeFaixas(execucao, ultimo, entradas.Perfil().CalculosAutomaticos);
     if (!semFaixas.isEmpty()) {
       AvisoAoUsuario(semFaixas);
       return TResultadoDoTransporte::Recusado;

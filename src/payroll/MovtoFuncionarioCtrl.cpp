@@ -17,7 +17,6 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/SalarioMinimo.h"
 #include "payroll/uDMMovimento.h"
-#include "registers/CadEmpresa.h"
 
 namespace {
 
@@ -61,7 +60,6 @@ void TClssMovtoFuncionarioCtrl::DefineCompetencia(const QString& anoMes, int ind
   competencia.Domingos = ContaDomingos(competencia.DataInicial, competencia.DataFinal);
   competencia.Feriados = feriados;
   competencia.FimEfetivo = competencia.DataFinal;
-  EmpresaAtual().DataDeTrabalho = UltimoDiaDoMes(competencia.DataFinal);
   DefineSalarioMinimo();
 }
 
@@ -136,8 +134,13 @@ int TClssMovtoFuncionarioCtrl::DiasTrabalhadosDoMes() {
 
 bool TClssMovtoFuncionarioCtrl::PodeGravar() const { return Modelo->Competencia.DadosDoMes.PodeGravar(); }
 
-TValoresDaFolha& ValoresDaFolhaDe(const TClssMovtoFuncionarioCtrl& ctrl) {
-  if (ctrl.Entradas) return ctrl.Entradas->Valores();
-  if (ctrl.Movimento != nullptr) return ctrl.Movimento->ValoresDaFolha();
-  throw EErroDeBanco(QStringLiteral("Erro: cálculo da folha fora de uma execução"));
+const QString kSemEntradas = QStringLiteral(
+    "Erro: o cálculo do mês não recebeu as suas entradas (as férias calculadas que o tocam, a remuneração de "
+    "outras empresas, os eventos, as tabelas e o perfil da empresa).");
+
+const TEntradasDoMes& EntradasDe(const TClssMovtoFuncionarioCtrl& ctrl) {
+  if (!ctrl.Entradas) throw EErroDeBanco(kSemEntradas);
+  return *ctrl.Entradas;
 }
+
+TValoresDaFolha& ValoresDaFolhaDe(const TClssMovtoFuncionarioCtrl& ctrl) { return EntradasDe(ctrl).Valores(); }

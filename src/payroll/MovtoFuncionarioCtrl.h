@@ -65,8 +65,8 @@ class TClssMovtoFuncionarioCtrl {
   // The filter is "" (every part of the type) or "SODOSUBTIPO" (the part of
   // the type's current sub-type); any other text removes type N's automatic
   // entries without calculating them again. Nothing when the company's tax
-  // profile turns the automatic calculation off. False, with the entries
-  // untouched, when the profile has it on and the month lacks a tax table
+  // profile its inputs give turns the automatic calculation off. False, with
+  // the entries untouched, when the profile has it on and the month lacks a tax table
   // (FaltaDeFaixas says which), or when an amount it worked out has no event
   // in the catalogue to go in: such a month is never taxed at zero, and no
   // caller saves it. RecusaDoCalculo says why.
@@ -156,10 +156,11 @@ class TClssMovtoFuncionarioCtrl {
   std::unique_ptr<TClssMovtoFuncionarioModel> Modelo;
   TClssAcumuladoresBasesParaFormulas Acumuladores;
   QStringList ExplicacaoSalarioMedio;
-  // Where the month is read and saved, and what its calculation reads of
-  // other months: given by whoever builds the controller (LigaAoMovimento,
-  // or inputs in memory). Without them the store refuses to read or save
-  // and a calculation that needs the inputs refuses the month.
+  // Where the month is read and saved, and what its calculation reads
+  // outside the month (other months, the catalogue and bands, the company's
+  // profile): given by whoever builds the controller (LigaAoMovimento, or
+  // inputs in memory). Without them the store refuses to read or save and
+  // the calculation refuses the month (kSemEntradas).
   TDMMovimento* Movimento = nullptr;
   std::shared_ptr<const TEntradasDoMes> Entradas;
   // What the run's calculation could not do, as the entry's calculation
@@ -183,9 +184,13 @@ class TClssMovtoFuncionarioCtrl {
 // The refusal of a month whose automatic event `codigo` the catalogue lacks.
 QString RecusaPorFaltaDeEvento(int codigo);
 
+// The controller's inputs (Entradas). A controller built without them is
+// refused with kSemEntradas: its month is never calculated with another
+// company's profile or values, nor without the other months it needs.
+extern const QString kSemEntradas;
+const TEntradasDoMes& EntradasDe(const TClssMovtoFuncionarioCtrl& ctrl);
 // The event catalogue and the tax bands the controller's month is calculated
-// with: its inputs' (Entradas), or, given none, its movement module's. A
-// controller with neither is refused with an error.
+// with: its inputs'.
 TValoresDaFolha& ValoresDaFolhaDe(const TClssMovtoFuncionarioCtrl& ctrl);
 
 // Whether an event's amount is the vacation's (its part F) and whether it is

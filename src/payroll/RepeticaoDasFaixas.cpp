@@ -7,7 +7,6 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FaixasDoMes.h"
 #include "payroll/uDMMovimento.h"
-#include "registers/CadEmpresa.h"
 #include "registers/FaixasDeImposto.h"
 
 namespace {
@@ -39,9 +38,9 @@ QString PerguntaDasFaixas(const QStringList& faltam, const QDate& origem, const 
   return texto;
 }
 
-TFaixasDoMesPedidas PedeFaixasDoMes(TValoresDaFolha& valores, const QDate& fim,
+TFaixasDoMesPedidas PedeFaixasDoMes(TValoresDaFolha& valores, bool calculosAutomaticos, const QDate& fim,
                                     const TRespostaDasFaixas& responde) {
-  if (!fim.isValid() || !EmpresaAtual().Perfil.CalculosAutomaticos) return TFaixasDoMesPedidas::Completas;
+  if (!fim.isValid() || !calculosAutomaticos) return TFaixasDoMesPedidas::Completas;
   QStringList faltam;
   {
     TExecucaoDaFolha execucao(valores);
@@ -65,5 +64,6 @@ TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(TDMMovimento& movimento, const QDate
                                             const TRespostaDasFaixas& responde) {
   // Level 3 and above may not change the tables: asked nothing.
   if (!fim.isValid() || !movimento.PeriodoAberto(fim) || NivelDoUsuario >= 3) return TFaixasDoMesPedidas::Completas;
-  return PedeFaixasDoMes(movimento.ValoresDaFolha(), fim, responde);
+  return PedeFaixasDoMes(movimento.ValoresDaFolha(), movimento.PerfilDaEmpresa().CalculosAutomaticos, fim,
+                         responde);
 }

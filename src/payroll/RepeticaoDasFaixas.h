@@ -35,11 +35,13 @@ using TRespostaDasFaixas = std::function<bool(const QString& pergunta)>;
 
 // When the month ending on `fim` lacks bands and an earlier date has them
 // all, puts "Repete as tabelas de …?" to `responde` and repeats them on true.
-// Never opens a window of its own.
-TFaixasDoMesPedidas PedeFaixasDoMes(TValoresDaFolha& valores, const QDate& fim,
+// A company whose profile calculates nothing automatically
+// (`calculosAutomaticos` false) needs none. Never opens a window of its own.
+TFaixasDoMesPedidas PedeFaixasDoMes(TValoresDaFolha& valores, bool calculosAutomaticos, const QDate& fim,
                                     const TRespostaDasFaixas& responde);
 
-// The same for a run or a screen: a closed month, or a user without the right to
-// change the tables (level 3), is asked nothing.
+// The same for a run or a screen, by the profile the module was given: a
+// closed month, or a user without the right to change the tables (level 3),
+// is asked nothing.
 TFaixasDoMesPedidas PedeFaixasDeUmMesAberto(TDMMovimento& movimento, const QDate& fim,
                                             const TRespostaDasFaixas& responde);

@@ -21,6 +21,7 @@
 #include "payroll/PagamentosDoMovimento.h"
 #include "payroll/ResumoMovimentacoes.h"
 #include "payroll/TabelasDoMovimento.h"
+#include "registers/CadPerfilEmpresa.h"
 
 class TConexao;
 class TRegistrosPrincipais;
@@ -63,6 +64,11 @@ class TDMMovimento {
   TConexao& Conexao() const { return m_conexao; }
   // The event catalogue and the tax bands its months are calculated with.
   TValoresDaFolha& ValoresDaFolha() { return m_valoresDaFolha; }
+  // The tax profile its months are calculated with: the open company's, told
+  // by whoever opens the company (the module never looks for it itself), so
+  // a month is calculated by its own company's profile.
+  const TClssCadPerfilEmpresa& PerfilDaEmpresa() const { return m_perfilDaEmpresa; }
+  void DefinePerfilDaEmpresa(const TClssCadPerfilEmpresa& perfil) { m_perfilDaEmpresa = perfil; }
 
   TBloqueioDoMovimento& Bloqueio() { return m_bloqueio; }
   const TBloqueioDoMovimento& Bloqueio() const { return m_bloqueio; }
@@ -110,6 +116,7 @@ class TDMMovimento {
   TCabecalhoDoMes m_cabecalho;
   TLancamentosDoMes m_lancamentos;
   TValoresDaFolha m_valoresDaFolha;
+  TClssCadPerfilEmpresa m_perfilDaEmpresa;
 };
 
 // How long a save of a worker's month (GravaOMes) waits for another station

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "datamodules/Inicializacao.h"
 #include "datamodules/ManipuladoresDeRegistro.h"
@@ -260,6 +261,11 @@ void LeInscricaoDoEmpregador(TClssCadEmpresa& e) {
   e.NrInscEmpregador = RemovePontuacao(Texto("NRINSCEMPREGADOR"));
 }
 
+std::function<void(const TClssCadEmpresa&)>& AposLerConfig() {
+  static std::function<void(const TClssCadEmpresa&)> aviso;
+  return aviso;
+}
+
 }  // namespace
 
 void LeConfigEmpresa(TClssCadEmpresa& e) {
@@ -388,6 +394,11 @@ void LeConfigEmpresa(TClssCadEmpresa& e) {
   e.InfoPCD_NrProcJud = Texto("INFOPCD_NRPROCJUD");
   e.CNPJPlanoDeSaudePrincipal = Texto("CNPJPLANODESAUDEPRINCIPAL");
   e.CNPJCPFTransmissorESocial = Texto("CNPJCPFTRANSMISSORESOCIAL");
+  if (AposLerConfig()) AposLerConfig()(e);
+}
+
+void DefineAposLerConfigEmpresa(std::function<void(const TClssCadEmpresa&)> aviso) {
+  AposLerConfig() = std::move(aviso);
 }
 
 void LeResponsavelEmpresa(TClssCadResponsavel& r) {

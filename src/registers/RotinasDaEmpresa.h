@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // Routines of the company data module (uDMEmpresa) that take a record class
 // or a database descriptor: they live in this layer, beside the records, and
@@ -35,8 +36,13 @@ bool DesconectaEmpresa(TClssBDDaEmpresa& bd);
 bool AbreEmpresa(TClssCadEmpresa& empresa);
 
 // The configuration row into the record, correcting an employer number the
-// profile wants as the 8-digit root of the CNPJ.
+// profile wants as the 8-digit root of the CNPJ; then tells whoever keeps a
+// copy of what it read (DefineAposLerConfigEmpresa).
 void LeConfigEmpresa(TClssCadEmpresa& empresa);
+// Who keeps a part of the company's configuration for work below the
+// screens (the movement module its tax profile) is told each time a
+// company's row is read; one at a time, an empty one tells nobody.
+void DefineAposLerConfigEmpresa(std::function<void(const TClssCadEmpresa&)> aviso);
 void LeResponsavelEmpresa(TClssCadResponsavel& responsavel);
 // Writers of parts of the configuration row; the caller has put it in edit
 // state. False when the row was refused (the refusal was shown).

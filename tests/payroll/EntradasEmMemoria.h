@@ -30,8 +30,12 @@ class TEntradasEmMemoria : public TEntradasDoMes {
     if (!Folha) Folha = std::make_shared<TValoresDaFolha>(DMPrincipal().Registros());
     return *Folha;
   }
+  const TClssCadPerfilEmpresa& Perfil() const override { return PerfilDaEmpresa; }
 
   std::map<QString, TOutrasEmpresasDoMes> PorCompetencia;  // "AAAAMM"
+  // A profile as a company without one reads it: automatic events
+  // calculated, no extra FGTS rate.
+  TClssCadPerfilEmpresa PerfilDaEmpresa;
   std::vector<TFeriasCalculada> Ferias;
   mutable std::shared_ptr<TValoresDaFolha> Folha;
 };

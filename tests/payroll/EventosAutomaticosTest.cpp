@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FaixasCopiadas.h"
 #include "EmpresaDoMovimento.h"
 #include "EntradasEmMemoria.h"
 #include "database/ErroDeBanco.h"
+#include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
 #include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
@@ -79,6 +82,14 @@ class EventosAutomaticos : public ::testing::Test {
     return linhas;
   }
 
+  // The profile the month's store gives it; the program's open company is
+  // left as it was, so a calculation that read that one instead would show.
+  void DefinePerfil(const std::function<void(TClssCadPerfilEmpresa&)>& muda) {
+    TClssCadPerfilEmpresa perfil = DMMovimento().PerfilDaEmpresa();
+    muda(perfil);
+    DMMovimento().DefinePerfilDaEmpresa(perfil);
+  }
+
   TEmpresaDoMovimento empresa;
   TClssMovtoFuncionarioCtrl ctrl;
 };
@@ -95,11 +106,40 @@ TEST_F(EventosAutomaticos, RecalcularSubstituiOsAutomaticosDaVezAnterior) {
   EXPECT_EQ(empresa.Valor("SELECT FGTSNORBAS || '|' || FGTSNORVLR FROM MOVTO2"), "3000.00|240.00");
 }
 
+// The month follows the profile its store gives it, not the program's open
+// company: a store whose company calculates nothing automatically leaves
+// the entries alone while the open company would calculate them.
 TEST_F(EventosAutomaticos, PerfilSemCalculosAutomaticosNaoMexeEmNada) {
   Prepara(0);
   Adiciona(1, "N", "3000.00");
   Adiciona(922, "N", "1.00");
-  EmpresaAtual().Perfil.CalculosAutomaticos = false;
+  ASSERT_TRUE(EmpresaAtual().Perfil.CalculosAutomaticos);
+  DefinePerfil([](TClssCadPerfilEmpresa& p) { p.CalculosAutomaticos = false; });
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
+}
+
+// The store's profile is the open company's as its row is read: a profile
+// changed in the register reaches the next calculation once the company is
+// read again; the same row read into another record leaves it alone.
+TEST_F(EventosAutomaticos, PerfilDoMovimentoEODaEmpresaLida) {
+  DMPrincipal().ConnectionPrincipal().Executa(
+      "INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, CALCAUTOMATICOS, FGTSACRESCIMO) "
+      "VALUES (801, 801, 'SEM CALCULOS', 'N', 0.5)");
+  DMPrincipal().TabelaCadPerfisEmpresa().Reler();
+  empresa.Executa("UPDATE CADEMP SET PERFIL = 801");
+  ASSERT_TRUE(DMDaEmpresa().AbreConfigEmpresa());
+  TClssCadEmpresa aParte;
+  aParte.LeConfiguracao();
+  EXPECT_FALSE(aParte.Perfil.CalculosAutomaticos);
+  EXPECT_TRUE(DMMovimento().PerfilDaEmpresa().CalculosAutomaticos);
+
+  EmpresaAtual().LeConfiguracao();
+  EXPECT_FALSE(DMMovimento().PerfilDaEmpresa().CalculosAutomaticos);
+  EXPECT_EQ(DMMovimento().PerfilDaEmpresa().FGTSAcrescimo, 0.5);
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  Adiciona(922, "N", "1.00");
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
 }
@@ -122,7 +162,7 @@ TEST_F(EventosAutomaticos, MesSemTabelasNaoECalculado) {
   EXPECT_EQ(ctrl.FaltaDeFaixas(), "Erro: não há tabelas de Salário Família para 03/2024. Repita as tabelas do mês "
                                   "anterior antes de calcular.");
 
-  EmpresaAtual().Perfil.CalculosAutomaticos = false;
+  DefinePerfil([](TClssCadPerfilEmpresa& p) { p.CalculosAutomaticos = false; });
   EXPECT_EQ(ctrl.FaltaDeFaixas(), "");
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
@@ -228,7 +268,9 @@ TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {
     empresa.Executa("DELETE FROM MOVTO2");
     empresa.Executa("DELETE FROM TRABALHADOR");
     Prepara(0, c.categoria, c.exposicao);
-    EmpresaAtual().Perfil.FGTSAcrescimo = c.acrescimo;
+    // The open company has no extra rate: the apprentice's comes from the store.
+    ASSERT_EQ(EmpresaAtual().Perfil.FGTSAcrescimo, 0);
+    DefinePerfil([&c](TClssCadPerfilEmpresa& p) { p.FGTSAcrescimo = c.acrescimo; });
     Adiciona(1, "N", "2000.00");
     EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
     EXPECT_EQ(Entradas(), c.entradas);
@@ -247,14 +289,16 @@ TEST_F(EventosAutomaticos, MesSemAsFeriasQueOTocamERecusado) {
   Adiciona(922, "N", "1.00");
   ctrl.Entradas.reset();
   EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(ctrl.RecusaDoCalculo(), "Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), kSemEntradas);
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
   try {
     TFeriasNoMes(ctrl).DiasDeFeriasDeOutrasCompetencias();
     ADD_FAILURE() << "os dias de férias foram contados sem as férias calculadas";
   } catch (const EErroDeBanco& e) {
-    EXPECT_STREQ(e.what(), "Erro: o cálculo do mês não recebeu as férias calculadas que o tocam.");
+    EXPECT_EQ(e.Texto(), kSemEntradas);
   }
+  // Nor does it take its catalogue and bands from the module it was read from.
+  EXPECT_THROW(ctrl.FaltaDeFaixas(), EErroDeBanco);
 
   // The same month given its inputs: no vacation calculated, the month's own
   // figures; one from January running into February, its days there.
@@ -286,8 +330,7 @@ TEST_F(EventosAutomaticos, FeriasSemAsOutrasEmpresasDoMesSeguinteSaoRecusadas) {
   Adiciona(1, "F", "3000.00");
   ctrl.Entradas.reset();
   EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(ctrl.RecusaDoCalculo(),
-            "Erro: o cálculo das férias não recebeu a remuneração de outras empresas de 03/2024.");
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), kSemEntradas);
 
   // Given March's pay elsewhere, the ceiling reached there leaves March's
   // share without social security here.

@@ -58,6 +58,14 @@
 
 namespace {
 
+// The month typed on the screen becomes the company's working date too: the
+// header's dependants show their ages on its last day, and so do the other
+// screens (the eSocial form's) until the user changes it again.
+void DefineCompetenciaDaTela(TClssMovtoFuncionarioCtrl& ctrl, const QString& anoMes, int indiceTipo, int feriados) {
+  ctrl.DefineCompetencia(anoMes, indiceTipo, feriados);
+  EmpresaAtual().DataDeTrabalho = UltimoDiaDoMes(ctrl.Competencia().DataFinal);
+}
+
 QPointer<TMovtoLctoView> g_tela;
 
 const QString kEstadoDaJanela = QStringLiteral("Tovan/TMovtoLctoView");
@@ -443,7 +451,7 @@ void TMovtoLctoView::PreparaTela() {
 }
 
 void TMovtoLctoView::CompletaAbertura() {
-  m_controlador->DefineCompetencia(AnoMes(), mComboTipoMovto->currentIndex(), Feriados());
+  DefineCompetenciaDaTela(*m_controlador, AnoMes(), mComboTipoMovto->currentIndex(), Feriados());
   if (!CarregaTabelasDeCodigos() || !AbreATabela()) {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
@@ -590,7 +598,7 @@ void TMovtoLctoView::DefineOMes() {
   // A month or year not yet valid defines nothing; its check says why.
   const qint64 mes = ValorInteiro(mMesLancamento->text()), ano = ValorInteiro(mAnoLancamento->text());
   if (mes < 1 || mes > 12 || ano < 1900 || ano > 3000) return;
-  m_controlador->DefineCompetencia(AnoMes(), mComboTipoMovto->currentIndex(), Feriados());
+  DefineCompetenciaDaTela(*m_controlador, AnoMes(), mComboTipoMovto->currentIndex(), Feriados());
 }
 
 bool TMovtoLctoView::VerificaFolhaFechada() {

@@ -337,6 +337,9 @@ void TGeraFolha::Ok() {
     PerguntaAntesDaGeracao(Geracao);
     CursorDeEspera espera;
     houve = Geracao.GeraFolha(DMMovimento());
+    // The month the run worked on becomes the company's working date, as the
+    // month screen's does (the dependants' ages on the eSocial form).
+    if (houve) EmpresaAtual().DataDeTrabalho = UltimoDiaDoMes(Geracao.DataALancar);
   } catch (const std::exception& erro) {
     Geracao.AoConcluirTrabalhador = nullptr;
     MostraHistorico(*Memo1, Geracao.Historico);
