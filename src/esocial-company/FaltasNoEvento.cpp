@@ -7,7 +7,9 @@
 #include <QSet>
 #include <optional>
 
+#include "esocial/dfe/DFeException.h"
 #include "esocial/dfe/ValidadorDeEsquema.h"
+#include "esocial/dfe/XmlSeguro.h"
 #include "esocial/framework/ComponenteeSocial.h"
 #include "esocial/framework/ElementoXml.h"
 #include "esocial/framework/MatrizEventoseSocial.h"
@@ -233,21 +235,39 @@ QStringList FaltasNoEvento(TeSocialEvento& evento, const QString& registro) {
                                    VersaoeSocialToStr(versao) + QStringLiteral(".xsd")
                              : QString();
   const QString arquivo = QDir(componente.Configuracoes().Arquivos().PastaDosSchemas(versao)).filePath(esquema);
+  // The document is read once for the schema and the rules: a batch checks
+  // one event a worker, and reading it was a good part of each check.
+  dfe::DocumentoXml lido;
+  QString ilegivel;
+  try {
+    const dfe::TColetorDeErrosXml coletor;
+    lido = dfe::LeXmlSeguro(xml.toUtf8());
+  } catch (const dfe::EDFeException& erro) {
+    ilegivel = erro.Texto();
+  }
   if (ok && QFileInfo::exists(arquivo)) {
-    const TDocumentoXml documento(xml);
-    const dfe::TResultadoDaValidacao resultado = dfe::TValidadorDeEsquema::Valida(xml.toUtf8(), arquivo);
+    dfe::TResultadoDaValidacao resultado;
+    if (lido) {
+      resultado = dfe::TValidadorDeEsquema::Valida(lido.get(), arquivo);
+    } else {
+      resultado.Mensagens << ilegivel;
+      resultado.Caminhos << QString();
+    }
+    // The elements are looked up by path only for a fault's rubric.
+    std::optional<TDocumentoXml> documento;
     QSet<QString> vistos;
     for (qsizetype i = 0; i < resultado.Mensagens.size(); ++i) {
       const std::optional<TFalta> falta = FaltaDaMensagem(resultado.Mensagens.at(i), resultado.Caminhos.value(i));
       if (!falta || vistos.contains(falta->caminho)) continue;
       vistos.insert(falta->caminho);
-      const QString rubrica = DaRubrica(documento.Raiz(), falta->caminho);
+      if (!documento) documento.emplace(xml);
+      const QString rubrica = DaRubrica(documento->Raiz(), falta->caminho);
       faltas << registro + QStringLiteral(": ") + Rotulo(falta->caminho) + rubrica +
                     (falta->vazio ? QStringLiteral(" vazio") : QStringLiteral(" inválido: ") + falta->valor);
     }
   }
   for (const TViolacaoDoLeiaute& violacao :
-       VerificaRegrasDoLeiaute(xml.toUtf8(), versao, TDadosDasRegras{componente.Configuracoes().Geral().ClassTrib}))
+       VerificaRegrasDoLeiaute(lido.get(), versao, TDadosDasRegras{componente.Configuracoes().Geral().ClassTrib}))
     faltas << registro + QStringLiteral(": ") + violacao.Texto();
   return faltas;
 }

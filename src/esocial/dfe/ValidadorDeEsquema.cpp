@@ -92,23 +92,34 @@ QString TValidadorDeEsquema::LocalizaEsquema(const QString& xsd) {
 }
 
 TResultadoDaValidacao TValidadorDeEsquema::Valida(const QByteArray& xml, const QString& xsd) {
+  // The schema is looked for before the document is read: a missing one is
+  // told whatever the document holds.
+  const QString caminho = LocalizaEsquema(xsd);
+  if (caminho.isEmpty()) throw EDFeException(QStringLiteral("Arquivo de schema não encontrado: ") + xsd);
+  EsquemaCompilado(caminho);
+
+  DocumentoXml documento;
+  try {
+    documento = LeXmlSeguro(xml);
+  } catch (const EDFeException& erro) {
+    TResultadoDaValidacao resultado;
+    resultado.Mensagens << erro.Texto();
+    resultado.Caminhos << QString();
+    return resultado;
+  }
+  return Valida(documento.get(), caminho);
+}
+
+TResultadoDaValidacao TValidadorDeEsquema::Valida(xmlDoc* documento, const QString& xsd) {
   const QString caminho = LocalizaEsquema(xsd);
   if (caminho.isEmpty()) throw EDFeException(QStringLiteral("Arquivo de schema não encontrado: ") + xsd);
   xmlSchemaPtr esquema = EsquemaCompilado(caminho);
 
   TResultadoDaValidacao resultado;
-  DocumentoXml documento;
-  try {
-    documento = LeXmlSeguro(xml);
-  } catch (const EDFeException& erro) {
-    resultado.Mensagens << erro.Texto();
-    resultado.Caminhos << QString();
-    return resultado;
-  }
   TColetorDeErrosXml erros;
   xmlSchemaValidCtxtPtr validacao = xmlSchemaNewValidCtxt(esquema);
   xmlSchemaSetValidStructuredErrors(validacao, ColetaComCaminho, &resultado);
-  const int situacao = xmlSchemaValidateDoc(validacao, documento.get());
+  const int situacao = xmlSchemaValidateDoc(validacao, documento);
   xmlSchemaFreeValidCtxt(validacao);
   resultado.Valido = situacao == 0;
   if (!resultado.Valido && resultado.Mensagens.isEmpty()) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <libxml/tree.h>
+
 namespace dfe {
 
 struct TResultadoDaValidacao {
@@ -25,6 +27,9 @@ class TValidadorDeEsquema {
   // when the schema is missing; a document that is not XML is an invalid
   // result, not an exception.
   static TResultadoDaValidacao Valida(const QByteArray& xml, const QString& xsd);
+  // The same check of a document already read (LeXmlSeguro), for a caller
+  // that reads it for other checks too. The document is not changed.
+  static TResultadoDaValidacao Valida(xmlDoc* documento, const QString& xsd);
 
   // The file a schema name stands for: the name itself, or else the one file of
   // its folder that differs from it only in letter case (some names are spelt

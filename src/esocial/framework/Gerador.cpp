@@ -140,6 +140,21 @@ bool SeparadorAmbiguo(const QVariant& valor) {
   return depois.size() == 3 && depois == dfe::SomenteDigitos(depois);
 }
 
+// Printable ASCII without a character XML escapes, without blanks at either
+// end or two together: what every treatment below leaves as it is, whatever
+// the options. Most values of an event (codes, numbers, dates) are so.
+bool SemNadaATratar(const QString& texto) {
+  if (texto.isEmpty() || texto.front() == QLatin1Char(' ') || texto.back() == QLatin1Char(' ')) return false;
+  char16_t anterior = 0;
+  for (const QChar c : texto) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u > 0x7E || u == '&' || u == '<' || u == '>' || u == '"' || u == '\'') return false;
+    if (u == ' ' && anterior == ' ') return false;
+    anterior = u;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DataVazia(int ano, int mes, int dia) { return ano == 1899 && mes == 12 && dia == 30; }
@@ -345,6 +360,7 @@ void TGerador::EscreveCampo(TTipoCampoXML tipo, const QString& id, const QString
 }
 
 QString TGerador::TrataTexto(const QString& texto) const {
+  if (SemNadaATratar(texto)) return texto;
   QString tratado = Opcoes.RetirarAcentos ? dfe::TiraAcentos(texto) : texto;
   // Whatever the options, a character XML forbids would make the document one
   // that neither the signature nor the government accepts.

@@ -399,7 +399,12 @@ QList<TViolacaoDoLeiaute> VerificaRegrasDoLeiaute(const QByteArray& xml, TVersao
   } catch (const dfe::EDFeException&) {
     return {};
   }
-  const xmlNode* raiz = xmlDocGetRootElement(documento.get());
+  return VerificaRegrasDoLeiaute(documento.get(), versao, dados);
+}
+
+QList<TViolacaoDoLeiaute> VerificaRegrasDoLeiaute(const xmlDoc* documento, TVersaoeSocial versao,
+                                                  const TDadosDasRegras& dados) {
+  const xmlNode* raiz = documento ? xmlDocGetRootElement(documento) : nullptr;
   if (raiz == nullptr) return {};
   TVerificacao verificacao(versao, dados);
   verificacao.Verifica(raiz);

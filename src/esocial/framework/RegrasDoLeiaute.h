@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <libxml/tree.h>
+
 #include "esocial/framework/TiposEventoeSocial.h"
 
 // What the document itself does not hold and some rules need.
@@ -41,6 +43,9 @@ struct TViolacaoDoLeiaute {
 // Every rule the document breaks, in document order; empty when it keeps
 // them all or when it cannot be read (the schema check reports that).
 QList<TViolacaoDoLeiaute> VerificaRegrasDoLeiaute(const QByteArray& xml, TVersaoeSocial versao,
+                                                  const TDadosDasRegras& dados = {});
+// The same of a document already read (LeXmlSeguro); empty without a root.
+QList<TViolacaoDoLeiaute> VerificaRegrasDoLeiaute(const xmlDoc* documento, TVersaoeSocial versao,
                                                   const TDadosDasRegras& dados = {});
 
 // EeSocialException listing every broken rule, one per line, after
