@@ -1,6 +1,7 @@
 #include "database/DadosDaTabela.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "database/ErroDeBanco.h"
 
@@ -227,6 +228,36 @@ void TDadosDaTabela::CarregaTipadas(std::vector<TColuna> colunas, std::shared_pt
     m_tipadas = std::move(linhas);
     m_leitor = leitor;
   });
+}
+
+void TDadosDaTabela::Rearranja(const std::vector<int>& ordem) {
+  std::vector<char> vista(m_linhas.size(), 0);
+  bool completa = ordem.size() == m_linhas.size();
+  for (size_t i = 0; completa && i < ordem.size(); ++i) {
+    completa = ordem[i] >= 0 && size_t(ordem[i]) < vista.size() && !vista[size_t(ordem[i])];
+    if (completa) vista[size_t(ordem[i])] = 1;
+  }
+  if (!completa) throw std::invalid_argument("Rearranja: a ordem não tem cada linha uma vez");
+  Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
+  m_indicesPorValor.clear();
+  // In place, cycle by cycle: tens of thousands of rows are not copied twice.
+  std::fill(vista.begin(), vista.end(), 0);
+  for (size_t inicio = 0; inicio < ordem.size(); ++inicio) {
+    if (vista[inicio]) continue;
+    Linha primeira = std::move(m_linhas[inicio]);
+    size_t lugar = inicio;
+    for (;;) {
+      vista[lugar] = 1;
+      const auto vem = size_t(ordem[lugar]);
+      if (vem == inicio) {
+        m_linhas[lugar] = std::move(primeira);
+        break;
+      }
+      m_linhas[lugar] = std::move(m_linhas[vem]);
+      lugar = vem;
+    }
+  }
+  Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
 }
 
 namespace {

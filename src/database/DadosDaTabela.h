@@ -90,6 +90,12 @@ class TDadosDaTabela {
   using TLeitorDaCelula = QVariant (*)(const TLinhasTipadas& linhas, int linha, int coluna);
   void CarregaTipadas(std::vector<TColuna> colunas, std::shared_ptr<const TLinhasTipadas> linhas,
                       TLeitorDaCelula leitor);
+  // Puts the rows in another order, `ordem` naming for each place the row
+  // that goes there (every row once); each keeps its values and serial. A
+  // printout's rows sorted here cost the engine no sort of their widest keys.
+  // Every row is announced anew. Throws std::invalid_argument for anything
+  // but an order of every row.
+  void Rearranja(const std::vector<int>& ordem);
   // Empties the rows and lets every cursor over them go.
   void Fecha();
 

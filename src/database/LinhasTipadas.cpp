@@ -210,6 +210,33 @@ void TLinhasTipadas::PoeDuplo(double numero) {
   PoeNumero(bits);
 }
 
+namespace {
+
+size_t HashDe(const char* bytes, int tamanho, int brancos) {
+  return qHash(QByteArrayView(bytes, tamanho), size_t(brancos));
+}
+
+// Below this many bytes saved for each byte of its table, a column's table
+// is let go.
+constexpr quint64 kPoupadosPorByteDaTabela = 1;
+constexpr quint32 kGuardadosAntesDeDesistir = 4096;
+
+}  // namespace
+
+bool TLinhasTipadas::MesmoTexto(quint64 lugar, const char* bytes, int tamanho, int brancos) const {
+  const QByteArray& bloco = m_textos[size_t(lugar / quint64(kBytesPorBlocoDeTextos))];
+  quint32 dele = 0, seus = 0;
+  const char* texto = LeTamanho(LeTamanho(bloco.constData() + lugar % quint64(kBytesPorBlocoDeTextos), dele), seus);
+  return dele == quint32(tamanho) && seus == quint32(brancos) && std::memcmp(texto, bytes, size_t(tamanho)) == 0;
+}
+
+size_t TLinhasTipadas::HashDoTexto(quint64 lugar) const {
+  const QByteArray& bloco = m_textos[size_t(lugar / quint64(kBytesPorBlocoDeTextos))];
+  quint32 tamanho = 0, brancos = 0;
+  const char* texto = LeTamanho(LeTamanho(bloco.constData() + lugar % quint64(kBytesPorBlocoDeTextos), tamanho), brancos);
+  return HashDe(texto, int(tamanho), int(brancos));
+}
+
 void TLinhasTipadas::PoeTexto(const char* bytes, int tamanho) {
   const size_t colunas = m_colunas.size();
   const int largura = m_colunas[m_coluna].Largura;
@@ -223,12 +250,25 @@ void TLinhasTipadas::PoeTexto(const char* bytes, int tamanho) {
   const size_t celula = m_aberto.size() - colunas + m_coluna;
   if (celula >= colunas && !m_nulasDoAberto[celula - colunas]) {
     const quint64 acima = m_aberto[celula - colunas];
-    const QByteArray& bloco = m_textos[size_t(acima / quint64(kBytesPorBlocoDeTextos))];
-    quint32 dele = 0, seus = 0;
-    const char* texto = LeTamanho(LeTamanho(bloco.constData() + acima % quint64(kBytesPorBlocoDeTextos), dele), seus);
-    if (dele == quint32(tamanho) && seus == quint32(brancos) && std::memcmp(texto, bytes, size_t(tamanho)) == 0) {
+    if (MesmoTexto(acima, bytes, tamanho, brancos)) {
       PoeNumero(static_cast<qint64>(acima));
       return;
+    }
+  }
+  // Kept before anywhere in the column: named again.
+  if (m_textosDaColuna.size() < colunas) m_textosDaColuna.resize(colunas);
+  TTextosDaColuna& daColuna = m_textosDaColuna[m_coluna];
+  size_t vaga = 0;
+  if (!daColuna.Desistiu) {
+    if (daColuna.Lugares.empty()) daColuna.Lugares.assign(256, 0);
+    const size_t mascara = daColuna.Lugares.size() - 1;
+    for (vaga = HashDe(bytes, tamanho, brancos) & mascara; daColuna.Lugares[vaga] != 0; vaga = (vaga + 1) & mascara) {
+      const quint64 lugar = daColuna.Lugares[vaga] - 1;
+      if (MesmoTexto(lugar, bytes, tamanho, brancos)) {
+        daColuna.Poupados += quint64(tamanho);
+        PoeNumero(static_cast<qint64>(lugar));
+        return;
+      }
     }
   }
   char prefixo[8];
@@ -245,4 +285,28 @@ void TLinhasTipadas::PoeTexto(const char* bytes, int tamanho) {
   bloco.append(prefixo, tamanhoDoPrefixo);
   bloco.append(bytes, tamanho);
   PoeNumero(static_cast<qint64>(inicio));
+  if (daColuna.Desistiu) return;
+  if (inicio >= quint64(0xFFFFFFFFu)) {
+    daColuna = TTextosDaColuna{{}, 0, 0, true};
+    return;
+  }
+  daColuna.Lugares[vaga] = quint32(inicio + 1);
+  ++daColuna.Quantos;
+  if (daColuna.Quantos % kGuardadosAntesDeDesistir == 0 &&
+      daColuna.Poupados < kPoupadosPorByteDaTabela * daColuna.Lugares.size() * sizeof(quint32)) {
+    // Its texts seldom repeat: the table would cost more than it saves.
+    daColuna = TTextosDaColuna{{}, 0, 0, true};
+    return;
+  }
+  if (daColuna.Quantos * 2 <= daColuna.Lugares.size()) return;
+  // Half full: twice the room, each text where its hash now falls.
+  std::vector<quint32> lugares(daColuna.Lugares.size() * 2, 0);
+  const size_t mascara = lugares.size() - 1;
+  for (const quint32 lugar : daColuna.Lugares) {
+    if (lugar == 0) continue;
+    size_t i = HashDoTexto(lugar - 1) & mascara;
+    while (lugares[i] != 0) i = (i + 1) & mascara;
+    lugares[i] = lugar;
+  }
+  daColuna.Lugares = std::move(lugares);
 }

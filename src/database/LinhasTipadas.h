@@ -69,9 +69,22 @@ class TLinhasTipadas {
     std::vector<unsigned char> Bytes;
   };
 
+  // The texts of a column already kept, to keep each once: a description or
+  // a formula repeated on entries far apart (other workers' entries) is kept
+  // the first time and named after that. A table of places by the text's
+  // hash, open addressing; given up for a column whose texts seldom repeat,
+  // where it would cost more than it saves.
+  struct TTextosDaColuna {
+    std::vector<quint32> Lugares;  // a place plus one; 0 empty
+    quint32 Quantos = 0;
+    quint64 Poupados = 0;  // bytes not kept again
+    bool Desistiu = false;
+  };
   void FechaBloco();
   quint64 Celula(int linha, int coluna) const;
   void Poe(qint64 numero, bool nula);
+  bool MesmoTexto(quint64 lugar, const char* bytes, int tamanho, int brancos) const;
+  size_t HashDoTexto(quint64 lugar) const;
 
   std::vector<TColunaTipada> m_colunas;
   int m_quantidade = 0;
@@ -80,6 +93,7 @@ class TLinhasTipadas {
   std::vector<quint64> m_aberto;    // the cells of the block being filled, row by row
   std::vector<unsigned char> m_nulasDoAberto;  // one a cell
   std::vector<QByteArray> m_textos;  // a text (its length, its trailing blanks, its bytes) never crosses two blocks
+  std::vector<TTextosDaColuna> m_textosDaColuna;  // by column
 };
 
 // Exact decimal text of a stored integer with `casas` decimals ("-0.50",

@@ -6,6 +6,10 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <climits>
+#include <tuple>
+#include <vector>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -167,6 +171,79 @@ bool EhModelo(const QString& modelo, std::initializer_list<const char*> nomes) {
   return false;
 }
 
+// The entries as the printouts walk them, the order the engine gave them by
+// ORDER BY F.NOME, F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC,
+// Movto1.IDMOVTO1: the engine ranks what its collation compares (the range's
+// workers by name, the events by type) and the rows are sorted here by those
+// ranks. A Null date comes first and a Null type (or no event) last, as the
+// engine puts them; a worker the range no longer holds (changed meanwhile)
+// after every other.
+//
+// The ranks are read before the rows, so that the engine's sort of the
+// workers' names is over before the rows take their room.
+class TOrdemDaFolha {
+ public:
+  TOrdemDaFolha(const QString& primeiro, const QString& ultimo) {
+    TSelecao s(QStringLiteral("SELECT F.IDFUNCIONARIO FROM TRABALHADOR F"));
+    FaixaDeEmpregados(s, primeiro, ultimo);
+    s << QStringLiteral(" ORDER BY F.NOME, F.IDFUNCIONARIO");
+    TConsulta trabalhadores = Empresa().ExecutaLeitura(s.Sql(), s.Parametros());
+    while (trabalhadores.next())
+      m_lugarDoTrabalhador.insert(trabalhadores.value(0).toInt(), int(m_lugarDoTrabalhador.size()));
+    // Each event's type by its place in descending order: how many other
+    // types are above it.
+    TConsulta tipos = Empresa().ExecutaLeitura(
+        QStringLiteral("SELECT E.IDEVENTO, (SELECT COUNT(DISTINCT A.TIPO) FROM EVENTOS A WHERE A.TIPO > E.TIPO) "
+                       "FROM EVENTOS E WHERE E.TIPO IS NOT NULL"));
+    while (tipos.next()) m_lugarDoTipo.insert(tipos.value(0).toInt(), tipos.value(1).toInt());
+  }
+  void PoeNaOrdem(TConjuntoDoRelatorio& lancamentos) const;
+
+ private:
+  QHash<qint32, int> m_lugarDoTrabalhador;
+  QHash<qint32, int> m_lugarDoTipo;
+};
+
+void TOrdemDaFolha::PoeNaOrdem(TConjuntoDoRelatorio& lancamentos) const {
+  const TDadosDaTabela& dados = *lancamentos.Dados();
+  const int trabalhador = dados.ExigeColuna(QStringLiteral("IDFUNCIONARIO"));
+  const int data = dados.ExigeColuna(QStringLiteral("DATA"));
+  const int evento = dados.ExigeColuna(QStringLiteral("IDEVENTO"));
+  const int chave = dados.ExigeColuna(QStringLiteral("IDMOVTO1"));
+  // Integers and dates of the engine fit in 32 bits: the keys of every
+  // entry are held together for the sort.
+  struct TLugar {
+    qint32 Trabalhador;
+    qint32 Id;
+    qint32 Dia;  // before every day when Null
+    qint32 Tipo;
+    qint32 Lancamento;
+    qint32 Linha;
+  };
+  std::vector<TLugar> lugares;
+  lugares.reserve(size_t(dados.Quantidade()));
+  for (int linha = 0; linha < dados.Quantidade(); ++linha) {
+    const QVariant id = dados.Valor(linha, trabalhador);
+    const QVariant dia = dados.Valor(linha, data);
+    const QVariant ev = dados.Valor(linha, evento);
+    lugares.push_back({id.isNull() ? INT_MAX : m_lugarDoTrabalhador.value(id.toInt(), INT_MAX),
+                       id.isNull() ? INT_MAX : id.toInt(),
+                       dia.isNull() ? INT_MIN : qint32(dia.toDate().toJulianDay()),
+                       ev.isNull() ? INT_MAX : m_lugarDoTipo.value(ev.toInt(), INT_MAX),
+                       dados.Valor(linha, chave).toInt(), linha});
+  }
+  std::sort(lugares.begin(), lugares.end(), [](const TLugar& a, const TLugar& b) {
+    return std::tie(a.Trabalhador, a.Id, a.Dia, a.Tipo, a.Lancamento, a.Linha) <
+           std::tie(b.Trabalhador, b.Id, b.Dia, b.Tipo, b.Lancamento, b.Linha);
+  });
+  std::vector<int> ordem;
+  ordem.reserve(lugares.size());
+  for (const TLugar& l : lugares) ordem.push_back(l.Linha);
+  lugares = {};
+  lancamentos.Dados()->Rearranja(ordem);
+  lancamentos.Primeiro();
+}
+
 }  // namespace
 
 QStringList TDMRelatorios::Construtores() {
@@ -290,37 +367,50 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
   const bool feriasAnual = EhModelo(modelo, {"Folha de Ferias - Listagem Anual"});
 
   if (!carta) {
-    // The engine's sort carries every column it is given: the entries are
-    // chosen and ordered by their keys alone, and their rows, some two
-    // hundred columns each, joined in that order, so that the sort of ten
-    // thousand workers does not hold their whole rows beside the rows read.
-    TSelecao ordem(QStringLiteral("SELECT Movto1.IDMOVTO1 AS IDORDEM FROM MOVTO1 Movto1"
-                                  " LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
-                                  " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
-                   kJuncaoDoDepartamento);
-    PeriodoDosLancamentos(ordem, tipo, dataInicial, dataFinal);
-    FiltroDeTipo(ordem, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
-    FiltroDeEventos(ordem, QStringLiteral("Eventos.CODIGO"), eventos);
-    FaixaDeEmpregados(ordem, primeiro, ultimo);
-    RegraDeDesligamento(ordem, tipo, dataInicial, dataFinal);
-    FiltroDeDepartamento(ordem, departamento);
-    if (EhFolhaAnalitica(modelo)) SemInformativos(ordem);
-    ordem << (feriasAnual ? QStringLiteral(" ORDER BY F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC")
-                          : QStringLiteral(" ORDER BY F.NOME, F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC, Movto1.IDMOVTO1"));
-    const TSelecao s(QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO AS \"DescricaoEvento\", "
-                                    "DEPARTAMENTOS.CODIGO AS \"Departamento\", Movto1.*, ") +
-                         kColunasDoEmpregado +
-                         QStringLiteral(", DEPARTAMENTOS.CODIGO AS \"DeptoCodigo\", DEPARTAMENTOS.NOME AS \"DeptoNome\", ") +
-                         kColunaDaCidade + QStringLiteral(", Movto2.* FROM (") + ordem.Sql() +
-                         QStringLiteral(") Ordem LEFT OUTER JOIN MOVTO1 Movto1 ON Movto1.IDMOVTO1 = Ordem.IDORDEM"
-                                        " LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO") +
-                         kJuncaoDoCargo +
-                         QStringLiteral(" LEFT OUTER JOIN MOVTO2 Movto2 ON Movto2.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
-                                        " AND Movto2.COMPETENCIA = Movto1.COMPETENCIA"
-                                        " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
-                         kJuncaoDoDepartamento,
-                     ordem.Parametros());
-    Abre(ClientDataSet1, s);
+    const auto escolhe = [&](TSelecao& s) {
+      PeriodoDosLancamentos(s, tipo, dataInicial, dataFinal);
+      FiltroDeTipo(s, QStringLiteral("Movto1.TIPOMOVTO"), tipo);
+      FiltroDeEventos(s, QStringLiteral("Eventos.CODIGO"), eventos);
+      FaixaDeEmpregados(s, primeiro, ultimo);
+      RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
+      FiltroDeDepartamento(s, departamento);
+      if (EhFolhaAnalitica(modelo)) SemInformativos(s);
+    };
+    const QString colunas = QStringLiteral("SELECT Eventos.CODIGO AS \"Evento\", Eventos.DESCRICAO AS \"DescricaoEvento\", "
+                                           "DEPARTAMENTOS.CODIGO AS \"Departamento\", Movto1.*, ") +
+                            kColunasDoEmpregado +
+                            QStringLiteral(", DEPARTAMENTOS.CODIGO AS \"DeptoCodigo\", DEPARTAMENTOS.NOME AS \"DeptoNome\", ") +
+                            kColunaDaCidade + QStringLiteral(", Movto2.* FROM ");
+    const QString juncoes = QStringLiteral(" LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO") +
+                            kJuncaoDoCargo +
+                            QStringLiteral(" LEFT OUTER JOIN MOVTO2 Movto2 ON Movto2.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                                           " AND Movto2.COMPETENCIA = Movto1.COMPETENCIA"
+                                           " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
+                            kJuncaoDoDepartamento;
+    if (feriasAnual) {
+      // A worker's vacations of the year, by his key: the entries are chosen
+      // and ordered by their keys alone and their rows joined in that order.
+      TSelecao ordem(QStringLiteral("SELECT Movto1.IDMOVTO1 AS IDORDEM FROM MOVTO1 Movto1"
+                                    " LEFT OUTER JOIN TRABALHADOR F ON F.IDFUNCIONARIO = Movto1.IDFUNCIONARIO"
+                                    " LEFT OUTER JOIN EVENTOS Eventos ON Eventos.IDEVENTO = Movto1.IDEVENTO") +
+                     kJuncaoDoDepartamento);
+      escolhe(ordem);
+      ordem << QStringLiteral(" ORDER BY F.IDFUNCIONARIO, Movto1.DATA, Eventos.TIPO DESC");
+      const TSelecao s(colunas + QStringLiteral("(") + ordem.Sql() +
+                           QStringLiteral(") Ordem LEFT OUTER JOIN MOVTO1 Movto1 ON Movto1.IDMOVTO1 = Ordem.IDORDEM") + juncoes,
+                       ordem.Parametros());
+      Abre(ClientDataSet1, s);
+    } else {
+      // Read in no order and put in order here: the engine's sort carries
+      // the columns of every table its rows join, some four hundred bytes an
+      // entry even when it sorts by their keys alone (tens of megabytes for
+      // ten thousand workers, held beside the rows read).
+      const TOrdemDaFolha ordem(primeiro, ultimo);
+      TSelecao s(colunas + QStringLiteral("MOVTO1 Movto1") + juncoes);
+      escolhe(s);
+      Abre(ClientDataSet1, s);
+      ordem.PoeNaOrdem(ClientDataSet1);
+    }
     if (EhModelo(modelo, {"Recibo Ferias em Branco Com Aviso"})) PreencheFGTSDasFerias(ClientDataSet1);
   } else {
     TSelecao s(QStringLiteral("SELECT ") + kColunasDoEmpregado + QStringLiteral(", ") + kColunaDaCidade +

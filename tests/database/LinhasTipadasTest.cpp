@@ -104,6 +104,32 @@ TEST(LinhasTipadas, CadaCelulaVoltaComoFoiPostaEmQualquerBloco) {
   }
 }
 
+// Texts repeated away from their runs are kept once per column and named
+// again: each comes back as it was put, the same words with other trailing
+// blanks as themselves, past the growth of a column's table (hundreds of
+// texts) and in a column of texts that never repeat (whose table is let go).
+TEST(LinhasTipadas, TextosRepetidosLongeDaSequenciaVoltamComoForamPostos) {
+  const auto repetido = [](int k) {
+    const int i = k % 600;
+    return QStringLiteral("evento %1").arg(i % 300) + (i < 300 ? QString() : QStringLiteral("  "));
+  };
+  const auto unico = [](int k) { return QStringLiteral("único %1").arg(k); };
+  TLinhasTipadas tipadas({{"R", T::Texto, 0, 0}, {"U", T::Texto, 0, 0}, {"C", T::Texto, 0, 12}});
+  constexpr int kQuantas = 9000;
+  for (int k = 0; k < kQuantas; ++k) {
+    tipadas.NovaLinha();
+    for (const QString& texto : {repetido(k), unico(k), repetido(k * 7)}) {
+      const QByteArray bytes = texto.toUtf8();
+      tipadas.PoeTexto(bytes.constData(), int(bytes.size()));
+    }
+  }
+  for (int k = 0; k < kQuantas; ++k) {
+    ASSERT_EQ(tipadas.Texto(k, 0), repetido(k)) << k;
+    ASSERT_EQ(tipadas.Texto(k, 1), unico(k)) << k;
+    ASSERT_EQ(tipadas.Texto(k, 2), repetido(k * 7).left(12)) << k;
+  }
+}
+
 // What a dataset takes from a cell: the scaled number as its exact text, a
 // Null as an invalid value, the empty text as an empty (not Null) one.
 TEST(LinhasTipadas, ValorDaCelula) {

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QUuid>
+#include <stdexcept>
+#include <vector>
 
 #include "BaseTemporaria.h"
 #include "database/Conexao.h"
@@ -135,6 +137,43 @@ TEST_F(ConjuntoDoRelatorio_, FiltroMestreValorDefinidoELinhaEliminadaNasLinhasTi
   const QStringList doDriver = percurso(true);
   EXPECT_EQ(percurso(false), doDriver);
   EXPECT_EQ(doDriver, QStringList({"2:2=20.2500", "2:3=30.0000", "3:4=40.0100", "depois:4", "2=-0.0005"}));
+}
+
+// Rows put in another order after they were read (a printout sorts its
+// entries by their workers' names itself): each row keeps its values, those
+// set in memory too, and the walk, a master's link and a search follow the
+// new order, on rows read typed as on rows read through the driver. An order
+// that misses a row or names one twice is refused and changes nothing.
+TEST_F(ConjuntoDoRelatorio_, LinhasRearranjadasLevamSeusValores) {
+  const QString linhas =
+      "SELECT 1 AS K, 1 AS G, CAST('um' AS VARCHAR(5)) AS T FROM RDB$DATABASE UNION ALL "
+      "SELECT 2, 2, 'dois' FROM RDB$DATABASE UNION ALL SELECT 3, 2, 'tres' FROM RDB$DATABASE UNION ALL "
+      "SELECT 4, 1, 'quat' FROM RDB$DATABASE ORDER BY 1";
+  const auto percurso = [&](bool escreveAntes) {
+    QStringList feito;
+    TConjuntoDoRelatorio conjunto(QStringLiteral("Lancamentos")), mestre(QStringLiteral("Mestre"));
+    Abre(conjunto, linhas, escreveAntes);
+    conjunto.MoveParaLinha(1);
+    conjunto.DefineValor(QStringLiteral("T"), QStringLiteral("DOIS"));
+    const quint64 serialDoDois = conjunto.Dados()->Serial(1);
+    for (const std::vector<int>& errada : {std::vector<int>{2, 0, 3}, std::vector<int>{2, 0, 3, 3},
+                                           std::vector<int>{2, 0, 3, 4}, std::vector<int>{2, 0, -1, 1}})
+      EXPECT_THROW(conjunto.Dados()->Rearranja(errada), std::invalid_argument);
+    conjunto.Dados()->Rearranja({2, 0, 3, 1});
+    EXPECT_EQ(conjunto.Dados()->Serial(3), serialDoDois);
+    for (conjunto.Primeiro(); !conjunto.Fim(); conjunto.Proximo())
+      feito << conjunto.Valor("K").toString() + '=' + conjunto.Valor("T").toString();
+    mestre.Abre(m_conexao, QStringLiteral("SELECT 1 AS G FROM RDB$DATABASE"));
+    conjunto.DefineMestre(&mestre, {QStringLiteral("G")});
+    for (conjunto.Primeiro(); !conjunto.Fim(); conjunto.Proximo()) feito << "G1:" + conjunto.Valor("K").toString();
+    conjunto.DefineMestre(nullptr, {});
+    EXPECT_TRUE(conjunto.Localiza({QStringLiteral("T")}, {QStringLiteral("tres")}));
+    feito << "tres na linha " + QString::number(conjunto.Linha());
+    return feito;
+  };
+  const QStringList doDriver = percurso(true);
+  EXPECT_EQ(percurso(false), doDriver);
+  EXPECT_EQ(doDriver, QStringList({"3=tres", "1=um", "4=quat", "2=DOIS", "G1:1", "G1:4", "tres na linha 0"}));
 }
 
 // Rows this connection wrote in its open transaction are not committed: the

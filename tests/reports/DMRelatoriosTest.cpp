@@ -144,6 +144,57 @@ TEST_F(DMRelatorios_, FolhaAnaliticaLigaFeriasAosLancamentosEPodaOsTrabalhadores
   EXPECT_EQ(Dm().ClientDataSet2.Mestre(), nullptr);
 }
 
+// The entries are read in no order and put in order by the program: the
+// order must be the one the engine gives ORDER BY F.NOME, F.IDFUNCIONARIO,
+// Movto1.DATA, Eventos.TIPO DESC, Movto1.IDMOVTO1, with its collation and its
+// Nulls: a worker without a name first, two workers of one name by their
+// keys (here against their codes), a day's credits before its debits and an
+// entry whose event is gone after both.
+TEST_F(DMRelatorios_, FolhaAnaliticaNaOrdemDoNomeDaChaveDoDiaEDoTipo) {
+  const QString trabalhador = QStringLiteral(
+      "INSERT INTO TRABALHADOR (IDFUNCIONARIO, CODIGO, NOME, ADMISSAO) VALUES (?, ?, ?, '2020-01-01')");
+  Sql(trabalhador, {9206, QStringLiteral("105"), QStringLiteral("ANA MESMO NOME")});
+  Sql(trabalhador, {9205, QStringLiteral("106"), QStringLiteral("ANA MESMO NOME")});
+  Sql(trabalhador, {9204, QStringLiteral("107"), QVariant(QMetaType(QMetaType::QString))});
+  Sql(trabalhador, {9203, QStringLiteral("108"), QStringLiteral("ana minúscula")});
+  const QString lancamento = QStringLiteral(
+      "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, DATA, IDEVENTO, VALOR, TIPO) "
+      "VALUES (?, ?, '202402', 'N', ?, ?, 10, 'P')");
+  const QVariant credito = Empresa().Valor(QStringLiteral("SELECT MIN(IDEVENTO) FROM EVENTOS WHERE TIPO = 'P'"));
+  const QVariant debito = Empresa().Valor(QStringLiteral("SELECT MIN(IDEVENTO) FROM EVENTOS WHERE TIPO = 'D'"));
+  ASSERT_TRUE(credito.isValid() && debito.isValid());
+  const QVariant semEvento = 987654;
+  int chave = 90300;
+  for (const int id : {9206, 9205, 9204, 9203}) {
+    // Keys against the order they must come in: the program cannot lean on them.
+    Sql(lancamento, {++chave, id, QDate(2024, 2, 20), semEvento});
+    Sql(lancamento, {++chave, id, QDate(2024, 2, 20), debito});
+    Sql(lancamento, {++chave, id, QDate(2024, 2, 20), credito});
+    Sql(lancamento, {++chave, id, QDate(2024, 2, 5), debito});
+    Sql(lancamento, {++chave, id, QDate(2024, 2, 5), debito});
+  }
+  // The receipts' rows: the sheet's leave the informative events out.
+  Analitica(QStringLiteral("N"), QString(), QStringLiteral("Recibo Mensal Form. Verde"));
+  const QStringList lidos = Coluna(Dm().ClientDataSet1, QStringLiteral("IDMOVTO1"));
+  const QSet<QString> doConjunto(lidos.begin(), lidos.end());
+  QStringList esperados;
+  TConsulta q = Empresa().Executa(QStringLiteral(
+      "SELECT M.IDMOVTO1 FROM MOVTO1 M JOIN TRABALHADOR F ON F.IDFUNCIONARIO = M.IDFUNCIONARIO "
+      "LEFT JOIN EVENTOS E ON E.IDEVENTO = M.IDEVENTO ORDER BY F.NOME, F.IDFUNCIONARIO, M.DATA, E.TIPO DESC, M.IDMOVTO1"));
+  while (q.next())
+    if (doConjunto.contains(q.value(0).toString())) esperados << q.value(0).toString();
+  EXPECT_EQ(lidos, esperados);
+  // The new workers' entries are there, the one without a name first.
+  EXPECT_EQ(lidos.mid(0, 5), QStringList({"90314", "90315", "90313", "90312", "90311"}));
+  const int anaDaChaveMenor = int(lidos.indexOf(QStringLiteral("90309")));
+  const int anaDaChaveMaior = int(lidos.indexOf(QStringLiteral("90304")));
+  EXPECT_GE(anaDaChaveMenor, 0);
+  EXPECT_LT(anaDaChaveMenor, anaDaChaveMaior);
+  // The workers' own list keeps its order by name and code.
+  const QStringList codigos = Coluna(Dm().ClientDataSet4, QStringLiteral("CODIGO"));
+  EXPECT_LT(codigos.indexOf(QStringLiteral("105")), codigos.indexOf(QStringLiteral("106")));
+}
+
 TEST_F(DMRelatorios_, DepartamentoPeloComecoDoCodigoEDesligamentoPeloTipo) {
   Sql(QStringLiteral("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME) VALUES (91, '10', 'VENDAS')"));
   Sql(QStringLiteral("INSERT INTO DEPARTAMENTOS (IDDEPARTAMENTO, CODIGO, NOME) VALUES (92, '11', 'COMPRAS')"));

@@ -541,10 +541,12 @@ void FaixaDoFormulario(TOpcoesDaImpressao& o) {
     o.Ultimo = CodigoDaFaixa(*o.Ultimo);
     return;
   }
-  DMMovimento().Funcionarios().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal});
+  // The range is all the tool takes from the browse: it is opened with the
+  // codes and names alone (the same rows in the same order), not the fifty
+  // columns of every worker the form shows, and let go before the printout
+  // reads its own rows.
+  DMMovimento().Funcionarios().AbreFuncionariosBrowse(QString(), {o.DataInicial, o.DataFinal}, true);
   const QPair<QString, QString> faixa = DMMovimento().Funcionarios().FaixaDoBrowse();
-  // The range is all the tool takes from the browse: its rows, some fifty
-  // columns of every worker, are let go before the printout reads its own.
   DMMovimento().Tabelas().TabelaFuncionariosBrowse().Fecha();
   o.Primeiro = faixa.first;
   o.Ultimo = faixa.second;
