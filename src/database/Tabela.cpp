@@ -370,7 +370,10 @@ void TTabela::Reler() {
     const quint64 transacao = m_conexao.Transacao();
     const QString sql = ConsultaDaLeitura();
     QSqlQuery consulta = Prepara(sql);
-    if (sql != m_consulta && sql.contains(QLatin1Char('?')) && m_nomesDosParametros.isEmpty())
+    if (sql != m_consulta && !m_busca.Bloco.isEmpty())
+      for (int i = 0; i < m_busca.Bloco.size(); ++i)
+        consulta.bindValue(static_cast<int>(m_parametros.size()) + i, m_busca.Bloco.at(i));
+    else if (sql != m_consulta && sql.contains(QLatin1Char('?')) && m_nomesDosParametros.isEmpty())
       consulta.bindValue(static_cast<int>(m_parametros.size()), m_busca.Valor);
     else if (sql != m_consulta && sql.contains(kParametroDaBusca))
       consulta.bindValue(QLatin1Char(':') + kParametroDaBusca, m_busca.Valor);
@@ -449,6 +452,17 @@ void TTabela::DefineLeituraPorBusca(bool porBusca) {
   m_busca = TBusca();
 }
 
+void TTabela::AnunciaBuscas(const QString& coluna, const QVariantList& valores) {
+  m_colunaAnunciada = coluna.trimmed();
+  m_anunciadas = valores;
+  m_lugarDaAnunciada.clear();
+  for (int i = 0; i < valores.size(); ++i) {
+    // Only texts are announced; the first place of a repeated one counts.
+    if (valores.at(i).typeId() == QMetaType::QString && !m_lugarDaAnunciada.contains(valores.at(i).toString()))
+      m_lugarDaAnunciada.insert(valores.at(i).toString(), i);
+  }
+}
+
 QString TTabela::ConsultaDaLeitura() const {
   if (!m_porBusca || m_busca.Todas) return m_consulta;
   // The register's own select narrowed to the value, so the rows come with
@@ -462,6 +476,11 @@ QString TTabela::ConsultaDaLeitura() const {
            QStringLiteral("1 = 0");
   const QString coluna = QStringLiteral("LIDA.") + m_busca.Coluna;
   if (m_busca.Valor.isNull() || !m_busca.Valor.isValid()) return lida + coluna + QStringLiteral(" IS NULL");
+  if (!m_busca.Bloco.isEmpty()) {
+    QStringList marcas;
+    for (int i = 0; i < m_busca.Bloco.size(); ++i) marcas << QStringLiteral("?");
+    return lida + coluna + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+  }
   const QString marca = m_nomesDosParametros.isEmpty() ? QStringLiteral("?") : QLatin1Char(':') + kParametroDaBusca;
   if (m_busca.SemCaixa) return lida + QStringLiteral("UPPER(%1) = UPPER(%2)").arg(coluna, marca);
   return lida + coluna + QStringLiteral(" = ") + marca;
@@ -486,6 +505,22 @@ void TTabela::LeParaABusca(const QStringList& colunas, const QVariantList& valor
         !busca.Valor.convert(QMetaType(coluna.Tipo)))
       busca.Coluna.clear();
     busca.SemCaixa = (opcoes & SemCaixa) && coluna.Tipo == QMetaType::QString && TemCaixa(busca.Valor);
+    // An announced value is read with the next ones, or found among the rows
+    // of the block read for an earlier one.
+    const auto lugar = busca.Valor.typeId() == QMetaType::QString && !busca.SemCaixa && !busca.Coluna.isEmpty() &&
+                               coluna.Tipo == QMetaType::QString && m_nomesDosParametros.isEmpty() &&
+                               busca.Coluna.compare(m_colunaAnunciada, Qt::CaseInsensitive) == 0
+                           ? m_lugarDaAnunciada.constFind(busca.Valor.toString())
+                           : m_lugarDaAnunciada.constEnd();
+    if (lugar != m_lugarDaAnunciada.constEnd()) {
+      if (m_buscaDaLeitura.Coluna == busca.Coluna && m_buscaDaLeitura.Bloco.contains(busca.Valor)) {
+        busca = m_buscaDaLeitura;
+      } else {
+        // Always as many values, so the select is always the same one.
+        for (int i = 0; i < kBuscasPorLeitura; ++i)
+          busca.Bloco << m_anunciadas.at(std::min<int>(*lugar + i, static_cast<int>(m_anunciadas.size()) - 1));
+      }
+    }
   }
   // Rows changed in memory and not yet written would be lost by the read.
   if (!m_pendentes.empty())
@@ -518,7 +553,8 @@ bool TTabela::LidasValem() const {
       m_parametrosNomeados.size() != m_nomeadosDaLeitura.size())
     return false;
   if (m_porBusca && (m_busca.Coluna != m_buscaDaLeitura.Coluna || m_busca.Todas != m_buscaDaLeitura.Todas ||
-                     m_busca.SemCaixa != m_buscaDaLeitura.SemCaixa || !MesmoValor(m_busca.Valor, m_buscaDaLeitura.Valor)))
+                     m_busca.SemCaixa != m_buscaDaLeitura.SemCaixa || !MesmoValor(m_busca.Valor, m_buscaDaLeitura.Valor) ||
+                     !MesmosValores(m_busca.Bloco, m_buscaDaLeitura.Bloco)))
     return false;
   for (auto p = m_parametrosNomeados.cbegin(); p != m_parametrosNomeados.cend(); ++p) {
     const auto lido = m_nomeadosDaLeitura.constFind(p.key());

@@ -101,6 +101,14 @@ class TTabela : public TCursorDeDados {
   // otherwise holds them. Set while it is closed (it is closed if open).
   void DefineLeituraPorBusca(bool porBusca);
   bool LeituraPorBusca() const { return m_porBusca; }
+  // The values of `coluna` the next searches will ask for, in their order
+  // (a run over many workers): a search for one of them reads its row with
+  // those of the next ones, kBuscasPorLeitura in all, in one select, and the
+  // following searches find theirs among the rows read while those rows are
+  // still the ones the database holds for the same transaction. An empty
+  // list forgets them. Only a table read by search uses them.
+  void AnunciaBuscas(const QString& coluna, const QVariantList& valores);
+  static constexpr int kBuscasPorLeitura = 64;
 
   // Reads every row (read by search: none). Throws EErroDeBanco.
   void Abre();
@@ -224,6 +232,8 @@ class TTabela : public TCursorDeDados {
     QVariant Valor;
     bool SemCaixa = false;
     bool Todas = false;
+    // Values read together with Valor (the first of them), when announced.
+    QVariantList Bloco;
   };
   void LeParaABusca(const QStringList& colunas, const QVariantList& valores, int opcoes);
   QString ConsultaDaLeitura() const;
@@ -268,6 +278,10 @@ class TTabela : public TCursorDeDados {
   bool m_porBusca = false;
   TBusca m_busca;
   TBusca m_buscaDaLeitura;
+  // The values announced for the searches to come (AnunciaBuscas), by their place.
+  QString m_colunaAnunciada;
+  QVariantList m_anunciadas;
+  QHash<QString, int> m_lugarDaAnunciada;
   // The columns made from the last description read (see LeColunas).
   QSqlRecord m_registroDasColunas;
   std::vector<TColuna> m_colunasDoRegistro;

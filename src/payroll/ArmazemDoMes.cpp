@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "datamodules/CadastrosDaEmpresa.h"
@@ -113,16 +114,15 @@ TAfastamentoDoMovimento ParaAfastamentoDoMovimento(const TClssAfastamentosItem& 
   return linha;
 }
 
-// Over the worker's dependants, read from the company file the movement
-// stands on.
-int ContaDosDependentes(TDMMovimento& movimento, qint32 idFuncionario,
-                        const std::function<int(TCursorDeDados&)>& conta) {
-  TTabela filhos(movimento.Conexao(), QStringLiteral("FilhosDoMes"),
-                 QStringLiteral("SELECT IDFILHO, DEPSF, DEPIRRF, DTNASCTO FROM FILHOS WHERE IDFUNCIONARIO = ?"),
-                 QStringLiteral("FILHOS"), QStringLiteral("IDFILHO"));
-  filhos.DefineParametros({idFuncionario});
-  filhos.Abre();
-  return conta(filhos);
+// The worker's dependants, read from the company file the movement stands on.
+std::unique_ptr<TTabela> DependentesDoTrabalhador(TDMMovimento& movimento, qint32 idFuncionario) {
+  auto filhos = std::make_unique<TTabela>(
+      movimento.Conexao(), QStringLiteral("FilhosDoMes"),
+      QStringLiteral("SELECT IDFILHO, DEPSF, DEPIRRF, DTNASCTO FROM FILHOS WHERE IDFUNCIONARIO = ?"),
+      QStringLiteral("FILHOS"), QStringLiteral("IDFILHO"));
+  filhos->DefineParametros({idFuncionario});
+  filhos->Abre();
+  return filhos;
 }
 
 // The types in the order the month is read.
@@ -223,10 +223,7 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
   // that has no salary) the worker's register and dependants give them.
   const bool temCabecalho = movimento.Cabecalho().AbreCabecalho(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
   const bool doCadastro = !temCabecalho || !dados.LeDoCabecalho(movimento.Cabecalho());
-  if (doCadastro) {
-    ContaFilhos();
-    ContaDependentesIRRF();
-  }
+  if (doCadastro) ContaOsDependentes();
 
   // A vacation month reads its vacation row, a leave month its leave row;
   // the other types the first row of the month.
@@ -309,16 +306,25 @@ void TArmazemDoMes::CarregaTipo(TClssTipoMovto& tipo, const std::vector<TLancame
 
 void TArmazemDoMes::ContaFilhos() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
-  competencia.DadosDoMes.FILHOS = ContaDosDependentes(
-      Movimento(), m_ctrl.Modelo->Funcionario.Id, [&](TCursorDeDados& filhos) {
-        return Movimento().Funcionarios().ContaFilhosSalarioFamilia(filhos, {competencia.DataInicial, competencia.DataFinal});
-      });
+  const std::unique_ptr<TTabela> filhos = DependentesDoTrabalhador(Movimento(), m_ctrl.Modelo->Funcionario.Id);
+  competencia.DadosDoMes.FILHOS =
+      Movimento().Funcionarios().ContaFilhosSalarioFamilia(*filhos, {competencia.DataInicial, competencia.DataFinal});
 }
 
 void TArmazemDoMes::ContaDependentesIRRF() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
-  competencia.DadosDoMes.DEPENDENTES = ContaDosDependentes(
-      Movimento(), m_ctrl.Modelo->Funcionario.Id, [&](TCursorDeDados& filhos) { return Movimento().Funcionarios().ContaDependentesIRRF(filhos, competencia.DataFinal); });
+  const std::unique_ptr<TTabela> filhos = DependentesDoTrabalhador(Movimento(), m_ctrl.Modelo->Funcionario.Id);
+  competencia.DadosDoMes.DEPENDENTES = Movimento().Funcionarios().ContaDependentesIRRF(*filhos, competencia.DataFinal);
+}
+
+void TArmazemDoMes::ContaOsDependentes() {
+  // Both counts from one read of his dependants: a month read without its
+  // header used to read them once for each.
+  TClssCompetencia& competencia = m_ctrl.Competencia();
+  const std::unique_ptr<TTabela> filhos = DependentesDoTrabalhador(Movimento(), m_ctrl.Modelo->Funcionario.Id);
+  competencia.DadosDoMes.FILHOS =
+      Movimento().Funcionarios().ContaFilhosSalarioFamilia(*filhos, {competencia.DataInicial, competencia.DataFinal});
+  competencia.DadosDoMes.DEPENDENTES = Movimento().Funcionarios().ContaDependentesIRRF(*filhos, competencia.DataFinal);
 }
 
 

@@ -39,6 +39,8 @@ class TArmazemDoMes {
   // from the worker's dependants in the company's lookup.
   void ContaFilhos();
   void ContaDependentesIRRF();
+  // Both, from one read.
+  void ContaOsDependentes();
 
   // The worker, competence and type being worked on: the month a save takes.
   TMesDoMovimento MesDoMovimento() const;

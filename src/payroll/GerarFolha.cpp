@@ -242,6 +242,15 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
                    dados.Valores(linha).value(nome).toString().trimmed());
   }
   TProgresso progresso(titulo, TInterrupcao::Permite);
+  // The workers' register rows are read a block at a time, in the run's
+  // order, where each used to be a select of his own.
+  struct TBuscasDaExecucao {
+    TClssCadFuncionarios cadastro;
+    explicit TBuscasDaExecucao(const QStringList& codigos) { cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), codigos); }
+    ~TBuscasDaExecucao() { cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), {}); }
+  };
+  std::optional<TBuscasDaExecucao> buscas;
+  if (codigos.size() > 1) buscas.emplace(codigos);
   // Several workers are saved as savepoints of one transaction, committed at
   // least twice a second and when the run ends: each worker is still whole or
   // not at all, without a commit (synchronous writes of the database) of his

@@ -1,5 +1,6 @@
 #include "registers/Registro.h"
 
+#include "database/Tabela.h"
 #include "datamodules/ManipuladoresDeRegistro.h"
 #include "foundation/Valores.h"
 
@@ -35,6 +36,13 @@ void TClssRegistro::LeRegistro() {
   const QVariant chave = pesquisa.Valor(Tabela().NomeDaChave());
   if (!chave.isNull()) Id = chave.toInt();
   LeCampos(pesquisa);
+}
+
+void TClssRegistro::AnunciaBuscas(const QString& campo, const QStringList& valores) {
+  QVariantList anunciadas;
+  anunciadas.reserve(valores.size());
+  for (const QString& valor : valores) anunciadas << valor;
+  Tabela().AnunciaBuscas(campo, anunciadas);
 }
 
 void TClssRegistro::InsereRegistro() {

@@ -58,6 +58,10 @@ class TClssRegistro {
   // columns and posts (the data module writes it at once). False when the row
   // was refused on its way to the database; the refusal was shown by then.
   bool GravaRegistro();
+  // The values of `campo` the next searches will look for, in their order
+  // (a run over many workers): a register read by search then reads them a
+  // block at a time. An empty list forgets them.
+  void AnunciaBuscas(const QString& campo, const QStringList& valores);
   bool EmInsercao() const;
   bool EmEdicao() const;
 

@@ -785,6 +785,58 @@ TEST_F(Registro, LidoPorBuscaAchaOQueOInteiroAchaESoGuardaOsAchados) {
   EXPECT_THROW(pesquisaPorBusca.Localiza({"NOME"}, {"CENTRO"}), EErroDeBanco);
 }
 
+// A run announces the values it will look for, in its order: they are read
+// a block at a time, and each search still finds what the whole register
+// finds, with what another station wrote between two searches.
+TEST_F(Registro, BuscasAnunciadasLeemUmBlocoEAchamOQueOInteiroAcha) {
+  Insere(1, "ANEL", "1");
+  Insere(2, "BAIRRO", "2");
+  Insere(3, "CENTRO", "1");
+  Insere(4, "DUNA", "2");
+  Insere(5, "ESTRADA", "3");
+  Abre();
+  TTabela porBusca(c, "TabelaPorBusca", "SELECT * FROM ITINERARIOS ORDER BY NOME, IDITINERARIO", "ITINERARIOS",
+                   "IDITINERARIO");
+  TTabelaDePesquisa pesquisaPorBusca(porBusca, "TabelaPesquisaPorBusca");
+  porBusca.DefineLeituraPorBusca(true);
+  AbreRegistro(porBusca, pesquisaPorBusca);
+  porBusca.AnunciaBuscas("NOME", {"CENTRO", "ANEL", "NENHUM", "ESTRADA"});
+
+  struct Caso {
+    const char* nome;
+    int opcoes;
+    int guardadas;  // the rows the search leaves held
+  };
+  const Caso casos[] = {
+      {"CENTRO", TCursorDeDados::Exata, 3},      // the block from it: CENTRO, ANEL, ESTRADA
+      {"ANEL", TCursorDeDados::Exata, 3},        // among the block's rows
+      {"NENHUM", TCursorDeDados::Exata, 3},      // announced, in no row
+      {"estrada", TCursorDeDados::SemCaixa, 1},  // not as announced: alone
+      {"DUNA", TCursorDeDados::Exata, 1},        // never announced
+      {"ESTRADA", TCursorDeDados::Exata, 1},     // the block from the last one announced
+  };
+  for (const Caso& caso : casos) {
+    const bool esperado = pesquisa.Localiza({"NOME"}, {caso.nome}, caso.opcoes);
+    const bool achou = pesquisaPorBusca.Localiza({"NOME"}, {caso.nome}, caso.opcoes);
+    EXPECT_EQ(achou, esperado) << caso.nome;
+    if (achou && esperado) {
+      EXPECT_EQ(pesquisaPorBusca.Valor("IDITINERARIO"), pesquisa.Valor("IDITINERARIO")) << caso.nome;
+    }
+    EXPECT_EQ(porBusca.Quantidade(), caso.guardadas) << caso.nome;
+  }
+
+  // A row of the block changed by another station after the block was read.
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"NOME"}, {"CENTRO"}));
+  outra.Executa("UPDATE ITINERARIOS SET CODIGO = '99' WHERE IDITINERARIO = 5");
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"NOME"}, {"ESTRADA"}));
+  EXPECT_EQ(pesquisaPorBusca.Valor("CODIGO").toInt(), 99);
+
+  // Forgotten, each search reads its own rows again.
+  porBusca.AnunciaBuscas("NOME", {});
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"NOME"}, {"CENTRO"}));
+  EXPECT_EQ(porBusca.Quantidade(), 1);
+}
+
 TEST(OrdemDaConsulta, SoAOrdemDoNivelDeCimaESoDeColunas) {
   std::vector<TColuna> colunas(3);
   colunas[0].Nome = "IDITINERARIO";
