@@ -373,9 +373,10 @@ TEST_F(Funcionarios, LidosEmBlocosParaOESocialDaoOMesmoQueUmAUm) {
     for (const auto& d : sozinho.Dependentes) filhosSozinho << d->NmDep.trimmed();
     EXPECT_EQ(filhosDoBloco, filhosSozinho);
     const bool temFilhos = std::find(comFilhos.begin(), comFilhos.end(), i) != comFilhos.end();
-    EXPECT_EQ(filhosDoBloco, temFilhos ? QStringList{QStringLiteral("FILHO 0 DE %1").arg(i),
-                                                     QStringLiteral("FILHO 1 DE %1").arg(i)}
-                                       : QStringList());
+    const QStringList esperados = temFilhos ? QStringList{QStringLiteral("FILHO 0 DE %1").arg(i),
+                                                          QStringLiteral("FILHO 1 DE %1").arg(i)}
+                                            : QStringList();
+    EXPECT_EQ(filhosDoBloco, esperados);
   }
 }
 
