@@ -244,6 +244,9 @@ int main(int argc, char** argv) {
   if (!soS1200) {
     s2200 = esocialGera({QStringLiteral("S-2200"), QStringLiteral("--responde"), QStringLiteral("N")},
                         "zevdb esocial-gera S-2200 falhou");
+    // A kept folder also keeps the files as the admissions found them: the
+    // road run again by hand (under a profiler) needs its workers waiting.
+    if (!pasta.autoRemove()) CopiaOsBancos(antes, QDir(base).filePath(QStringLiteral("antes-do-S-2200")));
     s1210 = esocialGera({QStringLiteral("S-1210"), QStringLiteral("202402"), QStringLiteral("--responde"),
                          QStringLiteral("N")},
                         "zevdb esocial-gera S-1210 falhou");

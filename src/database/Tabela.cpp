@@ -932,13 +932,19 @@ void TTabela::Escreve(const TAlteracao& alteracao) const {
       }
       if (nomes.isEmpty()) {
         m_conexao.Executa(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela));
-      } else {
+        return;
+      }
+      // A batch inserts thousands of rows of some two hundred columns: the
+      // text, the same for rows filled alike, is not joined again for each.
+      if (m_textoDaInsercao.isEmpty() || m_tabelaDaInsercao != m_tabela || nomes != m_colunasDaInsercao) {
         QStringList marcas;
         for (int i = 0; i < nomes.size(); ++i) marcas << QStringLiteral("?");
-        m_conexao.Executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(m_tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                          valores);
+        m_textoDaInsercao = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(m_tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        m_colunasDaInsercao = nomes;
+        m_tabelaDaInsercao = m_tabela;
       }
+      m_conexao.Executa(m_textoDaInsercao, valores);
       return;
     }
     case TTipoDeAlteracao::Alteracao: {

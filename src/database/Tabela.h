@@ -289,6 +289,11 @@ class TTabela : public TCursorDeDados {
   bool m_recusou = false;
   bool m_emMemoria = false;
   std::vector<TColuna> m_colunasEmMemoria;
+  // The last insert's text and the columns it names, for a run of inserts of
+  // rows filled alike: built again only when other columns are filled.
+  mutable QString m_textoDaInsercao;
+  mutable QStringList m_colunasDaInsercao;
+  mutable QString m_tabelaDaInsercao;
 };
 
 // The search dataset of a register: a read-only second cursor over the rows of

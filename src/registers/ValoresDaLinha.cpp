@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "database/DadosDaTabela.h"
+#include "database/LinhasAvulsas.h"
 #include "database/Tabela.h"
 #include "foundation/DataZero.h"
 #include "foundation/Moeda.h"
@@ -15,10 +16,12 @@ namespace {
 // worker in a batch: the column's place is remembered by the name's address
 // (a literal) and checked against the column's own name at every read, so a
 // register read again with other columns is looked up anew. Only cursors
-// that give the stored row do so (a register being edited gives its buffer).
+// that give the stored row do so (a register being edited gives its buffer),
+// the rows read apart for an event among them.
 QVariant Le(const TCursorDeDados& linha, const char* coluna) {
   const std::type_info& tipo = typeid(linha);
-  if (!linha.Ativa() || (tipo != typeid(TTabelaDePesquisa) && tipo != typeid(TCursorDeDados)))
+  if (!linha.Ativa() || (tipo != typeid(TTabelaDePesquisa) && tipo != typeid(TCursorDeDados) &&
+                         tipo != typeid(TLinhasAvulsas)))
     return linha.Valor(QString::fromLatin1(coluna));
   thread_local std::unordered_map<const char*, int> lugares;
   const std::vector<TColuna>& colunas = linha.Colunas();

@@ -148,11 +148,13 @@ int TDMRelatorios::ListaFuncionariosESocial(const TDadosParaRelatorio& dados, co
     ids << linhas.value(0).toInt();
   }
   // Read after the walk: a question asked on the way must not move it. Each
-  // worker by his key, only what his event is made of.
+  // worker by his key, only what his event is made of, the next ones of the
+  // list read with him.
   int entregues = 0;
+  TFuncionariosParaOESocial leitura(ids);
   for (const int id : ids) {
     auto funcionario = std::make_unique<TClssCadFuncionarios>();
-    if (!LeFuncionarioParaOESocial(*funcionario, id)) continue;
+    if (!leitura.Le(*funcionario, id)) continue;
     const QString nome = funcionario->ESocial.trabalhador.nmTrab.trimmed();
     const QString valor = admissao ? funcionario->ESocial.vinculo.matricula.trimmed()
                                    : RemovePontuacao(funcionario->ESocial.trabalhador.cpfTrab);

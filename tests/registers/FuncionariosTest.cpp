@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "EmpresaTemporaria.h"
 #include "datamodules/uDMEmpresa.h"
@@ -321,6 +323,61 @@ TEST_F(Funcionarios, LidoParaOESocialPelaChaveDaOMesmoQueORegistroInteiro) {
   TClssCadFuncionarios ninguem;
   EXPECT_FALSE(LeFuncionarioParaOESocial(ninguem, 99));
   EXPECT_FALSE(ninguem.Encontrado);
+}
+
+// A run reads its workers in blocks of keys: each one, the first and last of
+// a block, one whose key left the file and the workers of a partial last
+// block, must come out as when he is read alone, his dependants his own and
+// in their order.
+TEST_F(Funcionarios, LidosEmBlocosParaOESocialDaoOMesmoQueUmAUm) {
+  const int n = TFuncionariosParaOESocial::kPorBloco + 6;
+  QList<int> ids;
+  for (int i = 0; i < n; ++i) {
+    // Not in the keys' order: the list's order is the run's.
+    const int id = 1000 - 7 * i;
+    ids << id;
+    Trabalhador(id, QString::number(i), QStringLiteral("TRABALHADOR %1").arg(i), ", CPFTRAB, SEXO",
+                QStringLiteral(", '%1', '%2'").arg(10000000000LL + i).arg(QLatin1String(i % 2 ? "F" : "M")));
+  }
+  // The dependants of the workers at the blocks' edges, written interleaved.
+  const std::vector<int> comFilhos{0, TFuncionariosParaOESocial::kPorBloco - 1, TFuncionariosParaOESocial::kPorBloco,
+                                   n - 1};
+  int idFilho = 1;
+  for (int vez = 0; vez < 2; ++vez)
+    for (const int i : comFilhos)
+      Empresa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TPDEP, NMDEP, DTNASCTO, DEPIRRF, DEPSF, INCTRAB) "
+              "VALUES (?, ?, '03', ?, '2015-05-06', 'S', 'S', 'N')",
+              {idFilho++, ids.at(i), QStringLiteral("FILHO %1 DE %2").arg(vez).arg(i)});
+  // One key of the list no longer in the file, inside the second block.
+  const int saiu = TFuncionariosParaOESocial::kPorBloco + 2;
+  Empresa("DELETE FROM TRABALHADOR WHERE IDFUNCIONARIO = ?", {ids.at(saiu)});
+
+  TFuncionariosParaOESocial emBlocos(ids);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    TClssCadFuncionarios doBloco;
+    TClssCadFuncionarios sozinho;
+    const bool lido = emBlocos.Le(doBloco, ids.at(i));
+    ASSERT_EQ(lido, LeFuncionarioParaOESocial(sozinho, ids.at(i)));
+    EXPECT_EQ(lido, i != saiu);
+    if (!lido) {
+      EXPECT_FALSE(doBloco.Encontrado);
+      continue;
+    }
+    EXPECT_EQ(doBloco.Id, ids.at(i));
+    EXPECT_EQ(doBloco.Codigo.trimmed(), QString::number(i));
+    EXPECT_EQ(doBloco.Nome, sozinho.Nome);
+    EXPECT_EQ(doBloco.ESocial.Lista(), sozinho.ESocial.Lista());
+    QStringList filhosDoBloco, filhosSozinho;
+    for (const auto& d : doBloco.Dependentes) filhosDoBloco << d->NmDep.trimmed();
+    for (const auto& d : sozinho.Dependentes) filhosSozinho << d->NmDep.trimmed();
+    EXPECT_EQ(filhosDoBloco, filhosSozinho);
+    const bool temFilhos = std::find(comFilhos.begin(), comFilhos.end(), i) != comFilhos.end();
+    const QStringList esperados = temFilhos ? QStringList{QStringLiteral("FILHO 0 DE %1").arg(i),
+                                                          QStringLiteral("FILHO 1 DE %1").arg(i)}
+                                            : QStringList();
+    EXPECT_EQ(filhosDoBloco, esperados);
+  }
 }
 
 }  // namespace
