@@ -248,7 +248,9 @@ void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& part
   const bool semSalarioFamilia = codigo == TTipoMovimento::DecimoTerceiro || (codigo == TTipoMovimento::Rescisao && (Eh(subTipo, "F") || Eh(subTipo, "D")));
   if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
   CalculaFGTS(parte);
-  TArmazemDoMes(m_ctrl).GravaFGTSDoTipo(parte);
+  // A month calculated on its inputs alone has no store to keep its FGTS
+  // in: the figures stay in the month for whoever saves it.
+  if (m_ctrl.Movimento != nullptr) TArmazemDoMes(m_ctrl).GravaFGTSDoTipo(parte);
 }
 
 void TCalculoDosEventosAutomaticos::MontaBases() {

@@ -42,7 +42,10 @@ void TClssLancamento::Copia(const TClssLancamento& outro) {
   IDMOVTO1 = outro.IDMOVTO1;
   SUBTIPOMOVTO = outro.SUBTIPOMOVTO;
   DATA = outro.DATA;
-  Evento.Copia(outro.Evento);
+  // The event as the other entry holds it, key and all: a copy looks nothing
+  // up, so a calculation that copies entries needs no register behind it
+  // and moves no register's cursor.
+  Evento = outro.Evento;
   DESCRICAO = outro.DESCRICAO;
   TIPO = outro.TIPO;
   QUANTIDADE = outro.QUANTIDADE;

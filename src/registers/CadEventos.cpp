@@ -186,9 +186,11 @@ void TClssCadEventos::LeColunas(const TValorDaColuna& linha) {
 }
 
 void TClssCadEventos::GravaCampos(TTabela& tabela) const {
-  auto grava = [&tabela](const char* coluna, const QVariant& valor) {
-    tabela.DefineValor(QString::fromLatin1(coluna), valor);
-  };
+  GravaNaLinha([&tabela](const QString& coluna, const QVariant& valor) { tabela.DefineValor(coluna, valor); });
+}
+
+void TClssCadEventos::GravaNaLinha(const std::function<void(const QString&, const QVariant&)>& destino) const {
+  auto grava = [&destino](const char* coluna, const QVariant& valor) { destino(QString::fromLatin1(coluna), valor); };
   grava("INATIVO", Inativo);
   grava("TABELADERUBRICAS", TabelaDeRubricas);
   grava("CODIGO", m_codigo);

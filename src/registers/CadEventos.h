@@ -61,6 +61,9 @@ class TClssCadEventos : public TClssRegistroPrincipal {
   // lookup and without moving a cursor: the payroll keeps the catalogue of a
   // run as values made so.
   void LeDaLinha(const std::function<QVariant(const QString&)>& valor);
+  // The columns a write gives the row, one by one, key aside: what LeDaLinha
+  // reads back.
+  void GravaNaLinha(const std::function<void(const QString&, const QVariant&)>& grava) const;
   // The number alone: the key is left as it is and nothing is looked up (an
   // entry without an event, or one whose event comes from a catalogue read
   // before).

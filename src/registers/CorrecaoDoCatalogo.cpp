@@ -10,18 +10,6 @@ const QDate kDataDaMediaDoReflexo(2027, 1, 11);
 
 namespace {
 
-// One column of an event: as shipped before, and as it must be.
-struct TColunaCorrigida {
-  const char* Coluna;  // a fixed name of EVENTOS
-  const char* Antes;
-  const char* Depois;
-};
-
-struct TEventoCorrigido {
-  int Codigo;
-  std::vector<TColunaCorrigida> Colunas;
-};
-
 // The rest-day reflex averages with what it reflects, by its amounts.
 const std::vector<TEventoCorrigido>& CorrecoesDaMediaDoReflexo() {
   static const std::vector<TEventoCorrigido> correcoes{
@@ -71,9 +59,13 @@ QString Texto(const QVariant& valor) { return valor.isNull() ? QString() : valor
 
 }  // namespace
 
+const std::vector<TEventoCorrigido>& CorrecoesDoPasso(const QDate& passo) {
+  return passo == kDataDaMediaDoReflexo ? CorrecoesDaMediaDoReflexo() : Correcoes();
+}
+
 QStringList CorrigeEventosDoCatalogo(TConexao& conexao, const QDate& passo) {
   QStringList mantidos;
-  for (const TEventoCorrigido& evento : passo == kDataDaMediaDoReflexo ? CorrecoesDaMediaDoReflexo() : Correcoes()) {
+  for (const TEventoCorrigido& evento : CorrecoesDoPasso(passo)) {
     QStringList colunas;
     for (const TColunaCorrigida& c : evento.Colunas) colunas << QString::fromLatin1(c.Coluna);
     TConsulta q = conexao.Executa(

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <vector>
 
 class TConexao;
 
@@ -24,3 +25,19 @@ extern const QDate kDataDaMediaDoReflexo;
 // those left as the office made them ("811 Férias em Dobro: ...").
 // Re-runnable: an event already corrected is passed over.
 QStringList CorrigeEventosDoCatalogo(TConexao& conexao, const QDate& passo = kDataDaCorrecaoDoCatalogo);
+
+// One column of an event: as shipped before, and as it must be.
+struct TColunaCorrigida {
+  const char* Coluna;  // a fixed name of EVENTOS
+  const char* Antes;
+  const char* Depois;
+};
+
+// An event is corrected whole: every column as shipped, or none is touched.
+struct TEventoCorrigido {
+  int Codigo;
+  std::vector<TColunaCorrigida> Colunas;
+};
+
+// What the step `passo` corrects: a new database's events pass through it too.
+const std::vector<TEventoCorrigido>& CorrecoesDoPasso(const QDate& passo);

@@ -109,3 +109,13 @@ bool AtualizaFaixasDeImposto(TConexao& conexao, const QDate& data) {
     if (mes.passo == data && !GravaMes(conexao, mes)) return false;
   return true;
 }
+
+std::vector<TFaixaSemeada> FaixasSemeadas() {
+  std::vector<TFaixaSemeada> faixas;
+  for (const TMesOficial& mes : kMeses)
+    for (const TFaixaOficial& f : mes.faixas)
+      faixas.push_back({mes.data, f.tipo, QString::fromLatin1(f.faixa), QString::fromLatin1(f.teto),
+                        QString::fromLatin1(f.percentual), QString::fromLatin1(f.deducao),
+                        QString::fromLatin1(f.dependente), QString::fromLatin1(f.tetoFinal)});
+  return faixas;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
+#include <vector>
 
 class TConexao;
 
@@ -12,3 +14,21 @@ class TConexao;
 // false, so the step is not recorded.
 // Any other date writes nothing and answers true.
 bool AtualizaFaixasDeImposto(TConexao& conexao, const QDate& data);
+
+// One band the upgrade steps write, as they write it: amounts as exact
+// decimal text, the kinds as TABELA1 numbers them (1 income tax, 2 social
+// security, 3 FGTS, 4 family allowance).
+struct TFaixaSemeada {
+  QDate Data;  // last day of the month
+  int Tipo;
+  QString Faixa;
+  QString Teto;
+  QString Percentual;
+  QString Deducao;
+  QString Dependente;
+  QString TetoFinal;
+};
+
+// Every month's bands a new main database gets, month by month in the steps'
+// order: what a calculation without a database is given in their place.
+std::vector<TFaixaSemeada> FaixasSemeadas();

@@ -94,6 +94,33 @@ const std::vector<TEventoDoCatalogo>& EventosDoCatalogo() {
   return catalogo;
 }
 
+void PreparaEventoDoCatalogo(TClssCadEventos& e, const TEventoDoCatalogo& p) {
+  PreparaEventoPadrao(e);
+  e.DefineCodigoSemProcurar(p.Codigo);
+  e.Descricao = T(p.Descricao);
+  e.Tipo = T(p.Tipo);
+  e.TipoDeRubrica = T(p.TipoDeRubrica);
+  e.ClasseESocial = T(p.Natureza);
+  e.ClasseResc = T(p.ClasseResc);
+  e.CodIncidPrev = T(p.IncidPrev);
+  e.CodIncidIRRF = T(p.IncidIRRF);
+  e.CodIncidFGTS = T(p.IncidFGTS);
+  const QString marcas = T(p.Marcas);
+  e.INSS = marcas.mid(0, 1);
+  e.IRRF = marcas.mid(1, 1);
+  e.FGTS = marcas.mid(2, 1);
+  e.SalFamilia = marcas.mid(3, 1);
+  e.RAIS = marcas.mid(4, 1);
+  e.E13NaResci = marcas.mid(5, 1);
+  e.Coeficiente = T(p.Coeficiente);
+  e.Taxa = p.Taxa;
+  e.FormulaInicial = T(p.FormulaInicial);
+  e.Formula = T(p.Formula);
+  e.PedeQuantidade = p.PedeQuantidade;
+  e.MediaFerias = T(p.Media);
+  e.Media13Sal = T(p.Media);
+}
+
 bool InsereEventosDoCatalogo(TRegistrosPrincipais& registros) {
   registros.AbreEventos();
   for (const TEventoDoCatalogo& p : EventosDoCatalogo()) {
@@ -101,30 +128,7 @@ bool InsereEventosDoCatalogo(TRegistrosPrincipais& registros) {
     // The office's event of that code, whatever it made of it, stays.
     if (existente.Localiza(QStringLiteral("CODIGO"), QString::number(p.Codigo))) continue;
     TClssCadEventos e(&registros);
-    PreparaEventoPadrao(e);
-    e.SetCodigo(p.Codigo);
-    e.Descricao = T(p.Descricao);
-    e.Tipo = T(p.Tipo);
-    e.TipoDeRubrica = T(p.TipoDeRubrica);
-    e.ClasseESocial = T(p.Natureza);
-    e.ClasseResc = T(p.ClasseResc);
-    e.CodIncidPrev = T(p.IncidPrev);
-    e.CodIncidIRRF = T(p.IncidIRRF);
-    e.CodIncidFGTS = T(p.IncidFGTS);
-    const QString marcas = T(p.Marcas);
-    e.INSS = marcas.mid(0, 1);
-    e.IRRF = marcas.mid(1, 1);
-    e.FGTS = marcas.mid(2, 1);
-    e.SalFamilia = marcas.mid(3, 1);
-    e.RAIS = marcas.mid(4, 1);
-    e.E13NaResci = marcas.mid(5, 1);
-    e.Coeficiente = T(p.Coeficiente);
-    e.Taxa = p.Taxa;
-    e.FormulaInicial = T(p.FormulaInicial);
-    e.Formula = T(p.Formula);
-    e.PedeQuantidade = p.PedeQuantidade;
-    e.MediaFerias = T(p.Media);
-    e.Media13Sal = T(p.Media);
+    PreparaEventoDoCatalogo(e, p);
     if (!GravaEventoPorCodigo(e, &registros)) return false;
   }
   return true;

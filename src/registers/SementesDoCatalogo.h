@@ -5,6 +5,7 @@
 
 class TConexao;
 class TRegistrosPrincipais;
+class TClssCadEventos;
 
 // The payroll catalogue a month needs: the events the calculation writes by
 // code (social security, income tax and family allowance in every variant,
@@ -37,6 +38,9 @@ struct TEventoDoCatalogo {
 };
 
 const std::vector<TEventoDoCatalogo>& EventosDoCatalogo();
+// The event as the catalogue's step writes it, its code given without a
+// lookup (the write finds the row of the code itself).
+void PreparaEventoDoCatalogo(TClssCadEventos& evento, const TEventoDoCatalogo& semente);
 
 // Writes the events the catalogue lacks, each in its own write through the
 // event register; false after a refusal (shown), the events written before

@@ -1,5 +1,7 @@
 #include "registers/SementesPrincipais.h"
 
+#include <iterator>
+
 #include "database/EventosDoSistema.h"
 #include "datamodules/RegistrosPrincipais.h"
 #include "database/ErroDeBanco.h"
@@ -86,32 +88,36 @@ const TEventoPadrao kGrupo3[] = {
 
 QString T(const char* texto) { return QString::fromUtf8(texto); }
 
+void PreparaEventoDoGrupo(TClssCadEventos& e, const TEventoPadrao& p) {
+  PreparaEventoPadrao(e);
+  e.ESocialStatus = QStringLiteral("1");
+  e.DefineCodigoSemProcurar(p.codigo);
+  e.Descricao = T(p.descricao);
+  e.Tipo = T(p.tipo);
+  e.TipoDeRubrica = T(p.tipoDeRubrica);
+  e.ClasseESocial = T(p.classeESocial);
+  e.ClasseResc = T(p.classeResc);
+  e.CodIncidPrev = T(p.incidPrev);
+  e.CodIncidIRRF = T(p.incidIRRF);
+  e.CodIncidFGTS = T(p.incidFGTS);
+  const QString flags = T(p.flags);
+  e.INSS = flags.mid(0, 1);
+  e.IRRF = flags.mid(1, 1);
+  e.FGTS = flags.mid(2, 1);
+  e.SalFamilia = flags.mid(3, 1);
+  e.RAIS = flags.mid(4, 1);
+  e.Formula = T(p.formula);
+  if (p.coeficiente) {
+    e.Coeficiente = T(p.coeficiente);
+    e.Taxa = p.taxa;
+  }
+}
+
 // Writes a group in its order; the first event refused stops it.
 template <size_t N>
 bool InsereGrupo(TClssCadEventos& e, TRegistrosPrincipais& registros, const TEventoPadrao (&grupo)[N]) {
   for (const TEventoPadrao& p : grupo) {
-    PreparaEventoPadrao(e);
-    e.ESocialStatus = QStringLiteral("1");
-    e.SetCodigo(p.codigo);
-    e.Descricao = T(p.descricao);
-    e.Tipo = T(p.tipo);
-    e.TipoDeRubrica = T(p.tipoDeRubrica);
-    e.ClasseESocial = T(p.classeESocial);
-    e.ClasseResc = T(p.classeResc);
-    e.CodIncidPrev = T(p.incidPrev);
-    e.CodIncidIRRF = T(p.incidIRRF);
-    e.CodIncidFGTS = T(p.incidFGTS);
-    const QString flags = T(p.flags);
-    e.INSS = flags.mid(0, 1);
-    e.IRRF = flags.mid(1, 1);
-    e.FGTS = flags.mid(2, 1);
-    e.SalFamilia = flags.mid(3, 1);
-    e.RAIS = flags.mid(4, 1);
-    e.Formula = T(p.formula);
-    if (p.coeficiente) {
-      e.Coeficiente = T(p.coeficiente);
-      e.Taxa = p.taxa;
-    }
+    PreparaEventoDoGrupo(e, p);
     if (!GravaEventoPorCodigo(e, &registros)) return false;
   }
   return true;
@@ -173,6 +179,20 @@ void PreparaEventoPadrao(TClssCadEventos& e) {
   e.Media13Sal = QStringLiteral("0");
   e.IniValidade = QDate(2018, 7, 1);
   e.FimValidade = QDate(2099, 12, 31);
+}
+
+std::vector<TClssCadEventos> EventosPadraoSemeados() {
+  std::vector<TClssCadEventos> eventos;
+  const auto junta = [&eventos](const TEventoPadrao* inicio, const TEventoPadrao* fim) {
+    for (const TEventoPadrao* p = inicio; p != fim; ++p) {
+      eventos.emplace_back();
+      PreparaEventoDoGrupo(eventos.back(), *p);
+    }
+  };
+  junta(std::begin(kGrupo1), std::end(kGrupo1));
+  junta(std::begin(kGrupo2), std::end(kGrupo2));
+  junta(std::begin(kGrupo3), std::end(kGrupo3));
+  return eventos;
 }
 
 bool InsereEventosPadrao1(TClssCadEventos& evento, TRegistrosPrincipais& registros) {

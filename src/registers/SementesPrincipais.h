@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TConexao;
 class TRegistrosPrincipais;
@@ -30,6 +31,9 @@ bool InsereUF(TRegistrosPrincipais& registros, const QString& uf, const QString&
 bool AtualizaEventosPadrao(TConexao& conexao, const QDate& data);
 bool AtualizaEventosPadrao(TRegistrosPrincipais& registros, const QDate& data);
 void PreparaEventoPadrao(TClssCadEventos& evento);
+// The events of the three groups as their steps write them, in that order,
+// their codes given without a lookup.
+std::vector<TClssCadEventos> EventosPadraoSemeados();
 bool InsereEventosPadrao1(TClssCadEventos& evento, TRegistrosPrincipais& registros);
 bool InsereEventosPadrao2(TClssCadEventos& evento, TRegistrosPrincipais& registros);
 bool InsereEventosPadrao3(TClssCadEventos& evento, TRegistrosPrincipais& registros);

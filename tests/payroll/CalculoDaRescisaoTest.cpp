@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "CadastroPrincipalAberto.h"
+#include "CatalogoEmMemoria.h"
+#include "DialogosRoteirizados.h"
 #include "payroll/CalculoDaRescisao.h"
 #include "payroll/DatasDaRescisao.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
-#include "EntradasEmMemoria.h"
 
 namespace {
 
@@ -15,18 +15,20 @@ QDate D(const char* texto) { return QDate::fromString(QString::fromLatin1(texto)
 const int kEventosDaRescisao[] = {912, 913, 914, 944, 945, 946, 947, 948, 949, 950, 951, 952, 953};
 
 // Each termination event is worth its quantity, so an entry shows what it
-// was given and one given nothing is not added.
-class CalculoDaRescisao : public TComCadastroPrincipal {
+// was given and one given nothing is not added. The shipped catalogue in
+// memory: no database.
+class CalculoDaRescisao : public ::testing::Test {
  protected:
   CalculoDaRescisao() {
-    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
     // The shipped events of these codes give way to ones worth their quantity.
-    for (const int codigo : kEventosDaRescisao) base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {codigo});
     for (const int codigo : kEventosDaRescisao)
-      base.Consulta(
-          "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
-          "VALUES (?, ?, ?, 'P', 'V', 0, '_QUANTIDADE')",
-          {8000 + codigo, codigo, QStringLiteral("EVENTO ") + QString::number(codigo)});
+      catalogo.Substitui({{"IDEVENTO", 8000 + codigo},
+                          {"CODIGO", codigo},
+                          {"DESCRICAO", QStringLiteral("EVENTO ") + QString::number(codigo)},
+                          {"TIPO", "P"},
+                          {"COEFICIENTE", "V"},
+                          {"QUANTIDADE", 0},
+                          {"FORMULA", "_QUANTIDADE"}});
   }
 
   struct TPedido {
@@ -40,6 +42,7 @@ class CalculoDaRescisao : public TComCadastroPrincipal {
   // The entry screen's way: notice days, termination date, days worked, then
   // the entries. Answers "code:quantity" of each entry added.
   QStringList Calcula(const TPedido& p) {
+    ctrl.Entradas = catalogo.Entradas();
     ctrl.DefineCompetencia(D(p.aviso).toString("yyyyMM"), 4, 0);
     ctrl.Competencia().MovtoR.Limpa();
     TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
@@ -66,6 +69,8 @@ class CalculoDaRescisao : public TComCadastroPrincipal {
     return nullptr;
   }
 
+  TDialogosRoteirizados dialogos;
+  TCatalogoEmMemoria catalogo;
   TClssMovtoFuncionarioCtrl ctrl;
   QStringList linhas;
 };
@@ -173,11 +178,12 @@ TEST_F(CalculoDaRescisao, JustaCausaSemProporcionaisNemAviso) {
 // A missing event leaves its entry out, and the lines of its count do not
 // turn up in the next entry's memo.
 TEST_F(CalculoDaRescisao, EventoAusenteDeixaOLancamentoDeFora) {
-  base.Consulta("DELETE FROM EVENTOS WHERE CODIGO IN (913, 946)");
+  catalogo.Remove(913);
+  catalogo.Remove(946);
   const QStringList lancados = Calcula({"2", "SJ2", "01/03/2019", "01/03/2024"});
   EXPECT_EQ(Lancamento(913), nullptr);
   EXPECT_EQ(Lancamento(946), nullptr);
-  EXPECT_TRUE(base.Dialogos.Mensagens.isEmpty()) << qPrintable(base.Dialogos.Mensagens.join('\n'));
+  EXPECT_TRUE(dialogos.Mensagens.isEmpty()) << qPrintable(dialogos.Mensagens.join('\n'));
   ASSERT_NE(Lancamento(914), nullptr) << qPrintable(lancados.join(' '));
   EXPECT_TRUE(Lancamento(914)->COMOCALCULOU.startsWith("13° INDENIZADO\r")) << qPrintable(Lancamento(914)->COMOCALCULOU);
 }

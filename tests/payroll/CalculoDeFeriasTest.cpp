@@ -1,40 +1,37 @@
 #include <gtest/gtest.h>
 
-#include "CadastroPrincipalAberto.h"
+#include "CatalogoEmMemoria.h"
+#include "DialogosRoteirizados.h"
 #include "foundation/RespostaDoUsuario.h"
 #include "payroll/CalculoDeFerias.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
-#include "EntradasEmMemoria.h"
 
 namespace {
 
 QDate D(const char* texto) { return QDate::fromString(QString::fromLatin1(texto), "dd/MM/yyyy"); }
 
+// An event worth its formula, as a row with only these columns holds it.
+TCatalogoEmMemoria::TLinha Evento(int codigo, const QString& descricao, int quantidade, const QString& formula) {
+  return {{"IDEVENTO", 8000 + codigo}, {"CODIGO", codigo},         {"DESCRICAO", descricao}, {"TIPO", "P"},
+          {"COEFICIENTE", "V"},        {"QUANTIDADE", quantidade}, {"FORMULA", formula}};
+}
+
 // The enjoyed days priced by the monthly salary; the other vacation events
-// worth their quantity.
-class CalculoDeFerias : public TComCadastroPrincipal {
+// worth their quantity. The shipped catalogue in memory: no database.
+class CalculoDeFerias : public ::testing::Test {
  protected:
   CalculoDeFerias() {
     // The shipped vacation events give way to these.
-    for (const int codigo : {809, 811, 940, 905, 906, 907, 941})
-      base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {codigo});
-    base.Consulta(
-        "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
-        "VALUES (8809, 809, 'FERIAS', 'P', 'V', 0, '_SAL_MENSAL/30*_QUANTIDADE')");
+    catalogo.Substitui(Evento(809, "FERIAS", 0, "_SAL_MENSAL/30*_QUANTIDADE"));
     for (const int codigo : {811, 940, 905, 906, 907})
-      base.Consulta(
-          "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
-          "VALUES (?, ?, ?, 'P', 'V', 0, '_QUANTIDADE')",
-          {8000 + codigo, codigo, QStringLiteral("EVENTO ") + QString::number(codigo)});
-    base.Consulta(
-        "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, FORMULA) "
-        "VALUES (8941, 941, 'EVENTO 941', 'P', 'V', 5, '_QUANTIDADE')");
+      catalogo.Substitui(Evento(codigo, QStringLiteral("EVENTO ") + QString::number(codigo), 0, "_QUANTIDADE"));
+    catalogo.Substitui(Evento(941, "EVENTO 941", 5, "_QUANTIDADE"));
   }
 
   // A vacation of 30 days from `inicio`, in its month, of the acquisition
   // period started on `aquisitivo` (the worker's register holds the same).
   void Calcula(const char* aquisitivo, const char* inicio, int abono = 0) {
-    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
+    ctrl.Entradas = catalogo.Entradas();
     ctrl.DefineCompetencia(D(inicio).toString("yyyyMM"), 1, 0);
     ctrl.Competencia().MovtoF.Limpa();
     ctrl.Modelo->Funcionario.Admissao = D("01/02/2020");
@@ -58,6 +55,8 @@ class CalculoDeFerias : public TComCadastroPrincipal {
     return nullptr;
   }
 
+  TDialogosRoteirizados dialogos;
+  TCatalogoEmMemoria catalogo;
   TClssMovtoFuncionarioCtrl ctrl;
   QStringList linhas;
   // As the vacation panel asks: the clerk answers when the question comes.
@@ -74,7 +73,7 @@ TEST_F(CalculoDeFerias, DiasGozadosDoPeriodoVencido) {
   EXPECT_EQ(ferias->SUBTIPOMOVTO, "F");
   EXPECT_EQ(ferias->DATA, D("01/03/2024"));
   EXPECT_EQ(Lancamento(811), nullptr);
-  EXPECT_TRUE(base.Dialogos.Perguntas.isEmpty());
+  EXPECT_TRUE(dialogos.Perguntas.isEmpty());
 
   ASSERT_NE(Lancamento(940), nullptr);
   EXPECT_EQ(Lancamento(940)->QUANTIDADE, TNumeroDecimal::DeInteiro(10));
@@ -100,17 +99,17 @@ TEST_F(CalculoDeFerias, DobraSoDepoisDoPeriodoConcessivo) {
 // A period still open at the month's end is named, with its months up to
 // the enjoyment (01/06/2023 to 29/02/2024: 9), before the question is asked.
 TEST_F(CalculoDeFerias, PeriodoAindaAbertoPergunta) {
-  base.Dialogos.Responde("N", "Calcula férias a vencer ainda?");
+  dialogos.Responde("N", "Calcula férias a vencer ainda?");
   Calcula("01/06/2023", "01/03/2024");
-  EXPECT_EQ(base.Dialogos.Mensagens.value(0),
+  EXPECT_EQ(dialogos.Mensagens.value(0),
             "Atenção: o período aquisitivo de 01/06/2023 a 31/05/2024 está incompleto: tem 9 de 12 meses até o "
             "início das férias (01/03/2024).");
-  EXPECT_TRUE(base.Dialogos.Mostrou("Atencao: início aquisitivo de férias no cadastro do funcionário 01/06/2023"));
-  EXPECT_EQ(base.Dialogos.Perguntas, QStringList({"Calcula férias a vencer ainda?"}));
+  EXPECT_TRUE(dialogos.Mostrou("Atencao: início aquisitivo de férias no cadastro do funcionário 01/06/2023"));
+  EXPECT_EQ(dialogos.Perguntas, QStringList({"Calcula férias a vencer ainda?"}));
   ASSERT_NE(Lancamento(809), nullptr);
   EXPECT_EQ(ctrl.Competencia().DadosDoMes.Ferias.DataReferencia, D("30/03/2024"));
 
-  base.Dialogos.Responde("S", "Calcula férias a vencer ainda?");
+  dialogos.Responde("S", "Calcula férias a vencer ainda?");
   Calcula("01/06/2023", "01/03/2024");
   EXPECT_EQ(ctrl.Competencia().DadosDoMes.Ferias.DataReferencia, D("31/05/2024"));
 }
@@ -123,16 +122,16 @@ TEST_F(CalculoDeFerias, PeriodoAindaAbertoTomaARespostaDecididaAntesSemPerguntar
     const char* referencia;
   } casos[] = {{false, "30/03/2024"}, {true, "31/05/2024"}};
   for (const auto& caso : casos) {
-    base.Dialogos.Perguntas.clear();
+    dialogos.Perguntas.clear();
     QStringList recebidas;
     resposta = [&](const QString& pergunta) {
       recebidas << pergunta;
       return caso.calculaAVencer;
     };
     Calcula("01/06/2023", "01/03/2024");
-    EXPECT_TRUE(base.Dialogos.Perguntas.isEmpty()) << caso.referencia;
+    EXPECT_TRUE(dialogos.Perguntas.isEmpty()) << caso.referencia;
     EXPECT_EQ(recebidas, QStringList({kPerguntaDasFeriasAVencer}));
-    EXPECT_TRUE(base.Dialogos.Mostrou("Atencao: início aquisitivo de férias no cadastro do funcionário 01/06/2023"));
+    EXPECT_TRUE(dialogos.Mostrou("Atencao: início aquisitivo de férias no cadastro do funcionário 01/06/2023"));
     ASSERT_NE(Lancamento(809), nullptr);
     EXPECT_EQ(ctrl.Competencia().DadosDoMes.Ferias.DataReferencia, D(caso.referencia));
   }

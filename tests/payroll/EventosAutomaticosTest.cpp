@@ -1,32 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "FaixasCopiadas.h"
-#include "EmpresaDoMovimento.h"
-#include "EntradasEmMemoria.h"
-#include "database/ErroDeBanco.h"
-#include "datamodules/uDMEmpresa.h"
-#include "datamodules/uDMPrincipal.h"
-#include "payroll-global/ModuloDoMovimento.h"
-#include "payroll/ArmazemDoMes.h"
-#include "payroll/FeriasNoMes.h"
+#include "CatalogoEmMemoria.h"
+#include "DialogosRoteirizados.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
-#include "payroll/uDMMovimento.h"
+#include "registers/CadPerfilEmpresa.h"
 
 namespace {
 
 Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).value(); }
 
-// A company whose catalogue has the automatic events and a salary, a 13th
-// salary and a vacation event that count for every tax; a worker's month of
-// February 2024 read and its header made, so the FGTS can be written.
+// The shipped catalogue in memory, whose automatic events, a salary, a 13th
+// salary and a vacation event count for every tax; a worker's month of
+// February 2024 as a month without a header reads, given its inputs. No
+// database: the store's part (the month read, its FGTS saved) is
+// EventosAutomaticosNoMovimentoTest's.
 class EventosAutomaticos : public ::testing::Test {
  protected:
   EventosAutomaticos() {
-    LigaAoMovimento(ctrl, DMMovimento());
-    EXPECT_TRUE(DMPrincipal().AbreTabelas());
     struct Evento {
       int codigo;
       const char* descricao;
@@ -41,33 +32,38 @@ class EventosAutomaticos : public ::testing::Test {
                             Evento{928, "IRRF AUTONOMO", "D", "NNNNN"}, Evento{930, "IRRF 13", "D", "NNNNN"}}) {
       const QString f = QString::fromLatin1(e.flags);
       // The shipped event of the code gives way to this one.
-      empresa.Base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {e.codigo});
-      empresa.Base.Consulta(
-          "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, INSS, IRRF, FGTS, SALFAMILIA, "
-          "E13NARESCI) VALUES (?, ?, ?, ?, 'V', ?, ?, ?, ?, ?)",
-          {++id, e.codigo, e.descricao, e.tipo, f.mid(0, 1), f.mid(1, 1), f.mid(2, 1), f.mid(3, 1), f.mid(4, 1)});
+      catalogo.Substitui({{"IDEVENTO", ++id},
+                          {"CODIGO", e.codigo},
+                          {"DESCRICAO", e.descricao},
+                          {"TIPO", e.tipo},
+                          {"COEFICIENTE", "V"},
+                          {"INSS", f.mid(0, 1)},
+                          {"IRRF", f.mid(1, 1)},
+                          {"FGTS", f.mid(2, 1)},
+                          {"SALFAMILIA", f.mid(3, 1)},
+                          {"E13NARESCI", f.mid(4, 1)}});
     }
   }
 
-  // The worker's month of that type index read and its header made.
+  // The worker's month of that type index as a month without a header reads:
+  // the days the month gives, nothing else from other months.
   void Prepara(int indiceTipo, const QString& categoria = QStringLiteral("01"), const QString& exposicao = QString(),
                const QString& competencia = QStringLiteral("202402")) {
-    const qint32 id = empresa.NovoTrabalhador("7", "ANA", "11111111111", QDate(2020, 1, 1), QDate(), categoria);
+    NovasEntradas();
     TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
-    f.Id = id;
+    f.Id = 1;
     f.Codigo = QStringLiteral("    7-0");
     f.Nome = QStringLiteral("ANA");
     f.Admissao = QDate(2020, 1, 1);
     f.CatNoFGTS = categoria;
     f.SefipExpostoAgtNocivo = exposicao;
     ctrl.DefineCompetencia(competencia, indiceTipo, 0);
-    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
-    ASSERT_TRUE(TArmazemDoMes(ctrl).PreparaCabecalhoDoMes());
+    ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = ctrl.DiasTrabalhadosDoMes();
   }
 
   TClssLancamento& Adiciona(int codigo, const char* subTipo, const char* valor) {
     auto lancamento = std::make_unique<TClssLancamento>();
-    lancamento->Evento.SetCodigo(codigo);
+    lancamento->Evento.DefineCodigoSemProcurar(codigo);
     EXPECT_TRUE(ctrl.CarregaEvento(*lancamento)) << codigo;
     lancamento->SUBTIPOMOVTO = QString::fromLatin1(subTipo);
     lancamento->VALOR = M(valor);
@@ -82,15 +78,17 @@ class EventosAutomaticos : public ::testing::Test {
     return linhas;
   }
 
-  // The profile the month's store gives it; the program's open company is
-  // left as it was, so a calculation that read that one instead would show.
-  void DefinePerfil(const std::function<void(TClssCadPerfilEmpresa&)>& muda) {
-    TClssCadPerfilEmpresa perfil = DMMovimento().PerfilDaEmpresa();
-    muda(perfil);
-    DMMovimento().DefinePerfilDaEmpresa(perfil);
+  // The month's inputs made again from the catalogue as it stands; the
+  // company's profile is theirs, the program's open company left as it was,
+  // so a calculation that read that one instead would show.
+  void NovasEntradas() {
+    entradas = catalogo.Entradas();
+    ctrl.Entradas = entradas;
   }
 
-  TEmpresaDoMovimento empresa;
+  TDialogosRoteirizados dialogos;
+  TCatalogoEmMemoria catalogo;
+  std::shared_ptr<TEntradasEmMemoria> entradas;
   TClssMovtoFuncionarioCtrl ctrl;
 };
 
@@ -103,7 +101,8 @@ TEST_F(EventosAutomaticos, RecalcularSubstituiOsAutomaticosDaVezAnterior) {
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), primeira);
   EXPECT_EQ(ctrl.TipoMovtoAtual()->SubTipo, "N");
-  EXPECT_EQ(empresa.Valor("SELECT FGTSNORBAS || '|' || FGTSNORVLR FROM MOVTO2"), "3000.00|240.00");
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->CalculoNormal.TabFGTS.BaseCalculo, M("3000.00"));
+  EXPECT_EQ(ctrl.TipoMovtoAtual()->CalculoNormal.TabFGTS.ValorCalculado, M("240.00"));
 }
 
 // The month follows the profile its store gives it, not the program's open
@@ -114,32 +113,7 @@ TEST_F(EventosAutomaticos, PerfilSemCalculosAutomaticosNaoMexeEmNada) {
   Adiciona(1, "N", "3000.00");
   Adiciona(922, "N", "1.00");
   ASSERT_TRUE(EmpresaAtual().Perfil.CalculosAutomaticos);
-  DefinePerfil([](TClssCadPerfilEmpresa& p) { p.CalculosAutomaticos = false; });
-  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
-}
-
-// The store's profile is the open company's as its row is read: a profile
-// changed in the register reaches the next calculation once the company is
-// read again; the same row read into another record leaves it alone.
-TEST_F(EventosAutomaticos, PerfilDoMovimentoEODaEmpresaLida) {
-  DMPrincipal().ConnectionPrincipal().Executa(
-      "INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, CALCAUTOMATICOS, FGTSACRESCIMO) "
-      "VALUES (801, 801, 'SEM CALCULOS', 'N', 0.5)");
-  DMPrincipal().TabelaCadPerfisEmpresa().Reler();
-  empresa.Executa("UPDATE CADEMP SET PERFIL = 801");
-  ASSERT_TRUE(DMDaEmpresa().AbreConfigEmpresa());
-  TClssCadEmpresa aParte;
-  aParte.LeConfiguracao();
-  EXPECT_FALSE(aParte.Perfil.CalculosAutomaticos);
-  EXPECT_TRUE(DMMovimento().PerfilDaEmpresa().CalculosAutomaticos);
-
-  EmpresaAtual().LeConfiguracao();
-  EXPECT_FALSE(DMMovimento().PerfilDaEmpresa().CalculosAutomaticos);
-  EXPECT_EQ(DMMovimento().PerfilDaEmpresa().FGTSAcrescimo, 0.5);
-  Prepara(0);
-  Adiciona(1, "N", "3000.00");
-  Adiciona(922, "N", "1.00");
+  entradas->PerfilDaEmpresa.CalculosAutomaticos = false;
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
 }
@@ -156,13 +130,13 @@ TEST_F(EventosAutomaticos, MesSemTabelasNaoECalculado) {
   EXPECT_EQ(ctrl.FaltaDeFaixas(), "Erro: não há tabelas de INSS, IRRF, FGTS e Salário Família para 03/2024. Repita as "
                                   "tabelas do mês anterior antes de calcular.");
 
-  const TCopiaDeFaixas semSalarioFamilia = CopiaDeFaixas(QDate(2024, 2, 29), QDate(2024, 3, 31), 100000, 4);
-  empresa.Base.Consulta(semSalarioFamilia.sql, semSalarioFamilia.parametros);
+  catalogo.RepeteFaixas(QDate(2024, 2, 29), QDate(2024, 3, 31), 4);
+  NovasEntradas();
   EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(ctrl.FaltaDeFaixas(), "Erro: não há tabelas de Salário Família para 03/2024. Repita as tabelas do mês "
                                   "anterior antes de calcular.");
 
-  DefinePerfil([](TClssCadPerfilEmpresa& p) { p.CalculosAutomaticos = false; });
+  entradas->PerfilDaEmpresa.CalculosAutomaticos = false;
   EXPECT_EQ(ctrl.FaltaDeFaixas(), "");
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
@@ -222,12 +196,12 @@ TEST_F(EventosAutomaticos, AvisoDoTetoVaiParaOColetor) {
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
   ASSERT_EQ(avisos.size(), 1);
   EXPECT_TRUE(avisos.first().startsWith("Calculo INSS 7-0 ANA\rPara INSS serao usadas")) << qPrintable(avisos.first());
-  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty());
+  EXPECT_TRUE(dialogos.Mensagens.isEmpty());
 
   ctrl.DefineColetorDeAvisos(nullptr);
   EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  ASSERT_EQ(empresa.Base.Dialogos.Mensagens.size(), 1);
-  EXPECT_EQ(empresa.Base.Dialogos.Mensagens.first(), avisos.first());
+  ASSERT_EQ(dialogos.Mensagens.size(), 1);
+  EXPECT_EQ(dialogos.Mensagens.first(), avisos.first());
 }
 
 // The header's flag that the other employer already withheld up to the
@@ -265,12 +239,10 @@ TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.categoria);
     ctrl.Limpa();
-    empresa.Executa("DELETE FROM MOVTO2");
-    empresa.Executa("DELETE FROM TRABALHADOR");
     Prepara(0, c.categoria, c.exposicao);
-    // The open company has no extra rate: the apprentice's comes from the store.
+    // The open company has no extra rate: the apprentice's comes from the inputs.
     ASSERT_EQ(EmpresaAtual().Perfil.FGTSAcrescimo, 0);
-    DefinePerfil([&c](TClssCadPerfilEmpresa& p) { p.FGTSAcrescimo = c.acrescimo; });
+    entradas->PerfilDaEmpresa.FGTSAcrescimo = c.acrescimo;
     Adiciona(1, "N", "2000.00");
     EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
     EXPECT_EQ(Entradas(), c.entradas);
@@ -278,72 +250,6 @@ TEST_F(EventosAutomaticos, CategoriasDoFGTSEDoINSS) {
     EXPECT_EQ(fgts.Percentual, M(c.taxaFGTS).Decimal());
     EXPECT_EQ(fgts.ValorCalculado, M(c.fgts));
   }
-}
-
-// A month's pay gives way to the vacation enjoyed in it: nobody saying which
-// vacations were calculated, the month is refused with its entries as they
-// were, never taxed as if there were none; its days are not counted either.
-TEST_F(EventosAutomaticos, MesSemAsFeriasQueOTocamERecusado) {
-  Prepara(0);
-  Adiciona(1, "N", "3000.00");
-  Adiciona(922, "N", "1.00");
-  ctrl.Entradas.reset();
-  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(ctrl.RecusaDoCalculo(), kSemEntradas);
-  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
-  try {
-    TFeriasNoMes(ctrl).DiasDeFeriasDeOutrasCompetencias();
-    ADD_FAILURE() << "os dias de férias foram contados sem as férias calculadas";
-  } catch (const EErroDeBanco& e) {
-    EXPECT_EQ(e.Texto(), kSemEntradas);
-  }
-  // Nor does it take its catalogue and bands from the module it was read from.
-  EXPECT_THROW(ctrl.FaltaDeFaixas(), EErroDeBanco);
-
-  // The same month given its inputs: no vacation calculated, the month's own
-  // figures; one from January running into February, its days there.
-  auto entradas = std::make_shared<TEntradasEmMemoria>();
-  ctrl.Entradas = entradas;
-  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(ctrl.RecusaDoCalculo(), "");
-  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.82", "921|N|13.20"}));
-  TFeriasCalculada janeiro;
-  janeiro.Competencia = QStringLiteral("202401");
-  janeiro.Ferias.DiasGozo = 20;
-  janeiro.Ferias.AFASTAMENTO_INI = QDate(2024, 1, 22);
-  janeiro.Ferias.AFASTAMENTO_FIM = QDate(2024, 2, 10);
-  entradas->Ferias.push_back(janeiro);
-  EXPECT_EQ(TFeriasNoMes(ctrl).DiasDeFeriasDeOutrasCompetencias(), 10);
-}
-
-// A vacation running into March is taxed there with March's pay at other
-// employers: nobody saying what it is, the vacation is refused instead of
-// taxed as if the worker had no other employer.
-TEST_F(EventosAutomaticos, FeriasSemAsOutrasEmpresasDoMesSeguinteSaoRecusadas) {
-  Prepara(1);
-  const TCopiaDeFaixas marco = CopiaDeFaixas(QDate(2024, 2, 29), QDate(2024, 3, 31), 100000);
-  empresa.Base.Consulta(marco.sql, marco.parametros);
-  TClssFeriasItem& ferias = ctrl.Competencia().DadosDoMes.Ferias;
-  ferias.DiasGozo = 20;
-  ferias.AFASTAMENTO_INI = QDate(2024, 2, 20);
-  ferias.AFASTAMENTO_FIM = QDate(2024, 3, 10);
-  Adiciona(1, "F", "3000.00");
-  ctrl.Entradas.reset();
-  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(ctrl.RecusaDoCalculo(), kSemEntradas);
-
-  // Given March's pay elsewhere, the ceiling reached there leaves March's
-  // share without social security here.
-  auto entradas = std::make_shared<TEntradasEmMemoria>();
-  ctrl.Entradas = entradas;
-  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(ctrl.RecusaDoCalculo(), "");
-  const Moeda semOutras = ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado;
-  EXPECT_GT(semOutras, Moeda());
-  entradas->PorCompetencia[QStringLiteral("202403")] = {M("1000.00"), true};
-  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  EXPECT_GT(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, Moeda());
-  EXPECT_LT(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, semOutras);
 }
 
 }  // namespace

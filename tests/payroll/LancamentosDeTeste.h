@@ -4,19 +4,20 @@
 #include <QStringList>
 #include <memory>
 
-#include "CadastroPrincipalAberto.h"
+#include <gtest/gtest.h>
+
+#include "CatalogoEmMemoria.h"
 #include "DialogosRoteirizados.h"
-#include "EntradasEmMemoria.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 
-// A controller on competence 01/2024, type N, over the main register with
-// the events a test writes; entries are prepared as the screens prepare
-// them, from their event.
-class TComLancamentos : public TComCadastroPrincipal {
+// A controller on competence 01/2024, type N, over the shipped catalogue in
+// memory with the events a test writes (no database); entries are prepared
+// as the screens prepare them, from their event.
+class TComLancamentos : public ::testing::Test {
  protected:
   TComLancamentos() {
     ctrl.DefineCompetencia(QStringLiteral("202401"), 0, 0);
-    ctrl.Entradas = std::make_shared<TEntradasEmMemoria>();
+    ctrl.Entradas = catalogo.Entradas();
   }
 
   struct TEventoDeTeste {
@@ -31,15 +32,20 @@ class TComLancamentos : public TComCadastroPrincipal {
   };
   void GravaEvento(const TEventoDeTeste& e) {
     // The shipped event of the code gives way to this one.
-    base.Consulta(QStringLiteral("DELETE FROM EVENTOS WHERE CODIGO = ?"), {e.codigo});
-    base.Consulta(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, "
-                                 "VALORCOEFI, FORMULA, FORMULAINICIAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {8000 + e.codigo, e.codigo, e.descricao, e.tipo, e.coeficiente, e.taxa, e.valorCoeficiente,
-                   e.formula, e.formulaInicial});
+    catalogo.Substitui({{"IDEVENTO", 8000 + e.codigo},
+                        {"CODIGO", e.codigo},
+                        {"DESCRICAO", e.descricao},
+                        {"TIPO", e.tipo},
+                        {"COEFICIENTE", e.coeficiente},
+                        {"QUANTIDADE", e.taxa},
+                        {"VALORCOEFI", e.valorCoeficiente},
+                        {"FORMULA", e.formula},
+                        {"FORMULAINICIAL", e.formulaInicial}});
+    ctrl.Entradas = catalogo.Entradas();
   }
   std::unique_ptr<TClssLancamento> Prepara(int codigo) {
     auto lancamento = std::make_unique<TClssLancamento>();
-    lancamento->Evento.SetCodigo(codigo);
+    lancamento->Evento.DefineCodigoSemProcurar(codigo);
     EXPECT_TRUE(ctrl.CarregaEvento(*lancamento)) << codigo;
     return lancamento;
   }
@@ -61,5 +67,6 @@ class TComLancamentos : public TComCadastroPrincipal {
   }
 
   TDialogosRoteirizados dialogos;
+  TCatalogoEmMemoria catalogo;
   TClssMovtoFuncionarioCtrl ctrl;
 };

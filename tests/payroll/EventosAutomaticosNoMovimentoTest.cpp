@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "FaixasCopiadas.h"
+#include "EmpresaDoMovimento.h"
+#include "EntradasEmMemoria.h"
+#include "database/ErroDeBanco.h"
+#include "datamodules/uDMEmpresa.h"
+#include "datamodules/uDMPrincipal.h"
+#include "payroll-global/ModuloDoMovimento.h"
+#include "payroll/ArmazemDoMes.h"
+#include "payroll/FeriasNoMes.h"
+#include "payroll/MovtoFuncionarioCtrl.h"
+#include "registers/CadEmpresa.h"
+#include "payroll/uDMMovimento.h"
+
+namespace {
+
+Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).value(); }
+
+// The automatic events of a month read from the movement store and saved
+// there (the calculation's own figures are EventosAutomaticosTest's, in
+// memory): a company whose catalogue has the automatic events and a salary, a
+// 13th salary and a vacation event that count for every tax; a worker's month
+// of February 2024 read and its header made, so the FGTS can be written.
+class EventosAutomaticosNoMovimento : public ::testing::Test {
+ protected:
+  EventosAutomaticosNoMovimento() {
+    LigaAoMovimento(ctrl, DMMovimento());
+    EXPECT_TRUE(DMPrincipal().AbreTabelas());
+    struct Evento {
+      int codigo;
+      const char* descricao;
+      const char* tipo;
+      const char* flags;  // INSS IRRF FGTS SALFAMILIA E13NARESCI
+    };
+    int id = 9000;
+    for (const Evento& e : {Evento{1, "SALARIO", "S", "SSSSN"}, Evento{913, "13 SALARIO", "P", "SSSNS"},
+                            Evento{946, "FERIAS VENCIDAS", "P", "SSNNN"}, Evento{921, "IRRF", "D", "NNNNN"},
+                            Evento{922, "INSS", "D", "NNNNN"}, Evento{924, "SALARIO FAMILIA", "P", "NNNNN"},
+                            Evento{925, "INSS AUTONOMO", "D", "NNNNN"}, Evento{927, "INSS 13", "D", "NNNNN"},
+                            Evento{928, "IRRF AUTONOMO", "D", "NNNNN"}, Evento{930, "IRRF 13", "D", "NNNNN"}}) {
+      const QString f = QString::fromLatin1(e.flags);
+      // The shipped event of the code gives way to this one.
+      empresa.Base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {e.codigo});
+      empresa.Base.Consulta(
+          "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, INSS, IRRF, FGTS, SALFAMILIA, "
+          "E13NARESCI) VALUES (?, ?, ?, ?, 'V', ?, ?, ?, ?, ?)",
+          {++id, e.codigo, e.descricao, e.tipo, f.mid(0, 1), f.mid(1, 1), f.mid(2, 1), f.mid(3, 1), f.mid(4, 1)});
+    }
+  }
+
+  // The worker's month of that type index read and its header made.
+  void Prepara(int indiceTipo, const QString& categoria = QStringLiteral("01"), const QString& exposicao = QString(),
+               const QString& competencia = QStringLiteral("202402")) {
+    const qint32 id = empresa.NovoTrabalhador("7", "ANA", "11111111111", QDate(2020, 1, 1), QDate(), categoria);
+    TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
+    f.Id = id;
+    f.Codigo = QStringLiteral("    7-0");
+    f.Nome = QStringLiteral("ANA");
+    f.Admissao = QDate(2020, 1, 1);
+    f.CatNoFGTS = categoria;
+    f.SefipExpostoAgtNocivo = exposicao;
+    ctrl.DefineCompetencia(competencia, indiceTipo, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
+    ASSERT_TRUE(TArmazemDoMes(ctrl).PreparaCabecalhoDoMes());
+  }
+
+  TClssLancamento& Adiciona(int codigo, const char* subTipo, const char* valor) {
+    auto lancamento = std::make_unique<TClssLancamento>();
+    lancamento->Evento.SetCodigo(codigo);
+    EXPECT_TRUE(ctrl.CarregaEvento(*lancamento)) << codigo;
+    lancamento->SUBTIPOMOVTO = QString::fromLatin1(subTipo);
+    lancamento->VALOR = M(valor);
+    return ctrl.TipoMovtoAtual()->AdicionaLancamento(std::move(lancamento));
+  }
+
+  // "code|sub-type|amount" of the current type's entries, in order.
+  QStringList Entradas() {
+    QStringList linhas;
+    for (const auto& l : ctrl.TipoMovtoAtual()->Lancamentos)
+      linhas << QStringLiteral("%1|%2|%3").arg(l->Evento.Codigo()).arg(l->SUBTIPOMOVTO, l->VALOR.Texto(2, '.'));
+    return linhas;
+  }
+
+  TEmpresaDoMovimento empresa;
+  TClssMovtoFuncionarioCtrl ctrl;
+};
+
+// The month's FGTS goes into its header as it is calculated.
+TEST_F(EventosAutomaticosNoMovimento, FGTSGravadoNoCabecalhoDoMes) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(empresa.Valor("SELECT FGTSNORBAS || '|' || FGTSNORVLR FROM MOVTO2"), "3000.00|240.00");
+}
+
+// A month's pay gives way to the vacation enjoyed in it: nobody saying which
+// vacations were calculated, the month is refused with its entries as they
+// were, never taxed as if there were none; its days are not counted either.
+TEST_F(EventosAutomaticosNoMovimento, MesSemAsFeriasQueOTocamERecusado) {
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  Adiciona(922, "N", "1.00");
+  ctrl.Entradas.reset();
+  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), kSemEntradas);
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
+  try {
+    TFeriasNoMes(ctrl).DiasDeFeriasDeOutrasCompetencias();
+    ADD_FAILURE() << "os dias de férias foram contados sem as férias calculadas";
+  } catch (const EErroDeBanco& e) {
+    EXPECT_EQ(e.Texto(), kSemEntradas);
+  }
+  // Nor does it take its catalogue and bands from the module it was read from.
+  EXPECT_THROW(ctrl.FaltaDeFaixas(), EErroDeBanco);
+
+  // The same month given its inputs: no vacation calculated, the month's own
+  // figures; one from January running into February, its days there.
+  auto entradas = std::make_shared<TEntradasEmMemoria>();
+  ctrl.Entradas = entradas;
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), "");
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|258.82", "921|N|13.20"}));
+  TFeriasCalculada janeiro;
+  janeiro.Competencia = QStringLiteral("202401");
+  janeiro.Ferias.DiasGozo = 20;
+  janeiro.Ferias.AFASTAMENTO_INI = QDate(2024, 1, 22);
+  janeiro.Ferias.AFASTAMENTO_FIM = QDate(2024, 2, 10);
+  entradas->Ferias.push_back(janeiro);
+  EXPECT_EQ(TFeriasNoMes(ctrl).DiasDeFeriasDeOutrasCompetencias(), 10);
+}
+
+// A vacation running into March is taxed there with March's pay at other
+// employers: nobody saying what it is, the vacation is refused instead of
+// taxed as if the worker had no other employer.
+TEST_F(EventosAutomaticosNoMovimento, FeriasSemAsOutrasEmpresasDoMesSeguinteSaoRecusadas) {
+  Prepara(1);
+  const TCopiaDeFaixas marco = CopiaDeFaixas(QDate(2024, 2, 29), QDate(2024, 3, 31), 100000);
+  empresa.Base.Consulta(marco.sql, marco.parametros);
+  TClssFeriasItem& ferias = ctrl.Competencia().DadosDoMes.Ferias;
+  ferias.DiasGozo = 20;
+  ferias.AFASTAMENTO_INI = QDate(2024, 2, 20);
+  ferias.AFASTAMENTO_FIM = QDate(2024, 3, 10);
+  Adiciona(1, "F", "3000.00");
+  ctrl.Entradas.reset();
+  EXPECT_FALSE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), kSemEntradas);
+
+  // Given March's pay elsewhere, the ceiling reached there leaves March's
+  // share without social security here.
+  auto entradas = std::make_shared<TEntradasEmMemoria>();
+  ctrl.Entradas = entradas;
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(ctrl.RecusaDoCalculo(), "");
+  const Moeda semOutras = ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado;
+  EXPECT_GT(semOutras, Moeda());
+  entradas->PorCompetencia[QStringLiteral("202403")] = {M("1000.00"), true};
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_GT(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, Moeda());
+  EXPECT_LT(ctrl.TipoMovtoAtual()->CalculoNormal.TabINSS.ValorCalculado, semOutras);
+}
+
+// The store's profile is the open company's as its row is read: a profile
+// changed in the register reaches the next calculation once the company is
+// read again; the same row read into another record leaves it alone.
+TEST_F(EventosAutomaticosNoMovimento, PerfilDoMovimentoEODaEmpresaLida) {
+  DMPrincipal().ConnectionPrincipal().Executa(
+      "INSERT INTO PERFIS (IDPERFIL, CODIGO, DESCRICAO, CALCAUTOMATICOS, FGTSACRESCIMO) "
+      "VALUES (801, 801, 'SEM CALCULOS', 'N', 0.5)");
+  DMPrincipal().TabelaCadPerfisEmpresa().Reler();
+  empresa.Executa("UPDATE CADEMP SET PERFIL = 801");
+  ASSERT_TRUE(DMDaEmpresa().AbreConfigEmpresa());
+  TClssCadEmpresa aParte;
+  aParte.LeConfiguracao();
+  EXPECT_FALSE(aParte.Perfil.CalculosAutomaticos);
+  EXPECT_TRUE(DMMovimento().PerfilDaEmpresa().CalculosAutomaticos);
+
+  EmpresaAtual().LeConfiguracao();
+  EXPECT_FALSE(DMMovimento().PerfilDaEmpresa().CalculosAutomaticos);
+  EXPECT_EQ(DMMovimento().PerfilDaEmpresa().FGTSAcrescimo, 0.5);
+  Prepara(0);
+  Adiciona(1, "N", "3000.00");
+  Adiciona(922, "N", "1.00");
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(Entradas(), QStringList({"1|N|3000.00", "922|N|1.00"}));
+}
+
+}  // namespace
