@@ -95,23 +95,9 @@ const std::vector<TEventoDoCatalogo>& EventosDoCatalogo() {
 }
 
 void PreparaEventoDoCatalogo(TClssCadEventos& e, const TEventoDoCatalogo& p) {
-  PreparaEventoPadrao(e);
-  e.DefineCodigoSemProcurar(p.Codigo);
-  e.Descricao = T(p.Descricao);
-  e.Tipo = T(p.Tipo);
-  e.TipoDeRubrica = T(p.TipoDeRubrica);
-  e.ClasseESocial = T(p.Natureza);
-  e.ClasseResc = T(p.ClasseResc);
-  e.CodIncidPrev = T(p.IncidPrev);
-  e.CodIncidIRRF = T(p.IncidIRRF);
-  e.CodIncidFGTS = T(p.IncidFGTS);
-  const QString marcas = T(p.Marcas);
-  e.INSS = marcas.mid(0, 1);
-  e.IRRF = marcas.mid(1, 1);
-  e.FGTS = marcas.mid(2, 1);
-  e.SalFamilia = marcas.mid(3, 1);
-  e.RAIS = marcas.mid(4, 1);
-  e.E13NaResci = marcas.mid(5, 1);
+  PreparaEventoSemeado(e, p.Codigo,
+                       {p.Descricao, p.Tipo, p.TipoDeRubrica, p.Natureza, p.ClasseResc, p.IncidPrev, p.IncidIRRF,
+                        p.IncidFGTS, p.Marcas});
   e.Coeficiente = T(p.Coeficiente);
   e.Taxa = p.Taxa;
   e.FormulaInicial = T(p.FormulaInicial);

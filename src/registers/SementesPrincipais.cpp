@@ -89,23 +89,10 @@ const TEventoPadrao kGrupo3[] = {
 QString T(const char* texto) { return QString::fromUtf8(texto); }
 
 void PreparaEventoDoGrupo(TClssCadEventos& e, const TEventoPadrao& p) {
-  PreparaEventoPadrao(e);
+  PreparaEventoSemeado(e, p.codigo,
+                       {p.descricao, p.tipo, p.tipoDeRubrica, p.classeESocial, p.classeResc, p.incidPrev, p.incidIRRF,
+                        p.incidFGTS, p.flags});
   e.ESocialStatus = QStringLiteral("1");
-  e.DefineCodigoSemProcurar(p.codigo);
-  e.Descricao = T(p.descricao);
-  e.Tipo = T(p.tipo);
-  e.TipoDeRubrica = T(p.tipoDeRubrica);
-  e.ClasseESocial = T(p.classeESocial);
-  e.ClasseResc = T(p.classeResc);
-  e.CodIncidPrev = T(p.incidPrev);
-  e.CodIncidIRRF = T(p.incidIRRF);
-  e.CodIncidFGTS = T(p.incidFGTS);
-  const QString flags = T(p.flags);
-  e.INSS = flags.mid(0, 1);
-  e.IRRF = flags.mid(1, 1);
-  e.FGTS = flags.mid(2, 1);
-  e.SalFamilia = flags.mid(3, 1);
-  e.RAIS = flags.mid(4, 1);
   e.Formula = T(p.formula);
   if (p.coeficiente) {
     e.Coeficiente = T(p.coeficiente);
@@ -179,6 +166,26 @@ void PreparaEventoPadrao(TClssCadEventos& e) {
   e.Media13Sal = QStringLiteral("0");
   e.IniValidade = QDate(2018, 7, 1);
   e.FimValidade = QDate(2099, 12, 31);
+}
+
+void PreparaEventoSemeado(TClssCadEventos& e, int codigo, const TClassificacaoSemeada& c) {
+  PreparaEventoPadrao(e);
+  e.DefineCodigoSemProcurar(codigo);
+  e.Descricao = T(c.Descricao);
+  e.Tipo = T(c.Tipo);
+  e.TipoDeRubrica = T(c.TipoDeRubrica);
+  e.ClasseESocial = T(c.Natureza);
+  e.ClasseResc = T(c.ClasseResc);
+  e.CodIncidPrev = T(c.IncidPrev);
+  e.CodIncidIRRF = T(c.IncidIRRF);
+  e.CodIncidFGTS = T(c.IncidFGTS);
+  const QString marcas = T(c.Marcas);
+  e.INSS = marcas.mid(0, 1);
+  e.IRRF = marcas.mid(1, 1);
+  e.FGTS = marcas.mid(2, 1);
+  e.SalFamilia = marcas.mid(3, 1);
+  e.RAIS = marcas.mid(4, 1);
+  if (marcas.size() > 5) e.E13NaResci = marcas.mid(5, 1);
 }
 
 std::vector<TClssCadEventos> EventosPadraoSemeados() {

@@ -31,6 +31,24 @@ bool InsereUF(TRegistrosPrincipais& registros, const QString& uf, const QString&
 bool AtualizaEventosPadrao(TConexao& conexao, const QDate& data);
 bool AtualizaEventosPadrao(TRegistrosPrincipais& registros, const QDate& data);
 void PreparaEventoPadrao(TClssCadEventos& evento);
+
+// What a seeded event of either list (the system's groups, the payroll
+// catalogue) says of its code, kind and incidences, as texts. The marks are
+// INSS, IRRF, FGTS, family allowance, RAIS and, when given, the 13th salary
+// on termination.
+struct TClassificacaoSemeada {
+  const char* Descricao;
+  const char* Tipo;
+  const char* TipoDeRubrica;
+  const char* Natureza;
+  const char* ClasseResc;
+  const char* IncidPrev;
+  const char* IncidIRRF;
+  const char* IncidFGTS;
+  const char* Marcas;
+};
+// The event made the standard one (PreparaEventoPadrao) with that code and classification.
+void PreparaEventoSemeado(TClssCadEventos& evento, int codigo, const TClassificacaoSemeada& c);
 // The events of the three groups as their steps write them, in that order,
 // their codes given without a lookup.
 std::vector<TClssCadEventos> EventosPadraoSemeados();

@@ -3,6 +3,7 @@
 #include "FaixasCopiadas.h"
 #include "EmpresaDoMovimento.h"
 #include "EntradasEmMemoria.h"
+#include "EventosAutomaticosDeTeste.h"
 #include "database/ErroDeBanco.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).value(); }
+Moeda M(const char* texto) { return MoedaDeTeste(texto); }
 
 // The automatic events of a month read from the movement store and saved
 // there (the calculation's own figures are EventosAutomaticosTest's, in
@@ -27,18 +28,8 @@ class EventosAutomaticosNoMovimento : public ::testing::Test {
   EventosAutomaticosNoMovimento() {
     LigaAoMovimento(ctrl, DMMovimento());
     EXPECT_TRUE(DMPrincipal().AbreTabelas());
-    struct Evento {
-      int codigo;
-      const char* descricao;
-      const char* tipo;
-      const char* flags;  // INSS IRRF FGTS SALFAMILIA E13NARESCI
-    };
     int id = 9000;
-    for (const Evento& e : {Evento{1, "SALARIO", "S", "SSSSN"}, Evento{913, "13 SALARIO", "P", "SSSNS"},
-                            Evento{946, "FERIAS VENCIDAS", "P", "SSNNN"}, Evento{921, "IRRF", "D", "NNNNN"},
-                            Evento{922, "INSS", "D", "NNNNN"}, Evento{924, "SALARIO FAMILIA", "P", "NNNNN"},
-                            Evento{925, "INSS AUTONOMO", "D", "NNNNN"}, Evento{927, "INSS 13", "D", "NNNNN"},
-                            Evento{928, "IRRF AUTONOMO", "D", "NNNNN"}, Evento{930, "IRRF 13", "D", "NNNNN"}}) {
+    for (const TEventoAutomaticoDeTeste& e : kEventosAutomaticosDeTeste) {
       const QString f = QString::fromLatin1(e.flags);
       // The shipped event of the code gives way to this one.
       empresa.Base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {e.codigo});
@@ -66,21 +57,9 @@ class EventosAutomaticosNoMovimento : public ::testing::Test {
   }
 
   TClssLancamento& Adiciona(int codigo, const char* subTipo, const char* valor) {
-    auto lancamento = std::make_unique<TClssLancamento>();
-    lancamento->Evento.SetCodigo(codigo);
-    EXPECT_TRUE(ctrl.CarregaEvento(*lancamento)) << codigo;
-    lancamento->SUBTIPOMOVTO = QString::fromLatin1(subTipo);
-    lancamento->VALOR = M(valor);
-    return ctrl.TipoMovtoAtual()->AdicionaLancamento(std::move(lancamento));
+    return AdicionaAoTipo(ctrl, codigo, subTipo, valor);
   }
-
-  // "code|sub-type|amount" of the current type's entries, in order.
-  QStringList Entradas() {
-    QStringList linhas;
-    for (const auto& l : ctrl.TipoMovtoAtual()->Lancamentos)
-      linhas << QStringLiteral("%1|%2|%3").arg(l->Evento.Codigo()).arg(l->SUBTIPOMOVTO, l->VALOR.Texto(2, '.'));
-    return linhas;
-  }
+  QStringList Entradas() { return EntradasDoTipo(ctrl); }
 
   TEmpresaDoMovimento empresa;
   TClssMovtoFuncionarioCtrl ctrl;

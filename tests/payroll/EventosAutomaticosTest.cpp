@@ -2,13 +2,14 @@
 
 #include "CatalogoEmMemoria.h"
 #include "DialogosRoteirizados.h"
+#include "EventosAutomaticosDeTeste.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "registers/CadEmpresa.h"
 #include "registers/CadPerfilEmpresa.h"
 
 namespace {
 
-Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).value(); }
+Moeda M(const char* texto) { return MoedaDeTeste(texto); }
 
 // The shipped catalogue in memory, whose automatic events, a salary, a 13th
 // salary and a vacation event count for every tax; a worker's month of
@@ -18,18 +19,8 @@ Moeda M(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).v
 class EventosAutomaticos : public ::testing::Test {
  protected:
   EventosAutomaticos() {
-    struct Evento {
-      int codigo;
-      const char* descricao;
-      const char* tipo;
-      const char* flags;  // INSS IRRF FGTS SALFAMILIA E13NARESCI
-    };
     int id = 9000;
-    for (const Evento& e : {Evento{1, "SALARIO", "S", "SSSSN"}, Evento{913, "13 SALARIO", "P", "SSSNS"},
-                            Evento{946, "FERIAS VENCIDAS", "P", "SSNNN"}, Evento{921, "IRRF", "D", "NNNNN"},
-                            Evento{922, "INSS", "D", "NNNNN"}, Evento{924, "SALARIO FAMILIA", "P", "NNNNN"},
-                            Evento{925, "INSS AUTONOMO", "D", "NNNNN"}, Evento{927, "INSS 13", "D", "NNNNN"},
-                            Evento{928, "IRRF AUTONOMO", "D", "NNNNN"}, Evento{930, "IRRF 13", "D", "NNNNN"}}) {
+    for (const TEventoAutomaticoDeTeste& e : kEventosAutomaticosDeTeste) {
       const QString f = QString::fromLatin1(e.flags);
       // The shipped event of the code gives way to this one.
       catalogo.Substitui({{"IDEVENTO", ++id},
@@ -62,21 +53,9 @@ class EventosAutomaticos : public ::testing::Test {
   }
 
   TClssLancamento& Adiciona(int codigo, const char* subTipo, const char* valor) {
-    auto lancamento = std::make_unique<TClssLancamento>();
-    lancamento->Evento.DefineCodigoSemProcurar(codigo);
-    EXPECT_TRUE(ctrl.CarregaEvento(*lancamento)) << codigo;
-    lancamento->SUBTIPOMOVTO = QString::fromLatin1(subTipo);
-    lancamento->VALOR = M(valor);
-    return ctrl.TipoMovtoAtual()->AdicionaLancamento(std::move(lancamento));
+    return AdicionaAoTipo(ctrl, codigo, subTipo, valor);
   }
-
-  // "code|sub-type|amount" of the current type's entries, in order.
-  QStringList Entradas() {
-    QStringList linhas;
-    for (const auto& l : ctrl.TipoMovtoAtual()->Lancamentos)
-      linhas << QStringLiteral("%1|%2|%3").arg(l->Evento.Codigo()).arg(l->SUBTIPOMOVTO, l->VALOR.Texto(2, '.'));
-    return linhas;
-  }
+  QStringList Entradas() { return EntradasDoTipo(ctrl); }
 
   // The month's inputs made again from the catalogue as it stands; the
   // company's profile is theirs, the program's open company left as it was,
