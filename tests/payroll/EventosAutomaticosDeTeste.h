@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -23,6 +24,18 @@ inline constexpr TEventoAutomaticoDeTeste kEventosAutomaticosDeTeste[] = {
     {921, "IRRF", "D", "NNNNN"},         {922, "INSS", "D", "NNNNN"},          {924, "SALARIO FAMILIA", "P", "NNNNN"},
     {925, "INSS AUTONOMO", "D", "NNNNN"}, {927, "INSS 13", "D", "NNNNN"},      {928, "IRRF AUTONOMO", "D", "NNNNN"},
     {930, "IRRF 13", "D", "NNNNN"}};
+
+// The tests' worker, Ana, admitted on 01/01/2020, of that key, FGTS category
+// and special-retirement exposure.
+inline void PoeTrabalhadoraDeTeste(TClssCadFuncionarios& f, qint32 id, const QString& categoria,
+                                   const QString& exposicao) {
+  f.Id = id;
+  f.Codigo = QStringLiteral("    7-0");
+  f.Nome = QStringLiteral("ANA");
+  f.Admissao = QDate(2020, 1, 1);
+  f.CatNoFGTS = categoria;
+  f.SefipExpostoAgtNocivo = exposicao;
+}
 
 inline Moeda MoedaDeTeste(const char* texto) { return Moeda::DeTexto(QString::fromLatin1(texto)).value(); }
 

@@ -44,13 +44,7 @@ class EventosAutomaticosNoMovimento : public ::testing::Test {
   void Prepara(int indiceTipo, const QString& categoria = QStringLiteral("01"), const QString& exposicao = QString(),
                const QString& competencia = QStringLiteral("202402")) {
     const qint32 id = empresa.NovoTrabalhador("7", "ANA", "11111111111", QDate(2020, 1, 1), QDate(), categoria);
-    TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
-    f.Id = id;
-    f.Codigo = QStringLiteral("    7-0");
-    f.Nome = QStringLiteral("ANA");
-    f.Admissao = QDate(2020, 1, 1);
-    f.CatNoFGTS = categoria;
-    f.SefipExpostoAgtNocivo = exposicao;
+    PoeTrabalhadoraDeTeste(ctrl.Modelo->Funcionario, id, categoria, exposicao);
     ctrl.DefineCompetencia(competencia, indiceTipo, 0);
     ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
     ASSERT_TRUE(TArmazemDoMes(ctrl).PreparaCabecalhoDoMes());

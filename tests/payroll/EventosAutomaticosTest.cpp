@@ -41,13 +41,7 @@ class EventosAutomaticos : public ::testing::Test {
   void Prepara(int indiceTipo, const QString& categoria = QStringLiteral("01"), const QString& exposicao = QString(),
                const QString& competencia = QStringLiteral("202402")) {
     NovasEntradas();
-    TClssCadFuncionarios& f = ctrl.Modelo->Funcionario;
-    f.Id = 1;
-    f.Codigo = QStringLiteral("    7-0");
-    f.Nome = QStringLiteral("ANA");
-    f.Admissao = QDate(2020, 1, 1);
-    f.CatNoFGTS = categoria;
-    f.SefipExpostoAgtNocivo = exposicao;
+    PoeTrabalhadoraDeTeste(ctrl.Modelo->Funcionario, 1, categoria, exposicao);
     ctrl.DefineCompetencia(competencia, indiceTipo, 0);
     ctrl.Competencia().DadosDoMes.DIASTRABALHADOS = ctrl.DiasTrabalhadosDoMes();
   }
