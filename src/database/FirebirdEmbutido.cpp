@@ -35,6 +35,10 @@ void CopiaSeDiferente(const QString& origem, const QString& destino) {
   const QFileInfo para(destino);
   if (para.exists() && para.size() == de.size() && para.lastModified() >= de.lastModified()) return;
   QDir().mkpath(para.absolutePath());
+  // A hard link is the file itself to the engine, and costs nothing where
+  // roots are many (a test program makes one of its own); another disk or
+  // a refused link falls back to a copy.
+  if (!para.exists() && ::link(QFile::encodeName(origem).constData(), QFile::encodeName(destino).constData()) == 0) return;
   QFile arquivo(origem);
   if (!arquivo.open(QIODevice::ReadOnly))
     throw std::runtime_error(("Erro: não foi possível ler " + origem).toStdString());

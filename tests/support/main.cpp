@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 #include "FacesRivais.h"
 #include "ProcessoFilho.h"
@@ -52,6 +53,15 @@ int main(int argc, char** argv) {
   TAplicacaoDoPrograma aplicacao(argc, argv);
   CarregaAsFacesDoPrograma();
   std::setlocale(LC_ALL, qgetenv("LC_ALL").constData());
+  // An engine root of the run's own (lock tables and shared memory included),
+  // inherited by every program a test starts: a case that kills a process on
+  // purpose can leave the engine's shared mutexes held by the dead, and no
+  // other test program may then wait on them forever.
+  std::optional<QTemporaryDir> motor;
+  if (qEnvironmentVariableIsEmpty("BRISCA_FIREBIRD_ROOT")) {
+    motor.emplace();
+    qputenv("BRISCA_FIREBIRD_ROOT", QFile::encodeName(motor->path()));
+  }
   PreparaFirebirdEmbutido();
   // The payroll's messages go to the scripted dialogs, as any other message.
   InstalaAvisoAoUsuario([](const QString& texto) { Mensagem(texto); });
