@@ -30,6 +30,7 @@
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
+#include "registers/FuncionariosDaEmpresa.h"
 
 const QString TGerarFolha::kNormal = QStringLiteral("Normal");
 const QString TGerarFolha::kEventosSelecionados = QStringLiteral("Eventos Selecionados");
@@ -442,7 +443,11 @@ bool TGerarFolha::GeraFolha(TDMMovimento& movimento) {
 
 bool TGerarFolha::LeOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& fim,
                                  QStringList& historico) {
-  if (!LeTrabalhador(ctrl, codigo, historico)) return false;
+  {
+    // His month needs none of his eSocial groups.
+    const TTrabalhadoresSemESocial semESocial;
+    if (!LeTrabalhador(ctrl, codigo, historico)) return false;
+  }
   const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
   ctrl.Competencia().EscolheOTipoDoMes(TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, Gera13Salario, Adiantamento));
