@@ -30,6 +30,7 @@
 #include "payroll/prExpr.h"
 #include "payroll/uDMMovimento.h"
 #include "registers/CadEmpresa.h"
+#include "registers/FuncionariosDaEmpresa.h"
 
 const QString TGerarFolha::kNormal = QStringLiteral("Normal");
 const QString TGerarFolha::kEventosSelecionados = QStringLiteral("Eventos Selecionados");
@@ -45,6 +46,16 @@ int InteiroDoItem(const QString& item) {
   bool ok = false;
   const int valor = item.trimmed().toInt(&ok);
   return ok ? valor : 0;
+}
+
+// Half a second of workers per commit keeps the forced writes few and what a
+// killed run loses small; a measure or a check that must not depend on how
+// fast the machine is sets BRISCA_CONFIRMACAO_DO_LOTE_MS, as for the eSocial
+// batches.
+qint64 IntervaloDasConfirmacoes() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("BRISCA_CONFIRMACAO_DO_LOTE_MS", &ok);
+  return ok && ms > 0 ? ms : 500;
 }
 
 QDate SemDataAntiga(const QDate& data) { return data.isValid() && data.year() > 1900 ? data : QDate(); }
@@ -252,11 +263,12 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   std::optional<TBuscasDaExecucao> buscas;
   if (codigos.size() > 1) buscas.emplace(codigos);
   // Several workers are saved as savepoints of one transaction, committed at
-  // least twice a second and when the run ends: each worker is still whole or
-  // not at all, without a commit (synchronous writes of the database) of his
-  // own. An outcome is told once its worker is committed, so a run killed
-  // meanwhile never said "gerado" of a worker it lost. A run of one worker
-  // keeps a transaction of his own, which shows him to the screens.
+  // least twice a second (IntervaloDasConfirmacoes) and when the run ends:
+  // each worker is still whole or not at all, without a commit (synchronous
+  // writes of the database) of his own. An outcome is told once its worker
+  // is committed, so a run killed meanwhile never said "gerado" of a worker
+  // it lost. A run of one worker keeps a transaction of his own, which shows
+  // him to the screens.
   std::optional<TGravacaoEmLote> lote;
   // What the registers read again for each worker (his dependants) is read
   // in one transaction of the company connection, not in one each.
@@ -266,6 +278,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
     if (!Movimento().Conexao().EmTransacao()) leituras.emplace(Movimento().Conexao());
   }
   std::vector<TResultado> aConfirmar;
+  const qint64 intervalo = IntervaloDasConfirmacoes();
   QElapsedTimer desdeAConfirmacao;
   desdeAConfirmacao.start();
   const auto confirma = [&] {
@@ -315,7 +328,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
     }
     aConfirmar.push_back(resultado);
     if (m_falhou) break;
-    if (!lote || desdeAConfirmacao.elapsed() >= 500) confirma();
+    if (!lote || desdeAConfirmacao.elapsed() >= intervalo) confirma();
     if (m_falhou) break;
   }
   confirma();
@@ -442,7 +455,11 @@ bool TGerarFolha::GeraFolha(TDMMovimento& movimento) {
 
 bool TGerarFolha::LeOTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, const QDate& fim,
                                  QStringList& historico) {
-  if (!LeTrabalhador(ctrl, codigo, historico)) return false;
+  {
+    // His month needs none of his eSocial groups.
+    const TTrabalhadoresSemESocial semESocial;
+    if (!LeTrabalhador(ctrl, codigo, historico)) return false;
+  }
   const bool opcaoDe13 = Opcao == k13Adiantamento || Opcao == k13Final || (Opcao == kRepeteAFolha && Gera13Salario);
   ctrl.DefineCompetencia(fim.toString(QStringLiteral("yyyyMM")), opcaoDe13 ? 3 : 0, NumFeriados);
   ctrl.Competencia().EscolheOTipoDoMes(TipoDaCategoria(ctrl.Modelo->Funcionario.CatNoFGTS, Gera13Salario, Adiantamento));

@@ -115,8 +115,9 @@ QString LinhaDosTotais(const std::vector<TResultadoDoTrabalhador>& resultados);
 
 // The worker-by-worker loop the batch runs share: progress "n de m: código",
 // a stop asked between two workers, each worker whole or not at all (a
-// savepoint of the run's transaction, committed at least twice a second; a
-// run of one worker, a transaction of his own), and the first worker's
+// savepoint of the run's transaction, committed at least twice a second, or
+// every BRISCA_CONFIRMACAO_DO_LOTE_MS milliseconds when it is set; a run of
+// one worker, a transaction of his own), and the first worker's
 // error ending the run with "Funcionario <código> não gerado: <erro>" in the
 // history.
 class TLoteDaFolha {

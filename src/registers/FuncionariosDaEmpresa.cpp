@@ -65,7 +65,14 @@ bool Grava(TTabela& tabela) { return Registros::GravaNoRegistro(Registros::TModu
 
 QString TextoFixo(const TNumeroDecimal& n, int casas) { return n.TextoFixo(casas, QLatin1Char('.')); }
 
+// The workers read without their eSocial groups (TTrabalhadoresSemESocial).
+int g_semESocial = 0;
+
 }  // namespace
+
+TTrabalhadoresSemESocial::TTrabalhadoresSemESocial() { ++g_semESocial; }
+TTrabalhadoresSemESocial::~TTrabalhadoresSemESocial() { --g_semESocial; }
+bool TTrabalhadoresSemESocial::Ativo() { return g_semESocial > 0; }
 
 void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario) {
   LeESocialDoFuncionario(funcionario, DMDaEmpresa().TabelaPesquisaCadFuncionarios());
@@ -127,7 +134,7 @@ void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& f) {
     f.Dependentes.push_back(std::move(dependente));
   }
   // 10: the eSocial groups, the job and the trainee's participants
-  ClssCadFuncionariosLeTudo(f);
+  if (!TTrabalhadoresSemESocial::Ativo()) ClssCadFuncionariosLeTudo(f);
   // 11
   f.FiliadoASindicato = TextoDaLinha(linha, "FILIADOASINDICATO");
   LeSeAchar(f.SindicatoCategoria, QStringLiteral("IDSINDICATO"), InteiroDaLinha(linha, "CELETISTIDSINDCATEGPROF"));

@@ -22,6 +22,22 @@ void ClssCadDependenteLeRegistro(TClssCadDependente& dependente);
 // the job and the trainee's participants.
 void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario);
 
+// While one lives, a worker read (ClssCadFuncionariosLeRegistro) leaves out
+// his eSocial groups with the job and the trainee's participants they name:
+// ESocial, Cargo, InstituicaoDeEnsino and AgenteDeIntegracao stay as Limpa
+// left them. The month's calculation reads none of them, and a payroll run
+// reads one worker after another for his month alone; they were a tenth of
+// each worker's reading there. Scopes nest; a read after the outermost one
+// ends fills them again.
+class TTrabalhadoresSemESocial {
+ public:
+  TTrabalhadoresSemESocial();
+  ~TTrabalhadoresSemESocial();
+  TTrabalhadoresSemESocial(const TTrabalhadoresSemESocial&) = delete;
+  TTrabalhadoresSemESocial& operator=(const TTrabalhadoresSemESocial&) = delete;
+  static bool Ativo();
+};
+
 // Writes on the row the edit dataset stands on (a Localiza of the record
 // puts it there), with DIGITACAO on a row being inserted or ALTERACAO. The
 // status write expects the row in edit state already; the others put it

@@ -285,6 +285,62 @@ TEST_F(Funcionarios, DadosDoESocialLidosDoCadastroPelasRegrasDaLeitura) {
 }
 
 
+// A payroll run reads its workers without their eSocial groups: everything
+// else the same as a whole read, and the groups back once the scope ends.
+TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEscopo) {
+  Empresa("INSERT INTO CARGOS (IDCARGO, CODIGO, DESCRICAO, CBO) VALUES (1, 'C01', 'Analista', '252105')");
+  DMDaEmpresa().TabelaCadCargos().Reler();
+  Trabalhador(13, "    4-3", "JOANA",
+              ", CPFTRAB, IDPERFIL1, IDDEPARTAMENTO, ICONTRREMUNERACAOVRSALFX, ADMISSAO, CELETISTIDSINDCATEGPROF, "
+              "DESLIGAMENTODTDESLIG, ICONTRCODCARGO, ICONTRREMUNERACAOUNDSALFIXO",
+              ", '52998224725', 7, 4, 2345.67, '2020-02-03', 3, '2024-03-15', 'C01', '9'");
+  Empresa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TPDEP, NMDEP, DTNASCTO, DEPIRRF, DEPSF, INCTRAB) "
+          "VALUES (1, 13, '03', 'JOAO', '2015-05-06', 'S', 'S', 'N')");
+  TClssCadFuncionarios inteiro;
+  Le(inteiro, "    4-3");
+  ASSERT_EQ(inteiro.Cargo.Codigo, "C01");
+  ASSERT_FALSE(inteiro.ESocial.CodigosInvalidos.isEmpty());
+  const QStringList gruposVazios = TClsseSocialTrabalhador().Lista();
+  ASSERT_NE(inteiro.ESocial.Lista(), gruposVazios);
+
+  const auto mesmoForaDoESocial = [&](const TClssCadFuncionarios& f) {
+    EXPECT_EQ(f.Id, inteiro.Id);
+    EXPECT_EQ(f.Nome, inteiro.Nome);
+    EXPECT_EQ(f.CPFCNPJSoNumeros, inteiro.CPFCNPJSoNumeros);
+    EXPECT_EQ(f.Perfil.Descricao, inteiro.Perfil.Descricao);
+    EXPECT_EQ(f.Departamento.Nome, inteiro.Departamento.Nome);
+    EXPECT_EQ(f.SalarioFixo, inteiro.SalarioFixo);
+    EXPECT_EQ(f.Admissao, inteiro.Admissao);
+    EXPECT_EQ(f.SindicatoCategoria.Codigo, inteiro.SindicatoCategoria.Codigo);
+    EXPECT_EQ(f.Rescisao.DataDesligamento, inteiro.Rescisao.DataDesligamento);
+    ASSERT_EQ(f.Dependentes.size(), 1u);
+    EXPECT_EQ(f.Dependentes[0]->NmDep, "JOAO");
+  };
+  // A worker read before with them keeps nothing of them into the next read.
+  TClssCadFuncionarios f;
+  Le(f, "    4-3");
+  {
+    const TTrabalhadoresSemESocial fora;
+    {
+      const TTrabalhadoresSemESocial dentro;
+      Le(f, "    4-3");
+      mesmoForaDoESocial(f);
+      EXPECT_EQ(f.ESocial.Lista(), gruposVazios);
+      EXPECT_TRUE(f.ESocial.CodigosInvalidos.isEmpty());
+      EXPECT_EQ(f.Cargo.Codigo, "");
+    }
+    // The inner scope's end leaves the outer one in force.
+    Le(f, "    4-3");
+    EXPECT_EQ(f.Cargo.Codigo, "");
+    EXPECT_EQ(f.ESocial.Lista(), gruposVazios);
+  }
+  Le(f, "    4-3");
+  mesmoForaDoESocial(f);
+  EXPECT_EQ(f.Cargo.Codigo, "C01");
+  EXPECT_EQ(f.ESocial.Lista(), inteiro.ESocial.Lista());
+  EXPECT_EQ(f.ESocial.CodigosInvalidos, inteiro.ESocial.CodigosInvalidos);
+}
+
 // The eSocial events read a worker by his key with only the columns their
 // groups are made of: every group must come out as the whole register row
 // gives it, or an event would be sent with a field lost.
