@@ -452,14 +452,42 @@ void TTabela::DefineLeituraPorBusca(bool porBusca) {
   m_busca = TBusca();
 }
 
+namespace {
+
+// A whole number as the driver gives an integer column (and as a key is sought).
+bool TipoInteiro(int tipo) {
+  return tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Short ||
+         tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+}
+
+// How an announced value is kept and found: a text as it is, for a text
+// column; a whole number by its digits, for an integer column (a key), where
+// a text of the same digits is the same number, as the search converts it.
+// Empty when it cannot be announced for a column of that type.
+QString TextoAnunciado(QMetaType::Type tipoDaColuna, const QVariant& valor) {
+  if (valor.isNull() || !valor.isValid()) return QString();
+  if (tipoDaColuna == QMetaType::QString) return valor.typeId() == QMetaType::QString ? valor.toString() : QString();
+  if (!TipoInteiro(tipoDaColuna)) return QString();
+  if (TipoInteiro(valor.typeId())) return QString::number(valor.toLongLong());
+  bool numero = false;
+  const qlonglong n = valor.typeId() == QMetaType::QString ? valor.toString().toLongLong(&numero) : 0;
+  return numero && QString::number(n) == valor.toString() ? valor.toString() : QString();
+}
+
+}  // namespace
+
 void TTabela::AnunciaBuscas(const QString& coluna, const QVariantList& valores) {
   m_colunaAnunciada = coluna.trimmed();
   m_anunciadas = valores;
   m_lugarDaAnunciada.clear();
   for (int i = 0; i < valores.size(); ++i) {
-    // Only texts are announced; the first place of a repeated one counts.
-    if (valores.at(i).typeId() == QMetaType::QString && !m_lugarDaAnunciada.contains(valores.at(i).toString()))
-      m_lugarDaAnunciada.insert(valores.at(i).toString(), i);
+    // Texts and whole numbers are announced (the column's type is known at
+    // the search); the first place of a repeated one counts.
+    const QVariant& valor = valores.at(i);
+    const QString texto = valor.typeId() == QMetaType::QString ? valor.toString()
+                          : TipoInteiro(valor.typeId())        ? QString::number(valor.toLongLong())
+                                                                : QString();
+    if (!texto.isNull() && !m_lugarDaAnunciada.contains(texto)) m_lugarDaAnunciada.insert(texto, i);
   }
 }
 
@@ -506,19 +534,27 @@ void TTabela::LeParaABusca(const QStringList& colunas, const QVariantList& valor
       busca.Coluna.clear();
     busca.SemCaixa = (opcoes & SemCaixa) && coluna.Tipo == QMetaType::QString && TemCaixa(busca.Valor);
     // An announced value is read with the next ones, or found among the rows
-    // of the block read for an earlier one.
-    const auto lugar = busca.Valor.typeId() == QMetaType::QString && !busca.SemCaixa && !busca.Coluna.isEmpty() &&
-                               coluna.Tipo == QMetaType::QString && m_nomesDosParametros.isEmpty() &&
-                               busca.Coluna.compare(m_colunaAnunciada, Qt::CaseInsensitive) == 0
-                           ? m_lugarDaAnunciada.constFind(busca.Valor.toString())
-                           : m_lugarDaAnunciada.constEnd();
+    // of the block read for an earlier one. The value sought is already of
+    // the column's type (a key sought as text was converted above).
+    const QString anunciada = !busca.SemCaixa && !busca.Coluna.isEmpty() && m_nomesDosParametros.isEmpty() &&
+                                      busca.Coluna.compare(m_colunaAnunciada, Qt::CaseInsensitive) == 0
+                                  ? TextoAnunciado(coluna.Tipo, busca.Valor)
+                                  : QString();
+    const auto lugar = anunciada.isEmpty() ? m_lugarDaAnunciada.constEnd() : m_lugarDaAnunciada.constFind(anunciada);
     if (lugar != m_lugarDaAnunciada.constEnd()) {
       if (m_buscaDaLeitura.Coluna == busca.Coluna && m_buscaDaLeitura.Bloco.contains(busca.Valor)) {
         busca = m_buscaDaLeitura;
       } else {
-        // Always as many values, so the select is always the same one.
-        for (int i = 0; i < kBuscasPorLeitura; ++i)
-          busca.Bloco << m_anunciadas.at(std::min<int>(*lugar + i, static_cast<int>(m_anunciadas.size()) - 1));
+        // Always as many values, so the select is always the same one. Each
+        // is bound as the column's type, as the value sought is, so that a
+        // later search finds its value in the block; one of another kind
+        // takes the sought one's place.
+        for (int i = 0; i < kBuscasPorLeitura; ++i) {
+          QVariant valor = m_anunciadas.at(std::min<int>(*lugar + i, static_cast<int>(m_anunciadas.size()) - 1));
+          if (TextoAnunciado(coluna.Tipo, valor).isEmpty() || !valor.convert(QMetaType(coluna.Tipo)))
+            valor = busca.Valor;
+          busca.Bloco << valor;
+        }
       }
     }
   }

@@ -835,6 +835,43 @@ TEST_F(Registro, BuscasAnunciadasLeemUmBlocoEAchamOQueOInteiroAcha) {
   porBusca.AnunciaBuscas("NOME", {});
   ASSERT_TRUE(pesquisaPorBusca.Localiza({"NOME"}, {"CENTRO"}));
   EXPECT_EQ(porBusca.Quantidade(), 1);
+
+  // Keys announced for an integer column (a run that has each worker's key),
+  // as numbers or by their digits, in one transaction as a run reads them: a
+  // block read serves the next searches while the connection writes nothing.
+  TTransacao transacao(c);
+  porBusca.AnunciaBuscas("IDITINERARIO", {3, 1, "42", qint64(5)});
+  struct CasoDaChave {
+    QVariant chave;
+    int guardadas;
+  };
+  const CasoDaChave chaves[] = {
+      {3, 3},    // the block from it: 3, 1, 5 (42 is in no row)
+      {1, 3},    // among the block's rows
+      {"5", 3},  // typed as text: sought as the column's number, in the block
+      {42, 3},   // announced, in no row
+      {2, 1},    // never announced
+      {5, 1},    // the block from the last one announced
+      {"x", 0},  // no number at all: no row
+  };
+  for (const CasoDaChave& caso : chaves) {
+    const QString texto = "IDITINERARIO = " + caso.chave.toString();
+    const bool esperado = pesquisa.Localiza({"IDITINERARIO"}, {caso.chave}, TCursorDeDados::SemCaixa);
+    const bool achou = pesquisaPorBusca.Localiza({"IDITINERARIO"}, {caso.chave}, TCursorDeDados::SemCaixa);
+    EXPECT_EQ(achou, esperado) << texto.toStdString();
+    if (achou && esperado) {
+      EXPECT_EQ(pesquisaPorBusca.Valor("NOME"), pesquisa.Valor("NOME")) << texto.toStdString();
+    }
+    EXPECT_EQ(porBusca.Quantidade(), caso.guardadas) << texto.toStdString();
+  }
+
+  // The connection wrote a row of the block held: the next search reads
+  // again and sees what it wrote.
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"IDITINERARIO"}, {3}));
+  c.Executa("UPDATE ITINERARIOS SET NOME = 'ANEL NOVO' WHERE IDITINERARIO = 1");
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"IDITINERARIO"}, {1}));
+  EXPECT_EQ(pesquisaPorBusca.Valor("NOME").toString(), "ANEL NOVO");
+  EXPECT_EQ(porBusca.Quantidade(), 3);
 }
 
 TEST(OrdemDaConsulta, SoAOrdemDoNivelDeCimaESoDeColunas) {

@@ -24,6 +24,7 @@
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
+#include "registers/CadFuncionarios.h"
 #include "registers/LogDeProcesso.h"
 
 namespace {
@@ -166,6 +167,24 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // Each worker's unions are looked up in the main file: one read
         // transaction there for the run, not one per worker.
         TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
+        // The workers' register rows are read a block at a time, in the run's
+        // order, by the keys the competence's list gave (announced by their
+        // digits), where each was a select of its own.
+        struct TChavesDaExecucao {
+          TClssCadFuncionarios cadastro;
+          explicit TChavesDaExecucao(const QStringList& chaves) {
+            cadastro.AnunciaBuscas(QStringLiteral("IDFUNCIONARIO"), chaves);
+          }
+          ~TChavesDaExecucao() { cadastro.AnunciaBuscas(QStringLiteral("IDFUNCIONARIO"), {}); }
+        };
+        std::optional<TChavesDaExecucao> chaves;
+        if (codigos.size() > 1) {
+          QStringList ids;
+          ids.reserve(codigos.size());
+          for (const auto& [c, id] : codigos)
+            if (id >= 0) ids << QString::number(id);
+          chaves.emplace(ids);
+        }
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
           LigaAoMovimento(ctrl, DMMovimento());
@@ -217,6 +236,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
           std::fprintf(stderr, "LOG: %s %s\n", qPrintable(item.Codigo), item.Texto.toUtf8().constData());
         }
         for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
+        chaves.reset();
         // It goes before the module it reads with.
         if (leituras) leituras->Confirma();
         leituras.reset();
