@@ -708,7 +708,10 @@ QVariant TTabela::Converte(const TColuna& coluna, const QVariant& valor) const {
   switch (coluna.Tipo) {
     case QMetaType::QString: {
       const QString texto = valor.toString();
-      if (coluna.OitoBits)
+      // Plain ASCII is the same in the file's character set: most texts need
+      // no character converted to be known to fit.
+      const bool soASCII = std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 0x80; });
+      if (coluna.OitoBits && !soASCII)
         for (const char32_t c : texto.toUcs4())
           if (!CabeEmCp1252(c))
             throw EErroDeBanco(
