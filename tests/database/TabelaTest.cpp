@@ -211,6 +211,7 @@ TEST_F(Registro, ValoresViramOTipoDaColuna) {
   };
   const std::vector<Caso> casos = {
       {"NOME", QString(50, 'x') + QString(10, ' '), QString(50, 'x')},
+      {"NOME", QString::fromUtf8("Ação € “Sul”"), QString::fromUtf8("Ação € “Sul”")},
       {"VALOR", "1.005", "1.01"},
       {"VALOR", "-0.005", "-0.01"},
       {"VALOR", "-0.004", "0.00"},
@@ -231,7 +232,7 @@ TEST_F(Registro, ValoresViramOTipoDaColuna) {
   }
   for (const auto& [coluna, valor] : std::vector<std::pair<QString, QVariant>>{
            {"VALOR", "1,5"}, {"VALOR", "abc"}, {"CODIGO", "x"}, {"CODIGO", "1.5"}, {"NAOEXISTE", 1},
-           {"NOME", QString(51, 'x')}}) {
+           {"NOME", QString(51, 'x')}, {"NOME", QString::fromUtf8("日")}, {"NOME", QString::fromUtf8("Rua 日")}}) {
     SCOPED_TRACE(coluna.toStdString() + " = " + valor.toString().toStdString());
     EXPECT_THROW(tabela.DefineValor(coluna, valor), EErroDeBanco);
   }
