@@ -204,6 +204,8 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
   TDMMovimento& movimento = Movimento();
   const TClssCadFuncionarios& funcionario = m_ctrl.Modelo->Funcionario;
   m_ctrl.Acumuladores.Limpa();
+  // The month as stored replaces what a calculation left unsaved.
+  competencia.FGTSAGravar.Esquece();
 
   // What the register says of the worker, until the month header says otherwise.
   dados.CARGAHORA = CargaHorariaDoMes(funcionario.CargaHora);
@@ -349,29 +351,37 @@ bool TArmazemDoMes::PreparaCabecalhoDoMes() {
 
 bool TArmazemDoMes::GravaLancamentos() {
   if (!m_ctrl.PodeGravar()) return false;
+  if (!GravaFGTSDoMes()) return false;
   std::vector<TLancamentoDoMovimento> linhas;
   if (const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual())
     for (const auto& lancamento : atual->Lancamentos) linhas.push_back(ParaMovimento(*lancamento));
   return Movimento().Lancamentos().GravaLancamentos(MesDoMovimento(), linhas);
 }
 
-bool TArmazemDoMes::GravaFGTSDoTipo(const TClssCalculo& parte) {
+bool TArmazemDoMes::GravaFGTSDoMes() {
   if (!m_ctrl.PodeGravar()) return false;
-  const TClssTipoMovto* atual = m_ctrl.TipoMovtoAtual();
-  if (atual == nullptr) return false;
-  // Each part of a termination keeps its own FGTS areas (the 13th's in its
-  // part, the balance and the notice in the normal one); every other type
-  // has one calculation.
-  const TClssCalculo& normal = atual->Codigo == TTipoMovimento::Rescisao ? parte : atual->CalculoNormal;
-  TFGTSDoTipoDoMovimento fgts;
-  fgts.Codigo = atual->Codigo;
-  fgts.SubTipo = atual->SubTipo;
-  fgts.TabFGTS = AreaFGTS(normal.TabFGTS);
-  fgts.TabFGTS13S = AreaFGTS(normal.TabFGTS13S);
-  fgts.TabFGTSIden = AreaFGTS(normal.TabFGTSIden);
-  fgts.TabFGTS13SIden = AreaFGTS(normal.TabFGTS13SIden);
-  fgts.BaseLiquidaINSS = normal.TabINSS.BaseLiquida;
-  return Movimento().Cabecalho().GravaFGTSDoTipo(fgts);
+  TClssCompetencia& competencia = m_ctrl.Competencia();
+  for (const TFGTSAGravar::TParte& parte : competencia.FGTSAGravar.Partes()) {
+    const TClssTipoMovto* tipo = competencia.Tipo(parte.Tipo);
+    if (tipo == nullptr) continue;
+    // Each part of a termination keeps its own FGTS areas (the 13th's in its
+    // part, the balance and the notice in the normal one); every other type
+    // has one calculation.
+    const TClssCalculo& calculo = parte.SubTipo == QLatin1String("D")   ? tipo->Calculo13
+                                  : parte.SubTipo == QLatin1String("F") ? tipo->CalculoFerias
+                                                                        : tipo->CalculoNormal;
+    TFGTSDoTipoDoMovimento fgts;
+    fgts.Codigo = tipo->Codigo;
+    fgts.SubTipo = parte.SubTipo;
+    fgts.TabFGTS = AreaFGTS(calculo.TabFGTS);
+    fgts.TabFGTS13S = AreaFGTS(calculo.TabFGTS13S);
+    fgts.TabFGTSIden = AreaFGTS(calculo.TabFGTSIden);
+    fgts.TabFGTS13SIden = AreaFGTS(calculo.TabFGTS13SIden);
+    fgts.BaseLiquidaINSS = calculo.TabINSS.BaseLiquida;
+    if (!Movimento().Cabecalho().GravaFGTSDoTipo(fgts)) return false;
+  }
+  competencia.FGTSAGravar.Esquece();
+  return true;
 }
 
 bool TArmazemDoMes::GravaFerias() {

@@ -5,7 +5,6 @@
 #include "payroll/DadosDoMovimento.h"
 
 class TClssMovtoFuncionarioCtrl;
-class TClssCalculo;
 class TClssTipoMovto;
 class TDMMovimento;
 
@@ -46,10 +45,16 @@ class TArmazemDoMes {
   TMesDoMovimento MesDoMovimento() const;
 
   // Saving the current type, each all or nothing, each refused (after saying
-  // so) when the month was not read whole.
+  // so) when the month was not read whole. GravaLancamentos writes the
+  // type's entries after the FGTS the month's calculations left for the
+  // header (GravaFGTSDoMes): what was calculated is saved together, in the
+  // save's transaction.
   bool PreparaCabecalhoDoMes();
   bool GravaLancamentos();
-  bool GravaFGTSDoTipo(const TClssCalculo& parte);
+  // The FGTS areas of each part calculated since the month was read or last
+  // saved (TClssCompetencia::FGTSAGravar), from the figures the month holds,
+  // into the open header; nothing when no part was calculated.
+  bool GravaFGTSDoMes();
   bool GravaFerias();
   bool GravaAfastamento();
   // A row of the worker's history (1 vacation, 2 leave, 3 salary change)

@@ -40,6 +40,7 @@ void TClssCompetencia::Limpa() {
 
 void TClssCompetencia::LimpaTipos() {
   DadosDoMes.Limpa();
+  FGTSAGravar.Esquece();
   for (TClssTipoMovto* tipo : {&MovtoN, &MovtoF, &MovtoD, &MovtoR, &MovtoP, &MovtoA, &MovtoT, &MovtoM, &MovtoG})
     tipo->Limpa();
 }

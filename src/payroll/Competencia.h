@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "payroll/DadosFuncionarioNoMes.h"
+#include "payroll/FGTSAGravar.h"
 #include "payroll/TipoMovto.h"
 
 // The payroll month of one worker: the competence "YYYYMM" with its period,
@@ -68,6 +69,8 @@ class TClssCompetencia {
   TClssTipoMovto MovtoT;
   TClssTipoMovto MovtoM;
   TClssTipoMovto MovtoG;
+  // The FGTS its calculations worked out for the header, left for the save.
+  TFGTSAGravar FGTSAGravar;
 
  private:
   TTipoMovimento m_tipoAtual = TTipoMovimento::Normal;

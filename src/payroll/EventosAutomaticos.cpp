@@ -10,7 +10,6 @@
 #include "database/EventosDoSistema.h"
 #include "foundation/AvisoAoUsuario.h"
 #include "foundation/Datas.h"
-#include "payroll/ArmazemDoMes.h"
 #include "payroll/FeriasNoMes.h"
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/DepositoFGTS.h"
@@ -248,9 +247,9 @@ void TCalculoDosEventosAutomaticos::CalculaEventosAutomaticos(TClssCalculo& part
   const bool semSalarioFamilia = codigo == TTipoMovimento::DecimoTerceiro || (codigo == TTipoMovimento::Rescisao && (Eh(subTipo, "F") || Eh(subTipo, "D")));
   if (!semSalarioFamilia) CalculaSalarioFamilia(parte);
   CalculaFGTS(parte);
-  // A month calculated on its inputs alone has no store to keep its FGTS
-  // in: the figures stay in the month for whoever saves it.
-  if (m_ctrl.Movimento != nullptr) TArmazemDoMes(m_ctrl).GravaFGTSDoTipo(parte);
+  // The calculation writes nothing: its FGTS stays in the month, noted for
+  // the month's save to write in the header with the entries.
+  m_ctrl.Competencia().FGTSAGravar.Anota(codigo, subTipo);
 }
 
 void TCalculoDosEventosAutomaticos::MontaBases() {

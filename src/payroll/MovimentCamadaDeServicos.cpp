@@ -126,7 +126,8 @@ bool TTransporteDeFerias::TransportaMes(const QString& anoMes) {
   LigaAoMovimento(mes, MovimentoDe(m_ctrl));
   if (!LeTrabalhador(mes)) return false;
   mes.DefineCompetencia(anoMes, kIndiceNormal, 1);
-  // The month's header first: the automatic events keep their FGTS in it.
+  // The month's header first: its save writes there the FGTS the month's
+  // calculation works out.
   TArmazemDoMes armazem(mes);
   if (!armazem.LeMovimentoDoMes() || !armazem.PreparaCabecalhoDoMes()) return false;
   // The month's calculation carries its share of the vacation.

@@ -17,10 +17,10 @@ bool TClssMovtoFuncionarioCtrl::SubstituiOMesNormal(QStringList& linhas) {
   const TTipoEmTrabalho emTrabalho(Competencia(), TTipoMovimento::Normal);
   normal.Limpa();
   normal.CalculoNormal.Limpa();
+  // Its FGTS goes to zero with its entries, written by their save.
+  Competencia().FGTSAGravar.Anota(TTipoMovimento::Normal, QString());
   TArmazemDoMes armazem(*this);
-  const bool gravado =
-      armazem.PreparaCabecalhoDoMes() && armazem.GravaLancamentos() && armazem.GravaFGTSDoTipo(normal.CalculoNormal);
-  if (!gravado) return false;
+  if (!armazem.PreparaCabecalhoDoMes() || !armazem.GravaLancamentos()) return false;
   linhas << QStringLiteral("Folha normal de %1/%2 removida: a rescisão de %3 a substitui (%4).")
                 .arg(competencia.TextoMes, competencia.TextoAno,
                      Modelo->Funcionario.Rescisao.DataDesligamento.toString(QStringLiteral("dd/MM/yyyy")),

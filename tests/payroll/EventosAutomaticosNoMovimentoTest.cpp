@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "FaixasCopiadas.h"
 #include "EmpresaDoMovimento.h"
 #include "EntradasEmMemoria.h"
@@ -59,13 +63,96 @@ class EventosAutomaticosNoMovimento : public ::testing::Test {
   TClssMovtoFuncionarioCtrl ctrl;
 };
 
-// The month's FGTS goes into its header as it is calculated.
-TEST_F(EventosAutomaticosNoMovimento, FGTSGravadoNoCabecalhoDoMes) {
-  Prepara(0);
-  Adiciona(1, "N", "3000.00");
-  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
-  EXPECT_EQ(empresa.Valor("SELECT FGTSNORBAS || '|' || FGTSNORVLR FROM MOVTO2"), "3000.00|240.00");
+// The month header's pay and FGTS columns, "null" where nothing was written,
+// and when the header was last changed.
+QString FGTSDoCabecalho(TEmpresaDoMovimento& empresa) {
+  QStringList colunas;
+  for (const char* c : {"REMUNERACAO", "FGTSNORBAS", "FGTSNORVLR", "FGTSNORTAX", "FGTSRESCBAS", "FGTSRESCVLR",
+                        "FGTSIDENBAS", "FGTSIDENVLR", "FGTS13SBAS", "FGTS13SVLR", "FGTS13SIDENBAS", "FGTS13SIDENVLR"})
+    colunas << QStringLiteral("COALESCE(%1, 'null')").arg(QString::fromLatin1(c));
+  return empresa.Valor("SELECT " + colunas.join(" || ' ' || ") + " FROM MOVTO2");
 }
+QString AlteracaoDoCabecalho(TEmpresaDoMovimento& empresa) {
+  return empresa.Valor("SELECT COALESCE(CAST(ALTERACAO AS VARCHAR(30)), 'null') FROM MOVTO2");
+}
+
+// A month of one type, its entries, and the header's columns (as
+// FGTSDoCabecalho gives them) once it is saved.
+struct TFGTSDoMes {
+  const char* nome;
+  int indiceTipo;
+  std::vector<std::tuple<int, const char*, const char*>> lancamentos;
+  const char* cabecalho;
+};
+
+class FGTSNaGravacaoDoMes : public EventosAutomaticosNoMovimento, public ::testing::WithParamInterface<TFGTSDoMes> {
+ protected:
+  // The notice and the 13th indemnified of a termination, which have FGTS
+  // areas of their own.
+  FGTSNaGravacaoDoMes() {
+    for (const auto& [codigo, descricao, e13] : {std::tuple{912, "AVISO PREVIO INDENIZADO", "N"},
+                                                 std::tuple{914, "13 INDENIZADO", "S"}}) {
+      empresa.Base.Consulta("DELETE FROM EVENTOS WHERE CODIGO = ?", {codigo});
+      empresa.Base.Consulta(
+          "INSERT INTO EVENTOS (IDEVENTO, CODIGO, DESCRICAO, TIPO, COEFICIENTE, INSS, IRRF, FGTS, SALFAMILIA, "
+          "E13NARESCI) VALUES (?, ?, ?, 'P', 'V', 'N', 'N', 'S', 'N', ?)",
+          {9100 + codigo, codigo, descricao, e13});
+    }
+  }
+
+  // The month's save: its header, what `antes` does in it, its entries, and
+  // what `depois` says of the whole.
+  bool Grava(const std::function<bool()>& antes, const std::function<bool()>& depois) {
+    return GravaOMes(DMMovimento(), TArmazemDoMes(ctrl).MesDoMovimento(), [&] {
+      return TArmazemDoMes(ctrl).PreparaCabecalhoDoMes() && antes() && TArmazemDoMes(ctrl).GravaLancamentos() &&
+             depois();
+    });
+  }
+};
+
+// The calculation writes nothing: the month's FGTS waits in the month until
+// its save writes it in the header with the entries, in the save's
+// transaction, so a save that goes back leaves the header as it was. A
+// termination writes each part's areas: the balance and the notice from its
+// normal part, the 13th and the 13th indemnified from its 13th's part; the
+// normal month its pay and its one area. The figures are the ones the
+// calculation holds (EventosAutomaticosTest), as the calculation used to
+// write them itself.
+TEST_P(FGTSNaGravacaoDoMes, CalculoNaoGravaEAGravacaoGravaOFGTS) {
+  const TFGTSDoMes& caso = GetParam();
+  Prepara(caso.indiceTipo);
+  for (const auto& [codigo, subTipo, valor] : caso.lancamentos) Adiciona(codigo, subTipo, valor);
+  const QString antes = FGTSDoCabecalho(empresa);
+  const QString alterado = AlteracaoDoCabecalho(empresa);
+  const QString entradas = empresa.Valor("SELECT COUNT(*) FROM MOVTO1");
+
+  EXPECT_TRUE(ctrl.CalculosAutomaticos(""));
+  EXPECT_EQ(FGTSDoCabecalho(empresa), antes);
+  EXPECT_EQ(AlteracaoDoCabecalho(empresa), alterado);
+  EXPECT_EQ(empresa.Valor("SELECT COUNT(*) FROM MOVTO1"), entradas);
+
+  // All or nothing: the FGTS goes back with the rest of the save.
+  const auto sim = [] { return true; };
+  EXPECT_FALSE(Grava(sim, [] { return false; }));
+  EXPECT_EQ(FGTSDoCabecalho(empresa), antes);
+  EXPECT_EQ(empresa.Valor("SELECT COUNT(*) FROM MOVTO1"), entradas);
+
+  // The screens and the batch calculate inside the save that writes it.
+  EXPECT_TRUE(Grava([&] { return ctrl.CalculosAutomaticos(""); }, sim));
+  EXPECT_EQ(FGTSDoCabecalho(empresa), QString::fromLatin1(caso.cabecalho));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TiposDoMes, FGTSNaGravacaoDoMes,
+    ::testing::Values(
+        TFGTSDoMes{"Normal", 0, {{1, "N", "3000.00"}},
+                   "3000.00 3000.00 240.00 8.00 null null null null null null null null"},
+        TFGTSDoMes{"Rescisao",
+                   4,
+                   {{1, "N", "3000.00"}, {912, "N", "1000.00"}, {913, "D", "8000.00"}, {914, "D", "500.00"},
+                    {946, "F", "6000.00"}},
+                   "null null null null 3000.00 240.00 1000.00 80.00 8000.00 640.00 500.00 40.00"}),
+    [](const ::testing::TestParamInfo<TFGTSDoMes>& caso) { return std::string(caso.param.nome); });
 
 // A month's pay gives way to the vacation enjoyed in it: nobody saying which
 // vacations were calculated, the month is refused with its entries as they

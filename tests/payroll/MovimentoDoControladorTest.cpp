@@ -193,10 +193,12 @@ TEST_F(MovimentoDoControlador, MesQueNaoFoiLidoNaoEGravado) {
 
   ctrl.Competencia().DadosDoMes.Ferias.AQUISITIVO_INI = QDate(2023, 1, 1);
   ctrl.Competencia().DadosDoMes.Afastamento.AFASTAMENTO_INI = QDate(2024, 3, 1);
+  // A calculation's FGTS waiting for the save is not written either.
+  ctrl.Competencia().FGTSAGravar.Anota(TTipoMovimento::Normal, QString());
   const std::vector<std::pair<const char*, std::function<bool()>>> gravacoes = {
       {"PreparaCabecalhoDoMes", [&] { return TArmazemDoMes(ctrl).PreparaCabecalhoDoMes(); }},
       {"GravaLancamentos", [&] { return TArmazemDoMes(ctrl).GravaLancamentos(); }},
-      {"GravaFGTSDoTipo", [&] { return TArmazemDoMes(ctrl).GravaFGTSDoTipo(ctrl.Competencia().MovtoF.CalculoNormal); }},
+      {"GravaFGTSDoMes", [&] { return TArmazemDoMes(ctrl).GravaFGTSDoMes(); }},
       {"GravaFerias", [&] { return TArmazemDoMes(ctrl).GravaFerias(); }},
       {"GravaAfastamento", [&] { return TArmazemDoMes(ctrl).GravaAfastamento(); }},
       {"GravaNoCabecalho", [&] { return ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()); }},
