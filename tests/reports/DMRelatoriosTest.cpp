@@ -443,6 +443,10 @@ TEST_F(DMRelatorios_, SoAsColunasQueOModeloNomeiaEACidadeSoParaQuemANomeia) {
     for (c.Primeiro(); !c.Fim(); c.Proximo()) valores.push_back(c.Dados()->Valores(c.Linha()));
     return valores;
   };
+  const auto ComoTexto = [](const QVariant& v) {
+    if (v.isNull()) return QStringLiteral("<nulo>");
+    return v.typeId() == qMetaTypeId<Moeda>() ? v.value<Moeda>().Texto(4, QLatin1Char('.')) : v.toString();
+  };
   const std::vector<QVariantList> inteiras = linhas(false);
   const QStringList colunas = Dm().ClientDataSet1.NomesDasColunas();
   const std::vector<QVariantList> doModelo = linhas(true);
@@ -455,9 +459,11 @@ TEST_F(DMRelatorios_, SoAsColunasQueOModeloNomeiaEACidadeSoParaQuemANomeia) {
   for (size_t l = 0; l < inteiras.size(); ++l) {
     algumaFormula = algumaFormula || !inteiras[l].at(formula).toString().trimmed().isEmpty();
     EXPECT_TRUE(doModelo[l].at(formula).isNull()) << l;
-    for (int c = 0; c < colunas.size(); ++c)
-      if (nomes->contains(colunas.at(c).toUpper()) || colunas.at(c) == QLatin1String("IDMOVTO1"))
-        EXPECT_EQ(doModelo[l].at(c), inteiras[l].at(c)) << l << " " << qPrintable(colunas.at(c));
+    for (int c = 0; c < colunas.size(); ++c) {
+      if (nomes->contains(colunas.at(c).toUpper()) || colunas.at(c) == QLatin1String("IDMOVTO1")) {
+        EXPECT_EQ(ComoTexto(doModelo[l].at(c)), ComoTexto(inteiras[l].at(c))) << l << " " << qPrintable(colunas.at(c));
+      }
+    }
   }
   EXPECT_TRUE(algumaFormula) << "the month's entries keep how they were calculated";
 
@@ -474,8 +480,8 @@ TEST_F(DMRelatorios_, SoAsColunasQueOModeloNomeiaEACidadeSoParaQuemANomeia) {
   const QString cidade = AchaNomeMunicipio(9999901);
   ASSERT_EQ(cidade.trimmed(), QStringLiteral("CIDADE DO TESTE"));
   Sql(QStringLiteral("UPDATE TRABALHADOR SET ENDERECO_BRASIL_CODMUNIC = '9999901' WHERE CODIGO = '101'"));
-  const auto cidades = [&](const QSet<QString>& doModelo) {
-    Dm().LeSoAsColunasDoModelo(doModelo);
+  const auto cidades = [&](const QSet<QString>& nomesDoModelo) {
+    Dm().LeSoAsColunasDoModelo(nomesDoModelo);
     Analitica(QStringLiteral("N"), QString(), recibo);
     Dm().LeSoAsColunasDoModelo(std::nullopt);
     QSet<QString> vistas;

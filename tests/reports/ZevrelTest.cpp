@@ -201,9 +201,13 @@ TEST_F(ZevrelImprime, ReciboLeSoAsColunasDoModeloESaiIgual) {
   ASSERT_FALSE(lancamentos.isEmpty());
   const qsizetype formula = lancamentos.first().indexOf(QStringLiteral("COMOCALCULOU"));
   ASSERT_GE(formula, 0);
+  // A formula is a few lines: the shortest first line, which a line of the page holds whole.
   QString umaFormula;
-  for (const QStringList& linha : lancamentos.mid(1))
-    if (umaFormula.isEmpty() && !linha.value(formula).trimmed().isEmpty()) umaFormula = linha.value(formula).trimmed();
+  for (const QStringList& linha : lancamentos.mid(1)) {
+    // The file quotes a field of many lines.
+    const QString esta = linha.value(formula).section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')).trimmed();
+    if (!esta.isEmpty() && (umaFormula.isEmpty() || esta.size() < umaFormula.size())) umaFormula = esta;
+  }
   ASSERT_FALSE(umaFormula.isEmpty());
 
   const QString modelos = PastaDaFolhaDeTeste() + QStringLiteral("Relatorios/");
@@ -216,7 +220,7 @@ TEST_F(ZevrelImprime, ReciboLeSoAsColunasDoModeloESaiIgual) {
   comFormula.close();
   const QString impresso = imprime(saida.filePath(QStringLiteral("r3.txt")), {"--modelo", "Recibo Mensal - Com Formula"});
   QFile::remove(comFormula.fileName());
-  EXPECT_TRUE(impresso.contains(umaFormula)) << qPrintable(impresso);
+  EXPECT_TRUE(impresso.contains(umaFormula)) << qPrintable(umaFormula) << "\n" << qPrintable(impresso);
 }
 
 TEST_F(ZevrelImprime, ModeloComErroOuAusenteNaoDeixaArquivo) {
