@@ -309,12 +309,13 @@ TConsulta TConexao::ExecutaLeitura(const QString& sql, const QVariantList& param
   return Executa(sql, parametros, EhLeitura(sql) ? QSql::LowPrecisionDouble : QSql::HighPrecision);
 }
 
-std::optional<TLinhasTipadas> TConexao::LeTipadas(const QString& sql, const QVariantList& parametros) {
+std::optional<TLinhasTipadas> TConexao::LeTipadas(const QString& sql, const QVariantList& parametros,
+                                                  const TEscolhaDasColunas& escolha) {
   AntesDeUmComando();
   // The direct connection's own transaction sees only what is committed: a
   // transaction that wrote here is read here.
   if (!EhLeitura(sql) || (m_emTransacao && !m_escritasNaTransacao.isEmpty())) return std::nullopt;
-  return ConexaoDireta().ConsultaTipada(sql, parametros);
+  return ConexaoDireta().ConsultaTipada(sql, parametros, escolha);
 }
 
 void TConexao::AntesDeUmComando() const {

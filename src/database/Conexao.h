@@ -121,7 +121,9 @@ class TConexao {
   // Nothing when they must be read through ExecutaLeitura instead: another
   // statement, a column of a kind not kept typed, or a transaction of this
   // connection that wrote (its rows are not seen from another transaction).
-  std::optional<TLinhasTipadas> LeTipadas(const QString& sql, const QVariantList& parametros = {});
+  // `escolha` may leave out the cells of columns no one reads.
+  std::optional<TLinhasTipadas> LeTipadas(const QString& sql, const QVariantList& parametros = {},
+                                          const TEscolhaDasColunas& escolha = {});
   // An executed statement with the description of its columns. The driver
   // describes a statement's scaled NUMERIC columns by asking the catalogue,
   // one query per column, every time it is asked: a statement's description

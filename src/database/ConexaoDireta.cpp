@@ -585,7 +585,8 @@ constexpr qint64 kMsPorDia = 86400000;
 
 }  // namespace
 
-std::optional<TLinhasTipadas> TConexaoDireta::ConsultaTipada(const QString& sql, const QVariantList& parametros) {
+std::optional<TLinhasTipadas> TConexaoDireta::ConsultaTipada(const QString& sql, const QVariantList& parametros,
+                                                            const TEscolhaDasColunas& escolha) {
   Conecta();
   TDados& d = *m_dados;
   ITransaction* propria = nullptr;
@@ -614,6 +615,7 @@ std::optional<TLinhasTipadas> TConexaoDireta::ConsultaTipada(const QString& sql,
       lugares.push_back({c->Saida->getNullOffset(&status, i), c->Saida->getOffset(&status, i), c->Saida->getType(&status, i)});
     }
     if (tipada) {
+      if (escolha) escolha(colunas);
       d.Vincula(*c, parametros);
       linhas.emplace(std::move(colunas));
       cursor = c->Comando->openCursor(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida, 0);

@@ -53,8 +53,10 @@ class TConexaoDireta {
   // A select's rows kept typed, without a QVariant per cell: a printout's
   // thousands of rows. The statement is prepared for this reading alone.
   // Nothing when a column is of a kind TLinhasTipadas does not keep (a
-  // blob): the caller reads those rows another way.
-  std::optional<TLinhasTipadas> ConsultaTipada(const QString& sql, const QVariantList& parametros = {});
+  // blob): the caller reads those rows another way. `escolha` may leave out
+  // the cells of columns no one reads.
+  std::optional<TLinhasTipadas> ConsultaTipada(const QString& sql, const QVariantList& parametros = {},
+                                               const TEscolhaDasColunas& escolha = {});
   // An insert, update or delete: the rows it changed.
   int Executa(const QString& sql, const QVariantList& parametros = {});
 

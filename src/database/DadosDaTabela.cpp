@@ -151,6 +151,26 @@ void TDadosDaTabela::Substitui(int linha, QVariantList valores) {
   Avisa([linha](IObservadorDosDados* o) { o->LinhaAlterada(linha); });
 }
 
+void TDadosDaTabela::DefineValor(int linha, int coluna, QVariant valor) {
+  Linha& l = m_linhas[static_cast<size_t>(linha)];
+  if (l.tipada < 0) {
+    QVariantList valores = l.valores;
+    valores[coluna] = std::move(valor);
+    Substitui(linha, std::move(valores));
+    return;
+  }
+  DesindexaLinha(linha);
+  TDefinidasDaColuna& definidas = m_definidas[coluna];
+  if (definidas.Valores.empty()) {
+    definidas.Valores.resize(size_t(m_tipadas->Quantidade()));
+    definidas.Definida.resize(size_t(m_tipadas->Quantidade()), false);
+  }
+  definidas.Valores[size_t(l.tipada)] = std::move(valor);
+  definidas.Definida[size_t(l.tipada)] = true;
+  IndexaLinha(linha);
+  Avisa([linha](IObservadorDosDados* o) { o->LinhaAlterada(linha); });
+}
+
 void TDadosDaTabela::Desloca(int de, int para) {
   if (de == para) return;
   Avisa([de, para](IObservadorDosDados* o) { o->AntesDeDeslocar(de, para); });
@@ -186,6 +206,7 @@ void TDadosDaTabela::Substituem(std::vector<TColuna> colunas, int chave, F&& pre
   m_linhas.clear();
   m_tipadas.reset();
   m_leitor = nullptr;
+  m_definidas.clear();
   preenche();
   Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
 }
@@ -271,12 +292,19 @@ QVariant ValorTipado(const TLinhasTipadas& linhas, const std::vector<TColuna>& c
 
 }  // namespace
 
+QVariant TDadosDaTabela::ValorDaTipada(int tipada, int coluna) const {
+  const auto definidas = m_definidas.constFind(coluna);
+  if (definidas != m_definidas.constEnd() && definidas->Definida[size_t(tipada)])
+    return definidas->Valores[size_t(tipada)];
+  return ValorTipado(*m_tipadas, m_colunas, m_leitor, tipada, coluna);
+}
+
 const QVariantList& TDadosDaTabela::Valores(int linha) const {
   const Linha& l = m_linhas[static_cast<size_t>(linha)];
   if (l.tipada >= 0) {
     const int colunas = static_cast<int>(m_colunas.size());
     l.valores.reserve(colunas);
-    for (int c = 0; c < colunas; ++c) l.valores.append(ValorTipado(*m_tipadas, m_colunas, m_leitor, l.tipada, c));
+    for (int c = 0; c < colunas; ++c) l.valores.append(ValorDaTipada(l.tipada, c));
     l.tipada = -1;
   }
   return l.valores;
@@ -284,7 +312,7 @@ const QVariantList& TDadosDaTabela::Valores(int linha) const {
 
 QVariant TDadosDaTabela::Valor(int linha, int coluna) const {
   const Linha& l = m_linhas[static_cast<size_t>(linha)];
-  if (l.tipada >= 0) return ValorTipado(*m_tipadas, m_colunas, m_leitor, l.tipada, coluna);
+  if (l.tipada >= 0) return ValorDaTipada(l.tipada, coluna);
   return l.valores.at(coluna);
 }
 
@@ -299,6 +327,7 @@ void TDadosDaTabela::Fecha() {
   m_linhas.clear();
   m_tipadas.reset();
   m_leitor = nullptr;
+  m_definidas.clear();
   Avisa([](IObservadorDosDados* o) { o->DepoisDeReler(); });
   Avisa([](IObservadorDosDados* o) { o->DadosFechados(); });
 }

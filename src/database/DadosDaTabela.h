@@ -78,6 +78,10 @@ class TDadosDaTabela {
   quint64 Insere(int linha, QVariantList valores);
   void Remove(int linha);
   void Substitui(int linha, QVariantList valores);
+  // One value of a row. A row read typed and not yet made whole stays typed,
+  // the value kept beside its cells (a printout's city on each of its
+  // thousands of rows), where Substitui would make its every value.
+  void DefineValor(int linha, int coluna, QVariant valor);
   // Moves a row, keeping its serial, so that it ends at `para`.
   void Desloca(int de, int para);
   // Puts the rows just read in place of the old ones. When the keys come in the
@@ -121,6 +125,14 @@ class TDadosDaTabela {
   std::vector<Linha> m_linhas;
   std::shared_ptr<const TLinhasTipadas> m_tipadas;
   TLeitorDaCelula m_leitor = nullptr;
+  // Values set on rows still typed: by column, then by the row's place in
+  // m_tipadas (which the row keeps wherever it moves).
+  struct TDefinidasDaColuna {
+    std::vector<QVariant> Valores;
+    std::vector<bool> Definida;
+  };
+  QHash<int, TDefinidasDaColuna> m_definidas;
+  QVariant ValorDaTipada(int tipada, int coluna) const;
   quint64 m_proximoSerial = 1;
   std::vector<IObservadorDosDados*> m_observadores;
 

@@ -91,6 +91,7 @@ quint64 TLinhasTipadas::Celula(int linha, int coluna) const {
 }
 
 bool TLinhasTipadas::Nula(int linha, int coluna) const {
+  if (m_colunas[size_t(coluna)].Omitida) return true;
   const size_t bloco = size_t(linha) / kLinhasPorBloco;
   const size_t naLinha = size_t(linha) % kLinhasPorBloco;
   if (bloco == m_blocos.size()) return m_nulasDoAberto[naLinha * m_colunas.size() + size_t(coluna)] != 0;
@@ -144,6 +145,8 @@ void TLinhasTipadas::FechaBloco() {
   size_t bytes = 0;
   for (size_t c = 0; c < colunas; ++c) {
     TColunaDoBloco& coluna = bloco.Colunas[c];
+    coluna.Dados = static_cast<quint32>(bytes);
+    if (m_colunas[c].Omitida) continue;  // no width, no Null bits
     bool alguma = false, nula = false;
     qint64 menor = 0, maior = 0;
     for (size_t l = 0; l < linhas; ++l) {
@@ -158,7 +161,6 @@ void TLinhasTipadas::FechaBloco() {
     }
     coluna.Base = static_cast<quint64>(menor);
     coluna.Largura = BytesDe(static_cast<quint64>(maior) - static_cast<quint64>(menor));
-    coluna.Dados = static_cast<quint32>(bytes);
     bytes += linhas * coluna.Largura;
     if (nula) {
       coluna.Nulas = static_cast<qint32>(bytes);
@@ -168,6 +170,7 @@ void TLinhasTipadas::FechaBloco() {
   bloco.Bytes.assign(bytes, 0);
   for (size_t c = 0; c < colunas; ++c) {
     const TColunaDoBloco& coluna = bloco.Colunas[c];
+    if (m_colunas[c].Omitida) continue;
     for (size_t l = 0; l < linhas; ++l) {
       if (m_nulasDoAberto[l * colunas + c]) {
         bloco.Bytes[size_t(coluna.Nulas) + l / 8] |= static_cast<unsigned char>(1u << (l % 8));
@@ -238,6 +241,10 @@ size_t TLinhasTipadas::HashDoTexto(quint64 lugar) const {
 }
 
 void TLinhasTipadas::PoeTexto(const char* bytes, int tamanho) {
+  if (m_colunas[m_coluna].Omitida) {
+    PoeNula();
+    return;
+  }
   const size_t colunas = m_colunas.size();
   const int largura = m_colunas[m_coluna].Largura;
   if (largura > 0) tamanho = BytesDosCaracteres(bytes, tamanho, largura);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 // The rows of a select kept as the engine hands them over: per cell an
@@ -18,6 +19,9 @@ class TLinhasTipadas {
     TTipo Tipo = TTipo::Texto;
     int Escala = 0;   // decimals of a scaled number
     int Largura = 0;  // characters of a text column, 0 when unbounded
+    // Read by no one (a column the printout's template never names): its
+    // cells are given and dropped, each read as Null, kept in no byte.
+    bool Omitida = false;
   };
 
   explicit TLinhasTipadas(std::vector<TColunaTipada> colunas = {});
@@ -95,6 +99,10 @@ class TLinhasTipadas {
   std::vector<QByteArray> m_textos;  // a text (its length, its trailing blanks, its bytes) never crosses two blocks
   std::vector<TTextosDaColuna> m_textosDaColuna;  // by column
 };
+
+// Told a select's columns before its rows are read: marks Omitida those no
+// one will read.
+using TEscolhaDasColunas = std::function<void(std::vector<TLinhasTipadas::TColunaTipada>& colunas)>;
 
 // Exact decimal text of a stored integer with `casas` decimals ("-0.50",
 // "12.3400"), as a NUMERIC is given as text.

@@ -89,8 +89,21 @@ QVariant CelulaDoRelatorio(const TLinhasTipadas& linhas, int linha, int coluna) 
 }  // namespace
 
 void TConjuntoDoRelatorio::Abre(TConexao& conexao, const QString& sql, const QVariantList& parametros) {
+  Abre(conexao, sql, parametros, TColunaLida());
+}
+
+void TConjuntoDoRelatorio::Abre(TConexao& conexao, const QString& sql, const QVariantList& parametros,
+                                const TColunaLida& lida) {
   Fecha();
-  if (std::optional<TLinhasTipadas> tipadas = conexao.LeTipadas(sql, parametros)) {
+  TEscolhaDasColunas escolha;
+  if (lida)
+    escolha = [&lida](std::vector<TLinhasTipadas::TColunaTipada>& colunas) {
+      QStringList nomes;
+      for (const TLinhasTipadas::TColunaTipada& c : colunas) nomes << c.Nome;
+      nomes = SemRepeticoes(nomes);
+      for (size_t i = 0; i < colunas.size(); ++i) colunas[i].Omitida = !lida(nomes.at(int(i)).toUpper());
+    };
+  if (std::optional<TLinhasTipadas> tipadas = conexao.LeTipadas(sql, parametros, escolha)) {
     std::vector<TColuna> colunas;
     QStringList nomes;
     for (const TLinhasTipadas::TColunaTipada& c : tipadas->Colunas()) {
@@ -153,10 +166,7 @@ void TConjuntoDoRelatorio::Fecha() {
 
 void TConjuntoDoRelatorio::DefineValor(const QString& coluna, const QVariant& valor) {
   if (!Ativa() || Linha() < 0) throw EErroDeBanco(QStringLiteral("Erro: ") + m_nomeDoUsuario + QStringLiteral(" sem registro"));
-  const int i = m_linhas->ExigeColuna(coluna);
-  QVariantList valores = m_linhas->Valores(Linha());
-  valores[i] = valor;
-  m_linhas->Substitui(Linha(), std::move(valores));
+  m_linhas->DefineValor(Linha(), m_linhas->ExigeColuna(coluna), valor);
 }
 
 void TConjuntoDoRelatorio::EliminaLinhaAtual() {

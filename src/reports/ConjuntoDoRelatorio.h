@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "database/DadosDaTabela.h"
@@ -29,6 +30,12 @@ class TConjuntoDoRelatorio : public TCursorDeDados {
   // order, as templates address them. Throws EErroDeBanco; the dataset is
   // then closed.
   void Abre(TConexao& conexao, const QString& sql, const QVariantList& parametros = {});
+  // The same, keeping only the cells of the columns `lida` accepts (by their
+  // names after the renaming, upper case): every other column is there, each
+  // of its values Null. For a printout whose template names a few of the
+  // select's columns; rows read through the driver are kept whole.
+  using TColunaLida = std::function<bool(const QString& nome)>;
+  void Abre(TConexao& conexao, const QString& sql, const QVariantList& parametros, const TColunaLida& lida);
   // Rows made in memory (the legal files' records, tests): the columns'
   // names as templates read them and each column's kind and scale.
   void Carrega(std::vector<TColuna> colunas, const QStringList& nomes, std::vector<QVariantList> linhas);
@@ -42,7 +49,8 @@ class TConjuntoDoRelatorio : public TCursorDeDados {
   QString NomeDaColuna(int coluna) const { return m_nomes.value(coluna); }
 
   // The current row's column set in memory (the row is neither inserted
-  // into nor written back to the database).
+  // into nor written back to the database). A row read typed stays typed,
+  // the value kept beside it.
   void DefineValor(const QString& coluna, const QVariant& valor);
   // Removes the current row from memory; the cursor goes to the next one.
   void EliminaLinhaAtual();

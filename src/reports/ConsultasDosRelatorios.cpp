@@ -165,6 +165,15 @@ bool EhFolhaAnalitica(const QString& modelo) {
 
 void Abre(TConjuntoDoRelatorio& conjunto, const TSelecao& s) { conjunto.Abre(Empresa(), s.Sql(), s.Parametros()); }
 
+// The entries' columns the builder itself reads (their order, the range's
+// workers, the vacation's FGTS, the city, the links), kept whatever the
+// template names.
+const QSet<QString> kColunasDoConstrutor{
+    QStringLiteral("IDFUNCIONARIO"), QStringLiteral("DATA"),        QStringLiteral("IDEVENTO"),
+    QStringLiteral("IDMOVTO1"),      QStringLiteral("CODIGO"),      QStringLiteral("TIPOMOVTO"),
+    QStringLiteral("COMPETENCIA"),   QStringLiteral("FGTSFERBAS"),  QStringLiteral("FGTSFERVLR"),
+    QStringLiteral("ENDERECO_BRASIL_CODMUNIC")};
+
 bool EhModelo(const QString& modelo, std::initializer_list<const char*> nomes) {
   for (const char* nome : nomes)
     if (modelo.trimmed().toUpper() == QString::fromUtf8(nome).toUpper()) return true;
@@ -365,6 +374,16 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
   const bool carta = EhModelo(modelo, {"Rescisao - Carta de referencia", "Rescisao - Aviso Previo Empregador",
                                        "Rescisao - Aviso Previo Empregado"});
   const bool feriasAnual = EhModelo(modelo, {"Folha de Ferias - Listagem Anual"});
+  const std::optional<QSet<QString>> nomes = m_nomesDoModelo;
+  const auto abreOsLancamentos = [this, &nomes](const TSelecao& s) {
+    if (!nomes) {
+      Abre(ClientDataSet1, s);
+      return;
+    }
+    ClientDataSet1.Abre(Empresa(), s.Sql(), s.Parametros(), [&nomes](const QString& coluna) {
+      return nomes->contains(coluna) || kColunasDoConstrutor.contains(coluna);
+    });
+  };
 
   if (!carta) {
     const auto escolhe = [&](TSelecao& s) {
@@ -399,7 +418,7 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
       const TSelecao s(colunas + QStringLiteral("(") + ordem.Sql() +
                            QStringLiteral(") Ordem LEFT OUTER JOIN MOVTO1 Movto1 ON Movto1.IDMOVTO1 = Ordem.IDORDEM") + juncoes,
                        ordem.Parametros());
-      Abre(ClientDataSet1, s);
+      abreOsLancamentos(s);
     } else {
       // Read in no order and put in order here: the engine's sort carries
       // the columns of every table its rows join, some four hundred bytes an
@@ -408,7 +427,7 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
       const TOrdemDaFolha ordem(primeiro, ultimo);
       TSelecao s(colunas + QStringLiteral("MOVTO1 Movto1") + juncoes);
       escolhe(s);
-      Abre(ClientDataSet1, s);
+      abreOsLancamentos(s);
       ordem.PoeNaOrdem(ClientDataSet1);
     }
     if (EhModelo(modelo, {"Recibo Ferias em Branco Com Aviso"})) PreencheFGTSDasFerias(ClientDataSet1);
@@ -420,9 +439,9 @@ void TDMRelatorios::ListaFolhaAnalitica(const QString& primeiro, const QString& 
     RegraDeDesligamento(s, tipo, dataInicial, dataFinal);
     FiltroDeDepartamento(s, departamento);
     s << QStringLiteral(" ORDER BY F.IDFUNCIONARIO");
-    Abre(ClientDataSet1, s);
+    abreOsLancamentos(s);
   }
-  PreencheCidades(ClientDataSet1);
+  if (!nomes || nomes->contains(QStringLiteral("CIDADE"))) PreencheCidades(ClientDataSet1);
 
   {  // Vacation periods of the range.
     TSelecao s(QStringLiteral("SELECT F.CODIGO, Movto3.IDFUNCIONARIO, Movto3.DATA, Movto3.AQUISITIVO_INI, "

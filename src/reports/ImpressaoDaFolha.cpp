@@ -6,6 +6,7 @@
 #include "foundation/Textos.h"
 #include "registers/CadEmpresa.h"
 #include "reports/FormatosDoRelatorio.h"
+#include "reports/NomesNoModelo.h"
 #include "reports/TabelasDosRelatorios.h"
 #include "reports/ValoresDaRescisao.h"
 #include "reports/uDMRelatorios.h"
@@ -110,9 +111,34 @@ void TImpressaoDaFolha::DefineVariaveis(const TEscolhasDaFolha& e, const QVarian
   for (const auto& [nome, valor] : VariaveisDaRescisao()) m_dm.DefineVariavelRelatorio(nome, valor);
 }
 
+namespace {
+
+// The builders read every column again once the rows are built, whatever
+// ends them.
+class TColunasDoModelo {
+ public:
+  TColunasDoModelo(TDMRelatorios& dm, const TEscolhasDaFolha& e) : m_dm(dm) {
+    if (!e.SoColunasDoModelo) return;
+    std::optional<QSet<QString>> nomes = NomesNoModelo(TDMRelatorios::ArquivoDoModelo(e.Modelo));
+    if (nomes && !e.CampoDoFiltro.trimmed().isEmpty()) nomes->insert(e.CampoDoFiltro.trimmed().toUpper());
+    m_dm.LeSoAsColunasDoModelo(std::move(nomes));
+  }
+  ~TColunasDoModelo() { m_dm.LeSoAsColunasDoModelo(std::nullopt); }
+  TColunasDoModelo(const TColunasDoModelo&) = delete;
+  TColunasDoModelo& operator=(const TColunasDoModelo&) = delete;
+
+ private:
+  TDMRelatorios& m_dm;
+};
+
+}  // namespace
+
 TRelatorio* TImpressaoDaFolha::Prepara(const TEscolhasDaFolha& e) {
   const QVariant nomeDoDepartamento = NomeDoDepartamento(e.Departamento);
-  ConstroiOsDados(e);
+  {
+    const TColunasDoModelo colunas(m_dm, e);
+    ConstroiOsDados(e);
+  }
   if (!AplicaFiltro(e)) {
     m_dm.LimpaDataSets();
     return nullptr;

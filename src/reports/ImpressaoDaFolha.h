@@ -29,6 +29,9 @@ struct TEscolhasDaFolha {
   // The "Filtrar" grid's filter: only the rows of the first pipeline whose
   // column begins with the text (case ignored) print. No column: no filter.
   QString CampoDoFiltro, TextoDoFiltro;
+  // Nothing but the template (and the filter) reads the rows: they keep only
+  // the columns the template names (TDMRelatorios::LeSoAsColunasDoModelo).
+  bool SoColunasDoModelo = false;
 };
 
 // The titles whose events box is taken as typed when nothing was added.

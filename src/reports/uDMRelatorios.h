@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/Moeda.h"
@@ -121,6 +123,13 @@ class TDMRelatorios {
   void ListaFolhaAnalitica(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
                            const QDate& dataFinal, const QString& tipo, const QString& departamento,
                            const QStringList& eventos, const QString& modelo);
+  // The names the template about to print holds (NomesNoModelo): the entries
+  // of ListaFolhaAnalitica, a few hundred columns a row, then keep the cells
+  // of the columns it names and of those the builder itself uses, the others
+  // Null; the city is filled only for a template that names it. Nothing:
+  // every column, for whoever reads the rows besides the template (the rows
+  // exported as data, the termination form's checks).
+  void LeSoAsColunasDoModelo(std::optional<QSet<QString>> nomes) { m_nomesDoModelo = std::move(nomes); }
   void ListaFolhaSintetica(const QString& primeiro, const QString& ultimo, const QDate& dataInicial,
                            const QDate& dataFinal, const QString& tipo, const QString& departamento,
                            const QString& evento);
@@ -314,6 +323,7 @@ class TDMRelatorios {
   };
   TDepartamentoDaSefip DepartamentoDaSefip(const QString& codigo);
   void ConfereSefip(const TDadosDaSefip& dados, class TConferenciaDeIdentificadores& conferencia, int& trabalhadores);
+  std::optional<QSet<QString>> m_nomesDoModelo;
   std::vector<qint32> m_faltas;         // the four absence events' ids
   std::map<int, qint32> m_idsDosEventos;  // code -> id, for the statement's fixed events
 };

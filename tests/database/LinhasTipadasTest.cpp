@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "database/LinhasTipadas.h"
 
@@ -50,13 +51,13 @@ std::optional<double> Duplo(int k) {
   return valores[k % 5];
 }
 
-TLinhasTipadas Preenchidas(int linhas) {
-  TLinhasTipadas tipadas({{"K", T::Inteiro, 0, 0},
-                          {"L", T::InteiroLongo, 0, 0},
-                          {"N", T::Escalado, 2, 0},
-                          {"T", T::Texto, 0, 0},
-                          {"C", T::Texto, 0, 3},
-                          {"D", T::Duplo, 0, 0}});
+// `omitidas`: the columns marked as read by no one.
+TLinhasTipadas Preenchidas(int linhas, const std::vector<int>& omitidas = {}) {
+  std::vector<TLinhasTipadas::TColunaTipada> colunas{{"K", T::Inteiro, 0, 0},   {"L", T::InteiroLongo, 0, 0},
+                                                     {"N", T::Escalado, 2, 0},  {"T", T::Texto, 0, 0},
+                                                     {"C", T::Texto, 0, 3},     {"D", T::Duplo, 0, 0}};
+  for (const int c : omitidas) colunas[size_t(c)].Omitida = true;
+  TLinhasTipadas tipadas(std::move(colunas));
   for (int k = 0; k < linhas; ++k) {
     tipadas.NovaLinha();
     for (int c = 0; c < 3; ++c) {
@@ -100,6 +101,26 @@ TEST(LinhasTipadas, CadaCelulaVoltaComoFoiPostaEmQualquerBloco) {
         const double lido = tipadas.Duplo(k, 5);
         ASSERT_EQ(std::memcmp(&lido, &*d, sizeof lido), 0) << k;
       }
+    }
+  }
+}
+
+// A column read by no one (a number column with Nulls among its values and
+// a text column) is Null on every row, in the full blocks and in the one
+// being filled, and the columns beside it come back as they were put.
+TEST(LinhasTipadas, ColunasOmitidasSaoNulasEAsOutrasVoltamComoForamPostas) {
+  const TLinhasTipadas inteiras = Preenchidas(kLinhas);
+  const TLinhasTipadas omitidas = Preenchidas(kLinhas, {1, 3});
+  ASSERT_EQ(omitidas.Quantidade(), kLinhas);
+  for (int k = 0; k < kLinhas; ++k) {
+    for (int c = 0; c < 6; ++c) {
+      const bool omitida = c == 1 || c == 3;
+      ASSERT_EQ(omitidas.Nula(k, c), omitida || inteiras.Nula(k, c)) << k << " " << c;
+      if (omitida) {
+        ASSERT_FALSE(omitidas.Valor(k, c).isValid()) << k << " " << c;
+        continue;
+      }
+      ASSERT_EQ(omitidas.Valor(k, c), inteiras.Valor(k, c)) << k << " " << c;
     }
   }
 }

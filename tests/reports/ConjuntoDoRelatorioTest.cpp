@@ -176,6 +176,52 @@ TEST_F(ConjuntoDoRelatorio_, LinhasRearranjadasLevamSeusValores) {
   EXPECT_EQ(doDriver, QStringList({"3=tres", "1=um", "4=quat", "2=DOIS", "G1:1", "G1:4", "tres na linha 0"}));
 }
 
+// A printout that reads some of a select's columns: the columns it leaves
+// out are still there with their kinds (a template's other names and the
+// renaming of repeated ones do not move), each value Null, and those it reads
+// are the whole read's, a value set on a row among them. A repeated name is
+// chosen by its renamed form. Rows read through the driver are kept whole.
+TEST_F(ConjuntoDoRelatorio_, ColunasNaoLidasFicamNulasComSeusNomesETipos) {
+  const QString sql = QStringLiteral(
+      "SELECT 1 AS K, CAST('ana' AS VARCHAR(10)) AS NOME, CAST('fórmula longa' AS VARCHAR(1024)) AS COMO, "
+      "CAST('bia' AS VARCHAR(10)) AS NOME, CAST(12.34 AS NUMERIC(15,2)) AS V FROM RDB$DATABASE UNION ALL "
+      "SELECT 2, 'caio', 'outra', NULL, 5 FROM RDB$DATABASE ORDER BY 1");
+  const auto lida = [](const QString& nome) { return nome == QLatin1String("K") || nome == QLatin1String("NOME_1"); };
+  const auto percurso = [&](TConjuntoDoRelatorio& conjunto) {
+    QStringList feito;
+    conjunto.MoveParaLinha(1);
+    conjunto.DefineValor(QStringLiteral("NOME_1"), QStringLiteral("definido"));
+    for (conjunto.Primeiro(); !conjunto.Fim(); conjunto.Proximo()) {
+      QStringList linha;
+      for (int c = 0; c < int(conjunto.Colunas().size()); ++c)
+        linha << (conjunto.Valor(c).isNull() ? QStringLiteral("<nulo>") : Texto(conjunto.Valor(c)));
+      feito << linha.join(QLatin1Char('|'));
+    }
+    return feito;
+  };
+  TConjuntoDoRelatorio inteiro(QStringLiteral("Inteiro")), parte(QStringLiteral("Parte")), doDriver(QStringLiteral("Driver"));
+  Abre(inteiro, sql, false);
+  const QStringList lidoInteiro = percurso(inteiro);
+  if (m_conexao.EmTransacao()) m_conexao.Desfaz();
+  m_conexao.IniciaTransacao();
+  parte.Abre(m_conexao, sql, {}, lida);
+  EXPECT_EQ(parte.NomesDasColunas(), inteiro.NomesDasColunas());
+  ASSERT_EQ(parte.Colunas().size(), inteiro.Colunas().size());
+  for (size_t i = 0; i < parte.Colunas().size(); ++i) {
+    EXPECT_EQ(parte.Colunas()[i].Nome, inteiro.Colunas()[i].Nome);
+    EXPECT_EQ(parte.Colunas()[i].Tipo, inteiro.Colunas()[i].Tipo);
+    EXPECT_EQ(parte.Colunas()[i].Escala, inteiro.Colunas()[i].Escala);
+  }
+  EXPECT_EQ(lidoInteiro, QStringList({"1|ana|fórmula longa|bia|12.3400", "2|caio|outra|definido|5.0000"}));
+  EXPECT_EQ(percurso(parte), QStringList({"1|<nulo>|<nulo>|bia|<nulo>", "2|<nulo>|<nulo>|definido|<nulo>"}));
+
+  m_conexao.Desfaz();
+  m_conexao.IniciaTransacao();
+  m_conexao.Executa(QStringLiteral("DELETE FROM TABELA1 WHERE IDTABELA1 = -1"));
+  doDriver.Abre(m_conexao, sql, {}, lida);
+  EXPECT_EQ(percurso(doDriver), lidoInteiro);
+}
+
 // Rows this connection wrote in its open transaction are not committed: the
 // printout still reads them, as every other select on the connection would.
 // A column of a kind not kept typed (a blob) is read as before.

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QSet>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "DialogosRoteirizados.h"
 #include "FolhaDeTeste.h"
+#include "datamodules/ConsultasDaEmpresa.h"
 #include "datamodules/Inicializacao.h"
 #include "datamodules/uDMEmpresa.h"
 #include "datamodules/uDMPrincipal.h"
@@ -21,6 +24,7 @@
 #include "registers/SessaoSemJanela.h"
 #include "reports/ArquivoRAIS.h"
 #include "reports/ModelosDoPrograma.h"
+#include "reports/NomesNoModelo.h"
 #include "reports/MotorDoRelatorio.h"
 #include "reports/myfunctions.h"
 #include "reports/TermoDeRescisao.h"
@@ -416,6 +420,77 @@ TEST_F(DMRelatorios_, ModelosVariaveisDaEmpresaEEditorSoNaPastaDosModelos) {
   empresa.Perfil.TipoIdentificador = tipo;
 }
 
+
+// A printout that only its template reads keeps, of the entries' few hundred
+// columns, those the template names and those the builder walks: the same
+// rows in the same order, every named column as the whole read gives it, the
+// entries' formulas (named by no shipped template) Null. The city is looked
+// up for a template that names it, and left blank for one that does not.
+TEST_F(DMRelatorios_, SoAsColunasQueOModeloNomeiaEACidadeSoParaQuemANomeia) {
+  const QString recibo = QStringLiteral("Recibo Mensal Form. Verde");
+  const std::optional<QSet<QString>> nomes = NomesNoModelo(TDMRelatorios::ArquivoDoModelo(recibo));
+  ASSERT_TRUE(nomes.has_value());
+  EXPECT_TRUE(nomes->contains(QStringLiteral("DESCRICAOEVENTO")));
+  EXPECT_FALSE(nomes->contains(QStringLiteral("COMOCALCULOU")));
+  EXPECT_FALSE(NomesNoModelo(TDMRelatorios::ArquivoDoModelo(QStringLiteral("Nao Existe"))).has_value());
+
+  const auto linhas = [&](bool soDoModelo) {
+    Dm().LeSoAsColunasDoModelo(soDoModelo ? nomes : std::nullopt);
+    Analitica(QStringLiteral("N"), QString(), recibo);
+    Dm().LeSoAsColunasDoModelo(std::nullopt);
+    TConjuntoDoRelatorio& c = Dm().ClientDataSet1;
+    std::vector<QVariantList> valores;
+    for (c.Primeiro(); !c.Fim(); c.Proximo()) valores.push_back(c.Dados()->Valores(c.Linha()));
+    return valores;
+  };
+  const auto ComoTexto = [](const QVariant& v) {
+    if (v.isNull()) return QStringLiteral("<nulo>");
+    return v.typeId() == qMetaTypeId<Moeda>() ? v.value<Moeda>().Texto(4, QLatin1Char('.')) : v.toString();
+  };
+  const std::vector<QVariantList> inteiras = linhas(false);
+  const QStringList colunas = Dm().ClientDataSet1.NomesDasColunas();
+  const std::vector<QVariantList> doModelo = linhas(true);
+  EXPECT_EQ(Dm().ClientDataSet1.NomesDasColunas(), colunas);
+  ASSERT_EQ(doModelo.size(), inteiras.size());
+  ASSERT_GE(inteiras.size(), size_t(9));
+  const int formula = int(colunas.indexOf(QStringLiteral("COMOCALCULOU")));
+  ASSERT_GE(formula, 0);
+  bool algumaFormula = false;
+  for (size_t l = 0; l < inteiras.size(); ++l) {
+    algumaFormula = algumaFormula || !inteiras[l].at(formula).toString().trimmed().isEmpty();
+    EXPECT_TRUE(doModelo[l].at(formula).isNull()) << l;
+    for (int c = 0; c < colunas.size(); ++c) {
+      if (nomes->contains(colunas.at(c).toUpper()) || colunas.at(c) == QLatin1String("IDMOVTO1")) {
+        EXPECT_EQ(ComoTexto(doModelo[l].at(c)), ComoTexto(inteiras[l].at(c))) << l << " " << qPrintable(colunas.at(c));
+      }
+    }
+  }
+  EXPECT_TRUE(algumaFormula) << "the month's entries keep how they were calculated";
+
+  // The city's name comes from the main file's table, written here and undone.
+  struct TCidadeDoTeste {
+    TConexao& Principal = DMPrincipal().ConnectionPrincipal();
+    TCidadeDoTeste() {
+      Principal.IniciaTransacao();
+      Principal.Executa(QStringLiteral("INSERT INTO CIDADES (IDCIDADE, CODCIDADE, NOME, UF) "
+                                       "VALUES (-9901, '9999901', 'CIDADE DO TESTE', 'SP')"));
+    }
+    ~TCidadeDoTeste() { Principal.Desfaz(); }
+  } cidadeDoTeste;
+  const QString cidade = AchaNomeMunicipio(9999901);
+  ASSERT_EQ(cidade.trimmed(), QStringLiteral("CIDADE DO TESTE"));
+  Sql(QStringLiteral("UPDATE TRABALHADOR SET ENDERECO_BRASIL_CODMUNIC = '9999901' WHERE CODIGO = '101'"));
+  const auto cidades = [&](const QSet<QString>& nomesDoModelo) {
+    Dm().LeSoAsColunasDoModelo(nomesDoModelo);
+    Analitica(QStringLiteral("N"), QString(), recibo);
+    Dm().LeSoAsColunasDoModelo(std::nullopt);
+    QSet<QString> vistas;
+    for (const QString& c : Coluna(Dm().ClientDataSet1, QStringLiteral("CIDADE"))) vistas.insert(c);
+    return vistas;
+  };
+  EXPECT_TRUE(cidades({QStringLiteral("CIDADE")}).contains(cidade.trimmed()));
+  EXPECT_EQ(cidades({QStringLiteral("NOME")}), QSet<QString>({QString()}));
+}
 
 // Each template the program ships reads only the columns its printout's
 // builder gives: a name the data lack is caught here, whatever the month holds.

@@ -181,6 +181,48 @@ TEST_F(ZevrelImprime, ListagemDeEventosPeloModeloEmTextoEPdf) {
   EXPECT_TRUE(doPdf.contains(QStringLiteral("SALARIO FAMILIA")));
 }
 
+// The receipts read only the columns their template names unless the data
+// are written beside them: the pages are the same either way, and a template
+// of the office's that prints a column no shipped one names (how each entry
+// was calculated) still prints it.
+TEST_F(ZevrelImprime, ReciboLeSoAsColunasDoModeloESaiIgual) {
+  const auto imprime = [&](const QString& arquivo, const QStringList& mais) {
+    QStringList argumentos{"imprime", PastaDaFolhaDeTeste(), "101", "--competencia", "202402",
+                           "--data-atual", "29/02/2024", "--saida", arquivo};
+    argumentos += mais;
+    const TExecucaoDoZevrel e = Zevrel(argumentos);
+    EXPECT_EQ(e.status, 0) << qPrintable(e.erro);
+    return Le(arquivo);
+  };
+  const QString soDoModelo = imprime(saida.filePath(QStringLiteral("r1.txt")), {});
+  ASSERT_FALSE(soDoModelo.isEmpty());
+  EXPECT_EQ(imprime(saida.filePath(QStringLiteral("r2.txt")), {"--dados", Dados()}), soDoModelo);
+  const QList<QStringList> lancamentos = Csv("CDSAuxMovDiarioRelatorios");
+  ASSERT_FALSE(lancamentos.isEmpty());
+  const qsizetype formula = lancamentos.first().indexOf(QStringLiteral("COMOCALCULOU"));
+  ASSERT_GE(formula, 0);
+  // A formula is a few lines: the shortest first line, which a line of the page holds whole.
+  QString umaFormula;
+  for (const QStringList& linha : lancamentos.mid(1)) {
+    // The file quotes a field of many lines.
+    const QString esta = linha.value(formula).section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')).trimmed();
+    if (!esta.isEmpty() && (umaFormula.isEmpty() || esta.size() < umaFormula.size())) umaFormula = esta;
+  }
+  ASSERT_FALSE(umaFormula.isEmpty());
+
+  const QString modelos = PastaDaFolhaDeTeste() + QStringLiteral("Relatorios/");
+  ASSERT_TRUE(QDir().mkpath(modelos));
+  QFile comFormula(modelos + QStringLiteral("Recibo Mensal - Com Formula.REL"));
+  ASSERT_TRUE(comFormula.open(QIODevice::WriteOnly));
+  comFormula.write(Modelo(QStringLiteral("<dados conjunto=\"CDSAuxMovDiarioRelatorios\" altura=\"5\">"
+                                         "<texto x=\"0\" y=\"0\" largura=\"180\" altura=\"5\">[CODIGO] "
+                                         "[CDSAuxMovDiarioRelatorios.ComoCalculou]</texto></dados>")));
+  comFormula.close();
+  const QString impresso = imprime(saida.filePath(QStringLiteral("r3.txt")), {"--modelo", "Recibo Mensal - Com Formula"});
+  QFile::remove(comFormula.fileName());
+  EXPECT_TRUE(impresso.contains(umaFormula)) << qPrintable(umaFormula) << "\n" << qPrintable(impresso);
+}
+
 TEST_F(ZevrelImprime, ModeloComErroOuAusenteNaoDeixaArquivo) {
   const QString modelos = PastaDaFolhaDeTeste() + QStringLiteral("Relatorios/");
   ASSERT_TRUE(QDir().mkpath(modelos));

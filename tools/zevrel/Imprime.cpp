@@ -590,6 +590,9 @@ int ImprimeCodigo(TDMRelatorios& dm, TOpcoesDaImpressao& o) {
   e.PaginaInicial = o.PaginaInicial.value_or(1);
   e.Modelo = ModeloDoFormulario(dm, o);
   ExigeModelo(e.Modelo);
+  // The data written beside the pages and the termination's rubrics read
+  // columns the template may not name.
+  e.SoColunasDoModelo = o.Dados.isEmpty() && !ajustes.CamposDaRescisao;
   TImpressaoDaFolha::AjustaEscolhas(e);
   TImpressaoDaFolha impressao(dm);
   TTermoDeRescisao termo;

@@ -346,6 +346,8 @@ TEscolhasDaFolha TListagemDaFolhaAnalitica::Escolhas() const {
 
 TRelatorio* TListagemDaFolhaAnalitica::Prepara(bool) {
   TEscolhasDaFolha e = Escolhas();
+  // The termination form's checks below read the worker's columns by name.
+  e.SoColunasDoModelo = Letra() != TTipoMovimento::Rescisao;
   TImpressaoDaFolha::AjustaEscolhas(e);
   TImpressaoDaFolha impressao(DMRelatorios());
   if (DBGridRescisao->isVisibleTo(this))
