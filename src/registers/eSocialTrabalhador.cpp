@@ -93,8 +93,9 @@ struct Decimal {
   static void Le(const TLeitura& l, const char* coluna, TNumeroDecimal& v) { v = DecimalDaLinha(l.Linha, coluna); }
   static QString Mostra(const TNumeroDecimal& v) { return listagem::Valor(v, 2); }
 };
-// An empty code takes the list's own rule (its first value); a filled one
-// that is no code of the list does too, and is told: no event is made of it.
+// An empty code takes the list's own rule: "not informed" where the list has
+// it, else its first value. A filled one that is no code of the list reads as
+// the first value and is told: no event is made of it.
 template <typename E, QString (*ParaTexto)(E), E (*DoTexto)(bool&, const QString&)>
 struct Codigo {
   static void Le(const TLeitura& l, const char* coluna, E& v) {
@@ -561,7 +562,7 @@ std::vector<TElemento> ElementosDoVinculo() {
       Campo<Decimal>(kHorContratual, "qtdHrsSem", &THorContratual::qtdHrsSem, "ICONTRHORCONTRATUALQTDHRSSEM",
                      TNumeroDecimal::DeInteiro(44)),
       Campo<COD(tpTpJornada, TpJornada)>(kHorContratual, "tpJornada", &THorContratual::tpJornada,
-                                         "ICONTRHORCONTRATUALTPJORNADA", tpTpJornada::v1),
+                                         "ICONTRHORCONTRATUALTPJORNADA", tpTpJornada::vNaoInformado),
       Campo<Texto>(kHorContratual, "dscTpJorn", &THorContratual::dscTpJorn, "ICONTRHORCONTRATUALDSCTPJORN",
                    QString()),
       Campo<COD(tpTmpParc, TmpParc)>(kHorContratual, "tmpParc", &THorContratual::tmpParc,

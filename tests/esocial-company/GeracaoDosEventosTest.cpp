@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <functional>
@@ -1690,6 +1691,53 @@ TEST_F(GeracaoPelaLinhaDeComando, AdmissaoSoEhGravadaInteiraETodaFaltaEhDitaDeUm
   ASSERT_EQ(s.status, 0) << s.erros.toStdString();
   EXPECT_EQ(s.saida, "S-2200;IDS2200=1\n");
   EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2"});
+}
+
+// The schedule type through the admission's check at S-1.2: left empty it is
+// told missing, as every other empty field, and never as the list's first
+// code ("1", which S-1 dropped and the layouts before it would have sent as
+// if the clerk had chosen it); each code of S-1.2 is stored as typed; "1" is
+// named with its value; a code of no list stops the worker with its list's
+// name.
+TEST_F(GeracaoPelaLinhaDeComando, TipoDeJornadaVazioEhDitoVazioNuncaComoOPrimeiroCodigo) {
+  CadastraEsperando({{20, "    1-9", "MARIA", "12345678909"}});
+  struct TCaso {
+    QVariant coluna;
+    const char* falta;  // null: stored
+  };
+  const TCaso casos[] = {
+      {QVariant(QMetaType(QMetaType::QString)), "zevdb: Trabalhador 1-9: Tipo de Jornada (Horários) vazio"},
+      {QStringLiteral(" "), "zevdb: Trabalhador 1-9: Tipo de Jornada (Horários) vazio"},
+      {QStringLiteral("1"), "zevdb: Trabalhador 1-9: Tipo de Jornada (Horários) inválido: 1"},
+      {QStringLiteral("8"), "MARIA: Código inválido para tpTpJornada: 8"},
+      {QStringLiteral("2"), nullptr},
+      {QStringLiteral("3"), nullptr},
+      {QStringLiteral("4"), nullptr},
+      {QStringLiteral("5"), nullptr},
+      {QStringLiteral("6"), nullptr},
+      {QStringLiteral("7"), nullptr},
+      {QStringLiteral("9"), nullptr},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.coluna.isNull() ? std::string("Null") : "'" + caso.coluna.toString().toStdString() + "'");
+    empresa.ExecutaNoESocial("DELETE FROM S2200");
+    empresa.ConsultaEmpresa(
+        "UPDATE TRABALHADOR SET ICONTRHORCONTRATUALTPJORNADA = ?, ESOCIALSTATUS = '1' WHERE IDFUNCIONARIO = 20",
+        {caso.coluna});
+    const TSaidaDoComando s =
+        RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200"});
+    if (caso.falta) {
+      // That field alone: the rest of the worker is whole.
+      static const QRegularExpression kDoTrabalhador(QStringLiteral("^(zevdb: Trabalhador |MARIA: )"));
+      EXPECT_EQ(QString::fromUtf8(s.erros).split('\n').filter(kDoTrabalhador), QStringList{QString::fromUtf8(caso.falta)})
+          << s.erros.toStdString();
+      EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200"), QStringList{"0"});
+      EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:1"});
+    } else {
+      ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+      EXPECT_EQ(Coluna("SELECT ICONTRHORCONTRATUALTPJORNADA FROM S2200"), QStringList{caso.coluna.toString()});
+    }
+  }
 }
 
 // The union leader (401) and the elected official (304), typed with their

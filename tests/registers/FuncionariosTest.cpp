@@ -341,6 +341,51 @@ TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEs
   EXPECT_EQ(f.ESocial.CodigosInvalidos, inteiro.ESocial.CodigosInvalidos);
 }
 
+// The schedule type as the clerk left it, read by the whole register and by
+// the key alike: an empty one stays "not informed", never the list's first
+// code (which the layouts before S-1 accept); each code of the list reads as
+// itself; one of no list reads as the first and is told, so no event is made
+// of it.
+TEST_F(Funcionarios, TipoDeJornadaVazioFicaVazioEOsCodigosComoDigitados) {
+  Trabalhador(12, "    3-5", "PEDRO");
+  using J = tpTpJornada;
+  struct TCaso {
+    QVariant coluna;
+    J valor;
+    const char* listado;
+    QStringList invalidos;
+  };
+  const TCaso casos[] = {
+      {QVariant(QMetaType(QMetaType::QString)), J::vNaoInformado, "", {}},
+      {QStringLiteral(" "), J::vNaoInformado, "", {}},
+      {QStringLiteral("1"), J::v1, "1", {}},
+      {QStringLiteral("2"), J::v2, "2", {}},
+      {QStringLiteral("3"), J::v3, "3", {}},
+      {QStringLiteral("4"), J::v4, "4", {}},
+      {QStringLiteral("5"), J::v5, "5", {}},
+      {QStringLiteral("6"), J::v6, "6", {}},
+      {QStringLiteral("7"), J::v7, "7", {}},
+      {QStringLiteral("9"), J::v9, "9", {}},
+      {QStringLiteral("8"), J::v1, "1", {QStringLiteral("Código inválido para tpTpJornada: 8")}},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.coluna.isNull() ? std::string("Null") : "'" + caso.coluna.toString().toStdString() + "'");
+    Empresa("UPDATE TRABALHADOR SET ICONTRHORCONTRATUALTPJORNADA = ? WHERE IDFUNCIONARIO = 12", {caso.coluna});
+    TClssCadFuncionarios inteiro;
+    Le(inteiro, "    3-5");
+    TClssCadFuncionarios pelaChave;
+    ASSERT_TRUE(LeFuncionarioParaOESocial(pelaChave, 12));
+    for (const TClssCadFuncionarios* f : {&inteiro, &pelaChave}) {
+      EXPECT_EQ(f->ESocial.vinculo.infoContrato.horContratual.tpJornada, caso.valor);
+      EXPECT_EQ(f->ESocial.CodigosInvalidos, caso.invalidos);
+      EXPECT_TRUE(f->ESocial.Lista().contains(QStringLiteral("vinculo.infoContrato.horContratual.tpJornada=") +
+                                              QLatin1String(caso.listado)));
+    }
+  }
+  // A register never read has no schedule type either.
+  EXPECT_EQ(TClsseSocialTrabalhador().vinculo.infoContrato.horContratual.tpJornada, J::vNaoInformado);
+}
+
 // The eSocial events read a worker by his key with only the columns their
 // groups are made of: every group must come out as the whole register row
 // gives it, or an event would be sent with a field lost.

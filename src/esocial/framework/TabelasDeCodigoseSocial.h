@@ -46,7 +46,7 @@ inline constexpr std::array<const char*, 10> kCodigos_A_a_J{"A", "B", "C", "D", 
 inline constexpr std::array<const char*, 8> kCodigos_00_11_12_21_31_91_92_93{"00", "11", "12", "21", "31", "91", "92", "93"};
 inline constexpr std::array<const char*, 8> kCodigos_0_1_2_3_4_5_6_7{"0", "1", "2", "3", "4", "5", "6", "7"};
 inline constexpr std::array<const char*, 8> kCodigos_1_2_3_4_5_6_7_8{"1", "2", "3", "4", "5", "6", "7", "8"};
-inline constexpr std::array<const char*, 8> kCodigos_1_2_3_4_5_6_7_9{"1", "2", "3", "4", "5", "6", "7", "9"};
+inline constexpr std::array<const char*, 9> kCodigos_1_2_3_4_5_6_7_9_Vazio{"1", "2", "3", "4", "5", "6", "7", "9", ""};
 inline constexpr std::array<const char*, 8> kCodigos_00_11_12_31_32_91_92_99{"00", "11", "12", "31", "32", "91", "92", "99"};
 inline constexpr std::array<const char*, 8> kCodigos_01_02_03_04_05_06_07_99{"01", "02", "03", "04", "05", "06", "07", "99"};
 inline constexpr std::array<const char*, 9> kCodigos_1_2_3_4_5_6_7_8_9{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -205,7 +205,7 @@ BRISCA_TABELA_DE_CODIGOS(tpTpAcConv, CodigoseSocial::kCodigos_A_a_J, 10);
 BRISCA_TABELA_DE_CODIGOS(tpCodIncFGTS, CodigoseSocial::kCodigos_00_11_12_21_31_91_92_93, 8);
 BRISCA_TABELA_DE_CODIGOS(tpCondIng, CodigoseSocial::kCodigos_0_1_2_3_4_5_6_7, 8);
 BRISCA_TABELA_DE_CODIGOS(tpDia, CodigoseSocial::kCodigos_1_2_3_4_5_6_7_8, 8);
-BRISCA_TABELA_DE_CODIGOS(tpTpJornada, CodigoseSocial::kCodigos_1_2_3_4_5_6_7_9, 8);
+BRISCA_TABELA_DE_CODIGOS(tpTpJornada, CodigoseSocial::kCodigos_1_2_3_4_5_6_7_9_Vazio, 9);
 BRISCA_TABELA_DE_CODIGOS(tpCodIncCPRP, CodigoseSocial::kCodigos_00_11_12_31_32_91_92_99, 8);
 BRISCA_TABELA_DE_CODIGOS(tpRelDep, CodigoseSocial::kCodigos_01_02_03_04_05_06_07_99, 8);
 BRISCA_TABELA_DE_CODIGOS(tpTpContrProcTrab, CodigoseSocial::kCodigos_1_2_3_4_5_6_7_8_9, 9);

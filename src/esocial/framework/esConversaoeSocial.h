@@ -409,7 +409,7 @@ enum class tpDia { v1, v2, v3, v4, v5, v6, v7, v8 };
 QString DiaToStr(tpDia valor);
 tpDia StrToDia(bool& ok, const QString& texto);
 
-enum class tpTpJornada { v1, v2, v3, v4, v5, v6, v7, v9 };
+enum class tpTpJornada { v1, v2, v3, v4, v5, v6, v7, v9, vNaoInformado };
 QString TpJornadaToStr(tpTpJornada valor);
 tpTpJornada StrToTpJornada(bool& ok, const QString& texto);
 

@@ -38,6 +38,9 @@ TEST(ConversaoeSocial, DecodificaPelaPrimeiraIgualdadeSemConsiderarCaixaNemApara
       {"IndSusp 92 é o último", [](bool& ok) { return static_cast<int>(StrToIndSusp(ok, "92")); }, true, 13, true},
       {"PercTransf 5", [](bool& ok) { return static_cast<int>(StrToPercTransf(ok, "5")); }, true, 4, true},
       {"TmpParc vazio", [](bool& ok) { return static_cast<int>(StrToTmpParc(ok, "")); }, false, 4, true},
+      {"TpJornada vazio não é 1", [](bool& ok) { return static_cast<int>(StrToTpJornada(ok, "")); }, false, 8, true},
+      {"TpJornada 9", [](bool& ok) { return static_cast<int>(StrToTpJornada(ok, "9")); }, false, 7, true},
+      {"TpJornada 8 não existe", [](bool& ok) { return static_cast<int>(StrToTpJornada(ok, "8")); }, true, 0, false},
       {"TipoAmbiente 2", [](bool& ok) { return static_cast<int>(StrToTipoAmbiente(ok, "2")); }, false, 1, true},
       {"TipoAmbiente 3", [](bool& ok) { return static_cast<int>(StrToTipoAmbiente(ok, "3")); }, true, 0, false},
       {"ClassTrib 99", [](bool& ok) { return static_cast<int>(StrToClassTrib(ok, "99")); }, false, 19, true},
@@ -84,6 +87,7 @@ TEST(ConversaoeSocial, CodificaPelaPosicaoNaTabela) {
       {TipoEmissaoToStr(static_cast<TTipoEmissao>(9)), ""},
       {ClassTribToStr(static_cast<tpClassTrib>(20)), ""},
       {TmpParcToStr(tpTmpParc::vNaoInformado), ""},
+      {TpJornadaToStr(tpTpJornada::vNaoInformado), ""},
       // Values that mean "not informed" are never written as a code.
       {IndOpcCPToStr(tpIndOpcCP::vNaoInformado), ""},
       {IndSubstPatrObraToStr(tpIndSubstPatrObra::v0), ""},
