@@ -56,11 +56,7 @@ class UmMesPorTrabalhador : public TFolhaPeloZevfolha {
 // refusal.
 TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
   constexpr int kTrabalhadores = 24;
-  for (int i = 1; i <= kTrabalhadores; ++i) {
-    Trabalhador(QString::number(100 + i), {"--lancamento", "1=3000.00"}, "1");
-    Linhas("UPDATE TRABALHADOR SET CPFTRAB = ? WHERE TRIM(CODIGO) = ? RETURNING CODIGO",
-           {kCpf, Codigo(QString::number(100 + i))});
-  }
+  TrabalhadoresCopiados(kTrabalhadores);
   const QString competencia = "202402";
   for (int rodada = 0; rodada < 2; ++rodada) {
     // Each round begins without the month, so both writers make its headers.
@@ -70,11 +66,11 @@ TEST_F(UmMesPorTrabalhador, GeracaoEGravacaoSimultaneasDeixamUmCabecalho) {
     QProcess geracao, calculo;
     geracao.start(QStringLiteral(ZEVFOLHA), {"gera", Pasta(), "--competencia", competencia});
     calculo.start(QStringLiteral(ZEVFOLHA),
-                  {"calcula", Pasta(), "--codigo", "105", "--competencia", competencia, "--lancamento", "7"});
+                  {"calcula", Pasta(), "--codigo", "5-0", "--competencia", competencia, "--lancamento", "7"});
     const TExecucao gerada = Termina(geracao), calculada = Termina(calculo);
     EXPECT_EQ(gerada.status, 0) << rodada << qPrintable(gerada.erro);
     EXPECT_TRUE(calculada.status == 0 ||
-                (calculada.status == 1 && calculada.erro.contains("Outro usuário está gravando o mês de " + Codigo("105"))))
+                (calculada.status == 1 && calculada.erro.contains("Outro usuário está gravando o mês de " + Codigo("5"))))
         << calculada.status << qPrintable(calculada.erro);
 
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MOVTO2 WHERE COMPETENCIA = ?", {competencia}),
