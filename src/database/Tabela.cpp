@@ -32,7 +32,29 @@ QVariant Nulo(const TColuna& coluna) { return QVariant(QMetaType(coluna.Tipo)); 
 // Decimal text with exactly `escala` decimals, rounded half away from zero,
 // as the database rounds what it stores; an empty result when `texto` is no
 // decimal number. No floating point, no locale.
+// Already the text DecimalNaEscala gives (the exact decimals the writers of a
+// batch hand over, "150.56", "-3.10"): digits, no leading zero but a lone
+// one, exactly `escala` decimals, and a minus only before a value that is not zero.
+bool JaNaEscala(const QString& texto, int escala) {
+  const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+  const qsizetype n = texto.size();
+  const qsizetype inicio = n > 0 && texto.at(0) == QLatin1Char('-') ? 1 : 0;
+  qsizetype i = inicio;
+  while (i < n && digito(texto.at(i))) ++i;
+  const qsizetype inteiros = i - inicio;
+  if (inteiros == 0 || (inteiros > 1 && texto.at(inicio) == QLatin1Char('0'))) return false;
+  if (i >= n || texto.at(i) != QLatin1Char('.') || n - i - 1 != escala) return false;
+  bool zero = inteiros == 1 && texto.at(inicio) == QLatin1Char('0');
+  for (qsizetype j = i + 1; j < n; ++j) {
+    if (!digito(texto.at(j))) return false;
+    zero = zero && texto.at(j) == QLatin1Char('0');
+  }
+  return inicio == 0 || !zero;
+}
+
 QString DecimalNaEscala(const QString& texto, int escala) {
+  // A batch converts thousands of these: the pattern below is the costly part.
+  if (escala > 0 && JaNaEscala(texto, escala)) return texto;
   static const QRegularExpression kNumero(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
   const QRegularExpressionMatch m = kNumero.match(texto.trimmed());
   if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return QString();

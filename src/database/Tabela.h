@@ -169,6 +169,11 @@ class TTabela : public TCursorDeDados {
   // column, a page or an import read from outside.
   QVariant NaLargura(const QString& coluna, const QVariant& valor) const;
   void DefineValidador(const QString& coluna, std::function<void(const QVariant&)> validador);
+  bool TemValidador(const QString& coluna) const { return m_validadores.contains(coluna.toUpper()); }
+  // The value DefineValor would put into `coluna` (one of Colunas()), refused
+  // with the same error: for a writer that fills this table's rows outside the
+  // dataset (TInsercaoPreparada). The column's validator is not run.
+  QVariant Convertido(const TColuna& coluna, const QVariant& valor) const { return Converte(coluna, valor); }
 
   // A new row at the end (handlers: AfterInsert).
   void Insere();

@@ -4,8 +4,11 @@
 // share: an owning list of records, a record that is one row of a detail
 // level (its key, its parent's key, the columns of its field table) and the
 // writing of a header with its whole tree as one transaction.
+#include <QDateTime>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "esocial-company/ColunasDoEvento.h"
 #include "esocial-company/uClasseseSocial.h"
 #include "esocial-company/uDMeSocial.h"
+#include "foundation/Globais.h"
 #include "foundation/NumeroDecimal.h"
 
 // An owning list: freeing it frees its records.
@@ -93,8 +97,52 @@ class TClssDetalheESocial : protected TClssRegistro {
     LeCampos(linha);
   }
   static constexpr TTabelaDoESocial kTabela = Tabela_;
+  // A level whose record says so (`static constexpr bool kInsercaoPreparada
+  // = true`) is written by GravaNaInsercao rather than through its dataset.
+  static constexpr bool kInsercaoPreparada = false;
+
+  // The row as InsereRegistro and GravaRegistro would write it (a new key,
+  // the typing stamps, the parent's key, the columns, each value converted
+  // and refused alike), through the level's prepared insert, without being
+  // kept in the level's dataset; then the rows below it. The engine's
+  // refusal goes where the dataset's goes (its OnReconcileError): told, the
+  // save failed, false.
+  bool GravaNaInsercao()
+    requires(Chave_ == TChaveDoPaiNoDetalhe::NaGravacao)
+  {
+    TDMeSocial& modulo = DMeSocial();
+    static const QStringList nomes = NomesDasColunas();
+    TDMeSocial::TInsercaoDoDetalhe& linha = modulo.InsercaoDoDetalhe(Tabela_, nomes);
+    TInsercaoPreparada& insercao = linha.Insercao;
+    insercao.Limpa();
+    Id = static_cast<qint32>(modulo.NovaChave(Tabela_));
+    insercao.Define(linha.Chave, Id);
+    if (linha.Digitacao >= 0) insercao.Define(linha.Digitacao, QDateTime::currentDateTime());
+    if (linha.Digitador >= 0) insercao.Define(linha.Digitador, UsuarioAtual);
+    insercao.Define(linha.Pai, IdPai);
+    const auto& colunas = Self::Colunas();
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+      if (const std::optional<QVariant> valor = colunas[i].Grava(static_cast<const Self&>(*this)))
+        insercao.Define(linha.PrimeiraColuna + static_cast<int>(i), *valor);
+    try {
+      insercao.Grava();
+    } catch (const EErroDeBanco& erro) {
+      TTabela& tabela = Tabela();
+      if (tabela.OnReconcileError)
+        tabela.OnReconcileError(tabela, erro.Texto(), TTipoDeAlteracao::Insercao);
+      else
+        throw;
+      return false;
+    }
+    return static_cast<Self&>(*this).GravaFilhos();
+  }
 
  protected:
+  static QStringList NomesDasColunas() {
+    QStringList nomes;
+    for (const auto& coluna : Self::Colunas()) nomes << QLatin1String(coluna.Nome);
+    return nomes;
+  }
   static QString ColunaDoPai() { return QLatin1String(DescricaoDe(Tabela_).ColunaDoPai); }
   TTabela& Tabela() const override { return DMeSocial().Tabela(Tabela_); }
   TTabelaDePesquisa& TabelaPesquisa() const override { return DMeSocial().TabelaPesquisa(Tabela_); }
@@ -153,9 +201,17 @@ class TItemRemunDoESocial : public TClssDetalheESocial<Self, Tabela_, Chave_> {
 // with its own tree.
 template <typename Lista>
 bool GravaDetalhes(Lista& lista, qint32 idPai) {
+  using R = std::remove_reference_t<decltype(lista.Novo())>;
   for (qsizetype i = 0; i < lista.Count(); ++i) {
     auto& item = lista.Item(i);
     item.IdPai = idPai;
+    // A level read by nobody (closed) refuses the row as its dataset does.
+    if constexpr (R::kInsercaoPreparada) {
+      if (DMeSocial().Tabela(R::kTabela).Ativa()) {
+        if (!item.GravaNaInsercao()) return false;
+        continue;
+      }
+    }
     item.InsereRegistro();
     if (!item.GravaRegistro()) return false;
   }

@@ -4,7 +4,8 @@
 // and, under it, the statements (S1200_2), their establishments or
 // allocations (S1200_3), the registrations of an allocation (S1200_3B) and
 // the remuneration items (S1200_4). A record owns the records below it; the
-// header's event item is borrowed.
+// header's event item is borrowed. The levels below the header are written
+// by their prepared inserts (a month's run writes seven of them a worker).
 #include <QString>
 #include <vector>
 
@@ -17,6 +18,7 @@ class TClsseSocialS1200_4Item final
     : public TItemRemunDoESocial<TClsseSocialS1200_4Item, TTabelaDoESocial::S1200_4, TChaveDoPaiNoDetalhe::NaGravacao> {
  public:
   TClsseSocialS1200_4Item() { TClsseSocialS1200_4Item::Limpa(); }
+  static constexpr bool kInsercaoPreparada = true;
 };
 class TClsseSocialS1200_4Collection : public TListaDeDetalhes<TClsseSocialS1200_4Item> {};
 
@@ -24,6 +26,7 @@ class TClsseSocialS1200_3BItem final
     : public TClssDetalheESocial<TClsseSocialS1200_3BItem, TTabelaDoESocial::S1200_3B> {
  public:
   TClsseSocialS1200_3BItem() { TClsseSocialS1200_3BItem::Limpa(); }
+  static constexpr bool kInsercaoPreparada = true;
   QString matricula;
   QString indSimples;  // stored only for a company of the Simples taxed as class 03
   QString grauExp;     // stored only when filled
@@ -39,6 +42,7 @@ class TClsseSocialS1200_3Item final
     : public TClssDetalheESocial<TClsseSocialS1200_3Item, TTabelaDoESocial::S1200_3> {
  public:
   TClsseSocialS1200_3Item() { TClsseSocialS1200_3Item::Limpa(); }
+  static constexpr bool kInsercaoPreparada = true;
   QString tpInsc;
   QString nrInsc;  // stored with digits only
   QString codLotacao;
@@ -55,6 +59,7 @@ class TClsseSocialS1200_2Item final
     : public TClssDetalheESocial<TClsseSocialS1200_2Item, TTabelaDoESocial::S1200_2> {
  public:
   TClsseSocialS1200_2Item() { TClsseSocialS1200_2Item::Limpa(); }
+  static constexpr bool kInsercaoPreparada = true;
   QString ideDmDev;
   int codCateg = 0;
   TClsseSocialS1200_3Collection Itens;

@@ -258,6 +258,8 @@ TTabelaDePesquisa& TDMeSocial::TabelaPesquisa(TTabelaDoESocial tabela) const {
 }
 
 void TDMeSocial::FechaTabelas() {
+  // Opened again, a table may come with other columns (the file updated).
+  for (auto& insercao : m_insercoes) insercao.reset();
   const auto& tabelas = TabelasDoESocial();
   for (auto d = tabelas.rbegin(); d != tabelas.rend(); ++d) {
     TTabela& tabela = Tabela(d->Tabela);
@@ -388,6 +390,31 @@ qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
     bloco.Tamanho = std::min<qint64>(bloco.Tamanho * 2, std::max<qint64>(4096, m_primeiroBloco));
   }
   return bloco.Proxima++;
+}
+
+qint64 TDMeSocial::NovaChave(TTabelaDoESocial tabela) {
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  const QString contador = Latin(d.NomeNoContador);
+  const QString chave = Latin(d.ChaveNoContador);
+  return m_blocosDeChaves ? ChaveDoBloco(contador, chave) : Incrementa(contador, chave);
+}
+
+TDMeSocial::TInsercaoDoDetalhe& TDMeSocial::InsercaoDoDetalhe(TTabelaDoESocial detalhe, const QStringList& colunas) {
+  std::unique_ptr<TInsercaoDoDetalhe>& feita = m_insercoes.at(Indice(detalhe));
+  if (feita) return *feita;
+  const TDescricaoDaTabela& d = DescricaoDe(detalhe);
+  const TTabela& tabela = Tabela(detalhe);
+  QStringList todas{Latin(d.Chave), Latin(d.ColunaDoPai)};
+  // The insert handler's stamps (Registros::TabelaGeralAfterInsert).
+  const bool carimba = tabela.Ativa() && tabela.TemColuna(QStringLiteral("DIGITACAO"));
+  const bool digitador = carimba && tabela.TemColuna(QStringLiteral("DIGITADOR"));
+  if (carimba) todas << QStringLiteral("DIGITACAO");
+  if (digitador) todas << QStringLiteral("DIGITADOR");
+  const int primeira = static_cast<int>(todas.size());
+  todas << colunas;
+  feita = std::make_unique<TInsercaoDoDetalhe>(
+      TInsercaoDoDetalhe{TInsercaoPreparada(tabela, todas), 0, 1, carimba ? 2 : -1, digitador ? 3 : -1, primeira});
+  return *feita;
 }
 
 qint64 TDMeSocial::GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor) {

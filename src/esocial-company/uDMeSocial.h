@@ -22,6 +22,7 @@
 
 #include "datamodules/uDMEmpresa.h"
 #include "database/Conexao.h"
+#include "database/InsercaoPreparada.h"
 #include "database/Tabela.h"
 #include "esocial/framework/esConversaoeSocial.h"
 #include "esocial-company/ColunasDoTrabalhador.h"
@@ -109,6 +110,25 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // doubles, up to 4096 keys or the first, whichever is larger.
   void ChavesEmBloco(bool ligadas, qint64 primeiroBloco = 16);
   bool ChavesEmBlocoLigadas() const { return m_blocosDeChaves.has_value(); }
+  // The key a new row of `tabela` takes, as its insert handler takes it:
+  // from the batch's block while blocks are on, else a step of the counter.
+  qint64 NovaChave(TTabelaDoESocial tabela);
+
+  // The rows of a detail level written by one prepared insert for the whole
+  // run, outside its dataset (the month's trees of every worker): its key,
+  // its parent's key, then `colunas`, and the typing stamps its insert
+  // handler puts (DIGITACAO, with DIGITADOR) when the table has them. Made
+  // on first use, with the level's table open; the same columns are asked
+  // every time. Forgotten when the tables close.
+  struct TInsercaoDoDetalhe {
+    TInsercaoPreparada Insercao;
+    int Chave = 0;
+    int Pai = 1;
+    int Digitacao = -1;  // -1: the table keeps no stamp
+    int Digitador = -1;
+    int PrimeiraColuna = 2;  // `colunas` follow in their order
+  };
+  TInsercaoDoDetalhe& InsercaoDoDetalhe(TTabelaDoESocial detalhe, const QStringList& colunas);
   // Sets the counter (the table's highest key below 1) and returns it as
   // stored; a counter never moves back.
   qint64 GravaIDTabela(const QString& tabela, const QString& campo, qint64 valor);
@@ -211,6 +231,7 @@ class TDMeSocial final : public IESocialDaEmpresa {
   qint64 ChaveDoBloco(const QString& tabela, const QString& campo);
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
+  std::array<std::unique_ptr<TInsercaoDoDetalhe>, 22> m_insercoes;
   bool m_falhouNaTransacao = false;
   void LeDependentes(TTabelaDoESocial tabela);
   void GravaDependentes(TTabelaDoESocial tabela);

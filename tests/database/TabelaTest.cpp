@@ -220,6 +220,13 @@ TEST_F(Registro, ValoresViramOTipoDaColuna) {
       {"VALOR", 3, "3.00"},
       {"VALOR", 0.57, "0.57"},
       {"VALOR", "123456789012.34", "123456789012.34"},
+      // Texts near the written form, which only that form passes through unchanged.
+      {"VALOR", "-0.00", "0.00"},
+      {"VALOR", "007.50", "7.50"},
+      {"VALOR", "+7.50", "7.50"},
+      {"VALOR", "7.5", "7.50"},
+      {"VALOR", ".50", "0.50"},
+      {"VALOR", "-12.30", "-12.30"},
       {"CODIGO", "007", 7},
       {"CODIGO", "", QVariant(QMetaType(QMetaType::Int))},
       {"DIGITACAO", QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
@@ -231,7 +238,7 @@ TEST_F(Registro, ValoresViramOTipoDaColuna) {
     EXPECT_EQ(tabela.Valor(caso.coluna).isNull(), caso.esperado.isNull());
   }
   for (const auto& [coluna, valor] : std::vector<std::pair<QString, QVariant>>{
-           {"VALOR", "1,5"}, {"VALOR", "abc"}, {"CODIGO", "x"}, {"CODIGO", "1.5"}, {"NAOEXISTE", 1},
+           {"VALOR", "1,5"}, {"VALOR", "abc"}, {"VALOR", "1.2.3"}, {"VALOR", "-"}, {"VALOR", "1.5x"}, {"CODIGO", "x"}, {"CODIGO", "1.5"}, {"NAOEXISTE", 1},
            {"NOME", QString(51, 'x')}, {"NOME", QString::fromUtf8("日")}, {"NOME", QString::fromUtf8("Rua 日")}}) {
     SCOPED_TRACE(coluna.toStdString() + " = " + valor.toString().toStdString());
     EXPECT_THROW(tabela.DefineValor(coluna, valor), EErroDeBanco);

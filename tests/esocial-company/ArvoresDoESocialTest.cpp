@@ -14,6 +14,7 @@
 #include "esocial-company/uClassesDAOeSocial_S1210.h"
 #include "esocial-company/uClassesDAOeSocial_S2299.h"
 #include "foundation/DataZero.h"
+#include "foundation/Globais.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -147,6 +148,62 @@ TEST_F(ArvoresDoESocial, ReescreverTrocaAArvoreEUmaRecusaDeixaTudoComoEstava) {
   // Deleting the header takes its tree with it.
   empresa.ExecutaNoESocial("DELETE FROM S1200_1");
   EXPECT_EQ(Linhas(contagem), QStringList{"0|0|0|0|0"});
+}
+
+// A run's trees in one lot, their keys from the run's blocks: every level
+// is written under its parent's key with the typing stamps, nobody sees them
+// before the commit, and a row the engine refuses undoes its own tree
+// alone, told with its level's name, the run going on with the next tree.
+TEST_F(ArvoresDoESocial, NoLoteUmaLinhaRecusadaPeloBancoDesfazSoASuaArvore) {
+  empresa.ExecutaNoESocial("CREATE EXCEPTION E_TESTE_RECUSA 'rubrica recusada pelo teste'");
+  empresa.ExecutaNoESocial(
+      "CREATE TRIGGER T_TESTE_RECUSA FOR S1200_4 BEFORE INSERT AS BEGIN "
+      "IF (NEW.ITENSREMUN_CODRUBR = 'RECUSADA') THEN EXCEPTION E_TESTE_RECUSA; END");
+  const char* contagem =
+      "SELECT (SELECT COUNT(*) FROM S1200_1) || '|' || (SELECT COUNT(*) FROM S1200_2) || '|' || "
+      "(SELECT COUNT(*) FROM S1200_3) || '|' || (SELECT COUNT(*) FROM S1200_3B) || '|' || "
+      "(SELECT COUNT(*) FROM S1200_4) FROM RDB$DATABASE";
+  {
+    TChavesEmBlocoDaExecucao chaves(empresa.Modulo());
+    TLoteDeArvoresESocial lote(empresa.Modulo());
+    lote.ConfirmaSoNoFim = true;
+    const auto arvore = [&](const QString& cpf, bool recusada) {
+      lote.IniciaArvore();
+      TClsseSocialS1200_1 cabecalho;
+      Arvore(cabecalho, 2, 3);
+      // The last rubric of the last statement: the rows before it are in.
+      if (recusada) cabecalho.Itens.Item(1).Itens.Item(0).Itens.Item(0).Itens.Item(2).codRubr = "RECUSADA";
+      const bool gravou = Grava(cabecalho, NovaRemuneracao(cpf));
+      const bool mantida = lote.ConcluiArvore();
+      EXPECT_EQ(gravou, mantida);
+      return mantida;
+    };
+    EXPECT_TRUE(arvore("11111111111", false));
+    EXPECT_TRUE(empresa.Dialogos.Listas.isEmpty());
+    EXPECT_FALSE(arvore("22222222222", true));
+    ASSERT_EQ(empresa.Dialogos.Listas.size(), 1);
+    EXPECT_TRUE(empresa.Dialogos.Listas.first().first.contains("TabelaS1200_4"));
+    EXPECT_TRUE(empresa.Dialogos.Listas.first().second.join(' ').contains("rubrica recusada pelo teste"))
+        << empresa.Dialogos.Listas.first().second.join('|').toStdString();
+    EXPECT_TRUE(arvore("33333333333", false));
+    EXPECT_EQ(Linhas(contagem), QStringList{"0|0|0|0|0"});
+    ASSERT_TRUE(lote.Confirma());
+  }
+  EXPECT_EQ(Linhas(contagem), QStringList{"2|4|4|4|12"});
+  // Each row hangs from its own header, with the stamps its insert gets.
+  EXPECT_EQ(Linhas("SELECT C.CPFTRAB || '|' || COUNT(*) || '|' || MIN(I.ITENSREMUN_VRRUBR) || '|' || "
+                   "TRIM(MIN(I.DIGITADOR)) || '|' || COUNT(I.DIGITACAO) || '|' || COUNT(DISTINCT I.IDS1200_4) "
+                   "FROM S1200_4 I JOIN S1200_3B B ON B.IDS1200_3B = I.IDS1200_3B "
+                   "JOIN S1200_3 E ON E.IDS1200_3 = B.IDS1200_3 JOIN S1200_2 D ON D.IDS1200_2 = E.IDS1200_2 "
+                   "JOIN S1200_1 C ON C.IDS1200_1 = D.IDS1200_1 GROUP BY C.CPFTRAB ORDER BY C.CPFTRAB"),
+            (QStringList{"11111111111|6|150.56|" + UsuarioAtual.trimmed() + "|6|6",
+                         "33333333333|6|150.56|" + UsuarioAtual.trimmed() + "|6|6"}));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM S1200_2 WHERE DIGITACAO IS NULL OR DIGITADOR IS NULL OR ALTERACAO IS NOT "
+                   "NULL OR DMDEV_CODCATEG <> '101'"),
+            QStringList{"0"});
+  EXPECT_EQ(Linhas("SELECT DISTINCT IDEESTLOT_NRINSC || '|' || IDEESTLOT_CODLOTACAO || '|' || "
+                   "COALESCE(REMPERAPUR_INDSIMPLES, 'nulo') FROM S1200_3 E JOIN S1200_3B B ON B.IDS1200_3 = E.IDS1200_3"),
+            QStringList{"12345678000195|LOT1|nulo"});
 }
 
 TEST_F(ArvoresDoESocial, ColunasQueSoSeGravamEmCertosCasos) {

@@ -1,0 +1,86 @@
+#include "database/InsercaoPreparada.h"
+
+#include "database/Conexao.h"
+#include "database/ConexaoDireta.h"
+#include "database/ErroDeBanco.h"
+#include "database/Tabela.h"
+#include "foundation/PontoDeFalha.h"
+#include "foundation/TerminoPorSinal.h"
+
+TInsercaoPreparada::TInsercaoPreparada(const TTabela& tabela, const QStringList& colunas) : m_tabela(tabela) {
+  if (!tabela.Ativa())
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + tabela.Nome() + QStringLiteral(" está fechada"));
+  // A bit of the statement's key for each column.
+  if (colunas.size() > 64)
+    throw EErroDeBanco(QStringLiteral("Erro: colunas demais para uma inserção preparada em ") + tabela.NomeDaTabela());
+  const TDadosDaTabela& dados = *tabela.Dados();
+  for (const QString& nome : colunas) {
+    const TColuna& coluna = dados.Colunas()[static_cast<std::size_t>(dados.ExigeColuna(nome))];
+    if (!coluna.Gravavel || tabela.TemValidador(coluna.Nome))
+      throw EErroDeBanco(QStringLiteral("Erro: o campo %1 de %2 não é gravado por uma inserção preparada")
+                             .arg(coluna.Nome, tabela.NomeDaTabela()));
+    m_colunas.push_back(coluna);
+  }
+  m_valores.resize(m_colunas.size());
+  Limpa();
+}
+
+int TInsercaoPreparada::Indice(const QString& coluna) const {
+  const QString nome = coluna.toUpper();
+  for (std::size_t i = 0; i < m_colunas.size(); ++i)
+    if (m_colunas[i].Nome == nome) return static_cast<int>(i);
+  return -1;
+}
+
+void TInsercaoPreparada::Define(int indice, const QVariant& valor) {
+  const std::size_t i = static_cast<std::size_t>(indice);
+  m_valores.at(i) = m_tabela.Convertido(m_colunas.at(i), valor);
+}
+
+void TInsercaoPreparada::Limpa() {
+  for (std::size_t i = 0; i < m_colunas.size(); ++i) m_valores[i] = QVariant(QMetaType(m_colunas[i].Tipo));
+}
+
+const QString& TInsercaoPreparada::TextoPara(std::uint64_t preenchidas) {
+  for (const auto& [conjunto, texto] : m_textos)
+    if (conjunto == preenchidas) return texto;
+  QStringList nomes;
+  QStringList marcas;
+  for (std::size_t i = 0; i < m_colunas.size(); ++i)
+    if (preenchidas & (std::uint64_t{1} << i)) {
+      nomes << m_colunas[i].Nome;
+      marcas << QStringLiteral("?");
+    }
+  // As the register writes a row with nothing filled.
+  QString texto = nomes.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela.NomeDaTabela())
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(m_tabela.NomeDaTabela(), nomes.join(QLatin1Char(',')),
+                                             marcas.join(QLatin1Char(',')));
+  m_textos.emplace_back(preenchidas, std::move(texto));
+  return m_textos.back().second;
+}
+
+void TInsercaoPreparada::Grava() {
+  std::uint64_t preenchidas = 0;
+  QVariantList valores;
+  valores.reserve(static_cast<qsizetype>(m_valores.size()));
+  for (std::size_t i = 0; i < m_valores.size(); ++i)
+    if (!m_valores[i].isNull()) {
+      preenchidas |= std::uint64_t{1} << i;
+      valores << m_valores[i];
+    }
+  Limpa();
+  const QString& texto = TextoPara(preenchidas);
+  TConexao& conexao = m_tabela.Conexao();
+  if (!conexao.EscreveNaDireta()) {
+    conexao.Executa(texto, valores);
+    return;
+  }
+  // What the connection does before each statement it hands to the direct
+  // one, but for its count of writes: the rows are in the direct
+  // transaction, which none of its readers sees before the commit, so what
+  // they keep read is still what they would read.
+  VerificaTermino();
+  PontoDeFalha();
+  conexao.ConexaoDireta().Executa(texto, valores);
+}
