@@ -2,7 +2,10 @@
 // database's direct connection, each statement prepared once.
 #include "payroll/CabecalhoDoMes.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <cstring>
+#include <vector>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -56,20 +59,33 @@ void LeArea(const TConexaoDireta::TLinhas& linha, const TColunasFGTS& colunas, T
 // place and takes the later value: the last part calculated is the one the
 // header keeps where two parts share a column.
 struct TAtribuicoes {
-  QStringList Colunas;
+  std::vector<const char*> Colunas;
   QVariantList Valores;
+  TAtribuicoes() {
+    Colunas.reserve(48);
+    Valores.reserve(48);
+  }
   void Define(const char* coluna, const QVariant& valor) {
-    const QString nome = QString::fromLatin1(coluna);
-    const qsizetype i = Colunas.indexOf(nome);
-    if (i >= 0) {
-      Valores[i] = valor;
-      return;
-    }
-    Colunas << nome;
+    for (std::size_t i = 0; i < Colunas.size(); ++i)
+      if (std::strcmp(Colunas[i], coluna) == 0) {
+        Valores[static_cast<qsizetype>(i)] = valor;
+        return;
+      }
+    Colunas.push_back(coluna);
     Valores << valor;
   }
-  // "A = ?, B = ?" for an update.
-  QString Atribuidas() const { return Colunas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"); }
+  // "A, B" for an insert, "A = ?, B = ?" for an update.
+  QString Nomes(const char* depoisDeCada) const {
+    QByteArray texto;
+    texto.reserve(static_cast<qsizetype>(Colunas.size()) * 32);
+    for (const char* coluna : Colunas) {
+      if (!texto.isEmpty()) texto += ", ";
+      texto += coluna;
+      texto += depoisDeCada;
+    }
+    return QString::fromLatin1(texto);
+  }
+  QString Atribuidas() const { return Nomes(" = ?"); }
 };
 
 void GravaArea(const TColunasFGTS& colunas, const TAreaFGTSDoMovimento& area, TAtribuicoes& a) {
@@ -311,12 +327,11 @@ qint32 TCabecalhoDoMes::GravaMesCalculado(const TMesDoMovimento& mes, const TDad
     }
     const qint32 novo =
         static_cast<qint32>(m_estado.NovasChaves(QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), 1));
-    const QString lugares = QStringLiteral(", ?").repeated(a.Colunas.size());
+    const QString lugares = QStringLiteral(", ?").repeated(static_cast<qsizetype>(a.Colunas.size()));
     try {
       m_estado.Direta().Executa(
           QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, DIGITADOR, ") +
-              a.Colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?, ?") + lugares +
-              QLatin1Char(')'),
+              a.Nomes("") + QStringLiteral(") VALUES (?, ?, ?, ?, ?") + lugares + QLatin1Char(')'),
           QVariantList{novo, mes.IDFuncionario, mes.Competencia, agora, UsuarioAtual} + a.Valores);
     } catch (const EErroDeBanco& erro) {
       if (ChaveDoMesRepetida(erro)) throw EErroDeBanco(OutroGravandoOMes(m_estado.Conexao(), mes.IDFuncionario));
