@@ -190,7 +190,7 @@ qint64 TGravacaoEmLote::Chaves(const QString& tabela, const QString& campo, qint
     qint64 tamanho = std::max(r.Tamanho, quantas);
     // The months left at the pace of those begun: a run asks once or twice,
     // not at every block, each ask a transaction of its own.
-    if (m_anunciados > m_iniciados && m_iniciados > 0) {
+    if (m_anunciados >= m_iniciados && m_iniciados > 0) {
       const qint64 porMes = (r.Usadas + quantas + m_iniciados - 1) / m_iniciados;
       const qint64 restantes = m_anunciados - m_iniciados + 1;
       tamanho = std::max(tamanho, std::min<qint64>(porMes * restantes + porMes * restantes / 8, kMaiorReserva));
