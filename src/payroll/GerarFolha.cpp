@@ -354,9 +354,9 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl) {
 }
 
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TResultado& r) {
-  // Nothing the calculation reads of this month is in its header, which is
-  // written once, after it, with the figures the calculation leaves.
-  // What would refuse it refuses before the calculation, as when it was made first.
+  // The calculation reads nothing of this month's header: the header is
+  // written once, after it, with the figures it leaves. What would refuse
+  // the header still refuses before the calculation.
   if (!ctrl.PodeGravar() || !MovimentoDe(ctrl).Gravacao().PodeGravarMes(ctrl.Competencia().DataFinal))
     throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
   // The run checked the month's tables before any worker; this is the last guard.
