@@ -358,9 +358,9 @@ bool TArmazemDoMes::GravaLancamentos() {
   return Movimento().Lancamentos().GravaLancamentos(MesDoMovimento(), linhas);
 }
 
-bool TArmazemDoMes::GravaFGTSDoMes() {
-  if (!m_ctrl.PodeGravar()) return false;
-  TClssCompetencia& competencia = m_ctrl.Competencia();
+std::vector<TFGTSDoTipoDoMovimento> TArmazemDoMes::FGTSCalculado() const {
+  const TClssCompetencia& competencia = m_ctrl.Competencia();
+  std::vector<TFGTSDoTipoDoMovimento> partes;
   for (const TFGTSAGravar::TParte& parte : competencia.FGTSAGravar.Partes()) {
     const TClssTipoMovto* tipo = competencia.Tipo(parte.Tipo);
     if (tipo == nullptr) continue;
@@ -378,8 +378,27 @@ bool TArmazemDoMes::GravaFGTSDoMes() {
     fgts.TabFGTSIden = AreaFGTS(calculo.TabFGTSIden);
     fgts.TabFGTS13SIden = AreaFGTS(calculo.TabFGTS13SIden);
     fgts.BaseLiquidaINSS = calculo.TabINSS.BaseLiquida;
-    if (!Movimento().Cabecalho().GravaFGTSDoTipo(fgts)) return false;
+    partes.push_back(fgts);
   }
+  return partes;
+}
+
+bool TArmazemDoMes::GravaFGTSDoMes() {
+  if (!m_ctrl.PodeGravar()) return false;
+  for (const TFGTSDoTipoDoMovimento& fgts : FGTSCalculado())
+    if (!Movimento().Cabecalho().GravaFGTSDoTipo(fgts)) return false;
+  m_ctrl.Competencia().FGTSAGravar.Esquece();
+  return true;
+}
+
+bool TArmazemDoMes::GravaCabecalhoCalculado() {
+  if (!m_ctrl.PodeGravar()) return false;
+  TClssCompetencia& competencia = m_ctrl.Competencia();
+  // Made after the calculation, the header is written once instead of made,
+  // written before and written again with the figures and the FGTS.
+  if (Movimento().Cabecalho().GravaMesCalculado(MesDoMovimento(), competencia.DadosDoMes.DoCabecalho(),
+                                                FGTSCalculado()) < 1)
+    return false;
   competencia.FGTSAGravar.Esquece();
   return true;
 }

@@ -55,6 +55,10 @@ class TArmazemDoMes {
   // saved (TClssCompetencia::FGTSAGravar), from the figures the month holds,
   // into the open header; nothing when no part was calculated.
   bool GravaFGTSDoMes();
+  // The header of a month a calculation has just left, made or written in
+  // one statement with its data and the FGTS the calculation noted; the
+  // entries follow by GravaLancamentos. False (after the message) when refused.
+  bool GravaCabecalhoCalculado();
   bool GravaFerias();
   bool GravaAfastamento();
   // A row of the worker's history (1 vacation, 2 leave, 3 salary change)
@@ -68,6 +72,8 @@ class TArmazemDoMes {
  private:
   // The controller's movement module; it throws when it has none.
   TDMMovimento& Movimento() const;
+  // The FGTS of each part calculated and not yet written, in its order.
+  std::vector<TFGTSDoTipoDoMovimento> FGTSCalculado() const;
   void CarregaMovimentoDoMes();
   void CarregaLancamentosDoMes();
 

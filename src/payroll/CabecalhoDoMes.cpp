@@ -2,7 +2,10 @@
 // database's direct connection, each statement prepared once.
 #include "payroll/CabecalhoDoMes.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <cstring>
+#include <vector>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -52,12 +55,89 @@ void LeArea(const TConexaoDireta::TLinhas& linha, const TColunasFGTS& colunas, T
   area.Percentual = DecimalDe(ValorDaLinha(linha, colunas.Taxa));
 }
 
-// "A = ?, B = ?, C = ?" and its values, for the areas a save of the type writes.
-void GravaArea(const TColunasFGTS& colunas, const TAreaFGTSDoMovimento& area, QStringList& atribuicoes,
-               QVariantList& valores) {
-  for (const char* coluna : {colunas.Base, colunas.Valor, colunas.Taxa})
-    atribuicoes << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
-  valores << Dinheiro(area.BaseCalculo) << Dinheiro(area.ValorCalculado) << Decimal(area.Percentual);
+// The columns a save sets and their values. A column set again keeps its
+// place and takes the later value: the last part calculated is the one the
+// header keeps where two parts share a column.
+struct TAtribuicoes {
+  std::vector<const char*> Colunas;
+  QVariantList Valores;
+  TAtribuicoes() {
+    Colunas.reserve(48);
+    Valores.reserve(48);
+  }
+  void Define(const char* coluna, const QVariant& valor) {
+    for (std::size_t i = 0; i < Colunas.size(); ++i)
+      if (std::strcmp(Colunas[i], coluna) == 0) {
+        Valores[static_cast<qsizetype>(i)] = valor;
+        return;
+      }
+    Colunas.push_back(coluna);
+    Valores << valor;
+  }
+  // "A, B" for an insert, "A = ?, B = ?" for an update.
+  QString Nomes(const char* depoisDeCada) const {
+    QByteArray texto;
+    texto.reserve(static_cast<qsizetype>(Colunas.size()) * 32);
+    for (const char* coluna : Colunas) {
+      if (!texto.isEmpty()) texto += ", ";
+      texto += coluna;
+      texto += depoisDeCada;
+    }
+    return QString::fromLatin1(texto);
+  }
+  QString Atribuidas() const { return Nomes(" = ?"); }
+};
+
+void GravaArea(const TColunasFGTS& colunas, const TAreaFGTSDoMovimento& area, TAtribuicoes& a) {
+  a.Define(colunas.Base, Dinheiro(area.BaseCalculo));
+  a.Define(colunas.Valor, Dinheiro(area.ValorCalculado));
+  a.Define(colunas.Taxa, Decimal(area.Percentual));
+}
+
+// The columns the FGTS of a type (or of a part of a termination) owns.
+void AtribuiFGTS(const TFGTSDoTipoDoMovimento& tipo, TAtribuicoes& a) {
+  const TTipoMovimento c = tipo.Codigo;
+  if (c == TTipoMovimento::Normal || c == TTipoMovimento::ProLabore || c == TTipoMovimento::Prestadores)
+    a.Define("REMUNERACAO", Dinheiro(tipo.BaseLiquidaINSS));
+  if (c == TTipoMovimento::Rescisao) {
+    // The normal part of a termination owns the balance and the
+    // indemnified notice; the 13th-salary part the 13th, proportional and
+    // indemnified. A part never clears what another one wrote.
+    if (tipo.SubTipo == QLatin1String("N")) {
+      GravaArea(kFGTSRescisao, tipo.TabFGTS, a);
+      GravaArea(kFGTSIden, tipo.TabFGTSIden, a);
+    } else if (tipo.SubTipo == QLatin1String("D")) {
+      GravaArea(kFGTS13S, tipo.TabFGTS13S, a);
+      GravaArea(kFGTS13SIden, tipo.TabFGTS13SIden, a);
+    }
+  } else if (const TColunasFGTS* colunas = ColunasDoTipo(c)) {
+    GravaArea(*colunas, tipo.TabFGTS, a);
+  }
+}
+
+// The month's own columns, as the screens and the calculation leave them.
+void AtribuiDados(const TDadosDoMesDoMovimento& d, TAtribuicoes& a) {
+  a.Define("CARGAHORA", d.CARGAHORA);
+  a.Define("CARGADIA", d.CARGADIA);
+  a.Define("DIASTRABALHADOS", d.DIASTRABALHADOS);
+  a.Define("FILHOS", d.FILHOS);
+  a.Define("DEPENDENTES", d.DEPENDENTES);
+  a.Define("SALARIO", Dinheiro(d.SALARIO));
+  a.Define("SALMEDIO", Dinheiro(d.SALMEDIO));
+  a.Define("ATINGIUTETOINSSEMOUTRAEMPRESA", BoolParaSN(d.ATINGIUTETOINSSEMOUTRAEMPRESA));
+  a.Define("VINCULOOUTRAEMPRESA1_TPINSC", d.VINCULOOUTRAEMPRESA1_TPINSC);
+  a.Define("VINCULOOUTRAEMPRESA1_NRINSC", d.VINCULOOUTRAEMPRESA1_NRINSC);
+  a.Define("VINCULOOUTRAEMPRESA1_CODCATEG", d.VINCULOOUTRAEMPRESA1_CODCATEG);
+  a.Define("VINCULOOUTRAEMPRESA1_VLRREMUNOE", Dinheiro(d.VINCULOOUTRAEMPRESA1_VLRREMUNOE));
+  a.Define("VINCULOOUTRAEMPRESA2_TPINSC", d.VINCULOOUTRAEMPRESA2_TPINSC);
+  a.Define("VINCULOOUTRAEMPRESA2_NRINSC", d.VINCULOOUTRAEMPRESA2_NRINSC);
+  a.Define("VINCULOOUTRAEMPRESA2_CODCATEG", d.VINCULOOUTRAEMPRESA2_CODCATEG);
+  a.Define("VINCULOOUTRAEMPRESA2_VLRREMUNOE", Dinheiro(d.VINCULOOUTRAEMPRESA2_VLRREMUNOE));
+  a.Define("NUMVALETRANSPORTE1", d.NUMVALETRANSPORTE1);
+  a.Define("IDITINERARIO1", IdOuNulo(d.IDITINERARIO1));
+  a.Define("IDITINERARIO2", IdOuNulo(d.IDITINERARIO2));
+  a.Define("INFOAGNOCIVOGRAUEXP", d.INFOAGNOCIVOGRAUEXP);
+  a.Define("FALTAS", d.FALTAS);
 }
 
 bool ChaveDoMesRepetida(const EErroDeBanco& erro) {
@@ -181,37 +261,12 @@ bool TCabecalhoDoMes::GravaDadosDoMes(const TDadosDoMesDoMovimento& d) {
   }
   if (!m_estado.PodeGravarMes(UltimoDiaDaCompetencia(m_cabecalho.Competencia))) return false;
   return m_estado.NoMes([&] {
-    m_estado.Direta().Executa(
-        QStringLiteral(
-            "UPDATE MOVTO2 SET CARGAHORA = ?, CARGADIA = ?, DIASTRABALHADOS = ?, FILHOS = ?, DEPENDENTES = ?, "
-            "SALARIO = ?, SALMEDIO = ?, ATINGIUTETOINSSEMOUTRAEMPRESA = ?, VINCULOOUTRAEMPRESA1_TPINSC = ?, "
-            "VINCULOOUTRAEMPRESA1_NRINSC = ?, VINCULOOUTRAEMPRESA1_CODCATEG = ?, VINCULOOUTRAEMPRESA1_VLRREMUNOE = ?, "
-            "VINCULOOUTRAEMPRESA2_TPINSC = ?, VINCULOOUTRAEMPRESA2_NRINSC = ?, VINCULOOUTRAEMPRESA2_CODCATEG = ?, "
-            "VINCULOOUTRAEMPRESA2_VLRREMUNOE = ?, NUMVALETRANSPORTE1 = ?, IDITINERARIO1 = ?, IDITINERARIO2 = ?, "
-            "INFOAGNOCIVOGRAUEXP = ?, FALTAS = ?, ALTERACAO = ? WHERE IDMOVTO2 = ?"),
-        {d.CARGAHORA,
-         d.CARGADIA,
-         d.DIASTRABALHADOS,
-         d.FILHOS,
-         d.DEPENDENTES,
-         Dinheiro(d.SALARIO),
-         Dinheiro(d.SALMEDIO),
-         BoolParaSN(d.ATINGIUTETOINSSEMOUTRAEMPRESA),
-         d.VINCULOOUTRAEMPRESA1_TPINSC,
-         d.VINCULOOUTRAEMPRESA1_NRINSC,
-         d.VINCULOOUTRAEMPRESA1_CODCATEG,
-         Dinheiro(d.VINCULOOUTRAEMPRESA1_VLRREMUNOE),
-         d.VINCULOOUTRAEMPRESA2_TPINSC,
-         d.VINCULOOUTRAEMPRESA2_NRINSC,
-         d.VINCULOOUTRAEMPRESA2_CODCATEG,
-         Dinheiro(d.VINCULOOUTRAEMPRESA2_VLRREMUNOE),
-         d.NUMVALETRANSPORTE1,
-         IdOuNulo(d.IDITINERARIO1),
-         IdOuNulo(d.IDITINERARIO2),
-         d.INFOAGNOCIVOGRAUEXP,
-         d.FALTAS,
-         QDateTime::currentDateTime(),
-         m_cabecalho.Id});
+    TAtribuicoes a;
+    AtribuiDados(d, a);
+    a.Define("ALTERACAO", QDateTime::currentDateTime());
+    m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + a.Atribuidas() +
+                                  QStringLiteral(" WHERE IDMOVTO2 = ?"),
+                              a.Valores + QVariantList{m_cabecalho.Id});
     m_cabecalho.Atual = false;
     return true;
   });
@@ -237,36 +292,58 @@ bool TCabecalhoDoMes::GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo) {
   }
   if (!m_estado.PodeGravarMes(UltimoDiaDaCompetencia(m_cabecalho.Competencia))) return false;
   return m_estado.NoMes([&] {
-    QStringList atribuicoes;
-    QVariantList valores;
-    const TTipoMovimento c = tipo.Codigo;
-    if (c == TTipoMovimento::Normal || c == TTipoMovimento::ProLabore || c == TTipoMovimento::Prestadores) {
-      atribuicoes << QStringLiteral("REMUNERACAO = ?");
-      valores << Dinheiro(tipo.BaseLiquidaINSS);
-    }
-    if (c == TTipoMovimento::Rescisao) {
-      // The normal part of a termination owns the balance and the
-      // indemnified notice; the 13th-salary part the 13th, proportional and
-      // indemnified. A part never clears what another one wrote.
-      if (tipo.SubTipo == QLatin1String("N")) {
-        GravaArea(kFGTSRescisao, tipo.TabFGTS, atribuicoes, valores);
-        GravaArea(kFGTSIden, tipo.TabFGTSIden, atribuicoes, valores);
-      } else if (tipo.SubTipo == QLatin1String("D")) {
-        GravaArea(kFGTS13S, tipo.TabFGTS13S, atribuicoes, valores);
-        GravaArea(kFGTS13SIden, tipo.TabFGTS13SIden, atribuicoes, valores);
-      }
-    } else if (const TColunasFGTS* colunas = ColunasDoTipo(c)) {
-      GravaArea(*colunas, tipo.TabFGTS, atribuicoes, valores);
-    }
-    atribuicoes << QStringLiteral("ALTERACAO = ?");
-    valores << QDateTime::currentDateTime() << m_cabecalho.Id;
+    TAtribuicoes a;
+    AtribuiFGTS(tipo, a);
+    a.Define("ALTERACAO", QDateTime::currentDateTime());
     // The columns come from the fixed lists above: the statement's texts are few.
-    m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + atribuicoes.join(QStringLiteral(", ")) +
+    m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + a.Atribuidas() +
                                   QStringLiteral(" WHERE IDMOVTO2 = ?"),
-                              valores);
+                              a.Valores + QVariantList{m_cabecalho.Id});
     m_cabecalho.Atual = false;
     return true;
   });
+}
+
+qint32 TCabecalhoDoMes::GravaMesCalculado(const TMesDoMovimento& mes, const TDadosDoMesDoMovimento& dados,
+                                          const std::vector<TFGTSDoTipoDoMovimento>& fgts) {
+  AbreCabecalho(mes.IDFuncionario, mes.Competencia);
+  // Outside a batch the screens show the month's vacation row with its header.
+  if (!m_estado.EmLote()) m_ferias.AbreFeriasAfastamento(mes.IDFuncionario, mes.TipoMovto, mes.DataFinal);
+  if (!m_estado.PodeGravarMes(mes.DataFinal)) return -1;
+  TAtribuicoes a;
+  AtribuiDados(dados, a);
+  for (const TFGTSDoTipoDoMovimento& tipo : fgts) AtribuiFGTS(tipo, a);
+  const QDateTime agora = QDateTime::currentDateTime();
+  a.Define("ALTERACAO", agora);
+  qint32 id = -1;
+  const bool gravado = m_estado.NoMes([&] {
+    if (m_cabecalho.Id > 0) {
+      m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + a.Atribuidas() +
+                                    QStringLiteral(" WHERE IDMOVTO2 = ?"),
+                                a.Valores + QVariantList{m_cabecalho.Id});
+      id = m_cabecalho.Id;
+      m_cabecalho.Atual = false;
+      return true;
+    }
+    const qint32 novo =
+        static_cast<qint32>(m_estado.NovasChaves(QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), 1));
+    const QString lugares = QStringLiteral(", ?").repeated(static_cast<qsizetype>(a.Colunas.size()));
+    try {
+      m_estado.Direta().Executa(
+          QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, DIGITADOR, ") +
+              a.Nomes("") + QStringLiteral(") VALUES (?, ?, ?, ?, ?") + lugares + QLatin1Char(')'),
+          QVariantList{novo, mes.IDFuncionario, mes.Competencia, agora, UsuarioAtual} + a.Valores);
+    } catch (const EErroDeBanco& erro) {
+      if (ChaveDoMesRepetida(erro)) throw EErroDeBanco(OutroGravandoOMes(m_estado.Conexao(), mes.IDFuncionario));
+      throw;
+    }
+    id = novo;
+    m_cabecalho.Id = novo;
+    m_cabecalho.Competencia = mes.Competencia;
+    m_cabecalho.Atual = false;
+    return true;
+  });
+  return gravado ? id : -1;
 }
 
 TOutrasEmpresasDoMes TCabecalhoDoMes::OutrasEmpresasDoMes(qint32 idFuncionario, const QString& competencia) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "payroll/DadosDoMovimento.h"
 #include "payroll/EstadoDaGravacao.h"
@@ -25,6 +26,11 @@ class TCabecalhoDoMes {
   bool GravaDadosDoMes(const TDadosDoMesDoMovimento& dados);
   void LeFGTSDoTipo(TFGTSDoTipoDoMovimento& tipo);
   bool GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo);
+  // The header as a calculation leaves it, in one statement: its data and the
+  // FGTS of each part in `fgts` (a later part wins a shared column), made with
+  // them when the month has none. Its id; -1 when refused (after the message).
+  qint32 GravaMesCalculado(const TMesDoMovimento& mes, const TDadosDoMesDoMovimento& dados,
+                           const std::vector<TFGTSDoTipoDoMovimento>& fgts);
   // The pay at other employers the worker's header of the competence holds
   // (none without a header): what his social security of that month counts.
   TOutrasEmpresasDoMes OutrasEmpresasDoMes(qint32 idFuncionario, const QString& competencia);

@@ -90,6 +90,10 @@ bool TClssDadosFuncionarioNoMes::LeDoCabecalho(TCabecalhoDoMes& cabecalho) {
 
 bool TClssDadosFuncionarioNoMes::GravaNoCabecalho(TCabecalhoDoMes& cabecalho) {
   if (!PodeGravar()) return false;
+  return cabecalho.GravaDadosDoMes(DoCabecalho());
+}
+
+TDadosDoMesDoMovimento TClssDadosFuncionarioNoMes::DoCabecalho() const {
   TDadosDoMesDoMovimento dados;
   dados.CARGAHORA = CARGAHORA;
   dados.CARGADIA = CARGADIA;
@@ -112,5 +116,5 @@ bool TClssDadosFuncionarioNoMes::GravaNoCabecalho(TCabecalhoDoMes& cabecalho) {
   dados.IDITINERARIO1 = Itinerario1.Id;
   dados.IDITINERARIO2 = Itinerario2.Id;
   dados.INFOAGNOCIVOGRAUEXP = INFOAGNOCIVOGRAUEXP;
-  return cabecalho.GravaDadosDoMes(dados);
+  return dados;
 }

@@ -8,6 +8,7 @@
 #include "registers/CadItinerarios.h"
 
 class TCabecalhoDoMes;
+struct TDadosDoMesDoMovimento;
 
 // The worker's data for one month (the fields in capitals are the columns of
 // the month header MOVTO2), with the month's vacation and leave.
@@ -25,6 +26,8 @@ class TClssDadosFuncionarioNoMes {
   // The fields into the month header open in `cabecalho`; refused (with the message) when
   // the month must be read first and was not.
   bool GravaNoCabecalho(TCabecalhoDoMes& cabecalho);
+  // The fields as the month header stores them.
+  TDadosDoMesDoMovimento DoCabecalho() const;
 
   // A controller's month must be read whole before anything of it is saved:
   // a save of a month not read would delete the stored rows it never loaded.

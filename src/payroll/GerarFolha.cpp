@@ -275,6 +275,7 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   std::optional<TTransacao> leituras;
   if (codigos.size() > 1 && !Movimento().Conexao().ConexaoDireta().EmTransacao()) {
     lote.emplace(Movimento(), std::numeric_limits<int>::max());
+    lote->AnunciaMeses(static_cast<int>(codigos.size()));
     if (!Movimento().Conexao().EmTransacao()) leituras.emplace(Movimento().Conexao());
   }
   std::vector<TResultado> aConfirmar;
@@ -353,10 +354,18 @@ void TLoteDaFolha::GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl) {
 }
 
 void TLoteDaFolha::ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TResultado& r) {
+  // The calculation reads nothing of this month's header: the header is
+  // written once, after it, with the figures it leaves. What would refuse
+  // the header still refuses before the calculation.
+  if (!ctrl.PodeGravar() || !MovimentoDe(ctrl).Gravacao().PodeGravarMes(ctrl.Competencia().DataFinal))
+    throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
   // The run checked the month's tables before any worker; this is the last guard.
   if (!ctrl.CalculaOMes()) throw EErroDeBanco(ctrl.RecusaDoCalculo());
-  if (!ctrl.Competencia().DadosDoMes.GravaNoCabecalho(MovimentoDe(ctrl).Cabecalho()) || !TArmazemDoMes(ctrl).GravaLancamentos() ||
-      MovimentoDe(ctrl).Gravacao().Falhou())
+  if (!TArmazemDoMes(ctrl).GravaCabecalhoCalculado() || MovimentoDe(ctrl).Gravacao().Falhou())
+    throw EErroDeBanco(QStringLiteral("o cabeçalho do mês foi recusado"));
+  // A process killed here must leave no header without its entries.
+  PontoDeFalha();
+  if (!TArmazemDoMes(ctrl).GravaLancamentos() || MovimentoDe(ctrl).Gravacao().Falhou())
     throw EErroDeBanco(QStringLiteral("o mês foi recusado"));
   TClssTipoMovto& tipo = *ctrl.TipoMovtoAtual();
   ctrl.TotalizaTipo(tipo);
@@ -640,8 +649,8 @@ std::optional<QString> TGerarFolha::GeraOMes(TClssMovtoFuncionarioCtrl& ctrl, co
       }
     }
   }
-  GravaCabecalho(ctrl);
   if (!dados.Processa) {
+    GravaCabecalho(ctrl);
     registra(RegistroDaGeracao::kIgnorado, decisao.Motivo);
     ignorado = decisao.Motivo;
     return QStringLiteral("o cabeçalho do mês foi recusado");

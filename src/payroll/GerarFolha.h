@@ -163,9 +163,10 @@ class TLoteDaFolha {
   void RodaTrabalhadores(const QStringList& codigos, const QString& titulo, QStringList& historico,
                          const std::function<void(const QString& codigo, TResultado&)>& trabalhador);
   // The steps of one worker: his record read by code (false when there is
-  // none), the month's header written, and the month closed with its
-  // automatic events, written and its totals in `r`. A refusal throws: the
-  // worker's save then goes back whole.
+  // none), the header of a month left uncalculated written, or the month
+  // closed with its automatic events, written (its header once, then its
+  // entries) and its totals in `r`. A refusal throws: the worker's save then
+  // goes back whole.
   static bool LeTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, QStringList& historico);
   static void GravaCabecalho(TClssMovtoFuncionarioCtrl& ctrl);
   static void ConcluiTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, TResultado& r);

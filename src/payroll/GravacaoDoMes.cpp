@@ -14,6 +14,9 @@
 namespace {
 
 const QString kSavepointDoMes = QStringLiteral("MES_DO_TRABALHADOR");
+// A reservation guessed from the months left stays within reason whatever
+// one month took.
+constexpr qint64 kMaiorReserva = 1 << 20;
 
 // The scope of one save of GravaOMes: its own transaction, the month's
 // guard before it, or the batch's savepoint. Confirma keeps what was
@@ -135,6 +138,12 @@ TGravacaoEmLote::~TGravacaoEmLote() {
   TNaoInterrompivel inteiro;
   Conclui();
   m_transacao.reset();
+  try {
+    DevolveChaves();
+  } catch (const EErroDeBanco& e) {
+    // Keys not given back are only skipped by the counter.
+    AvisoAoUsuario(e.Texto());
+  }
   m_estado.DefineLote(nullptr);
   m_estado.Termina(TFimDaGravacao::FimDoLote);
 }
@@ -149,6 +158,7 @@ void TGravacaoEmLote::GaranteTransacao() {
 void TGravacaoEmLote::IniciaMes() {
   GaranteTransacao();
   m_estado.DefineFalha(false);
+  ++m_iniciados;
   m_estado.Conexao().ConexaoDireta().CriaSavepoint(kSavepointDoMes);
 }
 
@@ -177,7 +187,14 @@ void TGravacaoEmLote::ConcluiMes(bool confirmado) {
 qint64 TGravacaoEmLote::Chaves(const QString& tabela, const QString& campo, qint64 quantas) {
   TReserva& r = m_reservas[tabela + QLatin1Char('.') + campo];
   if (r.Ultima - r.Proxima + 1 < quantas) {
-    const qint64 tamanho = std::max(r.Tamanho, quantas);
+    qint64 tamanho = std::max(r.Tamanho, quantas);
+    // The months left at the pace of those begun: a run asks once or twice,
+    // not at every block, each ask a transaction of its own.
+    if (m_anunciados >= m_iniciados && m_iniciados > 0) {
+      const qint64 porMes = (r.Usadas + quantas + m_iniciados - 1) / m_iniciados;
+      const qint64 restantes = m_anunciados - m_iniciados + 1;
+      tamanho = std::max(tamanho, std::min<qint64>(porMes * restantes + porMes * restantes / 8, kMaiorReserva));
+    }
     const qint64 primeira = ReservaIDs(m_estado.Conexao(), tabela, campo, tamanho);
     // Nobody took keys since the last reservation: the two follow each other.
     if (primeira != r.Ultima + 1) r.Proxima = primeira;
@@ -186,20 +203,16 @@ qint64 TGravacaoEmLote::Chaves(const QString& tabela, const QString& campo, qint
   }
   const qint64 chave = r.Proxima;
   r.Proxima += quantas;
-  r.UsadasNoBloco += quantas;
+  r.Usadas += quantas;
   return chave;
 }
 
 void TGravacaoEmLote::DevolveChaves() {
   for (auto& [nome, r] : m_reservas) {
-    if (r.Proxima <= r.Ultima) {
-      const int ponto = nome.indexOf(QLatin1Char('.'));
-      if (DevolveIDs(m_estado.Conexao(), nome.left(ponto), nome.mid(ponto + 1), r.Proxima - 1, r.Ultima))
-        r.Ultima = r.Proxima - 1;
-    }
-    // The next block asks for what this one used, in one step.
-    if (r.UsadasNoBloco > 0) r.Tamanho = std::max<qint64>(256, r.UsadasNoBloco);
-    r.UsadasNoBloco = 0;
+    if (r.Proxima > r.Ultima) continue;
+    const int ponto = nome.indexOf(QLatin1Char('.'));
+    if (DevolveIDs(m_estado.Conexao(), nome.left(ponto), nome.mid(ponto + 1), r.Proxima - 1, r.Ultima))
+      r.Ultima = r.Proxima - 1;
   }
 }
 
@@ -208,7 +221,6 @@ bool TGravacaoEmLote::Conclui() {
   if (!m_transacao || !m_estado.Conexao().ConexaoDireta().EmTransacao()) return true;
   const std::unique_ptr<TTransacaoDoMes> transacao = std::move(m_transacao);
   try {
-    DevolveChaves();
     transacao->Confirma();
     ++m_transacoes;
     return true;

@@ -28,13 +28,18 @@ constexpr int kIndice13Salario = 3;
 
 TClssMovtoFuncionarioCtrl::TClssMovtoFuncionarioCtrl()
     : Modelo(std::make_unique<TClssMovtoFuncionarioModel>()) {
-  Limpa();
+  // A new model is clear already: a batch makes one controller per worker.
+  LimpaForaDoModelo();
 }
 
 TClssMovtoFuncionarioCtrl::~TClssMovtoFuncionarioCtrl() = default;
 
 void TClssMovtoFuncionarioCtrl::Limpa() {
   Modelo->Limpa();
+  LimpaForaDoModelo();
+}
+
+void TClssMovtoFuncionarioCtrl::LimpaForaDoModelo() {
   Modelo->Competencia.EscolheOTipoDoMes(TTipoMovimento::Normal);
   Acumuladores.Limpa();
   ExplicacaoSalarioMedio.clear();

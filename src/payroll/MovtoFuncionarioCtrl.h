@@ -178,6 +178,8 @@ class TClssMovtoFuncionarioCtrl {
   TFaltasDoCalculo Faltas;
 
  private:
+  // Limpa but for the model (type N, accumulators zeroed, month not read).
+  void LimpaForaDoModelo();
   std::function<void(const QString&)> m_coletorDeAvisos;
 };
 

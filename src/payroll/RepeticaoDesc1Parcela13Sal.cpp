@@ -100,8 +100,10 @@ std::optional<QString> TRepeticaoDesc1Parcela13Sal::GeraOMes(TClssMovtoFuncionar
   if (afastamento > 30) processa = false;
   if (CategoriaSem13Salario(categoria) || !CategoriaGerada(categoria)) processa = false;
   if (!cabecalho) return std::nullopt;
-  GravaCabecalho(ctrl);
-  if (!processa) return QStringLiteral("o cabeçalho do mês foi recusado");
+  if (!processa) {
+    GravaCabecalho(ctrl);
+    return QStringLiteral("o cabeçalho do mês foi recusado");
+  }
   if (MostraFuncionarios)
     Historico << QStringLiteral("Funcionario: ") + r.Codigo + QLatin1Char(' ') + funcionario.Nome;
   const std::vector<TClssEventosAGerar> eventos =

@@ -159,10 +159,10 @@ bool GravaOMes(TDMMovimento& modulo, const TMesDoMovimento& mes, const std::func
 // bench): one transaction on the direct connection, committed every
 // `mesesPorTransacao` confirmed months; each month is a savepoint of it, so a
 // month that fails goes back alone and leaves its month as it was. The keys
-// of the new rows come from a reservation of the counters taken a block at a
-// time, in short transactions of their own, and what is left of it is given
-// back before each commit. Conclui commits what is confirmed; so does the
-// end of the scope.
+// of the new rows come from reservations of the counters, each taken in a
+// short transaction of its own and kept from block to block (nobody else
+// ever gets those keys); what is left of them is given back when the batch
+// ends. Conclui commits what is confirmed; so does the end of the scope.
 class TGravacaoEmLote : private TLoteDeMeses {
  public:
   explicit TGravacaoEmLote(TDMMovimento& modulo, int mesesPorTransacao = 500);
@@ -175,13 +175,17 @@ class TGravacaoEmLote : private TLoteDeMeses {
   bool Conclui();
   int MesesConfirmados() const { return m_confirmados; }
   int Transacoes() const { return m_transacoes; }
+  // How many months the batch will save, when the caller knows it: a
+  // reservation that runs out then asks for what the months left will
+  // take at the pace of those saved so far, in one step.
+  void AnunciaMeses(int quantos) { m_anunciados = quantos; }
 
  private:
   struct TReserva {
     qint64 Proxima = 0;
     qint64 Ultima = -1;
     qint64 Tamanho = 256;
-    qint64 UsadasNoBloco = 0;
+    qint64 Usadas = 0;  // by the batch so far
   };
   void GaranteTransacao() override;
   void IniciaMes() override;
@@ -195,6 +199,8 @@ class TGravacaoEmLote : private TLoteDeMeses {
   int m_mesesNoBloco = 0;
   int m_confirmados = 0;
   int m_transacoes = 0;
+  int m_anunciados = 0;
+  int m_iniciados = 0;  // months begun
   std::map<QString, TReserva> m_reservas;  // by "TABELA.CAMPO"
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "EmpresaDoMovimento.h"
 #include "database/ErroDeBanco.h"
+#include "database/GeradorDeID.h"
 #include "foundation/Globais.h"
 #include "payroll/GuardaDoMes.h"
 #include "payroll/ValoresDoMovimento.h"
@@ -492,5 +495,153 @@ TEST(GravacaoDoMes, UltimoDiaDaCompetenciaComoOFormatoLe) {
     const QDate peloFormato = primeiro.isValid() ? QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth()) : QDate();
     EXPECT_EQ(UltimoDiaDaCompetencia(c.competencia), c.dia) << c.competencia.toString().toStdString();
     EXPECT_EQ(peloFormato, c.dia) << c.competencia.toString().toStdString();
+  }
+}
+
+namespace {
+
+// The header's row without what tells two headers apart (key, worker, clock).
+QString CabecalhoSemChave(TEmpresaDoMovimento& e, qint32 idFuncionario) {
+  TConsulta q = e.Conexao.Executa("SELECT * FROM MOVTO2 WHERE IDFUNCIONARIO = ?", {idFuncionario});
+  QStringList campos;
+  if (!q.next()) return QString();
+  for (int i = 0; i < q.record().count(); ++i) {
+    const QString nome = q.record().fieldName(i);
+    if (nome == "IDMOVTO2" || nome == "IDFUNCIONARIO" || nome == "DIGITACAO" || nome == "ALTERACAO") continue;
+    campos << nome + '=' + (q.value(i).isNull() ? QStringLiteral("null") : q.value(i).toString().trimmed());
+  }
+  return campos.join(' ');
+}
+
+TFGTSDoTipoDoMovimento FGTS(TTipoMovimento tipo, const QString& subTipo, int base, int remuneracao) {
+  TFGTSDoTipoDoMovimento f;
+  f.Codigo = tipo;
+  f.SubTipo = subTipo;
+  const TNumeroDecimal oito = *TNumeroDecimal::DeTexto(QStringLiteral("8"));
+  f.TabFGTS = {Moeda::DeInteiro(base), Moeda::DeInteiro(base / 10), oito};
+  f.TabFGTS13S = {Moeda::DeInteiro(base + 1), Moeda::DeInteiro(base / 10 + 1), oito};
+  f.TabFGTSIden = {Moeda::DeInteiro(base + 2), Moeda::DeInteiro(base / 10 + 2), oito};
+  f.TabFGTS13SIden = {Moeda::DeInteiro(base + 3), Moeda::DeInteiro(base / 10 + 3), oito};
+  f.BaseLiquidaINSS = Moeda::DeInteiro(remuneracao);
+  return f;
+}
+
+}  // namespace
+
+// The header a calculation leaves, written in one statement, is the row the
+// steps write (made, its data written, then each part's FGTS in turn): for a
+// new header and one the month had, whatever parts were calculated, a later
+// part winning the column two parts share.
+TEST(GravacaoDoMes, CabecalhoCalculadoNumComandoIgualAoGravadoEmPassos) {
+  struct TCaso {
+    const char* nome;
+    std::vector<TFGTSDoTipoDoMovimento> partes;
+  };
+  const std::vector<TCaso> casos{
+      {"nenhuma parte", {}},
+      {"normal", {FGTS(TTipoMovimento::Normal, "N", 2000, 2100)}},
+      {"normal e pró-labore dividem a remuneração",
+       {FGTS(TTipoMovimento::Normal, "N", 2000, 2100), FGTS(TTipoMovimento::ProLabore, "P", 900, 950)}},
+      {"rescisão em partes",
+       {FGTS(TTipoMovimento::Rescisao, "N", 1000, 0), FGTS(TTipoMovimento::Rescisao, "F", 700, 0),
+        FGTS(TTipoMovimento::Rescisao, "D", 300, 0)}},
+  };
+  TDadosDoMesDoMovimento dados;
+  dados.CARGAHORA = 220;
+  dados.DIASTRABALHADOS = 30;
+  dados.FILHOS = 2;
+  dados.SALARIO = *Moeda::DeTexto(QStringLiteral("2500.555"));
+  dados.SALMEDIO = Moeda::DeInteiro(2400);
+  dados.ATINGIUTETOINSSEMOUTRAEMPRESA = true;
+  dados.VINCULOOUTRAEMPRESA2_NRINSC = "12345678000195";
+  dados.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda::DeInteiro(300);
+  dados.IDITINERARIO1 = 3;
+  dados.INFOAGNOCIVOGRAUEXP = "1";
+  for (const bool existente : {false, true}) {
+    for (const TCaso& caso : casos) {
+      SCOPED_TRACE(std::string(caso.nome) + (existente ? ", cabeçalho existente" : ", cabeçalho novo"));
+      TEmpresaDoMovimento e;
+      const qint32 emPassos = e.NovoTrabalhador("1", "ANA", "11111111111", QDate(2020, 1, 1));
+      const qint32 numComando = e.NovoTrabalhador("2", "BIA", "22222222222", QDate(2020, 1, 1));
+      TDMMovimento& m = e.Modulo();
+      if (existente)
+        for (const qint32 id : {emPassos, numComando})
+          e.Executa("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, SALARIO, FGTS13SBAS, REMUNERACAO) "
+                    "VALUES (?, ?, '202405', 1, 7, 5)",
+                    {100 + id, id});
+      ASSERT_TRUE(GravaOMes(m, Mes(emPassos, "202405"), [&] {
+        bool ok = m.Cabecalho().LocalizaOuCriaCabecalho(Mes(emPassos, "202405")) > 0 &&
+                  m.Cabecalho().GravaDadosDoMes(dados);
+        for (const TFGTSDoTipoDoMovimento& parte : caso.partes) ok = ok && m.Cabecalho().GravaFGTSDoTipo(parte);
+        return ok;
+      }));
+      qint32 id = -1;
+      ASSERT_TRUE(GravaOMes(m, Mes(numComando, "202405"), [&] {
+        id = m.Cabecalho().GravaMesCalculado(Mes(numComando, "202405"), dados, caso.partes);
+        return id > 0;
+      }));
+      EXPECT_EQ(id, existente ? 100 + numComando : e.Valor("SELECT MAX(IDMOVTO2) FROM MOVTO2").toInt());
+      const QString esperado = CabecalhoSemChave(e, emPassos);
+      ASSERT_FALSE(esperado.isEmpty());
+      EXPECT_EQ(CabecalhoSemChave(e, numComando), esperado);
+      EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2 WHERE ALTERACAO IS NULL"), "0");
+    }
+  }
+}
+
+// A closed month's header is refused with the message, and nothing is written.
+TEST(GravacaoDoMes, CabecalhoCalculadoDeMesFechadoNaoGravaNada) {
+  TEmpresaComAna e;
+  e.Executa("UPDATE CADEMP SET BLOQUEIAALTERACOES = '2024-05-31'");
+  TDMMovimento& m = e.Modulo();
+  EXPECT_EQ(m.Cabecalho().GravaMesCalculado(Mes(1, "202405"), TDadosDoMesDoMovimento(),
+                                            {FGTS(TTipoMovimento::Normal, "N", 2000, 2100)}),
+            -1);
+  EXPECT_EQ(e.Base.Dialogos.Mensagens.count(TDMMovimento::kFolhaFechada), 1);
+  EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM MOVTO2"), "0");
+}
+
+// A batch keeps its reservation of keys from one commit to the next: its
+// months take keys that follow one another, a key another program takes
+// meanwhile comes after the reservation and is never one of them, and what
+// is left at the end goes back only while nobody moved the counter.
+TEST(GravacaoDoMes, LoteGuardaAReservaEntreOsBlocosSemDarSuasChavesAOutro) {
+  for (const bool outroPrograma : {false, true}) {
+    SCOPED_TRACE(outroPrograma ? "outro programa toma uma chave" : "sozinho");
+    TEmpresaDoMovimento e;
+    std::vector<qint32> ids;
+    for (int i = 1; i <= 4; ++i)
+      ids.push_back(e.NovoTrabalhador(QString::number(i), "T" + QString::number(i), QString(11, QChar('0' + i)),
+                                      QDate(2020, 1, 1)));
+    TDMMovimento& m = e.Modulo();
+    TConexao outra("outro-programa");
+    outra.DefineBanco(e.Conexao.Banco());
+    outra.DefineCredenciais("SYSDBA", "");
+    outra.Conecta();
+    qint64 chaveDoOutro = -1;
+    {
+      TGravacaoEmLote lote(m, 1);
+      lote.AnunciaMeses(static_cast<int>(ids.size()));
+      for (const qint32 id : ids) {
+        ASSERT_TRUE(GravaOMes(m, Mes(id, "202405"), [&] {
+          return m.Cabecalho().LocalizaOuCriaCabecalho(Mes(id, "202405")) > 0 &&
+                 m.Lancamentos().GravaLancamentos(Mes(id, "202405"),
+                                                  {Lancamento("SALARIO", "1000", "S"), Lancamento("VALE", "20", "D")});
+        }));
+        if (outroPrograma && id == ids[1]) chaveDoOutro = Incrementa(outra, "MOVTO1", "IDMOVTO1");
+      }
+      EXPECT_EQ(lote.Transacoes(), 4);
+    }
+    EXPECT_EQ(e.Linhas("SELECT IDMOVTO1 FROM MOVTO1 ORDER BY 1"),
+              QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    if (outroPrograma) {
+      EXPECT_GT(chaveDoOutro, 8);
+      // The counter stands on the other's key: nothing of the reservation came back.
+      EXPECT_EQ(e.Valor("SELECT ID FROM GERAID WHERE TABELA = 'MOVTO1'"), QString::number(chaveDoOutro));
+      EXPECT_GT(Incrementa(outra, "MOVTO1", "IDMOVTO1"), chaveDoOutro);
+    } else {
+      EXPECT_EQ(e.Linhas("SELECT TRIM(TABELA), ID FROM GERAID WHERE TABELA LIKE 'MOVTO%' ORDER BY 1"),
+                QStringList({"MOVTO1|8", "MOVTO2|4"}));
+    }
   }
 }
