@@ -99,14 +99,20 @@ TEST(CriacaoDaBase, MorteEmQualquerEscritaDeixaABaseInteiraOuNenhuma) {
   QList<long> mortes{1, 2, pontos - 2, pontos - 1, pontos};
   for (int i = 1; i <= 10; ++i) mortes << 2 + i * (pontos - 4) / 11;
   // Each killed build has a folder of its own: five are killed at a time.
+  // Each also runs the engine in a root of its own: a build killed while it
+  // held the engine's shared lock table would leave the others waiting on it
+  // for good. No two of them open one file, so nothing needs their locks.
   std::vector<std::unique_ptr<QTemporaryDir>> pastas;
+  std::vector<std::unique_ptr<QTemporaryDir>> motores;
   for (qsizetype primeira = 0; primeira < mortes.size(); primeira += 5) {
     std::vector<std::unique_ptr<QProcess>> zevdbs;
     for (qsizetype i = primeira; i < std::min(primeira + 5, mortes.size()); ++i) {
       pastas.push_back(std::make_unique<QTemporaryDir>());
+      motores.push_back(std::make_unique<QTemporaryDir>());
       auto& zevdb = zevdbs.emplace_back(std::make_unique<QProcess>());
       QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
       ambiente.insert("BRISCA_MORRE_NO_PONTO", QString::number(mortes.at(i)));
+      ambiente.insert("BRISCA_FIREBIRD_ROOT", motores.back()->path());
       zevdb->setProcessEnvironment(ambiente);
       zevdb->start(ZEVDB, {"criar-principal", pastas.back()->path()});
     }
