@@ -1,5 +1,7 @@
 #include "database/InsercaoPreparada.h"
 
+#include <algorithm>
+
 #include "database/Conexao.h"
 #include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
@@ -10,9 +12,6 @@
 TInsercaoPreparada::TInsercaoPreparada(const TTabela& tabela, const QStringList& colunas) : m_tabela(tabela) {
   if (!tabela.Ativa())
     throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + tabela.Nome() + QStringLiteral(" está fechada"));
-  // A bit of the statement's key for each column.
-  if (colunas.size() > 64)
-    throw EErroDeBanco(QStringLiteral("Erro: colunas demais para uma inserção preparada em ") + tabela.NomeDaTabela());
   const TDadosDaTabela& dados = *tabela.Dados();
   for (const QString& nome : colunas) {
     const TColuna& coluna = dados.Colunas()[static_cast<std::size_t>(dados.ExigeColuna(nome))];
@@ -22,6 +21,7 @@ TInsercaoPreparada::TInsercaoPreparada(const TTabela& tabela, const QStringList&
     m_colunas.push_back(coluna);
   }
   m_valores.resize(m_colunas.size());
+  m_preenchidas.resize((m_colunas.size() + 63) / 64);
   Limpa();
 }
 
@@ -41,13 +41,13 @@ void TInsercaoPreparada::Limpa() {
   for (std::size_t i = 0; i < m_colunas.size(); ++i) m_valores[i] = QVariant(QMetaType(m_colunas[i].Tipo));
 }
 
-const QString& TInsercaoPreparada::TextoPara(std::uint64_t preenchidas) {
+const QString& TInsercaoPreparada::TextoPara(const TPreenchidas& preenchidas) {
   for (const auto& [conjunto, texto] : m_textos)
     if (conjunto == preenchidas) return texto;
   QStringList nomes;
   QStringList marcas;
   for (std::size_t i = 0; i < m_colunas.size(); ++i)
-    if (preenchidas & (std::uint64_t{1} << i)) {
+    if (preenchidas[i / 64] & (std::uint64_t{1} << (i % 64))) {
       nomes << m_colunas[i].Nome;
       marcas << QStringLiteral("?");
     }
@@ -61,16 +61,16 @@ const QString& TInsercaoPreparada::TextoPara(std::uint64_t preenchidas) {
 }
 
 void TInsercaoPreparada::Grava() {
-  std::uint64_t preenchidas = 0;
+  std::fill(m_preenchidas.begin(), m_preenchidas.end(), std::uint64_t{0});
   QVariantList valores;
   valores.reserve(static_cast<qsizetype>(m_valores.size()));
   for (std::size_t i = 0; i < m_valores.size(); ++i)
     if (!m_valores[i].isNull()) {
-      preenchidas |= std::uint64_t{1} << i;
+      m_preenchidas[i / 64] |= std::uint64_t{1} << (i % 64);
       valores << m_valores[i];
     }
   Limpa();
-  const QString& texto = TextoPara(preenchidas);
+  const QString& texto = TextoPara(m_preenchidas);
   TConexao& conexao = m_tabela.Conexao();
   if (!conexao.EscreveNaDireta()) {
     conexao.Executa(texto, valores);
