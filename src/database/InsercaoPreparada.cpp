@@ -1,6 +1,7 @@
 #include "database/InsercaoPreparada.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "database/Conexao.h"
 #include "database/ConexaoDireta.h"
@@ -20,7 +21,8 @@ TInsercaoPreparada::TInsercaoPreparada(const TTabela& tabela, const QStringList&
                              .arg(coluna.Nome, tabela.NomeDaTabela()));
     m_colunas.push_back(coluna);
   }
-  m_valores.resize(m_colunas.size());
+  for (const TColuna& coluna : m_colunas) m_vazios.emplace_back(QMetaType(coluna.Tipo));
+  m_valores = m_vazios;
   m_preenchidas.resize((m_colunas.size() + 63) / 64);
   Limpa();
 }
@@ -38,7 +40,10 @@ void TInsercaoPreparada::Define(int indice, const QVariant& valor) {
 }
 
 void TInsercaoPreparada::Limpa() {
-  for (std::size_t i = 0; i < m_colunas.size(); ++i) m_valores[i] = QVariant(QMetaType(m_colunas[i].Tipo));
+  // Only what was filled: a row of some 120 of 190 columns, emptied for
+  // each of thousands of workers.
+  for (std::size_t i = 0; i < m_valores.size(); ++i)
+    if (!m_valores[i].isNull()) m_valores[i] = m_vazios[i];
 }
 
 const QString& TInsercaoPreparada::TextoPara(const TPreenchidas& preenchidas) {
@@ -67,9 +72,9 @@ void TInsercaoPreparada::Grava() {
   for (std::size_t i = 0; i < m_valores.size(); ++i)
     if (!m_valores[i].isNull()) {
       m_preenchidas[i / 64] |= std::uint64_t{1} << (i % 64);
-      valores << m_valores[i];
+      // Handed over and emptied: the row is empty afterwards.
+      valores << std::exchange(m_valores[i], m_vazios[i]);
     }
-  Limpa();
   const QString& texto = TextoPara(m_preenchidas);
   TConexao& conexao = m_tabela.Conexao();
   if (!conexao.EscreveNaDireta()) {

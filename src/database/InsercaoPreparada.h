@@ -53,6 +53,7 @@ class TInsercaoPreparada {
   const TTabela& m_tabela;
   std::vector<TColuna> m_colunas;
   std::vector<QVariant> m_valores;
+  std::vector<QVariant> m_vazios;  // each column's empty value
   // The statement of each set of filled columns met so far: rows filled
   // alike take the same one.
   std::vector<std::pair<TPreenchidas, QString>> m_textos;
