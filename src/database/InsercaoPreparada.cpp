@@ -1,5 +1,8 @@
 #include "database/InsercaoPreparada.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "database/Conexao.h"
 #include "database/ConexaoDireta.h"
 #include "database/ErroDeBanco.h"
@@ -10,9 +13,6 @@
 TInsercaoPreparada::TInsercaoPreparada(const TTabela& tabela, const QStringList& colunas) : m_tabela(tabela) {
   if (!tabela.Ativa())
     throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + tabela.Nome() + QStringLiteral(" está fechada"));
-  // A bit of the statement's key for each column.
-  if (colunas.size() > 64)
-    throw EErroDeBanco(QStringLiteral("Erro: colunas demais para uma inserção preparada em ") + tabela.NomeDaTabela());
   const TDadosDaTabela& dados = *tabela.Dados();
   for (const QString& nome : colunas) {
     const TColuna& coluna = dados.Colunas()[static_cast<std::size_t>(dados.ExigeColuna(nome))];
@@ -21,7 +21,9 @@ TInsercaoPreparada::TInsercaoPreparada(const TTabela& tabela, const QStringList&
                              .arg(coluna.Nome, tabela.NomeDaTabela()));
     m_colunas.push_back(coluna);
   }
-  m_valores.resize(m_colunas.size());
+  for (const TColuna& coluna : m_colunas) m_vazios.emplace_back(QMetaType(coluna.Tipo));
+  m_valores = m_vazios;
+  m_preenchidas.resize((m_colunas.size() + 63) / 64);
   Limpa();
 }
 
@@ -38,16 +40,19 @@ void TInsercaoPreparada::Define(int indice, const QVariant& valor) {
 }
 
 void TInsercaoPreparada::Limpa() {
-  for (std::size_t i = 0; i < m_colunas.size(); ++i) m_valores[i] = QVariant(QMetaType(m_colunas[i].Tipo));
+  // Only what was filled: a row of some 120 of 190 columns, emptied for
+  // each of thousands of workers.
+  for (std::size_t i = 0; i < m_valores.size(); ++i)
+    if (!m_valores[i].isNull()) m_valores[i] = m_vazios[i];
 }
 
-const QString& TInsercaoPreparada::TextoPara(std::uint64_t preenchidas) {
+const QString& TInsercaoPreparada::TextoPara(const TPreenchidas& preenchidas) {
   for (const auto& [conjunto, texto] : m_textos)
     if (conjunto == preenchidas) return texto;
   QStringList nomes;
   QStringList marcas;
   for (std::size_t i = 0; i < m_colunas.size(); ++i)
-    if (preenchidas & (std::uint64_t{1} << i)) {
+    if (preenchidas[i / 64] & (std::uint64_t{1} << (i % 64))) {
       nomes << m_colunas[i].Nome;
       marcas << QStringLiteral("?");
     }
@@ -61,16 +66,16 @@ const QString& TInsercaoPreparada::TextoPara(std::uint64_t preenchidas) {
 }
 
 void TInsercaoPreparada::Grava() {
-  std::uint64_t preenchidas = 0;
+  std::fill(m_preenchidas.begin(), m_preenchidas.end(), std::uint64_t{0});
   QVariantList valores;
   valores.reserve(static_cast<qsizetype>(m_valores.size()));
   for (std::size_t i = 0; i < m_valores.size(); ++i)
     if (!m_valores[i].isNull()) {
-      preenchidas |= std::uint64_t{1} << i;
-      valores << m_valores[i];
+      m_preenchidas[i / 64] |= std::uint64_t{1} << (i % 64);
+      // Handed over and emptied: the row is empty afterwards.
+      valores << std::exchange(m_valores[i], m_vazios[i]);
     }
-  Limpa();
-  const QString& texto = TextoPara(preenchidas);
+  const QString& texto = TextoPara(m_preenchidas);
   TConexao& conexao = m_tabela.Conexao();
   if (!conexao.EscreveNaDireta()) {
     conexao.Executa(texto, valores);

@@ -46,12 +46,16 @@ class TInsercaoPreparada {
   void Limpa();
 
  private:
-  const QString& TextoPara(std::uint64_t preenchidas);
+  // The filled columns, a bit each, 64 to a word.
+  using TPreenchidas = std::vector<std::uint64_t>;
+  const QString& TextoPara(const TPreenchidas& preenchidas);
 
   const TTabela& m_tabela;
   std::vector<TColuna> m_colunas;
   std::vector<QVariant> m_valores;
-  // The statement of each set of filled columns met so far (a bit a column):
-  // rows filled alike take the same one.
-  std::vector<std::pair<std::uint64_t, QString>> m_textos;
+  std::vector<QVariant> m_vazios;  // each column's empty value
+  // The statement of each set of filled columns met so far: rows filled
+  // alike take the same one.
+  std::vector<std::pair<TPreenchidas, QString>> m_textos;
+  TPreenchidas m_preenchidas;
 };

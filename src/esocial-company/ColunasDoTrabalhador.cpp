@@ -7,6 +7,7 @@
 #include "esocial/events/EvtTSVInicio.h"
 #include "esocial/events/GruposSemVinculo.h"
 #include "esocial-company/ColunasDoEvento.h"
+#include "esocial-company/LinhaNaInsercao.h"
 #include "foundation/ErroDeArquivo.h"
 #include "registers/PacoteDeDadosXML.h"
 
@@ -601,7 +602,16 @@ namespace {
 // The dependants are checked first: a list longer than the column refuses
 // the row before any column is written.
 template <typename E>
-void GravaColunasComDependentes(TTabela& linha, const E& evento, const std::vector<TColunaDoEvento<E>>& colunas,
+void PoeColunas(TTabela& linha, const E& evento, const std::vector<TColunaDoEvento<E>>& colunas) {
+  GravaColunas(colunas, linha, evento);
+}
+template <typename E>
+void PoeColunas(TLinhaNaInsercao& linha, const E& evento, const std::vector<TColunaDoEvento<E>>& colunas) {
+  linha.GravaColunas(colunas, evento);
+}
+
+template <typename E, typename L>
+void GravaColunasComDependentes(L& linha, const E& evento, const std::vector<TColunaDoEvento<E>>& colunas,
                                 TDependentesDaLinha& dependentes) {
   const TDependentesDaLinha daLinha = DependentesDoTrabalhador(evento.trabalhador);
   const QString texto = TextoDosDependentes(daLinha);
@@ -614,7 +624,7 @@ void GravaColunasComDependentes(TTabela& linha, const E& evento, const std::vect
                            .arg(evento.trabalhador.nmTrab)
                            .arg(texto.size())
                            .arg(maximo));
-  GravaColunas(colunas, linha, evento);
+  PoeColunas(linha, evento, colunas);
   if (!texto.isEmpty()) linha.DefineValor(QStringLiteral("DEPENDENTES"), texto);
   dependentes = daLinha;
 }
@@ -626,6 +636,15 @@ void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDepende
 }
 
 void GravaColunasDoInicioSemVinculo(TTabela& linha, const TEvtTSVInicio& evento, TDependentesDaLinha& dependentes) {
+  GravaColunasComDependentes(linha, evento, semvinculo::Colunas(), dependentes);
+}
+
+void GravaColunasDaAdmissao(TLinhaNaInsercao& linha, const TEvtAdmissao& evento, TDependentesDaLinha& dependentes) {
+  GravaColunasComDependentes(linha, evento, admissao::Colunas(), dependentes);
+}
+
+void GravaColunasDoInicioSemVinculo(TLinhaNaInsercao& linha, const TEvtTSVInicio& evento,
+                                    TDependentesDaLinha& dependentes) {
   GravaColunasComDependentes(linha, evento, semvinculo::Colunas(), dependentes);
 }
 

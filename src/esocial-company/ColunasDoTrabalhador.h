@@ -10,6 +10,7 @@
 class TCursorDeDados;
 class TEvtAdmissao;
 class TEvtTSVInicio;
+class TLinhaNaInsercao;
 class TTabela;
 class TTrabalhador;
 
@@ -43,6 +44,10 @@ void GravaColunasDaAdmissao(TTabela& linha, const TEvtAdmissao& evento, TDepende
 // The same for a worker without a bond: post, pay, union office, assignment
 // and internship only when the event has them.
 void GravaColunasDoInicioSemVinculo(TTabela& linha, const TEvtTSVInicio& evento, TDependentesDaLinha& dependentes);
+// The same into a row written by a prepared insert.
+void GravaColunasDaAdmissao(TLinhaNaInsercao& linha, const TEvtAdmissao& evento, TDependentesDaLinha& dependentes);
+void GravaColunasDoInicioSemVinculo(TLinhaNaInsercao& linha, const TEvtTSVInicio& evento,
+                                    TDependentesDaLinha& dependentes);
 
 // A row back into its event, as the writer left it: the groups the writer
 // leaves out when empty come back only from their filled columns, the

@@ -191,6 +191,15 @@ std::optional<int> TentaGravar(TeSocialCollectionItem& item, const QString& stat
   TGravacaoESocial gravacao(DMeSocial());
   R registro;
   registro.ItemEvento = &item;
+  if (DMeSocial().LinhaNovaPelaInsercao(registro.TabelaDoRegistro())) {
+    registro.ESocialStatus = status;
+    registro.ESocialDataStatus = QDate::currentDate();
+    const std::optional<bool> nova = DMeSocial().InsereLinhaNovaDoTrabalhador(registro.TabelaDoRegistro(), registro);
+    // A worker with a row waiting: that row, in edit state, takes the record.
+    if (!nova && !registro.GravaRegistro()) return std::nullopt;
+    if ((nova && !*nova) || !gravacao.Confirma()) return std::nullopt;
+    return registro.Id;
+  }
   registro.InsereRegistro();
   registro.ESocialStatus = status;
   registro.ESocialDataStatus = QDate::currentDate();

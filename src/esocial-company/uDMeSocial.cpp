@@ -11,6 +11,7 @@
 #include "esocial/events/RegistraEventoseSocial.h"
 #include "esocial-company/ColunasDosEventosDeTabela.h"
 #include "esocial-company/ColunasDosEventosPeriodicos.h"
+#include "esocial-company/LinhaNaInsercao.h"
 #include "esocial-company/CriarESocial.h"
 #include "esocial-company/ESocialS1210Ctrl.h"
 #include "esocial-company/uClasseseSocial.h"
@@ -260,6 +261,7 @@ TTabelaDePesquisa& TDMeSocial::TabelaPesquisa(TTabelaDoESocial tabela) const {
 void TDMeSocial::FechaTabelas() {
   // Opened again, a table may come with other columns (the file updated).
   for (auto& insercao : m_insercoes) insercao.reset();
+  for (auto& linha : m_linhasNovas) linha.reset();
   const auto& tabelas = TabelasDoESocial();
   for (auto d = tabelas.rbegin(); d != tabelas.rend(); ++d) {
     TTabela& tabela = Tabela(d->Tabela);
@@ -436,33 +438,114 @@ tpModoLancamento TDMeSocial::ClssESocialS1000TipoOperacao(const QString& operaca
 
 QString TDMeSocial::OperacaoDoModo(tpModoLancamento modo) { return ModoLancamentoToStr(modo).left(1).toUpper(); }
 
-void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
-  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+namespace {
+
+// What the register's row and a row of a prepared insert share of the
+// writer: the key, the environment, a worker's columns and his dependants
+// (true when the table is a worker's and the record has its event), the
+// status.
+template <typename L>
+void PoeChaveEAmbiente(const TDescricaoDaTabela& d, L& linha, const TClssESocialEvento& registro) {
   // A record that holds no row yet has no key to give.
   if (d.GravaAChave && registro.Id > 0) linha.DefineValor(Latin(d.Chave), registro.Id);
   if (d.ColunaDoAmbiente) linha.DefineValor(Latin(d.ColunaDoAmbiente), kTpAmbDasLinhas);
-  if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
-    GravaColunasDoEvento(tabela, linha, *registro.ItemEvento);
-  if (registro.ItemEvento != nullptr && TemColunasDePeriodico(tabela))
-    GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+}
+
+template <typename L>
+bool PoeColunasDoTrabalhador(TTabelaDoESocial tabela, L& linha, const TClssESocialEvento& registro,
+                             TDependentesDaLinha& dependentes) {
   if (tabela == TTabelaDoESocial::S2200 && registro.ItemEvento != nullptr) {
     const auto* admissao = dynamic_cast<const TS2200CollectionItem*>(registro.ItemEvento);
     if (admissao == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2200"));
-    TDependentesDaLinha dependentes;
     GravaColunasDaAdmissao(linha, admissao->evtAdmissao(), dependentes);
-    MostraDependentes(DependentesDaTabela(tabela), dependentes);
+    return true;
   }
   if (tabela == TTabelaDoESocial::S2300 && registro.ItemEvento != nullptr) {
     const auto* inicio = dynamic_cast<const TS2300CollectionItem*>(registro.ItemEvento);
     if (inicio == nullptr) throw EErroDeBanco(QStringLiteral("Erro: o evento não é o da tabela S2300"));
-    TDependentesDaLinha dependentes;
     GravaColunasDoInicioSemVinculo(linha, inicio->evtTSVInicio(), dependentes);
-    MostraDependentes(DependentesDaTabela(tabela), dependentes);
+    return true;
   }
-  GravaStatus(tabela, linha, registro);
+  return false;
+}
+
+template <typename L>
+void PoeStatus(TTabelaDoESocial tabela, L& linha, const TClssESocialEvento& registro) {
+  const TStatusDaTabela status = DescricaoDe(tabela).Status;
+  if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
+  linha.DefineValor(QStringLiteral("ESOCIALSTATUS"), registro.ESocialStatus);
+  linha.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), DataParaGravar(registro.ESocialDataStatus));
+  // The event Id links the row to its message and to the answers.
+  linha.DefineValor(QStringLiteral("ESOCIALIDXML"), registro.ESocialIdXml);
+  if (status == TStatusDaTabela::ComRecibo) linha.DefineValor(QStringLiteral("ESOCIALRECIBO"), registro.ESocialRecibo);
+}
+
+}  // namespace
+
+void TDMeSocial::GravaRegistro(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
+  PoeChaveEAmbiente(DescricaoDe(tabela), linha, registro);
+  if (registro.ItemEvento != nullptr && TemColunasDeEvento(tabela))
+    GravaColunasDoEvento(tabela, linha, *registro.ItemEvento);
+  if (registro.ItemEvento != nullptr && TemColunasDePeriodico(tabela))
+    GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  TDependentesDaLinha dependentes;
+  if (PoeColunasDoTrabalhador(tabela, linha, registro, dependentes))
+    MostraDependentes(DependentesDaTabela(tabela), dependentes);
+  PoeStatus(tabela, linha, registro);
+}
+
+bool TDMeSocial::LinhaNovaPelaInsercao(TTabelaDoESocial tabela) const {
+  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300) return false;
+  const TTabela& linha = Tabela(tabela);
+  return m_conexao.EscreveNaDireta() && linha.Ativa() && linha.LeituraPorBusca();
+}
+
+std::optional<bool> TDMeSocial::InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela,
+                                                               TClssESocialEvento& registro) {
+  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+  TTabela& tabelaDoRegistro = Tabela(tabela);
+  std::unique_ptr<TLinhaNaInsercao>& feita = m_linhasNovas[tabela == TTabelaDoESocial::S2200 ? 0 : 1];
+  if (!feita) feita = std::make_unique<TLinhaNaInsercao>(tabelaDoRegistro);
+  TLinhaNaInsercao& linha = *feita;
+  linha.Limpa();
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  // What the insert handler puts (PreparaTabela's AfterInsert): the key, taken
+  // even when the row turns into a rewrite, then the typing stamps.
+  registro.Id = static_cast<int>(NovaChave(tabela));
+  linha.DefineValor(Latin(d.ChaveNoContador), registro.Id);
+  if (tabelaDoRegistro.TemColuna(QStringLiteral("DIGITACAO"))) {
+    linha.DefineValor(QStringLiteral("DIGITACAO"), QDateTime::currentDateTime());
+    if (tabelaDoRegistro.TemColuna(QStringLiteral("DIGITADOR")))
+      linha.DefineValor(QStringLiteral("DIGITADOR"), UsuarioAtual);
+  }
+  PoeChaveEAmbiente(d, linha, registro);
+  TDependentesDaLinha dependentes;
+  PoeColunasDoTrabalhador(tabela, linha, registro, dependentes);
+  PoeStatus(tabela, linha, registro);
+  if (const std::optional<int> esperando =
+          LinhaEsperando(tabela, [&linha](const QString& coluna) { return linha.Valor(coluna); })) {
+    linha.Limpa();
+    ReescreveLinhaDoTrabalhador(tabela, *esperando);
+    registro.Id = *esperando;
+    return std::nullopt;
+  }
+  try {
+    linha.Grava();
+  } catch (const EErroDeBanco& erro) {
+    if (!tabelaDoRegistro.OnReconcileError) throw;
+    tabelaDoRegistro.OnReconcileError(tabelaDoRegistro, erro.Texto(), TTipoDeAlteracao::Insercao);
+    return false;
+  }
+  return true;
 }
 
 std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabela, const TTabela& linha) {
+  return LinhaEsperando(tabela, [&linha](const QString& coluna) { return linha.Valor(coluna); });
+}
+
+std::optional<int> TDMeSocial::LinhaEsperando(TTabelaDoESocial tabela,
+                                              const std::function<QVariant(const QString&)>& valorDe) {
   const QStringList colunas = tabela == TTabelaDoESocial::S2200
                                   ? QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("MATRICULA")}
                                   : QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("TSVCODCATEG"),
@@ -470,7 +553,7 @@ std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabe
   QStringList condicoes{QStringLiteral("ESOCIALSTATUS IN ('1', '2')")};
   QVariantList valores;
   for (const QString& coluna : colunas) {
-    const QVariant valor = linha.Valor(coluna);
+    const QVariant valor = valorDe(coluna);
     // The index leaves a row without them free, and so does the rewrite.
     if (valor.isNull()) return std::nullopt;
     condicoes << coluna + QStringLiteral(" = ?");
@@ -596,13 +679,7 @@ void TDMeSocial::GravaDependentes(TTabelaDoESocial qual) {
 }
 
 void TDMeSocial::GravaStatus(TTabelaDoESocial tabela, TTabela& linha, const TClssESocialEvento& registro) const {
-  const TStatusDaTabela status = DescricaoDe(tabela).Status;
-  if (status != TStatusDaTabela::SemRecibo && status != TStatusDaTabela::ComRecibo) return;
-  linha.DefineValor(QStringLiteral("ESOCIALSTATUS"), registro.ESocialStatus);
-  linha.DefineValor(QStringLiteral("ESOCIALDATASTATUS"), DataParaGravar(registro.ESocialDataStatus));
-  // The event Id links the row to its message and to the answers.
-  linha.DefineValor(QStringLiteral("ESOCIALIDXML"), registro.ESocialIdXml);
-  if (status == TStatusDaTabela::ComRecibo) linha.DefineValor(QStringLiteral("ESOCIALRECIBO"), registro.ESocialRecibo);
+  PoeStatus(tabela, linha, registro);
 }
 
 void TDMeSocial::LeRegistro(TTabelaDoESocial tabela, const TCursorDeDados& linha,

@@ -30,6 +30,7 @@
 
 class TClssESocialEvento;
 class TClssCadMsgeSocial;
+class TLinhaNaInsercao;
 
 // Every header row of the program stores this environment; the environment of
 // the XML that is sent is a setting of the eSocial road.
@@ -207,6 +208,24 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // table is read again when another station added the row.
   void ReescreveLinhaDoTrabalhador(TTabelaDoESocial tabela, int chave);
 
+  // Whether a worker's new row (S2200, S2300) goes by
+  // InsereLinhaNovaDoTrabalhador: while a batch writes through the direct
+  // connection into a table opened for it alone (read by search), where the
+  // register's dataset would only keep the row until the worker's tree is
+  // done and then let it go.
+  bool LinhaNovaPelaInsercao(TTabelaDoESocial tabela) const;
+  // The row InsereRegistro and GravaRegistro of the worker's record write
+  // (a new key, the typing stamps, the key again, the environment, the
+  // event's columns and dependants, the status, each value converted and
+  // refused alike), through one insert prepared for the run, kept in no
+  // dataset (nor its dependants shown); the record's Id is its key. When the
+  // worker has a row waiting nothing is written: that row is put into edit
+  // state for its rewrite (ReescreveLinhaDoTrabalhador), Id its key, and
+  // nullopt tells the caller to write the record there as the register
+  // does. False: the engine refused the row, told as the dataset's refusal
+  // is (OnReconcileError).
+  std::optional<bool> InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro);
+
   // Rows saved together: see TGravacaoESocial.
   bool FalhouNaTransacao() const { return m_falhouNaTransacao; }
 
@@ -232,11 +251,15 @@ class TDMeSocial final : public IESocialDaEmpresa {
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
   std::array<std::unique_ptr<TInsercaoDoDetalhe>, 22> m_insercoes;
+  // The worker rows' prepared inserts (S2200, S2300), made on first use.
+  std::array<std::unique_ptr<TLinhaNaInsercao>, 2> m_linhasNovas;
   bool m_falhouNaTransacao = false;
   void LeDependentes(TTabelaDoESocial tabela);
   void GravaDependentes(TTabelaDoESocial tabela);
   TTabela& DependentesDaTabela(TTabelaDoESocial tabela) const;
   void LeRegistroDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro) const;
+  // LinhaEsperandoDoTrabalhador on the values `valorDe` gives by column.
+  std::optional<int> LinhaEsperando(TTabelaDoESocial tabela, const std::function<QVariant(const QString&)>& valorDe);
   // The writer (const: it only fills the row) refills them too.
   std::array<std::unique_ptr<TTabela>, 2> m_tabelasDeDependentes;
   QSet<QString> m_dependentesIlegiveis;

@@ -162,4 +162,52 @@ TEST_F(InsercaoPreparada, NaTransacaoDiretaUmComandoParaTodasAsLinhas) {
   EXPECT_EQ(Linha(6), "60|SEIS|0.00|nulo");
 }
 
+// A row as wide as an admission's (far more columns than a machine word has
+// bits): each set of filled columns takes its own statement, so rows that
+// differ only in columns past the 64th keep their own values and leave the
+// others Null.
+TEST(InsercaoPreparadaLarga, CadaConjuntoDeColunasPreenchidasTemSeuComando) {
+  TBaseTemporaria base(false);
+  // Under the admissions' name (the registers open known tables only), in a
+  // scratch file, with columns of its own.
+  QStringList colunas{"IDS2200"};
+  QStringList definicoes{"IDS2200 INTEGER NOT NULL PRIMARY KEY"};
+  for (int i = 1; i <= 150; ++i) {
+    colunas << QStringLiteral("C%1").arg(i);
+    definicoes << QStringLiteral("C%1 VARCHAR(6)").arg(i);
+  }
+  {
+    TConexao ddl("insercao-larga-ddl-" + QUuid::createUuid().toString());
+    ddl.DefineBanco(base.ArquivoPrincipal());
+    ddl.Conecta();
+    TTransacao transacao(ddl);
+    ddl.Executa("CREATE TABLE S2200 (" + definicoes.join(", ") + ")");
+    transacao.Confirma();
+  }
+  TConexao c("insercao-larga-" + QUuid::createUuid().toString());
+  c.DefineBanco(base.ArquivoPrincipal());
+  c.Conecta();
+  TTabela tabela(c, "TabelaLarga", "SELECT * FROM S2200 ORDER BY IDS2200", "S2200", "IDS2200");
+  tabela.Abre();
+  TInsercaoPreparada insercao(tabela, colunas);
+  ASSERT_EQ(insercao.Quantidade(), 151);
+  // Per row, the columns filled (by their number), each with its own name.
+  const std::vector<std::vector<int>> linhas = {{66}, {67}, {1, 64, 65, 128, 150}, {66}, {}, {129}, {63}};
+  for (std::size_t id = 0; id < linhas.size(); ++id) {
+    insercao.Define(0, static_cast<int>(id + 1));
+    for (const int n : linhas[id]) insercao.Define(n, QStringLiteral("C%1").arg(n));
+    insercao.Grava();
+  }
+  QStringList concatenadas;
+  for (int i = 1; i <= 150; ++i) concatenadas << QStringLiteral("COALESCE(C%1 || ',', '')").arg(i);
+  QStringList esperadas;
+  for (std::size_t id = 0; id < linhas.size(); ++id) {
+    QString linha = QString::number(id + 1) + "|";
+    for (const int n : linhas[id]) linha += QStringLiteral("C%1,").arg(n);
+    esperadas << linha;
+  }
+  EXPECT_EQ(base.Consulta("SELECT IDS2200 || '|' || " + concatenadas.join(" || ") + " FROM S2200 ORDER BY IDS2200"),
+            esperadas);
+}
+
 }  // namespace

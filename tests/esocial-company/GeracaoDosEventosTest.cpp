@@ -665,6 +665,64 @@ TEST_F(GeracaoPelaLinhaDeComando, TrabalhadoresEsperandoViramAdmissaoOuInicioSem
   EXPECT_TRUE(s.erros.contains("MENSAGEM: Nao existem trabalhadores para gerar!")) << s.erros.toStdString();
 }
 
+// The batch writes each admission (and each start without a bond) by a
+// statement of its own rather than through the register's row: every column
+// it stores (a worker's dependants and every field of his register filled) is
+// what the register stores for the same worker saved alone (`zevdb
+// esocial-cria`), but for the key and the moment it was typed.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteAAdmissaoGuardaCadaColunaComoOCadastroAGuardaria) {
+  CadastraTresEsperando();
+  CadastraEsperando({{23, "    4-3", "PEDRO", "39053344705"}, {24, "    5-1", "LUCIA", "71428793860"}});
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ICONTRCODCATEG = '721' WHERE IDFUNCIONARIO IN (23, 24)");
+  empresa.ConsultaEmpresa(
+      "INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, TPDEP, NMDEP, DTNASCTO, CPFDEP, DEPIRRF, DEPSF, INCTRAB) VALUES "
+      "(1, 20, '03', 'PEDRO', '2015-05-05', '39053344705', 'S', 'N', 'N')");
+  const auto gera = [&](const QStringList& argumentos) {
+    const TSaidaDoComando s =
+        RodaComando(QStringLiteral(ZEVDB), QStringList{argumentos.first(), empresa.Pasta(), "001"} + argumentos.mid(1));
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+    return s;
+  };
+  struct Caso {
+    const char* evento;
+    const char* tabela;
+    QStringList codigos;
+    const char* saidaDoLote;
+  };
+  for (const Caso& caso : {Caso{"S-2200", "S2200", {"1-9", "2-7", "3-5"},
+                                "S-2200;IDS2200=1\nS-2200;IDS2200=2\nS-2200;IDS2200=3\n"},
+                           Caso{"S-2300", "S2300", {"4-3", "5-1"}, "S-2300;IDS2300=1\nS-2300;IDS2300=2\n"}}) {
+    SCOPED_TRACE(caso.evento);
+    const QString tabela = QString::fromLatin1(caso.tabela);
+    QStringList colunas;
+    for (const QString& coluna : Coluna(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                                       "RDB$RELATION_NAME = '%1' ORDER BY RDB$FIELD_POSITION")
+                                            .arg(tabela)))
+      if (coluna != "ID" + tabela && coluna != "DIGITACAO") colunas << coluna;
+    ASSERT_GT(colunas.size(), 64);
+    // Each worker's row, "column=value" by column, Nulls named.
+    const auto linhas = [&] {
+      QStringList todas;
+      for (qsizetype i = 0; i < colunas.size(); i += 40) {
+        QStringList partes;
+        for (const QString& coluna : colunas.mid(i, 40))
+          partes << QStringLiteral("'%1=' || COALESCE(CAST(%1 AS VARCHAR(8000)), 'nulo')").arg(coluna);
+        todas << Coluna("SELECT " + partes.join(" || '|' || ") + " FROM " + tabela + " ORDER BY CPFTRAB");
+      }
+      return todas;
+    };
+    EXPECT_EQ(gera({"esocial-gera", caso.evento, "--responde", "N"}).saida, caso.saidaDoLote);
+    const QStringList doLote = linhas();
+    ASSERT_EQ(Coluna("SELECT COUNT(*) FROM " + tabela), QStringList{QString::number(caso.codigos.size())});
+
+    empresa.ExecutaNoESocial("DELETE FROM " + tabela);
+    for (const QString& codigo : caso.codigos) gera({"esocial-cria", caso.evento, "--trabalhador", codigo});
+    EXPECT_EQ(linhas(), doLote);
+  }
+  // MARIA's dependant is in her row.
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200 WHERE DEPENDENTES CONTAINING 'PEDRO'"), QStringList{"1"});
+}
+
 // A worker the admission's selection leaves out for a field the clerk has not
 // typed is named where he types it, as a field his event lacks is: a waiting
 // worker without a category of either event always, one whose eSocial status
