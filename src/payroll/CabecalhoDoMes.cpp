@@ -192,6 +192,29 @@ bool TCabecalhoDoMes::AbreCabecalho(qint32 idFuncionario, const QString& compete
   return m_cabecalho.Id > 0;
 }
 
+qint32 TCabecalhoDoMes::InsereCabecalho(const TMesDoMovimento& mes, const QDateTime& digitacao,
+                                        const QString& maisColunas, const QVariantList& maisValores) {
+  const qint32 novo =
+      static_cast<qint32>(m_estado.NovasChaves(QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), 1));
+  const QString lugares = QStringLiteral(", ?").repeated(maisValores.size());
+  try {
+    m_estado.Direta().Executa(QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, "
+                                             "DIGITADOR") +
+                                  maisColunas + QStringLiteral(") VALUES (?, ?, ?, ?, ?") + lugares + QLatin1Char(')'),
+                              QVariantList{novo, mes.IDFuncionario, mes.Competencia, digitacao, UsuarioAtual} +
+                                  maisValores);
+  } catch (const EErroDeBanco& erro) {
+    // The database holds one header per worker and month: the other
+    // writer's stands, this save goes back whole.
+    if (ChaveDoMesRepetida(erro)) throw EErroDeBanco(OutroGravandoOMes(m_estado.Conexao(), mes.IDFuncionario));
+    throw;
+  }
+  m_cabecalho.Id = novo;
+  m_cabecalho.Competencia = mes.Competencia;
+  m_cabecalho.Atual = false;
+  return novo;
+}
+
 qint32 TCabecalhoDoMes::LocalizaOuCriaCabecalho(const TMesDoMovimento& mes) {
   AbreCabecalho(mes.IDFuncionario, mes.Competencia);
   m_ferias.AbreFeriasAfastamento(mes.IDFuncionario, mes.TipoMovto, mes.DataFinal);
@@ -199,22 +222,7 @@ qint32 TCabecalhoDoMes::LocalizaOuCriaCabecalho(const TMesDoMovimento& mes) {
   if (!m_estado.PodeGravarMes(mes.DataFinal)) return -1;
   qint32 id = -1;
   m_estado.NoMes([&] {
-    const qint32 novo =
-        static_cast<qint32>(m_estado.NovasChaves(QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), 1));
-    try {
-      m_estado.Direta().Executa(QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, "
-                                               "DIGITADOR) VALUES (?, ?, ?, ?, ?)"),
-                                {novo, mes.IDFuncionario, mes.Competencia, QDateTime::currentDateTime(), UsuarioAtual});
-    } catch (const EErroDeBanco& erro) {
-      // The database holds one header per worker and month: the other
-      // writer's stands, this save goes back whole.
-      if (ChaveDoMesRepetida(erro)) throw EErroDeBanco(OutroGravandoOMes(m_estado.Conexao(), mes.IDFuncionario));
-      throw;
-    }
-    id = novo;
-    m_cabecalho.Id = novo;
-    m_cabecalho.Competencia = mes.Competencia;
-    m_cabecalho.Atual = false;
+    id = InsereCabecalho(mes, QDateTime::currentDateTime(), QString(), {});
     return true;
   });
   return id;
@@ -325,22 +333,7 @@ qint32 TCabecalhoDoMes::GravaMesCalculado(const TMesDoMovimento& mes, const TDad
       m_cabecalho.Atual = false;
       return true;
     }
-    const qint32 novo =
-        static_cast<qint32>(m_estado.NovasChaves(QStringLiteral("MOVTO2"), QStringLiteral("IDMOVTO2"), 1));
-    const QString lugares = QStringLiteral(", ?").repeated(static_cast<qsizetype>(a.Colunas.size()));
-    try {
-      m_estado.Direta().Executa(
-          QStringLiteral("INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, DIGITACAO, DIGITADOR, ") +
-              a.Nomes("") + QStringLiteral(") VALUES (?, ?, ?, ?, ?") + lugares + QLatin1Char(')'),
-          QVariantList{novo, mes.IDFuncionario, mes.Competencia, agora, UsuarioAtual} + a.Valores);
-    } catch (const EErroDeBanco& erro) {
-      if (ChaveDoMesRepetida(erro)) throw EErroDeBanco(OutroGravandoOMes(m_estado.Conexao(), mes.IDFuncionario));
-      throw;
-    }
-    id = novo;
-    m_cabecalho.Id = novo;
-    m_cabecalho.Competencia = mes.Competencia;
-    m_cabecalho.Atual = false;
+    id = InsereCabecalho(mes, agora, QStringLiteral(", ") + a.Nomes(""), a.Valores);
     return true;
   });
   return gravado ? id : -1;

@@ -37,6 +37,10 @@ class TCabecalhoDoMes {
 
  private:
   qint32 IdDoCabecalho();
+  // A new header with its key, worker, competence and stamps, and the columns
+  // given besides (", A, B" and their values); made the open one.
+  qint32 InsereCabecalho(const TMesDoMovimento& mes, const QDateTime& digitacao, const QString& maisColunas,
+                         const QVariantList& maisValores);
   // The header's row as it stands now.
   const TLinhaDoMes& Linha();
 
