@@ -88,6 +88,13 @@ struct TAtribuicoes {
   QString Atribuidas() const { return Nomes(" = ?"); }
 };
 
+// The header's row changed in the columns given. The columns come from the
+// fixed lists of this file: the statement's texts are few.
+void AtualizaCabecalho(TConexaoDireta& direta, const TAtribuicoes& a, qint32 id) {
+  direta.Executa(QStringLiteral("UPDATE MOVTO2 SET ") + a.Atribuidas() + QStringLiteral(" WHERE IDMOVTO2 = ?"),
+                 a.Valores + QVariantList{id});
+}
+
 void GravaArea(const TColunasFGTS& colunas, const TAreaFGTSDoMovimento& area, TAtribuicoes& a) {
   a.Define(colunas.Base, Dinheiro(area.BaseCalculo));
   a.Define(colunas.Valor, Dinheiro(area.ValorCalculado));
@@ -272,9 +279,7 @@ bool TCabecalhoDoMes::GravaDadosDoMes(const TDadosDoMesDoMovimento& d) {
     TAtribuicoes a;
     AtribuiDados(d, a);
     a.Define("ALTERACAO", QDateTime::currentDateTime());
-    m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + a.Atribuidas() +
-                                  QStringLiteral(" WHERE IDMOVTO2 = ?"),
-                              a.Valores + QVariantList{m_cabecalho.Id});
+    AtualizaCabecalho(m_estado.Direta(), a, m_cabecalho.Id);
     m_cabecalho.Atual = false;
     return true;
   });
@@ -303,10 +308,7 @@ bool TCabecalhoDoMes::GravaFGTSDoTipo(const TFGTSDoTipoDoMovimento& tipo) {
     TAtribuicoes a;
     AtribuiFGTS(tipo, a);
     a.Define("ALTERACAO", QDateTime::currentDateTime());
-    // The columns come from the fixed lists above: the statement's texts are few.
-    m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + a.Atribuidas() +
-                                  QStringLiteral(" WHERE IDMOVTO2 = ?"),
-                              a.Valores + QVariantList{m_cabecalho.Id});
+    AtualizaCabecalho(m_estado.Direta(), a, m_cabecalho.Id);
     m_cabecalho.Atual = false;
     return true;
   });
@@ -326,9 +328,7 @@ qint32 TCabecalhoDoMes::GravaMesCalculado(const TMesDoMovimento& mes, const TDad
   qint32 id = -1;
   const bool gravado = m_estado.NoMes([&] {
     if (m_cabecalho.Id > 0) {
-      m_estado.Direta().Executa(QStringLiteral("UPDATE MOVTO2 SET ") + a.Atribuidas() +
-                                    QStringLiteral(" WHERE IDMOVTO2 = ?"),
-                                a.Valores + QVariantList{m_cabecalho.Id});
+      AtualizaCabecalho(m_estado.Direta(), a, m_cabecalho.Id);
       id = m_cabecalho.Id;
       m_cabecalho.Atual = false;
       return true;
