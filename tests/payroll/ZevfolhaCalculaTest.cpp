@@ -425,15 +425,17 @@ TEST_F(ZevfolhaCalcula, EventoComDescricaoLongaNaoEGravado) {
 // Four stations calculating workers of one company together, right after the
 // main catalogue changed (each of them finds rows to copy when it opens the
 // company): every month is saved, with the entries one run after the other
-// gives.
+// gives. Their codes have four digits: a code of three ("302") may also be
+// another case's worker of two with his check digit ("30-2"), which the tool
+// rightly refuses as ambiguous when the cases run in one process.
 TEST_F(ZevfolhaCalcula, QuatroCalculosJuntosNaMesmaEmpresa) {
   const auto opcoes = [](int i) {
-    return QStringList{"calcula", Pasta(), "--cria-trabalhador", "--codigo", QString::number(300 + i), "--competencia", "202402",
+    return QStringList{"calcula", Pasta(), "--cria-trabalhador", "--codigo", QString::number(3300 + i), "--competencia", "202402",
                        "--lancamento", QStringLiteral("1=%1").arg(1000 + 1500 * i)};
   };
   const char* lancamentos =
       "SELECT T.CODIGO || '|' || M.TIPO || '|' || M.VALOR FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = "
-      "M.IDFUNCIONARIO WHERE SUBSTRING(TRIM(T.CODIGO) FROM 1 FOR 4) IN ('301-', '302-', '303-', '304-') AND M.COMPETENCIA = '202402' ORDER BY 1";
+      "M.IDFUNCIONARIO WHERE SUBSTRING(TRIM(T.CODIGO) FROM 1 FOR 5) IN ('3301-', '3302-', '3303-', '3304-') AND M.COMPETENCIA = '202402' ORDER BY 1";
   std::map<int, QString> sequencial;
   for (int i = 1; i <= 4; ++i) {
     const TExecucao e = Calcula(opcoes(i).mid(2));
