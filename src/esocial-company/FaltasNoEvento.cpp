@@ -186,6 +186,13 @@ struct TFalta {
 std::optional<TFalta> FaltaDaMensagem(const QString& mensagem, const QString& caminho) {
   static const QRegularExpression kEsperado(QStringLiteral("Expected is (?:one of )?\\( *(?:\\{[^}]*\\})?(\\w+)"));
   static const QRegularExpression kValor(QStringLiteral("[Tt]he value '([^']*)'|: '([^']*)' is not a valid value"));
+  // What every unsigned event lacks, without the expressions' cost.
+  static const QLatin1String kSemAssinatura("Expected is ( {http://www.w3.org/2000/09/xmldsig#}Signature ).");
+  if (mensagem.endsWith(kSemAssinatura) &&
+      mensagem.indexOf(QLatin1String("Expected is")) == mensagem.size() - kSemAssinatura.size() &&
+      (mensagem.contains(QLatin1String("Missing child element")) ||
+       mensagem.contains(QLatin1String("This element is not expected"))))
+    return std::nullopt;
   TFalta falta;
   const bool faltando = mensagem.contains(QLatin1String("Missing child element"));
   const bool inesperado = mensagem.contains(QLatin1String("This element is not expected"));
@@ -261,7 +268,7 @@ QStringList FaltasNoEvento(TeSocialEvento& evento, const QString& registro) {
   QString ilegivel;
   try {
     const dfe::TColetorDeErrosXml coletor;
-    lido = dfe::LeXmlSeguro(xml.toUtf8());
+    lido = dfe::LeXmlSeguro(xml.toUtf8(), true);
   } catch (const dfe::EDFeException& erro) {
     ilegivel = erro.Texto();
   }
