@@ -186,6 +186,13 @@ struct TFalta {
 std::optional<TFalta> FaltaDaMensagem(const QString& mensagem, const QString& caminho) {
   static const QRegularExpression kEsperado(QStringLiteral("Expected is (?:one of )?\\( *(?:\\{[^}]*\\})?(\\w+)"));
   static const QRegularExpression kValor(QStringLiteral("[Tt]he value '([^']*)'|: '([^']*)' is not a valid value"));
+  // What every unsigned event lacks, without the expressions' cost.
+  static const QLatin1String kSemAssinatura("Expected is ( {http://www.w3.org/2000/09/xmldsig#}Signature ).");
+  if (mensagem.endsWith(kSemAssinatura) &&
+      mensagem.indexOf(QLatin1String("Expected is")) == mensagem.size() - kSemAssinatura.size() &&
+      (mensagem.contains(QLatin1String("Missing child element")) ||
+       mensagem.contains(QLatin1String("This element is not expected"))))
+    return std::nullopt;
   TFalta falta;
   const bool faltando = mensagem.contains(QLatin1String("Missing child element"));
   const bool inesperado = mensagem.contains(QLatin1String("This element is not expected"));
@@ -212,6 +219,29 @@ std::optional<TFalta> FaltaDaMensagem(const QString& mensagem, const QString& ca
   return falta;
 }
 
+// The schema file of an event kind under a layout, where the settings keep
+// their schemas; empty when it does not ship. The same for every event of a
+// batch, so it is sought again only when the settings or the kind change; a
+// file found missing is sought again each time.
+QString ArquivoDoEsquema(TComponenteeSocial& componente, TTipoEvento tipo, TVersaoeSocial versao) {
+  struct TAchado {
+    QString pastaDada;
+    TTipoEvento tipo = TTipoEvento::teNaoIdentificado;
+    TVersaoeSocial versao = TVersaoeSocial::veS01_02_00;
+    QString arquivo;
+  };
+  thread_local TAchado achado;
+  const QString& pastaDada = componente.Configuracoes().Arquivos().PathSchemas;
+  if (!achado.arquivo.isEmpty() && achado.tipo == tipo && achado.versao == versao && achado.pastaDada == pastaDada)
+    return achado.arquivo;
+  const QString esquema = SchemaeSocialToStr(TipoEventoToSchemaeSocial(tipo, versao)) + QLatin1Char('-') +
+                          VersaoeSocialToStr(versao) + QStringLiteral(".xsd");
+  const QString arquivo = QDir(componente.Configuracoes().Arquivos().PastaDosSchemas(versao)).filePath(esquema);
+  if (!QFileInfo::exists(arquivo)) return QString();
+  achado = {pastaDada, tipo, versao, arquivo};
+  return arquivo;
+}
+
 }  // namespace
 
 QString FaltaDoCampo(const QString& registro, const QString& elemento, const QString& invalido) {
@@ -231,21 +261,18 @@ QStringList FaltasNoEvento(TeSocialEvento& evento, const QString& registro) {
   QStringList faltas;
   bool ok = false;
   const TTipoEvento tipo = TipoEventoDoXml(ok, xml, versao);
-  const QString esquema = ok ? SchemaeSocialToStr(TipoEventoToSchemaeSocial(tipo, versao)) + QLatin1Char('-') +
-                                   VersaoeSocialToStr(versao) + QStringLiteral(".xsd")
-                             : QString();
-  const QString arquivo = QDir(componente.Configuracoes().Arquivos().PastaDosSchemas(versao)).filePath(esquema);
+  const QString arquivo = ok ? ArquivoDoEsquema(componente, tipo, versao) : QString();
   // The document is read once for the schema and the rules: a batch checks
   // one event a worker, and reading it was a good part of each check.
   dfe::DocumentoXml lido;
   QString ilegivel;
   try {
     const dfe::TColetorDeErrosXml coletor;
-    lido = dfe::LeXmlSeguro(xml.toUtf8());
+    lido = dfe::LeXmlSeguro(xml.toUtf8(), true);
   } catch (const dfe::EDFeException& erro) {
     ilegivel = erro.Texto();
   }
-  if (ok && QFileInfo::exists(arquivo)) {
+  if (!arquivo.isEmpty()) {
     dfe::TResultadoDaValidacao resultado;
     if (lido) {
       resultado = dfe::TValidadorDeEsquema::Valida(lido.get(), arquivo);

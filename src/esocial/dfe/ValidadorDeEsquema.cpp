@@ -79,6 +79,19 @@ xmlSchemaPtr EsquemaCompilado(const QString& caminho) {
   return resultado;
 }
 
+struct LiberaValidacao {
+  void operator()(xmlSchemaValidCtxtPtr validacao) const { xmlSchemaFreeValidCtxt(validacao); }
+};
+
+// One validation context per schema and thread, made once: libxml2 clears
+// it after each document, and a batch validates one document a worker.
+xmlSchemaValidCtxtPtr ContextoDaValidacao(xmlSchemaPtr esquema) {
+  thread_local std::map<xmlSchemaPtr, std::unique_ptr<xmlSchemaValidCtxt, LiberaValidacao>> contextos;
+  auto& contexto = contextos[esquema];
+  if (!contexto) contexto.reset(xmlSchemaNewValidCtxt(esquema));
+  return contexto.get();
+}
+
 }  // namespace
 
 QString TValidadorDeEsquema::LocalizaEsquema(const QString& xsd) {
@@ -117,10 +130,11 @@ TResultadoDaValidacao TValidadorDeEsquema::Valida(xmlDoc* documento, const QStri
 
   TResultadoDaValidacao resultado;
   TColetorDeErrosXml erros;
-  xmlSchemaValidCtxtPtr validacao = xmlSchemaNewValidCtxt(esquema);
+  xmlSchemaValidCtxtPtr validacao = ContextoDaValidacao(esquema);
   xmlSchemaSetValidStructuredErrors(validacao, ColetaComCaminho, &resultado);
   const int situacao = xmlSchemaValidateDoc(validacao, documento);
-  xmlSchemaFreeValidCtxt(validacao);
+  // The context outlives this result: it must not keep pointing at it.
+  xmlSchemaSetValidStructuredErrors(validacao, nullptr, nullptr);
   resultado.Valido = situacao == 0;
   if (!resultado.Valido && resultado.Mensagens.isEmpty()) {
     resultado.Mensagens << (erros.Mensagens().isEmpty() ? QStringLiteral("Documento não confere com o schema.")

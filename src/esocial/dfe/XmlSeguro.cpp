@@ -86,14 +86,16 @@ void IniciaBibliotecasXml() {
   });
 }
 
-DocumentoXml LeXmlSeguro(const QByteArray& xml) {
+DocumentoXml LeXmlSeguro(const QByteArray& xml, bool soLeitura) {
   TColetorDeErrosXml erros;
   xmlParserCtxtPtr leitura = xmlCreateMemoryParserCtxt(xml.constData(), static_cast<int>(xml.size()));
   if (leitura == nullptr) throw EDFeException(QStringLiteral("Documento XML vazio."));
   EstadoDaLeitura estado;
   leitura->_private = &estado;
   leitura->sax->internalSubset = SubconjuntoInterno;
-  xmlCtxtUseOptions(leitura, XML_PARSE_NONET | XML_PARSE_NOWARNING);
+  // A batch checks one document a worker: a text node that holds its text
+  // spares an allocation to make it and one to free it.
+  xmlCtxtUseOptions(leitura, XML_PARSE_NONET | XML_PARSE_NOWARNING | (soLeitura ? XML_PARSE_COMPACT : 0));
   xmlParseDocument(leitura);
   DocumentoXml documento(leitura->myDoc);
   const bool bemFormado = leitura->wellFormed != 0;

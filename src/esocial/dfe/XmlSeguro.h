@@ -21,7 +21,9 @@ void IniciaBibliotecasXml();
 // An event document from its UTF-8 bytes, read the safe way: no network, no
 // DTD loaded, no entity replaced; a document with a DOCTYPE is refused, since
 // documents come from files a user chose. EDFeException when it is not one.
-DocumentoXml LeXmlSeguro(const QByteArray& xml);
+// `soLeitura`: the tree is only read (checked, never changed nor written),
+// and its short texts are kept inside their nodes.
+DocumentoXml LeXmlSeguro(const QByteArray& xml, bool soLeitura = false);
 
 // The faults libxml2 and xmlsec reported on this thread while it lives.
 class TColetorDeErrosXml {

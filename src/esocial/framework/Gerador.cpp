@@ -155,6 +155,16 @@ bool SemNadaATratar(const QString& texto) {
   return true;
 }
 
+// Where "<nome>" last opens in the groups' path; -1 when it is not there.
+qsizetype UltimoGrupo(const QString& caminho, QStringView nome) {
+  const qsizetype tamanho = nome.size() + 2;
+  for (qsizetype i = caminho.size() - tamanho; i >= 0; --i)
+    if (caminho.at(i) == QLatin1Char('<') && caminho.at(i + tamanho - 1) == QLatin1Char('>') &&
+        QStringView(caminho).mid(i + 1, nome.size()) == nome)
+      return i;
+  return -1;
+}
+
 }  // namespace
 
 bool DataVazia(int ano, int mes, int dia) { return ano == 1899 && mes == 12 && dia == 30; }
@@ -220,10 +230,11 @@ TGerador::TCampoFormatado TGerador::Formata(TTipoCampoXML tipo, qint16 minimo, q
       campo.texto = QStringLiteral("0.00");
     } else {
       const TNumeroDecimal arredondado = numero->ArredondadoMetadeLongeDoZero(casas);
-      const bool inteiro = arredondado.TruncadoEm(0).TextoGeral(QLatin1Char('.')) ==
-                           arredondado.TextoGeral(QLatin1Char('.'));
-      campo.texto = Opcoes.SuprimirDecimais && inteiro ? arredondado.TextoFixo(0, Opcoes.DecimalChar)
-                                                       : arredondado.TextoFixo(casas, Opcoes.DecimalChar);
+      // Whether it is whole matters only when the decimals may go.
+      const bool inteiro = Opcoes.SuprimirDecimais && arredondado.TruncadoEm(0).TextoGeral(QLatin1Char('.')) ==
+                                                          arredondado.TextoGeral(QLatin1Char('.'));
+      campo.texto = inteiro ? arredondado.TextoFixo(0, Opcoes.DecimalChar)
+                            : arredondado.TextoFixo(casas, Opcoes.DecimalChar);
     }
     campo.vazio = numero.value_or(TNumeroDecimal()).EhZero() && ocorrencia == 0;
     completa(Opcoes.SuprimirDecimais ? minimo : minimo + 1);
@@ -282,10 +293,12 @@ void TGerador::EscreveGrupo(const QString& tag, const QString& /*id*/, bool cont
   if (!fecha) {
     // The path names the groups, never their attributes or the declaration:
     // an alert points at the element, it does not repeat the document.
-    const QString nome = tag.section(QLatin1Char(' '), 0, 0);
-    if (!nome.startsWith(QLatin1Char('?'))) m_caminhoDeGrupos += QLatin1Char('<') + nome + QLatin1Char('>');
+    const qsizetype espaco = tag.indexOf(QLatin1Char(' '));
+    const QStringView nome = QStringView(tag).left(espaco < 0 ? tag.size() : espaco);
+    if (!nome.startsWith(QLatin1Char('?')))
+      m_caminhoDeGrupos.append(QLatin1Char('<')).append(nome).append(QLatin1Char('>'));
   } else {
-    const QString nome = tag.mid(1);
+    const QStringView nome = QStringView(tag).mid(1);
     // A closing "det..." group (detVerbas, detPlano...) drops every group
     // opened since the first "det" one, so a list of them never piles up.
     if (nome.startsWith(QLatin1String("det"))) {
@@ -293,17 +306,16 @@ void TGerador::EscreveGrupo(const QString& tag, const QString& /*id*/, bool cont
       if (inicio >= 0) m_caminhoDeGrupos.truncate(inicio);
     } else {
       // The innermost group of that name closes.
-      const QString aberto = QLatin1Char('<') + nome + QLatin1Char('>');
-      const qsizetype inicio = m_caminhoDeGrupos.lastIndexOf(aberto);
-      if (inicio >= 0) m_caminhoDeGrupos.remove(inicio, aberto.size());
+      const qsizetype inicio = UltimoGrupo(m_caminhoDeGrupos, nome);
+      if (inicio >= 0) m_caminhoDeGrupos.remove(inicio, nome.size() + 2);
     }
   }
 
   if (contaNivel && fecha) --Opcoes.NivelIdentacao;
-  if (Opcoes.IdentarXML)
-    ArquivoFormatoXML += Identacao() + QLatin1Char('<') + tag + QLatin1String(">\r\n");
-  else
-    ArquivoFormatoXML += QLatin1Char('<') + tag + QLatin1Char('>');
+  // Appended piece by piece: a group costs no text of its own.
+  if (Opcoes.IdentarXML) AcrescentaIdentacao();
+  ArquivoFormatoXML.append(QLatin1Char('<')).append(tag);
+  ArquivoFormatoXML.append(Opcoes.IdentarXML ? QLatin1String(">\r\n") : QLatin1String(">"));
   if (contaNivel && !fecha) ++Opcoes.NivelIdentacao;
 }
 
@@ -341,22 +353,22 @@ void TGerador::EscreveCampo(TTipoCampoXML tipo, const QString& id, const QString
   AdicionaAlerta(identificador, nome, descricao, mensagem);
 
   if (Opcoes.SomenteValidar) return;
-  const QString abertura = atributos.isEmpty() ? nome : nome + QLatin1Char(' ') + atributos;
-  QString elemento;
-  if (ocorrencia == 1 && campo.vazio) {
-    elemento = Opcoes.TagVaziaNoFormatoResumido
-                   ? QLatin1Char('<') + abertura + QLatin1String("/>")
-                   : QLatin1Char('<') + abertura + QLatin1String("></") + nome + QLatin1Char('>');
-  } else if (ocorrencia == 1 || !campo.vazio) {
-    elemento = QLatin1Char('<') + abertura + QLatin1Char('>') + (trataTexto ? TrataTexto(campo.texto) : campo.texto) +
-               QLatin1String("</") + nome + QLatin1Char('>');
+  const bool vazioEscrito = ocorrencia == 1 && campo.vazio;
+  if (!vazioEscrito && ocorrencia != 1 && campo.vazio) return;
+  // Appended piece by piece into the document: an element costs no text of
+  // its own.
+  QString& xml = ArquivoFormatoXML;
+  if (Opcoes.IdentarXML) AcrescentaIdentacao();
+  xml.append(QLatin1Char('<')).append(nome);
+  if (!atributos.isEmpty()) xml.append(QLatin1Char(' ')).append(atributos);
+  if (vazioEscrito && Opcoes.TagVaziaNoFormatoResumido) {
+    xml.append(QLatin1String("/>"));
   } else {
-    return;
+    xml.append(QLatin1Char('>'));
+    if (!vazioEscrito) xml.append(trataTexto ? TrataTexto(campo.texto) : campo.texto);
+    xml.append(QLatin1String("</")).append(nome).append(QLatin1Char('>'));
   }
-  if (Opcoes.IdentarXML)
-    ArquivoFormatoXML += Identacao() + elemento + QLatin1String("\r\n");
-  else
-    ArquivoFormatoXML += elemento;
+  if (Opcoes.IdentarXML) xml.append(QLatin1String("\r\n"));
 }
 
 QString TGerador::TrataTexto(const QString& texto) const {
@@ -380,8 +392,8 @@ QString TGerador::TrataAtributo(const QString& texto) const {
   return dfe::EscapaAtributoXML(dfe::TiraCaracteresProibidosXML(AllTrim(tratado)));
 }
 
-QString TGerador::Identacao() const {
-  return QString(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelIdentacao), QLatin1Char(' '));
+void TGerador::AcrescentaIdentacao() {
+  ArquivoFormatoXML.append(QString(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelIdentacao), QLatin1Char(' ')));
 }
 
 void TGerador::AdicionaAlerta(const QString& id, const QString& tag, const QString& descricao,

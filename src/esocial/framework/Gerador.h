@@ -52,7 +52,7 @@ class TGerador {
   struct TCampoFormatado;
   TCampoFormatado Formata(TTipoCampoXML tipo, qint16 minimo, qint16 ocorrencia, const QVariant& valor) const;
   QString TrataTexto(const QString& texto) const;
-  QString Identacao() const;
+  void AcrescentaIdentacao();
 
   QString m_caminhoDeGrupos;
 };

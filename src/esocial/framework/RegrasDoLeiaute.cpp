@@ -26,8 +26,22 @@ const QSet<QString>& GruposRepetidos() {
 
 QString Nome(const xmlNode* no) { return QString::fromUtf8(reinterpret_cast<const char*>(no->name)); }
 
+// Compared on the document's own UTF-8 bytes: the walk asks this of every
+// element, and a text made of each name cost more than all the rules.
+bool MesmoNome(const xmlChar* bytes, QStringView nome) {
+  const auto* c = reinterpret_cast<const unsigned char*>(bytes);
+  for (const QChar letra : nome) {
+    const char16_t u = letra.unicode();
+    // A name beyond ASCII is compared as text.
+    if (u >= 0x80) return QString::fromUtf8(reinterpret_cast<const char*>(bytes)) == nome;
+    if (*c != u) return false;
+    ++c;
+  }
+  return *c == 0;
+}
+
 bool EhElemento(const xmlNode* no, QStringView nome) {
-  return no != nullptr && no->type == XML_ELEMENT_NODE && Nome(no) == nome;
+  return no != nullptr && no->type == XML_ELEMENT_NODE && MesmoNome(no->name, nome);
 }
 
 QString Texto(const xmlNode* no) {
@@ -92,8 +106,7 @@ const xmlNode* Descendente(const xmlNode* no, std::initializer_list<QStringView>
 
 class TVerificacao {
  public:
-  TVerificacao(TVersaoeSocial versao, const TDadosDasRegras& dados)
-      : m_versao(versao), m_dados(dados), m_hoje(dados.hoje.isValid() ? dados.hoje : dfe::AgoraLocal().date()) {}
+  TVerificacao(TVersaoeSocial versao, const TDadosDasRegras& dados) : m_versao(versao), m_dados(dados) {}
 
   void Verifica(const xmlNode* raiz) {
     for (const xmlNode* evento = raiz->children; evento != nullptr; evento = evento->next) {
@@ -233,7 +246,7 @@ class TVerificacao {
   void LimiteNoFuturo(const xmlNode* elemento, int dias, const QString& detalhe = QString()) {
     if (elemento == nullptr) return;
     const QDate data = Data(Texto(elemento));
-    const QDate limite = m_hoje.addDays(dias);
+    const QDate limite = Hoje().addDays(dias);
     if (!data.isValid() || data <= limite) return;
     const QString quando = dias == 0 ? QStringLiteral("posterior à data atual")
                                      : QStringLiteral("posterior à data atual acrescida de %1 dias").arg(dias);
@@ -381,6 +394,12 @@ class TVerificacao {
                   QStringLiteral(" (só as categorias ") + categorias + QLatin1Char(')'),
               Caminho(agente));
     }
+  }
+
+  // Read once, and only by a rule that needs it: most events have none.
+  QDate Hoje() {
+    if (!m_hoje.isValid()) m_hoje = m_dados.hoje.isValid() ? m_dados.hoje : dfe::AgoraLocal().date();
+    return m_hoje;
   }
 
   TVersaoeSocial m_versao;

@@ -37,6 +37,23 @@ QString IdDoDocumento(const QString& xml, const QString& elemento) {
   return leitor.LeAtributo(QStringLiteral("Id"), elemento);
 }
 
+// The moment as the Id writes it. A batch makes many Ids in one second,
+// and formatting it was most of an Id's cost.
+QString MomentoDoId(const QDateTime& momento) {
+  if (!momento.isValid()) return momento.toString(QStringLiteral("yyyyMMddHHmmss"));
+  thread_local QDate dia;
+  thread_local int segundo = -1;
+  thread_local QString texto;
+  const QDate d = momento.date();
+  const int s = momento.time().msecsSinceStartOfDay() / 1000;
+  if (d != dia || s != segundo) {
+    texto = momento.toString(QStringLiteral("yyyyMMddHHmmss"));
+    dia = d;
+    segundo = s;
+  }
+  return texto;
+}
+
 }  // namespace
 
 TeSocialEvento::TeSocialEvento(TComponenteeSocial* componente) : m_componente(componente) {
@@ -72,7 +89,7 @@ QString TeSocialEvento::GeraId(tpTpInsc tpInsc, const QString& inscricao, int se
   if (Id.size() == 36) return Id;
   const QString prefixo = QStringLiteral("ID") +
                           InscricaoDoId(tpInsc, inscricao, m_componente->Configuracoes().Geral().TipoEmpregador) +
-                          momento.toString(QStringLiteral("yyyyMMddHHmmss"));
+                          MomentoDoId(momento);
   // A longer sequence keeps its first five digits.
   const int pedido = sequencial != 0 ? dfe::PoeZeros(qAbs(static_cast<qint64>(sequencial)), 5).toInt()
                                      : static_cast<int>(QRandomGenerator::global()->bounded(kSequenciais - 1));

@@ -105,6 +105,23 @@ TEST_F(eSocialEvento, IdentificadorUnicoNoProcesso) {
   EXPECT_EQ(a.GeraId("12345678", 7, momento).size(), 36);
 }
 
+// The moment of an Id is its second: milliseconds never show, and the next
+// second, or the same hour of another day, gives another Id.
+TEST_F(eSocialEvento, IdLevaOSegundoDoMomento) {
+  TeSocialEvento a(&m_componente);
+  const struct {
+    QDateTime momento;
+    const char* id;
+  } casos[] = {
+      {QDateTime(QDate(2031, 7, 8), QTime(10, 11, 12, 999)), "ID1112223330000002031070810111200001"},
+      {QDateTime(QDate(2031, 7, 8), QTime(10, 11, 13, 0)), "ID1112223330000002031070810111300001"},
+      {QDateTime(QDate(2031, 7, 9), QTime(10, 11, 13, 0)), "ID1112223330000002031070910111300001"},
+      {QDateTime(QDate(2031, 7, 8), QTime(10, 11, 12, 1)), "ID1112223330000002031070810111200002"},
+      {QDateTime(QDate(2031, 7, 8), QTime(10, 11, 12, 500), Qt::UTC), "ID1112223330000002031070810111200003"},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(a.GeraId("11222333", 1, caso.momento), caso.id);
+}
+
 TEST_F(eSocialEvento, ConstroiAssinaValidaESalva) {
   const TRelogioFixo relogio(Amanha(5));
   const QString id = IdDeAmanha(5, "00041");
