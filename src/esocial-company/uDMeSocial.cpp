@@ -523,20 +523,32 @@ std::optional<bool> TDMeSocial::InsereLinhaNovaDoTrabalhador(TTabelaDoESocial ta
   TDependentesDaLinha dependentes;
   PoeColunasDoTrabalhador(tabela, linha, registro, dependentes);
   PoeStatus(tabela, linha, registro);
-  if (const std::optional<int> esperando =
-          LinhaEsperando(tabela, [&linha](const QString& coluna) { return linha.Valor(coluna); })) {
-    linha.Limpa();
-    ReescreveLinhaDoTrabalhador(tabela, *esperando);
-    registro.Id = *esperando;
-    return std::nullopt;
+  // The value the search for a waiting row needs first, as the row holds it
+  // (converted and cut to its column): a Null one has no row to find.
+  const QVariant procurado =
+      linha.Valor(tabela == TTabelaDoESocial::S2200 ? QStringLiteral("MATRICULA") : QStringLiteral("CPFTRAB"));
+  const QString valor = procurado.isNull() ? QString() : procurado.toString();
+  const bool procura = !procurado.isNull() && (!m_valoresDasLinhas || m_valoresDasLinhas->PodeTer(tabela, valor));
+  if (procura) {
+    if (const std::optional<int> esperando =
+            LinhaEsperando(tabela, [&linha](const QString& coluna) { return linha.Valor(coluna); })) {
+      linha.Limpa();
+      ReescreveLinhaDoTrabalhador(tabela, *esperando);
+      registro.Id = *esperando;
+      return std::nullopt;
+    }
   }
   try {
     linha.Grava();
   } catch (const EErroDeBanco& erro) {
+    // Refused by the index, another station's row may hold the value now:
+    // the next try seeks it.
+    if (m_valoresDasLinhas && !procurado.isNull()) m_valoresDasLinhas->Anota(tabela, valor);
     if (!tabelaDoRegistro.OnReconcileError) throw;
     tabelaDoRegistro.OnReconcileError(tabelaDoRegistro, erro.Texto(), TTipoDeAlteracao::Insercao);
     return false;
   }
+  if (m_valoresDasLinhas && !procurado.isNull()) m_valoresDasLinhas->Anota(tabela, valor);
   return true;
 }
 
