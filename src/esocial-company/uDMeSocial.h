@@ -229,8 +229,9 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // table's rows hold in the column a waiting row is sought by (S2200:
   // MATRICULA; S2300: CPFTRAB), read once for the run: a value no row holds
   // has no row waiting, and is not sought (a select of the file for every
-  // worker). Told of each value the insert wrote or the file refused, so
-  // that a worker tried again after a refusal is sought.
+  // worker) unless the file refuses the insert: another station may have
+  // written it since. Told of each value the insert wrote or the file
+  // refused, so that a worker tried again after a refusal is sought.
   class IValoresDasLinhas {
    public:
     virtual ~IValoresDasLinhas() = default;
@@ -273,6 +274,8 @@ class TDMeSocial final : public IESocialDaEmpresa {
   void GravaDependentes(TTabelaDoESocial tabela);
   TTabela& DependentesDaTabela(TTabelaDoESocial tabela) const;
   void LeRegistroDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro) const;
+  // The columns that name a worker's waiting row.
+  static QStringList ColunasDaLinhaEsperando(TTabelaDoESocial tabela);
   // LinhaEsperandoDoTrabalhador on the values `valorDe` gives by column.
   std::optional<int> LinhaEsperando(TTabelaDoESocial tabela, const std::function<QVariant(const QString&)>& valorDe);
   // The writer (const: it only fills the row) refills them too.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -1117,6 +1118,48 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteALinhaQueOArquivoJaTinhaEhReescritaSoSeE
               QStringList{"2"});
     EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:2 22:2"});
   }
+}
+
+// A waiting row another station writes for a worker while the batch runs,
+// after the batch read the rows the file held and before the batch's next
+// commit: the worker's insert, refused by the file's index, finds it and
+// rewrites it, with nothing told, as a search before the insert would have.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteALinhaQueOutraEstacaoGravouDepoisDaLeituraEhReescrita) {
+  CadastraTresEsperando();
+  // MARIA's sent row makes the run ask about her, before her tree.
+  empresa.ExecutaNoESocial("INSERT INTO S2200 (IDS2200, CPFTRAB, MATRICULA, NMTRAB, ESOCIALSTATUS) "
+                           "VALUES (500, '12345678909', 'MAT20', 'MARIA', '5')");
+  // A commit after each tree: JOSE's is a transaction that sees the row.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "1");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  DMDaEmpresa().LeFuncionariosPorBusca();
+  CriaDMRelatorios();
+  struct TFim {
+    ~TFim() { DestroiDMRelatorios(); }
+  } fim;
+  RegistraLinhasDosTrabalhadores();
+  TCriarESocial form;
+  form.AbreSoOQueACriacaoLe();
+  form.PreparaFormulario();
+  ASSERT_TRUE(form.Aberto());
+  QStringList perguntas;
+  form.GeraDeNovo = [&](const QString& pergunta) {
+    perguntas << pergunta;
+    empresa.ExecutaNoESocial("INSERT INTO S2200 (IDS2200, CPFTRAB, MATRICULA, NMTRAB, ESOCIALSTATUS) "
+                             "VALUES (700, '52998224725', 'MAT21', 'JOSE DA OUTRA ESTACAO', '1')");
+    QThread::msleep(20);
+    return true;
+  };
+  form.Cria(2200);
+  EXPECT_EQ(perguntas, QStringList{"Funcionario MAT20 MARIA ja existe! Gera as informacoes?"});
+  EXPECT_EQ(form.LinhasGravadas.size(), 3);
+  EXPECT_TRUE(form.LinhasGravadas.contains("S-2200;IDS2200=700")) << form.LinhasGravadas.join('|').toStdString();
+  EXPECT_EQ(Coluna("SELECT IDS2200 || ':' || TRIM(NMTRAB) || ':' || ESOCIALSTATUS FROM S2200 WHERE MATRICULA = 'MAT21'"),
+            QStringList{"700:JOSE:2"});
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_TRUE(empresa.Dialogos.Listas.isEmpty());
+  EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:2 22:2"});
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
