@@ -284,24 +284,24 @@ bool TCriarESocial::GravaLinhaDoEvento(TItem& item, TTabelaDoESocial tabela,
 
 bool TCriarESocial::AbreTabelasDaCriacao(TTabelaDoESocial tabela) {
   if (!m_soOQueACriacaoLe) return m_aberto;
-  // A worker's creation walks the workers and looks each one up in both
-  // worker tables; the other staging tables (the remunerations, the
-  // payments) grow with every month and it reads none of them.
+  // A worker's creation walks the workers and looks each one up in its own
+  // worker table (an admission's registration, a start's CPF), never in the
+  // other one, whose opening (its select and the catalogue's description of
+  // its columns) bought nothing; the other staging tables (the
+  // remunerations, the payments) grow with every month and it reads none of
+  // them.
   const bool doTrabalhador = tabela == TTabelaDoESocial::S2200 || tabela == TTabelaDoESocial::S2300;
   m_abertasSoParaACriacao.clear();
-  // Opened for the run alone, they hold only the rows the run looks up (a
+  // Opened for the run alone, it holds only the rows the run looks up (a
   // worker's waiting row) and writes, not every row of the run.
   if (doTrabalhador)
-    for (const TTabelaDoESocial t : {TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})
-      if (TTabela& lida = DMeSocial().Tabela(t); !lida.Ativa()) {
-        lida.DefineLeituraPorBusca(true);
-        m_abertasSoParaACriacao.push_back(&lida);
-      }
-  const bool abertas =
-      doTrabalhador ? DMDaEmpresa().AbreRegistros(
-                          {&DMDaEmpresa().TabelaCadCargos(), &DMDaEmpresa().TabelaCadParticipantes()}) &&
-                          DMeSocial().AbreTabelasDe({TTabelaDoESocial::S2200, TTabelaDoESocial::S2300})
-                    : DMeSocial().AbreTabelasDe({tabela});
+    if (TTabela& lida = DMeSocial().Tabela(tabela); !lida.Ativa()) {
+      lida.DefineLeituraPorBusca(true);
+      m_abertasSoParaACriacao.push_back(&lida);
+    }
+  const bool abertas = (!doTrabalhador || DMDaEmpresa().AbreRegistros({&DMDaEmpresa().TabelaCadCargos(),
+                                                                       &DMDaEmpresa().TabelaCadParticipantes()})) &&
+                       DMeSocial().AbreTabelasDe({tabela});
   if (!abertas) {
     AvisoAoUsuario(QStringLiteral("Nao consegui abrir as tabelas!"));
     m_aberto = false;

@@ -99,27 +99,42 @@ class TReleituraNoFim {
 // workforce. The values of the rows in the file are read once instead, and
 // each row the run writes joins them; compared as the register's search
 // compares (blanks on the right and case ignored).
-class TLinhasConhecidas {
+// The same values, kept apart with each value the run's inserts wrote as
+// the row holds it, spare the insert its search for the worker's waiting row
+// (a select of the file a worker) when no row holds his value: the file's
+// comparison (blanks on the right ignored, case kept) never finds a value
+// whose folded form is not among them.
+class TLinhasConhecidas : public TDMeSocial::IValoresDasLinhas {
  public:
   TLinhasConhecidas(TTabelaDoESocial tabela, const TTabela& lida)
-      : m_ligada(lida.LeituraPorBusca()), m_anterior(TDMRelatorios::HaLinhaDoESocial) {
+      : m_tabela(tabela), m_ligada(lida.LeituraPorBusca()), m_anterior(TDMRelatorios::HaLinhaDoESocial) {
     if (!m_ligada) return;
     TConsulta linhas =
         lida.Conexao().ExecutaLeitura(tabela == TTabelaDoESocial::S2200 ? QStringLiteral("SELECT MATRICULA FROM S2200")
                                                                         : QStringLiteral("SELECT CPFTRAB FROM S2300"));
     while (linhas.next())
       if (const QVariant valor = linhas.value(0); !valor.isNull()) Anota(valor.toString());
+    m_naInsercao = m_valores;
     TDMRelatorios::HaLinhaDoESocial = [this](const QString&, const QString& valor) {
       return !valor.isEmpty() && m_valores.contains(Chave(valor));
     };
+    DMeSocial().DefineValoresDasLinhas(this);
   }
-  ~TLinhasConhecidas() {
-    if (m_ligada) TDMRelatorios::HaLinhaDoESocial = m_anterior;
+  ~TLinhasConhecidas() override {
+    if (!m_ligada) return;
+    TDMRelatorios::HaLinhaDoESocial = m_anterior;
+    if (ExisteDMeSocial()) DMeSocial().DefineValoresDasLinhas(nullptr);
   }
   TLinhasConhecidas(const TLinhasConhecidas&) = delete;
   TLinhasConhecidas& operator=(const TLinhasConhecidas&) = delete;
   void Anota(const QString& valor) {
     if (m_ligada) m_valores.insert(Chave(valor));
+  }
+  bool PodeTer(TTabelaDoESocial tabela, const QString& valor) const override {
+    return tabela != m_tabela || m_naInsercao.contains(Chave(valor));
+  }
+  void Anota(TTabelaDoESocial tabela, const QString& valor) override {
+    if (tabela == m_tabela) m_naInsercao.insert(Chave(valor));
   }
 
  private:
@@ -127,9 +142,11 @@ class TLinhasConhecidas {
     while (valor.endsWith(QLatin1Char(' '))) valor.chop(1);
     return valor.toCaseFolded();
   }
+  TTabelaDoESocial m_tabela;
   bool m_ligada;
   std::function<bool(const QString&, const QString&)> m_anterior;
   QSet<QString> m_valores;
+  QSet<QString> m_naInsercao;
 };
 
 // The workers the selection of an admission (`admissao`) or a bond-less start

@@ -1,5 +1,6 @@
 #include "esocial-company/uDMeSocial.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "datamodules/Inicializacao.h"
@@ -523,20 +524,41 @@ std::optional<bool> TDMeSocial::InsereLinhaNovaDoTrabalhador(TTabelaDoESocial ta
   TDependentesDaLinha dependentes;
   PoeColunasDoTrabalhador(tabela, linha, registro, dependentes);
   PoeStatus(tabela, linha, registro);
-  if (const std::optional<int> esperando =
-          LinhaEsperando(tabela, [&linha](const QString& coluna) { return linha.Valor(coluna); })) {
+  // The value the search for a waiting row needs first, as the row holds it
+  // (converted and cut to its column): a Null one has no row to find.
+  const QVariant procurado =
+      linha.Valor(tabela == TTabelaDoESocial::S2200 ? QStringLiteral("MATRICULA") : QStringLiteral("CPFTRAB"));
+  const QString valor = procurado.isNull() ? QString() : procurado.toString();
+  const bool procura = !procurado.isNull() && (!m_valoresDasLinhas || m_valoresDasLinhas->PodeTer(tabela, valor));
+  const auto reescreve = [&](const std::function<QVariant(const QString&)>& valorDe) {
+    const std::optional<int> esperando = LinhaEsperando(tabela, valorDe);
+    if (!esperando) return false;
     linha.Limpa();
     ReescreveLinhaDoTrabalhador(tabela, *esperando);
     registro.Id = *esperando;
-    return std::nullopt;
-  }
+    return true;
+  };
+  if (procura && reescreve([&linha](const QString& coluna) { return linha.Valor(coluna); })) return std::nullopt;
+  // Not sought, what the search takes is kept: the insert empties the row.
+  QHash<QString, QVariant> daBusca;
+  if (!procura && !procurado.isNull())
+    for (const QString& coluna : ColunasDaLinhaEsperando(tabela)) daBusca.insert(coluna, linha.Valor(coluna));
   try {
     linha.Grava();
   } catch (const EErroDeBanco& erro) {
+    if (m_valoresDasLinhas && !procurado.isNull()) {
+      // Refused by the index, a row another station wrote since the values
+      // were read may hold it: sought now, and found it is rewritten as the
+      // search before the insert would have; the next try seeks it anyway.
+      m_valoresDasLinhas->Anota(tabela, valor);
+      if (!procura && reescreve([&daBusca](const QString& coluna) { return daBusca.value(coluna); }))
+        return std::nullopt;
+    }
     if (!tabelaDoRegistro.OnReconcileError) throw;
     tabelaDoRegistro.OnReconcileError(tabelaDoRegistro, erro.Texto(), TTipoDeAlteracao::Insercao);
     return false;
   }
+  if (m_valoresDasLinhas && !procurado.isNull()) m_valoresDasLinhas->Anota(tabela, valor);
   return true;
 }
 
@@ -544,15 +566,17 @@ std::optional<int> TDMeSocial::LinhaEsperandoDoTrabalhador(TTabelaDoESocial tabe
   return LinhaEsperando(tabela, [&linha](const QString& coluna) { return linha.Valor(coluna); });
 }
 
+QStringList TDMeSocial::ColunasDaLinhaEsperando(TTabelaDoESocial tabela) {
+  return tabela == TTabelaDoESocial::S2200 ? QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("MATRICULA")}
+                                           : QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("TSVCODCATEG"),
+                                                         QStringLiteral("TSVDTINICIO")};
+}
+
 std::optional<int> TDMeSocial::LinhaEsperando(TTabelaDoESocial tabela,
                                               const std::function<QVariant(const QString&)>& valorDe) {
-  const QStringList colunas = tabela == TTabelaDoESocial::S2200
-                                  ? QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("MATRICULA")}
-                                  : QStringList{QStringLiteral("CPFTRAB"), QStringLiteral("TSVCODCATEG"),
-                                                QStringLiteral("TSVDTINICIO")};
   QStringList condicoes{QStringLiteral("ESOCIALSTATUS IN ('1', '2')")};
   QVariantList valores;
-  for (const QString& coluna : colunas) {
+  for (const QString& coluna : ColunasDaLinhaEsperando(tabela)) {
     const QVariant valor = valorDe(coluna);
     // The index leaves a row without them free, and so does the rewrite.
     if (valor.isNull()) return std::nullopt;

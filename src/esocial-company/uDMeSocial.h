@@ -225,6 +225,21 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // does. False: the engine refused the row, told as the dataset's refusal
   // is (OnReconcileError).
   std::optional<bool> InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro);
+  // What a run of InsereLinhaNovaDoTrabalhador knows of the values the
+  // table's rows hold in the column a waiting row is sought by (S2200:
+  // MATRICULA; S2300: CPFTRAB), read once for the run: a value no row holds
+  // has no row waiting, and is not sought (a select of the file for every
+  // worker) unless the file refuses the insert: another station may have
+  // written it since. Told of each value the insert wrote or the file
+  // refused, so that a worker tried again after a refusal is sought.
+  class IValoresDasLinhas {
+   public:
+    virtual ~IValoresDasLinhas() = default;
+    virtual bool PodeTer(TTabelaDoESocial tabela, const QString& valor) const = 0;
+    virtual void Anota(TTabelaDoESocial tabela, const QString& valor) = 0;
+  };
+  // None (the default): every worker's waiting row is sought.
+  void DefineValoresDasLinhas(IValoresDasLinhas* valores) { m_valoresDasLinhas = valores; }
 
   // Rows saved together: see TGravacaoESocial.
   bool FalhouNaTransacao() const { return m_falhouNaTransacao; }
@@ -253,11 +268,14 @@ class TDMeSocial final : public IESocialDaEmpresa {
   std::array<std::unique_ptr<TInsercaoDoDetalhe>, 22> m_insercoes;
   // The worker rows' prepared inserts (S2200, S2300), made on first use.
   std::array<std::unique_ptr<TLinhaNaInsercao>, 2> m_linhasNovas;
+  IValoresDasLinhas* m_valoresDasLinhas = nullptr;
   bool m_falhouNaTransacao = false;
   void LeDependentes(TTabelaDoESocial tabela);
   void GravaDependentes(TTabelaDoESocial tabela);
   TTabela& DependentesDaTabela(TTabelaDoESocial tabela) const;
   void LeRegistroDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro) const;
+  // The columns that name a worker's waiting row.
+  static QStringList ColunasDaLinhaEsperando(TTabelaDoESocial tabela);
   // LinhaEsperandoDoTrabalhador on the values `valorDe` gives by column.
   std::optional<int> LinhaEsperando(TTabelaDoESocial tabela, const std::function<QVariant(const QString&)>& valorDe);
   // The writer (const: it only fills the row) refills them too.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -1020,9 +1021,145 @@ TEST_F(GeracaoPelaLinhaDeComando, AdmissoesSemTelaGuardamUmTrabalhadorPorVezEGra
     EXPECT_FALSE(fechada->Ativa()) << fechada->Nome().toStdString();
   TTabela& admissoes = DMeSocial().TabelaS2200();
   EXPECT_FALSE(admissoes.Ativa());
+  // The starts without a bond are no admission's: never opened for it.
+  EXPECT_FALSE(DMeSocial().Tabela(TTabelaDoESocial::S2300).Ativa());
   EXPECT_FALSE(admissoes.LeituraPorBusca());
   ASSERT_TRUE(DMeSocial().AbreTabelasDe({TTabelaDoESocial::S2200}));
   EXPECT_EQ(admissoes.Quantidade(), 2);
+}
+
+// The unions an admission names (the category's union and those the worker
+// is affiliated to) come from the main file as it is at each run: two
+// workers of one union and one of another each get their own CNPJs, and a
+// union changed between two runs is what the second run writes. Each run
+// leaves every worker generated, dated today and stamped in the order of
+// the workers' codes.
+TEST_F(GeracaoPelaLinhaDeComando, CadaAdmissaoLevaOsSindicatosQueOArquivoPrincipalTemNaRodada) {
+  CadastraTresEsperando();
+  const QString principal = empresa.Pasta() + QStringLiteral("ZEV.FDB");
+  ConsultaNoArquivo(principal,
+                    "INSERT INTO SINDICATOS (IDSINDICATO, CODIGO, NOME, CPF_CNPJ) "
+                    "VALUES (902, '902', 'SINDICATO DOS METALURGICOS', '11444777000161')");
+  // MARIA (20) is affiliated to both unions; ANA's (22) category is the second's.
+  empresa.ConsultaEmpresa(
+      "UPDATE TRABALHADOR SET ICONTRFILISINDIC01IDSINDTRAB = 902, ICONTRFILISINDIC02IDSINDTRAB = 901 "
+      "WHERE IDFUNCIONARIO = 20");
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET CELETISTIDSINDCATEGPROF = 902 WHERE IDFUNCIONARIO = 22");
+  // "registration:category's union:first affiliation:second affiliation" of each row.
+  const auto sindicatos = [&] {
+    const auto cnpj = [](const char* coluna) {
+      return QStringLiteral("COALESCE(NULLIF(TRIM(%1), ''), '-')").arg(QLatin1String(coluna));
+    };
+    return Coluna("SELECT LIST(MATRICULA || ':' || " + cnpj("CELETISTCNPJSINDCATEGPROF") + " || ':' || " +
+                  cnpj("ICONTRFILISINDIC01CNPJSINDTRAB") + " || ':' || " + cnpj("ICONTRFILISINDIC02CNPJSINDTRAB") +
+                  ", ' ') FROM (SELECT * FROM S2200 ORDER BY MATRICULA)");
+  };
+  const auto geraEConfereOsStatus = [&] {
+    const TSaidaDoComando s =
+        RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200", "--responde", "S"});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+    EXPECT_EQ(QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts).size(), 3) << s.saida.toStdString();
+    EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:2 22:2"});
+    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COUNT(*) FROM TRABALHADOR WHERE ESOCIALDATASTATUS = CURRENT_DATE AND "
+                                      "ALTERACAO >= CURRENT_DATE"),
+              QStringList{"3"});
+    EXPECT_EQ(empresa.ConsultaEmpresa("SELECT COUNT(*) FROM TRABALHADOR a JOIN TRABALHADOR b ON b.CODIGO > a.CODIGO "
+                                      "WHERE b.ALTERACAO < a.ALTERACAO"),
+              QStringList{"0"});
+  };
+  geraEConfereOsStatus();
+  EXPECT_EQ(sindicatos(), QStringList{"MAT20:11222333000181:11444777000161:11222333000181 "
+                                      "MAT21:11222333000181:-:- MAT22:11444777000161:-:-"});
+
+  // The first union's CNPJ changed in the main file; the workers waiting
+  // again, each row rewritten with it.
+  ConsultaNoArquivo(principal, "UPDATE SINDICATOS SET CPF_CNPJ = '33000167000101' WHERE IDSINDICATO = 901");
+  empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1'");
+  geraEConfereOsStatus();
+  EXPECT_EQ(sindicatos(), QStringList{"MAT20:33000167000101:11444777000161:33000167000101 "
+                                      "MAT21:33000167000101:-:- MAT22:11444777000161:-:-"});
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200"), QStringList{"3"});
+}
+
+// A worker's row already in the file before the run: the batch rewrites it
+// when the file's comparison finds it waiting (blanks on the right of the
+// registration ignored), and writes a row of his own beside a sent one or
+// one whose registration differs in case, with nothing refused on the way.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteALinhaQueOArquivoJaTinhaEhReescritaSoSeEstiverEsperando) {
+  struct TCaso {
+    const char* nome;
+    const char* matricula;  // MARIA's row in the file, key 500
+    const char* status;
+    const char* linhas;  // "key:registration:status" of MARIA's rows after the run ("novo": a new key)
+  };
+  const TCaso casos[] = {
+      {"esperando", "MAT20", "2", "500:MAT20:2"},
+      {"esperando com brancos a direita", "MAT20   ", "1", "500:MAT20:2"},
+      {"enviada", "MAT20", "5", "500:MAT20:5 novo:MAT20:2"},
+      {"registro em outra caixa", "mat20", "2", "500:mat20:2 novo:MAT20:2"},
+  };
+  CadastraTresEsperando();
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    empresa.ExecutaNoESocial("DELETE FROM S2200");
+    empresa.ConsultaEmpresa("UPDATE TRABALHADOR SET ESOCIALSTATUS = '1'");
+    empresa.ExecutaNoESocial("INSERT INTO S2200 (IDS2200, CPFTRAB, MATRICULA, NMTRAB, ESOCIALSTATUS) "
+                             "VALUES (500, '12345678909', ?, 'MARIA', ?)",
+                             {QString::fromLatin1(caso.matricula), QString::fromLatin1(caso.status)});
+    const TSaidaDoComando s =
+        RodaComando(QStringLiteral(ZEVDB), {"esocial-gera", empresa.Pasta(), "001", "S-2200", "--responde", "S"});
+    ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+    EXPECT_FALSE(s.erros.contains("Erro")) << s.erros.toStdString();
+    EXPECT_EQ(QString::fromUtf8(s.saida).split('\n', Qt::SkipEmptyParts).size(), 3) << s.saida.toStdString();
+    EXPECT_EQ(Coluna("SELECT TRIM(IIF(IDS2200 = 500, '500', 'novo')) || ':' || TRIM(MATRICULA) || ':' || "
+                     "ESOCIALSTATUS FROM S2200 WHERE CPFTRAB = '12345678909' ORDER BY IIF(IDS2200 = 500, 0, 1)"),
+              QString::fromLatin1(caso.linhas).split(QLatin1Char(' ')));
+    EXPECT_EQ(Coluna("SELECT COUNT(*) FROM S2200 WHERE CPFTRAB <> '12345678909' AND ESOCIALSTATUS = '2'"),
+              QStringList{"2"});
+    EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:2 22:2"});
+  }
+}
+
+// A waiting row another station writes for a worker while the batch runs,
+// after the batch read the rows the file held and before the batch's next
+// commit: the worker's insert, refused by the file's index, finds it and
+// rewrites it, with nothing told, as a search before the insert would have.
+TEST_F(GeracaoPelaLinhaDeComando, NoLoteALinhaQueOutraEstacaoGravouDepoisDaLeituraEhReescrita) {
+  CadastraTresEsperando();
+  // MARIA's sent row makes the run ask about her, before her tree.
+  empresa.ExecutaNoESocial("INSERT INTO S2200 (IDS2200, CPFTRAB, MATRICULA, NMTRAB, ESOCIALSTATUS) "
+                           "VALUES (500, '12345678909', 'MAT20', 'MARIA', '5')");
+  // A commit after each tree: JOSE's is a transaction that sees the row.
+  qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "1");
+  const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
+  ASSERT_TRUE(empresa.ReabreEmpresa());
+  DMDaEmpresa().LeFuncionariosPorBusca();
+  CriaDMRelatorios();
+  struct TFim {
+    ~TFim() { DestroiDMRelatorios(); }
+  } fim;
+  RegistraLinhasDosTrabalhadores();
+  TCriarESocial form;
+  form.AbreSoOQueACriacaoLe();
+  form.PreparaFormulario();
+  ASSERT_TRUE(form.Aberto());
+  QStringList perguntas;
+  form.GeraDeNovo = [&](const QString& pergunta) {
+    perguntas << pergunta;
+    empresa.ExecutaNoESocial("INSERT INTO S2200 (IDS2200, CPFTRAB, MATRICULA, NMTRAB, ESOCIALSTATUS) "
+                             "VALUES (700, '52998224725', 'MAT21', 'JOSE DA OUTRA ESTACAO', '1')");
+    QThread::msleep(20);
+    return true;
+  };
+  form.Cria(2200);
+  EXPECT_EQ(perguntas, QStringList{"Funcionario MAT20 MARIA ja existe! Gera as informacoes?"});
+  EXPECT_EQ(form.LinhasGravadas.size(), 3);
+  EXPECT_TRUE(form.LinhasGravadas.contains("S-2200;IDS2200=700")) << form.LinhasGravadas.join('|').toStdString();
+  EXPECT_EQ(Coluna("SELECT IDS2200 || ':' || TRIM(NMTRAB) || ':' || ESOCIALSTATUS FROM S2200 WHERE MATRICULA = 'MAT21'"),
+            QStringList{"700:JOSE:2"});
+  EXPECT_TRUE(empresa.Dialogos.Mensagens.isEmpty()) << empresa.Dialogos.Mensagens.join('|').toStdString();
+  EXPECT_TRUE(empresa.Dialogos.Listas.isEmpty());
+  EXPECT_EQ(SituacoesDosTrabalhadores(), QStringList{"20:2 21:2 22:2"});
 }
 
 TEST_F(GeracaoPelaLinhaDeComando, LotacaoEsperandoSoEReescritaComOSim) {
