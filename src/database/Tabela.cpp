@@ -413,7 +413,7 @@ void TTabela::Reler() {
     while (linhas.next()) {
       QVariantList valores;
       valores.reserve(n);
-      for (int i = 0; i < n; ++i) valores.append(linhas.value(i));
+      linhas.Linha(n, valores);
       lidas.push_back(std::move(valores));
     }
     m_conexao.DevolvePreparada(sql, std::move(linhas.Query()), transacao);
@@ -687,7 +687,7 @@ void TTabela::RelerGravadas() {
     }
     QVariantList valores;
     valores.reserve(n);
-    for (int i = 0; i < n; ++i) valores.append(lida.value(i));
+    lida.Linha(n, valores);
     const QVariantList& atuais = m_dados->Valores(linha);
     bool igual = true;
     m_conexao.DevolvePreparada(sql, std::move(lida.Query()), transacao);
