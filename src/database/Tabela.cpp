@@ -597,6 +597,9 @@ bool MesmoValor(const QVariant& a, const QVariant& b) {
 
 bool MesmosValores(const QVariantList& a, const QVariantList& b) {
   if (a.size() != b.size()) return false;
+  // A copy of the same list (a search in the block read for an earlier one
+  // takes that read's values): the same values, not compared one by one.
+  if (a.constData() == b.constData()) return true;
   for (int i = 0; i < a.size(); ++i)
     if (!MesmoValor(a.at(i), b.at(i))) return false;
   return true;
