@@ -37,8 +37,40 @@ std::optional<qint64> InteiroExato(const QVariant& valor, int escala) {
   return static_cast<qint64>(std::llround(numero * potencia));
 }
 
+// Whether `texto` is already what DecimalExato gives for it: the text
+// TextoDecimalExato writes for an integer (no leading zero, exactly `escala`
+// decimals, no minus zero) whose passage through a double keeps it, below
+// 2^50. The driver hands a NUMERIC over so; its reading back through a
+// double costs some thousands of instructions a cell.
+bool JaExato(const QString& texto, int escala) {
+  const QChar* c = texto.constData();
+  const qsizetype tamanho = texto.size();
+  qsizetype i = 0;
+  const bool negativo = tamanho > 0 && c[0] == QLatin1Char('-');
+  if (negativo) ++i;
+  const qsizetype inicioDosInteiros = i;
+  quint64 n = 0;
+  for (; i < tamanho && c[i] >= QLatin1Char('0') && c[i] <= QLatin1Char('9'); ++i) {
+    n = n * 10 + static_cast<quint64>(c[i].unicode() - u'0');
+    if (n >= (quint64(1) << 50)) return false;
+  }
+  const qsizetype inteiros = i - inicioDosInteiros;
+  if (inteiros == 0 || (inteiros > 1 && c[inicioDosInteiros] == QLatin1Char('0'))) return false;
+  if (i >= tamanho || c[i] != QLatin1Char('.') || tamanho - i - 1 != escala) return false;
+  for (++i; i < tamanho; ++i) {
+    if (c[i] < QLatin1Char('0') || c[i] > QLatin1Char('9')) return false;
+    n = n * 10 + static_cast<quint64>(c[i].unicode() - u'0');
+    if (n >= (quint64(1) << 50)) return false;
+  }
+  return !negativo || n != 0;
+}
+
 // That integer written back as exact decimal text with `escala` decimals.
 QString DecimalExato(const QVariant& valor, int escala) {
+  if (valor.typeId() == QMetaType::QString && escala > 0 && escala <= 18) {
+    QString texto = valor.toString();
+    if (JaExato(texto, escala)) return texto;
+  }
   const std::optional<qint64> inteiro = InteiroExato(valor, escala);
   return inteiro ? TextoDecimalExato(*inteiro, escala) : valor.toString();
 }
@@ -85,15 +117,31 @@ bool TConsulta::FalhouAoLer() const {
   return false;
 }
 
-QVariant TConsulta::value(int coluna) const {
-  QVariant valor = m_consulta.value(coluna);
-  if (coluna < 0 || coluna >= static_cast<int>(m_larguras.size()) || valor.isNull()) return valor;
-  if (m_escalas[coluna] > 0) return DecimalExato(valor, m_escalas[coluna]);
+void TConsulta::Ajusta(QVariant& valor, int coluna) const {
+  if (coluna < 0 || coluna >= static_cast<int>(m_larguras.size()) || valor.isNull()) return;
+  if (m_escalas[coluna] > 0) {
+    valor = DecimalExato(valor, m_escalas[coluna]);
+    return;
+  }
   if (m_larguras[coluna] > 0 && valor.typeId() == QMetaType::QString) {
     const QString texto = valor.toString();
     if (texto.size() > m_larguras[coluna]) valor = texto.left(m_larguras[coluna]);
   }
+}
+
+QVariant TConsulta::value(int coluna) const {
+  QVariant valor = m_consulta.value(coluna);
+  Ajusta(valor, coluna);
   return valor;
+}
+
+void TConsulta::Linha(int quantas, QVariantList& valores) const {
+  const qsizetype inicio = valores.size();
+  if (!LinhaDoDriverFirebird(m_consulta, quantas, valores)) {
+    for (int i = 0; i < quantas; ++i) valores.append(value(i));
+    return;
+  }
+  for (int i = 0; i < quantas; ++i) Ajusta(valores[inicio + i], i);
 }
 
 QVariant TConsulta::value(const QString& coluna) const { return value(m_colunas.indexOf(coluna)); }

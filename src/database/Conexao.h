@@ -39,6 +39,9 @@ class TConsulta {
   bool next() { return m_consulta.next() || FalhouAoLer(); }
   QVariant value(int coluna) const;
   QVariant value(const QString& coluna) const;
+  // The current row's first `quantas` columns, each as value() gives it,
+  // appended to `valores`: a whole register row read at once.
+  void Linha(int quantas, QVariantList& valores) const;
   // Decimals of a scaled NUMERIC column, 0 for any other.
   int Escala(int coluna) const;
   // A scaled NUMERIC column's stored integer (value() without its decimal
@@ -52,6 +55,9 @@ class TConsulta {
 
  private:
   void DescreveColunas();
+  // What value() makes of the driver's value: a NUMERIC's exact text, a text
+  // cut to its column's characters.
+  void Ajusta(QVariant& valor, int coluna) const;
   // False when the driver only ran out of rows; throws when it failed.
   bool FalhouAoLer() const;
 

@@ -124,6 +124,13 @@ struct TComandoPreparado {
   };
   std::vector<TParametro> Parametros;
   std::vector<unsigned char> BufferDeSaida;
+  // Where and how each column comes (Saida's, read once: a register row has
+  // some 270 columns, and asking the engine costs a call each).
+  struct TColunaDeSaida {
+    unsigned Nulo, Dado, Tipo;
+    int Escala;
+  };
+  std::vector<TColunaDeSaida> ColunasDeSaida;
 
   ~TComandoPreparado() {
     if (Entrada) Entrada->release();
@@ -181,7 +188,7 @@ struct TConexaoDireta::TDados {
   std::shared_ptr<TComandoPreparado> Prepara(ThrowStatusWrapper& status, ITransaction* transacao, const QString& sql,
                                              bool guarda = true);
   void Vincula(TComandoPreparado& c, const QVariantList& parametros) const;
-  QVariantList LeLinha(ThrowStatusWrapper& status, const TComandoPreparado& c) const;
+  QVariantList LeLinha(const TComandoPreparado& c) const;
   void ComandoDaTransacao(const char* sql);
 };
 
@@ -289,6 +296,9 @@ std::shared_ptr<TComandoPreparado> TConexaoDireta::TDados::Prepara(ThrowStatusWr
   c->Saida = construtor->getMetadata(&status);
   construtor->release();
   c->BufferDeSaida.assign(c->Saida->getMessageLength(&status), 0);
+  for (unsigned i = 0; i < c->Saida->getCount(&status); ++i)
+    c->ColunasDeSaida.push_back({c->Saida->getNullOffset(&status, i), c->Saida->getOffset(&status, i),
+                                 c->Saida->getType(&status, i), c->Saida->getScale(&status, i)});
   if (guarda) Comandos.insert(sql, c);
   return c;
 }
@@ -392,19 +402,19 @@ void TConexaoDireta::TDados::Vincula(TComandoPreparado& c, const QVariantList& p
   }
 }
 
-QVariantList TConexaoDireta::TDados::LeLinha(ThrowStatusWrapper& status, const TComandoPreparado& c) const {
-  IMessageMetadata* m = c.Saida;
+QVariantList TConexaoDireta::TDados::LeLinha(const TComandoPreparado& c) const {
   const unsigned char* buffer = c.BufferDeSaida.data();
   QVariantList linha;
   linha.reserve(static_cast<int>(c.TiposDeSaida.size()));
   for (unsigned i = 0; i < c.TiposDeSaida.size(); ++i) {
-    if (*reinterpret_cast<const short*>(buffer + m->getNullOffset(&status, i)) != 0) {
+    const TComandoPreparado::TColunaDeSaida& coluna = c.ColunasDeSaida[i];
+    if (*reinterpret_cast<const short*>(buffer + coluna.Nulo) != 0) {
       linha << QVariant();
       continue;
     }
-    const unsigned char* dado = buffer + m->getOffset(&status, i);
+    const unsigned char* dado = buffer + coluna.Dado;
     const unsigned declarado = c.TiposDeSaida[i];
-    switch (m->getType(&status, i)) {
+    switch (coluna.Tipo) {
       case SQL_VARYING: {
         unsigned short tamanho = 0;
         std::memcpy(&tamanho, dado, sizeof tamanho);
@@ -418,7 +428,7 @@ QVariantList TConexaoDireta::TDados::LeLinha(ThrowStatusWrapper& status, const T
       case SQL_INT64: {
         qint64 n = 0;
         std::memcpy(&n, dado, sizeof n);
-        const int escala = m->getScale(&status, i);
+        const int escala = coluna.Escala;
         if (escala < 0)
           linha << TextoDecimalExato(n, -escala);
         else if (declarado == SQL_INT64)
@@ -544,13 +554,13 @@ TConexaoDireta::TLinhas TConexaoDireta::Consulta(const QString& sql, const QVari
     if (c->TemCursor) {
       cursor = c->Comando->openCursor(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida, 0);
       while (cursor->fetchNext(&status, c->BufferDeSaida.data()) == IStatus::RESULT_OK)
-        linhas.Valores.push_back(d.LeLinha(status, *c));
+        linhas.Valores.push_back(d.LeLinha(*c));
       cursor->close(&status);
       cursor = nullptr;
     } else {
       c->Comando->execute(&status, transacao, c->Entrada, c->BufferDeEntrada.data(), c->Saida,
                           c->BufferDeSaida.data());
-      if (!c->TiposDeSaida.empty()) linhas.Valores.push_back(d.LeLinha(status, *c));
+      if (!c->TiposDeSaida.empty()) linhas.Valores.push_back(d.LeLinha(*c));
     }
   });
   return linhas;

@@ -1,6 +1,7 @@
 #include "database/DadosDaTabela.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "database/ErroDeBanco.h"
@@ -195,10 +196,18 @@ bool MesmasColunas(const std::vector<TColuna>& a, const std::vector<TColuna>& b)
 
 }  // namespace
 
+quint64 TDadosDaTabela::NovaGeracao() {
+  static std::atomic<quint64> ultima{0};
+  return ++ultima;
+}
+
 template <typename F>
 void TDadosDaTabela::Substituem(std::vector<TColuna> colunas, int chave, F&& preenche) {
   Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
   m_indicesPorValor.clear();
+  bool mesmosNomes = colunas.size() == m_colunas.size();
+  for (size_t i = 0; mesmosNomes && i < colunas.size(); ++i) mesmosNomes = colunas[i].Nome == m_colunas[i].Nome;
+  if (!mesmosNomes) m_geracaoDasColunas = NovaGeracao();
   m_colunas = std::move(colunas);
   m_indices.clear();
   for (size_t i = 0; i < m_colunas.size(); ++i) m_indices.insert(m_colunas[i].Nome, static_cast<int>(i));
@@ -322,6 +331,7 @@ void TDadosDaTabela::Fecha() {
   Avisa([](IObservadorDosDados* o) { o->AntesDeReler(); });
   m_indicesPorValor.clear();
   m_colunas.clear();
+  m_geracaoDasColunas = NovaGeracao();
   m_indices.clear();
   m_chave = -1;
   m_linhas.clear();

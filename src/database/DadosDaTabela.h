@@ -52,6 +52,10 @@ class TDadosDaTabela {
   // Throws when the register has no such column.
   int ExigeColuna(const QString& nome) const;
   int IndiceDaChave() const { return m_chave; }
+  // Changes whenever the columns' names or places may have changed (rows read
+  // with another select, the rows closed), never to a number any rows of the
+  // process had: a column's place found by its name holds while it stays.
+  quint64 GeracaoDasColunas() const { return m_geracaoDasColunas; }
 
   int Quantidade() const { return static_cast<int>(m_linhas.size()); }
   // A row read typed gets its values here when first asked.
@@ -120,6 +124,8 @@ class TDadosDaTabela {
   }
 
   std::vector<TColuna> m_colunas;
+  quint64 m_geracaoDasColunas = NovaGeracao();
+  static quint64 NovaGeracao();
   QHash<QString, int> m_indices;
   int m_chave = -1;
   std::vector<Linha> m_linhas;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QTime>
@@ -181,6 +182,10 @@ class TResultadoFirebird final : public QSqlResult {
   QSqlRecord record() const override;
   void detachFromResultSet() override;
 
+ public:
+  // The current row's first `quantas` columns, as data() gives each.
+  bool LinhaAtual(int quantas, QVariantList& valores) const;
+
  private:
   const TDriverFirebird* Driver() const { return static_cast<const TDriverFirebird*>(driver()); }
   bool Aberto() const { return Driver() && Driver()->isOpen() && Driver()->Anexo(); }
@@ -214,6 +219,10 @@ class TResultadoFirebird final : public QSqlResult {
   ITransaction* m_transacaoDasLinhas = nullptr;  // the one the rows are read in
   bool m_linhaPendente = false;  // a procedure's row, already in the buffer
   std::vector<QVariantList> m_guardadas;  // rows read, when moving back is allowed
+  // Each column's Null under the precision policy it was made for: most
+  // cells of a wide register row are Null, and a copy costs less than making it.
+  mutable std::vector<QVariant> m_nulos;
+  mutable QSql::NumericalPrecisionPolicy m_politicaDosNulos = QSql::LowPrecisionDouble;
 };
 
 void TResultadoFirebird::FechaCursor() {
@@ -255,6 +264,7 @@ void TResultadoFirebird::Limpa() {
   m_transacaoDasLinhas = nullptr;
   m_linhaPendente = false;
   m_guardadas.clear();
+  m_nulos.clear();
   if (m_entrada) m_entrada->release();
   if (m_saida) m_saida->release();
   if (m_comando) {
@@ -503,7 +513,15 @@ QVariant TResultadoFirebird::Valor(int coluna) const {
   const TCampo& c = m_colunas[static_cast<size_t>(coluna)];
   const unsigned char* buffer = m_bufferDeSaida.data();
   const QSql::NumericalPrecisionPolicy politica = numericalPrecisionPolicy();
-  if (c.Anulavel && Le<short>(buffer + c.Nulo) != 0) return Nulo(c, politica);
+  if (c.Anulavel && Le<short>(buffer + c.Nulo) != 0) {
+    if (m_nulos.size() != m_colunas.size() || m_politicaDosNulos != politica) {
+      m_nulos.clear();
+      m_nulos.reserve(m_colunas.size());
+      for (const TCampo& campo : m_colunas) m_nulos.push_back(Nulo(campo, politica));
+      m_politicaDosNulos = politica;
+    }
+    return m_nulos[static_cast<size_t>(coluna)];
+  }
   const unsigned char* dado = buffer + c.Dado;
   switch (c.Tipo) {
     case SQL_VARYING: {
@@ -593,6 +611,16 @@ QVariant TResultadoFirebird::data(int coluna) {
   return Valor(coluna);
 }
 
+bool TResultadoFirebird::LinhaAtual(int quantas, QVariantList& valores) const {
+  if (!isActive() || !isSelect() || at() < 0 || quantas != static_cast<int>(m_colunas.size())) return false;
+  if (GuardaLinhas()) {
+    valores.append(m_guardadas.at(static_cast<size_t>(at())));
+    return true;
+  }
+  for (int i = 0; i < quantas; ++i) valores.append(Valor(i));
+  return true;
+}
+
 bool TResultadoFirebird::isNull(int coluna) {
   if (coluna < 0 || coluna >= static_cast<int>(m_colunas.size()) || at() < 0) return true;
   if (GuardaLinhas()) return m_guardadas.at(static_cast<size_t>(at())).at(coluna).isNull();
@@ -651,6 +679,11 @@ void TResultadoFirebird::detachFromResultSet() {
 }
 
 }  // namespace
+
+bool LinhaDoDriverFirebird(const QSqlQuery& consulta, int quantas, QVariantList& valores) {
+  const auto* resultado = dynamic_cast<const TResultadoFirebird*>(consulta.result());
+  return resultado && resultado->LinhaAtual(quantas, valores);
+}
 
 TDriverFirebird::TDriverFirebird() = default;
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QSqlDriver>
+#include <QVariantList>
 #include <memory>
 
+class QSqlQuery;
 class TAnexoDoBanco;
 namespace Firebird {
 class ITransaction;
@@ -56,3 +58,9 @@ class TDriverFirebird : public QSqlDriver {
   Firebird::ITransaction* m_transacao = nullptr;
   Firebird::ITransaction* m_emprestada = nullptr;
 };
+
+// The row `consulta` stands on, when it is a select of this driver with
+// exactly `quantas` columns: each column's value as QSqlQuery::value gives
+// it, appended to `valores`, without a call through Qt for every cell (a
+// register row has some 270). False, with nothing appended, otherwise.
+bool LinhaDoDriverFirebird(const QSqlQuery& consulta, int quantas, QVariantList& valores);

@@ -26,6 +26,24 @@ int BytesDosCaracteres(const char* bytes, int tamanho, int caracteres) {
 }  // namespace
 
 QString TextoDecimalExato(qint64 inteiro, int casas) {
+  // Every NUMERIC cell read is written so: its digits put in place from the
+  // right, without the two numbers and four joins of the general way.
+  if (casas >= 0 && casas <= 18) {
+    char texto[48];
+    char* const fim = texto + sizeof texto;
+    char* p = fim;
+    quint64 absoluto = inteiro < 0 ? 0 - static_cast<quint64>(inteiro) : static_cast<quint64>(inteiro);
+    if (casas > 0) {
+      for (int i = 0; i < casas; ++i, absoluto /= 10) *--p = static_cast<char>('0' + absoluto % 10);
+      *--p = '.';
+    }
+    do {
+      *--p = static_cast<char>('0' + absoluto % 10);
+      absoluto /= 10;
+    } while (absoluto != 0);
+    if (inteiro < 0) *--p = '-';
+    return QString::fromLatin1(p, fim - p);
+  }
   qint64 potencia = 1;
   for (int i = 0; i < casas; ++i) potencia *= 10;
   const quint64 absoluto = inteiro < 0 ? 0 - static_cast<quint64>(inteiro) : static_cast<quint64>(inteiro);

@@ -413,7 +413,7 @@ void TTabela::Reler() {
     while (linhas.next()) {
       QVariantList valores;
       valores.reserve(n);
-      for (int i = 0; i < n; ++i) valores.append(linhas.value(i));
+      linhas.Linha(n, valores);
       lidas.push_back(std::move(valores));
     }
     m_conexao.DevolvePreparada(sql, std::move(linhas.Query()), transacao);
@@ -597,6 +597,9 @@ bool MesmoValor(const QVariant& a, const QVariant& b) {
 
 bool MesmosValores(const QVariantList& a, const QVariantList& b) {
   if (a.size() != b.size()) return false;
+  // A copy of the same list (a search in the block read for an earlier one
+  // takes that read's values): the same values, not compared one by one.
+  if (a.constData() == b.constData()) return true;
   for (int i = 0; i < a.size(); ++i)
     if (!MesmoValor(a.at(i), b.at(i))) return false;
   return true;
@@ -687,7 +690,7 @@ void TTabela::RelerGravadas() {
     }
     QVariantList valores;
     valores.reserve(n);
-    for (int i = 0; i < n; ++i) valores.append(lida.value(i));
+    lida.Linha(n, valores);
     const QVariantList& atuais = m_dados->Valores(linha);
     bool igual = true;
     m_conexao.DevolvePreparada(sql, std::move(lida.Query()), transacao);

@@ -1,5 +1,6 @@
 #include "registers/ValoresDaLinha.h"
 
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -13,25 +14,38 @@
 namespace {
 
 // A worker's row is read column by column, by name, hundreds of times a
-// worker in a batch: the column's place is remembered by the name's address
-// (a literal) and checked against the column's own name at every read, so a
-// register read again with other columns is looked up anew. Only cursors
-// that give the stored row do so (a register being edited gives its buffer),
-// the rows read apart for an event among them.
+// worker in a batch: the column's place is remembered by the name's address,
+// with the name itself (an address may be a name made for the read and let
+// go, then another's) and the generation of the rows' columns it was found in
+// (TDadosDaTabela::GeracaoDasColunas), so rows read with other columns are
+// looked up anew and rows read again with the same ones are not. Only
+// cursors that give the stored row do so (a register being edited gives its
+// buffer), the rows read apart for an event among them.
 QVariant Le(const TCursorDeDados& linha, const char* coluna) {
+  // The kinds of cursor are few and come again and again: the last one's
+  // answer stands for the same kind.
+  thread_local const std::type_info* ultimoTipo = nullptr;
+  thread_local bool guardada = false;
   const std::type_info& tipo = typeid(linha);
-  if (!linha.Ativa() || (tipo != typeid(TTabelaDePesquisa) && tipo != typeid(TCursorDeDados) &&
-                         tipo != typeid(TLinhasAvulsas)))
-    return linha.Valor(QString::fromLatin1(coluna));
-  thread_local std::unordered_map<const char*, int> lugares;
-  const std::vector<TColuna>& colunas = linha.Colunas();
+  if (&tipo != ultimoTipo) {
+    guardada = tipo == typeid(TTabelaDePesquisa) || tipo == typeid(TCursorDeDados) || tipo == typeid(TLinhasAvulsas);
+    ultimoTipo = &tipo;
+  }
+  if (!linha.Ativa() || !guardada) return linha.Valor(QString::fromLatin1(coluna));
+  struct TLugar {
+    quint64 Geracao;
+    int Coluna;
+    std::string Nome;
+  };
+  thread_local std::unordered_map<const char*, TLugar> lugares;
+  const TDadosDaTabela& dados = *linha.Dados();
+  const quint64 geracao = dados.GeracaoDasColunas();
   const auto lugar = lugares.find(coluna);
-  if (lugar != lugares.end() && lugar->second < static_cast<int>(colunas.size()) &&
-      colunas[static_cast<size_t>(lugar->second)].Nome == QLatin1String(coluna))
-    return linha.Valor(lugar->second);
-  const int i = linha.Dados()->ExigeColuna(QString::fromLatin1(coluna));
+  if (lugar != lugares.end() && lugar->second.Geracao == geracao && lugar->second.Nome == coluna)
+    return linha.Valor(lugar->second.Coluna);
+  const int i = dados.ExigeColuna(QString::fromLatin1(coluna));
   if (lugares.size() >= 4096) lugares.clear();
-  lugares[coluna] = i;
+  lugares[coluna] = TLugar{geracao, i, coluna};
   return linha.Valor(i);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -395,6 +396,14 @@ void ListaObservacao(const TObservacoesCollectionItem& s, const QString& caminho
 QString Coluna(const char* formato, int n) {
   return QString::fromLatin1(formato).arg(n, 2, 10, QLatin1Char('0'));
 }
+// The same name made once for the thread and kept: read for every worker,
+// by a name that stays at one address as a literal does.
+const char* ColunaGuardada(const char* formato, int n) {
+  thread_local std::map<std::pair<const char*, int>, QByteArray> nomes;
+  QByteArray& nome = nomes[{formato, n}];
+  if (nome.isEmpty()) nome = Coluna(formato, n).toLatin1();
+  return nome.constData();
+}
 QStringList Colunas(const char* formato, std::initializer_list<int> numeros) {
   QStringList colunas;
   for (const int n : numeros) colunas << Coluna(formato, n);
@@ -406,12 +415,11 @@ void LeHorarios(H& h, const TLeitura& l) {
   THorarioCollection& lista = Horarios(h);
   lista.Limpa();
   for (const int n : {1, 2, 3, 4, 5, 6, 7, 0}) {
-    const QByteArray id = Coluna("ICONTRHORARIO%1IDHORCONTRAT", n).toLatin1();
-    const int idHorario = static_cast<int>(ValorInteiro(TextoDaLinha(l.Linha, id.constData()).trimmed()));
+    const char* id = ColunaGuardada("ICONTRHORARIO%1IDHORCONTRAT", n);
+    const int idHorario = static_cast<int>(ValorInteiro(TextoDaLinha(l.Linha, id).trimmed()));
     if (idHorario <= 0) continue;
     THorarioCollectionItem& item = lista.Novo();
-    const QByteArray dia = Coluna("ICONTRHORARIO%1DIA", n).toLatin1();
-    Codigo<tpDia, &DiaToStr, &StrToDia>::Le(l, dia.constData(), item.dia);
+    Codigo<tpDia, &DiaToStr, &StrToDia>::Le(l, ColunaGuardada("ICONTRHORARIO%1DIA", n), item.dia);
     item.codHorContrat = CodigoDoHorario(idHorario);
   }
 }
@@ -420,8 +428,7 @@ void LeFiliacoes(H& h, const TLeitura& l) {
   TFiliacaoSindical& lista = Filiacoes(h);
   lista.Limpa();
   for (const int n : {1, 2, 3}) {
-    const QByteArray coluna = Coluna("ICONTRFILISINDIC%1IDSINDTRAB", n).toLatin1();
-    const QVariant valor = l.Linha.Valor(QLatin1String(coluna));
+    const QVariant valor = l.Linha.Valor(QLatin1String(ColunaGuardada("ICONTRFILISINDIC%1IDSINDTRAB", n)));
     if (Vazio(valor)) continue;
     lista.Novo().cnpjSindTrab = CnpjDoSindicato(static_cast<int>(ValorInteiro(valor)));
   }
@@ -432,8 +439,7 @@ void LeObservacoes(H& h, const TLeitura& l) {
   TObservacoesCollection& lista = Observacoes(h);
   lista.Limpa();
   for (int n = 1; n <= 5; ++n) {
-    const QByteArray coluna = Coluna("ICONTROBSERVACOES%1OBSERVACAO", n).toLatin1();
-    lista.Novo().observacao = TextoDaLinha(l.Linha, coluna.constData()).trimmed();
+    lista.Novo().observacao = TextoDaLinha(l.Linha, ColunaGuardada("ICONTROBSERVACOES%1OBSERVACAO", n)).trimmed();
   }
 }
 

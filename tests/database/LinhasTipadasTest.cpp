@@ -165,4 +165,28 @@ TEST(LinhasTipadas, ValorDaCelula) {
   EXPECT_EQ(vazio.toString(), QString());
 }
 
+// A NUMERIC's stored integer as the text a dataset keeps for it.
+TEST(LinhasTipadas, TextoDecimalExatoDeCadaEscala) {
+  const struct {
+    qint64 inteiro;
+    int casas;
+    const char* texto;
+  } casos[] = {
+      {0, 2, "0.00"},
+      {-50, 2, "-0.50"},
+      {5, 4, "0.0005"},
+      {-1, 4, "-0.0001"},
+      {123456, 2, "1234.56"},
+      {100, 2, "1.00"},
+      {-7, 0, "-7"},
+      {0, 0, "0"},
+      {-123, -1, "-123"},
+      {std::numeric_limits<qint64>::max(), 0, "9223372036854775807"},
+      {std::numeric_limits<qint64>::min(), 2, "-92233720368547758.08"},
+      {std::numeric_limits<qint64>::max(), 18, "9.223372036854775807"},
+      {1, 18, "0.000000000000000001"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoDecimalExato(c.inteiro, c.casas), QString(c.texto)) << c.inteiro << " " << c.casas;
+}
+
 }  // namespace

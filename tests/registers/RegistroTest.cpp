@@ -5,6 +5,7 @@
 #include "BaseTemporaria.h"
 #include "datamodules/uDMPrincipal.h"
 #include "database/Conexao.h"
+#include "database/LinhasAvulsas.h"
 #include "foundation/Globais.h"
 #include "registers/Registro.h"
 #include "registers/ValoresDaLinha.h"
@@ -266,4 +267,23 @@ TEST_F(RegistroDeSindicato, ValoresDaLinhaSeguemAsColunasDeCadaLeitura) {
   EXPECT_EQ(TextoDaLinha(tabela, kCodigo), "009");
   EXPECT_EQ(TextoDaLinha(pesquisa, kCodigo), "001");
   tabela.Cancela();
+}
+
+// A column's place is remembered by its name's literal for the columns it was
+// found among: rows read apart, one after the other with the same name in
+// other places (a worker's row and his dependants'), each find their own.
+TEST(ValoresDaLinha, LinhasDeColunasDiferentesAchamCadaUmaASua) {
+  static const char* const kNome = "NOME";
+  static const char* const kCodigo = "CODIGO";
+  TLinhasAvulsas a({"CODIGO", "NOME"}, {{QString("1"), QString("Ana")}});
+  TLinhasAvulsas b({"NOME", "CODIGO", "EXTRA"}, {{QString("Bia"), QString("2"), QString("x")}});
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(TextoDaLinha(a, kNome), "Ana");
+    EXPECT_EQ(TextoDaLinha(b, kNome), "Bia");
+    EXPECT_EQ(InteiroDaLinha(b, kCodigo), 2);
+    EXPECT_EQ(InteiroDaLinha(a, kCodigo), 1);
+  }
+  TLinhasAvulsas c({"CODIGO"}, {{QString("3")}});
+  EXPECT_THROW(TextoDaLinha(c, kNome), EErroDeBanco);
+  EXPECT_EQ(TextoDaLinha(a, kNome), "Ana");
 }
