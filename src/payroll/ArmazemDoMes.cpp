@@ -329,9 +329,16 @@ void TArmazemDoMes::ContaDependentesIRRF() {
 
 void TArmazemDoMes::ContaOsDependentes() {
   // Both counts from one read of his dependants: a month read without its
-  // header used to read them once for each.
+  // header used to read them once for each. A batch that has just read his
+  // register counts them from the rows it left, not read again.
   TClssCompetencia& competencia = m_ctrl.Competencia();
-  const std::unique_ptr<TTabela> filhos = DependentesDoTrabalhador(Movimento(), m_ctrl.Modelo->Funcionario.Id);
+  const qint32 id = m_ctrl.Modelo->Funcionario.Id;
+  std::unique_ptr<TTabela> lidos;
+  TCursorDeDados* filhos = Movimento().EmLote() ? Movimento().Funcionarios().DependentesLidos(id) : nullptr;
+  if (filhos == nullptr) {
+    lidos = DependentesDoTrabalhador(Movimento(), id);
+    filhos = lidos.get();
+  }
   competencia.DadosDoMes.FILHOS =
       Movimento().Funcionarios().ContaFilhosSalarioFamilia(*filhos, {competencia.DataInicial, competencia.DataFinal});
   competencia.DadosDoMes.DEPENDENTES = Movimento().Funcionarios().ContaDependentesIRRF(*filhos, competencia.DataFinal);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EmpresaDoMovimento.h"
+#include "database/Tabela.h"
 #include "datamodules/uDMPrincipal.h"
 #include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
@@ -319,6 +322,82 @@ TEST_F(MovimentoDoControlador, RegistroDoTrabalhadorSemCabecalhoEDesligamento) {
 
 // Money as the tests write it.
 QString T(const Moeda& valor) { return valor.Texto(2, QLatin1Char('.')); }
+
+// A month without its own header counts the worker's dependants. A batch
+// that gives the rows his register's read has left counts from them, as
+// stored: a dependant without a birth date counts for neither. Rows it does
+// not have for him, or a month outside a batch, read his own.
+TEST_F(MovimentoDoControlador, DependentesDoMesSemCabecalhoNoLote) {
+  const qint32 beto = empresa.NovoTrabalhador("2", "BETO", "22222222222", QDate(2021, 6, 1));
+  struct Filho {
+    int id;
+    qint32 de;
+    const char* nascimento;  // nullptr: Null
+    const char* sf;
+    const char* irrf;
+  };
+  for (const Filho& f : {Filho{1, ana, "2015-01-01", "S", "N"}, Filho{2, ana, nullptr, "S", "S"},
+                         Filho{3, ana, "2000-01-01", "N", "S"}, Filho{4, beto, "2016-01-01", "S", "N"},
+                         Filho{5, beto, "2017-01-01", "S", "N"}})
+    empresa.Executa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, DTNASCTO, DEPSF, DEPIRRF) VALUES (?, ?, ?, ?, ?)",
+                    {f.id, f.de, f.nascimento ? QVariant(QDate::fromString(f.nascimento, Qt::ISODate)) : QVariant(),
+                     f.sf, f.irrf});
+  // The register's dependants as a register read leaves them: on one worker.
+  TTabela cadastro(empresa.Conexao, "FilhosDoCadastro", "SELECT * FROM FILHOS WHERE IDFUNCIONARIO = ?", "FILHOS",
+                   "IDFILHO");
+  QList<qint32> pedidos;
+  DMMovimento().Funcionarios().DefineDependentesLidos([&](qint32 id) -> TCursorDeDados* {
+    pedidos << id;
+    return cadastro.Parametros() == QVariantList{id} ? &cadastro : nullptr;
+  });
+  struct Caso {
+    const char* nome;
+    bool emLote;
+    qint32 cadastroLido;
+    qint32 doMes;
+    int filhos;
+    int dependentes;
+    bool pedido;
+  };
+  for (const Caso& c : {Caso{"fora do lote", false, ana, ana, 1, 1, false},
+                        Caso{"lote, cadastro dele", true, ana, ana, 1, 1, true},
+                        Caso{"lote, cadastro de outro", true, beto, ana, 1, 1, true},
+                        Caso{"lote, outro trabalhador", true, ana, beto, 2, 0, true},
+                        Caso{"lote, cadastro do outro", true, beto, beto, 2, 0, true}}) {
+    SCOPED_TRACE(c.nome);
+    // The rows the register holds differ from the file's: which ones counted shows.
+    cadastro.DefineParametros({c.cadastroLido});
+    cadastro.Fecha();
+    cadastro.Abre();
+    std::optional<TGravacaoEmLote> lote;
+    if (c.emLote) lote.emplace(DMMovimento());
+    pedidos.clear();
+    TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
+    ctrl.Modelo->Funcionario.Id = c.doMes;
+    ctrl.DefineCompetencia("202405", 0, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
+    EXPECT_EQ(ctrl.Competencia().DadosDoMes.FILHOS, c.filhos);
+    EXPECT_EQ(ctrl.Competencia().DadosDoMes.DEPENDENTES, c.dependentes);
+    EXPECT_EQ(pedidos, c.pedido ? QList<qint32>{c.doMes} : QList<qint32>());
+  }
+  // The register's rows are what is counted when it has them.
+  cadastro.DefineParametros({ana});
+  cadastro.Fecha();
+  cadastro.Abre();
+  empresa.Executa("DELETE FROM FILHOS WHERE IDFILHO = 1");
+  {
+    TGravacaoEmLote lote(DMMovimento());
+    TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
+    ctrl.Modelo->Funcionario.Id = ana;
+    ctrl.DefineCompetencia("202405", 0, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
+    EXPECT_EQ(ctrl.Competencia().DadosDoMes.FILHOS, 1);
+  }
+  DMMovimento().Funcionarios().DefineDependentesLidos({});
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
+}
 
 // Everything a month read leaves in the controller but the entries' memory
 // text, one line a thing: what any builder of the month's events can take.
