@@ -4,6 +4,7 @@
 #include "payroll/LancamentosDoMes.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -52,13 +53,61 @@ int LugarDaColuna(const char* coluna) {
   return -1;
 }
 
+// The entries' select; the screens' one ordered by the engine, the other
+// one ordered by ArrumaComoOBrowse.
 QString ConsultaDosLancamentosDoMes(bool comMemoria) {
   QStringList colunas;
   for (const char* coluna : kColunasLidas)
     if (comMemoria || std::strcmp(coluna, "COMOCALCULOU") != 0) colunas << QStringLiteral("M.") + QLatin1String(coluna);
   return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
-         QStringLiteral(" FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ? "
-                        "ORDER BY M.TIPOMOVTO, M.DATA, M.TIPO DESC, M.IDMOVTO1");
+         QStringLiteral(" FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ?") +
+         (comMemoria ? QStringLiteral(" ORDER BY M.TIPOMOVTO, M.DATA, M.TIPO DESC, M.IDMOVTO1") : QString());
+}
+
+// A character's byte in WIN1252, the columns' character set, whose default
+// collation orders by byte: only 0x80 to 0x9F are not the code point itself.
+uchar ByteWin1252(QChar c) {
+  static const char16_t kDe80a9F[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  const char16_t u = c.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<uchar>(u);
+  for (int i = 0; i < 32; ++i)
+    if (kDe80a9F[i] == u) return static_cast<uchar>(0x80 + i);
+  return 0xFF;
+}
+
+// Two CHAR values as the engine compares them: byte by byte, the shorter
+// one padded with blanks.
+int ComparaComoChar(const QString& a, const QString& b) {
+  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const uchar x = i < a.size() ? ByteWin1252(a.at(i)) : uchar(' ');
+    const uchar y = i < b.size() ? ByteWin1252(b.at(i)) : uchar(' ');
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+// The rows in the entries browse's order, as the engine gives it: the type,
+// the date (Null first), the nature descending (Null last), the key.
+void ArrumaComoOBrowse(std::vector<QVariantList>& linhas) {
+  const int tipoMovto = LugarDaColuna("TIPOMOVTO");
+  const int data = LugarDaColuna("DATA");
+  const int tipo = LugarDaColuna("TIPO");
+  const int id = LugarDaColuna("IDMOVTO1");
+  std::sort(linhas.begin(), linhas.end(), [=](const QVariantList& a, const QVariantList& b) {
+    const auto nulos = [](const QVariant& x, const QVariant& y) { return int(y.isNull()) - int(x.isNull()); };
+    // Ascending, Null first.
+    if (const int n = nulos(a.at(tipoMovto), b.at(tipoMovto))) return n < 0;
+    if (const int c = ComparaComoChar(a.at(tipoMovto).toString(), b.at(tipoMovto).toString())) return c < 0;
+    if (const int n = nulos(a.at(data), b.at(data))) return n < 0;
+    if (a.at(data).toDate() != b.at(data).toDate()) return a.at(data).toDate() < b.at(data).toDate();
+    // Descending, Null last.
+    if (const int n = nulos(a.at(tipo), b.at(tipo))) return n > 0;
+    if (const int c = ComparaComoChar(a.at(tipo).toString(), b.at(tipo).toString())) return c > 0;
+    return a.at(id).toLongLong() < b.at(id).toLongLong();
+  });
 }
 
 }  // namespace
@@ -193,8 +242,10 @@ std::map<QString, std::vector<TLancamentoDoMovimento>> TLancamentosDoMes::LeLanc
   // the join read his whole row for each month.
   static const QString kTodas = ConsultaDosLancamentosDoMes(true);
   static const QString kSemMemoria = ConsultaDosLancamentosDoMes(false);
-  const TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(
+  TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(
       colunas == TColunasDoLancamento::Todas ? kTodas : kSemMemoria, {idFuncionario, competencia});
+  // The engine's sort of a few rows cost a third of the statement.
+  if (colunas == TColunasDoLancamento::SemMemoria) ArrumaComoOBrowse(linhas.Valores);
   std::map<QString, std::vector<TLancamentoDoMovimento>> porTipo;
   const int tipo = LugarDaColuna("TIPOMOVTO");
   for (const QVariantList& linha : linhas.Valores) {

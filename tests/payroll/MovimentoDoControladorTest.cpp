@@ -578,4 +578,38 @@ TEST_F(LeituraParaOsEventos, MesSemAsMemoriasNaoEGravado) {
   }
 }
 
+
+// The eSocial's read puts the entries in order itself: the order the engine
+// gives the screens' read, through dates and natures missing, natures of
+// every case and the characters whose byte is not their code point.
+TEST_F(LeituraParaOsEventos, LancamentosNaOrdemDoBrowse) {
+  struct Linha {
+    int id;
+    const char* data;  // nullptr: Null
+    const char* natureza;  // nullptr: Null
+  };
+  for (const Linha& l : {Linha{40, "2024-04-10", "S"}, Linha{41, nullptr, "P"}, Linha{42, "2024-04-10", "D"},
+                         Linha{43, "2024-04-10", nullptr}, Linha{44, "2024-04-01", "p"}, Linha{45, nullptr, nullptr},
+                         Linha{46, "2024-04-10", "\xC3\x87"}, Linha{47, "2024-04-10", "\xE2\x82\xAC"},
+                         Linha{48, "2024-04-10", "\xE2\x80\xB0"}, Linha{49, "2024-04-10", "S"},
+                         Linha{50, "2024-04-10", " "}, Linha{39, "2024-04-10", "S"}, Linha{51, nullptr, "D"}})
+    empresa.Executa(
+        "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, TIPO, "
+        "VALOR) VALUES (?, ?, '202404', 'N', 'N', ?, 9101, ?, 1)",
+        {l.id, beto, l.data ? QVariant(QDate::fromString(QString::fromLatin1(l.data), Qt::ISODate)) : QVariant(),
+         l.natureza ? QVariant(QString::fromUtf8(l.natureza)) : QVariant()});
+  QList<qint32> porLeitura[2];
+  for (const TLeituraDoMes leitura : {TLeituraDoMes::Inteira, TLeituraDoMes::ParaOsEventos}) {
+    TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
+    ctrl.Modelo->Funcionario.Id = beto;
+    ctrl.DefineCompetencia("202404", 0, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl, leitura).LeMovimentoDoMes());
+    for (const auto& l : ctrl.Competencia().MovtoN.Lancamentos)
+      porLeitura[leitura == TLeituraDoMes::Inteira ? 0 : 1] << l->IDMOVTO1;
+  }
+  EXPECT_EQ(porLeitura[0].size(), 13);
+  EXPECT_EQ(porLeitura[1], porLeitura[0]);
+}
+
 }  // namespace
