@@ -147,6 +147,10 @@ TDMMovimento& TArmazemDoMes::Movimento() const { return MovimentoDe(m_ctrl); }
 
 // ---------------------------------------------------------------- loading
 
+TColunasDoLancamento TArmazemDoMes::Colunas() const {
+  return m_leitura == TLeituraDoMes::Inteira ? TColunasDoLancamento::Todas : TColunasDoLancamento::SemMemoria;
+}
+
 bool TArmazemDoMes::LeMovimentoDoMes() {
   m_ctrl.Modelo->Competencia.DadosDoMes.MovimentoLido = false;
   const QString subTipoGuardado = m_ctrl.TipoMovtoAtual() ? m_ctrl.TipoMovtoAtual()->SubTipo : QString();
@@ -185,7 +189,8 @@ bool TArmazemDoMes::LeLancamentosDoTipo(TClssTipoMovto& tipo) {
     const QString& competencia = m_ctrl.Competencia().TextoAnoMes;
     // Read by the worker and the competence, as the whole month is; the
     // entries browse is then opened on the type for the screens to show.
-    const auto porTipo = movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia);
+    const auto porTipo = movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia, Colunas());
+    if (Colunas() == TColunasDoLancamento::SemMemoria) m_ctrl.Competencia().DadosDoMes.LidoSemMemoria = true;
     const auto lidos = porTipo.find(TextoDoTipo(tipo.Codigo));
     CarregaTipo(tipo, lidos == porTipo.end() ? std::vector<TLancamentoDoMovimento>() : lidos->second);
     if (!movimento.EmLote()) movimento.Lancamentos().AbreLancamentosBrowse(m_ctrl.IdFuncionario(), competencia, TextoDoTipo(tipo.Codigo));
@@ -277,7 +282,10 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 void TArmazemDoMes::CarregaLancamentosDoMes() {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   TDMMovimento& movimento = Movimento();
-  const auto porTipo = movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
+  const auto porTipo =
+      movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes, Colunas());
+  // Entries without their memory text are never written back.
+  competencia.DadosDoMes.LidoSemMemoria = Colunas() == TColunasDoLancamento::SemMemoria;
   static const std::vector<TLancamentoDoMovimento> kNenhum;
   // The entries browse goes back to the row it stood on only when every type
   // has that many rows, as when it was opened for each type in turn.
@@ -321,9 +329,16 @@ void TArmazemDoMes::ContaDependentesIRRF() {
 
 void TArmazemDoMes::ContaOsDependentes() {
   // Both counts from one read of his dependants: a month read without its
-  // header used to read them once for each.
+  // header used to read them once for each. A batch that has just read his
+  // register counts them from the rows it left, not read again.
   TClssCompetencia& competencia = m_ctrl.Competencia();
-  const std::unique_ptr<TTabela> filhos = DependentesDoTrabalhador(Movimento(), m_ctrl.Modelo->Funcionario.Id);
+  const qint32 id = m_ctrl.Modelo->Funcionario.Id;
+  std::unique_ptr<TTabela> lidos;
+  TCursorDeDados* filhos = Movimento().EmLote() ? Movimento().Funcionarios().DependentesLidos(id) : nullptr;
+  if (filhos == nullptr) {
+    lidos = DependentesDoTrabalhador(Movimento(), id);
+    filhos = lidos.get();
+  }
   competencia.DadosDoMes.FILHOS =
       Movimento().Funcionarios().ContaFilhosSalarioFamilia(*filhos, {competencia.DataInicial, competencia.DataFinal});
   competencia.DadosDoMes.DEPENDENTES = Movimento().Funcionarios().ContaDependentesIRRF(*filhos, competencia.DataFinal);

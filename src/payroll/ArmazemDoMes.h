@@ -7,6 +7,7 @@
 class TClssMovtoFuncionarioCtrl;
 class TClssTipoMovto;
 class TDMMovimento;
+enum class TColunasDoLancamento : int;
 
 // The controller reads and saves its month in `movimento` and takes its
 // calculation's inputs from there.
@@ -22,9 +23,15 @@ TDMMovimento& MovimentoDe(const TClssMovtoFuncionarioCtrl& ctrl);
 //
 // A month that was not read whole is never saved: its save would delete the
 // stored rows it never loaded.
+// How much of a month a read takes: all of it (the screens, a calculation and
+// its save), or what the month's eSocial events take: the entries without
+// the calculation's memory text, a month no save may then write back.
+enum class TLeituraDoMes { Inteira, ParaOsEventos };
+
 class TArmazemDoMes {
  public:
-  explicit TArmazemDoMes(TClssMovtoFuncionarioCtrl& ctrl) : m_ctrl(ctrl) {}
+  explicit TArmazemDoMes(TClssMovtoFuncionarioCtrl& ctrl, TLeituraDoMes leitura = TLeituraDoMes::Inteira)
+      : m_ctrl(ctrl), m_leitura(leitura) {}
 
   // Each read answers false after showing the error once; the month is then
   // marked as not read. LeMovimentoDoMes reads the worker's whole month (the
@@ -77,5 +84,9 @@ class TArmazemDoMes {
   void CarregaMovimentoDoMes();
   void CarregaLancamentosDoMes();
 
+  // The entries' columns the reads take.
+  TColunasDoLancamento Colunas() const;
+
   TClssMovtoFuncionarioCtrl& m_ctrl;
+  TLeituraDoMes m_leitura;
 };

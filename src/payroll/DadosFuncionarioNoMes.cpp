@@ -22,13 +22,14 @@ void LeItinerario(TClssCadItinerarios& itinerario, qint32 id) {
 }  // namespace
 
 bool TClssDadosFuncionarioNoMes::PodeGravar() const {
-  if (!ExigeLeitura || MovimentoLido) return true;
+  if (!LidoSemMemoria && (!ExigeLeitura || MovimentoLido)) return true;
   AvisoAoUsuario(kMovimentoNaoLido);
   return false;
 }
 
 void TClssDadosFuncionarioNoMes::Limpa() {
   MovimentoLido = false;
+  LidoSemMemoria = false;
   CARGAHORA = 0;
   CARGADIA = 0;
   FILHOS = 0;

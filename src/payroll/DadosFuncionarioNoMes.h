@@ -33,6 +33,9 @@ class TClssDadosFuncionarioNoMes {
   // a save of a month not read would delete the stored rows it never loaded.
   bool ExigeLeitura = false;
   bool MovimentoLido = false;
+  // Read without the entries' memory text (the eSocial's batch): never saved,
+  // whatever ExigeLeitura says, since the save would write the texts empty.
+  bool LidoSemMemoria = false;
   // False, after the message, when the month must be read and was not.
   bool PodeGravar() const;
 

@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 #include "payroll/DadosDoMovimento.h"
 
@@ -30,6 +32,18 @@ class TFuncionariosDoMovimento {
   int ContaFilhosSalarioFamilia(TCursorDeDados& filhos, const TPeriodo& competencia) const;
   int ContaDependentesIRRF(TCursorDeDados& filhos, const QDate& data) const;
 
+  // Where a batch finds a worker's dependants as his register's read has
+  // just left them, as stored (the record's copy makes an empty birth date
+  // the zero date, which the counts would take in); nothing when they are
+  // not there for him. A batch that reads each worker's register before his
+  // month gives it; without it each month reads them.
+  using TDependentesLidos = std::function<TCursorDeDados*(qint32 idFuncionario)>;
+  void DefineDependentesLidos(TDependentesLidos dependentes) { m_dependentesLidos = std::move(dependentes); }
+  TCursorDeDados* DependentesLidos(qint32 idFuncionario) const {
+    return m_dependentesLidos ? m_dependentesLidos(idFuncionario) : nullptr;
+  }
+
  private:
   TTabela& m_browse;
+  TDependentesLidos m_dependentesLidos;
 };

@@ -4,6 +4,9 @@
 #include "payroll/LancamentosDoMes.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -34,6 +37,77 @@ QString InsercaoDoLancamento() {
   colunas << QStringLiteral("DIGITACAO");
   return QStringLiteral("INSERT INTO MOVTO1 (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
          QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// The columns of MOVTO1 the month's entries are read with, in the order of
+// the statement: the memory text, the widest by far, is the last.
+constexpr const char* kColunasLidas[] = {
+    "IDMOVTO1", "TIPOMOVTO", "DATA", "SUBTIPOMOVTO", "IDEVENTO", "DESCRICAO", "TIPO", "COEFICIENTE",
+    "VALORCOEFICIENTE", "QUANTIDADE", "TAXA", "VALOR", "BASECALC", "FAIXA", "IRRF", "INSS", "FGTS",
+    "SALFAMILIA", "RAIS", "CODFPAS", "FERIASTERC", "E13NARESCI", "COMOCALCULOU"};
+
+// Where the month's read puts a column of the entry; -1 when it reads none.
+int LugarDaColuna(const char* coluna) {
+  for (int i = 0; i < static_cast<int>(std::size(kColunasLidas)); ++i)
+    if (std::strcmp(kColunasLidas[i], coluna) == 0) return i;
+  return -1;
+}
+
+// The entries' select; the screens' one ordered by the engine, the other
+// one ordered by ArrumaComoOBrowse.
+QString ConsultaDosLancamentosDoMes(bool comMemoria) {
+  QStringList colunas;
+  for (const char* coluna : kColunasLidas)
+    if (comMemoria || std::strcmp(coluna, "COMOCALCULOU") != 0) colunas << QStringLiteral("M.") + QLatin1String(coluna);
+  return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+         QStringLiteral(" FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ?") +
+         (comMemoria ? QStringLiteral(" ORDER BY M.TIPOMOVTO, M.DATA, M.TIPO DESC, M.IDMOVTO1") : QString());
+}
+
+// A character's byte in WIN1252, the columns' character set, whose default
+// collation orders by byte: only 0x80 to 0x9F are not the code point itself.
+uchar ByteWin1252(QChar c) {
+  static const char16_t kDe80a9F[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  const char16_t u = c.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<uchar>(u);
+  for (int i = 0; i < 32; ++i)
+    if (kDe80a9F[i] == u) return static_cast<uchar>(0x80 + i);
+  return 0xFF;
+}
+
+// Two CHAR values as the engine compares them: byte by byte, the shorter
+// one padded with blanks.
+int ComparaComoChar(const QString& a, const QString& b) {
+  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const uchar x = i < a.size() ? ByteWin1252(a.at(i)) : uchar(' ');
+    const uchar y = i < b.size() ? ByteWin1252(b.at(i)) : uchar(' ');
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+// The rows in the entries browse's order, as the engine gives it: the type,
+// the date (Null first), the nature descending (Null last), the key.
+void ArrumaComoOBrowse(std::vector<QVariantList>& linhas) {
+  const int tipoMovto = LugarDaColuna("TIPOMOVTO");
+  const int data = LugarDaColuna("DATA");
+  const int tipo = LugarDaColuna("TIPO");
+  const int id = LugarDaColuna("IDMOVTO1");
+  std::sort(linhas.begin(), linhas.end(), [=](const QVariantList& a, const QVariantList& b) {
+    const auto nulos = [](const QVariant& x, const QVariant& y) { return int(y.isNull()) - int(x.isNull()); };
+    // Ascending, Null first.
+    if (const int n = nulos(a.at(tipoMovto), b.at(tipoMovto))) return n < 0;
+    if (const int c = ComparaComoChar(a.at(tipoMovto).toString(), b.at(tipoMovto).toString())) return c < 0;
+    if (const int n = nulos(a.at(data), b.at(data))) return n < 0;
+    if (a.at(data).toDate() != b.at(data).toDate()) return a.at(data).toDate() < b.at(data).toDate();
+    // Descending, Null last.
+    if (const int n = nulos(a.at(tipo), b.at(tipo))) return n > 0;
+    if (const int c = ComparaComoChar(a.at(tipo).toString(), b.at(tipo).toString())) return c > 0;
+    return a.at(id).toLongLong() < b.at(id).toLongLong();
+  });
 }
 
 }  // namespace
@@ -83,25 +157,27 @@ std::vector<TLancamentoDoMovimento> TLancamentosDoMes::LeLancamentos() {
 void TLancamentosDoMes::LeLancamento(TLancamentoDoMovimento& l) {
   const TTabelaDePesquisa& p = m_tabelas.TabelaPesquisaMovto1();
   if (!p.Ativa() || p.Vazia()) return;
-  LancamentoDaLinha([&p](const QString& coluna) { return p.Valor(coluna); }, l);
+  LancamentoDaLinha([&p](const char* coluna) { return p.Valor(QString::fromLatin1(coluna)); }, l);
 }
 
-void TLancamentosDoMes::LancamentoDaLinha(const std::function<QVariant(const QString&)>& valor,
+void TLancamentosDoMes::LancamentoDaLinha(const std::function<QVariant(const char*)>& valor,
                                           TLancamentoDoMovimento& l) {
-  auto texto = [&valor](const char* coluna) { return valor(QString::fromLatin1(coluna)).toString(); };
-  l.IDMOVTO1 = valor(QStringLiteral("IDMOVTO1")).toInt();
-  l.DATA = DataDe(valor(QStringLiteral("DATA")));
+  auto texto = [&valor](const char* coluna) { return valor(coluna).toString(); };
+  l.IDMOVTO1 = valor("IDMOVTO1").toInt();
+  l.DATA = DataDe(valor("DATA"));
   l.SUBTIPOMOVTO = texto("SUBTIPOMOVTO");
-  l.IDEVENTO = valor(QStringLiteral("IDEVENTO")).isNull() ? -1 : valor(QStringLiteral("IDEVENTO")).toInt();
+  const QVariant evento = valor("IDEVENTO");
+  l.IDEVENTO = evento.isNull() ? -1 : evento.toInt();
   l.DESCRICAO = texto("DESCRICAO");
   l.TIPO = texto("TIPO");
   l.COEFICIENTE = texto("COEFICIENTE");
-  l.VALORCOEFICIENTE = ValorEmMoeda(valor(QStringLiteral("VALORCOEFICIENTE")));
-  l.QUANTIDADE = DecimalDe(valor(QStringLiteral("QUANTIDADE")));
-  l.TAXA = DecimalDe(valor(QStringLiteral("TAXA")));
-  l.VALOR = ValorEmMoeda(valor(QStringLiteral("VALOR")));
-  l.BASECALC = ValorEmMoeda(valor(QStringLiteral("BASECALC")));
-  l.FAIXA = texto("FAIXA").trimmed().isEmpty() ? QStringLiteral("1") : texto("FAIXA").trimmed();
+  l.VALORCOEFICIENTE = ValorEmMoeda(valor("VALORCOEFICIENTE"));
+  l.QUANTIDADE = DecimalDe(valor("QUANTIDADE"));
+  l.TAXA = DecimalDe(valor("TAXA"));
+  l.VALOR = ValorEmMoeda(valor("VALOR"));
+  l.BASECALC = ValorEmMoeda(valor("BASECALC"));
+  const QString faixa = texto("FAIXA").trimmed();
+  l.FAIXA = faixa.isEmpty() ? QStringLiteral("1") : faixa;
   l.IRRF = texto("IRRF");
   l.INSS = texto("INSS");
   l.FGTS = texto("FGTS");
@@ -158,21 +234,31 @@ bool TLancamentosDoMes::GravaLancamento(const TMesDoMovimento& mes, const TLanca
 }
 
 std::map<QString, std::vector<TLancamentoDoMovimento>> TLancamentosDoMes::LeLancamentosDoMes(
-    qint32 idFuncionario, const QString& competencia) {
-  // The entries browse's rows, its join and its order, for every type at once.
-  const TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(
-      QStringLiteral("SELECT M.* FROM MOVTO1 M JOIN TRABALHADOR T ON T.IDFUNCIONARIO = M.IDFUNCIONARIO "
-                     "WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ? "
-                     "ORDER BY M.TIPOMOVTO, M.DATA, M.TIPO DESC, M.IDMOVTO1"),
-      {idFuncionario, competencia});
+    qint32 idFuncionario, const QString& competencia, TColunasDoLancamento colunas) {
+  // The entries browse's rows and its order, for every type at once; the
+  // columns an entry takes, the memory text last when it is read. The
+  // browse's join with the worker is left out: MOVTO1's key to TRABALHADOR
+  // (deleted in cascade) leaves no entry of a worker who is not there, and
+  // the join read his whole row for each month.
+  static const QString kTodas = ConsultaDosLancamentosDoMes(true);
+  static const QString kSemMemoria = ConsultaDosLancamentosDoMes(false);
+  TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(
+      colunas == TColunasDoLancamento::Todas ? kTodas : kSemMemoria, {idFuncionario, competencia});
+  // The engine's sort of a few rows cost a third of the statement.
+  if (colunas == TColunasDoLancamento::SemMemoria) ArrumaComoOBrowse(linhas.Valores);
   std::map<QString, std::vector<TLancamentoDoMovimento>> porTipo;
-  const int tipo = linhas.Coluna(QStringLiteral("TIPOMOVTO"));
-  for (std::size_t i = 0; i < linhas.Valores.size(); ++i) {
+  const int tipo = LugarDaColuna("TIPOMOVTO");
+  for (const QVariantList& linha : linhas.Valores) {
     TLancamentoDoMovimento lancamento;
-    const int linha = static_cast<int>(i);
-    LancamentoDaLinha([&linhas, linha](const QString& coluna) { return linhas.Valor(linha, coluna); }, lancamento);
+    // A column the statement did not take (the memory text) reads as Null.
+    LancamentoDaLinha(
+        [&linha](const char* coluna) {
+          const int lugar = LugarDaColuna(coluna);
+          return lugar >= 0 && lugar < linha.size() ? linha.at(lugar) : QVariant();
+        },
+        lancamento);
     // As the browse's parameter matches it: the engine ignores trailing blanks.
-    porTipo[linhas.Valores[i].at(tipo).toString().trimmed()].push_back(std::move(lancamento));
+    porTipo[linha.at(tipo).toString().trimmed()].push_back(std::move(lancamento));
   }
   return porTipo;
 }

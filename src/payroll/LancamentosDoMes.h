@@ -12,6 +12,11 @@
 class TEstadoDaGravacao;
 class TTabelasDoMovimento;
 
+// The columns of the entries a month read takes: all of them, or all but the
+// calculation's account of itself (COMOCALCULOU), the widest, which only the
+// screens show and only a save writes back.
+enum class TColunasDoLancamento : int { Todas, SemMemoria };
+
 // The worker's month entries (MOVTO1): the entries browse and its rows, and
 // the month's entries of a type written through the direct connection, all
 // or nothing.
@@ -27,14 +32,14 @@ class TLancamentosDoMes {
   void LeLancamento(TLancamentoDoMovimento& lancamento);
   // The entries of every type of the worker's month, by type, each in the
   // browse's order, as LeLancamentos reads them: one statement instead of a
-  // browse opening per type and a row opening per entry.
-  std::map<QString, std::vector<TLancamentoDoMovimento>> LeLancamentosDoMes(qint32 idFuncionario,
-                                                                            const QString& competencia);
+  // browse opening per type and a row opening per entry. Without the memory
+  // text each entry's COMOCALCULOU is left empty.
+  std::map<QString, std::vector<TLancamentoDoMovimento>> LeLancamentosDoMes(
+      qint32 idFuncionario, const QString& competencia, TColunasDoLancamento colunas = TColunasDoLancamento::Todas);
   // Whether the worker's month holds any entry of that type.
   bool TemLancamentosDoTipo(qint32 idFuncionario, const QString& competencia, const QString& tipoMovto);
-  // One MOVTO1 row, by the value of each column.
-  static void LancamentoDaLinha(const std::function<QVariant(const QString&)>& valor,
-                                TLancamentoDoMovimento& lancamento);
+  // One MOVTO1 row, by the value of each column (named in capitals).
+  static void LancamentoDaLinha(const std::function<QVariant(const char*)>& valor, TLancamentoDoMovimento& lancamento);
   bool AbreMovto1(qint32 id);
   bool EliminaMovto1();
   bool EliminaLancamento(qint32 id);

@@ -15,7 +15,8 @@ TNumeroDecimal SemZeroNegativo(const TNumeroDecimal& valor, int casas) {
 
 QString MemoriaM2(const TNumeroDecimal& valor) { return TextoM2(SemZeroNegativo(valor, 2)); }
 
-QString MemoriaM2(const Moeda& valor) { return MemoriaM2(valor.Decimal()); }
+// Money rounds to its cents without a sign left on zero, as the decimal's way does.
+QString MemoriaM2(const Moeda& valor) { return TextoM2(valor); }
 
 QString MemoriaM4(const Moeda& valor) {
   return FormataPorPadrao(SemZeroNegativo(valor.Decimal(), 4), u"#,##0.0000", QLatin1Char('.'), QLatin1Char(','));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EmpresaDoMovimento.h"
+#include "database/Tabela.h"
 #include "datamodules/uDMPrincipal.h"
 #include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
@@ -314,6 +317,299 @@ TEST_F(MovimentoDoControlador, RegistroDoTrabalhadorSemCabecalhoEDesligamento) {
     EXPECT_EQ(ctrl.Competencia().FimEfetivo, c.fimEfetivo);
     EXPECT_EQ(ctrl.Acumuladores.Admissao, QDate(2020, 1, 1));
   }
+}
+
+
+// Money as the tests write it.
+QString T(const Moeda& valor) { return valor.Texto(2, QLatin1Char('.')); }
+
+// A month without its own header counts the worker's dependants. A batch
+// that gives the rows his register's read has left counts from them, as
+// stored: a dependant without a birth date counts for neither. Rows it does
+// not have for him, or a month outside a batch, read his own.
+TEST_F(MovimentoDoControlador, DependentesDoMesSemCabecalhoNoLote) {
+  const qint32 beto = empresa.NovoTrabalhador("2", "BETO", "22222222222", QDate(2021, 6, 1));
+  struct Filho {
+    int id;
+    qint32 de;
+    const char* nascimento;  // nullptr: Null
+    const char* sf;
+    const char* irrf;
+  };
+  for (const Filho& f : {Filho{1, ana, "2015-01-01", "S", "N"}, Filho{2, ana, nullptr, "S", "S"},
+                         Filho{3, ana, "2000-01-01", "N", "S"}, Filho{4, beto, "2016-01-01", "S", "N"},
+                         Filho{5, beto, "2017-01-01", "S", "N"}})
+    empresa.Executa("INSERT INTO FILHOS (IDFILHO, IDFUNCIONARIO, DTNASCTO, DEPSF, DEPIRRF) VALUES (?, ?, ?, ?, ?)",
+                    {f.id, f.de, f.nascimento ? QVariant(QDate::fromString(f.nascimento, Qt::ISODate)) : QVariant(),
+                     f.sf, f.irrf});
+  // The register's dependants as a register read leaves them: on one worker.
+  TTabela cadastro(empresa.Conexao, "FilhosDoCadastro", "SELECT * FROM FILHOS WHERE IDFUNCIONARIO = ?", "FILHOS",
+                   "IDFILHO");
+  QList<qint32> pedidos;
+  DMMovimento().Funcionarios().DefineDependentesLidos([&](qint32 id) -> TCursorDeDados* {
+    pedidos << id;
+    return cadastro.Parametros() == QVariantList{id} ? &cadastro : nullptr;
+  });
+  struct Caso {
+    const char* nome;
+    bool emLote;
+    qint32 cadastroLido;
+    qint32 doMes;
+    int filhos;
+    int dependentes;
+    bool pedido;
+  };
+  for (const Caso& c : {Caso{"fora do lote", false, ana, ana, 1, 1, false},
+                        Caso{"lote, cadastro dele", true, ana, ana, 1, 1, true},
+                        Caso{"lote, cadastro de outro", true, beto, ana, 1, 1, true},
+                        Caso{"lote, outro trabalhador", true, ana, beto, 2, 0, true},
+                        Caso{"lote, cadastro do outro", true, beto, beto, 2, 0, true}}) {
+    SCOPED_TRACE(c.nome);
+    // The rows the register holds differ from the file's: which ones counted shows.
+    cadastro.DefineParametros({c.cadastroLido});
+    cadastro.Fecha();
+    cadastro.Abre();
+    std::optional<TGravacaoEmLote> lote;
+    if (c.emLote) lote.emplace(DMMovimento());
+    pedidos.clear();
+    TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
+    ctrl.Modelo->Funcionario.Id = c.doMes;
+    ctrl.DefineCompetencia("202405", 0, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
+    EXPECT_EQ(ctrl.Competencia().DadosDoMes.FILHOS, c.filhos);
+    EXPECT_EQ(ctrl.Competencia().DadosDoMes.DEPENDENTES, c.dependentes);
+    EXPECT_EQ(pedidos, c.pedido ? QList<qint32>{c.doMes} : QList<qint32>());
+  }
+  // The register's rows are what is counted when it has them.
+  cadastro.DefineParametros({ana});
+  cadastro.Fecha();
+  cadastro.Abre();
+  empresa.Executa("DELETE FROM FILHOS WHERE IDFILHO = 1");
+  {
+    TGravacaoEmLote lote(DMMovimento());
+    TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
+    ctrl.Modelo->Funcionario.Id = ana;
+    ctrl.DefineCompetencia("202405", 0, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
+    EXPECT_EQ(ctrl.Competencia().DadosDoMes.FILHOS, 1);
+  }
+  DMMovimento().Funcionarios().DefineDependentesLidos({});
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
+}
+
+// Everything a month read leaves in the controller but the entries' memory
+// text, one line a thing: what any builder of the month's events can take.
+QStringList RetratoDoMes(const TClssMovtoFuncionarioCtrl& ctrl) {
+  const TClssCompetencia& c = ctrl.Modelo->Competencia;
+  const TClssDadosFuncionarioNoMes& d = c.DadosDoMes;
+  QStringList retrato;
+  retrato << QStringLiteral("mes %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                 .arg(d.CARGAHORA)
+                 .arg(d.CARGADIA)
+                 .arg(d.DIASTRABALHADOS)
+                 .arg(d.FILHOS)
+                 .arg(d.DEPENDENTES)
+                 .arg(T(d.SALARIO), T(d.SALMEDIO), T(d.VINCULOOUTRAEMPRESA1_VLRREMUNOE),
+                      d.INFOAGNOCIVOGRAUEXP)
+          << QStringLiteral("afastamentos %1 %2 %3 %4 %5 %6 %7")
+                 .arg(d.Afastamento.SEFIP_CODMOTAFAST, d.Afastamento.AFASTAMENTO_INI.toString(Qt::ISODate))
+                 .arg(d.DiasAfastamento)
+                 .arg(d.DiasFerias)
+                 .arg(d.TemFerias ? 1 : 0)
+                 .arg(d.Ferias.AFASTAMENTO_INI.toString(Qt::ISODate), c.FimEfetivo.toString(Qt::ISODate));
+  const auto& a = ctrl.Acumuladores;
+  retrato << QStringList{T(a.TotSalario), T(a.TotProv), T(a.TotDesc), T(a.Liquido),
+                         T(a.SalMensal)}
+                 .join(' ');
+  for (const TClssTipoMovto* tipo : {&c.MovtoN, &c.MovtoF, &c.MovtoD, &c.MovtoR, &c.MovtoA, &c.MovtoP, &c.MovtoT,
+                                     &c.MovtoM, &c.MovtoG}) {
+    const TClssCalculo& calculo = tipo->CalculoNormal;
+    retrato << QStringLiteral("tipo %1 %2 %3 %4 %5 %6")
+                   .arg(TextoDoTipo(tipo->Codigo), tipo->SubTipo, T(calculo.TotalSalario), T(calculo.Liquido),
+                        T(calculo.TabFGTS.BaseCalculo), T(calculo.TabFGTS.ValorCalculado));
+    for (const auto& l : tipo->Lancamentos)
+      retrato << QStringList{QString::number(l->IDMOVTO1),
+                             l->SUBTIPOMOVTO,
+                             l->DATA.toString(Qt::ISODate),
+                             QString::number(l->Evento.Codigo()),
+                             l->Evento.CodIncidPrev,
+                             l->Evento.TabelaDeRubricas,
+                             l->DESCRICAO,
+                             l->TIPO,
+                             l->COEFICIENTE,
+                             T(l->VALORCOEFICIENTE),
+                             l->QUANTIDADE.TextoGeral(QLatin1Char('.')),
+                             l->TAXA.TextoGeral(QLatin1Char('.')),
+                             T(l->VALOR),
+                             T(l->BASECALC),
+                             l->FAIXA,
+                             l->IRRF + l->INSS + l->FGTS + l->SALFAMILIA + l->RAIS + l->CODFPAS + l->FERIASTERC +
+                                 l->E13NARESCI}
+                     .join('|');
+  }
+  return retrato;
+}
+
+// The memory texts of the month's entries, type by type.
+QStringList MemoriasDoMes(const TClssMovtoFuncionarioCtrl& ctrl) {
+  QStringList memorias;
+  const TClssCompetencia& c = ctrl.Modelo->Competencia;
+  for (const TClssTipoMovto* tipo : {&c.MovtoN, &c.MovtoF, &c.MovtoD, &c.MovtoR, &c.MovtoA})
+    for (const auto& l : tipo->Lancamentos) memorias << l->COMOCALCULOU;
+  return memorias;
+}
+
+// BETO, dismissed on 20/03/2024, with a March of every kind the remuneration
+// and the termination events send: normal, vacation, 13th, leave and the
+// three parts of the termination, each entry with its memory text; his leave
+// row and a header of his own.
+class LeituraParaOsEventos : public MovimentoDoControlador {
+ protected:
+  LeituraParaOsEventos() {
+    empresa.Executa(
+        "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, SALARIO, SALMEDIO, CARGAHORA, CARGADIA, "
+        "DIASTRABALHADOS, VINCULOOUTRAEMPRESA1_VLRREMUNOE, INFOAGNOCIVOGRAUEXP, FGTSNORBAS, FGTSNORVLR, FGTSNORTAX) "
+        "VALUES (2, ?, '202403', 4000, 4000, 220, 30, 20, 150.25, '1', 4000, 320, 8)",
+        {beto});
+    empresa.Executa(
+        "INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AFASTAMENTO_INI, AFASTAMENTO_FIM, "
+        "SEFIP_CODMOTAFAST) VALUES (7, ?, '2024-03-31', 'A', '2024-03-01', '2024-03-05', 'Q1')",
+        {beto});
+    struct Linha {
+      int id;
+      const char* tipo;
+      const char* subtipo;
+      const char* data;
+      int evento;
+      const char* natureza;
+      const char* valor;
+      const char* faixa;  // nullptr: Null
+    };
+    for (const Linha& l : {Linha{20, "N", "N", "2024-03-20", 9101, "S", "2666.67", " "},
+                           Linha{21, "N", "N", "2024-03-05", 9102, "P", "120.00", "2"},
+                           Linha{22, "F", "F", "2024-03-20", 9101, "S", "1333.33", nullptr},
+                           Linha{23, "D", "D", "2024-03-20", 9101, "S", "1000.00", " "},
+                           Linha{24, "A", "A", "2024-03-05", 9101, "S", "666.67", " "},
+                           Linha{25, "R", "N", "2024-03-20", 9101, "S", "2666.67", " "},
+                           Linha{26, "R", "F", "2024-03-20", 9101, "S", "444.44", " "},
+                           Linha{27, "R", "D", "2024-03-20", 9102, "P", "333.33", " "},
+                           Linha{28, "R", "N", "2024-03-20", 9102, "D", "12.50", " "}})
+      empresa.Executa(
+          "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
+          "DESCRICAO, TIPO, COEFICIENTE, VALORCOEFICIENTE, QUANTIDADE, TAXA, VALOR, BASECALC, FAIXA, IRRF, INSS, "
+          "FGTS, COMOCALCULOU) VALUES (?, ?, '202403', ?, ?, ?, ?, 'ENTRADA ' || ?, ?, 'H', 18.18, 20, 100, ?, "
+          "4000, ?, 'S', 'S', 'N', 'Calculos para ' || ? || ASCII_CHAR(13) || 'Resultado = ' || ?)",
+          {l.id, beto, l.tipo, l.subtipo, l.data, l.evento, l.id, l.natureza, l.valor,
+           l.faixa ? QVariant(l.faixa) : QVariant(), l.id, l.valor});
+  }
+
+  // BETO's March read on the type of `indice`, as the eSocial's tool reads it.
+  void Le(TClssMovtoFuncionarioCtrl& ctrl, int indice, TLeituraDoMes leitura) {
+    LigaAoMovimento(ctrl, DMMovimento());
+    TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+    funcionario.Id = beto;
+    funcionario.Admissao = QDate(2021, 6, 1);
+    funcionario.Rescisao.DataDesligamento = QDate(2024, 3, 20);
+    ctrl.DefineCompetencia("202403", indice, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl, leitura).LeMovimentoDoMes());
+  }
+
+  qint32 beto = empresa.NovoTrabalhador("2", "BETO", "22222222222", QDate(2021, 6, 1), QDate(2024, 3, 20));
+};
+
+// The eSocial's read of a month leaves every figure, flag, date, event and
+// total the full read leaves, on each type a month is read on; only the
+// entries' memory text is missing.
+TEST_F(LeituraParaOsEventos, DaOMesDaLeituraInteiraSemAsMemorias) {
+  for (const TTipoMovimento tipo : {TTipoMovimento::Normal, TTipoMovimento::Ferias, TTipoMovimento::DecimoTerceiro,
+                                    TTipoMovimento::Rescisao, TTipoMovimento::Afastamento}) {
+    SCOPED_TRACE(TextoDoTipo(tipo).toStdString());
+    TClssMovtoFuncionarioCtrl inteira, paraOsEventos;
+    Le(inteira, IndiceDoTipo(tipo), TLeituraDoMes::Inteira);
+    Le(paraOsEventos, IndiceDoTipo(tipo), TLeituraDoMes::ParaOsEventos);
+    const QStringList retrato = RetratoDoMes(inteira);
+    EXPECT_EQ(RetratoDoMes(paraOsEventos), retrato);
+    // The fixture's rows are all there, and read whole.
+    EXPECT_EQ(retrato.filter(QStringLiteral("|ENTRADA ")).size(), 9);
+    EXPECT_TRUE(retrato.contains(QStringLiteral("22|F|2024-03-20|101|||ENTRADA 22|S|H|18.18|20|100|1333.33|4000.00|1|SSN")))
+        << qPrintable(retrato.join('\n'));
+    EXPECT_TRUE(paraOsEventos.MovimentoLido());
+    EXPECT_EQ(MemoriasDoMes(inteira).size(), 9);
+    EXPECT_TRUE(MemoriasDoMes(inteira).filter(QStringLiteral("Calculos para ")).size() == 9);
+    EXPECT_EQ(MemoriasDoMes(paraOsEventos), QStringList(9, QString()));
+  }
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
+}
+
+// A month read without its memory texts is never written back, whatever
+// the controller requires: its save would store the texts empty. Read whole
+// again, the same controller saves it, texts and all.
+TEST_F(LeituraParaOsEventos, MesSemAsMemoriasNaoEGravado) {
+  const QString memorias = "SELECT IDMOVTO1, COMOCALCULOU FROM MOVTO1 ORDER BY IDMOVTO1";
+  const QStringList antes = Guardado() + empresa.Linhas(memorias);
+  for (const bool exigeLeitura : {false, true}) {
+    SCOPED_TRACE(exigeLeitura);
+    TClssMovtoFuncionarioCtrl ctrl;
+    Le(ctrl, IndiceDoTipo(TTipoMovimento::Rescisao), TLeituraDoMes::ParaOsEventos);
+    ctrl.Competencia().DadosDoMes.ExigeLeitura = exigeLeitura;
+    const std::vector<std::pair<const char*, std::function<bool()>>> gravacoes = {
+        {"PreparaCabecalhoDoMes", [&] { return TArmazemDoMes(ctrl).PreparaCabecalhoDoMes(); }},
+        {"GravaLancamentos", [&] { return TArmazemDoMes(ctrl).GravaLancamentos(); }},
+        {"GravaCabecalhoCalculado", [&] { return TArmazemDoMes(ctrl).GravaCabecalhoCalculado(); }},
+        {"GravaAfastamento", [&] { return TArmazemDoMes(ctrl).GravaAfastamento(); }},
+    };
+    for (const auto& [nome, grava] : gravacoes) {
+      EXPECT_FALSE(grava()) << nome;
+      EXPECT_EQ(empresa.Base.Dialogos.Mensagens, QStringList{TClssMovtoFuncionarioCtrl::kMovimentoNaoLido}) << nome;
+      empresa.Base.Dialogos.Mensagens.clear();
+    }
+    // One type read again whole leaves the others without their texts.
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeLancamentosDoTipo(ctrl.Competencia().MovtoR));
+    EXPECT_FALSE(TArmazemDoMes(ctrl).GravaLancamentos());
+    empresa.Base.Dialogos.Mensagens.clear();
+    EXPECT_EQ(Guardado() + empresa.Linhas(memorias), antes);
+
+    ASSERT_TRUE(TArmazemDoMes(ctrl).LeMovimentoDoMes());
+    EXPECT_TRUE(TArmazemDoMes(ctrl).GravaLancamentos());
+    EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
+    EXPECT_EQ(empresa.Linhas(memorias), antes.mid(Guardado().size()));
+  }
+}
+
+
+// The eSocial's read puts the entries in order itself: the order the engine
+// gives the screens' read, through dates and natures missing, natures of
+// every case and the characters whose byte is not their code point.
+TEST_F(LeituraParaOsEventos, LancamentosNaOrdemDoBrowse) {
+  struct Linha {
+    int id;
+    const char* data;  // nullptr: Null
+    const char* natureza;  // nullptr: Null
+  };
+  for (const Linha& l : {Linha{40, "2024-04-10", "S"}, Linha{41, nullptr, "P"}, Linha{42, "2024-04-10", "D"},
+                         Linha{43, "2024-04-10", nullptr}, Linha{44, "2024-04-01", "p"}, Linha{45, nullptr, nullptr},
+                         Linha{46, "2024-04-10", "\xC3\x87"}, Linha{47, "2024-04-10", "\xE2\x82\xAC"},
+                         Linha{48, "2024-04-10", "\xE2\x80\xB0"}, Linha{49, "2024-04-10", "S"},
+                         Linha{50, "2024-04-10", " "}, Linha{39, "2024-04-10", "S"}, Linha{51, nullptr, "D"}})
+    empresa.Executa(
+        "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, TIPO, "
+        "VALOR) VALUES (?, ?, '202404', 'N', 'N', ?, 9101, ?, 1)",
+        {l.id, beto, l.data ? QVariant(QDate::fromString(QString::fromLatin1(l.data), Qt::ISODate)) : QVariant(),
+         l.natureza ? QVariant(QString::fromUtf8(l.natureza)) : QVariant()});
+  QList<qint32> porLeitura[2];
+  for (const TLeituraDoMes leitura : {TLeituraDoMes::Inteira, TLeituraDoMes::ParaOsEventos}) {
+    TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
+    ctrl.Modelo->Funcionario.Id = beto;
+    ctrl.DefineCompetencia("202404", 0, 0);
+    ASSERT_TRUE(TArmazemDoMes(ctrl, leitura).LeMovimentoDoMes());
+    for (const auto& l : ctrl.Competencia().MovtoN.Lancamentos)
+      porLeitura[leitura == TLeituraDoMes::Inteira ? 0 : 1] << l->IDMOVTO1;
+  }
+  EXPECT_EQ(porLeitura[0].size(), 13);
+  EXPECT_EQ(porLeitura[1], porLeitura[0]);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "payroll/DescontoSimplificado.h"
+#include "payroll/FormatosDaMemoria.h"
 #include "payroll/NumeroNaMemoria.h"
 #include "payroll/SomaPorFaixasINSS.h"
 
@@ -99,6 +102,29 @@ TEST(NumeroNaMemoria, AgrupaMilharesComPontoEDecimaisComVirgula) {
   EXPECT_EQ(MemoriaM2(M("999.99")), "999,99");
   EXPECT_EQ(MemoriaM6(M("2.068").Decimal()), "2,068000");
   EXPECT_EQ(MemoriaInteiro(1234), "1.234");
+}
+
+// Money is written from its ten-thousandths, without the exact decimal: the
+// same text as the decimal's way for every rounding, sign and grouping edge.
+TEST(NumeroNaMemoria, DinheiroEscritoComoODecimal) {
+  constexpr qint64 kMaior = std::numeric_limits<qint64>::max();
+  constexpr qint64 kMenor = std::numeric_limits<qint64>::min();
+  for (const qint64 dezMilesimos :
+       {qint64{0}, qint64{1}, qint64{49}, qint64{50}, qint64{51}, qint64{99}, qint64{149}, qint64{150}, qint64{9950},
+        qint64{9999}, qint64{10000}, qint64{99999949}, qint64{99999950}, qint64{9999999950}, qint64{10000000000},
+        qint64{123456789012345}, kMaior - 49, kMaior - 50, kMaior}) {
+    for (const qint64 v : {dezMilesimos, -dezMilesimos}) {
+      const Moeda valor = Moeda::DeDezMilesimos(v);
+      SCOPED_TRACE(v);
+      EXPECT_EQ(MemoriaM2(valor), MemoriaM2(valor.Decimal()));
+      EXPECT_EQ(TextoM2(valor), TextoM2(valor.Decimal()));
+    }
+  }
+  const Moeda menor = Moeda::DeDezMilesimos(kMenor);
+  EXPECT_EQ(MemoriaM2(menor), MemoriaM2(menor.Decimal()));
+  EXPECT_EQ(TextoM2(M("-0.005")), "-0,01");
+  EXPECT_EQ(TextoM2(M("-0.0049")), "0,00");
+  EXPECT_EQ(TextoM2(M("999999.995")), "1.000.000,00");
 }
 
 }  // namespace

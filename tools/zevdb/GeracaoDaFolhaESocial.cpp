@@ -35,7 +35,7 @@ int Falha(const QString& motivo) {
 }
 
 // The worker of the code and his month read on the type, as the entry screen
-// holds them; the reason when he cannot be.
+// holds them but for the entries' memory text; the reason when he cannot be.
 // `id`: the worker's key when the competence's list gave it, else -1.
 QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codigo, qint32 id, const QString& anoMes,
                            TTipoMovimento tipo) {
@@ -49,7 +49,9 @@ QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codig
     return QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo.trimmed());
   funcionario.LeRegistro();
   ctrl.DefineCompetencia(anoMes, 0, 0);
-  if (!TArmazemDoMes(ctrl).LeMovimentoDoMes()) return TClssMovtoFuncionarioCtrl::kMovimentoNaoLido;
+  // The events take the entries' figures, never the calculation's memory text.
+  if (!TArmazemDoMes(ctrl, TLeituraDoMes::ParaOsEventos).LeMovimentoDoMes())
+    return TClssMovtoFuncionarioCtrl::kMovimentoNaoLido;
   ctrl.Competencia().EscolheOTipoDoMes(tipo);
   return QString();
 }

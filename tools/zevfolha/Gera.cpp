@@ -165,6 +165,19 @@ int Gera(const TOpcoesDaGeracao& o) {
   geracao.AoAvisar = [](const QString& texto) { Mensagem(texto); };
   // The month's missing tables are offered (--responde) before the run, which asks nothing.
   PedeFaixasDeUmMesAberto(DMMovimento(), fim, RespostaDoUsuario(QStringLiteral("S")));
+  // Each worker's register read filters the register's dependants on him
+  // just before his month: the month counts them from there.
+  struct TDependentesDoCadastro {
+    TDependentesDoCadastro() {
+      DMMovimento().Funcionarios().DefineDependentesLidos([](qint32 id) -> TCursorDeDados* {
+        TTabela& cadastro = DMDaEmpresa().TabelaCadFilhos();
+        if (!cadastro.Ativa() || cadastro.TemAlteracoesPendentes() || cadastro.Parametros() != QVariantList{id})
+          return nullptr;
+        return &cadastro;
+      });
+    }
+    ~TDependentesDoCadastro() { DMMovimento().Funcionarios().DefineDependentesLidos({}); }
+  } dependentes;
   if (!geracao.GeraFolha(DMMovimento())) {
     Mensagem(QStringLiteral("Não há registros para executar!"));
     return kNadaAFazer;
