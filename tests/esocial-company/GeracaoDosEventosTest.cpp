@@ -529,6 +529,23 @@ class GeracaoPelaLinhaDeComando : public GeracaoDosEventos {
       if (completos) CompletaTrabalhador(empresa, t.id);
     }
   }
+  // The workers' creation opened as the tool opens it, without a screen: the
+  // company read again, its workers by search, the report module made (and
+  // let go with the case).
+  void AbreACriacaoDosTrabalhadores(TCriarESocial& form) {
+    ASSERT_TRUE(empresa.ReabreEmpresa());
+    DMDaEmpresa().LeFuncionariosPorBusca();
+    CriaDMRelatorios();
+    m_relatoriosCriados = true;
+    RegistraLinhasDosTrabalhadores();
+    form.AbreSoOQueACriacaoLe();
+    form.PreparaFormulario();
+    ASSERT_TRUE(form.Aberto());
+  }
+  ~GeracaoPelaLinhaDeComando() override {
+    if (m_relatoriosCriados) DestroiDMRelatorios();
+  }
+  bool m_relatoriosCriados = false;
   // MARIA, JOSE and ANA, keys 20 to 22.
   void CadastraTresEsperando() {
     CadastraEsperando({{20, "    1-9", "MARIA", "12345678909"},
@@ -989,17 +1006,8 @@ TEST_F(GeracaoPelaLinhaDeComando, AdmissoesSemTelaGuardamUmTrabalhadorPorVezEGra
   CadastraEsperando({{20, "    1-9", "MARIA", "12345678909"},
                      {21, "    2-7", "JOSE", "52998224725"},
                      {22, "    3-5", "ANA", "11144477735", "MAT20"}});
-  ASSERT_TRUE(empresa.ReabreEmpresa());
-  DMDaEmpresa().LeFuncionariosPorBusca();
-  CriaDMRelatorios();
-  struct TFim {
-    ~TFim() { DestroiDMRelatorios(); }
-  } fim;
-  RegistraLinhasDosTrabalhadores();
   TCriarESocial form;
-  form.AbreSoOQueACriacaoLe();
-  form.PreparaFormulario();
-  ASSERT_TRUE(form.Aberto());
+  ASSERT_NO_FATAL_FAILURE(AbreACriacaoDosTrabalhadores(form));
   empresa.Dialogos.Responde("N", "MAT20 ANA");
   form.Cria(2200);
   EXPECT_EQ(form.LinhasGravadas.size(), 2) << empresa.Dialogos.Mensagens.join('|').toStdString();
@@ -1132,17 +1140,8 @@ TEST_F(GeracaoPelaLinhaDeComando, NoLoteALinhaQueOutraEstacaoGravouDepoisDaLeitu
   // A commit after each tree: JOSE's is a transaction that sees the row.
   qputenv("BRISCA_CONFIRMACAO_DO_LOTE_MS", "1");
   const auto restaura = qScopeGuard([] { qunsetenv("BRISCA_CONFIRMACAO_DO_LOTE_MS"); });
-  ASSERT_TRUE(empresa.ReabreEmpresa());
-  DMDaEmpresa().LeFuncionariosPorBusca();
-  CriaDMRelatorios();
-  struct TFim {
-    ~TFim() { DestroiDMRelatorios(); }
-  } fim;
-  RegistraLinhasDosTrabalhadores();
   TCriarESocial form;
-  form.AbreSoOQueACriacaoLe();
-  form.PreparaFormulario();
-  ASSERT_TRUE(form.Aberto());
+  ASSERT_NO_FATAL_FAILURE(AbreACriacaoDosTrabalhadores(form));
   QStringList perguntas;
   form.GeraDeNovo = [&](const QString& pergunta) {
     perguntas << pergunta;
