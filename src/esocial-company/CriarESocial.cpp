@@ -125,7 +125,12 @@ void TCriarESocial::PreparaFormulario() {
   DataInicial = PrimeiroDiaDoMes(DataAtual);
   DataFinal = UltimoDiaDoMes(DataAtual);
   Opcoes.Ambiente = EmpresaAtual().AmbienteESocial == QLatin1String("1") ? 0 : 1;
-  MostraAssinaEValida = TemInstalacao() && Instalacao().EhUsuarioPrivilegiado(UsuarioAtual);
+  if (!m_umaVezPorLote || !m_privilegiadoDoLote) {
+    MostraAssinaEValida = TemInstalacao() && Instalacao().EhUsuarioPrivilegiado(UsuarioAtual);
+    if (m_umaVezPorLote) m_privilegiadoDoLote = MostraAssinaEValida;
+  } else {
+    MostraAssinaEValida = *m_privilegiadoDoLote;
+  }
   if (AoPreparar) AoPreparar(*this);
 }
 

@@ -385,6 +385,10 @@ class TCriarESocial : public IFormCriarESocial {
   // the same).
   QDate m_mesCompletoDoLote;
   bool m_tabelasAbertas = false;
+  // Whether the batch's user may sign and validate, asked of the installation
+  // by the batch's first preparation: the settings file was read again for
+  // every worker, and neither the user nor the file change within a run.
+  std::optional<bool> m_privilegiadoDoLote;
   bool m_soOQueACriacaoLe = false;
   // The worker tables a creation without a screen opened for itself: closed,
   // not read again, once it has written.

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QStringList>
 #include <cstring>
 #include <vector>
 
@@ -151,8 +152,34 @@ bool ChaveDoMesRepetida(const EErroDeBanco& erro) {
   return erro.Texto().contains(QLatin1String("UK_MOVTO2_MES"), Qt::CaseInsensitive);
 }
 
-const QString kCabecalhoDoMes =
-    QStringLiteral("SELECT * FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? ORDER BY IDMOVTO2 ROWS 1");
+// What the header's readers below take of its row (LeDadosDoMes, LeFGTSDoTipo,
+// the key and the competence): the row has some four hundred columns, and
+// fetching them all was most of a worker's header read. A column read from
+// the row must be named here, or it reads as empty.
+QString ColunasLidas() {
+  QStringList colunas{QStringLiteral("IDMOVTO2"), QStringLiteral("COMPETENCIA")};
+  for (const char* coluna :
+       {"CARGAHORA", "CARGADIA", "DIASTRABALHADOS", "FILHOS", "DEPENDENTES", "SALARIO", "SALMEDIO",
+        "ATINGIUTETOINSSEMOUTRAEMPRESA", "VINCULOOUTRAEMPRESA1_TPINSC", "VINCULOOUTRAEMPRESA1_NRINSC",
+        "VINCULOOUTRAEMPRESA1_CODCATEG", "VINCULOOUTRAEMPRESA1_VLRREMUNOE", "VINCULOOUTRAEMPRESA2_TPINSC",
+        "VINCULOOUTRAEMPRESA2_NRINSC", "VINCULOOUTRAEMPRESA2_CODCATEG", "VINCULOOUTRAEMPRESA2_VLRREMUNOE",
+        "NUMVALETRANSPORTE1", "FALTAS", "IDITINERARIO1", "IDITINERARIO2", "INFOAGNOCIVOGRAUEXP"})
+    colunas << QString::fromLatin1(coluna);
+  for (const TColunasFGTS& area : {kFGTSNormal, kFGTSFerias, kFGTS13S, kFGTSRescisao, kFGTSIden, kFGTS13SIden,
+                                   kFGTSAfastamento})
+    colunas << QString::fromLatin1(area.Base) << QString::fromLatin1(area.Valor) << QString::fromLatin1(area.Taxa);
+  return colunas.join(QStringLiteral(", "));
+}
+
+// Ordered by "IDMOVTO2 + 0", not the bare key: ordered by the key, the engine
+// walked the primary key's index from its start to the worker's row, a walk
+// that grew with every worker before him; the expression makes it take the
+// month's own index and sort the one row it finds.
+const QString kCabecalhoDoMes = QStringLiteral("SELECT ") + ColunasLidas() +
+                                QStringLiteral(" FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? "
+                                               "ORDER BY IDMOVTO2 + 0 ROWS 1");
+const QString kCabecalhoPeloId =
+    QStringLiteral("SELECT ") + ColunasLidas() + QStringLiteral(" FROM MOVTO2 WHERE IDMOVTO2 = ?");
 
 }  // namespace
 
@@ -173,7 +200,7 @@ const TLinhaDoMes& TCabecalhoDoMes::Linha() {
   if (!m_cabecalho.Atual) {
     m_cabecalho.Linha =
         m_cabecalho.Id > 0
-            ? m_estado.Direta().Consulta(QStringLiteral("SELECT * FROM MOVTO2 WHERE IDMOVTO2 = ?"), {m_cabecalho.Id})
+            ? m_estado.Direta().Consulta(kCabecalhoPeloId, {m_cabecalho.Id})
             : TConexaoDireta::TLinhas();
     m_cabecalho.Id = m_cabecalho.Linha.Vazia() ? -1 : m_cabecalho.Id;
     m_cabecalho.Competencia = ValorDaLinha(m_cabecalho.Linha, "COMPETENCIA").toString();
@@ -343,7 +370,7 @@ TOutrasEmpresasDoMes TCabecalhoDoMes::OutrasEmpresasDoMes(qint32 idFuncionario, 
   const TConexaoDireta::TLinhas t = m_estado.Direta().Consulta(
       QStringLiteral("SELECT VINCULOOUTRAEMPRESA1_VLRREMUNOE, VINCULOOUTRAEMPRESA2_VLRREMUNOE, "
                      "ATINGIUTETOINSSEMOUTRAEMPRESA FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? "
-                     "ORDER BY IDMOVTO2 ROWS 1"),
+                     "ORDER BY IDMOVTO2 + 0 ROWS 1"),
       {idFuncionario, competencia});
   TOutrasEmpresasDoMes outras;
   if (t.Vazia()) return outras;

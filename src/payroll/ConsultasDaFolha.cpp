@@ -52,7 +52,9 @@ QStringList TConsultasDaFolha::MemoriaDasMedias(const std::vector<TLinhaDeMedia>
 
 std::optional<Moeda> TConsultasDaFolha::SalarioDoMes(qint32 idFuncionario, const QString& competencia) const {
   TConsulta q = m_conexao.Executa(
-      QStringLiteral("SELECT SALARIO FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? ORDER BY IDMOVTO2 ROWS 1"),
+      // "+ 0": the month's index, not a walk of the primary key's up to the row.
+      QStringLiteral("SELECT SALARIO FROM MOVTO2 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? "
+                     "ORDER BY IDMOVTO2 + 0 ROWS 1"),
       {idFuncionario, competencia});
   if (!q.next() || q.value(0).isNull()) return std::nullopt;
   return EmMoeda(q.value(0));

@@ -43,16 +43,18 @@ const TLinhaDoMes& TFeriasEAfastamentosDoMes::Linha() {
 
 qint32 TFeriasEAfastamentosDoMes::AbreFeriasAfastamento(qint32 idFuncionario, const QString& tipoMovto,
                                                         const QDate& data) {
+  // "IDMOVTO3 + 0": ordered by the bare key, the engine walks the primary
+  // key's index up to the worker's row instead of taking his own rows.
   if (tipoMovto.isEmpty())
     m_feriasAfastamento.Abre(
         m_estado.Direta(),
-        QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? ORDER BY IDMOVTO3 ROWS 1"),
+        QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? ORDER BY IDMOVTO3 + 0 ROWS 1"),
         {idFuncionario, data}, "IDMOVTO3");
   else
     m_feriasAfastamento.Abre(
         m_estado.Direta(),
         QStringLiteral("SELECT * FROM MOVTO3 WHERE IDFUNCIONARIO = ? AND DATA = ? AND TIPOMOVTO = ? "
-                       "ORDER BY IDMOVTO3 ROWS 1"),
+                       "ORDER BY IDMOVTO3 + 0 ROWS 1"),
         {idFuncionario, data, tipoMovto}, "IDMOVTO3");
   if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
     ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);

@@ -277,9 +277,10 @@ bool TLancamentosDoMes::GravaLancamentos(const TMesDoMovimento& mes,
   if (!m_estado.PodeGravarMes(mes.DataFinal)) return false;
   const bool gravou = m_estado.NoMes([&] {
     TConexaoDireta& direta = m_estado.Direta();
+    // "+ 0": the worker's own rows sorted, not the primary key walked to them.
     const TConexaoDireta::TLinhas guardados = direta.Consulta(
         QStringLiteral("SELECT IDMOVTO1 FROM MOVTO1 WHERE IDFUNCIONARIO = ? AND COMPETENCIA = ? AND TIPOMOVTO = ? "
-                       "ORDER BY IDMOVTO1"),
+                       "ORDER BY IDMOVTO1 + 0"),
         {mes.IDFuncionario, mes.Competencia, mes.TipoMovto});
     const QDateTime agora = QDateTime::currentDateTime();
     // Stored rows are reused in order, whatever entry they held; a stored row

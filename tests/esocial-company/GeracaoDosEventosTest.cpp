@@ -186,6 +186,34 @@ TEST_F(GeracaoDosEventos, UmPrivilegiadoQueRespondeNaoNaoAssinaNemGrava) {
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM MSGESOCIAL"), QStringList{"0"});
 }
 
+// Whether the user may sign and validate: a screen's form asks the
+// installation at each preparation and sees a change made meanwhile; the form
+// serving a batch of workers asks once for the whole run.
+TEST_F(GeracaoDosEventos, OPrivilegioDoUsuarioEPerguntadoACadaPreparacaoDaTelaEUmaVezNoLote) {
+  const QString usuario = UsuarioAtual;
+  const auto volta = qScopeGuard([&usuario] {
+    UsuarioAtual = usuario;
+    Instalacao().DefineValor("Seguranca/UsuariosPrivilegiados", "");
+  });
+  UsuarioAtual = QStringLiteral("GERENTE   ");
+  Instalacao().DefineValor("Seguranca/UsuariosPrivilegiados", "GERENTE");
+  TCriarESocial tela;
+  TCriarESocial lote;
+  lote.PreparaUmaVezPorLote(TTabelaDoESocial::S1200_1, 2);
+  tela.PreparaFormulario();
+  lote.PreparaFormulario();
+  EXPECT_TRUE(tela.MostraAssinaEValida);
+  EXPECT_TRUE(lote.MostraAssinaEValida);
+
+  Instalacao().DefineValor("Seguranca/UsuariosPrivilegiados", "OUTRO");
+  tela.PreparaFormulario();
+  lote.PreparaFormulario();
+  EXPECT_FALSE(tela.MostraAssinaEValida);
+  EXPECT_TRUE(lote.MostraAssinaEValida) << "o lote pergunta uma vez por execução";
+  EXPECT_TRUE(tela.Aberto());
+  EXPECT_TRUE(lote.Aberto());
+}
+
 TEST_F(GeracaoDosEventos, UmaLinhaRecusadaPeloEsquemaNaoDeixaNadaGravado) {
   InsereRubricas(2);
   empresa.ExecutaNoESocial("UPDATE S1010 SET DSCRUBR = NULL WHERE IDS1010 = 2");

@@ -645,3 +645,85 @@ TEST(GravacaoDoMes, LoteGuardaAReservaEntreOsBlocosSemDarSuasChavesAOutro) {
     }
   }
 }
+
+// The header is read by its columns, not whole: every month figure and
+// every FGTS area a save writes comes back, read again after the save and
+// when the header is found anew.
+TEST(GravacaoDoMes, CabecalhoLidoDevolveCadaColunaGravada) {
+  TEmpresaComAna e;
+  TDMMovimento& m = e.Modulo();
+  ASSERT_GT(m.Cabecalho().LocalizaOuCriaCabecalho(Mes(1, "202405")), 0);
+  TDadosDoMesDoMovimento d;
+  d.CARGAHORA = 220;
+  d.CARGADIA = 8;
+  d.DIASTRABALHADOS = 27;
+  d.FILHOS = 3;
+  d.DEPENDENTES = 4;
+  d.SALARIO = *Moeda::DeTexto(QStringLiteral("2500.56"));
+  d.SALMEDIO = *Moeda::DeTexto(QStringLiteral("2400.10"));
+  d.ATINGIUTETOINSSEMOUTRAEMPRESA = true;
+  d.VINCULOOUTRAEMPRESA1_TPINSC = "1";
+  d.VINCULOOUTRAEMPRESA1_NRINSC = "11222333000181";
+  d.VINCULOOUTRAEMPRESA1_CODCATEG = "101";
+  d.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda::DeInteiro(700);
+  d.VINCULOOUTRAEMPRESA2_TPINSC = "2";
+  d.VINCULOOUTRAEMPRESA2_NRINSC = "12345678901";
+  d.VINCULOOUTRAEMPRESA2_CODCATEG = "103";
+  d.VINCULOOUTRAEMPRESA2_VLRREMUNOE = Moeda::DeInteiro(300);
+  d.NUMVALETRANSPORTE1 = 44;
+  d.FALTAS = 2;
+  d.IDITINERARIO1 = 5;
+  d.IDITINERARIO2 = 6;
+  d.INFOAGNOCIVOGRAUEXP = "3";
+  ASSERT_TRUE(m.Cabecalho().GravaDadosDoMes(d));
+  // Each FGTS column a value of its own: base n, value n + 1, rate n + 2.
+  e.Executa("UPDATE MOVTO2 SET FGTSNORBAS = 10, FGTSNORVLR = 11, FGTSNORTAX = 12, FGTSFERBAS = 20, FGTSFERVLR = 21, "
+            "FGTSFERTAX = 22, FGTS13SBAS = 30, FGTS13SVLR = 31, FGTS13STAX = 32, FGTSRESCBAS = 40, FGTSRESCVLR = 41, "
+            "FGTSRESCTAX = 42, FGTSIDENBAS = 50, FGTSIDENVLR = 51, FGTSIDENTAX = 52, FGTS13SIDENBAS = 60, "
+            "FGTS13SIDENVLR = 61, FGTS13SIDENTAX = 62, FGTSAFASTBAS = 70, FGTSAFASTVLR = 71, FGTSAFASTTAX = 72");
+
+  const auto confereArea = [](const TAreaFGTSDoMovimento& area, int n, const char* qual) {
+    EXPECT_EQ(area.BaseCalculo, Moeda::DeInteiro(n)) << qual;
+    EXPECT_EQ(area.ValorCalculado, Moeda::DeInteiro(n + 1)) << qual;
+    EXPECT_EQ(area.Percentual, *TNumeroDecimal::DeTexto(QString::number(n + 2))) << qual;
+  };
+  for (const bool achadoDeNovo : {false, true}) {
+    SCOPED_TRACE(achadoDeNovo ? "achado de novo" : "relido depois da gravação");
+    if (achadoDeNovo) {
+      ASSERT_TRUE(m.Cabecalho().AbreCabecalho(1, "202405"));
+    }
+    TDadosDoMesDoMovimento l;
+    ASSERT_TRUE(m.Cabecalho().LeDadosDoMes(l));
+    EXPECT_EQ(std::vector<int>({l.CARGAHORA, l.CARGADIA, l.DIASTRABALHADOS, l.FILHOS, l.DEPENDENTES,
+                                l.NUMVALETRANSPORTE1, l.FALTAS, l.IDITINERARIO1, l.IDITINERARIO2}),
+              std::vector<int>({220, 8, 27, 3, 4, 44, 2, 5, 6}));
+    EXPECT_EQ(std::vector<Moeda>({l.SALARIO, l.SALMEDIO, l.VINCULOOUTRAEMPRESA1_VLRREMUNOE,
+                                  l.VINCULOOUTRAEMPRESA2_VLRREMUNOE}),
+              std::vector<Moeda>({d.SALARIO, d.SALMEDIO, Moeda::DeInteiro(700), Moeda::DeInteiro(300)}));
+    EXPECT_TRUE(l.ATINGIUTETOINSSEMOUTRAEMPRESA);
+    EXPECT_EQ(QStringList({l.VINCULOOUTRAEMPRESA1_TPINSC, l.VINCULOOUTRAEMPRESA1_NRINSC,
+                           l.VINCULOOUTRAEMPRESA1_CODCATEG, l.VINCULOOUTRAEMPRESA2_TPINSC,
+                           l.VINCULOOUTRAEMPRESA2_NRINSC, l.VINCULOOUTRAEMPRESA2_CODCATEG,
+                           l.INFOAGNOCIVOGRAUEXP.trimmed()}),
+              QStringList({"1", "11222333000181", "101", "2", "12345678901", "103", "3"}));
+
+    const struct {
+      TTipoMovimento tipo;
+      int normal;
+    } tipos[] = {{TTipoMovimento::Normal, 10},
+                 {TTipoMovimento::Ferias, 20},
+                 {TTipoMovimento::DecimoTerceiro, 30},
+                 {TTipoMovimento::Afastamento, 70},
+                 {TTipoMovimento::Rescisao, 40}};
+    for (const auto& t : tipos) {
+      TFGTSDoTipoDoMovimento f;
+      f.Codigo = t.tipo;
+      m.Cabecalho().LeFGTSDoTipo(f);
+      confereArea(f.TabFGTS, t.normal, "a área do tipo");
+      if (t.tipo != TTipoMovimento::Rescisao) continue;
+      confereArea(f.TabFGTS13S, 30, "13º da rescisão");
+      confereArea(f.TabFGTSIden, 50, "aviso indenizado");
+      confereArea(f.TabFGTS13SIden, 60, "13º indenizado");
+    }
+  }
+}
