@@ -89,6 +89,12 @@ TOrdemDaConsulta::TOrdemDaConsulta(const QString& consulta) : m_semOrdem(consult
   }
 }
 
+QStringList TOrdemDaConsulta::Colunas() const {
+  QStringList colunas;
+  for (const Item& item : m_itens) colunas << item.Coluna;
+  return colunas;
+}
+
 bool TOrdemDaConsulta::Liga(const std::vector<TColuna>& colunas) {
   m_conhecida = false;
   if (!m_legivel || m_itens.empty()) return false;

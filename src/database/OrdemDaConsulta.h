@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -21,6 +22,8 @@ class TOrdemDaConsulta {
   // the order is not one of them.
   bool Liga(const std::vector<TColuna>& colunas);
   bool Conhecida() const { return m_conhecida; }
+  // The plain columns the order names, as it spells them.
+  QStringList Colunas() const;
 
   // Below zero when `a` comes before `b`, as the database orders them: texts
   // by their Windows-1252 codes with trailing blanks ignored, Null before any

@@ -310,6 +310,39 @@ void TTabela::ExigeAtiva() const {
   if (!Ativa()) throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome + QStringLiteral(" está fechada"));
 }
 
+void TTabela::ExigeLinhasInteiras() const {
+  if (m_lidaEstreita)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela ") + m_nome +
+                       QStringLiteral(" foi lida sem todas as colunas e não pode ser alterada"));
+}
+
+void TTabela::DefineColunasDasBuscas(const QStringList& colunas) {
+  QStringList lista;
+  if (!colunas.isEmpty()) {
+    // Plain names only: each goes into the select as it is.
+    static const QRegularExpression kNome(QStringLiteral("^[A-Z_$][A-Z0-9_$]*$"));
+    const auto junta = [&lista](const QString& coluna) {
+      const QString nome = coluna.trimmed().toUpper();
+      if (!kNome.match(nome).hasMatch()) return false;
+      if (!lista.contains(nome)) lista << nome;
+      return true;
+    };
+    // The key finds the rows again, the order's columns place them.
+    junta(m_chave);
+    for (const QString& coluna : m_ordem.Colunas()) junta(coluna);
+    for (const QString& coluna : colunas)
+      if (!junta(coluna)) throw EErroDeBanco(QStringLiteral("Erro: nome de coluna inválido: ") + coluna);
+  }
+  if (lista == m_colunasDasBuscas) return;
+  m_colunasDasBuscas = std::move(lista);
+  // The rows held were read with the other columns: the next search reads.
+  m_transacaoDaLeitura = 0;
+  // Rows without every column must not outlive the run that asked for them.
+  // Their columns stay until the next read, which is whole; till then they
+  // cannot be edited either.
+  if (m_colunasDasBuscas.isEmpty() && m_lidaEstreita) SoltaTodas();
+}
+
 std::vector<TColuna> TTabela::LeColunas(const QSqlRecord& registro) const {
   std::vector<TColuna> colunas;
   colunas.reserve(static_cast<size_t>(registro.count()));
@@ -362,6 +395,7 @@ void TTabela::Abre() {
 
 void TTabela::Fecha() {
   m_transacaoDaLeitura = 0;
+  m_lidaEstreita = false;
   m_estado = TEstadoDaTabela::Fechada;
   m_pendentes.clear();
   m_gravadas.clear();
@@ -386,6 +420,7 @@ void TTabela::Reler() {
     return;
   }
   m_transacaoDaLeitura = 0;
+  const bool estreita = m_porBusca && !m_busca.Todas && !m_colunasDasBuscas.isEmpty();
   std::vector<TColuna> colunas;
   std::vector<QVariantList> lidas;
   {
@@ -426,6 +461,7 @@ void TTabela::Reler() {
   m_pendentes.clear();
   m_gravadas.clear();
   m_dados->Recarrega(std::move(colunas), std::move(lidas));
+  m_lidaEstreita = estreita;
   // Rows written later are placed by our own comparison: only where it agrees
   // with the order the database just gave (a collation we do not know, an
   // expression) does it move them.
@@ -518,7 +554,14 @@ QString TTabela::ConsultaDaLeitura() const {
   // The register's own select narrowed to the value, so the rows come with
   // the same columns, joins and conversions as in a whole read. The column
   // is one the select gave, named as the driver gave it.
-  const QString lida = QStringLiteral("SELECT * FROM (%1) LIDA WHERE ").arg(m_ordem.SemOrdem());
+  QString lidas = QStringLiteral("*");
+  if (!m_colunasDasBuscas.isEmpty()) {
+    QStringList nomes;
+    for (const QString& coluna : m_colunasDasBuscas) nomes << QStringLiteral("LIDA.") + coluna;
+    lidas = nomes.join(QStringLiteral(", "));
+  }
+  const QString lida = QStringLiteral("SELECT ") + lidas + QStringLiteral(" FROM (") + m_ordem.SemOrdem() +
+                       QStringLiteral(") LIDA WHERE ");
   // Nothing sought: the engine would still walk every row to test "1 = 0";
   // a key that is never null (the row's own key) goes through its index.
   if (m_busca.Coluna.isEmpty())
@@ -858,6 +901,7 @@ void TTabela::Insere() { Insere(QHash<QString, QVariant>()); }
 
 void TTabela::Insere(const QHash<QString, QVariant>& valores) {
   ExigeAtiva();
+  ExigeLinhasInteiras();
   ConfirmaEdicao();
   m_buffer.clear();
   for (const TColuna& c : m_dados->Colunas()) m_buffer.append(Nulo(c));
@@ -876,6 +920,7 @@ void TTabela::Insere(const QHash<QString, QVariant>& valores) {
 void TTabela::Edita() {
   ExigeAtiva();
   if (m_estado == TEstadoDaTabela::Insercao || m_estado == TEstadoDaTabela::Edicao) return;
+  ExigeLinhasInteiras();
   if (Vazia()) {
     Insere();
     return;
@@ -948,6 +993,7 @@ void TTabela::Cancela() {
 
 bool TTabela::Elimina() {
   ExigeAtiva();
+  ExigeLinhasInteiras();
   if (m_estado == TEstadoDaTabela::Insercao) {
     Cancela();
     return false;

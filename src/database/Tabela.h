@@ -109,6 +109,15 @@ class TTabela : public TCursorDeDados {
   // list forgets them. Only a table read by search uses them.
   void AnunciaBuscas(const QString& coluna, const QVariantList& valores);
   static constexpr int kBuscasPorLeitura = 64;
+  // The columns a run over many rows takes of each (a month's workers, not
+  // their eSocial groups): the searches then read those alone, with the key
+  // and the order's columns, as the engine's cost grows with every column of
+  // a wide row. Rows so read are not the register's whole rows: they cannot
+  // be edited, inserted or deleted, and an empty list lets them go, so the
+  // next search reads whole rows again. A search for the beginning of a value
+  // still reads whole rows. Only a table read by search uses them.
+  void DefineColunasDasBuscas(const QStringList& colunas);
+  bool LidaSemTodasAsColunas() const { return m_lidaEstreita; }
 
   // Reads every row (read by search: none). Throws EErroDeBanco.
   void Abre();
@@ -287,6 +296,10 @@ class TTabela : public TCursorDeDados {
   QString m_colunaAnunciada;
   QVariantList m_anunciadas;
   QHash<QString, int> m_lugarDaAnunciada;
+  // The searches' columns (DefineColunasDasBuscas), and whether the rows held were read so.
+  QStringList m_colunasDasBuscas;
+  bool m_lidaEstreita = false;
+  void ExigeLinhasInteiras() const;
   // The columns made from the last description read (see LeColunas).
   QSqlRecord m_registroDasColunas;
   std::vector<TColuna> m_colunasDoRegistro;

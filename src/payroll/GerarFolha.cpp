@@ -257,8 +257,15 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   // order, where each used to be a select of his own.
   struct TBuscasDaExecucao {
     TClssCadFuncionarios cadastro;
-    explicit TBuscasDaExecucao(const QStringList& codigos) { cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), codigos); }
-    ~TBuscasDaExecucao() { cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), {}); }
+    // ... and only the columns the month reads of them (LeOTrabalhador).
+    explicit TBuscasDaExecucao(const QStringList& codigos) {
+      cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), codigos);
+      cadastro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
+    }
+    ~TBuscasDaExecucao() {
+      cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), {});
+      cadastro.DefineColunasDasBuscas({});
+    }
   };
   std::optional<TBuscasDaExecucao> buscas;
   if (codigos.size() > 1) buscas.emplace(codigos);

@@ -65,14 +65,52 @@ bool Grava(TTabela& tabela) { return Registros::GravaNoRegistro(Registros::TModu
 
 QString TextoFixo(const TNumeroDecimal& n, int casas) { return n.TextoFixo(casas, QLatin1Char('.')); }
 
-// The workers read without their eSocial groups (TTrabalhadoresSemESocial).
+// The workers read without their eSocial groups (TTrabalhadoresSemESocial),
+// and of those reads the ones that keep the identification.
 int g_semESocial = 0;
+int g_comIdentificacao = 0;
+
+// The columns ClssCadFuncionariosLeRegistro reads below when the eSocial
+// groups stay out, with the termination's (TClssRescisao::LeRegistro). A
+// column read there and missing here makes a run's read fail loudly
+// ("campo não encontrado"), never a field read empty.
+constexpr const char* kColunasDoMes[] = {
+    "IDFUNCIONARIO", "CODIGO", "NOME", "IDPERFIL1", "CPFCNPJSONUMEROS", "BANCO", "AGENCIA", "CONTA", "OBSERVACAO",
+    "ADMISSAO", "NUMDIASCONTRATO", "CONTRATOPRORROGACAO", "RAIS_VINCULO", "CATNOFGTS", "SEFIP_EXPOSTOAGTNOCIVO",
+    "IDLOTACAO", "IDDEPARTAMENTO", "RAIS_TRABALHOPARCIAL", "RAIS_TELETRABALHO", "RAIS_TRABALHOINTERMITENTE",
+    "RAIS_VINCULOAPRENDIZGRAVIDA", "CARGADIA", "CARGAHORA", "ICONTRREMUNERACAOVRSALFX", "RECEBEOUTRAEMPRESA",
+    "EVENTOSMENSAIS", "AQUISITIVOFERIAS", "IDITINERARIO1", "IDITINERARIO2", "AFASTAMENTO_MOTIVO",
+    "AFASTAMENTO_RETORNO", "DEMITIDO", "FILIADOASINDICATO", "CELETISTIDSINDCATEGPROF", "ICONTRFILISINDIC01IDSINDTRAB",
+    // the termination
+    "RAIS_CODCAUSDESLIG", "TIPOAVISO", "AVISPREVIO", "AVISPREVDIAS", "DESLIGAMENTODTDESLIG", "SEFIP_CODMOTAFAST",
+    "CODCAUSDESLIGHOMOLOGNET", "CODMTVDESLIGESOCIAL", "PENSAALIM", "VALORPENSAALIM", "TXTCAUSDESLIG", "FGTSSALDO",
+    "FGTSNPAGO", "FGTSINDANT", "FGTSINDATR", "FGTSINDMUL", "FGTSCODSAQUE"};
+
+// The identification the month's events take of the eSocial groups.
+constexpr const char* kColunasDaIdentificacao[] = {"CPFTRAB", "NISTRAB", "MATRICULA", "ICONTRCODCATEG"};
 
 }  // namespace
 
-TTrabalhadoresSemESocial::TTrabalhadoresSemESocial() { ++g_semESocial; }
-TTrabalhadoresSemESocial::~TTrabalhadoresSemESocial() { --g_semESocial; }
+TTrabalhadoresSemESocial::TTrabalhadoresSemESocial(bool comIdentificacao) : m_comIdentificacao(comIdentificacao) {
+  ++g_semESocial;
+  if (m_comIdentificacao) ++g_comIdentificacao;
+}
+TTrabalhadoresSemESocial::~TTrabalhadoresSemESocial() {
+  --g_semESocial;
+  if (m_comIdentificacao) --g_comIdentificacao;
+}
 bool TTrabalhadoresSemESocial::Ativo() { return g_semESocial > 0; }
+bool TTrabalhadoresSemESocial::ComIdentificacao() { return g_comIdentificacao > 0; }
+
+const QStringList& TTrabalhadoresSemESocial::Colunas() {
+  static const QStringList colunas = [] {
+    QStringList todas;
+    for (const char* c : kColunasDoMes) todas << QLatin1String(c);
+    for (const char* c : kColunasDaIdentificacao) todas << QLatin1String(c);
+    return todas;
+  }();
+  return colunas;
+}
 
 void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario) {
   LeESocialDoFuncionario(funcionario, DMDaEmpresa().TabelaPesquisaCadFuncionarios());
@@ -134,7 +172,16 @@ void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& f) {
     f.Dependentes.push_back(std::move(dependente));
   }
   // 10: the eSocial groups, the job and the trainee's participants
-  if (!TTrabalhadoresSemESocial::Ativo()) ClssCadFuncionariosLeTudo(f);
+  if (!TTrabalhadoresSemESocial::Ativo()) {
+    ClssCadFuncionariosLeTudo(f);
+  } else if (TTrabalhadoresSemESocial::ComIdentificacao()) {
+    static const QStringList identificacao = [] {
+      QStringList l;
+      for (const char* c : kColunasDaIdentificacao) l << QLatin1String(c);
+      return l;
+    }();
+    LeESocialDoFuncionario(f, linha, identificacao);
+  }
   // 11
   f.FiliadoASindicato = TextoDaLinha(linha, "FILIADOASINDICATO");
   LeSeAchar(f.SindicatoCategoria, QStringLiteral("IDSINDICATO"), InteiroDaLinha(linha, "CELETISTIDSINDCATEGPROF"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 class TClssCadFuncionarios;
@@ -28,14 +30,24 @@ void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario);
 // left them. The month's calculation reads none of them, and a payroll run
 // reads one worker after another for his month alone; they were a tenth of
 // each worker's reading there. Scopes nest; a read after the outermost one
-// ends fills them again.
+// ends fills them again. `comIdentificacao`: his identification in those
+// groups (CPF, NIS, registration, category) is read all the same, as the
+// month's events name him by it.
 class TTrabalhadoresSemESocial {
  public:
-  TTrabalhadoresSemESocial();
+  explicit TTrabalhadoresSemESocial(bool comIdentificacao = false);
   ~TTrabalhadoresSemESocial();
   TTrabalhadoresSemESocial(const TTrabalhadoresSemESocial&) = delete;
   TTrabalhadoresSemESocial& operator=(const TTrabalhadoresSemESocial&) = delete;
   static bool Ativo();
+  static bool ComIdentificacao();
+  // Every column of the worker row such a read takes, the identification's
+  // included: a run over many workers reads these alone
+  // (TClssRegistro::DefineColunasDasBuscas), where a whole row is 260 of them.
+  static const QStringList& Colunas();
+
+ private:
+  bool m_comIdentificacao;
 };
 
 // Writes on the row the edit dataset stands on (a Localiza of the record

@@ -1,5 +1,7 @@
 #include "registers/eSocialTrabalhador.h"
 
+#include <algorithm>
+
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -788,6 +790,19 @@ void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDa
   const TLeitura leitura{linha, funcionario, h.CodigosInvalidos};
   for (const TElemento& e : Elementos())
     if (e.Le) e.Le(h, leitura);
+}
+
+void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDados& linha,
+                            const QStringList& soDasColunas) {
+  TClsseSocialTrabalhador& h = funcionario.ESocial;
+  h.CodigosInvalidos.clear();
+  const TLeitura leitura{linha, funcionario, h.CodigosInvalidos};
+  for (const TElemento& e : Elementos()) {
+    if (!e.Le || e.Colunas.isEmpty()) continue;
+    if (std::all_of(e.Colunas.cbegin(), e.Colunas.cend(),
+                    [&soDasColunas](const QString& c) { return soDasColunas.contains(c); }))
+      e.Le(h, leitura);
+  }
 }
 
 const QStringList& ColunasDoESocialDoFuncionario() {

@@ -882,6 +882,60 @@ TEST_F(Registro, BuscasAnunciadasLeemUmBlocoEAchamOQueOInteiroAcha) {
   EXPECT_EQ(porBusca.Quantidade(), 3);
 }
 
+// A run that takes a few columns of each row reads those alone (with the key
+// and the order's columns); such rows can never be written back, and once the
+// run lets go of them the register reads whole rows again.
+TEST_F(Registro, BuscasComPoucasColunasNaoSeGravamEVoltamInteirasNoFim) {
+  Insere(1, "ANEL", "1");
+  Insere(2, "BAIRRO", "2");
+  Insere(3, "CENTRO", "1");
+  Abre();
+  TTabela porBusca(c, "TabelaPorBusca", "SELECT * FROM ITINERARIOS ORDER BY NOME, IDITINERARIO", "ITINERARIOS",
+                   "IDITINERARIO");
+  TTabelaDePesquisa pesquisaPorBusca(porBusca, "TabelaPesquisaPorBusca");
+  porBusca.AfterPost = tabela.AfterPost;
+  porBusca.DefineLeituraPorBusca(true);
+  AbreRegistro(porBusca, pesquisaPorBusca);
+  const auto nomes = [&porBusca] {
+    QStringList n;
+    for (const TColuna& coluna : porBusca.Colunas()) n << coluna.Nome;
+    return n;
+  };
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"IDITINERARIO"}, {2}));
+  const QStringList inteiras = nomes();
+  ASSERT_TRUE(inteiras.contains("VALOR"));
+
+  EXPECT_THROW(porBusca.DefineColunasDasBuscas({"CODIGO", "VALOR; DELETE"}), EErroDeBanco);
+  porBusca.AnunciaBuscas("IDITINERARIO", {1, 2, 3});
+  porBusca.DefineColunasDasBuscas({"codigo"});
+  // Found as before, from the block read; the key and the order's columns come along.
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"IDITINERARIO"}, {1}));
+  EXPECT_EQ(nomes(), (QStringList{"IDITINERARIO", "NOME", "CODIGO"}));
+  EXPECT_EQ(pesquisaPorBusca.Valor("CODIGO").toString().trimmed(), "10");
+  EXPECT_EQ(porBusca.Quantidade(), 3);
+  EXPECT_TRUE(porBusca.LidaSemTodasAsColunas());
+  EXPECT_THROW(pesquisaPorBusca.Valor("VALOR"), EErroDeBanco);
+  // Written back, such a row would lose what was not read.
+  ASSERT_TRUE(porBusca.Localiza({"IDITINERARIO"}, {3}));
+  EXPECT_THROW(porBusca.Edita(), EErroDeBanco);
+  EXPECT_THROW(porBusca.Insere(), EErroDeBanco);
+  EXPECT_THROW(porBusca.Elimina(), EErroDeBanco);
+  EXPECT_EQ(NoBanco(), (QStringList{"ANEL", "BAIRRO", "CENTRO"}));
+
+  // The run ends: the narrow rows go, and the next search reads whole rows,
+  // which can be edited again.
+  porBusca.DefineColunasDasBuscas({});
+  EXPECT_EQ(porBusca.Quantidade(), 0);
+  ASSERT_TRUE(pesquisaPorBusca.Localiza({"IDITINERARIO"}, {1}));
+  EXPECT_EQ(nomes(), inteiras);
+  EXPECT_FALSE(porBusca.LidaSemTodasAsColunas());
+  ASSERT_TRUE(porBusca.Localiza({"IDITINERARIO"}, {1}));
+  porBusca.Edita();
+  porBusca.DefineValor("NOME", "ANEL NOVO");
+  ASSERT_TRUE(porBusca.Grava());
+  EXPECT_EQ(NoBanco(), (QStringList{"ANEL NOVO", "BAIRRO", "CENTRO"}));
+}
+
 TEST(OrdemDaConsulta, SoAOrdemDoNivelDeCimaESoDeColunas) {
   std::vector<TColuna> colunas(3);
   colunas[0].Nome = "IDITINERARIO";

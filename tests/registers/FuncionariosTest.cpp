@@ -339,6 +339,39 @@ TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEs
   EXPECT_EQ(f.Cargo.Codigo, "C01");
   EXPECT_EQ(f.ESocial.Lista(), inteiro.ESocial.Lista());
   EXPECT_EQ(f.ESocial.CodigosInvalidos, inteiro.ESocial.CodigosInvalidos);
+
+  // A run over many workers (the tools read them by search) reads only the
+  // columns such a read takes: the same worker, and for the month's events
+  // his identification in the groups; a column the reading asks for and the
+  // run did not read would fail here.
+  Empresa("UPDATE TRABALHADOR SET NISTRAB = '12345678919', MATRICULA = 'M-13', ICONTRCODCATEG = '101' "
+          "WHERE IDFUNCIONARIO = 13");
+  Le(inteiro, "    4-3");
+  DMDaEmpresa().LeFuncionariosPorBusca();
+  ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
+  TClssCadFuncionarios registro;
+  registro.AnunciaBuscas("CODIGO", {"    4-3"});
+  registro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
+  {
+    const TTrabalhadoresSemESocial comIdentificacao(true);
+    TClssCadFuncionarios doEvento;
+    ASSERT_TRUE(doEvento.Localiza("CODIGO", "    4-3"));
+    ASSERT_TRUE(DMDaEmpresa().TabelaCadFuncionarios().LidaSemTodasAsColunas());
+    doEvento.LeRegistro();
+    mesmoForaDoESocial(doEvento);
+    EXPECT_EQ(doEvento.ESocial.trabalhador.cpfTrab, "52998224725");
+    EXPECT_EQ(doEvento.ESocial.trabalhador.nisTrab, "12345678919");
+    EXPECT_EQ(doEvento.ESocial.vinculo.matricula, "M-13");
+    EXPECT_EQ(doEvento.ESocial.vinculo.infoContrato.codCateg, 101);
+    EXPECT_EQ(doEvento.ESocial.trabalhador.nmTrab, "");
+    EXPECT_EQ(doEvento.Cargo.Codigo, "");
+  }
+  // The run's end lets the narrow rows go: the next read is whole again.
+  registro.DefineColunasDasBuscas({});
+  registro.AnunciaBuscas("CODIGO", {});
+  Le(f, "    4-3");
+  EXPECT_FALSE(DMDaEmpresa().TabelaCadFuncionarios().LidaSemTodasAsColunas());
+  EXPECT_EQ(f.ESocial.Lista(), inteiro.ESocial.Lista());
 }
 
 // The schedule type as the clerk left it, read by the whole register and by

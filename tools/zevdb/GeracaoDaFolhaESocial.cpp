@@ -25,6 +25,7 @@
 #include "payroll/uDMMovimento.h"
 #include "payroll/TrabalhadoresDaCompetencia.h"
 #include "registers/CadFuncionarios.h"
+#include "registers/FuncionariosDaEmpresa.h"
 #include "registers/LogDeProcesso.h"
 
 namespace {
@@ -45,9 +46,13 @@ QString LeMesDoTrabalhador(TClssMovtoFuncionarioCtrl& ctrl, const QString& codig
     if (t) id = t->Id;
   }
   TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
-  if (id < 0 || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id))
-    return QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo.trimmed());
-  funcionario.LeRegistro();
+  {
+    // Of his eSocial groups the events take his identification alone.
+    const TTrabalhadoresSemESocial semESocial(true);
+    if (id < 0 || !funcionario.Localiza(QStringLiteral("IDFUNCIONARIO"), id))
+      return QStringLiteral("o trabalhador %1 não está cadastrado").arg(codigo.trimmed());
+    funcionario.LeRegistro();
+  }
   ctrl.DefineCompetencia(anoMes, 0, 0);
   // The events take the entries' figures, never the calculation's memory text.
   if (!TArmazemDoMes(ctrl, TLeituraDoMes::ParaOsEventos).LeMovimentoDoMes())
@@ -174,10 +179,15 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         // digits), where each was a select of its own.
         struct TChavesDaExecucao {
           TClssCadFuncionarios cadastro;
+          // ... and only the columns his month and identification take.
           explicit TChavesDaExecucao(const QStringList& chaves) {
             cadastro.AnunciaBuscas(QStringLiteral("IDFUNCIONARIO"), chaves);
+            cadastro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
           }
-          ~TChavesDaExecucao() { cadastro.AnunciaBuscas(QStringLiteral("IDFUNCIONARIO"), {}); }
+          ~TChavesDaExecucao() {
+            cadastro.AnunciaBuscas(QStringLiteral("IDFUNCIONARIO"), {});
+            cadastro.DefineColunasDasBuscas({});
+          }
         };
         std::optional<TChavesDaExecucao> chaves;
         if (codigos.size() > 1) {
