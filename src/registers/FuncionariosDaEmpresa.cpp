@@ -66,9 +66,9 @@ bool Grava(TTabela& tabela) { return Registros::GravaNoRegistro(Registros::TModu
 QString TextoFixo(const TNumeroDecimal& n, int casas) { return n.TextoFixo(casas, QLatin1Char('.')); }
 
 // The workers read without their eSocial groups (TTrabalhadoresSemESocial),
-// and of those reads the ones that keep the identification.
+// and of those reads the ones for the month's events.
 int g_semESocial = 0;
-int g_comIdentificacao = 0;
+int g_paraOsEventos = 0;
 
 // The columns ClssCadFuncionariosLeRegistro reads below when the eSocial
 // groups stay out, with the termination's (TClssRescisao::LeRegistro). A
@@ -91,16 +91,16 @@ constexpr const char* kColunasDaIdentificacao[] = {"CPFTRAB", "NISTRAB", "MATRIC
 
 }  // namespace
 
-TTrabalhadoresSemESocial::TTrabalhadoresSemESocial(bool comIdentificacao) : m_comIdentificacao(comIdentificacao) {
+TTrabalhadoresSemESocial::TTrabalhadoresSemESocial(bool paraOsEventos) : m_paraOsEventos(paraOsEventos) {
   ++g_semESocial;
-  if (m_comIdentificacao) ++g_comIdentificacao;
+  if (m_paraOsEventos) ++g_paraOsEventos;
 }
 TTrabalhadoresSemESocial::~TTrabalhadoresSemESocial() {
   --g_semESocial;
-  if (m_comIdentificacao) --g_comIdentificacao;
+  if (m_paraOsEventos) --g_paraOsEventos;
 }
 bool TTrabalhadoresSemESocial::Ativo() { return g_semESocial > 0; }
-bool TTrabalhadoresSemESocial::ComIdentificacao() { return g_comIdentificacao > 0; }
+bool TTrabalhadoresSemESocial::ParaOsEventos() { return g_paraOsEventos > 0; }
 
 const QStringList& TTrabalhadoresSemESocial::Colunas() {
   static const QStringList colunas = [] {
@@ -164,17 +164,19 @@ void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& f) {
   f.Rescisao.LeRegistro(linha);
   // 9: the dependants register now shows this worker's rows
   f.Dependentes.clear();
-  FiltraFilhos(f.Id);
-  TTabelaDePesquisa& filhos = DMDaEmpresa().TabelaPesquisaCadFilhos();
-  for (filhos.Primeiro(); !filhos.Fim(); filhos.Proximo()) {
-    auto dependente = std::make_unique<TClssCadDependente>();
-    ClssCadDependenteLeRegistro(*dependente, filhos);
-    f.Dependentes.push_back(std::move(dependente));
+  if (!TTrabalhadoresSemESocial::ParaOsEventos()) {
+    FiltraFilhos(f.Id);
+    TTabelaDePesquisa& filhos = DMDaEmpresa().TabelaPesquisaCadFilhos();
+    for (filhos.Primeiro(); !filhos.Fim(); filhos.Proximo()) {
+      auto dependente = std::make_unique<TClssCadDependente>();
+      ClssCadDependenteLeRegistro(*dependente, filhos);
+      f.Dependentes.push_back(std::move(dependente));
+    }
   }
   // 10: the eSocial groups, the job and the trainee's participants
   if (!TTrabalhadoresSemESocial::Ativo()) {
     ClssCadFuncionariosLeTudo(f);
-  } else if (TTrabalhadoresSemESocial::ComIdentificacao()) {
+  } else if (TTrabalhadoresSemESocial::ParaOsEventos()) {
     static const QStringList identificacao = [] {
       QStringList l;
       for (const char* c : kColunasDaIdentificacao) l << QLatin1String(c);

@@ -30,24 +30,25 @@ void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario);
 // left them. The month's calculation reads none of them, and a payroll run
 // reads one worker after another for his month alone; they were a tenth of
 // each worker's reading there. Scopes nest; a read after the outermost one
-// ends fills them again. `comIdentificacao`: his identification in those
+// ends fills them again. `paraOsEventos`: his identification in those
 // groups (CPF, NIS, registration, category) is read all the same, as the
-// month's events name him by it.
+// month's events name him by it, and his dependants are not (Dependentes
+// stays empty), as those events name none.
 class TTrabalhadoresSemESocial {
  public:
-  explicit TTrabalhadoresSemESocial(bool comIdentificacao = false);
+  explicit TTrabalhadoresSemESocial(bool paraOsEventos = false);
   ~TTrabalhadoresSemESocial();
   TTrabalhadoresSemESocial(const TTrabalhadoresSemESocial&) = delete;
   TTrabalhadoresSemESocial& operator=(const TTrabalhadoresSemESocial&) = delete;
   static bool Ativo();
-  static bool ComIdentificacao();
+  static bool ParaOsEventos();
   // Every column of the worker row such a read takes, the identification's
   // included: a run over many workers reads these alone
   // (TClssRegistro::DefineColunasDasBuscas), where a whole row is 260 of them.
   static const QStringList& Colunas();
 
  private:
-  bool m_comIdentificacao;
+  bool m_paraOsEventos;
 };
 
 // Writes on the row the edit dataset stands on (a Localiza of the record

@@ -303,7 +303,7 @@ TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEs
   const QStringList gruposVazios = TClsseSocialTrabalhador().Lista();
   ASSERT_NE(inteiro.ESocial.Lista(), gruposVazios);
 
-  const auto mesmoForaDoESocial = [&](const TClssCadFuncionarios& f) {
+  const auto mesmoForaDoESocial = [&](const TClssCadFuncionarios& f, bool comDependentes = true) {
     EXPECT_EQ(f.Id, inteiro.Id);
     EXPECT_EQ(f.Nome, inteiro.Nome);
     EXPECT_EQ(f.CPFCNPJSoNumeros, inteiro.CPFCNPJSoNumeros);
@@ -313,6 +313,7 @@ TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEs
     EXPECT_EQ(f.Admissao, inteiro.Admissao);
     EXPECT_EQ(f.SindicatoCategoria.Codigo, inteiro.SindicatoCategoria.Codigo);
     EXPECT_EQ(f.Rescisao.DataDesligamento, inteiro.Rescisao.DataDesligamento);
+    if (!comDependentes) return;
     ASSERT_EQ(f.Dependentes.size(), 1u);
     EXPECT_EQ(f.Dependentes[0]->NmDep, "JOAO");
   };
@@ -353,12 +354,22 @@ TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEs
   registro.AnunciaBuscas("CODIGO", {"    4-3"});
   registro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
   {
-    const TTrabalhadoresSemESocial comIdentificacao(true);
+    TClssCadFuncionarios doMes;
+    {
+      const TTrabalhadoresSemESocial semESocial;
+      ASSERT_TRUE(doMes.Localiza("CODIGO", "    4-3"));
+      ASSERT_TRUE(DMDaEmpresa().TabelaCadFuncionarios().LidaSemTodasAsColunas());
+      doMes.LeRegistro();
+    }
+    mesmoForaDoESocial(doMes);
+    EXPECT_EQ(doMes.ESocial.Lista(), gruposVazios);
+    const TTrabalhadoresSemESocial paraOsEventos(true);
     TClssCadFuncionarios doEvento;
     ASSERT_TRUE(doEvento.Localiza("CODIGO", "    4-3"));
-    ASSERT_TRUE(DMDaEmpresa().TabelaCadFuncionarios().LidaSemTodasAsColunas());
     doEvento.LeRegistro();
-    mesmoForaDoESocial(doEvento);
+    // The events name no dependant: they are left unread.
+    EXPECT_TRUE(doEvento.Dependentes.empty());
+    mesmoForaDoESocial(doEvento, false);
     EXPECT_EQ(doEvento.ESocial.trabalhador.cpfTrab, "52998224725");
     EXPECT_EQ(doEvento.ESocial.trabalhador.nisTrab, "12345678919");
     EXPECT_EQ(doEvento.ESocial.vinculo.matricula, "M-13");
