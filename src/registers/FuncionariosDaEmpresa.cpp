@@ -86,9 +86,6 @@ constexpr const char* kColunasDoMes[] = {
     "CODCAUSDESLIGHOMOLOGNET", "CODMTVDESLIGESOCIAL", "PENSAALIM", "VALORPENSAALIM", "TXTCAUSDESLIG", "FGTSSALDO",
     "FGTSNPAGO", "FGTSINDANT", "FGTSINDATR", "FGTSINDMUL", "FGTSCODSAQUE"};
 
-// The identification the month's events take of the eSocial groups.
-constexpr const char* kColunasDaIdentificacao[] = {"CPFTRAB", "NISTRAB", "MATRICULA", "ICONTRCODCATEG"};
-
 }  // namespace
 
 TTrabalhadoresSemESocial::TTrabalhadoresSemESocial(bool paraOsEventos) : m_paraOsEventos(paraOsEventos) {
@@ -106,8 +103,7 @@ const QStringList& TTrabalhadoresSemESocial::Colunas() {
   static const QStringList colunas = [] {
     QStringList todas;
     for (const char* c : kColunasDoMes) todas << QLatin1String(c);
-    for (const char* c : kColunasDaIdentificacao) todas << QLatin1String(c);
-    return todas;
+    return todas + ColunasDaIdentificacaoDoTrabalhador();
   }();
   return colunas;
 }
@@ -177,12 +173,7 @@ void ClssCadFuncionariosLeRegistro(TClssCadFuncionarios& f) {
   if (!TTrabalhadoresSemESocial::Ativo()) {
     ClssCadFuncionariosLeTudo(f);
   } else if (TTrabalhadoresSemESocial::ParaOsEventos()) {
-    static const QStringList identificacao = [] {
-      QStringList l;
-      for (const char* c : kColunasDaIdentificacao) l << QLatin1String(c);
-      return l;
-    }();
-    LeESocialDoFuncionario(f, linha, identificacao);
+    LeIdentificacaoDoTrabalhador(f, linha);
   }
   // 11
   f.FiliadoASindicato = TextoDaLinha(linha, "FILIADOASINDICATO");

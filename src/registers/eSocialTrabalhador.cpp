@@ -792,17 +792,27 @@ void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDa
     if (e.Le) e.Le(h, leitura);
 }
 
-void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDados& linha,
-                            const QStringList& soDasColunas) {
+const QStringList& ColunasDaIdentificacaoDoTrabalhador() {
+  static const QStringList colunas{QStringLiteral("CPFTRAB"), QStringLiteral("NISTRAB"), QStringLiteral("MATRICULA"),
+                                   QStringLiteral("ICONTRCODCATEG")};
+  return colunas;
+}
+
+void LeIdentificacaoDoTrabalhador(TClssCadFuncionarios& funcionario, const TCursorDeDados& linha) {
+  // The elements read from those columns alone, found once.
+  static const std::vector<const TElemento*> daIdentificacao = [] {
+    std::vector<const TElemento*> lidos;
+    const QStringList& colunas = ColunasDaIdentificacaoDoTrabalhador();
+    for (const TElemento& e : Elementos())
+      if (e.Le && !e.Colunas.isEmpty() &&
+          std::all_of(e.Colunas.cbegin(), e.Colunas.cend(), [&colunas](const QString& c) { return colunas.contains(c); }))
+        lidos.push_back(&e);
+    return lidos;
+  }();
   TClsseSocialTrabalhador& h = funcionario.ESocial;
   h.CodigosInvalidos.clear();
   const TLeitura leitura{linha, funcionario, h.CodigosInvalidos};
-  for (const TElemento& e : Elementos()) {
-    if (!e.Le || e.Colunas.isEmpty()) continue;
-    if (std::all_of(e.Colunas.cbegin(), e.Colunas.cend(),
-                    [&soDasColunas](const QString& c) { return soDasColunas.contains(c); }))
-      e.Le(h, leitura);
-  }
+  for (const TElemento* e : daIdentificacao) e->Le(h, leitura);
 }
 
 const QStringList& ColunasDoESocialDoFuncionario() {

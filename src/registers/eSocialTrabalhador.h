@@ -59,10 +59,10 @@ class TClsseSocialTrabalhador {
 // holder, after its dependants were read: codes, the job (also into the
 // record's job), the schedules, unions and trainee participants looked up.
 void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDados& linha);
-// Only the elements read from these columns alone (a row read without the
-// others): the rest of the groups stays as it was.
-void LeESocialDoFuncionario(TClssCadFuncionarios& funcionario, const TCursorDeDados& linha,
-                            const QStringList& soDasColunas);
+// The worker's identification in the groups (CPF, NIS, registration,
+// category), read from these columns alone: the rest stays as it was.
+const QStringList& ColunasDaIdentificacaoDoTrabalhador();
+void LeIdentificacaoDoTrabalhador(TClssCadFuncionarios& funcionario, const TCursorDeDados& linha);
 // The columns of the worker row that reading may ask for, each once.
 const QStringList& ColunasDoESocialDoFuncionario();
 // The identification of an S2200 or S2300 row into the holder: ID only when
