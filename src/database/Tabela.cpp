@@ -335,8 +335,9 @@ void TTabela::DefineColunasDasBuscas(const QStringList& colunas) {
   }
   if (lista == m_colunasDasBuscas) return;
   m_colunasDasBuscas = std::move(lista);
-  // The rows held were read with the other columns: the next search reads.
-  m_transacaoDaLeitura = 0;
+  // The rows held by search were read with the other columns: the next
+  // search reads. A register read whole keeps its rows.
+  if (m_porBusca) m_transacaoDaLeitura = 0;
   // Rows without every column must not outlive the run that asked for them.
   // Their columns stay until the next read, which is whole; till then they
   // cannot be edited either.
