@@ -3,6 +3,7 @@
 #include "payroll/EstadoDaGravacao.h"
 
 #include <exception>
+#include <utility>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -126,4 +127,13 @@ void TLinhaDoMes::Abre(TConexaoDireta& direta, const QString& sql, const QVarian
   Atual = Valido = true;
   Procura = procura;
   Transacao = transacao;
+}
+
+void TLinhaDoMes::Toma(TConexaoDireta& direta, TConexaoDireta::TLinhas linha, const QVariantList& procura,
+                       const char* chave) {
+  Linha = std::move(linha);
+  Id = Linha.Vazia() ? -1 : ValorDaLinha(Linha, chave).toInt();
+  Atual = Valido = true;
+  Procura = procura;
+  Transacao = direta.Transacao();
 }
