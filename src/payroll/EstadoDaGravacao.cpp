@@ -16,7 +16,16 @@
 #include "payroll/TransacaoDoMes.h"
 
 QVariant ValorDaLinha(const TConexaoDireta::TLinhas& linhas, const char* coluna) {
-  return linhas.Valor(0, QString::fromLatin1(coluna));
+  // A name in capitals is one of the columns' own names (the engine gives
+  // them in capitals): found without making a text of it, which cost more
+  // than the rest of the header's read.
+  const QLatin1StringView nome(coluna);
+  bool emMaiusculas = true;
+  for (const char c : nome) emMaiusculas = emMaiusculas && !(c >= 'a' && c <= 'z') && static_cast<uchar>(c) < 0x80;
+  if (!emMaiusculas || linhas.Vazia()) return linhas.Valor(0, QString::fromLatin1(coluna));
+  for (qsizetype i = 0; i < linhas.Colunas.size(); ++i)
+    if (linhas.Colunas.at(i) == nome) return linhas.Valores.front().at(i);
+  return QVariant();
 }
 
 QString OutroGravandoOMes(TConexao& conexao, qint32 idFuncionario) {
