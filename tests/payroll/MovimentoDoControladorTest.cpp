@@ -728,4 +728,25 @@ TEST_F(MesesAnunciadosParaOsEventos, LeOMesQueSeusComandosLeriam) {
   EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
 }
 
+// Blocks are read by the range of the keys: keys far apart make blocks of
+// their own, and a block let go of (the run went through more than the kept
+// ones) is read again when its worker comes back, to the same month.
+TEST_F(MesesAnunciadosParaOsEventos, BlocoSoltoELidoDeNovo) {
+  const int normal = IndiceDoTipo(TTipoMovimento::Normal);
+  const QStringList proprio = Retrato(davi, normal);
+  QList<qint32> ids{davi};
+  // Keys nobody has, each a range of its own.
+  const auto blocos = static_cast<qint32>(TMesesAnunciados::kBlocosGuardados) + 2;
+  for (qint32 i = 1; i <= blocos; ++i) ids << davi + i * TMesesAnunciados::kAmplitudeDoBloco;
+  TMesesAnunciados anunciados(DMMovimento(), QStringLiteral("202403"), ids);
+  EXPECT_EQ(Retrato(davi, normal), proprio);
+  EXPECT_EQ(Retrato(eva, normal).filter(QStringLiteral("|ENTRADA ")).size(), 1);
+  EXPECT_EQ(anunciados.BlocosLidos(), 1);
+  for (const qint32 id : ids.mid(1)) Retrato(id, normal);
+  EXPECT_EQ(anunciados.BlocosLidos(), 1 + blocos);
+  EXPECT_EQ(Retrato(davi, normal), proprio);
+  EXPECT_EQ(anunciados.BlocosLidos(), 2 + blocos);
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
+}
+
 }  // namespace
