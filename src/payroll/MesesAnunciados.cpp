@@ -47,9 +47,16 @@ const TMesesAnunciados::TMesLido* TMesesAnunciados::Mes(qint32 idFuncionario, co
     m_guardados.emplace_front(*bloco, TBloco());
     LeOBloco(*bloco, m_guardados.front().second);
   }
-  const TBloco& lidos = m_guardados.front().second;
+  // Each month is handed over once: the block keeps only those still to
+  // come, and goes when it has none. A worker read again in the run reads
+  // his month by his own statements (or by his block, read again).
+  TBloco& lidos = m_guardados.front().second;
   const auto lido = lidos.find(idFuncionario);
-  return lido == lidos.end() ? nullptr : &lido->second;
+  if (lido == lidos.end()) return nullptr;
+  m_entregue = std::move(lido->second);
+  lidos.erase(lido);
+  if (lidos.empty()) m_guardados.pop_front();
+  return &m_entregue;
 }
 
 void TMesesAnunciados::LeOBloco(std::size_t bloco, TBloco& lidos) {

@@ -48,8 +48,9 @@ class TMesesAnunciados {
   // the keys in it nobody announced.
   static constexpr int kTrabalhadoresPorBloco = 64;
   static constexpr qint32 kAmplitudeDoBloco = 4 * kTrabalhadoresPorBloco;
-  // Blocks kept read: a run in the order of the workers' codes as text
-  // (1, 10, 100, 11...) comes back to a block it left.
+  // Blocks kept read, each with the months it has not handed over yet: a
+  // run in the order of the workers' codes as text (1, 10, 100, 11...)
+  // comes back to a block it left.
   static constexpr std::size_t kBlocosGuardados = 16;
   // The statements the blocks took so far.
   int BlocosLidos() const { return m_blocosLidos; }
@@ -65,5 +66,6 @@ class TMesesAnunciados {
   std::vector<std::pair<std::size_t, std::size_t>> m_blocos;  // each block's places in m_ids
   QHash<qint32, std::size_t> m_blocoDe;               // each worker's block
   std::list<std::pair<std::size_t, TBloco>> m_guardados;  // the blocks read, the latest used first
+  TMesLido m_entregue;                                     // the month last handed over
   int m_blocosLidos = 0;
 };

@@ -706,45 +706,55 @@ TEST_F(MesesAnunciadosParaOsEventos, LeOMesQueSeusComandosLeriam) {
   EXPECT_EQ(proprios[std::pair(carla, normal)].filter(QStringLiteral("|ENTRADA ")).size(), 0);
   EXPECT_EQ(proprios[std::pair(davi, normal)].filter(QStringLiteral("|ENTRADA ")).size(), 1);
 
-  {
+  for (const TTipoMovimento tipo : tipos) {
+    SCOPED_TRACE(TextoDoTipo(tipo).toStdString());
+    const int indice = IndiceDoTipo(tipo);
     // Announced out of their keys' order, FABIO left out; read in another order.
     TMesesAnunciados anunciados(DMMovimento(), QStringLiteral("202403"), {eva, beto, davi, carla, beto});
     EXPECT_EQ(DMMovimento().MesesAnunciados(), &anunciados);
-    for (const qint32 id : {davi, fabio, carla, eva, beto})
-      for (const TTipoMovimento tipo : tipos) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(id).arg(TextoDoTipo(tipo)).toStdString());
-        EXPECT_EQ(Retrato(id, IndiceDoTipo(tipo)), proprios[std::pair(id, IndiceDoTipo(tipo))]);
-      }
-    EXPECT_EQ(Retrato(eva, normal, "202402"), fevereiro);
+    for (const qint32 id : {davi, fabio, carla, eva, beto}) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(Retrato(id, indice), proprios[std::pair(id, indice)]);
+    }
     // Their keys are next to each other: one block for all of them.
     EXPECT_EQ(anunciados.BlocosLidos(), 1);
+    EXPECT_EQ(Retrato(eva, normal, "202402"), fevereiro);
     // The whole read takes nothing from it.
     TClssMovtoFuncionarioCtrl inteira;
     Le(inteira, normal, TLeituraDoMes::Inteira);
     EXPECT_EQ(MemoriasDoMes(inteira).filter(QStringLiteral("Calculos para ")).size(), 9);
     EXPECT_EQ(anunciados.BlocosLidos(), 1);
+    // Read again in the run, a month is the same: its block, handed over
+    // whole, is read again.
+    EXPECT_EQ(Retrato(davi, indice), proprios[std::pair(davi, indice)]);
+    EXPECT_EQ(Retrato(davi, indice), proprios[std::pair(davi, indice)]);
+    EXPECT_EQ(anunciados.BlocosLidos(), 2);
   }
   EXPECT_EQ(DMMovimento().MesesAnunciados(), nullptr);
   EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
 }
 
 // Blocks are read by the range of the keys: keys far apart make blocks of
-// their own, and a block let go of (the run went through more than the kept
-// ones) is read again when its worker comes back, to the same month.
+// their own. A block with months still to come is let go of when the run
+// has gone through more than the kept ones, and read again when one of its
+// workers comes, to the same month.
 TEST_F(MesesAnunciadosParaOsEventos, BlocoSoltoELidoDeNovo) {
   const int normal = IndiceDoTipo(TTipoMovimento::Normal);
-  const QStringList proprio = Retrato(davi, normal);
-  QList<qint32> ids{davi};
-  // Keys nobody has, each a range of its own.
+  const QStringList deDavi = Retrato(davi, normal);
+  const QStringList deEva = Retrato(eva, normal);
+  QList<qint32> ids{davi, eva};
+  // Pairs of keys nobody has, each pair a range of its own.
   const auto blocos = static_cast<qint32>(TMesesAnunciados::kBlocosGuardados) + 2;
-  for (qint32 i = 1; i <= blocos; ++i) ids << davi + i * TMesesAnunciados::kAmplitudeDoBloco;
+  for (qint32 i = 1; i <= blocos; ++i)
+    ids << davi + i * TMesesAnunciados::kAmplitudeDoBloco << davi + i * TMesesAnunciados::kAmplitudeDoBloco + 1;
   TMesesAnunciados anunciados(DMMovimento(), QStringLiteral("202403"), ids);
-  EXPECT_EQ(Retrato(davi, normal), proprio);
-  EXPECT_EQ(Retrato(eva, normal).filter(QStringLiteral("|ENTRADA ")).size(), 1);
+  EXPECT_EQ(Retrato(davi, normal), deDavi);
+  EXPECT_EQ(Retrato(fabio, normal).filter(QStringLiteral("|ENTRADA ")).size(), 1);
   EXPECT_EQ(anunciados.BlocosLidos(), 1);
-  for (const qint32 id : ids.mid(1)) Retrato(id, normal);
+  // The first of each pair: every block keeps a month to come.
+  for (qint32 i = 1; i <= blocos; ++i) Retrato(davi + i * TMesesAnunciados::kAmplitudeDoBloco, normal);
   EXPECT_EQ(anunciados.BlocosLidos(), 1 + blocos);
-  EXPECT_EQ(Retrato(davi, normal), proprio);
+  EXPECT_EQ(Retrato(eva, normal), deEva);
   EXPECT_EQ(anunciados.BlocosLidos(), 2 + blocos);
   EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
 }
