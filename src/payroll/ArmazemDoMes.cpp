@@ -21,6 +21,7 @@
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/FeriasNoMes.h"
 #include "payroll/LancamentosLidos.h"
+#include "payroll/MesesAnunciados.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 
@@ -228,7 +229,15 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 
   // The month header holds the month's own values; without one (or with one
   // that has no salary) the worker's register and dependants give them.
-  const bool temCabecalho = movimento.Cabecalho().AbreCabecalho(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
+  // A run that announced the month for the events read it with its block of workers.
+  const TMesesAnunciados::TMesLido* lido =
+      m_leitura == TLeituraDoMes::ParaOsEventos && movimento.MesesAnunciados() != nullptr
+          ? movimento.MesesAnunciados()->Mes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes, competencia.DataFinal)
+          : nullptr;
+  const bool temCabecalho =
+      lido != nullptr
+          ? movimento.Cabecalho().AbreCabecalhoLido(m_ctrl.IdFuncionario(), competencia.TextoAnoMes, lido->Cabecalho)
+          : movimento.Cabecalho().AbreCabecalho(m_ctrl.IdFuncionario(), competencia.TextoAnoMes);
   const bool doCadastro = !temCabecalho || !dados.LeDoCabecalho(movimento.Cabecalho());
   if (doCadastro) ContaOsDependentes();
 
@@ -238,7 +247,12 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
       m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Ferias || m_ctrl.Competencia().TipoAtual() == TTipoMovimento::Afastamento
           ? TextoDoTipo(m_ctrl.Competencia().TipoAtual())
           : QString();
-  movimento.FeriasAfastamentos().AbreFeriasAfastamento(m_ctrl.IdFuncionario(), tipoDoAfastamento, competencia.DataFinal);
+  if (lido != nullptr)
+    movimento.FeriasAfastamentos().AbreFeriasAfastamentoLido(m_ctrl.IdFuncionario(), tipoDoAfastamento,
+                                                             competencia.DataFinal, lido->FeriasAfastamentos);
+  else
+    movimento.FeriasAfastamentos().AbreFeriasAfastamento(m_ctrl.IdFuncionario(), tipoDoAfastamento,
+                                                         competencia.DataFinal);
   TFeriasAfastamentosDoMes lidos;
   movimento.FeriasAfastamentos().LeFeriasAfastamentos({competencia.DataInicial, competencia.DataFinal}, lidos);
   DeFeriasDoMovimento(lidos.Ferias, dados.Ferias);
@@ -257,10 +271,13 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
 
   competencia.DiasDeAfastamentoNoMes();
   competencia.DiasDeFeriasNoMes();
-  dados.DiasFeriasDeOutrasCompetencias = TFeriasNoMes(m_ctrl).DiasDeFeriasDeOutrasCompetencias();
+  // Without a vacation row touching the month there is none of another competence to count.
+  dados.DiasFeriasDeOutrasCompetencias = lido != nullptr && !lido->TemFeriasQueTocam
+                                             ? 0
+                                             : TFeriasNoMes(m_ctrl).DiasDeFeriasDeOutrasCompetencias();
   // A month without its own header works the days the month gives.
   if (doCadastro) dados.DIASTRABALHADOS = m_ctrl.DiasTrabalhadosDoMes();
-  CarregaLancamentosDoMes();
+  CarregaLancamentosDoMes(lido != nullptr ? &lido->Lancamentos : nullptr);
 
   for (TClssTipoMovto* tipo : {&competencia.MovtoN, &competencia.MovtoF, &competencia.MovtoD, &competencia.MovtoR,
                                &competencia.MovtoA}) {
@@ -279,11 +296,13 @@ void TArmazemDoMes::CarregaMovimentoDoMes() {
   }
 }
 
-void TArmazemDoMes::CarregaLancamentosDoMes() {
+void TArmazemDoMes::CarregaLancamentosDoMes(const std::vector<QVariantList>* lidas) {
   TClssCompetencia& competencia = m_ctrl.Competencia();
   TDMMovimento& movimento = Movimento();
   const auto porTipo =
-      movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes, Colunas());
+      lidas != nullptr
+          ? TLancamentosDoMes::LancamentosSemMemoria(*lidas)
+          : movimento.Lancamentos().LeLancamentosDoMes(m_ctrl.IdFuncionario(), competencia.TextoAnoMes, Colunas());
   // Entries without their memory text are never written back.
   competencia.DadosDoMes.LidoSemMemoria = Colunas() == TColunasDoLancamento::SemMemoria;
   static const std::vector<TLancamentoDoMovimento> kNenhum;

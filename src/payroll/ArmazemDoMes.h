@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantList>
 #include <vector>
 
 #include "payroll/DadosDoMovimento.h"
@@ -82,7 +83,9 @@ class TArmazemDoMes {
   // The FGTS of each part calculated and not yet written, in its order.
   std::vector<TFGTSDoTipoDoMovimento> FGTSCalculado() const;
   void CarregaMovimentoDoMes();
-  void CarregaLancamentosDoMes();
+  // The entries from their statement, or from `lidas` (the rows of the
+  // month's read without the memory text) when they were read already.
+  void CarregaLancamentosDoMes(const std::vector<QVariantList>* lidas = nullptr);
 
   // The entries' columns the reads take.
   TColunasDoLancamento Colunas() const;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -221,6 +222,44 @@ bool TCabecalhoDoMes::AbreCabecalho(qint32 idFuncionario, const QString& compete
   const QString procurada = competencia.trimmed().isEmpty() ? QStringLiteral("188912") : competencia;
   m_cabecalho.Abre(m_estado.Direta(), kCabecalhoDoMes, {idFuncionario, procurada}, "IDMOVTO2");
   if (m_cabecalho.Atual) m_cabecalho.Competencia = ValorDaLinha(m_cabecalho.Linha, "COMPETENCIA").toString();
+  if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
+    ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);
+  return m_cabecalho.Id > 0;
+}
+
+std::map<qint32, TConexaoDireta::TLinhas> TCabecalhoDoMes::CabecalhosDosTrabalhadores(
+    const QString& competencia, const std::vector<qint32>& idsFuncionarios) {
+  std::map<qint32, TConexaoDireta::TLinhas> porTrabalhador;
+  if (idsFuncionarios.empty()) return porTrabalhador;
+  // By the range of the workers' keys, the worker's key after the columns
+  // AbreCabecalho reads, taken off each row. Unordered: ordered by its key
+  // the engine would walk the whole primary key; each worker keeps his row
+  // of the lowest key, the one his own statement takes.
+  static const QString kDosTrabalhadores =
+      QStringLiteral("SELECT ") + ColunasLidas() +
+      QStringLiteral(", IDFUNCIONARIO FROM MOVTO2 WHERE COMPETENCIA = ? AND IDFUNCIONARIO BETWEEN ? AND ?");
+  const auto [menor, maior] = std::minmax_element(idsFuncionarios.begin(), idsFuncionarios.end());
+  TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(kDosTrabalhadores, {competencia, *menor, *maior});
+  linhas.Colunas.removeLast();
+  // A worker without a header has the statement's columns and no row, as his own read gives.
+  for (const qint32 id : idsFuncionarios) porTrabalhador[id].Colunas = linhas.Colunas;
+  const int chave = linhas.Coluna(QStringLiteral("IDMOVTO2"));
+  for (QVariantList& linha : linhas.Valores) {
+    const auto dele = porTrabalhador.find(linha.takeLast().toInt());
+    if (dele == porTrabalhador.end()) continue;
+    std::vector<QVariantList>& sua = dele->second.Valores;
+    if (sua.empty())
+      sua.push_back(std::move(linha));
+    else if (linha.at(chave).toLongLong() < sua.front().at(chave).toLongLong())
+      sua.front() = std::move(linha);
+  }
+  return porTrabalhador;
+}
+
+bool TCabecalhoDoMes::AbreCabecalhoLido(qint32 idFuncionario, const QString& competencia,
+                                        TConexaoDireta::TLinhas cabecalho) {
+  m_cabecalho.Toma(m_estado.Direta(), std::move(cabecalho), {idFuncionario, competencia}, "IDMOVTO2");
+  m_cabecalho.Competencia = ValorDaLinha(m_cabecalho.Linha, "COMPETENCIA").toString();
   if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
     ReabreNoId(m_tabelas.TabelaMovto2(), &m_tabelas.TabelaPesquisaMovto2(), m_cabecalho.Id);
   return m_cabecalho.Id > 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "payroll/DadosDoMovimento.h"
@@ -20,6 +21,12 @@ class TCabecalhoDoMes {
 
   qint32 LocalizaCabecalho(qint32 idFuncionario, const QString& competencia);
   bool AbreCabecalho(qint32 idFuncionario, const QString& competencia);
+  // The header of each of the workers in the competence, as AbreCabecalho
+  // reads it (no row without one), in one statement by the range of their keys.
+  std::map<qint32, TConexaoDireta::TLinhas> CabecalhosDosTrabalhadores(const QString& competencia,
+                                                                       const std::vector<qint32>& idsFuncionarios);
+  // AbreCabecalho answered by the worker's row of those (none when empty).
+  bool AbreCabecalhoLido(qint32 idFuncionario, const QString& competencia, TConexaoDireta::TLinhas cabecalho);
   // The header's id, created when missing; -1 when it could not be written.
   qint32 LocalizaOuCriaCabecalho(const TMesDoMovimento& mes);
   bool LeDadosDoMes(TDadosDoMesDoMovimento& dados);

@@ -3,6 +3,7 @@
 #include "payroll/EstadoDaGravacao.h"
 
 #include <exception>
+#include <utility>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -15,7 +16,16 @@
 #include "payroll/TransacaoDoMes.h"
 
 QVariant ValorDaLinha(const TConexaoDireta::TLinhas& linhas, const char* coluna) {
-  return linhas.Valor(0, QString::fromLatin1(coluna));
+  // A name in capitals is one of the columns' own names (the engine gives
+  // them in capitals): found without making a text of it, which cost more
+  // than the rest of the header's read.
+  const QLatin1StringView nome(coluna);
+  bool emMaiusculas = true;
+  for (const char c : nome) emMaiusculas = emMaiusculas && !(c >= 'a' && c <= 'z') && static_cast<uchar>(c) < 0x80;
+  if (!emMaiusculas || linhas.Vazia()) return linhas.Valor(0, QString::fromLatin1(coluna));
+  for (qsizetype i = 0; i < linhas.Colunas.size(); ++i)
+    if (linhas.Colunas.at(i) == nome) return linhas.Valores.front().at(i);
+  return QVariant();
 }
 
 QString OutroGravandoOMes(TConexao& conexao, qint32 idFuncionario) {
@@ -126,4 +136,13 @@ void TLinhaDoMes::Abre(TConexaoDireta& direta, const QString& sql, const QVarian
   Atual = Valido = true;
   Procura = procura;
   Transacao = transacao;
+}
+
+void TLinhaDoMes::Toma(TConexaoDireta& direta, TConexaoDireta::TLinhas linha, const QVariantList& procura,
+                       const char* chave) {
+  Linha = std::move(linha);
+  Id = Linha.Vazia() ? -1 : ValorDaLinha(Linha, chave).toInt();
+  Atual = Valido = true;
+  Procura = procura;
+  Transacao = direta.Transacao();
 }

@@ -34,6 +34,9 @@ struct TLinhaDoMes {
   // Opens the row found by `sql` and `procura` on `direta`, unless it is
   // open already by the same search in the same transaction.
   void Abre(TConexaoDireta& direta, const QString& sql, const QVariantList& procura, const char* chave);
+  // The row `linha` (none when empty) taken as Abre takes the one its search
+  // found, read for this search by a statement of many workers' rows.
+  void Toma(TConexaoDireta& direta, TConexaoDireta::TLinhas linha, const QVariantList& procura, const char* chave);
 };
 
 // What a batch of months (TGravacaoEmLote) lends the month's writes while it

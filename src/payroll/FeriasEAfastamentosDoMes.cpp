@@ -3,6 +3,7 @@
 #include "payroll/FeriasEAfastamentosDoMes.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -59,6 +60,74 @@ qint32 TFeriasEAfastamentosDoMes::AbreFeriasAfastamento(qint32 idFuncionario, co
   if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
     ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);
   return m_feriasAfastamento.Id;
+}
+
+namespace {
+// A CHAR column's value as the engine compares it: without trailing blanks.
+QString SemBrancosNoFim(const QString& texto) {
+  qsizetype fim = texto.size();
+  while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' ')) --fim;
+  return texto.left(fim);
+}
+}  // namespace
+
+std::map<qint32, TConexaoDireta::TLinhas> TFeriasEAfastamentosDoMes::LinhasDosTrabalhadores(
+    const QDate& data, const std::vector<qint32>& idsFuncionarios) {
+  std::map<qint32, TConexaoDireta::TLinhas> porTrabalhador;
+  if (idsFuncionarios.empty()) return porTrabalhador;
+  // By the range of the workers' keys; unordered, each worker's rows then
+  // put in the order of their key, as his own statement takes them.
+  const auto [menor, maior] = std::minmax_element(idsFuncionarios.begin(), idsFuncionarios.end());
+  const TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(
+      QStringLiteral("SELECT * FROM MOVTO3 WHERE DATA = ? AND IDFUNCIONARIO BETWEEN ? AND ?"), {data, *menor, *maior});
+  for (const qint32 id : idsFuncionarios) porTrabalhador[id].Colunas = linhas.Colunas;
+  const int funcionario = linhas.Coluna(QStringLiteral("IDFUNCIONARIO"));
+  const int chave = linhas.Coluna(QStringLiteral("IDMOVTO3"));
+  for (const QVariantList& linha : linhas.Valores) {
+    const auto dele = porTrabalhador.find(linha.at(funcionario).toInt());
+    if (dele != porTrabalhador.end()) dele->second.Valores.push_back(linha);
+  }
+  for (auto& [id, dele] : porTrabalhador)
+    std::sort(dele.Valores.begin(), dele.Valores.end(), [chave](const QVariantList& a, const QVariantList& b) {
+      return a.at(chave).toLongLong() < b.at(chave).toLongLong();
+    });
+  return porTrabalhador;
+}
+
+qint32 TFeriasEAfastamentosDoMes::AbreFeriasAfastamentoLido(qint32 idFuncionario, const QString& tipoMovto,
+                                                            const QDate& data, const TConexaoDireta::TLinhas& linhas) {
+  // His first row by key (of the type, when one is asked), as his own statement takes it.
+  TConexaoDireta::TLinhas primeira;
+  primeira.Colunas = linhas.Colunas;
+  const int tipo = linhas.Coluna(QStringLiteral("TIPOMOVTO"));
+  const QString procurado = SemBrancosNoFim(tipoMovto);
+  for (const QVariantList& linha : linhas.Valores)
+    if (tipoMovto.isEmpty() || (!linha.at(tipo).isNull() && SemBrancosNoFim(linha.at(tipo).toString()) == procurado)) {
+      primeira.Valores.push_back(linha);
+      break;
+    }
+  m_feriasAfastamento.Toma(m_estado.Direta(), std::move(primeira),
+                           tipoMovto.isEmpty() ? QVariantList{idFuncionario, data}
+                                               : QVariantList{idFuncionario, data, tipoMovto},
+                           "IDMOVTO3");
+  if (!m_estado.EmLote() && !m_estado.Direta().EmTransacao())
+    ReabreNoId(m_tabelas.TabelaMovto3(), &m_tabelas.TabelaPesquisaMovto3(), m_feriasAfastamento.Id);
+  return m_feriasAfastamento.Id;
+}
+
+QSet<qint32> TFeriasEAfastamentosDoMes::ComFeriasQueTocam(const TPeriodo& periodo,
+                                                          const std::vector<qint32>& idsFuncionarios) {
+  QSet<qint32> com;
+  if (idsFuncionarios.empty()) return com;
+  const auto [menor, maior] = std::minmax_element(idsFuncionarios.begin(), idsFuncionarios.end());
+  const TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(
+      QStringLiteral("SELECT IDFUNCIONARIO FROM MOVTO3 WHERE TIPOMOVTO = ? AND AFASTAMENTO_INI <= ? AND "
+                     "AFASTAMENTO_FIM >= ? AND IDFUNCIONARIO BETWEEN ? AND ?"),
+      {TextoDoTipo(TTipoMovimento::Ferias), periodo.DataFinal, periodo.DataInicial, *menor, *maior});
+  const QSet<qint32> pedidos(idsFuncionarios.begin(), idsFuncionarios.end());
+  for (const QVariantList& linha : linhas.Valores)
+    if (pedidos.contains(linha.at(0).toInt())) com.insert(linha.at(0).toInt());
+  return com;
 }
 
 void TFeriasEAfastamentosDoMes::LeFeriasAfastamentos(const TPeriodo& competencia, TFeriasAfastamentosDoMes& dados) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,16 @@ class TFeriasEAfastamentosDoMes {
   TFeriasEAfastamentosDoMes& operator=(const TFeriasEAfastamentosDoMes&) = delete;
 
   qint32 AbreFeriasAfastamento(qint32 idFuncionario, const QString& tipoMovto, const QDate& data);
+  // The rows of each of the workers on that date, as AbreFeriasAfastamento
+  // looks for them, in one statement by the range of their keys: every
+  // worker asked has his (maybe empty) rows, by key.
+  std::map<qint32, TConexaoDireta::TLinhas> LinhasDosTrabalhadores(const QDate& data,
+                                                                   const std::vector<qint32>& idsFuncionarios);
+  // AbreFeriasAfastamento answered by the worker's rows of those.
+  qint32 AbreFeriasAfastamentoLido(qint32 idFuncionario, const QString& tipoMovto, const QDate& data,
+                                   const TConexaoDireta::TLinhas& linhas);
+  // Those of the workers that have a vacation row FeriasQueTocam would find, in one statement.
+  QSet<qint32> ComFeriasQueTocam(const TPeriodo& periodo, const std::vector<qint32>& idsFuncionarios);
   void LeFeriasAfastamentos(const TPeriodo& competencia, TFeriasAfastamentosDoMes& dados);
   bool GravaFerias(const TMesDoMovimento& mes, const TFeriasDoMovimento& ferias);
   bool GravaAfastamento(const TMesDoMovimento& mes, const TAfastamentoDoMovimento& afastamento);

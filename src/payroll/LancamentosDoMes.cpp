@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "database/Conexao.h"
 #include "database/ErroDeBanco.h"
@@ -46,11 +47,54 @@ constexpr const char* kColunasLidas[] = {
     "VALORCOEFICIENTE", "QUANTIDADE", "TAXA", "VALOR", "BASECALC", "FAIXA", "IRRF", "INSS", "FGTS",
     "SALFAMILIA", "RAIS", "CODFPAS", "FERIASTERC", "E13NARESCI", "COMOCALCULOU"};
 
+constexpr bool MesmoNome(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return *a == *b;
+}
+
 // Where the month's read puts a column of the entry; -1 when it reads none.
-int LugarDaColuna(const char* coluna) {
+constexpr int LugarDaColuna(const char* coluna) {
   for (int i = 0; i < static_cast<int>(std::size(kColunasLidas)); ++i)
-    if (std::strcmp(kColunasLidas[i], coluna) == 0) return i;
+    if (MesmoNome(kColunasLidas[i], coluna)) return i;
   return -1;
+}
+
+// One entry from its row, each column asked of `valor` by its name and by
+// its place in the month's read (known when the program is built): the
+// month's read takes each by its place, where looking each name up cost
+// half of the row's conversion; a row of the screens' dataset by its name.
+template <typename TValor>
+void ConverteOLancamento(const TValor& valor, TLancamentoDoMovimento& l) {
+#define BRISCA_COLUNA(nome) valor(nome, std::integral_constant<int, LugarDaColuna(nome)>::value)
+  auto texto = [](const QVariant& v) { return v.toString(); };
+  l.IDMOVTO1 = BRISCA_COLUNA("IDMOVTO1").toInt();
+  l.DATA = DataDe(BRISCA_COLUNA("DATA"));
+  l.SUBTIPOMOVTO = texto(BRISCA_COLUNA("SUBTIPOMOVTO"));
+  const QVariant evento = BRISCA_COLUNA("IDEVENTO");
+  l.IDEVENTO = evento.isNull() ? -1 : evento.toInt();
+  l.DESCRICAO = texto(BRISCA_COLUNA("DESCRICAO"));
+  l.TIPO = texto(BRISCA_COLUNA("TIPO"));
+  l.COEFICIENTE = texto(BRISCA_COLUNA("COEFICIENTE"));
+  l.VALORCOEFICIENTE = ValorEmMoeda(BRISCA_COLUNA("VALORCOEFICIENTE"));
+  l.QUANTIDADE = DecimalDe(BRISCA_COLUNA("QUANTIDADE"));
+  l.TAXA = DecimalDe(BRISCA_COLUNA("TAXA"));
+  l.VALOR = ValorEmMoeda(BRISCA_COLUNA("VALOR"));
+  l.BASECALC = ValorEmMoeda(BRISCA_COLUNA("BASECALC"));
+  const QString faixa = texto(BRISCA_COLUNA("FAIXA")).trimmed();
+  l.FAIXA = faixa.isEmpty() ? QStringLiteral("1") : faixa;
+  l.IRRF = texto(BRISCA_COLUNA("IRRF"));
+  l.INSS = texto(BRISCA_COLUNA("INSS"));
+  l.FGTS = texto(BRISCA_COLUNA("FGTS"));
+  l.SALFAMILIA = texto(BRISCA_COLUNA("SALFAMILIA"));
+  l.RAIS = texto(BRISCA_COLUNA("RAIS"));
+  l.CODFPAS = texto(BRISCA_COLUNA("CODFPAS"));
+  l.FERIASTERC = texto(BRISCA_COLUNA("FERIASTERC"));
+  l.E13NARESCI = texto(BRISCA_COLUNA("E13NARESCI"));
+  l.COMOCALCULOU = texto(BRISCA_COLUNA("COMOCALCULOU"));
+#undef BRISCA_COLUNA
 }
 
 // The entries' select; the screens' one ordered by the engine, the other
@@ -162,31 +206,7 @@ void TLancamentosDoMes::LeLancamento(TLancamentoDoMovimento& l) {
 
 void TLancamentosDoMes::LancamentoDaLinha(const std::function<QVariant(const char*)>& valor,
                                           TLancamentoDoMovimento& l) {
-  auto texto = [&valor](const char* coluna) { return valor(coluna).toString(); };
-  l.IDMOVTO1 = valor("IDMOVTO1").toInt();
-  l.DATA = DataDe(valor("DATA"));
-  l.SUBTIPOMOVTO = texto("SUBTIPOMOVTO");
-  const QVariant evento = valor("IDEVENTO");
-  l.IDEVENTO = evento.isNull() ? -1 : evento.toInt();
-  l.DESCRICAO = texto("DESCRICAO");
-  l.TIPO = texto("TIPO");
-  l.COEFICIENTE = texto("COEFICIENTE");
-  l.VALORCOEFICIENTE = ValorEmMoeda(valor("VALORCOEFICIENTE"));
-  l.QUANTIDADE = DecimalDe(valor("QUANTIDADE"));
-  l.TAXA = DecimalDe(valor("TAXA"));
-  l.VALOR = ValorEmMoeda(valor("VALOR"));
-  l.BASECALC = ValorEmMoeda(valor("BASECALC"));
-  const QString faixa = texto("FAIXA").trimmed();
-  l.FAIXA = faixa.isEmpty() ? QStringLiteral("1") : faixa;
-  l.IRRF = texto("IRRF");
-  l.INSS = texto("INSS");
-  l.FGTS = texto("FGTS");
-  l.SALFAMILIA = texto("SALFAMILIA");
-  l.RAIS = texto("RAIS");
-  l.CODFPAS = texto("CODFPAS");
-  l.FERIASTERC = texto("FERIASTERC");
-  l.E13NARESCI = texto("E13NARESCI");
-  l.COMOCALCULOU = texto("COMOCALCULOU");
+  ConverteOLancamento([&valor](const char* coluna, int) { return valor(coluna); }, l);
 }
 
 bool TLancamentosDoMes::AbreMovto1(qint32 id) {
@@ -246,21 +266,54 @@ std::map<QString, std::vector<TLancamentoDoMovimento>> TLancamentosDoMes::LeLanc
       colunas == TColunasDoLancamento::Todas ? kTodas : kSemMemoria, {idFuncionario, competencia});
   // The engine's sort of a few rows cost a third of the statement.
   if (colunas == TColunasDoLancamento::SemMemoria) ArrumaComoOBrowse(linhas.Valores);
+  return PorTipo(linhas.Valores);
+}
+
+std::map<QString, std::vector<TLancamentoDoMovimento>> TLancamentosDoMes::LancamentosSemMemoria(
+    std::vector<QVariantList> linhas) {
+  ArrumaComoOBrowse(linhas);
+  return PorTipo(linhas);
+}
+
+std::map<QString, std::vector<TLancamentoDoMovimento>> TLancamentosDoMes::PorTipo(
+    const std::vector<QVariantList>& linhas) {
   std::map<QString, std::vector<TLancamentoDoMovimento>> porTipo;
-  const int tipo = LugarDaColuna("TIPOMOVTO");
-  for (const QVariantList& linha : linhas.Valores) {
+  constexpr int tipo = LugarDaColuna("TIPOMOVTO");
+  for (const QVariantList& linha : linhas) {
     TLancamentoDoMovimento lancamento;
     // A column the statement did not take (the memory text) reads as Null.
-    LancamentoDaLinha(
-        [&linha](const char* coluna) {
-          const int lugar = LugarDaColuna(coluna);
-          return lugar >= 0 && lugar < linha.size() ? linha.at(lugar) : QVariant();
-        },
+    ConverteOLancamento(
+        [&linha](const char*, int lugar) { return lugar >= 0 && lugar < linha.size() ? linha.at(lugar) : QVariant(); },
         lancamento);
     // As the browse's parameter matches it: the engine ignores trailing blanks.
     porTipo[linha.at(tipo).toString().trimmed()].push_back(std::move(lancamento));
   }
   return porTipo;
+}
+
+std::map<qint32, std::vector<QVariantList>> TLancamentosDoMes::LinhasSemMemoriaDosTrabalhadores(
+    const QString& competencia, const std::vector<qint32>& idsFuncionarios) {
+  std::map<qint32, std::vector<QVariantList>> porTrabalhador;
+  if (idsFuncionarios.empty()) return porTrabalhador;
+  for (const qint32 id : idsFuncionarios) porTrabalhador[id];
+  // By the range of their keys: a list of keys would be tested on each row
+  // read, which cost twice the row. The worker's key after the columns of
+  // the month's read, taken off before the rows are handed on; the rows of
+  // a worker not asked for go.
+  static const QString kDosTrabalhadores = [] {
+    QString sql = ConsultaDosLancamentosDoMes(false);
+    sql.replace(QStringLiteral(" FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ?"),
+                QStringLiteral(", M.IDFUNCIONARIO FROM MOVTO1 M WHERE M.COMPETENCIA = ? AND "
+                               "M.IDFUNCIONARIO BETWEEN ? AND ?"));
+    return sql;
+  }();
+  const auto [menor, maior] = std::minmax_element(idsFuncionarios.begin(), idsFuncionarios.end());
+  TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(kDosTrabalhadores, {competencia, *menor, *maior});
+  for (QVariantList& linha : linhas.Valores) {
+    const auto dele = porTrabalhador.find(linha.takeLast().toInt());
+    if (dele != porTrabalhador.end()) dele->second.push_back(std::move(linha));
+  }
+  return porTrabalhador;
 }
 
 bool TLancamentosDoMes::TemLancamentosDoTipo(qint32 idFuncionario, const QString& competencia,

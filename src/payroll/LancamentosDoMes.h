@@ -36,6 +36,15 @@ class TLancamentosDoMes {
   // text each entry's COMOCALCULOU is left empty.
   std::map<QString, std::vector<TLancamentoDoMovimento>> LeLancamentosDoMes(
       qint32 idFuncionario, const QString& competencia, TColunasDoLancamento colunas = TColunasDoLancamento::Todas);
+  // The rows of the month's read without the memory text (as
+  // LeLancamentosDoMes takes them) of each of the workers, in one statement
+  // by the range of their keys: a run that reads many workers' months reads
+  // them a block at a time.
+  std::map<qint32, std::vector<QVariantList>> LinhasSemMemoriaDosTrabalhadores(
+      const QString& competencia, const std::vector<qint32>& idsFuncionarios);
+  // One worker's rows of those made his entries by type, as LeLancamentosDoMes
+  // gives them without the memory text.
+  static std::map<QString, std::vector<TLancamentoDoMovimento>> LancamentosSemMemoria(std::vector<QVariantList> linhas);
   // Whether the worker's month holds any entry of that type.
   bool TemLancamentosDoTipo(qint32 idFuncionario, const QString& competencia, const QString& tipoMovto);
   // One MOVTO1 row, by the value of each column (named in capitals).
@@ -50,6 +59,8 @@ class TLancamentosDoMes {
   bool GravaLancamento(const TMesDoMovimento& mes, const TLancamentoDoMovimento& lancamento);
 
  private:
+  // Rows of the month's read made entries, by type, in the rows' order.
+  static std::map<QString, std::vector<TLancamentoDoMovimento>> PorTipo(const std::vector<QVariantList>& linhas);
   // The entries browse shows the month's entries once their save is committed.
   void MostraOsLancamentos(const TMesDoMovimento& mes);
 

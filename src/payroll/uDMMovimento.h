@@ -26,6 +26,7 @@
 class TConexao;
 class TRegistrosPrincipais;
 class TGravacaoEmLote;
+class TMesesAnunciados;
 class TTransacaoDoMes;
 
 // The movement data module: every query of the movement tables (MOVTO1 to
@@ -103,6 +104,9 @@ class TDMMovimento {
   TCabecalhoDoMes& Cabecalho() { return m_cabecalho; }
   TLancamentosDoMes& Lancamentos() { return m_lancamentos; }
   TFeriasEAfastamentosDoMes& FeriasAfastamentos() { return m_feriasAfastamentos; }
+  // The months a run announced for the events' read (TMesesAnunciados), while it lives.
+  TMesesAnunciados* MesesAnunciados() const { return m_mesesAnunciados; }
+  void AnunciaMeses(TMesesAnunciados* meses) { m_mesesAnunciados = meses; }
 
  private:
   TConexao& m_conexao;
@@ -117,6 +121,7 @@ class TDMMovimento {
   TLancamentosDoMes m_lancamentos;
   TValoresDaFolha m_valoresDaFolha;
   TClssCadPerfilEmpresa m_perfilDaEmpresa;
+  TMesesAnunciados* m_mesesAnunciados = nullptr;
 };
 
 // How long a save of a worker's month (GravaOMes) waits for another station

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "EmpresaDoMovimento.h"
 #include "database/Tabela.h"
 #include "datamodules/uDMPrincipal.h"
 #include "payroll-global/ModuloDoMovimento.h"
 #include "payroll/ArmazemDoMes.h"
+#include "payroll/MesesAnunciados.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/uDMMovimento.h"
 
@@ -610,6 +614,149 @@ TEST_F(LeituraParaOsEventos, LancamentosNaOrdemDoBrowse) {
   }
   EXPECT_EQ(porLeitura[0].size(), 13);
   EXPECT_EQ(porLeitura[1], porLeitura[0]);
+}
+
+// Workers next to BETO around March: CARLA with no row at all; DAVI with a
+// header, a leave and a vacation row on the month's last day (the leave's
+// key first) and one entry; EVA with a header and a vacation calculated in
+// February that runs into March; FABIO, whose key lies among theirs, with a
+// header and an entry, never announced.
+class MesesAnunciadosParaOsEventos : public LeituraParaOsEventos {
+ protected:
+  MesesAnunciadosParaOsEventos() {
+    for (const auto& [id, funcionario, salario] :
+         {std::tuple{3, davi, "5000"}, std::tuple{4, eva, "6000"}, std::tuple{5, fabio, "7000"}})
+      empresa.Executa(
+          "INSERT INTO MOVTO2 (IDMOVTO2, IDFUNCIONARIO, COMPETENCIA, SALARIO, SALMEDIO, CARGAHORA, CARGADIA, "
+          "DIASTRABALHADOS, FGTSFERBAS, FGTSFERVLR, FGTSFERTAX) VALUES (?, ?, '202403', ?, ?, 220, 30, 30, 100, 8, 8)",
+          {id, funcionario, salario, salario});
+    empresa.Executa(
+        "INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AFASTAMENTO_INI, AFASTAMENTO_FIM, "
+        "SEFIP_CODMOTAFAST) VALUES (30, ?, '2024-03-31', 'A', '2024-03-10', '2024-03-12', 'P1')",
+        {davi});
+    empresa.Executa(
+        "INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AQUISITIVO_INI, AQUISITIVO_FIM, "
+        "AFASTAMENTO_INI, AFASTAMENTO_FIM, RETORNO, DIASDIREITO) "
+        "VALUES (31, ?, '2024-03-31', 'F', '2023-01-01', '2023-12-31', '2024-03-18', '2024-03-27', '2024-03-28', 30)",
+        {davi});
+    empresa.Executa(
+        "INSERT INTO MOVTO3 (IDMOVTO3, IDFUNCIONARIO, DATA, TIPOMOVTO, AQUISITIVO_INI, AQUISITIVO_FIM, "
+        "AFASTAMENTO_INI, AFASTAMENTO_FIM, RETORNO, DIASDIREITO) "
+        "VALUES (32, ?, '2024-02-29', 'F', '2023-01-01', '2023-12-31', '2024-02-20', '2024-03-10', '2024-03-11', 30)",
+        {eva});
+    for (const auto& [id, funcionario, competencia, tipo] :
+         {std::tuple{40, davi, "202403", "N"}, std::tuple{41, eva, "202402", "F"}, std::tuple{42, fabio, "202403", "N"},
+          std::tuple{43, eva, "202403", "N"}})
+      empresa.Executa(
+          "INSERT INTO MOVTO1 (IDMOVTO1, IDFUNCIONARIO, COMPETENCIA, TIPOMOVTO, SUBTIPOMOVTO, DATA, IDEVENTO, "
+          "DESCRICAO, TIPO, COEFICIENTE, QUANTIDADE, TAXA, VALOR, FAIXA, INSS) "
+          "VALUES (?, ?, ?, ?, ?, '2024-03-15', 9101, 'ENTRADA ' || ?, 'S', 'H', 10, 100, 1000, ' ', 'S')",
+          {id, funcionario, competencia, tipo, tipo, id});
+  }
+
+  // The worker's month of `competencia` read for the events on the type of `indice`.
+  QStringList Retrato(qint32 id, int indice, const QString& competencia = QStringLiteral("202403")) {
+    TClssMovtoFuncionarioCtrl ctrl;
+    LigaAoMovimento(ctrl, DMMovimento());
+    TClssCadFuncionarios& funcionario = ctrl.Modelo->Funcionario;
+    funcionario.Id = id;
+    funcionario.Admissao = QDate(2021, 6, 1);
+    if (id == beto) funcionario.Rescisao.DataDesligamento = QDate(2024, 3, 20);
+    ctrl.DefineCompetencia(competencia, indice, 0);
+    EXPECT_TRUE(TArmazemDoMes(ctrl, TLeituraDoMes::ParaOsEventos).LeMovimentoDoMes());
+    const TClssDadosFuncionarioNoMes& d = ctrl.Competencia().DadosDoMes;
+    auto data = [](const QDate& dia) { return dia.toString(Qt::ISODate); };
+    return RetratoDoMes(ctrl) << QStringLiteral("outras %1 ferias %2 %3 %4 retorno %5")
+                                     .arg(d.DiasFeriasDeOutrasCompetencias)
+                                     .arg(data(d.Ferias.AQUISITIVO_INI), data(d.Ferias.AFASTAMENTO_FIM),
+                                          data(d.Afastamento.RETORNO), data(d.Ferias.RETORNO));
+  }
+
+  qint32 carla = empresa.NovoTrabalhador("3", "CARLA", "33333333333", QDate(2021, 6, 1));
+  qint32 davi = empresa.NovoTrabalhador("4", "DAVI", "44444444444", QDate(2021, 6, 1));
+  qint32 fabio = empresa.NovoTrabalhador("5", "FABIO", "55555555555", QDate(2021, 6, 1));
+  qint32 eva = empresa.NovoTrabalhador("6", "EVA", "66666666666", QDate(2021, 6, 1));
+  const std::vector<TTipoMovimento> tipos{TTipoMovimento::Normal, TTipoMovimento::Ferias,
+                                          TTipoMovimento::DecimoTerceiro, TTipoMovimento::Rescisao,
+                                          TTipoMovimento::Afastamento};
+};
+
+// A month announced for the events reads as its own statements read it, on
+// every type, for workers with and without each kind of row, in any order;
+// a worker, competence or read not announced goes by its own statements.
+TEST_F(MesesAnunciadosParaOsEventos, LeOMesQueSeusComandosLeriam) {
+  const std::vector<qint32> todos{beto, carla, davi, eva, fabio};
+  std::map<std::pair<qint32, int>, QStringList> proprios;
+  for (const qint32 id : todos)
+    for (const TTipoMovimento tipo : tipos)
+      proprios[std::pair(id, IndiceDoTipo(tipo))] = Retrato(id, IndiceDoTipo(tipo));
+  const QStringList fevereiro = Retrato(eva, IndiceDoTipo(TTipoMovimento::Normal), "202402");
+
+  // The fixture's rows reach the reads they are meant for.
+  const int normal = IndiceDoTipo(TTipoMovimento::Normal);
+  const int ferias = IndiceDoTipo(TTipoMovimento::Ferias);
+  EXPECT_TRUE(proprios[std::pair(eva, normal)].contains(
+      QStringLiteral("outras 10 ferias 1899-12-30 1899-12-30 1899-12-30 retorno 1899-12-30")))
+      << qPrintable(proprios[std::pair(eva, normal)].join('\n'));
+  EXPECT_TRUE(proprios[std::pair(davi, normal)].filter(QStringLiteral("afastamentos P1 2024-03-10 3 ")).size() == 1)
+      << qPrintable(proprios[std::pair(davi, normal)].join('\n'));
+  EXPECT_TRUE(proprios[std::pair(davi, ferias)].contains(
+      QStringLiteral("outras 0 ferias 2023-01-01 2024-03-27 1899-12-30 retorno 2024-03-28")))
+      << qPrintable(proprios[std::pair(davi, ferias)].join('\n'));
+  EXPECT_EQ(proprios[std::pair(carla, normal)].filter(QStringLiteral("|ENTRADA ")).size(), 0);
+  EXPECT_EQ(proprios[std::pair(davi, normal)].filter(QStringLiteral("|ENTRADA ")).size(), 1);
+
+  for (const TTipoMovimento tipo : tipos) {
+    SCOPED_TRACE(TextoDoTipo(tipo).toStdString());
+    const int indice = IndiceDoTipo(tipo);
+    // Announced out of their keys' order, FABIO left out; read in another order.
+    TMesesAnunciados anunciados(DMMovimento(), QStringLiteral("202403"), {eva, beto, davi, carla, beto});
+    EXPECT_EQ(DMMovimento().MesesAnunciados(), &anunciados);
+    for (const qint32 id : {davi, fabio, carla, eva, beto}) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(Retrato(id, indice), proprios[std::pair(id, indice)]);
+    }
+    // Their keys are next to each other: one block for all of them.
+    EXPECT_EQ(anunciados.BlocosLidos(), 1);
+    EXPECT_EQ(Retrato(eva, normal, "202402"), fevereiro);
+    // The whole read takes nothing from it.
+    TClssMovtoFuncionarioCtrl inteira;
+    Le(inteira, normal, TLeituraDoMes::Inteira);
+    EXPECT_EQ(MemoriasDoMes(inteira).filter(QStringLiteral("Calculos para ")).size(), 9);
+    EXPECT_EQ(anunciados.BlocosLidos(), 1);
+    // Read again in the run, a month is the same: its block, handed over
+    // whole, is read again.
+    EXPECT_EQ(Retrato(davi, indice), proprios[std::pair(davi, indice)]);
+    EXPECT_EQ(Retrato(davi, indice), proprios[std::pair(davi, indice)]);
+    EXPECT_EQ(anunciados.BlocosLidos(), 2);
+  }
+  EXPECT_EQ(DMMovimento().MesesAnunciados(), nullptr);
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
+}
+
+// Blocks are read by the range of the keys: keys far apart make blocks of
+// their own. A block with months still to come is let go of when the run
+// has gone through more than the kept ones, and read again when one of its
+// workers comes, to the same month.
+TEST_F(MesesAnunciadosParaOsEventos, BlocoSoltoELidoDeNovo) {
+  const int normal = IndiceDoTipo(TTipoMovimento::Normal);
+  const QStringList deDavi = Retrato(davi, normal);
+  const QStringList deEva = Retrato(eva, normal);
+  QList<qint32> ids{davi, eva};
+  // Pairs of keys nobody has, each pair a range of its own.
+  const auto blocos = static_cast<qint32>(TMesesAnunciados::kBlocosGuardados) + 2;
+  for (qint32 i = 1; i <= blocos; ++i)
+    ids << davi + i * TMesesAnunciados::kAmplitudeDoBloco << davi + i * TMesesAnunciados::kAmplitudeDoBloco + 1;
+  TMesesAnunciados anunciados(DMMovimento(), QStringLiteral("202403"), ids);
+  EXPECT_EQ(Retrato(davi, normal), deDavi);
+  EXPECT_EQ(Retrato(fabio, normal).filter(QStringLiteral("|ENTRADA ")).size(), 1);
+  EXPECT_EQ(anunciados.BlocosLidos(), 1);
+  // The first of each pair: every block keeps a month to come.
+  for (qint32 i = 1; i <= blocos; ++i) Retrato(davi + i * TMesesAnunciados::kAmplitudeDoBloco, normal);
+  EXPECT_EQ(anunciados.BlocosLidos(), 1 + blocos);
+  EXPECT_EQ(Retrato(eva, normal), deEva);
+  EXPECT_EQ(anunciados.BlocosLidos(), 2 + blocos);
+  EXPECT_TRUE(empresa.Base.Dialogos.Mensagens.isEmpty()) << qPrintable(empresa.Base.Dialogos.Mensagens.join('\n'));
 }
 
 }  // namespace
