@@ -20,6 +20,7 @@
 #include "payroll/ArmazemDoMes.h"
 #include "payroll/ExecucaoDaFolha.h"
 #include "payroll/GuardaDoMes.h"
+#include "payroll/MesesAnunciados.h"
 #include "payroll/MovtoFuncionarioCtrl.h"
 #include "payroll/RegistroDaGeracao.h"
 #include "payroll/uDMMovimento.h"
@@ -190,12 +191,19 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
           }
         };
         std::optional<TChavesDaExecucao> chaves;
+        // Their months too: a block of workers' months in a few statements.
+        std::optional<TMesesAnunciados> meses;
         if (codigos.size() > 1) {
           QStringList ids;
+          QList<qint32> chavesDosMeses;
           ids.reserve(codigos.size());
           for (const auto& [c, id] : codigos)
-            if (id >= 0) ids << QString::number(id);
+            if (id >= 0) {
+              ids << QString::number(id);
+              chavesDosMeses << id;
+            }
           chaves.emplace(ids);
+          meses.emplace(DMMovimento(), anoMes, chavesDosMeses);
         }
         for (const auto& [c, id] : codigos) {
           TClssMovtoFuncionarioCtrl ctrl;
@@ -249,6 +257,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         }
         for (const QString& linha : linhas) std::printf("%s\n", linha.toUtf8().constData());
         chaves.reset();
+        meses.reset();
         // It goes before the module it reads with.
         if (leituras) leituras->Confirma();
         leituras.reset();
