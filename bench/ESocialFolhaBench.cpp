@@ -185,6 +185,14 @@ int main(int argc, char** argv) {
       roda(ferramentas + QStringLiteral("zevfolha"),
            {QStringLiteral("gera"), base, QStringLiteral("--competencia"), QStringLiteral("202402")},
            "zevfolha gera falhou");
+  // BRISCA_SO_GERA stops after the month's generation: with
+  // BRISCA_MANTEM_PASTA its files before it stay, to run it again by hand.
+  if (qEnvironmentVariableIsSet("BRISCA_SO_GERA")) {
+    std::printf("  zevfolha gera %.2f s, piso %.2f s, %.2f × piso%s%s\n", gera.Medida.Segundos, gera.Piso.Segundos,
+                gera.Piso.Segundos > 0 ? gera.Medida.Segundos / gera.Piso.Segundos : 0.0,
+                pasta.autoRemove() ? "" : ", pasta ", pasta.autoRemove() ? "" : qPrintable(base));
+    return 0;
+  }
   // The eSocial rows are made only with their mandatory fields: the employer,
   // the establishment and tax allocation, and each worker's person, address
   // and contract (untimed, after the month, which they do not change).
