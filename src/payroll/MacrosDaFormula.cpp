@@ -86,42 +86,47 @@ QString SubstituiMacrosDaFormula(TClssMovtoFuncionarioCtrl& ctrl, const TClssLan
   const TClssTipoMovto* atual = ctrl.TipoMovtoAtual();
   const TClssCalculo vazio;
   const TClssCalculo& vivo = atual ? atual->CalculoNormal : vazio;
-  const auto troca = [&texto](const char* macro, const QString& valor) {
-    texto.replace(QLatin1String(macro), valor);
+  // A value is written only for a macro the formula names: a formula names
+  // few of them, and each worker's entries are evaluated every month.
+  const auto troca = [&texto](const char* macro, const auto& valor) {
+    const QLatin1String nome(macro);
+    if (texto.contains(nome)) texto.replace(nome, valor());
   };
 
-  troca("_ADMISSAO", Data(a.Admissao));
-  troca("_DEMISSAO", Data(a.Demissao));
-  troca("_DIASTRABALHADOS", Numero(a.DiasTrabalhados));
-  troca("_SAL_MENSAL", Numero(a.SalMensal, 2));
-  troca("_SAL_MINIMO", Numero(a.SalMinimo, 2));
-  troca("_SAL_MEDIO", Numero(a.SalMedio, 2));
-  troca("_DATAINICIAL", Data(a.DataInicial));
-  troca("_DATAFINAL", Data(a.DataFinal));
-  troca("_TOT_SALARIO", Numero(vivo.TotalSalario, 2));
-  troca("_TOT_PROV", Numero(vivo.TotalProventos, 2));
-  troca("_TOT_DESC", Numero(vivo.TotalDescontos, 2));
+  troca("_ADMISSAO", [&] { return Data(a.Admissao); });
+  troca("_DEMISSAO", [&] { return Data(a.Demissao); });
+  troca("_DIASTRABALHADOS", [&] { return Numero(a.DiasTrabalhados); });
+  troca("_SAL_MENSAL", [&] { return Numero(a.SalMensal, 2); });
+  troca("_SAL_MINIMO", [&] { return Numero(a.SalMinimo, 2); });
+  troca("_SAL_MEDIO", [&] { return Numero(a.SalMedio, 2); });
+  troca("_DATAINICIAL", [&] { return Data(a.DataInicial); });
+  troca("_DATAFINAL", [&] { return Data(a.DataFinal); });
+  troca("_TOT_SALARIO", [&] { return Numero(vivo.TotalSalario, 2); });
+  troca("_TOT_PROV", [&] { return Numero(vivo.TotalProventos, 2); });
+  troca("_TOT_DESC", [&] { return Numero(vivo.TotalDescontos, 2); });
   // In parentheses, so that "_LIQUIDO*0.1" is a tenth of the net and not of
   // the discounts alone.
-  troca("_LIQUIDO", QLatin1Char('(') + Numero(vivo.TotalSalario, 2) + QLatin1Char('+') +
-                        Numero(vivo.TotalProventos, 2) + QLatin1Char('-') + Numero(vivo.TotalDescontos, 2) +
-                        QLatin1Char(')'));
-  troca("_QUANTDOMINGOS", Numero(a.QuantDomingos));
-  troca("_QUANTFERIADOS", Numero(a.QuantFeriados));
-  troca("_DIASUTEIS", Numero(SemDataNula(a.DataFinal).daysInMonth() - a.QuantFeriados - a.QuantDomingos));
+  troca("_LIQUIDO", [&] {
+    return QLatin1Char('(') + Numero(vivo.TotalSalario, 2) + QLatin1Char('+') + Numero(vivo.TotalProventos, 2) +
+           QLatin1Char('-') + Numero(vivo.TotalDescontos, 2) + QLatin1Char(')');
+  });
+  troca("_QUANTDOMINGOS", [&] { return Numero(a.QuantDomingos); });
+  troca("_QUANTFERIADOS", [&] { return Numero(a.QuantFeriados); });
+  troca("_DIASUTEIS",
+        [&] { return Numero(SemDataNula(a.DataFinal).daysInMonth() - a.QuantFeriados - a.QuantDomingos); });
   while (texto.contains(QLatin1Char('{'))) texto = SomaDoEventoNaFormula(ctrl, texto);
-  troca("_VALORITINERARIO1", Numero(a.ValorItinerario1, 2));
-  troca("_VALORITINERARIO2", Numero(a.ValorItinerario2, 2));
-  troca("_NUMFILHOS", Numero(a.NumFilhos));
-  troca("_NUMDEPENDENTES", Numero(a.NumDependentes));
-  troca("_QUANTIDADE", Numero(lancamento.QUANTIDADE, 6));
-  troca("_TAXA", Numero(lancamento.TAXA, 6));
-  troca("_MAIOR", QStringLiteral("Max"));
-  troca("_MENOR", QStringLiteral("Min"));
-  troca("_INTEIRO", QStringLiteral("Trunc"));
-  troca("_ANOSNAEMPRESA", AnosNaEmpresa(a));
+  troca("_VALORITINERARIO1", [&] { return Numero(a.ValorItinerario1, 2); });
+  troca("_VALORITINERARIO2", [&] { return Numero(a.ValorItinerario2, 2); });
+  troca("_NUMFILHOS", [&] { return Numero(a.NumFilhos); });
+  troca("_NUMDEPENDENTES", [&] { return Numero(a.NumDependentes); });
+  troca("_QUANTIDADE", [&] { return Numero(lancamento.QUANTIDADE, 6); });
+  troca("_TAXA", [&] { return Numero(lancamento.TAXA, 6); });
+  troca("_MAIOR", [] { return QStringLiteral("Max"); });
+  troca("_MENOR", [] { return QStringLiteral("Min"); });
+  troca("_INTEIRO", [] { return QStringLiteral("Trunc"); });
+  troca("_ANOSNAEMPRESA", [&] { return AnosNaEmpresa(a); });
   texto = SubstituiNumMeses(texto);
-  troca("_SE", QStringLiteral("IF"));
+  troca("_SE", [] { return QStringLiteral("IF"); });
   return texto;
 }
 
