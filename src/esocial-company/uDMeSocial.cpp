@@ -501,25 +501,87 @@ bool TDMeSocial::LinhaNovaPelaInsercao(TTabelaDoESocial tabela) const {
   return m_conexao.EscreveNaDireta() && linha.Ativa() && linha.LeituraPorBusca();
 }
 
-std::optional<bool> TDMeSocial::InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela,
-                                                               TClssESocialEvento& registro) {
-  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300)
-    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
-  TTabela& tabelaDoRegistro = Tabela(tabela);
-  std::unique_ptr<TLinhaNaInsercao>& feita = m_linhasNovas[tabela == TTabelaDoESocial::S2200 ? 0 : 1];
-  if (!feita) feita = std::make_unique<TLinhaNaInsercao>(tabelaDoRegistro);
-  TLinhaNaInsercao& linha = *feita;
-  linha.Limpa();
-  const TDescricaoDaTabela& d = DescricaoDe(tabela);
-  // What the insert handler puts (PreparaTabela's AfterInsert): the key, taken
-  // even when the row turns into a rewrite, then the typing stamps.
+TLinhaNaInsercao& TDMeSocial::LinhaNova(TTabelaDoESocial tabela) {
+  std::unique_ptr<TLinhaNaInsercao>& feita = m_linhasNovas.at(Indice(tabela));
+  if (!feita) feita = std::make_unique<TLinhaNaInsercao>(Tabela(tabela));
+  feita->Limpa();
+  return *feita;
+}
+
+void TDMeSocial::PoeChaveNova(TTabelaDoESocial tabela, TLinhaNaInsercao& linha, TClssESocialEvento& registro) {
+  const TTabela& tabelaDoRegistro = Tabela(tabela);
   registro.Id = static_cast<int>(NovaChave(tabela));
-  linha.DefineValor(Latin(d.ChaveNoContador), registro.Id);
+  linha.DefineValor(Latin(DescricaoDe(tabela).ChaveNoContador), registro.Id);
   if (tabelaDoRegistro.TemColuna(QStringLiteral("DIGITACAO"))) {
     linha.DefineValor(QStringLiteral("DIGITACAO"), QDateTime::currentDateTime());
     if (tabelaDoRegistro.TemColuna(QStringLiteral("DIGITADOR")))
       linha.DefineValor(QStringLiteral("DIGITADOR"), UsuarioAtual);
   }
+}
+
+bool TDMeSocial::CabecalhoNovoPelaInsercao(TTabelaDoESocial tabela) const {
+  return tabela == TTabelaDoESocial::S1200_1 && m_conexao.EscreveNaDireta() && Tabela(tabela).Ativa();
+}
+
+bool TDMeSocial::InsereCabecalhoNovo(TTabelaDoESocial tabela, TClssESocialEvento& registro) {
+  if (tabela != TTabelaDoESocial::S1200_1)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de cabeçalhos da folha"));
+  TTabela& tabelaDoRegistro = Tabela(tabela);
+  TLinhaNaInsercao& linha = LinhaNova(tabela);
+  PoeChaveNova(tabela, linha, registro);
+  // Then what the record's writer puts (GravaRegistro above).
+  PoeChaveEAmbiente(DescricaoDe(tabela), linha, registro);
+  if (registro.ItemEvento != nullptr) GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  PoeStatus(tabela, linha, registro);
+  try {
+    linha.Grava();
+  } catch (const EErroDeBanco& erro) {
+    if (!tabelaDoRegistro.OnReconcileError) throw;
+    tabelaDoRegistro.OnReconcileError(tabelaDoRegistro, erro.Texto(), TTipoDeAlteracao::Insercao);
+    return false;
+  }
+  return true;
+}
+
+bool TDMeSocial::ReescreveCabecalhoDoLote(TTabelaDoESocial tabela, qint32 chave, TClssESocialEvento& registro) {
+  if (tabela != TTabelaDoESocial::S1200_1)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de cabeçalhos da folha"));
+  TTabela& tabelaDoRegistro = Tabela(tabela);
+  TLinhaNaInsercao& linha = LinhaNova(tabela);
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  registro.Id = chave;
+  PoeChaveEAmbiente(d, linha, registro);
+  if (registro.ItemEvento != nullptr) GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  PoeStatus(tabela, linha, registro);
+  QStringList colunas;
+  QVariantList valores;
+  for (const auto& [coluna, valor] : linha.Preenchidas()) {
+    colunas << coluna + QStringLiteral(" = ?");
+    valores << valor;
+  }
+  linha.Limpa();
+  valores << chave;
+  try {
+    m_conexao.Executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(Latin(d.Nome), colunas.join(QStringLiteral(", ")), Latin(d.Chave)),
+                      valores);
+  } catch (const EErroDeBanco& erro) {
+    if (!tabelaDoRegistro.OnReconcileError) throw;
+    tabelaDoRegistro.OnReconcileError(tabelaDoRegistro, erro.Texto(), TTipoDeAlteracao::Alteracao);
+    return false;
+  }
+  return true;
+}
+
+std::optional<bool> TDMeSocial::InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela,
+                                                               TClssESocialEvento& registro) {
+  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+  TTabela& tabelaDoRegistro = Tabela(tabela);
+  TLinhaNaInsercao& linha = LinhaNova(tabela);
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  // The key is taken even when the row turns into a rewrite.
+  PoeChaveNova(tabela, linha, registro);
   PoeChaveEAmbiente(d, linha, registro);
   TDependentesDaLinha dependentes;
   PoeColunasDoTrabalhador(tabela, linha, registro, dependentes);
