@@ -924,12 +924,25 @@ bool TGravacaoESocial::Confirma() {
 
 namespace {
 const QString kSavepointDaArvore = QStringLiteral("ARVORE_ESOCIAL");
+
+// Half a second of trees per commit keeps the forced writes few; a check that
+// must see one whole batch in one commit sets BRISCA_CONFIRMACAO_DO_LOTE_MS
+// instead of depending on how fast the machine is.
+qint64 IntervaloDasConfirmacoes() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("BRISCA_CONFIRMACAO_DO_LOTE_MS", &ok);
+  return ok && ms > 0 ? ms : 500;
+}
+
 }  // namespace
 
-TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo) : m_modulo(modulo) { Abre(); }
+TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo)
+    : m_modulo(modulo), m_intervaloDasConfirmacoes(IntervaloDasConfirmacoes()) {
+  Abre();
+}
 
 TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo, TConexao& outroArquivo)
-    : m_modulo(modulo), m_outro(&outroArquivo) {
+    : m_modulo(modulo), m_outro(&outroArquivo), m_intervaloDasConfirmacoes(IntervaloDasConfirmacoes()) {
   // A caller's transaction there would be committed by the lot, or hold
   // locks its rows wait for.
   if (outroArquivo.EmTransacao() || outroArquivo.EscreveNaDireta())
@@ -989,18 +1002,6 @@ void TLoteDeArvoresESocial::DesfazArvore() {
   m_releuSemAsArvores = true;
 }
 
-namespace {
-
-// Half a second of trees per commit keeps the forced writes few; a check that
-// must see one whole batch in one commit sets BRISCA_CONFIRMACAO_DO_LOTE_MS
-// instead of depending on how fast the machine is.
-qint64 IntervaloDasConfirmacoes() {
-  bool ok = false;
-  const int ms = qEnvironmentVariableIntValue("BRISCA_CONFIRMACAO_DO_LOTE_MS", &ok);
-  return ok && ms > 0 ? ms : 500;
-}
-
-}  // namespace
 
 bool TLoteDeArvoresESocial::ConcluiArvore() {
   if (!m_naArvore) return false;
@@ -1009,9 +1010,10 @@ bool TLoteDeArvoresESocial::ConcluiArvore() {
     return false;
   }
   m_naArvore = false;
-  m_modulo.m_conexao.ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
-  if (m_outro) m_outro->ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
-  if (!ConfirmaSoNoFim && m_desdeAConfirmacao.elapsed() >= IntervaloDasConfirmacoes() && !Confirma()) return false;
+  // The tree's savepoint stays: the next tree's, of the same name, releases
+  // it (as it does the savepoint of a tree undone), and so does the commit;
+  // a statement of its own for each tree was a good part of its cost.
+  if (!ConfirmaSoNoFim && m_desdeAConfirmacao.elapsed() >= m_intervaloDasConfirmacoes && !Confirma()) return false;
   return true;
 }
 

@@ -399,6 +399,8 @@ class TLoteDeArvoresESocial {
   TConexao* m_outro = nullptr;
   std::optional<TTransacao> m_transacaoDoOutro;
   QElapsedTimer m_desdeAConfirmacao;
+  // Read once for the run, not at each tree.
+  qint64 m_intervaloDasConfirmacoes;
   bool m_naArvore = false;
   // A tree undone re-reads the tables through the other connection, which
   // cannot see the trees kept since the last commit: the next commit reads
