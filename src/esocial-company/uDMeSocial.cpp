@@ -374,6 +374,7 @@ void TDMeSocial::ChavesEmBloco(bool ligadas, qint64 primeiroBloco) {
   if (!m_blocosDeChaves) return;
   const std::map<QString, TBlocoDeChaves> blocos = std::move(*m_blocosDeChaves);
   m_blocosDeChaves.reset();
+  m_blocosDasTabelas.fill(nullptr);
   for (const auto& [nome, bloco] : blocos) {
     if (bloco.Proxima > bloco.Ultima) continue;
     const int ponto = nome.indexOf(QLatin1Char('.'));
@@ -381,10 +382,16 @@ void TDMeSocial::ChavesEmBloco(bool ligadas, qint64 primeiroBloco) {
   }
 }
 
+TDMeSocial::TBlocoDeChaves& TDMeSocial::BlocoDe(const QString& tabela, const QString& campo) {
+  return m_blocosDeChaves->try_emplace(tabela + QLatin1Char('.') + campo, TBlocoDeChaves{1, 0, m_primeiroBloco})
+      .first->second;
+}
+
 qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
-  TBlocoDeChaves& bloco =
-      m_blocosDeChaves->try_emplace(tabela + QLatin1Char('.') + campo, TBlocoDeChaves{1, 0, m_primeiroBloco})
-          .first->second;
+  return TomaDoBloco(BlocoDe(tabela, campo), tabela, campo);
+}
+
+qint64 TDMeSocial::TomaDoBloco(TBlocoDeChaves& bloco, const QString& tabela, const QString& campo) {
   if (bloco.Proxima > bloco.Ultima) {
     const qint64 primeira = ReservaIDs(m_conexao, tabela, campo, bloco.Tamanho);
     bloco.Proxima = primeira;
@@ -397,9 +404,13 @@ qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
 
 qint64 TDMeSocial::NovaChave(TTabelaDoESocial tabela) {
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
-  const QString contador = Latin(d.NomeNoContador);
-  const QString chave = Latin(d.ChaveNoContador);
-  return m_blocosDeChaves ? ChaveDoBloco(contador, chave) : Incrementa(contador, chave);
+  if (!m_blocosDeChaves) return Incrementa(Latin(d.NomeNoContador), Latin(d.ChaveNoContador));
+  // A batch takes several keys a worker: its table's block is found by name
+  // once, and named again only when it runs out.
+  TBlocoDeChaves*& bloco = m_blocosDasTabelas.at(Indice(tabela));
+  if (bloco == nullptr) bloco = &BlocoDe(Latin(d.NomeNoContador), Latin(d.ChaveNoContador));
+  if (bloco->Proxima <= bloco->Ultima) return bloco->Proxima++;
+  return TomaDoBloco(*bloco, Latin(d.NomeNoContador), Latin(d.ChaveNoContador));
 }
 
 TDMeSocial::TInsercaoDoDetalhe& TDMeSocial::InsercaoDoDetalhe(TTabelaDoESocial detalhe, const QStringList& colunas) {

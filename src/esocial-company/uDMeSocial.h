@@ -281,6 +281,11 @@ class TDMeSocial final : public IESocialDaEmpresa {
   std::optional<std::map<QString, TBlocoDeChaves>> m_blocosDeChaves;
   qint64 m_primeiroBloco = 16;
   qint64 ChaveDoBloco(const QString& tabela, const QString& campo);
+  TBlocoDeChaves& BlocoDe(const QString& tabela, const QString& campo);
+  // The block's next key, a new block reserved first when it ran out.
+  qint64 TomaDoBloco(TBlocoDeChaves& bloco, const QString& tabela, const QString& campo);
+  // Each table's block in m_blocosDeChaves, once NovaChave found it.
+  std::array<TBlocoDeChaves*, 22> m_blocosDasTabelas{};
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
   std::array<std::unique_ptr<TInsercaoDoDetalhe>, 22> m_insercoes;
