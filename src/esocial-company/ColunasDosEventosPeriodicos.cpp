@@ -1,5 +1,6 @@
 #include "esocial-company/ColunasDosEventosPeriodicos.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "database/Tabela.h"
@@ -7,6 +8,7 @@
 #include "esocial/events/EvtPgtos.h"
 #include "esocial/events/EvtRemun.h"
 #include "esocial-company/ColunasDoEvento.h"
+#include "esocial-company/LinhaNaInsercao.h"
 #include "registers/CadEmpresa.h"
 
 namespace {
@@ -293,11 +295,14 @@ const std::vector<TColunaDoEvento<E>>& Colunas() {
 }
 }  // namespace pgtos
 
-template <typename TItem, typename E>
-void Grava(const std::vector<TColunaDoEvento<E>>& colunas, TTabela& linha, const TeSocialCollectionItem& item) {
+template <typename TItem, typename E, typename L>
+void Grava(const std::vector<TColunaDoEvento<E>>& colunas, L& linha, const TeSocialCollectionItem& item) {
   const auto* proprio = dynamic_cast<const TItem*>(&item);
   if (proprio == nullptr) throw EeSocialException(QStringLiteral("O evento não é o da tabela ") + linha.NomeDaTabela());
-  GravaColunas(colunas, linha, proprio->Evento());
+  if constexpr (std::is_same_v<L, TLinhaNaInsercao>)
+    linha.GravaColunas(colunas, proprio->Evento());
+  else
+    GravaColunas(colunas, linha, proprio->Evento());
 }
 
 template <typename TItem, typename E>
@@ -307,14 +312,8 @@ void Le(const std::vector<TColunaDoEvento<E>>& colunas, const TLinha& linha, TeS
   LeColunas(colunas, linha, proprio->Evento());
 }
 
-}  // namespace
-
-bool TemColunasDePeriodico(TTabelaDoESocial tabela) {
-  return tabela == TTabelaDoESocial::S1200_1 || tabela == TTabelaDoESocial::S2299_1 ||
-         tabela == TTabelaDoESocial::S1210_1;
-}
-
-void GravaColunasDoPeriodico(TTabelaDoESocial tabela, TTabela& linha, const TeSocialCollectionItem& item) {
+template <typename L>
+void GravaNaLinha(TTabelaDoESocial tabela, L& linha, const TeSocialCollectionItem& item) {
   switch (tabela) {
     case TTabelaDoESocial::S1200_1:
       return Grava<TS1200CollectionItem>(remun::Colunas(), linha, item);
@@ -325,6 +324,21 @@ void GravaColunasDoPeriodico(TTabelaDoESocial tabela, TTabela& linha, const TeSo
     default:
       return;
   }
+}
+
+}  // namespace
+
+bool TemColunasDePeriodico(TTabelaDoESocial tabela) {
+  return tabela == TTabelaDoESocial::S1200_1 || tabela == TTabelaDoESocial::S2299_1 ||
+         tabela == TTabelaDoESocial::S1210_1;
+}
+
+void GravaColunasDoPeriodico(TTabelaDoESocial tabela, TTabela& linha, const TeSocialCollectionItem& item) {
+  GravaNaLinha(tabela, linha, item);
+}
+
+void GravaColunasDoPeriodico(TTabelaDoESocial tabela, TLinhaNaInsercao& linha, const TeSocialCollectionItem& item) {
+  GravaNaLinha(tabela, linha, item);
 }
 
 void LeColunasDoPeriodico(TTabelaDoESocial tabela, const TCursorDeDados& linha, TeSocialCollectionItem& item) {

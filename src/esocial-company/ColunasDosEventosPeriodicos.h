@@ -7,6 +7,7 @@
 #include "esocial-company/TabelasDoESocial.h"
 
 class TCursorDeDados;
+class TLinhaNaInsercao;
 class TTabela;
 class TeSocialCollectionItem;
 
@@ -14,4 +15,7 @@ bool TemColunasDePeriodico(TTabelaDoESocial tabela);
 // The event of `item` into the header row being inserted or edited (nothing
 // posted); an item of another event raises.
 void GravaColunasDoPeriodico(TTabelaDoESocial tabela, TTabela& linha, const TeSocialCollectionItem& item);
+// The same into a new row of a prepared insert, each value converted and
+// refused alike.
+void GravaColunasDoPeriodico(TTabelaDoESocial tabela, TLinhaNaInsercao& linha, const TeSocialCollectionItem& item);
 void LeColunasDoPeriodico(TTabelaDoESocial tabela, const TCursorDeDados& linha, TeSocialCollectionItem& item);

@@ -231,34 +231,58 @@ QString LinhaDoCabecalhoMantido(TDestino destino, const QString& rotulo) {
   return QString();
 }
 
-// The header record onto its row: a new one, or the one of `id` in edit
-// state. False when the row is gone.
+// Where the header record is written: by the register, on the row it was put
+// on (a new one, or the one of `id` in edit state); or by the batch (the
+// record's GravaPeloLote), new or the rewrite of `id`.
+struct TPosicaoDoCabecalho {
+  bool Achada = true;  // false when the row is gone
+  bool PeloLote = false;
+  qint32 Reescrita = -1;
+};
+
+// A batch's new header goes by the run's prepared insert, as its tree does;
+// a header the batch wrote so, not yet committed, is in the file alone and is
+// rewritten there. A rewrite of any other row, and the screens, go by the
+// register.
 template <typename TCabecalho>
-bool PosicionaCabecalho(TCabecalho& cabecalho, TTabelaDoESocial tabela, TDestino destino, qint32 id) {
+TPosicaoDoCabecalho PosicionaCabecalho(TCabecalho& cabecalho, TTabelaDoESocial tabela, TDestino destino, qint32 id) {
+  bool peloLote = false;
+  if constexpr (requires { cabecalho.GravaPeloLote(); }) peloLote = DMeSocial().CabecalhoNovoPelaInsercao(tabela);
   if (destino == TDestino::Nova) {
+    if (peloLote) return {true, true, -1};
     cabecalho.InsereRegistro();
-    return true;
+    return {};
   }
   const QString chave = QLatin1String(DescricaoDe(tabela).Chave);
   if (!cabecalho.Localiza(chave, id)) {
     DMeSocial().TabelaPesquisa(tabela).Reler();
-    if (!cabecalho.Localiza(chave, id)) return false;
+    if (!cabecalho.Localiza(chave, id)) {
+      // The batch's file, where the destination was asked, holds it.
+      if (peloLote) return {true, true, id};
+      return {false};
+    }
   }
   cabecalho.EditaRegistro();
-  return true;
+  return {};
 }
 
 // The header with its tree, status "2": the line of the row written.
 template <typename TCabecalho>
 QString GravaCabecalho(TCabecalho& cabecalho, TTabelaDoESocial tabela, TDestino destino, qint32 id) {
-  if (!PosicionaCabecalho(cabecalho, tabela, destino, id))
+  const TPosicaoDoCabecalho posicao = PosicionaCabecalho(cabecalho, tabela, destino, id);
+  if (!posicao.Achada)
     throw EeSocialException(QStringLiteral("A linha %1 de %2 não foi achada para ser reescrita")
                                 .arg(id)
                                 .arg(QLatin1String(DescricaoDe(tabela).Nome)));
   cabecalho.ESocialStatus = QStringLiteral("2");
   cabecalho.ESocialDataStatus = QDate::currentDate();
   cabecalho.ESocialIdXml.clear();
-  if (!cabecalho.GravaRegistro())
+  bool gravou = false;
+  if constexpr (requires { cabecalho.GravaPeloLote(); })
+    gravou = posicao.PeloLote ? cabecalho.GravaPeloLote(posicao.Reescrita) : cabecalho.GravaRegistro();
+  else
+    gravou = cabecalho.GravaRegistro();
+  if (!gravou)
     throw EeSocialException(QStringLiteral("A linha de %1 não foi gravada").arg(QLatin1String(DescricaoDe(tabela).Evento)));
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
   return QStringLiteral("%1;%2=%3;linhas=%4")

@@ -2,9 +2,6 @@
 
 #include "registers/CadEmpresa.h"
 
-namespace {
-
-// The database takes the levels below each removed row with it.
 void RemoveDetalhes(TDMeSocial& modulo, TTabelaDoESocial cabecalho, qint32 id) {
   for (const TTabelaDoESocial detalhe : DetalhesDe(cabecalho)) {
     const TDescricaoDaTabela& d = DescricaoDe(detalhe);
@@ -12,8 +9,6 @@ void RemoveDetalhes(TDMeSocial& modulo, TTabelaDoESocial cabecalho, qint32 id) {
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(d.Nome), QLatin1String(d.ColunaDoPai)), {id});
   }
 }
-
-}  // namespace
 
 bool GravaCabecalhoComArvore(TTabelaDoESocial cabecalho, qint32& id, const std::function<bool()>& gravaCabecalho,
                              const std::function<bool(qint32)>& gravaDetalhes) {

@@ -278,3 +278,6 @@ bool EmpresaNoSimples();
 // kept, when a row was refused; an exception leaves nothing kept either.
 bool GravaCabecalhoComArvore(TTabelaDoESocial cabecalho, qint32& id, const std::function<bool()>& gravaCabecalho,
                              const std::function<bool(qint32)>& gravaDetalhes);
+// The detail rows under the header `id` of `cabecalho`, removed (the
+// database takes the levels below each removed row with it).
+void RemoveDetalhes(TDMeSocial& modulo, TTabelaDoESocial cabecalho, qint32 id);

@@ -222,23 +222,30 @@ std::optional<TFalta> FaltaDaMensagem(const QString& mensagem, const QString& ca
 // The schema file of an event kind under a layout, where the settings keep
 // their schemas; empty when it does not ship. The same for every event of a
 // batch, so it is sought again only when the settings or the kind change; a
-// file found missing is sought again each time.
-QString ArquivoDoEsquema(TComponenteeSocial& componente, TTipoEvento tipo, TVersaoeSocial versao) {
+// file found missing is sought again each time. `localizado`: the file as
+// the validator locates it, found once with it (empty when it is not one).
+QString ArquivoDoEsquema(TComponenteeSocial& componente, TTipoEvento tipo, TVersaoeSocial versao,
+                         QString& localizado) {
   struct TAchado {
     QString pastaDada;
     TTipoEvento tipo = TTipoEvento::teNaoIdentificado;
     TVersaoeSocial versao = TVersaoeSocial::veS01_02_00;
     QString arquivo;
+    QString localizado;
   };
   thread_local TAchado achado;
   const QString& pastaDada = componente.Configuracoes().Arquivos().PathSchemas;
-  if (!achado.arquivo.isEmpty() && achado.tipo == tipo && achado.versao == versao && achado.pastaDada == pastaDada)
+  if (!achado.arquivo.isEmpty() && achado.tipo == tipo && achado.versao == versao && achado.pastaDada == pastaDada) {
+    localizado = achado.localizado;
     return achado.arquivo;
+  }
+  localizado.clear();
   const QString esquema = SchemaeSocialToStr(TipoEventoToSchemaeSocial(tipo, versao)) + QLatin1Char('-') +
                           VersaoeSocialToStr(versao) + QStringLiteral(".xsd");
   const QString arquivo = QDir(componente.Configuracoes().Arquivos().PastaDosSchemas(versao)).filePath(esquema);
   if (!QFileInfo::exists(arquivo)) return QString();
-  achado = {pastaDada, tipo, versao, arquivo};
+  localizado = dfe::TValidadorDeEsquema::LocalizaEsquema(arquivo);
+  achado = {pastaDada, tipo, versao, arquivo, localizado};
   return arquivo;
 }
 
@@ -261,7 +268,8 @@ QStringList FaltasNoEvento(TeSocialEvento& evento, const QString& registro) {
   QStringList faltas;
   bool ok = false;
   const TTipoEvento tipo = TipoEventoDoXml(ok, xml, versao);
-  const QString arquivo = ok ? ArquivoDoEsquema(componente, tipo, versao) : QString();
+  QString localizado;
+  const QString arquivo = ok ? ArquivoDoEsquema(componente, tipo, versao, localizado) : QString();
   // The document is read once for the schema and the rules: a batch checks
   // one event a worker, and reading it was a good part of each check.
   dfe::DocumentoXml lido;
@@ -275,7 +283,8 @@ QStringList FaltasNoEvento(TeSocialEvento& evento, const QString& registro) {
   if (!arquivo.isEmpty()) {
     dfe::TResultadoDaValidacao resultado;
     if (lido) {
-      resultado = dfe::TValidadorDeEsquema::Valida(lido.get(), arquivo);
+      resultado = localizado.isEmpty() ? dfe::TValidadorDeEsquema::Valida(lido.get(), arquivo)
+                                       : dfe::TValidadorDeEsquema::ValidaNoEsquemaLocalizado(lido.get(), localizado);
     } else {
       resultado.Mensagens << ilegivel;
       resultado.Caminhos << QString();

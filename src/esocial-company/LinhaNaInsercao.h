@@ -25,6 +25,7 @@ class TLinhaNaInsercao {
   // validator on any of them; else EErroDeBanco).
   explicit TLinhaNaInsercao(const TTabela& tabela);
 
+  QString NomeDaTabela() const;
   // The table's columns, as the register's row gives them.
   const std::vector<TColuna>& Colunas() const;
   bool TemColuna(const QString& coluna) const { return m_indices.contains(coluna.toUpper()); }
@@ -43,14 +44,17 @@ class TLinhaNaInsercao {
     for (std::size_t i = 0; i < colunas.size(); ++i)
       if (const std::optional<QVariant> valor = colunas[i].Grava(evento)) {
         if (lugares[i] >= 0)
-          m_insercao.Define(lugares[i], *valor);
+          Define(lugares[i], *valor);
         else
           DefineValor(QString::fromLatin1(colunas[i].Nome), *valor);
       }
   }
+  // The columns filled so far, in the table's order, with their values as
+  // converted: what a writer that updates a row rather than insert it sets.
+  std::vector<std::pair<QString, QVariant>> Preenchidas() const;
   // The row as filled, then an empty one (TInsercaoPreparada::Grava).
-  void Grava() { m_insercao.Grava(); }
-  void Limpa() { m_insercao.Limpa(); }
+  void Grava();
+  void Limpa();
 
  private:
   template <typename F>
@@ -63,10 +67,13 @@ class TLinhaNaInsercao {
     return m_lugares.back().second;
   }
   static QStringList ColunasGravadas(const TTabela& tabela);
+  void Define(int lugar, const QVariant& valor);
 
   const TTabela& m_tabela;
   TInsercaoPreparada m_insercao;
   QHash<QString, int> m_indices;
+  QStringList m_nomes;
+  std::vector<bool> m_preenchidas;
   // The places of each event's column table met, by its address (the tables
   // are built once and kept for the program's life).
   std::vector<std::pair<const void*, std::vector<int>>> m_lugares;

@@ -72,6 +72,20 @@ bool TClsseSocialS1200_1::GravaRegistro() {
       [this](qint32 id) { return GravaDetalhes(Itens, id); });
 }
 
+bool TClsseSocialS1200_1::GravaPeloLote(qint32 reescrita) {
+  if (auto* item = dynamic_cast<TS1200CollectionItem*>(ItemEvento)) item->evtRemun().Sequencial = 0;
+  constexpr TTabelaDoESocial kTabela = TTabelaDoESocial::S1200_1;
+  return GravaCabecalhoComArvore(
+      kTabela, Id,
+      [this, reescrita] {
+        TDMeSocial& modulo = DMeSocial();
+        if (reescrita < 0) return modulo.InsereCabecalhoNovo(kTabela, *this);
+        RemoveDetalhes(modulo, kTabela, reescrita);
+        return modulo.ReescreveCabecalhoDoLote(kTabela, reescrita, *this);
+      },
+      [this](qint32 id) { return GravaDetalhes(Itens, id); });
+}
+
 void TClsseSocialS1200_1::LeRegistro() {
   Limpa();
   if (!LeCabecalhoComArvore(TTabelaDoESocial::S1200_1, *this, Id, [this] { LeDetalhes(Itens); })) return;

@@ -82,6 +82,13 @@ class TClsseSocialS1200_1 final : public TClssESocialDe<TTabelaDoESocial::S1200_
   // transaction; a rewritten header loses its old tree first. False, with
   // nothing kept, when a row was refused.
   bool GravaRegistro();
+  // The same without the table, for a batch (only while
+  // TDMeSocial::CabecalhoNovoPelaInsercao): a new header by the run's
+  // prepared insert (TDMeSocial::InsereCabecalhoNovo), its key into Id; or,
+  // with `reescrita`, the rewrite of that header of the batch, which the
+  // table does not hold (TDMeSocial::ReescreveCabecalhoDoLote), its old tree
+  // removed first.
+  bool GravaPeloLote(qint32 reescrita = -1);
   // Limpa, then the header table's current row (not its search copy) into the
   // record and its event, with every level below it: the records of the tree
   // and the event's statements. Nothing when the table stands on no row.

@@ -374,6 +374,7 @@ void TDMeSocial::ChavesEmBloco(bool ligadas, qint64 primeiroBloco) {
   if (!m_blocosDeChaves) return;
   const std::map<QString, TBlocoDeChaves> blocos = std::move(*m_blocosDeChaves);
   m_blocosDeChaves.reset();
+  m_blocosDasTabelas.fill(nullptr);
   for (const auto& [nome, bloco] : blocos) {
     if (bloco.Proxima > bloco.Ultima) continue;
     const int ponto = nome.indexOf(QLatin1Char('.'));
@@ -381,10 +382,16 @@ void TDMeSocial::ChavesEmBloco(bool ligadas, qint64 primeiroBloco) {
   }
 }
 
+TDMeSocial::TBlocoDeChaves& TDMeSocial::BlocoDe(const QString& tabela, const QString& campo) {
+  return m_blocosDeChaves->try_emplace(tabela + QLatin1Char('.') + campo, TBlocoDeChaves{1, 0, m_primeiroBloco})
+      .first->second;
+}
+
 qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
-  TBlocoDeChaves& bloco =
-      m_blocosDeChaves->try_emplace(tabela + QLatin1Char('.') + campo, TBlocoDeChaves{1, 0, m_primeiroBloco})
-          .first->second;
+  return TomaDoBloco(BlocoDe(tabela, campo), tabela, campo);
+}
+
+qint64 TDMeSocial::TomaDoBloco(TBlocoDeChaves& bloco, const QString& tabela, const QString& campo) {
   if (bloco.Proxima > bloco.Ultima) {
     const qint64 primeira = ReservaIDs(m_conexao, tabela, campo, bloco.Tamanho);
     bloco.Proxima = primeira;
@@ -397,9 +404,13 @@ qint64 TDMeSocial::ChaveDoBloco(const QString& tabela, const QString& campo) {
 
 qint64 TDMeSocial::NovaChave(TTabelaDoESocial tabela) {
   const TDescricaoDaTabela& d = DescricaoDe(tabela);
-  const QString contador = Latin(d.NomeNoContador);
-  const QString chave = Latin(d.ChaveNoContador);
-  return m_blocosDeChaves ? ChaveDoBloco(contador, chave) : Incrementa(contador, chave);
+  if (!m_blocosDeChaves) return Incrementa(Latin(d.NomeNoContador), Latin(d.ChaveNoContador));
+  // A batch takes several keys a worker: its table's block is found by name
+  // once, and named again only when it runs out.
+  TBlocoDeChaves*& bloco = m_blocosDasTabelas.at(Indice(tabela));
+  if (bloco == nullptr) bloco = &BlocoDe(Latin(d.NomeNoContador), Latin(d.ChaveNoContador));
+  if (bloco->Proxima <= bloco->Ultima) return bloco->Proxima++;
+  return TomaDoBloco(*bloco, Latin(d.NomeNoContador), Latin(d.ChaveNoContador));
 }
 
 TDMeSocial::TInsercaoDoDetalhe& TDMeSocial::InsercaoDoDetalhe(TTabelaDoESocial detalhe, const QStringList& colunas) {
@@ -501,25 +512,87 @@ bool TDMeSocial::LinhaNovaPelaInsercao(TTabelaDoESocial tabela) const {
   return m_conexao.EscreveNaDireta() && linha.Ativa() && linha.LeituraPorBusca();
 }
 
-std::optional<bool> TDMeSocial::InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela,
-                                                               TClssESocialEvento& registro) {
-  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300)
-    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
-  TTabela& tabelaDoRegistro = Tabela(tabela);
-  std::unique_ptr<TLinhaNaInsercao>& feita = m_linhasNovas[tabela == TTabelaDoESocial::S2200 ? 0 : 1];
-  if (!feita) feita = std::make_unique<TLinhaNaInsercao>(tabelaDoRegistro);
-  TLinhaNaInsercao& linha = *feita;
-  linha.Limpa();
-  const TDescricaoDaTabela& d = DescricaoDe(tabela);
-  // What the insert handler puts (PreparaTabela's AfterInsert): the key, taken
-  // even when the row turns into a rewrite, then the typing stamps.
+TLinhaNaInsercao& TDMeSocial::LinhaNova(TTabelaDoESocial tabela) {
+  std::unique_ptr<TLinhaNaInsercao>& feita = m_linhasNovas.at(Indice(tabela));
+  if (!feita) feita = std::make_unique<TLinhaNaInsercao>(Tabela(tabela));
+  feita->Limpa();
+  return *feita;
+}
+
+void TDMeSocial::PoeChaveNova(TTabelaDoESocial tabela, TLinhaNaInsercao& linha, TClssESocialEvento& registro) {
+  const TTabela& tabelaDoRegistro = Tabela(tabela);
   registro.Id = static_cast<int>(NovaChave(tabela));
-  linha.DefineValor(Latin(d.ChaveNoContador), registro.Id);
+  linha.DefineValor(Latin(DescricaoDe(tabela).ChaveNoContador), registro.Id);
   if (tabelaDoRegistro.TemColuna(QStringLiteral("DIGITACAO"))) {
     linha.DefineValor(QStringLiteral("DIGITACAO"), QDateTime::currentDateTime());
     if (tabelaDoRegistro.TemColuna(QStringLiteral("DIGITADOR")))
       linha.DefineValor(QStringLiteral("DIGITADOR"), UsuarioAtual);
   }
+}
+
+bool TDMeSocial::CabecalhoNovoPelaInsercao(TTabelaDoESocial tabela) const {
+  return tabela == TTabelaDoESocial::S1200_1 && m_conexao.EscreveNaDireta() && Tabela(tabela).Ativa();
+}
+
+bool TDMeSocial::InsereCabecalhoNovo(TTabelaDoESocial tabela, TClssESocialEvento& registro) {
+  if (tabela != TTabelaDoESocial::S1200_1)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de cabeçalhos da folha"));
+  TTabela& tabelaDoRegistro = Tabela(tabela);
+  TLinhaNaInsercao& linha = LinhaNova(tabela);
+  PoeChaveNova(tabela, linha, registro);
+  // Then what the record's writer puts (GravaRegistro above).
+  PoeChaveEAmbiente(DescricaoDe(tabela), linha, registro);
+  if (registro.ItemEvento != nullptr) GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  PoeStatus(tabela, linha, registro);
+  try {
+    linha.Grava();
+  } catch (const EErroDeBanco& erro) {
+    if (!tabelaDoRegistro.OnReconcileError) throw;
+    tabelaDoRegistro.OnReconcileError(tabelaDoRegistro, erro.Texto(), TTipoDeAlteracao::Insercao);
+    return false;
+  }
+  return true;
+}
+
+bool TDMeSocial::ReescreveCabecalhoDoLote(TTabelaDoESocial tabela, qint32 chave, TClssESocialEvento& registro) {
+  if (tabela != TTabelaDoESocial::S1200_1)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de cabeçalhos da folha"));
+  TTabela& tabelaDoRegistro = Tabela(tabela);
+  TLinhaNaInsercao& linha = LinhaNova(tabela);
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  registro.Id = chave;
+  PoeChaveEAmbiente(d, linha, registro);
+  if (registro.ItemEvento != nullptr) GravaColunasDoPeriodico(tabela, linha, *registro.ItemEvento);
+  PoeStatus(tabela, linha, registro);
+  QStringList colunas;
+  QVariantList valores;
+  for (const auto& [coluna, valor] : linha.Preenchidas()) {
+    colunas << coluna + QStringLiteral(" = ?");
+    valores << valor;
+  }
+  linha.Limpa();
+  valores << chave;
+  try {
+    m_conexao.Executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(Latin(d.Nome), colunas.join(QStringLiteral(", ")), Latin(d.Chave)),
+                      valores);
+  } catch (const EErroDeBanco& erro) {
+    if (!tabelaDoRegistro.OnReconcileError) throw;
+    tabelaDoRegistro.OnReconcileError(tabelaDoRegistro, erro.Texto(), TTipoDeAlteracao::Alteracao);
+    return false;
+  }
+  return true;
+}
+
+std::optional<bool> TDMeSocial::InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela,
+                                                               TClssESocialEvento& registro) {
+  if (tabela != TTabelaDoESocial::S2200 && tabela != TTabelaDoESocial::S2300)
+    throw EErroDeBanco(QStringLiteral("Erro: a tabela não é de linhas de trabalhador"));
+  TTabela& tabelaDoRegistro = Tabela(tabela);
+  TLinhaNaInsercao& linha = LinhaNova(tabela);
+  const TDescricaoDaTabela& d = DescricaoDe(tabela);
+  // The key is taken even when the row turns into a rewrite.
+  PoeChaveNova(tabela, linha, registro);
   PoeChaveEAmbiente(d, linha, registro);
   TDependentesDaLinha dependentes;
   PoeColunasDoTrabalhador(tabela, linha, registro, dependentes);
@@ -862,12 +935,25 @@ bool TGravacaoESocial::Confirma() {
 
 namespace {
 const QString kSavepointDaArvore = QStringLiteral("ARVORE_ESOCIAL");
+
+// Half a second of trees per commit keeps the forced writes few; a check that
+// must see one whole batch in one commit sets BRISCA_CONFIRMACAO_DO_LOTE_MS
+// instead of depending on how fast the machine is.
+qint64 IntervaloDasConfirmacoes() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("BRISCA_CONFIRMACAO_DO_LOTE_MS", &ok);
+  return ok && ms > 0 ? ms : 500;
+}
+
 }  // namespace
 
-TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo) : m_modulo(modulo) { Abre(); }
+TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo)
+    : m_modulo(modulo), m_intervaloDasConfirmacoes(IntervaloDasConfirmacoes()) {
+  Abre();
+}
 
 TLoteDeArvoresESocial::TLoteDeArvoresESocial(TDMeSocial& modulo, TConexao& outroArquivo)
-    : m_modulo(modulo), m_outro(&outroArquivo) {
+    : m_modulo(modulo), m_outro(&outroArquivo), m_intervaloDasConfirmacoes(IntervaloDasConfirmacoes()) {
   // A caller's transaction there would be committed by the lot, or hold
   // locks its rows wait for.
   if (outroArquivo.EmTransacao() || outroArquivo.EscreveNaDireta())
@@ -927,18 +1013,6 @@ void TLoteDeArvoresESocial::DesfazArvore() {
   m_releuSemAsArvores = true;
 }
 
-namespace {
-
-// Half a second of trees per commit keeps the forced writes few; a check that
-// must see one whole batch in one commit sets BRISCA_CONFIRMACAO_DO_LOTE_MS
-// instead of depending on how fast the machine is.
-qint64 IntervaloDasConfirmacoes() {
-  bool ok = false;
-  const int ms = qEnvironmentVariableIntValue("BRISCA_CONFIRMACAO_DO_LOTE_MS", &ok);
-  return ok && ms > 0 ? ms : 500;
-}
-
-}  // namespace
 
 bool TLoteDeArvoresESocial::ConcluiArvore() {
   if (!m_naArvore) return false;
@@ -947,9 +1021,10 @@ bool TLoteDeArvoresESocial::ConcluiArvore() {
     return false;
   }
   m_naArvore = false;
-  m_modulo.m_conexao.ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
-  if (m_outro) m_outro->ConexaoDireta().LiberaSavepoint(kSavepointDaArvore);
-  if (!ConfirmaSoNoFim && m_desdeAConfirmacao.elapsed() >= IntervaloDasConfirmacoes() && !Confirma()) return false;
+  // The tree's savepoint stays: the next tree's, of the same name, releases
+  // it (as it does the savepoint of a tree undone), and so does the commit;
+  // a statement of its own for each tree was a good part of its cost.
+  if (!ConfirmaSoNoFim && m_desdeAConfirmacao.elapsed() >= m_intervaloDasConfirmacoes && !Confirma()) return false;
   return true;
 }
 

@@ -225,6 +225,24 @@ class TDMeSocial final : public IESocialDaEmpresa {
   // does. False: the engine refused the row, told as the dataset's refusal
   // is (OnReconcileError).
   std::optional<bool> InsereLinhaNovaDoTrabalhador(TTabelaDoESocial tabela, TClssESocialEvento& registro);
+  // Whether a new remuneration header (S1200_1) goes by InsereCabecalhoNovo:
+  // while a batch writes through the direct connection, where the register
+  // would keep each header, its pending change and its statement's text
+  // until the commit for nobody to look at.
+  bool CabecalhoNovoPelaInsercao(TTabelaDoESocial tabela) const;
+  // The header row InsereRegistro and GravaRegistro of its record write (a
+  // new key, the typing stamps, the environment, the event's columns, the
+  // status, each value converted and refused alike), through one insert
+  // prepared for the run, kept in no dataset; the record's Id is its key.
+  // False: the engine refused the row, told as the dataset's refusal is
+  // (OnReconcileError).
+  bool InsereCabecalhoNovo(TTabelaDoESocial tabela, TClssESocialEvento& registro);
+  // A header the batch wrote by InsereCabecalhoNovo is not in the table
+  // until the batch commits: its rewrite in the same batch updates the row
+  // of key `chave` with what the record's writer puts into a row being
+  // edited (the environment, the event's columns, the status), the columns
+  // it does not fill kept. False: refused, told as the dataset's refusal is.
+  bool ReescreveCabecalhoDoLote(TTabelaDoESocial tabela, qint32 chave, TClssESocialEvento& registro);
   // What a run of InsereLinhaNovaDoTrabalhador knows of the values the
   // table's rows hold in the column a waiting row is sought by (S2200:
   // MATRICULA; S2300: CPFTRAB), read once for the run: a value no row holds
@@ -263,11 +281,21 @@ class TDMeSocial final : public IESocialDaEmpresa {
   std::optional<std::map<QString, TBlocoDeChaves>> m_blocosDeChaves;
   qint64 m_primeiroBloco = 16;
   qint64 ChaveDoBloco(const QString& tabela, const QString& campo);
+  TBlocoDeChaves& BlocoDe(const QString& tabela, const QString& campo);
+  // The block's next key, a new block reserved first when it ran out.
+  qint64 TomaDoBloco(TBlocoDeChaves& bloco, const QString& tabela, const QString& campo);
+  // Each table's block in m_blocosDeChaves, once NovaChave found it.
+  std::array<TBlocoDeChaves*, 22> m_blocosDasTabelas{};
   std::array<std::unique_ptr<TTabela>, 22> m_tabelas;
   std::array<std::unique_ptr<TTabelaDePesquisa>, 22> m_pesquisas;
   std::array<std::unique_ptr<TInsercaoDoDetalhe>, 22> m_insercoes;
-  // The worker rows' prepared inserts (S2200, S2300), made on first use.
-  std::array<std::unique_ptr<TLinhaNaInsercao>, 2> m_linhasNovas;
+  // The new rows' prepared inserts (S2200, S2300, S1200_1), by table, made
+  // on first use.
+  std::array<std::unique_ptr<TLinhaNaInsercao>, 22> m_linhasNovas;
+  TLinhaNaInsercao& LinhaNova(TTabelaDoESocial tabela);
+  // What the insert handler puts into a new row (PreparaTabela's
+  // AfterInsert): the key, into the record's Id, then the typing stamps.
+  void PoeChaveNova(TTabelaDoESocial tabela, TLinhaNaInsercao& linha, TClssESocialEvento& registro);
   IValoresDasLinhas* m_valoresDasLinhas = nullptr;
   bool m_falhouNaTransacao = false;
   void LeDependentes(TTabelaDoESocial tabela);
@@ -376,6 +404,8 @@ class TLoteDeArvoresESocial {
   TConexao* m_outro = nullptr;
   std::optional<TTransacao> m_transacaoDoOutro;
   QElapsedTimer m_desdeAConfirmacao;
+  // Read once for the run, not at each tree.
+  qint64 m_intervaloDasConfirmacoes;
   bool m_naArvore = false;
   // A tree undone re-reads the tables through the other connection, which
   // cannot see the trees kept since the last commit: the next commit reads

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QUuid>
 #include <functional>
 
 #include "ESocialTemporario.h"
@@ -213,6 +216,91 @@ TEST_F(CriacaoDaFolha, CabecalhoDoMesmoPeriodoSoEhReescritoSeNaoFoiEnviadoEOUsua
     EXPECT_EQ(Log(), QStringList{"O000 Remuneracao 12345678909 - 2024-03 já enviada ao eSocial: mantida"});
     EXPECT_EQ(Linhas("SELECT COUNT(*) || '|' || MIN(ESOCIALSTATUS) FROM S1200_1"), QStringList{"1|" + QString(status)});
   }
+}
+
+// Every column of the headers but the key and the typing stamps, one text a
+// row in key order: what the file holds, as any reader sees it.
+QStringList CabecalhosInteiros(const TESocialTemporario& empresa) {
+  TConexao conexao(QStringLiteral("cabecalhos-") + QUuid::createUuid().toString());
+  conexao.DefineBanco(empresa.ArquivoESocial());
+  conexao.Conecta();
+  TConsulta q = conexao.Executa(QStringLiteral("SELECT * FROM S1200_1 ORDER BY IDS1200_1"));
+  QStringList linhas;
+  while (q.next()) {
+    QStringList colunas;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) {
+      const QString nome = r.fieldName(i).toUpper();
+      if (nome == QLatin1String("IDS1200_1") || nome == QLatin1String("DIGITACAO") || nome == QLatin1String("ALTERACAO"))
+        continue;
+      colunas << nome + QLatin1Char('=') + (q.value(i).isNull() ? QStringLiteral("<nulo>") : q.value(i).toString());
+    }
+    linhas << colunas.join(QLatin1Char('|'));
+  }
+  return linhas;
+}
+
+// The tool's run: one form for every worker, each tree under the lot's
+// savepoint. Its rows are the screen's: a header as the screen writes it, a
+// later tree of the same worker and period (a second bond) rewriting the one
+// before it, not yet committed, as the screen rewrites a row (what the new
+// event leaves empty included); and a tree undone leaves nothing.
+TEST_F(CriacaoDaFolha, NoLoteAsLinhasSaoAsDaTelaMesmoReescritasAntesDaConfirmacao) {
+  auto primeiro = Mes(QStringLiteral("202403"));
+  Lanca(*primeiro, "N", 1, "3000.00", "11", "30");
+  TClssDadosFuncionarioNoMes& outra = primeiro->Competencia().DadosDoMes;
+  outra.VINCULOOUTRAEMPRESA1_VLRREMUNOE = Moeda::DeDezMilesimos(8000000);
+  outra.VINCULOOUTRAEMPRESA1_TPINSC = QStringLiteral("1");
+  outra.VINCULOOUTRAEMPRESA1_NRINSC = QStringLiteral("11.222.333/0001-81");
+  outra.VINCULOOUTRAEMPRESA1_CODCATEG = QStringLiteral("101");
+  auto segundo = Mes(QStringLiteral("202403"));
+  Lanca(*segundo, "N", 1, "3000.00", "11", "30");
+  Lanca(*segundo, "N", 901, "225.00");
+  auto abril = Mes(QStringLiteral("202404"));
+  Lanca(*abril, "N", 1, "3000.00");
+  const auto arvores = [this] {
+    return Linhas("SELECT LIST(ITENSREMUN_CODRUBR, ',') FROM (SELECT ITENSREMUN_CODRUBR FROM S1200_4 ORDER BY "
+                  "IDS1200_4)");
+  };
+
+  {
+    TCriarESocial tela;
+    tela.Reescreve = [](const QString&) { return true; };
+    tela.CriaS1200(*primeiro, log);
+    tela.CriaS1200(*segundo, log);
+    ASSERT_EQ(tela.LinhasGravadas.size(), 1) << Log().join('\n').toStdString();
+  }
+  const QStringList daTela = CabecalhosInteiros(empresa);
+  ASSERT_EQ(daTela.size(), 1);
+  ASSERT_EQ(arvores(), QStringList{"1,901"});
+  empresa.ExecutaNoESocial(QStringLiteral("DELETE FROM S1200_1"));
+
+  log.Limpa();
+  TCriarESocial form;
+  form.PreparaUmaVezPorLote(TTabelaDoESocial::S1200_1, 3);
+  form.Reescreve = [](const QString&) { return true; };
+  {
+    TLoteDeArvoresESocial lote(DMeSocial());
+    lote.ConfirmaSoNoFim = true;
+    const auto arvore = [&](TClssMovtoFuncionarioCtrl& mes, bool mantem) {
+      form.LinhasGravadas.clear();
+      lote.IniciaArvore();
+      form.CriaS1200(mes, log);
+      if (mantem)
+        EXPECT_TRUE(lote.ConcluiArvore());
+      else
+        lote.DesfazArvore();
+      return form.LinhasGravadas;
+    };
+    const QStringList primeira = arvore(*primeiro, true);
+    ASSERT_EQ(primeira.size(), 1) << Log().join('\n').toStdString();
+    EXPECT_EQ(arvore(*segundo, true), QStringList{QString(primeira.first()).replace("linhas=2", "linhas=3")});
+    EXPECT_EQ(arvore(*abril, false).size(), 1);
+    ASSERT_TRUE(lote.Confirma());
+  }
+  EXPECT_FALSE(log.Erro) << Log().join('\n').toStdString();
+  EXPECT_EQ(CabecalhosInteiros(empresa), daTela);
+  EXPECT_EQ(arvores(), QStringList{"1,901"});
 }
 
 // The rewrite question goes to the answer the caller handed down, never to a

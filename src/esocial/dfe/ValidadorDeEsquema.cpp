@@ -126,6 +126,10 @@ TResultadoDaValidacao TValidadorDeEsquema::Valida(const QByteArray& xml, const Q
 TResultadoDaValidacao TValidadorDeEsquema::Valida(xmlDoc* documento, const QString& xsd) {
   const QString caminho = LocalizaEsquema(xsd);
   if (caminho.isEmpty()) throw EDFeException(QStringLiteral("Arquivo de schema não encontrado: ") + xsd);
+  return ValidaNoEsquemaLocalizado(documento, caminho);
+}
+
+TResultadoDaValidacao TValidadorDeEsquema::ValidaNoEsquemaLocalizado(xmlDoc* documento, const QString& caminho) {
   xmlSchemaPtr esquema = EsquemaCompilado(caminho);
 
   TResultadoDaValidacao resultado;

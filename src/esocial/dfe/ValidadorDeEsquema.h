@@ -30,6 +30,9 @@ class TValidadorDeEsquema {
   // The same check of a document already read (LeXmlSeguro), for a caller
   // that reads it for other checks too. The document is not changed.
   static TResultadoDaValidacao Valida(xmlDoc* documento, const QString& xsd);
+  // The same against the file `caminho` as LocalizaEsquema gave it, not
+  // sought again: a batch checks one document a worker against one schema.
+  static TResultadoDaValidacao ValidaNoEsquemaLocalizado(xmlDoc* documento, const QString& caminho);
 
   // The file a schema name stands for: the name itself, or else the one file of
   // its folder that differs from it only in letter case (some names are spelt
