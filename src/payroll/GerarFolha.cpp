@@ -254,21 +254,10 @@ void TLoteDaFolha::RodaTrabalhadores(const QStringList& codigos, const QString& 
   }
   TProgresso progresso(titulo, TInterrupcao::Permite);
   // The workers' register rows are read a block at a time, in the run's
-  // order, where each used to be a select of his own.
-  struct TBuscasDaExecucao {
-    TClssCadFuncionarios cadastro;
-    // ... and only the columns the month reads of them (LeOTrabalhador).
-    explicit TBuscasDaExecucao(const QStringList& codigos) {
-      cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), codigos);
-      cadastro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
-    }
-    ~TBuscasDaExecucao() {
-      cadastro.AnunciaBuscas(QStringLiteral("CODIGO"), {});
-      cadastro.DefineColunasDasBuscas({});
-    }
-  };
-  std::optional<TBuscasDaExecucao> buscas;
-  if (codigos.size() > 1) buscas.emplace(codigos);
+  // order, where each used to be a select of his own, with only the columns
+  // the month reads of them (LeOTrabalhador).
+  std::optional<TTrabalhadoresDaExecucao> buscas;
+  if (codigos.size() > 1) buscas.emplace(QStringLiteral("CODIGO"), codigos);
   // Several workers are saved as savepoints of one transaction, committed at
   // least twice a second (IntervaloDasConfirmacoes) and when the run ends:
   // each worker is still whole or not at all, without a commit (synchronous

@@ -108,6 +108,22 @@ const QStringList& TTrabalhadoresSemESocial::Colunas() {
   return colunas;
 }
 
+TTrabalhadoresDaExecucao::TTrabalhadoresDaExecucao(const QString& coluna, const QStringList& valores)
+    : m_coluna(coluna) {
+  TTabela& cadastro = DMDaEmpresa().TabelaCadFuncionarios();
+  QVariantList anunciadas;
+  anunciadas.reserve(valores.size());
+  for (const QString& valor : valores) anunciadas << valor;
+  cadastro.AnunciaBuscas(m_coluna, anunciadas);
+  cadastro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
+}
+
+TTrabalhadoresDaExecucao::~TTrabalhadoresDaExecucao() {
+  TTabela& cadastro = DMDaEmpresa().TabelaCadFuncionarios();
+  cadastro.AnunciaBuscas(m_coluna, {});
+  cadastro.DefineColunasDasBuscas({});
+}
+
 void ClssCadFuncionariosLeTudo(TClssCadFuncionarios& funcionario) {
   LeESocialDoFuncionario(funcionario, DMDaEmpresa().TabelaPesquisaCadFuncionarios());
 }

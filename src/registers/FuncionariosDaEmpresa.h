@@ -51,6 +51,21 @@ class TTrabalhadoresSemESocial {
   bool m_paraOsEventos;
 };
 
+// The workers a run reads one after another, announced by `coluna` in the
+// run's order: the register reads them a block at a time and, of each row,
+// only the columns TTrabalhadoresSemESocial::Colunas names; once the run
+// ends it reads whole rows again.
+class TTrabalhadoresDaExecucao {
+ public:
+  TTrabalhadoresDaExecucao(const QString& coluna, const QStringList& valores);
+  ~TTrabalhadoresDaExecucao();
+  TTrabalhadoresDaExecucao(const TTrabalhadoresDaExecucao&) = delete;
+  TTrabalhadoresDaExecucao& operator=(const TTrabalhadoresDaExecucao&) = delete;
+
+ private:
+  QString m_coluna;
+};
+
 // Writes on the row the edit dataset stands on (a Localiza of the record
 // puts it there), with DIGITACAO on a row being inserted or ALTERACAO. The
 // status write expects the row in edit state already; the others put it

@@ -45,8 +45,6 @@ void TClssRegistro::AnunciaBuscas(const QString& campo, const QStringList& valor
   Tabela().AnunciaBuscas(campo, anunciadas);
 }
 
-void TClssRegistro::DefineColunasDasBuscas(const QStringList& colunas) { Tabela().DefineColunasDasBuscas(colunas); }
-
 void TClssRegistro::InsereRegistro() {
   const QVariant chave = Registros::InsereNoRegistro(Tabela());
   Id = chave.isNull() ? -1 : chave.toInt();

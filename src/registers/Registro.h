@@ -62,9 +62,6 @@ class TClssRegistro {
   // (a run over many workers): a register read by search then reads them a
   // block at a time. An empty list forgets them.
   void AnunciaBuscas(const QString& campo, const QStringList& valores);
-  // The columns those searches read of each row (TTabela::DefineColunasDasBuscas);
-  // an empty list reads whole rows again.
-  void DefineColunasDasBuscas(const QStringList& colunas);
   bool EmInsercao() const;
   bool EmEdicao() const;
 

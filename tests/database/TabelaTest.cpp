@@ -61,12 +61,21 @@ class Registro : public ::testing::Test {
     return linhas;
   }
   void Abre() { AbreRegistro(tabela, pesquisa); }
+  // The same rows read by search, as a run over many workers reads them.
+  void AbrePorBusca() {
+    porBusca.AfterPost = tabela.AfterPost;
+    porBusca.DefineLeituraPorBusca(true);
+    AbreRegistro(porBusca, pesquisaPorBusca);
+  }
 
   TBaseTemporaria base;
   TConexao c;
   TConexao outra;
   TTabela tabela;
   TTabelaDePesquisa pesquisa;
+  TTabela porBusca{c, "TabelaPorBusca", "SELECT * FROM ITINERARIOS ORDER BY NOME, IDITINERARIO", "ITINERARIOS",
+                   "IDITINERARIO"};
+  TTabelaDePesquisa pesquisaPorBusca{porBusca, "TabelaPesquisaPorBusca"};
   QStringList recusas;
   std::vector<TTipoDeAlteracao> tiposRecusados;
 };
@@ -740,12 +749,7 @@ TEST_F(Registro, LidoPorBuscaAchaOQueOInteiroAchaESoGuardaOsAchados) {
   Insere(4, "ANEL", "2");
   Insere(5, "anel", "3");
   Abre();
-  TTabela porBusca(c, "TabelaPorBusca", "SELECT * FROM ITINERARIOS ORDER BY NOME, IDITINERARIO", "ITINERARIOS",
-                   "IDITINERARIO");
-  TTabelaDePesquisa pesquisaPorBusca(porBusca, "TabelaPesquisaPorBusca");
-  porBusca.AfterPost = tabela.AfterPost;
-  porBusca.DefineLeituraPorBusca(true);
-  AbreRegistro(porBusca, pesquisaPorBusca);
+  AbrePorBusca();
   EXPECT_EQ(porBusca.Quantidade(), 0);
   EXPECT_EQ(porBusca.Colunas().size(), tabela.Colunas().size());
 
@@ -803,11 +807,7 @@ TEST_F(Registro, BuscasAnunciadasLeemUmBlocoEAchamOQueOInteiroAcha) {
   Insere(4, "DUNA", "2");
   Insere(5, "ESTRADA", "3");
   Abre();
-  TTabela porBusca(c, "TabelaPorBusca", "SELECT * FROM ITINERARIOS ORDER BY NOME, IDITINERARIO", "ITINERARIOS",
-                   "IDITINERARIO");
-  TTabelaDePesquisa pesquisaPorBusca(porBusca, "TabelaPesquisaPorBusca");
-  porBusca.DefineLeituraPorBusca(true);
-  AbreRegistro(porBusca, pesquisaPorBusca);
+  AbrePorBusca();
   porBusca.AnunciaBuscas("NOME", {"CENTRO", "ANEL", "NENHUM", "ESTRADA"});
 
   struct Caso {
@@ -890,13 +890,8 @@ TEST_F(Registro, BuscasComPoucasColunasNaoSeGravamEVoltamInteirasNoFim) {
   Insere(2, "BAIRRO", "2");
   Insere(3, "CENTRO", "1");
   Abre();
-  TTabela porBusca(c, "TabelaPorBusca", "SELECT * FROM ITINERARIOS ORDER BY NOME, IDITINERARIO", "ITINERARIOS",
-                   "IDITINERARIO");
-  TTabelaDePesquisa pesquisaPorBusca(porBusca, "TabelaPesquisaPorBusca");
-  porBusca.AfterPost = tabela.AfterPost;
-  porBusca.DefineLeituraPorBusca(true);
-  AbreRegistro(porBusca, pesquisaPorBusca);
-  const auto nomes = [&porBusca] {
+  AbrePorBusca();
+  const auto nomes = [this] {
     QStringList n;
     for (const TColuna& coluna : porBusca.Colunas()) n << coluna.Nome;
     return n;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -350,9 +351,7 @@ TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEs
   Le(inteiro, "    4-3");
   DMDaEmpresa().LeFuncionariosPorBusca();
   ASSERT_TRUE(DMDaEmpresa().AbreTabelas());
-  TClssCadFuncionarios registro;
-  registro.AnunciaBuscas("CODIGO", {"    4-3"});
-  registro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
+  std::optional<TTrabalhadoresDaExecucao> execucao(std::in_place, "CODIGO", QStringList{"    4-3"});
   {
     TClssCadFuncionarios doMes;
     {
@@ -378,8 +377,7 @@ TEST_F(Funcionarios, SemOESocialOTrabalhadorVemInteiroMenosSeusGruposAteOFimDoEs
     EXPECT_EQ(doEvento.Cargo.Codigo, "");
   }
   // The run's end lets the narrow rows go: the next read is whole again.
-  registro.DefineColunasDasBuscas({});
-  registro.AnunciaBuscas("CODIGO", {});
+  execucao.reset();
   Le(f, "    4-3");
   EXPECT_FALSE(DMDaEmpresa().TabelaCadFuncionarios().LidaSemTodasAsColunas());
   EXPECT_EQ(f.ESocial.Lista(), inteiro.ESocial.Lista());

@@ -177,20 +177,9 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
         TTransacao noPrincipal(DMPrincipal().ConnectionPrincipal());
         // The workers' register rows are read a block at a time, in the run's
         // order, by the keys the competence's list gave (announced by their
-        // digits), where each was a select of its own.
-        struct TChavesDaExecucao {
-          TClssCadFuncionarios cadastro;
-          // ... and only the columns his month and identification take.
-          explicit TChavesDaExecucao(const QStringList& chaves) {
-            cadastro.AnunciaBuscas(QStringLiteral("IDFUNCIONARIO"), chaves);
-            cadastro.DefineColunasDasBuscas(TTrabalhadoresSemESocial::Colunas());
-          }
-          ~TChavesDaExecucao() {
-            cadastro.AnunciaBuscas(QStringLiteral("IDFUNCIONARIO"), {});
-            cadastro.DefineColunasDasBuscas({});
-          }
-        };
-        std::optional<TChavesDaExecucao> chaves;
+        // digits), where each was a select of its own, with only the columns
+        // his month and identification take.
+        std::optional<TTrabalhadoresDaExecucao> chaves;
         // Their months too: a block of workers' months in a few statements.
         std::optional<TMesesAnunciados> meses;
         if (codigos.size() > 1) {
@@ -202,7 +191,7 @@ int GeraLinhasDaFolhaESocial(const QString& pasta, const QString& empresa, const
               ids << QString::number(id);
               chavesDosMeses << id;
             }
-          chaves.emplace(ids);
+          chaves.emplace(QStringLiteral("IDFUNCIONARIO"), ids);
           meses.emplace(DMMovimento(), anoMes, chavesDosMeses);
         }
         for (const auto& [c, id] : codigos) {
