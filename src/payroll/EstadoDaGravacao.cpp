@@ -2,6 +2,7 @@
 // the caller's transaction (a month, a batch) or in one of its own.
 #include "payroll/EstadoDaGravacao.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -20,12 +21,11 @@ QVariant ValorDaLinha(const TConexaoDireta::TLinhas& linhas, const char* coluna)
   // them in capitals): found without making a text of it, which cost more
   // than the rest of the header's read.
   const QLatin1StringView nome(coluna);
-  bool emMaiusculas = true;
-  for (const char c : nome) emMaiusculas = emMaiusculas && !(c >= 'a' && c <= 'z') && static_cast<uchar>(c) < 0x80;
+  const bool emMaiusculas =
+      std::none_of(nome.begin(), nome.end(), [](char c) { return (c >= 'a' && c <= 'z') || static_cast<uchar>(c) >= 0x80; });
   if (!emMaiusculas || linhas.Vazia()) return linhas.Valor(0, QString::fromLatin1(coluna));
-  for (qsizetype i = 0; i < linhas.Colunas.size(); ++i)
-    if (linhas.Colunas.at(i) == nome) return linhas.Valores.front().at(i);
-  return QVariant();
+  const qsizetype i = linhas.Colunas.indexOf(nome);
+  return i < 0 ? QVariant() : linhas.Valores.front().at(i);
 }
 
 QString OutroGravandoOMes(TConexao& conexao, qint32 idFuncionario) {

@@ -97,13 +97,18 @@ void ConverteOLancamento(const TValor& valor, TLancamentoDoMovimento& l) {
 #undef BRISCA_COLUNA
 }
 
-// The entries' select; the screens' one ordered by the engine, the other
-// one ordered by ArrumaComoOBrowse.
-QString ConsultaDosLancamentosDoMes(bool comMemoria) {
+// The columns of the month's read, in their places (the memory text, the last, only when asked).
+QString ColunasDaLeitura(bool comMemoria) {
   QStringList colunas;
   for (const char* coluna : kColunasLidas)
     if (comMemoria || std::strcmp(coluna, "COMOCALCULOU") != 0) colunas << QStringLiteral("M.") + QLatin1String(coluna);
-  return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+  return colunas.join(QStringLiteral(", "));
+}
+
+// The entries' select; the screens' one ordered by the engine, the other
+// one ordered by ArrumaComoOBrowse.
+QString ConsultaDosLancamentosDoMes(bool comMemoria) {
+  return QStringLiteral("SELECT ") + ColunasDaLeitura(comMemoria) +
          QStringLiteral(" FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ?") +
          (comMemoria ? QStringLiteral(" ORDER BY M.TIPOMOVTO, M.DATA, M.TIPO DESC, M.IDMOVTO1") : QString());
 }
@@ -300,13 +305,9 @@ std::map<qint32, std::vector<QVariantList>> TLancamentosDoMes::LinhasSemMemoriaD
   // read, which cost twice the row. The worker's key after the columns of
   // the month's read, taken off before the rows are handed on; the rows of
   // a worker not asked for go.
-  static const QString kDosTrabalhadores = [] {
-    QString sql = ConsultaDosLancamentosDoMes(false);
-    sql.replace(QStringLiteral(" FROM MOVTO1 M WHERE M.IDFUNCIONARIO = ? AND M.COMPETENCIA = ?"),
-                QStringLiteral(", M.IDFUNCIONARIO FROM MOVTO1 M WHERE M.COMPETENCIA = ? AND "
-                               "M.IDFUNCIONARIO BETWEEN ? AND ?"));
-    return sql;
-  }();
+  static const QString kDosTrabalhadores =
+      QStringLiteral("SELECT ") + ColunasDaLeitura(false) +
+      QStringLiteral(", M.IDFUNCIONARIO FROM MOVTO1 M WHERE M.COMPETENCIA = ? AND M.IDFUNCIONARIO BETWEEN ? AND ?");
   const auto [menor, maior] = std::minmax_element(idsFuncionarios.begin(), idsFuncionarios.end());
   TConexaoDireta::TLinhas linhas = m_estado.Direta().Consulta(kDosTrabalhadores, {competencia, *menor, *maior});
   for (QVariantList& linha : linhas.Valores) {
